@@ -1,0 +1,46 @@
+# The suite's two everyday commands: `make test` and `make run`. Both install what a fresh Debian
+# machine lacks (when run as root), configure and build first.
+BUILD      ?= build
+JOBS       ?= $(shell nproc)
+APP        ?= gearsmith
+FUZZ_SECONDS ?= 30
+CMAKE_ARGS ?=
+
+DEB_PACKAGES := cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev \
+                qt6-base-dev qt6-multimedia-dev libclang-rt-14-dev ccache xvfb x11-apps imagemagick
+
+.PHONY: deps configure build test run bench fuzz sanitize clean
+
+deps:
+	@bash tools/install_deps.sh $(DEB_PACKAGES)
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600
+
+run: build
+	@bash tools/run_app.sh $(BUILD) $(APP)
+
+bench: deps
+	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DWITH_QT=OFF >/dev/null
+	@cmake --build $(BUILD)-bench -j $(JOBS)
+	@for b in $(BUILD)-bench/*/*_bench $(BUILD)-bench/*/*/*_bench; do [ -x "$$b" ] && "$$b" || true; done
+
+sanitize: deps
+	@cmake -S . -B $(BUILD)-asan -G Ninja -DSANITIZE=ON -DWITH_QT=OFF -DWITH_BENCH=OFF >/dev/null
+	@cmake --build $(BUILD)-asan -j $(JOBS)
+	@cd $(BUILD)-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
+
+fuzz: deps
+	@cmake -S . -B $(BUILD)-fuzz -G Ninja -DFUZZ=ON -DWITH_QT=OFF -DWITH_BENCH=OFF \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD)-fuzz -j $(JOBS)
+	@bash tools/run_fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Starts one of the suite's programs on the bundled samples. Without a display it runs under
+# Xvfb, saves a screenshot of the screen after a few seconds and says where.
+set -uo pipefail
+build=$1; app=$2
+root=$(cd "$(dirname "$0")/.." && pwd)
+bin="$root/$build/bin/$app"
+if [ ! -x "$bin" ]; then
+  echo "no program '$app' in this build (built: $(ls "$root/$build/bin" 2>/dev/null | tr '\n' ' '))" >&2
+  exit 1
+fi
+args=()
+if [ -x "$root/tools/sample_args.sh" ]; then
+  mapfile -t args < <(bash "$root/tools/sample_args.sh" "$root" "$app")
+fi
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$bin" "${args[@]}"
+fi
+shot="$root/$build/screenshot-$app.png"
+num=99
+while [ -e "/tmp/.X$num-lock" ]; do num=$((num + 1)); done
+Xvfb ":$num" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+export DISPLAY=":$num"
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$num" ] && break; sleep 0.1; done
+"$bin" "${args[@]}" &
+prog=$!
+sleep "${RUN_SECONDS:-4}"
+if ! kill -0 $prog 2>/dev/null; then
+  wait $prog; echo "$app ended early (exit code $?)" >&2; exit 1
+fi
+if command -v import >/dev/null; then
+  import -window root "$shot"
+else
+  xwd -root -silent | convert xwd:- "$shot"
+fi
+kill $prog 2>/dev/null; wait $prog 2>/dev/null
+echo "no display: $app ran under Xvfb; screenshot saved to $shot"
