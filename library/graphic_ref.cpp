@@ -1,0 +1,47 @@
+#include "library/graphic_ref.h"
+
+#include "library/line_format.h"
+#include "library/record_text.h"
+
+int32_t PackHsv(int hue, int saturation, int value)
+{
+    return static_cast<int32_t>((static_cast<uint32_t>(hue) & 0xFF) << 16 |
+                                (static_cast<uint32_t>(saturation) & 0xFF) << 8 |
+                                (static_cast<uint32_t>(value) & 0xFF));
+}
+
+void ReadGraphicRef(GraphicRef& ref, RecordLine& line, GraphicRefForm form)
+{
+    ref.blobName = ReadNameField(line, GraphicRef::kNameWidth);
+    ref.graphicName = ReadNameField(line, GraphicRef::kNameWidth);
+    ref.lightPermutation = static_cast<int16_t>(ReadCsvInt(line));
+    ref.paletteOffset = static_cast<int16_t>(ReadCsvInt(line));
+    ref.hsv = 0;
+    ref.animationTime = 0;
+    if (form == GraphicRefForm::kShort)
+        return;
+    int hue = ReadCsvInt(line);
+    int saturation = ReadCsvInt(line);
+    int value = ReadCsvInt(line);
+    ref.hsv = PackHsv(hue, saturation, value);
+    if (form == GraphicRefForm::kFull)
+        ref.animationTime = static_cast<int16_t>(ReadCsvInt(line));
+}
+
+void AppendGraphicRef(std::string& out, const GraphicRef& ref)
+{
+    const uint32_t hsv = static_cast<uint32_t>(ref.hsv);
+    AppendName(out, ref.blobName, GraphicRef::kNameWidth);
+    out += ',';
+    AppendName(out, ref.graphicName, GraphicRef::kNameWidth);
+    AppendFormat(out, ",%d,%d,%d,%d,%d,%d",
+                 {ref.lightPermutation, ref.paletteOffset, static_cast<int8_t>(hsv >> 16),
+                  static_cast<int8_t>(hsv >> 8), static_cast<int8_t>(hsv), ref.animationTime});
+}
+
+std::string FormatGraphicRef(const GraphicRef& ref)
+{
+    std::string out;
+    AppendGraphicRef(out, ref);
+    return out;
+}

@@ -1,0 +1,125 @@
+#include "library/record_line.h"
+
+#include "platform/core/c_locale.h"
+
+namespace {
+
+bool IsWhite(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool IsSkipped(char c, bool blanksOnly)
+{
+    return blanksOnly ? c == ' ' : IsWhite(c);
+}
+
+// Integer fields were read through a buffer of 256 bytes.
+constexpr size_t kIntFieldLimit = 255;
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return 0;
+}
+
+} // namespace
+
+RecordLine::RecordLine(std::string_view text) : rest_(text.substr(0, text.find('\0')))
+{
+}
+
+bool RecordLine::HasText() const
+{
+    for (char c : rest_)
+        if (!IsWhite(c))
+            return true;
+    return false;
+}
+
+std::string_view RecordLine::TakeField(char separator, bool blanksOnly)
+{
+    size_t i = 0;
+    const size_t n = rest_.size();
+    while (i < n && IsSkipped(rest_[i], blanksOnly))
+        ++i;
+    std::string_view field;
+    if (i < n && rest_[i] == '"') {
+        size_t start = i + 1;
+        size_t close = rest_.find('"', start);
+        if (close == std::string_view::npos)
+            close = n;
+        field = rest_.substr(start, close - start);
+        i = close;
+        while (i < n && rest_[i] != separator)
+            ++i;
+    } else {
+        // Fields are short: a plain scan beats a library search here.
+        size_t start = i;
+        while (i < n && rest_[i] != separator)
+            ++i;
+        field = rest_.substr(start, i - start);
+    }
+    if (i < n)
+        ++i; // the separator
+    rest_.remove_prefix(i);
+    while (!field.empty() && IsSkipped(field.back(), blanksOnly))
+        field.remove_suffix(1);
+    return field;
+}
+
+void ReadCsvField(std::string& out, RecordLine& line)
+{
+    out.assign(line.TakeField());
+}
+
+int32_t ReadCsvInt(RecordLine& line)
+{
+    std::string_view field = line.TakeField();
+    if (field.size() > kIntFieldLimit)
+        field = field.substr(0, kIntFieldLimit);
+    if (field.size() >= 2 && (field[1] == 'x' || field[1] == 'X')) {
+        uint32_t v = 0;
+        for (size_t i = 2; i < field.size(); ++i)
+            v = v * 16u + static_cast<uint32_t>(HexDigit(field[i]));
+        return static_cast<int32_t>(v);
+    }
+    // Most fields are plain digits, perhaps signed: read those here, leave the rest to the
+    // general reader.
+    size_t i = !field.empty() && field[0] == '-' ? 1 : 0;
+    uint32_t v = 0;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
+        v = v * 10u + static_cast<uint32_t>(field[i] - '0');
+    if (i == field.size() && !field.empty())
+        return static_cast<int32_t>(field[0] == '-' ? 0u - v : v);
+    return platform::ParseLeadingInt(field);
+}
+
+void ReadSeparatedField(std::string& out, RecordLine& line, char separator)
+{
+    out.assign(line.TakeField(separator, true));
+}
+
+int NextCsvField(std::string_view& cursor, std::string& out)
+{
+    size_t end;
+    if (!cursor.empty() && cursor.front() == '"') {
+        end = cursor.find('"', 1);
+        if (end == std::string_view::npos)
+            end = cursor.size();
+        out.assign(cursor.substr(1, end - 1));
+    } else {
+        end = cursor.find(',');
+        if (end == std::string_view::npos)
+            end = cursor.size();
+        out.assign(cursor.substr(0, end));
+    }
+    size_t comma = cursor.find(',', end);
+    cursor.remove_prefix(comma == std::string_view::npos ? cursor.size() : comma + 1);
+    return cursor.empty() ? 0 : 1;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// One line of a record file, read field by field from the front. The line is a cursor over the
+// caller's text: taking a field moves the cursor instead of moving the rest of the line, so a
+// line of n fields is read in time linear in its length. The caller's text must outlive it.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class RecordLine {
+public:
+    RecordLine() = default;
+    // The line ends at its first NUL, as the C string it always was.
+    explicit RecordLine(std::string_view text);
+    explicit RecordLine(const char* text) : RecordLine(std::string_view(text)) {}
+    // A line over a temporary would dangle.
+    explicit RecordLine(std::string&&) = delete;
+
+    // What is left of the line.
+    std::string_view Rest() const { return rest_; }
+    bool Empty() const { return rest_.empty(); }
+    // True when anything but white space is left.
+    bool HasText() const;
+    // The next character as it stands (no white space skipped); 0 when the line is used up.
+    char Peek() const { return rest_.empty() ? '\0' : rest_.front(); }
+
+    // Takes the next field off the front: white space skipped in front (only blanks when
+    // `blanksOnly`), a quoted text up to its closing quote (whatever follows it up to the
+    // separator is dropped), else the text up to the separator; the separator is taken too, and
+    // trailing white space (or blanks) is cut from the answer. The answer points into the line.
+    std::string_view TakeField(char separator = ',', bool blanksOnly = false);
+
+private:
+    std::string_view rest_;
+};
+
+// The next comma-separated field, white space trimmed.
+void ReadCsvField(std::string& out, RecordLine& line);
+// The next field as an integer: "0x"/"0X" in its second place reads hexadecimal, anything else
+// its leading decimal number; 0 when there is none. Only the first 255 characters count.
+int32_t ReadCsvInt(RecordLine& line);
+// ReadCsvField with another separator; only blanks are skipped and trimmed.
+void ReadSeparatedField(std::string& out, RecordLine& line, char separator);
+// Reads the field at `cursor` without trimming (quoted text up to its closing quote, else up to
+// the next comma), then moves the cursor past the next comma. Answers nonzero while text remains.
+int NextCsvField(std::string_view& cursor, std::string& out);

@@ -1,0 +1,27 @@
+#include "library/sound_ref.h"
+
+#include "library/line_format.h"
+#include "library/record_text.h"
+
+void ReadSoundRef(SoundRef& ref, RecordLine& line)
+{
+    ref.blobName = ReadNameField(line, SoundRef::kNameWidth);
+    ref.soundName = ReadNameField(line, SoundRef::kNameWidth);
+    ref.simultaneous = static_cast<int16_t>(ReadCsvInt(line));
+    ref.spare = static_cast<int16_t>(ReadCsvInt(line));
+}
+
+void AppendSoundRef(std::string& out, const SoundRef& ref)
+{
+    AppendName(out, ref.blobName, SoundRef::kNameWidth);
+    out += ',';
+    AppendName(out, ref.soundName, SoundRef::kNameWidth);
+    AppendFormat(out, ",%d,%d", {ref.simultaneous, 0});
+}
+
+std::string FormatSoundRef(const SoundRef& ref)
+{
+    std::string out;
+    AppendSoundRef(out, ref);
+    return out;
+}
