@@ -1,0 +1,11 @@
+#pragma once
+// The standard CRC-32 (ISO 3309 / ITU-T V.42): reflected polynomial 0xEDB88320, initial value
+// all ones, result complemented.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+
+uint32_t Crc32(const void* data, size_t length);
+
+// Crc32 of a whole file; 0 when it cannot be read or is empty.
+uint32_t FileCrc32(const std::filesystem::path& path);

@@ -1,0 +1,13 @@
+#include "library/random_seed.h"
+
+#include <cstdlib>
+
+void SeedRandomFirst()
+{
+    std::srand(12345);
+}
+
+void SeedRandomSecond()
+{
+    std::srand(0x2545F491u);
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Seeds of the C library's random generator, each fixed, so that a run can be repeated.
+
+void SeedRandomFirst();
+void SeedRandomSecond();
