@@ -1,0 +1,85 @@
+#include "propwright/records/lio_record.h"
+
+#include "library/line_format.h"
+#include "library/record_text.h"
+#include "platform/core/c_locale.h"
+#include "propwright/records/checksum_block.h"
+
+#include <cstdlib>
+
+uint32_t LioRecord::Checksum(uint32_t key) const
+{
+    return ChecksumBlock(key)
+        .Add(id)
+        .AddText(name, kNameWidth)
+        .Add(x)
+        .Add(y)
+        .Add(width)
+        .Add(height)
+        .Add(relativeId)
+        .Add(huntFrequency)
+        .Crc();
+}
+
+void LioRecord::ReadVersionIdName(RecordLine& line)
+{
+    std::string_view field = line.TakeField();
+    version = !field.empty() && field[0] == 'v' ? platform::ParseLeadingInt(field.substr(1)) : 0;
+    id = ReadCsvInt(line);
+    name = ReadTextField(line, kNameWidth);
+}
+
+void LioRecord::ReadCommon(RecordLine& line)
+{
+    ReadVersionIdName(line);
+    x = static_cast<int16_t>(ReadCsvInt(line));
+    y = static_cast<int16_t>(ReadCsvInt(line));
+    if (version >= 14) {
+        width = static_cast<int16_t>(ReadCsvInt(line));
+        height = static_cast<int16_t>(ReadCsvInt(line));
+    }
+    if (version >= 21)
+        relativeId = static_cast<int16_t>(ReadCsvInt(line));
+    if (version >= 22)
+        huntFrequency = ReadCsvInt(line);
+}
+
+std::string LioRecord::CommonLine() const
+{
+    std::string out;
+    AppendFormat(out, "%d,v%d,%d,\"%s\",%d,%d,%d,%d,%d,%d",
+                 {TypeCode(), kCurrentVersion, id, LineArg::Text(name, kNameWidth), x, y, width, height,
+                  relativeId, huntFrequency});
+    return out;
+}
+
+void LioRecord::ReadGraphicByVersion(GraphicRef& ref, RecordLine& line) const
+{
+    GraphicRefForm form = version >= 13  ? GraphicRefForm::kFull
+                          : version >= 7 ? GraphicRefForm::kNoAnimationTime
+                                         : GraphicRefForm::kShort;
+    ReadGraphicRef(ref, line, form);
+}
+
+std::string LioRecord::JoinFileNames(std::initializer_list<std::string_view> names)
+{
+    std::string out;
+    bool first = true;
+    for (std::string_view n : names) {
+        if (!first)
+            out += ',';
+        out.append(n);
+        first = false;
+    }
+    return out;
+}
+
+int16_t OldSizeOrLarge(int32_t size)
+{
+    return static_cast<int16_t>(size < 0 ? 30000 : size);
+}
+
+int16_t OldSizeMagnitude(int32_t size)
+{
+    return static_cast<int16_t>(std::llabs(static_cast<long long>(size)));
+}

@@ -1,0 +1,32 @@
+#include "propwright/records/parallax_lio.h"
+
+#include "library/line_format.h"
+#include "propwright/records/checksum_block.h"
+
+ParallaxLio::ParallaxLio(RecordLine& line)
+{
+    ReadCommon(line);
+    nearDistance = static_cast<int16_t>(ReadCsvInt(line));
+    farDistance = static_cast<int16_t>(ReadCsvInt(line));
+    quantity = static_cast<int16_t>(ReadCsvInt(line));
+    ReadGraphicRef(graphic, line, GraphicRefForm::kFull);
+}
+
+uint32_t ParallaxLio::Checksum(uint32_t key) const
+{
+    return LioRecord::Checksum(key) +
+           ChecksumBlock(key).Add(nearDistance).Add(farDistance).Add(quantity).AddGraphic(graphic).Crc();
+}
+
+std::string ParallaxLio::WriteLine() const
+{
+    std::string out;
+    AppendFormat(out, "%s,    %d,%d,%d,%s",
+                 {LineArg::Raw(CommonLine()), nearDistance, farDistance, quantity, graphic});
+    return out;
+}
+
+std::string ParallaxLio::WriteFileNames() const
+{
+    return JoinFileNames({graphic.blobName});
+}
