@@ -1,0 +1,80 @@
+#pragma once
+// The spatial index of a level's placed objects: the records kept sorted by the 256 x 256-pixel
+// cell their position lies in, with the start of every cell's run, so that a rectangle of the
+// level touches only the records of the cells near it.
+#include "levels/level_object_record.h"
+#include "levels/object_sprites.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// A rectangle of level pixels, every edge inclusive.
+struct LevelRect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+};
+
+enum class ObjectTest {
+    kInside = 0, // the object's drawn box lies wholly inside the rectangle
+    kMeets = 1,  // the drawn box meets the rectangle
+};
+
+class ObjectGrid {
+public:
+    static constexpr int32_t kCellSize = 256;
+    // Positions are int16, so no record lies in a cell past these.
+    static constexpr int32_t kMaxCells = 32768 / kCellSize;
+    // Objects are indexed by position: a search starts this far left of and above a rectangle
+    // to find the objects whose pictures reach into it.
+    static constexpr int32_t kSearchMargin = 320;
+    static constexpr int32_t kInitialResults = 2048;
+    static constexpr int32_t kResultGrowth = 512;
+
+    // Takes the records; `sprites` is borrowed and must outlive the grid.
+    ObjectGrid(const ObjectSprites* sprites, std::vector<LevelObjectRecord> records, int32_t levelWidth,
+               int32_t levelHeight);
+    ObjectGrid(const ObjectGrid&) = delete;
+    ObjectGrid& operator=(const ObjectGrid&) = delete;
+
+    // The records whose drawn box passes the test against `rect` and whose draw layer lies in
+    // lowestLayer..highestLayer: a list of record pointers ended by a null entry, `count`
+    // entries before it, rows top to bottom and cells left to right. The list is reused: it
+    // holds until the next FindInRect, Insert, Remove or the grid's end.
+    LevelObjectRecord** FindInRect(const LevelRect& rect, ObjectTest test, int32_t& count, int32_t lowestLayer,
+                                   int32_t highestLayer);
+
+    // Copies the record in as the first of its cell.
+    void Insert(const LevelObjectRecord& record);
+    // Removes the first record of the cell equal to `record` in all 17 bytes; false when there
+    // is none.
+    bool Remove(const LevelObjectRecord& record);
+    // Every record, in cell order.
+    std::span<LevelObjectRecord> GetRecords() { return records_; }
+    std::span<const LevelObjectRecord> GetRecords() const { return records_; }
+
+    int32_t CellsAcross() const { return cellsAcross_; }
+    int32_t CellsDown() const { return cellsDown_; }
+    // Row-major index of the cell the record's position lies in, clamped into the grid.
+    int32_t CellIndex(const LevelObjectRecord& record) const;
+    // Entries the result list holds before it has to grow.
+    int32_t ResultCapacity() const { return static_cast<int32_t>(results_.size()); }
+
+    // The test the index applies to one record; false for a record without a sprite.
+    static bool Passes(const ObjectSprites* sprites, const LevelObjectRecord& record, const LevelRect& rect,
+                       ObjectTest test);
+
+private:
+    int32_t ClampColumn(int64_t column) const;
+    int32_t ClampRow(int64_t row) const;
+
+    const ObjectSprites* sprites_;
+    std::vector<LevelObjectRecord> records_;
+    // Entry k: index of the first record whose cell is k or more; the last entry is the count.
+    std::vector<uint32_t> cellStart_;
+    std::vector<LevelObjectRecord*> results_;
+    int32_t cellsAcross_ = 1;
+    int32_t cellsDown_ = 1;
+};
