@@ -1,5 +1,7 @@
 #include "tuneloft/model/config_model.h"
 
+#include "library/record_line.h"
+
 #include "library/resize_buffer.h"
 #include "library/text_routines.h"
 #include "platform/core/c_locale.h"
@@ -109,37 +111,6 @@ void AppendLine(std::string& out, std::string_view line)
         out.push_back(c);
     }
     out.append("\r\n");
-}
-
-// The number of the text's first comma-separated field: hexadecimal when its second character
-// is x or X (any other character counts as the digit 0), else the leading decimal number.
-int32_t LeadingFieldNumber(std::string_view text)
-{
-    constexpr std::string_view kSpace = " \t\n\r\v\f";
-    size_t start = text.find_first_not_of(kSpace);
-    text = start == std::string_view::npos ? std::string_view() : text.substr(start);
-    std::string_view field;
-    if (!text.empty() && text[0] == '"') {
-        field = text.substr(1, text.find('"', 1) - 1);
-    } else {
-        field = text.substr(0, text.find(','));
-    }
-    size_t end = field.find_last_not_of(kSpace);
-    field = end == std::string_view::npos ? std::string_view() : field.substr(0, end + 1);
-    if (field.size() < 2 || (field[1] != 'x' && field[1] != 'X'))
-        return platform::ParseLeadingInt(field);
-    uint32_t value = 0;
-    for (char c : field.substr(2)) {
-        uint32_t digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = static_cast<uint32_t>(c - '0');
-        else if (c >= 'A' && c <= 'F')
-            digit = static_cast<uint32_t>(c - 'A' + 10);
-        else if (c >= 'a' && c <= 'f')
-            digit = static_cast<uint32_t>(c - 'a' + 10);
-        value = value * 16 + digit;
-    }
-    return static_cast<int32_t>(value);
 }
 
 } // namespace
@@ -268,7 +239,8 @@ std::string ConfigModel::GetOrAddString(std::string_view section, std::string_vi
 uint32_t ConfigModel::GetColor(std::string_view section, std::string_view key, std::string_view defaultText)
 {
     std::string text = GetOrAddString(section, key, defaultText, kColorCapacity);
-    return static_cast<uint32_t>(LeadingFieldNumber(text)) & 0xFFFFFF;
+    RecordLine line(text);
+    return static_cast<uint32_t>(ReadCsvInt(line)) & 0xFFFFFF;
 }
 
 void ConfigModel::SetString(std::string_view section, std::string_view key, std::string_view text)
