@@ -366,3 +366,31 @@ TEST(Sound, ADeletedSoundIsForgottenByTheDevice)
     EXPECT_FALSE(second.IsPlaying(0));
     EXPECT_EQ(Mix(d, 1)[0], 128);
 }
+
+// Files laid out the way other recorders and converters write them.
+TEST(Sound, LoadsFilesOfOtherToolsConventions)
+{
+    const std::string corpus = std::string(KES_SOURCE_DIR) + "/library/fuzz/corpus/wave_format/";
+    SoundDevice d(22050, 8, 1, false, true);
+    struct Case {
+        const char* file;
+        bool plays;
+    } cases[] = {
+        {"pcm8_mono_odd.wav", true},
+        {"pcm8_stereo_odd_nopad.wav", true},
+        {"pcm16_stereo_list.wav", true},
+        {"pcm16_mono_fmt18_fact.wav", true},
+        {"pcm16_mono_odd_bytes.wav", true},
+        {"pcm16_stereo_cue_smpl.wav", true},
+        {"pcm8_mono_bext_first.wav", true},
+        {"two_data.wav", true},
+        {"pcm16_extensible.wav", false},  // not plain PCM
+        {"streaming_sizes.wav", false},   // the data chunk claims more than the file holds
+        {"fmt_short.wav", false},
+    };
+    for (const Case& c : cases) {
+        Sound s(&d, nullptr, 1, 1, corpus + c.file, false);
+        EXPECT_EQ(s.Play(0, 0, false, 0) == 0, c.plays) << c.file;
+        s.Stop(-1);
+    }
+}
