@@ -49,7 +49,7 @@ TEST(ParseWave, ReadsTheDataAndFormatOfEachLayout)
         {"not riff", [&] { Bytes b = Simple(1, 22050, 8, odd); b[0] = 'X'; return b; }(), std::nullopt, 0, 0, 0},
         {"not wave", Riff({Fmt(1, 22050, 8), Data(odd)}, {}, "AVI "), std::nullopt, 0, 0, 0},
         {"too short", Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V'}, std::nullopt, 0, 0, 0},
-        {"header cut short", [] { Bytes b = Simple(1, 22050, 8, {}); b.resize(b.size() - 3); return b; }(),
+        {"header cut short", [] { Bytes b = Simple(1, 22050, 8, {}); b.erase(b.end() - 3, b.end()); return b; }(),
          std::nullopt, 1, 8, 0},
     };
     for (const Case& c : cases) {
