@@ -125,68 +125,66 @@ void AudioMixer::DestroyVoice(int voice)
     voices_.erase(voice);
 }
 
-bool AudioMixer::SetVolume(int voice, int32_t volume)
+template <class Change>
+bool AudioMixer::Update(int voice, Change change)
 {
     std::lock_guard lock(mutex_);
     Voice* v = Find(voice);
     if (!v)
         return false;
-    v->volume = std::clamp(volume, kSilent, 0);
-    return true;
+    return change(*v);
+}
+
+bool AudioMixer::SetVolume(int voice, int32_t volume)
+{
+    return Update(voice, [&](Voice& v) {
+        v.volume = std::clamp(volume, kSilent, 0);
+        return true;
+    });
 }
 
 bool AudioMixer::SetPan(int voice, int32_t pan)
 {
-    std::lock_guard lock(mutex_);
-    Voice* v = Find(voice);
-    if (!v)
-        return false;
-    v->pan = std::clamp(pan, kPanLeft, kPanRight);
-    return true;
+    return Update(voice, [&](Voice& v) {
+        v.pan = std::clamp(pan, kPanLeft, kPanRight);
+        return true;
+    });
 }
 
 bool AudioMixer::SetFrequency(int voice, int32_t frequency)
 {
-    std::lock_guard lock(mutex_);
-    Voice* v = Find(voice);
-    if (!v)
-        return false;
-    v->frequency = frequency == 0 ? v->buffer->format.rate : std::clamp(frequency, kMinRate, kMaxRate);
-    return true;
+    return Update(voice, [&](Voice& v) {
+        v.frequency = frequency == 0 ? v.buffer->format.rate : std::clamp(frequency, kMinRate, kMaxRate);
+        return true;
+    });
 }
 
 bool AudioMixer::SetPosition(int voice, size_t byteOffset)
 {
-    std::lock_guard lock(mutex_);
-    Voice* v = Find(voice);
-    if (!v)
-        return false;
-    size_t frame = byteOffset / static_cast<size_t>(v->buffer->format.BlockAlign());
-    if (frame >= v->buffer->frames)
-        return false;
-    v->position = static_cast<uint64_t>(frame) << 32;
-    return true;
+    return Update(voice, [&](Voice& v) {
+        size_t frame = byteOffset / static_cast<size_t>(v.buffer->format.BlockAlign());
+        if (frame >= v.buffer->frames)
+            return false;
+        v.position = static_cast<uint64_t>(frame) << 32;
+        return true;
+    });
 }
 
 bool AudioMixer::Play(int voice, bool loop)
 {
-    std::lock_guard lock(mutex_);
-    Voice* v = Find(voice);
-    if (!v)
-        return false;
-    v->playing = true;
-    v->looping = loop;
-    return true;
+    return Update(voice, [&](Voice& v) {
+        v.playing = true;
+        v.looping = loop;
+        return true;
+    });
 }
 
 bool AudioMixer::Stop(int voice)
 {
-    std::lock_guard lock(mutex_);
-    Voice* v = Find(voice);
-    if (!v)
-        return false;
-    v->playing = false;
-    return true;
+    return Update(voice, [](Voice& v) {
+        v.playing = false;
+        return true;
+    });
 }
 
 int32_t AudioMixer::Frequency(int voice) const

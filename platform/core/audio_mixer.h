@@ -95,6 +95,9 @@ private:
 
     Voice* Find(int voice);
     const Voice* Find(int voice) const;
+    // Runs `change` on the voice under the lock; false for an unknown voice.
+    template <class Change>
+    bool Update(int voice, Change change);
     void MixVoice(Voice& v, double master, size_t frames);
 
     mutable std::mutex mutex_;

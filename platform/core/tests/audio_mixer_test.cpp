@@ -41,6 +41,18 @@ std::vector<int> Samples16(const std::vector<uint8_t>& bytes)
     return out;
 }
 
+// A steady +100 tone of `frames` frames at the given volume and pan, mixed on a device.
+std::vector<uint8_t> HearTone(const AudioFormat& device, int32_t volume, int32_t pan, size_t frames)
+{
+    AudioMixer m(device);
+    EXPECT_EQ(m.DeviceFormat(), device);
+    int v = m.CreateVoice(kMono8, std::vector<uint8_t>(frames, 228));
+    m.SetVolume(v, volume);
+    m.SetPan(v, pan);
+    m.Play(v, false);
+    return Mix(m, frames);
+}
+
 int StartVoice(AudioMixer& m, const AudioFormat& f, const std::vector<uint8_t>& data, bool loop = false)
 {
     int v = m.CreateVoice(f, data);
@@ -71,17 +83,8 @@ TEST(AudioMixer, VolumeAndPanScaleAnEightBitSoundOnAMonoDevice)
         {0, -2000, 183},     // right at a tenth
         {-600, -600, 166},   // both together: (0.5 + 0.25) / 2 of 100
     };
-    for (const Case& c : cases) {
-        AudioMixer m;
-        ASSERT_EQ(m.DeviceFormat(), kMono8);
-        int v = m.CreateVoice(kMono8, Bytes{228, 228, 228, 228});
-        m.SetVolume(v, c.volume);
-        m.SetPan(v, c.pan);
-        m.Play(v, false);
-        auto out = Mix(m, 2);
-        EXPECT_EQ(out[0], c.expected) << c.volume << " " << c.pan;
-        EXPECT_EQ(out[1], c.expected) << c.volume << " " << c.pan;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(HearTone(kMono8, c.volume, c.pan, 2), Bytes(2, c.expected)) << c.volume << " " << c.pan;
 }
 
 TEST(AudioMixer, PanAttenuatesTheOtherSideOnAStereoDevice)
@@ -98,16 +101,8 @@ TEST(AudioMixer, PanAttenuatesTheOtherSideOnAStereoDevice)
         {-600, -600, 178, 153},
         {0, 30000, 128, 228},  // clamped to the right
     };
-    for (const Case& c : cases) {
-        AudioMixer m(kStereo8);
-        int v = m.CreateVoice(kMono8, Bytes{228, 228});
-        m.SetVolume(v, c.volume);
-        m.SetPan(v, c.pan);
-        m.Play(v, false);
-        auto out = Mix(m, 1);
-        EXPECT_EQ(out[0], c.left) << c.volume << " " << c.pan;
-        EXPECT_EQ(out[1], c.right) << c.volume << " " << c.pan;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(HearTone(kStereo8, c.volume, c.pan, 1), (Bytes{c.left, c.right})) << c.volume << " " << c.pan;
 }
 
 TEST(AudioMixer, MasterVolumeScalesTheWholeMixAndVoicesSumWithClipping)
