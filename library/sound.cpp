@@ -1,5 +1,6 @@
 #include "library/sound.h"
 
+#include "library/blob_archive.h"
 #include "library/sound_device.h"
 
 #include <algorithm>
@@ -15,7 +16,20 @@ int32_t ClampToInt32(int64_t v)
                                                     std::numeric_limits<int32_t>::max()));
 }
 
+std::vector<uint8_t> MemberImage(BlobArchive* archive, const std::string& name)
+{
+    std::vector<uint8_t> bytes;
+    if (archive)
+        archive->LoadMember(name, bytes);
+    return bytes;
+}
+
 } // namespace
+
+Sound::Sound(SoundDevice* device, BlobArchive* archive, const std::string& memberName, int voices, bool threeD)
+    : Sound(device, memberName, MemberImage(archive, memberName), voices, threeD)
+{
+}
 
 Sound::Sound(SoundDevice* device, const ResourceModule* module, int resourceId, int voices)
     : device_(device), resourceId_(resourceId), module_(module)

@@ -12,6 +12,7 @@
 #include <string>
 
 class ResourceModule;
+class BlobArchive;
 class SoundDevice;
 
 class Sound {
@@ -23,6 +24,8 @@ public:
     // From the file `path` names when it exists, else from the module's "WAVE" resource.
     Sound(SoundDevice* device, const ResourceModule* module, int resourceId, int voices, const std::string& path,
           bool threeD);
+    // From the archive's member `memberName`; no voices when the member is missing.
+    Sound(SoundDevice* device, BlobArchive* archive, const std::string& memberName, int voices, bool threeD);
     // From the bytes of a WAV image read from an archive member named `memberName`.
     Sound(SoundDevice* device, const std::string& memberName, std::span<const uint8_t> image, int voices, bool threeD);
     // One voice from a WAV image in memory.

@@ -1,20 +1,12 @@
 #include "library/sound_device.h"
 
+#include "library/clock.h"
 #include "library/sound.h"
 
 #include <chrono>
 #include <cmath>
 #include <thread>
 
-namespace {
-
-int32_t SteadyCentiseconds()
-{
-    auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() / 10);
-}
-
-} // namespace
 
 SoundDevice::SoundDevice(int32_t sampleRate, int32_t bits, int32_t channels, bool threeD, bool softwareVolume)
     : SoundDevice(sampleRate, bits, channels, threeD, softwareVolume, Startup{})
@@ -28,7 +20,7 @@ SoundDevice::SoundDevice(int32_t sampleRate, int32_t bits, int32_t channels, boo
     if (!startup.open)
         startup.open = [] { return true; };
     if (!startup.centiseconds)
-        startup.centiseconds = SteadyCentiseconds;
+        startup.centiseconds = GetCentiseconds;
     if (!startup.sleep)
         startup.sleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
 

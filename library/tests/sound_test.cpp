@@ -1,7 +1,9 @@
 #include "library/sound.h"
 
+#include "library/blob_archive.h"
 #include "library/resource_module.h"
 #include "library/sound_device.h"
+#include "platform/core/byte_reader.h"
 #include "library/tests/wave_image.h"
 #include "platform/core/tests/test_dir.h"
 
@@ -47,6 +49,22 @@ TEST(Sound, LoadsFromEachSource)
     const std::string path = dir.Write("tone.wav", std::string(fromFile.begin(), fromFile.end())).string();
     ResourceModule module;
     module.Add("WAVE", 12, fromResource);
+    {
+        // A version-2 archive holding one other member before the sound.
+        platform::ByteWriter w;
+        w.I32(2);
+        w.I32(2);
+        w.FixedText("other.wav", 32);
+        w.I32(8 + 2 * 40);
+        w.I32(2);
+        w.FixedText("tone.wav", 32);
+        w.I32(8 + 2 * 40 + 2);
+        w.I32(static_cast<int32_t>(fromFile.size()));
+        w.Bytes("xx", 2);
+        w.Bytes(fromFile.data(), fromFile.size());
+        dir.Write("sounds.blo", std::string(w.bytes().begin(), w.bytes().end()));
+    }
+    BlobArchive archive((dir.path() / "sounds").string(), false);
 
     SoundDevice d(22050, 8, 1, false, true);
     struct Case {
@@ -61,6 +79,7 @@ TEST(Sound, LoadsFromEachSource)
         {"resource", std::make_unique<Sound>(&d, &module, 12, 1, "", false), {140, 141, 142}, 12},
         {"missing file, resource", std::make_unique<Sound>(&d, &module, 12, 1, path + ".no", false), {140, 141, 142}, 12},
         {"member bytes", std::make_unique<Sound>(&d, "tone.wav", fromFile, 1, false), {150, 151, 152}, 0},
+        {"archive member", std::make_unique<Sound>(&d, &archive, "TONE.WAV", 1, false), {150, 151, 152}, 0},
         {"image in memory", std::make_unique<Sound>(&d, fromFile), {150, 151, 152}, -1},
         {"raw pcm", std::make_unique<Sound>(&d, WaveFormat{1, 1, 22050, 22050, 1, 8, 0}, Bytes{160, 161, 162}),
          {160, 161, 162}, -1},
