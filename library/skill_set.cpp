@@ -1,10 +1,9 @@
 #include "library/skill_set.h"
 
 #include "library/message_sink.h"
+#include "platform/core/c_locale.h"
 #include "platform/core/path_resolver.h"
 #include "platform/core/text_file.h"
-
-#include "platform/core/c_locale.h"
 
 #include <algorithm>
 #include <cmath>
