@@ -14,7 +14,6 @@
 #include "library/vehicle_maker_item.h"
 #include "library/warp_item.h"
 #include "platform/core/path_resolver.h"
-#include "platform/core/safe_save.h"
 #include "platform/core/text_file.h"
 
 #include <algorithm>
@@ -98,20 +97,27 @@ bool ItemSet::ReadFile(const fs::path& path, std::ostream& report)
     return true;
 }
 
-std::string ItemSet::FileText() const
+void ItemSet::WriteLines(platform::TextFileWriter& writer) const
 {
-    platform::TextFileWriter writer;
     std::string line;
     for (const auto& record : records_) {
         record->WriteLine(line);
         writer.WriteLine(line);
     }
+}
+
+std::string ItemSet::FileText() const
+{
+    platform::TextFileWriter writer;
+    WriteLines(writer);
     return writer.Contents();
 }
 
 bool ItemSet::WriteFile(const fs::path& path, std::string* error) const
 {
-    return platform::SafeSave(path, FileText(), error);
+    platform::TextFileWriter writer;
+    WriteLines(writer);
+    return writer.Save(path, error);
 }
 
 void ItemSet::ReadNestedFiles(std::ostream& report)

@@ -1,7 +1,6 @@
 // Item lines of every older version become the version-57 lines the table gives, and a version-57
 // line is written back as it was read.
-#include "library/item_set.h"
-#include "platform/core/text_file.h"
+#include "item_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +8,7 @@
 #include <iterator>
 #include <set>
 
-namespace {
-
-std::vector<std::string> DataLines(const char* file)
-{
-    platform::TextFileReader reader;
-    EXPECT_TRUE(reader.Open(std::string(KES_TEST_DATA) + "/" + file)) << file;
-    std::vector<std::string> lines;
-    std::string line;
-    while (reader.ReadLine(line))
-        if (!line.empty() && line[0] != '#')
-            lines.push_back(line);
-    return lines;
-}
-
-} // namespace
+using item_test::DataLines;
 
 TEST(ItemUpgrade, OldLinesBecomeVersion57Lines)
 {

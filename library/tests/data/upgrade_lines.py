@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes upgrade_lines.txt, item lines of older versions each followed by the version-57 line it
-must become, and every_kind.itm, one line of every kind at version 57. The old line layouts and the
-version-57 formats are described here on their own, field by field, so the table does not come from
-the reader it checks. Run from this folder."""
+must become; every_kind.itm, one line of every kind at version 57; and default_lines.txt, the lines
+of records made without a line. The old line layouts and the version-57 formats are described here
+on their own, field by field, so the tables do not come from the reader they check. Run from this
+folder."""
 
 def graphic(prefix, v):
     toks = [(prefix + '.blob', 'n'), (prefix + '.name', 'n'), (prefix + '.lp', 'i'), (prefix + '.po', 'i')]
@@ -399,3 +400,10 @@ with open('every_kind.itm', 'w', newline='\r\n') as f:
     for code in sorted(last):
         f.write(last[code] + '\n')
     f.write('18,v57,990,"Nested items","Nested\\more.itm"\n')
+
+# The lines of records made without a line, every field at its default, one per kind.
+with open('default_lines.txt', 'w', newline='\n') as f:
+    f.write('# The line of a record of each kind made without a line.\n')
+    for code in sorted(KINDS):
+        f.write(KINDS[code][1]({}) + '\n')
+    f.write('18,v57,0,"",""\n')
