@@ -6,12 +6,8 @@ ControlItem::ControlItem(RecordLine& line) : UsableItemRecord(line)
 {
     ReadCsvInt(line, controlDistance);
     ReadCsvInt(line, controlTime);
-    ReadGraphicRef(effectGraphic, line, GraphicFormFor(version));
-    ReadSoundRef(fireSound, line);
-    if (version < 3) {
-        effectGraphic.graphicName = NumberedName("gfx", effectGraphic.graphicName);
-        fireSound.soundName = NumberedName("wav", fireSound.soundName);
-    }
+    ReadItemGraphic(effectGraphic, line);
+    ReadItemSound(fireSound, line);
 }
 
 void ControlItem::AppendLine(std::string& out) const

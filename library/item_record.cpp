@@ -49,7 +49,7 @@ ItemRecord::ItemRecord(RecordLine& line)
         ReadCsvInt(line, pruneDropPercent);
     if (version >= 56)
         ReadCsvInt(line, pruneOdds);
-    ReadGraphicRef(icon, line, GraphicFormFor(version));
+    ReadItemGraphic(icon, line);
     if (version < 15) {
         // A graphic block of the old format.
         line.TakeField();
@@ -57,8 +57,6 @@ ItemRecord::ItemRecord(RecordLine& line)
         ReadCsvInt(line);
         ReadCsvInt(line);
     }
-    if (version < 3)
-        icon.graphicName = NumberedName("gfx", icon.graphicName);
 }
 
 GraphicRefForm ItemRecord::GraphicFormFor(int version)
@@ -70,9 +68,18 @@ GraphicRefForm ItemRecord::GraphicFormFor(int version)
     return GraphicRefForm::kShort;
 }
 
-std::string ItemRecord::NumberedName(const char* prefix, const std::string& number)
+void ItemRecord::ReadItemGraphic(GraphicRef& ref, RecordLine& line) const
 {
-    return platform::CFormat("%s%05d", prefix, platform::ParseLeadingInt(number));
+    ReadGraphicRef(ref, line, GraphicFormFor(version));
+    if (version < 3)
+        ref.graphicName = platform::CFormat("gfx%05d", platform::ParseLeadingInt(ref.graphicName));
+}
+
+void ItemRecord::ReadItemSound(SoundRef& ref, RecordLine& line) const
+{
+    ReadSoundRef(ref, line);
+    if (version < 3)
+        ref.soundName = platform::CFormat("wav%05d", platform::ParseLeadingInt(ref.soundName));
 }
 
 bool ItemRecord::HasItem(const ItemSet& items, int64_t itemId)

@@ -3,6 +3,7 @@
 // after its base class has read its part of the line, and writes them after the base's text.
 #include "library/graphic_ref.h"
 #include "library/record_line.h"
+#include "library/sound_ref.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -71,9 +72,11 @@ protected:
 
     // The graphic form lines of `version` hold: full from 33, without animation time from 17.
     static GraphicRefForm GraphicFormFor(int version);
-    // Lines older than version 3 held a number where a member name now stands.
-    static std::string NumberedName(const char* prefix, const std::string& number);
-    // A field of an id the item set must hold: 0 to 5100 and indexed.
+    // A graphic or sound reference in the form lines of the record's version hold; lines older
+    // than version 3 held a number where the member name now stands.
+    void ReadItemGraphic(GraphicRef& ref, RecordLine& line) const;
+    void ReadItemSound(SoundRef& ref, RecordLine& line) const;
+    // Whether the item set holds a record with this id (0 to 5100).
     static bool HasItem(const ItemSet& items, int64_t itemId);
     // WriteFileNames of a kind: one more archive name after a comma.
     static void AppendBlobName(std::string& out, const std::string& blobName);

@@ -112,19 +112,10 @@ ProjectileItem::ProjectileItem(RecordLine& line) : UsableItemRecord(line)
     if (version >= 44)
         ReadCsvInt(line, vehicleGravity);
     ReadDamage(line);
-    const GraphicRefForm form = GraphicFormFor(version);
-    GraphicRef* graphics[] = {&fireGraphic, &projectileGraphic, &shadowGraphic, &trailGraphic, &explosionGraphic};
-    SoundRef* sounds[] = {&firingSound, &explosionSound, &bounceSound};
-    for (GraphicRef* g : graphics)
-        ReadGraphicRef(*g, line, form);
-    for (SoundRef* s : sounds)
-        ReadSoundRef(*s, line);
-    if (version < 3) {
-        for (GraphicRef* g : graphics)
-            g->graphicName = NumberedName("gfx", g->graphicName);
-        for (SoundRef* s : sounds)
-            s->soundName = NumberedName("wav", s->soundName);
-    }
+    for (GraphicRef* g : {&fireGraphic, &projectileGraphic, &shadowGraphic, &trailGraphic, &explosionGraphic})
+        ReadItemGraphic(*g, line);
+    for (SoundRef* s : {&firingSound, &explosionSound, &bounceSound})
+        ReadItemSound(*s, line);
 }
 
 void ProjectileItem::ReadDamage(RecordLine& line)

@@ -21,12 +21,8 @@ RepairItem::RepairItem(RecordLine& line) : UsableItemRecord(line)
     ReadCsvInt(line, repairTime);
     if (version >= 30)
         ReadCsvInt(line, repairSelf);
-    ReadGraphicRef(repairGraphic, line, GraphicFormFor(version));
-    ReadSoundRef(repairSound, line);
-    if (version < 3) {
-        repairGraphic.graphicName = NumberedName("gfx", repairGraphic.graphicName);
-        repairSound.soundName = NumberedName("wav", repairSound.soundName);
-    }
+    ReadItemGraphic(repairGraphic, line);
+    ReadItemSound(repairSound, line);
 }
 
 void RepairItem::AppendLine(std::string& out) const

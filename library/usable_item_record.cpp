@@ -47,8 +47,8 @@ UsableItemRecord::UsableItemRecord(RecordLine& line) : ItemRecord(line)
         ReadCsvInt(line, reliability);
         ReadCsvInt(line, reliabilityFireDelay);
     }
-    ReadGraphicRef(prefireGraphic, line, GraphicFormFor(version));
-    ReadSoundRef(prefireSound, line);
+    ReadItemGraphic(prefireGraphic, line);
+    ReadItemSound(prefireSound, line);
     ReadCsvInt(line, movementCancelsPrefire);
     ReadCsvInt(line, notifyOthersOfPrefire);
     if (version >= 7)
@@ -74,10 +74,6 @@ UsableItemRecord::UsableItemRecord(RecordLine& line) : ItemRecord(line)
             ReadCsvInt(line);
             ReadCsvInt(line);
         }
-    }
-    if (version < 3) {
-        prefireGraphic.graphicName = NumberedName("gfx", prefireGraphic.graphicName);
-        prefireSound.soundName = NumberedName("wav", prefireSound.soundName);
     }
 }
 
