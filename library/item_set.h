@@ -1,6 +1,7 @@
 #pragma once
 // The records of one item file: in file order, with an index from item id to record.
 #include "library/item_record.h"
+#include "library/message_sink.h"
 
 #include <array>
 #include <filesystem>
@@ -24,8 +25,8 @@ public:
     static constexpr int kMaxId = 5100;
 
     ItemSet() = default;
-    // Reads the file; reading problems go to `report`.
-    explicit ItemSet(const std::filesystem::path& path, std::ostream& report = std::cerr);
+    // Reads the file; reading problems go to `report`, by default the message sink.
+    explicit ItemSet(const std::filesystem::path& path, std::ostream& report = ReportStream());
     ItemSet(const ItemSet&) = delete;
     ItemSet& operator=(const ItemSet&) = delete;
 
@@ -36,7 +37,7 @@ public:
     // Adds every record line of the file (a line that begins with a decimal digit). A record whose
     // id is taken is dropped silently; one the set cannot hold (full, or an id outside 0 to 5100)
     // is dropped with a line on `report`. False when the file cannot be read.
-    bool ReadFile(const std::filesystem::path& path, std::ostream& report = std::cerr);
+    bool ReadFile(const std::filesystem::path& path, std::ostream& report = ReportStream());
     // Writes every record's line, CR-LF ended, in array order; the old file stays as it was
     // unless the whole file was written. False, with `error` filled, when it was not.
     bool WriteFile(const std::filesystem::path& path, std::string* error = nullptr) const;
@@ -45,7 +46,7 @@ public:
     // Reads the item files that nested items name, nested items of those files included. A name
     // is taken against the folder of the file that holds the nested item, then the working
     // folder; a file that is not found is reported on `report`.
-    void ReadNestedFiles(std::ostream& report = std::cerr);
+    void ReadNestedFiles(std::ostream& report = ReportStream());
 
     // Appends the record when the set has room and its id is free and within 0 to 5100; answers
     // whether it was stored (a record that was not is deleted).

@@ -261,3 +261,17 @@ TEST(ItemSet, AFileThatNamesItselfAddsNothing)
     EXPECT_EQ(Ids(set), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(report.str(), "");
 }
+
+TEST(ItemSet, ReadingReportsThroughTheMessageSinkByDefault)
+{
+    platform::testing_support::TempDir dir;
+    std::vector<std::string> got;
+    MessageSink previous = SetMessageSink([&](const char* text) {
+        got.emplace_back(text);
+        return 0;
+    });
+    ItemSet set(dir.Write("out.itm", AmmoLine(6000) + "\r\n"));
+    SetMessageSink(previous);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_NE(got[0].find("item id 6000 is outside 0 to 5100"), std::string::npos) << got[0];
+}
