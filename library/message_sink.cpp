@@ -34,3 +34,34 @@ int ReportMessage(const char* format, ...)
         text.resize(kBufferSize - 1);
     return Sink() ? Sink()(text.c_str()) : 0;
 }
+
+namespace {
+
+// Collects a line and hands it to the sink when it ends.
+class ReportBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (c == traits_type::eof())
+            return traits_type::not_eof(c);
+        if (c == '\n') {
+            ReportMessage("%s", line_.c_str());
+            line_.clear();
+        } else {
+            line_.push_back(static_cast<char>(c));
+        }
+        return c;
+    }
+
+private:
+    std::string line_;
+};
+
+} // namespace
+
+std::ostream& ReportStream()
+{
+    static ReportBuffer buffer;
+    static std::ostream stream(&buffer);
+    return stream;
+}

@@ -11,3 +11,8 @@ MessageSink SetMessageSink(MessageSink sink);
 // Formats into a 512-byte buffer (at most 511 characters, numbers in the C locale) and hands
 // the text to the sink, answering the sink's answer; without a sink answers 0.
 int ReportMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+#include <ostream>
+
+// A stream whose every line goes to ReportMessage, for readers that report line by line.
+std::ostream& ReportStream();

@@ -7,7 +7,8 @@
 // `buffer` and answers null; an unchanged rounded size answers `buffer` itself; otherwise the
 // block is reallocated (contents kept up to the smaller size, new bytes not cleared) or, for a
 // null buffer, allocated. When memory cannot be had, shows "Out of memory (Resize)" and ends the
-// process with exit code 1.
+// process with exit code 1; so does a size that the size word cannot hold once rounded (negative,
+// or beyond the largest int32). A unit below 1 counts as 1.
 void* ResizeBuffer(void* buffer, int32_t size, int32_t unit);
 
 // The usable size stored in front of a buffer that ResizeBuffer answered.

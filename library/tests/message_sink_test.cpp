@@ -43,3 +43,17 @@ TEST(ReportMessage, TextIsCutTo511Characters)
 }
 
 } // namespace
+
+TEST(MessageSink, ReportStreamHandsOverWholeLines)
+{
+    std::vector<std::string> got;
+    MessageSink previous = SetMessageSink([&](const char* text) {
+        got.emplace_back(text);
+        return 0;
+    });
+    ReportStream() << "first " << 1 << "\n" << "second";
+    EXPECT_EQ(got, std::vector<std::string>{"first 1"});
+    ReportStream() << " line\n";
+    EXPECT_EQ(got, (std::vector<std::string>{"first 1", "second line"}));
+    SetMessageSink(previous);
+}

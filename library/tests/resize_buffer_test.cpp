@@ -68,7 +68,7 @@ TEST(ResizeBufferDeathTest, SizeThatCannotBeHeldEndsTheProcessWithTheMessage)
     struct Case {
         int32_t size;
         int32_t unit;
-    } cases[] = {{-100, 8}, {INT32_MAX, 4096}, {INT32_MAX - 2, 8}};
+    } cases[] = {{-100, 8}, {INT32_MAX, 4096}, {INT32_MAX - 2, 8}, {INT32_MIN, 4096}, {INT32_MIN, 1}};
     for (const Case& c : cases) {
         EXPECT_EXIT(ResizeBuffer(nullptr, c.size, c.unit), ::testing::ExitedWithCode(1),
                     "Error: Out of memory \\(Resize\\)")

@@ -9,6 +9,10 @@ namespace platform {
 
 bool TextFileReader::Open(const std::filesystem::path& path)
 {
+    // A folder opens as a stream but throws on the first read.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;

@@ -49,3 +49,11 @@ TEST(TextFile, WritesCrLfAndSavesSafely)
         got.push_back(line);
     EXPECT_EQ(got, (std::vector<std::string>{"one", "two", "three"}));
 }
+
+TEST(TextFile, AFolderIsNotAFile)
+{
+    TempDir dir;
+    TextFileReader r;
+    EXPECT_FALSE(r.Open(dir.path()));
+    EXPECT_FALSE(r.Open(dir.path() / "missing.txt"));
+}

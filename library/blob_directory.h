@@ -1,0 +1,28 @@
+#pragma once
+// The member directory of a blob archive (.blo), shared by the archive reader and the editors'
+// own archive scans.
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+// One member: its name, the absolute file offset of its data and its length in bytes.
+struct BlobEntry {
+    std::string name;
+    int32_t offset = 0;
+    int32_t length = 0;
+};
+
+// Parses the header and directory at the start of an archive. `bytes` begins at file offset 0
+// and holds at least the header and the directory; `fileSize` is the whole file's size, against
+// which every member is checked. Version 1 has 22-byte entries (14-byte names), other versions
+// 40-byte entries (32-byte names); `strict` accepts versions 1 and 2 only. A negative count, a
+// directory longer than the file, a name without its terminating zero or a member outside the
+// file refuses the whole directory: false, `entries` empty.
+bool ParseBlobDirectory(std::span<const uint8_t> bytes, uint64_t fileSize, bool strict,
+                        std::vector<BlobEntry>& entries);
+
+// Reads the header and the directory of an open archive file (from its start) and parses them
+// as ParseBlobDirectory does. The file position is left after the directory.
+bool ReadBlobDirectory(std::FILE* file, bool strict, std::vector<BlobEntry>& entries);

@@ -1,0 +1,19 @@
+#pragma once
+// A rectangle of the graphics layer: right and bottom are exclusive.
+#include <cstdint>
+
+struct Rect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+
+    int32_t Width() const { return right - left; }
+    int32_t Height() const { return bottom - top; }
+    bool IsEmpty() const { return left >= right || top >= bottom; }
+    bool Contains(const Rect& r) const
+    {
+        return r.left >= left && r.top >= top && r.right <= right && r.bottom <= bottom;
+    }
+    bool operator==(const Rect&) const = default;
+};

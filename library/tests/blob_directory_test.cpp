@@ -1,0 +1,114 @@
+#include "library/blob_directory.h"
+#include "library/tests/blob_fixture.h"
+#include "platform/core/tests/test_dir.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Parse(const std::string& bytes, bool strict, std::vector<BlobEntry>& entries)
+{
+    std::vector<uint8_t> b = Bytes(bytes);
+    return ParseBlobDirectory(b, b.size(), strict, entries);
+}
+
+} // namespace
+
+TEST(ParseBlobDirectory, ReadsBothEntryLayouts)
+{
+    for (int32_t version : {1, 2}) {
+        std::string s = BuildArchive(version, {{"abcdefghijklm", "12345"}, {"x.wav", ""}});
+        std::vector<BlobEntry> entries;
+        ASSERT_TRUE(Parse(s, true, entries)) << version;
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0].name, "abcdefghijklm");
+        EXPECT_EQ(entries[0].offset, static_cast<int32_t>(EntryAt(version, 2)));
+        EXPECT_EQ(entries[0].length, 5);
+        EXPECT_EQ(entries[1].name, "x.wav");
+        EXPECT_EQ(entries[1].offset, entries[0].offset + 5);
+        EXPECT_EQ(entries[1].length, 0);
+    }
+}
+
+TEST(ParseBlobDirectory, RefusesWhatTheFileCannotHold)
+{
+    struct Case {
+        const char* what;
+        int32_t version;
+        std::function<void(std::string&)> spoil;
+    };
+    const Case cases[] = {
+        {"negative count", 2, [](std::string& s) { PutI32At(s, 4, -1); }},
+        {"count past the file", 2, [](std::string& s) { PutI32At(s, 4, 3); }},
+        {"huge count", 1, [](std::string& s) { PutI32At(s, 4, 0x7FFFFFFF); }},
+        {"v1 name without terminator", 1, [](std::string& s) { s.replace(EntryAt(1, 1), 14, "fourteenchars!"); }},
+        {"v2 name without terminator", 2, [](std::string& s) { s.replace(EntryAt(2, 1), 32, std::string(32, 'n')); }},
+        {"member past the end", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 1) + 36, 4); }},
+        {"offset past the end", 1, [](std::string& s) { PutI32At(s, EntryAt(1, 0) + 14, 0x7FFFFFF0); }},
+        {"negative offset", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 0) + 32, -8); }},
+        {"negative length", 1, [](std::string& s) { PutI32At(s, EntryAt(1, 1) + 18, -1); }},
+        {"truncated directory", 2, [](std::string& s) { s.resize(EntryAt(2, 1) + 10); }},
+        {"truncated header", 2, [](std::string& s) { s.resize(6); }},
+    };
+    for (const Case& c : cases) {
+        std::string s = BuildArchive(c.version, {{"a.cfs", "aaaa"}, {"b.cfs", "bbb"}});
+        std::vector<BlobEntry> sound;
+        ASSERT_TRUE(Parse(s, false, sound)) << c.what;
+        c.spoil(s);
+        for (bool strict : {false, true}) {
+            std::vector<BlobEntry> entries = sound;
+            EXPECT_FALSE(Parse(s, strict, entries)) << c.what << " strict " << strict;
+            EXPECT_TRUE(entries.empty()) << c.what;
+        }
+    }
+}
+
+TEST(ParseBlobDirectory, StrictModeAcceptsVersionsOneAndTwoOnly)
+{
+    for (int32_t version : {0, 3, -1, 100}) {
+        std::string s = BuildArchive(version, {{"a.cfs", "data"}});
+        std::vector<BlobEntry> entries;
+        EXPECT_FALSE(Parse(s, true, entries)) << version;
+        EXPECT_TRUE(entries.empty());
+        ASSERT_TRUE(Parse(s, false, entries)) << version;
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].length, 4);
+    }
+}
+
+TEST(ParseBlobDirectory, ChecksMembersAgainstTheWholeFileNotJustTheDirectory)
+{
+    // The editors' scans read only the directory; members are checked against the file size.
+    std::string s = BuildArchive(2, {{"a.cfs", "0123456789"}});
+    std::vector<uint8_t> dirOnly(s.begin(), s.begin() + static_cast<long>(EntryAt(2, 1)));
+    std::vector<BlobEntry> entries;
+    EXPECT_TRUE(ParseBlobDirectory(dirOnly, s.size(), true, entries));
+    EXPECT_FALSE(ParseBlobDirectory(dirOnly, s.size() - 1, true, entries));
+    EXPECT_FALSE(ParseBlobDirectory(dirOnly, dirOnly.size() - 1, true, entries));
+}
+
+TEST(ReadBlobDirectory, ReadsOnlyTheDirectoryOfAnOpenFile)
+{
+    platform::testing_support::TempDir dir;
+    auto good = dir.Write("good.blo", BuildArchive(1, {{"a.cfs", "abc"}, {"b.cfs", "de"}}));
+    std::string bad = BuildArchive(1, {{"a.cfs", "abc"}});
+    PutI32At(bad, 4, 2);
+    auto spoilt = dir.Write("bad.blo", bad);
+
+    std::vector<BlobEntry> entries;
+    std::FILE* f = std::fopen(good.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(ReadBlobDirectory(f, true, entries));
+    EXPECT_EQ(std::ftell(f), static_cast<long>(EntryAt(1, 2)));
+    std::fclose(f);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1].name, "b.cfs");
+
+    f = std::fopen(spoilt.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(ReadBlobDirectory(f, false, entries));
+    EXPECT_TRUE(entries.empty());
+    std::fclose(f);
+    EXPECT_FALSE(ReadBlobDirectory(nullptr, false, entries));
+}

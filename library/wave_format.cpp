@@ -1,0 +1,89 @@
+#include "library/wave_format.h"
+
+#include "library/resource_module.h"
+#include "platform/core/byte_reader.h"
+#include "platform/core/path_resolver.h"
+
+#include <cstring>
+#include <fstream>
+
+std::optional<std::vector<uint8_t>> ParseWave(std::span<const uint8_t> image, WaveFormat& format, bool formatOnly)
+{
+    if (image.size() < 12 || std::memcmp(image.data(), "RIFF", 4) != 0 || std::memcmp(image.data() + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    platform::ByteReader r(image);
+    r.Seek(4);
+    const uint64_t riffEnd = 8 + static_cast<uint64_t>(r.U32());
+
+    std::optional<std::vector<uint8_t>> data;
+    size_t pos = 12;
+    while (pos < riffEnd && pos + 8 <= image.size()) {
+        const uint8_t* id = image.data() + pos;
+        r.Seek(pos + 4);
+        const uint32_t size = r.U32();
+        const size_t body = pos + 8;
+        if (size > image.size() - body)
+            break;
+        const uint8_t* p = image.data() + body;
+        if (std::memcmp(id, "fmt ", 4) == 0) {
+            if (size < 16)
+                return std::nullopt;
+            platform::ByteReader f(p, size);
+            WaveFormat w;
+            w.formatTag = f.U16();
+            w.channels = f.U16();
+            w.samplesPerSec = f.U32();
+            w.avgBytesPerSec = f.U32();
+            w.blockAlign = f.U16();
+            w.bitsPerSample = f.U16();
+            w.cbSize = size >= 18 ? f.U16() : 0;
+            format = w;
+            if (formatOnly)
+                return std::nullopt;
+        } else if (std::memcmp(id, "data", 4) == 0) {
+            data.emplace(p, p + size);
+        }
+        // Chunks are padded to an even size.
+        pos = body + size + (size & 1);
+    }
+    return data;
+}
+
+std::optional<std::vector<uint8_t>> LoadWaveImage(const ResourceModule* module, int resourceId, const std::string& path,
+                                                  size_t limit)
+{
+    std::filesystem::path file;
+    if (!path.empty() && platform::FindFile({}, path, &file)) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+            return std::nullopt;
+        std::vector<uint8_t> bytes;
+        char chunk[4096];
+        while (bytes.size() < limit && in) {
+            size_t want = std::min(sizeof chunk, limit - bytes.size());
+            in.read(chunk, static_cast<std::streamsize>(want));
+            bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+        }
+        if (in.bad())
+            return std::nullopt;
+        return bytes;
+    }
+    auto resource = (module ? *module : ResourceModule::Program()).Find("WAVE", resourceId);
+    if (!resource)
+        return std::nullopt;
+    return std::vector<uint8_t>(resource->begin(), resource->end());
+}
+
+bool ReadWaveFormat(const ResourceModule* module, int resourceId, const std::string& path, int32_t* rate,
+                    int32_t* bits, int32_t* channels)
+{
+    auto image = LoadWaveImage(module, resourceId, path, 4096);
+    if (!image)
+        return false;
+    WaveFormat format;
+    ParseWave(*image, format, true);
+    *rate = static_cast<int32_t>(format.samplesPerSec);
+    *bits = format.bitsPerSample;
+    *channels = format.channels;
+    return true;
+}
