@@ -6,19 +6,19 @@
 DoorLio::DoorLio(RecordLine& line)
 {
     ReadCommon(line);
-    physicsX = static_cast<int16_t>(ReadCsvInt(line));
-    physicsY = static_cast<int16_t>(ReadCsvInt(line));
-    physicsWidth = static_cast<int16_t>(ReadCsvInt(line));
-    physicsHeight = static_cast<int16_t>(ReadCsvInt(line));
+    ReadCsvInt(line, physicsX);
+    ReadCsvInt(line, physicsY);
+    ReadCsvInt(line, physicsWidth);
+    ReadCsvInt(line, physicsHeight);
     if (version < 11) {
         ReadCsvInt(line);
         ReadCsvInt(line);
     }
-    openOdds = static_cast<int16_t>(ReadCsvInt(line));
-    linkedId = static_cast<int16_t>(ReadCsvInt(line));
+    ReadCsvInt(line, openOdds);
+    ReadCsvInt(line, linkedId);
     if (version >= 24) {
-        initialState = static_cast<int16_t>(ReadCsvInt(line));
-        inverseState = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, initialState);
+        ReadCsvInt(line, inverseState);
     }
     ReadGraphicByVersion(graphic, line);
     ReadSoundRef(openSound, line);

@@ -4,66 +4,59 @@
 #include "library/record_text.h"
 #include "propwright/records/checksum_block.h"
 
-namespace {
-
-int8_t ReadInt8(RecordLine& line)
-{
-    return static_cast<int8_t>(ReadCsvInt(line));
-}
-
-} // namespace
-
 FlagLio::FlagLio(RecordLine& line)
 {
     ReadCommon(line);
     if (version < 14)
         width = height = OldSizeOrLarge(ReadCsvInt(line));
-    oddsOfAppearing = static_cast<int16_t>(ReadCsvInt(line));
-    minPlayerCount = static_cast<int16_t>(ReadCsvInt(line));
-    maxPlayerCount = static_cast<int16_t>(ReadCsvInt(line));
+    ReadCsvInt(line, oddsOfAppearing);
+    ReadCsvInt(line, minPlayerCount);
+    ReadCsvInt(line, maxPlayerCount);
     if (version >= 16) {
-        friendlyVisibility = ReadInt8(line);
-        enemyVisibility = ReadInt8(line);
-        unownedVisibility = ReadInt8(line);
-        spectatorOwnedVisibility = ReadInt8(line);
-        spectatorUnownedVisibility = ReadInt8(line);
-        friendlyLineOfSight = ReadInt8(line);
-        enemyLineOfSight = ReadInt8(line);
-        unownedLineOfSight = ReadInt8(line);
+        ReadCsvInt(line, friendlyVisibility);
+        ReadCsvInt(line, enemyVisibility);
+        ReadCsvInt(line, unownedVisibility);
+        ReadCsvInt(line, spectatorOwnedVisibility);
+        ReadCsvInt(line, spectatorUnownedVisibility);
+        ReadCsvInt(line, friendlyLineOfSight);
+        ReadCsvInt(line, enemyLineOfSight);
+        ReadCsvInt(line, unownedLineOfSight);
     } else {
         ReadCsvInt(line);
         ReadCsvInt(line);
     }
-    carriable = ReadInt8(line);
-    ownedWhenCarried = ReadInt8(line);
-    ownedWhenDropped = ReadInt8(line);
-    dropDelay = static_cast<int16_t>(ReadCsvInt(line));
-    dropDelayReset = static_cast<int16_t>(ReadCsvInt(line));
-    dropRadius = static_cast<int16_t>(ReadCsvInt(line));
-    transferMode = static_cast<int16_t>(ReadCsvInt(line));
-    points = ReadCsvInt(line);
-    experience = ReadCsvInt(line);
-    cash = ReadCsvInt(line);
-    pickupDelay = ReadCsvInt(line);
-    ownerRadius = ReadCsvInt(line);
-    ownerHealRate = ReadCsvInt(line);
-    ownerEnergyRate = ReadCsvInt(line);
-    ownerRepairRate = ReadCsvInt(line);
-    ownerShieldPercent = ReadCsvInt(line);
+    ReadCsvInt(line, carriable);
+    ReadCsvInt(line, ownedWhenCarried);
+    ReadCsvInt(line, ownedWhenDropped);
+    ReadCsvInt(line, dropDelay);
+    ReadCsvInt(line, dropDelayReset);
+    ReadCsvInt(line, dropRadius);
+    ReadCsvInt(line, transferMode);
+    ReadCsvInt(line, points);
+    ReadCsvInt(line, experience);
+    ReadCsvInt(line, cash);
+    ReadCsvInt(line, pickupDelay);
+    ReadCsvInt(line, ownerRadius);
+    ReadCsvInt(line, ownerHealRate);
+    ReadCsvInt(line, ownerEnergyRate);
+    ReadCsvInt(line, ownerRepairRate);
+    ReadCsvInt(line, ownerShieldPercent);
     if (version >= 6)
-        graphicRow = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, graphicRow);
     if (version >= 20)
-        turretGroupId = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, turretGroupId);
     if (version >= 21)
-        flagRelativeId = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, flagRelativeId);
     skillLogic = ReadTextField(line, kLogicWidth);
-    for (auto& t : terrainDrops)
-        t = version >= 2 ? ReadInt8(line) : 1;
-    nonOwnerRadius = ReadCsvInt(line);
-    nonOwnerHealRate = ReadCsvInt(line);
-    nonOwnerEnergyRate = ReadCsvInt(line);
-    nonOwnerRepairRate = ReadCsvInt(line);
-    nonOwnerShieldPercent = ReadCsvInt(line);
+    if (version >= 2)
+        ReadCsvInts(line, terrainDrops);
+    else
+        terrainDrops.fill(1);
+    ReadCsvInt(line, nonOwnerRadius);
+    ReadCsvInt(line, nonOwnerHealRate);
+    ReadCsvInt(line, nonOwnerEnergyRate);
+    ReadCsvInt(line, nonOwnerRepairRate);
+    ReadCsvInt(line, nonOwnerShieldPercent);
     ReadGraphicByVersion(graphic, line);
     ReadSoundRef(pickupSound, line);
     ReadSoundRef(dropSound, line);

@@ -7,37 +7,37 @@
 HideLio::HideLio(RecordLine& line)
 {
     ReadCommon(line);
-    initialCount = static_cast<int16_t>(ReadCsvInt(line));
-    attemptDelay = ReadCsvInt(line);
-    succeedDelay = ReadCsvInt(line);
-    probability = ReadCsvInt(line);
-    minPlayers = static_cast<int16_t>(ReadCsvInt(line));
-    maxPlayers = static_cast<int16_t>(ReadCsvInt(line));
-    minPlayerDistance = ReadCsvInt(line);
-    maxPlayerDistance = ReadCsvInt(line);
-    maxTypeInArea = static_cast<int16_t>(ReadCsvInt(line));
-    maxTypeInLevel = static_cast<int16_t>(ReadCsvInt(line));
-    hideId = ReadCsvInt(line);
+    ReadCsvInt(line, initialCount);
+    ReadCsvInt(line, attemptDelay);
+    ReadCsvInt(line, succeedDelay);
+    ReadCsvInt(line, probability);
+    ReadCsvInt(line, minPlayers);
+    ReadCsvInt(line, maxPlayers);
+    ReadCsvInt(line, minPlayerDistance);
+    ReadCsvInt(line, maxPlayerDistance);
+    ReadCsvInt(line, maxTypeInArea);
+    ReadCsvInt(line, maxTypeInLevel);
+    ReadCsvInt(line, hideId);
     if (version < 14)
         width = height = OldSizeOrLarge(ReadCsvInt(line));
-    hideQuantity = ReadCsvInt(line);
+    ReadCsvInt(line, hideQuantity);
     if (version >= 9)
-        hideTurretGroup = ReadCsvInt(line);
+        ReadCsvInt(line, hideTurretGroup);
     if (version >= 21) {
         announceMessage = ReadNameField(line, kMessageWidth);
-        hideRelativeId = static_cast<int16_t>(ReadCsvInt(line));
-        assignFrequency = ReadCsvInt(line);
+        ReadCsvInt(line, hideRelativeId);
+        ReadCsvInt(line, assignFrequency);
     }
     if (version >= 23) {
-        clumpRadius = static_cast<int16_t>(ReadCsvInt(line));
-        clumpQuantity = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, clumpRadius);
+        ReadCsvInt(line, clumpQuantity);
     }
     if (version >= 24) {
-        turretSwitchedFrequency = ReadCsvInt(line);
-        turretInverseState = ReadCsvInt(line);
+        ReadCsvInt(line, turretSwitchedFrequency);
+        ReadCsvInt(line, turretInverseState);
     }
     if (version >= 25)
-        rtsStateNumber = ReadCsvInt(line);
+        ReadCsvInt(line, rtsStateNumber);
     // Older lines kept a vehicle's frequency where the quantity now is.
     if (version < 22 && hideId < 0) {
         assignFrequency = hideQuantity;

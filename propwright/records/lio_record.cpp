@@ -23,25 +23,26 @@ uint32_t LioRecord::Checksum(uint32_t key) const
 
 void LioRecord::ReadVersionIdName(RecordLine& line)
 {
-    std::string_view field = line.TakeField();
-    version = !field.empty() && field[0] == 'v' ? platform::ParseLeadingInt(field.substr(1)) : 0;
-    id = ReadCsvInt(line);
+    // The oldest lines had no version field.
+    if (line.Peek() == 'v')
+        version = platform::ParseLeadingInt(line.TakeField().substr(1));
+    ReadCsvInt(line, id);
     name = ReadTextField(line, kNameWidth);
 }
 
 void LioRecord::ReadCommon(RecordLine& line)
 {
     ReadVersionIdName(line);
-    x = static_cast<int16_t>(ReadCsvInt(line));
-    y = static_cast<int16_t>(ReadCsvInt(line));
+    ReadCsvInt(line, x);
+    ReadCsvInt(line, y);
     if (version >= 14) {
-        width = static_cast<int16_t>(ReadCsvInt(line));
-        height = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, width);
+        ReadCsvInt(line, height);
     }
     if (version >= 21)
-        relativeId = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, relativeId);
     if (version >= 22)
-        huntFrequency = ReadCsvInt(line);
+        ReadCsvInt(line, huntFrequency);
 }
 
 std::string LioRecord::CommonLine() const

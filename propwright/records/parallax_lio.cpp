@@ -6,9 +6,9 @@
 ParallaxLio::ParallaxLio(RecordLine& line)
 {
     ReadCommon(line);
-    nearDistance = static_cast<int16_t>(ReadCsvInt(line));
-    farDistance = static_cast<int16_t>(ReadCsvInt(line));
-    quantity = static_cast<int16_t>(ReadCsvInt(line));
+    ReadCsvInt(line, nearDistance);
+    ReadCsvInt(line, farDistance);
+    ReadCsvInt(line, quantity);
     ReadGraphicRef(graphic, line, GraphicRefForm::kFull);
 }
 

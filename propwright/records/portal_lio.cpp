@@ -9,22 +9,22 @@ PortalLio::PortalLio(RecordLine& line)
     ReadCommon(line);
     if (version < 14)
         width = height = static_cast<int16_t>(ReadCsvInt(line));
-    frequency = static_cast<int16_t>(ReadCsvInt(line));
+    ReadCsvInt(line, frequency);
     if (version >= 14) {
-        destinationWarpGroup = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, destinationWarpGroup);
         skillLogic = ReadNameField(line, kLogicWidth);
     } else {
         for (int i = 0; i < 3; ++i)
             ReadCsvInt(line);
     }
     if (version >= 4)
-        damageIgnoreTime = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, damageIgnoreTime);
     if (version >= 5 && version < 14)
         ReadCsvInt(line);
     if (version >= 14)
-        reuseDelay = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, reuseDelay);
     if (version >= 17)
-        gravity = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, gravity);
     ReadGraphicByVersion(graphic, line);
     if (version >= 19)
         ReadGraphicRef(radarGraphic, line, GraphicRefForm::kFull);

@@ -6,10 +6,10 @@
 SoundLio::SoundLio(RecordLine& line)
 {
     ReadCommon(line);
-    frequency = static_cast<int16_t>(ReadCsvInt(line));
-    playOdds = static_cast<int16_t>(ReadCsvInt(line));
+    ReadCsvInt(line, frequency);
+    ReadCsvInt(line, playOdds);
     if (version >= 14) {
-        triggerOnEntry = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, triggerOnEntry);
     } else {
         // The old size: negative meant "on entry only", 0 a default region.
         int32_t size = ReadCsvInt(line);
@@ -19,12 +19,12 @@ SoundLio::SoundLio(RecordLine& line)
         if (size < 0)
             triggerOnEntry = 1;
     }
-    triggerDelay = static_cast<int16_t>(ReadCsvInt(line));
-    soundVolume = static_cast<int16_t>(ReadCsvInt(line));
+    ReadCsvInt(line, triggerDelay);
+    ReadCsvInt(line, soundVolume);
     if (version >= 15) {
-        minPlayerCount = static_cast<int16_t>(ReadCsvInt(line));
-        maxPlayerCount = static_cast<int16_t>(ReadCsvInt(line));
-        inactiveFrame = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, minPlayerCount);
+        ReadCsvInt(line, maxPlayerCount);
+        ReadCsvInt(line, inactiveFrame);
         ReadGraphicRef(graphic, line, GraphicRefForm::kFull);
     }
     ReadSoundRef(sound, line);

@@ -8,24 +8,24 @@ SwitchLio::SwitchLio(RecordLine& line)
 {
     ReadCommon(line);
     if (version >= 9)
-        switchMode = ReadCsvInt(line);
+        ReadCsvInt(line, switchMode);
     for (auto& t : triggerIds)
-        t = static_cast<int16_t>(ReadCsvInt(line));
-    switchDelay = ReadCsvInt(line);
-    useAmmoId = ReadCsvInt(line);
-    useAmmoAmount = ReadCsvInt(line);
-    useEnergyAmount = ReadCsvInt(line);
-    autoCloseDelay = ReadCsvInt(line);
+        ReadCsvInt(line, t);
+    ReadCsvInt(line, switchDelay);
+    ReadCsvInt(line, useAmmoId);
+    ReadCsvInt(line, useAmmoAmount);
+    ReadCsvInt(line, useEnergyAmount);
+    ReadCsvInt(line, autoCloseDelay);
     skillLogic = ReadTextField(line, kLogicWidth);
     if (version >= 3)
-        frequency = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, frequency);
     if (version >= 12) {
-        ammoOverridesLogic = ReadCsvInt(line);
-        ammoOverridesFrequency = ReadCsvInt(line);
-        frequencyOverridesAmmo = ReadCsvInt(line);
-        frequencyOverridesLogic = ReadCsvInt(line);
-        logicOverridesAmmo = ReadCsvInt(line);
-        logicOverridesFrequency = ReadCsvInt(line);
+        ReadCsvInt(line, ammoOverridesLogic);
+        ReadCsvInt(line, ammoOverridesFrequency);
+        ReadCsvInt(line, frequencyOverridesAmmo);
+        ReadCsvInt(line, frequencyOverridesLogic);
+        ReadCsvInt(line, logicOverridesAmmo);
+        ReadCsvInt(line, logicOverridesFrequency);
     }
     ReadGraphicByVersion(graphic, line);
     ReadSoundRef(sound, line);

@@ -7,8 +7,8 @@
 TextLio::TextLio(RecordLine& line)
 {
     ReadCommon(line);
-    fontColor = ReadCsvInt(line);
-    frequency = static_cast<int16_t>(ReadCsvInt(line));
+    ReadCsvInt(line, fontColor);
+    ReadCsvInt(line, frequency);
     if (version < 14)
         width = height = OldSizeMagnitude(ReadCsvInt(line));
     message = ReadTextField(line, kMessageWidth);

@@ -7,20 +7,20 @@
 WarpLio::WarpLio(RecordLine& line)
 {
     ReadCommon(line);
-    minPlayerCount = static_cast<int16_t>(ReadCsvInt(line));
-    maxPlayerCount = static_cast<int16_t>(ReadCsvInt(line));
+    ReadCsvInt(line, minPlayerCount);
+    ReadCsvInt(line, maxPlayerCount);
     if (version >= 14) {
-        minPlayersInArea = static_cast<int16_t>(ReadCsvInt(line));
-        maxPlayersInArea = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, minPlayersInArea);
+        ReadCsvInt(line, maxPlayersInArea);
     }
     if (version >= 8) {
-        warpGroup = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, warpGroup);
     } else {
         ReadCsvInt(line);
         ReadCsvInt(line);
     }
-    warpMode = ReadCsvInt(line);
-    warpModeParameter = ReadCsvInt(line);
+    ReadCsvInt(line, warpMode);
+    ReadCsvInt(line, warpModeParameter);
     if (version < 14)
         width = height = static_cast<int16_t>(ReadCsvInt(line));
     skillLogic = ReadTextField(line, kLogicWidth);

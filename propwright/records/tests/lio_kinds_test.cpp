@@ -159,7 +159,9 @@ TEST(LioKinds, OlderLinesAreWrittenAtTheCurrentVersion)
         {"a line that ends early reads 0 and empty text, not the defaults", "4,v25,29,\"W\",1",
          "4,v25,29,\"W\",1,0,0,0,0,0,  0,0,0,0,0, 0,0,\"\""},
         {"a line without a version field reads as version 0", "10,29,\"N\",\"x.lio\"",
-         "10,v25,0,\"x.lio\",\"\""},
+         "10,v25,29,\"N\",\"x.lio\""},
+        {"the oldest layout of a kind: no version field", "8,30,\"T0\",5,6,-1,9,40,\"Hi\"",
+         "8,v25,30,\"T0\",5,6,40,40,0,-3,    -1,9,\"Hi\""},
     };
     for (const auto& c : cases) {
         auto record = Parse(c.old);
