@@ -23,6 +23,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // The resources the tests of the platform read through Qt's resource system.
+    Q_INIT_RESOURCE(testing_resources);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
