@@ -4,6 +4,8 @@
 // when the control is missing or of another kind.
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "platform/testing/qt_printers.h"
 #include "platform/testing/test_services.h"
 #include "platform/ui/control_lookup.h"
@@ -28,6 +30,17 @@ protected:
                           << T::staticMetaObject.className();
         }
         return typed;
+    }
+
+    // Shows the widget and, when the environment names a folder in KES_GRAB_DIR, saves a
+    // picture of it there as <name>.png, to look at a built page.
+    void ShowAndGrab(QWidget& widget, const QString& name)
+    {
+        widget.show();
+        QString folder = qEnvironmentVariable("KES_GRAB_DIR");
+        if (!folder.isEmpty()) {
+            EXPECT_TRUE(widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+        }
     }
 
     TestServices services;

@@ -26,6 +26,7 @@ constexpr int kButtonMinWidth = 50;
 constexpr int kButtonPadding = 10;
 constexpr int kCheckIndicator = 14;
 constexpr int kFieldWidth = 90;
+constexpr int kMinFieldWidth = 40; // what a label column leaves its fields at the least
 constexpr int kWideFieldWidth = 120;
 constexpr int kMultiLineHeight = 40;
 constexpr int kListHeight = 64;
@@ -219,7 +220,9 @@ int DialogLayout::LabelWidth(const Context& cx, const std::vector<Row>& rows, in
             widest = std::max(widest, TextSize(cx.c[r.field].text, 0).width());
         }
     }
-    return std::min(widest, width / 2);
+    // Labels keep to one line while the fields keep their least width.
+    int room = width - units_.ToPixelsX(kMinFieldWidth) - units_.ToPixelsX(kLabelGap);
+    return std::min(widest, std::max(room, width / 3));
 }
 
 // The field's rectangle and its label's within a row at (x, y); the row's height is the bottom
@@ -236,8 +239,11 @@ void DialogLayout::PlaceRow(const Context& cx, const Row& row, int x, int y, int
         QSize label = TextSize(field.text, width);
         labels[row.field] = QRect(x, y, width, label.height());
         fieldY = y + label.height() + units_.ToPixelsY(2);
-    } else if (row.labelled || (labelWidth > 0 && AlignsWithFields(field))) {
+    } else if (row.labelled) {
         fieldX = x + labelWidth + gap;
+    } else if (labelWidth > 0 && AlignsWithFields(field) &&
+               labelWidth + gap + NaturalSize(field).width() <= width) {
+        fieldX = x + labelWidth + gap; // in line with the fields where it fits there
     }
     int attachedWidth = 0;
     for (int a : row.attached) {
@@ -419,8 +425,8 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
             QSize label = TextSize(c.text, 0);
             int lx = r.x() - units_.ToPixelsX(kLabelGap) - label.width();
             labels[i] = lx >= margin ? QRect(lx, r.y(), label.width(), label.height())
-                                     : QRect(r.x(), r.y() - label.height() - units_.ToPixelsY(2), label.width(),
-                                             label.height());
+                                     : QRect(r.x(), std::max(0, r.y() - label.height() - units_.ToPixelsY(2)),
+                                             label.width(), label.height());
             obstacles.push_back(labels[i]);
         }
     }

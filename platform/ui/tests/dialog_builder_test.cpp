@@ -78,20 +78,29 @@ constexpr ControlSpec kFindControls[] = {
 };
 constexpr DialogTemplate kFind{151, "Find item", 0, 0, kPopup | kCaption, kFindControls};
 
-class DialogBuilderTest : public UiTest {
-protected:
-    void Grab(QWidget& w, const char* name)
-    {
-        w.show();
-        EXPECT_TRUE(w.grab().save(QString("/tmp/kes_%1.png").arg(name)));
-    }
+// A crowded page: 30 fields, a group of three and a check box.
+constexpr ControlSpec kCrowdedControls[] = {
+    Edit(1, "Ignore Damage 1"), Edit(2, "Percent 1"), Edit(3, "Ignore Damage 2"), Edit(4, "Percent 2"),
+    Edit(5, "Ignore Damage 3"), Edit(6, "Percent 3"), Edit(7, "Ignore Damage 4"), Edit(8, "Percent 4"),
+    Edit(9, "Ignore Damage 5"), Edit(10, "Percent 5"), Edit(11, "Ignore Damage 6"), Edit(12, "Percent 6"),
+    Edit(13, "Energy"), Edit(14, "Recharge"), Edit(15, "Start Delay"), Edit(16, "Repeat Delay"),
+    Edit(17, "Duration"), Edit(18, "Range"), Edit(19, "Speed"), Edit(20, "Spread"),
+    Edit(21, "Count"), Edit(22, "Fire Sound"), Edit(23, "Hit Sound"), Edit(24, "Trigger Weight"),
+    Edit(25, "Tracking Weight"), Edit(26, "Lifetime"), Edit(27, "Bounce"), Edit(28, "Gravity"),
+    Edit(29, "Drag"), Combo(30, "Start Mode"),
+    Group("Targets"), Check(40, "Vehicles"), Check(41, "Players"), Check(42, "Objects"), EndGroup(),
+    Check(43, "Explodes on contact with the ground?"),
+    HelpLine(1214),
 };
+constexpr DialogTemplate kCrowded{155, "Utility", 360, 341, kChild, kCrowdedControls};
+
+class DialogBuilderTest : public UiTest {};
 
 TEST_F(DialogBuilderTest, BuildsThePageSoItsControlsAreFoundById)
 {
     QWidget page;
     DialogBuilder::Build(&page, kPage);
-    Grab(page, "page");
+    ShowAndGrab(page, "page");
     DialogUnits du = DialogUnits::FromFont(page.font());
     EXPECT_EQ(page.size(), du.ToPixels(QSize(360, 341)));
     EXPECT_NE(Control<QLineEdit>(&page, 1038), nullptr);
@@ -111,11 +120,31 @@ TEST_F(DialogBuilderTest, BuildsThePageSoItsControlsAreFoundById)
     EXPECT_TRUE(found);
 }
 
+TEST_F(DialogBuilderTest, PagesInTheRealFontKeepEveryControlInsideAndApart)
+{
+    for (const DialogTemplate* t : {&kPage, &kCrowded}) {
+        SCOPED_TRACE(t->caption);
+        QWidget page;
+        DialogBuilder::Build(&page, *t);
+        ShowAndGrab(page, QString("page-%1").arg(t->id));
+        QList<QWidget*> widgets = page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* a : widgets) {
+            EXPECT_TRUE(page.rect().contains(a->geometry())) << ControlIdOf(a);
+            for (QWidget* b : widgets) {
+                bool framed = qobject_cast<QGroupBox*>(a) && a->geometry().contains(b->geometry());
+                if (a < b && !framed && !(qobject_cast<QGroupBox*>(b) && b->geometry().contains(a->geometry()))) {
+                    EXPECT_FALSE(a->geometry().intersects(b->geometry())) << ControlIdOf(a) << " and " << ControlIdOf(b);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(DialogBuilderTest, BuildsGivenRectanglesAndTheButtonBar)
 {
     QWidget dialog;
     DialogBuilder::Build(&dialog, kFolder);
-    Grab(dialog, "folder");
+    ShowAndGrab(dialog, "folder");
     EXPECT_EQ(dialog.windowTitle(), "Select Blob Directory...");
     DialogUnits du = DialogUnits::FromFont(dialog.font());
     EXPECT_EQ(Control(&dialog, 1007)->geometry(), du.ToPixels(QRect(7, 16, 181, 14)));
@@ -131,7 +160,7 @@ TEST_F(DialogBuilderTest, RadioRunsFormSeparateExclusiveGroups)
 {
     QWidget dialog;
     DialogBuilder::Build(&dialog, kFind);
-    Grab(dialog, "find");
+    ShowAndGrab(dialog, "find");
     auto* byName = Control<QRadioButton>(&dialog, 1259);
     auto* byId = Control<QRadioButton>(&dialog, 1260);
     auto* up = Control<QRadioButton>(&dialog, 1300);
@@ -145,6 +174,23 @@ TEST_F(DialogBuilderTest, RadioRunsFormSeparateExclusiveGroups)
     down->click();
     EXPECT_FALSE(up->isChecked());
     EXPECT_TRUE(byId->isChecked());
+}
+
+TEST_F(DialogBuilderTest, TabOrderFollowsTheTemplate)
+{
+    QWidget dialog;
+    DialogBuilder::Build(&dialog, kFind);
+    ShowAndGrab(dialog, "find");
+    std::vector<int> order;
+    QWidget* w = FindControl(&dialog, 1050);
+    do {
+        if (w->focusPolicy() & Qt::TabFocus) {
+            order.push_back(ControlIdOf(w));
+        }
+        w = w->nextInFocusChain();
+    } while (w != FindControl(&dialog, 1050) && order.size() < 50);
+    // The spin takes no focus of its own: its buddy does.
+    EXPECT_EQ(order, (std::vector<int>{1050, 1259, 1260, 1300, 1301, 1310, 1320, 1, 2}));
 }
 
 } // namespace

@@ -108,7 +108,7 @@ constexpr ControlSpec kBarControls[] = {
     DefButton(1, "OK"),
     Button(2, "Cancel"),
 };
-constexpr DialogTemplate kBarBottom{101, "Settings", 199, 73, kPopup | kCaption, kBarControls};
+constexpr DialogTemplate kBarBottom{101, "Settings", 199, 90, kPopup | kCaption, kBarControls};
 constexpr DialogTemplate kBarRight{101, "Settings", 199, 73, kPopup | kCaption | kButtonsRight, kBarControls};
 constexpr DialogTemplate kAutoSized{101, "Settings", 0, 0, kPopup | kCaption, kBarControls};
 
