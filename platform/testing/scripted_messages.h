@@ -25,7 +25,7 @@ public:
 
     ScriptedMessages& Expect(MessageExpectation expectation);
     // The next box shows exactly `text`; `answer` is pressed.
-    ScriptedMessages& Expect(const QString& text, int answer);
+    ScriptedMessages& Expect(const QString& text, int answer = kIdOk);
 
     int Show(const MessageRequest& request) override;
     void Beep() override { ++beeps_; }
