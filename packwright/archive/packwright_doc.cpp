@@ -190,7 +190,9 @@ size_t CPackwrightDoc::InsertAt(ArchiveMember member)
     // sorts after the new one marks the place.
     auto at = std::find_if(members_.begin(), members_.end(),
                            [&](const ArchiveMember& m) { return member.name < m.name; });
-    return static_cast<size_t>(members_.insert(at, std::move(member)) - members_.begin());
+    size_t index = static_cast<size_t>(at - members_.begin());
+    members_.insert(at, std::move(member));
+    return index;
 }
 
 void CPackwrightDoc::InsertMember(ArchiveMember member, bool setModified)
