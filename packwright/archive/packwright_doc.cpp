@@ -47,9 +47,18 @@ std::string CPackwrightDoc::LowerCase(std::string_view text)
 {
     std::string out(text);
     for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        c = LowerChar(c);
     return out;
+}
+
+bool CPackwrightDoc::EqualsLowered(std::string_view name, std::string_view lowered)
+{
+    if (name.size() != lowered.size())
+        return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (LowerChar(name[i]) != lowered[i])
+            return false;
+    return true;
 }
 
 void CPackwrightDoc::OnNewDocument()
@@ -168,7 +177,7 @@ size_t CPackwrightDoc::FindIndexNoCase(std::string_view name) const
 {
     const std::string wanted = LowerCase(name);
     for (size_t i = 0; i < members_.size(); ++i)
-        if (LowerCase(members_[i].name) == wanted)
+        if (EqualsLowered(members_[i].name, wanted))
             return i;
     return kNone;
 }
@@ -312,12 +321,12 @@ RenameResult CPackwrightDoc::RenameMember(std::string_view oldName, int32_t size
     if (i == kNone)
         return RenameResult::kRefused;
     const std::string wanted = LowerCase(newName);
-    if (LowerCase(oldName) == wanted)
+    if (EqualsLowered(oldName, wanted))
         return RenameResult::kUnchanged;
     if (!CheckNewName(newName, "", prompts))
         return RenameResult::kRefused;
     for (size_t j = 0; j < members_.size(); ++j) {
-        if (j != i && LowerCase(members_[j].name) == wanted) {
+        if (j != i && EqualsLowered(members_[j].name, wanted)) {
             prompts.ShowMessage(std::string(newName) + kNameTakenText);
             return RenameResult::kRefused;
         }

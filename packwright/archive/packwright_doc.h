@@ -116,6 +116,9 @@ public:
     static std::string LowerCase(std::string_view text);
 
 private:
+    static char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+    // Whether `name` lower-cased equals `lowered`, without building the lower-cased copy.
+    static bool EqualsLowered(std::string_view name, std::string_view lowered);
     // Whether a new name may be stored; shows why not, followed by `suffix`.
     static bool CheckNewName(std::string_view name, const std::string& suffix, ArchivePrompts& prompts);
     // Adds a member whose name has been checked, replacing a same-named one.
