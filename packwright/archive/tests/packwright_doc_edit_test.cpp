@@ -60,40 +60,39 @@ TEST(PackwrightDocEdit, RemoveTakesTheFirstExactNameAndSize)
 
 TEST(PackwrightDocEdit, AddFilePutsTheFileAtItsPlace)
 {
-    TempDir dir;
-    CPackwrightDoc doc;
-    Fill(doc, {{"a.cfs", "a"}, {"z.cfs", "z"}});
-    ScriptedPrompts prompts;
-    AddResult r = doc.AddFile(dir.Write("m.wav", "wave"), prompts);
-    ASSERT_TRUE(r.added);
-    EXPECT_FALSE(r.replaced);
-    ASSERT_NE(r.member, nullptr);
-    EXPECT_EQ(r.member->name, "m.wav");
-    EXPECT_EQ(r.member->Size(), 4);
-    EXPECT_EQ(Dump(doc), "a.cfs=a|m.wav=wave|z.cfs=z|");
-    EXPECT_TRUE(doc.IsModified());
-    EXPECT_TRUE(prompts.Quiet());
-}
-
-TEST(PackwrightDocEdit, AddingACaseVariantReplacesTheMember)
-{
-    TempDir dir;
-    CPackwrightDoc doc;
-    Fill(doc, {{"Sprite.CFS", "old data"}, {"other", "o"}});
-    ScriptedPrompts prompts;
-    AddResult r = doc.AddFile(dir.Write("sprite.cfs", "new"), prompts);
-    ASSERT_TRUE(r.added);
-    EXPECT_TRUE(r.replaced);
-    EXPECT_EQ(r.replacedName, "Sprite.CFS");
-    EXPECT_EQ(r.replacedSize, 8);
-    EXPECT_EQ(Dump(doc), "other=o|sprite.cfs=new|");
-
-    // A file that cannot be read costs the archive nothing.
-    r = doc.AddFile(dir.path() / "OTHER", prompts);
-    EXPECT_FALSE(r.added);
-    EXPECT_FALSE(r.replaced);
-    EXPECT_EQ(Dump(doc), "other=o|sprite.cfs=new|");
-    EXPECT_TRUE(prompts.Quiet());
+    struct Case {
+        const char* what;
+        std::vector<FixtureMember> archive;
+        std::string file; // written with the contents "new" unless it is "OTHER"
+        std::string replaced; // "name size", empty when none
+        std::string list;
+    } cases[] = {
+        {"new name", {{"a.cfs", "a"}, {"z.cfs", "z"}}, "m.wav", "", "a.cfs=a|m.wav=new|z.cfs=z|"},
+        {"the same name in another case is replaced", {{"Sprite.CFS", "old data"}, {"other", "o"}}, "sprite.cfs",
+         "Sprite.CFS 8", "other=o|sprite.cfs=new|"},
+        {"only the first of two case variants", {{"a.cfs", "1"}, {"A.cfs", "22"}}, "A.CFS", "A.cfs 2",
+         "A.CFS=new|a.cfs=1|"},
+        {"an unreadable file costs the archive nothing", {{"Sprite.CFS", "old data"}, {"other", "o"}}, "OTHER", "",
+         "Sprite.CFS=old data|other=o|"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        CPackwrightDoc doc;
+        Fill(doc, c.archive);
+        ScriptedPrompts prompts;
+        const auto file = c.file == "OTHER" ? dir.path() / c.file : dir.Write(c.file, "new");
+        AddResult r = doc.AddFile(file, prompts);
+        const bool added = c.file != "OTHER";
+        EXPECT_EQ(r.added, added) << c.what;
+        EXPECT_EQ(r.replaced ? r.replacedName + " " + std::to_string(r.replacedSize) : "", c.replaced) << c.what;
+        EXPECT_EQ(Dump(doc), c.list) << c.what;
+        EXPECT_EQ(doc.IsModified(), added) << c.what;
+        EXPECT_TRUE(prompts.Quiet()) << c.what;
+        if (added) {
+            ASSERT_NE(r.member, nullptr) << c.what;
+            EXPECT_EQ(r.member->name + " " + std::to_string(r.member->Size()), c.file + " 3") << c.what;
+        }
+    }
 }
 
 TEST(PackwrightDocEdit, LongNameIsSkippedWithOneMessage)
