@@ -262,18 +262,21 @@ void CPackwrightDoc::FillView() const
         view_->AddListItem(m);
 }
 
-bool CPackwrightDoc::CheckNewName(std::string_view name, const std::string& suffix, ArchivePrompts& prompts)
+bool CPackwrightDoc::CheckNewName(std::string_view name, bool adding, ArchivePrompts& prompts)
 {
-    if (name.size() > kMaxNameLength) {
-        prompts.ShowMessage(kNameTooLongText + suffix);
-        return false;
-    }
-    // The name becomes a file name when extracted, and a field of record lines unquoted.
-    if (!platform::IsSafeMemberName(name) || name.find_first_of(",\"") != std::string_view::npos) {
-        prompts.ShowMessage(kNameUnsafeText + suffix);
-        return false;
-    }
-    return true;
+    const char* reason = nullptr;
+    if (name.size() > kMaxNameLength)
+        reason = kNameTooLongText;
+    // The name becomes a file name when extracted, and an unquoted field of record lines.
+    else if (!platform::IsSafeMemberName(name) || name.find_first_of(",\"") != std::string_view::npos)
+        reason = kNameUnsafeText;
+    if (!reason)
+        return true;
+    std::string text = reason;
+    if (adding)
+        text.append("\n").append(name).append(kWillBeSkippedText);
+    prompts.ShowMessage(text);
+    return false;
 }
 
 AddResult CPackwrightDoc::PutMember(std::string_view name, std::vector<uint8_t> data)
@@ -296,7 +299,7 @@ AddResult CPackwrightDoc::PutMember(std::string_view name, std::vector<uint8_t> 
 AddResult CPackwrightDoc::AddFile(const fs::path& file, ArchivePrompts& prompts)
 {
     const std::string name = file.filename().string();
-    if (!CheckNewName(name, "\n" + name + kWillBeSkippedText, prompts))
+    if (!CheckNewName(name, true, prompts))
         return {};
     std::error_code ec;
     uintmax_t size = fs::file_size(file, ec);
@@ -309,7 +312,7 @@ AddResult CPackwrightDoc::AddFile(const fs::path& file, ArchivePrompts& prompts)
 
 AddResult CPackwrightDoc::AddMember(std::string_view name, std::vector<uint8_t> data, ArchivePrompts& prompts)
 {
-    if (!CheckNewName(name, "\n" + std::string(name) + kWillBeSkippedText, prompts) || !FitsMember(data.size()))
+    if (!CheckNewName(name, true, prompts) || !FitsMember(data.size()))
         return {};
     return PutMember(name, std::move(data));
 }
@@ -323,7 +326,7 @@ RenameResult CPackwrightDoc::RenameMember(std::string_view oldName, int32_t size
     const std::string wanted = LowerCase(newName);
     if (EqualsLowered(oldName, wanted))
         return RenameResult::kUnchanged;
-    if (!CheckNewName(newName, "", prompts))
+    if (!CheckNewName(newName, false, prompts))
         return RenameResult::kRefused;
     for (size_t j = 0; j < members_.size(); ++j) {
         if (j != i && EqualsLowered(members_[j].name, wanted)) {

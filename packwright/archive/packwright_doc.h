@@ -119,8 +119,8 @@ private:
     static char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
     // Whether `name` lower-cased equals `lowered`, without building the lower-cased copy.
     static bool EqualsLowered(std::string_view name, std::string_view lowered);
-    // Whether a new name may be stored; shows why not, followed by `suffix`.
-    static bool CheckNewName(std::string_view name, const std::string& suffix, ArchivePrompts& prompts);
+    // Whether a new name may be stored; shows why not, and when `adding` that the file is skipped.
+    static bool CheckNewName(std::string_view name, bool adding, ArchivePrompts& prompts);
     // Adds a member whose name has been checked, replacing a same-named one.
     AddResult PutMember(std::string_view name, std::vector<uint8_t> data);
     // Inserts at the sorted place and answers where.
