@@ -49,20 +49,6 @@ int64_t BodyBytes(const SpriteHeader& h)
            static_cast<int64_t>(h.frameCount) * kFrameEntryBytes + h.pixelDataSize;
 }
 
-// The nine counts that every header version begins with.
-void ReadCounts(platform::ByteReader& r, SpriteHeader& h)
-{
-    h.frameCount = r.I16();
-    h.animationTime = r.I16();
-    h.frameWidth = r.I16();
-    h.frameHeight = r.I16();
-    h.rows = r.I16();
-    h.columns = r.I16();
-    h.lightCount = r.I16();
-    h.shadowCount = r.I16();
-    h.extraDataBytes = r.I16();
-}
-
 // Text up to its terminator, at most `limit` characters, into a zero-filled field.
 void CopyText(char* field, const uint8_t* from, size_t width, size_t limit)
 {
@@ -75,7 +61,7 @@ SpriteHeader ConvertV3Layout(std::span<const uint8_t> bytes)
 {
     platform::ByteReader r(bytes);
     SpriteHeader h;
-    ReadCounts(r, h);
+    h.ReadCounts(r);
     h.compileFlags = r.U8();
     h.maxSolidIndex = r.U8();
     h.pixelDataSize = r.I32();
@@ -123,7 +109,7 @@ SpriteHeader Sprite::ConvertHeaderV2(std::span<const uint8_t, 30> bytes)
 {
     platform::ByteReader r(bytes);
     SpriteHeader h;
-    ReadCounts(r, h);
+    h.ReadCounts(r);
     h.compileFlags = r.U8();
     h.maxSolidIndex = r.U8();
     r.Skip(6);
@@ -159,14 +145,12 @@ Sprite::Sprite(std::string_view path, const ResourceModule* module, int resource
             std::fclose(f);
         }
     }
-    BuildRowBounds();
 }
 
 Sprite::Sprite(std::FILE* file, long offset, bool keepPaletteCopy) : keepPaletteCopy_(keepPaletteCopy)
 {
     if (file && (offset < 0 || std::fseek(file, offset, SEEK_SET) == 0))
         Read(file);
-    BuildRowBounds();
 }
 
 Sprite::Sprite(BlobArchive* archive, std::string_view member, bool keepPaletteCopy) : keepPaletteCopy_(keepPaletteCopy)
@@ -174,13 +158,11 @@ Sprite::Sprite(BlobArchive* archive, std::string_view member, bool keepPaletteCo
     std::vector<uint8_t> bytes;
     if (archive && archive->LoadMember(member, bytes))
         Parse(bytes);
-    BuildRowBounds();
 }
 
 Sprite::Sprite(std::span<const uint8_t> bytes, bool keepPaletteCopy) : keepPaletteCopy_(keepPaletteCopy)
 {
     Parse(bytes);
-    BuildRowBounds();
 }
 
 Sprite::~Sprite()
@@ -288,6 +270,7 @@ bool Sprite::ParseBody(const SpriteHeader& header, std::span<const uint8_t> body
     palette_ = AcquirePalette(colours, 0);
     if (keepPaletteCopy_)
         paletteCopy_ = std::make_unique<std::array<uint8_t, kPaletteBytes>>(filePalette);
+    BuildRowBounds();
     return true;
 }
 

@@ -41,9 +41,9 @@ public:
     // A sprite has no memory to lose.
     bool Restore() override;
 
-    // Reads a whole sprite from the file's position, at most to the file's end. A file that is
-    // short or whose counts, sizes and offsets do not fit its data is refused: false, and the
-    // sprite is left empty (no frames, no rows).
+    // Reads a whole sprite from the file's position, at most to the file's end, and builds the
+    // row bounds. A file that is short or whose counts, sizes and offsets do not fit its data is
+    // refused: false, and the sprite is left empty (no frames, no rows).
     bool Read(std::FILE* file);
     // Writes version 5 through a safe save: false when the file cannot be written.
     bool Save(const std::string& path) const;

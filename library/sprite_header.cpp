@@ -9,15 +9,7 @@ SpriteHeader SpriteHeader::FromBytes(std::span<const uint8_t, kBytes> bytes)
     platform::ByteReader r(bytes);
     SpriteHeader h;
     h.pixelDataSize = r.I32();
-    h.frameCount = r.I16();
-    h.animationTime = r.I16();
-    h.frameWidth = r.I16();
-    h.frameHeight = r.I16();
-    h.rows = r.I16();
-    h.columns = r.I16();
-    h.lightCount = r.I16();
-    h.shadowCount = r.I16();
-    h.extraDataBytes = r.I16();
+    h.ReadCounts(r);
     h.ySortAdjust = r.I16();
     h.compileFlags = r.I32();
     h.blitMode = r.I16();
@@ -34,6 +26,19 @@ SpriteHeader SpriteHeader::FromBytes(std::span<const uint8_t, kBytes> bytes)
     r.Bytes(h.reserved2, sizeof h.reserved2);
     h.reserved3 = r.I16();
     return h;
+}
+
+void SpriteHeader::ReadCounts(platform::ByteReader& r)
+{
+    frameCount = r.I16();
+    animationTime = r.I16();
+    frameWidth = r.I16();
+    frameHeight = r.I16();
+    rows = r.I16();
+    columns = r.I16();
+    lightCount = r.I16();
+    shadowCount = r.I16();
+    extraDataBytes = r.I16();
 }
 
 void SpriteHeader::Write(platform::ByteWriter& out) const

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace platform {
+class ByteReader;
 class ByteWriter;
 }
 
@@ -45,6 +46,8 @@ struct SpriteHeader {
     // Byte for byte, as the file holds it.
     static SpriteHeader FromBytes(std::span<const uint8_t, kBytes> bytes);
     void Write(platform::ByteWriter& out) const;
+    // The nine counts from frameCount to extraDataBytes, in the order every version holds them.
+    void ReadCounts(platform::ByteReader& r);
 
     std::string Name() const;
     std::string Info() const;
