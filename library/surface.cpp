@@ -104,6 +104,23 @@ bool Surface::ClipToClipRect(Rect& destination, Rect& source) const
     return !destination.IsEmpty();
 }
 
+bool Surface::ClippedArea(const Rect* rect, Rect& area) const
+{
+    area = rect ? *rect : WholeRect();
+    Rect unused = area;
+    return ClipToClipRect(area, unused);
+}
+
+bool Surface::PlaceDraw(int x, int y, Surface& source, const Rect* sourceRect, Rect& destination, Rect& sourceOut)
+{
+    sourceOut = sourceRect ? *sourceRect : source.WholeRect();
+    destination = Rect{x, y, Offset(x, sourceOut.Width()), Offset(y, sourceOut.Height())};
+    if (!ClipToClipRect(destination, sourceOut))
+        return false;
+    RecordDirty(destination);
+    return true;
+}
+
 void Surface::RecordDirty(const Rect& rect)
 {
     if (!dirty_ || dirtyCount_ >= dirtyCapacity_)
@@ -172,13 +189,9 @@ void Surface::PutPixel16(int x, int y, uint16_t value)
 
 void Surface::Draw(int x, int y, Surface& source, const Rect* sourceRect, uint32_t flags, const void* palette)
 {
-    if (!buffer_)
+    Rect dst, src;
+    if (!buffer_ || !PlaceDraw(x, y, source, sourceRect, dst, src))
         return;
-    Rect src = sourceRect ? *sourceRect : source.WholeRect();
-    Rect dst{x, y, Offset(x, src.Width()), Offset(y, src.Height())};
-    if (!ClipToClipRect(dst, src))
-        return;
-    RecordDirty(dst);
     switch (flags & 0xF) {
     case 0:
     case 1:
@@ -304,13 +317,9 @@ void Surface::StretchDraw(const Rect& destination, Surface& source, const Rect* 
 
 void Surface::Blend(int alpha, int x, int y, Surface& source, const Rect* sourceRect)
 {
-    if (!buffer_ || !source.buffer_)
+    Rect dst, src;
+    if (!buffer_ || !source.buffer_ || !PlaceDraw(x, y, source, sourceRect, dst, src))
         return;
-    Rect src = sourceRect ? *sourceRect : source.WholeRect();
-    Rect dst{x, y, Offset(x, src.Width()), Offset(y, src.Height())};
-    if (!ClipToClipRect(dst, src))
-        return;
-    RecordDirty(dst);
     ScopedLock sourceLock(source), lock(*this);
     PixelBuffer& from = *source.buffer_;
     const int bpp = from.BytesPerPixel();
@@ -347,11 +356,8 @@ void Surface::Blend(int alpha, int x, int y, Surface& source, const Rect* source
 
 void Surface::FillRect(uint32_t colour, const Rect* rect)
 {
-    if (!buffer_)
-        return;
-    Rect dst = rect ? *rect : WholeRect();
-    Rect unused = dst;
-    if (!ClipToClipRect(dst, unused))
+    Rect dst;
+    if (!buffer_ || !ClippedArea(rect, dst))
         return;
     RecordDirty(dst);
     const bool locked = lockCount_ > 0;
@@ -371,11 +377,9 @@ void Surface::FillRect(uint32_t colour, const Rect* rect)
 
 void Surface::ShadeRect(int type, uint16_t colour, const Rect* rect)
 {
-    if (!buffer_)
-        return;
     const Rect given = rect ? *rect : WholeRect();
-    Rect dst = given, unused = given;
-    if (!ClipToClipRect(dst, unused))
+    Rect dst;
+    if (!buffer_ || !ClippedArea(&given, dst))
         return;
     RecordDirty(dst);
     ScopedLock lock(*this);
@@ -413,11 +417,8 @@ void Surface::ShadeRect(int type, uint16_t colour, const Rect* rect)
 
 void Surface::RemapRect(std::span<const uint8_t, 256> table, const Rect* rect)
 {
-    if (!buffer_)
-        return;
-    Rect dst = rect ? *rect : WholeRect();
-    Rect unused = dst;
-    if (!ClipToClipRect(dst, unused))
+    Rect dst;
+    if (!buffer_ || !ClippedArea(rect, dst))
         return;
     ScopedLock lock(*this);
     const int bpp = buffer_->BytesPerPixel();

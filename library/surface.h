@@ -85,6 +85,9 @@ protected:
     // alike; false when nothing is left.
     bool ClipToClipRect(Rect& destination, Rect& source) const;
     void RecordDirty(const Rect& rect);
+    // Places the source rectangle (all of the source for null) at (x, y), clips and records it;
+    // false when nothing is left to draw.
+    bool PlaceDraw(int x, int y, Surface& source, const Rect* sourceRect, Rect& destination, Rect& sourceOut);
 
     int32_t width_ = 0;
     int32_t height_ = 0;
@@ -95,6 +98,8 @@ protected:
 
 private:
     Rect WholeRect() const { return Rect{0, 0, width_, height_}; }
+    // The rectangle (all of the surface for null) cut to the clip rectangle; false when empty.
+    bool ClippedArea(const Rect* rect, Rect& area) const;
     void DrawCopy(const Rect& dst, PixelBuffer& source, const Rect& src, bool keyed);
     void DrawTableBlend(const Rect& dst, PixelBuffer& source, const Rect& src, const uint8_t* table);
 

@@ -59,7 +59,9 @@ TEST(BlobArchive, FindsMembersOfEveryDirectoryVersionIgnoringCase)
             {"THIRTEENCHARS", "duplicate name, never reached"},
             {"empty.cfs", ""},
         };
-        auto file = dir.Write("v" + std::to_string(version) + ".blo", BuildArchive(version, members));
+        std::string name = "v";
+        name += std::to_string(version);
+        auto file = dir.Write(name + ".blo", BuildArchive(version, members));
         BlobArchive a(file.string(), false);
         SCOPED_TRACE(version);
         ASSERT_EQ(a.Entries().size(), 4u);

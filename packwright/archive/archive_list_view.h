@@ -1,0 +1,11 @@
+#pragma once
+// The member list the document fills and empties: one row per member, name and size.
+#include "packwright/archive/archive_member.h"
+
+class ArchiveListView {
+public:
+    virtual ~ArchiveListView() = default;
+    virtual void AddListItem(const ArchiveMember& member) = 0;
+    // Deletes every row.
+    virtual void ClearList() = 0;
+};

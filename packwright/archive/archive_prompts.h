@@ -1,0 +1,19 @@
+#pragma once
+// What the archive document asks of the person using it: messages to read and questions to
+// answer. The program shows them as message boxes and dialogs; tests script the answers.
+#include <filesystem>
+#include <string>
+
+class ArchivePrompts {
+public:
+    virtual ~ArchivePrompts() = default;
+    // A plain message with an OK button.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // A message titled "Error": a save or an extraction that failed.
+    virtual void ShowError(const std::string& text) = 0;
+    // Dialog 133 "Overwrite Warning" before `path` is replaced: true for "Overwrite", false for
+    // "Cancel".
+    virtual bool ConfirmOverwrite(const std::filesystem::path& path) = 0;
+    // A question with Yes and No and a warning icon: true for Yes.
+    virtual bool AskYesNo(const std::string& text) = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Texts the archive document shows. The program's own are kept word for word; the others
+// explain refusals of names and files that would be unsafe to store or to extract.
+
+inline constexpr const char kUnknownVersionText[] =
+    "This is an unknown blob file version. You need to update your Packwright to open it.";
+inline constexpr const char kDamagedArchiveText[] = "This blob file is damaged and cannot be opened.";
+inline constexpr const char kTooLargeText[] = "The blob would be larger than 2 GB and cannot be saved.";
+
+inline constexpr const char kNameTooLongText[] = "File names must be 31 characters or shorter.";
+inline constexpr const char kNameUnsafeText[] =
+    "File names must not be empty or hold a comma, a double quote, a slash, a backslash or \"..\".";
+// Follows one of the two texts above when a file is not added: "\n<name> will be skipped."
+inline constexpr const char kWillBeSkippedText[] = " will be skipped.";
+// Follows the new name: "<name> is already the name of another file in this blob."
+inline constexpr const char kNameTakenText[] = " is already the name of another file in this blob.";
+// Follows the member's name when it would name a file outside the chosen folder.
+inline constexpr const char kCannotExtractText[] =
+    " cannot be extracted: its name is empty or holds a slash, a backslash or \"..\".";
+
+inline constexpr const char kExtensionChangeText[] =
+    "If you change a file name extension the file may become unusable.\nAre you sure you want to do this?";

@@ -1,0 +1,79 @@
+#pragma once
+// Scripted prompts and a recording list for the archive document's tests.
+#include "library/tests/blob_fixture.h"
+#include "packwright/archive/packwright_doc.h"
+#include "platform/core/tests/test_dir.h"
+
+#include <deque>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+// Records every message and answers questions from a script; a question the script does not
+// expect fails the test.
+struct ScriptedPrompts : ArchivePrompts {
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+    std::vector<std::string> questions;
+    std::vector<std::filesystem::path> overwrites;
+    std::deque<bool> answers;
+
+    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ShowError(const std::string& text) override { errors.push_back(text); }
+    bool ConfirmOverwrite(const std::filesystem::path& path) override
+    {
+        overwrites.push_back(path);
+        return Next("overwrite " + path.string());
+    }
+    bool AskYesNo(const std::string& text) override
+    {
+        questions.push_back(text);
+        return Next(text);
+    }
+    bool Quiet() const { return messages.empty() && errors.empty() && questions.empty() && overwrites.empty(); }
+
+private:
+    bool Next(const std::string& what)
+    {
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << what;
+            return false;
+        }
+        bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// The list as "name size" rows, each ended by '|'; "clear|" for every emptying.
+struct RecordingView : ArchiveListView {
+    std::string rows;
+    void AddListItem(const ArchiveMember& member) override
+    {
+        rows += member.name + " " + std::to_string(member.Size()) + "|";
+    }
+    void ClearList() override { rows += "clear|"; }
+};
+
+// The members as "name=data" entries in list order, each ended by '|'.
+inline std::string Dump(const CPackwrightDoc& doc)
+{
+    std::string out;
+    for (const ArchiveMember& m : doc.Members())
+        out += m.name + "=" + std::string(m.data.begin(), m.data.end()) + "|";
+    return out;
+}
+
+inline std::vector<uint8_t> Data(const std::string& s)
+{
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+// The document read from a version-2 archive of these members.
+inline void Fill(CPackwrightDoc& doc, const std::vector<FixtureMember>& members)
+{
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(doc.ReadArchive(Bytes(BuildArchive(2, members)), prompts));
+    ASSERT_TRUE(prompts.Quiet());
+}

@@ -1,0 +1,36 @@
+#pragma once
+// File dialogs answered from a script: each expected dialog is an open or a save and answers
+// a path, or nothing for Cancel. Every request is kept for the test to inspect.
+#include <vector>
+
+#include "platform/testing/answer_queue.h"
+#include "platform/ui/file_dialog_service.h"
+
+namespace platform::testing_support {
+
+class ScriptedFileDialogs : public FileDialogService {
+public:
+    ScriptedFileDialogs() : script_("file dialog") {}
+
+    ScriptedFileDialogs& ExpectOpen(std::optional<QString> answer);
+    ScriptedFileDialogs& ExpectSave(std::optional<QString> answer);
+
+    std::optional<QString> OpenFile(const FileDialogRequest& request) override;
+    std::optional<QString> SaveFile(const FileDialogRequest& request) override;
+
+    const std::vector<FileDialogRequest>& Requests() const { return requests_; }
+    size_t Pending() const { return script_.Pending(); }
+    void VerifyAllUsed() { script_.VerifyAllUsed(); }
+
+private:
+    struct Scripted {
+        bool save = false;
+        std::optional<QString> answer;
+    };
+    std::optional<QString> Answer(const FileDialogRequest& request, bool save);
+
+    AnswerQueue<Scripted> script_;
+    std::vector<FileDialogRequest> requests_;
+};
+
+} // namespace platform::testing_support

@@ -1,0 +1,33 @@
+// The main of every GUI test binary: a QApplication on the offscreen platform, and for the whole
+// run the service doubles and a temporary settings folder, so that no test ever meets a real
+// modal window or the user's own settings, with or without the fixture.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "platform/testing/test_services.h"
+
+namespace {
+
+class SafetyNet : public ::testing::Environment {
+public:
+    void SetUp() override { services_ = std::make_unique<platform::testing_support::TestServices>(); }
+    void TearDown() override { services_.reset(); }
+
+private:
+    std::unique_ptr<platform::testing_support::TestServices> services_;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The resources the tests of the platform read through Qt's resource system.
+    Q_INIT_RESOURCE(testing_resources);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    ::testing::AddGlobalTestEnvironment(new SafetyNet);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Every service double installed for as long as the object lives, and the settings store
+// pointed at a fresh temporary folder. At the end (or at Verify) every scripted answer must
+// have been used.
+#include <QTemporaryDir>
+
+#include "platform/testing/capturing_console.h"
+#include "platform/testing/fake_activation.h"
+#include "platform/testing/fake_clipboard.h"
+#include "platform/testing/manual_clock.h"
+#include "platform/testing/manual_timers.h"
+#include "platform/testing/scripted_color_dialogs.h"
+#include "platform/testing/scripted_file_dialogs.h"
+#include "platform/testing/scripted_folder_dialogs.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/scripted_modal_runner.h"
+#include "platform/ui/services.h"
+#include "platform/ui/settings_store.h"
+
+namespace platform::testing_support {
+
+class TestServices {
+public:
+    TestServices();
+    ~TestServices();
+    TestServices(const TestServices&) = delete;
+    TestServices& operator=(const TestServices&) = delete;
+
+    // Fails the test for every scripted answer that was never asked for.
+    void Verify();
+
+    // The temporary folder the settings store now lives in.
+    QString SettingsFolder() const { return settingsDir_.path(); }
+
+    ScriptedMessages messages;
+    ScriptedFileDialogs fileDialogs;
+    ScriptedFolderDialogs folderDialogs;
+    ScriptedColorDialogs colorDialogs;
+    ScriptedModalRunner modal;
+    ManualTimers timers;
+    FakeActivation activation;
+    FakeClipboard clipboard;
+    CapturingConsole console;
+    ManualClock clock;
+
+private:
+    QTemporaryDir settingsDir_;
+    ServiceSet previous_;
+    SettingsStore::Roots previousRoots_;
+    bool verified_ = false;
+};
+
+} // namespace platform::testing_support

@@ -1,0 +1,28 @@
+#pragma once
+// Builds the controls of a dialog template into a widget, placed by DialogLayout in the widget's
+// font. Every control carries its id (FindControl); a label made for a control is a QLabel with
+// the control as its buddy; consecutive radio buttons form one exclusive group, a new group
+// starting at a radio button marked kGroupStart.
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/ui/dialog_template.h"
+
+namespace platform {
+
+// Makes the widget of one control, or answers null to leave it to the default.
+using ControlFactory = std::function<QWidget*(const ControlSpec& spec, QWidget* parent)>;
+
+class DialogBuilder {
+public:
+    // Gives `host` the template's caption and fixed size and creates the controls in template
+    // order. Answers the control of each template entry (null for the layout marks).
+    static std::vector<QWidget*> Build(QWidget* host, const DialogTemplate& dialog,
+                                       const ControlFactory& factory = {});
+
+    // The plain Qt widget of a control kind.
+    static QWidget* MakeDefaultControl(const ControlSpec& spec, QWidget* parent);
+};
+
+} // namespace platform

@@ -1,0 +1,618 @@
+#include "platform/ui/dialog_layout.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <algorithm>
+
+#include "platform/ui/dialog_result.h"
+
+namespace platform {
+
+namespace {
+
+// Spacing and the kinds' own sizes, in dialog units.
+constexpr int kMargin = 7;
+constexpr int kRowGap = 4;
+constexpr int kLabelGap = 4;
+constexpr int kColumnGap = 12;
+constexpr int kGroupSide = 6;
+constexpr int kGroupTop = 3; // below the title line
+constexpr int kGroupBottom = 6;
+constexpr int kLineHeight = 14; // edit, combo, button
+constexpr int kCheckHeight = 10;
+constexpr int kSliderHeight = 15;
+constexpr int kSpinWidth = 11;
+constexpr int kButtonMinWidth = 50;
+constexpr int kButtonPadding = 10;
+constexpr int kCheckIndicator = 14;
+constexpr int kFieldWidth = 90;
+constexpr int kMinFieldWidth = 40; // what a label column leaves its fields at the least
+constexpr int kWideFieldWidth = 120;
+constexpr int kMultiLineHeight = 40;
+constexpr int kListHeight = 64;
+constexpr int kTreeHeight = 96;
+constexpr int kRichHeight = 48;
+constexpr int kCustomHeight = 40;
+constexpr int kFrameSize = 20;
+constexpr int kMaxColumns = 3;
+constexpr int kAutoMinWidth = 150;
+constexpr int kAutoMaxWidth = 400;
+
+// The text as shown: "&&" is one ampersand, a single one marks the mnemonic and is not shown.
+QString Shown(const char* text)
+{
+    QString in = QString::fromUtf8(text);
+    QString out;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in[i] == QLatin1Char('&') && i + 1 < in.size()) {
+            ++i;
+        }
+        out += in[i];
+    }
+    return out;
+}
+
+bool Fills(const ControlSpec& c)
+{
+    switch (c.kind) {
+    case ControlKind::kButton:
+    case ControlKind::kCheckBox:
+    case ControlKind::kRadio:
+    case ControlKind::kFrame:
+    case ControlKind::kUpDown:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool AlignsWithFields(const ControlSpec& c)
+{
+    return c.kind == ControlKind::kButton || c.kind == ControlKind::kCheckBox || c.kind == ControlKind::kRadio;
+}
+
+QRect PushPast(const std::vector<QRect>& obstacles, QRect r, int gap)
+{
+    bool moved = true;
+    while (moved) {
+        moved = false;
+        for (const QRect& o : obstacles) {
+            if (r.intersects(o)) {
+                r.moveTop(o.bottom() + 1 + gap);
+                moved = true;
+            }
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+struct DialogLayout::Row {
+    int field = -1;
+    bool labelled = false;
+    std::vector<int> attached;
+};
+
+struct DialogLayout::Block {
+    enum Kind { kRow, kGroup, kBreak } kind = kRow;
+    int group = -1;
+    std::vector<Row> rows;
+};
+
+struct DialogLayout::Context {
+    std::span<const ControlSpec> c;
+    int lineHeight = 0;     // one line of text
+    std::vector<Row> loose; // the rows outside group boxes, which share one label column
+    mutable int looseWidth = -1; // the column width looseLabels was measured for
+    mutable int looseLabels = 0;
+};
+
+DialogLayout::DialogLayout(DialogUnits units, Measure measure)
+    : units_(units)
+    , measure_(std::move(measure))
+{
+}
+
+DialogLayout DialogLayout::ForFont(const QFont& font)
+{
+    QFontMetrics metrics(font);
+    return DialogLayout(DialogUnits::FromFont(font), [metrics](const QString& text, int wrapWidth) {
+        int flags = wrapWidth > 0 ? Qt::TextWordWrap : 0;
+        QRect bounds = metrics.boundingRect(QRect(0, 0, wrapWidth > 0 ? wrapWidth : 1 << 20, 1 << 20), flags, text);
+        return QSize(bounds.width(), std::max(bounds.height(), metrics.height()));
+    });
+}
+
+bool DialogLayout::TakesLabel(const ControlSpec& c)
+{
+    if (!c.text || !*c.text) {
+        return false;
+    }
+    switch (c.kind) {
+    case ControlKind::kEdit:
+    case ControlKind::kComboBox:
+    case ControlKind::kListBox:
+    case ControlKind::kListView:
+    case ControlKind::kTree:
+    case ControlKind::kSlider:
+    case ControlKind::kRichEdit:
+    case ControlKind::kCustom:
+    case ControlKind::kFrame:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QSize DialogLayout::TextSize(const char* text, int wrapWidth) const
+{
+    return measure_(Shown(text), wrapWidth);
+}
+
+QSize DialogLayout::NaturalSize(const ControlSpec& c) const
+{
+    int w = 0;
+    int h = 0;
+    switch (c.kind) {
+    case ControlKind::kEdit:
+        w = kFieldWidth;
+        h = c.Has(dlg::kMultiLine) ? kMultiLineHeight : kLineHeight;
+        break;
+    case ControlKind::kComboBox: w = kFieldWidth; h = kLineHeight; break;
+    case ControlKind::kListBox: w = kFieldWidth; h = kListHeight; break;
+    case ControlKind::kListView:
+    case ControlKind::kTree: w = kWideFieldWidth; h = kTreeHeight; break;
+    case ControlKind::kSlider: w = kFieldWidth; h = kSliderHeight; break;
+    case ControlKind::kRichEdit: w = kWideFieldWidth; h = kRichHeight; break;
+    case ControlKind::kCustom: w = kFieldWidth; h = kCustomHeight; break;
+    case ControlKind::kFrame:
+    case ControlKind::kGroupBox: w = kFrameSize; h = kFrameSize; break;
+    case ControlKind::kUpDown: w = kSpinWidth; h = kLineHeight; break;
+    case ControlKind::kButton: {
+        int text = units_.ToUnitsX(TextSize(c.text, 0).width());
+        w = std::max(kButtonMinWidth, text + kButtonPadding);
+        h = kLineHeight;
+        break;
+    }
+    case ControlKind::kCheckBox:
+    case ControlKind::kRadio: {
+        QSize text = TextSize(c.text, 0);
+        w = units_.ToUnitsX(text.width()) + kCheckIndicator;
+        h = std::max(kCheckHeight, units_.ToUnitsY(text.height()));
+        break;
+    }
+    case ControlKind::kStatic: {
+        QSize text = TextSize(c.text, 0);
+        QSize px(c.width != dlg::kAuto ? units_.ToPixelsX(c.width) : text.width(),
+                 c.height != dlg::kAuto ? units_.ToPixelsY(c.height) : text.height());
+        return px;
+    }
+    case ControlKind::kGroupEnd:
+    case ControlKind::kColumnBreak:
+        break;
+    }
+    if (c.width != dlg::kAuto) {
+        w = c.width;
+    }
+    if (c.height != dlg::kAuto) {
+        h = c.height;
+    }
+    return units_.ToPixels(QSize(w, h));
+}
+
+int DialogLayout::FieldHeight(const ControlSpec& c, int width) const
+{
+    if (c.height != dlg::kAuto) {
+        return units_.ToPixelsY(c.height);
+    }
+    if (c.kind == ControlKind::kStatic) {
+        return TextSize(c.text, std::max(width, 1)).height();
+    }
+    return NaturalSize(c).height();
+}
+
+int DialogLayout::LabelWidth(const Context& cx, const std::vector<Row>& rows, int width) const
+{
+    int widest = 0;
+    for (const Row& r : rows) {
+        if (r.labelled && !cx.c[r.field].Has(dlg::kLabelAbove)) {
+            widest = std::max(widest, TextSize(cx.c[r.field].text, 0).width());
+        }
+    }
+    // Labels keep to one line while the fields keep their least width.
+    int room = width - units_.ToPixelsX(kMinFieldWidth) - units_.ToPixelsX(kLabelGap);
+    return std::min(widest, std::max(room, width / 3));
+}
+
+// The field's rectangle and its label's within a row at (x, y); the row's height is the bottom
+// of the lowest of them.
+void DialogLayout::PlaceRow(const Context& cx, const Row& row, int x, int y, int labelWidth, int width,
+                            std::vector<QRect>& rects, std::vector<QRect>& labels) const
+{
+    const ControlSpec& field = cx.c[row.field];
+    const int gap = units_.ToPixelsX(kLabelGap);
+    const bool above = row.labelled && field.Has(dlg::kLabelAbove);
+    int fieldX = x;
+    int fieldY = y;
+    if (above) {
+        QSize label = TextSize(field.text, width);
+        labels[row.field] = QRect(x, y, width, label.height());
+        fieldY = y + label.height() + units_.ToPixelsY(2);
+    } else if (row.labelled) {
+        fieldX = x + labelWidth + gap;
+    } else if (labelWidth > 0 && AlignsWithFields(field) &&
+               labelWidth + gap + NaturalSize(field).width() <= width) {
+        fieldX = x + labelWidth + gap; // in line with the fields where it fits there
+    }
+    int attachedWidth = 0;
+    for (int a : row.attached) {
+        attachedWidth += NaturalSize(cx.c[a]).width() + (cx.c[a].kind == ControlKind::kUpDown ? 0 : gap);
+    }
+    int room = std::max(x + width - fieldX - attachedWidth, 1);
+    int fieldWidth = (Fills(field) && field.width == dlg::kAuto) ? room
+                     : field.width != dlg::kAuto ? NaturalSize(field).width()
+                                                 : std::min(NaturalSize(field).width(), room);
+    int fieldHeight = FieldHeight(field, fieldWidth);
+    rects[row.field] = QRect(fieldX, fieldY, fieldWidth, fieldHeight);
+    if (row.labelled && !above) {
+        QSize label = TextSize(field.text, labelWidth);
+        int singleLine = std::min(fieldHeight, units_.ToPixelsY(kLineHeight));
+        int dy = std::max(0, (singleLine - cx.lineHeight) / 2);
+        labels[row.field] = QRect(x, y + dy, labelWidth, label.height());
+    }
+    int ax = fieldX + fieldWidth;
+    for (int a : row.attached) {
+        const ControlSpec& c = cx.c[a];
+        bool spin = c.kind == ControlKind::kUpDown;
+        ax += spin ? 0 : gap;
+        QSize size = NaturalSize(c);
+        if (spin && c.height == dlg::kAuto) {
+            size.setHeight(fieldHeight);
+        }
+        rects[a] = QRect(ax, fieldY, size.width(), size.height());
+        ax += size.width();
+    }
+}
+
+int DialogLayout::RowHeight(const Context& cx, const Row& row, int labelWidth, int width) const
+{
+    std::vector<QRect> rects(cx.c.size());
+    std::vector<QRect> labels(cx.c.size());
+    PlaceRow(cx, row, 0, 0, labelWidth, width, rects, labels);
+    int bottom = rects[row.field].bottom();
+    if (row.labelled) {
+        bottom = std::max(bottom, labels[row.field].bottom());
+    }
+    for (int a : row.attached) {
+        bottom = std::max(bottom, rects[a].bottom());
+    }
+    return bottom + 1;
+}
+
+int DialogLayout::LabelWidthOf(const Context& cx, const Block& block, int width) const
+{
+    if (block.kind == Block::kGroup) {
+        return LabelWidth(cx, block.rows, width);
+    }
+    if (cx.looseWidth != width) {
+        cx.looseWidth = width;
+        cx.looseLabels = LabelWidth(cx, cx.loose, width);
+    }
+    return cx.looseLabels;
+}
+
+int DialogLayout::BlockHeight(const Context& cx, const Block& block, int width) const
+{
+    const int rowGap = units_.ToPixelsY(kRowGap);
+    int inner = block.kind == Block::kGroup ? width - 2 * units_.ToPixelsX(kGroupSide) : width;
+    int labelWidth = LabelWidthOf(cx, block, inner);
+    int h = 0;
+    for (size_t i = 0; i < block.rows.size(); ++i) {
+        h += (i ? rowGap : 0) + RowHeight(cx, block.rows[i], labelWidth, inner);
+    }
+    if (block.kind == Block::kGroup) {
+        h += cx.lineHeight + units_.ToPixelsY(kGroupTop) + units_.ToPixelsY(kGroupBottom);
+    }
+    return h;
+}
+
+void DialogLayout::PlaceBlock(const Context& cx, const Block& block, int x, int y, int width,
+                              std::vector<QRect>& rects, std::vector<QRect>& labels) const
+{
+    const int rowGap = units_.ToPixelsY(kRowGap);
+    int innerX = x;
+    int innerWidth = width;
+    if (block.kind == Block::kGroup) {
+        rects[block.group] = QRect(x, y, width, BlockHeight(cx, block, width));
+        innerX = x + units_.ToPixelsX(kGroupSide);
+        innerWidth = width - 2 * units_.ToPixelsX(kGroupSide);
+        y += cx.lineHeight + units_.ToPixelsY(kGroupTop);
+    }
+    int labelWidth = LabelWidthOf(cx, block, innerWidth);
+    for (const Row& row : block.rows) {
+        PlaceRow(cx, row, innerX, y, labelWidth, innerWidth, rects, labels);
+        y += RowHeight(cx, row, labelWidth, innerWidth) + rowGap;
+    }
+}
+
+DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
+{
+    Context cx;
+    cx.c = dialog.controls;
+    cx.lineHeight = measure_(QStringLiteral("Xg"), 0).height();
+    const size_t n = cx.c.size();
+    const bool child = (dialog.style & dlg::kChild) != 0;
+    const bool barRight = (dialog.style & dlg::kButtonsRight) != 0;
+
+    // Sort the controls into flowing blocks, fixed rectangles and the button bar.
+    std::vector<Block> blocks;
+    std::vector<int> fixed;
+    std::vector<int> bar;
+    Block* group = nullptr;
+    bool explicitBreaks = false;
+    auto lastRow = [&]() -> Row* {
+        if (group) {
+            return group->rows.empty() ? nullptr : &group->rows.back();
+        }
+        return !blocks.empty() && blocks.back().kind == Block::kRow ? &blocks.back().rows.back() : nullptr;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        const ControlSpec& c = cx.c[i];
+        if (c.kind == ControlKind::kColumnBreak) {
+            group = nullptr;
+            explicitBreaks = true;
+            blocks.push_back({Block::kBreak, -1, {}});
+            continue;
+        }
+        if (c.kind == ControlKind::kGroupEnd) {
+            group = nullptr;
+            continue;
+        }
+        if (c.HasPosition()) {
+            fixed.push_back(int(i));
+            continue;
+        }
+        if (c.kind == ControlKind::kGroupBox) {
+            blocks.push_back({Block::kGroup, int(i), {}});
+            group = &blocks.back();
+            continue;
+        }
+        if (c.kind == ControlKind::kButton &&
+            (c.Has(dlg::kInBar) || (!child && (c.id == kIdOk || c.id == kIdCancel)))) {
+            bar.push_back(int(i));
+            continue;
+        }
+        Row* previous = lastRow();
+        if (previous && (c.kind == ControlKind::kUpDown || c.Has(dlg::kSameRow))) {
+            previous->attached.push_back(int(i));
+            continue;
+        }
+        Row row{int(i), TakesLabel(c), {}};
+        if (group) {
+            group->rows.push_back(row);
+        } else {
+            blocks.push_back({Block::kRow, -1, {row}});
+        }
+    }
+    for (const Block& b : blocks) {
+        if (b.kind == Block::kRow) {
+            cx.loose.push_back(b.rows.front());
+        }
+    }
+
+    std::vector<QRect> rects(n);
+    std::vector<QRect> labels(n);
+    const int margin = units_.ToPixelsX(kMargin);
+    const int marginY = units_.ToPixelsY(kMargin);
+    const int rowGap = units_.ToPixelsY(kRowGap);
+    const int columnGap = units_.ToPixelsX(kColumnGap);
+    const bool autoWidth = dialog.width <= 0;
+    const bool autoHeight = dialog.height <= 0;
+
+    // Fixed rectangles, and the labels of those that take one: at the left where there is
+    // room, else above.
+    std::vector<QRect> obstacles;
+    for (int i : fixed) {
+        const ControlSpec& c = cx.c[i];
+        QSize natural = NaturalSize(c);
+        QRect r = units_.ToPixels(QRect(c.x, c.y, 0, 0));
+        r.setSize(QSize(c.width != dlg::kAuto ? units_.ToPixelsX(c.x + c.width) - r.x() : natural.width(),
+                        c.height != dlg::kAuto ? units_.ToPixelsY(c.y + c.height) - r.y() : natural.height()));
+        rects[i] = r;
+        obstacles.push_back(r);
+        if (TakesLabel(c)) {
+            QSize label = TextSize(c.text, 0);
+            int lx = r.x() - units_.ToPixelsX(kLabelGap) - label.width();
+            labels[i] = lx >= margin ? QRect(lx, r.y(), label.width(), label.height())
+                                     : QRect(r.x(), std::max(0, r.y() - label.height() - units_.ToPixelsY(2)),
+                                             label.width(), label.height());
+            obstacles.push_back(labels[i]);
+        }
+    }
+
+    // The button bar.
+    int barWidth = 0;
+    const int barHeight = units_.ToPixelsY(kLineHeight);
+    for (int i : bar) {
+        barWidth = std::max(barWidth, NaturalSize(cx.c[i]).width());
+    }
+
+    // The flow area.
+    QSize client(autoWidth ? 0 : units_.ToPixelsX(dialog.width), autoHeight ? 0 : units_.ToPixelsY(dialog.height));
+    int flowWidth = 0;
+    if (autoWidth) {
+        int widest = 0;
+        for (const Block& b : blocks) {
+            for (const Row& r : b.rows) {
+                int w = (r.labelled ? TextSize(cx.c[r.field].text, 0).width() + units_.ToPixelsX(kLabelGap) : 0) +
+                        NaturalSize(cx.c[r.field]).width();
+                for (int a : r.attached) {
+                    w += NaturalSize(cx.c[a]).width() + units_.ToPixelsX(kLabelGap);
+                }
+                if (b.kind == Block::kGroup) {
+                    w += 2 * units_.ToPixelsX(kGroupSide);
+                }
+                widest = std::max(widest, w);
+            }
+        }
+        flowWidth = std::clamp(widest, units_.ToPixelsX(kAutoMinWidth), units_.ToPixelsX(kAutoMaxWidth));
+        if (bar.size() > 0 && !barRight) {
+            int barRow = int(bar.size()) * barWidth + int(bar.size() - 1) * units_.ToPixelsX(kLabelGap);
+            flowWidth = std::max(flowWidth, barRow);
+        }
+    } else {
+        flowWidth = client.width() - 2 * margin - (!bar.empty() && barRight ? barWidth + columnGap : 0);
+    }
+    int flowBottom = autoHeight ? (1 << 24)
+                                : client.height() - marginY - (!bar.empty() && !barRight ? barHeight + 2 * rowGap : 0);
+    QRect area(margin, marginY, std::max(flowWidth, 1), std::max(flowBottom - marginY, 1));
+
+    // Spread the blocks over columns: the fewest that fit, balanced.
+    struct Placement {
+        int columns = 1;
+        int width = 0;
+        std::vector<QPoint> at;
+    };
+    // Block heights depend on the column width only, so each count of columns measures once.
+    std::vector<std::vector<int>> heights(kMaxColumns + 1);
+    auto heightsFor = [&](int columns, int colWidth) -> const std::vector<int>& {
+        std::vector<int>& h = heights[std::min(columns, kMaxColumns)];
+        if (h.empty() || columns > kMaxColumns) {
+            h.clear();
+            for (const Block& b : blocks) {
+                h.push_back(b.kind == Block::kBreak ? 0 : BlockHeight(cx, b, colWidth));
+            }
+        }
+        return h;
+    };
+    auto flow = [&](int columns, int limit, bool overflow, Placement* out) {
+        const int colWidth = (area.width() - (columns - 1) * columnGap) / columns;
+        const std::vector<int>& blockHeights = heightsFor(columns, colWidth);
+        out->columns = columns;
+        out->width = colWidth;
+        out->at.assign(blocks.size(), QPoint());
+        int col = 0;
+        int y = area.top();
+        int inColumn = 0;
+        for (size_t b = 0; b < blocks.size(); ++b) {
+            if (blocks[b].kind == Block::kBreak) {
+                if (col + 1 >= columns && !overflow) {
+                    return false;
+                }
+                col = std::min(col + 1, columns - 1);
+                y = area.top();
+                inColumn = 0;
+                continue;
+            }
+            int h = blockHeights[b];
+            for (;;) {
+                int x = area.left() + col * (colWidth + columnGap);
+                QRect r = PushPast(obstacles, QRect(x, y, colWidth, h), rowGap);
+                bool last = col == columns - 1;
+                if (r.bottom() < area.top() + limit || inColumn == 0 || (overflow && last)) {
+                    out->at[b] = r.topLeft();
+                    y = r.bottom() + 1 + rowGap;
+                    ++inColumn;
+                    break;
+                }
+                if (last) {
+                    return false;
+                }
+                ++col;
+                y = area.top();
+                inColumn = 0;
+            }
+        }
+        return true;
+    };
+    Placement placement;
+    if (autoHeight || explicitBreaks) {
+        int columns = 1;
+        for (const Block& b : blocks) {
+            columns += b.kind == Block::kBreak ? 1 : 0;
+        }
+        flow(columns, area.height(), true, &placement);
+    } else {
+        bool placed = false;
+        for (int columns = 1; columns <= kMaxColumns && !placed; ++columns) {
+            Placement trial;
+            if (!flow(columns, area.height(), false, &trial)) {
+                continue;
+            }
+            int lo = 1;
+            int hi = area.height();
+            while (lo < hi) {
+                int mid = (lo + hi) / 2;
+                if (flow(columns, mid, false, &trial)) {
+                    hi = mid;
+                } else {
+                    lo = mid + 1;
+                }
+            }
+            flow(columns, lo, false, &placement);
+            placed = true;
+        }
+        if (!placed) {
+            flow(kMaxColumns, area.height(), true, &placement);
+        }
+    }
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        if (blocks[b].kind != Block::kBreak) {
+            PlaceBlock(cx, blocks[b], placement.at[b].x(), placement.at[b].y(), placement.width, rects, labels);
+        }
+    }
+
+    // Size an automatic dialog to what it holds.
+    if (autoWidth || autoHeight) {
+        int right = area.left() + flowWidth;
+        int bottom = area.top();
+        for (size_t i = 0; i < n; ++i) {
+            if (!rects[i].isNull()) {
+                right = std::max(right, rects[i].right() + 1);
+                bottom = std::max(bottom, rects[i].bottom() + 1);
+            }
+            if (!labels[i].isNull()) {
+                bottom = std::max(bottom, labels[i].bottom() + 1);
+            }
+        }
+        if (autoWidth) {
+            client.setWidth(right + margin + (!bar.empty() && barRight ? barWidth + columnGap : 0));
+        }
+        if (autoHeight) {
+            client.setHeight(bottom + marginY + (!bar.empty() && !barRight ? barHeight + 2 * rowGap : 0));
+            if (barRight) {
+                int barBottom = marginY + int(bar.size()) * (barHeight + rowGap);
+                client.setHeight(std::max(client.height(), barBottom + marginY));
+            }
+        }
+    }
+
+    // The bar: OK, Cancel and the like across the foot at the right, or down the right side.
+    for (size_t k = 0; k < bar.size(); ++k) {
+        if (barRight) {
+            rects[bar[k]] = QRect(client.width() - margin - barWidth, marginY + int(k) * (barHeight + rowGap),
+                                  barWidth, barHeight);
+        } else {
+            int fromRight = int(bar.size() - 1 - k);
+            int x = client.width() - margin - barWidth - fromRight * (barWidth + units_.ToPixelsX(kLabelGap));
+            rects[bar[k]] = QRect(x, client.height() - marginY - barHeight, barWidth, barHeight);
+        }
+    }
+
+    DialogLayoutResult result;
+    result.size = client;
+    for (size_t i = 0; i < n; ++i) {
+        ControlKind kind = cx.c[i].kind;
+        if (kind == ControlKind::kGroupEnd || kind == ControlKind::kColumnBreak) {
+            continue;
+        }
+        if (!labels[i].isNull()) {
+            result.controls.push_back({-1, int(i), labels[i]});
+        }
+        result.controls.push_back({int(i), -1, rects[i]});
+    }
+    return result;
+}
+
+} // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+// Places the controls of a dialog template, in pixels. A control with a rectangle in the
+// template is put there; the others flow top down in labelled rows (label at the left, fields
+// aligned in one column), a group box framing its rows, OK and Cancel in a button bar, and the
+// rows spread over as many columns (up to three, balanced) as the dialog's height needs. The
+// rows pass by the controls that have a rectangle of their own.
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "platform/ui/dialog_template.h"
+#include "platform/ui/dialog_units.h"
+
+class QFont;
+
+namespace platform {
+
+struct PlacedControl {
+    int index = -1;   // in the template's controls; -1 for a label made for a control
+    int labelOf = -1; // for such a label, the index of the control it names
+    QRect rect;       // pixels, in the dialog's client area
+};
+
+struct DialogLayoutResult {
+    QSize size; // the client area
+    // Controls and made labels in creation order: template order, each label before its
+    // control. Layout marks are left out.
+    std::vector<PlacedControl> controls;
+};
+
+class DialogLayout {
+public:
+    // The size of a text in pixels; wrapped at `wrapWidth` unless that is 0.
+    using Measure = std::function<QSize(const QString& text, int wrapWidth)>;
+
+    DialogLayout(DialogUnits units, Measure measure);
+    // Units and text sizes of a font.
+    static DialogLayout ForFont(const QFont& font);
+
+    DialogLayoutResult Lay(const DialogTemplate& dialog) const;
+
+    const DialogUnits& Units() const { return units_; }
+
+    // The controls whose text is shown as a label beside them rather than by themselves.
+    static bool TakesLabel(const ControlSpec& control);
+
+private:
+    struct Row;
+    struct Block;
+    struct Context;
+
+    QSize TextSize(const char* text, int wrapWidth) const;
+    QSize NaturalSize(const ControlSpec& c) const;
+    int FieldHeight(const ControlSpec& c, int width) const;
+    int LabelWidth(const Context& cx, const std::vector<Row>& rows, int width) const;
+    int LabelWidthOf(const Context& cx, const Block& block, int width) const;
+    int RowHeight(const Context& cx, const Row& row, int labelWidth, int width) const;
+    int BlockHeight(const Context& cx, const Block& block, int width) const;
+    void PlaceRow(const Context& cx, const Row& row, int x, int y, int labelWidth, int width,
+                  std::vector<QRect>& rects, std::vector<QRect>& labels) const;
+    void PlaceBlock(const Context& cx, const Block& block, int x, int y, int width, std::vector<QRect>& rects,
+                    std::vector<QRect>& labels) const;
+
+    DialogUnits units_;
+    Measure measure_;
+};
+
+} // namespace platform

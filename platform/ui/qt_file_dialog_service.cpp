@@ -1,0 +1,57 @@
+#include "platform/ui/qt_file_dialog_service.h"
+
+#include <QFileDialog>
+
+#include "platform/ui/file_filter.h"
+
+namespace platform {
+
+namespace {
+
+std::optional<QString> Run(const FileDialogRequest& request, bool save)
+{
+    QFileDialog dialog(request.owner, request.title);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The shown names already carry their patterns.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    const QStringList filters = ToQtNameFilters(ParseFileFilter(request.filter));
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(request.filterIndex, filters.front()));
+    }
+    if (!request.defaultExtension.isEmpty()) {
+        QString ext = request.defaultExtension;
+        if (ext.startsWith(QLatin1Char('.'))) {
+            ext.remove(0, 1);
+        }
+        dialog.setDefaultSuffix(ext);
+    }
+    if (!request.folder.isEmpty()) {
+        dialog.setDirectory(request.folder);
+    }
+    if (!request.fileName.isEmpty()) {
+        dialog.selectFile(request.fileName);
+    }
+    if (!request.okText.isEmpty()) {
+        dialog.setLabelText(QFileDialog::Accept, request.okText);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().front();
+}
+
+} // namespace
+
+std::optional<QString> QtFileDialogService::OpenFile(const FileDialogRequest& request)
+{
+    return Run(request, false);
+}
+
+std::optional<QString> QtFileDialogService::SaveFile(const FileDialogRequest& request)
+{
+    return Run(request, true);
+}
+
+} // namespace platform

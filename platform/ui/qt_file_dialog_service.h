@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/ui/file_dialog_service.h"
+
+namespace platform {
+
+// File dialogs through QFileDialog.
+class QtFileDialogService : public FileDialogService {
+public:
+    std::optional<QString> OpenFile(const FileDialogRequest& request) override;
+    std::optional<QString> SaveFile(const FileDialogRequest& request) override;
+};
+
+} // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+// The one place through which program code reaches the services of the window system. Each
+// starts as its Qt implementation; tests install doubles (platform/testing) in their place.
+#include <QString>
+
+#include "platform/ui/activation_service.h"
+#include "platform/ui/clipboard_service.h"
+#include "platform/ui/clock_service.h"
+#include "platform/ui/color_dialog_service.h"
+#include "platform/ui/console_service.h"
+#include "platform/ui/file_dialog_service.h"
+#include "platform/ui/folder_dialog_service.h"
+#include "platform/ui/message_service.h"
+#include "platform/ui/modal_runner.h"
+#include "platform/ui/timer_service.h"
+
+namespace platform {
+
+// A null member stands for the Qt implementation. Installed services are not owned.
+struct ServiceSet {
+    MessageService* messages = nullptr;
+    FileDialogService* fileDialogs = nullptr;
+    FolderDialogService* folderDialogs = nullptr;
+    ColorDialogService* colorDialogs = nullptr;
+    ModalRunner* modal = nullptr;
+    TimerService* timers = nullptr;
+    ActivationService* activation = nullptr;
+    ClipboardService* clipboard = nullptr;
+    ConsoleService* console = nullptr;
+    ClockService* clock = nullptr;
+};
+
+class Services {
+public:
+    static MessageService& Messages();
+    static FileDialogService& FileDialogs();
+    static FolderDialogService& FolderDialogs();
+    static ColorDialogService& ColorDialogs();
+    static ModalRunner& Modal();
+    static TimerService& Timers();
+    static ActivationService& Activation();
+    static ClipboardService& Clipboard();
+    static ConsoleService& Console();
+    static ClockService& Clock();
+
+    // Puts `set` in place and answers the set it replaced, to be installed again afterwards.
+    static ServiceSet Install(const ServiceSet& set);
+    static ServiceSet Current();
+};
+
+// Shorthands for the commonest calls.
+int ShowMessage(QWidget* owner, const QString& text, const QString& caption,
+                MessageButtons buttons = MessageButtons::kOk, MessageIcon icon = MessageIcon::kNone);
+void Beep();
+
+} // namespace platform

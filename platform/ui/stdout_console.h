@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/ui/console_service.h"
+
+namespace platform {
+
+// Standard output, flushed after every write so that progress shows while the work runs.
+class StdoutConsole : public ConsoleService {
+public:
+    void Write(std::string_view text) override;
+};
+
+} // namespace platform

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/ui/dialog_layout.h"
+
+namespace platform {
+namespace {
+
+using namespace dlg;
+
+// Text of 6 pixels a character and 13 a line, wrapped at word boundaries the simple way.
+QSize FakeMeasure(const QString& text, int wrapWidth)
+{
+    int width = int(text.size()) * 6;
+    if (wrapWidth <= 0 || width <= wrapWidth) {
+        return QSize(width, 13);
+    }
+    int perLine = std::max(wrapWidth / 6, 1);
+    int lines = int((text.size() + perLine - 1) / perLine);
+    return QSize(wrapWidth, 13 * lines);
+}
+
+DialogLayout Layout()
+{
+    return DialogLayout(DialogUnits(6, 13), FakeMeasure);
+}
+
+// Every control lies inside the dialog and none overlaps another, except the rows a group
+// box frames, which lie wholly inside it.
+void ExpectTidy(const DialogTemplate& dialog, const DialogLayoutResult& r)
+{
+    QRect client(QPoint(0, 0), r.size);
+    for (size_t i = 0; i < r.controls.size(); ++i) {
+        const PlacedControl& a = r.controls[i];
+        SCOPED_TRACE(testing::Message() << "item " << i << " (control " << a.index << ", label of " << a.labelOf << ")");
+        EXPECT_FALSE(a.rect.isEmpty());
+        EXPECT_TRUE(client.contains(a.rect)) << a.rect.x() << "," << a.rect.y() << " " << a.rect.width() << "x"
+                                             << a.rect.height();
+        for (size_t j = i + 1; j < r.controls.size(); ++j) {
+            const PlacedControl& b = r.controls[j];
+            bool aGroup = a.index >= 0 && dialog.controls[a.index].kind == ControlKind::kGroupBox;
+            bool bGroup = b.index >= 0 && dialog.controls[b.index].kind == ControlKind::kGroupBox;
+            if (!a.rect.intersects(b.rect)) {
+                continue;
+            }
+            EXPECT_TRUE((aGroup && a.rect.contains(b.rect)) || (bGroup && b.rect.contains(a.rect)))
+                << "overlaps item " << j << " (control " << b.index << ")";
+        }
+    }
+}
+
+std::map<int, QRect> ById(const DialogTemplate& dialog, const DialogLayoutResult& r)
+{
+    std::map<int, QRect> rects;
+    for (const PlacedControl& p : r.controls) {
+        if (p.index >= 0 && dialog.controls[p.index].id != kNoControlId) {
+            rects[dialog.controls[p.index].id] = p.rect;
+        }
+    }
+    return rects;
+}
+
+QRect LabelOf(const DialogTemplate& dialog, const DialogLayoutResult& r, int id)
+{
+    for (const PlacedControl& p : r.controls) {
+        if (p.labelOf >= 0 && dialog.controls[p.labelOf].id == id) {
+            return p.rect;
+        }
+    }
+    return QRect();
+}
+
+constexpr ControlSpec kRowsControls[] = {
+    Edit(100, "Name"),
+    Edit(101, "A much longer label"),
+    Combo(102, "Kind"),
+    Check(103, "Enabled"),
+    Edit(104, "Count", kNumber), Spin(105),
+    Edit(106, "Skill Logic"), Button(107, "Edit", kSameRow),
+    Group("Colours"), Edit(110, "Red"), Edit(111, "Green"), EndGroup(),
+    HelpLine(120),
+};
+constexpr DialogTemplate kRows{1, "Rows", 360, 341, kChild, kRowsControls};
+
+constexpr ControlSpec kManyControls[] = {
+    Edit(1, "F1"), Edit(2, "F2"), Edit(3, "F3"), Edit(4, "F4"), Edit(5, "F5"), Edit(6, "F6"),
+    Edit(7, "F7"), Edit(8, "F8"), Edit(9, "F9"), Edit(10, "F10"), Edit(11, "F11"), Edit(12, "F12"),
+    Edit(13, "F13"), Edit(14, "F14"), Edit(15, "F15"), Edit(16, "F16"), Edit(17, "F17"), Edit(18, "F18"),
+    Edit(19, "F19"), Edit(20, "F20"), Edit(21, "F21"), Edit(22, "F22"), Edit(23, "F23"), Edit(24, "F24"),
+    Edit(25, "F25"), Edit(26, "F26"), Edit(27, "F27"), Edit(28, "F28"), Edit(29, "F29"), Edit(30, "F30"),
+    Edit(31, "F31"), Edit(32, "F32"), Edit(33, "F33"), Edit(34, "F34"), Edit(35, "F35"), Edit(36, "F36"),
+    HelpLine(99),
+};
+constexpr DialogTemplate kMany{2, "Many", 360, 341, kChild, kManyControls};
+constexpr DialogTemplate kFew{3, "Few", 360, 341, kChild, std::span(kManyControls).subspan(30)};
+
+constexpr ControlSpec kBreakControls[] = {
+    Edit(1, "A"), Edit(2, "B"), ColumnBreak(), Edit(3, "C"), ColumnBreak(), Check(4, "D"),
+};
+constexpr DialogTemplate kBreaks{4, "Breaks", 300, 100, kChild, kBreakControls};
+
+constexpr ControlSpec kBarControls[] = {
+    Edit(1000, "Start Index:", kNumber),
+    Edit(1001, "Max Frames (0 = all):"),
+    Edit(1002, "Columns (0 = auto):", kNumber),
+    DefButton(1, "OK"),
+    Button(2, "Cancel"),
+};
+constexpr DialogTemplate kBarBottom{101, "Settings", 199, 90, kPopup | kCaption, kBarControls};
+constexpr DialogTemplate kBarRight{101, "Settings", 199, 73, kPopup | kCaption | kButtonsRight, kBarControls};
+constexpr DialogTemplate kAutoSized{101, "Settings", 0, 0, kPopup | kCaption, kBarControls};
+
+constexpr ControlSpec kFixedControls[] = {
+    Edit(1, "First"),
+    Frame(50).At(100, 30, 120, 40),
+    Edit(2, "Second"), Edit(3, "Third"), Edit(4, "Fourth"), Edit(5, "Fifth"),
+    Edit(60, "Beside").At(150, 5, 60, 14),
+};
+constexpr DialogTemplate kFixed{5, "Fixed", 230, 200, kChild, kFixedControls};
+
+TEST(DialogLayoutTest, EveryTemplateComesOutTidy)
+{
+    const DialogTemplate* templates[] = {&kRows, &kMany, &kFew, &kBreaks, &kBarBottom, &kBarRight, &kAutoSized, &kFixed};
+    for (const DialogTemplate* t : templates) {
+        SCOPED_TRACE(t->caption);
+        ExpectTidy(*t, Layout().Lay(*t));
+    }
+}
+
+TEST(DialogLayoutTest, RowsPutLabelsLeftOfOneFieldColumn)
+{
+    DialogLayoutResult r = Layout().Lay(kRows);
+    std::map<int, QRect> at = ById(kRows, r);
+    EXPECT_EQ(r.size, QSize(540, 554));
+    // One column of fields, the check box aligned with them, the rows in template order.
+    for (int id : {101, 102, 103, 104, 106}) {
+        EXPECT_EQ(at[id].left(), at[100].left()) << id;
+        EXPECT_GT(at[id].top(), at[id == 101 ? 100 : id - 1].bottom()) << id;
+    }
+    for (int id : {100, 101, 102, 104}) {
+        QRect label = LabelOf(kRows, r, id);
+        EXPECT_LT(label.right(), at[id].left()) << id;
+        EXPECT_LE(std::abs(label.center().y() - at[id].center().y()), 1) << id;
+    }
+    EXPECT_EQ(LabelOf(kRows, r, 103), QRect()); // a check box shows its own text
+    // The spin sits against its edit, as tall as it; the button on its edit's row.
+    EXPECT_EQ(at[105].left(), at[104].right() + 1);
+    EXPECT_EQ(at[105].top(), at[104].top());
+    EXPECT_EQ(at[105].height(), at[104].height());
+    EXPECT_EQ(at[107].top(), at[106].top());
+    EXPECT_GT(at[107].left(), at[106].right());
+    EXPECT_EQ(at[107].right(), at[100].right());
+    // The fields end together at the right margin.
+    EXPECT_EQ(at[100].right(), at[101].right());
+    EXPECT_EQ(at[100].right(), 540 - DialogUnits(6, 13).ToPixelsX(7) - 1);
+}
+
+TEST(DialogLayoutTest, GroupBoxFramesItsRows)
+{
+    DialogLayoutResult r = Layout().Lay(kRows);
+    std::map<int, QRect> at = ById(kRows, r);
+    QRect group;
+    for (const PlacedControl& p : r.controls) {
+        if (p.index >= 0 && kRows.controls[p.index].kind == ControlKind::kGroupBox) {
+            group = p.rect;
+        }
+    }
+    ASSERT_FALSE(group.isEmpty());
+    for (int id : {110, 111}) {
+        EXPECT_TRUE(group.contains(at[id])) << id;
+        EXPECT_TRUE(group.contains(LabelOf(kRows, r, id))) << id;
+    }
+    EXPECT_GT(at[110].top(), group.top() + 13); // below the title
+    EXPECT_GT(group.top(), at[106].bottom());
+}
+
+TEST(DialogLayoutTest, GivenRectanglesAreHonouredAndTheRowsPassBy)
+{
+    DialogLayoutResult r = Layout().Lay(kRows);
+    EXPECT_EQ(ById(kRows, r)[120], DialogUnits(6, 13).ToPixels(QRect(7, 302, 346, 31)));
+
+    DialogLayoutResult f = Layout().Lay(kFixed);
+    std::map<int, QRect> at = ById(kFixed, f);
+    DialogUnits du(6, 13);
+    EXPECT_EQ(at[50], du.ToPixels(QRect(100, 30, 120, 40)));
+    EXPECT_EQ(at[60], du.ToPixels(QRect(150, 5, 60, 14)));
+    // A fixed edit's label stands at its left; the rows flow round both.
+    QRect label = LabelOf(kFixed, f, 60);
+    EXPECT_EQ(label.right() + 1 + du.ToPixelsX(4), at[60].left());
+    for (int id = 1; id <= 5; ++id) {
+        EXPECT_FALSE(at[id].intersects(at[50])) << id;
+        EXPECT_FALSE(at[id].intersects(label)) << id;
+    }
+    EXPECT_GT(at[2].top(), at[50].bottom());
+}
+
+TEST(DialogLayoutTest, RowsSpreadOverBalancedColumnsOnlyWhenTheyMustAndAtBreaks)
+{
+    auto columns = [](const DialogTemplate& t, const DialogLayoutResult& r) {
+        std::map<int, std::vector<int>> byLeft;
+        for (const auto& [id, rect] : ById(t, r)) {
+            if (id != 99) {
+                byLeft[rect.left()].push_back(id);
+            }
+        }
+        std::vector<size_t> counts;
+        for (const auto& [left, ids] : byLeft) {
+            counts.push_back(ids.size());
+        }
+        return counts;
+    };
+    EXPECT_EQ(columns(kFew, Layout().Lay(kFew)), (std::vector<size_t>{6}));
+    // 36 rows of 23 pixels and 7 between them; 16 fit above the help line: three columns of 12.
+    EXPECT_EQ(columns(kMany, Layout().Lay(kMany)), (std::vector<size_t>{12, 12, 12}));
+    // The first column keeps the first rows, in order.
+    DialogLayoutResult r = Layout().Lay(kMany);
+    std::map<int, QRect> at = ById(kMany, r);
+    EXPECT_LT(at[12].left(), at[13].left());
+    EXPECT_EQ(at[13].top(), at[1].top());
+    EXPECT_GT(at[12].top(), at[11].top());
+
+    DialogLayoutResult b = Layout().Lay(kBreaks);
+    std::map<int, QRect> bt = ById(kBreaks, b);
+    EXPECT_EQ(bt[1].left(), bt[2].left());
+    EXPECT_LT(bt[2].right(), LabelOf(kBreaks, b, 3).left());
+    EXPECT_LT(bt[3].right(), bt[4].left());
+    EXPECT_EQ(bt[3].top(), bt[1].top());
+}
+
+TEST(DialogLayoutTest, OkAndCancelFormTheButtonBar)
+{
+    DialogUnits du(6, 13);
+    DialogLayoutResult bottom = Layout().Lay(kBarBottom);
+    std::map<int, QRect> at = ById(kBarBottom, bottom);
+    EXPECT_EQ(at[2].right(), bottom.size.width() - du.ToPixelsX(7) - 1);
+    EXPECT_EQ(at[2].bottom(), bottom.size.height() - du.ToPixelsY(7) - 1);
+    EXPECT_EQ(at[1].top(), at[2].top());
+    EXPECT_LT(at[1].right(), at[2].left());
+    EXPECT_EQ(at[1].size(), at[2].size());
+    EXPECT_GT(at[1].top(), at[1002].bottom());
+
+    DialogLayoutResult right = Layout().Lay(kBarRight);
+    std::map<int, QRect> rt = ById(kBarRight, right);
+    EXPECT_EQ(rt[1].top(), du.ToPixelsY(7));
+    EXPECT_EQ(rt[2].left(), rt[1].left());
+    EXPECT_GT(rt[2].top(), rt[1].bottom());
+    EXPECT_LT(rt[1000].right(), rt[1].left());
+}
+
+TEST(DialogLayoutTest, DialogWithoutASizeTakesTheSizeOfItsControls)
+{
+    DialogUnits du(6, 13);
+    DialogLayoutResult r = Layout().Lay(kAutoSized);
+    std::map<int, QRect> at = ById(kAutoSized, r);
+    EXPECT_EQ(at[2].right(), r.size.width() - du.ToPixelsX(7) - 1);
+    EXPECT_EQ(at[2].bottom(), r.size.height() - du.ToPixelsY(7) - 1);
+    EXPECT_EQ(LabelOf(kAutoSized, r, 1000).left(), du.ToPixelsX(7));
+    EXPECT_EQ(at[1000].top(), du.ToPixelsY(7));
+    EXPECT_GE(r.size.width(), du.ToPixelsX(150));
+}
+
+TEST(DialogLayoutTest, LabelsComeJustBeforeTheirControlsAndMarksAreLeftOut)
+{
+    DialogLayoutResult r = Layout().Lay(kRows);
+    std::vector<int> order;
+    for (const PlacedControl& p : r.controls) {
+        order.push_back(p.index >= 0 ? p.index : -100 - p.labelOf);
+    }
+    // 0..13 are the template's entries; -100 - i is the label of entry i; 11 (EndGroup) is gone.
+    EXPECT_EQ(order, (std::vector<int>{-100, 0, -101, 1, -102, 2, 3, -104, 4, 5, -106, 6, 7, 8, -109, 9, -110,
+                                       10, 12}));
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,183 @@
+// The Qt implementations, worked from inside their own modal loops.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <unistd.h>
+
+#include "platform/testing/qt_printers.h"
+#include "platform/ui/color_ref.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/qt_color_dialog_service.h"
+#include "platform/ui/qt_file_dialog_service.h"
+#include "platform/ui/qt_message_service.h"
+#include "platform/ui/qt_timer_service.h"
+#include "platform/ui/stdout_console.h"
+
+namespace platform {
+namespace {
+
+// Runs `work` on the modal widget once the modal loop is up.
+template <typename T>
+void WhenModal(std::function<void(T*)> work)
+{
+    QTimer::singleShot(0, [work] {
+        T* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+        ASSERT_NE(modal, nullptr);
+        work(modal);
+    });
+}
+
+TEST(QtMessageServiceTest, ShowsTheRequestAndAnswersThePressedButtonsId)
+{
+    struct Case {
+        MessageButtons buttons;
+        QMessageBox::StandardButton pressed; // NoButton: closed with Escape
+        int answer;
+    };
+    const Case cases[] = {
+        {MessageButtons::kOk, QMessageBox::Ok, kIdOk},
+        {MessageButtons::kOkCancel, QMessageBox::Cancel, kIdCancel},
+        {MessageButtons::kYesNo, QMessageBox::Yes, kIdYes},
+        {MessageButtons::kYesNoCancel, QMessageBox::No, kIdNo},
+        {MessageButtons::kYesNoCancel, QMessageBox::NoButton, kIdCancel},
+        {MessageButtons::kAbortRetryIgnore, QMessageBox::Ignore, kIdIgnore},
+        {MessageButtons::kRetryCancel, QMessageBox::Retry, kIdRetry},
+    };
+    QtMessageService service;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.pressed));
+        QString seenText, seenTitle;
+        QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            seenText = box->text();
+            seenTitle = box->windowTitle();
+            seenIcon = box->icon();
+            if (c.pressed == QMessageBox::NoButton) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                box->button(c.pressed)->click();
+            }
+        });
+        int answer = service.Show({nullptr, "Out of memory (Resize)", "Error", MessageIcon::kStop, c.buttons});
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(seenText, "Out of memory (Resize)");
+        EXPECT_EQ(seenTitle, "Error");
+        EXPECT_EQ(seenIcon, QMessageBox::Critical);
+    }
+}
+
+TEST(QtFileDialogServiceTest, TakesFilterExtensionNameFolderAndOkText)
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath("walk000.bmp")).open(QIODevice::WriteOnly);
+    FileDialogRequest request;
+    request.title = "Cellweaver v0.03 (Select Base Input File or CFS File)";
+    request.filter = "Zero BMP Files (*000.bmp)|*000.BMP|BMP Files (*.bmp)|*.BMP|All Files (*.*)|*.*||";
+    request.filterIndex = 1;
+    request.defaultExtension = "bmp";
+    request.folder = dir.path();
+    request.fileName = "walk000.bmp";
+    request.okText = "Assemble";
+
+    QStringList filters;
+    QString selectedFilter, suffix, okText, title;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        selectedFilter = dialog->selectedNameFilter();
+        suffix = dialog->defaultSuffix();
+        okText = dialog->labelText(QFileDialog::Accept);
+        title = dialog->windowTitle();
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    std::optional<QString> chosen = QtFileDialogService().OpenFile(request);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(dir.filePath("walk000.bmp")).canonicalFilePath());
+    EXPECT_EQ(filters, (QStringList{"Zero BMP Files (*000.bmp) (*000.BMP)", "BMP Files (*.bmp) (*.BMP)",
+                                    "All Files (*.*) (*.*)"}));
+    EXPECT_EQ(selectedFilter, "BMP Files (*.bmp)"); // shown without the patterns added for Qt
+    EXPECT_EQ(suffix, "bmp");
+    EXPECT_EQ(okText, "Assemble");
+    EXPECT_EQ(title, request.title);
+
+    WhenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(QtFileDialogService().SaveFile(request), std::nullopt);
+}
+
+TEST(QtColorDialogServiceTest, ColoursGoInAndComeOutRedInTheLowByte)
+{
+    QColor initial;
+    WhenModal<QColorDialog>([&](QColorDialog* dialog) {
+        initial = dialog->currentColor();
+        dialog->setCurrentColor(QColor(0x10, 0x20, 0x30));
+        dialog->accept();
+    });
+    EXPECT_EQ(QtColorDialogService().ChooseColor(nullptr, 0x00FF8040u), 0x00302010u);
+    EXPECT_EQ(initial, QColor(0x40, 0x80, 0xFF));
+
+    WhenModal<QColorDialog>([](QColorDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(QtColorDialogService().ChooseColor(nullptr, 0), std::nullopt);
+}
+
+TEST(ColorRefTest, ComponentsSitInTheirBytes)
+{
+    EXPECT_EQ(MakeColorRef(255, 0, 0), 0x000000FFu);
+    EXPECT_EQ(MakeColorRef(0, 255, 0), 0x0000FF00u);
+    EXPECT_EQ(MakeColorRef(0, 0, 255), 0x00FF0000u);
+    EXPECT_EQ(FromQColor(ToQColor(0xAB123456u)), 0x00123456u); // the top byte is dropped
+}
+
+TEST(QtTimerServiceTest, RunsHandlersByIdUntilStoppedOrTheOwnerEnds)
+{
+    QtTimerService timers;
+    auto owner = std::make_unique<QObject>();
+    std::vector<int> fired;
+    timers.Start(owner.get(), 3000, 1, [&](int id) {
+        fired.push_back(id);
+        if (fired.size() == 2) {
+            timers.Stop(owner.get(), id); // from inside its own handler
+        }
+    });
+    EXPECT_TRUE(timers.IsRunning(owner.get(), 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired.size() == 2; }, 2000));
+    EXPECT_FALSE(timers.IsRunning(owner.get(), 3000));
+    QTest::qWait(20);
+    EXPECT_EQ(fired, (std::vector<int>{3000, 3000}));
+
+    timers.Start(owner.get(), 4000, 1, [&](int id) { fired.push_back(id); });
+    timers.Start(owner.get(), 4000, 100000, [&](int) { fired.push_back(-1); }); // restart replaces
+    QTest::qWait(20);
+    EXPECT_EQ(fired.size(), 2u);
+    owner.reset();
+    EXPECT_FALSE(timers.IsRunning(nullptr, 4000));
+}
+
+TEST(StdoutConsoleTest, WritesReachStandardOutputAtOnce)
+{
+    QTemporaryDir dir;
+    QByteArray path = dir.filePath("out").toLocal8Bit();
+    std::fflush(stdout);
+    int saved = dup(STDOUT_FILENO);
+    FILE* file = std::fopen(path.constData(), "w");
+    ASSERT_NE(file, nullptr);
+    dup2(fileno(file), STDOUT_FILENO);
+    StdoutConsole().Write("Processing Frames: 0 to 9\n");
+    StdoutConsole().Write("Frame: 3   \r");
+    QFile written(QString::fromLocal8Bit(path));
+    written.open(QIODevice::ReadOnly);
+    QByteArray text = written.readAll(); // read before stdout is flushed by anyone else
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    std::fclose(file);
+    EXPECT_EQ(text, "Processing Frames: 0 to 9\nFrame: 3   \r");
+}
+
+} // namespace
+} // namespace platform
