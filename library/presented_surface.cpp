@@ -56,76 +56,59 @@ uint32_t PresentedSurface::GetPixel(int x, int y)
     return Surface::GetPixel(x, y);
 }
 
-void PresentedSurface::SetPixel(int x, int y, uint32_t value)
+template <class Drawing>
+void PresentedSurface::ShowAfter(const Rect& area, Drawing draw)
 {
     {
         Busy busy(*this);
-        Surface::SetPixel(x, y, value);
+        draw();
     }
-    Show(Rect{x, y, SaturatingAdd(x, 1), SaturatingAdd(y, 1)});
+    Show(area);
+}
+
+Rect PresentedSurface::Area(const Rect* rect) const
+{
+    return rect ? *rect : Rect{0, 0, width_, height_};
+}
+
+void PresentedSurface::SetPixel(int x, int y, uint32_t value)
+{
+    ShowAfter(Rect{x, y, SaturatingAdd(x, 1), SaturatingAdd(y, 1)}, [&] { Surface::SetPixel(x, y, value); });
 }
 
 void PresentedSurface::Draw(int x, int y, Surface& source, const Rect* sourceRect, uint32_t flags, const void* palette)
 {
-    {
-        Busy busy(*this);
-        Surface::Draw(x, y, source, sourceRect, flags, palette);
-    }
-    Show(SourceArea(source, sourceRect, x, y));
+    ShowAfter(SourceArea(source, sourceRect, x, y), [&] { Surface::Draw(x, y, source, sourceRect, flags, palette); });
 }
 
 void PresentedSurface::StretchDraw(const Rect& destination, Surface& source, const Rect* sourceRect, uint32_t flags)
 {
-    {
-        Busy busy(*this);
-        Surface::StretchDraw(destination, source, sourceRect, flags);
-    }
-    Show(destination);
+    ShowAfter(destination, [&] { Surface::StretchDraw(destination, source, sourceRect, flags); });
 }
 
 void PresentedSurface::Blend(int alpha, int x, int y, Surface& source, const Rect* sourceRect)
 {
-    {
-        Busy busy(*this);
-        Surface::Blend(alpha, x, y, source, sourceRect);
-    }
-    Show(SourceArea(source, sourceRect, x, y));
+    ShowAfter(SourceArea(source, sourceRect, x, y), [&] { Surface::Blend(alpha, x, y, source, sourceRect); });
 }
 
 void PresentedSurface::FillRect(uint32_t colour, const Rect* rect)
 {
-    {
-        Busy busy(*this);
-        Surface::FillRect(colour, rect);
-    }
-    Show(rect ? *rect : Rect{0, 0, width_, height_});
+    ShowAfter(Area(rect), [&] { Surface::FillRect(colour, rect); });
 }
 
 void PresentedSurface::ShadeRect(int type, uint16_t colour, const Rect* rect)
 {
-    {
-        Busy busy(*this);
-        Surface::ShadeRect(type, colour, rect);
-    }
-    Show(rect ? *rect : Rect{0, 0, width_, height_});
+    ShowAfter(Area(rect), [&] { Surface::ShadeRect(type, colour, rect); });
 }
 
 void PresentedSurface::RemapRect(std::span<const uint8_t, 256> table, const Rect* rect)
 {
-    {
-        Busy busy(*this);
-        Surface::RemapRect(table, rect);
-    }
-    Show(rect ? *rect : Rect{0, 0, width_, height_});
+    ShowAfter(Area(rect), [&] { Surface::RemapRect(table, rect); });
 }
 
 void PresentedSurface::GradientRect(uint16_t a, uint16_t b, const Rect* rect)
 {
-    {
-        Busy busy(*this);
-        Surface::GradientRect(a, b, rect);
-    }
-    Show(rect ? *rect : Rect{0, 0, width_, height_});
+    ShowAfter(Area(rect), [&] { Surface::GradientRect(a, b, rect); });
 }
 
 void PresentedSurface::ReadRow256(std::span<uint8_t, 256> out, int row)

@@ -39,6 +39,10 @@ private:
     // Counts the operations under way, whose own locks show nothing: they show their rectangle.
     class Busy;
 
+    // Runs a drawing operation, then shows the area it may have changed.
+    template <class Drawing>
+    void ShowAfter(const Rect& area, Drawing draw);
+    Rect Area(const Rect* rect) const;
     Rect SourceArea(Surface& source, const Rect* sourceRect, int x, int y) const;
 
     DisplayPresenter* presenter_ = nullptr;
