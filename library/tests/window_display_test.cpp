@@ -228,18 +228,24 @@ TEST(WindowDisplay, CoordinatesFollowTheClientArea)
 TEST(WindowDisplay, PresentKeyedLeavesOutTheKeyColour)
 {
     DisplayScope scope;
-    MemoryPresenter window(Rect{0, 0, 8, 4});
+    MemoryPresenter window(Rect{0, 0, 6, 4});
     auto display = MakeDisplay(&window);
+    display->SetColorKey(0xF81F, 0xF81F);
+    // The display's key goes onto whatever back buffer it has by then.
+    window.SetClientRect(Rect{0, 0, 8, 4});
+    display->SyncWindow();
     display->FrontSurface()->FillRect(0x5555, nullptr);
     display->FillRect(0x00FF, nullptr);
     const Rect hole{2, 1, 5, 3};
     display->FillRect(0xF81F, &hole);
-    display->SetColorKey(0xF81F, 0xF81F);
     display->PresentKeyed();
     EXPECT_EQ(window.Picture()->ReadPixel(0, 0), 0x00FFu);
     EXPECT_EQ(window.Picture()->ReadPixel(2, 1), 0x5555u);
     EXPECT_EQ(window.Picture()->ReadPixel(4, 2), 0x5555u);
     EXPECT_EQ(window.Picture()->ReadPixel(5, 2), 0x00FFu);
+    // An ordinary present copies every pixel.
+    display->Present(0);
+    EXPECT_EQ(window.Picture()->ReadPixel(2, 1), 0xF81Fu);
 }
 
 TEST(WindowDisplay, StrippedWindowGetsItsSystemMenuBack)
