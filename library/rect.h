@@ -1,6 +1,8 @@
 #pragma once
 // A rectangle of the graphics layer: right and bottom are exclusive.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 struct Rect {
     int32_t left = 0;
@@ -17,3 +19,9 @@ struct Rect {
     }
     bool operator==(const Rect&) const = default;
 };
+
+// a + b held to the range of a coordinate.
+inline int32_t SaturatingAdd(int32_t a, int64_t b)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
