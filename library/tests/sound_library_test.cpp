@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -23,6 +24,15 @@ protected:
         return wave_image::Simple(1, 22050, 8, std::vector<uint8_t>(static_cast<size_t>(centiseconds) * 2205 / 10, 200));
     }
 
+    // An archive of sounds "<name>" with their lengths in centiseconds.
+    static void SaveArchive(const fs::path& file, const std::vector<std::pair<std::string, int>>& sounds)
+    {
+        BlobImage image;
+        for (const auto& [name, centiseconds] : sounds)
+            image.Add(name, Wav(centiseconds));
+        image.Save(file);
+    }
+
     static int LengthOf(const Sound* s) { return s ? s->Length() : -1; }
 
     TempDir dir;
@@ -32,10 +42,7 @@ protected:
 
 TEST_F(SoundLibraryTest, FindsMembersIgnoringCaseAndKeepsTheFirstVoices)
 {
-    BlobImage image;
-    image.Add("Beep.WAV", Wav(10));
-    image.Add("boop.wav", Wav(20));
-    image.Save(base / "Sounds.blo");
+    SaveArchive(base / "Sounds.blo", {{"Beep.WAV", 10}, {"boop.wav", 20}});
     SoundLibrary lib(&device);
 
     Sound* beep = lib.Find(base.string(), "sounds", "beep", 2, false);
@@ -53,11 +60,8 @@ TEST_F(SoundLibraryTest, FindsMembersIgnoringCaseAndKeepsTheFirstVoices)
 
 TEST_F(SoundLibraryTest, ArchiveNamesThatStandForNoneOpenNothing)
 {
-    for (const char* name : {"0", "none", "nosound"}) {
-        BlobImage image;
-        image.Add("beep.wav", Wav(10));
-        image.Save(base / (std::string(name) + ".blo"));
-    }
+    for (const char* name : {"0", "none", "nosound"})
+        SaveArchive(base / (std::string(name) + ".blo"), {{"beep.wav", 10}});
     SoundLibrary lib(&device);
     for (const char* archive : {"", "0", "NONE", "None", "NOSOUND", "nosound", "NoSound"}) {
         SCOPED_TRACE(archive);
@@ -68,9 +72,7 @@ TEST_F(SoundLibraryTest, ArchiveNamesThatStandForNoneOpenNothing)
 
 TEST_F(SoundLibraryTest, MissingMembersLeaveNoItemAndAreLookedUpAgain)
 {
-    BlobImage image;
-    image.Add("beep.wav", Wav(10));
-    image.Save(base / "sounds.blo");
+    SaveArchive(base / "sounds.blo", {{"beep.wav", 10}});
     SoundLibrary lib(&device);
     EXPECT_EQ(lib.Find(base.string(), "sounds", "ghost", 1, false), nullptr);
     EXPECT_EQ(lib.Find(base.string(), "absent", "beep", 1, false), nullptr);
@@ -87,10 +89,7 @@ TEST_F(SoundLibraryTest, MissingMembersLeaveNoItemAndAreLookedUpAgain)
 
 TEST_F(SoundLibraryTest, FindByRefReadsTheFirstTwoFields)
 {
-    BlobImage image;
-    image.Add("beep.wav", Wav(10));
-    image.Add("boop.wav", Wav(20));
-    image.Save(base / "sounds.blo");
+    SaveArchive(base / "sounds.blo", {{"beep.wav", 10}, {"boop.wav", 20}});
     SoundLibrary lib(&device);
     struct Case {
         const char* ref;
