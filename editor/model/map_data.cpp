@@ -1,0 +1,228 @@
+#include "editor/model/map_data.h"
+
+#include "editor/model/map_file.h"
+#include "editor/model/overlay_sprites.h"
+#include "editor/model/sprite_catalogue.h"
+#include "library/message_sink.h"
+#include "library/resource_module.h"
+#include "library/sprite.h"
+#include "library/text_routines.h"
+#include "library/window_display.h"
+#include "platform/core/byte_reader.h"
+#include "platform/core/c_locale.h"
+#include "platform/core/safe_save.h"
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+
+// The built-in overlays are made once, the first time a map needs them.
+void EnsureOverlayResources()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { RegisterOverlaySprites(ResourceModule::Program()); });
+}
+
+} // namespace
+
+MapData::MapData(std::string_view path, WindowDisplay* display, SpriteCatalogue* catalogue,
+                 const std::filesystem::path& workingFolder)
+    : tiles_(static_cast<size_t>(kMapSide) * kMapSide), catalogue_(catalogue), display_(display)
+{
+    if (display_)
+        front_ = display_->FrontSurface();
+    NewObjectGrid();
+
+    EnsureOverlayResources();
+    physicsOverlay_ = std::make_unique<Sprite>((workingFolder / "physics.cfs").string(), &ResourceModule::Program(),
+                                               kPhysicsOverlayResource, false);
+    visionOverlay_ = std::make_unique<Sprite>((workingFolder / "vision.cfs").string(), &ResourceModule::Program(),
+                                              kVisionOverlayResource, false);
+
+    header_ = MapHeader::Defaults();
+    path_ = path;
+    ReadMapFile();
+}
+
+MapData::~MapData() = default;
+
+void MapData::NewObjectGrid()
+{
+    objects_ = std::make_unique<ObjectGrid>(catalogue_ ? &catalogue_->ObjectTable() : nullptr,
+                                            std::vector<LevelObjectRecord>{}, kLevelPixels, kLevelPixels);
+}
+
+void MapData::AddReportLine(const std::string& line, bool once)
+{
+    if (once && FindNoCase(report_.c_str(), line.c_str()))
+        return;
+    if (report_.size() + line.size() <= kReportLimit)
+        report_ += line;
+}
+
+bool MapData::ReadMapFile()
+{
+    std::fill(tiles_.begin(), tiles_.end(), MapTile{});
+    std::vector<uint8_t> bytes;
+    if (path_.empty() || !platform::ReadWholeFile(path_, bytes))
+        return false;
+    MapFileContents file;
+    std::string error;
+    if (!MapFile::Parse(bytes, file, error)) {
+        ReportMessage("The map file %s is damaged and was not read: %s.", path_.c_str(), error.c_str());
+        return false;
+    }
+
+    if (file.fullHeader) {
+        header_ = file.header;
+    } else {
+        for (auto field : {&MapHeader::version, &MapHeader::usedWidth, &MapHeader::usedHeight, &MapHeader::usedLeft,
+                           &MapHeader::usedTop, &MapHeader::objectCount})
+            header_.*field = file.header.*field;
+        header_.reserved.fill(0);
+    }
+
+    // Stored floor slots to the catalogue's floor patterns; the terrain type goes with the floor.
+    terrain_.fill(0);
+    std::vector<uint16_t> remap(file.floorNames.size(), 0);
+    for (size_t slot = 0; slot < file.floorNames.size(); ++slot) {
+        const std::string& name = file.floorNames[slot];
+        if (name.empty())
+            continue;
+        const int index = catalogue_ ? catalogue_->FindFloor(name) : -1;
+        if (index >= 0) {
+            remap[slot] = static_cast<uint16_t>(index);
+            terrain_[static_cast<size_t>(index)] = slot < file.terrain.size() ? file.terrain[slot] : 0;
+        } else if (file.namedFloors) {
+            AddReportLine("Missing:" + name + "\n", true);
+        }
+    }
+
+    const int32_t width = header_.usedWidth;
+    for (size_t i = 0; i < file.tiles.size(); ++i) {
+        MapTile tile = file.tiles[i];
+        tile.SetFloor(remap[tile.Floor()]);
+        Tile(header_.usedLeft + static_cast<int>(i % static_cast<size_t>(width)),
+             header_.usedTop + static_cast<int>(i / static_cast<size_t>(width))) = tile;
+    }
+
+    // Objects of a sprite that is not catalogued (or has no name) keep an index without a sprite.
+    std::unordered_map<std::string, int> found;
+    const int missing = catalogue_ ? catalogue_->ObjectCount() : 0;
+    for (MapFileObject& object : file.objects) {
+        int index = -1;
+        if (!object.spriteName.empty()) {
+            auto [at, added] = found.try_emplace(object.spriteName, -1);
+            if (added && catalogue_)
+                at->second = catalogue_->FindObject(object.spriteName);
+            index = at->second;
+        }
+        if (index < 0) {
+            AddReportLine("Missing:" + object.spriteName + "\n", true);
+            index = missing;
+        }
+        object.record.SetSpriteIndex(static_cast<uint32_t>(index));
+        objects_->Insert(object.record);
+    }
+    return true;
+}
+
+bool MapData::WriteMapFile(std::string_view path, std::string* error)
+{
+    if (!path.empty())
+        path_ = path;
+    if (path_.empty()) {
+        if (error)
+            *error = "the map has no file name";
+        return false;
+    }
+
+    // The used rectangle: rows, then columns, holding a tile with a floor or a flag.
+    int top = kMapSide, bottom = -1, left = kMapSide, right = -1;
+    for (int row = 0; row < kMapSide; ++row)
+        for (int column = 0; column < kMapSide; ++column)
+            if (Tile(column, row).IsUsed()) {
+                top = std::min(top, row);
+                bottom = std::max(bottom, row);
+                left = std::min(left, column);
+                right = std::max(right, column);
+            }
+    const bool empty = bottom < 0;
+    header_.version = MapFile::kVersion;
+    header_.usedWidth = empty ? 0 : right - left + 1;
+    header_.usedHeight = empty ? 0 : bottom - top + 1;
+    header_.usedLeft = left;
+    header_.usedTop = top;
+    header_.objectCount = static_cast<int32_t>(objects_->GetRecords().size());
+
+    MapFileContents file;
+    file.header = header_;
+    std::copy_n(terrain_.begin(), kTerrainTypes, file.terrain.begin());
+    file.floorNames.resize(MapFileContents::kFloorSlots);
+    file.tiles.reserve(static_cast<size_t>(header_.usedWidth) * static_cast<size_t>(header_.usedHeight));
+    for (int row = top; row < top + header_.usedHeight; ++row)
+        for (int column = left; column < left + header_.usedWidth; ++column) {
+            const MapTile tile = Tile(column, row);
+            file.tiles.push_back(tile);
+            if (tile.Floor() < MapFileContents::kFloorSlots && catalogue_)
+                file.floorNames[tile.Floor()] = catalogue_->FloorName(tile.Floor());
+        }
+    for (const LevelObjectRecord& record : objects_->GetRecords())
+        file.objects.push_back(
+            {record, catalogue_ ? catalogue_->ObjectName(record.SpriteIndex()) : std::string()});
+
+    const std::vector<uint8_t> bytes = MapFile::Write(file);
+    return platform::SafeSave(path_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                              error);
+}
+
+void MapData::SetGridOptions(int width, int height, int startColumn, int startRow)
+{
+    gridWidth_ = width;
+    gridHeight_ = height;
+    gridStartColumn_ = startColumn;
+    gridStartRow_ = startRow;
+}
+
+bool MapData::IsBadObject(const LevelObjectRecord& record) const
+{
+    const Sprite* sprite = catalogue_ ? catalogue_->ObjectSprite(record.SpriteIndex()) : nullptr;
+    return !sprite || static_cast<int>(record.AnimationRow()) >= sprite->Header().rows;
+}
+
+std::optional<std::string> MapData::BadObjectReport()
+{
+    if (report_.empty()) {
+        for (const LevelObjectRecord& record : objects_->GetRecords()) {
+            const Sprite* sprite = catalogue_ ? catalogue_->ObjectSprite(record.SpriteIndex()) : nullptr;
+            if (sprite && IsBadObject(record))
+                AddReportLine(platform::CFormat("Bad row referenced CFS:%s ROW:%d (max:%d)\r\n",
+                                                sprite->Header().Name().c_str(), static_cast<int>(record.AnimationRow()),
+                                                static_cast<int>(sprite->Header().rows)),
+                              false);
+        }
+    }
+    if (report_.empty())
+        return std::nullopt;
+    return report_;
+}
+
+void MapData::StripBadObjects()
+{
+    // Records equal in all their bytes are one and the same to the index, so the bad ones can
+    // be removed in any order.
+    std::vector<LevelObjectRecord> bad;
+    for (const LevelObjectRecord& record : objects_->GetRecords())
+        if (IsBadObject(record))
+            bad.push_back(record);
+    for (const LevelObjectRecord& record : bad)
+        objects_->Remove(record);
+}
+
+void MapData::Reset()
+{
+    std::fill(tiles_.begin(), tiles_.end(), MapTile{});
+    NewObjectGrid();
+}

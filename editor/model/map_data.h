@@ -1,0 +1,103 @@
+#pragma once
+// The map the level editor edits: 2,048 x 2,048 tiles, the placed objects in their spatial
+// index, the terrain type of every floor pattern, the header with the physics heights and light
+// colours, the report of the last read and the grid options. Sprites come from the borrowed
+// catalogue.
+#include "editor/model/map_header.h"
+#include "editor/model/map_tile.h"
+#include "levels/object_grid.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Sprite;
+class SpriteCatalogue;
+class Surface;
+class WindowDisplay;
+
+class MapData {
+public:
+    static constexpr size_t kTerrainBytes = 8192;
+    // Floor patterns with a terrain type; the rest of the table is reserved and stays zero.
+    static constexpr size_t kTerrainTypes = 2048;
+    static constexpr size_t kReportLimit = 16384;
+    // The object index covers a level of this many pixels each way.
+    static constexpr int32_t kLevelPixels = 32767;
+
+    // Builds a map and reads `path` into it (an empty path: a new map). `display` may be null
+    // (no drawing); the catalogue is borrowed and must outlive the map. The overlay sprites
+    // "physics.cfs" and "vision.cfs" are looked for in `workingFolder`.
+    MapData(std::string_view path, WindowDisplay* display, SpriteCatalogue* catalogue,
+            const std::filesystem::path& workingFolder);
+    ~MapData();
+    MapData(const MapData&) = delete;
+    MapData& operator=(const MapData&) = delete;
+
+    // Reads the map's path into the cleared tile grid. False when there is no file to read or
+    // the file is damaged (reported through the message sink; the map then stays empty).
+    bool ReadMapFile();
+    // Writes version 9 to `path` (when given it becomes the map's path) through a safe save.
+    // False, with the reason in `error`, when nothing was written.
+    bool WriteMapFile(std::string_view path, std::string* error = nullptr);
+
+    void SetGridOptions(int width, int height, int startColumn, int startRow);
+    // The report of missing sprites when the last read made one; else one line per object of
+    // a catalogued sprite whose animation row the sprite does not have, added to the report.
+    // Nothing when the report stays empty.
+    std::optional<std::string> BadObjectReport();
+    // Removes every object without a catalogued sprite or whose row its sprite does not have.
+    void StripBadObjects();
+    // Erases the map: every tile zero and no objects. The header, terrain types, report and
+    // grid options stay.
+    void Reset();
+
+    MapTile& Tile(int column, int row) { return tiles_[Index(column, row)]; }
+    const MapTile& Tile(int column, int row) const { return tiles_[Index(column, row)]; }
+    std::span<MapTile> Tiles() { return tiles_; }
+    std::span<const MapTile> Tiles() const { return tiles_; }
+    ObjectGrid& Objects() { return *objects_; }
+    const ObjectGrid& Objects() const { return *objects_; }
+    std::span<int8_t, kTerrainBytes> Terrain() { return std::span<int8_t, kTerrainBytes>(terrain_); }
+    MapHeader& Header() { return header_; }
+    const MapHeader& Header() const { return header_; }
+    const std::string& Path() const { return path_; }
+    const std::string& Report() const { return report_; }
+    SpriteCatalogue* Catalogue() const { return catalogue_; }
+
+    int GridWidth() const { return gridWidth_; }
+    int GridHeight() const { return gridHeight_; }
+    int GridStartColumn() const { return gridStartColumn_; }
+    int GridStartRow() const { return gridStartRow_; }
+
+    Sprite* PhysicsOverlay() const { return physicsOverlay_.get(); }
+    Sprite* VisionOverlay() const { return visionOverlay_.get(); }
+
+private:
+    static size_t Index(int column, int row) { return static_cast<size_t>(row) * kMapSide + static_cast<size_t>(column); }
+    void NewObjectGrid();
+    // Adds a line unless the report already holds it, while the report has room.
+    void AddReportLine(const std::string& line, bool once);
+    bool IsBadObject(const LevelObjectRecord& record) const;
+
+    std::vector<MapTile> tiles_;
+    std::unique_ptr<ObjectGrid> objects_;
+    std::array<int8_t, kTerrainBytes> terrain_{};
+    MapHeader header_;
+    SpriteCatalogue* catalogue_;
+    WindowDisplay* display_;
+    Surface* front_ = nullptr;
+    std::unique_ptr<Sprite> physicsOverlay_;
+    std::unique_ptr<Sprite> visionOverlay_;
+    std::string path_;
+    std::string report_;
+    int gridWidth_ = 30;
+    int gridHeight_ = 21;
+    int gridStartColumn_ = 0;
+    int gridStartRow_ = 0;
+};

@@ -1,0 +1,207 @@
+#include "editor/model/overlay_sprites.h"
+
+#include "library/resource_module.h"
+#include "library/sprite_header.h"
+#include "platform/core/byte_reader.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int kSide = 16;
+using Cell = std::array<uint8_t, kSide * kSide>;
+
+// Palette indices of the overlays; 0 is transparent.
+enum Ink : uint8_t { kClear = 0, kWhite, kRed, kOrange, kYellow, kGreen, kCyan, kMagenta, kBlue };
+
+constexpr std::array<uint32_t, 9> kInkColours = {
+    0x000000, 0xFFFFFF, 0xFF2020, 0xFF9000, 0xFFFF00, 0x20E020, 0x00FFFF, 0xFF40FF, 0x4060FF,
+};
+
+// One colour per height level of the solid and slope flags, lowest first.
+constexpr std::array<Ink, 5> kLevelInks = {kRed, kOrange, kYellow, kGreen, kCyan};
+
+void Put(Cell& cell, int x, int y, Ink ink)
+{
+    if (x >= 0 && y >= 0 && x < kSide && y < kSide)
+        cell[static_cast<size_t>(y * kSide + x)] = ink;
+}
+
+// A shape given by `inside` (x, y): its edge in solid ink and its inside in a checkerboard, so
+// the floor beneath stays visible.
+template <class Inside>
+Cell Shape(Ink ink, Inside inside)
+{
+    Cell cell{};
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            if (!inside(x, y))
+                continue;
+            const bool edge = x == 0 || y == 0 || x == kSide - 1 || y == kSide - 1 || !inside(x - 1, y) ||
+                              !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            if (edge || (x + y) % 2 == 0)
+                Put(cell, x, y, ink);
+        }
+    return cell;
+}
+
+// An arrow through the middle pointing along (dx, dy).
+Cell Arrow(int dx, int dy)
+{
+    Cell cell{};
+    for (int t = 2; t <= 13; ++t)
+        for (int w = 7; w <= 8; ++w)
+            dx != 0 ? Put(cell, t, w, kMagenta) : Put(cell, w, t, kMagenta);
+    // The head: from its wide base in the middle, narrowing to the tip at the edge.
+    for (int step = 0; step < 6; ++step) {
+        const int along = dx + dy > 0 ? 8 + step : 7 - step;
+        for (int across = 2 + step; across <= 13 - step; ++across)
+            dx != 0 ? Put(cell, along, across, kMagenta) : Put(cell, across, along, kMagenta);
+    }
+    return cell;
+}
+
+Cell PhysicsCell(int value)
+{
+    if (value >= 26 && value <= 29) {
+        static constexpr int kDirections[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};  // right, left, down, up
+        return Arrow(kDirections[value - 26][0], kDirections[value - 26][1]);
+    }
+    if (value < 1 || value > 25)
+        return Cell{};
+    const Ink ink = kLevelInks[static_cast<size_t>((value - 1) / 5)];
+    constexpr int last = kSide - 1;
+    switch ((value - 1) % 5) {
+    case 0: return Shape(ink, [](int x, int y) { return x >= 0 && y >= 0 && x <= last && y <= last; });
+    case 1: return Shape(ink, [](int x, int y) { return x >= 0 && y >= 0 && x + y <= last; });  // upper left
+    case 2: return Shape(ink, [](int x, int y) { return x <= last && y >= 0 && y <= x; });      // upper right
+    case 3: return Shape(ink, [](int x, int y) { return x >= 0 && y <= last && x <= y; });      // lower left
+    default: return Shape(ink, [](int x, int y) { return x <= last && y <= last && x + y >= last; });  // lower right
+    }
+}
+
+// Digits 2-7 in a 3 x 5 font, one row of three bits per line, most significant bit left.
+constexpr uint8_t kDigits[8][5] = {
+    {}, {}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7}, {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1},
+};
+
+Cell VisionCell(int value)
+{
+    Cell cell{};
+    if (value == 0)
+        return cell;
+    for (int t = 0; t < kSide; ++t) {
+        Put(cell, t, 0, kBlue);
+        Put(cell, t, kSide - 1, kBlue);
+        Put(cell, 0, t, kBlue);
+        Put(cell, kSide - 1, t, kBlue);
+    }
+    if (value == 1) {
+        // Opaque: a cross from corner to corner.
+        for (int t = 1; t < kSide - 1; ++t) {
+            Put(cell, t, t, kBlue);
+            Put(cell, kSide - 1 - t, t, kBlue);
+        }
+        return cell;
+    }
+    // The value itself, each font pixel two pixels wide and high.
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 3; ++col)
+            if (kDigits[value][row] & (4 >> col))
+                for (int k = 0; k < 4; ++k)
+                    Put(cell, 5 + 2 * col + k % 2, 3 + 2 * row + k / 2, kWhite);
+    return cell;
+}
+
+// The rows of a cell run-length coded as sprite frames are: a table of row code lengths, then
+// each row as runs of (transparent skip << 4 | solid count) followed by the solid indices.
+std::vector<uint8_t> EncodeCell(const Cell& cell)
+{
+    std::array<std::vector<uint8_t>, kSide> rows;
+    for (int y = 0; y < kSide; ++y) {
+        const uint8_t* row = cell.data() + y * kSide;
+        std::vector<uint8_t>& code = rows[static_cast<size_t>(y)];
+        int x = 0;
+        while (x < kSide) {
+            int skip = 0;
+            while (x < kSide && row[x] == kClear) {
+                ++skip;
+                ++x;
+            }
+            if (x == kSide)
+                break;
+            int run = 0;
+            while (x + run < kSide && row[x + run] != kClear && run < 15)
+                ++run;
+            code.push_back(static_cast<uint8_t>(skip << 4 | run));
+            code.insert(code.end(), row + x, row + x + run);
+            x += run;
+        }
+    }
+    std::vector<uint8_t> out;
+    for (const auto& code : rows)
+        out.push_back(static_cast<uint8_t>(code.size()));
+    for (const auto& code : rows)
+        out.insert(out.end(), code.begin(), code.end());
+    return out;
+}
+
+std::vector<uint8_t> BuildOverlay(const char* name, int frames, Cell (*draw)(int))
+{
+    std::vector<uint8_t> pixels;
+    platform::ByteWriter table;
+    for (int f = 0; f < frames; ++f) {
+        const std::vector<uint8_t> code = EncodeCell(draw(f));
+        for (int16_t v : {int16_t{0}, int16_t{0}, int16_t{kSide}, int16_t{kSide}})
+            table.I16(v);
+        table.I32(static_cast<int32_t>(pixels.size()));
+        pixels.insert(pixels.end(), code.begin(), code.end());
+    }
+
+    SpriteHeader header;
+    header.pixelDataSize = static_cast<int32_t>(pixels.size());
+    header.frameCount = static_cast<int16_t>(frames);
+    header.frameWidth = kSide;
+    header.frameHeight = kSide;
+    header.rows = 1;
+    header.columns = static_cast<int16_t>(frames);
+    header.blitMode = 3;
+    header.maxSolidIndex = static_cast<uint8_t>(kInkColours.size() - 1);
+    std::strncpy(header.name, name, sizeof header.name - 1);
+
+    platform::ByteWriter w;
+    w.I16(5);
+    header.Write(w);
+    for (size_t i = 0; i < 256; ++i) {
+        const uint32_t rgb = i < kInkColours.size() ? kInkColours[i] : 0;
+        w.U8(static_cast<uint8_t>(rgb));
+        w.U8(static_cast<uint8_t>(rgb >> 8));
+        w.U8(static_cast<uint8_t>(rgb >> 16));
+        w.U8(0);
+    }
+    w.Bytes(table.bytes().data(), table.size());
+    w.Bytes(pixels.data(), pixels.size());
+    return std::move(w.bytes());
+}
+
+} // namespace
+
+std::vector<uint8_t> BuildPhysicsOverlaySprite()
+{
+    return BuildOverlay("physics", kPhysicsOverlayFrames, PhysicsCell);
+}
+
+std::vector<uint8_t> BuildVisionOverlaySprite()
+{
+    return BuildOverlay("vision", kVisionOverlayFrames, VisionCell);
+}
+
+void RegisterOverlaySprites(ResourceModule& module)
+{
+    static const std::vector<uint8_t> physics = BuildPhysicsOverlaySprite();
+    static const std::vector<uint8_t> vision = BuildVisionOverlaySprite();
+    module.Add("CFS", kPhysicsOverlayResource, physics);
+    module.Add("CFS", kVisionOverlayResource, vision);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The built-in sprites that show the physics and the vision flag of every tile: one 16 x 16
+// frame per flag value (32 physics, 8 vision), drawn by code and kept as "CFS" resources of the
+// program, where a "physics.cfs" or "vision.cfs" in the working folder can stand in for them.
+#include <cstdint>
+#include <vector>
+
+class ResourceModule;
+
+inline constexpr int kPhysicsOverlayResource = 1000;
+inline constexpr int kVisionOverlayResource = 1001;
+inline constexpr int kPhysicsOverlayFrames = 32;
+inline constexpr int kVisionOverlayFrames = 8;
+
+// Sprite file images (version 5).
+std::vector<uint8_t> BuildPhysicsOverlaySprite();
+std::vector<uint8_t> BuildVisionOverlaySprite();
+
+// Adds both images to the module under their resource ids; the images live as long as the
+// process.
+void RegisterOverlaySprites(ResourceModule& module);

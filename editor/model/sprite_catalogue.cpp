@@ -1,0 +1,142 @@
+#include "editor/model/sprite_catalogue.h"
+
+#include "levels/level_object_record.h"
+#include "library/blob_archive.h"
+#include "library/message_sink.h"
+#include "library/sprite.h"
+#include "library/text_routines.h"
+#include "platform/core/path_resolver.h"
+
+namespace {
+
+const std::string kNoName;
+const SpriteCatalogue* g_drawOrderCatalogue = nullptr;
+
+std::string NameFor(std::string_view archive, std::string_view member)
+{
+    std::string name;
+    name.reserve(archive.size() + 1 + member.size());
+    name.append(archive).append(",").append(member);
+    return name.substr(0, SpriteCatalogue::kMaxNameLength);
+}
+
+} // namespace
+
+SpriteCatalogue::SpriteCatalogue(const std::filesystem::path& folder)
+    : folder_(folder), objectSprites_(kObjectCapacity, nullptr), objectNames_(kObjectCapacity),
+      floorSprites_(kFloorCapacity, nullptr), floorNames_(kFloorCapacity)
+{
+    // The last object index stays without a sprite: an object whose sprite is missing keeps it,
+    // and the 13-bit sprite index could not hold the count of a full table.
+    objectCount_ = AddArchives("o_", objectSprites_, objectNames_, kObjectCapacity - 1);
+    floorCount_ = AddArchives("f_", floorSprites_, floorNames_, kFloorCapacity);
+    objectTable_ = SpriteTable(objectSprites_);
+}
+
+SpriteCatalogue::~SpriteCatalogue()
+{
+    FreeSprites();
+}
+
+int SpriteCatalogue::AddArchives(std::string_view prefix, std::span<Sprite*> sprites, std::span<std::string> names,
+                                 int limit)
+{
+    limit = std::min<int>({limit, static_cast<int>(sprites.size()), static_cast<int>(names.size())});
+    int count = 0;
+    bool full = false;
+    auto add = [&](BlobArchive& archive, std::string_view member, std::string name) {
+        if (count >= limit) {
+            if (!full)
+                ReportMessage("Too many sprites: %s and the sprites after it are not catalogued.", name.c_str());
+            full = true;
+            return;
+        }
+        sprites[static_cast<size_t>(count)] = new Sprite(&archive, member, true);
+        names[static_cast<size_t>(count)] = std::move(name);
+        ++count;
+    };
+
+    const std::string defaultName = std::string(prefix) + "default.blo";
+    std::filesystem::path found;
+    if (platform::FindFile(folder_, defaultName, &found)) {
+        BlobArchive archive(found.string(), true);
+        add(archive, "default.cfs", NameFor(defaultName, "default.cfs"));
+    }
+
+    for (const std::filesystem::path& path : platform::ListFiles(folder_, std::string(prefix) + "*.blo")) {
+        const std::string archiveName = path.filename().string();
+        if (platform::EqualsNoCase(archiveName, defaultName) || archiveName.size() > kMaxArchiveNameLength)
+            continue;
+        BlobArchive archive(path.string(), true);
+        for (const BlobEntry& entry : archive.Entries())
+            if (FindNoCase(entry.name.c_str(), ".cfs"))
+                add(archive, entry.name, NameFor(archiveName, entry.name));
+    }
+    return count;
+}
+
+int SpriteCatalogue::Find(std::string_view name, std::span<Sprite* const> sprites, std::span<const std::string> names,
+                          int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (platform::EqualsNoCase(names[i], name))
+            return i;
+    for (int i = 0; i < count; ++i)
+        if (sprites[i] && platform::EqualsNoCase(sprites[i]->Header().Info(), name))
+            return i;
+    if (name.find(',') != std::string_view::npos)
+        return -1;
+    // A bare member name finds that member in whichever archive holds it.
+    const std::string pattern = ".blo," + std::string(name);
+    for (int i = 0; i < count; ++i)
+        if (FindNoCase(names[i].c_str(), pattern.c_str()))
+            return i;
+    return -1;
+}
+
+int SpriteCatalogue::FindObject(std::string_view name) const
+{
+    return Find(name, objectSprites_, objectNames_, objectCount_);
+}
+
+int SpriteCatalogue::FindFloor(std::string_view name) const
+{
+    return Find(name, floorSprites_, floorNames_, floorCount_);
+}
+
+void SpriteCatalogue::FreeSprites()
+{
+    for (auto* table : {&objectSprites_, &floorSprites_})
+        for (Sprite*& sprite : *table) {
+            delete sprite;
+            sprite = nullptr;
+        }
+}
+
+const std::string& SpriteCatalogue::ObjectName(uint32_t index) const
+{
+    return index < static_cast<uint32_t>(objectCount_) ? objectNames_[index] : kNoName;
+}
+
+const std::string& SpriteCatalogue::FloorName(uint32_t index) const
+{
+    return index < static_cast<uint32_t>(floorCount_) ? floorNames_[index] : kNoName;
+}
+
+void SetDrawOrderCatalogue(const SpriteCatalogue* catalogue)
+{
+    g_drawOrderCatalogue = catalogue;
+}
+
+int CompareDrawOrder(void* a, void* b)
+{
+    const auto& ra = *static_cast<const LevelObjectRecord*>(a);
+    const auto& rb = *static_cast<const LevelObjectRecord*>(b);
+    if (ra.DrawLayer() != rb.DrawLayer())
+        return static_cast<int>(ra.DrawLayer()) - static_cast<int>(rb.DrawLayer());
+    const Sprite* sa = g_drawOrderCatalogue ? g_drawOrderCatalogue->ObjectSprite(ra.SpriteIndex()) : nullptr;
+    const Sprite* sb = g_drawOrderCatalogue ? g_drawOrderCatalogue->ObjectSprite(rb.SpriteIndex()) : nullptr;
+    if (!sa || !sb)
+        return 0;
+    return (ra.Y() + sa->Header().frameHeight / 2) - (rb.Y() + sb->Header().frameHeight / 2);
+}

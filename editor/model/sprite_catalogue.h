@@ -1,0 +1,74 @@
+#pragma once
+// Every sprite the level editor can place: object sprites from the archives named "o_*.blo" and
+// floor sprites from "f_*.blo" of the working folder, each loaded once and known by its index
+// (what tiles and object records store) and by its name "archive,member" (what map files store).
+#include "levels/sprite_table.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Sprite;
+class LevelObjectRecord;
+
+class SpriteCatalogue {
+public:
+    static constexpr int kObjectCapacity = 8192;
+    static constexpr int kFloorCapacity = 2048;
+    static constexpr size_t kMaxNameLength = 63;
+    // Archive names longer than this are passed over.
+    static constexpr size_t kMaxArchiveNameLength = 31;
+
+    // Catalogues the archives of `folder` (the working folder).
+    explicit SpriteCatalogue(const std::filesystem::path& folder);
+    ~SpriteCatalogue();
+    SpriteCatalogue(const SpriteCatalogue&) = delete;
+    SpriteCatalogue& operator=(const SpriteCatalogue&) = delete;
+
+    // Loads the sprites of the prefix's default archive ("<prefix>default.blo", entry 0) and
+    // then of every other "<prefix>*.blo" in name order into the tables, at most `limit`
+    // entries; answers the number of entries made.
+    int AddArchives(std::string_view prefix, std::span<Sprite*> sprites, std::span<std::string> names, int limit);
+
+    // The index of the first entry named `name`, or whose sprite's info text is `name`, or (for
+    // a name without a comma) whose name ends in ".blo," followed by `name`; -1 when none is.
+    int FindObject(std::string_view name) const;
+    int FindFloor(std::string_view name) const;
+
+    // Deletes every sprite; names and counts stay.
+    void FreeSprites();
+
+    // Null past the count.
+    Sprite* ObjectSprite(uint32_t index) const { return index < objectSprites_.size() ? objectSprites_[index] : nullptr; }
+    Sprite* FloorSprite(uint32_t index) const { return index < floorSprites_.size() ? floorSprites_[index] : nullptr; }
+    // Empty past the count.
+    const std::string& ObjectName(uint32_t index) const;
+    const std::string& FloorName(uint32_t index) const;
+    int ObjectCount() const { return objectCount_; }
+    int FloorCount() const { return floorCount_; }
+    // The object sprites as the object index asks for them.
+    const SpriteTable& ObjectTable() const { return objectTable_; }
+    const std::filesystem::path& Folder() const { return folder_; }
+
+private:
+    static int Find(std::string_view name, std::span<Sprite* const> sprites, std::span<const std::string> names,
+                    int count);
+
+    std::filesystem::path folder_;
+    std::vector<Sprite*> objectSprites_;
+    std::vector<std::string> objectNames_;
+    std::vector<Sprite*> floorSprites_;
+    std::vector<std::string> floorNames_;
+    int objectCount_ = 0;
+    int floorCount_ = 0;
+    SpriteTable objectTable_;
+};
+
+// The catalogue CompareDrawOrder takes its sprites from: the drawing map's, set before sorting.
+void SetDrawOrderCatalogue(const SpriteCatalogue* catalogue);
+// SortPointers callback over LevelObjectRecord pointers: layer by layer, and within a layer by
+// the middle of the sprite's frame (y + frame height / 2), highest first.
+int CompareDrawOrder(void* a, void* b);
