@@ -2,6 +2,7 @@
 
 #include "editor/model/map_file.h"
 #include "editor/model/overlay_sprites.h"
+#include "editor/model/scroll_surface.h"
 #include "editor/model/sprite_catalogue.h"
 #include "library/message_sink.h"
 #include "library/resource_module.h"
@@ -29,7 +30,8 @@ void EnsureOverlayResources()
 
 MapData::MapData(std::string_view path, WindowDisplay* display, SpriteCatalogue* catalogue,
                  const std::filesystem::path& workingFolder)
-    : tiles_(static_cast<size_t>(kMapSide) * kMapSide), catalogue_(catalogue), display_(display)
+    : tiles_(static_cast<size_t>(kMapSide) * kMapSide), catalogue_(catalogue), display_(display),
+      changed_(static_cast<size_t>(kMapSide) * kMapSide, 1)
 {
     if (display_)
         front_ = display_->FrontSurface();
@@ -40,6 +42,7 @@ MapData::MapData(std::string_view path, WindowDisplay* display, SpriteCatalogue*
                                                kPhysicsOverlayResource, false);
     visionOverlay_ = std::make_unique<Sprite>((workingFolder / "vision.cfs").string(), &ResourceModule::Program(),
                                               kVisionOverlayResource, false);
+    FitScrollSurface();
 
     header_ = MapHeader::Defaults();
     path_ = path;
@@ -64,6 +67,7 @@ void MapData::AddReportLine(const std::string& line, bool once)
 
 bool MapData::ReadMapFile()
 {
+    Invalidate(nullptr);
     std::fill(tiles_.begin(), tiles_.end(), MapTile{});
     std::vector<uint8_t> bytes;
     if (path_.empty() || !platform::ReadWholeFile(path_, bytes))
@@ -184,6 +188,60 @@ void MapData::SetGridOptions(int width, int height, int startColumn, int startRo
     gridHeight_ = height;
     gridStartColumn_ = startColumn;
     gridStartRow_ = startRow;
+    Invalidate(nullptr);
+}
+
+void MapData::FitScrollSurface()
+{
+    if (!display_)
+        return;
+    display_->SyncWindow();
+    if (scroll_ && scroll_->Width() == display_->Width() && scroll_->Height() == display_->Height())
+        return;
+    scroll_ = std::make_unique<ScrollSurface>(display_, display_->Width(), display_->Height(), false);
+}
+
+void MapData::Invalidate(const Rect* pixels)
+{
+    if (scroll_)
+        scroll_->AddDirtyRect(pixels);
+}
+
+void MapData::MarkTilesChanged(int column, int row, int width, int height)
+{
+    const int left = std::max(column, 0), top = std::max(row, 0);
+    const int right = static_cast<int>(std::min<int64_t>(int64_t{column} + width, kMapSide));
+    const int bottom = static_cast<int>(std::min<int64_t>(int64_t{row} + height, kMapSide));
+    if (left >= right || top >= bottom)
+        return;
+    for (int r = top; r < bottom; ++r)
+        std::fill_n(changed_.begin() + static_cast<std::ptrdiff_t>(Index(left, r)), right - left, uint8_t{1});
+    const Rect pixels{left * kTileSize, top * kTileSize, right * kTileSize, bottom * kTileSize};
+    Invalidate(&pixels);
+}
+
+void MapData::RadarBounds(int& left, int& top, int& right, int& bottom) const
+{
+    left = top = kMapSide;
+    right = bottom = 0;
+    for (int row = 0; row < kMapSide; ++row)
+        for (int column = 0; column < kMapSide; ++column)
+            if (Tile(column, row).Floor() != 0) {
+                left = std::min(left, column);
+                right = std::max(right, column);
+                top = std::min(top, row);
+                bottom = std::max(bottom, row);
+            }
+    // Objects widen it, with 16 tiles of room for their pictures.
+    for (const LevelObjectRecord& record : objects_->GetRecords()) {
+        const int column = record.X() / kTileSize, row = record.Y() / kTileSize;
+        left = std::min(left, column);
+        right = std::max(right, column + 16);
+        top = std::min(top, row);
+        bottom = std::max(bottom, row + 16);
+    }
+    right = std::max(right, left);
+    bottom = std::max(bottom, top);
 }
 
 bool MapData::IsBadObject(const LevelObjectRecord& record) const

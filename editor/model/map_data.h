@@ -7,6 +7,7 @@
 #include "editor/model/map_tile.h"
 #include "levels/object_grid.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -16,10 +17,23 @@
 #include <string_view>
 #include <vector>
 
+class PixelBuffer;
+class ScrollSurface;
 class Sprite;
 class SpriteCatalogue;
 class Surface;
 class WindowDisplay;
+struct Rect;
+
+// A rectangle of tiles; right and bottom exclusive.
+struct TileRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool operator==(const TileRect&) const = default;
+};
 
 class MapData {
 public:
@@ -78,6 +92,20 @@ public:
     Sprite* PhysicsOverlay() const { return physicsOverlay_.get(); }
     Sprite* VisionOverlay() const { return visionOverlay_.get(); }
 
+    // Drawing. The scroll surface is the view's back buffer, the size of the display; only its
+    // dirty rectangles are drawn again.
+    // Follows the display's window; a new size makes a new scroll surface, all dirty.
+    void FitScrollSurface();
+    // Marks a rectangle of map pixels (null: everything) to be drawn again.
+    void Invalidate(const Rect* pixels);
+    // Marks tiles whose radar pixel must be computed again, and their pixels to be drawn again.
+    void MarkTilesChanged(int column, int row, int width, int height);
+    bool TileChanged(int column, int row) const { return changed_[Index(column, row)] != 0; }
+    // The tiles holding a floor, widened by every object; right and bottom inclusive.
+    void RadarBounds(int& left, int& top, int& right, int& bottom) const;
+    ScrollSurface* ScrollView() const { return scroll_.get(); }
+    WindowDisplay* ViewDisplay() const { return display_; }
+
 private:
     static size_t Index(int column, int row) { return static_cast<size_t>(row) * kMapSide + static_cast<size_t>(column); }
     void NewObjectGrid();
@@ -94,6 +122,10 @@ private:
     Surface* front_ = nullptr;
     std::unique_ptr<Sprite> physicsOverlay_;
     std::unique_ptr<Sprite> visionOverlay_;
+    std::unique_ptr<ScrollSurface> scroll_;
+    // The switches of the last drawing: physics, vision, object frames, grid.
+    std::array<bool, 4> lastSwitches_{};
+    std::vector<uint8_t> changed_;
     std::string path_;
     std::string report_;
     int gridWidth_ = 30;
