@@ -9,16 +9,7 @@
 
 namespace {
 
-class MapDataTest : public ::testing::Test {
-protected:
-    CatalogueFolder folder;
-    SpriteCatalogue catalogue{folder.Path()};
-
-    std::unique_ptr<MapData> NewMap(const std::string& path = "")
-    {
-        return std::make_unique<MapData>(path, nullptr, &catalogue, folder.Path());
-    }
-};
+using MapDataTest = MapTest;
 
 TEST_F(MapDataTest, NewMapIsEmptyWithDefaults)
 {

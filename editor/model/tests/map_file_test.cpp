@@ -29,16 +29,8 @@ int32_t I32At(const std::string& bytes, size_t at)
     return static_cast<int32_t>(v);
 }
 
-class MapFileTest : public ::testing::Test {
-protected:
-    CatalogueFolder folder;
-    SpriteCatalogue catalogue{folder.Path()};
-
-    std::unique_ptr<MapData> NewMap(const std::string& path = "")
-    {
-        return std::make_unique<MapData>(path, nullptr, &catalogue, folder.Path());
-    }
-    std::string Saved(MapData& map, const std::string& name = "out.map")
+class MapFileTest : public MapTest {
+protected:    std::string Saved(MapData& map, const std::string& name = "out.map")
     {
         const auto path = folder.Path() / name;
         EXPECT_TRUE(map.WriteMapFile(path.string()));

@@ -2,11 +2,14 @@
 // A working folder of small sprite archives and the catalogue made from it, with the reports
 // caught, for the map's tests.
 #include "editor/model/map_data.h"
+#include "editor/model/scroll_surface.h"
 #include "editor/model/sprite_catalogue.h"
 #include "library/message_sink.h"
 #include "library/tests/blob_image.h"
 #include "library/tests/sprite_fixture.h"
 #include "platform/core/tests/test_dir.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
@@ -112,4 +115,26 @@ inline LevelObjectRecord FixtureObject(int16_t x, int16_t y, uint32_t sprite, ui
     r.SetAnimationRow(row);
     r.SetDrawLayer(layer);
     return r;
+}
+
+// A catalogue of the fixture folder and new maps over it, without a display.
+class MapTest : public ::testing::Test {
+protected:
+    CatalogueFolder folder;
+    SpriteCatalogue catalogue{folder.Path()};
+
+    std::unique_ptr<MapData> NewMap(const std::string& path = "")
+    {
+        return std::make_unique<MapData>(path, nullptr, &catalogue, folder.Path());
+    }
+};
+
+// Every rectangle a scroll surface hands out to be drawn again, in its order.
+inline std::vector<Rect> DirtyRects(ScrollSurface& s)
+{
+    std::vector<Rect> out;
+    Rect r;
+    while (s.NextDirtyRect(r))
+        out.push_back(r);
+    return out;
 }

@@ -18,15 +18,6 @@ protected:
     WindowDisplay display{&presenter, false, true, false, false, nullptr};
 
     std::unique_ptr<MapData> NewMap() { return std::make_unique<MapData>("", &display, &catalogue, folder.Path()); }
-
-    static std::vector<Rect> Dirty(ScrollSurface& s)
-    {
-        std::vector<Rect> out;
-        Rect r;
-        while (s.NextDirtyRect(r))
-            out.push_back(r);
-        return out;
-    }
 };
 
 TEST_F(MapViewTest, ScrollSurfaceFollowsTheDisplaySize)
@@ -37,11 +28,11 @@ TEST_F(MapViewTest, ScrollSurfaceFollowsTheDisplaySize)
     EXPECT_EQ(first->Width(), 320);
     EXPECT_EQ(first->Height(), 240);
     EXPECT_EQ(first->PixelFormat(), display.PixelFormat());
-    Dirty(*first);
+    DirtyRects(*first);
 
     map->FitScrollSurface();
     EXPECT_EQ(map->ScrollView(), first);
-    EXPECT_TRUE(Dirty(*first).empty());
+    EXPECT_TRUE(DirtyRects(*first).empty());
 
     presenter.SetClientRect(Rect{0, 0, 200, 100});
     map->FitScrollSurface();
@@ -57,7 +48,7 @@ TEST_F(MapViewTest, ChangedTilesAreMarkedClippedAndRedrawn)
     EXPECT_TRUE(map->TileChanged(0, 0));
     EXPECT_TRUE(map->TileChanged(2047, 2047));
     ScrollSurface& view = *map->ScrollView();
-    Dirty(view);
+    DirtyRects(view);
 
     const struct {
         int column, row, width, height;
@@ -70,7 +61,7 @@ TEST_F(MapViewTest, ChangedTilesAreMarkedClippedAndRedrawn)
     };
     for (const auto& c : cases) {
         map->MarkTilesChanged(c.column, c.row, c.width, c.height);
-        EXPECT_EQ(Dirty(view), c.dirty) << c.column << ", " << c.row;
+        EXPECT_EQ(DirtyRects(view), c.dirty) << c.column << ", " << c.row;
     }
 
     map->SetGridOptions(5, 5, 1, 1);

@@ -1,4 +1,5 @@
 #include "editor/model/scroll_surface.h"
+#include "editor/model/tests/map_fixture.h"
 #include "library/pixel_buffer.h"
 
 #include <gtest/gtest.h>
@@ -7,15 +8,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<Rect> Dirty(ScrollSurface& s)
-{
-    std::vector<Rect> out;
-    Rect r;
-    while (s.NextDirtyRect(r))
-        out.push_back(r);
-    return out;
-}
 
 TEST(ScrollSurfaceTest, ScrollsMarkTheUncoveredStrips)
 {
@@ -34,9 +26,9 @@ TEST(ScrollSurfaceTest, ScrollsMarkTheUncoveredStrips)
     };
     for (const auto& c : cases) {
         ScrollSurface s(nullptr, 100, 100, true);
-        Dirty(s);  // new surfaces start all dirty
+        DirtyRects(s);  // new surfaces start all dirty
         s.ScrollTo(c.x, c.y);
-        EXPECT_EQ(Dirty(s), c.dirty) << c.x << ", " << c.y;
+        EXPECT_EQ(DirtyRects(s), c.dirty) << c.x << ", " << c.y;
         EXPECT_EQ(s.WrapX(), c.wrapX);
         EXPECT_EQ(s.WrapY(), c.wrapY);
     }
@@ -54,7 +46,7 @@ TEST(ScrollSurfaceTest, DirtyListHoldsThirtyTwoAndCutsToTheView)
     const Rect outside{100, 100, 120, 120}, partly{60, 40, 80, 60};
     s.AddDirtyRect(&partly);
     s.AddDirtyRect(&outside);
-    EXPECT_EQ(Dirty(s), (std::vector<Rect>{{60, 40, 64, 48}}));
+    EXPECT_EQ(DirtyRects(s), (std::vector<Rect>{{60, 40, 64, 48}}));
 
     for (int i = 0; i < ScrollSurface::kMaxDirtyRects; ++i) {
         const Rect one{i, 0, i + 1, 1};
@@ -64,7 +56,7 @@ TEST(ScrollSurfaceTest, DirtyListHoldsThirtyTwoAndCutsToTheView)
     const Rect extra{0, 0, 1, 1};
     s.AddDirtyRect(&extra);
     EXPECT_TRUE(s.WholeViewDirty());
-    EXPECT_EQ(Dirty(s), (std::vector<Rect>{{0, 0, 64, 48}}));
+    EXPECT_EQ(DirtyRects(s), (std::vector<Rect>{{0, 0, 64, 48}}));
     s.AddDirtyRect(nullptr);
     EXPECT_TRUE(s.WholeViewDirty());
 }
