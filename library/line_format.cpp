@@ -2,6 +2,7 @@
 
 #include "library/record_text.h"
 
+#include <cassert>
 #include <charconv>
 
 void AppendInt(std::string& out, int64_t value)
@@ -45,6 +46,7 @@ void AppendFormat(std::string& out, std::string_view format, std::initializer_li
         out.append(format.substr(i, mark - i));
         char spec = format[mark + 1];
         if (spec == 'd' || spec == 's') {
+            assert(arg != args.end());
             if (arg != args.end())
                 (arg++)->AppendTo(out);
         } else {
@@ -52,4 +54,5 @@ void AppendFormat(std::string& out, std::string_view format, std::initializer_li
         }
         i = mark + 2;
     }
+    assert(arg == args.end());
 }

@@ -4,14 +4,9 @@
 
 namespace {
 
-bool IsWhite(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 bool IsSkipped(char c, bool blanksOnly)
 {
-    return blanksOnly ? c == ' ' : IsWhite(c);
+    return blanksOnly ? c == ' ' : IsFieldSpace(c);
 }
 
 // Integer fields were read through a buffer of 256 bytes.
@@ -37,7 +32,7 @@ RecordLine::RecordLine(std::string_view text) : rest_(text.substr(0, text.find('
 bool RecordLine::HasText() const
 {
     for (char c : rest_)
-        if (!IsWhite(c))
+        if (!IsFieldSpace(c))
             return true;
     return false;
 }

@@ -7,6 +7,12 @@
 #include <string>
 #include <string_view>
 
+// The white space a reader skips in front of a field and cuts from its end.
+inline bool IsFieldSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
 class RecordLine {
 public:
     RecordLine() = default;
@@ -39,6 +45,19 @@ void ReadCsvField(std::string& out, RecordLine& line);
 // The next field as an integer: "0x"/"0X" in its second place reads hexadecimal, anything else
 // its leading decimal number; 0 when there is none. Only the first 255 characters count.
 int32_t ReadCsvInt(RecordLine& line);
+// The next integer field stored into a field of its own width: an int16 keeps its low 16 bits.
+template <class T>
+void ReadCsvInt(RecordLine& line, T& field)
+{
+    field = static_cast<T>(ReadCsvInt(line));
+}
+// Integer fields into each element of an array, first element first.
+template <class Array>
+void ReadCsvInts(RecordLine& line, Array& fields)
+{
+    for (auto& field : fields)
+        ReadCsvInt(line, field);
+}
 // ReadCsvField with another separator; only blanks are skipped and trimmed.
 void ReadSeparatedField(std::string& out, RecordLine& line, char separator);
 // Reads the field at `cursor` without trimming (quoted text up to its closing quote, else up to

@@ -2,18 +2,13 @@
 
 namespace {
 
-bool IsWhite(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 // The part of `text` that a field of `width` bytes keeps, before characters are replaced:
 // trailing white space (and line breaks, which become blanks) is dropped.
 std::string_view Kept(std::string_view text, size_t width)
 {
     if (width && text.size() > width - 1)
         text = text.substr(0, width - 1);
-    while (!text.empty() && (IsWhite(text.back()) || text.back() == '\0'))
+    while (!text.empty() && (IsFieldSpace(text.back()) || text.back() == '\0'))
         text.remove_suffix(1);
     return text;
 }
@@ -21,7 +16,7 @@ std::string_view Kept(std::string_view text, size_t width)
 std::string_view NamePart(std::string_view text)
 {
     text = text.substr(0, text.find(','));
-    while (!text.empty() && (IsWhite(text.front()) || text.front() == '\0'))
+    while (!text.empty() && (IsFieldSpace(text.front()) || text.front() == '\0'))
         text.remove_prefix(1);
     return text;
 }

@@ -1,0 +1,84 @@
+#pragma once
+// Shared by the item tests: records of every kind made without a line, a vehicle set stand-in,
+// and the data files.
+#include "library/ammo_item.h"
+#include "library/cash_item.h"
+#include "library/control_item.h"
+#include "library/item_maker_item.h"
+#include "library/item_set.h"
+#include "library/multi_use_item.h"
+#include "library/nested_item.h"
+#include "library/projectile_item.h"
+#include "library/repair_item.h"
+#include "library/skill_item.h"
+#include "library/upgrade_item.h"
+#include "library/utility_item.h"
+#include "library/vehicle_lookup.h"
+#include "library/vehicle_maker_item.h"
+#include "library/warp_item.h"
+#include "platform/core/text_file.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace item_test {
+
+inline std::unique_ptr<ItemRecord> MakeDefault(int code)
+{
+    switch (code) {
+    case 1: return std::make_unique<CashItem>();
+    case 4: return std::make_unique<AmmoItem>();
+    case 6: return std::make_unique<ProjectileItem>();
+    case 7: return std::make_unique<VehicleMakerItem>();
+    case 8: return std::make_unique<MultiUseItem>();
+    case 11: return std::make_unique<RepairItem>();
+    case 12: return std::make_unique<ControlItem>();
+    case 13: return std::make_unique<UtilityItem>();
+    case 14: return std::make_unique<ItemMakerItem>();
+    case 15: return std::make_unique<UpgradeItem>();
+    case 16: return std::make_unique<SkillItem>();
+    case 17: return std::make_unique<WarpItem>();
+    case 18: return std::make_unique<NestedItem>();
+    default: return nullptr;
+    }
+}
+
+inline constexpr int kAllKinds[] = {1, 4, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18};
+
+class Vehicles : public VehicleLookup {
+public:
+    explicit Vehicles(std::set<int32_t> ids = {}) : ids_(std::move(ids)) {}
+    bool HasVehicle(int32_t id) const override { return ids_.count(id) != 0; }
+
+private:
+    std::set<int32_t> ids_;
+};
+
+// The lines of a data file, comment lines left out.
+inline std::vector<std::string> DataLines(const char* file)
+{
+    platform::TextFileReader reader;
+    std::vector<std::string> lines;
+    if (!reader.Open(std::string(KES_TEST_DATA) + "/" + file))
+        return lines;
+    std::string line;
+    while (reader.ReadLine(line))
+        if (!line.empty() && line[0] != '#')
+            lines.push_back(line);
+    return lines;
+}
+
+template <class Kind>
+std::unique_ptr<Kind> Parse(const std::string& line)
+{
+    auto record = ItemSet::CreateRecord(line);
+    auto* kind = dynamic_cast<Kind*>(record.get());
+    if (!kind)
+        return nullptr;
+    record.release();
+    return std::unique_ptr<Kind>(kind);
+}
+
+} // namespace item_test
