@@ -2,13 +2,11 @@
 
 #include "library/line_format.h"
 #include "library/record_text.h"
-#include "platform/core/c_locale.h"
 
 NestedItem::NestedItem(RecordLine& line)
 {
     // The version field is taken as it stands: whatever its first character, the number follows.
-    std::string_view field = line.TakeField();
-    version = platform::ParseLeadingInt(field.empty() ? field : field.substr(1));
+    version = VersionOfField(line.TakeField());
     ReadCsvInt(line, id);
     name = ReadTextField(line, kNameWidth);
     nestedFile = ReadTextField(line, kNestedFileWidth);
