@@ -2,6 +2,7 @@
 
 #include "library/item_set.h"
 #include "library/line_format.h"
+#include "library/record_block.h"
 #include "library/record_text.h"
 
 ItemRecord::ItemRecord(RecordLine& line)
@@ -138,4 +139,14 @@ void ItemRecord::AppendBlobName(std::string& out, const std::string& blobName)
 int ItemRecord::Validate(const VehicleLookup&, const ItemSet&, std::ostream&) const
 {
     return 1;
+}
+
+int32_t ItemRecord::Checksum(uint32_t key) const
+{
+    return RecordBlock()
+        .Add(id, RecordBlock::Text{name, kNameWidth}, RecordBlock::Text{category, kCategoryWidth},
+             RecordBlock::Text{skillLogic, kSkillLogicWidth}, weight, buyPrice, probability, droppable,
+             keyPreference, recommended, maxAllowed, pickupMode, sellPrice, expireTimer, radarColor,
+             prizeBountyPoints, relativeId, heldCategoryType, pruneDropPercent, pruneOdds, icon)
+        .Checksum(key);
 }

@@ -7,6 +7,7 @@
 #include "library/multi_use_item.h"
 #include "library/nested_item.h"
 #include "library/projectile_item.h"
+#include "library/record_block.h"
 #include "library/repair_item.h"
 #include "library/skill_item.h"
 #include "library/upgrade_item.h"
@@ -203,4 +204,12 @@ int ItemSet::ValidateAll(const VehicleLookup& vehicles, std::ostream& report) co
         if (!record->Validate(vehicles, *this, report))
             result = 0;
     return result;
+}
+
+int32_t ItemSet::Checksum(uint32_t key) const
+{
+    int32_t sum = 0;
+    for (const auto& record : records_)
+        sum = AddChecksums(sum, record->Checksum(key));
+    return sum;
 }

@@ -59,6 +59,9 @@ public:
     // "name" or "category:name", letters compared without regard to case; the first match.
     ItemRecord* FindByName(std::string_view text) const;
 
+    // The sum of every record's Checksum with the key, wrapping at 32 bits; 0 for an empty set.
+    int32_t Checksum(uint32_t key) const;
+
     // Runs every record's validator, none skipped; 1 when all passed, else 0.
     int ValidateAll(const VehicleLookup& vehicles, std::ostream& report = std::cout) const;
 

@@ -1,6 +1,7 @@
 #include "library/nested_item.h"
 
 #include "library/line_format.h"
+#include "library/record_block.h"
 #include "library/record_text.h"
 
 NestedItem::NestedItem(RecordLine& line)
@@ -23,4 +24,10 @@ void NestedItem::WriteFileNames(std::string& out) const
 {
     out.clear();
     AppendText(out, nestedFile, kNestedFileWidth);
+}
+
+int32_t NestedItem::Checksum(uint32_t key) const
+{
+    return AddChecksums(RecordBlock().Add(RecordBlock::Text{nestedFile, kNestedFileWidth}).Checksum(key),
+                        ItemRecord::Checksum(key));
 }

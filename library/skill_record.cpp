@@ -1,6 +1,7 @@
 #include "library/skill_record.h"
 
 #include "library/line_format.h"
+#include "library/record_block.h"
 #include "library/record_line.h"
 #include "library/record_text.h"
 
@@ -61,4 +62,13 @@ std::string SkillRecord::WriteFileNames() const
 int SkillRecord::Validate(const SkillSet&, std::ostream&) const
 {
     return 1;
+}
+
+int32_t SkillRecord::Checksum(uint32_t key) const
+{
+    return RecordBlock()
+        .Add(id, price, RecordBlock::Text{name, kNameWidth}, RecordBlock::Text{category, kCategoryWidth},
+             RecordBlock::Text{logic, kLogicWidth}, defaultVehicleId, resetSkills, resetInventory, inventoryItemIds,
+             inventoryQuantities, cashAdjustment, thumbnail)
+        .Checksum(key);
 }
