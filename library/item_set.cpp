@@ -5,6 +5,7 @@
 #include "library/control_item.h"
 #include "library/item_maker_item.h"
 #include "library/multi_use_item.h"
+#include "library/nested_file.h"
 #include "library/nested_item.h"
 #include "library/projectile_item.h"
 #include "library/record_block.h"
@@ -22,14 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The same file under whatever name it was reached.
-fs::path FileKey(const fs::path& path)
-{
-    std::error_code ec;
-    fs::path key = fs::weakly_canonical(path, ec);
-    return ec ? path : key;
-}
 
 // FindByName looked at no more than this much of its text.
 constexpr size_t kFindTextLimit = 255;
@@ -67,7 +60,7 @@ bool ItemSet::ReadFile(const fs::path& path, std::ostream& report)
     platform::TextFileReader reader;
     if (!reader.Open(path))
         return false;
-    filesRead_.insert(FileKey(path));
+    filesRead_.insert(NestedFileKey(path));
     const fs::path folder = path.parent_path();
     std::string text;
     for (int lineNumber = 1; reader.ReadLine(text); ++lineNumber) {
@@ -131,13 +124,12 @@ void ItemSet::ReadNestedFiles(std::ostream& report)
         const std::string& name = static_cast<const NestedItem*>(record)->nestedFile;
         auto folder = nestedFolders_.find(record);
         fs::path found;
-        if (!(folder != nestedFolders_.end() && platform::FindFile(folder->second, name, &found)) &&
-            !platform::FindFile(fs::path(), name, &found)) {
+        if (!FindNestedFile(folder != nestedFolders_.end() ? folder->second : fs::path(), name, &found)) {
             report << "nested item file \"" << name << "\" of item " << record->id << " not found\n";
             continue;
         }
         // A file read before adds nothing new: every id it holds is taken or refused already.
-        if (filesRead_.count(FileKey(found)))
+        if (filesRead_.count(NestedFileKey(found)))
             continue;
         ReadFile(found, report);
     }
