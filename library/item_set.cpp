@@ -9,6 +9,7 @@
 #include "library/nested_item.h"
 #include "library/projectile_item.h"
 #include "library/record_block.h"
+#include "library/record_file.h"
 #include "library/repair_item.h"
 #include "library/skill_item.h"
 #include "library/upgrade_item.h"
@@ -91,27 +92,14 @@ bool ItemSet::ReadFile(const fs::path& path, std::ostream& report)
     return true;
 }
 
-void ItemSet::WriteLines(platform::TextFileWriter& writer) const
-{
-    std::string line;
-    for (const auto& record : records_) {
-        record->WriteLine(line);
-        writer.WriteLine(line);
-    }
-}
-
 std::string ItemSet::FileText() const
 {
-    platform::TextFileWriter writer;
-    WriteLines(writer);
-    return writer.Contents();
+    return RecordFileWriter(records_).Contents();
 }
 
 bool ItemSet::WriteFile(const fs::path& path, std::string* error) const
 {
-    platform::TextFileWriter writer;
-    WriteLines(writer);
-    return writer.Save(path, error);
+    return RecordFileWriter(records_).Save(path, error);
 }
 
 void ItemSet::ReadNestedFiles(std::ostream& report)

@@ -14,9 +14,6 @@
 #include <vector>
 
 class VehicleLookup;
-namespace platform {
-class TextFileWriter;
-}
 
 class ItemSet {
 public:
@@ -69,8 +66,6 @@ public:
     ItemRecord* At(int index) const { return records_[static_cast<size_t>(index)].get(); }
 
 private:
-    void WriteLines(platform::TextFileWriter& writer) const;
-
     std::vector<std::unique_ptr<ItemRecord>> records_;
     std::array<ItemRecord*, kMaxId + 1> idIndex_{};
     // The folder of the file each nested item was read from, and the files read so far.

@@ -4,6 +4,7 @@
 #include "library/message_sink.h"
 #include "library/nested_file.h"
 #include "library/record_block.h"
+#include "library/record_file.h"
 #include "library/sort_search.h"
 #include "platform/core/path_resolver.h"
 #include "platform/core/text_file.h"
@@ -177,27 +178,14 @@ void VehicleSet::ReadNestedFiles()
     }
 }
 
-void VehicleSet::WriteLines(platform::TextFileWriter& writer) const
-{
-    std::string line;
-    for (const auto& record : records_) {
-        record->WriteLine(line);
-        writer.WriteLine(line);
-    }
-}
-
 std::string VehicleSet::FileText() const
 {
-    platform::TextFileWriter writer;
-    WriteLines(writer);
-    return writer.Contents();
+    return RecordFileWriter(records_).Contents();
 }
 
 bool VehicleSet::WriteFile(const fs::path& path, std::string* error) const
 {
-    platform::TextFileWriter writer;
-    WriteLines(writer);
-    return writer.Save(path, error);
+    return RecordFileWriter(records_).Save(path, error);
 }
 
 int32_t VehicleSet::Checksum(uint32_t key) const

@@ -16,9 +16,6 @@
 #include <vector>
 
 class ItemSet;
-namespace platform {
-class TextFileWriter;
-}
 
 class VehicleSet : public VehicleLookup {
 public:
@@ -90,7 +87,6 @@ public:
 private:
     // Where a record with the id stands or would be inserted; `found` tells which.
     size_t Place(int32_t id, bool& found) const;
-    void WriteLines(platform::TextFileWriter& writer) const;
 
     std::vector<std::unique_ptr<VehicleRecord>> records_;
     // The folder of the file each nested vehicle was read from, and the files read so far.

@@ -4,9 +4,13 @@
 #include "library/graphic_ref.h"
 #include "library/sound_ref.h"
 
+#include <gtest/gtest.h>
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,6 +70,56 @@ inline int32_t Sum(const std::vector<int32_t>& parts)
     for (int32_t p : parts)
         sum += static_cast<uint32_t>(p);
     return static_cast<int32_t>(sum);
+}
+
+// Every record against its blocks: the blocks' sizes per kind, and the record's checksum as the
+// sum of the blocks' CRCs for a few keys.
+template <class Records, class BlocksOf>
+void ExpectChecksumsOfBlocks(const Records& records, BlocksOf blocksOf, const std::map<int, std::vector<size_t>>& sizes)
+{
+    ASSERT_EQ(records.size(), sizes.size());
+    for (const auto& r : records) {
+        ASSERT_NE(r, nullptr);
+        const std::vector<Packed> blocks = blocksOf(*r);
+        std::vector<size_t> got;
+        for (const auto& b : blocks)
+            got.push_back(b.Size());
+        EXPECT_EQ(got, sizes.at(r->TypeCode())) << r->TypeCode();
+        for (uint32_t key : {0u, 1u, 0x9E3779B9u, 0xFFFFFFFFu}) {
+            std::vector<int32_t> crcs;
+            for (const auto& b : blocks)
+                crcs.push_back(b.Crc(key));
+            EXPECT_EQ(r->Checksum(key), Sum(crcs)) << r->TypeCode() << " key " << key;
+        }
+    }
+}
+
+// One field changed in a copy of the record of a kind, and whether the checksum must follow.
+template <class Record>
+struct ChecksumChange {
+    int kind;
+    const char* what;
+    std::function<void(Record&)> change;
+    bool changes;
+};
+
+// `copyOf` makes a record of the same kind from a record's line.
+template <class Records, class Record, class CopyOf>
+void ExpectChecksumChanges(const Records& records, const std::vector<ChecksumChange<Record>>& cases, CopyOf copyOf)
+{
+    for (const auto& c : cases) {
+        int seen = 0;
+        for (const auto& r : records) {
+            if (r->TypeCode() != c.kind)
+                continue;
+            ++seen;
+            auto copy = copyOf(r->Line());
+            const int32_t before = copy->Checksum(77);
+            c.change(*copy);
+            EXPECT_EQ(copy->Checksum(77) != before, c.changes) << c.what;
+        }
+        EXPECT_EQ(seen, 1) << c.what;
+    }
 }
 
 } // namespace packed_test

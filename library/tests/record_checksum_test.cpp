@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 
 using namespace item_test;
 using packed_test::Packed;
@@ -146,33 +144,12 @@ TEST(ItemChecksum, AgreesWithBlocksOfTheDeclaredSizes)
         {11, {228, 274, 132}}, {12, {228, 274, 118}}, {13, {228, 284}}, {14, {228, 274}}, {15, {228}},
         {16, {228}}, {17, {228, 274, 132}}, {18, {228, 32}},
     };
-    auto records = EveryKind();
-    ASSERT_EQ(records.size(), sizes.size());
-    for (const auto& r : records) {
-        ASSERT_NE(r, nullptr);
-        const auto blocks = Blocks(*r);
-        std::vector<size_t> got;
-        for (const auto& b : blocks)
-            got.push_back(b.Size());
-        EXPECT_EQ(got, sizes.at(r->TypeCode())) << r->TypeCode();
-        for (uint32_t key : {0u, 1u, 0x9E3779B9u, 0xFFFFFFFFu}) {
-            std::vector<int32_t> crcs;
-            for (const auto& b : blocks)
-                crcs.push_back(b.Crc(key));
-            EXPECT_EQ(r->Checksum(key), Sum(crcs)) << r->TypeCode() << " key " << key;
-        }
-    }
+    packed_test::ExpectChecksumsOfBlocks(EveryKind(), Blocks, sizes);
 }
 
 TEST(ItemChecksum, EveryBlockFieldCountsButNotTheDescriptionOrVersion)
 {
-    using Change = std::function<void(ItemRecord&)>;
-    struct Case {
-        int kind;
-        const char* what;
-        Change change;
-        bool changes;
-    } cases[] = {
+    const std::vector<packed_test::ChecksumChange<ItemRecord>> cases = {
         {4, "description", [](ItemRecord& r) { r.description += " more"; }, false},
         {4, "version", [](ItemRecord& r) { r.version = 3; }, false},
         {4, "id", [](ItemRecord& r) { r.id += 1; }, true},
@@ -192,17 +169,7 @@ TEST(ItemChecksum, EveryBlockFieldCountsButNotTheDescriptionOrVersion)
         {13, "last spare", [](ItemRecord& r) { static_cast<UtilityItem&>(r).spareValues[29].second += 1; }, true},
         {1, "cash (not covered)", [](ItemRecord& r) { static_cast<CashItem&>(r).cash += 1; }, false},
     };
-    auto records = EveryKind();
-    for (const auto& c : cases) {
-        for (auto& r : records) {
-            if (r->TypeCode() != c.kind)
-                continue;
-            auto copy = ItemSet::CreateRecord(r->Line());
-            const int32_t before = copy->Checksum(77);
-            c.change(*copy);
-            EXPECT_EQ(copy->Checksum(77) != before, c.changes) << c.what;
-        }
-    }
+    packed_test::ExpectChecksumChanges(EveryKind(), cases, ItemSet::CreateRecord);
 }
 
 TEST(ItemChecksum, ShortenedTextsCountAsFreshOnes)

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 
 using namespace vehicle_test;
 using packed_test::Packed;
@@ -139,33 +137,12 @@ TEST(VehicleChecksum, AgreesWithBlocksOfTheDeclaredSizes)
     const std::map<int, std::vector<size_t>> sizes = {
         {2, {1440, 1264}}, {3, {1440, 310}}, {4, {1440}}, {5, {1440, 3552}}, {6, {1440, 32}},
     };
-    auto records = EveryKind();
-    ASSERT_EQ(records.size(), sizes.size());
-    for (const auto& r : records) {
-        ASSERT_NE(r, nullptr);
-        const auto blocks = Blocks(*r);
-        std::vector<size_t> got;
-        for (const auto& b : blocks)
-            got.push_back(b.Size());
-        EXPECT_EQ(got, sizes.at(r->TypeCode())) << r->TypeCode();
-        for (uint32_t key : {0u, 1u, 0x9E3779B9u, 0xFFFFFFFFu}) {
-            std::vector<int32_t> crcs;
-            for (const auto& b : blocks)
-                crcs.push_back(b.Crc(key));
-            EXPECT_EQ(r->Checksum(key), Sum(crcs)) << r->TypeCode() << " key " << key;
-        }
-    }
+    packed_test::ExpectChecksumsOfBlocks(EveryKind(), Blocks, sizes);
 }
 
 TEST(VehicleChecksum, EveryBlockFieldCountsButNotTheDescriptionOrVersion)
 {
-    using Change = std::function<void(VehicleRecord&)>;
-    struct Case {
-        int kind;
-        const char* what;
-        Change change;
-        bool changes;
-    } cases[] = {
+    const std::vector<packed_test::ChecksumChange<VehicleRecord>> cases = {
         {4, "description", [](VehicleRecord& r) { r.description = "other"; }, false},
         {4, "version", [](VehicleRecord& r) { r.version = 2; }, false},
         {4, "id", [](VehicleRecord& r) { r.id += 1; }, true},
@@ -183,20 +160,7 @@ TEST(VehicleChecksum, EveryBlockFieldCountsButNotTheDescriptionOrVersion)
          [](VehicleRecord& r) { static_cast<ComputerVehicle&>(r).production[15].confirm += 1; }, true},
         {6, "nested file", [](VehicleRecord& r) { static_cast<NestedVehicle&>(r).nestedFile = "b.veh"; }, true},
     };
-    auto records = EveryKind();
-    for (const auto& c : cases) {
-        int seen = 0;
-        for (auto& r : records) {
-            if (r->TypeCode() != c.kind)
-                continue;
-            ++seen;
-            auto copy = VehicleSet::CreateRecord(r->Line());
-            const int32_t before = copy->Checksum(77);
-            c.change(*copy);
-            EXPECT_EQ(copy->Checksum(77) != before, c.changes) << c.what;
-        }
-        EXPECT_EQ(seen, 1) << c.what;
-    }
+    packed_test::ExpectChecksumChanges(EveryKind(), cases, VehicleSet::CreateRecord);
 }
 
 TEST(VehicleChecksum, ShortenedTextsCountAsFreshOnes)

@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the vehicle tests: records of every kind made without a line, and the data files.
-#include "platform/core/text_file.h"
+#include "library/tests/data_lines.h"
 #include "vehicles/car_vehicle.h"
 #include "vehicles/computer_vehicle.h"
 #include "vehicles/dependent_vehicle.h"
@@ -37,19 +37,7 @@ std::unique_ptr<Kind> MakeWithId(int32_t id, const std::string& name = "")
     return record;
 }
 
-// The lines of a data file, comment lines left out.
-inline std::vector<std::string> DataLines(const char* file)
-{
-    platform::TextFileReader reader;
-    std::vector<std::string> lines;
-    if (!reader.Open(std::string(KES_TEST_DATA) + "/" + file))
-        return lines;
-    std::string line;
-    while (reader.ReadLine(line))
-        if (!line.empty() && line[0] != '#')
-            lines.push_back(line);
-    return lines;
-}
+using record_test::DataLines;
 
 template <class Kind>
 std::unique_ptr<Kind> Parse(const std::string& line)
