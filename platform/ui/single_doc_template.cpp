@@ -1,0 +1,82 @@
+#include "platform/ui/single_doc_template.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/document.h"
+#include "platform/ui/frame_window.h"
+#include "platform/ui/framework_strings.h"
+#include "platform/ui/view.h"
+
+namespace platform {
+
+SingleDocTemplate::SingleDocTemplate(int resourceId, DocumentFactory makeDocument, FrameFactory makeFrame,
+                                     ViewFactory makeView)
+    : DocTemplate(resourceId, std::move(makeDocument), std::move(makeView)), makeFrame_(std::move(makeFrame))
+{
+}
+
+void SingleDocTemplate::SetDefaultTitle(Document* document)
+{
+    QString name = DocString(kDocName);
+    document->SetTitle(name.isEmpty() ? FrameworkStrings::Untitled() : name);
+}
+
+Document* SingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible)
+{
+    std::vector<Document*> docs = Documents();
+    Document* doc = docs.empty() ? nullptr : docs.front();
+    bool created = false;
+    Frame* frame = nullptr;
+    if (doc) {
+        if (!doc->SaveModified()) {
+            return nullptr;
+        }
+        if (View* view = doc->FirstView()) {
+            frame = view->GetParentFrame();
+        }
+    } else {
+        doc = CreateNewDocument();
+        if (!doc) {
+            return nullptr;
+        }
+        created = true;
+    }
+
+    if (!frame) {
+        FrameWindow* window = makeFrame_();
+        CreateContext context = ContextFor(doc);
+        if (!window || (window->SetApplication(App()), !window->LoadFrame(ResourceId(), &context))) {
+            delete window;
+            if (created) {
+                doc->OnCloseDocument();
+            }
+            return nullptr;
+        }
+        frame = window;
+        if (App() && !App()->MainWindow()) {
+            App()->SetMainWindow(window);
+        }
+    }
+
+    if (path.isEmpty()) {
+        SetDefaultTitle(doc);
+        if (!doc->OnNewDocument()) {
+            if (created) {
+                doc->OnCloseDocument();
+            }
+            return nullptr;
+        }
+    } else {
+        if (!doc->OnOpenDocument(path)) {
+            // The document there was stays as it was; one made for this open goes.
+            if (created) {
+                doc->OnCloseDocument();
+            }
+            return nullptr;
+        }
+        doc->SetPathName(path);
+    }
+    frame->InitialUpdateFrame(doc, makeVisible);
+    return doc;
+}
+
+} // namespace platform
