@@ -2,6 +2,7 @@
 // A small program for the framework tests: a text document, a view, an SDI frame with a
 // toolbar and a status bar, the application, their resources, and the fixture that installs
 // them. Every object logs what the framework asked of it.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
