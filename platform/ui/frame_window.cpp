@@ -246,26 +246,57 @@ ToolBar* FrameWindow::FindToolBar(int barId) const
 
 void FrameWindow::DockToolBarBeside(ToolBar* bar, ToolBar* neighbour)
 {
+    // Where the bars are now: rows of one dock area, each in order along the row.
+    layout()->invalidate();
+    layout()->activate();
     Qt::ToolBarArea area = toolBarArea(neighbour);
-    removeToolBar(bar);
-    // The bar goes before whichever bar followed the neighbour on its row, else at the end.
-    auto it = std::find(toolBars_.begin(), toolBars_.end(), neighbour);
-    ToolBar* next = nullptr;
-    for (++it; it < toolBars_.end(); ++it) {
-        if (*it != bar && toolBarArea(*it) == area && !toolBarBreak(*it)) {
-            next = *it;
-            break;
+    bool horizontal = area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea;
+    auto across = [horizontal](QToolBar* t) { return horizontal ? t->y() : t->x(); };
+    auto along = [horizontal](QToolBar* t) { return horizontal ? t->x() : t->y(); };
+    std::vector<QToolBar*> bars;
+    for (QToolBar* t : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+        if (t != bar && toolBarArea(t) == area) {
+            bars.push_back(t);
         }
     }
-    if (next) {
-        insertToolBar(next, bar);
-    } else {
-        addToolBar(area, bar);
+    std::sort(bars.begin(), bars.end(), [&](QToolBar* a, QToolBar* b) {
+        return across(a) != across(b) ? across(a) < across(b) : along(a) < along(b);
+    });
+    std::vector<std::vector<QToolBar*>> rows;
+    for (QToolBar* t : bars) {
+        if (rows.empty() || across(rows.back().front()) != across(t)) {
+            rows.emplace_back();
+        }
+        rows.back().push_back(t);
+        if (t == neighbour) {
+            rows.back().push_back(bar);
+        }
     }
-    bar->show();
-    std::erase(toolBars_, bar);
-    auto at = std::find(toolBars_.begin(), toolBars_.end(), neighbour);
-    toolBars_.insert(at + 1, bar);
+
+    // The area is laid again row by row, the bar after its neighbour.
+    std::vector<std::pair<QToolBar*, bool>> shown;
+    for (const auto& row : rows) {
+        for (QToolBar* t : row) {
+            shown.emplace_back(t, t == bar || !t->isHidden());
+        }
+    }
+    removeToolBar(bar);
+    for (const auto& row : rows) {
+        for (QToolBar* t : row) {
+            removeToolBar(t);
+        }
+    }
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (r > 0) {
+            addToolBarBreak(area);
+        }
+        for (QToolBar* t : rows[r]) {
+            addToolBar(area, t);
+        }
+    }
+    for (const auto& [t, visible] : shown) {
+        t->setVisible(visible);
+    }
 }
 
 void FrameWindow::ShowControlBar(QWidget* bar, bool show)
