@@ -62,9 +62,22 @@ void ToolWindow::changeEvent(QEvent* event)
 
 void ToolWindow::SetWindowRect(const QRect& rect)
 {
+    if (!isVisible()) {
+        pendingRect_ = rect;
+    }
     QSize frame = frameGeometry().size() - size();
     move(rect.topLeft());
     resize(rect.size() - frame);
+}
+
+void ToolWindow::showEvent(QShowEvent* event)
+{
+    FrameWindow::showEvent(event);
+    if (pendingRect_) {
+        QRect rect = *pendingRect_;
+        pendingRect_.reset();
+        SetWindowRect(rect);
+    }
 }
 
 void ToolWindow::OnClose()

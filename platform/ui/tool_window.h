@@ -5,6 +5,7 @@
 // of its client area, and may hold a toolbar whose commands it answers itself.
 #include <QRect>
 #include <functional>
+#include <optional>
 
 #include "platform/ui/frame_window.h"
 
@@ -37,10 +38,13 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::function<void(const QRect&)> rectListener_;
     QPointer<QWidget> keepActive_;
+    // A rectangle given while hidden, placed again once the frame around the window is known.
+    std::optional<QRect> pendingRect_;
 };
 
 } // namespace platform
