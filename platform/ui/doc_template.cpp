@@ -6,6 +6,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/document.h"
+#include "platform/ui/framework_strings.h"
 #include "platform/ui/resources.h"
 
 namespace platform {
@@ -26,6 +27,12 @@ DocTemplate::~DocTemplate()
 QString DocTemplate::DocString(DocStringIndex index) const
 {
     return Resources::String(resourceId_).split(QLatin1Char('\n')).value(index);
+}
+
+QString DocTemplate::DefaultName() const
+{
+    QString name = DocString(kDocName);
+    return name.isEmpty() ? FrameworkStrings::Untitled() : name;
 }
 
 QString DocTemplate::FileFilter() const
@@ -75,6 +82,19 @@ bool DocTemplate::SaveAllModified()
             return false;
         }
     }
+    return true;
+}
+
+bool DocTemplate::InitDocument(Document* document, const QString& path)
+{
+    if (path.isEmpty()) {
+        SetDefaultTitle(document);
+        return document->OnNewDocument();
+    }
+    if (!document->OnOpenDocument(path)) {
+        return false;
+    }
+    document->SetPathName(path);
     return true;
 }
 

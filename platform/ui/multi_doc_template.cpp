@@ -2,7 +2,6 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/document.h"
-#include "platform/ui/framework_strings.h"
 #include "platform/ui/mdi_child_frame.h"
 #include "platform/ui/mdi_frame.h"
 
@@ -16,8 +15,7 @@ MultiDocTemplate::MultiDocTemplate(int resourceId, DocumentFactory makeDocument,
 
 void MultiDocTemplate::SetDefaultTitle(Document* document)
 {
-    QString name = DocString(kDocName);
-    document->SetTitle((name.isEmpty() ? FrameworkStrings::Untitled() : name) + QString::number(untitledCount_ + 1));
+    document->SetTitle(DefaultName() + QString::number(untitledCount_ + 1));
 }
 
 Document* MultiDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible)
@@ -37,19 +35,12 @@ Document* MultiDocTemplate::OpenDocumentFile(const QString& path, bool makeVisib
         doc->OnCloseDocument();
         return nullptr;
     }
+    if (!InitDocument(doc, path)) {
+        doc->OnCloseDocument();
+        return nullptr;
+    }
     if (path.isEmpty()) {
-        SetDefaultTitle(doc);
-        if (!doc->OnNewDocument()) {
-            doc->OnCloseDocument();
-            return nullptr;
-        }
         ++untitledCount_;
-    } else {
-        if (!doc->OnOpenDocument(path)) {
-            doc->OnCloseDocument();
-            return nullptr;
-        }
-        doc->SetPathName(path);
     }
     child->InitialUpdateFrame(doc, makeVisible);
     return doc;

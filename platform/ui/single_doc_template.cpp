@@ -3,7 +3,6 @@
 #include "platform/ui/application.h"
 #include "platform/ui/document.h"
 #include "platform/ui/frame_window.h"
-#include "platform/ui/framework_strings.h"
 #include "platform/ui/view.h"
 
 namespace platform {
@@ -16,8 +15,7 @@ SingleDocTemplate::SingleDocTemplate(int resourceId, DocumentFactory makeDocumen
 
 void SingleDocTemplate::SetDefaultTitle(Document* document)
 {
-    QString name = DocString(kDocName);
-    document->SetTitle(name.isEmpty() ? FrameworkStrings::Untitled() : name);
+    document->SetTitle(DefaultName());
 }
 
 Document* SingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible)
@@ -43,8 +41,11 @@ Document* SingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVisi
 
     if (!frame) {
         FrameWindow* window = makeFrame_();
+        if (window) {
+            window->SetApplication(App());
+        }
         CreateContext context = ContextFor(doc);
-        if (!window || (window->SetApplication(App()), !window->LoadFrame(ResourceId(), &context))) {
+        if (!window || !window->LoadFrame(ResourceId(), &context)) {
             delete window;
             if (created) {
                 doc->OnCloseDocument();
@@ -57,23 +58,12 @@ Document* SingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVisi
         }
     }
 
-    if (path.isEmpty()) {
-        SetDefaultTitle(doc);
-        if (!doc->OnNewDocument()) {
-            if (created) {
-                doc->OnCloseDocument();
-            }
-            return nullptr;
+    if (!InitDocument(doc, path)) {
+        // The document there was stays as it was; one made for this call goes.
+        if (created) {
+            doc->OnCloseDocument();
         }
-    } else {
-        if (!doc->OnOpenDocument(path)) {
-            // The document there was stays as it was; one made for this open goes.
-            if (created) {
-                doc->OnCloseDocument();
-            }
-            return nullptr;
-        }
-        doc->SetPathName(path);
+        return nullptr;
     }
     frame->InitialUpdateFrame(doc, makeVisible);
     return doc;

@@ -19,16 +19,11 @@ const char* Name(Who w)
     return names[w];
 }
 
-class CommandRoutingTest : public FrameworkTest {
+class CommandRoutingTest : public RunningAppTest {
 protected:
     void SetUp() override
     {
-        FrameworkTest::SetUp();
-        ASSERT_TRUE(app.InitInstance());
-        frame = static_cast<TextFrame*>(app.MainWindow());
-        ASSERT_NE(frame, nullptr);
-        view = static_cast<TextView*>(frame->GetActiveView());
-        ASSERT_NE(view, nullptr);
+        RunningAppTest::SetUp();
         doc = view->GetDocument();
     }
 
@@ -50,9 +45,6 @@ protected:
         }
     }
 
-    TextApp app;
-    TextFrame* frame = nullptr;
-    TextView* view = nullptr;
     Document* doc = nullptr;
     Who ran = kNobody;
 };

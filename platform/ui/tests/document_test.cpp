@@ -11,16 +11,8 @@ namespace {
 
 using testing_support::MessageExpectation;
 
-class DocumentTest : public FrameworkTest {
+class DocumentTest : public RunningAppTest {
 protected:
-    void SetUp() override
-    {
-        FrameworkTest::SetUp();
-        ASSERT_TRUE(app.InitInstance());
-        frame = static_cast<TextFrame*>(app.MainWindow());
-        ASSERT_NE(frame, nullptr);
-    }
-
     TextDoc* Doc() const { return static_cast<TextDoc*>(frame->GetActiveDocument()); }
 
     // Opens a file holding `text` and changes the document.
@@ -44,9 +36,6 @@ protected:
         services.messages.Expect({"The file " + path + " could not be saved.\nThe file on disk was left as it was.",
                                   QString("Error"), MessageIcon::kStop, MessageButtons::kOk, kIdOk});
     }
-
-    TextApp app;
-    TextFrame* frame = nullptr;
 };
 
 TEST_F(DocumentTest, StartsWithAnUntitledUnmodifiedDocument)

@@ -14,27 +14,14 @@
 namespace platform::framework_test {
 namespace {
 
-class FrameWindowTest : public FrameworkTest {
+class FrameWindowTest : public RunningAppTest {
 protected:
-    void SetUp() override
-    {
-        FrameworkTest::SetUp();
-        ASSERT_TRUE(app.InitInstance());
-        frame = static_cast<TextFrame*>(app.MainWindow());
-        ASSERT_NE(frame, nullptr);
-        view = frame->GetActiveView();
-    }
-
     void Show()
     {
         frame->show();
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     }
-
-    TextApp app;
-    TextFrame* frame = nullptr;
-    View* view = nullptr;
 };
 
 TEST_F(FrameWindowTest, AcceleratorsSingleKeysIncludedSendTheirCommandsUnlessDisabled)

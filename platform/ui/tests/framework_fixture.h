@@ -253,4 +253,23 @@ private:
     const ResourceSet* previous_ = nullptr;
 };
 
+// The test program started: its main frame and view are up.
+class RunningAppTest : public FrameworkTest {
+protected:
+    void SetUp() override
+    {
+        FrameworkTest::SetUp();
+        app.SetArguments({});
+        ASSERT_TRUE(app.InitInstance());
+        frame = static_cast<TextFrame*>(app.MainWindow());
+        ASSERT_NE(frame, nullptr);
+        view = static_cast<TextView*>(frame->GetActiveView());
+        ASSERT_NE(view, nullptr);
+    }
+
+    TextApp app;
+    TextFrame* frame = nullptr;
+    TextView* view = nullptr;
+};
+
 } // namespace platform::framework_test

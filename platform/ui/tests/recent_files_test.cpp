@@ -77,6 +77,7 @@ TEST_F(RecentFilesTest, OpenedAndSavedFilesJoinTheFileMenuAndOpenFromThere)
     QString river = WriteFile("river.qtf", "river");
     {
         TextApp app;
+        app.SetArguments({});
         ASSERT_TRUE(app.InitInstance());
         FrameWindow* frame = app.MainWindow();
         EXPECT_EQ(MenuTexts(frame), QStringList{"Recent File (disabled)"});
@@ -94,6 +95,7 @@ TEST_F(RecentFilesTest, OpenedAndSavedFilesJoinTheFileMenuAndOpenFromThere)
     // A later run finds the list in the profile; a file that went away leaves it when chosen.
     QFile::remove(river);
     TextApp app;
+    app.SetArguments({});
     ASSERT_TRUE(app.InitInstance());
     EXPECT_EQ(app.RecentFiles()->Paths(), (QStringList{cave, river}));
     services.messages.Expect({"The file " + river + " could not be opened.", QString("Error"), MessageIcon::kStop,

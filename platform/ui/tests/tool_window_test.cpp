@@ -43,13 +43,11 @@ protected:
     }
 };
 
-class ToolWindowTest : public FrameworkTest {
+class ToolWindowTest : public RunningAppTest {
 protected:
     void SetUp() override
     {
-        FrameworkTest::SetUp();
-        ASSERT_TRUE(app.InitInstance());
-        frame = app.MainWindow();
+        RunningAppTest::SetUp();
         frame->show();
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
@@ -58,8 +56,6 @@ protected:
         palette->setWindowTitle("CFS Viewer");
     }
 
-    TextApp app;
-    FrameWindow* frame = nullptr;
     Palette* palette = nullptr;
 };
 
