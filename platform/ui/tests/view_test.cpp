@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "platform/ui/mouse_capture.h"
+#include "platform/ui/wait_cursor.h"
 #include "platform/ui/tests/framework_fixture.h"
 
 namespace platform::framework_test {
@@ -162,6 +163,22 @@ TEST_F(ViewTest, CaptureTakenDuringADragInAnotherWindowBringsTheRestOfTheDragToT
     // Released, the source has its moves again.
     QTest::mouseMove(window, QPoint(50, 50));
     EXPECT_GT(source.ownMoves, 0);
+}
+
+TEST_F(ViewTest, TheWaitCursorCoversTheProgramWhileItsObjectLives)
+{
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    {
+        WaitCursor outer;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        {
+            WaitCursor inner;
+        }
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
