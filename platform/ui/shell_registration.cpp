@@ -72,7 +72,7 @@ bool WriteIfChanged(const QString& path, const QString& text)
 QString ShellRegistration::DataHome()
 {
     QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    // The specification ignores a relative value.
+    // A relative value is not a data folder; the default stands.
     if (data.isEmpty() || QDir::isRelativePath(data)) {
         data = QDir::homePath() + QStringLiteral("/.local/share");
     }
