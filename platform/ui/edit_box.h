@@ -24,8 +24,17 @@ public:
     void ReplaceSel(const QString& text);
     void SetSel(int start, int end);
 
+protected:
+    // The ways the user edits: only these (and ReplaceSel) are held to the limit.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     class Validator;
+    int userEdits_ = 0;
+    QString shown_; // the text before the change being validated
     int limit_ = 0;
     bool digitsOnly_ = false;
 };
