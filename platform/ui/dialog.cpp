@@ -134,9 +134,11 @@ void Dialog::CenterWindow(QWidget* over)
         area = screen ? screen->availableGeometry() : QRect();
     }
     if (area.isValid()) {
+        // The client area is placed: its frame, unknown before the window is shown, sits evenly
+        // round it.
         QRect r(QPoint(0, 0), window_->size());
         r.moveCenter(area.center());
-        window_->move(r.topLeft());
+        window_->setGeometry(r);
     }
 }
 
