@@ -12,6 +12,10 @@ DialogWindow::DialogWindow(Dialog* dialog, QWidget* parent, bool child)
     , dialog_(dialog)
     , child_(child)
 {
+    // QDialog makes itself a window unless told again.
+    if (child) {
+        setWindowFlags(Qt::Widget);
+    }
     setMouseTracking(true);
     setSizeGripEnabled(false);
 }
@@ -48,12 +52,13 @@ void DialogWindow::mouseMoveEvent(QMouseEvent* event)
     QDialog::mouseMoveEvent(event);
 }
 
-void DialogWindow::changeEvent(QEvent* event)
+bool DialogWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && dialog_) {
-        dialog_->OnActivate(isActiveWindow() ? 1 : 0);
+    // Sent to the top-level window and passed down to its visible children.
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) && dialog_) {
+        dialog_->OnActivate(event->type() == QEvent::WindowActivate ? 1 : 0);
     }
-    QDialog::changeEvent(event);
+    return QDialog::event(event);
 }
 
 } // namespace platform

@@ -34,6 +34,8 @@ PropertySheet::PropertySheet(QString caption)
 
 PropertySheet::~PropertySheet()
 {
+    // The pages, members of the derived sheet, are gone already, their windows with them.
+    pages_.clear();
     DestroyWindow();
 }
 

@@ -29,6 +29,8 @@ SheetWindow::SheetWindow(PropertySheet* sheet, QWidget* parent, bool wizard, QSi
 {
     setWindowTitle(sheet->Caption());
     if (!wizard) {
+        // QDialog makes itself a window unless told again.
+        setWindowFlags(Qt::Widget);
         tabs_ = new QTabBar(this);
         tabs_->setUsesScrollButtons(true);
         tabs_->setExpanding(false);
