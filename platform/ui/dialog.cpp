@@ -236,6 +236,10 @@ bool Dialog::OnNotify(NotifyEvent& event)
     if (NotificationSink::OnNotify(event)) {
         return true;
     }
+    // OK and Cancel end dialogs of their own; a child window leaves them to its handlers.
+    if (!window_ || window_->IsChild()) {
+        return false;
+    }
     if (event.code == Notification::kClicked && event.id == kIdOk) {
         OnOK();
         return true;

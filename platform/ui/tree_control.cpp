@@ -325,27 +325,30 @@ bool TreeControl::OnButton(TreeItem* item, const QPoint& pos) const
     return pos.x() < r.left() && pos.x() >= r.left() - indentation();
 }
 
-void TreeControl::mousePressEvent(QMouseEvent* event)
+TreeItem* TreeControl::NodeForClick(QMouseEvent* event)
 {
     TreeItem* item = itemAt(event->position().toPoint());
     if (!item || event->button() != Qt::LeftButton) {
-        return;
+        return nullptr;
     }
     if (OnButton(item, event->position().toPoint())) {
         Expand(item, Expansion::kToggle);
-        return;
+        return nullptr;
     }
-    Select(item, SelectCause::kMouse);
+    return item;
+}
+
+void TreeControl::mousePressEvent(QMouseEvent* event)
+{
+    if (TreeItem* item = NodeForClick(event)) {
+        Select(item, SelectCause::kMouse);
+    }
 }
 
 void TreeControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    TreeItem* item = itemAt(event->position().toPoint());
-    if (!item || event->button() != Qt::LeftButton) {
-        return;
-    }
-    if (OnButton(item, event->position().toPoint())) {
-        Expand(item, Expansion::kToggle);
+    TreeItem* item = NodeForClick(event);
+    if (!item) {
         return;
     }
     QPersistentModelIndex index(indexFromItem(item));

@@ -78,6 +78,9 @@ private:
     // Makes the view's current node follow a move that the view made itself, or puts it back.
     void TakeViewMove(SelectCause cause);
     bool OnButton(TreeItem* item, const QPoint& pos) const;
+    // The node under a left-button click; a click on a node's button opens or closes the node
+    // instead and answers null, as does a click on no node.
+    TreeItem* NodeForClick(QMouseEvent* event);
     void ShowImage(TreeItem* item);
 
     std::vector<QPixmap> images_;

@@ -35,7 +35,7 @@ public:
                 list->GetEditControl()->SetLimitText(31);
             }
         });
-        log.On(1004, Notification::kEndLabelEdit, [this](NotifyEvent& e) {
+        log.On(1004, Notification::kEndLabelEdit, [](NotifyEvent& e) {
             e.refuse = !e.cancelled && e.text.endsWith(".bmp");
         });
         ShowActive(host);

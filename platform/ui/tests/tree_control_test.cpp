@@ -24,12 +24,7 @@ public:
         tree = new TreeControl(true, &host);
         SetControlId(tree, 4000);
         tree->setGeometry(0, 0, 300, 400);
-        weapons = tree->InsertItem("Weapons", nullptr, TreeControl::Insert::kSort);
-        armor = tree->InsertItem("Armor", nullptr, TreeControl::Insert::kSort);
-        rocket = tree->InsertItem("Rocket", weapons, TreeControl::Insert::kSort);
-        axe = tree->InsertItem("axe", weapons, TreeControl::Insert::kSort);
-        mace = tree->InsertItem("Mace", weapons, TreeControl::Insert::kSort);
-        shield = tree->InsertItem("Shield", armor, TreeControl::Insert::kSort);
+        Fill();
         tree->Expand(weapons, TreeControl::Expansion::kExpand);
         tree->Expand(armor, TreeControl::Expansion::kExpand);
         auto name = [](TreeItem* i) { return i ? i->text(0).toStdString() : std::string("-"); };
@@ -44,6 +39,16 @@ public:
         tree->setFocus();
         log.Clear();
         moves.clear();
+    }
+
+    void Fill()
+    {
+        weapons = tree->InsertItem("Weapons", nullptr, TreeControl::Insert::kSort);
+        armor = tree->InsertItem("Armor", nullptr, TreeControl::Insert::kSort);
+        rocket = tree->InsertItem("Rocket", weapons, TreeControl::Insert::kSort);
+        axe = tree->InsertItem("axe", weapons, TreeControl::Insert::kSort);
+        mace = tree->InsertItem("Mace", weapons, TreeControl::Insert::kSort);
+        shield = tree->InsertItem("Shield", armor, TreeControl::Insert::kSort);
     }
 
     void Click(TreeItem* item, bool twice = false)
@@ -142,12 +147,7 @@ TEST_F(TreeControlTest, DeletingTheSelectedNodeAsksAndMovesOn)
         SCOPED_TRACE(c.name);
         tree->DeleteAllItems();
         locked = false;
-        weapons = tree->InsertItem("Weapons", nullptr, TreeControl::Insert::kSort);
-        armor = tree->InsertItem("Armor", nullptr, TreeControl::Insert::kSort);
-        rocket = tree->InsertItem("Rocket", weapons, TreeControl::Insert::kSort);
-        axe = tree->InsertItem("axe", weapons, TreeControl::Insert::kSort);
-        mace = tree->InsertItem("Mace", weapons, TreeControl::Insert::kSort);
-        shield = tree->InsertItem("Shield", armor, TreeControl::Insert::kSort);
+        Fill();
         auto find = [this](const char* text) -> TreeItem* {
             QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchFixedString | Qt::MatchRecursive);
             return found.isEmpty() ? nullptr : found.front();
