@@ -1,0 +1,39 @@
+#include "platform/ui/mixer_source.h"
+
+#include <cstring>
+
+namespace platform {
+
+MixerSource::MixerSource(const AudioFormat& format, QObject* parent) : QIODevice(parent), format_(format)
+{
+    // Unbuffered: a read of part of a frame must not be filled from a buffer of whole ones.
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+void MixerSource::Attach(std::shared_ptr<AudioMixer> mixer)
+{
+    std::lock_guard lock(mutex_);
+    mixer_ = std::move(mixer);
+}
+
+qint64 MixerSource::bytesAvailable() const
+{
+    return qint64{format_.rate} * format_.BlockAlign() + QIODevice::bytesAvailable();
+}
+
+qint64 MixerSource::readData(char* data, qint64 maxSize)
+{
+    const qint64 block = format_.BlockAlign();
+    if (block <= 0 || maxSize < block)
+        return 0;
+    const qint64 frames = maxSize / block;
+    auto* out = reinterpret_cast<uint8_t*>(data);
+    std::lock_guard lock(mutex_);
+    if (mixer_ && mixer_->DeviceFormat() == format_)
+        mixer_->Mix(out, static_cast<size_t>(frames));
+    else
+        std::memset(out, format_.bits == 8 ? 0x80 : 0, static_cast<size_t>(frames * block));
+    return frames * block;
+}
+
+} // namespace platform
