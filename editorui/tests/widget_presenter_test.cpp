@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
+#include <memory>
 
 #include "editorui/widget_presenter.h"
 #include "library/full_screen_display.h"
@@ -71,6 +72,27 @@ int Mismatches(const QImage& shown, int format, const QRect& area, const std::fu
     return count;
 }
 
+// A window display on a display widget of the given size, on a desktop in `format`.
+struct WidgetDisplay {
+    WidgetDisplay(int format, QSize size) : scope(DisplayMode{1024, 768, format})
+    {
+        widget.resize(size);
+        display = std::make_unique<WindowDisplay>(&presenter, false, false, false, false, nullptr);
+    }
+
+    // Draws the pattern of `seed` into the whole back buffer and presents it.
+    void PresentPattern(uint32_t seed)
+    {
+        DrawPattern(*display, seed);
+        display->Present(0);
+    }
+
+    DisplayScope scope;
+    DisplayWidget widget;
+    WidgetPresenter presenter{&widget};
+    std::unique_ptr<WindowDisplay> display;
+};
+
 class WidgetPresenterTest : public platform::testing_support::UiTest {
 protected:
     // A frame window with the display widget as its client.
@@ -94,11 +116,9 @@ TEST_F(WidgetPresenterTest, PresentedFrameAppearsPixelForPixelAndStaysUntilTheNe
 {
     for (const int format : {kPixelFormat565, kPixelFormat555}) {
         SCOPED_TRACE(format == kPixelFormat565 ? "5-6-5" : "5-5-5");
-        DisplayScope scope(DisplayMode{1024, 768, format});
-        DisplayWidget widget;
-        widget.resize(75, 50);
-        WidgetPresenter presenter(&widget);
-        WindowDisplay display(&presenter, false, false, false, false, nullptr);
+        WidgetDisplay shown(format, QSize(75, 50));
+        DisplayWidget& widget = shown.widget;
+        WindowDisplay& display = *shown.display;
         ASSERT_EQ(display.Width(), 75);
         ASSERT_EQ(display.Height(), 50);
         ASSERT_EQ(display.PixelFormat(), format);
@@ -114,18 +134,16 @@ TEST_F(WidgetPresenterTest, PresentedFrameAppearsPixelForPixelAndStaysUntilTheNe
         EXPECT_EQ(Grab(widget), first);
         display.Present(0);
         EXPECT_EQ(Mismatches(Grab(widget), format, all, [&](int x, int y) { return Pattern(format, x, y, 2); }), 0);
-        EXPECT_TRUE(scope.Boxes().empty());
+        EXPECT_TRUE(DisplayScope::Boxes().empty());
     }
 }
 
 TEST_F(WidgetPresenterTest, FullWhiteShowsAsWhite)
 {
     for (const int format : {kPixelFormat565, kPixelFormat555}) {
-        DisplayScope scope(DisplayMode{1024, 768, format});
-        DisplayWidget widget;
-        widget.resize(4, 4);
-        WidgetPresenter presenter(&widget);
-        WindowDisplay display(&presenter, false, false, false, false, nullptr);
+        WidgetDisplay shown(format, QSize(4, 4));
+        DisplayWidget& widget = shown.widget;
+        WindowDisplay& display = *shown.display;
         display.FillRect(format == kPixelFormat565 ? 0xFFFF : 0x7FFF, nullptr);
         display.Present(0);
         EXPECT_EQ(Grab(widget).pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu) << format;
@@ -134,17 +152,14 @@ TEST_F(WidgetPresenterTest, FullWhiteShowsAsWhite)
 
 TEST_F(WidgetPresenterTest, FrontSurfaceDrawingShowsWithoutAPresent)
 {
-    DisplayScope scope(DisplayMode{1024, 768, kPixelFormat565});
-    DisplayWidget widget;
-    widget.resize(40, 30);
-    WidgetPresenter presenter(&widget);
-    WindowDisplay display(&presenter, false, false, false, false, nullptr);
-    DrawPattern(display, 3);
-    display.Present(0);
+    WidgetDisplay shown(kPixelFormat565, QSize(40, 30));
+    shown.PresentPattern(3);
+    DisplayWidget& widget = shown.widget;
 
     const Rect band{5, 6, 25, 12};
-    display.FrontSurface()->FillRect(0xF81F, &band);
-    display.FrontSurface()->SetPixel(30, 20, 0x07E0);
+    Surface* front = shown.display->FrontSurface();
+    front->FillRect(0xF81F, &band);
+    front->SetPixel(30, 20, 0x07E0);
     const auto inBand = [&](int x, int y) { return x >= band.left && x < band.right && y >= band.top && y < band.bottom; };
     EXPECT_EQ(Mismatches(Grab(widget), kPixelFormat565, QRect(0, 0, 40, 30),
                          [&](int x, int y) -> uint16_t {
@@ -159,20 +174,16 @@ TEST_F(WidgetPresenterTest, FrontSurfaceDrawingShowsWithoutAPresent)
 
 TEST_F(WidgetPresenterTest, OverlayOverAPresentedFrameIsWipedByTheNextPresent)
 {
-    DisplayScope scope(DisplayMode{1024, 768, kPixelFormat565});
-    DisplayWidget widget;
-    widget.resize(40, 30);
-    WidgetPresenter presenter(&widget);
-    WindowDisplay display(&presenter, false, false, false, false, nullptr);
-    DrawPattern(display, 4);
-    display.Present(0);
+    WidgetDisplay shown(kPixelFormat565, QSize(40, 30));
+    shown.PresentPattern(4);
+    DisplayWidget& widget = shown.widget;
     const QImage plain = Grab(widget);
 
     widget.InvertFrame(QRect(3, 3, 30, 20));
     const QImage banded = Grab(widget);
     EXPECT_EQ(banded.pixel(3, 10) & 0xFFFFFF, ~plain.pixel(3, 10) & 0xFFFFFF);
     EXPECT_EQ(banded.pixel(10, 10), plain.pixel(10, 10));
-    display.Present(0);
+    shown.display->Present(0);
     EXPECT_EQ(Grab(widget), plain);
 }
 

@@ -10,6 +10,18 @@ MixerSource::MixerSource(const AudioFormat& format, QObject* parent) : QIODevice
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
+AudioFormat MixerSource::Format() const
+{
+    std::lock_guard lock(mutex_);
+    return format_;
+}
+
+void MixerSource::SetFormat(const AudioFormat& format)
+{
+    std::lock_guard lock(mutex_);
+    format_ = format;
+}
+
 void MixerSource::Attach(std::shared_ptr<AudioMixer> mixer)
 {
     std::lock_guard lock(mutex_);
@@ -18,17 +30,18 @@ void MixerSource::Attach(std::shared_ptr<AudioMixer> mixer)
 
 qint64 MixerSource::bytesAvailable() const
 {
-    return qint64{format_.rate} * format_.BlockAlign() + QIODevice::bytesAvailable();
+    const AudioFormat format = Format();
+    return qint64{format.rate} * format.BlockAlign() + QIODevice::bytesAvailable();
 }
 
 qint64 MixerSource::readData(char* data, qint64 maxSize)
 {
+    std::lock_guard lock(mutex_);
     const qint64 block = format_.BlockAlign();
     if (block <= 0 || maxSize < block)
         return 0;
     const qint64 frames = maxSize / block;
     auto* out = reinterpret_cast<uint8_t*>(data);
-    std::lock_guard lock(mutex_);
     if (mixer_ && mixer_->DeviceFormat() == format_)
         mixer_->Mix(out, static_cast<size_t>(frames));
     else

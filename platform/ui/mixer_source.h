@@ -13,10 +13,11 @@ namespace platform {
 class MixerSource : public QIODevice {
 public:
     // Open for reading from the start.
-    explicit MixerSource(const AudioFormat& format, QObject* parent = nullptr);
+    explicit MixerSource(const AudioFormat& format = AudioFormat{}, QObject* parent = nullptr);
 
-    const AudioFormat& Format() const { return format_; }
-    // The output may read from its own thread.
+    // The output may read from its own thread while these change.
+    AudioFormat Format() const;
+    void SetFormat(const AudioFormat& format);
     void Attach(std::shared_ptr<AudioMixer> mixer);
 
     bool isSequential() const override { return true; }
@@ -28,8 +29,8 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    AudioFormat format_;
     mutable std::mutex mutex_;
+    AudioFormat format_;
     std::shared_ptr<AudioMixer> mixer_;
 };
 

@@ -3,8 +3,6 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 
-#include "platform/ui/mixer_source.h"
-
 namespace platform {
 
 QtAudioSink::QtAudioSink(const QAudioDevice& device) : device_(device)
@@ -27,10 +25,9 @@ bool QtAudioSink::Open(const AudioFormat& format)
     qt.setSampleFormat(format.bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
     if (!device_.isFormatSupported(qt))
         return false;
-    source_ = std::make_unique<MixerSource>(format);
-    source_->Attach(mixer_);
+    source_.SetFormat(format);
     output_ = std::make_unique<QAudioSink>(device_, qt);
-    output_->start(source_.get());
+    output_->start(&source_);
     if (output_->error() != QAudio::NoError || output_->state() == QAudio::StoppedState) {
         Close();
         return false;
@@ -40,9 +37,7 @@ bool QtAudioSink::Open(const AudioFormat& format)
 
 void QtAudioSink::Attach(std::shared_ptr<AudioMixer> mixer)
 {
-    mixer_ = std::move(mixer);
-    if (source_)
-        source_->Attach(mixer_);
+    source_.Attach(std::move(mixer));
 }
 
 void QtAudioSink::Close()
@@ -50,7 +45,6 @@ void QtAudioSink::Close()
     if (output_)
         output_->stop();
     output_.reset();
-    source_.reset();
 }
 
 } // namespace platform

@@ -5,12 +5,11 @@
 #include <memory>
 
 #include "platform/ui/audio_sink.h"
+#include "platform/ui/mixer_source.h"
 
 class QAudioSink;
 
 namespace platform {
-
-class MixerSource;
 
 class QtAudioSink : public AudioSink {
 public:
@@ -26,9 +25,8 @@ public:
 
 private:
     QAudioDevice device_;
-    std::unique_ptr<MixerSource> source_;
+    MixerSource source_;
     std::unique_ptr<QAudioSink> output_;
-    std::shared_ptr<AudioMixer> mixer_;
 };
 
 } // namespace platform

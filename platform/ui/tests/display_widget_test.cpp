@@ -116,7 +116,17 @@ int Mismatches(const QImage& image, const QRect& area, const std::function<QRgb(
     return count;
 }
 
-class DisplayWidgetTest : public UiTest {};
+class DisplayWidgetTest : public UiTest {
+protected:
+    // Sizes the widget to a new picture and shows the whole of it.
+    static TestPicture ShowNew(DisplayWidget& widget, PictureFormat format, int width, int height, int seed = 0)
+    {
+        widget.resize(width, height);
+        TestPicture picture = MakePicture(format, width, height, seed);
+        widget.ShowPicture(picture.view, QRect(0, 0, width, height));
+        return picture;
+    }
+};
 
 TEST_F(DisplayWidgetTest, ShownPictureAppearsPixelForPixelInEveryFormat)
 {
@@ -128,9 +138,7 @@ TEST_F(DisplayWidgetTest, ShownPictureAppearsPixelForPixelInEveryFormat)
         SCOPED_TRACE(name);
         // An odd width leaves padding at the end of each row.
         DisplayWidget widget;
-        widget.resize(67, 41);
-        const TestPicture picture = MakePicture(format, 67, 41);
-        widget.ShowPicture(picture.view, QRect(0, 0, 67, 41));
+        const TestPicture picture = ShowNew(widget, format, 67, 41);
         EXPECT_EQ(Mismatches(Grab(widget), QRect(0, 0, 67, 41), picture.expected), 0);
     }
 }
@@ -172,9 +180,7 @@ TEST_F(DisplayWidgetTest, ShowingARectangleKeepsTheRestOfTheLastPicture)
 TEST_F(DisplayWidgetTest, PictureOfAnotherSizeKeepsWhatOverlaps)
 {
     DisplayWidget widget;
-    widget.resize(40, 30);
-    const TestPicture big = MakePicture(PictureFormat::Rgb565, 40, 30, 0);
-    widget.ShowPicture(big.view, QRect(0, 0, 40, 30));
+    const TestPicture big = ShowNew(widget, PictureFormat::Rgb565, 40, 30, 0);
     const TestPicture small = MakePicture(PictureFormat::Rgb565, 20, 20, 5);
     widget.ShowPicture(small.view, QRect(0, 0, 10, 10));
     const QImage shown = Grab(widget);
@@ -190,9 +196,7 @@ TEST_F(DisplayWidgetTest, PictureOfAnotherSizeKeepsWhatOverlaps)
 TEST_F(DisplayWidgetTest, UnusablePicturesShowNothing)
 {
     DisplayWidget widget;
-    widget.resize(8, 8);
-    const TestPicture base = MakePicture(PictureFormat::Rgb565, 8, 8);
-    widget.ShowPicture(base.view, QRect(0, 0, 8, 8));
+    const TestPicture base = ShowNew(widget, PictureFormat::Rgb565, 8, 8);
     const QImage before = Grab(widget);
     const TestPicture other = MakePicture(PictureFormat::Rgb565, 8, 8, 3);
     PictureView noBits = other.view;
@@ -238,9 +242,7 @@ TEST_F(DisplayWidgetTest, InvertedFrameInvertsItsOutlineOnceAndDrawingItAgainEra
     for (const QRect& frame : frames) {
         SCOPED_TRACE(testing::Message() << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height());
         DisplayWidget widget;
-        widget.resize(32, 24);
-        const TestPicture picture = MakePicture(PictureFormat::Rgb565, 32, 24);
-        widget.ShowPicture(picture.view, QRect(0, 0, 32, 24));
+        const TestPicture picture = ShowNew(widget, PictureFormat::Rgb565, 32, 24);
         const QImage before = Grab(widget);
 
         widget.InvertFrame(frame);
@@ -260,9 +262,7 @@ TEST_F(DisplayWidgetTest, InvertedFrameInvertsItsOutlineOnceAndDrawingItAgainEra
 TEST_F(DisplayWidgetTest, EmptyFrameDrawsNothing)
 {
     DisplayWidget widget;
-    widget.resize(16, 16);
-    const TestPicture picture = MakePicture(PictureFormat::Rgb565, 16, 16);
-    widget.ShowPicture(picture.view, QRect(0, 0, 16, 16));
+    const TestPicture picture = ShowNew(widget, PictureFormat::Rgb565, 16, 16);
     const QImage before = Grab(widget);
     widget.InvertFrame(QRect(4, 4, 0, 6));
     widget.DrawFrame(QRect(4, 4, 6, 0), Qt::red, false);
@@ -272,9 +272,7 @@ TEST_F(DisplayWidgetTest, EmptyFrameDrawsNothing)
 TEST_F(DisplayWidgetTest, BandMovesByErasingItAndDrawingItAgain)
 {
     DisplayWidget widget;
-    widget.resize(40, 30);
-    const TestPicture picture = MakePicture(PictureFormat::Rgb555, 40, 30);
-    widget.ShowPicture(picture.view, QRect(0, 0, 40, 30));
+    const TestPicture picture = ShowNew(widget, PictureFormat::Rgb555, 40, 30);
     // A band dragged from (4, 4) through two corners, as a rubber band is.
     const QRect steps[] = {QRect(4, 4, 10, 8), QRect(4, 4, 22, 15), QRect(4, 4, 30, 20)};
     for (size_t i = 0; i < std::size(steps); ++i) {
@@ -294,9 +292,7 @@ TEST_F(DisplayWidgetTest, BandMovesByErasingItAndDrawingItAgain)
 TEST_F(DisplayWidgetTest, ShowingAPictureOverTheOverlayWipesIt)
 {
     DisplayWidget widget;
-    widget.resize(30, 20);
-    const TestPicture picture = MakePicture(PictureFormat::Rgb565, 30, 20);
-    widget.ShowPicture(picture.view, QRect(0, 0, 30, 20));
+    const TestPicture picture = ShowNew(widget, PictureFormat::Rgb565, 30, 20);
     widget.InvertFrame(QRect(2, 2, 20, 10));
     widget.DrawFrame(QRect(5, 5, 20, 10), Qt::green, false);
     // The next frame covers the left half only: the right half keeps the drawing over it.
@@ -314,9 +310,7 @@ TEST_F(DisplayWidgetTest, FramesInAColourSolidOrDotted)
     for (const bool dotted : {false, true}) {
         SCOPED_TRACE(dotted ? "dotted" : "solid");
         DisplayWidget widget;
-        widget.resize(20, 12);
-        const TestPicture picture = MakePicture(PictureFormat::Rgb565, 20, 12);
-        widget.ShowPicture(picture.view, QRect(0, 0, 20, 12));
+        const TestPicture picture = ShowNew(widget, PictureFormat::Rgb565, 20, 12);
         // The solid black pen first, a dotted white one over it: every outline pixel black or
         // white, the dots alternating with the black along the edge.
         widget.DrawFrame(frame, Qt::black, false);
