@@ -1,46 +1,15 @@
 #include "library/surface.h"
 
 #include "library/pixel_format.h"
+#include "library/rect_clip.h"
+#include "library/sprite.h"
 #include "library/surface_dc.h"
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 namespace {
-
-int32_t Offset(int32_t a, int64_t b)
-{
-    const int64_t v = a + b;
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-// Cuts `a` to `bounds` and moves the edges of `b` by the same amounts.
-void CutAlike(Rect& a, Rect& b, const Rect& bounds)
-{
-    if (a.left < bounds.left) {
-        b.left = Offset(b.left, int64_t{bounds.left} - a.left);
-        a.left = bounds.left;
-    }
-    if (a.top < bounds.top) {
-        b.top = Offset(b.top, int64_t{bounds.top} - a.top);
-        a.top = bounds.top;
-    }
-    if (a.right > bounds.right) {
-        b.right = Offset(b.right, int64_t{bounds.right} - a.right);
-        a.right = bounds.right;
-    }
-    if (a.bottom > bounds.bottom) {
-        b.bottom = Offset(b.bottom, int64_t{bounds.bottom} - a.bottom);
-        a.bottom = bounds.bottom;
-    }
-}
-
-Rect Intersect(const Rect& a, const Rect& b)
-{
-    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
 
 Rect Bounds(const PixelBuffer& b)
 {
@@ -114,7 +83,7 @@ bool Surface::ClippedArea(const Rect* rect, Rect& area) const
 bool Surface::PlaceDraw(int x, int y, Surface& source, const Rect* sourceRect, Rect& destination, Rect& sourceOut)
 {
     sourceOut = sourceRect ? *sourceRect : source.WholeRect();
-    destination = Rect{x, y, Offset(x, sourceOut.Width()), Offset(y, sourceOut.Height())};
+    destination = Rect{x, y, OffsetCoord(x, sourceOut.Width()), OffsetCoord(y, sourceOut.Height())};
     if (!ClipToClipRect(destination, sourceOut))
         return false;
     RecordDirty(destination);
@@ -205,6 +174,11 @@ void Surface::Draw(int x, int y, Surface& source, const Rect* sourceRect, uint32
                 DrawTableBlend(dst, *source.buffer_, src, static_cast<const uint8_t*>(palette));
         }
         break;
+    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
+        // Sprite modes need a sprite to draw from.
+        if (auto* sprite = dynamic_cast<Sprite*>(&source))
+            sprite->BlitFrame(*this, src, dst, flags, static_cast<const uint16_t*>(palette));
+        break;
     default:
         break;
     }
@@ -268,19 +242,19 @@ void Surface::StretchDraw(const Rect& destination, Surface& source, const Rect* 
         const double sx = static_cast<double>(src.Width()) / dst.Width();
         const double sy = static_cast<double>(src.Height()) / dst.Height();
         if (dst.left < clip_.left) {
-            src.left = Offset(src.left, static_cast<int64_t>((int64_t{clip_.left} - dst.left) * sx));
+            src.left = OffsetCoord(src.left, static_cast<int64_t>((int64_t{clip_.left} - dst.left) * sx));
             dst.left = clip_.left;
         }
         if (dst.top < clip_.top) {
-            src.top = Offset(src.top, static_cast<int64_t>((int64_t{clip_.top} - dst.top) * sy));
+            src.top = OffsetCoord(src.top, static_cast<int64_t>((int64_t{clip_.top} - dst.top) * sy));
             dst.top = clip_.top;
         }
         if (dst.right > clip_.right) {
-            src.right = Offset(src.right, -static_cast<int64_t>((int64_t{dst.right} - clip_.right) * sx));
+            src.right = OffsetCoord(src.right, -static_cast<int64_t>((int64_t{dst.right} - clip_.right) * sx));
             dst.right = clip_.right;
         }
         if (dst.bottom > clip_.bottom) {
-            src.bottom = Offset(src.bottom, -static_cast<int64_t>((int64_t{dst.bottom} - clip_.bottom) * sy));
+            src.bottom = OffsetCoord(src.bottom, -static_cast<int64_t>((int64_t{dst.bottom} - clip_.bottom) * sy));
             dst.bottom = clip_.bottom;
         }
         if (dst.IsEmpty() || src.IsEmpty())
@@ -440,10 +414,10 @@ bool Surface::Restore()
 void Surface::FrameRect(uint32_t colour, const Rect& r, int t)
 {
     const Rect bands[4] = {
-        {r.left, r.top, Offset(r.left, t), r.bottom},
-        {Offset(r.right, -int64_t{t}), r.top, r.right, r.bottom},
-        {r.left, r.top, r.right, Offset(r.top, t)},
-        {r.left, Offset(r.bottom, -int64_t{t}), r.right, r.bottom},
+        {r.left, r.top, OffsetCoord(r.left, t), r.bottom},
+        {OffsetCoord(r.right, -int64_t{t}), r.top, r.right, r.bottom},
+        {r.left, r.top, r.right, OffsetCoord(r.top, t)},
+        {r.left, OffsetCoord(r.bottom, -int64_t{t}), r.right, r.bottom},
     };
     for (const Rect& band : bands)
         FillRect(colour, &band);
@@ -518,7 +492,7 @@ void Surface::SetClip(int x, int y, int w, int h)
         w = width_;
     if (h == -1)
         h = height_;
-    SetClipRect(Rect{x, y, Offset(x, w), Offset(y, h)});
+    SetClipRect(Rect{x, y, OffsetCoord(x, w), OffsetCoord(y, h)});
 }
 
 Rect Surface::GetClipRect() const
