@@ -6,7 +6,10 @@
 #include "library/surface_dc.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -588,4 +591,79 @@ int Surface::PixelFormat()
     case 4: return kPixelFormat32;
     default: return kPixelFormatOther;
     }
+}
+
+int Surface::DominantColors(const Rect& rect, std::span<uint32_t> colours)
+{
+    if (!buffer_ || colours.empty())
+        return 0;
+    const Rect area = Intersect(rect, Bounds(*buffer_));
+    if (area.IsEmpty())
+        return 0;
+    ScopedLock lock(*this);
+    if (!lock)
+        return 0;
+
+    // The distinct colours (0x00RRGGBB) in the order first seen, with their counts.
+    std::vector<uint32_t> distinct;
+    std::vector<int64_t> counts;
+    const PixelBuffer& b = *buffer_;
+    if (b.BytesPerPixel() == 2) {
+        // 16-bit pixels index a table directly; 5-5-5 pixels ignore their top bit.
+        const int format = PixelFormat() == kPixelFormat555 ? kPixelFormat555 : kPixelFormat565;
+        const uint16_t keyMask = format == kPixelFormat555 ? 0x7FFF : 0xFFFF;
+        std::vector<int32_t> index(65536, -1);
+        for (int y = area.top; y < area.bottom; ++y) {
+            const uint16_t* row = reinterpret_cast<const uint16_t*>(b.Row(y));
+            for (int x = area.left; x < area.right; ++x) {
+                const uint16_t key = row[x] & keyMask;
+                int32_t& i = index[key];
+                if (i < 0) {
+                    i = static_cast<int32_t>(distinct.size());
+                    distinct.push_back(PixelToRgb(format, key));
+                    counts.push_back(0);
+                }
+                ++counts[static_cast<size_t>(i)];
+            }
+        }
+    } else {
+        std::unordered_map<uint32_t, int32_t> index;
+        const bool colour = b.BytesPerPixel() == 3 || b.BytesPerPixel() == 4;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) {
+                const uint32_t c = colour ? b.ReadPixel(x, y) & 0xFFFFFF : 0;
+                auto [it, added] = index.emplace(c, static_cast<int32_t>(distinct.size()));
+                if (added) {
+                    distinct.push_back(c);
+                    counts.push_back(0);
+                }
+                ++counts[static_cast<size_t>(it->second)];
+            }
+    }
+
+    // The most frequent first; then each time the colour whose count times its (truncated)
+    // distance to the nearest chosen colour is largest, the earliest of equals.
+    const size_t n = distinct.size();
+    std::vector<int64_t> nearest(n, INT64_MAX);  // squared distance to the nearest chosen colour
+    size_t pick = static_cast<size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    size_t chosen = 0;
+    while (true) {
+        colours[chosen++] = distinct[pick];
+        if (chosen == colours.size())
+            break;
+        const int pr = distinct[pick] >> 16 & 0xFF, pg = distinct[pick] >> 8 & 0xFF, pb = distinct[pick] & 0xFF;
+        int64_t best = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const int64_t dr = (distinct[i] >> 16 & 0xFF) - pr, dg = (distinct[i] >> 8 & 0xFF) - pg, db = (distinct[i] & 0xFF) - pb;
+            nearest[i] = std::min(nearest[i], dr * dr + dg * dg + db * db);
+            const int64_t score = static_cast<int64_t>(std::sqrt(static_cast<double>(nearest[i]))) * counts[i];
+            if (score > best) {
+                best = score;
+                pick = i;
+            }
+        }
+        if (best == 0)
+            break;
+    }
+    return static_cast<int>(chosen);
 }
