@@ -651,10 +651,12 @@ int Surface::DominantColors(const Rect& rect, std::span<uint32_t> colours)
         colours[chosen++] = distinct[pick];
         if (chosen == colours.size())
             break;
-        const int pr = distinct[pick] >> 16 & 0xFF, pg = distinct[pick] >> 8 & 0xFF, pb = distinct[pick] & 0xFF;
+        auto channel = [](uint32_t c, int shift) { return static_cast<int64_t>(c >> shift & 0xFF); };
+        const uint32_t p = distinct[pick];
         int64_t best = 0;
         for (size_t i = 0; i < n; ++i) {
-            const int64_t dr = (distinct[i] >> 16 & 0xFF) - pr, dg = (distinct[i] >> 8 & 0xFF) - pg, db = (distinct[i] & 0xFF) - pb;
+            const int64_t dr = channel(distinct[i], 16) - channel(p, 16), dg = channel(distinct[i], 8) - channel(p, 8),
+                          db = channel(distinct[i], 0) - channel(p, 0);
             nearest[i] = std::min(nearest[i], dr * dr + dg * dg + db * db);
             const int64_t score = static_cast<int64_t>(std::sqrt(static_cast<double>(nearest[i]))) * counts[i];
             if (score > best) {
