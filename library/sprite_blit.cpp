@@ -6,10 +6,14 @@
 #include "library/rect_clip.h"
 #include "library/shade_tables.h"
 #include "library/sprite.h"
+#include "library/sprite_blit_wide.h"
 #include "library/sprite_draw_state.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -46,6 +50,9 @@ struct BlitContext {
     const uint16_t* palette = nullptr;
     const ShadeTable* const* tables = nullptr;
     int usable = 256;
+    // For AllSolid: the usable count u in every byte as 256 - u (u above 128) or 128 - u.
+    uint32_t solidAdd = 0;
+    bool solidAbove128 = false;
     uint32_t mask = 0;
     uint16_t tint = 0;
     int phase = 0;
@@ -106,15 +113,75 @@ inline void Apply(uint16_t& d, unsigned v, const BlitContext& c, ptrdiff_t at, p
     }
 }
 
+// Four palette colours of four values (bytes of v, first value lowest) stored at once at
+// `to`, the lowest address: in the values' order, or reversed for mirrored rows.
+template <bool Reversed>
+inline void LookUp4(uint16_t* to, uint32_t v, const uint16_t* palette)
+{
+    uint64_t a = palette[v & 0xFF], b = palette[v >> 8 & 0xFF], c = palette[v >> 16 & 0xFF], d = palette[v >> 24];
+    if constexpr (Reversed) {
+        std::swap(a, d);
+        std::swap(b, c);
+    }
+    const uint64_t four = a | b << 16 | c << 32 | d << 48;
+    std::memcpy(to, &four, 8);
+}
+
+inline uint32_t Load4(const uint8_t* p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// Whether all four bytes of v are solid values, tested at once: a byte's top bit ends up set
+// when it is at or above the usable colour count.
+inline bool AllSolid(uint32_t v, const BlitContext& c)
+{
+    const uint32_t high = ((v & 0x7F7F7F7F) + c.solidAdd) & 0x80808080;
+    return ((c.solidAbove128 ? high & v : high | (v & 0x80808080)) & 0x80808080) == 0;
+}
+
+// Whether a state draws solid values through the palette, four at once.
+template <int S>
+constexpr bool kCopiesSolidRuns = S == kOpaque || S == kSolidOnly || S == kSolidAndShade || S == kSolidAndTint;
+
+// One group of n literals, all inside the source rectangle; d is where the first one lands.
+template <int S, bool Mirror>
+inline void Run(uint16_t* d, const uint8_t* p, int n, const BlitContext& c, uint16_t* memory, int phase)
+{
+    int k = 0;
+    if constexpr (kCopiesSolidRuns<S> && std::endian::native == std::endian::little) {
+        // Fours, the last one overlapping the one before: rewriting a pixel with the same
+        // colour changes nothing.
+        if (n >= 4 && (S == kOpaque || c.usable > 0)) {
+            while (true) {
+                const uint32_t v = Load4(p + k);
+                if (S != kOpaque && c.usable < 256 && !AllSolid(v, c))
+                    break;
+                LookUp4<Mirror>(Mirror ? d - k - 3 : d + k, v, c.palette);
+                if (k == n - 4)
+                    return;
+                k = std::min(k + 4, n - 4);
+            }
+        }
+    }
+    for (; k < n; ++k) {
+        uint16_t* to = Mirror ? d - k : d + k;
+        Apply<S>(*to, p[k], c, p + k - c.code, to - memory, phase);
+    }
+}
+
 template <int S, bool Mirror>
 void BlitRows(const BlitContext& c)
 {
     uint16_t* const memory = reinterpret_cast<uint16_t*>(c.bits);
     const int rows = c.src.Height(), width = c.src.Width();
+    const int left = c.src.left, right = c.src.right;
     for (int i = 0; i < rows; ++i) {
         const int64_t y = c.firstRow + int64_t{i} * c.rowStep;
         uint16_t* row = reinterpret_cast<uint16_t*>(c.bits + y * c.pitch);
-        // The pixel that source column src.left lands on; mirrored rows run right to left.
+        // The pixel that source column `left` lands on; mirrored rows run right to left.
         uint16_t* origin = Mirror ? row + c.dstLeft + width - 1 : row + c.dstLeft;
         const int phase = c.phase + i;
         const uint8_t* p = c.code + c.starts[c.src.top + i];
@@ -123,15 +190,13 @@ void BlitRows(const BlitContext& c)
         while (p < end) {
             const unsigned control = *p++;
             x += static_cast<int>(control >> 4);
-            if (x >= c.src.right)
+            if (x >= right)
                 break;
             const int n = static_cast<int>(std::min<ptrdiff_t>(control & 15, end - p));
-            const int first = std::max(x, c.src.left), last = std::min(x + n, c.src.right);
-            for (int k = first; k < last; ++k) {
-                uint16_t* d = Mirror ? origin - (k - c.src.left) : origin + (k - c.src.left);
-                const uint8_t* literal = p + (k - x);
-                Apply<S>(*d, *literal, c, literal - c.code, d - memory, phase);
-            }
+            // Groups cut by the source rectangle's edges lose their literals outside it.
+            const int first = std::max(x, left), last = std::min(x + n, right);
+            if (first < last)
+                Run<S, Mirror>(Mirror ? origin - (first - left) : origin + (first - left), p + (first - x), last - first, c, memory, phase);
             p += n;
             x += n;
         }
@@ -147,8 +212,34 @@ void BlitState(const BlitContext& c, bool mirror)
         BlitRows<S, false>(c);
 }
 
+// The states that copy solid values through the palette, a row at a time on the wide path.
+void BlitWide(int state, const BlitContext& c, bool mirror)
+{
+    WideRunLengthRow row;
+    row.palette = c.palette;
+    row.mirror = mirror;
+    row.left = c.src.left;
+    row.right = c.src.right;
+    row.usable = state == kOpaque ? 256 : c.usable;
+    row.tables = state == kSolidAndShade || state == kSolidAndTint ? c.tables : nullptr;
+    row.shadeTint = state == kSolidAndTint;
+    row.tint = c.tint;
+    const int width = c.src.Width();
+    for (int i = 0; i < c.src.Height(); ++i) {
+        uint16_t* line = reinterpret_cast<uint16_t*>(c.bits + (c.firstRow + int64_t{i} * c.rowStep) * c.pitch);
+        row.origin = mirror ? line + c.dstLeft + width - 1 : line + c.dstLeft;
+        row.code = c.code + c.starts[c.src.top + i];
+        row.end = c.code + c.starts[c.src.top + i + 1];
+        row.Draw();
+    }
+}
+
 void Blit(int state, const BlitContext& c, bool mirror)
 {
+    if (WideBlitsOn() && (state == kOpaque || state == kSolidOnly || state == kSolidAndShade || state == kSolidAndTint)) {
+        BlitWide(state, c, mirror);
+        return;
+    }
     switch (state) {
     case kOpaque: BlitState<kOpaque>(c, mirror); break;
     case kShadeOnly: BlitState<kShadeOnly>(c, mirror); break;
@@ -219,6 +310,7 @@ void Sprite::BlitFrame(Surface& target, const Rect& sourceRect, const Rect& dest
     const int64_t size = static_cast<int64_t>(pixels_.size());
     if (IsRaw()) {
         // Raw frames: an opaque copy through the palette, whatever the mode and mirroring.
+        const bool wide = WideBlitsOn();
         for (int row = 0; row < src.Height(); ++row) {
             const int64_t start = f.offset + int64_t{src.top + row} * header_.frameWidth + src.left;
             if (start < 0 || start >= size)
@@ -226,7 +318,15 @@ void Sprite::BlitFrame(Surface& target, const Rect& sourceRect, const Rect& dest
             const int64_t n = std::min<int64_t>(src.Width(), size - start);
             const uint8_t* from = pixels_.data() + start;
             uint16_t* to = reinterpret_cast<uint16_t*>(bits + int64_t{dst.top + row} * pitch) + dst.left;
-            for (int64_t i = 0; i < n; ++i)
+            if (wide) {
+                WideLookupRow(to, from, static_cast<int>(n), palette);
+                continue;
+            }
+            int64_t i = 0;
+            if constexpr (std::endian::native == std::endian::little)
+                for (; i + 4 <= n; i += 4)
+                    LookUp4<false>(to + i, Load4(from + i), palette);
+            for (; i < n; ++i)
                 to[i] = palette[from[i]];
         }
         target.Unlock();
@@ -262,6 +362,10 @@ void Sprite::BlitFrame(Surface& target, const Rect& sourceRect, const Rect& dest
     c.palette = palette;
     c.tables = g_shadeTables.indexTables;
     c.usable = usableColors_;
+    if (c.usable > 0 && c.usable < 256) {
+        c.solidAbove128 = c.usable > 128;
+        c.solidAdd = static_cast<uint32_t>(c.solidAbove128 ? 256 - c.usable : 128 - c.usable) * 0x01010101u;
+    }
     c.mask = LibraryPixelFormat() == kPixelFormat565 ? 0xF7DF : 0x7BDF;
     c.tint = tintColor_;
     c.phase = drawing.stippleParity + static_cast<int>((flags >> 12) & 1) + (c.firstRow & 1);

@@ -7,6 +7,7 @@
 #include "library/pixel_format.h"
 #include "library/shade_tables.h"
 #include "library/sprite.h"
+#include "library/sprite_blit_wide.h"
 #include "library/sprite_draw_state.h"
 #include "library/surface.h"
 #include "library/tests/sprite_fixture.h"
@@ -97,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 f.pixels.push_back(in.U8());
         }
         Sprite sprite(f.Build(), in.U8() & 1);
+        SetWideBlits(in.U8() & 1);
         sprite.SetTint(in.U8() & 1, 0x80C0FF);
 
         PixelBuffer memory(1 + in.U8() % 48, 1 + in.U8() % 48, format);

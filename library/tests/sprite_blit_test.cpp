@@ -2,6 +2,7 @@
 #include "library/pixel_format.h"
 #include "library/shade_tables.h"
 #include "library/sprite.h"
+#include "library/sprite_blit_wide.h"
 #include "library/sprite_draw_state.h"
 #include "library/tests/colour_fixture.h"
 #include "library/tests/draw_fixture.h"
@@ -38,11 +39,14 @@ std::ostream& operator<<(std::ostream& os, const Fields& f)
     return os << "(" << f.r << ", " << f.g << ", " << f.b << ")";
 }
 
-// Every test starts from fresh tables and drawing state, whatever the one before it left.
-class SpriteBlit : public ::testing::Test {
+// Every test runs on both paths of the blitter: one pixel at a time, and wide where the
+// processor has it (else that run repeats the first).
+class SpriteBlit : public ::testing::TestWithParam<bool> {
 protected:
+    void SetUp() override { SetWideBlits(GetParam()); }
     void TearDown() override
     {
+        SetWideBlits(true);
         SetStippleTranslucency(0);
         SetStippleParity(0, 1);
     }
@@ -55,7 +59,10 @@ uint16_t Shaded(int v, uint16_t under)
 
 } // namespace
 
-TEST_F(SpriteBlit, ModesTreatSolidLightAndShadowPixelsAsTheModeSays)
+INSTANTIATE_TEST_SUITE_P(Paths, SpriteBlit, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Wide" : "OneAtATime"; });
+
+TEST_P(SpriteBlit, ModesTreatSolidLightAndShadowPixelsAsTheModeSays)
 {
     // What becomes of a pixel value: left alone, the palette colour, the destination shaded
     // through the value's table, the tint colour shaded, or half the palette colour.
@@ -127,7 +134,7 @@ TEST_F(SpriteBlit, ModesTreatSolidLightAndShadowPixelsAsTheModeSays)
     }
 }
 
-TEST_F(SpriteBlit, TranslucentModesMixWithinTheMask)
+TEST_P(SpriteBlit, TranslucentModesMixWithinTheMask)
 {
     struct Case {
         int format;
@@ -170,7 +177,7 @@ TEST_F(SpriteBlit, TranslucentModesMixWithinTheMask)
     }
 }
 
-TEST_F(SpriteBlit, StipplesChooseByCodePlaceOrCheckerboard)
+TEST_P(SpriteBlit, StipplesChooseByCodePlaceOrCheckerboard)
 {
     ScopedShadeTables tables(kPixelFormat565);
     // One row of 12 solid pixels: the row length byte at 0, the control byte at 1, literal k at
@@ -241,7 +248,7 @@ TEST_F(SpriteBlit, StipplesChooseByCodePlaceOrCheckerboard)
     }
 }
 
-TEST_F(SpriteBlit, ClipsAtEveryEdgeMirroredOrNot)
+TEST_P(SpriteBlit, ClipsAtEveryEdgeMirroredOrNot)
 {
     ScopedShadeTables tables(kPixelFormat565);
     OneFrame f;
@@ -258,8 +265,10 @@ TEST_F(SpriteBlit, ClipsAtEveryEdgeMirroredOrNot)
     const Case cases[] = {
         {"inside", {0, 0, 12, 10}, 3, 3},
         {"left", {5, 0, 12, 10}, 3, 3},
+        {"left, hiding whole runs", {7, 0, 12, 10}, 3, 3},
         {"top", {0, 5, 12, 10}, 3, 3},
         {"right", {0, 0, 6, 10}, 3, 3},
+        {"right, hiding whole runs", {0, 0, 4, 10}, 3, 3},
         {"bottom", {0, 0, 12, 4}, 3, 3},
         {"every side", {4, 4, 6, 6}, 3, 3},
         {"memory's left and top", {}, -2, -1},
@@ -303,7 +312,7 @@ TEST_F(SpriteBlit, ClipsAtEveryEdgeMirroredOrNot)
     }
 }
 
-TEST_F(SpriteBlit, MirroredFrameCutOnTheLeftLosesItsRightmostColumns)
+TEST_P(SpriteBlit, MirroredFrameCutOnTheLeftLosesItsRightmostColumns)
 {
     ScopedShadeTables tables(kPixelFormat555);
     OneFrame f;
@@ -324,8 +333,27 @@ TEST_F(SpriteBlit, MirroredFrameCutOnTheLeftLosesItsRightmostColumns)
     }
 }
 
-TEST_F(SpriteBlit, RawFramesCopyOpaqueWhateverTheModeAndMirror)
+TEST_P(SpriteBlit, RawFramesCopyOpaqueWhateverTheModeAndMirror)
 {
+    {
+        // Rows longer than one wide step, with a part step at the end, cut by the clip.
+        ScopedShadeTables tables(kPixelFormat565);
+        OneFrame wide;
+        wide.raw = true;
+        wide.w = 75;
+        wide.h = 2;
+        for (int i = 0; i < 150; ++i)
+            wide.box.push_back(static_cast<uint8_t>(i * 37));
+        auto sprite = wide.Make();
+        TestSurface t(80, 2, kPixelFormat565);
+        t.surface.SetClipRect(Rect{0, 0, 72, 2});
+        t.Fill(0x5555);
+        sprite->DrawFrameAt(0, t.surface, 2, 0, 3);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 80; ++x)
+                EXPECT_EQ(t.At(x, y), x >= 2 && x < 72 ? FixturePixel(kPixelFormat565, wide.box[y * 75 + x - 2]) : 0x5555u) << x;
+    }
+
     for (int format : kFormats) {
         ScopedShadeTables tables(format);
         OneFrame f;
@@ -351,7 +379,7 @@ TEST_F(SpriteBlit, RawFramesCopyOpaqueWhateverTheModeAndMirror)
     }
 }
 
-TEST_F(SpriteBlit, DrawsNothingWhereItHasNothingToDrawWith)
+TEST_P(SpriteBlit, DrawsNothingWhereItHasNothingToDrawWith)
 {
     ScopedShadeTables tables(kPixelFormat565);
     OneFrame noPixels;
@@ -391,7 +419,7 @@ TEST_F(SpriteBlit, DrawsNothingWhereItHasNothingToDrawWith)
     EXPECT_EQ(t.Count(0x4321), 4);
 }
 
-TEST_F(SpriteBlit, ValuesWithoutShadeTablesLeaveTheDestination)
+TEST_P(SpriteBlit, ValuesWithoutShadeTablesLeaveTheDestination)
 {
     // 60 light and 8 shadow colours: values 188-215 are neither solid nor backed by a table.
     OneFrame many;
@@ -419,4 +447,37 @@ TEST_F(SpriteBlit, ValuesWithoutShadeTablesLeaveTheDestination)
     sprite->SetTint(1, 0xFFFFFF);
     sprite->DrawFrameAt(0, t.surface, 0, 0, 10 | 40 << 16);
     EXPECT_EQ(t.Count(0x2222), 4);
+}
+
+TEST_P(SpriteBlit, CodesThatRunShortOrLongDrawOnlyWhatTheRowAndBoxHold)
+{
+    ScopedShadeTables tables(kPixelFormat565);
+    SpriteFixture f;
+    f.palette = FixturePalette();
+    f.frameWidth = 6;
+    f.frameHeight = 2;
+    f.rows = f.columns = 1;
+    f.lightCount = f.shadowCount = 0;
+    f.compileFlags = 0;
+    // Row 0: skip 2, then 15 literals claimed where the row holds 3. Row 1: 15 literals in a
+    // box 6 wide.
+    f.pixels = {4, 16, 0x2F, 50, 51, 52, 0x0F};
+    for (int i = 0; i < 15; ++i)
+        f.pixels.push_back(static_cast<uint8_t>(60 + i));
+    f.frames = {SpriteFrame{0, 0, 6, 2, 0}};
+    Sprite sprite(f.Build(), false);
+    ASSERT_EQ(sprite.FrameCount(), 1);
+    const uint16_t back = 0x0842;
+    for (bool mirror : {false, true}) {
+        SCOPED_TRACE(mirror);
+        TestSurface t(10, 2, kPixelFormat565);
+        t.Fill(back);
+        sprite.DrawFrameAt(0, t.surface, 2, 0, 3 | (mirror ? BlitFlags::kHorizontalMirror : 0));
+        for (int x = 0; x < 10; ++x) {
+            const int i = mirror ? 7 - x : x - 2;  // box column shown at x
+            const bool inBox = i >= 0 && i < 6;
+            EXPECT_EQ(t.At(x, 0), inBox && i >= 2 && i < 5 ? FixturePixel(kPixelFormat565, 50 + i - 2) : back) << x;
+            EXPECT_EQ(t.At(x, 1), inBox ? FixturePixel(kPixelFormat565, 60 + i) : back) << x;
+        }
+    }
 }
