@@ -1,6 +1,7 @@
 #include "library/control_item.h"
 
 #include "library/line_format.h"
+#include "library/record_block.h"
 
 ControlItem::ControlItem(RecordLine& line) : UsableItemRecord(line)
 {
@@ -21,4 +22,10 @@ void ControlItem::WriteFileNames(std::string& out) const
     UsableItemRecord::WriteFileNames(out);
     AppendBlobName(out, effectGraphic.blobName);
     AppendBlobName(out, fireSound.blobName);
+}
+
+int32_t ControlItem::Checksum(uint32_t key) const
+{
+    return AddChecksums(RecordBlock().Add(controlDistance, controlTime, effectGraphic, fireSound).Checksum(key),
+                        UsableItemRecord::Checksum(key));
 }

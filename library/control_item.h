@@ -11,6 +11,7 @@ public:
 
     int TypeCode() const override { return kTypeCode; }
     void WriteFileNames(std::string& out) const override;
+    int32_t Checksum(uint32_t key) const override;
 
     int32_t controlDistance = 0;
     int32_t controlTime = 0;

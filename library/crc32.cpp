@@ -21,15 +21,26 @@ constexpr std::array<uint32_t, 256> MakeTable()
 
 constexpr std::array<uint32_t, 256> kTable = MakeTable();
 
+uint32_t Update(uint32_t crc, const void* data, size_t length)
+{
+    const uint8_t* p = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < length; ++i)
+        crc = kTable[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
+    return crc;
+}
+
 } // namespace
 
 uint32_t Crc32(const void* data, size_t length)
 {
-    const uint8_t* p = static_cast<const uint8_t*>(data);
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < length; ++i)
-        crc = kTable[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    return Update(0xFFFFFFFFu, data, length) ^ 0xFFFFFFFFu;
+}
+
+uint32_t RecordCrc32(const void* block, size_t length, uint32_t key)
+{
+    const uint8_t keyBytes[4] = {static_cast<uint8_t>(key), static_cast<uint8_t>(key >> 8),
+                                 static_cast<uint8_t>(key >> 16), static_cast<uint8_t>(key >> 24)};
+    return Update(Update(0xFFFFFFFFu, keyBytes, sizeof keyBytes), block, length) ^ 0xFFFFFFFFu;
 }
 
 uint32_t FileCrc32(const std::filesystem::path& path)

@@ -2,6 +2,7 @@
 
 #include "library/line_format.h"
 #include "library/record_text.h"
+#include "platform/core/c_locale.h"
 
 int32_t PackHsv(int hue, int saturation, int value)
 {
@@ -26,6 +27,11 @@ void ReadGraphicRef(GraphicRef& ref, RecordLine& line, GraphicRefForm form)
     ref.hsv = PackHsv(hue, saturation, value);
     if (form == GraphicRefForm::kFull)
         ref.animationTime = static_cast<int16_t>(ReadCsvInt(line));
+}
+
+void NameNumberedGraphic(GraphicRef& ref)
+{
+    ref.graphicName = platform::CFormat("gfx%05d", platform::ParseLeadingInt(ref.graphicName));
 }
 
 void AppendGraphicRef(std::string& out, const GraphicRef& ref)

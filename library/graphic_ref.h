@@ -30,6 +30,9 @@ enum class GraphicRefForm {
 int32_t PackHsv(int hue, int saturation, int value);
 
 void ReadGraphicRef(GraphicRef& ref, RecordLine& line, GraphicRefForm form);
+// Lines older than version 3 held the sprite's number where its member name now stands: the
+// name becomes "gfx" and the number in five digits.
+void NameNumberedGraphic(GraphicRef& ref);
 
 // "%s,%s,%d,%d,%d,%d,%d,%d": names, lightPermutation, paletteOffset, hue, saturation, value,
 // animationTime.

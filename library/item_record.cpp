@@ -2,15 +2,12 @@
 
 #include "library/item_set.h"
 #include "library/line_format.h"
+#include "library/record_block.h"
 #include "library/record_text.h"
-#include "platform/core/c_locale.h"
 
 ItemRecord::ItemRecord(RecordLine& line)
 {
-    if (line.Peek() == 'v') {
-        std::string_view field = line.TakeField();
-        version = platform::ParseLeadingInt(field.substr(1));
-    }
+    version = ReadVersionField(line);
     ReadCsvInt(line, id);
     name = ReadTextField(line, kNameWidth);
     category = ReadTextField(line, kCategoryWidth);
@@ -72,14 +69,14 @@ void ItemRecord::ReadItemGraphic(GraphicRef& ref, RecordLine& line) const
 {
     ReadGraphicRef(ref, line, GraphicFormFor(version));
     if (version < 3)
-        ref.graphicName = platform::CFormat("gfx%05d", platform::ParseLeadingInt(ref.graphicName));
+        NameNumberedGraphic(ref);
 }
 
 void ItemRecord::ReadItemSound(SoundRef& ref, RecordLine& line) const
 {
     ReadSoundRef(ref, line);
     if (version < 3)
-        ref.soundName = platform::CFormat("wav%05d", platform::ParseLeadingInt(ref.soundName));
+        NameNumberedSound(ref);
 }
 
 bool ItemRecord::HasItem(const ItemSet& items, int64_t itemId)
@@ -117,17 +114,7 @@ void ItemRecord::WriteLine(std::string& out) const
     // Too long for a line: the description gives way, never the fields after it.
     std::string head;
     AppendHead(head);
-    const size_t written = FitText(description, 0).size();
-    const size_t excess = out.size() - kMaxRecordLine;
-    if (out.compare(0, head.size(), head) != 0 || written < excess)
-        return;
-    size_t end = head.size() + written - excess;
-    out.erase(end, excess);
-    // Blanks the cut leaves at the end of the text would be dropped on reading: drop them now.
-    size_t start = end;
-    while (start > head.size() && IsFieldSpace(out[start - 1]))
-        --start;
-    out.erase(start, end - start);
+    ShortenFreeText(out, head.size(), FitText(description, 0).size());
 }
 
 std::string ItemRecord::Line() const
@@ -152,4 +139,14 @@ void ItemRecord::AppendBlobName(std::string& out, const std::string& blobName)
 int ItemRecord::Validate(const VehicleLookup&, const ItemSet&, std::ostream&) const
 {
     return 1;
+}
+
+int32_t ItemRecord::Checksum(uint32_t key) const
+{
+    return RecordBlock()
+        .Add(id, RecordBlock::Text{name, kNameWidth}, RecordBlock::Text{category, kCategoryWidth},
+             RecordBlock::Text{skillLogic, kSkillLogicWidth}, weight, buyPrice, probability, droppable,
+             keyPreference, recommended, maxAllowed, pickupMode, sellPrice, expireTimer, radarColor,
+             prizeBountyPoints, relativeId, heldCategoryType, pruneDropPercent, pruneOdds, icon)
+        .Checksum(key);
 }

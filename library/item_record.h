@@ -33,6 +33,9 @@ public:
     std::string Line() const;
     // The archives (or, for a nested item, the file) the record names, comma-separated.
     virtual void WriteFileNames(std::string& out) const;
+    // A checksum of the record's data mixed with the caller's key; the description and the
+    // version do not count.
+    virtual int32_t Checksum(uint32_t key) const;
     // Checks the ids the record refers to; each problem is one "ITM ERROR(" line on `report`.
     // Answers 1 when every check passed, else 0.
     virtual int Validate(const VehicleLookup& vehicles, const ItemSet& items, std::ostream& report = std::cout) const;

@@ -5,8 +5,11 @@
 #include "library/control_item.h"
 #include "library/item_maker_item.h"
 #include "library/multi_use_item.h"
+#include "library/nested_file.h"
 #include "library/nested_item.h"
 #include "library/projectile_item.h"
+#include "library/record_block.h"
+#include "library/record_file.h"
 #include "library/repair_item.h"
 #include "library/skill_item.h"
 #include "library/upgrade_item.h"
@@ -21,14 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The same file under whatever name it was reached.
-fs::path FileKey(const fs::path& path)
-{
-    std::error_code ec;
-    fs::path key = fs::weakly_canonical(path, ec);
-    return ec ? path : key;
-}
 
 // FindByName looked at no more than this much of its text.
 constexpr size_t kFindTextLimit = 255;
@@ -66,7 +61,7 @@ bool ItemSet::ReadFile(const fs::path& path, std::ostream& report)
     platform::TextFileReader reader;
     if (!reader.Open(path))
         return false;
-    filesRead_.insert(FileKey(path));
+    filesRead_.insert(NestedFileKey(path));
     const fs::path folder = path.parent_path();
     std::string text;
     for (int lineNumber = 1; reader.ReadLine(text); ++lineNumber) {
@@ -97,27 +92,14 @@ bool ItemSet::ReadFile(const fs::path& path, std::ostream& report)
     return true;
 }
 
-void ItemSet::WriteLines(platform::TextFileWriter& writer) const
-{
-    std::string line;
-    for (const auto& record : records_) {
-        record->WriteLine(line);
-        writer.WriteLine(line);
-    }
-}
-
 std::string ItemSet::FileText() const
 {
-    platform::TextFileWriter writer;
-    WriteLines(writer);
-    return writer.Contents();
+    return RecordFileWriter(records_).Contents();
 }
 
 bool ItemSet::WriteFile(const fs::path& path, std::string* error) const
 {
-    platform::TextFileWriter writer;
-    WriteLines(writer);
-    return writer.Save(path, error);
+    return RecordFileWriter(records_).Save(path, error);
 }
 
 void ItemSet::ReadNestedFiles(std::ostream& report)
@@ -130,13 +112,12 @@ void ItemSet::ReadNestedFiles(std::ostream& report)
         const std::string& name = static_cast<const NestedItem*>(record)->nestedFile;
         auto folder = nestedFolders_.find(record);
         fs::path found;
-        if (!(folder != nestedFolders_.end() && platform::FindFile(folder->second, name, &found)) &&
-            !platform::FindFile(fs::path(), name, &found)) {
+        if (!FindNestedFile(folder != nestedFolders_.end() ? folder->second : fs::path(), name, &found)) {
             report << "nested item file \"" << name << "\" of item " << record->id << " not found\n";
             continue;
         }
         // A file read before adds nothing new: every id it holds is taken or refused already.
-        if (filesRead_.count(FileKey(found)))
+        if (filesRead_.count(NestedFileKey(found)))
             continue;
         ReadFile(found, report);
     }
@@ -203,4 +184,12 @@ int ItemSet::ValidateAll(const VehicleLookup& vehicles, std::ostream& report) co
         if (!record->Validate(vehicles, *this, report))
             result = 0;
     return result;
+}
+
+int32_t ItemSet::Checksum(uint32_t key) const
+{
+    int32_t sum = 0;
+    for (const auto& record : records_)
+        sum = AddChecksums(sum, record->Checksum(key));
+    return sum;
 }

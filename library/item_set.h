@@ -15,9 +15,6 @@
 #include <vector>
 
 class VehicleLookup;
-namespace platform {
-class TextFileWriter;
-}
 
 class ItemSet {
 public:
@@ -60,6 +57,9 @@ public:
     // "name" or "category:name", letters compared without regard to case; the first match.
     ItemRecord* FindByName(std::string_view text) const;
 
+    // The sum of every record's Checksum with the key, wrapping at 32 bits; 0 for an empty set.
+    int32_t Checksum(uint32_t key) const;
+
     // Runs every record's validator, none skipped; 1 when all passed, else 0.
     int ValidateAll(const VehicleLookup& vehicles, std::ostream& report = std::cout) const;
 
@@ -67,8 +67,6 @@ public:
     ItemRecord* At(int index) const { return records_[static_cast<size_t>(index)].get(); }
 
 private:
-    void WriteLines(platform::TextFileWriter& writer) const;
-
     std::vector<std::unique_ptr<ItemRecord>> records_;
     std::array<ItemRecord*, kMaxId + 1> idIndex_{};
     // The folder of the file each nested item was read from, and the files read so far.

@@ -1,6 +1,7 @@
 #include "library/multi_use_item.h"
 
 #include "library/line_format.h"
+#include "library/record_block.h"
 
 MultiUseItem::MultiUseItem(RecordLine& line) : UsableItemRecord(line)
 {
@@ -54,4 +55,13 @@ int MultiUseItem::Validate(const VehicleLookup& vehicles, const ItemSet& items, 
         }
     }
     return result;
+}
+
+int32_t MultiUseItem::Checksum(uint32_t key) const
+{
+    RecordBlock block;
+    block.Add(firingSound);
+    for (const MultiUseChild& c : children)
+        block.Add(c.childItemId, c.deltaX, c.deltaY, c.deltaZ, c.deltaAngle, c.linkMode);
+    return AddChecksums(block.Checksum(key), UsableItemRecord::Checksum(key));
 }

@@ -1,14 +1,13 @@
 #include "library/nested_item.h"
 
 #include "library/line_format.h"
+#include "library/record_block.h"
 #include "library/record_text.h"
-#include "platform/core/c_locale.h"
 
 NestedItem::NestedItem(RecordLine& line)
 {
     // The version field is taken as it stands: whatever its first character, the number follows.
-    std::string_view field = line.TakeField();
-    version = platform::ParseLeadingInt(field.empty() ? field : field.substr(1));
+    version = VersionOfField(line.TakeField());
     ReadCsvInt(line, id);
     name = ReadTextField(line, kNameWidth);
     nestedFile = ReadTextField(line, kNestedFileWidth);
@@ -25,4 +24,10 @@ void NestedItem::WriteFileNames(std::string& out) const
 {
     out.clear();
     AppendText(out, nestedFile, kNestedFileWidth);
+}
+
+int32_t NestedItem::Checksum(uint32_t key) const
+{
+    return AddChecksums(RecordBlock().Add(RecordBlock::Text{nestedFile, kNestedFileWidth}).Checksum(key),
+                        ItemRecord::Checksum(key));
 }

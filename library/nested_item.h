@@ -15,6 +15,7 @@ public:
 
     int TypeCode() const override { return kTypeCode; }
     void WriteFileNames(std::string& out) const override;
+    int32_t Checksum(uint32_t key) const override;
 
     std::string nestedFile; // a path; relative to the file that names it
 

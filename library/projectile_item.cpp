@@ -1,6 +1,7 @@
 #include "library/projectile_item.h"
 
 #include "library/line_format.h"
+#include "library/record_block.h"
 #include "library/record_text.h"
 
 ProjectileItem::ProjectileItem()
@@ -175,4 +176,26 @@ void ProjectileItem::WriteFileNames(std::string& out) const
         AppendBlobName(out, g->blobName);
     for (const SoundRef* s : {&firingSound, &explosionSound, &bounceSound})
         AppendBlobName(out, s->blobName);
+}
+
+int32_t ProjectileItem::Checksum(uint32_t key) const
+{
+    RecordBlock block;
+    block.Add(frictionHoriz, inheritSpeedPercent, inheritZSpeedPercent, startHeightAdjust, lowRotationAngle,
+              highRotationAngle, lowFireAngle, highFireAngle, muzzleVelocity, gravityAcceleration,
+              bounceHorizSpeedPercent, bounceCount, floorBounceVertSpeedPercent, floorBounceHorizSpeedPercent,
+              floorBounceCount, proximityRadius, triggerWeight, aliveTime, rotationalStartTime, rotationalEndTime,
+              rotationalSpeed, rotationalAcceleration, inactiveTime, damageMode, triggerMode, damageAccessible,
+              trailDelay, recoilRadius, recoilVehicleForce, recoilVehicleVerticalForce, recoilIgnoreTime,
+              recoilWeaponForce, recoilWeaponDuration, recoilDirectionalPercent, recoilVehicleAbsolute,
+              recoilWeaponAbsolute, shakeAmount, maxLiveCategory, maxLivePerPlayer, maxLivePerTeam,
+              maxLivePerLevel, antiEffectsRadius, antiRechargeTime, antiFireTime, antiThrustTime, antiRotateTime,
+              antiBallPickupTime, antiBallThrowTime, preventPointBlank, explodeItemId, repairItemId, radarColor,
+              radarMode, portalGravity, damageEventRadius, useTeamHsv, vehicleGravity,
+              RecordBlock::Text{damageEventString, kDamageEventStringWidth});
+    for (const ProjectileDamage& d : damageTypes)
+        block.Add(d.blastRadius, d.innerDamage, d.outerDamage, d.damageTypeMode);
+    block.Add(fireGraphic, projectileGraphic, shadowGraphic, trailGraphic, explosionGraphic, firingSound,
+              explosionSound, bounceSound);
+    return AddChecksums(block.Checksum(key), UsableItemRecord::Checksum(key));
 }

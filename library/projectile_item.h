@@ -25,6 +25,7 @@ public:
 
     int TypeCode() const override { return kTypeCode; }
     void WriteFileNames(std::string& out) const override;
+    int32_t Checksum(uint32_t key) const override;
 
     int16_t frictionHoriz = 10000;
     int16_t inheritSpeedPercent = 0;

@@ -118,3 +118,15 @@ int NextCsvField(std::string_view& cursor, std::string& out)
     cursor.remove_prefix(comma == std::string_view::npos ? cursor.size() : comma + 1);
     return cursor.empty() ? 0 : 1;
 }
+
+int32_t ReadVersionField(RecordLine& line)
+{
+    if (line.Peek() != 'v')
+        return 0;
+    return VersionOfField(line.TakeField());
+}
+
+int32_t VersionOfField(std::string_view field)
+{
+    return field.empty() ? 0 : platform::ParseLeadingInt(field.substr(1));
+}

@@ -58,6 +58,13 @@ void ReadCsvInts(RecordLine& line, Array& fields)
     for (auto& field : fields)
         ReadCsvInt(line, field);
 }
+// The version field at the front of a line: when the line begins with "v" (no white space in
+// front), takes the field and answers the number after the "v"; otherwise leaves the line as it
+// is and answers 0.
+int32_t ReadVersionField(RecordLine& line);
+// The version a version field gives when it is taken as it stands: the number after its first
+// character, whatever that character is.
+int32_t VersionOfField(std::string_view field);
 // ReadCsvField with another separator; only blanks are skipped and trimmed.
 void ReadSeparatedField(std::string& out, RecordLine& line, char separator);
 // Reads the field at `cursor` without trimming (quoted text up to its closing quote, else up to

@@ -75,3 +75,18 @@ std::string ReadNameField(RecordLine& line, size_t width)
 {
     return FitName(line.TakeField(), width);
 }
+
+void ShortenFreeText(std::string& line, size_t textStart, size_t textSize)
+{
+    if (line.size() <= kMaxRecordLine || textStart > line.size() || textSize > line.size() - textStart)
+        return;
+    const size_t excess = line.size() - kMaxRecordLine;
+    if (textSize < excess)
+        return;
+    size_t end = textStart + textSize - excess;
+    line.erase(end, excess);
+    size_t start = end;
+    while (start > textStart && IsFieldSpace(line[start - 1]))
+        --start;
+    line.erase(start, end - start);
+}

@@ -12,6 +12,11 @@
 // The longest line the suite writes, its line end excluded: what a read of 8,192 bytes holds.
 constexpr size_t kMaxRecordLine = 8191;
 
+// Keeps a record line within kMaxRecordLine: when `line` is longer, its free text (written at
+// `textStart`, `textSize` characters long) gives way, never the fields after it. White space the
+// cut leaves at the end of the text goes as well, since reading would drop it.
+void ShortenFreeText(std::string& line, size_t textStart, size_t textSize);
+
 // `text` as a text field of `width` bytes holds it (at most width - 1 characters; 0 = no limit):
 // double quotes become single quotes, line breaks and NULs blanks, trailing white space goes.
 std::string FitText(std::string_view text, size_t width);

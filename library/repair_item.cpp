@@ -1,6 +1,7 @@
 #include "library/repair_item.h"
 
 #include "library/line_format.h"
+#include "library/record_block.h"
 
 RepairItem::RepairItem(RecordLine& line) : UsableItemRecord(line)
 {
@@ -38,4 +39,12 @@ void RepairItem::WriteFileNames(std::string& out) const
     UsableItemRecord::WriteFileNames(out);
     AppendBlobName(out, repairGraphic.blobName);
     AppendBlobName(out, repairSound.blobName);
+}
+
+int32_t RepairItem::Checksum(uint32_t key) const
+{
+    RecordBlock block;
+    block.Add(repairType, repairAmount, repairPercentage, killPotential, repairDistance, repairTime, repairSelf,
+              repairGraphic, repairSound);
+    return AddChecksums(block.Checksum(key), UsableItemRecord::Checksum(key));
 }

@@ -11,6 +11,7 @@ public:
 
     int TypeCode() const override { return kTypeCode; }
     void WriteFileNames(std::string& out) const override;
+    int32_t Checksum(uint32_t key) const override;
 
     int16_t repairType = 0; // 0 health, 1 vehicle, 2 energy
     int32_t repairAmount = 0;

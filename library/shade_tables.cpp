@@ -2,6 +2,7 @@
 
 #include "library/palette_cache.h"
 #include "library/pixel_format.h"
+#include "library/sprite_draw_state.h"
 
 #include <algorithm>
 
@@ -24,6 +25,7 @@ void InitShadeTables(int pixelFormat)
     std::fill(&t.indexTables[0], &t.indexTables[0] + 256, nullptr);
     std::fill(&t.levels[0][0], &t.levels[0][0] + ShadeTables::kLevels * ShadeTables::kRampSteps, nullptr);
     ClearPaletteCache();
+    ResetSpriteDrawState();
 
     t.ramps = std::make_unique<ShadeTable[]>(ShadeTables::kRamps * ShadeTables::kRampSteps);
     for (int r = 0; r < ShadeTables::kRamps; ++r)

@@ -33,9 +33,10 @@ struct ShadeTables {
 
 extern ShadeTables g_shadeTables;
 
-// Builds the tables and empties the palette cache for the display's pixel format. Calls are
-// counted: only the first builds and only the matching last FreeShadeTables frees, so a second
-// owner neither leaks nor pulls palettes from under live sprites.
+// Builds the tables and empties the palette cache for the display's pixel format; the sprite
+// drawing state starts afresh (ResetSpriteDrawState). Calls are counted: only the first builds
+// and only the matching last FreeShadeTables frees, so a second owner neither leaks nor pulls
+// palettes from under live sprites.
 void InitShadeTables(int pixelFormat);
 void FreeShadeTables();
 

@@ -1,19 +1,14 @@
 #include "library/skill_record.h"
 
 #include "library/line_format.h"
+#include "library/record_block.h"
 #include "library/record_line.h"
 #include "library/record_text.h"
-#include "platform/core/c_locale.h"
 
 SkillRecord::SkillRecord(std::string_view text)
 {
     RecordLine line(text);
-    RecordLine probe = line;
-    std::string_view first = probe.TakeField();
-    if (!first.empty() && first.front() == 'v') {
-        version = platform::ParseLeadingInt(first.substr(1));
-        line = probe;
-    }
+    version = ReadVersionField(line);
     id = ReadCsvInt(line);
     price = ReadCsvInt(line);
     if (version >= 2)
@@ -51,15 +46,11 @@ std::string SkillRecord::WriteLine() const
                  {kVersion, id, price, defaultVehicleId, resetSkills, resetInventory, LineArg::Raw(pairs),
                   cashAdjustment, LineArg::Text(name, kNameWidth), LineArg::Text(category, kCategoryWidth),
                   LineArg::Text(logic, kLogicWidth)});
-    std::string tail;
-    AppendFormat(tail, "\",  %s", {thumbnail});
-    const size_t fixed = line.size() + tail.size();
-    const size_t room = fixed < kMaxRecordLine ? kMaxRecordLine - fixed : 0;
-    std::string text = FitText(description, 0);
-    if (text.size() > room)
-        text = FitText(std::string_view(text).substr(0, room), 0); // no blank left at the cut
-    line += text;
-    line += tail;
+    const size_t head = line.size();
+    AppendText(line, description, 0);
+    const size_t text = line.size() - head;
+    AppendFormat(line, "\",  %s", {thumbnail});
+    ShortenFreeText(line, head, text);
     return line;
 }
 
@@ -71,4 +62,13 @@ std::string SkillRecord::WriteFileNames() const
 int SkillRecord::Validate(const SkillSet&, std::ostream&) const
 {
     return 1;
+}
+
+int32_t SkillRecord::Checksum(uint32_t key) const
+{
+    return RecordBlock()
+        .Add(id, price, RecordBlock::Text{name, kNameWidth}, RecordBlock::Text{category, kCategoryWidth},
+             RecordBlock::Text{logic, kLogicWidth}, defaultVehicleId, resetSkills, resetInventory, inventoryItemIds,
+             inventoryQuantities, cashAdjustment, thumbnail)
+        .Checksum(key);
 }

@@ -37,6 +37,9 @@ public:
     // The version-6 line without its line end, never longer than kMaxRecordLine: the description
     // is shortened where the line would be.
     virtual std::string WriteLine() const;
+    // A checksum of the record's data mixed with the caller's key; the description and the
+    // version do not count.
+    virtual int32_t Checksum(uint32_t key) const;
     // The archive the thumbnail comes from.
     virtual std::string WriteFileNames() const;
     // A skill has nothing that can be wrong with it: answers 1 and reports nothing.

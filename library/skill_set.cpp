@@ -1,6 +1,7 @@
 #include "library/skill_set.h"
 
 #include "library/message_sink.h"
+#include "library/record_block.h"
 #include "platform/core/c_locale.h"
 #include "platform/core/path_resolver.h"
 #include "platform/core/text_file.h"
@@ -265,4 +266,12 @@ int32_t SkillSet::ComputePrice(const SkillPricing& pricing, const SkillRecord& s
                                std::span<const int16_t> owned) const
 {
     return PriceWalk(*this, pricing).Price(skill, owned);
+}
+
+int32_t SkillSet::Checksum(uint32_t key) const
+{
+    int32_t sum = 0;
+    for (const auto& record : records_)
+        sum = AddChecksums(sum, record->Checksum(key));
+    return sum;
 }

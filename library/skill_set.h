@@ -56,6 +56,9 @@ public:
         return Mutable(std::as_const(*this).FindByLogicOperand(operand, level));
     }
 
+    // The sum of every record's Checksum with the key, wrapping at 32 bits; 0 for an empty set.
+    int32_t Checksum(uint32_t key) const;
+
     // Every record's Validate, none skipped: 1 when all answered nonzero.
     int ValidateAll(std::ostream& out = std::cout) const;
 

@@ -2,6 +2,7 @@
 
 #include "library/line_format.h"
 #include "library/record_text.h"
+#include "platform/core/c_locale.h"
 
 void ReadSoundRef(SoundRef& ref, RecordLine& line)
 {
@@ -9,6 +10,11 @@ void ReadSoundRef(SoundRef& ref, RecordLine& line)
     ref.soundName = ReadNameField(line, SoundRef::kNameWidth);
     ref.simultaneous = static_cast<int16_t>(ReadCsvInt(line));
     ref.spare = static_cast<int16_t>(ReadCsvInt(line));
+}
+
+void NameNumberedSound(SoundRef& ref)
+{
+    ref.soundName = platform::CFormat("wav%05d", platform::ParseLeadingInt(ref.soundName));
 }
 
 void AppendSoundRef(std::string& out, const SoundRef& ref)

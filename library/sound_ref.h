@@ -19,6 +19,9 @@ public:
 };
 
 void ReadSoundRef(SoundRef& ref, RecordLine& line);
+// Lines older than version 3 held the sound's number where its member name now stands: the name
+// becomes "wav" and the number in five digits.
+void NameNumberedSound(SoundRef& ref);
 
 // "%s,%s,%d,%d": names, simultaneous, 0.
 std::string FormatSoundRef(const SoundRef& ref);

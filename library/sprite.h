@@ -3,6 +3,7 @@
 // rows and columns, and the frames' pixels, run-length coded with transparency or raw. Reads
 // versions 1 to 5 and writes version 5. A sprite is a Surface so that it can be handed to any
 // surface's Draw as a source; it has no pixel memory of its own.
+#include "library/sprite_draw_item.h"
 #include "library/sprite_frame.h"
 #include "library/sprite_header.h"
 #include "library/surface.h"
@@ -40,6 +41,23 @@ public:
 
     // A sprite has no memory to lose.
     bool Restore() override;
+
+    // Surface::Draw draws onto a sprite's own (absent) memory; the calls below draw the sprite.
+    using Surface::Draw;
+    // Draws the frame with its cell at (x, y) (the cell's centre with BlitFlags::kCentre), or
+    // collects it when the target is the deferred one. `tintKey` is (hue << 16) | (saturation
+    // << 8) | value, three signed bytes; 0 = no tint. Frames that do not exist draw nothing.
+    void Draw(int frame, Surface& target, int x, int y, uint32_t flags, int32_t tintKey = 0, int sortBias = 0,
+              const RecolorTable* recolor = nullptr, PaletteEntry* paletteOverride = nullptr);
+    // Draws the frame with its box's top-left corner at (x, y).
+    void DrawFrameAt(int frame, Surface& target, int x, int y, uint32_t flags, int32_t tintKey = 0,
+                     const RecolorTable* recolor = nullptr, PaletteEntry* paletteOverride = nullptr);
+    // The cached palette to draw with for a tint key: one of eight slots, the least recently
+    // used one remade for a new key.
+    PaletteEntry* TintedPalette(int32_t key);
+    // Surface::Draw's sprite modes (3-11): the frame and mirror switches of g_spriteDrawState
+    // onto a 16-bit target, source rectangle in the frame's box, `palette` 256 colours.
+    void BlitFrame(Surface& target, const Rect& source, const Rect& destination, uint32_t flags, const uint16_t* palette);
 
     // Reads a whole sprite from the file's position, at most to the file's end, and builds the
     // row bounds. A file that is short or whose counts, sizes and offsets do not fit its data is

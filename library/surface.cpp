@@ -1,46 +1,18 @@
 #include "library/surface.h"
 
 #include "library/pixel_format.h"
+#include "library/rect_clip.h"
+#include "library/sprite.h"
 #include "library/surface_dc.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace {
-
-int32_t Offset(int32_t a, int64_t b)
-{
-    const int64_t v = a + b;
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-// Cuts `a` to `bounds` and moves the edges of `b` by the same amounts.
-void CutAlike(Rect& a, Rect& b, const Rect& bounds)
-{
-    if (a.left < bounds.left) {
-        b.left = Offset(b.left, int64_t{bounds.left} - a.left);
-        a.left = bounds.left;
-    }
-    if (a.top < bounds.top) {
-        b.top = Offset(b.top, int64_t{bounds.top} - a.top);
-        a.top = bounds.top;
-    }
-    if (a.right > bounds.right) {
-        b.right = Offset(b.right, int64_t{bounds.right} - a.right);
-        a.right = bounds.right;
-    }
-    if (a.bottom > bounds.bottom) {
-        b.bottom = Offset(b.bottom, int64_t{bounds.bottom} - a.bottom);
-        a.bottom = bounds.bottom;
-    }
-}
-
-Rect Intersect(const Rect& a, const Rect& b)
-{
-    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
 
 Rect Bounds(const PixelBuffer& b)
 {
@@ -114,7 +86,7 @@ bool Surface::ClippedArea(const Rect* rect, Rect& area) const
 bool Surface::PlaceDraw(int x, int y, Surface& source, const Rect* sourceRect, Rect& destination, Rect& sourceOut)
 {
     sourceOut = sourceRect ? *sourceRect : source.WholeRect();
-    destination = Rect{x, y, Offset(x, sourceOut.Width()), Offset(y, sourceOut.Height())};
+    destination = Rect{x, y, OffsetCoord(x, sourceOut.Width()), OffsetCoord(y, sourceOut.Height())};
     if (!ClipToClipRect(destination, sourceOut))
         return false;
     RecordDirty(destination);
@@ -205,6 +177,11 @@ void Surface::Draw(int x, int y, Surface& source, const Rect* sourceRect, uint32
                 DrawTableBlend(dst, *source.buffer_, src, static_cast<const uint8_t*>(palette));
         }
         break;
+    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
+        // Sprite modes need a sprite to draw from.
+        if (auto* sprite = dynamic_cast<Sprite*>(&source))
+            sprite->BlitFrame(*this, src, dst, flags, static_cast<const uint16_t*>(palette));
+        break;
     default:
         break;
     }
@@ -268,19 +245,19 @@ void Surface::StretchDraw(const Rect& destination, Surface& source, const Rect* 
         const double sx = static_cast<double>(src.Width()) / dst.Width();
         const double sy = static_cast<double>(src.Height()) / dst.Height();
         if (dst.left < clip_.left) {
-            src.left = Offset(src.left, static_cast<int64_t>((int64_t{clip_.left} - dst.left) * sx));
+            src.left = OffsetCoord(src.left, static_cast<int64_t>((int64_t{clip_.left} - dst.left) * sx));
             dst.left = clip_.left;
         }
         if (dst.top < clip_.top) {
-            src.top = Offset(src.top, static_cast<int64_t>((int64_t{clip_.top} - dst.top) * sy));
+            src.top = OffsetCoord(src.top, static_cast<int64_t>((int64_t{clip_.top} - dst.top) * sy));
             dst.top = clip_.top;
         }
         if (dst.right > clip_.right) {
-            src.right = Offset(src.right, -static_cast<int64_t>((int64_t{dst.right} - clip_.right) * sx));
+            src.right = OffsetCoord(src.right, -static_cast<int64_t>((int64_t{dst.right} - clip_.right) * sx));
             dst.right = clip_.right;
         }
         if (dst.bottom > clip_.bottom) {
-            src.bottom = Offset(src.bottom, -static_cast<int64_t>((int64_t{dst.bottom} - clip_.bottom) * sy));
+            src.bottom = OffsetCoord(src.bottom, -static_cast<int64_t>((int64_t{dst.bottom} - clip_.bottom) * sy));
             dst.bottom = clip_.bottom;
         }
         if (dst.IsEmpty() || src.IsEmpty())
@@ -440,10 +417,10 @@ bool Surface::Restore()
 void Surface::FrameRect(uint32_t colour, const Rect& r, int t)
 {
     const Rect bands[4] = {
-        {r.left, r.top, Offset(r.left, t), r.bottom},
-        {Offset(r.right, -int64_t{t}), r.top, r.right, r.bottom},
-        {r.left, r.top, r.right, Offset(r.top, t)},
-        {r.left, Offset(r.bottom, -int64_t{t}), r.right, r.bottom},
+        {r.left, r.top, OffsetCoord(r.left, t), r.bottom},
+        {OffsetCoord(r.right, -int64_t{t}), r.top, r.right, r.bottom},
+        {r.left, r.top, r.right, OffsetCoord(r.top, t)},
+        {r.left, OffsetCoord(r.bottom, -int64_t{t}), r.right, r.bottom},
     };
     for (const Rect& band : bands)
         FillRect(colour, &band);
@@ -518,7 +495,7 @@ void Surface::SetClip(int x, int y, int w, int h)
         w = width_;
     if (h == -1)
         h = height_;
-    SetClipRect(Rect{x, y, Offset(x, w), Offset(y, h)});
+    SetClipRect(Rect{x, y, OffsetCoord(x, w), OffsetCoord(y, h)});
 }
 
 Rect Surface::GetClipRect() const
@@ -614,4 +591,81 @@ int Surface::PixelFormat()
     case 4: return kPixelFormat32;
     default: return kPixelFormatOther;
     }
+}
+
+int Surface::DominantColors(const Rect& rect, std::span<uint32_t> colours)
+{
+    if (!buffer_ || colours.empty())
+        return 0;
+    const Rect area = Intersect(rect, Bounds(*buffer_));
+    if (area.IsEmpty())
+        return 0;
+    ScopedLock lock(*this);
+    if (!lock)
+        return 0;
+
+    // The distinct colours (0x00RRGGBB) in the order first seen, with their counts.
+    std::vector<uint32_t> distinct;
+    std::vector<int64_t> counts;
+    const PixelBuffer& b = *buffer_;
+    if (b.BytesPerPixel() == 2) {
+        // 16-bit pixels index a table directly; 5-5-5 pixels ignore their top bit.
+        const int format = PixelFormat() == kPixelFormat555 ? kPixelFormat555 : kPixelFormat565;
+        const uint16_t keyMask = format == kPixelFormat555 ? 0x7FFF : 0xFFFF;
+        std::vector<int32_t> index(65536, -1);
+        for (int y = area.top; y < area.bottom; ++y) {
+            const uint16_t* row = reinterpret_cast<const uint16_t*>(b.Row(y));
+            for (int x = area.left; x < area.right; ++x) {
+                const uint16_t key = row[x] & keyMask;
+                int32_t& i = index[key];
+                if (i < 0) {
+                    i = static_cast<int32_t>(distinct.size());
+                    distinct.push_back(PixelToRgb(format, key));
+                    counts.push_back(0);
+                }
+                ++counts[static_cast<size_t>(i)];
+            }
+        }
+    } else {
+        std::unordered_map<uint32_t, int32_t> index;
+        const bool colour = b.BytesPerPixel() == 3 || b.BytesPerPixel() == 4;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) {
+                const uint32_t c = colour ? b.ReadPixel(x, y) & 0xFFFFFF : 0;
+                auto [it, added] = index.emplace(c, static_cast<int32_t>(distinct.size()));
+                if (added) {
+                    distinct.push_back(c);
+                    counts.push_back(0);
+                }
+                ++counts[static_cast<size_t>(it->second)];
+            }
+    }
+
+    // The most frequent first; then each time the colour whose count times its (truncated)
+    // distance to the nearest chosen colour is largest, the earliest of equals.
+    const size_t n = distinct.size();
+    std::vector<int64_t> nearest(n, INT64_MAX);  // squared distance to the nearest chosen colour
+    size_t pick = static_cast<size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    size_t chosen = 0;
+    while (true) {
+        colours[chosen++] = distinct[pick];
+        if (chosen == colours.size())
+            break;
+        auto channel = [](uint32_t c, int shift) { return static_cast<int64_t>(c >> shift & 0xFF); };
+        const uint32_t p = distinct[pick];
+        int64_t best = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const int64_t dr = channel(distinct[i], 16) - channel(p, 16), dg = channel(distinct[i], 8) - channel(p, 8),
+                          db = channel(distinct[i], 0) - channel(p, 0);
+            nearest[i] = std::min(nearest[i], dr * dr + dg * dg + db * db);
+            const int64_t score = static_cast<int64_t>(std::sqrt(static_cast<double>(nearest[i]))) * counts[i];
+            if (score > best) {
+                best = score;
+                pick = i;
+            }
+        }
+        if (best == 0)
+            break;
+    }
+    return static_cast<int>(chosen);
 }

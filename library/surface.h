@@ -33,7 +33,8 @@ public:
     // Writes into the memory of a lock the caller already holds (16-bit surfaces).
     virtual void PutPixel16(int x, int y, uint16_t value);
     // Modes (flags & 0xF): 0 copy, 1 copy without the source's key colours, 2 8-bit table blend
-    // (palette = 65,536-byte table indexed destination x 256 + source).
+    // (palette = 65,536-byte table indexed destination x 256 + source), 3-11 a sprite frame
+    // (Sprite::BlitFrame; palette = 256 16-bit colours), 12-15 nothing.
     virtual void Draw(int x, int y, Surface& source, const Rect* sourceRect, uint32_t flags, const void* palette);
     virtual void StretchDraw(const Rect& destination, Surface& source, const Rect* sourceRect, uint32_t flags);
     // Mixes the source in with weight alpha (0-256), leaving out its key colour.
@@ -70,6 +71,10 @@ public:
     int StopDirtyRects();
     // 1 8-bit, 2 5-5-5, 3 5-6-5, 4 24-bit, 5 32-bit, 0 no memory.
     int PixelFormat();
+    // Up to colours.size() colours (0x00RRGGBB) that stand for the rectangle: the most frequent
+    // first, then each time the one whose count times its distance to the nearest chosen colour
+    // is largest. Answers the number chosen.
+    int DominantColors(const Rect& rect, std::span<uint32_t> colours);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -1,6 +1,7 @@
 #include "library/usable_item_record.h"
 
 #include "library/line_format.h"
+#include "library/record_block.h"
 #include "library/record_text.h"
 
 UsableItemRecord::UsableItemRecord(RecordLine& line) : ItemRecord(line)
@@ -107,4 +108,17 @@ int UsableItemRecord::Validate(const VehicleLookup& vehicles, const ItemSet& ite
         return 0;
     }
     return result;
+}
+
+int32_t UsableItemRecord::Checksum(uint32_t key) const
+{
+    RecordBlock block;
+    block.Add(useAmmoId, ammoUsedPerShot, ammoCapacity, requiredItemId, requiredItemAmount, energyCosts,
+              secondShotEnergy, secondShotTimeout, fireDelay, fireDelayOther, maxFireDelay, entryFireDelay,
+              reloadDelayNormal, reloadDelayPartial, reloadDelayAsync, reloadDelayAsyncPartial, routeRange,
+              routeRotationalRange, routeFriendly, routeSpare, recoil, verticalRecoil, prefireDelay, reliability,
+              reliabilityFireDelay, prefireGraphic, prefireSound, movementCancelsPrefire, notifyOthersOfPrefire,
+              cashCost, useWhileCarryingBall, useWhileCarryingFlag, soccerThrowMode, soccerBallFriction,
+              soccerBallSpeed, soccerLowFireAngle, soccerHighFireAngle);
+    return AddChecksums(block.Checksum(key), ItemRecord::Checksum(key));
 }

@@ -1,6 +1,7 @@
 #include "library/utility_item.h"
 
 #include "library/line_format.h"
+#include "library/record_block.h"
 
 UtilityItem::UtilityItem(RecordLine& line) : ItemRecord(line)
 {
@@ -71,4 +72,20 @@ void UtilityItem::AppendLine(std::string& out) const
                   losXRay, losDistancePercent, losAnglePercent, combatAwarenessAdjust, radarPrizeDistanceAdjust,
                   normalWeightAdjust, stopWeightAdjust, strafeThrustAdjust, forwardThrustAdjust, reverseThrustAdjust,
                   soccerCatchRadiusPercent});
+}
+
+int32_t UtilityItem::Checksum(uint32_t key) const
+{
+    RecordBlock block;
+    block.Add(maxSlottedCategory, maxSlotted, extraCapacity, rechargeRate, stealthDistance, cloakDistance,
+              antiStealthDistance, antiCloakDistance, antiWarpDistance, stealthDisableTime, cloakDisableTime,
+              topSpeedPercent, hyperTopSpeedPercent, thrustPercent, rotatePercent, soccerThrowTimerPercent,
+              soccerCatchRadiusPercent, losDistance, losAngle, losXRay, losDistancePercent, losAnglePercent,
+              combatAwarenessAdjust, radarPrizeDistanceAdjust, normalWeightAdjust, stopWeightAdjust,
+              strafeThrustAdjust, forwardThrustAdjust, reverseThrustAdjust, startMode, activateSound);
+    for (const UtilityArmor& a : armor)
+        block.Add(a.ignoreDamage, a.percent);
+    for (const UtilitySpare& s : spareValues)
+        block.Add(s.first, s.second);
+    return AddChecksums(block.Checksum(key), ItemRecord::Checksum(key));
 }

@@ -27,6 +27,7 @@ public:
 
     int TypeCode() const override { return kTypeCode; }
     int IsUtility() const override { return 1; }
+    int32_t Checksum(uint32_t key) const override;
 
     int16_t maxSlottedCategory = 0;
     int16_t maxSlotted = 0;

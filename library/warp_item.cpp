@@ -1,6 +1,7 @@
 #include "library/warp_item.h"
 
 #include "library/line_format.h"
+#include "library/record_block.h"
 
 WarpItem::WarpItem(RecordLine& line) : UsableItemRecord(line)
 {
@@ -36,4 +37,12 @@ void WarpItem::WriteFileNames(std::string& out) const
     UsableItemRecord::WriteFileNames(out);
     AppendBlobName(out, warpGraphic.blobName);
     AppendBlobName(out, warpSound.blobName);
+}
+
+int32_t WarpItem::Checksum(uint32_t key) const
+{
+    RecordBlock block;
+    block.Add(warpMode, warpGroup, inheritTargetSpeed, areaEffectRadius, accuracyRadius, portalTime,
+              allowSummonBallCarrier, allowSummonFlagCarrier, warpGraphic, warpSound);
+    return AddChecksums(block.Checksum(key), UsableItemRecord::Checksum(key));
 }

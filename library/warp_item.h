@@ -11,6 +11,7 @@ public:
 
     int TypeCode() const override { return kTypeCode; }
     void WriteFileNames(std::string& out) const override;
+    int32_t Checksum(uint32_t key) const override;
 
     // 0 Random Warp, 1 Warp Team, 2 Warp Anyone, 3 Summon Team, 4 Summon Anyone, 5 Portal, 6 Lio
     int16_t warpMode = 0;

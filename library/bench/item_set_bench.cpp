@@ -1,16 +1,13 @@
 // Reading and writing an item file of 2,000 items, against a baseline that copies the same file
 // line by line. The "ratio" counter is item-set time over copy time.
+#include "library/bench/file_round_trip.h"
 #include "library/item_set.h"
 #include "library/multi_use_item.h"
-#include "platform/core/text_file.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -41,40 +38,13 @@ fs::path MakeFile(const fs::path& folder)
     return path;
 }
 
-void CopyLines(const fs::path& from, const fs::path& to)
-{
-    platform::TextFileReader reader;
-    reader.Open(from);
-    platform::TextFileWriter writer;
-    std::string line;
-    while (reader.ReadLine(line))
-        writer.WriteLine(line);
-    writer.Save(to);
-}
-
 void BM_ItemFileReadWrite(benchmark::State& state)
 {
-    std::string tmpl = (fs::temp_directory_path() / "kes-bench-XXXXXX").string();
-    const fs::path folder = mkdtemp(tmpl.data());
-    const fs::path path = MakeFile(folder);
-    // The fastest round of each counts: the machine is shared, and noise only ever adds time.
-    double setSeconds = 1e9, copySeconds = 1e9;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        CopyLines(path, folder / "copy.itm");
-        auto t1 = std::chrono::steady_clock::now();
-        {
-            ItemSet set(path);
-            set.WriteFile(folder / "written.itm");
-            benchmark::DoNotOptimize(set.Count());
-        }
-        auto t2 = std::chrono::steady_clock::now();
-        copySeconds = std::min(copySeconds, std::chrono::duration<double>(t1 - t0).count());
-        setSeconds = std::min(setSeconds, std::chrono::duration<double>(t2 - t1).count());
-    }
-    state.counters["ratio"] = setSeconds / copySeconds;
-    state.counters["bytes"] = static_cast<double>(fs::file_size(path));
-    fs::remove_all(folder);
+    bench_support::TimeFileRoundTrip(state, MakeFile, [](const fs::path& path, const fs::path& written) {
+        ItemSet set(path);
+        set.WriteFile(written);
+        benchmark::DoNotOptimize(set.Count());
+    });
 }
 BENCHMARK(BM_ItemFileReadWrite)->Unit(benchmark::kMillisecond);
 

@@ -45,3 +45,21 @@ TEST(FileCrc32, WholeFileOrZero)
 }
 
 } // namespace
+
+TEST(RecordCrc32, IsTheCrcOfTheKeyBytesThenTheBlock)
+{
+    struct Case {
+        uint32_t key;
+        std::string block;
+        std::string whole; // the key's bytes, least significant first, then the block
+    } cases[] = {
+        {0, "abc", std::string("\0\0\0\0abc", 7)},
+        {0x04030201u, "abc", "\x01\x02\x03\x04" "abc"},
+        {0xFFFFFFFFu, "", "\xFF\xFF\xFF\xFF"},
+        {0x80000000u, std::string(300, '\0'), std::string("\0\0\0\x80", 4) + std::string(300, '\0')},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RecordCrc32(c.block.data(), c.block.size(), c.key), SlowCrc32(c.whole)) << c.key;
+        EXPECT_EQ(RecordCrc32(c.block.data(), c.block.size(), c.key), Crc32(c.whole.data(), c.whole.size()));
+    }
+}

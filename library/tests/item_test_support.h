@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the item tests: records of every kind made without a line, a vehicle set stand-in,
 // and the data files.
+#include "library/tests/data_lines.h"
 #include "library/ammo_item.h"
 #include "library/cash_item.h"
 #include "library/control_item.h"
@@ -56,19 +57,7 @@ private:
     std::set<int32_t> ids_;
 };
 
-// The lines of a data file, comment lines left out.
-inline std::vector<std::string> DataLines(const char* file)
-{
-    platform::TextFileReader reader;
-    std::vector<std::string> lines;
-    if (!reader.Open(std::string(KES_TEST_DATA) + "/" + file))
-        return lines;
-    std::string line;
-    while (reader.ReadLine(line))
-        if (!line.empty() && line[0] != '#')
-            lines.push_back(line);
-    return lines;
-}
+using record_test::DataLines;
 
 template <class Kind>
 std::unique_ptr<Kind> Parse(const std::string& line)

@@ -140,3 +140,29 @@ TEST(RecordLine, HasTextIgnoresWhiteSpace)
         EXPECT_EQ(line.HasText(), c.hasText) << c.text;
     }
 }
+
+TEST(RecordLine, VersionFieldStartsTheLine)
+{
+    struct Case {
+        std::string text;
+        int32_t version;
+        std::string rest; // what the line holds afterwards
+    } cases[] = {
+        {"v53,7", 53, "7"},
+        {"v,7", 0, "7"},
+        {"v12abc,7", 12, "7"},
+        {"7,v53", 0, "7,v53"},     // no version field: the line stays as it is
+        {" v53,7", 0, " v53,7"},   // the letter must start the line
+        {"V53,7", 0, "V53,7"},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases) {
+        RecordLine line(c.text);
+        EXPECT_EQ(ReadVersionField(line), c.version) << c.text;
+        EXPECT_EQ(line.Rest(), c.rest) << c.text;
+    }
+    // Taken as it stands, the first character is not looked at.
+    for (const auto& [field, version] : std::vector<std::pair<std::string, int32_t>>{
+             {"v53", 53}, {"x53", 53}, {"53", 3}, {"", 0}, {"v", 0}})
+        EXPECT_EQ(VersionOfField(field), version) << field;
+}

@@ -45,3 +45,32 @@ TEST(RecordText, FieldsAreFittedAsTheyAreRead)
     EXPECT_EQ(ReadNameField(line, 24), "tank");
     EXPECT_EQ(ReadNameField(line, 24), "x");
 }
+
+TEST(RecordText, OnlyTheFreeTextGivesWayToTheLineLimit)
+{
+    // A line of a head, a free text and a tail; the text is cut by what the line is too long.
+    struct Case {
+        size_t textSize;
+        size_t tailSize;
+        char filler;
+        size_t keptText; // characters of the text left
+    } cases[] = {
+        {100, 20, 'd', 100},                          // short enough: untouched
+        {kMaxRecordLine - 30, 20, 'd', kMaxRecordLine - 30},   // exactly at the limit
+        {kMaxRecordLine, 20, 'd', kMaxRecordLine - 30},        // cut by the excess
+        {9000, 20, 'd', kMaxRecordLine - 30},
+        {9000, 20, ' ', 0},                            // a cut that leaves only blanks drops them
+    };
+    for (const auto& c : cases) {
+        const std::string head(10, 'h');
+        const std::string tail(c.tailSize, 't');
+        std::string line = head + std::string(c.textSize, c.filler) + tail;
+        ShortenFreeText(line, head.size(), c.textSize);
+        EXPECT_EQ(line, head + std::string(c.keptText, c.filler) + tail) << c.textSize;
+    }
+    // A text too short to make room leaves the line alone.
+    std::string line = "h" + std::string(5, 'd') + std::string(kMaxRecordLine + 10, 't');
+    const std::string before = line;
+    ShortenFreeText(line, 1, 5);
+    EXPECT_EQ(line, before);
+}

@@ -1,7 +1,7 @@
 #pragma once
-// Every service double installed for as long as the object lives, and the settings store
-// pointed at a fresh temporary folder. At the end (or at Verify) every scripted answer must
-// have been used.
+// Every service double installed for as long as the object lives, and the settings store and
+// the user's data folder (XDG_DATA_HOME, where file types are registered) pointed at a fresh
+// temporary folder. At the end (or at Verify) every scripted answer must have been used.
 #include <QTemporaryDir>
 
 #include "platform/testing/capturing_console.h"
@@ -31,6 +31,8 @@ public:
 
     // The temporary folder the settings store now lives in.
     QString SettingsFolder() const { return settingsDir_.path(); }
+    // The temporary folder that stands for the user's data folder.
+    QString DataFolder() const { return settingsDir_.filePath(QStringLiteral("data")); }
 
     ScriptedMessages messages;
     ScriptedFileDialogs fileDialogs;
@@ -47,6 +49,8 @@ private:
     QTemporaryDir settingsDir_;
     ServiceSet previous_;
     SettingsStore::Roots previousRoots_;
+    QByteArray previousDataHome_;
+    bool hadDataHome_ = false;
     bool verified_ = false;
 };
 

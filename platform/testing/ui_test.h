@@ -4,6 +4,8 @@
 // when the control is missing or of another kind.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTest>
 #include <QWidget>
 
 #include "platform/testing/qt_printers.h"
@@ -42,6 +44,17 @@ protected:
             EXPECT_TRUE(widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
         }
     }
+
+    // Shows the window and makes it the active one, so that focus changes happen in it.
+    void ShowActive(QWidget& window)
+    {
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window)) << "the window never became active";
+    }
+
+    // Runs what was posted (button requests, queued calls).
+    static void RunPosted() { QCoreApplication::processEvents(); }
 
     TestServices services;
 };

@@ -1,24 +1,26 @@
 #include "platform/ui/dialog_builder.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpressionValidator>
-#include <QScrollBar>
-#include <QSlider>
-#include <QTextEdit>
-#include <QTreeWidget>
 
+#include "platform/ui/check_box.h"
+#include "platform/ui/color_swatch.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/dialog_layout.h"
+#include "platform/ui/edit_box.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/multi_line_edit.h"
+#include "platform/ui/preview_frame.h"
+#include "platform/ui/push_button.h"
+#include "platform/ui/radio_button.h"
+#include "platform/ui/rich_edit.h"
+#include "platform/ui/slider_control.h"
+#include "platform/ui/static_text.h"
+#include "platform/ui/tree_control.h"
+#include "platform/ui/up_down.h"
 
 namespace platform {
 
@@ -54,15 +56,15 @@ QWidget* DialogBuilder::MakeDefaultControl(const ControlSpec& spec, QWidget* par
 {
     switch (spec.kind) {
     case ControlKind::kStatic: {
-        auto* label = new QLabel(Text(spec), parent);
-        label->setTextFormat(Qt::PlainText);
+        auto* label = new StaticText(Text(spec), spec.Has(dlg::kNotify), parent);
         label->setWordWrap(true);
         label->setAlignment(TextAlignment(spec));
         ApplyFrame(label, spec);
         return label;
     }
     case ControlKind::kFrame: {
-        auto* frame = new QFrame(parent);
+        QFrame* frame = spec.Has(dlg::kNotify) ? static_cast<QFrame*>(new ColorSwatch(parent))
+                                               : static_cast<QFrame*>(new PreviewFrame(parent));
         ApplyFrame(frame, spec);
         return frame;
     }
@@ -70,64 +72,44 @@ QWidget* DialogBuilder::MakeDefaultControl(const ControlSpec& spec, QWidget* par
         return new QGroupBox(Text(spec), parent);
     case ControlKind::kEdit: {
         if (spec.Has(dlg::kMultiLine)) {
-            auto* edit = new QPlainTextEdit(parent);
+            auto* edit = new MultiLineEdit(parent);
             edit->setReadOnly(spec.Has(dlg::kReadOnly));
             edit->setVerticalScrollBarPolicy(spec.Has(dlg::kVScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             edit->setLineWrapMode(spec.Has(dlg::kHScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
             return edit;
         }
-        auto* edit = new QLineEdit(parent);
+        auto* edit = new EditBox(parent);
         edit->setReadOnly(spec.Has(dlg::kReadOnly));
-        if (spec.Has(dlg::kNumber)) {
-            edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-        }
+        edit->SetDigitsOnly(spec.Has(dlg::kNumber));
         return edit;
     }
-    case ControlKind::kComboBox: {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(spec.Has(dlg::kDropDown));
-        return combo;
-    }
-    case ControlKind::kListBox: {
-        auto* list = new QListWidget(parent);
-        list->setSelectionMode(spec.Has(dlg::kMultiSelect) ? QAbstractItemView::MultiSelection
-                                                            : QAbstractItemView::SingleSelection);
-        return list;
-    }
+    case ControlKind::kComboBox:
+        return new ComboBox(spec.Has(dlg::kDropDown), spec.Has(dlg::kSort), parent);
+    case ControlKind::kListBox:
+        return new ListBox(spec.Has(dlg::kSort), spec.Has(dlg::kMultiSelect), parent);
     case ControlKind::kListView: {
-        auto* view = new QTreeWidget(parent);
-        view->setRootIsDecorated(false);
+        auto* view = new ListView(spec.Has(dlg::kSort), spec.Has(dlg::kMultiSelect), parent);
         view->setHeaderHidden(!spec.Has(dlg::kReport));
-        view->setSelectionMode(spec.Has(dlg::kMultiSelect) ? QAbstractItemView::ExtendedSelection
-                                                            : QAbstractItemView::SingleSelection);
         return view;
     }
-    case ControlKind::kTree: {
-        auto* tree = new QTreeWidget(parent);
-        tree->setHeaderHidden(true);
-        tree->setRootIsDecorated(spec.Has(dlg::kLinesAtRoot));
-        return tree;
-    }
+    case ControlKind::kTree:
+        return new TreeControl(spec.Has(dlg::kLinesAtRoot), parent);
     case ControlKind::kButton: {
-        auto* button = new QPushButton(Text(spec), parent);
+        auto* button = new PushButton(Text(spec), parent);
         button->setDefault(spec.Has(dlg::kDefault));
         return button;
     }
     case ControlKind::kCheckBox:
-        return new QCheckBox(Text(spec), parent);
+        return new CheckBox(Text(spec), parent);
     case ControlKind::kRadio:
-        return new QRadioButton(Text(spec), parent);
+        return new RadioButton(Text(spec), parent);
     case ControlKind::kUpDown:
-        return new QScrollBar(Qt::Vertical, parent);
-    case ControlKind::kSlider: {
-        auto* slider = new QSlider(spec.Has(dlg::kVertical) ? Qt::Vertical : Qt::Horizontal, parent);
-        if (spec.Has(dlg::kAutoTicks)) {
-            slider->setTickPosition(QSlider::TicksBelow);
-        }
-        return slider;
-    }
+        return new UpDown(spec.Has(dlg::kWrap), parent);
+    case ControlKind::kSlider:
+        return new SliderControl(spec.Has(dlg::kVertical) ? Qt::Vertical : Qt::Horizontal, spec.Has(dlg::kAutoTicks),
+                                 parent);
     case ControlKind::kRichEdit: {
-        auto* edit = new QTextEdit(parent);
+        auto* edit = new RichEdit(parent);
         edit->setReadOnly(spec.Has(dlg::kReadOnly));
         return edit;
     }
@@ -149,6 +131,7 @@ std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& 
     std::vector<QWidget*> controls(dialog.controls.size(), nullptr);
     std::vector<QLabel*> labels(dialog.controls.size(), nullptr);
     QButtonGroup* radios = nullptr;
+    QWidget* previous = nullptr;
     for (const PlacedControl& placed : layout.controls) {
         if (placed.index < 0) {
             auto* label = new QLabel(QString::fromUtf8(dialog.controls[placed.labelOf].text), host);
@@ -171,6 +154,11 @@ std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& 
         if (spec.Has(dlg::kNoTabStop)) {
             w->setFocusPolicy(Qt::ClickFocus);
         }
+        // An up-down's buddy is the control before it.
+        if (auto* spin = qobject_cast<UpDown*>(w); spin && previous) {
+            spin->SetBuddy(previous);
+        }
+        previous = w;
         if (QLabel* label = labels[placed.index]) {
             label->setBuddy(w);
             label->setEnabled(w->isEnabled());

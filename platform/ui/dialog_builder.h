@@ -21,7 +21,8 @@ public:
     static std::vector<QWidget*> Build(QWidget* host, const DialogTemplate& dialog,
                                        const ControlFactory& factory = {});
 
-    // The plain Qt widget of a control kind.
+    // The control of a kind: EditBox, ComboBox, TreeControl... (the classes that report to
+    // their dialog), a group box or a plain widget for kCustom.
     static QWidget* MakeDefaultControl(const ControlSpec& spec, QWidget* parent);
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+// The window a display shows in, as a display widget: the library's pictures go to the widget,
+// the window's place, state and frame come from it.
+#include "library/display_presenter.h"
+
+namespace platform {
+class DisplayWidget;
+}
+
+class WidgetPresenter : public DisplayPresenter {
+public:
+    explicit WidgetPresenter(platform::DisplayWidget* widget) : widget_(widget) {}
+
+    platform::DisplayWidget* Widget() const { return widget_; }
+
+    Rect ClientRect() override;
+    void Show(const PixelBuffer& picture, const Rect& rect) override;
+    Rect WindowRect() override;
+    void MoveWindow(const Rect& rect) override;
+    bool IsMinimized() override;
+    void SetSystemMenu(bool shown) override;
+    bool EnterFullScreen(int width, int height, int bitsPerPixel) override;
+    void LeaveFullScreen() override;
+
+private:
+    platform::DisplayWidget* widget_;
+};

@@ -1,0 +1,152 @@
+// Drawing large sprite frames and finding the dominant colours of a large picture, each timed
+// beside a baseline on the same data in the same run. The counter "ratio" is the drawing time
+// over the baseline's: a copy of the destination rows with memcpy, or one plain pass over the
+// picture's pixels.
+#include "library/bitmap_surface.h"
+#include "library/pixel_format.h"
+#include "library/shade_tables.h"
+#include "library/sprite.h"
+#include "library/tests/sprite_fixture.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kSide = 1024;
+
+using Clock = std::chrono::steady_clock;
+
+// One frame of kSide x kSide: raw, or run-length coded with a ring of transparent pixels and
+// a speckled fill (about a third transparent); `shades` of every 3 solid pixels take light and
+// shadow values.
+std::unique_ptr<Sprite> LargeFrame(bool raw, int shades)
+{
+    SpriteFixture f;
+    f.frameWidth = f.frameHeight = kSide;
+    f.rows = f.columns = 1;
+    std::vector<uint8_t> box(static_cast<size_t>(kSide) * kSide, 0);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const double d = std::hypot(x - kSide / 2, y - kSide / 2);
+            const bool hole = !raw && (d > kSide / 2 - 8 || (d < kSide / 5 && (x * 13 + y * 7) % 11 == 0) || (x / 40 + y / 40) % 3 == 0);
+            if (hole)
+                continue;
+            const int n = x * 7 + y * 3;
+            box[static_cast<size_t>(y) * kSide + x] = static_cast<uint8_t>(n % 3 < shades ? 216 + n % 40 : 1 + n % 215);
+        }
+    if (raw) {
+        f.compileFlags = 0x80;
+        f.pixels = box;
+        f.frames.push_back(SpriteFrame{0, 0, kSide, kSide, 0});
+    } else {
+        f.compileFlags = 0;
+        f.frames.push_back(AddRleFrame(f.pixels, 0, 0, box, kSide, kSide));
+    }
+    return std::make_unique<Sprite>(f.Build(), false);
+}
+
+// Draws the frame with `flags` into a kSide x kSide surface, and copies as many rows with memcpy.
+void DrawAgainstCopy(benchmark::State& state, bool raw, int shades, uint32_t flags, bool tint = false)
+{
+    InitShadeTables(kPixelFormat565);
+    {
+        auto sprite = LargeFrame(raw, shades);
+        sprite->SetTint(tint, 0x4080C0);
+        PixelBuffer memory(kSide, kSide, kPixelFormat565), from(kSide, kSide, kPixelFormat565);
+        std::memset(from.Bits(), 0x5A, static_cast<size_t>(from.Pitch()) * kSide);
+        Surface target(&memory);
+        target.SetClip(0, 0, -1, -1);
+        double drawSeconds = 0, copySeconds = 0;
+        for (auto _ : state) {
+            const auto t0 = Clock::now();
+            sprite->Draw(0, target, 0, 0, flags);
+            benchmark::DoNotOptimize(memory.Bits());
+            benchmark::ClobberMemory();
+            const auto t1 = Clock::now();
+            for (int y = 0; y < kSide; ++y)
+                std::memcpy(memory.Row(y), from.Row(y), kSide * sizeof(uint16_t));
+            benchmark::DoNotOptimize(memory.Bits());
+            benchmark::ClobberMemory();
+            const auto t2 = Clock::now();
+            drawSeconds += std::chrono::duration<double>(t1 - t0).count();
+            copySeconds += std::chrono::duration<double>(t2 - t1).count();
+        }
+        state.counters["ratio"] = copySeconds > 0 ? drawSeconds / copySeconds : 0;
+        state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kSide * kSide);
+    }
+    FreeShadeTables();
+}
+
+void BM_OpaqueRawBlit(benchmark::State& state)
+{
+    DrawAgainstCopy(state, true, 0, 3);
+}
+
+void BM_TransparentRunLengthBlit(benchmark::State& state)
+{
+    DrawAgainstCopy(state, false, 0, 3);
+}
+
+void BM_LightAndShadowBlit(benchmark::State& state)
+{
+    DrawAgainstCopy(state, false, 1, 3);
+}
+
+void BM_HalfTranslucentBlit(benchmark::State& state)
+{
+    DrawAgainstCopy(state, false, 0, 6);
+}
+
+void BM_MirroredTintedBlit(benchmark::State& state)
+{
+    DrawAgainstCopy(state, false, 1, 3 | 0x600 | 20 << 16, true);
+}
+
+// The 2,048 x 2,048 picture: smooth colour fields with noise, a few thousand colours.
+void BM_DominantColors(benchmark::State& state)
+{
+    constexpr int kPicture = 2048;
+    BitmapSurface picture(nullptr, kPicture, kPicture, true);
+    PixelBuffer& b = *picture.Buffer();
+    for (int y = 0; y < kPicture; ++y)
+        for (int x = 0; x < kPicture; ++x) {
+            const int noise = (x * 7919 + y * 104729) % 5;
+            b.WritePixel(x, y, PackRgb(kPixelFormat565, (x / 8 + noise) & 0xFF, (y / 8 + noise) & 0xFF, (x + y) / 64 * 16 & 0xFF));
+        }
+    std::vector<uint32_t> colours(static_cast<size_t>(state.range(0)));
+    const Rect all{0, 0, kPicture, kPicture};
+    double findSeconds = 0, passSeconds = 0;
+    int found = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        found = picture.DominantColors(all, colours);
+        benchmark::DoNotOptimize(colours.data());
+        const auto t1 = Clock::now();
+        uint64_t sum = 0;
+        for (int y = 0; y < kPicture; ++y) {
+            const uint16_t* row = reinterpret_cast<const uint16_t*>(b.Row(y));
+            for (int x = 0; x < kPicture; ++x)
+                sum += row[x];
+        }
+        benchmark::DoNotOptimize(sum);
+        const auto t2 = Clock::now();
+        findSeconds += std::chrono::duration<double>(t1 - t0).count();
+        passSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ratio"] = passSeconds > 0 ? findSeconds / passSeconds : 0;
+    state.counters["colours"] = found;
+}
+
+} // namespace
+
+BENCHMARK(BM_OpaqueRawBlit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TransparentRunLengthBlit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LightAndShadowBlit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HalfTranslucentBlit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MirroredTintedBlit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DominantColors)->Arg(16)->Arg(512)->Unit(benchmark::kMillisecond);

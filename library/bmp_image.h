@@ -1,0 +1,36 @@
+#pragma once
+// A BMP image as bitmap surfaces load it: a .bmp file, or a bitmap resource (the same without
+// the 14-byte file header). Uncompressed images of 1, 4, 8, 16, 24 and 32 bits per pixel, and
+// 16 and 32 bits with colour masks, bottom-up or top-down. Every size, count and offset is
+// checked against the bytes; what does not fit is refused.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+class BmpImage {
+public:
+    static std::optional<BmpImage> Read(std::span<const uint8_t> bytes, bool withFileHeader);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int BitCount() const { return bitCount_; }
+    // The colour table of an image of 8 bits or fewer (0x00RRGGBB), else empty.
+    const std::vector<uint32_t>& ColorTable() const { return table_; }
+    // Pixel (x, y), the top row being 0, inside the image: its colour 0x00RRGGBB, and its
+    // colour table index (-1 for images without a table). Indices past the table are black.
+    uint32_t Color(int x, int y) const;
+    int Index(int x, int y) const;
+
+private:
+    uint32_t Raw(int x, int y) const;
+
+    int width_ = 0;
+    int height_ = 0;
+    int bitCount_ = 0;
+    bool topDown_ = false;
+    size_t stride_ = 0;
+    uint32_t masks_[3] = {};  // red, green, blue for 16 and 32 bits
+    std::vector<uint32_t> table_;
+    std::vector<uint8_t> pixels_;
+};

@@ -1,0 +1,374 @@
+// The pixel engine of the sprite modes: one frame onto a 16-bit surface, walking the run-length
+// code in place, mirrored and clipped, each sprite pixel combined with the destination as the
+// mode says.
+#include "library/blit_flags.h"
+#include "library/pixel_format.h"
+#include "library/rect_clip.h"
+#include "library/shade_tables.h"
+#include "library/sprite.h"
+#include "library/sprite_blit_wide.h"
+#include "library/sprite_draw_state.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+// The pixel rules; the names follow the modes that choose them.
+enum BlitState {
+    kOpaque = 0,        // every value through the palette
+    kShadeOnly = 1,     // every value shades the destination
+    kSolidAndShade = 2, // solid through the palette, the rest shades
+    kSolidOnly = 3,
+    kShadeNonSolid = 4,
+    kEighth = 5,        // 1/8 sprite, 7/8 background
+    kQuarter = 6,
+    kHalf = 7,
+    kThreeQuarters = 8,
+    kSevenEighths = 9,
+    kStippleSparse = 10,  // about one pixel in four
+    kStippleSparse2 = 11,
+    kCheckerboard = 12,
+    kStippleDense = 13,   // about three pixels in four
+    kStippleDense2 = 14,
+    kTintShade = 15,      // every value shades the tint colour
+    kSolidAndTint = 16,
+};
+
+struct BlitContext {
+    const uint8_t* code = nullptr;  // the pixel data
+    const int32_t* starts = nullptr;
+    Rect src;  // in the unmirrored frame's coordinates
+    int dstLeft = 0;
+    uint8_t* bits = nullptr;
+    int pitch = 0;
+    int firstRow = 0;
+    int rowStep = 1;
+    const uint16_t* palette = nullptr;
+    const ShadeTable* const* tables = nullptr;
+    int usable = 256;
+    // For AllSolid: the usable count u in every byte as 256 - u (u above 128) or 128 - u.
+    uint32_t solidAdd = 0;
+    bool solidAbove128 = false;
+    uint32_t mask = 0;
+    uint16_t tint = 0;
+    int phase = 0;
+};
+
+inline uint32_t Mix(uint32_t x, uint32_t y, uint32_t m)
+{
+    return ((x & m) + (y & m)) >> 1;
+}
+
+// One sprite pixel value v onto the destination pixel d. `at` is the code byte's offset in the
+// pixel data, `address` the destination's place in pixels from the start of the surface memory.
+template <int S>
+inline void Apply(uint16_t& d, unsigned v, const BlitContext& c, ptrdiff_t at, ptrdiff_t address, int phase)
+{
+    const bool solid = static_cast<int>(v) < c.usable;
+    const uint32_t m = c.mask;
+    if constexpr (S == kOpaque) {
+        d = c.palette[v];
+    } else if constexpr (S == kShadeOnly || S == kTintShade) {
+        if (const ShadeTable* t = c.tables[v])
+            d = t->Shade(S == kShadeOnly ? d : c.tint);
+    } else if constexpr (S == kSolidAndShade || S == kSolidAndTint || S == kShadeNonSolid) {
+        if (solid) {
+            if constexpr (S != kShadeNonSolid)
+                d = c.palette[v];
+        } else if (const ShadeTable* t = c.tables[v]) {
+            d = t->Shade(S == kSolidAndTint ? c.tint : d);
+        }
+    } else if constexpr (S == kSolidOnly) {
+        if (solid)
+            d = c.palette[v];
+    } else if constexpr (S >= kEighth && S <= kSevenEighths) {
+        if (!solid)
+            return;
+        const uint32_t s = c.palette[v];
+        uint32_t r = d;
+        if constexpr (S == kEighth)
+            r = Mix(Mix(Mix(s, r, m), r, m), r, m);
+        else if constexpr (S == kQuarter)
+            r = Mix(Mix(s, r, m), r, m);
+        else if constexpr (S == kHalf)
+            r = Mix(s, r, m);
+        else if constexpr (S == kThreeQuarters)
+            r = Mix(Mix(r, s, m), s, m);
+        else
+            r = Mix(Mix(Mix(r, s, m), s, m), s, m);
+        d = static_cast<uint16_t>(r);
+    } else if constexpr (S == kStippleSparse || S == kStippleSparse2) {
+        if (solid && at % 4 == 0)
+            d = c.palette[v];
+    } else if constexpr (S == kStippleDense || S == kStippleDense2) {
+        if (solid && at % 4 != 0)
+            d = c.palette[v];
+    } else if constexpr (S == kCheckerboard) {
+        if (solid && ((address - phase) & 1) != 0)
+            d = c.palette[v];
+    }
+}
+
+// Four palette colours of four values (bytes of v, first value lowest) stored at once at
+// `to`, the lowest address: in the values' order, or reversed for mirrored rows.
+template <bool Reversed>
+inline void LookUp4(uint16_t* to, uint32_t v, const uint16_t* palette)
+{
+    uint64_t a = palette[v & 0xFF], b = palette[v >> 8 & 0xFF], c = palette[v >> 16 & 0xFF], d = palette[v >> 24];
+    if constexpr (Reversed) {
+        std::swap(a, d);
+        std::swap(b, c);
+    }
+    const uint64_t four = a | b << 16 | c << 32 | d << 48;
+    std::memcpy(to, &four, 8);
+}
+
+inline uint32_t Load4(const uint8_t* p)
+{
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// Whether all four bytes of v are solid values, tested at once: a byte's top bit ends up set
+// when it is at or above the usable colour count.
+inline bool AllSolid(uint32_t v, const BlitContext& c)
+{
+    const uint32_t high = ((v & 0x7F7F7F7F) + c.solidAdd) & 0x80808080;
+    return ((c.solidAbove128 ? high & v : high | (v & 0x80808080)) & 0x80808080) == 0;
+}
+
+// Whether a state draws solid values through the palette, four at once.
+template <int S>
+constexpr bool kCopiesSolidRuns = S == kOpaque || S == kSolidOnly || S == kSolidAndShade || S == kSolidAndTint;
+
+// One group of n literals, all inside the source rectangle; d is where the first one lands.
+template <int S, bool Mirror>
+inline void Run(uint16_t* d, const uint8_t* p, int n, const BlitContext& c, uint16_t* memory, int phase)
+{
+    int k = 0;
+    if constexpr (kCopiesSolidRuns<S> && std::endian::native == std::endian::little) {
+        // Fours, the last one overlapping the one before: rewriting a pixel with the same
+        // colour changes nothing.
+        if (n >= 4 && (S == kOpaque || c.usable > 0)) {
+            while (true) {
+                const uint32_t v = Load4(p + k);
+                if (S != kOpaque && c.usable < 256 && !AllSolid(v, c))
+                    break;
+                LookUp4<Mirror>(Mirror ? d - k - 3 : d + k, v, c.palette);
+                if (k == n - 4)
+                    return;
+                k = std::min(k + 4, n - 4);
+            }
+        }
+    }
+    for (; k < n; ++k) {
+        uint16_t* to = Mirror ? d - k : d + k;
+        Apply<S>(*to, p[k], c, p + k - c.code, to - memory, phase);
+    }
+}
+
+template <int S, bool Mirror>
+void BlitRows(const BlitContext& c)
+{
+    uint16_t* const memory = reinterpret_cast<uint16_t*>(c.bits);
+    const int rows = c.src.Height(), width = c.src.Width();
+    const int left = c.src.left, right = c.src.right;
+    for (int i = 0; i < rows; ++i) {
+        const int64_t y = c.firstRow + int64_t{i} * c.rowStep;
+        uint16_t* row = reinterpret_cast<uint16_t*>(c.bits + y * c.pitch);
+        // The pixel that source column `left` lands on; mirrored rows run right to left.
+        uint16_t* origin = Mirror ? row + c.dstLeft + width - 1 : row + c.dstLeft;
+        const int phase = c.phase + i;
+        const uint8_t* p = c.code + c.starts[c.src.top + i];
+        const uint8_t* const end = c.code + c.starts[c.src.top + i + 1];
+        int x = 0;
+        while (p < end) {
+            const unsigned control = *p++;
+            x += static_cast<int>(control >> 4);
+            if (x >= right)
+                break;
+            const int n = static_cast<int>(std::min<ptrdiff_t>(control & 15, end - p));
+            // Groups cut by the source rectangle's edges lose their literals outside it.
+            const int first = std::max(x, left), last = std::min(x + n, right);
+            if (first < last)
+                Run<S, Mirror>(Mirror ? origin - (first - left) : origin + (first - left), p + (first - x), last - first, c, memory, phase);
+            p += n;
+            x += n;
+        }
+    }
+}
+
+template <int S>
+void BlitState(const BlitContext& c, bool mirror)
+{
+    if (mirror)
+        BlitRows<S, true>(c);
+    else
+        BlitRows<S, false>(c);
+}
+
+// The states that copy solid values through the palette, a row at a time on the wide path.
+void BlitWide(int state, const BlitContext& c, bool mirror)
+{
+    WideRunLengthRow row;
+    row.palette = c.palette;
+    row.mirror = mirror;
+    row.left = c.src.left;
+    row.right = c.src.right;
+    row.usable = state == kOpaque ? 256 : c.usable;
+    row.tables = state == kSolidAndShade || state == kSolidAndTint ? c.tables : nullptr;
+    row.shadeTint = state == kSolidAndTint;
+    row.tint = c.tint;
+    const int width = c.src.Width();
+    for (int i = 0; i < c.src.Height(); ++i) {
+        uint16_t* line = reinterpret_cast<uint16_t*>(c.bits + (c.firstRow + int64_t{i} * c.rowStep) * c.pitch);
+        row.origin = mirror ? line + c.dstLeft + width - 1 : line + c.dstLeft;
+        row.code = c.code + c.starts[c.src.top + i];
+        row.end = c.code + c.starts[c.src.top + i + 1];
+        row.Draw();
+    }
+}
+
+void Blit(int state, const BlitContext& c, bool mirror)
+{
+    if (WideBlitsOn() && (state == kOpaque || state == kSolidOnly || state == kSolidAndShade || state == kSolidAndTint)) {
+        BlitWide(state, c, mirror);
+        return;
+    }
+    switch (state) {
+    case kOpaque: BlitState<kOpaque>(c, mirror); break;
+    case kShadeOnly: BlitState<kShadeOnly>(c, mirror); break;
+    case kSolidAndShade: BlitState<kSolidAndShade>(c, mirror); break;
+    case kSolidOnly: BlitState<kSolidOnly>(c, mirror); break;
+    case kShadeNonSolid: BlitState<kShadeNonSolid>(c, mirror); break;
+    case kEighth: BlitState<kEighth>(c, mirror); break;
+    case kQuarter: BlitState<kQuarter>(c, mirror); break;
+    case kHalf: BlitState<kHalf>(c, mirror); break;
+    case kThreeQuarters: BlitState<kThreeQuarters>(c, mirror); break;
+    case kSevenEighths: BlitState<kSevenEighths>(c, mirror); break;
+    case kStippleSparse:
+    case kStippleSparse2: BlitState<kStippleSparse>(c, mirror); break;
+    case kCheckerboard: BlitState<kCheckerboard>(c, mirror); break;
+    case kStippleDense:
+    case kStippleDense2: BlitState<kStippleDense>(c, mirror); break;
+    case kTintShade: BlitState<kTintShade>(c, mirror); break;
+    case kSolidAndTint: BlitState<kSolidAndTint>(c, mirror); break;
+    default: break;
+    }
+}
+
+// The state of a mode for this sprite; -1 when the mode draws nothing.
+int StateOfMode(int mode, int usable, bool noPixels, int stipple)
+{
+    const bool allSolid = usable >= 256;
+    switch (mode) {
+    case 3: return allSolid ? kOpaque : noPixels ? kShadeOnly : kSolidAndShade;
+    case 4: case 5: case 6: case 7: case 8: return (stipple ? kStippleSparse : kEighth) + mode - 4;
+    case 9: return allSolid ? kOpaque : noPixels ? -1 : kSolidOnly;
+    case 10: return noPixels ? kShadeOnly : allSolid ? -1 : kShadeNonSolid;
+    case 11: return kCheckerboard;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+void Sprite::BlitFrame(Surface& target, const Rect& sourceRect, const Rect& destination, uint32_t flags, const uint16_t* palette)
+{
+    const SpriteDrawState& drawing = g_spriteDrawState;
+    PixelBuffer* memory = target.Buffer();
+    if (!palette || !ValidFrame(drawing.frame) || !memory || memory->BytesPerPixel() != 2)
+        return;
+    const SpriteFrame& f = frames_[drawing.frame];
+    const int w = std::abs(static_cast<int>(f.width)), h = std::abs(static_cast<int>(f.height));
+
+    // One size for both rectangles, inside the frame's box and inside the target's memory:
+    // nothing outside either is read or written, whatever the caller's rectangles say.
+    Rect src = sourceRect, dst = destination;
+    const int64_t width = std::min<int64_t>(int64_t{src.right} - src.left, int64_t{dst.right} - dst.left);
+    const int64_t height = std::min<int64_t>(int64_t{src.bottom} - src.top, int64_t{dst.bottom} - dst.top);
+    if (width <= 0 || height <= 0)
+        return;
+    src.right = OffsetCoord(src.left, width);
+    src.bottom = OffsetCoord(src.top, height);
+    dst.right = OffsetCoord(dst.left, width);
+    dst.bottom = OffsetCoord(dst.top, height);
+    CutAlike(src, dst, Rect{0, 0, w, h});
+    CutAlike(dst, src, Rect{0, 0, memory->Width(), memory->Height()});
+    if (src.IsEmpty() || dst.IsEmpty() || src.Width() != dst.Width() || src.Height() != dst.Height())
+        return;
+
+    int pitch = 0, bytes = 0;
+    uint8_t* bits = target.Lock(&pitch, &bytes);
+    if (!bits)
+        return;
+    const int64_t size = static_cast<int64_t>(pixels_.size());
+    if (IsRaw()) {
+        // Raw frames: an opaque copy through the palette, whatever the mode and mirroring.
+        const bool wide = WideBlitsOn();
+        for (int row = 0; row < src.Height(); ++row) {
+            const int64_t start = f.offset + int64_t{src.top + row} * header_.frameWidth + src.left;
+            if (start < 0 || start >= size)
+                break;
+            const int64_t n = std::min<int64_t>(src.Width(), size - start);
+            const uint8_t* from = pixels_.data() + start;
+            uint16_t* to = reinterpret_cast<uint16_t*>(bits + int64_t{dst.top + row} * pitch) + dst.left;
+            if (wide) {
+                WideLookupRow(to, from, static_cast<int>(n), palette);
+                continue;
+            }
+            int64_t i = 0;
+            if constexpr (std::endian::native == std::endian::little)
+                for (; i + 4 <= n; i += 4)
+                    LookUp4<false>(to + i, Load4(from + i), palette);
+            for (; i < n; ++i)
+                to[i] = palette[from[i]];
+        }
+        target.Unlock();
+        return;
+    }
+
+    int state = StateOfMode(BlitFlags::Mode(flags), usableColors_, (header_.compileFlags & SpriteHeader::kNoPixels) != 0,
+                            drawing.stipple);
+    std::array<int32_t, kMaxBoxRows + 1> starts;
+    if (state < 0 || !RowStarts(f, starts)) {
+        target.Unlock();
+        return;
+    }
+    if (tintOn_ && state == kShadeOnly)
+        state = kTintShade;
+    else if (tintOn_ && state == kSolidAndShade)
+        state = kSolidAndTint;
+
+    if (drawing.verticalMirror)
+        src = Rect{src.left, h - src.bottom, src.right, h - src.top};
+    if (drawing.horizontalMirror)
+        src = Rect{w - src.right, src.top, w - src.left, src.bottom};
+
+    BlitContext c;
+    c.code = pixels_.data();
+    c.starts = starts.data();
+    c.src = src;
+    c.dstLeft = dst.left;
+    c.bits = bits;
+    c.pitch = pitch;
+    c.firstRow = drawing.verticalMirror ? dst.bottom - 1 : dst.top;
+    c.rowStep = drawing.verticalMirror ? -1 : 1;
+    c.palette = palette;
+    c.tables = g_shadeTables.indexTables;
+    c.usable = usableColors_;
+    if (c.usable > 0 && c.usable < 256) {
+        c.solidAbove128 = c.usable > 128;
+        c.solidAdd = static_cast<uint32_t>(c.solidAbove128 ? 256 - c.usable : 128 - c.usable) * 0x01010101u;
+    }
+    c.mask = LibraryPixelFormat() == kPixelFormat565 ? 0xF7DF : 0x7BDF;
+    c.tint = tintColor_;
+    c.phase = drawing.stippleParity + static_cast<int>((flags >> 12) & 1) + (c.firstRow & 1);
+    Blit(state, c, drawing.horizontalMirror);
+    target.Unlock();
+}

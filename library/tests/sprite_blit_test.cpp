@@ -1,0 +1,483 @@
+#include "library/blit_flags.h"
+#include "library/pixel_format.h"
+#include "library/shade_tables.h"
+#include "library/sprite.h"
+#include "library/sprite_blit_wide.h"
+#include "library/sprite_draw_state.h"
+#include "library/tests/colour_fixture.h"
+#include "library/tests/draw_fixture.h"
+#include "library/tests/surface_fixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFormats[] = {kPixelFormat555, kPixelFormat565};
+
+std::string FormatName(int format)
+{
+    return format == kPixelFormat555 ? "5-5-5" : "5-6-5";
+}
+
+// Channels of a 16-bit pixel as stored: 5, 5 or 6, 5 bits.
+struct Fields {
+    int r, g, b;
+    bool operator==(const Fields&) const = default;
+};
+
+Fields FieldsOf(int format, uint32_t pixel)
+{
+    if (format == kPixelFormat555)
+        return {static_cast<int>(pixel >> 10 & 31), static_cast<int>(pixel >> 5 & 31), static_cast<int>(pixel & 31)};
+    return {static_cast<int>(pixel >> 11 & 31), static_cast<int>(pixel >> 5 & 63), static_cast<int>(pixel & 31)};
+}
+
+std::ostream& operator<<(std::ostream& os, const Fields& f)
+{
+    return os << "(" << f.r << ", " << f.g << ", " << f.b << ")";
+}
+
+// Every test runs on both paths of the blitter: one pixel at a time, and wide where the
+// processor has it (else that run repeats the first).
+class SpriteBlit : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { SetWideBlits(GetParam()); }
+    void TearDown() override
+    {
+        SetWideBlits(true);
+        SetStippleTranslucency(0);
+        SetStippleParity(0, 1);
+    }
+};
+
+uint16_t Shaded(int v, uint16_t under)
+{
+    return g_shadeTables.indexTables[v]->Shade(under);
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Paths, SpriteBlit, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Wide" : "OneAtATime"; });
+
+TEST_P(SpriteBlit, ModesTreatSolidLightAndShadowPixelsAsTheModeSays)
+{
+    // What becomes of a pixel value: left alone, the palette colour, the destination shaded
+    // through the value's table, the tint colour shaded, or half the palette colour.
+    enum Outcome { Keep, Pal, ShadeDst, ShadeTint, Half };
+    struct Case {
+        const char* name;
+        int mode;
+        int light, shadow;
+        int32_t compileFlags;
+        bool tint;
+        Outcome solid, shades;
+    };
+    const Case cases[] = {
+        {"normal", 3, 32, 8, 0, false, Pal, ShadeDst},
+        {"normal without light colours", 3, 0, 0, 0, false, Pal, Pal},
+        {"normal, no-pixels sprite", 3, 32, 8, 0x10, false, Keep, ShadeDst},
+        {"normal, tinted", 3, 32, 8, 0, true, Pal, ShadeTint},
+        {"normal, no-pixels sprite tinted", 3, 32, 8, 0x10, true, Keep, ShadeTint},
+        {"half translucent", 6, 32, 8, 0, false, Half, Keep},
+        {"half translucent, tinted", 6, 32, 8, 0, true, Half, Keep},
+        {"solid only", 9, 32, 8, 0, false, Pal, Keep},
+        {"solid only without light colours", 9, 0, 0, 0, false, Pal, Pal},
+        {"solid only, no-pixels sprite", 9, 32, 8, 0x10, false, Keep, Keep},
+        {"solid only, tinted", 9, 32, 8, 0, true, Pal, Keep},
+        {"shades only", 10, 32, 8, 0, false, Keep, ShadeDst},
+        {"shades only, tinted", 10, 32, 8, 0, true, Keep, ShadeDst},
+        {"shades only, no-pixels sprite", 10, 32, 8, 0x10, false, Keep, ShadeDst},
+        {"shades only, no-pixels sprite tinted", 10, 32, 8, 0x10, true, Keep, ShadeTint},
+        {"shades only without light colours", 10, 0, 0, 0, false, Keep, Keep},
+        {"unused mode", 12, 32, 8, 0, false, Keep, Keep},
+    };
+    // Solid values, a transparent gap, light values at both ends, shadow values at both ends.
+    const std::vector<uint8_t> values = {5, 0, 215, 216, 247, 248, 255, 1};
+    const uint32_t tintRgb = 0x3060F0, backRgb = 0x608040;
+    for (int format : kFormats) {
+        ScopedShadeTables tables(format);
+        const uint16_t back = RgbToPixel(format, backRgb), tint = RgbToPixel(format, tintRgb);
+        const uint32_t mask = format == kPixelFormat565 ? 0xF7DF : 0x7BDF;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(FormatName(format) + ", " + c.name);
+            OneFrame f;
+            f.box = values;
+            f.w = static_cast<int>(values.size());
+            f.h = 1;
+            f.light = c.light;
+            f.shadow = c.shadow;
+            f.compileFlags = c.compileFlags;
+            auto sprite = f.Make();
+            sprite->SetTint(c.tint, tintRgb);
+            TestSurface t(10, 1, format);
+            t.Fill(back);
+            sprite->DrawFrameAt(0, t.surface, 1, 0, static_cast<uint32_t>(c.mode));
+            EXPECT_EQ(t.At(0, 0), back);
+            EXPECT_EQ(t.At(9, 0), back);
+            for (size_t i = 0; i < values.size(); ++i) {
+                const int v = values[i];
+                const Outcome o = v == 0 ? Keep : v < 256 - c.light - c.shadow ? c.solid : c.shades;
+                uint32_t expected = back;
+                switch (o) {
+                case Keep: break;
+                case Pal: expected = FixturePixel(format, v); break;
+                case ShadeDst: expected = Shaded(v, back); break;
+                case ShadeTint: expected = Shaded(v, tint); break;
+                case Half: expected = ((FixturePixel(format, v) & mask) + (back & mask)) >> 1; break;
+                }
+                EXPECT_EQ(t.At(1 + static_cast<int>(i), 0), expected) << "value " << v;
+            }
+        }
+    }
+}
+
+TEST_P(SpriteBlit, TranslucentModesMixWithinTheMask)
+{
+    struct Case {
+        int format;
+        int mode;
+        uint32_t sprite, back;
+        Fields expected;
+    };
+    const Case cases[] = {
+        // White over black: each step halves after the mask drops the low bit of every field.
+        {kPixelFormat565, 4, 0xFFFFFF, 0x000000, {3, 7, 3}},
+        {kPixelFormat565, 5, 0xFFFFFF, 0x000000, {7, 15, 7}},
+        {kPixelFormat565, 6, 0xFFFFFF, 0x000000, {15, 31, 15}},
+        {kPixelFormat565, 7, 0xFFFFFF, 0x000000, {22, 46, 23}},
+        {kPixelFormat565, 8, 0xFFFFFF, 0x000000, {26, 54, 27}},
+        {kPixelFormat555, 4, 0xFFFFFF, 0x000000, {3, 3, 3}},
+        {kPixelFormat555, 5, 0xFFFFFF, 0x000000, {7, 7, 7}},
+        {kPixelFormat555, 6, 0xFFFFFF, 0x000000, {15, 15, 15}},
+        {kPixelFormat555, 7, 0xFFFFFF, 0x000000, {22, 22, 23}},
+        {kPixelFormat555, 8, 0xFFFFFF, 0x000000, {26, 26, 27}},
+        // A colour over itself keeps only the bits the mask lets through.
+        {kPixelFormat565, 8, 0xFFFFFF, 0xFFFFFF, {30, 62, 31}},
+        {kPixelFormat555, 8, 0xFFFFFF, 0xFFFFFF, {30, 30, 31}},
+        // Black over white at a quarter: 3/4 of white survives.
+        {kPixelFormat565, 5, 0x000000, 0xFFFFFF, {22, 46, 23}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FormatName(c.format) + ", mode " + std::to_string(c.mode));
+        ScopedShadeTables tables(c.format);
+        OneFrame f;
+        f.box = {9, 9};
+        f.w = 2;
+        f.h = 1;
+        f.Colour(9, c.sprite);
+        auto sprite = f.Make();
+        TestSurface t(2, 1, c.format);
+        t.Fill(RgbToPixel(c.format, c.back));
+        sprite->DrawFrameAt(0, t.surface, 0, 0, static_cast<uint32_t>(c.mode));
+        EXPECT_EQ(FieldsOf(c.format, t.At(0, 0)), c.expected);
+        EXPECT_EQ(t.At(1, 0), t.At(0, 0));
+    }
+}
+
+TEST_P(SpriteBlit, StipplesChooseByCodePlaceOrCheckerboard)
+{
+    ScopedShadeTables tables(kPixelFormat565);
+    // One row of 12 solid pixels: the row length byte at 0, the control byte at 1, literal k at
+    // offset 2 + k of the pixel data.
+    OneFrame row;
+    row.box.assign(12, 9);
+    row.w = 12;
+    row.h = 1;
+    auto sprite = row.Make();
+    const uint16_t back = 0x1234, pen = FixturePixel(kPixelFormat565, 9);
+    struct Case {
+        int mode;
+        bool stipple;
+        bool (*drawn)(int k);
+    };
+    const Case cases[] = {
+        {4, true, [](int k) { return (2 + k) % 4 == 0; }},
+        {5, true, [](int k) { return (2 + k) % 4 == 0; }},
+        {7, true, [](int k) { return (2 + k) % 4 != 0; }},
+        {8, true, [](int k) { return (2 + k) % 4 != 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        SetStippleTranslucency(c.stipple);
+        TestSurface t(12, 1, kPixelFormat565);
+        t.Fill(back);
+        sprite->DrawFrameAt(0, t.surface, 0, 0, static_cast<uint32_t>(c.mode));
+        for (int k = 0; k < 12; ++k)
+            EXPECT_EQ(t.At(k, 0), c.drawn(k) ? pen : back) << k;
+    }
+
+    // The checkerboard: drawn where x - (parity + flag bit 12 + y) is odd, alternating by row,
+    // mirrored or not; mode 6 turns into it when the stipple switch is on.
+    OneFrame block;
+    block.box.assign(5 * 4, 9);
+    block.w = 5;
+    block.h = 4;
+    auto square = block.Make();
+    struct Board {
+        int mode;
+        bool stipple;
+        int parityA, parityB;
+        uint32_t extra;
+    };
+    const Board boards[] = {
+        {11, false, 0, 1, 0},
+        {11, false, 1, 1, 0},
+        {11, false, 0, 1, BlitFlags::kStipplePhase},
+        {11, false, 2, 4, BlitFlags::kStipplePhase | BlitFlags::kVerticalMirror},
+        {6, true, 0, 1, 0},
+        {6, true, 3, 3, BlitFlags::kHorizontalMirror},
+    };
+    for (const Board& b : boards) {
+        SCOPED_TRACE("mode " + std::to_string(b.mode) + " extra " + std::to_string(b.extra));
+        SetStippleTranslucency(b.stipple);
+        SetStippleParity(b.parityA, b.parityB);
+        const int parity = (b.parityA & 1) == (b.parityB & 1) ? 1 : 0;
+        const int bit = (b.extra & BlitFlags::kStipplePhase) ? 1 : 0;
+        TestSurface t(9, 8, kPixelFormat565);
+        t.Fill(back);
+        square->DrawFrameAt(0, t.surface, 3, 2, static_cast<uint32_t>(b.mode) | b.extra);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 9; ++x) {
+                const bool inside = x >= 3 && x < 8 && y >= 2 && y < 6;
+                const bool drawn = inside && ((x - (parity + bit + y)) & 1) != 0;
+                EXPECT_EQ(t.At(x, y), drawn ? pen : back) << x << ", " << y;
+            }
+    }
+}
+
+TEST_P(SpriteBlit, ClipsAtEveryEdgeMirroredOrNot)
+{
+    ScopedShadeTables tables(kPixelFormat565);
+    OneFrame f;
+    f.w = 5;
+    f.h = 4;
+    for (int i = 0; i < f.w * f.h; ++i)
+        f.box.push_back(static_cast<uint8_t>(i % 7 == 3 ? 0 : 10 + i));
+    f.light = f.shadow = 0;
+    struct Case {
+        const char* name;
+        Rect clip;  // empty: no clipping, only the memory's edges
+        int x, y;
+    };
+    const Case cases[] = {
+        {"inside", {0, 0, 12, 10}, 3, 3},
+        {"left", {5, 0, 12, 10}, 3, 3},
+        {"left, hiding whole runs", {7, 0, 12, 10}, 3, 3},
+        {"top", {0, 5, 12, 10}, 3, 3},
+        {"right", {0, 0, 6, 10}, 3, 3},
+        {"right, hiding whole runs", {0, 0, 4, 10}, 3, 3},
+        {"bottom", {0, 0, 12, 4}, 3, 3},
+        {"every side", {4, 4, 6, 6}, 3, 3},
+        {"memory's left and top", {}, -2, -1},
+        {"memory's right and bottom", {}, 9, 8},
+        {"outside", {0, 0, 12, 10}, 12, 3},
+        {"far outside", {}, -30000, 30000},
+    };
+    struct Mirror {
+        bool entryX, entryY;
+        uint32_t flags;
+    };
+    const Mirror mirrors[] = {
+        {false, false, 0},
+        {false, false, BlitFlags::kHorizontalMirror},
+        {false, false, BlitFlags::kVerticalMirror},
+        {true, false, 0},
+        {true, true, BlitFlags::kHorizontalMirror},  // the entry's and the draw's cancel out
+        {false, true, BlitFlags::kHorizontalMirror},
+    };
+    const uint16_t back = 0x0841;
+    for (const Mirror& m : mirrors) {
+        f.mirrorX = m.entryX;
+        f.mirrorY = m.entryY;
+        auto sprite = f.Make();
+        const bool mx = m.entryX != ((m.flags & BlitFlags::kHorizontalMirror) != 0);
+        const bool my = m.entryY != ((m.flags & BlitFlags::kVerticalMirror) != 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " mirrored " + std::to_string(mx) + std::to_string(my));
+            TestSurface t(12, 10, kPixelFormat565);
+            t.surface.SetClipRect(c.clip);
+            t.Fill(back);
+            sprite->DrawFrameAt(0, t.surface, c.x, c.y, 3 | m.flags);
+            for (int y = 0; y < 10; ++y)
+                for (int x = 0; x < 12; ++x) {
+                    const bool inClip = c.clip.IsEmpty() || (x >= c.clip.left && x < c.clip.right && y >= c.clip.top && y < c.clip.bottom);
+                    const bool inBox = x >= c.x && x < c.x + f.w && y >= c.y && y < c.y + f.h;
+                    const uint8_t v = inClip && inBox ? BoxValue(f, x - c.x, y - c.y, mx, my) : 0;
+                    ASSERT_EQ(t.At(x, y), v ? FixturePixel(kPixelFormat565, v) : back) << x << ", " << y;
+                }
+        }
+    }
+}
+
+TEST_P(SpriteBlit, MirroredFrameCutOnTheLeftLosesItsRightmostColumns)
+{
+    ScopedShadeTables tables(kPixelFormat555);
+    OneFrame f;
+    f.w = 6;
+    f.h = 2;
+    for (int i = 0; i < 12; ++i)
+        f.box.push_back(static_cast<uint8_t>(20 + i));
+    auto sprite = f.Make();
+    TestSurface t(6, 2, kPixelFormat555);
+    t.surface.SetClipRect(Rect{3, 0, 6, 2});
+    sprite->DrawFrameAt(0, t.surface, 0, 0, 3 | BlitFlags::kHorizontalMirror);
+    // Source columns 5, 4, 3 fell left of the clip; 2, 1, 0 show from x = 3 on.
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(t.At(x, y), 0u);
+        for (int x = 3; x < 6; ++x)
+            EXPECT_EQ(t.At(x, y), FixturePixel(kPixelFormat555, 20 + y * 6 + (5 - x)));
+    }
+}
+
+TEST_P(SpriteBlit, RawFramesCopyOpaqueWhateverTheModeAndMirror)
+{
+    {
+        // Rows longer than one wide step, with a part step at the end, cut by the clip.
+        ScopedShadeTables tables(kPixelFormat565);
+        OneFrame wide;
+        wide.raw = true;
+        wide.w = 75;
+        wide.h = 2;
+        for (int i = 0; i < 150; ++i)
+            wide.box.push_back(static_cast<uint8_t>(i * 37));
+        auto sprite = wide.Make();
+        TestSurface t(80, 2, kPixelFormat565);
+        t.surface.SetClipRect(Rect{0, 0, 72, 2});
+        t.Fill(0x5555);
+        sprite->DrawFrameAt(0, t.surface, 2, 0, 3);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 80; ++x)
+                EXPECT_EQ(t.At(x, y), x >= 2 && x < 72 ? FixturePixel(kPixelFormat565, wide.box[y * 75 + x - 2]) : 0x5555u) << x;
+    }
+
+    for (int format : kFormats) {
+        ScopedShadeTables tables(format);
+        OneFrame f;
+        f.raw = true;
+        f.w = 4;
+        f.h = 3;
+        f.box = {0, 1, 216, 255, 7, 0, 248, 3, 9, 10, 11, 12};
+        auto sprite = f.Make();
+        for (int mode = 3; mode <= 11; ++mode) {
+            for (uint32_t mirror : {0u, BlitFlags::kHorizontalMirror | BlitFlags::kVerticalMirror}) {
+                SCOPED_TRACE(FormatName(format) + " mode " + std::to_string(mode) + " mirror " + std::to_string(mirror));
+                TestSurface t(6, 5, format);
+                t.Fill(0x5555);
+                t.surface.SetClipRect(Rect{0, 0, 4, 5});  // the last raw column is cut
+                sprite->DrawFrameAt(0, t.surface, 1, 1, static_cast<uint32_t>(mode) | mirror);
+                for (int y = 0; y < 5; ++y)
+                    for (int x = 0; x < 6; ++x) {
+                        const bool inside = x >= 1 && x < 4 && y >= 1 && y < 4;
+                        EXPECT_EQ(t.At(x, y), inside ? FixturePixel(format, f.box[(y - 1) * 4 + x - 1]) : 0x5555u) << x << ", " << y;
+                    }
+            }
+        }
+    }
+}
+
+TEST_P(SpriteBlit, DrawsNothingWhereItHasNothingToDrawWith)
+{
+    ScopedShadeTables tables(kPixelFormat565);
+    OneFrame noPixels;
+    noPixels.box = {216, 5, 248};
+    noPixels.w = 3;
+    noPixels.h = 1;
+    noPixels.compileFlags = 0x10;
+    auto lightOnly = noPixels.Make();
+    const uint16_t palette[256] = {};
+
+    // Mode 9 of a no-pixels sprite: nothing drawn, the target left unlocked.
+    TestSurface t(4, 1, kPixelFormat565);
+    t.Fill(0x4321);
+    lightOnly->DrawFrameAt(0, t.surface, 0, 0, 9);
+    EXPECT_EQ(t.Count(0x4321), 4);
+    EXPECT_EQ(t.surface.LockCount(), 0);
+
+    // Sprite modes need a sprite source and a palette; other surfaces draw nothing in them.
+    TestSurface other(4, 1, kPixelFormat565);
+    other.Fill(0xFFFF);
+    const Rect r{0, 0, 4, 1};
+    for (int mode = 3; mode <= 11; ++mode)
+        t.surface.Draw(0, 0, other.surface, &r, static_cast<uint32_t>(mode), palette);
+    lightOnly->BlitFrame(t.surface, Rect{0, 0, 3, 1}, Rect{0, 0, 3, 1}, 3, nullptr);
+    EXPECT_EQ(t.Count(0x4321), 4);
+
+    // Only 16-bit targets take sprites.
+    for (int format : {kPixelFormat8, kPixelFormat24, kPixelFormat32}) {
+        TestSurface deep(4, 1, format);
+        lightOnly->DrawFrameAt(0, deep.surface, 0, 0, 3);
+        EXPECT_EQ(deep.Count(0), 4) << format;
+    }
+
+    // A frame index that the sprite does not have.
+    g_spriteDrawState.frame = 1;
+    lightOnly->BlitFrame(t.surface, Rect{0, 0, 3, 1}, Rect{0, 0, 3, 1}, 10, palette);
+    EXPECT_EQ(t.Count(0x4321), 4);
+}
+
+TEST_P(SpriteBlit, ValuesWithoutShadeTablesLeaveTheDestination)
+{
+    // 60 light and 8 shadow colours: values 188-215 are neither solid nor backed by a table.
+    OneFrame many;
+    many.box = {187, 188, 215, 216, 255};
+    many.w = 5;
+    many.h = 1;
+    many.light = 60;
+    InitShadeTables(kPixelFormat565);
+    auto sprite = many.Make();
+    TestSurface t(5, 1, kPixelFormat565);
+    t.Fill(0x2222);
+    sprite->DrawFrameAt(0, t.surface, 0, 0, 3);
+    EXPECT_EQ(t.At(0, 0), FixturePixel(kPixelFormat565, 187));
+    EXPECT_EQ(t.At(1, 0), 0x2222u);
+    EXPECT_EQ(t.At(2, 0), 0x2222u);
+    EXPECT_EQ(t.At(3, 0), Shaded(216, 0x2222));
+    EXPECT_EQ(t.At(4, 0), Shaded(255, 0x2222));
+
+    // With the tables freed the light and shadow values draw nothing; the palette still holds.
+    FreeShadeTables();
+    t.Fill(0x2222);
+    sprite->DrawFrameAt(0, t.surface, 0, 0, 3);
+    EXPECT_EQ(t.At(0, 0), FixturePixel(kPixelFormat565, 187));
+    EXPECT_EQ(t.Count(0x2222), 4);
+    sprite->SetTint(1, 0xFFFFFF);
+    sprite->DrawFrameAt(0, t.surface, 0, 0, 10 | 40 << 16);
+    EXPECT_EQ(t.Count(0x2222), 4);
+}
+
+TEST_P(SpriteBlit, CodesThatRunShortOrLongDrawOnlyWhatTheRowAndBoxHold)
+{
+    ScopedShadeTables tables(kPixelFormat565);
+    SpriteFixture f;
+    f.palette = FixturePalette();
+    f.frameWidth = 6;
+    f.frameHeight = 2;
+    f.rows = f.columns = 1;
+    f.lightCount = f.shadowCount = 0;
+    f.compileFlags = 0;
+    // Row 0: skip 2, then 15 literals claimed where the row holds 3. Row 1: 15 literals in a
+    // box 6 wide.
+    f.pixels = {4, 16, 0x2F, 50, 51, 52, 0x0F};
+    for (int i = 0; i < 15; ++i)
+        f.pixels.push_back(static_cast<uint8_t>(60 + i));
+    f.frames = {SpriteFrame{0, 0, 6, 2, 0}};
+    Sprite sprite(f.Build(), false);
+    ASSERT_EQ(sprite.FrameCount(), 1);
+    const uint16_t back = 0x0842;
+    for (bool mirror : {false, true}) {
+        SCOPED_TRACE(mirror);
+        TestSurface t(10, 2, kPixelFormat565);
+        t.Fill(back);
+        sprite.DrawFrameAt(0, t.surface, 2, 0, 3 | (mirror ? BlitFlags::kHorizontalMirror : 0));
+        for (int x = 0; x < 10; ++x) {
+            const int i = mirror ? 7 - x : x - 2;  // box column shown at x
+            const bool inBox = i >= 0 && i < 6;
+            EXPECT_EQ(t.At(x, 0), inBox && i >= 2 && i < 5 ? FixturePixel(kPixelFormat565, 50 + i - 2) : back) << x;
+            EXPECT_EQ(t.At(x, 1), inBox ? FixturePixel(kPixelFormat565, 60 + i) : back) << x;
+        }
+    }
+}

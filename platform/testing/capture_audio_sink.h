@@ -1,0 +1,32 @@
+#pragma once
+// The sink of tests: it opens in any playable format and plays only when told, keeping every
+// frame it pulled so that a test can read what would have been heard.
+#include <cstdint>
+#include <vector>
+
+#include "platform/ui/audio_sink.h"
+#include "platform/ui/mixer_source.h"
+
+namespace platform::testing_support {
+
+class CaptureAudioSink : public AudioSink {
+public:
+    bool Open(const AudioFormat& format) override;
+    void Attach(std::shared_ptr<AudioMixer> mixer) override { source_.Attach(std::move(mixer)); }
+    void Close() override { open_ = false; }
+
+    bool IsOpen() const { return open_; }
+    // The format of the last Open.
+    AudioFormat Format() const { return source_.Format(); }
+    // Plays `frames` frames, as the output would; nothing while closed.
+    void Pull(size_t frames);
+    // Every byte pulled since the sink was made.
+    const std::vector<uint8_t>& Captured() const { return captured_; }
+
+private:
+    MixerSource source_;
+    bool open_ = false;
+    std::vector<uint8_t> captured_;
+};
+
+} // namespace platform::testing_support

@@ -1,0 +1,321 @@
+#include "platform/ui/application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "platform/ui/command_ids.h"
+#include "platform/ui/command_line_info.h"
+#include "platform/ui/doc_template.h"
+#include "platform/ui/document.h"
+#include "platform/ui/file_dialog_service.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/frame_window.h"
+#include "platform/ui/framework_strings.h"
+#include "platform/ui/instance_channel.h"
+#include "platform/ui/profile.h"
+#include "platform/ui/recent_file_list.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/services.h"
+#include "platform/ui/settings_store.h"
+#include "platform/ui/shell_registration.h"
+#include "platform/ui/view.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<Application*> g_applications;
+
+} // namespace
+
+Application::Application(const QString& title) : title_(title)
+{
+    g_applications.push_back(this);
+    if (QCoreApplication::instance()) {
+        arguments_ = QCoreApplication::arguments().mid(1);
+    }
+    OnCommand(cmd::kFileNew, [this] { OnFileNew(); });
+    OnCommand(cmd::kFileOpen, [this] { OnFileOpen(); });
+    OnCommand(cmd::kAppExit, [this] { OnAppExit(); });
+    OnCommandRange(cmd::kFileMruFirst, cmd::kFileMruLast, [this](int id) { OnOpenRecentFile(id); });
+    OnUpdateCommandRange(cmd::kFileMruFirst, cmd::kFileMruLast, [this](CommandUi& ui) {
+        ui.Enable(recentFiles_ && ui.Id() - cmd::kFileMruFirst < recentFiles_->Count());
+    });
+}
+
+Application::~Application()
+{
+    std::erase(g_applications, this);
+    // The windows go before the documents they show.
+    delete mainWindow_.data();
+    templates_.clear();
+}
+
+Application* Application::Instance()
+{
+    return g_applications.empty() ? nullptr : g_applications.front();
+}
+
+QString Application::Title() const
+{
+    if (!title_.isEmpty()) {
+        return title_;
+    }
+    if (Resources::HasString(cmd::kAppTitleString)) {
+        return Resources::String(cmd::kAppTitleString);
+    }
+    return QCoreApplication::applicationName();
+}
+
+bool Application::InitInstance()
+{
+    return true;
+}
+
+int Application::ExitInstance()
+{
+    return 0;
+}
+
+int Application::Run()
+{
+    if (!InitInstance() || !mainWindow_) {
+        return ExitInstance();
+    }
+    running_ = true;
+    QApplication::exec();
+    running_ = false;
+    return ExitInstance();
+}
+
+void Application::SetRegistryKey(const QString& key)
+{
+    // Every program's profile lives in the one store, under its organisation.
+    Q_ASSERT(key == QLatin1String(SettingsStore::kOrganization));
+    profile_ = std::make_unique<Profile>(Title());
+}
+
+void Application::LoadStdProfileSettings(int recentFiles)
+{
+    if (!profile_) {
+        profile_ = std::make_unique<Profile>(Title());
+    }
+    recentFiles_ = std::make_unique<RecentFileList>(*profile_, recentFiles);
+}
+
+int Application::GetProfileInt(const QString& section, const QString& key, int defaultValue) const
+{
+    return profile_ ? profile_->GetInt(section, key, defaultValue) : defaultValue;
+}
+
+bool Application::WriteProfileInt(const QString& section, const QString& key, int value)
+{
+    return profile_ && profile_->WriteInt(section, key, value);
+}
+
+QString Application::GetProfileString(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    if (!profile_) {
+        return defaultValue;
+    }
+    return QString::fromStdString(profile_->GetString(section, key, defaultValue.toStdString()));
+}
+
+bool Application::WriteProfileString(const QString& section, const QString& key, const QString& value)
+{
+    return profile_ && profile_->WriteString(section, key, value.toStdString());
+}
+
+void Application::AddToRecentFileList(const QString& path)
+{
+    if (recentFiles_) {
+        recentFiles_->Add(path);
+    }
+}
+
+DocTemplate* Application::AddDocTemplate(std::unique_ptr<DocTemplate> docTemplate)
+{
+    docTemplate->SetApplication(this);
+    templates_.push_back(std::move(docTemplate));
+    return templates_.back().get();
+}
+
+std::vector<DocTemplate*> Application::Templates() const
+{
+    std::vector<DocTemplate*> templates;
+    for (const auto& t : templates_) {
+        templates.push_back(t.get());
+    }
+    return templates;
+}
+
+FrameWindow* Application::MainWindow() const
+{
+    return mainWindow_;
+}
+
+void Application::SetMainWindow(FrameWindow* window)
+{
+    mainWindow_ = window;
+    if (window) {
+        window->SetApplication(this);
+    }
+}
+
+void Application::EnableShellOpen()
+{
+    shellOpen_ = std::make_unique<InstanceChannel>(InstanceChannel::NameFor(Title()));
+    connect(shellOpen_.get(), &InstanceChannel::FilesReceived, this, &Application::OpenForwardedFiles);
+    shellOpen_->Listen();
+}
+
+bool Application::RegisterShellFileTypes()
+{
+    bool all = true;
+    for (const auto& t : templates_) {
+        FileTypeInfo info{Title(), QCoreApplication::applicationFilePath(), t->DocString(DocTemplate::kFilterExt),
+                          t->DocString(DocTemplate::kRegFileTypeId), t->DocString(DocTemplate::kRegFileTypeName)};
+        if (!info.extension.isEmpty() && !info.fileTypeId.isEmpty()) {
+            all = ShellRegistration::Register(info) && all;
+        }
+    }
+    return all;
+}
+
+void Application::ParseCommandLine(CommandLineInfo& info)
+{
+    info.Parse(arguments_);
+}
+
+bool Application::ProcessShellCommand(const CommandLineInfo& info)
+{
+    switch (info.shellCommand) {
+    case CommandLineInfo::ShellCommand::kFileNew:
+        ExecuteCommand(cmd::kFileNew);
+        return mainWindow_ != nullptr;
+    case CommandLineInfo::ShellCommand::kFileOpen:
+        // The program that runs already opens it; this start ends.
+        if (shellOpen_ && !shellOpen_->IsListening() && shellOpen_->Forward({info.fileName})) {
+            return false;
+        }
+        return OpenDocumentFile(info.fileName) != nullptr;
+    case CommandLineInfo::ShellCommand::kFileNothing:
+        return true;
+    }
+    return false;
+}
+
+Document* Application::OpenDocumentFile(const QString& path)
+{
+    if (path.isEmpty() || templates_.empty()) {
+        return nullptr;
+    }
+    for (const auto& t : templates_) {
+        if (Document* open = t->FindDocument(path)) {
+            if (View* view = open->FirstView()) {
+                if (Frame* frame = view->GetParentFrame()) {
+                    frame->ActivateFrame();
+                }
+            }
+            return open;
+        }
+    }
+    DocTemplate* chosen = templates_.front().get();
+    for (const auto& t : templates_) {
+        if (t->MatchesExtension(path)) {
+            chosen = t.get();
+            break;
+        }
+    }
+    return chosen->OpenDocumentFile(path);
+}
+
+void Application::OnFileNew()
+{
+    if (!templates_.empty()) {
+        templates_.front()->OpenDocumentFile(QString());
+    }
+}
+
+void Application::OnFileOpen()
+{
+    FileDialogRequest request;
+    request.owner = mainWindow_;
+    request.title = FrameworkStrings::OpenTitle();
+    for (const auto& t : templates_) {
+        QString filter = t->FileFilter();
+        request.filter += filter.left(filter.size() - 1); // one closing '|' for the whole list
+    }
+    if (!request.filter.isEmpty()) {
+        request.filter += QLatin1Char('|');
+    }
+    std::optional<QString> path = Services::FileDialogs().OpenFile(request);
+    if (path) {
+        OpenDocumentFile(*path);
+    }
+}
+
+void Application::OnOpenRecentFile(int command)
+{
+    if (!recentFiles_) {
+        return;
+    }
+    int index = command - cmd::kFileMruFirst;
+    QString path = recentFiles_->Path(index);
+    if (path.isEmpty()) {
+        return;
+    }
+    // A file that does not open any more leaves the list.
+    if (!OpenDocumentFile(path)) {
+        recentFiles_->Remove(recentFiles_->Paths().indexOf(path));
+    }
+}
+
+void Application::OnAppExit()
+{
+    if (mainWindow_) {
+        mainWindow_->close();
+    }
+}
+
+bool Application::SaveAllModified()
+{
+    for (const auto& t : templates_) {
+        if (!t->SaveAllModified()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Application::CloseAllDocuments()
+{
+    for (const auto& t : templates_) {
+        t->CloseAllDocuments();
+    }
+}
+
+void Application::OnMainWindowDestroyed()
+{
+    mainWindow_ = nullptr;
+    if (running_) {
+        QCoreApplication::exit(0);
+    }
+}
+
+void Application::OpenForwardedFiles(const QStringList& files)
+{
+    for (const QString& file : files) {
+        OpenDocumentFile(file);
+    }
+    if (mainWindow_) {
+        if (mainWindow_->isMinimized()) {
+            mainWindow_->showNormal();
+        }
+        mainWindow_->raise();
+        mainWindow_->activateWindow();
+    }
+}
+
+} // namespace platform

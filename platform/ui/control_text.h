@@ -1,0 +1,18 @@
+#pragma once
+// The text of any control, as the window text of the programs: an edit's contents, a combo's
+// edit field or selected entry, a static's or button's caption.
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+QString ControlText(const QWidget* control);
+// Edits report the change as they do for every text the program sets.
+void SetControlText(QWidget* control, const QString& text);
+// Gives the control the focus and, for an edit or an editable combo, selects all its text.
+void FocusAndSelectAll(QWidget* control);
+// The typing limit of an edit or editable combo; other controls ignore it.
+void SetControlLimit(QWidget* control, int limit);
+
+} // namespace platform

@@ -1,0 +1,255 @@
+#include "platform/ui/data_exchange.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QWidget>
+#include <climits>
+#include <cmath>
+
+#include "platform/core/c_locale.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/control_lookup.h"
+#include "platform/ui/control_text.h"
+#include "platform/ui/radio_button.h"
+#include "platform/ui/services.h"
+
+namespace platform {
+
+namespace {
+
+bool g_messageUp = false;
+
+// Blanks, an optional sign and decimal digits, blanks; false for anything else or a number
+// past the 64-bit range.
+bool ParseWhole(const QString& text, long long* value)
+{
+    QString t = text.trimmed();
+    bool ok = false;
+    long long v = t.toLongLong(&ok, 10);
+    if (!ok) {
+        return false;
+    }
+    *value = v;
+    return true;
+}
+
+QString Number(double value)
+{
+    return QString::fromStdString(FormatDouble15(value));
+}
+
+QString FromStd(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+DataExchange::Binding& DataExchange::Binding::Range(double lower, double upper)
+{
+    ranged_ = true;
+    lower_ = lower;
+    upper_ = upper;
+    return *this;
+}
+
+DataExchange::Binding& DataExchange::Binding::MaxChars(int count)
+{
+    maxChars_ = count;
+    return *this;
+}
+
+DataExchange::Binding& DataExchange::Add(Binding::Kind kind, int id, void* member)
+{
+    bindings_.push_back(Binding(kind, id, member));
+    return bindings_.back();
+}
+
+DataExchange::Binding& DataExchange::Int(int id, int& member) { return Add(Binding::Kind::kInt, id, &member); }
+DataExchange::Binding& DataExchange::Int16(int id, int16_t& member) { return Add(Binding::Kind::kInt16, id, &member); }
+DataExchange::Binding& DataExchange::Double(int id, double& member) { return Add(Binding::Kind::kDouble, id, &member); }
+DataExchange::Binding& DataExchange::Text(int id, std::string& member) { return Add(Binding::Kind::kText, id, &member); }
+DataExchange::Binding& DataExchange::Text(int id, QString& member) { return Add(Binding::Kind::kQText, id, &member); }
+DataExchange::Binding& DataExchange::Check(int id, int& member) { return Add(Binding::Kind::kCheck, id, &member); }
+DataExchange::Binding& DataExchange::Radio(int firstId, int& member) { return Add(Binding::Kind::kRadio, firstId, &member); }
+DataExchange::Binding& DataExchange::ComboIndex(int id, int& member) { return Add(Binding::Kind::kComboIndex, id, &member); }
+DataExchange::Binding& DataExchange::ComboText(int id, std::string& member) { return Add(Binding::Kind::kComboText, id, &member); }
+DataExchange::Binding& DataExchange::ComboText(int id, QString& member) { return Add(Binding::Kind::kComboQText, id, &member); }
+
+bool DataExchange::MessageUp()
+{
+    return g_messageUp;
+}
+
+QString DataExchange::MalformedIntMessage()
+{
+    return QStringLiteral("Enter a whole number.");
+}
+
+QString DataExchange::MalformedNumberMessage()
+{
+    return QStringLiteral("Enter a number.");
+}
+
+QString DataExchange::IntRangeMessage(long long lower, long long upper)
+{
+    return QStringLiteral("Enter a whole number from %1 to %2.").arg(lower).arg(upper);
+}
+
+QString DataExchange::NumberRangeMessage(double lower, double upper)
+{
+    return QStringLiteral("Enter a number from %1 to %2.").arg(Number(lower), Number(upper));
+}
+
+QString DataExchange::TooLongMessage(int maxChars)
+{
+    return QStringLiteral("Enter no more than %1 characters.").arg(maxChars);
+}
+
+bool DataExchange::Exchange(QWidget* window, bool save)
+{
+    if (save && g_messageUp) {
+        return false;
+    }
+    for (const Binding& b : bindings_) {
+        QWidget* control = FindControl(window, b.id_);
+        if (!control) {
+            qWarning("Data exchange: no control %d", b.id_);
+            continue;
+        }
+        if (!save) {
+            Write(b, control);
+            continue;
+        }
+        QString failure = Read(b, control);
+        if (!failure.isEmpty()) {
+            Fail(window, control, failure);
+            return false;
+        }
+    }
+    return true;
+}
+
+void DataExchange::Fail(QWidget* window, QWidget* control, const QString& message)
+{
+    g_messageUp = true;
+    ShowMessage(window, message, QCoreApplication::applicationName(), MessageButtons::kOk, MessageIcon::kExclamation);
+    g_messageUp = false;
+    FocusAndSelectAll(control);
+}
+
+QString DataExchange::Read(const Binding& b, QWidget* control)
+{
+    using Kind = Binding::Kind;
+    switch (b.kind_) {
+    case Kind::kInt:
+    case Kind::kInt16: {
+        long long v = 0;
+        if (!ParseWhole(ControlText(control), &v)) {
+            return MalformedIntMessage();
+        }
+        // The member's own range bounds every check.
+        double lower = b.kind_ == Kind::kInt16 ? INT16_MIN : INT_MIN;
+        double upper = b.kind_ == Kind::kInt16 ? INT16_MAX : INT_MAX;
+        if (b.ranged_) {
+            lower = std::max(lower, std::ceil(b.lower_));
+            upper = std::min(upper, std::floor(b.upper_));
+        }
+        if (double(v) < lower || double(v) > upper) {
+            return IntRangeMessage((long long)lower, (long long)upper);
+        }
+        if (b.kind_ == Kind::kInt16) {
+            *static_cast<int16_t*>(b.member_) = int16_t(v);
+        } else {
+            *static_cast<int*>(b.member_) = int(v);
+        }
+        return {};
+    }
+    case Kind::kDouble: {
+        double v = 0;
+        if (!ParseDouble(ControlText(control).toStdString(), &v) || !std::isfinite(v)) {
+            return MalformedNumberMessage();
+        }
+        if (b.ranged_ && (v < b.lower_ || v > b.upper_)) {
+            return NumberRangeMessage(b.lower_, b.upper_);
+        }
+        *static_cast<double*>(b.member_) = v;
+        return {};
+    }
+    case Kind::kText:
+    case Kind::kQText:
+    case Kind::kComboText:
+    case Kind::kComboQText: {
+        QString text = ControlText(control);
+        if (b.maxChars_ > 0 && text.size() > b.maxChars_) {
+            return TooLongMessage(b.maxChars_);
+        }
+        if (b.kind_ == Kind::kText || b.kind_ == Kind::kComboText) {
+            *static_cast<std::string*>(b.member_) = text.toStdString();
+        } else {
+            *static_cast<QString*>(b.member_) = text;
+        }
+        return {};
+    }
+    case Kind::kCheck:
+        if (auto* box = qobject_cast<QAbstractButton*>(control)) {
+            *static_cast<int*>(b.member_) = box->isChecked() ? 1 : 0;
+        }
+        return {};
+    case Kind::kRadio:
+        if (auto* radio = qobject_cast<RadioButton*>(control)) {
+            *static_cast<int*>(b.member_) = radio->GroupChoice();
+        }
+        return {};
+    case Kind::kComboIndex:
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            *static_cast<int*>(b.member_) = combo->currentIndex();
+        }
+        return {};
+    }
+    return {};
+}
+
+void DataExchange::Write(const Binding& b, QWidget* control)
+{
+    using Kind = Binding::Kind;
+    switch (b.kind_) {
+    case Kind::kInt:
+        SetControlText(control, QString::number(*static_cast<int*>(b.member_)));
+        break;
+    case Kind::kInt16:
+        SetControlText(control, QString::number(*static_cast<int16_t*>(b.member_)));
+        break;
+    case Kind::kDouble:
+        SetControlText(control, Number(*static_cast<double*>(b.member_)));
+        break;
+    case Kind::kText:
+    case Kind::kComboText:
+        SetControlText(control, FromStd(*static_cast<std::string*>(b.member_)));
+        break;
+    case Kind::kQText:
+    case Kind::kComboQText:
+        SetControlText(control, *static_cast<QString*>(b.member_));
+        break;
+    case Kind::kCheck:
+        if (auto* box = qobject_cast<QAbstractButton*>(control)) {
+            box->setChecked(*static_cast<int*>(b.member_) != 0);
+        }
+        break;
+    case Kind::kRadio:
+        if (auto* radio = qobject_cast<RadioButton*>(control)) {
+            radio->SetGroupChoice(*static_cast<int*>(b.member_));
+        }
+        break;
+    case Kind::kComboIndex:
+        if (auto* combo = qobject_cast<ComboBox*>(control)) {
+            combo->SetCurSel(*static_cast<int*>(b.member_));
+        }
+        break;
+    }
+    if (b.maxChars_ > 0) {
+        SetControlLimit(control, b.maxChars_);
+    }
+}
+
+} // namespace platform

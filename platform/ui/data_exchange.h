@@ -1,0 +1,89 @@
+#pragma once
+// Dialog data exchange: bindings between controls and members, declared once in order. Writing
+// puts every member into its control; reading takes the controls into the members in binding
+// order, checking each, and stops at the first control that fails: the standard message names
+// the fault (a malformed number, a number out of range with its bounds, a text that is too
+// long), the focus goes back into that control with its text selected, and that member and
+// those after it keep their values. No second reading starts while the message is up.
+//
+//     Bind().Int(1038, itemId_).Range(0, 5100);
+//     Bind().Int16(1041, gravity_).Range(-2048, 2048);
+//     Bind().Double(1002, weight_).Range(0, 1000);
+//     Bind().Text(1000, name_).MaxChars(31);
+//     Bind().Check(1014, displayGraphic_);
+#include <QString>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+class QWidget;
+
+namespace platform {
+
+class DataExchange {
+public:
+    class Binding {
+    public:
+        // Numbers: the bounds, inclusive. A binding of a 16-bit member never accepts a value
+        // outside -32768 to 32767, whatever its range says.
+        Binding& Range(double lower, double upper);
+        // Texts: the most characters accepted; writing also sets the control's typing limit.
+        Binding& MaxChars(int count);
+
+    private:
+        friend class DataExchange;
+        enum class Kind { kInt, kInt16, kDouble, kText, kQText, kCheck, kRadio, kComboIndex, kComboText, kComboQText };
+        Binding(Kind kind, int id, void* member) : kind_(kind), id_(id), member_(member) {}
+
+        Kind kind_;
+        int id_;
+        void* member_;
+        bool ranged_ = false;
+        double lower_ = 0;
+        double upper_ = 0;
+        int maxChars_ = 0;
+    };
+
+    // An edit (or any control's text) as a number or a text.
+    Binding& Int(int id, int& member);
+    Binding& Int16(int id, int16_t& member);
+    Binding& Double(int id, double& member);
+    Binding& Text(int id, std::string& member);
+    Binding& Text(int id, QString& member);
+    // A check box: 0 clear, 1 ticked.
+    Binding& Check(int id, int& member);
+    // The radio group that starts at `firstId`: the index of the checked button, -1 for none.
+    Binding& Radio(int firstId, int& member);
+    // A combo's selected index, -1 for none.
+    Binding& ComboIndex(int id, int& member);
+    // A combo's text: the edit field of an editable combo; for a drop-down list, the selected
+    // entry (writing selects the entry equal to the text, ignoring case, or none).
+    Binding& ComboText(int id, std::string& member);
+    Binding& ComboText(int id, QString& member);
+
+    // Members into the controls (save false) or controls into the members (save true) of the
+    // controls below `window`. Answers false when a control failed its check, or when reading
+    // was asked while another reading's message is up.
+    bool Exchange(QWidget* window, bool save);
+
+    // A reading's message is up.
+    static bool MessageUp();
+
+    // The messages, for the callers that check the same way.
+    static QString MalformedIntMessage();
+    static QString MalformedNumberMessage();
+    static QString IntRangeMessage(long long lower, long long upper);
+    static QString NumberRangeMessage(double lower, double upper);
+    static QString TooLongMessage(int maxChars);
+
+private:
+    Binding& Add(Binding::Kind kind, int id, void* member);
+    // Answers the message of a failure, or an empty text.
+    static QString Read(const Binding& b, QWidget* control);
+    static void Write(const Binding& b, QWidget* control);
+    static void Fail(QWidget* window, QWidget* control, const QString& message);
+
+    std::deque<Binding> bindings_; // a deque keeps the returned references valid
+};
+
+} // namespace platform

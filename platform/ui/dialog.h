@@ -1,0 +1,124 @@
+#pragma once
+// A dialog made from a template: the object holds the members, the bindings and the handlers
+// and outlives its window, which exists from Create or DoModal until DestroyWindow or the end of
+// the modal run. Controls report to it by (id, code) through On(...); OK (id 1) runs OnOK, which
+// reads the bindings and closes only when they pass; Cancel (id 2), Escape and the close box run
+// OnCancel.
+//
+//     class FindDialog : public platform::Dialog {
+//     public:
+//         FindDialog() : Dialog(kFindTemplate) {
+//             Bind().Text(1050, what_).MaxChars(63);
+//             Bind().Radio(1259, by_);
+//             Help(1050, "Type the name or id to look for.");
+//             On(1320, Notification::kClicked, [this] { OnMatchCase(); });
+//         }
+//     };
+//     FindDialog find;
+//     if (find.DoModal(frame) == kIdOk) ...
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialog_template.h"
+#include "platform/ui/dialog_window.h"
+#include "platform/ui/notification_sink.h"
+
+namespace platform {
+
+class Dialog : public NotificationSink {
+public:
+    explicit Dialog(const DialogTemplate& dialogTemplate);
+    ~Dialog() override;
+
+    const DialogTemplate& Template() const { return *template_; }
+
+    // Builds the window, runs it through Services::Modal() and destroys it; answers the code it
+    // was closed with (kIdOk, kIdCancel or EndDialog's).
+    int DoModal(QWidget* parent = nullptr);
+    // A modeless child window of `parent` (a pane, a form), built hidden; ShowWindow shows it.
+    QWidget* Create(QWidget* parent);
+    void DestroyWindow();
+    DialogWindow* Window() const { return window_; }
+    bool HasWindow() const { return !window_.isNull(); }
+
+    // Shows or hides the window and calls OnShowWindow, without taking the focus.
+    void ShowWindow(bool show);
+    // Ends a modal run with `code`.
+    void EndDialog(int code);
+    // Centres the window over `over`, or on the screen when null.
+    void CenterWindow(QWidget* over = nullptr);
+
+    // The declared bindings, run by DoDataExchange.
+    DataExchange& Bind() { return exchange_; }
+    // Controls into members (save) or members into controls; false when a check failed, when
+    // another reading's message is up, or without a window.
+    bool UpdateData(bool save = true);
+
+    // The static that shows the help sentences.
+    void SetHelpLine(int staticId) { helpLine_ = staticId; }
+    // On set-focus of each control the help line shows `sentence`; on kill-focus
+    // ValidateOnFocusLoss runs and the help line is cleared.
+    void Help(std::initializer_list<int> ids, const QString& sentence);
+    void Help(int id, const QString& sentence) { Help({id}, sentence); }
+    void SetHelpText(const QString& text);
+
+    // Enter, Escape and Ctrl+Break never reach the controls and never close the dialog.
+    void SwallowDialogKeys(bool swallow = true) { swallowKeys_ = swallow; }
+    // A tooltip for a control; one for an id the template lacks is kept but shows nowhere.
+    void ToolTip(int id, const QString& text);
+
+    // Timers by id, owned by the window: they end with it. OnTimer handles them.
+    void StartTimer(int id, int intervalMs);
+    void StopTimer(int id);
+
+    // The window's controls.
+    QWidget* Item(int id) const;
+    template <typename T>
+    T* ItemAs(int id) const
+    {
+        return qobject_cast<T*>(Item(id));
+    }
+    QString ItemText(int id) const;
+    void SetItemText(int id, const QString& text);
+    // The control's text as a number; `ok` false (and 0) when it is none.
+    int ItemInt(int id, bool* ok = nullptr) const;
+    void SetItemInt(int id, int value);
+    void EnableItem(int id, bool enable);
+
+    bool OnNotify(NotifyEvent& event) override;
+
+protected:
+    // After the controls are built: the default writes the members into them.
+    virtual void OnInitDialog();
+    virtual bool DoDataExchange(bool save);
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void OnShowWindow(bool) {}
+    // The window's activation: 1 active, 0 inactive.
+    virtual void OnActivate(int) {}
+    // A mouse move over the window (or over a control transparent to the mouse), in window
+    // coordinates.
+    virtual void OnMouseMove(const QPoint&) {}
+    virtual void OnTimer(int) {}
+    // Run by the help handlers when a control loses the focus, before the help line is cleared.
+    virtual void ValidateOnFocusLoss() {}
+
+    // Builds the window (child: inside `parent`; else a top-level dialog over it) and runs
+    // OnInitDialog.
+    void BuildWindow(QWidget* parent, bool child);
+
+private:
+    friend class DialogWindow;
+    class KeySwallower;
+
+    const DialogTemplate* template_;
+    QPointer<DialogWindow> window_;
+    DataExchange exchange_;
+    int helpLine_ = kNoControlId;
+    bool swallowKeys_ = false;
+    std::vector<std::pair<int, QString>> toolTips_;
+};
+
+} // namespace platform

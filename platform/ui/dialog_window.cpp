@@ -1,0 +1,64 @@
+#include "platform/ui/dialog_window.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/ui/dialog.h"
+
+namespace platform {
+
+DialogWindow::DialogWindow(Dialog* dialog, QWidget* parent, bool child)
+    : QDialog(parent, child ? Qt::Widget : Qt::Dialog)
+    , dialog_(dialog)
+    , child_(child)
+{
+    // QDialog makes itself a window unless told again.
+    if (child) {
+        setWindowFlags(Qt::Widget);
+    }
+    setMouseTracking(true);
+    setSizeGripEnabled(false);
+}
+
+DialogWindow::~DialogWindow() = default;
+
+void DialogWindow::reject()
+{
+    if (child_) {
+        return;
+    }
+    if (dialog_) {
+        dialog_->OnCancel();
+    } else {
+        QDialog::reject();
+    }
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event)
+{
+    // A child window leaves Enter and Escape to the window it sits in.
+    if (child_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void DialogWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dialog_) {
+        dialog_->OnMouseMove(event->position().toPoint());
+    }
+    QDialog::mouseMoveEvent(event);
+}
+
+bool DialogWindow::event(QEvent* event)
+{
+    // Sent to the top-level window and passed down to its visible children.
+    if ((event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate) && dialog_) {
+        dialog_->OnActivate(event->type() == QEvent::WindowActivate ? 1 : 0);
+    }
+    return QDialog::event(event);
+}
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// The window of a Dialog: a modal or top-level dialog, or a child window (a page, a pane, a
+// form in a view). It hands its events to its Dialog, which outlives it.
+#include <QDialog>
+
+namespace platform {
+
+class Dialog;
+
+class DialogWindow : public QDialog {
+    Q_OBJECT
+public:
+    DialogWindow(Dialog* dialog, QWidget* parent, bool child);
+    ~DialogWindow() override;
+
+    Dialog* Owner() const { return dialog_; }
+    // The dialog is going away: hand it nothing more.
+    void Forget() { dialog_ = nullptr; }
+    bool IsChild() const { return child_; }
+
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    Dialog* dialog_;
+    bool child_;
+};
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// A single-line edit. Every change of its text, typed or set by the program, is reported
+// (kChange). The typing limit stops the user from making the text longer than the limit but
+// never cuts a longer text that the program put there.
+#include <QLineEdit>
+
+namespace platform {
+
+class EditBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit EditBox(QWidget* parent = nullptr);
+
+    // Reports kChange even when the text stays the same, as every setting of the text does.
+    void SetText(const QString& text);
+    QString Text() const { return text(); }
+
+    // 0: no limit.
+    void SetLimitText(int limit);
+    int LimitText() const { return limit_; }
+    void SetDigitsOnly(bool digits);
+
+    // Replaces the selection (or inserts at the caret); undoable.
+    void ReplaceSel(const QString& text);
+    void SetSel(int start, int end);
+
+protected:
+    // The ways the user edits: only these (and ReplaceSel) are held to the limit.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    class Validator;
+    int userEdits_ = 0;
+    QString shown_; // the text before the change being validated
+    int limit_ = 0;
+    bool digitsOnly_ = false;
+};
+
+} // namespace platform

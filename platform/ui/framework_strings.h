@@ -1,0 +1,28 @@
+#pragma once
+// The framework's own texts: the prompts and tooltips of its commands (a program's string
+// table takes precedence, "prompt\ntooltip" under the command's id), the message pane's idle
+// text and the document prompts.
+#include <QString>
+
+namespace platform {
+
+class FrameworkStrings {
+public:
+    // The part of the command's string before the newline: the status-bar prompt.
+    static QString Prompt(int command);
+    // The part after the newline: the tooltip; empty when the string has no newline.
+    static QString ToolTip(int command);
+    // The program's string, else the framework's own text for its commands; empty for others.
+    static QString CommandString(int command);
+
+    static QString IdleMessage();
+    static QString Untitled();
+    static QString OpenTitle();
+    static QString SaveAsTitle();
+    static QString AskToSave(const QString& documentTitle);
+    static QString OpenFailed(const QString& path);
+    static QString SaveFailed(const QString& path);
+    static QString ErrorCaption();
+};
+
+} // namespace platform

@@ -1,0 +1,122 @@
+#include "platform/ui/instance_channel.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <memory>
+
+#include "platform/ui/settings_store.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 1000;
+constexpr int kWriteTimeoutMs = 2000;
+// A request larger than this is no list of paths; the connection is dropped.
+constexpr qsizetype kLargestRequest = 1 << 20;
+
+} // namespace
+
+QString InstanceChannel::NameFor(const QString& application)
+{
+    QByteArray key = (SettingsStore::CurrentRoots().user + QLatin1Char('\n') + application).toUtf8();
+    QString hash = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+    QString safe;
+    for (QChar c : application) {
+        safe += c.isLetterOrNumber() && c.unicode() < 128 ? c.toLower() : QLatin1Char('-');
+    }
+    return QStringLiteral("quillmarsh-%1-%2").arg(safe.left(32), hash);
+}
+
+InstanceChannel::InstanceChannel(const QString& name, QObject* parent) : QObject(parent), name_(name)
+{
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&server_, &QLocalServer::newConnection, this, &InstanceChannel::Accept);
+}
+
+InstanceChannel::~InstanceChannel() = default;
+
+bool InstanceChannel::AnotherInstanceRuns() const
+{
+    if (server_.isListening()) {
+        return false;
+    }
+    QLocalSocket probe;
+    probe.connectToServer(name_);
+    bool runs = probe.waitForConnected(kConnectTimeoutMs);
+    probe.abort();
+    return runs;
+}
+
+bool InstanceChannel::Forward(const QStringList& files) const
+{
+    QLocalSocket socket;
+    socket.connectToServer(name_);
+    if (!socket.waitForConnected(kConnectTimeoutMs)) {
+        return false;
+    }
+    // One absolute path a line; an empty line ends the request.
+    QByteArray request;
+    for (const QString& file : files) {
+        request += QFileInfo(file).absoluteFilePath().toUtf8() + '\n';
+    }
+    request += '\n';
+    socket.write(request);
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(kWriteTimeoutMs)) {
+            return false;
+        }
+    }
+    socket.disconnectFromServer();
+    return true;
+}
+
+bool InstanceChannel::Listen()
+{
+    if (server_.isListening()) {
+        return true;
+    }
+    if (AnotherInstanceRuns()) {
+        return false;
+    }
+    // A socket left by an instance that ended without closing it answers nobody.
+    QLocalServer::removeServer(name_);
+    return server_.listen(name_);
+}
+
+void InstanceChannel::Accept()
+{
+    while (QLocalSocket* socket = server_.nextPendingConnection()) {
+        auto buffer = std::make_shared<QByteArray>();
+        auto read = [this, socket, buffer] {
+            *buffer += socket->readAll();
+            if (buffer->size() > kLargestRequest) {
+                buffer->clear();
+                socket->abort();
+                return;
+            }
+            if (!buffer->endsWith("\n\n")) {
+                return;
+            }
+            QStringList files;
+            for (const QByteArray& line : buffer->split('\n')) {
+                if (!line.isEmpty()) {
+                    files << QString::fromUtf8(line);
+                }
+            }
+            buffer->clear();
+            socket->disconnectFromServer();
+            if (!files.isEmpty()) {
+                emit FilesReceived(files);
+            }
+        };
+        connect(socket, &QLocalSocket::readyRead, this, read);
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (socket->bytesAvailable() > 0) {
+            read();
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+// The main window of a multiple-document program: child windows (MdiChildFrame) inside, the
+// menu of the active child's template while one is open and the frame's own menu otherwise,
+// and a Window menu (the popup holding Cascade or Tile) that lists the children.
+#include <QPointer>
+#include <vector>
+
+#include "platform/ui/frame_window.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace platform {
+
+class MdiChildFrame;
+
+class MdiFrame : public FrameWindow {
+    Q_OBJECT
+public:
+    explicit MdiFrame(QWidget* parent = nullptr);
+
+    QMdiArea* MdiArea() const { return area_; }
+    // The child whose commands the frame routes: the last one activated.
+    MdiChildFrame* ActiveChild() const { return current_; }
+    // In the order they were made.
+    std::vector<MdiChildFrame*> Children() const;
+    void MdiActivate(MdiChildFrame* child);
+    void MdiCascade();
+    // One child above the other.
+    void MdiTileHorizontal();
+    // The children side by side.
+    void MdiTileVertical();
+    // The popup that lists the children; null when the menu has none.
+    QMenu* WindowMenu() const;
+
+    View* GetActiveView() const override;
+    void SetActiveView(View* view) override;
+    void UpdateFrameTitle() override;
+    void AppendRoute(std::vector<CommandTarget*>& route) override;
+
+    // For the children.
+    void ChildrenChanged();
+    void ChildDestroyed(MdiChildFrame* child);
+
+protected:
+    // The base makes the area for the children.
+    bool OnCreate(const CreateContext* context) override;
+    void PrepareMenu(QMenu* menu) override;
+
+private:
+    void OnSubWindowActivated(QMdiSubWindow* window);
+    void MakeCurrent(MdiChildFrame* child);
+    void FillWindowList(QMenu* menu);
+    void Tile(Qt::Orientation orientation);
+
+    QMdiArea* area_ = nullptr;
+    QPointer<MdiChildFrame> current_;
+};
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#include "platform/ui/multi_doc_template.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/document.h"
+#include "platform/ui/mdi_child_frame.h"
+#include "platform/ui/mdi_frame.h"
+
+namespace platform {
+
+MultiDocTemplate::MultiDocTemplate(int resourceId, DocumentFactory makeDocument, ChildFactory makeChild,
+                                   ViewFactory makeView)
+    : DocTemplate(resourceId, std::move(makeDocument), std::move(makeView)), makeChild_(std::move(makeChild))
+{
+}
+
+void MultiDocTemplate::SetDefaultTitle(Document* document)
+{
+    document->SetTitle(DefaultName() + QString::number(untitledCount_ + 1));
+}
+
+Document* MultiDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible)
+{
+    auto* main = App() ? qobject_cast<MdiFrame*>(App()->MainWindow()) : nullptr;
+    if (!main) {
+        return nullptr;
+    }
+    Document* doc = CreateNewDocument();
+    if (!doc) {
+        return nullptr;
+    }
+    MdiChildFrame* child = makeChild_();
+    CreateContext context = ContextFor(doc);
+    if (!child || !child->LoadFrame(ResourceId(), main, &context)) {
+        delete child;
+        doc->OnCloseDocument();
+        return nullptr;
+    }
+    if (!InitDocument(doc, path)) {
+        doc->OnCloseDocument();
+        return nullptr;
+    }
+    if (path.isEmpty()) {
+        ++untitledCount_;
+    }
+    child->InitialUpdateFrame(doc, makeVisible);
+    return doc;
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// A multi-line edit. Only the user's edits and ReplaceSel report kChange; text set by the
+// program does not. The typing limit works as the single-line edit's does.
+#include <QPlainTextEdit>
+
+namespace platform {
+
+class MultiLineEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MultiLineEdit(QWidget* parent = nullptr);
+
+    void SetText(const QString& text);
+    QString Text() const { return toPlainText(); }
+
+    // 0: no limit.
+    void SetLimitText(int limit) { limit_ = limit > 0 ? limit : 0; }
+    int LimitText() const { return limit_; }
+
+    // Replaces the selection (or inserts at the caret); undoable, reported as a change.
+    void ReplaceSel(const QString& text);
+    void SetSel(int start, int end);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // How many characters may still be added without passing the limit, for a replacement of
+    // the current selection.
+    int Room() const;
+
+    int limit_ = 0;
+    bool settingText_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,92 @@
+#pragma once
+// A property sheet: pages it owns through its derived class, shown one at a time. It runs
+// embedded in a view (Create: a row of scrolling tabs over the pages, no buttons, shown without
+// taking the focus, wizard button requests ignored) or as a modal wizard (SetWizardMode, then
+// DoModal: Back, Next or Finish, and Cancel under the pages; button requests are posted and take
+// effect after the activation that made them; Finish answers kIdWizFinish and runs no kill-active;
+// the page windows are destroyed when the run ends and the page objects keep their members).
+//
+// The sheet itself drives the page protocol on every change of page, by tab, by program or by
+// the wizard buttons: the current page's OnKillActive (a refusal keeps it), the new page's
+// window built on its first activation, its OnSetActive, then the old page hidden and the new
+// one shown, each with its OnShowWindow.
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+
+class PropertyPage;
+class SheetWindow;
+
+// The answer of a wizard run ended by Finish, and the ids of the wizard's buttons.
+enum WizardButtonId : int {
+    kIdWizBack = 12323,
+    kIdWizNext = 12324,
+    kIdWizFinish = 12325,
+};
+
+// Wizard button requests.
+enum WizardButtons : int {
+    kWizBack = 1,
+    kWizNext = 2,
+    kWizFinish = 4,
+    kWizDisabledFinish = 8,
+};
+
+class PropertySheet {
+public:
+    explicit PropertySheet(QString caption);
+    virtual ~PropertySheet();
+    PropertySheet(const PropertySheet&) = delete;
+    PropertySheet& operator=(const PropertySheet&) = delete;
+
+    const QString& Caption() const { return caption_; }
+    void AddPage(PropertyPage* page);
+    int GetPageCount() const { return int(pages_.size()); }
+    PropertyPage* GetPage(int index) const;
+    int GetActiveIndex() const { return active_; }
+    PropertyPage* GetActivePage() const { return GetPage(active_); }
+    // Makes the page active through the protocol; false when the current page refused to be
+    // left or the index is out of range. Without a window it only sets the page to start on.
+    bool SetActivePage(int index);
+
+    // Embedded: the sheet's window as a hidden child of `parent`, its first page active.
+    QWidget* Create(QWidget* parent);
+    // Shows or hides the sheet's window without taking the focus, and calls OnShowWindow.
+    void ShowWindow(bool show);
+    void DestroyWindow();
+    QWidget* Window() const;
+
+    // Wizard.
+    void SetWizardMode() { wizard_ = true; }
+    bool IsWizard() const { return wizard_; }
+    // Runs the wizard modally through Services::Modal(); answers kIdWizFinish or kIdCancel.
+    int DoModal(QWidget* parent = nullptr);
+    // Posted: applied once the current activation is over. Embedded sheets ignore it.
+    void PostWizardButtons(int buttons);
+    // The wizard's buttons as clicking them does.
+    void PressBack();
+    void PressNext();
+    void PressFinish();
+    void PressCancel();
+
+protected:
+    virtual void OnShowWindow(bool) {}
+
+private:
+    friend class SheetWindow;
+    void Build(QWidget* parent);
+    void ApplyWizardButtons(int buttons);
+    void ShowPage(PropertyPage* page);
+
+    QString caption_;
+    std::vector<PropertyPage*> pages_;
+    int active_ = 0;
+    bool wizard_ = false;
+    QPointer<SheetWindow> window_;
+};
+
+} // namespace platform

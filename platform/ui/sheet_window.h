@@ -1,0 +1,34 @@
+#pragma once
+// The window of a PropertySheet: the page area with a tab bar over it (embedded) or the wizard
+// buttons under it (wizard). It forwards the user's tab clicks and buttons to its sheet.
+#include <QDialog>
+
+class QTabBar;
+class QPushButton;
+
+namespace platform {
+
+class PropertySheet;
+
+class SheetWindow : public QDialog {
+    Q_OBJECT
+public:
+    SheetWindow(PropertySheet* sheet, QWidget* parent, bool wizard, QSize pageSize, const QStringList& tabs);
+
+    QWidget* PageArea() const { return area_; }
+    // Where a page's window goes inside the page area.
+    QPoint PageOrigin() const { return origin_; }
+    QTabBar* Tabs() const { return tabs_; }
+    QPushButton* Button(int id) const;
+    void Forget() { sheet_ = nullptr; }
+
+    void reject() override;
+
+private:
+    PropertySheet* sheet_;
+    QTabBar* tabs_ = nullptr;
+    QWidget* area_ = nullptr;
+    QPoint origin_;
+};
+
+} // namespace platform

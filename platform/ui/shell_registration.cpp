@@ -1,0 +1,131 @@
+#include "platform/ui/shell_registration.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/core/safe_save.h"
+
+namespace platform {
+
+namespace {
+
+// Lower-case letters, digits and dashes only: the names become file names and MIME types.
+QString Slug(const QString& text)
+{
+    QString slug;
+    for (QChar c : text) {
+        bool plain = c.unicode() < 128 && c.isLetterOrNumber();
+        slug += plain ? c.toLower() : QLatin1Char('-');
+    }
+    return slug;
+}
+
+// One argument of a desktop entry's Exec key: quoted, with the characters that quoting
+// reserves escaped, then escaped again as a desktop entry string; '%' doubled.
+QString ExecArgument(const QString& path)
+{
+    QString quoted;
+    for (QChar c : path) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\')) {
+            quoted += QLatin1Char('\\');
+        }
+        quoted += c;
+    }
+    quoted = QLatin1Char('"') + quoted + QLatin1Char('"');
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    return quoted;
+}
+
+// A desktop entry value holds no line break.
+QString EntryValue(const QString& text)
+{
+    QString value = text;
+    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    value.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    value.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    return value;
+}
+
+QString Xml(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+bool WriteIfChanged(const QString& path, const QString& text)
+{
+    QByteArray bytes = text.toUtf8();
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) {
+        return true;
+    }
+    existing.close();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        return false;
+    }
+    return SafeSave(path.toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
+} // namespace
+
+QString ShellRegistration::DataHome()
+{
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    // A relative value is not a data folder; the default stands.
+    if (data.isEmpty() || QDir::isRelativePath(data)) {
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    }
+    return QDir::cleanPath(data);
+}
+
+QString ShellRegistration::MimeType(const QString& fileTypeId)
+{
+    return QStringLiteral("application/x-quillmarsh-") + Slug(fileTypeId);
+}
+
+QString ShellRegistration::DesktopEntryPath(const QString& application)
+{
+    return DataHome() + QStringLiteral("/applications/quillmarsh-") + Slug(application) + QStringLiteral(".desktop");
+}
+
+QString ShellRegistration::MimePackagePath(const QString& fileTypeId)
+{
+    return DataHome() + QStringLiteral("/mime/packages/x-quillmarsh-") + Slug(fileTypeId) + QStringLiteral(".xml");
+}
+
+QString ShellRegistration::DesktopEntry(const FileTypeInfo& info)
+{
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=%1\n"
+                          "Exec=%2 %f\n"
+                          "MimeType=%3;\n"
+                          "Terminal=false\n"
+                          "NoDisplay=true\n")
+        .arg(EntryValue(info.application), ExecArgument(info.executable), MimeType(info.fileTypeId));
+}
+
+QString ShellRegistration::MimePackage(const FileTypeInfo& info)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                          "  <mime-type type=\"%1\">\n"
+                          "    <comment>%2</comment>\n"
+                          "    <glob pattern=\"*%3\"/>\n"
+                          "  </mime-type>\n"
+                          "</mime-info>\n")
+        .arg(MimeType(info.fileTypeId), Xml(info.fileTypeName), Xml(info.extension));
+}
+
+bool ShellRegistration::Register(const FileTypeInfo& info)
+{
+    if (info.extension.isEmpty() || info.fileTypeId.isEmpty()) {
+        return false;
+    }
+    bool entry = WriteIfChanged(DesktopEntryPath(info.application), DesktopEntry(info));
+    bool mime = WriteIfChanged(MimePackagePath(info.fileTypeId), MimePackage(info));
+    return entry && mime;
+}
+
+} // namespace platform

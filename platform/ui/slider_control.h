@@ -1,0 +1,21 @@
+#pragma once
+// A slider (track bar). The user's moves report kScroll with the new position; positions set
+// by the program are silent.
+#include <QSlider>
+
+namespace platform {
+
+class SliderControl : public QSlider {
+    Q_OBJECT
+public:
+    SliderControl(Qt::Orientation orientation, bool ticks, QWidget* parent = nullptr);
+
+    void SetRange(int lower, int upper);
+    void SetPos(int pos);
+    int GetPos() const { return value(); }
+
+private:
+    bool quiet_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <functional>
+
+#include "platform/testing/ui_test.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/edit_box.h"
+#include "platform/ui/radio_button.h"
+#include "platform/ui/services.h"
+
+namespace platform {
+namespace {
+
+using namespace dlg;
+
+constexpr ControlSpec kFields[] = {
+    Edit(1001, "Id"),
+    Edit(1002, "Gravity"),
+    Edit(1003, "Weight"),
+    Edit(1004, "Name"),
+    Check(1005, "Droppable?"),
+    Radio(1006, "By name", kGroupStart),
+    Radio(1007, "By id"),
+    Combo(1008, "Mode"),
+    Combo(1009, "Category", kDropDown | kSort),
+    HelpLine(1010, 200),
+};
+constexpr DialogTemplate kFieldsPage{140, "Fields", 360, 240, kChild, kFields};
+
+class FieldsPage : public Dialog {
+public:
+    FieldsPage() : Dialog(kFieldsPage)
+    {
+        Bind().Int(1001, id).Range(0, 5100);
+        Bind().Int16(1002, gravity).Range(-40000, 2048);
+        Bind().Double(1003, weight).Range(0, 1000.5);
+        Bind().Text(1004, name).MaxChars(31);
+        Bind().Check(1005, droppable);
+        Bind().Radio(1006, by);
+        Bind().ComboIndex(1008, mode);
+        Bind().ComboText(1009, category);
+    }
+    void OnInitDialog() override
+    {
+        for (QString s : {"Never", "Always", "On death"}) {
+            ItemAs<ComboBox>(1008)->AddString(s);
+        }
+        ItemAs<ComboBox>(1009)->AddString("Weapons");
+        Dialog::OnInitDialog();
+    }
+
+    int id = 12;
+    int16_t gravity = -25;
+    double weight = 1.0 / 3;
+    std::string name = "Rocket";
+    int droppable = 1;
+    int by = 1;
+    int mode = 2;
+    std::string category = "Weapons";
+};
+
+class DataExchangeTest : public testing_support::UiTest {
+public:
+    DataExchangeTest()
+    {
+        window = page.Create(nullptr);
+        ShowActive(*window);
+    }
+    void Type(int id, const QString& text) { page.SetItemText(id, text); }
+
+    FieldsPage page;
+    QWidget* window;
+};
+
+TEST_F(DataExchangeTest, WritingShowsEveryMemberInItsControl)
+{
+    EXPECT_EQ(page.ItemText(1001), "12");
+    EXPECT_EQ(page.ItemText(1002), "-25");
+    EXPECT_EQ(page.ItemText(1003), "0.333333333333333");
+    EXPECT_EQ(page.ItemText(1004), "Rocket");
+    EXPECT_TRUE(page.ItemAs<QAbstractButton>(1005)->isChecked());
+    EXPECT_TRUE(page.ItemAs<RadioButton>(1007)->isChecked());
+    EXPECT_FALSE(page.ItemAs<RadioButton>(1006)->isChecked());
+    EXPECT_EQ(page.ItemAs<ComboBox>(1008)->GetCurSel(), 2);
+    EXPECT_EQ(page.ItemAs<ComboBox>(1009)->Text(), "Weapons");
+    // A text limit becomes the edit's typing limit.
+    EXPECT_EQ(page.ItemAs<EditBox>(1004)->LimitText(), 31);
+}
+
+TEST_F(DataExchangeTest, ReadingTakesEveryControlWhenAllPass)
+{
+    Type(1001, " 5100 ");
+    Type(1002, "-2048");
+    Type(1003, "1e3");
+    Type(1004, "Big \"Rocket\"");
+    page.ItemAs<QAbstractButton>(1005)->setChecked(false);
+    page.ItemAs<RadioButton>(1006)->SetGroupChoice(0);
+    page.ItemAs<ComboBox>(1008)->SetCurSel(-1);
+    Type(1009, "Armor");
+    EXPECT_TRUE(page.UpdateData(true));
+    EXPECT_EQ(page.id, 5100);
+    EXPECT_EQ(page.gravity, -2048);
+    EXPECT_EQ(page.weight, 1000.0);
+    EXPECT_EQ(page.name, "Big \"Rocket\"");
+    EXPECT_EQ(page.droppable, 0);
+    EXPECT_EQ(page.by, 0);
+    EXPECT_EQ(page.mode, -1);
+    EXPECT_EQ(page.category, "Armor");
+}
+
+// Each fault gives its message, stops the reading there (the members before it taken, the
+// failing one and those after kept) and puts the focus back with the text selected.
+TEST_F(DataExchangeTest, TheFirstFailureStopsWithItsMessage)
+{
+    struct Case {
+        int id;
+        QString text;
+        QString message;
+    };
+    const Case cases[] = {
+        {1001, "12a", "Enter a whole number."},
+        {1001, "", "Enter a whole number."},
+        {1001, "5101", "Enter a whole number from 0 to 5100."},
+        {1001, "-1", "Enter a whole number from 0 to 5100."},
+        {1001, "99999999999", "Enter a whole number from 0 to 5100."},
+        // The field's own bounds narrow a wider range.
+        {1002, "-32769", "Enter a whole number from -32768 to 2048."},
+        {1002, "2049", "Enter a whole number from -32768 to 2048."},
+        {1003, "1,5", "Enter a number."},
+        {1003, "nan", "Enter a number."},
+        {1003, "1000.6", "Enter a number from 0 to 1000.5."},
+        {1004, "An item name of thirty-two chars", "Enter no more than 31 characters."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        page.id = 12;
+        page.gravity = -25;
+        page.weight = 2;
+        page.name = "Rocket";
+        page.UpdateData(false);
+        // Changed values before the failing control are taken, those after it are not.
+        Type(1001, c.id == 1001 ? c.text : "77");
+        Type(1002, c.id == 1002 ? c.text : "5");
+        Type(1003, c.id == 1003 ? c.text : "4.5");
+        Type(1004, c.id == 1004 ? c.text : "Axe");
+        services.messages.Expect({c.message, QString("platform_ui_tests"),
+                                  MessageIcon::kExclamation, MessageButtons::kOk, kIdOk});
+        EXPECT_FALSE(page.UpdateData(true));
+        EXPECT_EQ(page.id, c.id > 1001 ? 77 : 12);
+        EXPECT_EQ(page.gravity, c.id > 1002 ? 5 : -25);
+        EXPECT_EQ(page.weight, c.id > 1003 ? 4.5 : 2);
+        EXPECT_EQ(page.name, "Rocket");
+        auto* failed = page.ItemAs<QLineEdit>(c.id);
+        EXPECT_EQ(QApplication::focusWidget(), failed);
+        EXPECT_EQ(failed->selectedText(), c.text);
+    }
+}
+
+// A message box that runs the event loop lets a second check start (a focus loss, a timer):
+// while the first message is up that check answers false at once and shows nothing.
+TEST_F(DataExchangeTest, NoSecondReadingWhileTheMessageIsUp)
+{
+    class Reentrant : public MessageService {
+    public:
+        std::function<void()> whileUp;
+        int shown = 0;
+        int Show(const MessageRequest&) override
+        {
+            ++shown;
+            whileUp();
+            return kIdOk;
+        }
+        void Beep() override {}
+    } messages;
+    bool secondResult = true;
+    bool upDuring = false;
+    messages.whileUp = [&] {
+        upDuring = DataExchange::MessageUp();
+        secondResult = page.UpdateData(true);
+    };
+    ServiceSet set = Services::Current();
+    set.messages = &messages;
+    ServiceSet previous = Services::Install(set);
+    Type(1001, "oops");
+    EXPECT_FALSE(page.UpdateData(true));
+    Services::Install(previous);
+    EXPECT_EQ(messages.shown, 1);
+    EXPECT_TRUE(upDuring);
+    EXPECT_FALSE(secondResult);
+    EXPECT_FALSE(DataExchange::MessageUp());
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "platform/testing/notification_log.h"
+#include "platform/testing/ui_test.h"
+#include "platform/ui/control_text.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/multi_line_edit.h"
+
+namespace platform {
+namespace {
+
+using namespace dlg;
+
+constexpr ControlSpec kLogicControls[] = {
+    Edit(1021, "Level"),
+    Edit(1002, "Text Logic", kMultiLine | kWantReturn),
+    Edit(1001, "Numeric Logic", kMultiLine),
+    Button(1003, "and (&&)"),
+    HelpLine(1098, 120),
+    DefButton(1, "Done"),
+    Button(2, "Cancel"),
+};
+constexpr DialogTemplate kLogic{150, "Edit current skill logic", 300, 170,
+                                kPopup | kCaption | kModalFrame | kCentered, kLogicControls};
+
+class LogicDialog : public Dialog {
+public:
+    LogicDialog() : Dialog(kLogic)
+    {
+        Bind().Int(1021, level).Range(0, 999);
+        Bind().Text(1001, numeric).MaxChars(64);
+        SetHelpLine(1098);
+        Help(1002, "Enter the skill logic here.");
+        ToolTip(1, "Saves changes to the items skill logic");
+        ToolTip(1003, "Inserts '&&' symbol in Text Logic Display");
+        ToolTip(1020, "Adjusts automatic number level");
+        On(1003, Notification::kClicked, [this] { ItemAs<MultiLineEdit>(1002)->ReplaceSel("& "); });
+    }
+    int level = 10;
+    std::string numeric = "12 ";
+};
+
+class DialogTest : public testing_support::UiTest {};
+
+// OK reads the fields: a failing one shows its message and the dialog stays open; once it
+// passes, OK closes the dialog and the members hold the values.
+TEST_F(DialogTest, OkWithAFailingFieldStaysOpen)
+{
+    LogicDialog dialog;
+    services.messages.Expect("Enter a whole number from 0 to 999.");
+    services.modal.Expect("Edit current skill logic", [](QDialog& d) {
+        SetControlText(FindControl(&d, 1021), "1000");
+        SetControlText(FindControl(&d, 1001), "-3005 ");
+        FindControlAs<QPushButton>(&d, 1)->click();
+        EXPECT_TRUE(d.isVisible());
+        SetControlText(FindControl(&d, 1021), "999");
+        FindControlAs<QPushButton>(&d, 1)->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(dialog.DoModal(), kIdOk);
+    EXPECT_EQ(dialog.level, 999);
+    EXPECT_EQ(dialog.numeric, "-3005 ");
+    EXPECT_FALSE(dialog.HasWindow());
+}
+
+TEST_F(DialogTest, CancelAndEscapeLeaveTheMembers)
+{
+    LogicDialog dialog;
+    services.modal.Expect("Edit current skill logic", [](QDialog& d) {
+        SetControlText(FindControl(&d, 1021), "5");
+        FindControlAs<QPushButton>(&d, 2)->click();
+    });
+    services.modal.Expect("Edit current skill logic", [](QDialog& d) {
+        SetControlText(FindControl(&d, 1021), "6");
+        QTest::keyClick(FindControl(&d, 1021), Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), kIdCancel);
+    EXPECT_EQ(dialog.DoModal(), kIdCancel);
+    EXPECT_EQ(dialog.level, 10);
+}
+
+// Enter, Escape and Ctrl+Break reach neither the edits nor the dialog when it swallows them;
+// the buttons still work.
+TEST_F(DialogTest, SwallowedKeysNeitherCloseNorType)
+{
+    LogicDialog dialog;
+    dialog.SwallowDialogKeys();
+    services.modal.Expect("Edit current skill logic", [&](QDialog& d) {
+        auto* text = FindControlAs<MultiLineEdit>(&d, 1002);
+        text->setFocus();
+        QTest::keyClicks(text, "a");
+        for (auto [key, mods] : {std::pair{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier},
+                                 {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Cancel, Qt::NoModifier},
+                                 {Qt::Key_Pause, Qt::ControlModifier}}) {
+            for (QWidget* target : {static_cast<QWidget*>(text), FindControl(&d, 1021)}) {
+                QKeyEvent press(QEvent::KeyPress, key, mods);
+                QApplication::sendEvent(target, &press);
+            }
+        }
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(text->Text(), "a");
+        FindControlAs<QPushButton>(&d, 1003)->click();
+        EXPECT_EQ(text->Text(), "a& ");
+        FindControlAs<QPushButton>(&d, 2)->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), kIdCancel);
+}
+
+TEST_F(DialogTest, ToolTipsHelpLineAndCentring)
+{
+    LogicDialog dialog;
+    services.modal.Expect("Edit current skill logic", [](QDialog& d) {
+        EXPECT_EQ(FindControl(&d, 1)->toolTip(), "Saves changes to the items skill logic");
+        EXPECT_EQ(FindControl(&d, 1003)->toolTip(), "Inserts '&&' symbol in Text Logic Display");
+        EXPECT_EQ(FindControl(&d, 2)->toolTip(), "");
+        QRect screen = d.screen()->availableGeometry();
+        EXPECT_LE((d.geometry().center() - screen.center()).manhattanLength(), 2);
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        FindControl(&d, 1002)->setFocus();
+        EXPECT_EQ(ControlText(FindControl(&d, 1098)), "Enter the skill logic here.");
+        FindControl(&d, 1001)->setFocus();
+        EXPECT_EQ(ControlText(FindControl(&d, 1098)), "");
+        d.done(kIdCancel);
+    });
+    dialog.DoModal();
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,275 @@
+#pragma once
+// A small program for the framework tests: a text document, a view, an SDI frame with a
+// toolbar and a status bar, the application, their resources, and the fixture that installs
+// them. Every object logs what the framework asked of it.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "platform/core/safe_save.h"
+#include "platform/testing/ui_test.h"
+#include "platform/ui/application.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/command_line_info.h"
+#include "platform/ui/document.h"
+#include "platform/ui/frame_window.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/single_doc_template.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/tool_bar.h"
+#include "platform/ui/tool_window.h"
+#include "platform/ui/menu_builder.h"
+#include "platform/ui/view.h"
+
+namespace platform::framework_test {
+
+using std::string;
+
+// Commands of the test program.
+constexpr int kImport = 32786;
+constexpr int kFindAgain = 32787;
+constexpr int kFill = 32300;
+constexpr int kDeleteSelection = 32584;
+constexpr int kDropSelection = 32585;
+constexpr int kNextLayer = 32586;
+constexpr int kNextMain = 32588;
+constexpr int kPreviousMain = 32589;
+constexpr int kCursorPane = 104;
+constexpr int kTerrainPane = 106;
+
+inline std::vector<string>& Log()
+{
+    static std::vector<string> log;
+    return log;
+}
+
+class TextDoc : public Document {
+public:
+    bool OnNewDocument() override
+    {
+        if (!Document::OnNewDocument()) {
+            return false;
+        }
+        Log().push_back("new");
+        text.clear();
+        return true;
+    }
+    bool OnOpenDocument(const QString& path) override
+    {
+        if (!Document::OnOpenDocument(path)) {
+            return false;
+        }
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        text = QString::fromUtf8(file.readAll());
+        Log().push_back("open " + QFileInfo(path).fileName().toStdString());
+        return true;
+    }
+    bool OnSaveDocument(const QString& path) override
+    {
+        Log().push_back("save " + QFileInfo(path).fileName().toStdString());
+        QByteArray bytes = text.toUtf8();
+        if (failSaves || !SafeSave(path.toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())))) {
+            return false;
+        }
+        SetModifiedFlag(false);
+        return true;
+    }
+    void DeleteContents() override { text.clear(); }
+
+    QString text;
+    bool failSaves = false;
+};
+
+class TextView : public View {
+public:
+    void OnInitialUpdate() override
+    {
+        Log().push_back("initial update");
+        View::OnInitialUpdate();
+    }
+    TextDoc* Doc() const { return static_cast<TextDoc*>(GetDocument()); }
+};
+
+constexpr int kMainButtons[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0,     cmd::kEditCut,
+                                cmd::kEditCopy, cmd::kEditPaste, 0,              kFindAgain, cmd::kAppAbout};
+constexpr int kIndicators[] = {0, kCursorPane, kTerrainPane};
+
+class TextFrame : public FrameWindow {
+public:
+    ToolBar* toolBar = nullptr;
+
+protected:
+    bool OnCreate(const CreateContext* context) override
+    {
+        if (!FrameWindow::OnCreate(context)) {
+            return false;
+        }
+        toolBar = CreateToolBar(cmd::kViewToolBar, 128, kMainButtons, "Main");
+        CreateStatusBar(kIndicators);
+        return toolBar != nullptr;
+    }
+};
+
+class TextApp : public Application {
+public:
+    bool InitInstance() override
+    {
+        SetRegistryKey("Quillmarsh");
+        LoadStdProfileSettings(4);
+        AddDocTemplate(MakeSingleDocTemplate<TextDoc, TextFrame, TextView>(128));
+        EnableShellOpen();
+        RegisterShellFileTypes();
+        CommandLineInfo info;
+        ParseCommandLine(info);
+        return ProcessShellCommand(info);
+    }
+};
+
+// Resources.
+using namespace menu;
+constexpr MenuEntry kMainMenu[] = {
+    Popup("&File"),
+        Item(cmd::kFileNew, "&New\tCtrl+N"),
+        Item(cmd::kFileOpen, "&Open...\tCtrl+O"),
+        Item(cmd::kFileSave, "&Save\tCtrl+S"),
+        Item(cmd::kFileSaveAs, "Save &As..."),
+        Separator(),
+        Item(kImport, "Import Items..."),
+        Separator(),
+        Item(cmd::kFileMruFirst, "Recent File"),
+        Separator(),
+        Item(cmd::kAppExit, "E&xit"),
+    EndPopup(),
+    Popup("&Edit"),
+        Item(cmd::kEditCut, "Cu&t\tCtrl+X"),
+        Item(cmd::kEditCopy, "&Copy\tCtrl+C"),
+        Item(cmd::kEditPaste, "&Paste\tCtrl+V"),
+        Separator(),
+        Item(kFindAgain, "Find Again\tCtrl+G"),
+        Item(kFill, "&Fill Selection\tF"),
+    EndPopup(),
+    Popup("&View"),
+        Item(cmd::kViewToolBar, "&Toolbar"),
+        Item(cmd::kViewStatusBar, "&Status Bar"),
+    EndPopup(),
+    Popup("&Help"),
+        Item(cmd::kAppAbout, "&About Quilltest..."),
+    EndPopup(),
+};
+constexpr MenuResource kMenus[] = {{128, kMainMenu}};
+
+constexpr AccelEntry kKeys[] = {
+    Accel(Qt::CTRL | Qt::Key_N, cmd::kFileNew),
+    Accel(Qt::CTRL | Qt::Key_G, kFindAgain),
+    Accel(QKeyCombination(Qt::Key_F), kFill),
+    Accel(Qt::SHIFT | Qt::Key_F, kFill),
+    Accel(QKeyCombination(Qt::Key_Space), kNextLayer),
+    Accel(QKeyCombination(Qt::Key_Tab), kNextMain),
+    Accel(Qt::SHIFT | Qt::Key_Tab, kPreviousMain),
+    Accel(QKeyCombination(Qt::Key_Delete), kDeleteSelection),
+    Accel(QKeyCombination(Qt::Key_Escape), kDropSelection),
+};
+constexpr AccelResource kAccels[] = {{128, kKeys}};
+
+constexpr StringEntry kStrings[] = {
+    {128, "Quilltest\n\nQuilltest\nQuilltest Files (*.qtf)\n.qtf\nQuilltest.Document\nQuilltest Document"},
+    {cmd::kAppTitleString, "Quilltest"},
+    {kImport, "Import Items from a .itm file.\nImport"},
+    {kFindAgain, "Find the next item with the specified name\\id.\nFind Again"},
+    {kFill, "Fill selection with current tile.\nFill"},
+    {cmd::kEditCut, "Clears a selection of all Tiles\nCut"},
+    {kCursorPane, "   1024, 1024 "},
+    {kTerrainPane, "Terrain Type = 99999999"},
+};
+
+// The toolbar pictures, drawn once into a file as a program's bitmap would be.
+inline const char* ToolbarStripPath()
+{
+    static QTemporaryDir dir;
+    static std::string path = [] {
+        QImage strip(16 * 8, 15, QImage::Format_RGB32);
+        strip.fill(QColor(192, 192, 192));
+        QPainter p(&strip);
+        const QColor colours[] = {Qt::white, Qt::darkYellow, Qt::darkBlue, Qt::red, Qt::darkGreen, Qt::darkCyan,
+                                  Qt::darkMagenta, Qt::blue};
+        for (int i = 0; i < 8; ++i) {
+            p.setPen(Qt::black);
+            p.setBrush(colours[i]);
+            p.drawRect(16 * i + 2, 2, 11, 10);
+        }
+        p.end();
+        QString file = dir.filePath("toolbar.png");
+        strip.save(file);
+        return file.toStdString();
+    }();
+    return path.c_str();
+}
+
+inline const ResourceSet& TestResources()
+{
+    static const ImageResource images[] = {{128, ToolbarStripPath()}, {193, ":/platform_testing/strip.bmp", 8, 7}};
+    static const ResourceSet set{kStrings, {}, kMenus, kAccels, images, {}};
+    return set;
+}
+
+class FrameworkTest : public testing_support::UiTest {
+protected:
+    void SetUp() override
+    {
+        previous_ = Resources::Install(&TestResources());
+        Log().clear();
+    }
+    void TearDown() override
+    {
+        Resources::Install(previous_);
+        UiTest::TearDown();
+    }
+
+    // Runs what the framework left for the event loop (windows and documents that went).
+    static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        QString path = files_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir files_;
+
+private:
+    const ResourceSet* previous_ = nullptr;
+};
+
+// The test program started: its main frame and view are up.
+class RunningAppTest : public FrameworkTest {
+protected:
+    void SetUp() override
+    {
+        FrameworkTest::SetUp();
+        app.SetArguments({});
+        ASSERT_TRUE(app.InitInstance());
+        frame = static_cast<TextFrame*>(app.MainWindow());
+        ASSERT_NE(frame, nullptr);
+        view = static_cast<TextView*>(frame->GetActiveView());
+        ASSERT_NE(view, nullptr);
+    }
+
+    TextApp app;
+    TextFrame* frame = nullptr;
+    TextView* view = nullptr;
+};
+
+} // namespace platform::framework_test

@@ -1,0 +1,207 @@
+// A multiple-document frame with two child windows: routing through the active child, the
+// menus of the frame and of the template, and the Window menu.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "platform/ui/mdi_child_frame.h"
+#include "platform/ui/mdi_frame.h"
+#include "platform/ui/multi_doc_template.h"
+#include "platform/ui/tests/framework_fixture.h"
+
+namespace platform::framework_test {
+namespace {
+
+using namespace menu;
+constexpr MenuEntry kNoMapMenu[] = {
+    Popup("&File"), Item(cmd::kFileNew, "&New\tCtrl+N"), Item(cmd::kFileOpen, "&Open...\tCtrl+O"), Separator(),
+    Item(cmd::kAppExit, "E&xit"), EndPopup(),
+    Popup("&Help"), Item(cmd::kAppAbout, "&About Editor..."), EndPopup(),
+};
+constexpr MenuEntry kMapMenu[] = {
+    Popup("&File"), Item(cmd::kFileNew, "&New\tCtrl+N"), Item(cmd::kFileClose, "&Close"),
+    Item(cmd::kFileSave, "&Save\tCtrl+S"), EndPopup(),
+    Popup("&Window"), Item(cmd::kWindowCascade, "&Cascade"), Item(cmd::kWindowTileHorizontal, "&Tile Horizontally"),
+    Item(cmd::kWindowTileVertical, "Tile &Vertically"), EndPopup(),
+    Popup("&Help"), Item(cmd::kAppAbout, "&About Editor..."), EndPopup(),
+};
+constexpr MenuResource kMdiMenus[] = {{128, kNoMapMenu}, {129, kMapMenu}};
+constexpr StringEntry kMdiStrings[] = {
+    {128, "Editor"},
+    {129, "\nMap\nEditor\nEditor Files(*.map)\n.map\nEditor.Document\nEditor Document"},
+};
+constexpr ResourceSet kMdiSet{kMdiStrings, {}, kMdiMenus, {}, {}, {}};
+
+class MapChild : public MdiChildFrame {
+public:
+    MapChild() { OnCommand(5005, [] { Log().push_back("child frame"); }); }
+};
+
+class EditorApp : public Application {
+public:
+    EditorApp() : Application("Editor") {}
+    bool InitInstance() override
+    {
+        SetRegistryKey("Quillmarsh");
+        LoadStdProfileSettings(6);
+        AddDocTemplate(MakeMultiDocTemplate<TextDoc, MapChild, TextView>(129));
+        auto* main = new MdiFrame;
+        if (!main->LoadFrame(128)) {
+            delete main;
+            return false;
+        }
+        SetMainWindow(main);
+        CommandLineInfo info;
+        info.shellCommand = CommandLineInfo::ShellCommand::kFileNothing;
+        ParseCommandLine(info);
+        if (!ProcessShellCommand(info)) {
+            return false;
+        }
+        main->show();
+        return true;
+    }
+};
+
+class MdiFrameTest : public FrameworkTest {
+protected:
+    void SetUp() override
+    {
+        FrameworkTest::SetUp();
+        previous_ = Resources::Install(&kMdiSet);
+        app.SetArguments({});
+        ASSERT_TRUE(app.InitInstance());
+        frame = static_cast<MdiFrame*>(app.MainWindow());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    }
+    void TearDown() override
+    {
+        Resources::Install(previous_);
+        FrameworkTest::TearDown();
+    }
+
+    QStringList MenuTitles() const
+    {
+        QStringList titles;
+        for (QMenu* m : frame->Menus()) {
+            titles << m->title();
+        }
+        return titles;
+    }
+    // The Window menu's entries after its commands: "&1 Map1*" for the checked one.
+    QStringList WindowList() const
+    {
+        QStringList entries;
+        QMenu* menu = frame->WindowMenu();
+        if (!menu) {
+            return entries;
+        }
+        for (QAction* a : menu->actions()) {
+            int id = MenuBuilder::CommandOf(a);
+            if (id >= cmd::kFirstMdiChild) {
+                entries << a->text() + (a->isChecked() ? "*" : "");
+            }
+        }
+        return entries;
+    }
+
+    EditorApp app;
+    MdiFrame* frame = nullptr;
+    const ResourceSet* previous_ = nullptr;
+};
+
+TEST_F(MdiFrameTest, StartsWithoutChildrenAndTheFramesOwnMenu)
+{
+    EXPECT_TRUE(frame->Children().empty());
+    EXPECT_EQ(frame->GetActiveView(), nullptr);
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Help"}));
+    EXPECT_EQ(frame->WindowMenu(), nullptr);
+    EXPECT_EQ(frame->windowTitle(), "Editor");
+}
+
+TEST_F(MdiFrameTest, TwoChildrenShowTheTemplateMenuAndAWindowList)
+{
+    frame->SendCommand(cmd::kFileNew);
+    frame->SendCommand(cmd::kFileNew);
+    std::vector<MdiChildFrame*> children = frame->Children();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0]->windowTitle(), "Map1");
+    EXPECT_EQ(children[1]->windowTitle(), "Map2");
+    EXPECT_EQ(frame->ActiveChild(), children[1]);
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Window", "&Help"}));
+    EXPECT_EQ(WindowList(), (QStringList{"&1 Map1", "&2 Map2*"}));
+
+    // The first entry brings Map1 forward; commands follow the active child.
+    QAction* first = MenuBuilder::FindAction(frame->menuBar(), cmd::kFirstMdiChild);
+    ASSERT_NE(first, nullptr);
+    first->trigger();
+    EXPECT_EQ(frame->ActiveChild(), children[0]);
+    EXPECT_EQ(frame->GetActiveDocument()->Title(), "Map1");
+    EXPECT_EQ(WindowList(), (QStringList{"&1 Map1*", "&2 Map2"}));
+    frame->SendCommand(5005);
+    EXPECT_EQ(Log().back(), "child frame");
+
+    // Update handlers of the window entries tick the active one when the menu opens.
+    emit frame->WindowMenu()->aboutToShow();
+    EXPECT_TRUE(MenuBuilder::FindAction(frame->menuBar(), cmd::kFirstMdiChild)->isChecked());
+    EXPECT_TRUE(MenuBuilder::FindAction(frame->menuBar(), cmd::kWindowCascade)->isEnabled());
+}
+
+TEST_F(MdiFrameTest, TilingPutsTheChildrenSideBySideOrAboveEachOther)
+{
+    frame->SendCommand(cmd::kFileNew);
+    frame->SendCommand(cmd::kFileNew);
+    std::vector<MdiChildFrame*> c = frame->Children();
+    frame->SendCommand(cmd::kWindowTileVertical);
+    EXPECT_EQ(c[0]->y(), c[1]->y());
+    EXPECT_EQ(c[0]->geometry().right() + 1, c[1]->x());
+    frame->SendCommand(cmd::kWindowTileHorizontal);
+    EXPECT_EQ(c[0]->x(), c[1]->x());
+    EXPECT_EQ(c[0]->geometry().bottom() + 1, c[1]->y());
+    frame->SendCommand(cmd::kWindowCascade);
+    EXPECT_LT(c[0]->y(), c[1]->y());
+}
+
+TEST_F(MdiFrameTest, ClosingAModifiedChildAsksAndTheLastOneBringsBackTheFramesMenu)
+{
+    frame->SendCommand(cmd::kFileNew);
+    frame->SendCommand(cmd::kFileNew);
+    auto* map2 = static_cast<TextDoc*>(frame->GetActiveDocument());
+    map2->SetModifiedFlag();
+
+    services.messages.Expect({"Do you want to save the changes to Map2?", QString("Editor"), MessageIcon::kQuestion,
+                              MessageButtons::kYesNoCancel, kIdCancel});
+    frame->SendCommand(cmd::kFileClose);
+    EXPECT_EQ(frame->Children().size(), 2u);
+
+    services.messages.Expect("Do you want to save the changes to Map2?", kIdNo);
+    frame->ActiveChild()->close();
+    ASSERT_EQ(frame->Children().size(), 1u);
+    EXPECT_EQ(frame->ActiveChild()->windowTitle(), "Map1");
+    EXPECT_EQ(WindowList(), QStringList{"&1 Map1*"});
+    EXPECT_EQ(app.Templates().front()->Documents().size(), 1u);
+
+    frame->SendCommand(cmd::kFileClose);
+    EXPECT_TRUE(frame->Children().empty());
+    EXPECT_EQ(frame->GetActiveView(), nullptr);
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Help"}));
+    Settle();
+}
+
+TEST_F(MdiFrameTest, OpeningAFileMakesAChildNamedAfterIt)
+{
+    QString path = WriteFile("harbour.map", "tiles");
+    ASSERT_NE(app.OpenDocumentFile(path), nullptr);
+    ASSERT_EQ(frame->Children().size(), 1u);
+    EXPECT_EQ(frame->ActiveChild()->windowTitle(), "harbour.map");
+    EXPECT_EQ(static_cast<TextDoc*>(frame->GetActiveDocument())->text, "tiles");
+    // Opening it again only brings its window forward.
+    EXPECT_EQ(app.OpenDocumentFile(path), frame->GetActiveDocument());
+    EXPECT_EQ(frame->Children().size(), 1u);
+}
+
+} // namespace
+} // namespace platform::framework_test

@@ -1,0 +1,95 @@
+#include "platform/ui/tool_bar.h"
+
+#include <QAction>
+
+#include "platform/ui/control_lookup.h"
+#include "platform/ui/framework_strings.h"
+#include "platform/ui/image_strip.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kCommandProperty = "kesToolCommand";
+
+int CommandOfAction(const QAction* action)
+{
+    return action->property(kCommandProperty).toInt();
+}
+
+} // namespace
+
+ToolBar::ToolBar(int barId, const QString& title, QWidget* parent) : QToolBar(title, parent), barId_(barId)
+{
+    setObjectName(QStringLiteral("ToolBar%1").arg(barId));
+}
+
+bool ToolBar::LoadButtons(std::span<const int> buttons, const QPixmap& strip)
+{
+    if (strip.isNull()) {
+        return false;
+    }
+    std::vector<QPixmap> pictures = SplitImageStrip(strip.toImage(), kCellWidth, QColor(192, 192, 192));
+    setIconSize(QSize(kCellWidth, strip.height()));
+    size_t picture = 0;
+    for (int command : buttons) {
+        if (command == 0) {
+            addSeparator();
+            continue;
+        }
+        QString tip = FrameworkStrings::ToolTip(command);
+        QString prompt = FrameworkStrings::Prompt(command);
+        QAction* action = addAction(tip.isEmpty() ? prompt : tip);
+        if (picture < pictures.size()) {
+            action->setIcon(QIcon(pictures[picture]));
+        }
+        ++picture;
+        action->setProperty(kCommandProperty, command);
+        action->setToolTip(tip);
+        action->setStatusTip(prompt);
+        connect(action, &QAction::triggered, this, [this, command] { emit CommandTriggered(command); });
+    }
+    return true;
+}
+
+std::vector<int> ToolBar::Commands() const
+{
+    std::vector<int> commands;
+    for (const QAction* a : actions()) {
+        commands.push_back(a->isSeparator() ? 0 : CommandOfAction(a));
+    }
+    return commands;
+}
+
+QAction* ToolBar::ButtonAction(int command) const
+{
+    for (QAction* a : actions()) {
+        if (!a->isSeparator() && CommandOfAction(a) == command) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+QAction* ToolBar::PlaceControl(int command, QWidget* control, int width)
+{
+    QAction* button = ButtonAction(command);
+    if (!button) {
+        return nullptr;
+    }
+    control->setFixedWidth(width);
+    SetControlId(control, command);
+    QAction* holder = insertWidget(button, control);
+    holder->setProperty(kCommandProperty, command);
+    removeAction(button);
+    button->deleteLater();
+    return holder;
+}
+
+QWidget* ToolBar::Control(int command) const
+{
+    QAction* a = ButtonAction(command);
+    return a ? widgetForAction(a) : nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,416 @@
+#include "platform/ui/tree_control.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/ui/focus_tracker.h"
+#include "platform/ui/notification_sink.h"
+#include "platform/ui/string_list_search.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kDataRole = Qt::UserRole;
+constexpr int kImageRole = Qt::UserRole + 1;
+constexpr int kSelectedImageRole = Qt::UserRole + 2;
+
+} // namespace
+
+// Nodes sort by text without regard to letter case.
+class TreeControl::Node : public QTreeWidgetItem {
+public:
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        return text(0).compare(other.text(0), Qt::CaseInsensitive) < 0;
+    }
+};
+
+TreeControl::TreeControl(bool linesAtRoot, QWidget* parent)
+    : QTreeWidget(parent)
+{
+    FocusTracker::Ensure();
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(linesAtRoot);
+    setItemsExpandable(false);
+    setExpandsOnDoubleClick(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+TreeItem* TreeControl::InsertItem(const QString& text, TreeItem* parent, Insert where, int image, int selectedImage)
+{
+    QTreeWidgetItem* under = parent ? parent : invisibleRootItem();
+    auto* node = new Node;
+    node->setText(0, text);
+    node->setData(0, kImageRole, image);
+    node->setData(0, kSelectedImageRole, selectedImage);
+    int count = under->childCount();
+    int index = count;
+    if (where == Insert::kFirst) {
+        index = 0;
+    } else if (where == Insert::kSort) {
+        index = StringListSearch::SortedPosition(count, [under](int i) { return under->child(i)->text(0); }, text);
+    }
+    under->insertChild(index, node);
+    ShowImage(node);
+    return node;
+}
+
+void TreeControl::MoveSelectionAway(TreeItem* next)
+{
+    if (changing_ > 0) {
+        // A handler of the change under way deletes the node being left: that change goes on.
+        SetSelectionQuietly(nullptr);
+        return;
+    }
+    TreeItem* old = selected_;
+    QPersistentModelIndex oldIndex(indexFromItem(old));
+    QPersistentModelIndex nextIndex(indexFromItem(next));
+    NotifyEvent changing;
+    changing.code = Notification::kSelChanging;
+    changing.oldItem = old;
+    changing.newItem = next;
+    ++changing_;
+    SendNotification(this, changing);
+    --changing_;
+    next = (changing.refuse || !nextIndex.isValid()) ? nullptr : itemFromIndex(nextIndex);
+    SetSelectionQuietly(next);
+    NotifyEvent changed;
+    changed.code = Notification::kSelChanged;
+    changed.oldItem = oldIndex.isValid() ? itemFromIndex(oldIndex) : nullptr;
+    changed.newItem = next;
+    SendNotification(this, changed);
+}
+
+void TreeControl::DeleteItem(TreeItem* item)
+{
+    if (!item) {
+        return;
+    }
+    bool holdsSelection = false;
+    for (TreeItem* s = selected_; s; s = s->parent()) {
+        holdsSelection = holdsSelection || s == item;
+    }
+    QPersistentModelIndex index(indexFromItem(item));
+    if (holdsSelection) {
+        TreeItem* next = GetNextSiblingItem(item);
+        if (!next) {
+            next = GetPrevSiblingItem(item);
+        }
+        if (!next) {
+            next = item->parent();
+        }
+        MoveSelectionAway(next);
+    }
+    if (index.isValid()) {
+        delete itemFromIndex(index);
+    }
+}
+
+void TreeControl::DeleteAllItems()
+{
+    if (selected_) {
+        MoveSelectionAway(nullptr);
+    }
+    clear();
+    selected_ = nullptr;
+}
+
+QString TreeControl::GetItemText(const TreeItem* item) const
+{
+    return item ? item->text(0) : QString();
+}
+
+void TreeControl::SetItemText(TreeItem* item, const QString& text)
+{
+    if (item) {
+        item->setText(0, text);
+    }
+}
+
+TreeItem* TreeControl::GetParentItem(const TreeItem* item) const
+{
+    return item ? item->parent() : nullptr;
+}
+
+TreeItem* TreeControl::GetChildItem(const TreeItem* item) const
+{
+    const QTreeWidgetItem* under = item ? item : invisibleRootItem();
+    return under->childCount() > 0 ? under->child(0) : nullptr;
+}
+
+TreeItem* TreeControl::GetNextSiblingItem(const TreeItem* item) const
+{
+    if (!item) {
+        return nullptr;
+    }
+    const QTreeWidgetItem* under = item->parent() ? item->parent() : invisibleRootItem();
+    int i = under->indexOfChild(const_cast<TreeItem*>(item));
+    return i + 1 < under->childCount() ? under->child(i + 1) : nullptr;
+}
+
+TreeItem* TreeControl::GetPrevSiblingItem(const TreeItem* item) const
+{
+    if (!item) {
+        return nullptr;
+    }
+    const QTreeWidgetItem* under = item->parent() ? item->parent() : invisibleRootItem();
+    int i = under->indexOfChild(const_cast<TreeItem*>(item));
+    return i > 0 ? under->child(i - 1) : nullptr;
+}
+
+int TreeControl::GetCount() const
+{
+    int count = 0;
+    for (QTreeWidgetItemIterator it(const_cast<TreeControl*>(this)); *it; ++it) {
+        ++count;
+    }
+    return count;
+}
+
+void TreeControl::SetItemData(TreeItem* item, intptr_t data)
+{
+    if (item) {
+        item->setData(0, kDataRole, QVariant::fromValue<qlonglong>(data));
+    }
+}
+
+intptr_t TreeControl::GetItemData(const TreeItem* item) const
+{
+    return item ? intptr_t(item->data(0, kDataRole).toLongLong()) : 0;
+}
+
+void TreeControl::SetImageList(std::vector<QPixmap> images)
+{
+    images_ = std::move(images);
+    if (!images_.empty()) {
+        setIconSize(images_.front().size());
+    }
+    for (QTreeWidgetItemIterator it(this); *it; ++it) {
+        ShowImage(*it);
+    }
+}
+
+void TreeControl::SetItemImage(TreeItem* item, int image, int selectedImage)
+{
+    if (item) {
+        item->setData(0, kImageRole, image);
+        item->setData(0, kSelectedImageRole, selectedImage);
+        ShowImage(item);
+    }
+}
+
+void TreeControl::ShowImage(TreeItem* item)
+{
+    int image = item->data(0, item == selected_ ? kSelectedImageRole : kImageRole).toInt();
+    bool have = image >= 0 && size_t(image) < images_.size();
+    item->setIcon(0, have ? QIcon(images_[size_t(image)]) : QIcon());
+}
+
+bool TreeControl::SelectItem(TreeItem* item)
+{
+    return Select(item, SelectCause::kUnknown);
+}
+
+bool TreeControl::Select(TreeItem* item, SelectCause cause)
+{
+    if (item == selected_) {
+        return true;
+    }
+    TreeItem* old = selected_;
+    QPersistentModelIndex oldIndex(indexFromItem(old));
+    QPersistentModelIndex newIndex(indexFromItem(item));
+    NotifyEvent changing;
+    changing.code = Notification::kSelChanging;
+    changing.oldItem = old;
+    changing.newItem = item;
+    changing.cause = cause;
+    ++changing_;
+    SendNotification(this, changing);
+    --changing_;
+    if (changing.refuse || (item && !newIndex.isValid())) {
+        SetSelectionQuietly(selected_);
+        return false;
+    }
+    SetSelectionQuietly(item);
+    NotifyEvent changed;
+    changed.code = Notification::kSelChanged;
+    changed.oldItem = oldIndex.isValid() ? itemFromIndex(oldIndex) : nullptr;
+    changed.newItem = item;
+    changed.cause = cause;
+    SendNotification(this, changed);
+    return true;
+}
+
+void TreeControl::SetSelectionQuietly(TreeItem* item)
+{
+    TreeItem* before = selected_;
+    selected_ = item;
+    internal_ = true;
+    if (item) {
+        for (TreeItem* p = item->parent(); p; p = p->parent()) {
+            p->setExpanded(true);
+        }
+        setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
+    } else {
+        clearSelection();
+        setCurrentItem(nullptr);
+    }
+    internal_ = false;
+    if (before && before != item) {
+        ShowImage(before);
+    }
+    if (item) {
+        ShowImage(item);
+    }
+}
+
+void TreeControl::TakeViewMove(SelectCause cause)
+{
+    TreeItem* current = currentItem();
+    if (current == selected_) {
+        return;
+    }
+    if (!current || !Select(current, cause)) {
+        SetSelectionQuietly(selected_);
+    }
+}
+
+bool TreeControl::Expand(TreeItem* item, Expansion how)
+{
+    if (!item) {
+        return false;
+    }
+    bool expand = how == Expansion::kExpand || (how == Expansion::kToggle && !item->isExpanded());
+    if (expand == item->isExpanded()) {
+        return true;
+    }
+    QPersistentModelIndex index(indexFromItem(item));
+    NotifyEvent e;
+    e.code = Notification::kItemExpanding;
+    e.newItem = item;
+    e.expand = expand;
+    SendNotification(this, e);
+    if (e.refuse || !index.isValid()) {
+        return false;
+    }
+    item->setExpanded(expand);
+    return true;
+}
+
+void TreeControl::SortChildren(TreeItem* parent)
+{
+    (parent ? parent : invisibleRootItem())->sortChildren(0, Qt::AscendingOrder);
+}
+
+void TreeControl::EnsureVisible(TreeItem* item)
+{
+    if (!item) {
+        return;
+    }
+    for (TreeItem* p = item->parent(); p; p = p->parent()) {
+        p->setExpanded(true);
+    }
+    scrollToItem(item);
+}
+
+bool TreeControl::OnButton(TreeItem* item, const QPoint& pos) const
+{
+    if (!ItemHasChildren(item)) {
+        return false;
+    }
+    QRect r = visualItemRect(item);
+    return pos.x() < r.left() && pos.x() >= r.left() - indentation();
+}
+
+TreeItem* TreeControl::NodeForClick(QMouseEvent* event)
+{
+    TreeItem* item = itemAt(event->position().toPoint());
+    if (!item || event->button() != Qt::LeftButton) {
+        return nullptr;
+    }
+    if (OnButton(item, event->position().toPoint())) {
+        Expand(item, Expansion::kToggle);
+        return nullptr;
+    }
+    return item;
+}
+
+void TreeControl::mousePressEvent(QMouseEvent* event)
+{
+    if (TreeItem* item = NodeForClick(event)) {
+        Select(item, SelectCause::kMouse);
+    }
+}
+
+void TreeControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    TreeItem* item = NodeForClick(event);
+    if (!item) {
+        return;
+    }
+    QPersistentModelIndex index(indexFromItem(item));
+    NotifyEvent e;
+    e.code = Notification::kDoubleClicked;
+    e.newItem = item;
+    SendNotification(this, e);
+    if (!e.refuse && index.isValid()) {
+        Expand(itemFromIndex(index), Expansion::kToggle);
+    }
+}
+
+void TreeControl::mouseMoveEvent(QMouseEvent* event)
+{
+    // No drag selection: only the press selects.
+    if (event->buttons() == Qt::NoButton) {
+        QTreeWidget::mouseMoveEvent(event);
+    }
+}
+
+void TreeControl::keyPressEvent(QKeyEvent* event)
+{
+    TreeItem* sel = selected_;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        if (sel && sel->isExpanded()) {
+            Expand(sel, Expansion::kCollapse);
+        } else if (sel && sel->parent()) {
+            Select(sel->parent(), SelectCause::kKeyboard);
+        }
+        return;
+    case Qt::Key_Right:
+        if (sel && ItemHasChildren(sel)) {
+            if (!sel->isExpanded()) {
+                Expand(sel, Expansion::kExpand);
+            } else {
+                Select(sel->child(0), SelectCause::kKeyboard);
+            }
+        }
+        return;
+    case Qt::Key_Plus:
+        Expand(sel, Expansion::kExpand);
+        return;
+    case Qt::Key_Minus:
+        Expand(sel, Expansion::kCollapse);
+        return;
+    default:
+        QTreeWidget::keyPressEvent(event);
+        TakeViewMove(SelectCause::kKeyboard);
+    }
+}
+
+void TreeControl::keyboardSearch(const QString& search)
+{
+    QTreeWidget::keyboardSearch(search);
+    TakeViewMove(SelectCause::kKeyboard);
+}
+
+QItemSelectionModel::SelectionFlags TreeControl::selectionCommand(const QModelIndex& index, const QEvent* event) const
+{
+    // The view moves only its current node; the selection follows through Select.
+    return internal_ ? QTreeWidget::selectionCommand(index, event) : QItemSelectionModel::NoUpdate;
+}
+
+} // namespace platform
