@@ -2,10 +2,10 @@
 
 #include "editor/model/map_file.h"
 #include "editor/model/overlay_sprites.h"
-#include "editor/model/scroll_surface.h"
 #include "editor/model/sprite_catalogue.h"
 #include "library/message_sink.h"
 #include "library/resource_module.h"
+#include "library/scroll_surface.h"
 #include "library/sprite.h"
 #include "library/text_routines.h"
 #include "library/window_display.h"

@@ -2,7 +2,7 @@
 // A working folder of small sprite archives and the catalogue made from it, with the reports
 // caught, for the map's tests.
 #include "editor/model/map_data.h"
-#include "editor/model/scroll_surface.h"
+#include "library/scroll_surface.h"
 #include "editor/model/sprite_catalogue.h"
 #include "library/message_sink.h"
 #include "library/tests/blob_image.h"

@@ -1,5 +1,5 @@
 #include "editor/model/map_data.h"
-#include "editor/model/scroll_surface.h"
+#include "library/scroll_surface.h"
 #include "editor/model/tests/map_fixture.h"
 #include "library/memory_presenter.h"
 #include "library/tests/display_fixture.h"
@@ -38,7 +38,7 @@ TEST_F(MapViewTest, ScrollSurfaceFollowsTheDisplaySize)
     map->FitScrollSurface();
     ASSERT_EQ(map->ScrollView()->Width(), 200);
     EXPECT_EQ(map->ScrollView()->Height(), 100);
-    EXPECT_TRUE(map->ScrollView()->WholeViewDirty());
+    EXPECT_EQ(map->ScrollView()->DirtyCount(), -1);
 }
 
 TEST_F(MapViewTest, ChangedTilesAreMarkedClippedAndRedrawn)
@@ -65,7 +65,7 @@ TEST_F(MapViewTest, ChangedTilesAreMarkedClippedAndRedrawn)
     }
 
     map->SetGridOptions(5, 5, 1, 1);
-    EXPECT_TRUE(view.WholeViewDirty());
+    EXPECT_EQ(view.DirtyCount(), -1);
 }
 
 TEST_F(MapViewTest, RadarBoundsCoverFloorsAndObjects)

@@ -1,4 +1,4 @@
-#include "editor/model/scroll_surface.h"
+#include "library/scroll_surface.h"
 #include "editor/model/tests/map_fixture.h"
 #include "library/pixel_buffer.h"
 
@@ -52,13 +52,13 @@ TEST(ScrollSurfaceTest, DirtyListHoldsThirtyTwoAndCutsToTheView)
         const Rect one{i, 0, i + 1, 1};
         s.AddDirtyRect(&one);
     }
-    EXPECT_FALSE(s.WholeViewDirty());
+    EXPECT_NE(s.DirtyCount(), -1);
     const Rect extra{0, 0, 1, 1};
     s.AddDirtyRect(&extra);
-    EXPECT_TRUE(s.WholeViewDirty());
+    EXPECT_EQ(s.DirtyCount(), -1);
     EXPECT_EQ(DirtyRects(s), (std::vector<Rect>{{0, 0, 64, 48}}));
     s.AddDirtyRect(nullptr);
-    EXPECT_TRUE(s.WholeViewDirty());
+    EXPECT_EQ(s.DirtyCount(), -1);
 }
 
 TEST(ScrollSurfaceTest, ViewIsDrawnInOneBlitUnwrappedAndFourWrapped)
