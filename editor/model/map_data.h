@@ -103,6 +103,27 @@ public:
     bool TileChanged(int column, int row) const { return changed_[Index(column, row)] != 0; }
     // The tiles holding a floor, widened by every object; right and bottom inclusive.
     void RadarBounds(int& left, int& top, int& right, int& bottom) const;
+    // The view onto the display's front surface, scrolled to a tile, with the four display
+    // switches.
+    void Draw(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid);
+    // The same onto any target at (x, y): the dirty rectangles of the scroll surface are drawn
+    // again (everything when a switch changed), then the whole view goes onto the target.
+    void DrawView(Surface& target, int x, int y, int scrollColumn, int scrollRow, bool physics, bool vision,
+                  bool objectFrames, bool grid);
+    // The floor patterns of the tiles meeting a world rectangle; (originX, originY) is the world
+    // pixel drawn at the target's (0, 0). Tiles outside the given grid are black; in radar mode
+    // so are floors whose sprite's info text is "nr".
+    void DrawFloors(Surface& target, int originX, int originY, const Rect& rect, std::span<const MapTile> tiles,
+                    int tilesAcross, int tilesDown, int patternOffsetX, int patternOffsetY, bool radarMode);
+    // Grid lines and the physics and vision flag sprites of the tiles meeting the rectangle.
+    void DrawOverlays(Surface& target, int originX, int originY, const Rect& rect, std::span<const MapTile> tiles,
+                      int tilesAcross, int tilesDown, bool physics, bool vision, bool grid);
+    // Brings the radar image up to date: the blocks of 16 x 16 tiles holding a changed tile are
+    // drawn again and their changed tiles averaged into one pixel each.
+    void BuildRadarImage();
+    // Null before the first build.
+    Surface* RadarImage() const { return radarImage_.get(); }
+    const TileRect& RadarRect() const { return radarRect_; }
     ScrollSurface* ScrollView() const { return scroll_.get(); }
     WindowDisplay* ViewDisplay() const { return display_; }
 
@@ -126,6 +147,9 @@ private:
     // The switches of the last drawing: physics, vision, object frames, grid.
     std::array<bool, 4> lastSwitches_{};
     std::vector<uint8_t> changed_;
+    std::unique_ptr<PixelBuffer> radarMemory_;
+    std::unique_ptr<Surface> radarImage_;
+    TileRect radarRect_;
     std::string path_;
     std::string report_;
     int gridWidth_ = 30;
