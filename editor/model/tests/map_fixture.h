@@ -53,9 +53,53 @@ inline std::vector<uint8_t> FixtureSprite(int w, int h, int rows, int columns, c
     return s.Build();
 }
 
+// The colour of palette index i of the patterned sprite.
+inline uint32_t PatternColour(int i)
+{
+    return static_cast<uint32_t>(i) << 16 | static_cast<uint32_t>(255 - i) << 8 | static_cast<uint32_t>((i * 3) & 0xFF);
+}
+
+// The palette index at (x, y) of a patterned sprite's cell: every pixel of a 64 x 48 cell
+// differs from its neighbours.
+inline int PatternIndex(int x, int y)
+{
+    return 1 + (x * 7 + y * 13) % 250;
+}
+
+// One frame of w x h whose every pixel has its own palette index, so that a picture shows
+// where the frame was placed.
+inline std::vector<uint8_t> PatternSprite(int w, int h, const std::string& name)
+{
+    SpriteFixture s;
+    s.frameWidth = static_cast<int16_t>(w);
+    s.frameHeight = static_cast<int16_t>(h);
+    s.rows = 1;
+    s.columns = 1;
+    s.lightCount = 0;
+    s.shadowCount = 0;
+    s.compileFlags = 0;
+    s.maxSolidIndex = 255;
+    s.ySortAdjust = 0;
+    s.name = name;
+    s.info = "";
+    for (int i = 0; i < 256; ++i) {
+        const uint32_t rgb = PatternColour(i);
+        s.palette[static_cast<size_t>(4 * i)] = static_cast<uint8_t>(rgb);
+        s.palette[static_cast<size_t>(4 * i + 1)] = static_cast<uint8_t>(rgb >> 8);
+        s.palette[static_cast<size_t>(4 * i + 2)] = static_cast<uint8_t>(rgb >> 16);
+        s.palette[static_cast<size_t>(4 * i + 3)] = 0;
+    }
+    std::vector<uint8_t> box(static_cast<size_t>(w * h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            box[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(PatternIndex(x, y));
+    s.frames.push_back(AddRleFrame(s.pixels, 0, 0, box, w, h));
+    return s.Build();
+}
+
 // Objects: 0 o_default.blo,default.cfs; 1 o_rocks.blo,a.cfs ("rock", 3 rows, info "boulder");
 // 2 o_rocks.blo,obj00007.cfs. Floors: 0 f_default.blo,default.cfs; 1 f_ground.blo,flr00003.cfs;
-// 2 f_ground.blo,grass.cfs (a 64 x 48 pattern); 3 f_ground.blo,stone.cfs (info "nr").
+// 2 f_ground.blo,grass.cfs (a 64 x 48 PatternSprite); 3 f_ground.blo,stone.cfs (info "nr").
 class CatalogueFolder {
 public:
     CatalogueFolder()
@@ -74,7 +118,7 @@ public:
         floorDefault.Save(Path() / "f_default.blo");
         BlobImage ground;
         ground.Add("flr00003.cfs", FixtureSprite(16, 16, 1, 1, "three", "", 5));
-        ground.Add("grass.cfs", FixtureSprite(64, 48, 1, 1, "grass", "", 6));
+        ground.Add("grass.cfs", PatternSprite(64, 48, "grass"));
         ground.Add("stone.cfs", FixtureSprite(16, 16, 1, 1, "stone", "nr", 7));
         ground.Save(Path() / "f_ground.blo");
     }

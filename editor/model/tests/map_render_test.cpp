@@ -1,0 +1,257 @@
+#include "editor/model/map_data.h"
+#include "editor/model/tests/map_fixture.h"
+#include "library/memory_presenter.h"
+#include "library/pixel_format.h"
+#include "library/tests/colour_fixture.h"
+#include "library/tests/display_fixture.h"
+#include "library/window_display.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+using platform::testing_support::ReadAll;
+
+constexpr int kViewWidth = 96, kViewHeight = 64;  // 6 x 4 tiles
+
+// A map drawn through a window display of either 16-bit format.
+class MapRenderTest : public ::testing::TestWithParam<int> {
+protected:
+    int format = GetParam();
+    DisplayScope scope{DisplayMode{1024, 768, format}};
+    ScopedShadeTables shades{format};
+    CatalogueFolder folder;
+    SpriteCatalogue catalogue{folder.Path()};
+    MemoryPresenter presenter{Rect{0, 0, kViewWidth, kViewHeight}};
+    WindowDisplay display{&presenter, false, true, false, false, nullptr};
+    MapData map{"", &display, &catalogue, folder.Path()};
+
+    uint32_t Shown(int x, int y) const { return presenter.Picture()->ReadPixel(x, y); }
+    uint32_t Pixel(uint32_t rgb) const { return RgbToPixel(format, rgb); }
+    // The grass pattern's pixel at world pixel (x, y).
+    uint32_t Grass(int x, int y) const { return Pixel(PatternColour(PatternIndex(x % 64, y % 48))); }
+    void Fill(int left, int top, int right, int bottom, uint16_t floor)
+    {
+        for (int row = top; row < bottom; ++row)
+            for (int column = left; column < right; ++column)
+                map.Tile(column, row).SetFloor(floor);
+    }
+    std::string Name(const char* what) const
+    {
+        return std::string(KES_TEST_DATA) + "/" + what + (format == kPixelFormat555 ? "_555.bin" : "_565.bin");
+    }
+    // The pixels of a rectangle of a buffer, row by row, little-endian.
+    static std::string Dump(const PixelBuffer& buffer, int left, int top, int right, int bottom)
+    {
+        std::string out;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const uint32_t p = buffer.ReadPixel(x, y);
+                out += static_cast<char>(p & 0xFF);
+                out += static_cast<char>(p >> 8);
+            }
+        return out;
+    }
+    // The radar pixel of a grass tile: the mean of its 256 pixels' unpacked channels.
+    uint32_t GrassAverage(int column, int row) const
+    {
+        int sums[3] = {};
+        for (int y = row * 16; y < row * 16 + 16; ++y)
+            for (int x = column * 16; x < column * 16 + 16; ++x) {
+                int r, g, b;
+                UnpackRgb(format, static_cast<uint16_t>(Grass(x, y)), r, g, b);
+                sums[0] += r;
+                sums[1] += g;
+                sums[2] += b;
+            }
+        return PackRgb(format, sums[0] / 256, sums[1] / 256, sums[2] / 256);
+    }
+    // Compares with the golden file; KES_WRITE_GOLDEN=1 writes it instead.
+    static void ExpectGolden(const std::string& path, const std::string& pixels)
+    {
+        if (std::getenv("KES_WRITE_GOLDEN")) {
+            std::ofstream(path, std::ios::binary) << pixels;
+            return;
+        }
+        EXPECT_TRUE(pixels == ReadAll(path)) << path;
+    }
+};
+
+TEST_P(MapRenderTest, FloorPatternIsAlignedToTheWorldWhereverTheViewIs)
+{
+    Fill(0, 0, 40, 40, 2);
+    for (auto [column, row] : {std::pair{0, 0}, std::pair{2, 1}, std::pair{7, 5}, std::pair{3, 0}}) {
+        map.Draw(column, row, false, false, false, false);
+        for (int y = 0; y < kViewHeight; ++y)
+            for (int x = 0; x < kViewWidth; ++x)
+                ASSERT_EQ(Shown(x, y), Grass(column * 16 + x, row * 16 + y))
+                    << "view at " << column << ", " << row << ", pixel " << x << ", " << y;
+    }
+}
+
+TEST_P(MapRenderTest, TilesBeyondTheMapAreBlackAndFloorlessTilesKeepTheirSprite)
+{
+    Fill(2040, 2040, 2048, 2048, 1);
+    map.Tile(2047, 2047).SetFloor(3000);  // no such floor: nothing is drawn there
+    map.Draw(2044, 2045, false, false, false, false);
+    const uint32_t floor = Pixel(FixtureColour(5));
+    for (int y = 0; y < kViewHeight; ++y)
+        for (int x = 0; x < kViewWidth; ++x) {
+            const int column = 2044 + x / 16, row = 2045 + y / 16;
+            if (column >= 2048 || row >= 2048) {
+                ASSERT_EQ(Shown(x, y), 0u) << x << ", " << y;
+            } else if (column != 2047 || row != 2047) {
+                ASSERT_EQ(Shown(x, y), floor) << x << ", " << y;
+            }
+        }
+}
+
+TEST_P(MapRenderTest, OnlyWhatAScrollUncoversIsDrawnAgainUnlessASwitchChanges)
+{
+    Fill(0, 0, 40, 40, 1);
+    map.Draw(0, 0, false, false, false, false);
+    // Changed without a redraw mark: only newly uncovered tiles show the change.
+    Fill(0, 0, 40, 40, 0);
+    map.Draw(1, 0, false, false, false, false);
+    const uint32_t before = Pixel(FixtureColour(5)), after = Pixel(FixtureColour(4));
+    for (int x = 0; x < kViewWidth; ++x)
+        ASSERT_EQ(Shown(x, 10), x < kViewWidth - 16 ? before : after) << x;
+    // A switch change draws everything again.
+    map.Draw(1, 0, false, false, false, true);
+    EXPECT_EQ(Shown(40, 10), after);
+    // So does a redraw mark.
+    Fill(2, 2, 3, 3, 1);
+    map.MarkTilesChanged(2, 2, 1, 1);
+    map.Draw(1, 0, false, false, false, true);
+    EXPECT_EQ(Shown(20, 40), before);
+}
+
+TEST_P(MapRenderTest, GridLinesEveryGridCellAndEveryFifthInTheSecondColour)
+{
+    const uint32_t ordinary = format == kPixelFormat555 ? 0x2204 : 0x4404;
+    const uint32_t fifth = format == kPixelFormat555 ? 0x4010 : 0x8010;
+    const struct {
+        int column, row, width, height, startColumn, startRow;
+        int lineX;  // a vertical line at this view x, in the colour below
+        uint32_t colour;
+        int lineY;  // a horizontal line at this view y (-1: none in view)
+        uint32_t rowColour;
+    } cases[] = {
+        {28, 1, 30, 21, 0, 0, 32, ordinary, -1, 0},  // column 30
+        {148, 20, 30, 21, 0, 0, 32, fifth, 16, ordinary},  // column 150, row 21
+        {0, 0, 30, 21, 0, 0, 0, fifth, 0, fifth},  // column 0 and row 0
+        {0, 0, 4, 3, 2, 1, 32, ordinary, 32, ordinary},  // start column 2: lines at columns 2 and 6
+    };
+    for (const auto& c : cases) {
+        map.SetGridOptions(c.width, c.height, c.startColumn, c.startRow);
+        map.Draw(c.column, c.row, false, false, false, true);
+        for (int y = 0; y < kViewHeight; ++y) {
+            if (y == c.lineY)
+                continue;
+            for (int x = 0; x < kViewWidth; ++x) {
+                const bool vertical = (c.startColumn + c.column + x / 16) % c.width == 0 && x % 16 == 0;
+                if (x == c.lineX) {
+                    ASSERT_EQ(Shown(x, y), c.colour) << c.column << ": " << x << ", " << y;
+                } else if (!vertical) {
+                    ASSERT_EQ(Shown(x, y), Pixel(FixtureColour(4))) << c.column << ": " << x << ", " << y;
+                }
+            }
+        }
+        if (c.lineY >= 0) {
+            EXPECT_EQ(Shown(c.lineX + 5, c.lineY), c.rowColour);
+        }
+    }
+}
+
+TEST_P(MapRenderTest, FlagOverlaysDrawTheirFlagsFrame)
+{
+    map.Tile(0, 0).SetPhysics(1);
+    map.Tile(1, 0).SetPhysics(26);
+    map.Tile(2, 0).SetVision(1);
+    map.Tile(3, 0).SetPhysics(1);
+    map.Tile(3, 0).SetVision(1);
+    map.Draw(0, 0, true, true, false, false);
+    const uint32_t floor = Pixel(FixtureColour(4));
+    // Solid: an edge in the first level's red and a checkerboard inside.
+    EXPECT_EQ(Shown(0, 0), Pixel(0xFF2020));
+    EXPECT_EQ(Shown(5, 5), Pixel(0xFF2020));
+    EXPECT_EQ(Shown(5, 6), floor);
+    // Move right: an arrow along the middle.
+    EXPECT_EQ(Shown(16 + 3, 7), Pixel(0xFF40FF));
+    EXPECT_EQ(Shown(16 + 3, 1), floor);
+    // Opaque: a blue frame and cross, drawn over the physics flag.
+    EXPECT_EQ(Shown(32, 0), Pixel(0x4060FF));
+    EXPECT_EQ(Shown(32 + 5, 5), Pixel(0x4060FF));
+    EXPECT_EQ(Shown(48, 0), Pixel(0x4060FF));
+    // Flag 0 has an empty frame: the floor shows.
+    EXPECT_EQ(Shown(64 + 5, 5), floor);
+    // Switched off, no overlay.
+    map.Draw(0, 0, false, false, false, false);
+    EXPECT_EQ(Shown(0, 0), floor);
+    EXPECT_EQ(Shown(32, 0), floor);
+}
+
+TEST_P(MapRenderTest, SmallMapViewMatchesItsGoldenPicture)
+{
+    Fill(0, 0, 6, 4, 2);
+    Fill(1, 1, 3, 3, 1);
+    map.Tile(4, 2).SetFloor(3);
+    map.Tile(0, 3).SetPhysics(12);
+    map.Tile(5, 0).SetVision(5);
+    map.Tile(2, 2).SetPhysics(27);
+    map.SetGridOptions(3, 2, 0, 0);
+    map.Draw(0, 0, true, true, false, true);
+    ExpectGolden(Name("view"), Dump(*presenter.Picture(), 0, 0, kViewWidth, kViewHeight));
+}
+
+TEST_P(MapRenderTest, RadarImageAveragesEachTileAndRedrawsOnlyChangedBlocks)
+{
+    Fill(100, 50, 110, 60, 1);
+    map.Tile(101, 50).SetFloor(3);  // "nr": black on the radar
+    map.Tile(102, 50).SetFloor(2);
+    map.BuildRadarImage();
+    EXPECT_EQ(map.RadarRect(), (TileRect{100, 50, 110, 60}));
+    const Surface& radar = *map.RadarImage();
+    const PixelBuffer& pixels = *radar.Buffer();
+    EXPECT_EQ(pixels.ReadPixel(100, 50), Pixel(FixtureColour(5)));
+    EXPECT_EQ(pixels.ReadPixel(101, 50), 0u);
+    EXPECT_EQ(pixels.ReadPixel(102, 50), GrassAverage(102, 50));
+    EXPECT_FALSE(map.TileChanged(105, 55));
+
+    // Only marked tiles are computed again.
+    map.Tile(105, 55).SetFloor(2);
+    map.Tile(106, 55).SetFloor(3);
+    map.MarkTilesChanged(105, 55, 1, 1);
+    EXPECT_TRUE(map.TileChanged(105, 55));
+    map.BuildRadarImage();
+    EXPECT_EQ(pixels.ReadPixel(105, 55), GrassAverage(105, 55));
+    EXPECT_NE(GrassAverage(105, 55), GrassAverage(102, 50));
+    EXPECT_EQ(pixels.ReadPixel(106, 55), Pixel(FixtureColour(5)));
+    EXPECT_FALSE(map.TileChanged(105, 55));
+
+    ExpectGolden(Name("radar"), Dump(pixels, 100, 50, 110, 60));
+}
+
+TEST_P(MapRenderTest, RadarOfAMapReachingPastItsEdgesStaysInTheMap)
+{
+    // Objects near the edges widen the rectangle past the map; an empty map lies outside it.
+    MapData empty{"", &display, &catalogue, folder.Path()};
+    empty.BuildRadarImage();
+    EXPECT_EQ(empty.RadarRect(), (TileRect{2048, 2048, 2049, 2049}));
+
+    Fill(2040, 2040, 2048, 2048, 1);
+    map.Objects().Insert(FixtureObject(32700, 32700, 1));
+    map.Objects().Insert(FixtureObject(-30, 32650, 1));
+    map.BuildRadarImage();
+    EXPECT_EQ(map.RadarRect(), (TileRect{-1, 2040, 2060, 2060}));
+    EXPECT_EQ(map.RadarImage()->Buffer()->ReadPixel(0, 2040), Pixel(FixtureColour(4)));
+    EXPECT_EQ(map.RadarImage()->Buffer()->ReadPixel(2047, 2047), Pixel(FixtureColour(5)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, MapRenderTest, ::testing::Values(kPixelFormat555, kPixelFormat565),
+                         [](const auto& info) { return info.param == kPixelFormat555 ? "555" : "565"; });
+
+} // namespace
