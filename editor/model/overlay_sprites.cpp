@@ -29,8 +29,8 @@ void Put(Cell& cell, int x, int y, Ink ink)
         cell[static_cast<size_t>(y * kSide + x)] = ink;
 }
 
-// A shape given by `inside` (x, y): its edge in solid ink and its inside in a checkerboard, so
-// the floor beneath stays visible.
+// A shape given by `inside` (x, y): its edge in solid ink and every other row of its inside, so
+// the floor beneath stays visible (whole rows keep the coded runs long and the drawing quick).
 template <class Inside>
 Cell Shape(Ink ink, Inside inside)
 {
@@ -41,7 +41,7 @@ Cell Shape(Ink ink, Inside inside)
                 continue;
             const bool edge = x == 0 || y == 0 || x == kSide - 1 || y == kSide - 1 || !inside(x - 1, y) ||
                               !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
-            if (edge || (x + y) % 2 == 0)
+            if (edge || y % 2 == 0)
                 Put(cell, x, y, ink);
         }
     return cell;

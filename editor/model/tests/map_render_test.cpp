@@ -175,10 +175,11 @@ TEST_P(MapRenderTest, FlagOverlaysDrawTheirFlagsFrame)
     map.Tile(3, 0).SetVision(1);
     map.Draw(0, 0, true, true, false, false);
     const uint32_t floor = Pixel(FixtureColour(4));
-    // Solid: an edge in the first level's red and a checkerboard inside.
+    // Solid: an edge in the first level's red and every other row inside.
     EXPECT_EQ(Shown(0, 0), Pixel(0xFF2020));
-    EXPECT_EQ(Shown(5, 5), Pixel(0xFF2020));
-    EXPECT_EQ(Shown(5, 6), floor);
+    EXPECT_EQ(Shown(0, 5), Pixel(0xFF2020));
+    EXPECT_EQ(Shown(5, 4), Pixel(0xFF2020));
+    EXPECT_EQ(Shown(5, 5), floor);
     // Move right: an arrow along the middle.
     EXPECT_EQ(Shown(16 + 3, 7), Pixel(0xFF40FF));
     EXPECT_EQ(Shown(16 + 3, 1), floor);
