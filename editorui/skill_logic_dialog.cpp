@@ -82,22 +82,17 @@ SkillLogicDialog::SkillLogicDialog(const QString& skillFileName, SkillSet& skill
     const char* operators[] = {"& ", "| ", "! ", "( ", ") "};
     for (int i = 0; i < 5; ++i)
         On(1003 + i, Notification::kClicked, [this, op = operators[i]] { InsertOperator(op); });
-    On(kText, Notification::kChange, [this] {
-        UpdateData(true);
-        TextToNumeric();
-    });
-    On(kNumeric, Notification::kChange, [this] {
-        UpdateData(true);
-        NumericToText();
-    });
-    On(kText, Notification::kKillFocus, [this] {
-        UpdateData(true);
-        TextToNumeric();
-    });
-    On(kNumeric, Notification::kKillFocus, [this] {
-        UpdateData(true);
-        NumericToText();
-    });
+    // Every change, and leaving either box, converts it into the other.
+    for (Notification code : {Notification::kChange, Notification::kKillFocus}) {
+        On(kText, code, [this] {
+            UpdateData(true);
+            TextToNumeric();
+        });
+        On(kNumeric, code, [this] {
+            UpdateData(true);
+            NumericToText();
+        });
+    }
     On(kTree, Notification::kDoubleClicked, [this] { OnTreeDoubleClick(); });
 }
 

@@ -17,6 +17,18 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// A character skipped (one of `skipped`) or an operator, which is copied with a space after it.
+bool TakeSeparator(char c, std::string_view skipped, std::string& out)
+{
+    if (skipped.find(c) != std::string_view::npos)
+        return true;
+    if (!IsOperator(c))
+        return false;
+    out += c;
+    out += ' ';
+    return true;
+}
+
 std::string_view TrimRight(std::string_view s)
 {
     while (!s.empty() && s.back() == ' ')
@@ -68,14 +80,7 @@ std::string SkillLogicTextToNumeric(std::string_view text, const SkillSet& skill
     std::string out;
     size_t i = 0;
     while (i < text.size() && out.size() < rules.numericLimit) {
-        char c = text[i];
-        if (c == ' ') {
-            ++i;
-            continue;
-        }
-        if (IsOperator(c)) {
-            out += c;
-            out += ' ';
+        if (TakeSeparator(text[i], " ", out)) {
             ++i;
             continue;
         }
@@ -115,13 +120,8 @@ std::string SkillLogicNumericToText(std::string_view numeric, const SkillSet& sk
     size_t i = 0;
     while (i < numeric.size() && out.size() < rules.textLimit) {
         char c = numeric[i];
-        if (c == 'E' || c == 'R' || c == 'O' || c == ' ') {
-            ++i;
-            continue;
-        }
-        if (IsOperator(c)) {
-            out += c;
-            out += ' ';
+        // The letters of the ERROR markers are passed over, so the markers vanish.
+        if (TakeSeparator(c, "ERO ", out)) {
             ++i;
             continue;
         }

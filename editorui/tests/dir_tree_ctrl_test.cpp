@@ -1,5 +1,6 @@
 #include "editorui/dir_tree_ctrl.h"
 
+#include "editorui/tests/tree_nodes.h"
 #include "platform/testing/ui_test.h"
 
 #include <QDir>
@@ -46,20 +47,6 @@ protected:
         ADD_FAILURE() << "no home root";
         return nullptr;
     }
-    static QStringList Children(DirTreeCtrl& tree, TreeItem* item)
-    {
-        QStringList names;
-        for (TreeItem* c = tree.GetChildItem(item); c; c = tree.GetNextSiblingItem(c))
-            names << tree.GetItemText(c);
-        return names;
-    }
-    static TreeItem* Child(DirTreeCtrl& tree, TreeItem* item, const QString& name)
-    {
-        for (TreeItem* c = tree.GetChildItem(item); c; c = tree.GetNextSiblingItem(c))
-            if (tree.GetItemText(c) == name)
-                return c;
-        return nullptr;
-    }
 
     QTemporaryDir home_;
     QByteArray savedHome_;
@@ -73,7 +60,7 @@ TEST_F(DirTreeCtrlTest, RootsHoldOnlyAPlaceholderUntilExpanded)
     EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "/");
     TreeItem* home = HomeNode(*tree);
     ASSERT_TRUE(home);
-    EXPECT_EQ(Children(*tree, home), QStringList{QString()});
+    EXPECT_EQ(ChildTexts(*tree, home), QStringList{QString()});
     EXPECT_EQ(tree->GetSelectedItem(), nullptr);
     EXPECT_TRUE(reported_.isEmpty());
 }
@@ -83,29 +70,29 @@ TEST_F(DirTreeCtrlTest, ExpandingReadsOneLevelOfFoldersAndCollapsingDropsIt)
     auto tree = Tree();
     TreeItem* home = HomeNode(*tree);
     ASSERT_TRUE(tree->Expand(home, DirTreeCtrl::Expansion::kExpand));
-    EXPECT_EQ(Children(*tree, home), (QStringList{"Art", "Empty"}));
-    TreeItem* art = Child(*tree, home, "Art");
-    EXPECT_EQ(Children(*tree, art), QStringList{QString()}); // has subfolders, not yet read
-    TreeItem* empty = Child(*tree, home, "Empty");
+    EXPECT_EQ(ChildTexts(*tree, home), (QStringList{"Art", "Empty"}));
+    TreeItem* art = ChildNamed(*tree, home, "Art");
+    EXPECT_EQ(ChildTexts(*tree, art), QStringList{QString()}); // has subfolders, not yet read
+    TreeItem* empty = ChildNamed(*tree, home, "Empty");
     EXPECT_FALSE(tree->ItemHasChildren(empty));
     EXPECT_FALSE(tree->Expand(empty, DirTreeCtrl::Expansion::kExpand));
 
     ASSERT_TRUE(tree->Expand(art, DirTreeCtrl::Expansion::kExpand));
-    EXPECT_EQ(Children(*tree, art), (QStringList{"Blobs", "Sounds"})); // the file is not listed
-    EXPECT_EQ(tree->FullPath(Child(*tree, art, "Blobs")), homePath_ + "/Art/Blobs");
+    EXPECT_EQ(ChildTexts(*tree, art), (QStringList{"Blobs", "Sounds"})); // the file is not listed
+    EXPECT_EQ(tree->FullPath(ChildNamed(*tree, art, "Blobs")), homePath_ + "/Art/Blobs");
 
     // Collapsed, the folder holds a placeholder again; a folder made meanwhile shows next time.
     ASSERT_TRUE(tree->Expand(art, DirTreeCtrl::Expansion::kCollapse));
-    EXPECT_EQ(Children(*tree, art), QStringList{QString()});
+    EXPECT_EQ(ChildTexts(*tree, art), QStringList{QString()});
     ASSERT_TRUE(QDir(homePath_).mkpath("Art/Music"));
     ASSERT_TRUE(tree->Expand(art, DirTreeCtrl::Expansion::kExpand));
-    EXPECT_EQ(Children(*tree, art), (QStringList{"Blobs", "Music", "Sounds"}));
+    EXPECT_EQ(ChildTexts(*tree, art), (QStringList{"Blobs", "Music", "Sounds"}));
 
     // A folder that gained its first subfolder gets its button on the parent's next expansion.
     ASSERT_TRUE(QDir(homePath_).mkpath("Empty/New"));
     ASSERT_TRUE(tree->Expand(home, DirTreeCtrl::Expansion::kCollapse));
     ASSERT_TRUE(tree->Expand(home, DirTreeCtrl::Expansion::kExpand));
-    EXPECT_TRUE(tree->ItemHasChildren(Child(*tree, home, "Empty")));
+    EXPECT_TRUE(tree->ItemHasChildren(ChildNamed(*tree, home, "Empty")));
 }
 
 TEST_F(DirTreeCtrlTest, OpeningOnAPathSelectsItsDeepestFolderFound)

@@ -1,5 +1,6 @@
 #include "editorui/skill_logic_dialog.h"
 
+#include "editorui/tests/tree_nodes.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/control_text.h"
@@ -25,20 +26,6 @@ protected:
         r->category = category;
         ASSERT_TRUE(skills.Add(std::move(r)));
     }
-    static QStringList Children(TreeControl& tree, TreeItem* item)
-    {
-        QStringList names;
-        for (TreeItem* c = tree.GetChildItem(item); c; c = tree.GetNextSiblingItem(c))
-            names << tree.GetItemText(c);
-        return names;
-    }
-    static TreeItem* Find(TreeControl& tree, TreeItem* parent, const QString& text)
-    {
-        for (TreeItem* c = tree.GetChildItem(parent); c; c = tree.GetNextSiblingItem(c))
-            if (tree.GetItemText(c) == text)
-                return c;
-        return nullptr;
-    }
     SkillSet skills;
 };
 
@@ -50,10 +37,10 @@ TEST_F(SkillLogicDialogTest, TreeGroupsSkillsByCategoryWithTheSpecialCases)
     SkillLogicDialog dialog("game.rpg", skills, SkillLogicVariant::Motorloft());
     services.modal.Expect("Edit current vehicles skill logic", [&](QDialog& d) {
         auto* tree = FindControlAs<TreeControl>(&d, 1014);
-        EXPECT_EQ(Children(*tree, nullptr), (QStringList{"-- Special Cases --", "Fighting", "Travel", "Unknown"}));
-        EXPECT_EQ(Children(*tree, Find(*tree, nullptr, "Fighting")), (QStringList{"-0003 Agility", "00012 Sword"}));
-        EXPECT_FALSE(tree->ItemHasChildren(Find(*tree, nullptr, "Unknown")));
-        EXPECT_EQ(Children(*tree, Find(*tree, nullptr, "-- Special Cases --")),
+        EXPECT_EQ(ChildTexts(*tree, nullptr), (QStringList{"-- Special Cases --", "Fighting", "Travel", "Unknown"}));
+        EXPECT_EQ(ChildTexts(*tree, ChildNamed(*tree, nullptr, "Fighting")), (QStringList{"-0003 Agility", "00012 Sword"}));
+        EXPECT_FALSE(tree->ItemHasChildren(ChildNamed(*tree, nullptr, "Unknown")));
+        EXPECT_EQ(ChildTexts(*tree, ChildNamed(*tree, nullptr, "-- Special Cases --")),
                   (QStringList{"*ClassId", "*Experience", "*Points"}));
         EXPECT_EQ(ControlText(FindControl(&d, 1175)), "Available skills/attributes in file -- game.rpg");
         FindControlAs<QPushButton>(&d, 2)->click();
@@ -84,7 +71,7 @@ TEST_F(SkillLogicDialogTest, TheFormsFollowEachOtherAndDoneGivesTheNumericLogic)
         };
         for (const Pick& p : {Pick{"Unknown", "00012 Sword", "10"}, Pick{"Body", "-0003 Agility", "7"},
                               Pick{"-- Special Cases --", "*ClassId", "4"}}) {
-            ASSERT_TRUE(tree->SelectItem(Find(*tree, Find(*tree, nullptr, p.category), p.leaf))) << p.leaf;
+            ASSERT_TRUE(tree->SelectItem(ChildNamed(*tree, ChildNamed(*tree, nullptr, p.category), p.leaf))) << p.leaf;
             SetControlText(FindControl(&d, 1021), p.level);
             SendNotification(tree, Notification::kDoubleClicked);
             if (std::string(p.leaf) != "*ClassId")
@@ -112,7 +99,7 @@ TEST_F(SkillLogicDialogTest, AnAttributeLevelOutOfRangeInsertsNothing)
     services.messages.Expect("The attribute level is out of range, min = 0, max = 999");
     services.modal.Expect("Edit current lio's skill logic", [&](QDialog& d) {
         auto* tree = FindControlAs<TreeControl>(&d, 1014);
-        ASSERT_TRUE(tree->SelectItem(Find(*tree, Find(*tree, nullptr, "Body"), "-0003 Agility")));
+        ASSERT_TRUE(tree->SelectItem(ChildNamed(*tree, ChildNamed(*tree, nullptr, "Body"), "-0003 Agility")));
         SetControlText(FindControl(&d, 1021), "1000");
         SendNotification(tree, Notification::kDoubleClicked);
         EXPECT_EQ(FindControlAs<MultiLineEdit>(&d, 1002)->Text(), "");
