@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <limits>
 
-// a + b held to the range of a coordinate.
 inline Rect Intersect(const Rect& a, const Rect& b)
 {
     return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
