@@ -90,3 +90,15 @@ void ShortenFreeText(std::string& line, size_t textStart, size_t textSize)
         --start;
     line.erase(start, end - start);
 }
+
+void WriteBoundedLine(std::string& out, const std::function<void(std::string&)>& appendLine,
+                      const std::function<void(std::string&)>& appendHead, std::string_view freeText)
+{
+    out.clear();
+    appendLine(out);
+    if (out.size() <= kMaxRecordLine)
+        return;
+    std::string head;
+    appendHead(head);
+    ShortenFreeText(out, head.size(), FitText(freeText, 0).size());
+}

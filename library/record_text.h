@@ -6,6 +6,7 @@
 #include "library/record_line.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ constexpr size_t kMaxRecordLine = 8191;
 // `textStart`, `textSize` characters long) gives way, never the fields after it. White space the
 // cut leaves at the end of the text goes as well, since reading would drop it.
 void ShortenFreeText(std::string& line, size_t textStart, size_t textSize);
+
+// Writes a record's line with `appendLine`; when it comes out too long, the free text (which
+// `appendHead` writes up to) gives way, never the fields after it.
+void WriteBoundedLine(std::string& out, const std::function<void(std::string&)>& appendLine,
+                      const std::function<void(std::string&)>& appendHead, std::string_view freeText);
 
 // `text` as a text field of `width` bytes holds it (at most width - 1 characters; 0 = no limit):
 // double quotes become single quotes, line breaks and NULs blanks, trailing white space goes.

@@ -8,7 +8,7 @@ namespace {
 
 Rect Clamped(int64_t l, int64_t t, int64_t r, int64_t b)
 {
-    return Rect{OffsetCoord(0, l), OffsetCoord(0, t), OffsetCoord(0, r), OffsetCoord(0, b)};
+    return Rect{SaturatingAdd(0, l), SaturatingAdd(0, t), SaturatingAdd(0, r), SaturatingAdd(0, b)};
 }
 
 } // namespace
@@ -20,7 +20,7 @@ ScrollSurface::ScrollSurface(Surface* display, int width, int height, bool syste
 
 Rect ScrollSurface::View() const
 {
-    return Rect{originX_, originY_, OffsetCoord(originX_, width_), OffsetCoord(originY_, height_)};
+    return Rect{originX_, originY_, SaturatingAdd(originX_, width_), SaturatingAdd(originY_, height_)};
 }
 
 void ScrollSurface::ScrollTo(int x, int y)
@@ -136,9 +136,9 @@ void ScrollSurface::DrawOnto(const Rect*, Surface& target, int x, int y, uint32_
     };
     const Piece pieces[4] = {
         {{wx, wy, w, h}, x, y},
-        {{wx, 0, w, wy}, x, OffsetCoord(y, int64_t{h} - wy)},
-        {{0, wy, wx, h}, OffsetCoord(x, int64_t{w} - wx), y},
-        {{0, 0, wx, wy}, OffsetCoord(x, int64_t{w} - wx), OffsetCoord(y, int64_t{h} - wy)},
+        {{wx, 0, w, wy}, x, SaturatingAdd(y, int64_t{h} - wy)},
+        {{0, wy, wx, h}, SaturatingAdd(x, int64_t{w} - wx), y},
+        {{0, 0, wx, wy}, SaturatingAdd(x, int64_t{w} - wx), SaturatingAdd(y, int64_t{h} - wy)},
     };
     for (const Piece& p : pieces)
         if (!p.source.IsEmpty())
@@ -148,7 +148,7 @@ void ScrollSurface::DrawOnto(const Rect*, Surface& target, int x, int y, uint32_
 void ScrollSurface::Draw(int x, int y, Surface& source, const Rect* sourceRect, uint32_t flags, const void* palette)
 {
     Rect src = sourceRect ? *sourceRect : Rect{0, 0, source.Width(), source.Height()};
-    Rect dst{x, y, OffsetCoord(x, int64_t{src.right} - src.left), OffsetCoord(y, int64_t{src.bottom} - src.top)};
+    Rect dst{x, y, SaturatingAdd(x, int64_t{src.right} - src.left), SaturatingAdd(y, int64_t{src.bottom} - src.top)};
     if (!worldClip_.IsEmpty())
         CutAlike(dst, src, worldClip_);
     if (dst.IsEmpty())

@@ -294,10 +294,10 @@ void Sprite::BlitFrame(Surface& target, const Rect& sourceRect, const Rect& dest
     const int64_t height = std::min<int64_t>(int64_t{src.bottom} - src.top, int64_t{dst.bottom} - dst.top);
     if (width <= 0 || height <= 0)
         return;
-    src.right = OffsetCoord(src.left, width);
-    src.bottom = OffsetCoord(src.top, height);
-    dst.right = OffsetCoord(dst.left, width);
-    dst.bottom = OffsetCoord(dst.top, height);
+    src.right = SaturatingAdd(src.left, width);
+    src.bottom = SaturatingAdd(src.top, height);
+    dst.right = SaturatingAdd(dst.left, width);
+    dst.bottom = SaturatingAdd(dst.top, height);
     CutAlike(src, dst, Rect{0, 0, w, h});
     CutAlike(dst, src, Rect{0, 0, memory->Width(), memory->Height()});
     if (src.IsEmpty() || dst.IsEmpty() || src.Width() != dst.Width() || src.Height() != dst.Height())

@@ -29,8 +29,8 @@ void Sprite::Draw(int frame, Surface& target, int x, int y, uint32_t flags, int3
     if (!ValidFrame(frame))
         return;
     if (flags & BlitFlags::kCentre) {
-        x = OffsetCoord(x, -(header_.frameWidth / 2));
-        y = OffsetCoord(y, -(header_.frameHeight / 2));
+        x = SaturatingAdd(x, -(header_.frameWidth / 2));
+        y = SaturatingAdd(y, -(header_.frameHeight / 2));
     }
     const SpriteFrame& f = frames_[frame];
     SpriteDrawState& drawing = g_spriteDrawState;
@@ -45,16 +45,16 @@ void Sprite::Draw(int frame, Surface& target, int x, int y, uint32_t flags, int3
         item.paletteOverride = paletteOverride;
         item.recolor = recolor;
         item.tintKey = tintKey;
-        item.box.left = OffsetCoord(x, f.x);
-        item.box.top = OffsetCoord(y, f.y);
-        item.box.right = OffsetCoord(item.box.left, Magnitude(f.width));
-        item.box.bottom = OffsetCoord(item.box.top, Magnitude(f.height));
+        item.box.left = SaturatingAdd(x, f.x);
+        item.box.top = SaturatingAdd(y, f.y);
+        item.box.right = SaturatingAdd(item.box.left, Magnitude(f.width));
+        item.box.bottom = SaturatingAdd(item.box.top, Magnitude(f.height));
         return;
     }
     // The frame's box in its cell, reflected within the cell when the draw mirrors it.
     const int64_t left = flags & BlitFlags::kHorizontalMirror ? int64_t{header_.frameWidth} - f.x - Magnitude(f.width) : f.x;
     const int64_t top = flags & BlitFlags::kVerticalMirror ? int64_t{header_.frameHeight} - f.y - Magnitude(f.height) : f.y;
-    DrawFrameAt(frame, target, OffsetCoord(x, left), OffsetCoord(y, top), flags, tintKey, recolor, paletteOverride);
+    DrawFrameAt(frame, target, SaturatingAdd(x, left), SaturatingAdd(y, top), flags, tintKey, recolor, paletteOverride);
 }
 
 void Sprite::DrawFrameAt(int frame, Surface& target, int x, int y, uint32_t flags, int32_t tintKey,

@@ -6,8 +6,8 @@ SubSurface::SubSurface(Surface& parent, const Rect* rect)
     : parent_(parent), view_(rect ? *rect : Rect{0, 0, parent.Width(), parent.Height()})
 {
     SetBuffer(parent.Buffer());
-    width_ = OffsetCoord(0, int64_t{view_.right} - view_.left);
-    height_ = OffsetCoord(0, int64_t{view_.bottom} - view_.top);
+    width_ = SaturatingAdd(0, int64_t{view_.right} - view_.left);
+    height_ = SaturatingAdd(0, int64_t{view_.bottom} - view_.top);
     keyLow_ = parent.ColorKeyLow();
     keyHigh_ = parent.ColorKeyHigh();
 }
@@ -23,8 +23,8 @@ Rect SubSurface::InParent(const Rect* rect) const
 {
     if (!rect)
         return view_;
-    return Rect{OffsetCoord(rect->left, view_.left), OffsetCoord(rect->top, view_.top), OffsetCoord(rect->right, view_.left),
-                OffsetCoord(rect->bottom, view_.top)};
+    return Rect{SaturatingAdd(rect->left, view_.left), SaturatingAdd(rect->top, view_.top), SaturatingAdd(rect->right, view_.left),
+                SaturatingAdd(rect->bottom, view_.top)};
 }
 
 void SubSurface::DrawOnto(const Rect* source, Surface& target, int x, int y, uint32_t flags, const void* palette)
@@ -47,22 +47,22 @@ void SubSurface::BlendOnto(int alpha, const Rect* source, Surface& target, int x
 
 uint32_t SubSurface::GetPixel(int x, int y)
 {
-    return parent_.GetPixel(OffsetCoord(x, view_.left), OffsetCoord(y, view_.top));
+    return parent_.GetPixel(SaturatingAdd(x, view_.left), SaturatingAdd(y, view_.top));
 }
 
 void SubSurface::SetPixel(int x, int y, uint32_t value)
 {
-    parent_.SetPixel(OffsetCoord(x, view_.left), OffsetCoord(y, view_.top), value);
+    parent_.SetPixel(SaturatingAdd(x, view_.left), SaturatingAdd(y, view_.top), value);
 }
 
 void SubSurface::PutPixel16(int x, int y, uint16_t value)
 {
-    parent_.SetPixel(OffsetCoord(x, view_.left), OffsetCoord(y, view_.top), value);
+    parent_.SetPixel(SaturatingAdd(x, view_.left), SaturatingAdd(y, view_.top), value);
 }
 
 void SubSurface::Draw(int x, int y, Surface& source, const Rect* sourceRect, uint32_t flags, const void* palette)
 {
-    parent_.Draw(OffsetCoord(x, view_.left), OffsetCoord(y, view_.top), source, sourceRect, flags, palette);
+    parent_.Draw(SaturatingAdd(x, view_.left), SaturatingAdd(y, view_.top), source, sourceRect, flags, palette);
 }
 
 void SubSurface::StretchDraw(const Rect& destination, Surface& source, const Rect* sourceRect, uint32_t flags)
@@ -72,7 +72,7 @@ void SubSurface::StretchDraw(const Rect& destination, Surface& source, const Rec
 
 void SubSurface::Blend(int alpha, int x, int y, Surface& source, const Rect* sourceRect)
 {
-    parent_.Blend(alpha, OffsetCoord(x, view_.left), OffsetCoord(y, view_.top), source, sourceRect);
+    parent_.Blend(alpha, SaturatingAdd(x, view_.left), SaturatingAdd(y, view_.top), source, sourceRect);
 }
 
 void SubSurface::FillRect(uint32_t colour, const Rect* rect)
@@ -100,8 +100,8 @@ bool SubSurface::Restore()
 
 void SubSurface::SetClip(int x, int y, int w, int h)
 {
-    const int viewWidth = OffsetCoord(0, int64_t{view_.right} - view_.left), viewHeight = OffsetCoord(0, int64_t{view_.bottom} - view_.top);
-    parent_.SetClip(OffsetCoord(x, view_.left), OffsetCoord(y, view_.top), w == -1 ? viewWidth : w, h == -1 ? viewHeight : h);
+    const int viewWidth = SaturatingAdd(0, int64_t{view_.right} - view_.left), viewHeight = SaturatingAdd(0, int64_t{view_.bottom} - view_.top);
+    parent_.SetClip(SaturatingAdd(x, view_.left), SaturatingAdd(y, view_.top), w == -1 ? viewWidth : w, h == -1 ? viewHeight : h);
 }
 
 void SubSurface::SetColorKey(int32_t low, int32_t high)

@@ -86,7 +86,7 @@ bool Surface::ClippedArea(const Rect* rect, Rect& area) const
 bool Surface::PlaceDraw(int x, int y, Surface& source, const Rect* sourceRect, Rect& destination, Rect& sourceOut)
 {
     sourceOut = sourceRect ? *sourceRect : source.WholeRect();
-    destination = Rect{x, y, OffsetCoord(x, sourceOut.Width()), OffsetCoord(y, sourceOut.Height())};
+    destination = Rect{x, y, SaturatingAdd(x, sourceOut.Width()), SaturatingAdd(y, sourceOut.Height())};
     if (!ClipToClipRect(destination, sourceOut))
         return false;
     RecordDirty(destination);
@@ -245,19 +245,19 @@ void Surface::StretchDraw(const Rect& destination, Surface& source, const Rect* 
         const double sx = static_cast<double>(src.Width()) / dst.Width();
         const double sy = static_cast<double>(src.Height()) / dst.Height();
         if (dst.left < clip_.left) {
-            src.left = OffsetCoord(src.left, static_cast<int64_t>((int64_t{clip_.left} - dst.left) * sx));
+            src.left = SaturatingAdd(src.left, static_cast<int64_t>((int64_t{clip_.left} - dst.left) * sx));
             dst.left = clip_.left;
         }
         if (dst.top < clip_.top) {
-            src.top = OffsetCoord(src.top, static_cast<int64_t>((int64_t{clip_.top} - dst.top) * sy));
+            src.top = SaturatingAdd(src.top, static_cast<int64_t>((int64_t{clip_.top} - dst.top) * sy));
             dst.top = clip_.top;
         }
         if (dst.right > clip_.right) {
-            src.right = OffsetCoord(src.right, -static_cast<int64_t>((int64_t{dst.right} - clip_.right) * sx));
+            src.right = SaturatingAdd(src.right, -static_cast<int64_t>((int64_t{dst.right} - clip_.right) * sx));
             dst.right = clip_.right;
         }
         if (dst.bottom > clip_.bottom) {
-            src.bottom = OffsetCoord(src.bottom, -static_cast<int64_t>((int64_t{dst.bottom} - clip_.bottom) * sy));
+            src.bottom = SaturatingAdd(src.bottom, -static_cast<int64_t>((int64_t{dst.bottom} - clip_.bottom) * sy));
             dst.bottom = clip_.bottom;
         }
         if (dst.IsEmpty() || src.IsEmpty())
@@ -417,10 +417,10 @@ bool Surface::Restore()
 void Surface::FrameRect(uint32_t colour, const Rect& r, int t)
 {
     const Rect bands[4] = {
-        {r.left, r.top, OffsetCoord(r.left, t), r.bottom},
-        {OffsetCoord(r.right, -int64_t{t}), r.top, r.right, r.bottom},
-        {r.left, r.top, r.right, OffsetCoord(r.top, t)},
-        {r.left, OffsetCoord(r.bottom, -int64_t{t}), r.right, r.bottom},
+        {r.left, r.top, SaturatingAdd(r.left, t), r.bottom},
+        {SaturatingAdd(r.right, -int64_t{t}), r.top, r.right, r.bottom},
+        {r.left, r.top, r.right, SaturatingAdd(r.top, t)},
+        {r.left, SaturatingAdd(r.bottom, -int64_t{t}), r.right, r.bottom},
     };
     for (const Rect& band : bands)
         FillRect(colour, &band);
@@ -495,7 +495,7 @@ void Surface::SetClip(int x, int y, int w, int h)
         w = width_;
     if (h == -1)
         h = height_;
-    SetClipRect(Rect{x, y, OffsetCoord(x, w), OffsetCoord(y, h)});
+    SetClipRect(Rect{x, y, SaturatingAdd(x, w), SaturatingAdd(y, h)});
 }
 
 Rect Surface::GetClipRect() const

@@ -33,8 +33,8 @@ void TileSurface::DrawCell(int n, Surface& target, int x, int y, uint32_t flags,
     if (n < 0 || n >= CellCount())
         return;
     if (centre) {
-        x = OffsetCoord(x, -(cellWidth_ / 2));
-        y = OffsetCoord(y, -(cellHeight_ / 2));
+        x = SaturatingAdd(x, -(cellWidth_ / 2));
+        y = SaturatingAdd(y, -(cellHeight_ / 2));
     }
     const int left = n % columns_ * cellWidth_, top = n / columns_ * cellHeight_;
     const Rect cell{left, top, left + cellWidth_, top + cellHeight_};

@@ -224,14 +224,8 @@ void VehicleRecord::AppendLine(std::string& out) const
 
 void VehicleRecord::WriteLine(std::string& out) const
 {
-    out.clear();
-    AppendLine(out);
-    if (out.size() <= kMaxRecordLine)
-        return;
-    // Too long for a line: the description gives way, never the fields after it.
-    std::string head;
-    AppendHead(head);
-    ShortenFreeText(out, head.size(), FitText(description, 0).size());
+    WriteBoundedLine(out, [this](std::string& s) { AppendLine(s); }, [this](std::string& s) { AppendHead(s); },
+                     description);
 }
 
 std::string VehicleRecord::Line() const

@@ -1,0 +1,29 @@
+#pragma once
+// The modal chooser of the blob directory: the current folder in a read-only box above a folder
+// tree opened on it; every folder selected in the tree becomes the path.
+#include "editorui/dir_tree_ctrl.h"
+#include "platform/ui/dialog.h"
+
+#include <QPointer>
+#include <QString>
+
+class BlobDirDialog : public platform::Dialog {
+public:
+    static constexpr int kPathEdit = 1007;
+    static constexpr int kTree = 100;
+
+    BlobDirDialog();
+
+    void SetPath(const QString& path) { path_ = path; }
+    // The last folder selected, or the path given when none was.
+    const QString& GetPath() const { return path_; }
+
+    void OnFolderSelected(const QString& path);
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    QString path_;
+    QPointer<DirTreeCtrl> tree_; // owned by the window
+};

@@ -1,0 +1,188 @@
+#pragma once
+// The base of every record page: a property page that edits one record it never owns. Its
+// members are the page's copy of the record's fields; a page is written as a control table, the
+// data-exchange bindings of its controls, the field bindings of its members and a few handlers:
+//
+//     NestedPage(...) : RecordPropPage(kTemplate, "Nested", sheet, last) {
+//         Bind().Int(1282, id_).Range(0, 65535);
+//         Field(id_, &ItemRecord::id);
+//         TextField(name_, &ItemRecord::name, ItemRecord::kNameWidth);
+//     }
+//
+// LoadRecord copies the fields into the members (and, with a window, refills the lists and
+// writes the controls); StoreRecord reads the controls and then validates (mode 1), compares
+// (mode 0) or writes (mode 2) the members against the record. Slot pages replace both with
+// LoadSlot and StoreSlot, called once per slot.
+#include <QString>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "library/record_text.h"
+#include "platform/ui/property_page.h"
+#include "platform/ui/property_sheet.h"
+
+// What StoreRecord does with the members.
+enum StoreMode : int {
+    kStoreCompare = 0, // answers 1 when a member differs from its field
+    kStoreValidate = 1, // answers 1 when the controls pass their checks
+    kStoreWrite = 2,   // as compare, and the record takes the members
+};
+
+template <typename Record>
+class RecordPropPage : public platform::PropertyPage {
+public:
+    RecordPropPage(const platform::DialogTemplate& dialogTemplate, QString caption, platform::PropertySheet* sheet,
+                   bool lastPage)
+        : PropertyPage(dialogTemplate, std::move(caption), sheet), lastPage_(lastPage)
+    {
+    }
+
+    bool IsLastPage() const { return lastPage_; }
+
+    virtual void LoadRecord(const Record& record)
+    {
+        for (const FieldBinding& f : fields_) {
+            f.load(record);
+        }
+        if (HasWindow()) {
+            RefillLists();
+            UpdateData(false);
+            Window()->update();
+        }
+    }
+
+    virtual int StoreRecord(Record& record, int mode)
+    {
+        bool valid = ReadControls();
+        if (mode == kStoreValidate) {
+            return valid ? 1 : 0;
+        }
+        return CompareFields(record, mode == kStoreWrite) ? 1 : 0;
+    }
+
+    // Slot pages: how many slots the sheet passes, and the per-slot load and store.
+    virtual int SlotCount() const { return 0; }
+    virtual void LoadSlot(const Record&, int) {}
+    virtual int StoreSlot(Record&, int, int mode) { return mode == kStoreValidate ? 1 : 0; }
+
+    // Pages with a graphic preview or blob lists override these; the sheet forwards to them.
+    virtual void EnablePreviewTimer(int) {}
+    virtual void RefreshBlobLists() {}
+    // The sheet was hidden: previews and sounds stop.
+    virtual void OnSheetHidden() {}
+
+    void OnSetActive() override
+    {
+        if (Sheet()) {
+            Sheet()->PostWizardButtons(WizardButtons());
+        }
+        PropertyPage::OnSetActive();
+    }
+
+    // Finishing runs no kill-active: the last page reads its controls here, and a failed check
+    // keeps the wizard open.
+    bool OnWizardFinish() override { return ReadControls(); }
+
+protected:
+    // The wizard buttons this page asks for when it becomes active.
+    virtual int WizardButtons() const
+    {
+        return lastPage_ ? (platform::kWizBack | platform::kWizFinish) : (platform::kWizBack | platform::kWizNext);
+    }
+
+    // Rebuilds and refills the page's lists and reselects the current entries: when the dialog
+    // is built, when a record is loaded into the window, and whenever the page is shown.
+    virtual void RefillLists() {}
+
+    void OnInitDialog() override
+    {
+        RefillLists();
+        PropertyPage::OnInitDialog();
+    }
+
+    void OnShowWindow(bool shown) override
+    {
+        if (shown) {
+            RefillLists();
+        }
+    }
+
+    // Controls into members; without a window the members stand as loaded.
+    bool ReadControls() { return !HasWindow() || UpdateData(true); }
+
+    // Compares every bound member with its field in binding order; `write` copies it over.
+    bool CompareFields(Record& record, bool write)
+    {
+        bool changed = false;
+        for (const FieldBinding& f : fields_) {
+            changed = f.store(record, write) || changed;
+        }
+        return changed;
+    }
+
+    // A numeric member and its field. A member wider than its field compares with the field
+    // widened and writes the field's low bits (an int member of an int16 field).
+    template <typename Member, typename FieldPtr>
+    void Field(Member& member, FieldPtr field)
+    {
+        fields_.push_back({[&member, field](const Record& r) { member = static_cast<Member>(r.*field); },
+                           [&member, field](Record& r, bool write) {
+                               using F = std::remove_cvref_t<decltype(r.*field)>;
+                               if (static_cast<Member>(r.*field) == member) {
+                                   return false;
+                               }
+                               if (write) {
+                                   r.*field = static_cast<F>(member);
+                               }
+                               return true;
+                           }});
+    }
+
+    // A quantity the record holds in thousandths, shown as a number.
+    template <typename FieldPtr>
+    void ThousandthsField(double& member, FieldPtr field)
+    {
+        fields_.push_back({[&member, field](const Record& r) { member = double(r.*field) * 0.001; },
+                           [&member, field](Record& r, bool write) {
+                               using F = std::remove_cvref_t<decltype(r.*field)>;
+                               F stored = static_cast<F>(std::llround(member * 1000.0));
+                               if (stored == r.*field) {
+                                   return false;
+                               }
+                               if (write) {
+                                   r.*field = stored;
+                               }
+                               return true;
+                           }});
+    }
+
+    // A text member and its field of `width` bytes: what is stored is the text as the field
+    // holds it (quotes made single, line breaks blanks, cut to width - 1), and that is what is
+    // compared, so an unedited record never reads as changed.
+    template <typename FieldPtr>
+    void TextField(std::string& member, FieldPtr field, size_t width)
+    {
+        fields_.push_back({[&member, field](const Record& r) { member = r.*field; },
+                           [&member, field, width](Record& r, bool write) {
+                               std::string stored = FitText(member, width);
+                               if (stored == r.*field) {
+                                   return false;
+                               }
+                               if (write) {
+                                   r.*field = std::move(stored);
+                               }
+                               return true;
+                           }});
+    }
+
+private:
+    struct FieldBinding {
+        std::function<void(const Record&)> load;
+        std::function<bool(Record&, bool)> store;
+    };
+
+    bool lastPage_;
+    std::vector<FieldBinding> fields_;
+};

@@ -1,0 +1,65 @@
+#include "editorui/reference_combo.h"
+
+#include <algorithm>
+
+#include "platform/ui/combo_box.h"
+#include "platform/ui/dialog.h"
+
+void ReferenceCombo::Fill(platform::Dialog& page, int ownId)
+{
+    skippedId_ = ownId;
+    skipping_ = own_ == OwnRecord::kSkip || (own_ == OwnRecord::kSkipUnlessZero && ownId != 0);
+    auto* combo = page.ItemAs<platform::ComboBox>(comboId_);
+    if (!combo) {
+        return;
+    }
+    combo->ResetContent();
+    for (const Entry& e : entries_) {
+        if (skipping_ && e.id == ownId) {
+            continue;
+        }
+        combo->SetItemData(combo->AddString(QString::fromStdString(e.name)), e.id);
+    }
+}
+
+void ReferenceCombo::Select(platform::Dialog& page, int value)
+{
+    auto* combo = page.ItemAs<platform::ComboBox>(comboId_);
+    if (!combo) {
+        return;
+    }
+    auto found = std::find_if(entries_.begin(), entries_.end(), [value](const Entry& e) { return e.id == value; });
+    if (found == entries_.end()) {
+        int line = combo->AddString(MissingText(value));
+        combo->SetItemData(line, value);
+        combo->SetCurSel(line);
+        return;
+    }
+    if (skipping_ && value == skippedId_) {
+        combo->SetCurSel(-1);
+        return;
+    }
+    int line = -1;
+    if (search_ == Search::kPrefix) {
+        line = combo->FindString(-1, QString::fromStdString(found->name));
+    } else {
+        for (int i = 0; i < combo->GetCount() && line < 0; ++i) {
+            if (combo->GetItemData(i) == value) {
+                line = i;
+            }
+        }
+    }
+    combo->SetCurSel(line);
+}
+
+void ReferenceCombo::TakeSelection(const platform::Dialog& page, int& field) const
+{
+    auto* combo = page.ItemAs<platform::ComboBox>(comboId_);
+    int line = combo ? combo->GetCurSel() : -1;
+    field = line < 0 ? noMatch_ : int(combo->GetItemData(line));
+}
+
+QString ReferenceCombo::MissingText(int value) const
+{
+    return QString::asprintf(missingFormat_, value);
+}

@@ -1,0 +1,87 @@
+#pragma once
+// A drop-down list that names another record of the open file by its id. The list holds one
+// line per record of the set, in set order, then "* None Selected" for id 0; each line carries
+// its record's id, so two records of the same name keep their own ids. An id no record holds is
+// shown as a "Missing" line that carries that id, so it survives until the user picks another.
+//
+//     ReferenceCombo target_{1180, ReferenceCombo::kItemMissing, ReferenceCombo::kSkipOwn};
+//     target_.Build(itemSet);            // when the dialog is built, a record loaded, the page shown
+//     target_.Fill(page, ownId);
+//     target_.Select(page, targetId_);
+//     page.On(1180, Notification::kSelChange, [this] { target_.TakeSelection(*this, targetId_); });
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Dialog;
+}
+
+class ReferenceCombo {
+public:
+    static constexpr const char* kNoneSelected = "* None Selected";
+    static constexpr const char* kItemMissing = "* %05d Missing from current item file.";
+    static constexpr const char* kItemMissingNoStop = "* %05d Missing from current item file";
+    static constexpr const char* kVehicleMissing = "* %05d Missing from current vehicle file.";
+
+    // Whether the lines of the page's own record are left out, so that it cannot name itself.
+    enum class OwnRecord {
+        kKeep,
+        kSkip,            // also "* None Selected" while the own id is 0
+        kSkipUnlessZero,  // an own id of 0 skips nothing
+    };
+    // How the current value's line is found among the combo's lines.
+    enum class Search {
+        kExact,  // the line of that record
+        kPrefix, // the first line beginning with its name, ignoring case
+    };
+
+    struct Entry {
+        std::string name;
+        int id = 0;
+    };
+
+    ReferenceCombo(int comboId, const char* missingFormat, OwnRecord own = OwnRecord::kSkip,
+                   Search search = Search::kExact, int noMatch = 0)
+        : comboId_(comboId), missingFormat_(missingFormat), own_(own), search_(search), noMatch_(noMatch)
+    {
+    }
+
+    // The entries of `set` (anything with Count() and At(i)->id, ->name) and "* None Selected".
+    template <typename Set>
+    void Build(const Set& set)
+    {
+        entries_.clear();
+        for (int i = 0; i < set.Count(); ++i) {
+            entries_.push_back({set.At(i)->name, int(set.At(i)->id)});
+        }
+        entries_.push_back({kNoneSelected, 0});
+    }
+    const std::vector<Entry>& Entries() const { return entries_; }
+
+    // Clears the combo and adds the entries in list order, leaving out the own record's.
+    void Fill(platform::Dialog& page, int ownId);
+    // Selects the line of `value`, or adds the Missing line for it.
+    void Select(platform::Dialog& page, int value);
+    // Build is the caller's; Fill then Select.
+    void Show(platform::Dialog& page, int ownId, int value)
+    {
+        Fill(page, ownId);
+        Select(page, value);
+    }
+    // The user chose a line: `field` takes its id (no line chosen: the no-match value).
+    void TakeSelection(const platform::Dialog& page, int& field) const;
+
+    QString MissingText(int value) const;
+
+private:
+    int comboId_;
+    const char* missingFormat_;
+    OwnRecord own_;
+    Search search_;
+    int noMatch_;
+    std::vector<Entry> entries_;
+    // Fill's own id, so that Select knows a value naming the skipped record.
+    int skippedId_ = 0;
+    bool skipping_ = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The modal editor of one skill-logic expression: the skill file's skills and attributes in a
+// tree by category, operator buttons, and the text and numeric forms side by side, each
+// converted into the other as it changes. Each program opens its own variant.
+#include "editorui/logic/skill_logic.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/tree_control.h"
+
+#include <QString>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct SkillLogicVariant {
+    const platform::DialogTemplate* dialog;
+    SkillLogicRules rules;
+    size_t tableSize;     // tree leaves that can be inserted, the special cases included
+    bool titleFromItem;   // "Editing item '%s' skill logic"
+
+    static SkillLogicVariant Gearsmith();
+    static SkillLogicVariant Motorloft();
+    static SkillLogicVariant Propwright();
+};
+
+class SkillLogicDialog : public platform::Dialog {
+public:
+    // `skills` must outlive the dialog; a skill with no category is given "Unknown".
+    SkillLogicDialog(const QString& skillFileName, SkillSet& skills, const SkillLogicVariant& variant);
+
+    QString itemName;
+    std::string numericLogic;
+    std::string textLogic;
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void FillSkillTree();
+    void TextToNumeric();
+    void NumericToText();
+    void InsertOperator(const char* text);
+    void OnTreeDoubleClick();
+    void Replace(const QString& text);
+
+    QString skillFileName_;
+    SkillSet& skills_;
+    SkillLogicVariant variant_;
+    std::vector<std::pair<platform::TreeItem*, int>> table_;
+};

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "editorui/blank_prop_sheet.h"
+#include "editorui/embedded_sheets.h"
+#include "platform/testing/ui_test.h"
+
+namespace {
+
+// A sheet of two empty pages, to see which page a shown sheet starts on.
+class TwoPageSheet : public platform::PropertySheet {
+public:
+    TwoPageSheet() : PropertySheet("Two")
+    {
+        AddPage(&first);
+        AddPage(&second);
+    }
+    BlankPropPage first;
+    BlankPropPage second{BlankPropPage::kTemplate, "Second"};
+};
+
+class EmbeddedSheetsTest : public platform::testing_support::UiTest {};
+
+TEST_F(EmbeddedSheetsTest, OneSheetShownAtOnePlace)
+{
+    QWidget view;
+    view.resize(900, 800);
+    QLineEdit tree(&view);
+    ShowActive(view);
+    BlankPropSheet blank("Blank");
+    TwoPageSheet two;
+    EmbeddedSheets sheets(&view);
+    sheets.Add(&blank);
+    sheets.Add(&two);
+    sheets.Arrange(QPoint(200, 0), &blank);
+
+    EXPECT_EQ(blank.Window()->geometry(), two.Window()->geometry());
+    EXPECT_EQ(blank.Window()->pos(), QPoint(200, 0));
+    EXPECT_EQ(blank.Window()->parentWidget(), &view);
+    EXPECT_TRUE(blank.Window()->isVisible());
+    EXPECT_FALSE(two.Window()->isVisible());
+    EXPECT_EQ(sheets.Shown(), &blank);
+
+    struct Step {
+        platform::PropertySheet* show;
+        int pickPage; // -1: none
+        int expectedPage;
+    };
+    // A sheet shown again from hidden starts on its first page; shown while showing it keeps
+    // the user's page.
+    const Step steps[] = {{&two, 1, 0}, {&two, -1, 1}, {&blank, -1, 0}, {&two, -1, 0}};
+    for (const Step& s : steps) {
+        sheets.Show(s.show, &tree);
+        EXPECT_TRUE(s.show->Window()->isVisible());
+        EXPECT_NE(blank.Window()->isVisible(), two.Window()->isVisible());
+        EXPECT_EQ(s.show->GetActiveIndex(), s.expectedPage);
+        EXPECT_EQ(QApplication::focusWidget(), &tree);
+        if (s.pickPage >= 0) {
+            ASSERT_TRUE(s.show->SetActivePage(s.pickPage));
+        }
+    }
+}
+
+} // namespace

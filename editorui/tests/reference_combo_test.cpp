@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "editorui/reference_combo.h"
+#include "platform/testing/ui_test.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/dialog.h"
+
+namespace {
+
+using namespace platform::dlg;
+using Own = ReferenceCombo::OwnRecord;
+using Search = ReferenceCombo::Search;
+
+constexpr platform::ControlSpec kControls[] = {Combo(1180, "Target")};
+constexpr platform::DialogTemplate kTemplate{300, "Refs", 200, 60, kChild, kControls};
+
+struct Rec {
+    int16_t id;
+    std::string name;
+};
+struct RecSet {
+    std::vector<std::unique_ptr<Rec>> records;
+    int Count() const { return int(records.size()); }
+    Rec* At(int i) const { return records[size_t(i)].get(); }
+};
+
+RecSet Sample()
+{
+    RecSet set;
+    for (auto [id, name] : std::vector<std::pair<int, std::string>>{{4, "Alpha"}, {9, "Beta"}, {12, "Alpha"}, {15, "Alphabet"}}) {
+        set.records.push_back(std::make_unique<Rec>(Rec{int16_t(id), name}));
+    }
+    return set;
+}
+
+class ReferenceComboTest : public platform::testing_support::UiTest {
+public:
+    QStringList Lines()
+    {
+        QStringList lines;
+        for (int i = 0; i < combo->GetCount(); ++i) {
+            lines << combo->GetLBText(i);
+        }
+        return lines;
+    }
+
+    QWidget parent;
+    platform::Dialog page{kTemplate};
+    platform::ComboBox* combo = nullptr;
+
+    void SetUp() override
+    {
+        page.Create(&parent);
+        combo = Control<platform::ComboBox>(page.Window(), 1180);
+    }
+};
+
+TEST_F(ReferenceComboTest, ShowsAndTakesTheIdOfEachLine)
+{
+    struct Case {
+        const char* what;
+        Own own;
+        Search search;
+        int ownId;
+        int value;
+        QStringList lines;
+        QString selected; // empty: none
+        int selectedId;
+    };
+    const QString missing = "* 00077 Missing from current item file.";
+    const Case cases[] = {
+        {"0 is none selected", Own::kSkip, Search::kExact, 9, 0,
+         {"Alpha", "Alpha", "Alphabet", "* None Selected"}, "* None Selected", 0},
+        {"a missing id shows and keeps it", Own::kSkip, Search::kExact, 9, 77,
+         {"Alpha", "Alpha", "Alphabet", "* None Selected", missing}, missing, 77},
+        {"the own record is skipped", Own::kSkip, Search::kExact, 9, 9,
+         {"Alpha", "Alpha", "Alphabet", "* None Selected"}, "", -1},
+        {"kept when asked", Own::kKeep, Search::kExact, 9, 9,
+         {"Alpha", "Beta", "Alpha", "Alphabet", "* None Selected"}, "Beta", 9},
+        {"a duplicate name keeps its id", Own::kSkip, Search::kExact, 9, 12,
+         {"Alpha", "Alpha", "Alphabet", "* None Selected"}, "Alpha", 12},
+        {"prefix search finds the first line of the name", Own::kSkip, Search::kPrefix, 9, 12,
+         {"Alpha", "Alpha", "Alphabet", "* None Selected"}, "Alpha", 4},
+        {"own id 0 skips none selected", Own::kSkip, Search::kExact, 0, 4,
+         {"Alpha", "Beta", "Alpha", "Alphabet"}, "Alpha", 4},
+        {"own id 0 skips nothing", Own::kSkipUnlessZero, Search::kExact, 0, 0,
+         {"Alpha", "Beta", "Alpha", "Alphabet", "* None Selected"}, "* None Selected", 0},
+    };
+    RecSet set = Sample();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReferenceCombo refs(1180, ReferenceCombo::kItemMissing, c.own, c.search, -1);
+        refs.Build(set);
+        ASSERT_EQ(refs.Entries().size(), 5u);
+        refs.Show(page, c.ownId, c.value);
+        EXPECT_EQ(Lines(), c.lines);
+        EXPECT_EQ(combo->GetCurSel() < 0 ? QString() : combo->GetLBText(combo->GetCurSel()), c.selected);
+        int field = 1234;
+        refs.TakeSelection(page, field);
+        EXPECT_EQ(field, c.selectedId);
+    }
+}
+
+// Choosing a line stores that line's own id, also among lines of one name; with no line the
+// field takes the no-match value.
+TEST_F(ReferenceComboTest, ChoosingALineStoresItsId)
+{
+    RecSet set = Sample();
+    ReferenceCombo refs(1180, ReferenceCombo::kVehicleMissing, Own::kKeep, Search::kExact, -1);
+    refs.Build(set);
+    refs.Show(page, 0, 300);
+    EXPECT_EQ(combo->GetLBText(combo->GetCurSel()), "* 00300 Missing from current vehicle file.");
+    const std::pair<int, int> choices[] = {{0, 4}, {2, 12}, {1, 9}, {4, 0}, {5, 300}, {-1, -1}};
+    for (auto [line, id] : choices) {
+        SCOPED_TRACE(line);
+        combo->SetCurSel(line);
+        int field = 1234;
+        refs.TakeSelection(page, field);
+        EXPECT_EQ(field, id);
+    }
+    EXPECT_EQ(refs.MissingText(5), "* 00005 Missing from current vehicle file.");
+    ReferenceCombo noStop(1180, ReferenceCombo::kItemMissingNoStop);
+    EXPECT_EQ(noStop.MissingText(-3), "* -0003 Missing from current item file");
+}
+
+} // namespace

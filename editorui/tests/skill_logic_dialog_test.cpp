@@ -1,0 +1,112 @@
+#include "editorui/skill_logic_dialog.h"
+
+#include "editorui/tests/tree_nodes.h"
+#include "platform/testing/ui_test.h"
+#include "platform/ui/control_lookup.h"
+#include "platform/ui/control_text.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/multi_line_edit.h"
+
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+using namespace platform;
+
+class SkillLogicDialogTest : public testing_support::UiTest {
+protected:
+    void Add(int id, const char* name, const char* category)
+    {
+        auto r = std::make_unique<SkillRecord>();
+        r->id = id;
+        r->name = name;
+        r->category = category;
+        ASSERT_TRUE(skills.Add(std::move(r)));
+    }
+    SkillSet skills;
+};
+
+TEST_F(SkillLogicDialogTest, TreeGroupsSkillsByCategoryWithTheSpecialCases)
+{
+    Add(12, "Sword", "Fighting");
+    Add(-3, "Agility", "Fighting");
+    Add(7, "Riding", "Travel");
+    SkillLogicDialog dialog("game.rpg", skills, SkillLogicVariant::Motorloft());
+    services.modal.Expect("Edit current vehicles skill logic", [&](QDialog& d) {
+        auto* tree = FindControlAs<TreeControl>(&d, 1014);
+        EXPECT_EQ(ChildTexts(*tree, nullptr), (QStringList{"-- Special Cases --", "Fighting", "Travel", "Unknown"}));
+        EXPECT_EQ(ChildTexts(*tree, ChildNamed(*tree, nullptr, "Fighting")), (QStringList{"-0003 Agility", "00012 Sword"}));
+        EXPECT_FALSE(tree->ItemHasChildren(ChildNamed(*tree, nullptr, "Unknown")));
+        EXPECT_EQ(ChildTexts(*tree, ChildNamed(*tree, nullptr, "-- Special Cases --")),
+                  (QStringList{"*ClassId", "*Experience", "*Points"}));
+        EXPECT_EQ(ControlText(FindControl(&d, 1175)), "Available skills/attributes in file -- game.rpg");
+        FindControlAs<QPushButton>(&d, 2)->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), kIdCancel);
+}
+
+TEST_F(SkillLogicDialogTest, TheFormsFollowEachOtherAndDoneGivesTheNumericLogic)
+{
+    Add(12, "Sword", "");
+    Add(-3, "Agility", "Body");
+    SkillLogicDialog dialog("game.rpg", skills, SkillLogicVariant::Gearsmith());
+    dialog.itemName = "Lance";
+    dialog.numericLogic = "12&-3005";
+    services.modal.Expect("Editing item 'Lance' skill logic", [&](QDialog& d) {
+        auto* text = FindControlAs<MultiLineEdit>(&d, 1002);
+        auto* numeric = FindControlAs<MultiLineEdit>(&d, 1001);
+        EXPECT_EQ(text->Text(), "Sword & Agility >= 5 ");
+        text->SetSel(0, -1);
+        text->ReplaceSel("");
+        EXPECT_EQ(numeric->Text(), "");
+        FindControlAs<QPushButton>(&d, 1006)->click();
+        auto* tree = FindControlAs<TreeControl>(&d, 1014);
+        struct Pick {
+            const char* category;
+            const char* leaf;
+            const char* level;
+        };
+        for (const Pick& p : {Pick{"Unknown", "00012 Sword", "10"}, Pick{"Body", "-0003 Agility", "7"},
+                              Pick{"-- Special Cases --", "*ClassId", "4"}}) {
+            ASSERT_TRUE(tree->SelectItem(ChildNamed(*tree, ChildNamed(*tree, nullptr, p.category), p.leaf))) << p.leaf;
+            SetControlText(FindControl(&d, 1021), p.level);
+            SendNotification(tree, Notification::kDoubleClicked);
+            if (std::string(p.leaf) != "*ClassId")
+                FindControlAs<QPushButton>(&d, 1003)->click();
+        }
+        EXPECT_EQ(text->Text(), "( Sword & Agility >= 7 & *ClassId = 4");
+        EXPECT_EQ(numeric->Text(), "( 12 & -3007 & %4");
+        // Enter and Escape neither close the dialog nor type.
+        for (auto key : {Qt::Key_Return, Qt::Key_Escape}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(text, &press);
+        }
+        EXPECT_TRUE(d.isVisible());
+        FindControlAs<QPushButton>(&d, 1)->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), kIdOk);
+    EXPECT_EQ(dialog.numericLogic, "( 12 & -3007 & %4");
+    EXPECT_EQ(skills.At(0)->category, "Unknown");
+}
+
+TEST_F(SkillLogicDialogTest, AnAttributeLevelOutOfRangeInsertsNothing)
+{
+    Add(-3, "Agility", "Body");
+    SkillLogicDialog dialog("game.rpg", skills, SkillLogicVariant::Propwright());
+    services.messages.Expect("The attribute level is out of range, min = 0, max = 999");
+    services.modal.Expect("Edit current lio's skill logic", [&](QDialog& d) {
+        auto* tree = FindControlAs<TreeControl>(&d, 1014);
+        ASSERT_TRUE(tree->SelectItem(ChildNamed(*tree, ChildNamed(*tree, nullptr, "Body"), "-0003 Agility")));
+        SetControlText(FindControl(&d, 1021), "1000");
+        SendNotification(tree, Notification::kDoubleClicked);
+        EXPECT_EQ(FindControlAs<MultiLineEdit>(&d, 1002)->Text(), "");
+        FindControlAs<QPushButton>(&d, 1)->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), kIdOk);
+    EXPECT_EQ(dialog.numericLogic, "");
+}
+
+} // namespace
