@@ -160,6 +160,9 @@ void MapData::BuildRadarImage()
     }
     constexpr int kBlock = 16, kBlockPixels = kBlock * kTileSize;
     PixelBuffer scratchMemory(kBlockPixels, kBlockPixels, radarMemory_->Format());
+    const bool is555 = radarMemory_->Format() == kPixelFormat555;
+    const int redShift = is555 ? 10 : 11, greenWiden = is555 ? 3 : 2;
+    const uint32_t greenMask = is555 ? 31 : 63;
     Surface scratch(&scratchMemory);
     scratch.SetClip(0, 0, -1, -1);
     // The rectangle may reach past the map (objects near its edges); only the map's tiles have
@@ -186,16 +189,22 @@ void MapData::BuildRadarImage()
                 for (int column = blockLeft; column < blockRight; ++column) {
                     if (!TileChanged(column, row))
                         continue;
+                    // Channel fields are summed as stored and widened once: the same as adding
+                    // the unpacked 8-bit values, whose low bits are zero.
                     uint32_t red = 0, green = 0, blue = 0;
                     const int x0 = (column - blockLeft) * kTileSize, y0 = (row - blockTop) * kTileSize;
-                    for (int y = y0; y < y0 + kTileSize; ++y)
-                        for (int x = x0; x < x0 + kTileSize; ++x) {
-                            int r, g, b;
-                            UnpackRgb(scratchMemory.Format(), static_cast<uint16_t>(scratchMemory.ReadPixel(x, y)), r, g, b);
-                            red += static_cast<uint32_t>(r);
-                            green += static_cast<uint32_t>(g);
-                            blue += static_cast<uint32_t>(b);
+                    for (int y = y0; y < y0 + kTileSize; ++y) {
+                        const auto* line = reinterpret_cast<const uint16_t*>(scratchMemory.Row(y)) + x0;
+                        for (int x = 0; x < kTileSize; ++x) {
+                            const uint32_t p = line[x];
+                            red += p >> redShift & 31;
+                            green += p >> 5 & greenMask;
+                            blue += p & 31;
                         }
+                    }
+                    red <<= 3;
+                    green <<= greenWiden;
+                    blue <<= 3;
                     const int count = kTileSize * kTileSize;
                     radarImage_->PutPixel16(column, row, PackRadarPixel(format, red / count, green / count, blue / count));
                     changed_[Index(column, row)] = 0;
