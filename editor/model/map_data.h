@@ -35,6 +35,13 @@ struct TileRect {
     bool operator==(const TileRect&) const = default;
 };
 
+// What a level compile wrote; `error` says why a file that was asked for was not written.
+struct LevelCompileResult {
+    bool levelWritten = false;
+    bool radarWritten = false;
+    std::string error;
+};
+
 class MapData {
 public:
     static constexpr size_t kTerrainBytes = 8192;
@@ -59,6 +66,13 @@ public:
     // Writes version 9 to `path` (when given it becomes the map's path) through a safe save.
     // False, with the reason in `error`, when nothing was written.
     bool WriteMapFile(std::string_view path, std::string* error = nullptr);
+
+    // Compiles the map into the game's level file: `levelPath` (empty: the map's path) with its
+    // extension made ".lvl". With a `radarPath`, the radar picture is saved there first. The
+    // level covers the radar rectangle cut to the map. `report`, when given, receives the
+    // report of the archive space used once the level is written; it is left as it was when
+    // the level was not written. Both files are saved safely.
+    LevelCompileResult CompileLevel(std::string_view levelPath, std::string_view radarPath, std::string* report);
 
     void SetGridOptions(int width, int height, int startColumn, int startRow);
     // The report of missing sprites when the last read made one; else one line per object of

@@ -1,5 +1,6 @@
 #include "editor/model/map_header.h"
 
+#include "levels/physics_heights.h"
 #include "platform/core/byte_reader.h"
 
 #include <algorithm>
@@ -14,13 +15,7 @@ MapHeader MapHeader::Defaults()
 
 std::array<int16_t, MapHeader::kPhysicsValues> MapHeader::DefaultHighHeights()
 {
-    std::array<int16_t, kPhysicsValues> high{};
-    for (int v = 1; v < kPhysicsValues; ++v) {
-        // Solid and slope flags come in five levels of five; the move flags reach everything.
-        static constexpr int16_t kLevelHeights[] = {1024, 16, 32, 64, 128};
-        high[v] = v <= 25 ? kLevelHeights[(v - 1) / 5] : 1024;
-    }
-    return high;
+    return DefaultPhysicsHighHeights();
 }
 
 std::array<LightColor, MapHeader::kLights> MapHeader::DefaultLights()

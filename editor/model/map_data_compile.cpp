@@ -1,0 +1,160 @@
+// Compiling a map into the game's level file and radar picture.
+#include "editor/model/compile_paths.h"
+#include "editor/model/compile_report.h"
+#include "editor/model/map_data.h"
+#include "editor/model/radar_bitmap.h"
+#include "editor/model/radar_palette.h"
+#include "editor/model/sprite_catalogue.h"
+#include "editor/model/text_line_list.h"
+#include "levels/level_file.h"
+#include "library/pixel_buffer.h"
+#include "library/surface.h"
+#include "platform/core/c_locale.h"
+#include "platform/core/safe_save.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_map>
+
+namespace {
+
+constexpr int kObjectSprites = 8192;
+
+std::string Lower(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string_view AsText(const std::vector<uint8_t>& bytes)
+{
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+} // namespace
+
+LevelCompileResult MapData::CompileLevel(std::string_view levelPath, std::string_view radarPath, std::string* report)
+{
+    LevelCompileResult result;
+    const std::string source(levelPath.empty() ? std::string_view(path_) : levelPath);
+    if (source.empty()) {
+        result.error = "The map has no file name to compile to.";
+        return result;
+    }
+    const std::string target = PathWithExtension(source, ".lvl");
+
+    BuildRadarImage();
+    // Objects near an edge widen the rectangle past the map, and an empty map lies outside it:
+    // the level covers only the map's own tiles.
+    TileRect rect;
+    rect.left = std::clamp(radarRect_.left, 0, kMapSide);
+    rect.top = std::clamp(radarRect_.top, 0, kMapSide);
+    rect.right = std::clamp(radarRect_.right, rect.left, kMapSide);
+    rect.bottom = std::clamp(radarRect_.bottom, rect.top, kMapSide);
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    const PixelBuffer& radar = *radarMemory_;
+
+    if (!radarPath.empty()) {
+        std::string why;
+        result.radarWritten = platform::SafeSave(std::string(radarPath), AsText(RadarBitmap(radar, rect)), &why);
+        if (!result.radarWritten)
+            result.error += platform::CFormat("The radar picture %s was not saved: %s.\n", std::string(radarPath).c_str(),
+                                              why.c_str());
+    }
+
+    RadarPalette palette(*radarImage_, Rect{rect.left, rect.top, rect.right, rect.bottom});
+    const std::span<LevelObjectRecord> records = objects_->GetRecords();
+    LevelContents level;
+    LevelHeader& h = level.header;
+    h.version = LevelFile::kVersion;
+    h.width = width;
+    h.height = height;
+    h.objectCount = static_cast<int32_t>(records.size());
+    std::copy(palette.Colours().begin(), palette.Colours().end(), h.radarPalette.begin());
+    h.left = rect.left;
+    h.top = rect.top;
+    h.lowHeight = header_.lowHeight;
+    h.highHeight = header_.highHeight;
+    for (int i = 0; i < MapHeader::kLights; ++i)
+        h.lights[static_cast<size_t>(i)] = header_.lights[static_cast<size_t>(i)].Rgb();
+
+    // Floors: the first 128 patterns the level uses, by index; any further one shows floor 0.
+    std::vector<uint8_t> floorUsed(kTerrainTypes, 0);
+    for (int row = rect.top; row < rect.bottom; ++row)
+        for (int column = rect.left; column < rect.right; ++column)
+            if (Tile(column, row).Floor() < kTerrainTypes)
+                floorUsed[Tile(column, row).Floor()] = 1;
+    std::vector<uint8_t> levelFloor(65536, 0);
+    std::vector<std::string> fullNames;
+    for (size_t floor = 0; floor < kTerrainTypes; ++floor) {
+        if (!floorUsed[floor] || h.floorSpriteCount >= LevelHeader::kFloorSprites)
+            continue;
+        levelFloor[floor] = static_cast<uint8_t>(h.floorSpriteCount);
+        h.terrain[static_cast<size_t>(h.floorSpriteCount)] = terrain_[floor];
+        fullNames.push_back(catalogue_ ? catalogue_->FloorName(static_cast<uint32_t>(floor)) : std::string());
+        ++h.floorSpriteCount;
+    }
+
+    // Object sprites: every sprite an object uses, renumbered in index order.
+    std::vector<int32_t> levelSprite(kObjectSprites, -1);
+    std::unordered_map<std::string, int> objectsNamed;
+    for (const LevelObjectRecord& record : records) {
+        levelSprite[record.SpriteIndex()] = 0;
+        ++objectsNamed[Lower(catalogue_ ? catalogue_->ObjectName(record.SpriteIndex()) : std::string())];
+    }
+    std::vector<std::string> objectNames;
+    for (uint32_t index = 0; index < kObjectSprites; ++index)
+        if (levelSprite[index] >= 0) {
+            levelSprite[index] = h.objectSpriteCount++;
+            objectNames.push_back(catalogue_ ? catalogue_->ObjectName(index) : std::string());
+        }
+
+    TextLineList names("", false);
+    for (auto [list, out] : {std::pair{&objectNames, &level.objectSprites}, std::pair{&fullNames, &level.floorSprites}})
+        for (const std::string& name : *list) {
+            LevelSpriteName split;
+            SplitSpriteName(name, split.archive, split.member);
+            out->push_back(split);
+            names.AddLine(name.c_str());
+        }
+
+    // Tiles: the level floor and the nearest radar colour in the word, then the flags.
+    level.tiles.reserve(static_cast<size_t>(width) * static_cast<size_t>(height) * LevelFile::kTileBytes);
+    for (int row = rect.top; row < rect.bottom; ++row) {
+        const auto* pixels = reinterpret_cast<const uint16_t*>(radar.Row(row));
+        for (int column = rect.left; column < rect.right; ++column) {
+            const MapTile tile = Tile(column, row);
+            const uint32_t word = levelFloor[tile.Floor()] | static_cast<uint32_t>(palette.NearestIndexMemo(pixels[column])) << 7;
+            level.tiles.push_back(static_cast<uint8_t>(word));
+            level.tiles.push_back(static_cast<uint8_t>(word >> 8));
+            level.tiles.push_back(tile.Flags());
+        }
+    }
+
+    // Objects in index order, placed relative to the level's corner (16-bit positions wrap).
+    level.objects.reserve(records.size());
+    for (LevelObjectRecord record : records) {
+        record.SetX(static_cast<int16_t>(record.X() - kTileSize * rect.left));
+        record.SetY(static_cast<int16_t>(record.Y() - kTileSize * rect.top));
+        record.SetSpriteIndex(static_cast<uint32_t>(levelSprite[record.SpriteIndex()]));
+        level.objects.push_back(record);
+    }
+
+    std::string why;
+    if (!platform::SafeSave(target, AsText(LevelFile::Write(level)), &why)) {
+        result.error += platform::CFormat("The level file %s was not saved: %s.\n", target.c_str(), why.c_str());
+        return result;
+    }
+    result.levelWritten = true;
+    if (report)
+        *report = CompileReport(
+            names,
+            [&](std::string_view name) {
+                const auto found = objectsNamed.find(Lower(name));
+                return found == objectsNamed.end() ? 0 : found->second;
+            },
+            catalogue_ ? catalogue_->Folder() : std::filesystem::path(), h.objectCount, width * height);
+    return result;
+}

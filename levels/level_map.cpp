@@ -1,0 +1,20 @@
+#include "levels/level_map.h"
+
+#include "library/message_sink.h"
+#include "platform/core/byte_reader.h"
+
+LevelMap::LevelMap(const std::filesystem::path& path)
+{
+    std::vector<uint8_t> bytes;
+    if (!platform::ReadWholeFile(path.string(), bytes)) {
+        ReportMessage("Could not open level file: %s", path.string().c_str());
+        return;
+    }
+    std::string error;
+    if (!LevelFile::Parse(bytes, path.filename().string(), contents_, error)) {
+        contents_ = LevelContents{};
+        ReportMessage("The level file %s is damaged and was not read: %s.", path.string().c_str(), error.c_str());
+        return;
+    }
+    loaded_ = true;
+}
