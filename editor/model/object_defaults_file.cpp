@@ -27,6 +27,9 @@ bool ObjectDefaultsFile::Parse(std::span<const uint8_t> bytes, std::vector<Objec
     out.resize(count);
     for (ObjectDefaultEntry& entry : out) {
         entry.member = in.FixedText(kNameBytes);
+        // A name fills at most its field less the terminator, as it is written again.
+        if (entry.member.size() >= kNameBytes)
+            entry.member.resize(kNameBytes - 1);
         in.Bytes(entry.record.bytes.data(), entry.record.bytes.size());
         in.Skip(kReservedBytes);
         in.Bytes(entry.grid.data(), entry.grid.size());
