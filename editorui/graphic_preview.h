@@ -27,12 +27,12 @@
 #include <functional>
 
 #include "editorui/graphic_display_settings.h"
+#include "platform/ui/display_widget.h"
 
 class Sprite;
 
 namespace platform {
 class Dialog;
-class DisplayWidget;
 } // namespace platform
 
 class GraphicPreview {
