@@ -1,20 +1,9 @@
 #include "editor/model/compile_paths.h"
-#include "editor/model/map_data.h"
 #include "editor/model/radar_palette.h"
-#include "editor/model/tests/map_fixture.h"
+#include "editor/model/tests/displayed_map_fixture.h"
 #include "levels/level_map.h"
 #include "library/bmp_image.h"
-#include "library/memory_presenter.h"
-#include "library/pixel_format.h"
 #include "platform/core/c_locale.h"
-#include "library/tests/colour_fixture.h"
-#include "library/tests/display_fixture.h"
-#include "library/window_display.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
 
 namespace {
 
@@ -31,17 +20,6 @@ int32_t I32At(const std::string& bytes, size_t at)
 int16_t I16At(const std::string& bytes, size_t at)
 {
     return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
-}
-
-// Compares with the golden file; KES_WRITE_GOLDEN=1 writes it instead.
-void ExpectGolden(const std::string& name, const std::string& bytes)
-{
-    const std::string path = std::string(KES_TEST_DATA) + "/" + name;
-    if (std::getenv("KES_WRITE_GOLDEN")) {
-        std::ofstream(path, std::ios::binary) << bytes;
-        return;
-    }
-    EXPECT_TRUE(bytes == ReadAll(path)) << path;
 }
 
 void Fill(MapData& m, int left, int top, int right, int bottom, uint16_t floor)
@@ -81,18 +59,14 @@ void BuildSmallMap(MapData& m)
     m.Objects().Insert(seven);
 }
 
-// Maps compiled through a display of either 16-bit format (or none).
-class LevelCompileTest : public ::testing::TestWithParam<int> {
-protected:
-    int format = GetParam();
-    DisplayScope scope{DisplayMode{1024, 768, format}};
-    ScopedShadeTables shades{format};
-    CatalogueFolder folder;
-    SpriteCatalogue catalogue{folder.Path()};
-    MemoryPresenter presenter{Rect{0, 0, 96, 64}};
-    WindowDisplay display{&presenter, false, true, false, false, nullptr};
-    MapData map{"", &display, &catalogue, folder.Path()};
+std::string Golden(const std::string& name)
+{
+    return std::string(KES_TEST_DATA) + "/" + name;
+}
 
+// Maps compiled through a display of either 16-bit format.
+class LevelCompileTest : public DisplayedMapTest {
+protected:
     std::string Suffix() const { return format == kPixelFormat555 ? "_555" : "_565"; }
     std::filesystem::path File(const char* name) const { return folder.Path() / name; }
 
@@ -111,16 +85,16 @@ TEST_P(LevelCompileTest, ASmallMapCompilesToItsGoldenFiles)
     BuildSmallMap(map);
     std::string report;
     const std::string level = Compile(map, &report);
-    ExpectGolden("small" + Suffix() + ".lvl", level);
-    ExpectGolden("small" + Suffix() + ".bmp", ReadAll(File("m.bmp")));
-    ExpectGolden("small_report.txt", report);
+    ExpectGolden(Golden("small" + Suffix() + ".lvl"), level);
+    ExpectGolden(Golden("small" + Suffix() + ".bmp"), ReadAll(File("m.bmp")));
+    ExpectGolden(Golden("small_report.txt"), report);
 }
 
 TEST_P(LevelCompileTest, TheGoldenLevelReadsBackWithEverythingTheMapGaveIt)
 {
     BuildSmallMap(map);
     map.BuildRadarImage();
-    const std::string path = std::string(KES_TEST_DATA) + "/small" + Suffix() + ".lvl";
+    const std::string path = Golden("small" + Suffix() + ".lvl");
     LevelMap level(path);
     ASSERT_TRUE(level.Loaded());
     const LevelHeader& h = level.Header();
@@ -180,7 +154,7 @@ TEST_P(LevelCompileTest, TheGoldenFilesHoldTheirFieldsWhereTheGameLooks)
 {
     BuildSmallMap(map);
     map.BuildRadarImage();
-    const std::string level = ReadAll(std::string(KES_TEST_DATA) + "/small" + Suffix() + ".lvl");
+    const std::string level = ReadAll(Golden("small" + Suffix() + ".lvl"));
     ASSERT_GT(level.size(), 5152u + 6 * 64);
     const int32_t expected[][2] = {{0, 6}, {4, 19}, {8, 18}, {12, 3}, {16, 4}, {20, 2}, {2072, 10}, {2076, 20},
                                    {2080 + 4, -2}, {2080 + 8, 7}, {2080 + 16, 0}};
@@ -202,7 +176,7 @@ TEST_P(LevelCompileTest, TheGoldenFilesHoldTheirFieldsWhereTheGameLooks)
     EXPECT_EQ(static_cast<uint32_t>(I32At(level, 24)), floorColour);
 
     // The radar picture: the rectangle, bottom-up, rows of 57 bytes padded to 60.
-    const std::string bmp = ReadAll(std::string(KES_TEST_DATA) + "/small" + Suffix() + ".bmp");
+    const std::string bmp = ReadAll(Golden("small" + Suffix() + ".bmp"));
     ASSERT_EQ(bmp.size(), 54u + 60u * 18u);
     EXPECT_EQ(I32At(bmp, 2), 54 + 60 * 18);
     EXPECT_EQ(I32At(bmp, 34), 60 * 18);
@@ -376,8 +350,7 @@ TEST_P(LevelCompileTest, AFileThatCannotBeSavedIsReported)
     EXPECT_FALSE(result.error.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, LevelCompileTest, ::testing::Values(kPixelFormat555, kPixelFormat565),
-                         [](const auto& info) { return info.param == kPixelFormat555 ? "555" : "565"; });
+INSTANTIATE_TEST_SUITE_P(Formats, LevelCompileTest, ::testing::Values(kPixelFormat555, kPixelFormat565), FormatName);
 
 // Without a display the radar is 5-6-5: the same level as through a 5-6-5 display.
 TEST(LevelCompileHeadlessTest, CompilesAsThroughAFiveSixFiveDisplay)
@@ -390,8 +363,8 @@ TEST(LevelCompileHeadlessTest, CompilesAsThroughAFiveSixFiveDisplay)
     const LevelCompileResult result =
         map.CompileLevel((folder.Path() / "m.map").string(), (folder.Path() / "m.bmp").string(), nullptr);
     ASSERT_TRUE(result.levelWritten) << result.error;
-    EXPECT_TRUE(ReadAll(folder.Path() / "m.lvl") == ReadAll(std::string(KES_TEST_DATA) + "/small_565.lvl"));
-    EXPECT_TRUE(ReadAll(folder.Path() / "m.bmp") == ReadAll(std::string(KES_TEST_DATA) + "/small_565.bmp"));
+    EXPECT_TRUE(ReadAll(folder.Path() / "m.lvl") == ReadAll(Golden("small_565.lvl")));
+    EXPECT_TRUE(ReadAll(folder.Path() / "m.bmp") == ReadAll(Golden("small_565.bmp")));
 }
 
 TEST(CompilePathsTest, OnlyTheFileNamesExtensionIsReplaced)

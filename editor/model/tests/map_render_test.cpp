@@ -1,34 +1,11 @@
-#include "editor/model/map_data.h"
-#include "editor/model/tests/map_fixture.h"
-#include "library/memory_presenter.h"
-#include "library/pixel_format.h"
-#include "library/tests/colour_fixture.h"
-#include "library/tests/display_fixture.h"
-#include "library/window_display.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <fstream>
+#include "editor/model/tests/displayed_map_fixture.h"
 
 namespace {
 
 using platform::testing_support::ReadAll;
 
-constexpr int kViewWidth = 96, kViewHeight = 64;  // 6 x 4 tiles
-
-// A map drawn through a window display of either 16-bit format.
-class MapRenderTest : public ::testing::TestWithParam<int> {
+class MapRenderTest : public DisplayedMapTest {
 protected:
-    int format = GetParam();
-    DisplayScope scope{DisplayMode{1024, 768, format}};
-    ScopedShadeTables shades{format};
-    CatalogueFolder folder;
-    SpriteCatalogue catalogue{folder.Path()};
-    MemoryPresenter presenter{Rect{0, 0, kViewWidth, kViewHeight}};
-    WindowDisplay display{&presenter, false, true, false, false, nullptr};
-    MapData map{"", &display, &catalogue, folder.Path()};
-
     uint32_t Shown(int x, int y) const { return presenter.Picture()->ReadPixel(x, y); }
     uint32_t Pixel(uint32_t rgb) const { return RgbToPixel(format, rgb); }
     // The grass pattern's pixel at world pixel (x, y).
@@ -68,15 +45,6 @@ protected:
                 sums[2] += b;
             }
         return PackRgb(format, sums[0] / 256, sums[1] / 256, sums[2] / 256);
-    }
-    // Compares with the golden file; KES_WRITE_GOLDEN=1 writes it instead.
-    static void ExpectGolden(const std::string& path, const std::string& pixels)
-    {
-        if (std::getenv("KES_WRITE_GOLDEN")) {
-            std::ofstream(path, std::ios::binary) << pixels;
-            return;
-        }
-        EXPECT_TRUE(pixels == ReadAll(path)) << path;
     }
 };
 
@@ -317,7 +285,6 @@ TEST_P(MapRenderTest, RadarOfAMapReachingPastItsEdgesStaysInTheMap)
     EXPECT_EQ(map.RadarImage()->Buffer()->ReadPixel(2047, 2047), Pixel(FixtureColour(5)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, MapRenderTest, ::testing::Values(kPixelFormat555, kPixelFormat565),
-                         [](const auto& info) { return info.param == kPixelFormat555 ? "555" : "565"; });
+INSTANTIATE_TEST_SUITE_P(Formats, MapRenderTest, ::testing::Values(kPixelFormat555, kPixelFormat565), FormatName);
 
 } // namespace

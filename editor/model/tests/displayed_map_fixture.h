@@ -1,0 +1,47 @@
+#pragma once
+// Maps drawn through a window display of either 16-bit format (the test's parameter), and the
+// golden files their pictures and compiled files are checked against.
+#include "editor/model/map_data.h"
+#include "editor/model/tests/map_fixture.h"
+#include "library/memory_presenter.h"
+#include "library/pixel_format.h"
+#include "library/tests/colour_fixture.h"
+#include "library/tests/display_fixture.h"
+#include "library/window_display.h"
+#include "platform/core/tests/test_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+class DisplayedMapTest : public ::testing::TestWithParam<int> {
+protected:
+    static constexpr int kViewWidth = 96, kViewHeight = 64;  // 6 x 4 tiles
+
+    int format = GetParam();
+    DisplayScope scope{DisplayMode{1024, 768, format}};
+    ScopedShadeTables shades{format};
+    CatalogueFolder folder;
+    SpriteCatalogue catalogue{folder.Path()};
+    MemoryPresenter presenter{Rect{0, 0, kViewWidth, kViewHeight}};
+    WindowDisplay display{&presenter, false, true, false, false, nullptr};
+    MapData map{"", &display, &catalogue, folder.Path()};
+};
+
+// Compares with the golden file; KES_WRITE_GOLDEN=1 writes it instead.
+inline void ExpectGolden(const std::string& path, const std::string& bytes)
+{
+    if (std::getenv("KES_WRITE_GOLDEN")) {
+        std::ofstream(path, std::ios::binary) << bytes;
+        return;
+    }
+    EXPECT_TRUE(bytes == platform::testing_support::ReadAll(path)) << path;
+}
+
+// The parameter's name in test names.
+inline std::string FormatName(const ::testing::TestParamInfo<int>& info)
+{
+    return info.param == kPixelFormat555 ? "555" : "565";
+}
