@@ -112,6 +112,8 @@ private:
     void Register();
     void UpdateTimer();
     void OnSlider(int id, int position);
+    // The check box's state into the flag, here and in the host's settings.
+    void TakeCheck(int id, int GraphicDisplaySettings::*flag);
     void OnDisplayGraphic();
     void OnStopAnimation();
     void OnDisplayOrigin();
@@ -128,6 +130,7 @@ private:
     SpriteSource sprite_;
     Controls ids_;
     QPointer<platform::DisplayWidget> picture_;
+    QPointer<QObject> watch_;  // tells of the picture's showing and hiding
     QObject lifetime_;  // ends the activation subscription with the preview
     bool wanted_ = false;
     bool shadeTables_ = false;

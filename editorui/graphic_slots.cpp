@@ -82,11 +82,14 @@ const GraphicPageStyle GraphicSlots::kVehicleStyle{&kVehicleTemplate, 1108, 1109
 
 GraphicSlots::GraphicSlots(platform::PropertyPage& page, SlotPageHost* host, std::vector<PageSlot> pageSlots,
                            const GraphicPageStyle& style)
-    : page_(page), host_(host), slots_(std::move(pageSlots)), style_(style), working_(slots_.size())
+    : SlotEditor(page, host, std::move(pageSlots),
+                 {kSlotCombo, kBlobCombo, kGraphicCombo,
+                  "Select the name of the graphic dll you want to use. This list is generated from the names of the "
+                  "graphic blob files in your current directory.",
+                  "Select the id of the graphic you want to use. This list of id numbers is generated from the "
+                  "currently selected dll file. Only ids found in that file are listed here."}),
+      style_(style), working_(slots_.size())
 {
-    if (host_) {
-        blobDirectory_ = host_->BlobDirectory();
-    }
     GraphicPreview::Controls ids;
     ids.animationTime = style_.animationTimeEdit;
     preview_ = std::make_unique<GraphicPreview>(page_, host_ ? host_->DisplaySettings() : ownSettings_,
@@ -113,22 +116,6 @@ void GraphicSlots::Bind()
     dx.Int(kPaletteOffset, paletteOffset_).Range(ranged ? -32565 : -32768, ranged ? 32565 : 32767);
 
     page_.SetHelpLine(kHelpLine);
-    page_.On(kSlotCombo, Notification::kSetFocus, [this] {
-        if (current_ >= 0 && current_ < SlotCount()) {
-            page_.SetHelpText(QString::fromStdString(slots_[size_t(current_)].help));
-        }
-    });
-    page_.On({kSlotCombo, kBlobCombo, kGraphicCombo}, Notification::kKillFocus,
-             [this](platform::NotifyEvent&) { page_.SetHelpText(QString()); });
-    page_.On(kBlobCombo, Notification::kSetFocus, [this] {
-        page_.SetHelpText(QStringLiteral("Select the name of the graphic dll you want to use. This list is generated "
-                                         "from the names of the graphic blob files in your current directory."));
-    });
-    page_.On(kGraphicCombo, Notification::kSetFocus, [this] {
-        page_.SetHelpText(QStringLiteral("Select the id of the graphic you want to use. This list of id numbers is "
-                                         "generated from the currently selected dll file. Only ids found in that "
-                                         "file are listed here."));
-    });
     page_.Help(style_.animationTimeEdit, "Animation time in ticks. ( Not used for all graphics. ) ( 0 = use cfs "
                                          "specified value )");
     page_.Help(kHue, "Set the hue shift for this object. (range 0-100)");
@@ -150,11 +137,6 @@ void GraphicSlots::Bind()
     page_.On(kSlotCombo, Notification::kSelChange, [this] { OnSlotChange(); });
     page_.On(kBlobCombo, Notification::kSelChange, [this] { OnBlobChange(); });
     page_.On(kGraphicCombo, Notification::kSelChange, [this] { OnGraphicChange(); });
-}
-
-platform::ComboBox* GraphicSlots::Combo(int id) const
-{
-    return page_.ItemAs<platform::ComboBox>(id);
 }
 
 Sprite* GraphicSlots::CurrentSprite()
@@ -197,7 +179,7 @@ void GraphicSlots::LoadSlot(GraphicRef* ref, int slot)
     preview_->Invalidate();
     if (window && (!style_.backToFirstSlot || slot == 0)) {
         FillBlobCombo();
-        FillGraphicCombo();
+        FillMemberCombo();
         MembersFromSlot();
         TakeFileAnimationTime();
         page_.UpdateData(false);
@@ -209,14 +191,8 @@ void GraphicSlots::LoadSlot(GraphicRef* ref, int slot)
 
 int GraphicSlots::StoreSlot(GraphicRef* ref, int slot, int mode)
 {
-    if (slot == 0 && page_.HasWindow()) {
-        const bool valid = page_.UpdateData(true);
-        if (mode == kStoreValidate) {
-            return valid ? 1 : 0;
-        }
-        SaveCurrentSlot();
-    } else if (mode == kStoreValidate) {
-        return 1;
+    if (const int answer = ReadForStore(slot, mode); answer >= 0) {
+        return answer;
     }
     if (!ref || slot < 0 || slot >= SlotCount()) {
         return 0;
@@ -278,7 +254,7 @@ void GraphicSlots::OnShowWindow(bool shown)
         MembersFromSlot();
         TakeFileAnimationTime();
         FillBlobCombo();
-        FillGraphicCombo();
+        FillMemberCombo();
         page_.UpdateData(false);
         preview_->ApplyDisplaySettings();
         preview_->SetRunning(true);
@@ -294,16 +270,6 @@ void GraphicSlots::OnKillActive()
     preview_->SetRunning(false);
 }
 
-bool GraphicSlots::OnWizardButton()
-{
-    if (!page_.HasWindow()) {
-        return true;
-    }
-    const bool valid = page_.UpdateData(true);
-    SaveCurrentSlot();
-    return valid;
-}
-
 void GraphicSlots::EnablePreviewTimer(int on)
 {
     if (page_.HasWindow()) {
@@ -316,22 +282,6 @@ void GraphicSlots::StopPreviewTimer()
     preview_->SetRunning(false);
 }
 
-void GraphicSlots::RefreshBlobLists()
-{
-    if (host_) {
-        blobDirectory_ = host_->BlobDirectory();
-    }
-    if (page_.HasWindow()) {
-        FillBlobCombo();
-        FillGraphicCombo();
-    }
-}
-
-void GraphicSlots::FillSlotCombo()
-{
-    ::FillSlotCombo(Combo(kSlotCombo), slots_, current_);
-}
-
 void GraphicSlots::FillBlobCombo()
 {
     if (Current().blobName.empty()) {
@@ -340,10 +290,10 @@ void GraphicSlots::FillBlobCombo()
     FillArchiveCombo(Combo(kBlobCombo), host_ ? host_->GraphicBlobList() : nullptr, Current().blobName);
 }
 
-void GraphicSlots::FillGraphicCombo()
+void GraphicSlots::FillMemberCombo()
 {
-    FillMemberCombo(Combo(kGraphicCombo), host_ ? host_->GraphicBlobList() : nullptr, Current().blobName,
-                    Current().graphicName);
+    ::FillMemberCombo(Combo(kGraphicCombo), host_ ? host_->GraphicBlobList() : nullptr, Current().blobName,
+                      Current().graphicName);
 }
 
 void GraphicSlots::MembersFromSlot()
@@ -379,24 +329,15 @@ void GraphicSlots::SaveCurrentSlot()
 
 void GraphicSlots::OnSlotChange()
 {
-    page_.SetHelpText(QString());
-    if (page_.HasWindow()) {
-        page_.UpdateData(true);
-    }
-    SaveCurrentSlot();
-    platform::ComboBox* combo = Combo(kSlotCombo);
-    const int chosen = combo ? combo->GetCurSel() : -1;
-    if (chosen < 0 || chosen >= SlotCount()) {
+    if (!EnterChosenSlot()) {
         return;
     }
-    current_ = chosen;
     MembersFromSlot();
-    page_.SetHelpText(QString::fromStdString(slots_[size_t(current_)].help));
     if (Current().blobName.empty()) {
         MakeNone(Current());
     }
     SelectOrAdd(Combo(kBlobCombo), Current().blobName);
-    FillGraphicCombo();
+    FillMemberCombo();
     preview_->ApplyDisplaySettings();
     preview_->Draw(true);
     if (page_.HasWindow()) {
@@ -409,7 +350,7 @@ void GraphicSlots::OnBlobChange()
 {
     Current().blobName = FitName(SelectedText(Combo(kBlobCombo), Current().blobName));
     Current().graphicName = kNone;
-    FillGraphicCombo();
+    FillMemberCombo();
     preview_->ApplyDisplaySettings();
     preview_->Draw(true);
 }

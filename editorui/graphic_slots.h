@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editorui/graphic_preview.h"
+#include "editorui/slot_editor.h"
 #include "editorui/slot_page_host.h"
 #include "library/graphic_ref.h"
 #include "platform/ui/dialog_template.h"
@@ -35,7 +36,7 @@ struct GraphicPageStyle {
     bool showFileAnimationTime;
 };
 
-class GraphicSlots {
+class GraphicSlots : public SlotEditor {
 public:
     static constexpr int kSlotCombo = 1032;
     static constexpr int kBlobCombo = 1125;
@@ -56,9 +57,7 @@ public:
     // `page` and `host` outlive this; `pageSlots` names the record kind's graphic slots in order.
     GraphicSlots(platform::PropertyPage& page, SlotPageHost* host, std::vector<PageSlot> pageSlots,
                  const GraphicPageStyle& style);
-    ~GraphicSlots();
-
-    int SlotCount() const { return int(slots_.size()); }
+    ~GraphicSlots() override;
 
     // `ref` is the record's reference of the slot; null: the record has none (never written).
     void LoadSlot(GraphicRef* ref, int slot);
@@ -68,16 +67,11 @@ public:
     void OnShowWindow(bool shown);
     // Leaving the page stops the preview.
     void OnKillActive();
-    // Back, Next and Finish: controls into the members and the shown slot; false when a check
-    // failed.
-    bool OnWizardButton();
     void OnMouseMove(const QPoint& point) { preview_->OnMouseMove(point); }
 
     void EnablePreviewTimer(int on);
     void StopPreviewTimer();
-    void RefreshBlobLists();
 
-    int CurrentSlot() const { return current_; }
     const GraphicRef& WorkingSlot(int slot) const { return working_.at(size_t(slot)); }
     GraphicPreview& Preview() { return *preview_; }
 
@@ -86,22 +80,16 @@ private:
     void OnSlotChange();
     void OnBlobChange();
     void OnGraphicChange();
-    void FillSlotCombo();
-    void FillBlobCombo();
-    void FillGraphicCombo();
+    void SaveCurrentSlot() override;
+    void FillBlobCombo() override;
+    void FillMemberCombo() override;
     void MembersFromSlot();
-    void SaveCurrentSlot();
     void TakeFileAnimationTime();
     Sprite* CurrentSprite();
-    platform::ComboBox* Combo(int id) const;
     GraphicRef& Current() { return working_[size_t(current_)]; }
 
-    platform::PropertyPage& page_;
-    SlotPageHost* host_;
-    std::vector<PageSlot> slots_;
     const GraphicPageStyle& style_;
     std::vector<GraphicRef> working_;
-    int current_ = 0;
     int lightPermutation_ = 0;
     int paletteOffset_ = 0;
     int hue_ = 0;
@@ -109,7 +97,6 @@ private:
     int value_ = 0;
     int animationTime_ = 0;
     int fileAnimationTime_ = 0;
-    std::string blobDirectory_;
     GraphicDisplaySettings ownSettings_;  // without a host
     std::unique_ptr<GraphicPreview> preview_;
 };

@@ -39,11 +39,14 @@ void MakeNone(SoundRef& ref)
 const platform::DialogTemplate SoundSlots::kTemplate{137, "Sounds", 360, 341, kChild, kControls};
 
 SoundSlots::SoundSlots(platform::PropertyPage& page, SlotPageHost* host, std::vector<PageSlot> pageSlots)
-    : page_(page), host_(host), slots_(std::move(pageSlots)), working_(slots_.size())
+    : SlotEditor(page, host, std::move(pageSlots),
+                 {kSlotCombo, kBlobCombo, kSoundCombo,
+                  "Select the name of the sound dll you want to use. This list is generated from the names of the "
+                  "sound blob files in your current directory.",
+                  "Select the id of the sound you want to use. This list of id numbers is generated from the "
+                  "currently selected dll file. Only ids found in that file are listed here."}),
+      working_(slots_.size())
 {
-    if (host_) {
-        blobDirectory_ = host_->BlobDirectory();
-    }
     Bind();
 }
 
@@ -55,22 +58,6 @@ void SoundSlots::Bind()
     page_.Bind().Check(kPlayWhenSelected, playWhenSelected_);
 
     page_.SetHelpLine(kHelpLine);
-    page_.On(kSlotCombo, Notification::kSetFocus, [this] {
-        if (current_ >= 0 && current_ < SlotCount()) {
-            page_.SetHelpText(QString::fromStdString(slots_[size_t(current_)].help));
-        }
-    });
-    page_.On({kSlotCombo, kBlobCombo, kSoundCombo}, Notification::kKillFocus,
-             [this](platform::NotifyEvent&) { page_.SetHelpText(QString()); });
-    page_.On(kBlobCombo, Notification::kSetFocus, [this] {
-        page_.SetHelpText(QStringLiteral("Select the name of the sound dll you want to use. This list is generated "
-                                         "from the names of the sound blob files in your current directory."));
-    });
-    page_.On(kSoundCombo, Notification::kSetFocus, [this] {
-        page_.SetHelpText(QStringLiteral("Select the id of the sound you want to use. This list of id numbers is "
-                                         "generated from the currently selected dll file. Only ids found in that "
-                                         "file are listed here."));
-    });
     page_.Help(kSimultaneous, "Number of times sound can play simultaneously.");
     // After the focus-loss check, the count also goes into the shown slot.
     page_.On(kSimultaneous, Notification::kKillFocus,
@@ -84,11 +71,6 @@ void SoundSlots::Bind()
         auto* box = page_.ItemAs<platform::CheckBox>(kPlayWhenSelected);
         playWhenSelected_ = box ? box->GetCheck() : 0;
     });
-}
-
-platform::ComboBox* SoundSlots::Combo(int id) const
-{
-    return page_.ItemAs<platform::ComboBox>(id);
 }
 
 void SoundSlots::LoadSlot(SoundRef* ref, int slot)
@@ -122,7 +104,7 @@ void SoundSlots::LoadSlot(SoundRef* ref, int slot)
     }
     if (slot == 0 && window) {
         FillBlobCombo();
-        FillSoundCombo();
+        FillMemberCombo();
         simultaneous_ = working_[0].simultaneous;
         StopSound();
         page_.UpdateData(false);
@@ -131,14 +113,8 @@ void SoundSlots::LoadSlot(SoundRef* ref, int slot)
 
 int SoundSlots::StoreSlot(SoundRef* ref, int slot, int mode)
 {
-    if (slot == 0 && page_.HasWindow()) {
-        const bool valid = page_.UpdateData(true);
-        if (mode == kStoreValidate) {
-            return valid ? 1 : 0;
-        }
-        SaveCurrentSlot();
-    } else if (mode == kStoreValidate) {
-        return 1;
+    if (const int answer = ReadForStore(slot, mode); answer >= 0) {
+        return answer;
     }
     if (!ref || slot < 0 || slot >= SlotCount()) {
         return 0;
@@ -190,7 +166,7 @@ void SoundSlots::OnShowWindow(bool shown)
         FillSlotCombo();
         simultaneous_ = working_.empty() ? 0 : working_[0].simultaneous;
         FillBlobCombo();
-        FillSoundCombo();
+        FillMemberCombo();
         page_.UpdateData(false);
     } else {
         page_.UpdateData(true);
@@ -199,32 +175,11 @@ void SoundSlots::OnShowWindow(bool shown)
     }
 }
 
-bool SoundSlots::OnWizardButton()
-{
-    if (!page_.HasWindow()) {
-        return true;
-    }
-    const bool valid = page_.UpdateData(true);
-    SaveCurrentSlot();
-    return valid;
-}
-
 void SoundSlots::StopSound()
 {
     if (preview_) {
         preview_->Stop(-1);
         preview_ = nullptr;
-    }
-}
-
-void SoundSlots::RefreshBlobLists()
-{
-    if (host_) {
-        blobDirectory_ = host_->BlobDirectory();
-    }
-    if (page_.HasWindow()) {
-        FillBlobCombo();
-        FillSoundCombo();
     }
 }
 
@@ -241,11 +196,6 @@ void SoundSlots::Play()
     }
 }
 
-void SoundSlots::FillSlotCombo()
-{
-    ::FillSlotCombo(Combo(kSlotCombo), slots_, current_);
-}
-
 void SoundSlots::FillBlobCombo()
 {
     if (working_.empty()) {
@@ -257,13 +207,13 @@ void SoundSlots::FillBlobCombo()
     FillArchiveCombo(Combo(kBlobCombo), host_ ? host_->SoundBlobList() : nullptr, Current().blobName);
 }
 
-void SoundSlots::FillSoundCombo()
+void SoundSlots::FillMemberCombo()
 {
     if (working_.empty()) {
         return;
     }
-    FillMemberCombo(Combo(kSoundCombo), host_ ? host_->SoundBlobList() : nullptr, Current().blobName,
-                    Current().soundName);
+    ::FillMemberCombo(Combo(kSoundCombo), host_ ? host_->SoundBlobList() : nullptr, Current().blobName,
+                      Current().soundName);
 }
 
 void SoundSlots::SaveCurrentSlot()
@@ -279,24 +229,15 @@ void SoundSlots::SaveCurrentSlot()
 
 void SoundSlots::OnSlotChange()
 {
-    page_.SetHelpText(QString());
-    if (page_.HasWindow()) {
-        page_.UpdateData(true);
-    }
-    SaveCurrentSlot();
-    platform::ComboBox* combo = Combo(kSlotCombo);
-    const int chosen = combo ? combo->GetCurSel() : -1;
-    if (chosen < 0 || chosen >= SlotCount()) {
+    if (!EnterChosenSlot()) {
         return;
     }
-    current_ = chosen;
     simultaneous_ = Current().simultaneous;
-    page_.SetHelpText(QString::fromStdString(slots_[size_t(current_)].help));
     if (Current().blobName.empty()) {
         MakeNone(Current());
     }
     SelectOrAdd(Combo(kBlobCombo), Current().blobName);
-    FillSoundCombo();
+    FillMemberCombo();
     StopSound();
     if (playWhenSelected_) {
         Play();
@@ -310,7 +251,7 @@ void SoundSlots::OnBlobChange()
 {
     Current().blobName = SelectedText(Combo(kBlobCombo), Current().blobName).substr(0, kNameChars);
     Current().soundName = kNone;
-    FillSoundCombo();
+    FillMemberCombo();
 }
 
 void SoundSlots::OnSoundChange()

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editorui/slot_editor.h"
 #include "editorui/slot_page_host.h"
 #include "library/sound_ref.h"
 #include "platform/ui/dialog_template.h"
@@ -15,7 +16,7 @@ class PropertyPage;
 class ComboBox;
 } // namespace platform
 
-class SoundSlots {
+class SoundSlots : public SlotEditor {
 public:
     static const platform::DialogTemplate kTemplate;  // 137 "Sounds"
     static constexpr int kSlotCombo = 1033;
@@ -29,24 +30,17 @@ public:
     // `page` and `host` outlive this; `pageSlots` names the record kind's sound slots in order.
     SoundSlots(platform::PropertyPage& page, SlotPageHost* host, std::vector<PageSlot> pageSlots);
 
-    int SlotCount() const { return int(slots_.size()); }
-
     // `ref` is the record's reference of the slot; null: the record has none (never written).
     void LoadSlot(SoundRef* ref, int slot);
     int StoreSlot(SoundRef* ref, int slot, int mode);
 
     void OnInitDialog();
     void OnShowWindow(bool shown);
-    // Back, Next and Finish: controls into the members and the shown slot; false when a check
-    // failed.
-    bool OnWizardButton();
 
     // Stops every voice of the sound the page last started, and forgets it.
     void StopSound();
-    void RefreshBlobLists();
     void Play();
 
-    int CurrentSlot() const { return current_; }
     const SoundRef& WorkingSlot(int slot) const { return working_.at(size_t(slot)); }
 
 private:
@@ -54,20 +48,13 @@ private:
     void OnSlotChange();
     void OnBlobChange();
     void OnSoundChange();
-    void FillSlotCombo();
-    void FillBlobCombo();
-    void FillSoundCombo();
-    void SaveCurrentSlot();
-    platform::ComboBox* Combo(int id) const;
+    void SaveCurrentSlot() override;
+    void FillBlobCombo() override;
+    void FillMemberCombo() override;
     SoundRef& Current() { return working_[size_t(current_)]; }
 
-    platform::PropertyPage& page_;
-    SlotPageHost* host_;
-    std::vector<PageSlot> slots_;
     std::vector<SoundRef> working_;
-    int current_ = 0;
     int simultaneous_ = 0;
     int playWhenSelected_ = 1;
     Sound* preview_ = nullptr;
-    std::string blobDirectory_;
 };
