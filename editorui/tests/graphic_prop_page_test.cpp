@@ -199,6 +199,7 @@ TEST_F(GraphicPropPageTest, PreviewRunsWhileThePageIsShown)
     SetControlText(Item(1108), "40");
     services.clock.Set(250);
     services.timers.Fire(3000);
+    ShowAndGrab(view, "graphics_page");
     QImage shown = preview_fixture::Grab(preview.Picture());
     const int w = preview.Picture()->width(), h = preview.Picture()->height();
     EXPECT_EQ(preview_fixture::Shown16(shown, w / 2 - 2, h / 3 * 2 - 3), RgbToPixel(kPixelFormat565, preview_fixture::FrameColor(2)));

@@ -104,6 +104,7 @@ TEST_F(SoundPropPageTest, PlaysTheChosenSound)
     record.sounds[0] = SoundOf("Sfx", "boom", 2);
     record.sounds[1] = SoundOf("Sfx", "click", 1);
     Open();
+    ShowAndGrab(view, "sounds_page");
     EXPECT_TRUE(Control<platform::CheckBox>(page->Window(), SoundSlots::kPlayWhenSelected)->isChecked());
     Control<QPushButton>(page->Window(), SoundSlots::kPlayButton)->click();
     ASSERT_EQ(host.soundLookups.size(), 1u);
