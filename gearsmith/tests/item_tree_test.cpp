@@ -64,6 +64,12 @@ TEST_F(ItemTreeTest, SelectionShowsTheKindSheetOrTheBlankSheet)
     EXPECT_FALSE(blank->Window()->isVisible());
     EXPECT_EQ(nested->Page().NestedFileName(), "extra.itm");
     EXPECT_EQ(view->IsItemSelected(), 1);
+    for (const QStringList& open : {QStringList{"Projectile Items"}, QStringList{"Projectile Items", "Guns"},
+                                    QStringList{"Ammo Items"}, QStringList{"Nested Items"},
+                                    QStringList{"Nested Items", "Unknown"}}) {
+        Tree().Expand(Node(open), platform::TreeControl::Expansion::kExpand);
+    }
+    ShowAndGrab(*frame, "gearsmith_nested");
 
     for (const QStringList& folder : {QStringList{"Nested Items"}, QStringList{"Nested Items", "Unknown"}}) {
         ASSERT_TRUE(Tree().SelectItem(Node({"Nested Items", "Unknown", "Extra items"})));
