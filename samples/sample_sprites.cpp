@@ -135,13 +135,10 @@ void Gate(SampleCanvas& c, int frame, int)
 // A shield plate with a glint moving across it.
 void Plate(SampleCanvas& c, int frame, int)
 {
-    c.FillRect(4, 3, 19, 12, kGrey);
-    c.FillEllipse(kCentre, 12, 8, 9, kGrey, kDarkGrey);
-    c.FillRect(4, 3, 19, 3, kDarkGrey);
-    c.Line(4, 3, 4, 12, kDarkGrey);
-    c.Line(19, 3, 19, 12, kDarkGrey);
-    const int glint = 6 + 3 * frame;
-    c.Line(glint, 5, glint + 3, 11, kWhite);
+    c.FillEllipse(kCentre, kCentre, 8, 10, kGrey, kDarkGrey);
+    c.FillEllipse(kCentre, kCentre, 2, 2, kDarkGrey, kOutline);
+    const int glint = 7 + 2 * frame;
+    c.Line(glint, 5, glint + 2, 9, kWhite);
 }
 
 // A book whose page turns.
