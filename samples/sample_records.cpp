@@ -45,7 +45,7 @@ GraphicRef Graphic(const char* archive, const char* sprite)
     return ref;
 }
 
-SoundRef Sound(const char* archive, const char* sound, int16_t simultaneous = 2)
+SoundRef SoundIn(const char* archive, const char* sound, int16_t simultaneous = 2)
 {
     SoundRef ref;
     ref.blobName = archive;
@@ -61,7 +61,7 @@ GraphicRef ItemGraphic(const char* sprite)
 
 SoundRef ItemSound(const char* sound)
 {
-    return Sound(kSampleSoundArchive, sound);
+    return SoundIn(kSampleSoundArchive, sound);
 }
 
 template <class Kind>
@@ -254,8 +254,8 @@ std::unique_ptr<CarVehicle> Car(int32_t id, const char* name, int32_t hsv, const
     }
     car->thrustGraphic = ItemGraphic(kSampleSpark);
     car->smokeGraphic = ItemGraphic(kSampleBlast);
-    car->idleSound = Sound(kSampleVehicleArchive, kSampleEngine, 1);
-    car->thrustSound = Sound(kSampleVehicleArchive, kSampleEngine, 1);
+    car->idleSound = SoundIn(kSampleVehicleArchive, kSampleEngine, 1);
+    car->thrustSound = SoundIn(kSampleVehicleArchive, kSampleEngine, 1);
     car->rotateSound = ItemSound(kSampleHum);
     car->deathSound = ItemSound(kSampleBoom);
     car->terrains[0].rollAllowed = 1;

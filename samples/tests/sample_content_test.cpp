@@ -27,6 +27,7 @@
 #include <array>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -110,6 +111,15 @@ int ExpectFound(const Refs& refs, const std::string& owner, SpriteLibrary& sprit
         }
     }
     return named;
+}
+
+std::vector<std::string> MembersEndingWith(const BlobArchive& archive, std::string_view extension)
+{
+    std::vector<std::string> names;
+    for (const BlobEntry& entry : archive.Entries())
+        if (entry.name.ends_with(extension))
+            names.push_back(entry.name);
+    return names;
 }
 
 template <class Set>
@@ -237,12 +247,9 @@ TEST(SampleContent, SoundsAreInTheDeviceFormatAndShort)
 {
     for (const char* name : {"sounds", "vehicles"}) {
         BlobArchive archive(kBlobs + "/" + name, false);
-        int wavs = 0;
-        for (const BlobEntry& entry : archive.Entries()) {
-            const std::string member(entry.name);
-            if (!member.ends_with(".wav"))
-                continue;
-            ++wavs;
+        const std::vector<std::string> wavs = MembersEndingWith(archive, ".wav");
+        EXPECT_FALSE(wavs.empty()) << name;
+        for (const std::string& member : wavs) {
             std::vector<uint8_t> bytes;
             ASSERT_TRUE(archive.LoadMember(member, bytes)) << member;
             WaveFormat format;
@@ -254,7 +261,6 @@ TEST(SampleContent, SoundsAreInTheDeviceFormatAndShort)
             EXPECT_GE(data->size(), 22050u / 10) << member;
             EXPECT_LE(data->size(), 22050u) << member;
         }
-        EXPECT_GT(wavs, 0) << name;
     }
 }
 
@@ -262,12 +268,9 @@ TEST(SampleContent, SpritesAreRunLengthCodedAnimationRowsWithTheirPalette)
 {
     for (const char* name : {"items", "vehicles"}) {
         BlobArchive archive(kBlobs + "/" + name, false);
-        int sprites = 0;
-        for (const BlobEntry& entry : archive.Entries()) {
-            const std::string member(entry.name);
-            if (!member.ends_with(".cfs"))
-                continue;
-            ++sprites;
+        const std::vector<std::string> sprites = MembersEndingWith(archive, ".cfs");
+        EXPECT_FALSE(sprites.empty()) << name;
+        for (const std::string& member : sprites) {
             Sprite sprite(&archive, member, true);
             const SpriteHeader& h = sprite.Header();
             ASSERT_GT(sprite.FrameCount(), 1) << member;
@@ -285,6 +288,5 @@ TEST(SampleContent, SpritesAreRunLengthCodedAnimationRowsWithTheirPalette)
             }
             EXPECT_GT(looks.size(), 1u) << member;
         }
-        EXPECT_GT(sprites, 0) << name;
     }
 }
