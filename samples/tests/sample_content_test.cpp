@@ -15,6 +15,7 @@
 #include "library/utility_item.h"
 #include "library/warp_item.h"
 #include "library/wave_format.h"
+#include "samples/sample_records.h"
 #include "samples/sample_writer.h"
 #include "vehicles/car_vehicle.h"
 #include "vehicles/computer_vehicle.h"
@@ -175,6 +176,36 @@ TEST(SampleContent, VehicleFileHoldsEveryKindAndItsNestedFile)
     EXPECT_EQ(Kinds(vehicles), (std::set<int>{2, 3, 4, 5, 6}));
     vehicles.ReadNestedFiles();
     EXPECT_EQ(vehicles.Count(), 6);
+}
+
+TEST(SampleContent, NamesFitTheirFields)
+{
+    // A text longer than its field would come back cut.
+    std::ostringstream report;
+    ItemSet items(kFolder / SampleWriter::kItemFile, report);
+    ItemSet madeItems;
+    FillSampleItems(madeItems);
+    ASSERT_EQ(items.Count(), madeItems.Count());
+    for (int i = 0; i < items.Count(); ++i) {
+        EXPECT_EQ(items.At(i)->name, madeItems.At(i)->name);
+        EXPECT_EQ(items.At(i)->category, madeItems.At(i)->category);
+        EXPECT_EQ(items.At(i)->description, madeItems.At(i)->description);
+    }
+    SkillSet skills(kFolder / SampleWriter::kSkillFile);
+    SkillSet madeSkills;
+    FillSampleSkills(madeSkills);
+    ASSERT_EQ(skills.Count(), madeSkills.Count());
+    for (size_t i = 0; i < skills.Count(); ++i) {
+        EXPECT_EQ(skills.At(i)->name, madeSkills.At(i)->name);
+        EXPECT_EQ(skills.At(i)->category, madeSkills.At(i)->category);
+        EXPECT_EQ(skills.At(i)->logic, madeSkills.At(i)->logic);
+    }
+    VehicleSet vehicles(kFolder / SampleWriter::kVehicleFile);
+    VehicleSet madeVehicles;
+    FillSampleVehicles(madeVehicles);
+    ASSERT_EQ(vehicles.Count(), madeVehicles.Count());
+    for (int i = 0; i < vehicles.Count(); ++i)
+        EXPECT_EQ(vehicles.At(i)->name, madeVehicles.At(i)->name);
 }
 
 TEST(SampleContent, IdsNamedAcrossTheFilesExist)
