@@ -123,6 +123,17 @@ std::vector<std::string> MembersEndingWith(const BlobArchive& archive, std::stri
     return names;
 }
 
+// The texts of every record of a set read back and of the set it was written from.
+template <class Set, class... Fields>
+void ExpectSameTexts(const Set& read, const Set& made, Fields... fields)
+{
+    ASSERT_EQ(read.Count(), made.Count());
+    for (decltype(read.Count()) i = 0; i < read.Count(); ++i) {
+        auto same = [&](auto field) { EXPECT_EQ(read.At(i)->*field, made.At(i)->*field) << made.At(i)->name; };
+        (same(fields), ...);
+    }
+}
+
 template <class Set>
 std::set<int> Kinds(const Set& set)
 {
@@ -185,38 +196,35 @@ TEST(SampleContent, NamesFitTheirFields)
     ItemSet items(kFolder / SampleWriter::kItemFile, report);
     ItemSet madeItems;
     FillSampleItems(madeItems);
-    ASSERT_EQ(items.Count(), madeItems.Count());
-    for (int i = 0; i < items.Count(); ++i) {
-        EXPECT_EQ(items.At(i)->name, madeItems.At(i)->name);
-        EXPECT_EQ(items.At(i)->category, madeItems.At(i)->category);
-        EXPECT_EQ(items.At(i)->description, madeItems.At(i)->description);
-    }
+    ExpectSameTexts(items, madeItems, &ItemRecord::name, &ItemRecord::category, &ItemRecord::description);
     SkillSet skills(kFolder / SampleWriter::kSkillFile);
     SkillSet madeSkills;
     FillSampleSkills(madeSkills);
-    ASSERT_EQ(skills.Count(), madeSkills.Count());
-    for (size_t i = 0; i < skills.Count(); ++i) {
-        EXPECT_EQ(skills.At(i)->name, madeSkills.At(i)->name);
-        EXPECT_EQ(skills.At(i)->category, madeSkills.At(i)->category);
-        EXPECT_EQ(skills.At(i)->logic, madeSkills.At(i)->logic);
-    }
+    ExpectSameTexts(skills, madeSkills, &SkillRecord::name, &SkillRecord::category, &SkillRecord::logic);
     VehicleSet vehicles(kFolder / SampleWriter::kVehicleFile);
     VehicleSet madeVehicles;
     FillSampleVehicles(madeVehicles);
-    ASSERT_EQ(vehicles.Count(), madeVehicles.Count());
-    for (int i = 0; i < vehicles.Count(); ++i)
-        EXPECT_EQ(vehicles.At(i)->name, madeVehicles.At(i)->name);
+    ExpectSameTexts(vehicles, madeVehicles, &VehicleRecord::name, &VehicleRecord::description);
 }
 
-TEST(SampleContent, IdsNamedAcrossTheFilesExist)
-{
-    std::ostringstream report;
-    ItemSet items(kFolder / SampleWriter::kItemFile, report);
-    items.ReadNestedFiles(report);
-    VehicleSet vehicles(kFolder / SampleWriter::kVehicleFile);
-    vehicles.ReadNestedFiles();
-    SkillSet skills(kFolder / SampleWriter::kSkillFile);
+// The three files with the files their nested records name.
+class AllSampleFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        items.ReadNestedFiles(report);
+        vehicles.ReadNestedFiles();
+    }
 
+    std::ostringstream report;
+    ItemSet items{kFolder / SampleWriter::kItemFile, report};
+    VehicleSet vehicles{kFolder / SampleWriter::kVehicleFile};
+    SkillSet skills{kFolder / SampleWriter::kSkillFile};
+};
+
+TEST_F(AllSampleFiles, IdsNamedAcrossTheFilesExist)
+{
+    EXPECT_EQ(report.str(), "");
     EXPECT_EQ(items.ValidateAll(vehicles, report), 1);
     EXPECT_EQ(vehicles.ValidateAll(items, report), 1);
     EXPECT_EQ(report.str(), "");
@@ -244,15 +252,8 @@ TEST(SampleContent, IdsNamedAcrossTheFilesExist)
     EXPECT_GT(taught, 0);
 }
 
-TEST(SampleContent, EveryGraphicAndSoundIsInTheBlobDirectory)
+TEST_F(AllSampleFiles, EveryGraphicAndSoundIsInTheBlobDirectory)
 {
-    std::ostringstream report;
-    ItemSet items(kFolder / SampleWriter::kItemFile, report);
-    items.ReadNestedFiles(report);
-    VehicleSet vehicles(kFolder / SampleWriter::kVehicleFile);
-    vehicles.ReadNestedFiles();
-    SkillSet skills(kFolder / SampleWriter::kSkillFile);
-
     SoundDevice device(22050, 8, 1, false, false);
     SpriteLibrary sprites;
     SoundLibrary sounds(&device);
