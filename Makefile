@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 30
 CMAKE_ARGS ?=
 
 DEB_PACKAGES := cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev \
-                qt6-base-dev qt6-multimedia-dev libclang-rt-14-dev ccache xvfb x11-apps imagemagick
+                qt6-base-dev qt6-multimedia-dev libclang-rt-14-dev ccache xvfb x11-apps imagemagick xdotool
 
 .PHONY: deps configure build test run bench fuzz sanitize clean
 

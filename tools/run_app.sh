@@ -30,6 +30,18 @@ sleep "${RUN_SECONDS:-4}"
 if ! kill -0 $prog 2>/dev/null; then
   wait $prog; echo "$app ended early (exit code $?)" >&2; exit 1
 fi
+# A few keys, as a user would press them, so the picture shows the samples opened up.
+if command -v xdotool >/dev/null && [ -x "$root/tools/sample_keys.sh" ]; then
+  mapfile -t keys < <(bash "$root/tools/sample_keys.sh" "$app")
+  if [ ${#keys[@]} -gt 0 ]; then
+    win=$(xdotool search --pid $prog --onlyvisible 2>/dev/null | head -1)
+    if [ -n "$win" ]; then
+      xdotool windowfocus --sync "$win" 2>/dev/null
+      for k in "${keys[@]}"; do xdotool key --delay 60 $k; done
+      sleep 1
+    fi
+  fi
+fi
 if command -v import >/dev/null; then
   import -window root "$shot"
 else

@@ -30,6 +30,7 @@ constexpr int kMinFieldWidth = 40; // what a label column leaves its fields at t
 constexpr int kWideFieldWidth = 120;
 constexpr int kMultiLineHeight = 40;
 constexpr int kListHeight = 64;
+constexpr int kFramePixels = 6; // a framed static's border and inner margin, both sides
 constexpr int kTreeHeight = 96;
 constexpr int kRichHeight = 48;
 constexpr int kCustomHeight = 40;
@@ -207,7 +208,13 @@ int DialogLayout::FieldHeight(const ControlSpec& c, int width) const
         return units_.ToPixelsY(c.height);
     }
     if (c.kind == ControlKind::kStatic) {
-        return TextSize(c.text, std::max(width, 1)).height();
+        // A framed static that the program fills later still needs a line inside its frame.
+        bool framed = c.Has(dlg::kBorder) || c.Has(dlg::kSunken) || c.Has(dlg::kEtched) || c.Has(dlg::kGreyFrame);
+        if (!framed) {
+            return TextSize(c.text, std::max(width, 1)).height();
+        }
+        const char* text = c.text[0] != '\0' ? c.text : "X";
+        return TextSize(text, std::max(width, 1)).height() + kFramePixels;
     }
     return NaturalSize(c).height();
 }

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Prints, one per line, the keys `make run` presses in a program before its screenshot.
+set -uo pipefail
+case "$1" in
+  # Every kind folder opened, from the last one up, then the nested item chosen (the 17th line).
+  gearsmith) echo End; for _ in $(seq 13); do echo Right Up; done; echo Right
+             for _ in $(seq 16); do echo Down; done; echo Right Down ;;
+  # The member list's first sprite chosen.
+  packwright) echo Down ;;
+esac
