@@ -10,7 +10,8 @@ BlobListPane::BlobListPane() : Dialog(*platform::Resources::Dialog(pw::kBlobList
 {
     using platform::Notification;
     using platform::NotifyEvent;
-    SwallowDialogKeys();
+    // The pane never closes on Enter or Escape (a child window does not); the keys are left to
+    // the label editor, which commits or abandons a rename with them.
     On(pw::kMemberList, Notification::kSelChange, [this] { UpdateButtons(); });
     On(pw::kMemberList, Notification::kDoubleClicked, [this] {
         std::vector<int> selected = List()->GetSelectedItems();

@@ -75,9 +75,9 @@ void CPackwrightView::OnInitialUpdate()
     listPane_.Window()->move(kMargin, kMargin);
     listPane_.ShowWindow(true);
     const QPoint previewAt(listPane_.Window()->width() + 2 * kMargin, kMargin);
-    for (platform::Dialog* pane : {static_cast<platform::Dialog*>(&blankPane_), static_cast<platform::Dialog*>(&graphicPane_),
-                                   static_cast<platform::Dialog*>(&soundPane_)})
+    for (platform::Dialog* pane : Panes())
         pane->Window()->move(previewAt);
+    shown_ = nullptr;
     ShowPane(&blankPane_);
 
     if (ArchiveDocument* doc = GetDocument()) {
@@ -141,10 +141,17 @@ void CPackwrightView::ShowPane(platform::Dialog* pane)
 {
     if (shown_ == pane)
         return;
-    if (shown_)
-        shown_->ShowWindow(false);
+    // Children of a shown window show with it: every other pane is hidden, not only the last.
+    for (platform::Dialog* other : Panes())
+        if (other != pane && other->HasWindow() && !other->Window()->isHidden())
+            other->ShowWindow(false);
     shown_ = pane;
     shown_->ShowWindow(true);
+}
+
+std::array<platform::Dialog*, 3> CPackwrightView::Panes()
+{
+    return {&blankPane_, &graphicPane_, &soundPane_};
 }
 
 void CPackwrightView::OnPreviewTimer()

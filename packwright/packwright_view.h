@@ -10,6 +10,7 @@
 #include "platform/ui/view.h"
 
 #include <QRect>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <span>
@@ -54,6 +55,8 @@ private:
     // Renames the member behind a label that was edited; answers whether the label stays.
     bool RenameMember(const QString& oldName, int size, const QString& newName);
     void ShowPane(platform::Dialog* pane);
+    // The blank, graphic and sound panes.
+    std::array<platform::Dialog*, 3> Panes();
     void Preview(const std::string& name);
     // A new temporary file holding `data`, rewound; null when it could not be written.
     static std::FILE* WriteTempFile(std::span<const uint8_t> data, std::string& path);
