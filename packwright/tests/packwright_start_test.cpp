@@ -87,7 +87,8 @@ TEST_F(PackwrightTest, AFailedSaveKeepsTheDocumentModifiedAndTheFileAsItWas)
     ASSERT_TRUE(Doc()->IsModified());
     services.fileDialogs.ExpectSave(Path("missing/folder/out.blo"));
     services.messages.Expect(MessageExpectation{platform::FrameworkStrings::SaveFailed(Path("missing/folder/out.blo")),
-                                                platform::FrameworkStrings::ErrorCaption()});
+                                                platform::FrameworkStrings::ErrorCaption(), platform::MessageIcon::kStop,
+                                                platform::MessageButtons::kOk, platform::kIdOk});
     Frame()->SendCommand(platform::cmd::kFileSaveAs);
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(ReadFile(path), before);
