@@ -1,9 +1,16 @@
 #include "packwright_fixture.h"
 
+#include "editorui/graphic_preview.h"
+#include "editorui/tests/preview_fixture.h"
+#include "library/pixel_format.h"
 #include "library/sound.h"
 #include "library/tests/wave_image.h"
 #include "packwright/packwright_ids.h"
 #include "platform/ui/check_box.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/display_widget.h"
+#include "platform/ui/profile.h"
+#include "platform/ui/up_down.h"
 #include "platform/ui/slider_control.h"
 
 #include <QPushButton>
@@ -120,6 +127,108 @@ TEST_F(PreviewTest, LosingActivationOrHidingThePaneStopsTheSound)
     SelectAndPoll({0, 1});
     EXPECT_EQ(View()->ShownPane(), &View()->Blank());
     EXPECT_EQ(Heard(), std::vector<uint8_t>(kSamples.size(), 0x80));
+}
+
+} // namespace
+
+namespace {
+
+using preview_fixture::FrameColor;
+using preview_fixture::Shown16;
+
+std::string SpriteMember(int frames, int16_t animationTime)
+{
+    std::vector<uint8_t> bytes = preview_fixture::SpriteBytes(frames, animationTime);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+class GraphicPaneTest : public PreviewTest {
+protected:
+    GraphicPreviewPane& Pane() { return View()->GraphicPane(); }
+    platform::DisplayWidget* Picture() { return Pane().Preview()->Picture(); }
+    void Tick() { services.timers.Fire(Pane().Preview()->Picture(), pw::kAnimationTimer); }
+    // A pixel inside the sprite's 8 x 8 box, off the origin cross; and one in the corner.
+    uint16_t SpritePixel()
+    {
+        return Shown16(preview_fixture::Grab(Picture()), Picture()->width() / 2 - 2, Picture()->height() / 3 * 2 - 3);
+    }
+    uint16_t CornerPixel() { return Shown16(preview_fixture::Grab(Picture()), 3, 3); }
+    static uint16_t Native(uint32_t rgb) { return RgbToPixel(kPixelFormat565, rgb); }
+};
+
+TEST_F(GraphicPaneTest, ASelectedSpriteAnimatesOverTheSavedBackground)
+{
+    platform::Profile("Packwright").WriteInt("Settings", "GraphicGrnBackColor", 64);
+    StartWith({{"walk.cfs", SpriteMember(3, 30)}, {"x.wav", Wave()}});
+    SelectAndPoll({0});
+    ASSERT_EQ(View()->ShownPane(), &Pane());
+    ASSERT_TRUE(Pane().LoadedSprite());
+    EXPECT_EQ(Pane().LoadedSprite()->FrameCount(), 3);
+    EXPECT_EQ(services.timers.Interval(Picture(), pw::kAnimationTimer), 10);
+    EXPECT_EQ(Pane().ItemText(pw::kCoordinates), "Relative Coordinates ( -, - )");
+    EXPECT_EQ(Pane().ItemText(pw::kLightPermutation), "0");
+
+    const uint16_t back = Native(0x804080);
+    for (auto [ms, frame] : {std::pair{0u, 0}, std::pair{150u, 1}, std::pair{290u, 2}, std::pair{300u, 0}}) {
+        SCOPED_TRACE(ms);
+        services.clock.Set(ms);
+        Tick();
+        EXPECT_EQ(CornerPixel(), back);
+        EXPECT_EQ(SpritePixel(), Native(FrameColor(frame)));
+        EXPECT_EQ(Pane().ItemText(pw::kFrameEdit), QString::number(frame));
+    }
+    ShowAndGrab(*Frame(), "packwright_sprite");
+
+    // Stopped, the frame box chooses; the choice is the frame's setting from now on.
+    Pane().ItemAs<platform::CheckBox>(pw::kStopAnimation)->click();
+    EXPECT_EQ(Frame()->DisplaySettings().stopAnimation, 1);
+    EXPECT_TRUE(Pane().Item(pw::kFrameSpin)->isEnabled());
+    Pane().SetItemText(pw::kFrameEdit, "1");
+    services.clock.Advance(1000);
+    Tick();
+    EXPECT_EQ(SpritePixel(), Native(FrameColor(1)));
+
+    // Without the sprite only the background shows.
+    Pane().ItemAs<platform::CheckBox>(pw::kDisplayGraphics)->click();
+    EXPECT_FALSE(Pane().Item(pw::kStopAnimation)->isEnabled());
+    Tick();
+    EXPECT_EQ(SpritePixel(), back);
+    EXPECT_EQ(Frame()->DisplaySettings().displayGraphic, 0);
+
+    // Leaving the pane, or the program, stops the animation.
+    SelectAndPoll({1});
+    EXPECT_FALSE(Pane().Preview()->IsTicking());
+    SelectAndPoll({0});
+    EXPECT_TRUE(Pane().Preview()->IsTicking());
+    services.activation.SetActive(false);
+    EXPECT_FALSE(Pane().Preview()->IsTicking());
+    services.activation.SetActive(true);
+    EXPECT_TRUE(Pane().Preview()->IsTicking());
+}
+
+TEST_F(GraphicPaneTest, BoxesStartAtZeroWithTheirRangesAndANewSpriteResetsThem)
+{
+    StartWith({{"a.cfs", SpriteMember(2, 10)}, {"b.cfs", SpriteMember(5, 10)}});
+    SelectAndPoll({0});
+    const struct {
+        int spin, lower, upper;
+    } spins[] = {{pw::kHueSpin, 0, 100}, {pw::kSaturationSpin, -100, 100}, {pw::kValueSpin, -100, 100},
+                 {pw::kFrameSpin, 0, 1}};
+    for (const auto& s : spins) {
+        auto* spin = Pane().ItemAs<platform::UpDown>(s.spin);
+        EXPECT_EQ(spin->Lower(), s.lower) << s.spin;
+        EXPECT_EQ(spin->Upper(), s.upper) << s.spin;
+        EXPECT_EQ(spin->GetPos(), 0) << s.spin;
+    }
+    Pane().SetItemText(pw::kHueEdit, "40");
+    Pane().SetItemText(pw::kLightPermutation, "70000");
+    services.messages.Expect(platform::DataExchange::IntRangeMessage(-65535, 65535));
+    EXPECT_FALSE(Pane().UpdateData(true));
+
+    SelectAndPoll({1});
+    EXPECT_EQ(Pane().ItemText(pw::kHueEdit), "0");
+    EXPECT_EQ(Pane().ItemText(pw::kLightPermutation), "0");
+    EXPECT_EQ(Pane().ItemAs<platform::UpDown>(pw::kFrameSpin)->Upper(), 4);
 }
 
 } // namespace
