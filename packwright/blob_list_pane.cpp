@@ -28,8 +28,9 @@ BlobListPane::BlobListPane() : Dialog(*platform::Resources::Dialog(pw::kBlobList
     });
     const std::pair<int, int> buttons[] = {
         {pw::kAddButton, pw::kAddFiles}, {pw::kRemoveButton, pw::kRemoveFiles}, {pw::kExtractButton, pw::kExtractFiles}};
-    for (auto [button, command] : buttons) {
-        On(button, Notification::kClicked, [this, command] {
+    for (const auto& button : buttons) {
+        const int command = button.second;
+        On(button.first, Notification::kClicked, [this, command] {
             if (onCommand)
                 onCommand(command);
         });
