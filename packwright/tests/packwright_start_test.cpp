@@ -77,6 +77,18 @@ TEST_F(PackwrightTest, AnArchiveThatCannotBeReadLeavesAnUntitledEmptyArchive)
     }
 }
 
+TEST_F(PackwrightTest, AFileThatCannotBeOpenedAtStartUpLeavesANewArchive)
+{
+    const QString missing = Path("missing.blo");
+    services.messages.Expect(MessageExpectation{platform::FrameworkStrings::OpenFailed(missing),
+                                                platform::FrameworkStrings::ErrorCaption(), platform::MessageIcon::kStop,
+                                                platform::MessageButtons::kOk, platform::kIdOk});
+    Start({missing});
+    EXPECT_TRUE(Doc()->PathName().isEmpty());
+    EXPECT_EQ(Doc()->Title(), platform::FrameworkStrings::Untitled());
+    EXPECT_TRUE(Frame()->isVisible());
+}
+
 TEST_F(PackwrightTest, AFailedSaveKeepsTheDocumentModifiedAndTheFileAsItWas)
 {
     const QString path = WriteArchive("keep.blo", {{"a.cfs", "1"}, {"b.cfs", "2"}});
