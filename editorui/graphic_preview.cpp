@@ -76,6 +76,8 @@ GraphicPreview::~GraphicPreview()
     if (picture_) {
         platform::Services::Timers().Stop(picture_, ids_.timerId);
     }
+    // The picture may outlive us, with its window.
+    delete watch_.data();
     if (shadeTables_) {
         FreeShadeTables();
     }
@@ -110,7 +112,7 @@ void GraphicPreview::Register()
 void GraphicPreview::Attach()
 {
     auto* frame = qobject_cast<QFrame*>(dialog_.Item(ids_.preview));
-    if (!frame) {
+    if (!frame || (picture_ && picture_->parentWidget() == frame)) {
         return;
     }
     if (!shadeTables_) {
@@ -122,7 +124,8 @@ void GraphicPreview::Attach()
     picture_->setGeometry(frame->contentsRect());
     // Moves over the picture reach the page, which tracks the pointer.
     picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    picture_->installEventFilter(new VisibilityWatch(picture_, [this] { UpdateTimer(); }));
+    watch_ = new VisibilityWatch(picture_, [this] { UpdateTimer(); });
+    picture_->installEventFilter(watch_);
     platform::Services::Activation().Subscribe(&lifetime_, [this](bool) { UpdateTimer(); });
     lastFrame_ = -1;
     ApplyDisplaySettings();
@@ -362,11 +365,16 @@ void GraphicPreview::OnSlider(int id, int position)
     Draw(true);
 }
 
+void GraphicPreview::TakeCheck(int id, int GraphicDisplaySettings::*flag)
+{
+    auto* box = dialog_.ItemAs<platform::CheckBox>(id);
+    settings_.*flag = box ? box->GetCheck() : 0;
+    shared_.*flag = settings_.*flag;
+}
+
 void GraphicPreview::OnDisplayGraphic()
 {
-    auto* box = dialog_.ItemAs<platform::CheckBox>(ids_.displayGraphic);
-    settings_.displayGraphic = box ? box->GetCheck() : 0;
-    shared_.displayGraphic = settings_.displayGraphic;
+    TakeCheck(ids_.displayGraphic, &GraphicDisplaySettings::displayGraphic);
     if (settings_.displayGraphic == 0) {
         dialog_.SetItemInt(ids_.frameEdit, 0);
         lastFrame_ = -1;
@@ -376,25 +384,19 @@ void GraphicPreview::OnDisplayGraphic()
 
 void GraphicPreview::OnStopAnimation()
 {
-    auto* box = dialog_.ItemAs<platform::CheckBox>(ids_.stopAnimation);
-    settings_.stopAnimation = box ? box->GetCheck() : 0;
-    shared_.stopAnimation = settings_.stopAnimation;
+    TakeCheck(ids_.stopAnimation, &GraphicDisplaySettings::stopAnimation);
     EnableSwitches();
 }
 
 void GraphicPreview::OnDisplayOrigin()
 {
-    auto* box = dialog_.ItemAs<platform::CheckBox>(ids_.displayOrigin);
-    settings_.displayOrigin = box ? box->GetCheck() : 0;
-    shared_.displayOrigin = settings_.displayOrigin;
+    TakeCheck(ids_.displayOrigin, &GraphicDisplaySettings::displayOrigin);
     Draw(true);
 }
 
 void GraphicPreview::OnLinkSliders()
 {
-    auto* box = dialog_.ItemAs<platform::CheckBox>(ids_.linkSliders);
-    settings_.linkSliders = box ? box->GetCheck() : 0;
-    shared_.linkSliders = settings_.linkSliders;
+    TakeCheck(ids_.linkSliders, &GraphicDisplaySettings::linkSliders);
 }
 
 void GraphicPreview::OnSwatch(int index)

@@ -20,6 +20,9 @@
 // background or a drawing input changed. The timer runs only while the preview frame is visible
 // and the program is active: hiding the frame (the page or its sheet) or deactivating the program
 // stops it, showing and reactivating resume it.
+//
+// Once attached, the preview holds a reference on the library's shade tables (InitShadeTables
+// for the desktop's format), so that sprites with light indices always find them.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -37,7 +40,8 @@ class Dialog;
 
 class GraphicPreview {
 public:
-    // Control ids; 0 = the dialog has no such control.
+    // Control ids; 0 = the dialog has no such control (a pane without swatches gives 0s, one
+    // without an animation-time box leaves `animationTime` 0).
     struct Controls {
         int preview = 1124;  // the frame the picture fills
         int readout = 1017;  // "Relative Coordinates ( x, y )"
@@ -112,6 +116,8 @@ private:
     void Register();
     void UpdateTimer();
     void OnSlider(int id, int position);
+    // The check box's state into the flag, here and in the host's settings.
+    void TakeCheck(int id, int GraphicDisplaySettings::*flag);
     void OnDisplayGraphic();
     void OnStopAnimation();
     void OnDisplayOrigin();
@@ -128,6 +134,7 @@ private:
     SpriteSource sprite_;
     Controls ids_;
     QPointer<platform::DisplayWidget> picture_;
+    QPointer<QObject> watch_;  // tells of the picture's showing and hiding
     QObject lifetime_;  // ends the activation subscription with the preview
     bool wanted_ = false;
     bool shadeTables_ = false;

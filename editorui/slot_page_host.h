@@ -10,6 +10,13 @@
 class Sprite;
 class Sound;
 
+// One slot of a graphics or sounds page as its sheet names it: the slot combo's line and the
+// help sentence shown while that combo has the focus.
+struct PageSlot {
+    std::string name;
+    std::string help;
+};
+
 class SlotPageHost {
 public:
     virtual ~SlotPageHost() = default;

@@ -49,6 +49,29 @@ std::optional<std::vector<uint8_t>> ParseWave(std::span<const uint8_t> image, Wa
     return data;
 }
 
+std::vector<uint8_t> BuildWave(const WaveFormat& format, std::span<const uint8_t> data)
+{
+    const uint32_t dataSize = static_cast<uint32_t>(data.size());
+    const uint32_t padded = dataSize + (dataSize & 1);
+    platform::ByteWriter w;
+    w.Bytes("RIFF", 4);
+    w.U32(4 + 8 + 16 + 8 + padded);
+    w.Bytes("WAVE", 4);
+    w.Bytes("fmt ", 4);
+    w.U32(16);
+    w.U16(format.formatTag);
+    w.U16(format.channels);
+    w.U32(format.samplesPerSec);
+    w.U32(format.avgBytesPerSec);
+    w.U16(format.blockAlign);
+    w.U16(format.bitsPerSample);
+    w.Bytes("data", 4);
+    w.U32(dataSize);
+    w.Bytes(data.data(), data.size());
+    w.Zeros(padded - dataSize);
+    return std::move(w.bytes());
+}
+
 std::optional<std::vector<uint8_t>> LoadWaveImage(const ResourceModule* module, int resourceId, const std::string& path,
                                                   size_t limit)
 {

@@ -30,6 +30,10 @@ struct WaveFormat {
 std::optional<std::vector<uint8_t>> ParseWave(std::span<const uint8_t> image, WaveFormat& format,
                                               bool formatOnly = false);
 
+// A WAV image in the common layout: a 16-byte "fmt " chunk of `format` (block align and bytes per
+// second as given) followed by the "data" chunk, padded to an even size.
+std::vector<uint8_t> BuildWave(const WaveFormat& format, std::span<const uint8_t> data);
+
 // The WAV image of a sound's source: the file `path` names when it exists (at most `limit` bytes of
 // it), otherwise the module's "WAVE" resource `resourceId` (the program's own resources for a null
 // module). Nothing when neither exists or the file cannot be read.

@@ -173,9 +173,18 @@ bool MapData::WriteMapFile(std::string_view path, std::string* error)
             if (tile.Floor() < MapFileContents::kFloorSlots && catalogue_)
                 file.floorNames[tile.Floor()] = catalogue_->FloorName(tile.Floor());
         }
-    for (const LevelObjectRecord& record : objects_->GetRecords())
-        file.objects.push_back(
-            {record, catalogue_ ? catalogue_->ObjectName(record.SpriteIndex()) : std::string()});
+    // Cell by cell; the reader adds each object as the first of its cell, so a cell's objects
+    // go out last first and come back in the order they have now (the order ties draw in).
+    const std::span<const LevelObjectRecord> records = objects_->GetRecords();
+    file.objects.reserve(records.size());
+    for (size_t start = 0, end = 0; start < records.size(); start = end) {
+        const int32_t cell = objects_->CellIndex(records[start]);
+        for (end = start + 1; end < records.size() && objects_->CellIndex(records[end]) == cell;)
+            ++end;
+        for (size_t i = end; i-- > start;)
+            file.objects.push_back(
+                {records[i], catalogue_ ? catalogue_->ObjectName(records[i].SpriteIndex()) : std::string()});
+    }
 
     const std::vector<uint8_t> bytes = MapFile::Write(file);
     return platform::SafeSave(path_, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),

@@ -115,6 +115,10 @@ public:
     // so are floors whose sprite's info text is "nr".
     void DrawFloors(Surface& target, int originX, int originY, const Rect& rect, std::span<const MapTile> tiles,
                     int tilesAcross, int tilesDown, int patternOffsetX, int patternOffsetY, bool radarMode);
+    // The objects whose drawn box meets the rectangle, layer by layer and within a layer from
+    // the highest middle down, each as the largest frame of its row; with `objectFrames` each
+    // framed in green.
+    void DrawObjects(Surface& target, int originX, int originY, const Rect& rect, bool objectFrames);
     // Grid lines and the physics and vision flag sprites of the tiles meeting the rectangle.
     void DrawOverlays(Surface& target, int originX, int originY, const Rect& rect, std::span<const MapTile> tiles,
                       int tilesAcross, int tilesDown, bool physics, bool vision, bool grid);

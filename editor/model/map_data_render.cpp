@@ -1,12 +1,14 @@
-// Drawing a map into its view: floors, then overlays, into the dirty rectangles of the scroll
-// surface, and the radar image of one pixel per tile.
+// Drawing a map into its view: floors, objects, then overlays, into the dirty rectangles of the
+// scroll surface, and the radar image of one pixel per tile.
 #include "editor/model/map_data.h"
 
 #include "editor/model/sprite_catalogue.h"
+#include "levels/draw_level_objects.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
 #include "library/scroll_surface.h"
 #include "library/shade_tables.h"
+#include "library/sort_search.h"
 #include "library/sprite.h"
 #include "platform/core/path_resolver.h"
 
@@ -63,6 +65,7 @@ void MapData::DrawView(Surface& target, int x, int y, int scrollColumn, int scro
     Rect dirty;
     while (scroll_->NextDirtyRect(dirty)) {
         DrawFloors(*scroll_, 0, 0, dirty, tiles_, kMapSide, kMapSide, 0, 0, false);
+        DrawObjects(*scroll_, 0, 0, dirty, objectFrames);
         DrawOverlays(*scroll_, 0, 0, dirty, tiles_, kMapSide, kMapSide, physics, vision, grid);
     }
     scroll_->DrawOnto(nullptr, target, x, y, 0, nullptr);
@@ -106,6 +109,22 @@ void MapData::DrawFloors(Surface& target, int originX, int originY, const Rect& 
                     sprite->Draw(0, target, x, y, kNormalSprite);
         }
     target.SetClipRect(saved);
+}
+
+void MapData::DrawObjects(Surface& target, int originX, int originY, const Rect& rect, bool objectFrames)
+{
+    if (!catalogue_)
+        return;
+    // Every layer; the rectangle's edges are taken as they come.
+    constexpr int32_t kAllLayers = 10000;
+    int32_t count = 0;
+    LevelObjectRecord** list =
+        objects_->FindInRect(LevelRect{rect.left, rect.top, rect.right, rect.bottom}, ObjectTest::kMeets, count, 0, kAllLayers);
+    SetDrawOrderCatalogue(catalogue_);
+    SortPointers(reinterpret_cast<void**>(list), static_cast<size_t>(count), CompareDrawOrder);
+    // Still pictures, with the focus far outside the map so that no see-through object is near.
+    DrawLevelObjects(nullptr, catalogue_->ObjectTable(), list, target, originX, originY, 255, -1, objectFrames, false,
+                     -1000, -1000, 1, 200, false);
 }
 
 void MapData::DrawOverlays(Surface& target, int originX, int originY, const Rect& rect, std::span<const MapTile> tiles,
@@ -183,8 +202,9 @@ void MapData::BuildRadarImage()
             // Tiles whose floor has no sprite leave black, not the last block's pixels.
             scratch.FillRect(0, nullptr);
             const int originX = blockLeft * kTileSize, originY = blockTop * kTileSize;
-            DrawFloors(scratch, originX, originY, Rect{originX, originY, originX + kBlockPixels, originY + kBlockPixels},
-                       tiles_, kMapSide, kMapSide, 0, 0, true);
+            const Rect block{originX, originY, originX + kBlockPixels, originY + kBlockPixels};
+            DrawFloors(scratch, originX, originY, block, tiles_, kMapSide, kMapSide, 0, 0, true);
+            DrawObjects(scratch, originX, originY, block, false);
             for (int row = blockTop; row < blockBottom; ++row)
                 for (int column = blockLeft; column < blockRight; ++column) {
                     if (!TileChanged(column, row))

@@ -1,12 +1,9 @@
 #include "editor/model/overlay_sprites.h"
 
 #include "library/resource_module.h"
-#include "library/sprite_header.h"
-#include "platform/core/byte_reader.h"
+#include "library/sprite_builder.h"
 
 #include <array>
-#include <cstring>
-#include <string>
 
 namespace {
 
@@ -115,75 +112,12 @@ Cell VisionCell(int value)
     return cell;
 }
 
-// The rows of a cell run-length coded as sprite frames are: a table of row code lengths, then
-// each row as runs of (transparent skip << 4 | solid count) followed by the solid indices.
-std::vector<uint8_t> EncodeCell(const Cell& cell)
-{
-    std::array<std::vector<uint8_t>, kSide> rows;
-    for (int y = 0; y < kSide; ++y) {
-        const uint8_t* row = cell.data() + y * kSide;
-        std::vector<uint8_t>& code = rows[static_cast<size_t>(y)];
-        int x = 0;
-        while (x < kSide) {
-            int skip = 0;
-            while (x < kSide && row[x] == kClear) {
-                ++skip;
-                ++x;
-            }
-            if (x == kSide)
-                break;
-            int run = 0;
-            while (x + run < kSide && row[x + run] != kClear && run < 15)
-                ++run;
-            code.push_back(static_cast<uint8_t>(skip << 4 | run));
-            code.insert(code.end(), row + x, row + x + run);
-            x += run;
-        }
-    }
-    std::vector<uint8_t> out;
-    for (const auto& code : rows)
-        out.push_back(static_cast<uint8_t>(code.size()));
-    for (const auto& code : rows)
-        out.insert(out.end(), code.begin(), code.end());
-    return out;
-}
-
 std::vector<uint8_t> BuildOverlay(const char* name, int frames, Cell (*draw)(int))
 {
-    std::vector<uint8_t> pixels;
-    platform::ByteWriter table;
-    for (int f = 0; f < frames; ++f) {
-        const std::vector<uint8_t> code = EncodeCell(draw(f));
-        for (int16_t v : {int16_t{0}, int16_t{0}, int16_t{kSide}, int16_t{kSide}})
-            table.I16(v);
-        table.I32(static_cast<int32_t>(pixels.size()));
-        pixels.insert(pixels.end(), code.begin(), code.end());
-    }
-
-    SpriteHeader header;
-    header.pixelDataSize = static_cast<int32_t>(pixels.size());
-    header.frameCount = static_cast<int16_t>(frames);
-    header.frameWidth = kSide;
-    header.frameHeight = kSide;
-    header.rows = 1;
-    header.columns = static_cast<int16_t>(frames);
-    header.blitMode = 3;
-    header.maxSolidIndex = static_cast<uint8_t>(kInkColours.size() - 1);
-    std::strncpy(header.name, name, sizeof header.name - 1);
-
-    platform::ByteWriter w;
-    w.I16(5);
-    header.Write(w);
-    for (size_t i = 0; i < 256; ++i) {
-        const uint32_t rgb = i < kInkColours.size() ? kInkColours[i] : 0;
-        w.U8(static_cast<uint8_t>(rgb));
-        w.U8(static_cast<uint8_t>(rgb >> 8));
-        w.U8(static_cast<uint8_t>(rgb >> 16));
-        w.U8(0);
-    }
-    w.Bytes(table.bytes().data(), table.size());
-    w.Bytes(pixels.data(), pixels.size());
-    return std::move(w.bytes());
+    SpriteBuilder builder(name, kSide, kSide, kInkColours);
+    for (int f = 0; f < frames; ++f)
+        builder.AddFrame(draw(f));
+    return builder.Build();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Builds sprite file images byte by byte in the layout of each file version, and run-length
 // codes boxes of pixel values the way the sprite compiler does.
+#include "library/sprite_builder.h"
 #include "library/sprite_frame.h"
 
 #include <array>
@@ -117,49 +118,7 @@ struct SpriteFixture {
 // the rows' codes.
 inline std::vector<uint8_t> EncodeRle(const std::vector<uint8_t>& box, int w, int h)
 {
-    std::vector<std::vector<uint8_t>> codes(static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        std::vector<uint8_t>& code = codes[y];
-        int x = 0;
-        while (true) {
-            int skip = 0;
-            while (x < w && box[y * w + x] == 0) {
-                ++skip;
-                ++x;
-            }
-            if (x == w)
-                break;  // trailing transparent pixels are not coded
-            while (skip > 15) {
-                code.push_back(0xF0);
-                skip -= 15;
-            }
-            int run = 0;
-            while (x + run < w && box[y * w + x + run] != 0)
-                ++run;
-            bool first = true;
-            while (run > 0) {
-                const int n = std::min(run, 15);
-                code.push_back(static_cast<uint8_t>((first ? skip : 0) << 4 | n));
-                code.insert(code.end(), box.begin() + y * w + x, box.begin() + y * w + x + n);
-                x += n;
-                run -= n;
-                first = false;
-            }
-        }
-    }
-    std::vector<uint8_t> out;
-    for (const auto& code : codes) {
-        if (code.size() < 255) {
-            out.push_back(static_cast<uint8_t>(code.size()));
-        } else {
-            out.push_back(255);
-            out.push_back(static_cast<uint8_t>(code.size()));
-            out.push_back(static_cast<uint8_t>(code.size() >> 8));
-        }
-    }
-    for (const auto& code : codes)
-        out.insert(out.end(), code.begin(), code.end());
-    return out;
+    return SpriteBuilder::EncodeCell(box, w, h);
 }
 
 // Appends a coded box to the pixel data and answers its frame entry.

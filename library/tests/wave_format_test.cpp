@@ -139,3 +139,22 @@ TEST(ResourceModule, FindsByTypeIgnoringCaseAndBySixteenBitId)
     EXPECT_FALSE(m.Find("BITMAP", 101));
     EXPECT_FALSE(ResourceModule::Program().Find("WAVE", 101));
 }
+
+TEST(BuildWave, WritesTheCommonLayoutAndReadsBack)
+{
+    WaveFormat format;
+    format.formatTag = WaveFormat::kPcm;
+    format.channels = 2;
+    format.samplesPerSec = 11025;
+    format.avgBytesPerSec = 44100;
+    format.blockAlign = 4;
+    format.bitsPerSample = 16;
+    for (const Bytes& data : {Bytes{}, Bytes{1, 2, 3}, Bytes{9, 8, 7, 6}}) {
+        const Bytes image = BuildWave(format, data);
+        EXPECT_EQ(image, Simple(2, 11025, 16, data)) << data.size();
+        WaveFormat read;
+        EXPECT_EQ(ParseWave(image, read), data) << data.size();
+        EXPECT_EQ(read.avgBytesPerSec, 44100u);
+        EXPECT_EQ(read.blockAlign, 4);
+    }
+}

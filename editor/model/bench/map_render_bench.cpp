@@ -1,7 +1,8 @@
 // Drawing one 1,024 x 768 view of a map whose every tile has a floor, a physics and a vision
-// flag, from nothing (every rectangle dirty) with the physics layer and the grid shown (the
-// physics and vision layers are never shown together), against filling the same surface. The
-// "ratio" counter is draw time over fill time; the aim is at most 10.
+// flag, with 100,000 objects spread over it, from nothing (every rectangle dirty) with the
+// physics layer and the grid shown (the physics and vision layers are never shown together),
+// against filling the same surface. The "ratio" counter is draw time over fill time; the aim
+// is at most 10.
 #include "editor/model/map_data.h"
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/tests/catalogue_folder.h"
@@ -13,11 +14,46 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <random>
+#include <vector>
 
 namespace {
 
 constexpr int kViewWidth = 1024, kViewHeight = 768;
+constexpr int kObjects = 100000;
+
+// Objects of the catalogue's three sprites (rows as each has) anywhere on the map, in every
+// layer, some raised or see-through.
+void PlaceObjects(MapData& map)
+{
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> coord(0, kMapSide * kTileSize - 1);
+    const uint32_t rows[] = {1, 3, 1};
+    std::vector<LevelObjectRecord> records(kObjects);
+    for (LevelObjectRecord& r : records) {
+        r.SetX(static_cast<int16_t>(coord(rng)));
+        r.SetY(static_cast<int16_t>(coord(rng)));
+        const uint32_t sprite = rng() % 3;
+        r.SetSpriteIndex(sprite);
+        r.SetAnimationRow(rng() % rows[sprite]);
+        r.SetDrawLayer(rng() % 8);
+        r.SetDrawMode(rng() % 8 == 0 ? 1 : 0);
+        r.SetShadingLevel(rng() % 96);
+        if (rng() % 10 == 0) {
+            r.SetHeightFlag(true);
+            r.SetHeightOrPause(rng() % 64);
+        }
+        r.SetSeeThrough(rng() % 10 == 0);
+    }
+    // In cell order each record goes in near the end of the array: placing them stays quick.
+    ObjectGrid& grid = map.Objects();
+    std::sort(records.begin(), records.end(),
+              [&grid](const auto& a, const auto& b) { return grid.CellIndex(a) < grid.CellIndex(b); });
+    for (const LevelObjectRecord& r : records)
+        grid.Insert(r);
+}
 
 void BM_MapViewportAgainstFill(benchmark::State& state)
 {
@@ -36,6 +72,7 @@ void BM_MapViewportAgainstFill(benchmark::State& state)
                 tile.SetPhysics(static_cast<uint8_t>((column * 3 + row) % 32));
                 tile.SetVision(static_cast<uint8_t>((column + row * 5) % 8));
             }
+        PlaceObjects(map);
         PixelBuffer targetMemory(kViewWidth, kViewHeight, kPixelFormat565);
         Surface target(&targetMemory);
 
@@ -58,6 +95,11 @@ void BM_MapViewportAgainstFill(benchmark::State& state)
         state.counters["draw_ms"] = drawSeconds * 1e3;
         state.counters["fill_ms"] = fillSeconds * 1e3;
         state.counters["ratio"] = drawSeconds / fillSeconds;
+        // How many objects one view shows.
+        int32_t shown = 0;
+        map.Objects().FindInRect(LevelRect{1600, 1600, 1600 + kViewWidth - 1, 1600 + kViewHeight - 1}, ObjectTest::kMeets,
+                                 shown, 0, 7);
+        state.counters["objects_in_view"] = shown;
     }
     FreeShadeTables();
 }

@@ -1,6 +1,9 @@
 #include "editor/model/map_data.h"
 #include "editor/model/map_file.h"
 #include "editor/model/tests/map_fixture.h"
+#include "library/pixel_format.h"
+#include "library/tests/colour_fixture.h"
+#include "library/tests/surface_fixture.h"
 #include "platform/core/byte_reader.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +156,40 @@ TEST_F(MapFileTest, GoldenVersion9ComesBackByteForByte)
     EXPECT_EQ(map->Objects().GetRecords()[2].AnimationTime(), 810u);
 
     EXPECT_EQ(FirstDifference(Saved(*map), ReadAll(golden)), -1);
+}
+
+TEST_F(MapFileTest, ObjectsSharingACellKeepTheirOrderThroughASaveAndARead)
+{
+    const std::string golden = std::string(KES_TEST_DATA) + "/shared_cells_v9.map";
+    auto read = NewMap(golden);
+    EXPECT_EQ(read->Report(), "");
+    EXPECT_EQ(read->Objects().GetRecords().size(), 7u);
+    EXPECT_EQ(FirstDifference(Saved(*read), ReadAll(golden)), -1);
+
+    // Two objects of one cell whose middles lie level (40 + 24 / 2, 44 + 16 / 2) draw in the
+    // cell's order: the rock, placed last, lies beneath the default sprite.
+    ScopedShadeTables shades(kPixelFormat565);
+    auto map = NewMap();
+    map->Objects().Insert(FixtureObject(40, 40, 1));
+    map->Objects().Insert(FixtureObject(50, 44, 0));
+    map->Objects().Insert(FixtureObject(300, 20, 2));
+    map->Objects().Insert(FixtureObject(300, 20, 1, 2));
+    auto picture = [](MapData& m) {
+        TestSurface t(400, 80, kPixelFormat565);
+        m.DrawObjects(t.surface, 0, 0, Rect{0, 0, 400, 80}, false);
+        return std::vector<uint8_t>(t.buffer->Bits(), t.buffer->Bits() + t.buffer->Pitch() * 80);
+    };
+    const auto before = picture(*map);
+    const std::string bytes = Saved(*map);
+
+    auto back = NewMap((folder.Path() / "out.map").string());
+    const auto a = map->Objects().GetRecords(), b = back->Objects().GetRecords();
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()));
+    EXPECT_TRUE(picture(*back) == before);
+    TestSurface shown(400, 80, kPixelFormat565);
+    back->DrawObjects(shown.surface, 0, 0, Rect{0, 0, 400, 80}, false);
+    EXPECT_EQ(shown.At(55, 50), RgbToPixel(kPixelFormat565, FixtureColour(1)));
+    EXPECT_EQ(FirstDifference(Saved(*back, "again.map"), bytes), -1);
 }
 
 // Damage done to a file image before it is read.

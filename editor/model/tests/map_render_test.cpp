@@ -195,6 +195,52 @@ TEST_P(MapRenderTest, FlagOverlaysDrawTheirFlagsFrame)
     EXPECT_EQ(Shown(32, 0), floor);
 }
 
+TEST_P(MapRenderTest, ObjectsDrawOverFloorsUnderOverlaysLayerByLayerFromTheHighestMiddleDown)
+{
+    Fill(0, 0, 6, 4, 1);
+    map.Tile(3, 1).SetPhysics(1);
+    // Given out of drawing order: the layer-1 seven, the default and the rock of layer 0, whose
+    // middles (y + half the cell) are 28 and 20.
+    map.Objects().Insert(FixtureObject(62, 14, 2, 0, 1));
+    map.Objects().Insert(FixtureObject(56, 20, 0));
+    map.Objects().Insert(FixtureObject(40, 8, 1));
+    // Raised 40 pixels: drawn 28 higher, framed where it stands.
+    LevelObjectRecord raised = FixtureObject(8, 50, 2);
+    raised.SetHeightFlag(true);
+    raised.SetHeightOrPause(40);
+    map.Objects().Insert(raised);
+    map.Draw(0, 0, true, false, true, false);
+
+    const uint32_t floor = Pixel(FixtureColour(5)), green = format == kPixelFormat555 ? 0x3E0 : 0x7E0;
+    const uint32_t byDefault = Pixel(FixtureColour(1)), rock = Pixel(FixtureColour(2)), seven = Pixel(FixtureColour(3));
+    const struct {
+        int x, y;
+        uint32_t colour;
+    } expected[] = {
+        {45, 13, rock},        // the rock's box: 44-67 x 12-27 (inset 4 in its 32 x 24 cell)
+        {57, 21, byDefault},   // the default (56-71 x 20-35) over the rock
+        {63, 15, seven},       // layer 1 (62-69 x 14-21) over both
+        {64, 21, seven},
+        {43, 15, green},       // the rock's frame, one pixel outside its box
+        {66, 28, byDefault},   // the rock's frame is covered by the default drawn after it
+        {70, 18, green},       // the seven's frame, drawn last
+        {50, 16, Pixel(0xFF2020)},  // the solid flag's edge over the rock
+        {50, 17, rock},        // and its open row
+        {10, 24, seven},       // the raised seven at 8-15 x 22-29
+        {10, 52, floor},       // not where it stands
+        {7, 52, green},        // where its frame is
+        {30, 40, floor},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(Shown(e.x, e.y), e.colour) << e.x << ", " << e.y;
+
+    // Without the frame switch, no frames.
+    map.Draw(0, 0, true, false, false, false);
+    EXPECT_EQ(Shown(43, 15), floor);
+    EXPECT_EQ(Shown(7, 52), floor);
+    EXPECT_EQ(Shown(45, 13), rock);
+}
+
 TEST_P(MapRenderTest, SmallMapViewMatchesItsGoldenPicture)
 {
     Fill(0, 0, 6, 4, 2);
@@ -204,7 +250,13 @@ TEST_P(MapRenderTest, SmallMapViewMatchesItsGoldenPicture)
     map.Tile(5, 0).SetVision(5);
     map.Tile(2, 2).SetPhysics(27);
     map.SetGridOptions(3, 2, 0, 0);
-    map.Draw(0, 0, true, true, false, true);
+    map.Objects().Insert(FixtureObject(20, 6, 1, 2));
+    map.Objects().Insert(FixtureObject(30, 14, 0, 0, 1));
+    LevelObjectRecord raised = FixtureObject(70, 44, 2);
+    raised.SetHeightFlag(true);
+    raised.SetHeightOrPause(20);
+    map.Objects().Insert(raised);
+    map.Draw(0, 0, true, true, true, true);
     ExpectGolden(Name("view"), Dump(*presenter.Picture(), 0, 0, kViewWidth, kViewHeight));
 }
 
@@ -232,6 +284,19 @@ TEST_P(MapRenderTest, RadarImageAveragesEachTileAndRedrawsOnlyChangedBlocks)
     EXPECT_NE(GrassAverage(105, 55), GrassAverage(102, 50));
     EXPECT_EQ(pixels.ReadPixel(106, 55), Pixel(FixtureColour(5)));
     EXPECT_FALSE(map.TileChanged(105, 55));
+
+    // Objects join their tiles' averages: the default sprite covers tile (100, 50) exactly, the
+    // rock's box (24 x 16 at 1,656, 856) parts of four tiles from (103, 53) on.
+    map.Objects().Insert(FixtureObject(1600, 800, 0));
+    map.Objects().Insert(FixtureObject(1652, 852, 1));
+    map.MarkTilesChanged(100, 50, 1, 1);
+    map.MarkTilesChanged(103, 53, 3, 2);
+    map.BuildRadarImage();
+    EXPECT_EQ(map.RadarRect(), (TileRect{100, 50, 120, 70}));
+    EXPECT_EQ(pixels.ReadPixel(100, 50), Pixel(FixtureColour(1)));
+    EXPECT_NE(pixels.ReadPixel(103, 53), Pixel(FixtureColour(5)));
+    EXPECT_NE(pixels.ReadPixel(103, 53), Pixel(FixtureColour(2)));
+    EXPECT_EQ(pixels.ReadPixel(105, 53), Pixel(FixtureColour(5)));
 
     ExpectGolden(Name("radar"), Dump(pixels, 100, 50, 110, 60));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the map file fixtures of the map tests, byte by byte after the file layout of each
 version: map_v1.map to map_v10.map hold the same small map (some sprites missing from the test
-catalogue), golden_v9.map a map whose every name the test catalogue holds."""
+catalogue), golden_v9.map a map whose every name the test catalogue holds, shared_cells_v9.map
+objects that share cells."""
 import struct
 from pathlib import Path
 
@@ -131,7 +132,23 @@ def golden_map():
     return out
 
 
+def shared_cells_map():
+    """Objects sharing cells, in cell order: a round trip through the editor keeps their order
+    within each cell as well."""
+    out = header(9, 0, 0, 2048, 2048, 7, LOW, HIGH, LIGHTS, 0)
+    out += bytes(8192) + bytes(2048 * 64) + i32(0)
+    # The sprites by their index in the test catalogue and their name.
+    rock, default, seven = (1, 'o_rocks.blo,a.cfs'), (0, 'o_default.blo,default.cfs'), (2, 'o_rocks.blo,obj00007.cfs')
+    objects = [(10, 10, 0, rock), (10, 10, 0, default), (200, 100, 0, seven), (10, 10, 1, rock),
+               (300, 20, 1, rock), (301, 20, 1, rock), (5, 300, 0, default)]
+    for x, y, row, (index, sprite) in objects:
+        a, b = words(index, row, 0, 0, 0, 0, 2, 0)
+        out += record(x, y, a, b, 0, 0) + name(sprite, 64)
+    return out
+
+
 if __name__ == '__main__':
     for version in range(1, 11):
         (HERE / f'map_v{version}.map').write_bytes(version_map(version))
     (HERE / 'golden_v9.map').write_bytes(golden_map())
+    (HERE / 'shared_cells_v9.map').write_bytes(shared_cells_map())

@@ -1,0 +1,71 @@
+#include "editorui/blob_member_combo.h"
+
+#include "platform/core/path_resolver.h"
+#include "platform/ui/combo_box.h"
+
+void FillArchiveCombo(platform::ComboBox* combo, const BlobMemberList* list, const std::string& archive)
+{
+    if (!combo) {
+        return;
+    }
+    combo->ResetContent();
+    if (list) {
+        for (const BlobMemberEntry& entry : *list) {
+            combo->AddString(QString::fromStdString(entry.archiveName));
+        }
+    }
+    SelectOrAdd(combo, archive);
+}
+
+void FillMemberCombo(platform::ComboBox* combo, const BlobMemberList* list, const std::string& archive,
+                     const std::string& member)
+{
+    if (!combo) {
+        return;
+    }
+    combo->ResetContent();
+    if (list) {
+        for (const BlobMemberEntry& entry : *list) {
+            if (platform::EqualsNoCase(entry.archiveName, archive)) {
+                for (const std::string& name : entry.members) {
+                    combo->AddString(QString::fromStdString(name));
+                }
+                break;
+            }
+        }
+    }
+    SelectOrAdd(combo, member);
+}
+
+void SelectOrAdd(platform::ComboBox* combo, const std::string& name)
+{
+    if (!combo) {
+        return;
+    }
+    const QString text = QString::fromStdString(name);
+    int index = combo->FindStringExact(-1, text);
+    if (index < 0) {
+        index = combo->AddString(text);
+    }
+    combo->SetCurSel(index);
+}
+
+std::string SelectedText(const platform::ComboBox* combo, const std::string& fallback)
+{
+    if (!combo || combo->GetCurSel() < 0) {
+        return fallback;
+    }
+    return combo->GetLBText(combo->GetCurSel()).toStdString();
+}
+
+void FillSlotCombo(platform::ComboBox* combo, const std::vector<PageSlot>& pageSlots, int current)
+{
+    if (!combo) {
+        return;
+    }
+    combo->ResetContent();
+    for (const PageSlot& slot : pageSlots) {
+        combo->AddString(QString::fromStdString(slot.name));
+    }
+    combo->SetCurSel(current);
+}

@@ -1,0 +1,86 @@
+#include "editorui/companion_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/ui/document.h"
+#include "platform/ui/services.h"
+
+namespace {
+
+// The extension replaces the file name's own from its last '.'; a '.' in a folder name is not
+// the file's extension.
+QString WithExtension(const QString& path, const QString& extension)
+{
+    int slash = int(path.lastIndexOf(QLatin1Char('/')));
+    int dot = int(path.lastIndexOf(QLatin1Char('.')));
+    return dot > slash ? path.left(dot) + extension : path + extension;
+}
+
+void Stop(QWidget* owner, const QString& text)
+{
+    platform::ShowMessage(owner, text, QCoreApplication::applicationName(), platform::MessageButtons::kOk,
+                          platform::MessageIcon::kStop);
+}
+
+} // namespace
+
+void CompanionFile::Forget()
+{
+    path_.clear();
+    name_.clear();
+}
+
+QString CompanionFile::DefaultPath(const platform::Document& document, const QString& extension)
+{
+    if (document.PathName().isEmpty()) {
+        return QDir::currentPath() + QLatin1Char('/') + document.Title() + extension;
+    }
+    return WithExtension(document.PathName(), extension);
+}
+
+QString CompanionFile::DefaultName(const platform::Document& document, const QString& extension)
+{
+    return WithExtension(document.Title(), extension);
+}
+
+bool CompanionFile::Choose(QWidget* owner)
+{
+    return AskForFile(owner, kind_.keepMessage);
+}
+
+bool CompanionFile::AskForFile(QWidget* owner, const QString& cancelMessage)
+{
+    platform::FileDialogRequest request;
+    request.owner = owner;
+    request.title = kind_.dialogTitle;
+    request.filter = kind_.filter;
+    std::optional<QString> chosen = platform::Services::FileDialogs().OpenFile(request);
+    if (!chosen) {
+        Stop(owner, cancelMessage);
+        return false;
+    }
+    path_ = *chosen;
+    name_ = QFileInfo(*chosen).fileName();
+    return true;
+}
+
+bool CompanionFile::Locate(const platform::Document& document, QWidget* owner)
+{
+    if (IsChosen()) {
+        return true;
+    }
+    QString path = DefaultPath(document, kind_.extension);
+    if (QFileInfo(path).isFile()) {
+        path_ = path;
+        name_ = DefaultName(document, kind_.extension);
+        return true;
+    }
+    return AskForFile(owner, kind_.pickMessage);
+}
+
+void CompanionFile::ReportFailure(QWidget* owner) const
+{
+    Stop(owner, kind_.failMessage);
+}

@@ -1,0 +1,118 @@
+#pragma once
+// A file of another kind that a record editor's pages pick records from (the skill, vehicle or
+// item file beside the open document): chosen once per document, by default the document's path
+// with the companion's extension, else through a file dialog, and read again from that path at
+// every request.
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <utility>
+
+class QWidget;
+
+namespace platform {
+class Document;
+}
+
+// The texts of one companion kind.
+struct CompanionFileKind {
+    QString extension;     // ".rpg"
+    QString filter;        // "Skill Files (*.rpg)|*.rpg||"
+    QString dialogTitle;   // "Select the skill file (.rpg) to open"
+    QString keepMessage;   // the change command was cancelled
+    QString pickMessage;   // a request's dialog was cancelled
+    QString failMessage;   // no set could be made
+};
+
+class CompanionFile {
+public:
+    explicit CompanionFile(CompanionFileKind kind) : kind_(std::move(kind)) {}
+
+    const CompanionFileKind& Kind() const { return kind_; }
+    const QString& Path() const { return path_; }
+    const QString& Name() const { return name_; }
+    bool IsChosen() const { return !path_.isEmpty(); }
+    void Forget();
+
+    // The document's path with the extension in place of its file name's (appended when it has
+    // none); for a document without a path, the working folder and the document's title.
+    static QString DefaultPath(const platform::Document& document, const QString& extension);
+    static QString DefaultName(const platform::Document& document, const QString& extension);
+
+    // The file dialog of the change command; on Cancel the keep message. True when a file was
+    // chosen (it becomes the remembered one).
+    bool Choose(QWidget* owner);
+    // A request: the remembered file, else the default when it exists, else the dialog (on
+    // Cancel the pick message). True when a file is remembered afterwards.
+    bool Locate(const platform::Document& document, QWidget* owner);
+
+    // Shows the fail message.
+    void ReportFailure(QWidget* owner) const;
+
+private:
+    bool AskForFile(QWidget* owner, const QString& cancelMessage);
+
+    CompanionFileKind kind_;
+    QString path_;
+    QString name_;
+};
+
+// A companion file and the set read from it.
+template <typename Set>
+class CompanionSet {
+public:
+    // `afterRead` runs on every set read (nested files, for one).
+    CompanionSet(CompanionFileKind kind, std::function<void(Set&)> afterRead = {})
+        : file_(std::move(kind)), afterRead_(std::move(afterRead))
+    {
+    }
+
+    Set* Get() const { return set_.get(); }
+    const CompanionFile& File() const { return file_; }
+    void Forget()
+    {
+        set_.reset();
+        file_.Forget();
+    }
+
+    // The change command: true when a new set was read.
+    bool Choose(QWidget* owner)
+    {
+        if (!file_.Choose(owner)) {
+            return false;
+        }
+        Read();
+        if (!set_) {
+            file_.ReportFailure(owner);
+        }
+        return set_ != nullptr;
+    }
+
+    // A page's request: the set read afresh; null after the messages when there is none.
+    Set* Request(const platform::Document& document, QWidget* owner)
+    {
+        set_.reset();
+        if (!file_.Locate(document, owner)) {
+            return nullptr;
+        }
+        Read();
+        if (!set_) {
+            file_.ReportFailure(owner);
+        }
+        return set_.get();
+    }
+
+private:
+    void Read()
+    {
+        set_ = std::make_unique<Set>(std::filesystem::path(file_.Path().toStdString()));
+        if (afterRead_) {
+            afterRead_(*set_);
+        }
+    }
+
+    CompanionFile file_;
+    std::function<void(Set&)> afterRead_;
+    std::unique_ptr<Set> set_;
+};

@@ -1,0 +1,363 @@
+#include "editorui/graphic_slots.h"
+
+#include <array>
+
+#include "editorui/blob_member_combo.h"
+#include "editorui/record_prop_page.h"
+#include "library/sprite.h"
+#include "platform/core/path_resolver.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/property_page.h"
+#include "platform/ui/up_down.h"
+
+using namespace platform::dlg;
+
+namespace {
+
+constexpr const char* kNone = "None";
+// A name field holds 23 characters and its terminator.
+constexpr size_t kNameChars = GraphicRef::kNameWidth - 1;
+
+constexpr auto GraphicControls(int animationTime, int fileAnimationTime, const char* fileTimeLabel)
+{
+    return std::array{
+        Combo(GraphicSlots::kSlotCombo, "Select Graphic Type", kDropDownList),
+        Combo(GraphicSlots::kBlobCombo, "Blob Name", kDropDownList | kSort),
+        Combo(GraphicSlots::kGraphicCombo, "ID", kDropDownList | kSort),
+        Edit(animationTime, "Animation Time"),
+        Edit(fileAnimationTime, fileTimeLabel, kReadOnly | kDisabled),
+        Group("HSV Palette Settings"),
+        Edit(GraphicSlots::kHue, "Hue"), Spin(GraphicSlots::kHueSpin),
+        Edit(GraphicSlots::kSaturation, "Saturation"), Spin(GraphicSlots::kSaturationSpin),
+        Edit(GraphicSlots::kValue, "Value"), Spin(GraphicSlots::kValueSpin),
+        EndGroup(),
+        Edit(GraphicSlots::kLightPermutation, "Light Permutation"),
+        Edit(GraphicSlots::kPaletteOffset, "Palette Offset"),
+        Group("Light Color - display only"),
+        Frame(1024, kNotify, "White Light").Size(20, 12), Frame(1025, kNotify, "Red Light").Size(20, 12),
+        Frame(1026, kNotify, "Green Light").Size(20, 12), Frame(1027, kNotify, "Blue Light").Size(20, 12),
+        EndGroup(),
+        ColumnBreak(),
+        Frame(1124).Size(164, 164),
+        Static(1017, "Relative Coordinates ( xxxx, xxxx )", kCenter),
+        Edit(1020, "Current Frame", kReadOnly), Spin(1019, kWrap),
+        Check(1014, "Display Graphics?"),
+        Check(1016, "Stop Animation?"),
+        Check(1015, "Display Graphic Origin?"),
+        Group("Background Color - display only"),
+        Slider(1151, "Red"), Slider(1152, "Green"), Slider(1153, "Blue"),
+        Check(1154, "Link Sliders?"),
+        EndGroup(),
+        HelpLine(GraphicSlots::kHelpLine),
+    };
+}
+
+constexpr auto kItemControls = GraphicControls(1278, 1279, "Animation time from CFS");
+constexpr auto kVehicleControls = GraphicControls(1108, 1109, "Animation Time from CFS");
+constexpr platform::DialogTemplate kItemTemplate{136, "Graphics", 360, 341, kChild, kItemControls};
+constexpr platform::DialogTemplate kVehicleTemplate{152, "Graphics", 360, 341, kChild, kVehicleControls};
+
+// Sign-extends one byte of a packed shift.
+int ShiftByte(int32_t hsv, int shift)
+{
+    return static_cast<int8_t>(static_cast<uint32_t>(hsv) >> shift);
+}
+
+std::string FitName(const std::string& name)
+{
+    return name.substr(0, kNameChars);
+}
+
+void MakeNone(GraphicRef& ref)
+{
+    ref = GraphicRef{};
+    ref.blobName = kNone;
+    ref.graphicName = kNone;
+}
+
+} // namespace
+
+const GraphicPageStyle GraphicSlots::kItemStyle{&kItemTemplate, 1278, 1279, false, true, false};
+const GraphicPageStyle GraphicSlots::kVehicleStyle{&kVehicleTemplate, 1108, 1109, true, false, true};
+
+GraphicSlots::GraphicSlots(platform::PropertyPage& page, SlotPageHost* host, std::vector<PageSlot> pageSlots,
+                           const GraphicPageStyle& style)
+    : SlotEditor(page, host, std::move(pageSlots),
+                 {kSlotCombo, kBlobCombo, kGraphicCombo,
+                  "Select the name of the graphic dll you want to use. This list is generated from the names of the "
+                  "graphic blob files in your current directory.",
+                  "Select the id of the graphic you want to use. This list of id numbers is generated from the "
+                  "currently selected dll file. Only ids found in that file are listed here."}),
+      style_(style), working_(slots_.size())
+{
+    GraphicPreview::Controls ids;
+    ids.animationTime = style_.animationTimeEdit;
+    preview_ = std::make_unique<GraphicPreview>(page_, host_ ? host_->DisplaySettings() : ownSettings_,
+                                                [this] { return CurrentSprite(); }, ids);
+    Bind();
+}
+
+GraphicSlots::~GraphicSlots() = default;
+
+void GraphicSlots::Bind()
+{
+    using platform::Notification;
+    platform::DataExchange& dx = page_.Bind();
+    // The item editor's page checks no ranges; no page stores what its field cannot hold.
+    const bool ranged = style_.rangeChecks;
+    dx.Int(style_.animationTimeEdit, animationTime_).Range(ranged ? 0 : -32768, 32767);
+    if (style_.showFileAnimationTime) {
+        dx.Int(style_.fileAnimationTimeEdit, fileAnimationTime_);
+    }
+    dx.Int(kHue, hue_).Range(ranged ? 0 : -128, ranged ? 100 : 127);
+    dx.Int(kSaturation, saturation_).Range(ranged ? -100 : -128, ranged ? 100 : 127);
+    dx.Int(kValue, value_).Range(ranged ? -100 : -128, ranged ? 100 : 127);
+    dx.Int(kLightPermutation, lightPermutation_).Range(ranged ? -32565 : -32768, ranged ? 32565 : 32767);
+    dx.Int(kPaletteOffset, paletteOffset_).Range(ranged ? -32565 : -32768, ranged ? 32565 : 32767);
+
+    page_.SetHelpLine(kHelpLine);
+    page_.Help(style_.animationTimeEdit, "Animation time in ticks. ( Not used for all graphics. ) ( 0 = use cfs "
+                                         "specified value )");
+    page_.Help(kHue, "Set the hue shift for this object. (range 0-100)");
+    page_.Help(kSaturation, "Set the saturation shift for this object. (range 0-100)");
+    page_.Help(kValue, "Set the value shift for this object. (range 0-100)");
+    page_.Help(kLightPermutation, "Light color and intensity. 0-23 = white, 24-47 = red, 48-71 = green, 72-95 = "
+                                  "blue. Full intensity = lower number");
+    page_.Help(kPaletteOffset, "Negative numbers mean special effects.");
+    // After the focus-loss check, the value also goes into the shown slot.
+    page_.On(kLightPermutation, Notification::kKillFocus,
+             [this] { Current().lightPermutation = static_cast<int16_t>(lightPermutation_); });
+    page_.On(kPaletteOffset, Notification::kKillFocus,
+             [this] { Current().paletteOffset = static_cast<int16_t>(paletteOffset_); });
+    page_.On({kHue, kSaturation, kValue}, Notification::kKillFocus,
+             [this](platform::NotifyEvent&) { Current().hsv = PackHsv(hue_, saturation_, value_); });
+    page_.On(style_.animationTimeEdit, Notification::kKillFocus,
+             [this] { Current().animationTime = static_cast<int16_t>(animationTime_); });
+
+    page_.On(kSlotCombo, Notification::kSelChange, [this] { OnSlotChange(); });
+    page_.On(kBlobCombo, Notification::kSelChange, [this] { OnBlobChange(); });
+    page_.On(kGraphicCombo, Notification::kSelChange, [this] { OnGraphicChange(); });
+}
+
+Sprite* GraphicSlots::CurrentSprite()
+{
+    if (!host_ || current_ < 0 || current_ >= SlotCount()) {
+        return nullptr;
+    }
+    const GraphicRef& slot = working_[size_t(current_)];
+    return host_->GetSprite(blobDirectory_, slot.blobName, slot.graphicName);
+}
+
+void GraphicSlots::LoadSlot(GraphicRef* ref, int slot)
+{
+    if (slot < 0 || slot >= SlotCount()) {
+        return;
+    }
+    preview_->SetRunning(false);
+    const bool window = page_.HasWindow();
+    if (style_.backToFirstSlot && slot == 0) {
+        current_ = 0;
+    }
+    if (window) {
+        FillSlotCombo();
+    }
+    GraphicRef& work = working_[size_t(slot)];
+    if (!ref) {
+        MakeNone(work);
+    } else {
+        if (ref->blobName == kNone) {
+            ref->graphicName = kNone;
+        }
+        if (ref->blobName.empty()) {
+            MakeNone(work);
+            ref->blobName = kNone;
+            ref->graphicName = kNone;
+        } else {
+            work = *ref;
+        }
+    }
+    preview_->Invalidate();
+    if (window && (!style_.backToFirstSlot || slot == 0)) {
+        FillBlobCombo();
+        FillMemberCombo();
+        MembersFromSlot();
+        TakeFileAnimationTime();
+        page_.UpdateData(false);
+    }
+    if (window) {
+        preview_->SetRunning(true);
+    }
+}
+
+int GraphicSlots::StoreSlot(GraphicRef* ref, int slot, int mode)
+{
+    if (const int answer = ReadForStore(slot, mode); answer >= 0) {
+        return answer;
+    }
+    if (!ref || slot < 0 || slot >= SlotCount()) {
+        return 0;
+    }
+    const GraphicRef& work = working_[size_t(slot)];
+    const bool write = mode == kStoreWrite;
+    bool changed = false;
+    const auto names = [&](std::string& field, const std::string& value, size_t width) {
+        if (!platform::EqualsNoCase(std::string_view(field).substr(0, width), std::string_view(value).substr(0, width))) {
+            changed = true;
+            if (write) {
+                field = value;
+            }
+        }
+    };
+    names(ref->blobName, work.blobName, GraphicRef::kNameWidth);
+    names(ref->graphicName, work.graphicName, std::string::npos);
+    const auto number = [&](auto& field, auto value) {
+        if (field != value) {
+            changed = true;
+            if (write) {
+                field = value;
+            }
+        }
+    };
+    number(ref->lightPermutation, work.lightPermutation);
+    number(ref->paletteOffset, work.paletteOffset);
+    number(ref->hsv, work.hsv);
+    number(ref->animationTime, work.animationTime);
+    return changed ? 1 : 0;
+}
+
+void GraphicSlots::OnInitDialog()
+{
+    const std::pair<int, int> spins[] = {{kHueSpin, 0}, {kSaturationSpin, -100}, {kValueSpin, -100}};
+    for (const auto& [id, lower] : spins) {
+        if (auto* spin = page_.ItemAs<platform::UpDown>(id)) {
+            spin->SetRange(lower, 100);
+            spin->SetPos(0);
+        }
+    }
+    preview_->Attach();
+}
+
+void GraphicSlots::OnShowWindow(bool shown)
+{
+    if (!page_.HasWindow()) {
+        if (!shown) {
+            preview_->SetRunning(false);
+        }
+        return;
+    }
+    if (shown) {
+        preview_->SetRunning(false);
+        if (style_.backToFirstSlot) {
+            current_ = 0;
+        }
+        FillSlotCombo();
+        MembersFromSlot();
+        TakeFileAnimationTime();
+        FillBlobCombo();
+        FillMemberCombo();
+        page_.UpdateData(false);
+        preview_->ApplyDisplaySettings();
+        preview_->SetRunning(true);
+    } else {
+        preview_->SetRunning(false);
+        page_.UpdateData(true);
+        SaveCurrentSlot();
+    }
+}
+
+void GraphicSlots::OnKillActive()
+{
+    preview_->SetRunning(false);
+}
+
+void GraphicSlots::EnablePreviewTimer(int on)
+{
+    if (page_.HasWindow()) {
+        preview_->SetRunning(on != 0);
+    }
+}
+
+void GraphicSlots::StopPreviewTimer()
+{
+    preview_->SetRunning(false);
+}
+
+void GraphicSlots::FillBlobCombo()
+{
+    if (Current().blobName.empty()) {
+        MakeNone(Current());
+    }
+    FillArchiveCombo(Combo(kBlobCombo), host_ ? host_->GraphicBlobList() : nullptr, Current().blobName);
+}
+
+void GraphicSlots::FillMemberCombo()
+{
+    ::FillMemberCombo(Combo(kGraphicCombo), host_ ? host_->GraphicBlobList() : nullptr, Current().blobName,
+                      Current().graphicName);
+}
+
+void GraphicSlots::MembersFromSlot()
+{
+    const GraphicRef& slot = Current();
+    lightPermutation_ = slot.lightPermutation;
+    paletteOffset_ = slot.paletteOffset;
+    animationTime_ = slot.animationTime;
+    hue_ = ShiftByte(slot.hsv, 16);
+    saturation_ = ShiftByte(slot.hsv, 8);
+    value_ = ShiftByte(slot.hsv, 0);
+}
+
+void GraphicSlots::TakeFileAnimationTime()
+{
+    const Sprite* sprite = CurrentSprite();
+    fileAnimationTime_ = sprite ? sprite->Header().animationTime : 0;
+}
+
+void GraphicSlots::SaveCurrentSlot()
+{
+    if (current_ < 0 || current_ >= SlotCount()) {
+        return;
+    }
+    GraphicRef& slot = Current();
+    slot.blobName = FitName(SelectedText(Combo(kBlobCombo), slot.blobName));
+    slot.graphicName = FitName(SelectedText(Combo(kGraphicCombo), slot.graphicName));
+    slot.lightPermutation = static_cast<int16_t>(lightPermutation_);
+    slot.paletteOffset = static_cast<int16_t>(paletteOffset_);
+    slot.animationTime = static_cast<int16_t>(animationTime_);
+    slot.hsv = PackHsv(hue_, saturation_, value_);
+}
+
+void GraphicSlots::OnSlotChange()
+{
+    if (!EnterChosenSlot()) {
+        return;
+    }
+    MembersFromSlot();
+    if (Current().blobName.empty()) {
+        MakeNone(Current());
+    }
+    SelectOrAdd(Combo(kBlobCombo), Current().blobName);
+    FillMemberCombo();
+    preview_->ApplyDisplaySettings();
+    preview_->Draw(true);
+    if (page_.HasWindow()) {
+        TakeFileAnimationTime();
+        page_.UpdateData(false);
+    }
+}
+
+void GraphicSlots::OnBlobChange()
+{
+    Current().blobName = FitName(SelectedText(Combo(kBlobCombo), Current().blobName));
+    Current().graphicName = kNone;
+    FillMemberCombo();
+    preview_->ApplyDisplaySettings();
+    preview_->Draw(true);
+}
+
+void GraphicSlots::OnGraphicChange()
+{
+    Current().graphicName = FitName(SelectedText(Combo(kGraphicCombo), Current().graphicName));
+    preview_->ApplyDisplaySettings();
+    preview_->Draw(true);
+}

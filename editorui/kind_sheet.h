@@ -1,0 +1,26 @@
+#pragma once
+// A record kind's embedded sheet seen through the base record type of its file, so that a host
+// can load, store and refresh the sheets of every kind alike.
+#include <functional>
+
+#include "editorui/record_prop_sheet.h"
+
+template <typename Record>
+struct KindSheet {
+    platform::PropertySheet* sheet = nullptr;
+    std::function<void(Record&)> load;
+    std::function<int(Record&, int mode)> store;
+    std::function<void(int on)> enablePreviewTimer;
+    std::function<void()> refreshBlobLists;
+
+    // The record handed in is of the sheet's kind (the host picks the sheet by the record's kind).
+    template <typename Kind>
+    static KindSheet Of(RecordPropSheet<Kind>* s)
+    {
+        return KindSheet{s,
+                         [s](Record& r) { s->LoadRecord(static_cast<Kind&>(r)); },
+                         [s](Record& r, int mode) { return s->StoreRecord(static_cast<Kind&>(r), mode); },
+                         [s](int on) { s->EnablePreviewTimer(on); },
+                         [s] { s->RefreshBlobLists(); }};
+    }
+};

@@ -1,0 +1,28 @@
+#include "editorui/record_editor_app.h"
+
+#include "editorui/blob_command_line_info.h"
+#include "editorui/record_editor_frame.h"
+#include "platform/ui/doc_template.h"
+
+bool RecordEditorApp::StartRecordEditor(std::unique_ptr<platform::DocTemplate> docTemplate)
+{
+    SetRegistryKey(QStringLiteral("Quillmarsh"));
+    LoadStdProfileSettings(5);
+    AddDocTemplate(std::move(docTemplate));
+    EnableShellOpen();
+    RegisterShellFileTypes();
+    blobDirectory_.clear();
+    BlobCommandLineInfo info(blobDirectory_);
+    ParseCommandLine(info);
+    if (!ProcessShellCommand(info)) {
+        return false;
+    }
+    auto* frame = dynamic_cast<RecordEditorFrame*>(MainWindow());
+    if (!frame) {
+        return false;
+    }
+    frame->SizeToView();
+    frame->CenterWindow();
+    frame->DragAcceptFiles(true);
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What the frame and the document of a record editor ask of its view: the layout the frame is
+// sized to, the commits before closing and saving, the blob member lists of the pickers and
+// the previews to pause while the program is inactive.
+#include <QRect>
+
+#include "editorui/blob_member_list.h"
+#include "platform/ui/view.h"
+
+class RecordEditorView : public platform::View {
+    Q_OBJECT
+public:
+    using View::View;
+
+    // (0, 0, width, height) of the tree and the sheets with their margins.
+    virtual QRect GetLayoutSize() const = 0;
+    // Validates, compares and stores the record on show; 0 when a field failed its check.
+    virtual int CommitForClose() = 0;
+    // Writes the record on show without validating (before a save).
+    virtual void CommitForSave() = 0;
+    // The pickers' lists; null when the view has none.
+    virtual const BlobMemberList* GraphicBlobList() const { return nullptr; }
+    virtual const BlobMemberList* SoundBlobList() const { return nullptr; }
+    // The blob directory changed: rebuild the lists and refresh the pages that show them.
+    virtual void RefreshBlobLists() {}
+    // The program became active (1) or inactive (0).
+    virtual void EnableGraphicPreviews(int on) { (void)on; }
+};

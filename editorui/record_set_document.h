@@ -1,0 +1,57 @@
+#pragma once
+// The document of a record editor: the record set of one file, made empty by New, read by Open
+// and written by Save after the view committed the record on show. A save that could not write
+// the file answers false, so the document stays modified and the framework says so.
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "editorui/record_editor_view.h"
+#include "platform/ui/document.h"
+
+template <typename Set>
+class RecordSetDocument : public platform::Document {
+public:
+    Set* GetSet() const { return set_.get(); }
+    bool IsFull() const { return set_ && static_cast<long long>(set_->Count()) >= static_cast<long long>(Set::kCapacity); }
+
+    bool OnNewDocument() override
+    {
+        if (!Document::OnNewDocument()) {
+            return false;
+        }
+        set_ = std::make_unique<Set>();
+        SetModifiedFlag(false);
+        return true;
+    }
+
+    bool OnOpenDocument(const QString& path) override
+    {
+        if (!Document::OnOpenDocument(path)) {
+            return false;
+        }
+        set_ = ReadSet(std::filesystem::path(path.toStdString()));
+        SetModifiedFlag(false);
+        return true;
+    }
+
+    bool OnSaveDocument(const QString& path) override
+    {
+        if (auto* view = qobject_cast<RecordEditorView*>(FirstView())) {
+            view->CommitForSave();
+        }
+        if (!set_ || !WriteSet(*set_, std::filesystem::path(path.toStdString()))) {
+            return false;
+        }
+        SetModifiedFlag(false);
+        return true;
+    }
+
+protected:
+    virtual std::unique_ptr<Set> ReadSet(const std::filesystem::path& path) { return std::make_unique<Set>(path); }
+    virtual bool WriteSet(const Set& set, const std::filesystem::path& path) { return set.WriteFile(path); }
+
+private:
+    std::unique_ptr<Set> set_;
+};

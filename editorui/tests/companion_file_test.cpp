@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "editorui/companion_file.h"
+#include "platform/ui/document.h"
+
+namespace {
+
+class PlainDoc : public platform::Document {
+public:
+    bool OnSaveDocument(const QString&) override { return true; }
+};
+
+// The companion's default replaces the extension of the document's file name only; an untitled
+// document looks in the working folder under its title.
+TEST(CompanionFileTest, DefaultPathAndName)
+{
+    struct Case {
+        const char* path;
+        const char* title;
+        const char* expectedPath;
+        const char* expectedName;
+    };
+    const Case cases[] = {
+        {"/games/items.itm", "items.itm", "/games/items.rpg", "items.rpg"},
+        {"/games/items.v2.itm", "items.v2.itm", "/games/items.v2.rpg", "items.v2.rpg"},
+        {"/games.d/items", "items", "/games.d/items.rpg", "items.rpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        PlainDoc doc;
+        doc.SetPathName(c.path, false);
+        doc.SetTitle(c.title);
+        EXPECT_EQ(CompanionFile::DefaultPath(doc, ".rpg"), c.expectedPath);
+        EXPECT_EQ(CompanionFile::DefaultName(doc, ".rpg"), c.expectedName);
+    }
+    PlainDoc untitled;
+    untitled.SetTitle("Untitled");
+    EXPECT_EQ(CompanionFile::DefaultPath(untitled, ".veh"), QDir::currentPath() + "/Untitled.veh");
+    EXPECT_EQ(CompanionFile::DefaultName(untitled, ".veh"), "Untitled.veh");
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+#include "gearsmith/gearsmith_app.h"
+
+#include "gearsmith/about_dialog.h"
+#include "gearsmith/gearsmith_doc.h"
+#include "gearsmith/gearsmith_resources.h"
+#include "gearsmith/gearsmith_view.h"
+#include "gearsmith/main_frame.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/single_doc_template.h"
+
+CGearsmithApp::CGearsmithApp()
+{
+    OnCommand(platform::cmd::kAppAbout, [this] { OnAppAbout(); });
+}
+
+bool CGearsmithApp::InitInstance()
+{
+    return StartRecordEditor(
+        platform::MakeSingleDocTemplate<CGearsmithDoc, CMainFrame, CGearsmithView>(gearsmith::kMainResource));
+}
+
+void CGearsmithApp::OnAppAbout()
+{
+    AboutDialog about;
+    about.DoModal();
+}

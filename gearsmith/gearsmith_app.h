@@ -1,0 +1,12 @@
+#pragma once
+// Gearsmith, the item file editor.
+#include "editorui/record_editor_app.h"
+
+class CGearsmithApp : public RecordEditorApp {
+    Q_OBJECT
+public:
+    CGearsmithApp();
+
+    bool InitInstance() override;
+    void OnAppAbout();
+};

@@ -1,0 +1,9 @@
+#pragma once
+// Gearsmith's document: the item set of one item file.
+#include "editorui/record_set_document.h"
+#include "library/item_set.h"
+
+class CGearsmithDoc : public RecordSetDocument<ItemSet> {
+public:
+    ItemSet* GetItemSet() const { return GetSet(); }
+};

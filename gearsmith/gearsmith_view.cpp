@@ -1,0 +1,253 @@
+#include "gearsmith/gearsmith_view.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPalette>
+
+#include "editorui/blank_prop_sheet.h"
+#include "editorui/blob_member_scan.h"
+#include "editorui/nested_prop_sheet.h"
+#include "editorui/record_editor_frame.h"
+#include "gearsmith/gearsmith_doc.h"
+#include "gearsmith/item_kind.h"
+#include "gearsmith/item_tree.h"
+#include "library/skill_set.h"
+#include "platform/ui/control_lookup.h"
+#include "platform/ui/services.h"
+#include "platform/ui/tree_control.h"
+#include "vehicles/vehicle_set.h"
+
+namespace {
+
+const QPoint kSheetOrigin(370, 10);
+constexpr int kTreeLeft = 10;
+constexpr int kTreeWidth = 350;
+
+// The orders in which the record sheets are addressed.
+constexpr int kPreviewOrder[] = {6, 14, 13, 8, 7, 11, 1, 4, 12, 15, 16, 17};
+constexpr int kRefreshOrder[] = {6, 16, 14, 8, 15, 13, 7, 12, 11, 17, 1, 4};
+
+CompanionFileKind SkillFileKind()
+{
+    return {QStringLiteral(".rpg"),
+            QStringLiteral("Skill Files (*.rpg)|*.rpg||"),
+            QStringLiteral("Select the skill file (.rpg) to open"),
+            QStringLiteral("The current skill file will not be changed."),
+            QStringLiteral("You have to pick a skill file to be able to edit the skill logic."),
+            QStringLiteral("We couldn't load the skills file (.rpg) for some unknown reason.")};
+}
+
+CompanionFileKind VehicleFileKind()
+{
+    return {QStringLiteral(".veh"),
+            QStringLiteral("Vehicle Files (*.veh)|*.veh||"),
+            QStringLiteral("Select the vehicle file (.veh) to open"),
+            QStringLiteral("The current vehicle file will not be changed."),
+            QStringLiteral("You have to pick a vehicle file to be able to edit the vehicle Id."),
+            QStringLiteral("We couldn't load the vehicle file (.veh) for some unknown reason.")};
+}
+
+} // namespace
+
+CGearsmithView::CGearsmithView()
+    : skills_(SkillFileKind()), vehicles_(VehicleFileKind(), [](VehicleSet& set) { set.ReadNestedFiles(); }),
+      embedded_(this)
+{
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(back);
+    setAutoFillBackground(true);
+    platform::NotificationSink::Attach(this, this);
+    On(kTreeId, platform::Notification::kSelChanging, [this](platform::NotifyEvent& event) {
+        if (items_ && !items_->CommitSelection()) {
+            event.refuse = true;
+        }
+    });
+    On(kTreeId, platform::Notification::kSelChanged, [this] {
+        if (items_) {
+            items_->ShowSelection();
+        }
+    });
+}
+
+CGearsmithView::~CGearsmithView()
+{
+    // The tree's handlers reach the host: it goes before the tree.
+    platform::NotificationSink::Attach(this, nullptr);
+    items_.reset();
+}
+
+CGearsmithDoc* CGearsmithView::GetDocument() const
+{
+    return static_cast<CGearsmithDoc*>(View::GetDocument());
+}
+
+RecordEditorFrame* CGearsmithView::MainFrame() const
+{
+    return dynamic_cast<RecordEditorFrame*>(GetParentFrame());
+}
+
+void CGearsmithView::OnInitialUpdate()
+{
+    View::OnInitialUpdate();
+    skills_.Forget();
+    vehicles_.Forget();
+    ListBlobGraphics();
+    ListBlobSounds();
+    set_ = GetDocument() ? GetDocument()->GetItemSet() : nullptr;
+    if (!blank_) {
+        CreateSheets();
+    }
+    embedded_.Arrange(kSheetOrigin, blank_.get());
+    if (!tree_) {
+        CreateTree(blank_->Window()->height());
+    }
+    items_->Attach(set_, GetDocument());
+    RebuildCategoryList();
+    items_->Fill();
+    tree_->setFocus();
+}
+
+void CGearsmithView::CreateSheets()
+{
+    blank_ = std::make_unique<BlankPropSheet>(QStringLiteral("Blank"));
+    embedded_.Add(blank_.get());
+    nested_ = std::make_unique<NestedPropSheet>(QStringLiteral("Nested"));
+    embedded_.Add(nested_.get());
+}
+
+void CGearsmithView::CreateTree(int height)
+{
+    tree_ = new platform::TreeControl(true, this);
+    platform::SetControlId(tree_, kTreeId);
+    tree_->setGeometry(kTreeLeft, kSheetOrigin.y(), kTreeWidth, height);
+    tree_->show();
+    items_ = std::make_unique<ItemTree>(*tree_, embedded_);
+    items_->SetBlankSheet(blank_.get());
+    items_->SetKindSheet(kNestedTypeCode, KindSheet<ItemRecord>::Of(nested_.get()));
+}
+
+void CGearsmithView::RebuildCategoryList()
+{
+    categories_.clear();
+    bool unknown = false;
+    for (int i = 0; set_ && i < set_->Count(); ++i) {
+        const std::string& category = set_->At(i)->category;
+        unknown = unknown || category == kUnknownCategory;
+        if (std::find(categories_.begin(), categories_.end(), category) == categories_.end()) {
+            categories_.insert(categories_.begin(), category);
+        }
+    }
+    if (!unknown) {
+        categories_.insert(categories_.begin(), kUnknownCategory);
+    }
+}
+
+QRect CGearsmithView::GetLayoutSize() const
+{
+    QSize sheet = blank_ ? blank_->Window()->size() : QSize();
+    int treeWidth = tree_ ? tree_->width() : kTreeWidth;
+    return QRect(0, 0, treeWidth + sheet.width() + 30, sheet.height() + 20);
+}
+
+int CGearsmithView::CommitForClose()
+{
+    return !items_ || items_->CommitSelection() ? 1 : 0;
+}
+
+void CGearsmithView::CommitForSave()
+{
+    if (items_) {
+        items_->CommitForSave();
+    }
+}
+
+int CGearsmithView::IsItemSelected() const
+{
+    return items_ && items_->IsItemSelected() ? 1 : 0;
+}
+
+int CGearsmithView::IsIdTaken(int id) const
+{
+    return items_ && items_->IsIdTaken(id) ? 1 : 0;
+}
+
+bool CGearsmithView::InsertItem(std::unique_ptr<ItemRecord> record)
+{
+    const ItemKind* kind = record ? FindItemKind(record->TypeCode()) : nullptr;
+    if (!kind || !items_) {
+        return false;
+    }
+    return items_->Insert(std::move(record), kind->firstNewId);
+}
+
+void CGearsmithView::ListBlobGraphics()
+{
+    RecordEditorFrame* frame = MainFrame();
+    if (frame && frame->BlobDirectory().empty()) {
+        frame->ChooseBlobDirectory();
+    }
+    std::string folder = frame ? frame->BlobDirectory() : std::string();
+    graphics_ = ScanBlobMembers(folder, BlobMemberScan{".cfs", {"FAKE"}});
+}
+
+void CGearsmithView::ListBlobSounds()
+{
+    RecordEditorFrame* frame = MainFrame();
+    std::string folder = frame ? frame->BlobDirectory() : std::string();
+    if (folder.empty()) {
+        platform::ShowMessage(this, QStringLiteral("No blob pathname was selected, the current directory will be used."),
+                              QCoreApplication::applicationName(), platform::MessageButtons::kOk,
+                              platform::MessageIcon::kInformation);
+        folder = QDir::currentPath().toStdString();
+    }
+    sounds_ = ScanBlobMembers(folder, BlobMemberScan{".wav", {"FAKE"}});
+}
+
+void CGearsmithView::RefreshBlobLists()
+{
+    ListBlobGraphics();
+    ListBlobSounds();
+    if (!items_) {
+        return;
+    }
+    for (int typeCode : kRefreshOrder) {
+        auto found = items_->KindSheets().find(typeCode);
+        if (found != items_->KindSheets().end()) {
+            found->second.refreshBlobLists();
+        }
+    }
+}
+
+void CGearsmithView::EnableGraphicPreviews(int on)
+{
+    if (!items_) {
+        return;
+    }
+    for (int typeCode : kPreviewOrder) {
+        auto found = items_->KindSheets().find(typeCode);
+        if (found != items_->KindSheets().end()) {
+            found->second.enablePreviewTimer(on);
+        }
+    }
+}
+
+void CGearsmithView::ChooseSkillFile()
+{
+    skills_.Choose(this);
+}
+
+int CGearsmithView::GetSkillSet()
+{
+    return GetDocument() && skills_.Request(*GetDocument(), this) ? 1 : 0;
+}
+
+void CGearsmithView::ChooseVehicleFile()
+{
+    vehicles_.Choose(this);
+}
+
+int CGearsmithView::GetVehicleSet()
+{
+    return GetDocument() && vehicles_.Request(*GetDocument(), this) ? 1 : 0;
+}

@@ -1,0 +1,17 @@
+#include <QApplication>
+#include <QGuiApplication>
+
+#include "editorui/screen_display_mode.h"
+#include "gearsmith/gearsmith_app.h"
+#include "gearsmith/gearsmith_resources.h"
+#include "library/display_device.h"
+
+int main(int argc, char** argv)
+{
+    QApplication qt(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Gearsmith"));
+    gearsmith::InstallResources();
+    DisplayDevice::SetDesktopMode(ScreenDisplayMode(QGuiApplication::primaryScreen()));
+    CGearsmithApp app;
+    return app.Run();
+}

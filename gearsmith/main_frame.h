@@ -1,0 +1,13 @@
+#pragma once
+// Gearsmith's main window: the File, Edit, View and Help commands around the item view.
+#include "editorui/record_editor_frame.h"
+
+class CGearsmithView;
+
+class CMainFrame : public RecordEditorFrame {
+    Q_OBJECT
+public:
+    CMainFrame();
+
+    CGearsmithView* View() const;
+};

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "editorui/nested_prop_sheet.h"
+#include "gearsmith_fixture.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/control_text.h"
+#include "platform/ui/framework_strings.h"
+
+namespace {
+
+namespace cmd = platform::cmd;
+using DocumentTest = GearsmithTest;
+
+// An item file of `count` records, ids from 1.
+QByteArray ItemLines(int count)
+{
+    QByteArray text;
+    for (int i = 1; i <= count; ++i) {
+        text += QByteArray("6,v57,") + QByteArray::number(i) + ",  \"Gun " + QByteArray::number(i) + "\",\"Guns\"\r\n";
+    }
+    return text;
+}
+
+// Open reads the file; Save writes it back as the library writes it, and clears the flag.
+TEST_F(DocumentTest, OpenAndSaveRoundTrip)
+{
+    StartOnItems();
+    EXPECT_EQ(Doc()->PathName(), itemsPath);
+    EXPECT_EQ(Set()->Count(), 16);
+    EXPECT_FALSE(Doc()->IsModified());
+    const std::string expected = ItemSet(itemsPath.toStdString()).FileText();
+    Doc()->SetModifiedFlag(true);
+    ASSERT_TRUE(frame->SendCommand(cmd::kFileSave));
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(ReadFile(itemsPath).toStdString(), expected);
+}
+
+// An untitled document asks for a path first.
+TEST_F(DocumentTest, SavingANewDocumentAsksForAPath)
+{
+    ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs}));
+    ASSERT_TRUE(view->InsertItem(ItemSet::CreateRecord("18,v57,0,\"More\",\"more.itm\"")));
+    EXPECT_TRUE(Doc()->IsModified());
+    const QString target = dir.filePath("new.itm");
+    services.fileDialogs.ExpectSave(target);
+    ASSERT_TRUE(frame->SendCommand(cmd::kFileSave));
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(Doc()->PathName(), target);
+    EXPECT_EQ(ItemSet(target.toStdString()).FindById(1)->name, "More");
+}
+
+// A save that cannot write says so, keeps the document modified and the file as it was.
+TEST_F(DocumentTest, FailedSaveKeepsTheFlagAndTheFile)
+{
+    StartOnItems();
+    const QByteArray before = ReadFile(itemsPath);
+    ASSERT_TRUE(Tree().SelectItem(Node({"Nested Items", "Unknown", "Extra items"})));
+    platform::SetControlText(Control(view->NestedSheet()->Window(), NestedPropPage::kNameEdit), "Renamed");
+    ASSERT_TRUE(Tree().SelectItem(Node({"Nested Items"})));
+    ASSERT_TRUE(Doc()->IsModified());
+
+    const QString unwritable = dir.filePath("missing/folder/items.itm");
+    services.fileDialogs.ExpectSave(unwritable);
+    services.messages.Expect(platform::FrameworkStrings::SaveFailed(unwritable));
+    frame->SendCommand(cmd::kFileSaveAs);
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(Doc()->PathName(), itemsPath);
+    EXPECT_FALSE(QFile::exists(unwritable));
+    EXPECT_EQ(ReadFile(itemsPath), before);
+}
+
+// A file that cannot be read at start-up ends the program after the framework's message.
+TEST_F(DocumentTest, UnreadableFileAtStartUpEndsTheProgram)
+{
+    const QString missing = dir.filePath("missing.itm");
+    services.messages.Expect(platform::FrameworkStrings::OpenFailed(missing));
+    EXPECT_FALSE(Start({missing}));
+}
+
+// The set is full at 2000 records, not at 1999.
+TEST_F(DocumentTest, FullAtTwoThousandRecords)
+{
+    for (int count : {1999, 2000}) {
+        SCOPED_TRACE(count);
+        const QString path = WriteFile(QString("full%1.itm").arg(count), ItemLines(count));
+        ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs, path}));
+        EXPECT_EQ(Set()->Count(), count);
+        EXPECT_EQ(Doc()->IsFull(), count == 2000);
+        app.reset();
+    }
+}
+
+// Closing after an open without any change asks nothing.
+TEST_F(DocumentTest, CloseWithoutChangesAsksNothing)
+{
+    StartOnItems();
+    ASSERT_TRUE(Tree().SelectItem(Node({"Nested Items", "Unknown", "Extra items"})));
+    frame->close();
+    EXPECT_TRUE(frame->IsDestroyed());
+}
+
+// A document modified by a commit asks to save when closed; No closes without writing.
+TEST_F(DocumentTest, CloseAfterAChangeAsksToSave)
+{
+    StartOnItems();
+    const QByteArray before = ReadFile(itemsPath);
+    ASSERT_TRUE(Tree().SelectItem(Node({"Nested Items", "Unknown", "Extra items"})));
+    platform::SetControlText(Control(view->NestedSheet()->Window(), NestedPropPage::kNameEdit), "Renamed");
+    services.messages.Expect(platform::testing_support::MessageExpectation{platform::FrameworkStrings::AskToSave(Doc()->Title()), {},
+                                                          {}, {}, platform::kIdNo});
+    frame->close();
+    EXPECT_TRUE(frame->IsDestroyed());
+    EXPECT_EQ(ReadFile(itemsPath), before);
+}
+
+} // namespace

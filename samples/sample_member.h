@@ -1,0 +1,10 @@
+#pragma once
+// One file the samples put into an archive: its member name and its bytes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SampleMember {
+    std::string name;
+    std::vector<uint8_t> data;
+};

@@ -1,0 +1,125 @@
+#include "samples/sample_writer.h"
+
+#include "library/item_set.h"
+#include "library/skill_set.h"
+#include "packwright/archive/packwright_doc.h"
+#include "samples/sample_names.h"
+#include "samples/sample_records.h"
+#include "samples/sample_sounds.h"
+#include "samples/sample_sprites.h"
+#include "vehicles/vehicle_set.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Nothing here asks questions: a message means the archive could not be made as meant.
+class ReportingPrompts : public ArchivePrompts {
+public:
+    explicit ReportingPrompts(std::ostream& errors) : errors_(errors) {}
+    void ShowMessage(const std::string& text) override { Fail(text); }
+    void ShowError(const std::string& text) override { Fail(text); }
+    bool ConfirmOverwrite(const fs::path&) override { return true; }
+    bool AskYesNo(const std::string& text) override
+    {
+        Fail(text);
+        return false;
+    }
+    bool Failed() const { return failed_; }
+
+private:
+    void Fail(const std::string& text)
+    {
+        errors_ << text << '\n';
+        failed_ = true;
+    }
+    std::ostream& errors_;
+    bool failed_ = false;
+};
+
+bool WriteArchive(const fs::path& path, std::vector<SampleMember> members, std::ostream& errors)
+{
+    ReportingPrompts prompts(errors);
+    CPackwrightDoc doc;
+    doc.OnNewDocument();
+    for (SampleMember& member : members)
+        doc.AddMember(member.name, std::move(member.data), prompts);
+    return !prompts.Failed() && doc.OnSaveDocument(path, prompts) && !prompts.Failed();
+}
+
+template <class Set>
+bool WriteRecords(const fs::path& path, const Set& set, std::ostream& errors)
+{
+    std::string error;
+    if (set.WriteFile(path, &error))
+        return true;
+    errors << path.string() << ": " << error << '\n';
+    return false;
+}
+
+bool Report(bool ok, const fs::path& path, std::ostream& errors)
+{
+    if (!ok)
+        errors << path.string() << ": not written\n";
+    return ok;
+}
+
+} // namespace
+
+bool SampleWriter::Write(const fs::path& folder, std::ostream& errors)
+{
+    const fs::path blobs = folder / kBlobFolder;
+    std::error_code ec;
+    fs::create_directories(blobs, ec);
+    if (ec) {
+        errors << blobs.string() << ": " << ec.message() << '\n';
+        return false;
+    }
+
+    bool ok = true;
+    ItemSet items;
+    FillSampleItems(items);
+    ok &= WriteRecords(folder / kItemFile, items, errors);
+    ItemSet nestedItems;
+    FillSampleNestedItems(nestedItems);
+    ok &= WriteRecords(folder / kSampleNestedItems, nestedItems, errors);
+
+    SkillSet skills;
+    FillSampleSkills(skills);
+    ok &= Report(skills.WriteFile(folder / kSkillFile), folder / kSkillFile, errors);
+
+    VehicleSet vehicles;
+    FillSampleVehicles(vehicles);
+    ok &= WriteRecords(folder / kVehicleFile, vehicles, errors);
+    VehicleSet nestedVehicles;
+    FillSampleNestedVehicles(nestedVehicles);
+    ok &= WriteRecords(folder / kSampleNestedVehicles, nestedVehicles, errors);
+
+    auto archive = [&](const char* name) { return blobs / (std::string(name) + ".blo"); };
+    ok &= WriteArchive(archive(kSampleItemArchive), SampleItemSprites(), errors);
+    ok &= WriteArchive(archive(kSampleSoundArchive), SampleItemSounds(), errors);
+    std::vector<SampleMember> vehicleArt = SampleVehicleSprites();
+    vehicleArt.push_back(SampleEngineSound());
+    ok &= WriteArchive(archive(kSampleVehicleArchive), std::move(vehicleArt), errors);
+    return ok;
+}
+
+std::vector<std::string> SampleWriter::FileNames()
+{
+    const std::string blobs = std::string(kBlobFolder) + "/";
+    std::vector<std::string> names = {
+        kItemFile,
+        kSkillFile,
+        kVehicleFile,
+        kSampleNestedItems,
+        kSampleNestedVehicles,
+        blobs + kSampleItemArchive + ".blo",
+        blobs + kSampleSoundArchive + ".blo",
+        blobs + kSampleVehicleArchive + ".blo",
+    };
+    std::sort(names.begin(), names.end());
+    return names;
+}
