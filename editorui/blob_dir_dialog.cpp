@@ -20,6 +20,8 @@ constexpr platform::DialogTemplate kTemplate{131, "Select Blob Directory...", 25
 
 BlobDirDialog::BlobDirDialog() : Dialog(kTemplate) {}
 
+BlobDirDialog::BlobDirDialog(const platform::DialogTemplate& dialogTemplate) : Dialog(dialogTemplate) {}
+
 void BlobDirDialog::OnInitDialog()
 {
     Dialog::OnInitDialog();

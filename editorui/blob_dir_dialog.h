@@ -13,6 +13,8 @@ public:
     static constexpr int kTree = 100;
 
     BlobDirDialog();
+    // A program's own copy of the dialog: its caption, label and buttons, the same controls.
+    explicit BlobDirDialog(const platform::DialogTemplate& dialogTemplate);
 
     void SetPath(const QString& path) { path_ = path; }
     // The last folder selected, or the path given when none was.

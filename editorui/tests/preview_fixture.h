@@ -19,9 +19,9 @@ inline uint32_t FrameColor(int frame)
     return colors[frame % 6];
 }
 
-// A sprite of `frames` frames in one row, 8 x 8 cells, each frame a box of FrameColor filling
-// its cell; `animationTime` in centiseconds.
-inline std::unique_ptr<Sprite> MakeSprite(int frames, int16_t animationTime)
+// The file image of a sprite of `frames` frames in one row, 8 x 8 cells, each frame a box of
+// FrameColor filling its cell; `animationTime` in centiseconds.
+inline std::vector<uint8_t> SpriteBytes(int frames, int16_t animationTime)
 {
     SpriteFixture f;
     f.animationTime = animationTime;
@@ -42,7 +42,13 @@ inline std::unique_ptr<Sprite> MakeSprite(int frames, int16_t animationTime)
         f.palette[4 * index + 2] = static_cast<uint8_t>(c >> 16);
         f.frames.push_back(AddRleFrame(f.pixels, 0, 0, std::vector<uint8_t>(64, static_cast<uint8_t>(index)), 8, 8));
     }
-    return std::make_unique<Sprite>(f.Build(), false);
+    return f.Build();
+}
+
+// That sprite, loaded.
+inline std::unique_ptr<Sprite> MakeSprite(int frames, int16_t animationTime)
+{
+    return std::make_unique<Sprite>(SpriteBytes(frames, animationTime), false);
 }
 
 // The 16-bit pixel a shown colour stands for.

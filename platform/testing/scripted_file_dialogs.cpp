@@ -4,47 +4,81 @@ namespace platform::testing_support {
 
 namespace {
 
-std::string Describe(bool save, const std::optional<QString>& answer)
+const char* KindName(bool save, bool many)
 {
-    return std::string(save ? "save" : "open") + " answering " +
-           (answer ? "\"" + answer->toStdString() + "\"" : std::string("Cancel"));
+    return save ? "save" : many ? "open of several files" : "open";
+}
+
+std::string Describe(const char* kind, const std::optional<QStringList>& answer)
+{
+    return std::string(kind) + " answering " +
+           (answer ? "\"" + answer->join(QStringLiteral("\", \"")).toStdString() + "\"" : std::string("Cancel"));
+}
+
+std::optional<QStringList> One(const std::optional<QString>& answer)
+{
+    if (!answer) {
+        return std::nullopt;
+    }
+    return QStringList{*answer};
 }
 
 } // namespace
 
 ScriptedFileDialogs& ScriptedFileDialogs::ExpectOpen(std::optional<QString> answer)
 {
-    script_.Push({false, answer}, Describe(false, answer));
+    script_.Push({Kind::kOpen, One(answer)}, Describe(KindName(false, false), One(answer)));
     return *this;
 }
 
 ScriptedFileDialogs& ScriptedFileDialogs::ExpectSave(std::optional<QString> answer)
 {
-    script_.Push({true, answer}, Describe(true, answer));
+    script_.Push({Kind::kSave, One(answer)}, Describe(KindName(true, false), One(answer)));
+    return *this;
+}
+
+ScriptedFileDialogs& ScriptedFileDialogs::ExpectOpenFiles(std::optional<QStringList> answer)
+{
+    script_.Push({Kind::kOpenMany, answer}, Describe(KindName(false, true), answer));
     return *this;
 }
 
 std::optional<QString> ScriptedFileDialogs::OpenFile(const FileDialogRequest& request)
 {
-    return Answer(request, false);
+    return AnswerOne(request, Kind::kOpen);
+}
+
+std::optional<QStringList> ScriptedFileDialogs::OpenFiles(const FileDialogRequest& request)
+{
+    return Answer(request, Kind::kOpenMany);
 }
 
 std::optional<QString> ScriptedFileDialogs::SaveFile(const FileDialogRequest& request)
 {
-    return Answer(request, true);
+    return AnswerOne(request, Kind::kSave);
 }
 
-std::optional<QString> ScriptedFileDialogs::Answer(const FileDialogRequest& request, bool save)
+std::optional<QString> ScriptedFileDialogs::AnswerOne(const FileDialogRequest& request, Kind kind)
+{
+    std::optional<QStringList> answer = Answer(request, kind);
+    if (!answer || answer->isEmpty()) {
+        return std::nullopt;
+    }
+    return answer->front();
+}
+
+std::optional<QStringList> ScriptedFileDialogs::Answer(const FileDialogRequest& request, Kind kind)
 {
     requests_.push_back(request);
-    std::string shown = std::string(save ? "save" : "open") + " dialog \"" + request.title.toStdString() +
-                        "\" with filter \"" + request.filter.toStdString() + "\"";
+    std::string shown = std::string(KindName(kind == Kind::kSave, kind == Kind::kOpenMany)) + " dialog \"" +
+                        request.title.toStdString() + "\" with filter \"" + request.filter.toStdString() + "\"";
     Scripted scripted;
     if (!script_.Take(shown, &scripted)) {
         return std::nullopt;
     }
-    if (scripted.save != save) {
-        ADD_FAILURE() << "An " << shown << " came where the script expected a " << (save ? "open" : "save");
+    if (scripted.kind != kind) {
+        ADD_FAILURE() << "A " << shown << " came where the script expected a "
+                      << KindName(scripted.kind == Kind::kSave, scripted.kind == Kind::kOpenMany);
         return std::nullopt;
     }
     return scripted.answer;

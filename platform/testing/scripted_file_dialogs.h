@@ -14,8 +14,11 @@ public:
 
     ScriptedFileDialogs& ExpectOpen(std::optional<QString> answer);
     ScriptedFileDialogs& ExpectSave(std::optional<QString> answer);
+    // An open of several files at once, answering them all.
+    ScriptedFileDialogs& ExpectOpenFiles(std::optional<QStringList> answer);
 
     std::optional<QString> OpenFile(const FileDialogRequest& request) override;
+    std::optional<QStringList> OpenFiles(const FileDialogRequest& request) override;
     std::optional<QString> SaveFile(const FileDialogRequest& request) override;
 
     const std::vector<FileDialogRequest>& Requests() const { return requests_; }
@@ -23,11 +26,13 @@ public:
     void VerifyAllUsed() { script_.VerifyAllUsed(); }
 
 private:
+    enum class Kind { kOpen, kSave, kOpenMany };
     struct Scripted {
-        bool save = false;
-        std::optional<QString> answer;
+        Kind kind = Kind::kOpen;
+        std::optional<QStringList> answer;
     };
-    std::optional<QString> Answer(const FileDialogRequest& request, bool save);
+    std::optional<QStringList> Answer(const FileDialogRequest& request, Kind kind);
+    std::optional<QString> AnswerOne(const FileDialogRequest& request, Kind kind);
 
     AnswerQueue<Scripted> script_;
     std::vector<FileDialogRequest> requests_;

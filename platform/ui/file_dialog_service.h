@@ -3,6 +3,7 @@
 // its patterns, every part ended by '|', the list ended by a second '|'
 // ("Gearsmith Files (*.itm)|*.itm||").
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -25,6 +26,8 @@ public:
     virtual ~FileDialogService() = default;
     // The chosen existing file, or nothing when the user cancelled.
     virtual std::optional<QString> OpenFile(const FileDialogRequest& request) = 0;
+    // Several existing files chosen at once (at least one), or nothing when the user cancelled.
+    virtual std::optional<QStringList> OpenFiles(const FileDialogRequest& request) = 0;
     // The chosen file to write, or nothing when the user cancelled.
     virtual std::optional<QString> SaveFile(const FileDialogRequest& request) = 0;
 };

@@ -8,11 +8,11 @@ namespace platform {
 
 namespace {
 
-std::optional<QString> Run(const FileDialogRequest& request, bool save)
+std::optional<QStringList> Run(const FileDialogRequest& request, bool save, bool many = false)
 {
     QFileDialog dialog(request.owner, request.title);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : many ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     // The shown names already carry their patterns.
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     const QStringList filters = ToQtNameFilters(ParseFileFilter(request.filter));
@@ -39,19 +39,33 @@ std::optional<QString> Run(const FileDialogRequest& request, bool save)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().front();
+    return dialog.selectedFiles();
+}
+
+std::optional<QString> RunOne(const FileDialogRequest& request, bool save)
+{
+    std::optional<QStringList> files = Run(request, save);
+    if (!files) {
+        return std::nullopt;
+    }
+    return files->front();
 }
 
 } // namespace
 
 std::optional<QString> QtFileDialogService::OpenFile(const FileDialogRequest& request)
 {
-    return Run(request, false);
+    return RunOne(request, false);
+}
+
+std::optional<QStringList> QtFileDialogService::OpenFiles(const FileDialogRequest& request)
+{
+    return Run(request, false, true);
 }
 
 std::optional<QString> QtFileDialogService::SaveFile(const FileDialogRequest& request)
 {
-    return Run(request, true);
+    return RunOne(request, true);
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@ namespace platform {
 class QtFileDialogService : public FileDialogService {
 public:
     std::optional<QString> OpenFile(const FileDialogRequest& request) override;
+    std::optional<QStringList> OpenFiles(const FileDialogRequest& request) override;
     std::optional<QString> SaveFile(const FileDialogRequest& request) override;
 };
 

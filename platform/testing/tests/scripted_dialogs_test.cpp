@@ -34,6 +34,16 @@ TEST_F(ScriptedDialogsTest, FileDialogOfTheWrongKindOrUnscriptedFailsAndCancels)
     EXPECT_EQ(answer, std::nullopt);
 }
 
+TEST_F(ScriptedDialogsTest, OpenOfSeveralFilesAnswersThemAllAndIsNoPlainOpen)
+{
+    services.fileDialogs.ExpectOpenFiles(QStringList{"/a.wav", "/b.cfs"}).ExpectOpenFiles(std::nullopt).ExpectOpen(QString("/c"));
+    EXPECT_EQ(Services::FileDialogs().OpenFiles({}), (QStringList{"/a.wav", "/b.cfs"}));
+    EXPECT_EQ(Services::FileDialogs().OpenFiles({}), std::nullopt);
+    std::optional<QStringList> many = QStringList{"unset"};
+    EXPECT_NONFATAL_FAILURE(many = Services::FileDialogs().OpenFiles({}), "where the script expected a open");
+    EXPECT_EQ(many, std::nullopt);
+}
+
 TEST_F(ScriptedDialogsTest, FolderAndColourDialogsAnswerOrCancel)
 {
     services.folderDialogs.Expect(QString("/blobs")).Expect(std::nullopt);

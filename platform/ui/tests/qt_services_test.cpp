@@ -111,6 +111,25 @@ TEST(QtFileDialogServiceTest, TakesFilterExtensionNameFolderAndOkText)
     EXPECT_EQ(QtFileDialogService().SaveFile(request), std::nullopt);
 }
 
+TEST(QtFileDialogServiceTest, OpenOfSeveralFilesLetsManyExistingFilesBeChosen)
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath("a.wav")).open(QIODevice::WriteOnly);
+    FileDialogRequest request;
+    request.folder = dir.path();
+    request.fileName = "a.wav";
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        mode = dialog->fileMode();
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    std::optional<QStringList> chosen = QtFileDialogService().OpenFiles(request);
+    EXPECT_EQ(mode, QFileDialog::ExistingFiles);
+    ASSERT_TRUE(chosen);
+    ASSERT_EQ(chosen->size(), 1);
+    EXPECT_EQ(QFileInfo(chosen->front()).canonicalFilePath(), QFileInfo(dir.filePath("a.wav")).canonicalFilePath());
+}
+
 TEST(QtColorDialogServiceTest, ColoursGoInAndComeOutRedInTheLowByte)
 {
     QColor initial;

@@ -1,0 +1,25 @@
+#pragma once
+// The framework's document for Packwright: the file life cycle (new, open, save, the modified
+// flag) around the archive it holds.
+#include "packwright/archive/packwright_doc.h"
+#include "platform/ui/document.h"
+
+class ArchiveDocument : public platform::Document {
+    Q_OBJECT
+public:
+    ArchiveDocument() = default;
+
+    CPackwrightDoc& Archive() { return archive_; }
+    const CPackwrightDoc& Archive() const { return archive_; }
+    // The framework's flag follows the archive's after a change to the members.
+    void SyncModified() { SetModifiedFlag(archive_.IsModified()); }
+
+    bool OnNewDocument() override;
+    // A file that cannot be read as an archive leaves an untitled empty archive behind, so that
+    // nothing can be saved over it by mistake.
+    bool OnOpenDocument(const QString& path) override;
+    bool OnSaveDocument(const QString& path) override;
+
+private:
+    CPackwrightDoc archive_;
+};

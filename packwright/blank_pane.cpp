@@ -1,0 +1,6 @@
+#include "packwright/blank_pane.h"
+
+#include "packwright/packwright_ids.h"
+#include "platform/ui/resources.h"
+
+BlankPane::BlankPane() : Dialog(*platform::Resources::Dialog(pw::kBlankPaneDialog)) {}

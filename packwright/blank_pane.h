@@ -1,0 +1,8 @@
+#pragma once
+// The empty pane shown in place of a preview.
+#include "platform/ui/dialog.h"
+
+class BlankPane : public platform::Dialog {
+public:
+    BlankPane();
+};

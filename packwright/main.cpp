@@ -1,0 +1,13 @@
+#include <QApplication>
+
+#include "packwright/packwright_app.h"
+#include "packwright/packwright_resources.h"
+#include "platform/ui/resources.h"
+
+int main(int argc, char** argv)
+{
+    QApplication qt(argc, argv);
+    platform::Resources::Install(&PackwrightResources());
+    CPackwrightApp app;
+    return app.Run();
+}

@@ -1,0 +1,194 @@
+#include "packwright/main_frame.h"
+
+#include "editorui/blob_dir_dialog.h"
+#include "packwright/archive_document.h"
+#include "packwright/packwright_ids.h"
+#include "packwright/packwright_prompts.h"
+#include "packwright/packwright_view.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/edit_box.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/services.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+const QString kSection = QStringLiteral("Settings");
+
+struct IntSetting {
+    const char* key;
+    int GraphicDisplaySettings::*field;
+    int defaultValue;
+    bool colour; // clamped to 0-255 when read; else written as 0 or 1
+};
+
+constexpr IntSetting kSettings[] = {
+    {"GraphicRedBackColor", &GraphicDisplaySettings::backRed, 128, true},
+    {"GraphicGrnBackColor", &GraphicDisplaySettings::backGreen, 128, true},
+    {"GraphicBluBackColor", &GraphicDisplaySettings::backBlue, 128, true},
+    {"GraphicLinkSliders", &GraphicDisplaySettings::linkSliders, 1, false},
+    {"GraphicDisplayGraphic", &GraphicDisplaySettings::displayGraphic, 1, false},
+    {"GraphicStopAnimation", &GraphicDisplaySettings::stopAnimation, 0, false},
+    {"GraphicDisplayOrigin", &GraphicDisplaySettings::displayOrigin, 1, false},
+};
+
+std::filesystem::path ToPath(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+} // namespace
+
+CMainFrame::CMainFrame()
+{
+    OnCommand(pw::kAddFiles, [this] { OnAddFiles(); });
+    OnCommand(pw::kExtractFiles, [this] { OnExtractFiles(); });
+    OnCommand(pw::kRemoveFiles, [this] { OnRemoveFiles(); });
+    OnUpdateCommand(pw::kExtractFiles, [this](platform::CommandUi& ui) { ui.Enable(HasSelection()); });
+    OnUpdateCommand(pw::kRemoveFiles, [this](platform::CommandUi& ui) { ui.Enable(HasSelection()); });
+}
+
+void CMainFrame::PreCreateWindow(platform::FrameStyle& style)
+{
+    FrameWindow::PreCreateWindow(style);
+    style.rect = QRect(2000, 2000, 1500, 1500);
+    style.sizable = false;
+    style.maximizeBox = false;
+}
+
+bool CMainFrame::OnCreate(const platform::CreateContext* context)
+{
+    ReadSettings();
+    if (!FrameWindow::OnCreate(context))
+        return false;
+    platform::Services::Activation().Subscribe(this, [this](bool active) {
+        if (CPackwrightView* view = View())
+            view->OnActivateApp(active);
+    });
+    return true;
+}
+
+void CMainFrame::PostNcDestroy()
+{
+    WriteSettings();
+    FrameWindow::PostNcDestroy();
+}
+
+void CMainFrame::ReadSettings()
+{
+    platform::Application* app = App();
+    for (const IntSetting& s : kSettings) {
+        int value = app ? app->GetProfileInt(kSection, QLatin1String(s.key), s.defaultValue) : s.defaultValue;
+        settings_.*s.field = s.colour ? std::clamp(value, 0, 255) : value;
+    }
+}
+
+void CMainFrame::WriteSettings()
+{
+    platform::Application* app = App();
+    if (!app)
+        return;
+    for (const IntSetting& s : kSettings) {
+        int value = settings_.*s.field;
+        app->WriteProfileInt(kSection, QLatin1String(s.key), s.colour ? value : (value != 0 ? 1 : 0));
+    }
+}
+
+CPackwrightView* CMainFrame::View() const
+{
+    return qobject_cast<CPackwrightView*>(GetActiveView());
+}
+
+ArchiveDocument* CMainFrame::Doc() const
+{
+    CPackwrightView* view = View();
+    return view ? view->GetDocument() : nullptr;
+}
+
+bool CMainFrame::HasSelection() const
+{
+    CPackwrightView* view = View();
+    platform::ListView* list = view ? view->ListPane().List() : nullptr;
+    return list && list->GetSelectedCount() > 0;
+}
+
+void CMainFrame::SizeToView()
+{
+    CPackwrightView* view = View();
+    if (!view)
+        return;
+    SizeClientTo(view->GetLayoutSize().size());
+    QPoint at = pos();
+    if (at.x() < 0 || at.y() < 0)
+        move(std::max(at.x(), 0), std::max(at.y(), 0));
+}
+
+void CMainFrame::OnAddFiles()
+{
+    CPackwrightView* view = View();
+    ArchiveDocument* doc = Doc();
+    if (!view || !doc)
+        return;
+    platform::FileDialogRequest request;
+    request.owner = this;
+    request.title = QStringLiteral("Add File(s) To Blob");
+    request.defaultExtension = QStringLiteral("blo");
+    std::optional<QStringList> files = platform::Services::FileDialogs().OpenFiles(request);
+    if (!files)
+        return;
+    PackwrightPrompts prompts(this);
+    for (const QString& file : *files) {
+        AddResult added = doc->Archive().AddFile(ToPath(file), prompts);
+        if (added.replaced) {
+            int item = view->FindListItem(added.replacedName, added.replacedSize);
+            if (item >= 0)
+                view->ListPane().List()->DeleteItem(item);
+        }
+        if (added.added)
+            view->AddListItem(*added.member);
+    }
+    doc->SyncModified();
+    view->ListPane().UpdateButtons();
+}
+
+void CMainFrame::OnExtractFiles()
+{
+    CPackwrightView* view = View();
+    ArchiveDocument* doc = Doc();
+    if (!view || !doc)
+        return;
+    BlobDirDialog dialog(*platform::Resources::Dialog(pw::kExtractDialog));
+    if (dialog.DoModal(this) != platform::kIdOk)
+        return;
+    // The folder is passed to every extraction; the working folder is never changed.
+    const std::filesystem::path folder = ToPath(dialog.GetPath());
+    platform::ListView* list = view->ListPane().List();
+    PackwrightPrompts prompts(this);
+    for (int item : list->GetSelectedItems()) {
+        bool ok = false;
+        int size = list->GetItemText(item, 1).toInt(&ok);
+        if (ok)
+            doc->Archive().ExtractMember(list->GetItemText(item, 0).toStdString(), size, folder, prompts);
+    }
+}
+
+void CMainFrame::OnRemoveFiles()
+{
+    CPackwrightView* view = View();
+    ArchiveDocument* doc = Doc();
+    if (!view || !doc)
+        return;
+    platform::ListView* list = view->ListPane().List();
+    for (std::vector<int> selected = list->GetSelectedItems(); !selected.empty(); selected = list->GetSelectedItems()) {
+        int item = selected.front();
+        doc->Archive().RemoveMember(list->GetItemText(item, 0).toStdString(), list->GetItemText(item, 1).toInt());
+        list->DeleteItem(item);
+    }
+    doc->SyncModified();
+    view->ListPane().UpdateButtons();
+}

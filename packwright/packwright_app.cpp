@@ -1,0 +1,51 @@
+#include "packwright/packwright_app.h"
+
+#include "packwright/archive_document.h"
+#include "packwright/main_frame.h"
+#include "packwright/packwright_ids.h"
+#include "packwright/packwright_view.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/command_line_info.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/instance_channel.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/single_doc_template.h"
+
+CPackwrightApp::CPackwrightApp()
+{
+    OnCommand(platform::cmd::kAppAbout, [this] { OnAppAbout(); });
+}
+
+bool CPackwrightApp::InitInstance()
+{
+    SetRegistryKey(QStringLiteral("Quillmarsh"));
+    LoadStdProfileSettings(8);
+    AddDocTemplate(platform::MakeSingleDocTemplate<ArchiveDocument, CMainFrame, CPackwrightView>(pw::kMainResource));
+    EnableShellOpen();
+    RegisterShellFileTypes();
+    platform::CommandLineInfo info;
+    ParseCommandLine(info);
+    if (!ProcessShellCommand(info)) {
+        // An archive that could not be opened leaves the program with a new one, unless the
+        // file went to the instance that runs already.
+        const bool forwarded = ShellOpenChannel() && !ShellOpenChannel()->IsListening();
+        if (info.shellCommand != platform::CommandLineInfo::ShellCommand::kFileOpen || forwarded || MainWindow())
+            return false;
+        OnFileNew();
+        if (!MainWindow())
+            return false;
+    }
+    auto* frame = dynamic_cast<CMainFrame*>(MainWindow());
+    if (!frame)
+        return false;
+    frame->SizeToView();
+    frame->CenterWindow();
+    frame->DragAcceptFiles(true);
+    return true;
+}
+
+void CPackwrightApp::OnAppAbout()
+{
+    platform::Dialog about(*platform::Resources::Dialog(pw::kAboutDialog));
+    about.DoModal(MainWindow());
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Packwright's string table, dialog templates, menu and accelerators.
+#include "platform/ui/resource_set.h"
+
+const platform::ResourceSet& PackwrightResources();

@@ -1,0 +1,228 @@
+#include "packwright/packwright_view.h"
+
+#include "packwright/archive_document.h"
+#include "packwright/main_frame.h"
+#include "packwright/packwright_app.h"
+#include "packwright/packwright_ids.h"
+#include "packwright/packwright_prompts.h"
+#include "platform/ui/dialog_window.h"
+#include "platform/ui/edit_box.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+
+namespace {
+
+constexpr int kMargin = 10;
+
+// The name's extension (from the last dot, at most 4 characters) is `wanted`, ignoring case.
+bool HasExtension(const std::string& name, const char* wanted)
+{
+    size_t dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    return QString::fromStdString(name.substr(dot, 4)).compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+CPackwrightView::CPackwrightView()
+{
+    listPane_.onRename = [this](const QString& oldName, int size, const QString& newName) {
+        return RenameMember(oldName, size, newName);
+    };
+    listPane_.onCommand = [this](int command) {
+        if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
+            frame->SendCommand(command);
+    };
+}
+
+CPackwrightView::~CPackwrightView()
+{
+    if (ArchiveDocument* doc = GetDocument())
+        doc->Archive().SetView(nullptr);
+    // The panes' windows are children of the view and go with it; the panes must let go first.
+    soundPane_.DestroyWindow();
+    graphicPane_.DestroyWindow();
+    blankPane_.DestroyWindow();
+    listPane_.DestroyWindow();
+}
+
+ArchiveDocument* CPackwrightView::GetDocument() const
+{
+    return qobject_cast<ArchiveDocument*>(View::GetDocument());
+}
+
+void CPackwrightView::OnInitialUpdate()
+{
+    View::OnInitialUpdate();
+    platform::Services::Timers().Stop(this, pw::kPreviewTimer);
+
+    if (!listPane_.HasWindow()) {
+        listPane_.Create(this);
+        auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame());
+        if (frame)
+            graphicPane_.SetDisplaySettings(&frame->DisplaySettings());
+        blankPane_.Create(this);
+        graphicPane_.Create(this);
+        if (auto* app = dynamic_cast<CPackwrightApp*>(platform::Application::Instance()); app && app->audioSinkFactory)
+            soundPane_.SetSinkFactory(app->audioSinkFactory);
+        soundPane_.Create(this);
+    }
+    listPane_.Window()->move(kMargin, kMargin);
+    listPane_.ShowWindow(true);
+    const QPoint previewAt(listPane_.Window()->width() + 2 * kMargin, kMargin);
+    for (platform::Dialog* pane : Panes())
+        pane->Window()->move(previewAt);
+    shown_ = nullptr;
+    ShowPane(&blankPane_);
+
+    if (ArchiveDocument* doc = GetDocument()) {
+        doc->Archive().SetView(this);
+        ClearList();
+        doc->Archive().FillView();
+    }
+    listPane_.UpdateButtons();
+    lastPreviewed_ = -1;
+    platform::Services::Timers().Start(this, pw::kPreviewTimer, pw::kPreviewIntervalMs, [this](int) { OnPreviewTimer(); });
+}
+
+QRect CPackwrightView::GetLayoutSize() const
+{
+    if (!listPane_.HasWindow() || !blankPane_.HasWindow())
+        return {};
+    const QSize list = listPane_.Window()->size();
+    const QSize preview = blankPane_.Window()->size();
+    return QRect(0, 0, list.width() + preview.width() + 3 * kMargin, preview.height() + 2 * kMargin);
+}
+
+void CPackwrightView::AddListItem(const ArchiveMember& member)
+{
+    platform::ListView* list = listPane_.List();
+    if (!list)
+        return;
+    int item = list->InsertItem(list->GetItemCount(), QString::fromStdString(member.name));
+    list->SetItemText(item, 1, QString::number(member.Size()));
+}
+
+void CPackwrightView::ClearList()
+{
+    if (platform::ListView* list = listPane_.List())
+        list->DeleteAllItems();
+    listPane_.UpdateButtons();
+}
+
+int CPackwrightView::FindListItem(const std::string& name, int32_t size) const
+{
+    platform::ListView* list = listPane_.List();
+    const QString text = QString::fromStdString(name);
+    const QString sizeText = QString::number(size);
+    for (int i = 0; list && i < list->GetItemCount(); ++i)
+        if (list->GetItemText(i, 0) == text && list->GetItemText(i, 1) == sizeText)
+            return i;
+    return -1;
+}
+
+bool CPackwrightView::RenameMember(const QString& oldName, int size, const QString& newName)
+{
+    ArchiveDocument* doc = GetDocument();
+    if (!doc)
+        return false;
+    PackwrightPrompts prompts(window());
+    RenameResult result = doc->Archive().RenameMember(oldName.toStdString(), size, newName.toStdString(), prompts);
+    doc->SyncModified();
+    return result == RenameResult::kRenamed;
+}
+
+void CPackwrightView::ShowPane(platform::Dialog* pane)
+{
+    if (shown_ == pane)
+        return;
+    // Children of a shown window show with it: every other pane is hidden, not only the last.
+    for (platform::Dialog* other : Panes())
+        if (other != pane && other->HasWindow() && !other->Window()->isHidden())
+            other->ShowWindow(false);
+    shown_ = pane;
+    shown_->ShowWindow(true);
+}
+
+std::array<platform::Dialog*, 3> CPackwrightView::Panes()
+{
+    return {&blankPane_, &graphicPane_, &soundPane_};
+}
+
+void CPackwrightView::OnPreviewTimer()
+{
+    platform::ListView* list = listPane_.List();
+    std::vector<int> selected = list ? list->GetSelectedItems() : std::vector<int>{};
+    if (selected.size() != 1) {
+        lastPreviewed_ = -1;
+        ShowPane(&blankPane_);
+        return;
+    }
+    if (selected.front() == lastPreviewed_)
+        return;
+    lastPreviewed_ = selected.front();
+    Preview(list->GetItemText(lastPreviewed_, 0).toStdString());
+}
+
+void CPackwrightView::Preview(const std::string& name)
+{
+    ArchiveDocument* doc = GetDocument();
+    const ArchiveMember* member = doc ? doc->Archive().FindMember(name) : nullptr;
+    const bool sprite = HasExtension(name, ".cfs");
+    const bool sound = HasExtension(name, ".wav");
+    if (!member || (!sprite && !sound)) {
+        ShowPane(&blankPane_);
+        return;
+    }
+    std::string path;
+    std::FILE* file = WriteTempFile(member->data, path);
+    if (!file) {
+        ShowPane(&blankPane_);
+        return;
+    }
+    if (sprite) {
+        graphicPane_.LoadSprite(file);
+        ShowPane(&graphicPane_);
+        std::fclose(file);
+    } else {
+        std::fclose(file);
+        soundPane_.LoadSound(path);
+        ShowPane(&soundPane_);
+    }
+    QFile::remove(QString::fromStdString(path));
+}
+
+std::FILE* CPackwrightView::WriteTempFile(std::span<const uint8_t> data, std::string& path)
+{
+    QTemporaryFile temp(QDir::tempPath() + QStringLiteral("/packwright_XXXXXX"));
+    temp.setAutoRemove(false);
+    if (!temp.open())
+        return nullptr;
+    path = QFile::encodeName(temp.fileName()).toStdString();
+    temp.close();
+    std::FILE* file = std::fopen(path.c_str(), "wb+");
+    if (!file) {
+        QFile::remove(temp.fileName());
+        return nullptr;
+    }
+    if ((!data.empty() && std::fwrite(data.data(), 1, data.size(), file) != data.size()) || std::fflush(file) != 0) {
+        std::fclose(file);
+        QFile::remove(temp.fileName());
+        return nullptr;
+    }
+    std::rewind(file);
+    return file;
+}
+
+void CPackwrightView::OnActivateApp(bool active)
+{
+    if (shown_ == &graphicPane_)
+        graphicPane_.SetAnimationTimer(active);
+    else if (shown_ == &soundPane_ && !active)
+        soundPane_.StopSounds();
+}

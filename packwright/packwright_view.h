@@ -1,0 +1,70 @@
+#pragma once
+// Packwright's view: the member list pane at the left and, beside it, the preview of the
+// selected member: a sprite, a sound, or the blank pane. A poll of the list's selection picks
+// the preview.
+#include "packwright/archive/archive_list_view.h"
+#include "packwright/blank_pane.h"
+#include "packwright/blob_list_pane.h"
+#include "packwright/graphic_preview_pane.h"
+#include "packwright/sound_preview_pane.h"
+#include "platform/ui/view.h"
+
+#include <QRect>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <span>
+
+class ArchiveDocument;
+class CPackwrightDoc;
+struct GraphicDisplaySettings;
+
+class CPackwrightView : public platform::View, public ArchiveListView {
+    Q_OBJECT
+public:
+    CPackwrightView();
+    ~CPackwrightView() override;
+
+    ArchiveDocument* GetDocument() const;
+
+    void OnInitialUpdate() override;
+
+    // ArchiveListView.
+    void AddListItem(const ArchiveMember& member) override;
+    void ClearList() override;
+
+    // The frame's size for the view: both panes side by side with their margins.
+    QRect GetLayoutSize() const;
+    // The program became active or inactive.
+    void OnActivateApp(bool active);
+
+    // One tick of the preview poll.
+    void OnPreviewTimer();
+
+    // The list item of the member with exactly this name and size, or -1.
+    int FindListItem(const std::string& name, int32_t size) const;
+
+    BlobListPane& ListPane() { return listPane_; }
+    BlankPane& Blank() { return blankPane_; }
+    GraphicPreviewPane& GraphicPane() { return graphicPane_; }
+    SoundPreviewPane& SoundPane() { return soundPane_; }
+    // The preview pane shown now.
+    platform::Dialog* ShownPane() const { return shown_; }
+
+private:
+    // Renames the member behind a label that was edited; answers whether the label stays.
+    bool RenameMember(const QString& oldName, int size, const QString& newName);
+    void ShowPane(platform::Dialog* pane);
+    // The blank, graphic and sound panes.
+    std::array<platform::Dialog*, 3> Panes();
+    void Preview(const std::string& name);
+    // A new temporary file holding `data`, rewound; null when it could not be written.
+    static std::FILE* WriteTempFile(std::span<const uint8_t> data, std::string& path);
+
+    BlobListPane listPane_;
+    BlankPane blankPane_;
+    GraphicPreviewPane graphicPane_;
+    SoundPreviewPane soundPane_;
+    platform::Dialog* shown_ = nullptr;
+    int lastPreviewed_ = -1;
+};

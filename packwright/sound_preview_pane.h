@@ -1,0 +1,45 @@
+#pragma once
+// The preview of a sound member: played when selected (unless switched off) or with Play, at
+// the volume and balance of the two sliders. None of its settings outlive the run.
+#include "platform/ui/audio_sink.h"
+#include "platform/ui/dialog.h"
+
+#include <functional>
+#include <memory>
+
+class Sound;
+class SoundOutput;
+
+class SoundPreviewPane : public platform::Dialog {
+public:
+    using SinkFactory = std::function<std::unique_ptr<platform::AudioSink>()>;
+
+    SoundPreviewPane();
+    ~SoundPreviewPane() override;
+
+    // Where the pane's device plays; set before the window is made. The system's output when
+    // none was set.
+    void SetSinkFactory(SinkFactory factory) { sinkFactory_ = std::move(factory); }
+
+    // Loads the WAV file `path` names with one voice, replacing the sound before; plays it when
+    // "Play sounds when selected?" is checked.
+    void LoadSound(const std::string& path);
+    void OnPlay();
+    // Every voice of the loaded sound.
+    void StopSounds();
+
+    Sound* LoadedSound() const { return sound_.get(); }
+    SoundOutput* Output() const { return output_.get(); }
+
+protected:
+    void OnInitDialog() override;
+    void OnShowWindow(bool show) override;
+
+private:
+    SinkFactory sinkFactory_;
+    std::unique_ptr<SoundOutput> output_;
+    std::unique_ptr<Sound> sound_;
+    int volume_ = 0;
+    int balance_ = 0;
+    int playOnSelect_ = 1;
+};

@@ -1,0 +1,178 @@
+#include "packwright_fixture.h"
+
+#include "editorui/blob_dir_dialog.h"
+#include "editorui/dir_tree_ctrl.h"
+#include "library/tests/blob_fixture.h"
+#include "packwright/archive/packwright_texts.h"
+#include "packwright/packwright_ids.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/control_lookup.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::testing_support::MessageExpectation;
+
+TEST_F(PackwrightTest, AddingFilesSkipsLongNamesAndReplacesANameOfAnotherCase)
+{
+    const QString path = WriteArchive("add.blo", {{"Walk.CFS", "old"}, {"b.wav", "bb"}});
+    Start({path});
+    const QString longName = QString(36, 'x') + ".cfs";
+    const QStringList files = {WriteFile("walk.cfs", "new!"), WriteFile(longName, "long"), WriteFile("c.txt", "c"),
+                               Path("gone.cfs")};
+    services.fileDialogs.ExpectOpenFiles(files);
+    services.messages.Expect(QString(kNameTooLongText) + "\n" + longName + kWillBeSkippedText);
+    View()->ListPane().ItemAs<QPushButton>(pw::kAddButton)->click();
+
+    EXPECT_EQ(services.fileDialogs.Requests().back().title, "Add File(s) To Blob");
+    EXPECT_EQ(services.fileDialogs.Requests().back().defaultExtension, "blo");
+    EXPECT_EQ(Members(), "b.wav=bb|c.txt=c|walk.cfs=new!|");
+    EXPECT_EQ(Rows(), "b.wav 2|c.txt 1|walk.cfs 4|");
+    EXPECT_EQ(Doc()->Archive().Count(), 3);
+    EXPECT_TRUE(Doc()->IsModified());
+
+    // Nothing chosen: nothing changes.
+    services.fileDialogs.ExpectOpenFiles(std::nullopt);
+    Frame()->SendCommand(pw::kAddFiles);
+    EXPECT_EQ(Rows(), "b.wav 2|c.txt 1|walk.cfs 4|");
+}
+
+TEST_F(PackwrightTest, RemovingEveryMemberLeavesAnEmptyArchive)
+{
+    const QString path = WriteArchive("remove.blo", {{"a.cfs", "1"}, {"b.cfs", "22"}, {"c.wav", "333"}});
+    Start({path});
+    Select({0, 2});
+    View()->ListPane().ItemAs<QPushButton>(pw::kRemoveButton)->click();
+    EXPECT_EQ(Members(), "b.cfs=22|");
+    EXPECT_EQ(Rows(), "b.cfs 2|");
+    EXPECT_FALSE(View()->ListPane().Item(pw::kRemoveButton)->isEnabled());
+
+    // The command does nothing without a selection.
+    EXPECT_FALSE(Frame()->SendCommand(pw::kRemoveFiles));
+    Select({0});
+    EXPECT_TRUE(Frame()->SendCommand(pw::kRemoveFiles));
+    EXPECT_EQ(Doc()->Archive().Count(), 0);
+    EXPECT_EQ(Rows(), "");
+    Frame()->SendCommand(platform::cmd::kFileSave);
+    EXPECT_EQ(ReadFile(path), QByteArray("\x02\x00\x00\x00\x00\x00\x00\x00", 8));
+}
+
+class ExtractTest : public PackwrightTest {
+protected:
+    // Answers the extract dialog with `folder` chosen in its tree, and Extract or Cancel.
+    void ExpectFolder(const QString& folder, bool extract = true)
+    {
+        services.modal.Expect("Extract Files From blob", [folder, extract](QDialog& d) {
+            auto* tree = dynamic_cast<DirTreeCtrl*>(platform::FindControl(&d, BlobDirDialog::kTree));
+            ASSERT_TRUE(tree);
+            tree->ExpandToPath(folder);
+            EXPECT_EQ(platform::FindControlAs<QPushButton>(&d, 1)->text(), "Extract");
+            platform::FindControlAs<QPushButton>(&d, extract ? 1 : 2)->click();
+        });
+    }
+};
+
+TEST_F(ExtractTest, SelectedMembersAreWrittenIntoTheChosenFolderAskingBeforeReplacingAFile)
+{
+    const QString path = WriteArchive("x.blo", {{"a.cfs", "AAA"}, {"b.wav", "BB"}, {"c.txt", "C"}});
+    Start({path});
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("out"));
+    const QString out = QDir(Path("out")).canonicalPath();
+    WriteFile("out/c.txt", "keep");
+    Select({1, 2});
+    ExpectFolder(out);
+    services.modal.ExpectClose("Overwrite Warning", platform::kIdCancel);
+    View()->ListPane().ItemAs<QPushButton>(pw::kExtractButton)->click();
+    EXPECT_EQ(ReadFile(out + "/b.wav"), "BB");
+    EXPECT_EQ(ReadFile(out + "/c.txt"), "keep");
+    EXPECT_FALSE(QFile::exists(out + "/a.cfs"));
+
+    ExpectFolder(out);
+    services.modal.ExpectClose("Overwrite Warning", platform::kIdOk);
+    services.modal.ExpectClose("Overwrite Warning", platform::kIdOk);
+    Frame()->SendCommand(pw::kExtractFiles);
+    EXPECT_EQ(ReadFile(out + "/c.txt"), "C");
+
+    // Cancel extracts nothing.
+    Select({0});
+    ExpectFolder(out, false);
+    Frame()->SendCommand(pw::kExtractFiles);
+    EXPECT_FALSE(QFile::exists(out + "/a.cfs"));
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+TEST_F(ExtractTest, AMemberNamedOutsideTheFolderIsRefused)
+{
+    // Such names can only come from an archive someone else wrote.
+    const std::string bytes = BuildArchive(2, {{"../up.cfs", "evil"}, {"ok.cfs", "fine"}});
+    const QString path = WriteFile("foreign.blo", QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    Start({path});
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("out/deeper"));
+    const QString out = QDir(Path("out/deeper")).canonicalPath();
+    Select({0, 1});
+    ExpectFolder(out);
+    services.messages.Expect(QString("../up.cfs") + kCannotExtractText);
+    Frame()->SendCommand(pw::kExtractFiles);
+    EXPECT_EQ(ReadFile(out + "/ok.cfs"), "fine");
+    EXPECT_FALSE(QFile::exists(Path("out/up.cfs")));
+}
+
+class RenameTest : public PackwrightTest {
+protected:
+    // Edits the label of `item` to `text` and commits it with Enter; answers the label after.
+    QString Rename(int item, const QString& text)
+    {
+        Select({item});
+        platform::EditBox* edit = List()->EditLabel(item);
+        if (!edit) {
+            ADD_FAILURE() << "no label edit";
+            return {};
+        }
+        EXPECT_EQ(edit->LimitText(), 31);
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        RunPosted();
+        return List()->GetItemText(item, 0);
+    }
+};
+
+TEST_F(RenameTest, ANewLabelRenamesTheMemberUnlessRefused)
+{
+    const QString path = WriteArchive("r.blo", {{"sprite.cfs", "S"}, {"tune.wav", "TT"}});
+    Start({path});
+    const QString changeExtension = kExtensionChangeText;
+    const MessageExpectation askNo{changeExtension, std::nullopt, MessageIcon::kExclamation, MessageButtons::kYesNo,
+                                   platform::kIdNo};
+    MessageExpectation askYes = askNo;
+    askYes.answer = platform::kIdYes;
+
+    // Letter case alone changes nothing, and asks nothing.
+    EXPECT_EQ(Rename(0, "Sprite.cfs"), "sprite.cfs");
+    EXPECT_FALSE(Doc()->IsModified());
+
+    services.messages.Expect(askNo);
+    EXPECT_EQ(Rename(0, "sprite.bmp"), "sprite.cfs");
+    EXPECT_EQ(Members(), "sprite.cfs=S|tune.wav=TT|");
+
+    services.messages.Expect(QString("TUNE.wav") + kNameTakenText);
+    EXPECT_EQ(Rename(0, "TUNE.wav"), "sprite.cfs");
+
+    services.messages.Expect(kNameUnsafeText);
+    EXPECT_EQ(Rename(0, "../sprite.cfs"), "sprite.cfs");
+    EXPECT_FALSE(Doc()->IsModified());
+
+    services.messages.Expect(askYes);
+    EXPECT_EQ(Rename(0, "hero.bmp"), "hero.bmp");
+    EXPECT_EQ(Members(), "hero.bmp=S|tune.wav=TT|");
+    EXPECT_TRUE(Doc()->IsModified());
+
+    EXPECT_EQ(Rename(1, "song.wav"), "song.wav");
+    EXPECT_EQ(Members(), "hero.bmp=S|song.wav=TT|");
+}
+
+} // namespace

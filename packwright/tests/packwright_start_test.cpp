@@ -1,0 +1,139 @@
+#include "packwright_fixture.h"
+
+#include "packwright/archive/packwright_texts.h"
+#include "platform/ui/application.h"
+#include "platform/ui/framework_strings.h"
+
+#include "platform/ui/command_ids.h"
+#include "platform/ui/profile.h"
+#include "packwright/packwright_ids.h"
+
+namespace {
+
+using platform::testing_support::MessageExpectation;
+
+TEST_F(PackwrightTest, OpensTheArchiveOfTheCommandLineListedInNameOrder)
+{
+    const QString path = WriteArchive("sprites.blo", {{"walk.cfs", "12345"}, {"A.wav", "ab"}, {"a.txt", "xyz"}});
+    Start({path});
+    // The archive keeps names in byte order, the list ignores letter case.
+    EXPECT_EQ(Members(), "A.wav=ab|a.txt=xyz|walk.cfs=12345|");
+    EXPECT_EQ(Rows(), "a.txt 3|A.wav 2|walk.cfs 5|");
+    EXPECT_EQ(Doc()->PathName(), QFileInfo(path).absoluteFilePath());
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(List()->headerItem()->text(0), "File Name");
+    EXPECT_EQ(List()->headerItem()->text(1), "File Size");
+    // Extract and Remove wait for a selection.
+    EXPECT_TRUE(View()->ListPane().Item(pw::kAddButton)->isEnabled());
+    EXPECT_FALSE(View()->ListPane().Item(pw::kExtractButton)->isEnabled());
+    EXPECT_FALSE(View()->ListPane().Item(pw::kRemoveButton)->isEnabled());
+    EXPECT_FALSE(Frame()->UpdateCommand(pw::kRemoveFiles).Enabled());
+    Select({1});
+    View()->ListPane().UpdateButtons();
+    EXPECT_TRUE(View()->ListPane().Item(pw::kRemoveButton)->isEnabled());
+    EXPECT_TRUE(Frame()->UpdateCommand(pw::kExtractFiles).Enabled());
+
+    // The window holds the list and the preview side by side.
+    const QRect layout = View()->GetLayoutSize();
+    EXPECT_EQ(layout.width(), View()->ListPane().Window()->width() + View()->Blank().Window()->width() + 30);
+    EXPECT_EQ(Frame()->centralWidget()->size(), layout.size());
+    ShowAndGrab(*Frame(), "packwright_open");
+}
+
+TEST_F(PackwrightTest, AnArchiveThatCannotBeReadLeavesAnUntitledEmptyArchive)
+{
+    QByteArray version3(8, '\0');
+    version3[0] = 3;
+    const struct {
+        QString file;
+        QString message;
+    } cases[] = {
+        {WriteFile("new.blo", version3), kUnknownVersionText},
+        {WriteFile("short.blo", QByteArray("\x02\x00", 2)), kDamagedArchiveText},
+    };
+    const QString good = WriteArchive("good.blo", {{"a.cfs", "1"}});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        // At start-up, and over an archive that is open.
+        services.messages.Expect(c.message);
+        Start({c.file});
+        EXPECT_TRUE(Doc()->PathName().isEmpty());
+        EXPECT_EQ(Rows(), "");
+
+        ASSERT_TRUE(app_->OpenDocumentFile(good));
+        EXPECT_EQ(Rows(), "a.cfs 1|");
+        services.messages.Expect(c.message);
+        EXPECT_FALSE(app_->OpenDocumentFile(c.file));
+        EXPECT_TRUE(Doc()->PathName().isEmpty());
+        EXPECT_EQ(Doc()->Title(), platform::FrameworkStrings::Untitled());
+        EXPECT_EQ(Rows(), "");
+        EXPECT_EQ(Doc()->Archive().Count(), 0);
+
+        // Saving asks for a name: nothing is written over either file.
+        services.fileDialogs.ExpectSave(std::nullopt);
+        Frame()->SendCommand(platform::cmd::kFileSave);
+        EXPECT_EQ(ReadFile(good).size(), 8 + 40 + 1);
+        Stop();
+    }
+}
+
+TEST_F(PackwrightTest, AFileThatCannotBeOpenedAtStartUpLeavesANewArchive)
+{
+    const QString missing = Path("missing.blo");
+    services.messages.Expect(MessageExpectation{platform::FrameworkStrings::OpenFailed(missing),
+                                                platform::FrameworkStrings::ErrorCaption(), platform::MessageIcon::kStop,
+                                                platform::MessageButtons::kOk, platform::kIdOk});
+    Start({missing});
+    EXPECT_TRUE(Doc()->PathName().isEmpty());
+    EXPECT_EQ(Doc()->Title(), platform::FrameworkStrings::Untitled());
+    EXPECT_TRUE(Frame()->isVisible());
+}
+
+TEST_F(PackwrightTest, AFailedSaveKeepsTheDocumentModifiedAndTheFileAsItWas)
+{
+    const QString path = WriteArchive("keep.blo", {{"a.cfs", "1"}, {"b.cfs", "2"}});
+    const QByteArray before = ReadFile(path);
+    Start({path});
+    Select({0});
+    Frame()->SendCommand(pw::kRemoveFiles);
+    ASSERT_TRUE(Doc()->IsModified());
+    services.fileDialogs.ExpectSave(Path("missing/folder/out.blo"));
+    services.messages.Expect(MessageExpectation{platform::FrameworkStrings::SaveFailed(Path("missing/folder/out.blo")),
+                                                platform::FrameworkStrings::ErrorCaption(), platform::MessageIcon::kStop,
+                                                platform::MessageButtons::kOk, platform::kIdOk});
+    Frame()->SendCommand(platform::cmd::kFileSaveAs);
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(ReadFile(path), before);
+
+    Frame()->SendCommand(platform::cmd::kFileSave);
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(ReadFile(path).size(), 8 + 40 + 1);
+}
+
+TEST_F(PackwrightTest, DisplaySettingsAreReadClampedAndWrittenBackOnClose)
+{
+    {
+        platform::Profile profile("Packwright");
+        profile.WriteInt("Settings", "GraphicRedBackColor", 300);
+        profile.WriteInt("Settings", "GraphicGrnBackColor", -4);
+        profile.WriteInt("Settings", "GraphicStopAnimation", 1);
+    }
+    Start();
+    GraphicDisplaySettings& s = Frame()->DisplaySettings();
+    EXPECT_EQ(s.backRed, 255);
+    EXPECT_EQ(s.backGreen, 0);
+    EXPECT_EQ(s.backBlue, 128);
+    EXPECT_EQ(s.linkSliders, 1);
+    EXPECT_EQ(s.displayGraphic, 1);
+    EXPECT_EQ(s.stopAnimation, 1);
+    EXPECT_EQ(s.displayOrigin, 1);
+
+    s.backBlue = 17;
+    s.displayOrigin = 5;
+    Frame()->DestroyWindow();
+    EXPECT_EQ(app_->GetProfileInt("Settings", "GraphicBluBackColor", -1), 17);
+    EXPECT_EQ(app_->GetProfileInt("Settings", "GraphicDisplayOrigin", -1), 1);
+    EXPECT_EQ(app_->GetProfileInt("Settings", "GraphicGrnBackColor", -1), 0);
+}
+
+} // namespace
