@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "editorui/blob_dir_dialog.h"
+#include "editorui/graphic_display_profile.h"
 #include "editorui/record_editor_app.h"
 #include "editorui/sound_output.h"
 #include "library/shade_tables.h"
@@ -23,33 +24,6 @@ RecordEditorFrame::AudioSinkFactory& SinkFactory()
 {
     static RecordEditorFrame::AudioSinkFactory factory;
     return factory;
-}
-
-struct IntSetting {
-    const char* key;
-    int GraphicDisplaySettings::*member;
-};
-
-constexpr const char* kLightKeys[4] = {"GraphicWhtLightColor", "GraphicRedLightColor", "GraphicGrnLightColor",
-                                       "GraphicBluLightColor"};
-constexpr IntSetting kBackKeys[3] = {{"GraphicRedBackColor", &GraphicDisplaySettings::backRed},
-                                     {"GraphicGrnBackColor", &GraphicDisplaySettings::backGreen},
-                                     {"GraphicBluBackColor", &GraphicDisplaySettings::backBlue}};
-constexpr IntSetting kFlagKeys[4] = {{"GraphicLinkSliders", &GraphicDisplaySettings::linkSliders},
-                                     {"GraphicDisplayGraphic", &GraphicDisplaySettings::displayGraphic},
-                                     {"GraphicStopAnimation", &GraphicDisplaySettings::stopAnimation},
-                                     {"GraphicDisplayOrigin", &GraphicDisplaySettings::displayOrigin}};
-
-// The settings of a first start.
-GraphicDisplaySettings Defaults()
-{
-    GraphicDisplaySettings d;
-    d.backRed = d.backGreen = d.backBlue = 128;
-    d.linkSliders = 1;
-    d.displayGraphic = 1;
-    d.stopAnimation = 0;
-    d.displayOrigin = 1;
-    return d;
 }
 
 } // namespace
@@ -141,29 +115,12 @@ void RecordEditorFrame::TakeBlobDirectory()
 
 void RecordEditorFrame::ReadDisplaySettings()
 {
-    const GraphicDisplaySettings d = Defaults();
-    for (const IntSetting& s : kBackKeys) {
-        settings_.*s.member = std::clamp(App()->GetProfileInt(kSection, s.key, d.*s.member), 0, 255);
-    }
-    for (int i = 0; i < 4; ++i) {
-        settings_.lightColors[i] = uint32_t(App()->GetProfileInt(kSection, kLightKeys[i], int(d.lightColors[i])));
-    }
-    for (const IntSetting& s : kFlagKeys) {
-        settings_.*s.member = App()->GetProfileInt(kSection, s.key, d.*s.member);
-    }
+    settings_ = ReadGraphicDisplaySettings(App(), true);
 }
 
 void RecordEditorFrame::WriteDisplaySettings()
 {
-    for (const IntSetting& s : kBackKeys) {
-        App()->WriteProfileInt(kSection, s.key, settings_.*s.member);
-    }
-    for (int i = 0; i < 4; ++i) {
-        App()->WriteProfileInt(kSection, kLightKeys[i], int(settings_.lightColors[i]));
-    }
-    for (const IntSetting& s : kFlagKeys) {
-        App()->WriteProfileInt(kSection, s.key, settings_.*s.member != 0 ? 1 : 0);
-    }
+    WriteGraphicDisplaySettings(App(), settings_, true);
 }
 
 void RecordEditorFrame::MakeLibraries()

@@ -1,6 +1,7 @@
 #include "packwright/main_frame.h"
 
 #include "editorui/blob_dir_dialog.h"
+#include "editorui/graphic_display_profile.h"
 #include "packwright/archive_document.h"
 #include "packwright/packwright_ids.h"
 #include "packwright/packwright_prompts.h"
@@ -17,25 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString kSection = QStringLiteral("Settings");
-
-struct IntSetting {
-    const char* key;
-    int GraphicDisplaySettings::*field;
-    int defaultValue;
-    bool colour; // clamped to 0-255 when read; else written as 0 or 1
-};
-
-constexpr IntSetting kSettings[] = {
-    {"GraphicRedBackColor", &GraphicDisplaySettings::backRed, 128, true},
-    {"GraphicGrnBackColor", &GraphicDisplaySettings::backGreen, 128, true},
-    {"GraphicBluBackColor", &GraphicDisplaySettings::backBlue, 128, true},
-    {"GraphicLinkSliders", &GraphicDisplaySettings::linkSliders, 1, false},
-    {"GraphicDisplayGraphic", &GraphicDisplaySettings::displayGraphic, 1, false},
-    {"GraphicStopAnimation", &GraphicDisplaySettings::stopAnimation, 0, false},
-    {"GraphicDisplayOrigin", &GraphicDisplaySettings::displayOrigin, 1, false},
-};
 
 std::filesystem::path ToPath(const QString& path)
 {
@@ -81,22 +63,12 @@ void CMainFrame::PostNcDestroy()
 
 void CMainFrame::ReadSettings()
 {
-    platform::Application* app = App();
-    for (const IntSetting& s : kSettings) {
-        int value = app ? app->GetProfileInt(kSection, QLatin1String(s.key), s.defaultValue) : s.defaultValue;
-        settings_.*s.field = s.colour ? std::clamp(value, 0, 255) : value;
-    }
+    settings_ = ReadGraphicDisplaySettings(App(), false);
 }
 
 void CMainFrame::WriteSettings()
 {
-    platform::Application* app = App();
-    if (!app)
-        return;
-    for (const IntSetting& s : kSettings) {
-        int value = settings_.*s.field;
-        app->WriteProfileInt(kSection, QLatin1String(s.key), s.colour ? value : (value != 0 ? 1 : 0));
-    }
+    WriteGraphicDisplaySettings(App(), settings_, false);
 }
 
 CPackwrightView* CMainFrame::View() const
