@@ -4,18 +4,16 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/core/path_resolver.h"
 #include "platform/ui/document.h"
 #include "platform/ui/services.h"
 
 namespace {
 
-// The extension replaces the file name's own from its last '.'; a '.' in a folder name is not
-// the file's extension.
+// The extension replaces the file name's own; a '.' in a folder name is not the file's extension.
 QString WithExtension(const QString& path, const QString& extension)
 {
-    int slash = int(path.lastIndexOf(QLatin1Char('/')));
-    int dot = int(path.lastIndexOf(QLatin1Char('.')));
-    return dot > slash ? path.left(dot) + extension : path + extension;
+    return QString::fromStdString(platform::PathWithExtension(path.toStdString(), extension.toStdString()));
 }
 
 void Stop(QWidget* owner, const QString& text)

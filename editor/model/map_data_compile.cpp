@@ -1,5 +1,4 @@
 // Compiling a map into the game's level file and radar picture.
-#include "editor/model/compile_paths.h"
 #include "editor/model/compile_report.h"
 #include "editor/model/map_data.h"
 #include "editor/model/radar_bitmap.h"
@@ -10,6 +9,7 @@
 #include "library/pixel_buffer.h"
 #include "library/surface.h"
 #include "platform/core/c_locale.h"
+#include "platform/core/path_resolver.h"
 #include "platform/core/safe_save.h"
 
 #include <algorithm>
@@ -43,7 +43,7 @@ LevelCompileResult MapData::CompileLevel(std::string_view levelPath, std::string
         result.error = "The map has no file name to compile to.";
         return result;
     }
-    const std::string target = PathWithExtension(source, ".lvl");
+    const std::string target = platform::PathWithExtension(source, ".lvl");
 
     BuildRadarImage();
     // Objects near an edge widen the rectangle past the map, and an empty map lies outside it:

@@ -148,4 +148,15 @@ std::string LastComponentExtension(std::string_view path)
     return std::string(last.substr(dot + 1));
 }
 
+std::string PathWithExtension(std::string_view path, std::string_view extension)
+{
+    std::string out(path);
+    const size_t name = out.find_last_of("/\\");
+    const size_t dot = out.rfind('.');
+    if (dot != std::string::npos && (name == std::string::npos || dot > name))
+        out.erase(dot);
+    out += extension;
+    return out;
+}
+
 } // namespace platform

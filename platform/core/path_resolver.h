@@ -37,4 +37,8 @@ bool IsSafeMemberName(std::string_view name);
 // The extension of the last path component only ("" when it has none), without the dot.
 std::string LastComponentExtension(std::string_view path);
 
+// The path with its last component's extension replaced by `extension` (given with its dot), or
+// with it appended when that component has none: a dot in a folder name is not an extension.
+std::string PathWithExtension(std::string_view path, std::string_view extension);
+
 } // namespace platform

@@ -1,4 +1,3 @@
-#include "editor/model/compile_paths.h"
 #include "editor/model/radar_palette.h"
 #include "editor/model/tests/displayed_map_fixture.h"
 #include "levels/level_map.h"
@@ -365,20 +364,6 @@ TEST(LevelCompileHeadlessTest, CompilesAsThroughAFiveSixFiveDisplay)
     ASSERT_TRUE(result.levelWritten) << result.error;
     EXPECT_TRUE(ReadAll(folder.Path() / "m.lvl") == ReadAll(Golden("small_565.lvl")));
     EXPECT_TRUE(ReadAll(folder.Path() / "m.bmp") == ReadAll(Golden("small_565.bmp")));
-}
-
-TEST(CompilePathsTest, OnlyTheFileNamesExtensionIsReplaced)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"/maps/m.map", "/maps/m.lvl"},
-        {"/maps.v2/m.map", "/maps.v2/m.lvl"},
-        {"/maps.v2/m", "/maps.v2/m.lvl"},
-        {"m.old.map", "m.old.lvl"},
-        {"C:\\maps.v2\\m", "C:\\maps.v2\\m.lvl"},
-    };
-    for (const auto& [path, expected] : cases)
-        EXPECT_EQ(PathWithExtension(path, ".lvl"), expected) << path;
-    EXPECT_EQ(PathWithExtension("/maps/m.map", ".bmp"), "/maps/m.bmp");
 }
 
 } // namespace

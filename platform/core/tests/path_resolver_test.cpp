@@ -2,6 +2,7 @@
 #include "test_dir.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace platform;
 using platform::testing_support::TempDir;
@@ -67,4 +68,18 @@ TEST(PathResolver, ExtensionComesFromTheLastComponentOnly)
     EXPECT_EQ(LastComponentExtension("/home/me/my.folder/archive"), "");
     EXPECT_EQ(LastComponentExtension("/home/me/my.folder/archive.blo"), "blo");
     EXPECT_EQ(LastComponentExtension("C:\\a.b\\name"), "");
+}
+
+TEST(PathWithExtensionTest, OnlyTheFileNamesExtensionIsReplaced)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/maps/m.map", "/maps/m.lvl"},
+        {"/maps.v2/m.map", "/maps.v2/m.lvl"},
+        {"/maps.v2/m", "/maps.v2/m.lvl"},
+        {"m.old.map", "m.old.lvl"},
+        {"C:\\maps.v2\\m", "C:\\maps.v2\\m.lvl"},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(PathWithExtension(path, ".lvl"), expected) << path;
+    EXPECT_EQ(PathWithExtension("/maps/m.map", ".bmp"), "/maps/m.bmp");
 }
