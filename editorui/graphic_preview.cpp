@@ -111,6 +111,13 @@ void GraphicPreview::Register()
 
 void GraphicPreview::Attach()
 {
+    const std::pair<int, int> spins[] = {{ids_.hueSpin, 0}, {ids_.saturationSpin, -100}, {ids_.valueSpin, -100}};
+    for (const auto& [id, lower] : spins) {
+        if (auto* spin = id ? dialog_.ItemAs<platform::UpDown>(id) : nullptr) {
+            spin->SetRange(lower, 100);
+            spin->SetPos(0);
+        }
+    }
     auto* frame = qobject_cast<QFrame*>(dialog_.Item(ids_.preview));
     if (!frame || (picture_ && picture_->parentWidget() == frame)) {
         return;

@@ -50,6 +50,9 @@ public:
         int hue = 1260;
         int saturation = 1261;
         int value = 1262;
+        int hueSpin = 1264;  // 0 to 100
+        int saturationSpin = 1265;  // -100 to 100
+        int valueSpin = 1266;  // -100 to 100
         int animationTime = 0;  // 0 or an empty box: the sprite's own time
         int frameEdit = 1020;
         int frameSpin = 1019;
@@ -77,8 +80,8 @@ public:
     GraphicPreview(const GraphicPreview&) = delete;
     GraphicPreview& operator=(const GraphicPreview&) = delete;
 
-    // Once the dialog's window is built: puts the picture into the preview frame and applies the
-    // display settings.
+    // Once the dialog's window is built: the hue, saturation and value spins at their ranges and
+    // at 0, the picture put into the preview frame, the display settings applied.
     void Attach();
 
     // Settings from the host into the preview and its controls: sliders, check boxes and their

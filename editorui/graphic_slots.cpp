@@ -8,7 +8,6 @@
 #include "platform/core/path_resolver.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/property_page.h"
-#include "platform/ui/up_down.h"
 
 using namespace platform::dlg;
 
@@ -227,13 +226,6 @@ int GraphicSlots::StoreSlot(GraphicRef* ref, int slot, int mode)
 
 void GraphicSlots::OnInitDialog()
 {
-    const std::pair<int, int> spins[] = {{kHueSpin, 0}, {kSaturationSpin, -100}, {kValueSpin, -100}};
-    for (const auto& [id, lower] : spins) {
-        if (auto* spin = page_.ItemAs<platform::UpDown>(id)) {
-            spin->SetRange(lower, 100);
-            spin->SetPos(0);
-        }
-    }
     preview_->Attach();
 }
 

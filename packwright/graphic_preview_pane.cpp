@@ -81,9 +81,6 @@ void GraphicPreviewPane::OnInitDialog()
         GraphicDisplaySettings& settings = settings_ ? *settings_ : ownSettings_;
         preview_ = std::make_unique<GraphicPreview>(*this, settings, [this] { return sprite_.get(); }, PaneControls());
     }
-    const std::pair<int, int> spins[] = {{pw::kHueSpin, 0}, {pw::kSaturationSpin, -100}, {pw::kValueSpin, -100}};
-    for (auto [id, lower] : spins)
-        ItemAs<platform::UpDown>(id)->SetRange(lower, 100);
     preview_->Attach();
     ResetShifts();
 }
