@@ -13,7 +13,9 @@
 #include "platform/ui/up_down.h"
 #include "platform/ui/slider_control.h"
 
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <cstdlib>
 
 namespace {
@@ -63,6 +65,13 @@ protected:
 
 TEST_F(PreviewTest, TheSelectionPicksThePaneAndASelectedSoundPlaysOnce)
 {
+    // A temporary folder of its own: tests running beside this one make temporary files too.
+    struct OwnTemporaryFolder {
+        QTemporaryDir dir;
+        QByteArray old = qgetenv("TMPDIR");
+        OwnTemporaryFolder() { qputenv("TMPDIR", QFile::encodeName(dir.path())); }
+        ~OwnTemporaryFolder() { old.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", old); }
+    } temporaries;
     StartWith({{"boom.wav", Wave()}, {"notes.txt", "abc"}, {"TUNE.WAV", Wave()}});
     EXPECT_EQ(services.timers.Interval(View(), pw::kPreviewTimer), 10);
     EXPECT_EQ(View()->ShownPane(), &View()->Blank());
@@ -87,7 +96,7 @@ TEST_F(PreviewTest, TheSelectionPicksThePaneAndASelectedSoundPlaysOnce)
             << c.items.size() << " items";
     }
     // Temporary files are gone once the pane has the sound.
-    EXPECT_TRUE(QDir::temp().entryList({"packwright_??????"}).isEmpty());
+    EXPECT_TRUE(QDir(temporaries.dir.path()).entryList({"packwright_??????"}).isEmpty());
 }
 
 TEST_F(PreviewTest, WithPlayOnSelectOffTheSoundWaitsForPlayAtTheSliderSettings)
