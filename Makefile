@@ -5,11 +5,14 @@ JOBS       ?= $(shell nproc)
 APP        ?= gearsmith
 FUZZ_SECONDS ?= 30
 CMAKE_ARGS ?=
+# ccache serves precompiled headers only with these relaxed.
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 DEB_PACKAGES := cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev \
-                qt6-base-dev qt6-multimedia-dev libclang-rt-14-dev ccache xvfb x11-apps imagemagick xdotool
+                qt6-base-dev qt6-multimedia-dev libclang-rt-14-dev ccache xvfb x11-apps imagemagick xdotool \
+                clang-format
 
-.PHONY: deps configure build test run bench fuzz sanitize clean
+.PHONY: deps configure build test run bench fuzz sanitize format check-format clean
 
 deps:
 	@bash tools/install_deps.sh $(DEB_PACKAGES)
@@ -39,8 +42,14 @@ sanitize: deps
 fuzz: deps
 	@cmake -S . -B $(BUILD)-fuzz -G Ninja -DFUZZ=ON -DWITH_QT=OFF -DWITH_BENCH=OFF \
 	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD)-fuzz -j $(JOBS)
+	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target $$(ninja -C $(BUILD)-fuzz -t targets all | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\): phony$$/\1/p')
 	@bash tools/run_fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i --style=file
+
+check-format: deps
+	@bash tools/check_format.sh
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz

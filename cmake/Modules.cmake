@@ -4,6 +4,15 @@ include(GoogleTest)
 
 set(KES_FUZZ_DRIVER ${CMAKE_SOURCE_DIR}/tools/fuzz_driver.cpp)
 
+# The Qt headers nearly every Qt source includes, parsed once per target instead of once per file.
+function(kes_qt_precompiled_headers target)
+  if(NOT FUZZ)
+    target_precompile_headers(${target} PRIVATE <QApplication> <QWidget> <QString> <QDialog> <QPushButton>
+      <QLineEdit> <QComboBox> <QLabel> <QDir> <QFileInfo> <QFile> <QPointer> <QTimer> <QPainter> <vector> <string>
+      <memory> <functional>)
+  endif()
+endfunction()
+
 # kes_module(NAME name LABEL label [DEPS target...] [QT] [TEST_DEPS target...] [EXCLUDE file...])
 function(kes_module)
   cmake_parse_arguments(M "QT;PROGRAM" "NAME;LABEL" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
@@ -29,6 +38,7 @@ function(kes_module)
   endif()
   if(M_QT AND cpps)
     set_target_properties(${M_NAME} PROPERTIES AUTOMOC ON AUTORCC ON)
+    kes_qt_precompiled_headers(${M_NAME})
   endif()
 
   if(NOT M_LABEL)
@@ -39,8 +49,10 @@ function(kes_module)
   if(tests AND NOT FUZZ)
     add_executable(${M_NAME}_tests ${tests})
     target_link_libraries(${M_NAME}_tests PRIVATE ${M_NAME} ${M_TEST_DEPS} GTest::gtest GTest::gmock)
+    target_precompile_headers(${M_NAME}_tests PRIVATE <gtest/gtest.h>)
     if(M_QT)
       set_target_properties(${M_NAME}_tests PROPERTIES AUTOMOC ON)
+      kes_qt_precompiled_headers(${M_NAME}_tests)
     else()
       target_link_libraries(${M_NAME}_tests PRIVATE GTest::gtest_main)
     endif()
