@@ -2,15 +2,19 @@
 
 #include <QValidator>
 
+#include "platform/ui/file_text.h"
 #include "platform/ui/focus_tracker.h"
+#include "platform/ui/framework_strings.h"
 #include "platform/ui/notification_sink.h"
+#include "platform/ui/services.h"
 
 namespace platform {
 
 // Refuses the user's edits (and ReplaceSel) that would make the text longer than the limit,
 // unless they make it no longer than it is (the program may have set a longer text: deleting
-// from it stays possible), and anything but digits in a digits-only edit. Text set by the
-// program is never refused.
+// from it stays possible), anything but digits in a digits-only edit, and a character that a
+// file text cannot hold (noted, so that the edit says why once the edit is undone). Text set by
+// the program is never refused.
 class EditBox::Validator : public QValidator {
 public:
     explicit Validator(EditBox* edit) : QValidator(edit), edit_(edit) {}
@@ -27,6 +31,10 @@ public:
                 }
             }
         }
+        if (QChar c = NewUnfit(input); !c.isNull()) {
+            edit_->refused_ = c;
+            return Invalid;
+        }
         int limit = edit_->limit_;
         if (limit > 0 && input.size() > limit && input.size() > edit_->shown_.size()) {
             return Invalid;
@@ -35,6 +43,23 @@ public:
     }
 
 private:
+    // The first character of the input a file text cannot hold, when the input holds more of
+    // them than the text shown (a program may have put one there); else null.
+    QChar NewUnfit(const QString& input) const
+    {
+        QChar first;
+        qsizetype count = 0;
+        for (QChar c : input) {
+            if (!FitsFileText(c) && count++ == 0) {
+                first = c;
+            }
+        }
+        for (QChar c : edit_->shown_) {
+            count -= FitsFileText(c) ? 0 : 1;
+        }
+        return count > 0 ? first : QChar();
+    }
+
     EditBox* edit_;
 };
 
@@ -70,37 +95,39 @@ void EditBox::SetDigitsOnly(bool digits)
 
 void EditBox::ReplaceSel(const QString& text)
 {
-    ++userEdits_;
-    insert(text);
-    --userEdits_;
+    UserEdit([&] { insert(text); });
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event)
 {
-    ++userEdits_;
-    QLineEdit::keyPressEvent(event);
-    --userEdits_;
+    UserEdit([&] { QLineEdit::keyPressEvent(event); });
 }
 
 void EditBox::inputMethodEvent(QInputMethodEvent* event)
 {
-    ++userEdits_;
-    QLineEdit::inputMethodEvent(event);
-    --userEdits_;
+    UserEdit([&] { QLineEdit::inputMethodEvent(event); });
 }
 
 void EditBox::contextMenuEvent(QContextMenuEvent* event)
 {
-    ++userEdits_;
-    QLineEdit::contextMenuEvent(event);
-    --userEdits_;
+    UserEdit([&] { QLineEdit::contextMenuEvent(event); });
 }
 
 void EditBox::dropEvent(QDropEvent* event)
 {
+    UserEdit([&] { QLineEdit::dropEvent(event); });
+}
+
+void EditBox::UserEdit(const std::function<void()>& edit)
+{
     ++userEdits_;
-    QLineEdit::dropEvent(event);
+    edit();
     --userEdits_;
+    if (!refused_.isNull() && userEdits_ == 0) {
+        QChar refused = refused_;
+        refused_ = QChar();
+        RefuseCharacter(this, refused);
+    }
 }
 
 void EditBox::SetSel(int start, int end)
