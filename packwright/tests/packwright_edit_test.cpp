@@ -7,10 +7,12 @@
 #include "packwright/packwright_ids.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_lookup.h"
+#include "platform/ui/file_path.h"
 
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 
 namespace {
 
@@ -120,6 +122,28 @@ TEST_F(ExtractTest, AMemberNamedOutsideTheFolderIsRefused)
     Frame()->SendCommand(pw::kExtractFiles);
     EXPECT_EQ(ReadFile(out + "/ok.cfs"), "fine");
     EXPECT_FALSE(QFile::exists(Path("out/up.cfs")));
+}
+
+// A member name holding a byte past ASCII, as the game's tools write them, is found again from
+// its list row: it extracts under the same bytes, and it is removed.
+TEST_F(ExtractTest, AMemberNamedWithAHighByteExtractsAndIsRemoved)
+{
+    const std::string name = "caf\xE9.wav";
+    const QString path = WriteArchive("bytes.blo", {{"a.cfs", "A"}, {name, "sound"}});
+    Start({path});
+    EXPECT_EQ(List()->GetItemText(1, 0), QString::fromUtf16(u"caf\u00E9.wav"));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("out"));
+    const QString out = QDir(Path("out")).canonicalPath();
+    Select({1});
+    ExpectFolder(out);
+    Frame()->SendCommand(pw::kExtractFiles);
+    std::ifstream extracted(platform::ToFilePath(out) / name, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(extracted), {}), "sound");
+
+    Select({1});
+    EXPECT_TRUE(Frame()->SendCommand(pw::kRemoveFiles));
+    EXPECT_EQ(Members(), "a.cfs=A|");
+    EXPECT_EQ(List()->GetItemCount(), 1);
 }
 
 class RenameTest : public PackwrightTest {
