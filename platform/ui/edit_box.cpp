@@ -4,16 +4,14 @@
 
 #include "platform/ui/file_text.h"
 #include "platform/ui/focus_tracker.h"
-#include "platform/ui/framework_strings.h"
 #include "platform/ui/notification_sink.h"
-#include "platform/ui/services.h"
 
 namespace platform {
 
 // Refuses the user's edits (and ReplaceSel) that would make the text longer than the limit,
 // unless they make it no longer than it is (the program may have set a longer text: deleting
-// from it stays possible), anything but digits in a digits-only edit, and a character that a
-// file text cannot hold (noted, so that the edit says why once the edit is undone). Text set by
+// from it stays possible), anything but digits in a digits-only edit, and a new character that a
+// file text cannot hold (noted: the edit tells why once the refused change is over). Text set by
 // the program is never refused.
 class EditBox::Validator : public QValidator {
 public:
