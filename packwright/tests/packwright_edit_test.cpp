@@ -197,6 +197,12 @@ TEST_F(RenameTest, ANewLabelRenamesTheMemberUnlessRefused)
 
     EXPECT_EQ(Rename(1, "song.wav"), "song.wav");
     EXPECT_EQ(Members(), "hero.bmp=S|song.wav=TT|");
+
+    // A new name past ASCII is stored as the archive's bytes, and renamed again from them.
+    EXPECT_EQ(Rename(1, QString::fromUtf16(u"caf\u00E9.wav")), QString::fromUtf16(u"caf\u00E9.wav"));
+    EXPECT_EQ(Members(), "hero.bmp=S|caf\xE9.wav=TT|");
+    EXPECT_EQ(Rename(1, "cafe.wav"), "cafe.wav");
+    EXPECT_EQ(Members(), "hero.bmp=S|cafe.wav=TT|");
 }
 
 } // namespace
