@@ -2,6 +2,7 @@
 
 #include "platform/core/path_resolver.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/file_text.h"
 
 void FillArchiveCombo(platform::ComboBox* combo, const BlobMemberList* list, const std::string& archive)
 {
@@ -11,7 +12,7 @@ void FillArchiveCombo(platform::ComboBox* combo, const BlobMemberList* list, con
     combo->ResetContent();
     if (list) {
         for (const BlobMemberEntry& entry : *list) {
-            combo->AddString(QString::fromStdString(entry.archiveName));
+            combo->AddString(platform::FromFileText(entry.archiveName));
         }
     }
     SelectOrAdd(combo, archive);
@@ -28,7 +29,7 @@ void FillMemberCombo(platform::ComboBox* combo, const BlobMemberList* list, cons
         for (const BlobMemberEntry& entry : *list) {
             if (platform::EqualsNoCase(entry.archiveName, archive)) {
                 for (const std::string& name : entry.members) {
-                    combo->AddString(QString::fromStdString(name));
+                    combo->AddString(platform::FromFileText(name));
                 }
                 break;
             }
@@ -42,7 +43,7 @@ void SelectOrAdd(platform::ComboBox* combo, const std::string& name)
     if (!combo) {
         return;
     }
-    const QString text = QString::fromStdString(name);
+    const QString text = platform::FromFileText(name);
     int index = combo->FindStringExact(-1, text);
     if (index < 0) {
         index = combo->AddString(text);
@@ -55,7 +56,7 @@ std::string SelectedText(const platform::ComboBox* combo, const std::string& fal
     if (!combo || combo->GetCurSel() < 0) {
         return fallback;
     }
-    return combo->GetLBText(combo->GetCurSel()).toStdString();
+    return platform::ToFileText(combo->GetLBText(combo->GetCurSel()));
 }
 
 void FillSlotCombo(platform::ComboBox* combo, const std::vector<PageSlot>& pageSlots, int current)

@@ -6,6 +6,7 @@
 
 #include "platform/core/path_resolver.h"
 #include "platform/ui/document.h"
+#include "platform/ui/file_path.h"
 #include "platform/ui/services.h"
 
 namespace {
@@ -13,7 +14,8 @@ namespace {
 // The extension replaces the file name's own; a '.' in a folder name is not the file's extension.
 QString WithExtension(const QString& path, const QString& extension)
 {
-    return QString::fromStdString(platform::PathWithExtension(path.toStdString(), extension.toStdString()));
+    return platform::DecodeFileName(
+        platform::PathWithExtension(platform::EncodeFileName(path), platform::EncodeFileName(extension)));
 }
 
 void Stop(QWidget* owner, const QString& text)

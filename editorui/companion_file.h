@@ -9,6 +9,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/ui/file_path.h"
+
 class QWidget;
 
 namespace platform {
@@ -106,7 +108,7 @@ public:
 private:
     void Read()
     {
-        set_ = std::make_unique<Set>(std::filesystem::path(file_.Path().toStdString()));
+        set_ = std::make_unique<Set>(platform::ToFilePath(file_.Path()));
         if (afterRead_) {
             afterRead_(*set_);
         }

@@ -4,14 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/ui/file_path.h"
+
 namespace {
 
 constexpr intptr_t kRootNode = 1;
-
-std::filesystem::path Native(const QString& path)
-{
-    return std::filesystem::path(path.toStdString());
-}
 
 QString Joined(const QString& path, const QString& name)
 {
@@ -24,10 +21,10 @@ template <typename Each>
 void ForEachSubfolder(const QString& path, Each each)
 {
     std::error_code ec;
-    std::filesystem::directory_iterator it(Native(path), std::filesystem::directory_options::skip_permission_denied, ec);
+    std::filesystem::directory_iterator it(platform::ToFilePath(path), std::filesystem::directory_options::skip_permission_denied, ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::error_code typeError;
-        if (it->is_directory(typeError) && !each(QString::fromStdString(it->path().filename().string())))
+        if (it->is_directory(typeError) && !each(platform::FromFilePath(it->path().filename())))
             return;
     }
 }
@@ -66,7 +63,7 @@ void DirTreeCtrl::Fill()
 void DirTreeCtrl::AddRoot(const QString& path)
 {
     std::error_code ec;
-    if (!std::filesystem::is_directory(Native(path), ec))
+    if (!std::filesystem::is_directory(platform::ToFilePath(path), ec))
         return;
     platform::TreeItem* item = InsertItem(path);
     SetItemData(item, kRootNode);

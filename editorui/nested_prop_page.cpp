@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "editorui/nested_file_dialog.h"
+#include "platform/ui/file_path.h"
 #include "platform/ui/services.h"
 
 using namespace platform::dlg;
@@ -38,7 +39,7 @@ NestedPropPage::NestedPropPage(const platform::DialogTemplate& dialogTemplate, Q
 
 void NestedPropPage::OnInitDialog()
 {
-    SetItemText(kFileStatic, QString::fromStdString(nestedFile_));
+    SetItemText(kFileStatic, platform::DecodeFileName(nestedFile_));
     RecordPropPage::OnInitDialog();
 }
 
@@ -47,7 +48,7 @@ void NestedPropPage::LoadRecord(const NestedItem& record)
     id_ = record.id;
     nestedFile_ = record.nestedFile.empty() ? kNoneSelected : record.nestedFile;
     if (HasWindow()) {
-        SetItemText(kFileStatic, QString::fromStdString(nestedFile_));
+        SetItemText(kFileStatic, platform::DecodeFileName(nestedFile_));
     }
     // The name through its field binding; the controls from the members.
     RecordPropPage::LoadRecord(record);
@@ -90,7 +91,7 @@ void NestedPropPage::OnChooseFile()
     if (!dialog.DoModal()) {
         return;
     }
-    std::string name = dialog.GetFileName().toStdString();
+    std::string name = platform::EncodeFileName(dialog.GetFileName());
     if (name.size() >= NestedItem::kNestedFileWidth) {
         platform::ShowMessage(Window(),
                               QStringLiteral("Nested item filenames are limited to 32 characters in length.\n"
@@ -100,5 +101,5 @@ void NestedPropPage::OnChooseFile()
         return;
     }
     nestedFile_ = name;
-    SetItemText(kFileStatic, QString::fromStdString(nestedFile_));
+    SetItemText(kFileStatic, platform::DecodeFileName(nestedFile_));
 }

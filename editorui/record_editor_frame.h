@@ -13,6 +13,7 @@
 #include "editorui/graphic_display_settings.h"
 #include "editorui/record_editor_view.h"
 #include "editorui/slot_page_host.h"
+#include "platform/ui/file_path.h"
 #include "platform/ui/frame_window.h"
 
 class SoundLibrary;
@@ -56,7 +57,7 @@ public:
 
     // SlotPageHost
     GraphicDisplaySettings& DisplaySettings() override { return settings_; }
-    std::string BlobDirectory() const override { return blobDirectory_.toStdString(); }
+    std::string BlobDirectory() const override { return platform::EncodeFileName(blobDirectory_); }
     Sprite* GetSprite(const std::string& blobDirectory, const std::string& blobName,
                       const std::string& graphicName) override;
     Sound* GetSound(const std::string& blobDirectory, const std::string& blobName, const std::string& soundName,

@@ -9,6 +9,7 @@
 
 #include "editorui/record_editor_view.h"
 #include "platform/ui/document.h"
+#include "platform/ui/file_path.h"
 
 template <typename Set>
 class RecordSetDocument : public platform::Document {
@@ -31,7 +32,7 @@ public:
         if (!Document::OnOpenDocument(path)) {
             return false;
         }
-        set_ = ReadSet(std::filesystem::path(path.toStdString()));
+        set_ = ReadSet(platform::ToFilePath(path));
         SetModifiedFlag(false);
         return true;
     }
@@ -41,7 +42,7 @@ public:
         if (auto* view = qobject_cast<RecordEditorView*>(FirstView())) {
             view->CommitForSave();
         }
-        if (!set_ || !WriteSet(*set_, std::filesystem::path(path.toStdString()))) {
+        if (!set_ || !WriteSet(*set_, platform::ToFilePath(path))) {
             return false;
         }
         SetModifiedFlag(false);

@@ -4,6 +4,7 @@
 
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/file_text.h"
 
 void ReferenceCombo::Fill(platform::Dialog& page, int ownId)
 {
@@ -18,7 +19,7 @@ void ReferenceCombo::Fill(platform::Dialog& page, int ownId)
         if (skipping_ && e.id == ownId) {
             continue;
         }
-        combo->SetItemData(combo->AddString(QString::fromStdString(e.name)), e.id);
+        combo->SetItemData(combo->AddString(platform::FromFileText(e.name)), e.id);
     }
 }
 
@@ -41,7 +42,7 @@ void ReferenceCombo::Select(platform::Dialog& page, int value)
     }
     int line = -1;
     if (search_ == Search::kPrefix) {
-        line = combo->FindString(-1, QString::fromStdString(found->name));
+        line = combo->FindString(-1, platform::FromFileText(found->name));
     } else {
         for (int i = 0; i < combo->GetCount() && line < 0; ++i) {
             if (combo->GetItemData(i) == value) {

@@ -1,6 +1,7 @@
 #include "editorui/skill_logic_dialog.h"
 
 #include "platform/core/c_locale.h"
+#include "platform/ui/file_text.h"
 #include "platform/ui/multi_line_edit.h"
 #include "platform/ui/services.h"
 
@@ -123,10 +124,10 @@ void SkillLogicDialog::FillSkillTree()
                                   [&](const auto& c) { return c.second == skill->category; });
         platform::TreeItem* node = found != categories.end() ? found->first : nullptr;
         if (!node) {
-            node = tree->InsertItem(QString::fromStdString(skill->category), nullptr, Insert::kSort);
+            node = tree->InsertItem(platform::FromFileText(skill->category), nullptr, Insert::kSort);
             categories.emplace_back(node, skill->category);
         }
-        QString leaf = QString::asprintf("%05d ", skill->id) + QString::fromStdString(skill->name);
+        QString leaf = QString::asprintf("%05d ", skill->id) + platform::FromFileText(skill->name);
         table_.emplace_back(tree->InsertItem(leaf, node, Insert::kSort), skill->id);
         unknown = unknown || skill->category == "Unknown";
     }
@@ -141,13 +142,13 @@ void SkillLogicDialog::FillSkillTree()
 void SkillLogicDialog::TextToNumeric()
 {
     numericLogic = SkillLogicTextToNumeric(textLogic, skills_, variant_.rules);
-    ItemAs<platform::MultiLineEdit>(kNumeric)->SetText(QString::fromStdString(numericLogic));
+    ItemAs<platform::MultiLineEdit>(kNumeric)->SetText(platform::FromFileText(numericLogic));
 }
 
 void SkillLogicDialog::NumericToText()
 {
     textLogic = SkillLogicNumericToText(numericLogic, skills_, variant_.rules);
-    ItemAs<platform::MultiLineEdit>(kText)->SetText(QString::fromStdString(textLogic));
+    ItemAs<platform::MultiLineEdit>(kText)->SetText(platform::FromFileText(textLogic));
 }
 
 void SkillLogicDialog::Replace(const QString& text)

@@ -13,6 +13,7 @@
 #include "gearsmith/item_tree.h"
 #include "library/skill_set.h"
 #include "platform/ui/control_lookup.h"
+#include "platform/ui/file_path.h"
 #include "platform/ui/services.h"
 #include "platform/ui/tree_control.h"
 #include "vehicles/vehicle_set.h"
@@ -199,7 +200,7 @@ void CGearsmithView::ListBlobSounds()
         platform::ShowMessage(this, QStringLiteral("No blob pathname was selected, the current directory will be used."),
                               QCoreApplication::applicationName(), platform::MessageButtons::kOk,
                               platform::MessageIcon::kInformation);
-        folder = QDir::currentPath().toStdString();
+        folder = platform::EncodeFileName(QDir::currentPath());
     }
     sounds_ = ScanBlobMembers(folder, BlobMemberScan{".wav", {"FAKE"}});
 }

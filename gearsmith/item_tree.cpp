@@ -6,6 +6,7 @@
 #include "gearsmith/item_kind.h"
 #include "library/item_set.h"
 #include "platform/ui/document.h"
+#include "platform/ui/file_text.h"
 #include "platform/ui/services.h"
 
 void ItemTree::Attach(ItemSet* set, platform::Document* document)
@@ -68,7 +69,7 @@ ItemTree::TreeItem* ItemTree::FindOrAddCategoryFolder(int typeCode, std::string&
             return c.node;
         }
     }
-    TreeItem* node = Tree().InsertItem(QString::fromStdString(category), kind->node, platform::TreeControl::Insert::kSort);
+    TreeItem* node = Tree().InsertItem(platform::FromFileText(category), kind->node, platform::TreeControl::Insert::kSort);
     kind->categories.push_back(CategoryFolder{node, category});
     return node;
 }
@@ -131,7 +132,7 @@ void ItemTree::RefuseTakenId(int id)
     ItemRecord* holder = FindRecord(id);
     QString text = QStringLiteral("The id %1 is already used by the item \"%2\".\nPlease choose another id.")
                        .arg(id)
-                       .arg(holder ? QString::fromStdString(holder->name) : QString());
+                       .arg(holder ? platform::FromFileText(holder->name) : QString());
     platform::ShowMessage(Tree().window(), text, QCoreApplication::applicationName(), platform::MessageButtons::kOk,
                           platform::MessageIcon::kStop);
 }

@@ -7,6 +7,7 @@
 
 #include "editorui/record_tree_host.h"
 #include "library/item_record.h"
+#include "platform/ui/file_text.h"
 
 class ItemSet;
 
@@ -40,7 +41,7 @@ protected:
     int Id(const ItemRecord& record) const override { return record.id; }
     void SetId(ItemRecord& record, int id) const override { record.id = id; }
     std::unique_ptr<ItemRecord> Copy(const ItemRecord& record) const override;
-    QString NodeText(const ItemRecord& record) const override { return QString::fromStdString(record.name); }
+    QString NodeText(const ItemRecord& record) const override { return platform::FromFileText(record.name); }
     std::string GroupOf(const ItemRecord& record) const override { return record.category; }
     TreeItem* ParentFor(ItemRecord& record) override { return FindOrAddCategoryFolder(record.TypeCode(), record.category); }
     bool AddToSet(std::unique_ptr<ItemRecord> record) override;

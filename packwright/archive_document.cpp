@@ -2,10 +2,9 @@
 
 #include "packwright/packwright_prompts.h"
 #include "platform/ui/doc_template.h"
+#include "platform/ui/file_path.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/view.h"
-
-#include <QFile>
 
 namespace {
 
@@ -38,7 +37,7 @@ bool ArchiveDocument::OnOpenDocument(const QString& path)
     if (!Document::OnOpenDocument(path))
         return false;
     PackwrightPrompts prompts(OwnerOf(*this));
-    if (archive_.OnOpenDocument(std::filesystem::path(QFile::encodeName(path).toStdString()), prompts)) {
+    if (archive_.OnOpenDocument(platform::ToFilePath(path), prompts)) {
         SetModifiedFlag(false);
         return true;
     }
@@ -52,7 +51,7 @@ bool ArchiveDocument::OnOpenDocument(const QString& path)
 bool ArchiveDocument::OnSaveDocument(const QString& path)
 {
     QuietPrompts quiet;
-    if (!archive_.OnSaveDocument(std::filesystem::path(QFile::encodeName(path).toStdString()), quiet))
+    if (!archive_.OnSaveDocument(platform::ToFilePath(path), quiet))
         return false;
     SetModifiedFlag(false);
     return true;

@@ -9,22 +9,14 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/edit_box.h"
+#include "platform/ui/file_path.h"
+#include "platform/ui/file_text.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/services.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-
-namespace {
-
-std::filesystem::path ToPath(const QString& path)
-{
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
-} // namespace
 
 CMainFrame::CMainFrame()
 {
@@ -115,7 +107,7 @@ void CMainFrame::OnAddFiles()
         return;
     PackwrightPrompts prompts(this);
     for (const QString& file : *files) {
-        AddResult added = doc->Archive().AddFile(ToPath(file), prompts);
+        AddResult added = doc->Archive().AddFile(platform::ToFilePath(file), prompts);
         if (added.replaced) {
             int item = view->FindListItem(added.replacedName, added.replacedSize);
             if (item >= 0)
@@ -138,14 +130,14 @@ void CMainFrame::OnExtractFiles()
     if (dialog.DoModal(this) != platform::kIdOk)
         return;
     // The folder is passed to every extraction; the working folder is never changed.
-    const std::filesystem::path folder = ToPath(dialog.GetPath());
+    const std::filesystem::path folder = platform::ToFilePath(dialog.GetPath());
     platform::ListView* list = view->ListPane().List();
     PackwrightPrompts prompts(this);
     for (int item : list->GetSelectedItems()) {
         bool ok = false;
         int size = list->GetItemText(item, 1).toInt(&ok);
         if (ok)
-            doc->Archive().ExtractMember(list->GetItemText(item, 0).toStdString(), size, folder, prompts);
+            doc->Archive().ExtractMember(platform::ToFileText(list->GetItemText(item, 0)), size, folder, prompts);
     }
 }
 
@@ -158,7 +150,7 @@ void CMainFrame::OnRemoveFiles()
     platform::ListView* list = view->ListPane().List();
     for (std::vector<int> selected = list->GetSelectedItems(); !selected.empty(); selected = list->GetSelectedItems()) {
         int item = selected.front();
-        doc->Archive().RemoveMember(list->GetItemText(item, 0).toStdString(), list->GetItemText(item, 1).toInt());
+        doc->Archive().RemoveMember(platform::ToFileText(list->GetItemText(item, 0)), list->GetItemText(item, 1).toInt());
         list->DeleteItem(item);
     }
     doc->SyncModified();

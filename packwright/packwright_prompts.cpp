@@ -4,6 +4,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/file_path.h"
+#include "platform/ui/file_text.h"
 #include "platform/ui/framework_strings.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/services.h"
@@ -20,12 +22,12 @@ QString Caption()
 
 void PackwrightPrompts::ShowMessage(const std::string& text)
 {
-    platform::ShowMessage(owner_, QString::fromStdString(text), Caption());
+    platform::ShowMessage(owner_, platform::FromFileText(text), Caption());
 }
 
 void PackwrightPrompts::ShowError(const std::string& text)
 {
-    platform::ShowMessage(owner_, QString::fromStdString(text), platform::FrameworkStrings::ErrorCaption(),
+    platform::ShowMessage(owner_, platform::DecodeFileName(text), platform::FrameworkStrings::ErrorCaption(),
                           platform::MessageButtons::kOk, platform::MessageIcon::kStop);
 }
 
@@ -37,6 +39,6 @@ bool PackwrightPrompts::ConfirmOverwrite(const std::filesystem::path&)
 
 bool PackwrightPrompts::AskYesNo(const std::string& text)
 {
-    return platform::ShowMessage(owner_, QString::fromStdString(text), Caption(), platform::MessageButtons::kYesNo,
+    return platform::ShowMessage(owner_, platform::FromFileText(text), Caption(), platform::MessageButtons::kYesNo,
                                  platform::MessageIcon::kExclamation) == platform::kIdYes;
 }

@@ -7,6 +7,8 @@
 #include "packwright/packwright_prompts.h"
 #include "platform/ui/dialog_window.h"
 #include "platform/ui/edit_box.h"
+#include "platform/ui/file_path.h"
+#include "platform/ui/file_text.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/services.h"
 
@@ -24,7 +26,7 @@ bool HasExtension(const std::string& name, const char* wanted)
     size_t dot = name.rfind('.');
     if (dot == std::string::npos)
         return false;
-    return QString::fromStdString(name.substr(dot, 4)).compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
+    return platform::FromFileText(name.substr(dot, 4)).compare(QLatin1String(wanted), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -104,7 +106,7 @@ void CPackwrightView::AddListItem(const ArchiveMember& member)
     platform::ListView* list = listPane_.List();
     if (!list)
         return;
-    int item = list->InsertItem(list->GetItemCount(), QString::fromStdString(member.name));
+    int item = list->InsertItem(list->GetItemCount(), platform::FromFileText(member.name));
     list->SetItemText(item, 1, QString::number(member.Size()));
 }
 
@@ -118,7 +120,7 @@ void CPackwrightView::ClearList()
 int CPackwrightView::FindListItem(const std::string& name, int32_t size) const
 {
     platform::ListView* list = listPane_.List();
-    const QString text = QString::fromStdString(name);
+    const QString text = platform::FromFileText(name);
     const QString sizeText = QString::number(size);
     for (int i = 0; list && i < list->GetItemCount(); ++i)
         if (list->GetItemText(i, 0) == text && list->GetItemText(i, 1) == sizeText)
@@ -132,7 +134,7 @@ bool CPackwrightView::RenameMember(const QString& oldName, int size, const QStri
     if (!doc)
         return false;
     PackwrightPrompts prompts(window());
-    RenameResult result = doc->Archive().RenameMember(oldName.toStdString(), size, newName.toStdString(), prompts);
+    RenameResult result = doc->Archive().RenameMember(platform::ToFileText(oldName), size, platform::ToFileText(newName), prompts);
     doc->SyncModified();
     return result == RenameResult::kRenamed;
 }
@@ -166,7 +168,7 @@ void CPackwrightView::OnPreviewTimer()
     if (selected.front() == lastPreviewed_)
         return;
     lastPreviewed_ = selected.front();
-    Preview(list->GetItemText(lastPreviewed_, 0).toStdString());
+    Preview(platform::ToFileText(list->GetItemText(lastPreviewed_, 0)));
 }
 
 void CPackwrightView::Preview(const std::string& name)
@@ -194,7 +196,7 @@ void CPackwrightView::Preview(const std::string& name)
         soundPane_.LoadSound(path);
         ShowPane(&soundPane_);
     }
-    QFile::remove(QString::fromStdString(path));
+    QFile::remove(platform::DecodeFileName(path));
 }
 
 std::FILE* CPackwrightView::WriteTempFile(std::span<const uint8_t> data, std::string& path)
@@ -203,7 +205,7 @@ std::FILE* CPackwrightView::WriteTempFile(std::span<const uint8_t> data, std::st
     temp.setAutoRemove(false);
     if (!temp.open())
         return nullptr;
-    path = QFile::encodeName(temp.fileName()).toStdString();
+    path = platform::EncodeFileName(temp.fileName());
     temp.close();
     std::FILE* file = std::fopen(path.c_str(), "wb+");
     if (!file) {

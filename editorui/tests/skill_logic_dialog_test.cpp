@@ -5,6 +5,7 @@
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/control_text.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/file_text.h"
 #include "platform/ui/multi_line_edit.h"
 
 #include <QDialog>
@@ -90,6 +91,27 @@ TEST_F(SkillLogicDialogTest, TheFormsFollowEachOtherAndDoneGivesTheNumericLogic)
     EXPECT_EQ(dialog.DoModal(), kIdOk);
     EXPECT_EQ(dialog.numericLogic, "( 12 & -3007 & %4");
     EXPECT_EQ(skills.At(0)->category, "Unknown");
+}
+
+// A skill named with bytes past ASCII is shown, picked and turned into its id like any other.
+TEST_F(SkillLogicDialogTest, ASkillNamedWithHighBytesIsFoundByName)
+{
+    Add(14, "Schl\xF6sser \x81\x9D", "K\xFCnste");
+    SkillLogicDialog dialog("game.rpg", skills, SkillLogicVariant::Motorloft());
+    dialog.numericLogic = "14";
+    services.modal.Expect("Edit current vehicles skill logic", [&](QDialog& d) {
+        auto* text = FindControlAs<MultiLineEdit>(&d, 1002);
+        auto* tree = FindControlAs<TreeControl>(&d, 1014);
+        EXPECT_EQ(ToFileText(text->Text()), "Schl\xF6sser \x81\x9D ");
+        text->SetSel(0, -1);
+        text->ReplaceSel("");
+        TreeItem* folder = ChildNamed(*tree, nullptr, FromFileText("K\xFCnste"));
+        ASSERT_TRUE(tree->SelectItem(ChildNamed(*tree, folder, FromFileText("00014 Schl\xF6sser \x81\x9D"))));
+        SendNotification(tree, Notification::kDoubleClicked);
+        FindControlAs<QPushButton>(&d, 1)->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), kIdOk);
+    EXPECT_EQ(dialog.numericLogic, "14 ");
 }
 
 TEST_F(SkillLogicDialogTest, AnAttributeLevelOutOfRangeInsertsNothing)

@@ -11,6 +11,7 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/control_text.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/file_text.h"
 
 namespace {
 
@@ -95,6 +96,22 @@ TEST_F(SoundPropPageTest, LoadNormalisesEmptyReferences)
         EXPECT_EQ(Text(SoundSlots::kSimultaneous), QString::number(c.working.simultaneous));
         EXPECT_EQ(sheet->StoreRecord(record, kStoreCompare), 0);
     }
+}
+
+// Archive and member names holding bytes past ASCII, in the record or chosen from the lists,
+// reach the record as the same bytes.
+TEST_F(SoundPropPageTest, NamesOfHighBytesKeepTheirBytes)
+{
+    host.soundList.push_back({"Sf\xE9x", {"caf\xE9", "\x81\x8D\x8F\x90\x9D"}});
+    record.sounds[0] = SoundOf("Sf\xE9x", "caf\xE9", 1);
+    record.sounds[1] = SoundOf("Other\xFF", "\x80\x9F", 1);
+    Open();
+    EXPECT_EQ(platform::ToFileText(Text(SoundSlots::kSoundCombo)), "caf\xE9");
+    EXPECT_EQ(sheet->StoreRecord(record, kStoreCompare), 0);
+    Choose(Item(SoundSlots::kSoundCombo), platform::FromFileText("\x81\x8D\x8F\x90\x9D"));
+    EXPECT_EQ(sheet->StoreRecord(record, kStoreWrite), 1);
+    EXPECT_EQ(record.sounds[0], SoundOf("Sf\xE9x", "\x81\x8D\x8F\x90\x9D", 1));
+    EXPECT_EQ(record.sounds[1], SoundOf("Other\xFF", "\x80\x9F", 1));
 }
 
 // "Play Sound" plays the shown slot's sound once; with "Play sounds when selected?" ticked,

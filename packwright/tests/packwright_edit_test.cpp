@@ -7,10 +7,12 @@
 #include "packwright/packwright_ids.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_lookup.h"
+#include "platform/ui/file_path.h"
 
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 
 namespace {
 
@@ -122,6 +124,28 @@ TEST_F(ExtractTest, AMemberNamedOutsideTheFolderIsRefused)
     EXPECT_FALSE(QFile::exists(Path("out/up.cfs")));
 }
 
+// A member name holding a byte past ASCII, as the game's tools write them, is found again from
+// its list row: it extracts under the same bytes, and it is removed.
+TEST_F(ExtractTest, AMemberNamedWithAHighByteExtractsAndIsRemoved)
+{
+    const std::string name = "caf\xE9.wav";
+    const QString path = WriteArchive("bytes.blo", {{"a.cfs", "A"}, {name, "sound"}});
+    Start({path});
+    EXPECT_EQ(List()->GetItemText(1, 0), QString::fromUtf16(u"caf\u00E9.wav"));
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("out"));
+    const QString out = QDir(Path("out")).canonicalPath();
+    Select({1});
+    ExpectFolder(out);
+    Frame()->SendCommand(pw::kExtractFiles);
+    std::ifstream extracted(platform::ToFilePath(out) / name, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(extracted), {}), "sound");
+
+    Select({1});
+    EXPECT_TRUE(Frame()->SendCommand(pw::kRemoveFiles));
+    EXPECT_EQ(Members(), "a.cfs=A|");
+    EXPECT_EQ(List()->GetItemCount(), 1);
+}
+
 class RenameTest : public PackwrightTest {
 protected:
     // Edits the label of `item` to `text` and commits it with Enter; answers the label after.
@@ -173,6 +197,12 @@ TEST_F(RenameTest, ANewLabelRenamesTheMemberUnlessRefused)
 
     EXPECT_EQ(Rename(1, "song.wav"), "song.wav");
     EXPECT_EQ(Members(), "hero.bmp=S|song.wav=TT|");
+
+    // A new name past ASCII is stored as the archive's bytes, and renamed again from them.
+    EXPECT_EQ(Rename(1, QString::fromUtf16(u"caf\u00E9.wav")), QString::fromUtf16(u"caf\u00E9.wav"));
+    EXPECT_EQ(Members(), "hero.bmp=S|caf\xE9.wav=TT|");
+    EXPECT_EQ(Rename(1, "cafe.wav"), "cafe.wav");
+    EXPECT_EQ(Members(), "hero.bmp=S|cafe.wav=TT|");
 }
 
 } // namespace

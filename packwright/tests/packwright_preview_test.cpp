@@ -99,6 +99,15 @@ TEST_F(PreviewTest, TheSelectionPicksThePaneAndASelectedSoundPlaysOnce)
     EXPECT_TRUE(QDir(temporaries.dir.path()).entryList({"packwright_??????"}).isEmpty());
 }
 
+// A sound whose name holds a byte past ASCII is found from its list row and plays.
+TEST_F(PreviewTest, ASoundNamedWithAHighBytePlays)
+{
+    StartWith({{"caf\xE9.wav", Wave()}});
+    SelectAndPoll({0});
+    EXPECT_EQ(View()->ShownPane(), &Sound());
+    EXPECT_EQ(Heard(), kSamples);
+}
+
 TEST_F(PreviewTest, WithPlayOnSelectOffTheSoundWaitsForPlayAtTheSliderSettings)
 {
     StartWith({{"boom.wav", Wave()}});

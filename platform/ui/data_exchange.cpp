@@ -10,6 +10,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/control_text.h"
+#include "platform/ui/file_text.h"
 #include "platform/ui/radio_button.h"
 #include "platform/ui/services.h"
 
@@ -36,11 +37,6 @@ bool ParseWhole(const QString& text, long long* value)
 QString Number(double value)
 {
     return QString::fromStdString(FormatDouble15(value));
-}
-
-QString FromStd(const std::string& s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
 } // namespace
@@ -185,7 +181,7 @@ QString DataExchange::Read(const Binding& b, QWidget* control)
             return TooLongMessage(b.maxChars_);
         }
         if (b.kind_ == Kind::kText || b.kind_ == Kind::kComboText) {
-            *static_cast<std::string*>(b.member_) = text.toStdString();
+            ToFileText(text, *static_cast<std::string*>(b.member_));
         } else {
             *static_cast<QString*>(b.member_) = text;
         }
@@ -225,7 +221,7 @@ void DataExchange::Write(const Binding& b, QWidget* control)
         break;
     case Kind::kText:
     case Kind::kComboText:
-        SetControlText(control, FromStd(*static_cast<std::string*>(b.member_)));
+        SetControlText(control, FromFileText(*static_cast<std::string*>(b.member_)));
         break;
     case Kind::kQText:
     case Kind::kComboQText:

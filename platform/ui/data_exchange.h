@@ -48,6 +48,7 @@ public:
     Binding& Int(int id, int& member);
     Binding& Int16(int id, int16_t& member);
     Binding& Double(int id, double& member);
+    // A std::string member holds a file text (file_text.h).
     Binding& Text(int id, std::string& member);
     Binding& Text(int id, QString& member);
     // A check box: 0 clear, 1 ticked.

@@ -2,6 +2,7 @@
 
 #include <QValidator>
 
+#include "platform/ui/file_text.h"
 #include "platform/ui/focus_tracker.h"
 #include "platform/ui/notification_sink.h"
 
@@ -9,8 +10,9 @@ namespace platform {
 
 // Refuses the user's edits (and ReplaceSel) that would make the text longer than the limit,
 // unless they make it no longer than it is (the program may have set a longer text: deleting
-// from it stays possible), and anything but digits in a digits-only edit. Text set by the
-// program is never refused.
+// from it stays possible), anything but digits in a digits-only edit, and a new character that a
+// file text cannot hold (noted: the edit tells why once the refused change is over). Text set by
+// the program is never refused.
 class EditBox::Validator : public QValidator {
 public:
     explicit Validator(EditBox* edit) : QValidator(edit), edit_(edit) {}
@@ -27,6 +29,10 @@ public:
                 }
             }
         }
+        if (QChar c = NewUnfit(input); !c.isNull()) {
+            edit_->refused_ = c;
+            return Invalid;
+        }
         int limit = edit_->limit_;
         if (limit > 0 && input.size() > limit && input.size() > edit_->shown_.size()) {
             return Invalid;
@@ -35,6 +41,23 @@ public:
     }
 
 private:
+    // The first character of the input a file text cannot hold, when the input holds more of
+    // them than the text shown (a program may have put one there); else null.
+    QChar NewUnfit(const QString& input) const
+    {
+        QChar first;
+        qsizetype count = 0;
+        for (QChar c : input) {
+            if (!FitsFileText(c) && count++ == 0) {
+                first = c;
+            }
+        }
+        for (QChar c : edit_->shown_) {
+            count -= FitsFileText(c) ? 0 : 1;
+        }
+        return count > 0 ? first : QChar();
+    }
+
     EditBox* edit_;
 };
 
@@ -70,37 +93,39 @@ void EditBox::SetDigitsOnly(bool digits)
 
 void EditBox::ReplaceSel(const QString& text)
 {
-    ++userEdits_;
-    insert(text);
-    --userEdits_;
+    UserEdit([&] { insert(text); });
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event)
 {
-    ++userEdits_;
-    QLineEdit::keyPressEvent(event);
-    --userEdits_;
+    UserEdit([&] { QLineEdit::keyPressEvent(event); });
 }
 
 void EditBox::inputMethodEvent(QInputMethodEvent* event)
 {
-    ++userEdits_;
-    QLineEdit::inputMethodEvent(event);
-    --userEdits_;
+    UserEdit([&] { QLineEdit::inputMethodEvent(event); });
 }
 
 void EditBox::contextMenuEvent(QContextMenuEvent* event)
 {
-    ++userEdits_;
-    QLineEdit::contextMenuEvent(event);
-    --userEdits_;
+    UserEdit([&] { QLineEdit::contextMenuEvent(event); });
 }
 
 void EditBox::dropEvent(QDropEvent* event)
 {
+    UserEdit([&] { QLineEdit::dropEvent(event); });
+}
+
+void EditBox::UserEdit(const std::function<void()>& edit)
+{
     ++userEdits_;
-    QLineEdit::dropEvent(event);
+    edit();
     --userEdits_;
+    if (!refused_.isNull() && userEdits_ == 0) {
+        QChar refused = refused_;
+        refused_ = QChar();
+        RefuseCharacter(this, refused);
+    }
 }
 
 void EditBox::SetSel(int start, int end)

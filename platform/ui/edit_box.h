@@ -1,8 +1,10 @@
 #pragma once
 // A single-line edit. Every change of its text, typed or set by the program, is reported
 // (kChange). The typing limit stops the user from making the text longer than the limit but
-// never cuts a longer text that the program put there.
+// never cuts a longer text that the program put there. A typed character that a file text cannot
+// hold is refused with a message.
 #include <QLineEdit>
+#include <functional>
 
 namespace platform {
 
@@ -33,6 +35,10 @@ protected:
 
 private:
     class Validator;
+    // Runs one of the user's ways of editing, held to the checks; tells of a refused character.
+    void UserEdit(const std::function<void()>& edit);
+
+    QChar refused_;
     int userEdits_ = 0;
     QString shown_; // the text before the change being validated
     int limit_ = 0;

@@ -123,4 +123,9 @@ QString FrameworkStrings::ErrorCaption()
     return QStringLiteral("Error");
 }
 
+QString FrameworkStrings::CharacterRefused(QChar c)
+{
+    return QStringLiteral("The character \"%1\" cannot be stored in this file.").arg(c);
+}
+
 } // namespace platform

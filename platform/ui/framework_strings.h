@@ -23,6 +23,8 @@ public:
     static QString OpenFailed(const QString& path);
     static QString SaveFailed(const QString& path);
     static QString ErrorCaption();
+    // A typed character that a text kept in a file cannot hold.
+    static QString CharacterRefused(QChar c);
 };
 
 } // namespace platform

@@ -1,10 +1,12 @@
 #include "platform/ui/multi_line_edit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <climits>
 
+#include "platform/ui/file_text.h"
 #include "platform/ui/focus_tracker.h"
 #include "platform/ui/notification_sink.h"
 #include "platform/ui/services.h"
@@ -29,13 +31,26 @@ void MultiLineEdit::SetText(const QString& text)
     settingText_ = false;
 }
 
+QString MultiLineEdit::Text() const
+{
+    QString text = document()->toRawText();
+    for (QChar& c : text) {
+        // The document's own separators of paragraphs, lines and frames are line breaks.
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c.unicode() == 0xFDD0 ||
+            c.unicode() == 0xFDD1) {
+            c = u'\n';
+        }
+    }
+    return text;
+}
+
 int MultiLineEdit::Room() const
 {
     if (limit_ == 0) {
         return INT_MAX;
     }
     QTextCursor c = textCursor();
-    int length = int(toPlainText().size()) - (c.selectionEnd() - c.selectionStart());
+    int length = int(Text().size()) - (c.selectionEnd() - c.selectionStart());
     return std::max(0, limit_ - length);
 }
 
@@ -47,7 +62,7 @@ void MultiLineEdit::ReplaceSel(const QString& text)
 void MultiLineEdit::SetSel(int start, int end)
 {
     QTextCursor c = textCursor();
-    int length = int(toPlainText().size());
+    int length = int(Text().size());
     c.setPosition(std::clamp(start, 0, length));
     c.setPosition(end < 0 ? length : std::clamp(end, 0, length), QTextCursor::KeepAnchor);
     setTextCursor(c);
@@ -58,6 +73,9 @@ void MultiLineEdit::keyPressEvent(QKeyEvent* event)
     QString typed = event->text();
     bool adds = !typed.isEmpty() && (typed[0].isPrint() || event->key() == Qt::Key_Return ||
                                      event->key() == Qt::Key_Enter || event->key() == Qt::Key_Tab);
+    if (adds && !isReadOnly() && !Fits(typed)) {
+        return;
+    }
     if (adds && !isReadOnly() && Room() < int(typed.size())) {
         Beep();
         return;
@@ -67,9 +85,28 @@ void MultiLineEdit::keyPressEvent(QKeyEvent* event)
 
 void MultiLineEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (source->hasText()) {
+    if (source->hasText() && Fits(source->text())) {
         ReplaceSel(source->text());
     }
+}
+
+void MultiLineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!isReadOnly() && !Fits(event->commitString())) {
+        event->setCommitString(QString());
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+bool MultiLineEdit::Fits(const QString& typed)
+{
+    for (QChar c : typed) {
+        if (!FitsFileText(c)) {
+            RefuseCharacter(this, c);
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // A multi-line edit. Only the user's edits and ReplaceSel report kChange; text set by the
-// program does not. The typing limit works as the single-line edit's does.
+// program does not. The typing limit and the refusal of a character that a file text cannot hold
+// work as the single-line edit's do.
 #include <QPlainTextEdit>
 
 namespace platform {
@@ -11,7 +12,8 @@ public:
     explicit MultiLineEdit(QWidget* parent = nullptr);
 
     void SetText(const QString& text);
-    QString Text() const { return toPlainText(); }
+    // The text as set or typed: a no-break space stays one (toPlainText makes it a blank).
+    QString Text() const;
 
     // 0: no limit.
     void SetLimitText(int limit) { limit_ = limit > 0 ? limit : 0; }
@@ -24,8 +26,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    // False, with the message, when the user's text holds a character a file text cannot hold.
+    bool Fits(const QString& typed);
     // How many characters may still be added without passing the limit, for a replacement of
     // the current selection.
     int Room() const;
