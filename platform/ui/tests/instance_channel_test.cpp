@@ -143,17 +143,20 @@ protected:
         return QTest::qWaitFor([child] { return waitpid(child, nullptr, WNOHANG) == child; }, 5000);
     }
 
+    // The other end: this process's user, whom the channel serves, and another.
+    struct Peer {
+        uid_t uid;
+        bool ownUser;
+    };
+    const Peer peers_[2] = {{geteuid(), true}, {kNobody, false}};
+
     QTemporaryDir dir_;
     QString name_;
 };
 
 TEST_F(SecondUserTest, TheRunningInstanceTakesPathsFromItsOwnUserOnly)
 {
-    const struct {
-        uid_t uid;
-        bool taken;
-    } cases[] = {{geteuid(), true}, {kNobody, false}};
-    for (const auto& c : cases) {
+    for (const Peer& c : peers_) {
         SCOPED_TRACE(c.uid);
         InstanceChannel channel(name_);
         ASSERT_TRUE(channel.Listen());
@@ -173,17 +176,13 @@ TEST_F(SecondUserTest, TheRunningInstanceTakesPathsFromItsOwnUserOnly)
         ASSERT_GT(child, 0);
         ASSERT_TRUE(Ended(child));
         QCoreApplication::processEvents();
-        EXPECT_EQ(received, c.taken ? QStringList{"/home/victim/planted.itm"} : QStringList());
+        EXPECT_EQ(received, c.ownUser ? QStringList{"/home/victim/planted.itm"} : QStringList());
     }
 }
 
 TEST_F(SecondUserTest, AStartHandsPathsToAnInstanceOfItsOwnUserOnly)
 {
-    const struct {
-        uid_t uid;
-        bool handed;
-    } cases[] = {{geteuid(), true}, {kNobody, false}};
-    for (const auto& c : cases) {
+    for (const Peer& c : peers_) {
         SCOPED_TRACE(c.uid);
         QFile::remove(name_);
         int ready[2], heard[2];
@@ -209,7 +208,7 @@ TEST_F(SecondUserTest, AStartHandsPathsToAnInstanceOfItsOwnUserOnly)
         ASSERT_EQ(read(ready[0], &byte, 1), 1);
 
         InstanceChannel channel(name_);
-        EXPECT_EQ(channel.Forward({"/home/victim/secret.itm"}), c.handed);
+        EXPECT_EQ(channel.Forward({"/home/victim/secret.itm"}), c.ownUser);
         QByteArray overheard;
         char buffer[256];
         for (ssize_t n; (n = read(heard[0], buffer, sizeof buffer)) > 0;) {
@@ -218,7 +217,7 @@ TEST_F(SecondUserTest, AStartHandsPathsToAnInstanceOfItsOwnUserOnly)
         close(ready[0]);
         close(heard[0]);
         ASSERT_TRUE(Ended(child));
-        EXPECT_EQ(overheard.contains("secret.itm"), c.handed);
+        EXPECT_EQ(overheard.contains("secret.itm"), c.ownUser);
     }
 }
 
