@@ -21,12 +21,15 @@
 
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/color_ref.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/dialog_template.h"
 #include "platform/ui/qt_color_dialog_service.h"
 #include "platform/ui/qt_file_dialog_service.h"
 #include "platform/ui/qt_folder_dialog_service.h"
 #include "platform/ui/qt_message_service.h"
 #include "platform/ui/qt_timer_service.h"
+#include "platform/ui/services.h"
 #include "platform/ui/stdout_console.h"
 
 namespace platform {
@@ -212,10 +215,18 @@ TEST(QtFileChooserTest, ChoosersListAFolderWithoutOpeningItsFiles)
     EXPECT_FALSE(rescued);
 }
 
+constexpr ControlSpec kChooserControls[] = {dlg::DefButton(1, "Ok"), dlg::Button(2, "Cancel")};
+constexpr DialogTemplate kChooserTemplate{131, "Select Blob Directory...", 255, 180,
+                                          dlg::kPopup | dlg::kCaption | dlg::kButtonsRight, kChooserControls};
+
 // Before the main window is shown a message box or chooser has nothing to sit over: it goes in
 // the middle of the screen, not over the hidden window nor where its unsized self would centre.
 TEST(ScreenCentringTest, BoxesAndChoosersWithoutAShownOwnerSitInTheMiddleOfTheScreen)
 {
+    // The program's own dialogs run in Qt's modal loop here, not the tests' scripted one.
+    ServiceSet qt = Services::Current();
+    qt.modal = nullptr;
+    const ServiceSet scripted = Services::Install(qt);
     QWidget mainWindow; // made, not shown, far from the middle
     mainWindow.setGeometry(600, 600, 400, 300);
     const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
@@ -229,6 +240,7 @@ TEST(ScreenCentringTest, BoxesAndChoosersWithoutAShownOwnerSitInTheMiddleOfTheSc
         {"message box of no window", [&] { QtMessageService().Show({.text = "No blob pathname.", .caption = "Gearsmith"}); }},
         {"file chooser", [&] { QtFileDialogService().OpenFile({.owner = &mainWindow}); }},
         {"folder chooser", [&] { QtFolderDialogService().ChooseFolder({.owner = &mainWindow}); }},
+        {"dialog of the program's own", [&] { Dialog(kChooserTemplate).DoModal(&mainWindow); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -241,6 +253,7 @@ TEST(ScreenCentringTest, BoxesAndChoosersWithoutAShownOwnerSitInTheMiddleOfTheSc
         EXPECT_LE((seen.center() - middle).manhattanLength(), 2) << seen.x() << "," << seen.y() << " " << seen.width()
                                                                  << "x" << seen.height();
     }
+    Services::Install(scripted);
 }
 
 TEST(QtColorDialogServiceTest, ColoursGoInAndComeOutRedInTheLowByte)
