@@ -93,17 +93,17 @@ int Application::Run()
         }
         QCoreApplication::exit(kSignalCodeBase + signal);
     });
-    if (!InitInstance() || !mainWindow_) {
-        int code = ExitInstance();
-        return code == 0 && startFailed_ ? kStartFailedCode : code;
-    }
-    running_ = true;
-    if (!signalled) {
+    bool started = InitInstance() && mainWindow_;
+    if (started && !signalled) {
+        running_ = true;
         QApplication::exec();
+        running_ = false;
     }
-    running_ = false;
     int code = ExitInstance();
-    return signalled ? kSignalCodeBase + signalled : code;
+    if (signalled) {
+        return kSignalCodeBase + signalled;
+    }
+    return !started && code == 0 && startFailed_ ? kStartFailedCode : code;
 }
 
 void Application::SetRegistryKey(const QString& key)
