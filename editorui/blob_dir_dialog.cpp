@@ -1,6 +1,9 @@
 #include "editorui/blob_dir_dialog.h"
 
+#include <QFileInfo>
+
 #include "platform/ui/control_lookup.h"
+#include "platform/ui/dialog_result.h"
 #include "platform/ui/dialog_template.h"
 
 namespace {
@@ -35,10 +38,19 @@ void BlobDirDialog::OnInitDialog()
     tree_->Fill();
     tree_->show();
     SetItemText(kPathEdit, path_);
+    UpdateOk();
 }
 
 void BlobDirDialog::OnFolderSelected(const QString& path)
 {
     path_ = path;
     SetItemText(kPathEdit, path_);
+    UpdateOk();
+}
+
+void BlobDirDialog::UpdateOk()
+{
+    if (folderRequired_) {
+        EnableItem(platform::kIdOk, !path_.isEmpty() && QFileInfo(path_).isDir());
+    }
 }

@@ -17,6 +17,8 @@ public:
     explicit BlobDirDialog(const platform::DialogTemplate& dialogTemplate);
 
     void SetPath(const QString& path) { path_ = path; }
+    // OK stays disabled until the path names an existing folder.
+    void RequireFolder() { folderRequired_ = true; }
     // The last folder selected, or the path given when none was.
     const QString& GetPath() const { return path_; }
 
@@ -26,6 +28,9 @@ protected:
     void OnInitDialog() override;
 
 private:
+    void UpdateOk();
+
     QString path_;
+    bool folderRequired_ = false;
     QPointer<DirTreeCtrl> tree_; // owned by the window
 };

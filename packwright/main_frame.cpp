@@ -127,6 +127,8 @@ void CMainFrame::OnExtractFiles()
     if (!view || !doc)
         return;
     BlobDirDialog dialog(*platform::Resources::Dialog(pw::kExtractDialog));
+    // Nothing is written until a folder is named.
+    dialog.RequireFolder();
     if (dialog.DoModal(this) != platform::kIdOk)
         return;
     // The folder is passed to every extraction; the working folder is never changed.

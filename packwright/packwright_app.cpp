@@ -7,7 +7,6 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_line_info.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/instance_channel.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/single_doc_template.h"
 
@@ -28,7 +27,7 @@ bool CPackwrightApp::InitInstance()
     if (!ProcessShellCommand(info)) {
         // An archive that could not be opened leaves the program with a new one, unless the
         // file went to the instance that runs already.
-        const bool forwarded = ShellOpenChannel() && !ShellOpenChannel()->IsListening();
+        const bool forwarded = !StartFailed();
         if (info.shellCommand != platform::CommandLineInfo::ShellCommand::kFileOpen || forwarded || MainWindow())
             return false;
         OnFileNew();

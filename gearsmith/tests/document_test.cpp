@@ -69,12 +69,19 @@ TEST_F(DocumentTest, FailedSaveKeepsTheFlagAndTheFile)
     EXPECT_EQ(ReadFile(itemsPath), before);
 }
 
-// A file that cannot be read at start-up ends the program after the framework's message.
+// A file that cannot be read at start-up ends the program after the framework's message, and
+// the program answers a failure.
 TEST_F(DocumentTest, UnreadableFileAtStartUpEndsTheProgram)
 {
     const QString missing = dir.filePath("missing.itm");
     services.messages.Expect(platform::FrameworkStrings::OpenFailed(missing));
     EXPECT_FALSE(Start({missing}));
+
+    services.messages.Expect(platform::FrameworkStrings::OpenFailed(missing));
+    app = std::make_unique<CGearsmithApp>();
+    app->SetArguments({missing});
+    EXPECT_EQ(app->Run(), 1);
+    EXPECT_EQ(app->MainWindow(), nullptr);
 }
 
 // The set is full at 2000 records, not at 1999.

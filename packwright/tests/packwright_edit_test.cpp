@@ -108,6 +108,27 @@ TEST_F(ExtractTest, SelectedMembersAreWrittenIntoTheChosenFolderAskingBeforeRepl
     EXPECT_FALSE(Doc()->IsModified());
 }
 
+TEST_F(ExtractTest, ExtractStaysDisabledUntilAFolderIsNamed)
+{
+    const QString path = WriteArchive("x.blo", {{"a.cfs", "AAA"}});
+    Start({path});
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("out"));
+    const QString out = QDir(Path("out")).canonicalPath();
+    Select({0});
+    services.modal.Expect("Extract Files From blob", [&](QDialog& d) {
+        auto* extract = platform::FindControlAs<QPushButton>(&d, 1);
+        EXPECT_FALSE(extract->isEnabled()); // no folder chosen: the working folder is no answer
+        extract->click();
+        auto* tree = dynamic_cast<DirTreeCtrl*>(platform::FindControl(&d, BlobDirDialog::kTree));
+        ASSERT_TRUE(tree);
+        tree->ExpandToPath(out);
+        EXPECT_TRUE(extract->isEnabled());
+        extract->click();
+    });
+    Frame()->SendCommand(pw::kExtractFiles);
+    EXPECT_EQ(ReadFile(out + "/a.cfs"), "AAA");
+}
+
 TEST_F(ExtractTest, AMemberNamedOutsideTheFolderIsRefused)
 {
     // Such names can only come from an archive someone else wrote.

@@ -1,9 +1,13 @@
 // The main of every GUI test binary: a QApplication on the offscreen platform, and for the whole
 // run the service doubles and a temporary settings folder, so that no test ever meets a real
-// modal window or the user's own settings, with or without the fixture.
+// modal window or the user's own settings, with or without the fixture. Qt's own settings (the
+// file choosers' history), caches, data and sockets go to folders of the run's own too.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "platform/testing/test_services.h"
@@ -26,6 +30,14 @@ int main(int argc, char** argv)
     // The resources the tests of the platform read through Qt's resource system.
     Q_INIT_RESOURCE(testing_resources);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Before anything of Qt reads them.
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/kestrion-test-XXXXXX"));
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        QString folder = home.filePath(QString::fromLatin1(variable).toLower());
+        QDir().mkpath(folder);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv(variable, QFile::encodeName(folder));
+    }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     ::testing::AddGlobalTestEnvironment(new SafetyNet);

@@ -19,6 +19,7 @@
 #include "platform/ui/services.h"
 #include "platform/ui/settings_store.h"
 #include "platform/ui/shell_registration.h"
+#include "platform/ui/termination_signals.h"
 #include "platform/ui/view.h"
 
 namespace platform {
@@ -80,13 +81,29 @@ int Application::ExitInstance()
 
 int Application::Run()
 {
-    if (!InitInstance() || !mainWindow_) {
-        return ExitInstance();
+    constexpr int kStartFailedCode = 1;
+    constexpr int kSignalCodeBase = 128;
+    TerminationSignals termination;
+    int signalled = 0;
+    connect(&termination, &TerminationSignals::Received, this, [this, &signalled](int signal) {
+        signalled = signal;
+        // The socket goes at once: nothing after this may leave it behind.
+        if (shellOpen_) {
+            shellOpen_->Close();
+        }
+        QCoreApplication::exit(kSignalCodeBase + signal);
+    });
+    bool started = InitInstance() && mainWindow_;
+    if (started && !signalled) {
+        running_ = true;
+        QApplication::exec();
+        running_ = false;
     }
-    running_ = true;
-    QApplication::exec();
-    running_ = false;
-    return ExitInstance();
+    int code = ExitInstance();
+    if (signalled) {
+        return kSignalCodeBase + signalled;
+    }
+    return !started && code == 0 && startFailed_ ? kStartFailedCode : code;
 }
 
 void Application::SetRegistryKey(const QString& key)
@@ -193,13 +210,16 @@ bool Application::ProcessShellCommand(const CommandLineInfo& info)
     switch (info.shellCommand) {
     case CommandLineInfo::ShellCommand::kFileNew:
         ExecuteCommand(cmd::kFileNew);
-        return mainWindow_ != nullptr;
+        startFailed_ = mainWindow_ == nullptr;
+        return !startFailed_;
     case CommandLineInfo::ShellCommand::kFileOpen:
-        // The program that runs already opens it; this start ends.
-        if (shellOpen_ && !shellOpen_->IsListening() && shellOpen_->Forward({info.fileName})) {
+        // From the desktop the program that runs already opens it, and this start ends; a plain
+        // start opens a window of its own.
+        if (info.shellOpen && shellOpen_ && !shellOpen_->IsListening() && shellOpen_->Forward({info.fileName})) {
             return false;
         }
-        return OpenDocumentFile(info.fileName) != nullptr;
+        startFailed_ = OpenDocumentFile(info.fileName) == nullptr;
+        return !startFailed_;
     case CommandLineInfo::ShellCommand::kFileNothing:
         return true;
     }

@@ -54,7 +54,9 @@ public:
     virtual bool InitInstance();
     // Answers the program's exit code.
     virtual int ExitInstance();
-    // InitInstance, the event loop while the main window lives, ExitInstance.
+    // InitInstance, the event loop while the main window lives, ExitInstance. A start that
+    // could not open or make its document answers 1 (unless ExitInstance answers otherwise);
+    // SIGTERM or SIGINT close the shell-open channel and end the loop, answering 128 + the signal.
     int Run();
     // The arguments after the program's name; taken from the toolkit unless set.
     QStringList Arguments() const { return arguments_; }
@@ -72,9 +74,12 @@ public:
     // Registers the document types with the desktop (ShellRegistration).
     bool RegisterShellFileTypes();
     void ParseCommandLine(CommandLineInfo& info);
-    // New document, open the named file (handed to the running instance, when there is one,
-    // which ends this start: false), or nothing. Answers false when start-up should end.
+    // New document, open the named file, or nothing. An open from the desktop (the shell-open
+    // flag) hands the file to the running instance when there is one, which ends this start:
+    // false. Answers false when start-up should end.
     bool ProcessShellCommand(const CommandLineInfo& info);
+    // Whether ProcessShellCommand could not open or make the document it was asked for.
+    bool StartFailed() const { return startFailed_; }
 
     // The program's profile; null before SetRegistryKey.
     Profile* GetProfile() const { return profile_.get(); }
@@ -118,6 +123,7 @@ private:
     QPointer<FrameWindow> mainWindow_;
     std::unique_ptr<InstanceChannel> shellOpen_;
     bool running_ = false;
+    bool startFailed_ = false;
 };
 
 } // namespace platform

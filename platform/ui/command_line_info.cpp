@@ -6,6 +6,10 @@ void CommandLineInfo::Parse(const QStringList& arguments)
 {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
+        if (a == ShellOpenFlag()) {
+            shellOpen = true;
+            continue;
+        }
         bool flag = a.startsWith(QLatin1Char('-'));
         ParseParam(flag ? a.mid(1) : a, flag, i + 1 == arguments.size());
     }

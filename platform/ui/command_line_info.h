@@ -13,8 +13,12 @@ public:
 
     virtual ~CommandLineInfo() = default;
 
-    // Hands every argument (the program's name left out) to ParseParam; when a file was named,
-    // the shell command becomes opening it.
+    // The flag the desktop entry starts the program with: an open from the desktop goes to the
+    // instance that runs already, a plain start opens a window of its own.
+    static QString ShellOpenFlag() { return QStringLiteral("-shellopen"); }
+
+    // Hands every argument (the program's name left out) to ParseParam, the shell-open flag
+    // excepted; when a file was named, the shell command becomes opening it.
     void Parse(const QStringList& arguments);
 
     // One argument. A flag is an argument beginning with '-' (a leading '/' is a path), given
@@ -23,6 +27,8 @@ public:
 
     ShellCommand shellCommand = ShellCommand::kFileNew;
     QString fileName;
+    // Started by the desktop to open the file.
+    bool shellOpen = false;
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/ui/control_text.h"
 #include "platform/ui/dialog_builder.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/screen_centring.h"
 #include "platform/ui/services.h"
 
 namespace platform {
@@ -77,6 +78,7 @@ void Dialog::BuildWindow(QWidget* parent, bool child)
 int Dialog::DoModal(QWidget* parent)
 {
     BuildWindow(parent, false);
+    ScreenCentring::WhenOwnerHidden(window_, parent);
     OnShowWindow(true);
     QPointer<DialogWindow> window = window_;
     int code = Services::Modal().Run(*window);

@@ -1,9 +1,14 @@
 #include "platform/ui/instance_channel.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/ui/settings_store.h"
 
@@ -16,17 +21,53 @@ constexpr int kWriteTimeoutMs = 2000;
 // A request larger than this is no list of paths; the connection is dropped.
 constexpr qsizetype kLargestRequest = 1 << 20;
 
+bool IsPrivateFolder(const QString& folder)
+{
+    struct stat info {};
+    if (lstat(QFile::encodeName(folder).constData(), &info) != 0) {
+        return false;
+    }
+    return S_ISDIR(info.st_mode) && info.st_uid == geteuid() && (info.st_mode & 077) == 0;
+}
+
 } // namespace
+
+QString InstanceChannel::PrivateFolder()
+{
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || QDir::isRelativePath(folder)) {
+        folder = QDir::tempPath() + QStringLiteral("/quillmarsh-") + QString::number(geteuid());
+        // An existing folder is kept as it is and judged below.
+        mkdir(QFile::encodeName(folder).constData(), 0700);
+    }
+    folder = QDir::cleanPath(folder);
+    return IsPrivateFolder(folder) ? folder : QString();
+}
+
+bool InstanceChannel::PeerIsOwnUser(qintptr socketDescriptor)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (socketDescriptor < 0 || getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) {
+        return false;
+    }
+    return size == sizeof peer && peer.uid == geteuid();
+}
 
 QString InstanceChannel::NameFor(const QString& application)
 {
+    QString folder = PrivateFolder();
+    if (folder.isEmpty()) {
+        return QString();
+    }
     QByteArray key = (SettingsStore::CurrentRoots().user + QLatin1Char('\n') + application).toUtf8();
     QString hash = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
     QString safe;
     for (QChar c : application) {
         safe += c.isLetterOrNumber() && c.unicode() < 128 ? c.toLower() : QLatin1Char('-');
     }
-    return QStringLiteral("quillmarsh-%1-%2").arg(safe.left(32), hash);
+    // A socket path holds at most 107 bytes: the name stays short.
+    return folder + QStringLiteral("/quillmarsh-%1-%2").arg(safe.left(16), hash);
 }
 
 InstanceChannel::InstanceChannel(const QString& name, QObject* parent) : QObject(parent), name_(name)
@@ -39,21 +80,29 @@ InstanceChannel::~InstanceChannel() = default;
 
 bool InstanceChannel::AnotherInstanceRuns() const
 {
-    if (server_.isListening()) {
+    if (server_.isListening() || name_.isEmpty()) {
         return false;
     }
     QLocalSocket probe;
     probe.connectToServer(name_);
-    bool runs = probe.waitForConnected(kConnectTimeoutMs);
+    bool runs = probe.waitForConnected(kConnectTimeoutMs) && PeerIsOwnUser(probe.socketDescriptor());
     probe.abort();
     return runs;
 }
 
 bool InstanceChannel::Forward(const QStringList& files) const
 {
+    if (name_.isEmpty()) {
+        return false;
+    }
     QLocalSocket socket;
     socket.connectToServer(name_);
     if (!socket.waitForConnected(kConnectTimeoutMs)) {
+        return false;
+    }
+    // Paths go to no one but the user's own instance.
+    if (!PeerIsOwnUser(socket.socketDescriptor())) {
+        socket.abort();
         return false;
     }
     // One absolute path a line; an empty line ends the request.
@@ -77,7 +126,7 @@ bool InstanceChannel::Listen()
     if (server_.isListening()) {
         return true;
     }
-    if (AnotherInstanceRuns()) {
+    if (name_.isEmpty() || AnotherInstanceRuns()) {
         return false;
     }
     // A socket left by an instance that ended without closing it answers nobody.
@@ -85,9 +134,20 @@ bool InstanceChannel::Listen()
     return server_.listen(name_);
 }
 
+void InstanceChannel::Close()
+{
+    // Closing the server removes its socket file.
+    server_.close();
+}
+
 void InstanceChannel::Accept()
 {
     while (QLocalSocket* socket = server_.nextPendingConnection()) {
+        if (!PeerIsOwnUser(socket->socketDescriptor())) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
         auto buffer = std::make_shared<QByteArray>();
         auto read = [this, socket, buffer] {
             *buffer += socket->readAll();

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 
 #include "platform/ui/file_filter.h"
+#include "platform/ui/file_type_icon_provider.h"
+#include "platform/ui/screen_centring.h"
 
 namespace platform {
 
@@ -11,6 +13,9 @@ namespace {
 std::optional<QStringList> Run(const FileDialogRequest& request, bool save, bool many = false)
 {
     QFileDialog dialog(request.owner, request.title);
+    // Before any folder is listed under the request's name.
+    FileTypeIconProvider::InstallOn(dialog);
+    ScreenCentring::WhenOwnerHidden(&dialog, request.owner);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : many ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     // The shown names already carry their patterns.

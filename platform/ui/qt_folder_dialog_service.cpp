@@ -2,11 +2,25 @@
 
 #include <QFileDialog>
 
+#include "platform/ui/file_type_icon_provider.h"
+#include "platform/ui/screen_centring.h"
+
 namespace platform {
 
 std::optional<QString> QtFolderDialogService::ChooseFolder(const FolderDialogRequest& request)
 {
-    QString chosen = QFileDialog::getExistingDirectory(request.owner, request.title, request.folder);
+    QFileDialog dialog(request.owner, request.title);
+    FileTypeIconProvider::InstallOn(dialog);
+    ScreenCentring::WhenOwnerHidden(&dialog, request.owner);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (!request.folder.isEmpty()) {
+        dialog.setDirectory(request.folder);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    QString chosen = dialog.selectedFiles().front();
     if (chosen.isEmpty()) {
         return std::nullopt;
     }

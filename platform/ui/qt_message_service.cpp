@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/screen_centring.h"
 
 namespace platform {
 
@@ -48,6 +49,7 @@ int QtMessageService::Show(const MessageRequest& request)
     }
     box.setDefaultButton(ToQtButton(answers.front()));
     box.setEscapeButton(ToQtButton(EscapeAnswerOf(request.buttons)));
+    ScreenCentring::WhenOwnerHidden(&box, request.owner);
     box.exec();
     QAbstractButton* pressed = box.clickedButton();
     for (int answer : answers) {

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "platform/core/safe_save.h"
+#include "platform/ui/command_line_info.h"
 
 namespace platform {
 
@@ -53,18 +56,39 @@ QString Xml(const QString& text)
     return text.toHtmlEscaped();
 }
 
-bool WriteIfChanged(const QString& path, const QString& text)
+enum class Written { kUnchanged, kChanged, kFailed };
+
+Written WriteIfChanged(const QString& path, const QString& text)
 {
     QByteArray bytes = text.toUtf8();
     QFile existing(path);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) {
-        return true;
+        return Written::kUnchanged;
     }
     existing.close();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        return false;
+        return Written::kFailed;
     }
-    return SafeSave(path.toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())));
+    bool saved = SafeSave(path.toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())));
+    return saved ? Written::kChanged : Written::kFailed;
+}
+
+// The desktop reads its caches, not the files: the tool that rebuilds one runs, when the system
+// has it, after its folder changed.
+void UpdateDatabase(const QString& tool, const QString& folder)
+{
+    constexpr int kToolTimeoutMs = 10000;
+    QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) {
+        return;
+    }
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments({folder});
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start();
+    process.waitForFinished(kToolTimeoutMs);
 }
 
 } // namespace
@@ -99,11 +123,12 @@ QString ShellRegistration::DesktopEntry(const FileTypeInfo& info)
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=%1\n"
-                          "Exec=%2 %f\n"
+                          "Exec=%2 %4 %f\n"
                           "MimeType=%3;\n"
                           "Terminal=false\n"
                           "NoDisplay=true\n")
-        .arg(EntryValue(info.application), ExecArgument(info.executable), MimeType(info.fileTypeId));
+        .arg(EntryValue(info.application), ExecArgument(info.executable), MimeType(info.fileTypeId),
+             CommandLineInfo::ShellOpenFlag());
 }
 
 QString ShellRegistration::MimePackage(const FileTypeInfo& info)
@@ -123,9 +148,15 @@ bool ShellRegistration::Register(const FileTypeInfo& info)
     if (info.extension.isEmpty() || info.fileTypeId.isEmpty()) {
         return false;
     }
-    bool entry = WriteIfChanged(DesktopEntryPath(info.application), DesktopEntry(info));
-    bool mime = WriteIfChanged(MimePackagePath(info.fileTypeId), MimePackage(info));
-    return entry && mime;
+    Written entry = WriteIfChanged(DesktopEntryPath(info.application), DesktopEntry(info));
+    Written mime = WriteIfChanged(MimePackagePath(info.fileTypeId), MimePackage(info));
+    if (mime == Written::kChanged) {
+        UpdateDatabase(QStringLiteral("update-mime-database"), DataHome() + QStringLiteral("/mime"));
+    }
+    if (entry == Written::kChanged) {
+        UpdateDatabase(QStringLiteral("update-desktop-database"), DataHome() + QStringLiteral("/applications"));
+    }
+    return entry != Written::kFailed && mime != Written::kFailed;
 }
 
 } // namespace platform

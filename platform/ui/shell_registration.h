@@ -2,7 +2,9 @@
 // The desktop's side of opening documents by double click: a desktop entry for the program and
 // a MIME type for its document extension, written under the user's data folder
 // ($XDG_DATA_HOME, else ~/.local/share): applications/<program>.desktop and
-// mime/packages/<type>.xml. Files that already hold the same text are left alone.
+// mime/packages/<type>.xml. Files that already hold the same text are left alone; after a change
+// the desktop's MIME and application databases are rebuilt (update-mime-database,
+// update-desktop-database) where the system has the tools.
 #include <QString>
 
 namespace platform {
@@ -28,7 +30,8 @@ public:
     static QString DesktopEntry(const FileTypeInfo& info);
     static QString MimePackage(const FileTypeInfo& info);
 
-    // Writes both files; answers false when one could not be written.
+    // Writes both files and updates the databases of those that changed; answers false when a
+    // file could not be written.
     static bool Register(const FileTypeInfo& info);
 };
 

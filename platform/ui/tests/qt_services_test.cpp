@@ -4,21 +4,32 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/color_ref.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/dialog_template.h"
 #include "platform/ui/qt_color_dialog_service.h"
 #include "platform/ui/qt_file_dialog_service.h"
+#include "platform/ui/qt_folder_dialog_service.h"
 #include "platform/ui/qt_message_service.h"
 #include "platform/ui/qt_timer_service.h"
+#include "platform/ui/services.h"
 #include "platform/ui/stdout_console.h"
 
 namespace platform {
@@ -128,6 +139,121 @@ TEST(QtFileDialogServiceTest, OpenOfSeveralFilesLetsManyExistingFilesBeChosen)
     ASSERT_TRUE(chosen);
     ASSERT_EQ(chosen->size(), 1);
     EXPECT_EQ(QFileInfo(chosen->front()).canonicalFilePath(), QFileInfo(dir.filePath("a.wav")).canonicalFilePath());
+}
+
+// Guessing a type from a file's first bytes blocks for good on /proc/kmsg or on a pipe nobody
+// writes to: the choosers list a folder without opening a single file in it.
+TEST(QtFileChooserTest, ChoosersListAFolderWithoutOpeningItsFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("maps"));
+    {
+        QFile picture(dir.filePath("noext")); // a picture by its bytes, a name that says nothing
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    }
+    const QByteArray pipe = QFile::encodeName(dir.filePath("kmsg"));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_OPEN), 0);
+    // A chooser that opens the pipe waits for a writer: one comes, so that the test ends (failing).
+    std::atomic<bool> done = false, rescued = false;
+    std::thread writer([&] {
+        while (!done) {
+            int fd = open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                rescued = true;
+                close(fd);
+            }
+            usleep(20000);
+        }
+    });
+
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        QStringList rows;
+    } cases[] = {
+        {"file", [&] { QtFileDialogService().OpenFile({.folder = dir.path()}); }, {"maps: Folder", "noext: File"}},
+        {"folder", [&] { QtFolderDialogService().ChooseFolder({.folder = dir.path()}); }, {"maps: Folder"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList rows;
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            ASSERT_NE(model, nullptr);
+            const QModelIndex root = model->index(dir.path());
+            // Types and icons asked for, as the view and the name completer do.
+            QTest::qWaitFor([&] { return model->rowCount(root) == c.rows.size(); }, 3000);
+            for (int row = 0; row < model->rowCount(root); ++row) {
+                QModelIndex index = model->index(row, 0, root);
+                model->fileIcon(index);
+                rows << model->fileName(index) + ": " + model->type(index);
+            }
+            dialog->reject();
+        });
+        c.run();
+        rows.sort();
+        EXPECT_EQ(rows, c.rows);
+        QStringList opened;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;) {
+            for (char* at = events; at < events + n; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len) {
+                auto* event = reinterpret_cast<inotify_event*>(at);
+                if (event->len > 0 && !(event->mask & IN_ISDIR)) {
+                    opened << QString::fromLocal8Bit(event->name);
+                }
+            }
+        }
+        EXPECT_EQ(opened, QStringList());
+    }
+    done = true;
+    writer.join();
+    close(watch);
+    EXPECT_FALSE(rescued);
+}
+
+constexpr ControlSpec kChooserControls[] = {dlg::DefButton(1, "Ok"), dlg::Button(2, "Cancel")};
+constexpr DialogTemplate kChooserTemplate{131, "Select Blob Directory...", 255, 180,
+                                          dlg::kPopup | dlg::kCaption | dlg::kButtonsRight, kChooserControls};
+
+// Before the main window is shown a message box or chooser has nothing to sit over: it goes in
+// the middle of the screen, not over the hidden window nor where its unsized self would centre.
+TEST(ScreenCentringTest, BoxesAndChoosersWithoutAShownOwnerSitInTheMiddleOfTheScreen)
+{
+    // The program's own dialogs run in Qt's modal loop here, not the tests' scripted one.
+    ServiceSet qt = Services::Current();
+    qt.modal = nullptr;
+    const ServiceSet scripted = Services::Install(qt);
+    QWidget mainWindow; // made, not shown, far from the middle
+    mainWindow.setGeometry(600, 600, 400, 300);
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const MessageRequest box{&mainWindow, "The file /maps/cave.itm could not be opened.", "Gearsmith", MessageIcon::kStop,
+                             MessageButtons::kOk};
+    const struct {
+        const char* what;
+        std::function<void()> show;
+    } cases[] = {
+        {"message box", [&] { QtMessageService().Show(box); }},
+        {"message box of no window", [&] { QtMessageService().Show({.text = "No blob pathname.", .caption = "Gearsmith"}); }},
+        {"file chooser", [&] { QtFileDialogService().OpenFile({.owner = &mainWindow}); }},
+        {"folder chooser", [&] { QtFolderDialogService().ChooseFolder({.owner = &mainWindow}); }},
+        {"dialog of the program's own", [&] { Dialog(kChooserTemplate).DoModal(&mainWindow); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QRect seen;
+        WhenModal<QDialog>([&](QDialog* dialog) {
+            seen = dialog->frameGeometry();
+            dialog->reject();
+        });
+        c.show();
+        EXPECT_LE((seen.center() - middle).manhattanLength(), 2) << seen.x() << "," << seen.y() << " " << seen.width()
+                                                                 << "x" << seen.height();
+    }
+    Services::Install(scripted);
 }
 
 TEST(QtColorDialogServiceTest, ColoursGoInAndComeOutRedInTheLowByte)

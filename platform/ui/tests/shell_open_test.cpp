@@ -2,10 +2,14 @@
 // start that hands its file to the instance that runs.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QTest>
+#include <QTimer>
+#include <csignal>
 
+#include "platform/testing/scoped_environment.h"
 #include "platform/ui/instance_channel.h"
 #include "platform/ui/shell_registration.h"
 #include "platform/ui/tests/framework_fixture.h"
@@ -35,6 +39,7 @@ TEST(CommandLineInfoTest, FlagsBeginWithADashAndTheFirstPlainArgumentIsTheFile)
         CommandLineInfo::ShellCommand command;
         QString file;
         QStringList switches;
+        bool shellOpen = false;
     };
     using SC = CommandLineInfo::ShellCommand;
     const Case cases[] = {
@@ -45,6 +50,9 @@ TEST(CommandLineInfoTest, FlagsBeginWithADashAndTheFirstPlainArgumentIsTheFile)
         {{"-b:C:\\blobs", "cave.veh"}, SC::kFileNew, SC::kFileOpen, "cave.veh", {"b:C:\\blobs"}},
         {{"cave.veh", "-b:/blobs"}, SC::kFileNew, SC::kFileOpen, "cave.veh", {"b:/blobs"}},
         {{"/home/maps/cave.veh", "second.veh"}, SC::kFileNew, SC::kFileOpen, "/home/maps/cave.veh", {}},
+        // The desktop's own flag reaches no program's parser.
+        {{"-shellopen", "cave.veh"}, SC::kFileNew, SC::kFileOpen, "cave.veh", {}, true},
+        {{"-b:/blobs", "-shellopen"}, SC::kFileNew, SC::kFileNew, "", {"b:/blobs"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -54,6 +62,7 @@ TEST(CommandLineInfoTest, FlagsBeginWithADashAndTheFirstPlainArgumentIsTheFile)
         EXPECT_EQ(info.shellCommand, c.command);
         EXPECT_EQ(info.fileName, c.file);
         EXPECT_EQ(info.switches, c.switches);
+        EXPECT_EQ(info.shellOpen, c.shellOpen);
     }
 }
 
@@ -73,7 +82,7 @@ TEST_F(ShellOpenTest, RegistrationWritesADesktopEntryAndAMimeTypeInTheDataFolder
     EXPECT_EQ(ReadFile(entry), "[Desktop Entry]\n"
                                "Type=Application\n"
                                "Name=Quilltest\n"
-                               "Exec=\"" + exec.toUtf8() + "\" %f\n"
+                               "Exec=\"" + exec.toUtf8() + "\" -shellopen %f\n"
                                "MimeType=application/x-quillmarsh-quilltest-document;\n"
                                "Terminal=false\n"
                                "NoDisplay=true\n");
@@ -90,7 +99,7 @@ TEST_F(ShellOpenTest, AwkwardNamesAreQuotedAndEscapedInTheFiles)
 {
     FileTypeInfo info{"R&D \"Tools\"", "/opt/my $tools/50% `ed`\\bin", ".r&d", "R&D.Doc/../x", "R&D <Doc>"};
     QString entry = ShellRegistration::DesktopEntry(info);
-    EXPECT_TRUE(entry.contains("Exec=\"/opt/my \\\\$tools/50%% \\\\`ed\\\\`\\\\\\\\bin\" %f\n"));
+    EXPECT_TRUE(entry.contains("Exec=\"/opt/my \\\\$tools/50%% \\\\`ed\\\\`\\\\\\\\bin\" -shellopen %f\n"));
     EXPECT_TRUE(entry.contains("MimeType=application/x-quillmarsh-r-d-doc----x;\n"));
     QString mime = ShellRegistration::MimePackage(info);
     EXPECT_TRUE(mime.contains("<comment>R&amp;D &lt;Doc&gt;</comment>"));
@@ -100,7 +109,7 @@ TEST_F(ShellOpenTest, AwkwardNamesAreQuotedAndEscapedInTheFiles)
               services.DataFolder() + "/mime/packages");
 }
 
-TEST_F(ShellOpenTest, ASecondStartWithAFileHandsItToTheFirstAndEnds)
+TEST_F(ShellOpenTest, AnOpenFromTheDesktopHandsItsFileToTheRunningInstanceAndEnds)
 {
     QString cave = WriteFile("cave.qtf", "cave from the shell");
     TextApp first;
@@ -111,14 +120,32 @@ TEST_F(ShellOpenTest, ASecondStartWithAFileHandsItToTheFirstAndEnds)
     EXPECT_EQ(first.ShellOpenChannel()->Name(), InstanceChannel::NameFor("Quilltest"));
 
     TextApp second;
-    second.SetArguments({cave});
-    EXPECT_FALSE(second.InitInstance());
+    second.SetArguments({"-shellopen", cave});
+    EXPECT_EQ(second.Run(), 0); // a start that did its work
     EXPECT_FALSE(second.ShellOpenChannel()->IsListening());
     EXPECT_EQ(second.MainWindow(), nullptr);
 
     auto doc = [&] { return static_cast<TextDoc*>(first.MainWindow()->GetActiveDocument()); };
     EXPECT_TRUE(QTest::qWaitFor([&] { return doc()->PathName() == cave; }));
     EXPECT_EQ(doc()->text, "cave from the shell");
+}
+
+TEST_F(ShellOpenTest, APlainStartWithAFileOpensAWindowOfItsOwnBesideTheRunningInstance)
+{
+    QString first = WriteFile("first.qtf", "first");
+    QString copy = WriteFile("copy2.qtf", "copy");
+    TextApp running;
+    running.SetArguments({first});
+    ASSERT_TRUE(running.InitInstance());
+    ASSERT_TRUE(running.ShellOpenChannel()->IsListening());
+
+    TextApp plain;
+    plain.SetArguments({copy});
+    ASSERT_TRUE(plain.InitInstance());
+    ASSERT_NE(plain.MainWindow(), nullptr);
+    EXPECT_EQ(plain.MainWindow()->GetActiveDocument()->PathName(), copy);
+    QTest::qWait(100);
+    EXPECT_EQ(running.MainWindow()->GetActiveDocument()->PathName(), first);
 }
 
 TEST_F(ShellOpenTest, AStartWithAFileOpensItItselfWhenNoInstanceRuns)
@@ -141,15 +168,99 @@ TEST_F(ShellOpenTest, AStartWithAFileOpensItItselfWhenNoInstanceRuns)
     EXPECT_EQ(app.MainWindow()->GetActiveDocument()->PathName(), cave);
 }
 
-TEST_F(ShellOpenTest, AStartWithAFileThatCannotBeOpenedEnds)
+TEST_F(ShellOpenTest, AStartWithAFileThatCannotBeOpenedEndsWithAFailure)
 {
     QString missing = files_.filePath("missing.qtf");
     TextApp app;
     app.SetArguments({missing});
     services.messages.Expect("The file " + missing + " could not be opened.");
-    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.Run(), 1);
+    EXPECT_TRUE(app.StartFailed());
     EXPECT_EQ(app.MainWindow(), nullptr);
     Settle();
+}
+
+TEST_F(ShellOpenTest, AListenerPlantedAtTheOldPlaceInTheTemporaryFolderGetsNothing)
+{
+    QString cave = WriteFile("cave.qtf", "cave");
+    QString oldPlace = QDir::tempPath() + "/" + QFileInfo(InstanceChannel::NameFor("Quilltest")).fileName();
+    QLocalServer planted;
+    QLocalServer::removeServer(oldPlace);
+    ASSERT_TRUE(planted.listen(oldPlace));
+    TextApp app;
+    app.SetArguments({"-shellopen", cave});
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(app.ShellOpenChannel()->IsListening());
+    EXPECT_EQ(app.MainWindow()->GetActiveDocument()->PathName(), cave);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(planted.hasPendingConnections());
+}
+
+TEST_F(ShellOpenTest, TerminationSignalsRemoveTheSocketAndEndTheRun)
+{
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        TextApp app;
+        app.SetArguments({});
+        QString socket;
+        QTimer::singleShot(0, [&] {
+            socket = app.ShellOpenChannel()->Name();
+            EXPECT_TRUE(QFileInfo::exists(socket));
+            std::raise(signal);
+        });
+        EXPECT_EQ(app.Run(), 128 + signal);
+        EXPECT_FALSE(socket.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(socket));
+        // The default action is back once the run is over.
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
+}
+
+TEST_F(ShellOpenTest, TheDesktopDatabasesAreRebuiltAfterAChangeOnly)
+{
+    // Stand-ins of the two tools that note how they were called.
+    QTemporaryDir bin;
+    QString calls = bin.filePath("calls");
+    for (QString tool : {"update-mime-database", "update-desktop-database"}) {
+        QFile script(bin.filePath(tool));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho \"${0##*/} $*\" >> '" + calls.toUtf8() + "'\n");
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    testing_support::ScopedEnvironment path("PATH", QFile::encodeName(bin.path()));
+    const QString mime = "update-mime-database " + services.DataFolder() + "/mime";
+    const QString desktop = "update-desktop-database " + services.DataFolder() + "/applications";
+
+    FileTypeInfo first{"Quilltest", "/opt/quilltest", ".qtf", "Quilltest.Document", "Quilltest Document"};
+    FileTypeInfo moved = first;
+    moved.executable = "/usr/bin/quilltest";
+    FileTypeInfo renamed = moved;
+    renamed.fileTypeName = "Quilltest File";
+    const struct {
+        const char* what;
+        FileTypeInfo info;
+        QStringList calls;
+    } steps[] = {
+        {"first start", first, {mime, desktop}},
+        {"the same again", first, {}},
+        {"the program moved", moved, {desktop}},
+        {"the type renamed", renamed, {mime}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        QFile::remove(calls);
+        EXPECT_TRUE(ShellRegistration::Register(step.info));
+        QString noted = QString::fromUtf8(ReadFile(calls));
+        EXPECT_EQ(noted.split('\n', Qt::SkipEmptyParts), step.calls);
+    }
+
+    // Without the tools the files are still written.
+    QTemporaryDir empty;
+    testing_support::ScopedEnvironment nothing("PATH", QFile::encodeName(empty.path()));
+    EXPECT_TRUE(ShellRegistration::Register(first));
+    EXPECT_TRUE(ReadFile(ShellRegistration::DesktopEntryPath("Quilltest")).contains("Exec=\"/opt/quilltest\""));
 }
 
 } // namespace
