@@ -6,6 +6,8 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/up_down.h"
 
+namespace packwright {
+
 namespace {
 
 constexpr int kShiftLimit = 65535;
@@ -131,3 +133,5 @@ void GraphicPreviewPane::OnMouseMove(const QPoint& point)
     if (preview_)
         preview_->OnMouseMove(point);
 }
+
+} // namespace packwright

@@ -11,6 +11,8 @@
 class GraphicPreview;
 class Sprite;
 
+namespace packwright {
+
 class GraphicPreviewPane : public platform::Dialog {
 public:
     GraphicPreviewPane();
@@ -44,3 +46,5 @@ private:
     int lightPermutation_ = 0;
     int paletteShift_ = 0;
 };
+
+} // namespace packwright

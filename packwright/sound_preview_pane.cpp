@@ -8,6 +8,8 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/slider_control.h"
 
+namespace packwright {
+
 namespace {
 
 constexpr int kVolumeStep = 1000; // hundredths of a decibel per slider step
@@ -81,3 +83,5 @@ void SoundPreviewPane::OnShowWindow(bool show)
     if (!show)
         StopSounds();
 }
+
+} // namespace packwright

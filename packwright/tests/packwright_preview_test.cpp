@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+namespace packwright {
+
 namespace {
 
 const std::vector<uint8_t> kSamples{0x80, 0xC0, 0xFF, 0x40, 0x00, 0x90, 0x7F, 0x81};
@@ -241,3 +243,5 @@ TEST_F(GraphicPaneTest, BoxesStartAtZeroWithTheirRangesAndANewSpriteResetsThem)
 }
 
 } // namespace
+
+} // namespace packwright
