@@ -1,6 +1,6 @@
 #include "packwright/packwright_app.h"
 
-#include "packwright/archive_document.h"
+#include "packwright/packwright_doc.h"
 #include "packwright/main_frame.h"
 #include "packwright/packwright_ids.h"
 #include "packwright/packwright_view.h"
@@ -9,6 +9,8 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/single_doc_template.h"
+
+namespace packwright {
 
 CPackwrightApp::CPackwrightApp()
 {
@@ -19,7 +21,7 @@ bool CPackwrightApp::InitInstance()
 {
     SetRegistryKey(QStringLiteral("Quillmarsh"));
     LoadStdProfileSettings(8);
-    AddDocTemplate(platform::MakeSingleDocTemplate<ArchiveDocument, CMainFrame, CPackwrightView>(pw::kMainResource));
+    AddDocTemplate(platform::MakeSingleDocTemplate<CPackwrightDoc, CMainFrame, CPackwrightView>(pw::kMainResource));
     EnableShellOpen();
     RegisterShellFileTypes();
     platform::CommandLineInfo info;
@@ -48,3 +50,5 @@ void CPackwrightApp::OnAppAbout()
     platform::Dialog about(*platform::Resources::Dialog(pw::kAboutDialog));
     about.DoModal(MainWindow());
 }
+
+} // namespace packwright

@@ -10,6 +10,8 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/services.h"
 
+namespace packwright {
+
 namespace {
 
 QString Caption()
@@ -42,3 +44,5 @@ bool PackwrightPrompts::AskYesNo(const std::string& text)
     return platform::ShowMessage(owner_, platform::FromFileText(text), Caption(), platform::MessageButtons::kYesNo,
                                  platform::MessageIcon::kExclamation) == platform::kIdYes;
 }
+
+} // namespace packwright

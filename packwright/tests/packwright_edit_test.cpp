@@ -14,6 +14,8 @@
 #include <QTest>
 #include <fstream>
 
+namespace packwright {
+
 namespace {
 
 using platform::MessageButtons;
@@ -227,3 +229,5 @@ TEST_F(RenameTest, ANewLabelRenamesTheMemberUnlessRefused)
 }
 
 } // namespace
+
+} // namespace packwright

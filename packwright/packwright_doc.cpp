@@ -1,10 +1,12 @@
-#include "packwright/archive_document.h"
+#include "packwright/packwright_doc.h"
 
 #include "packwright/packwright_prompts.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/view.h"
+
+namespace packwright {
 
 namespace {
 
@@ -24,7 +26,7 @@ struct QuietPrompts : ArchivePrompts {
 
 } // namespace
 
-bool ArchiveDocument::OnNewDocument()
+bool CPackwrightDoc::OnNewDocument()
 {
     if (!Document::OnNewDocument())
         return false;
@@ -32,7 +34,7 @@ bool ArchiveDocument::OnNewDocument()
     return true;
 }
 
-bool ArchiveDocument::OnOpenDocument(const QString& path)
+bool CPackwrightDoc::OnOpenDocument(const QString& path)
 {
     if (!Document::OnOpenDocument(path))
         return false;
@@ -48,7 +50,7 @@ bool ArchiveDocument::OnOpenDocument(const QString& path)
     return false;
 }
 
-bool ArchiveDocument::OnSaveDocument(const QString& path)
+bool CPackwrightDoc::OnSaveDocument(const QString& path)
 {
     QuietPrompts quiet;
     if (!archive_.OnSaveDocument(platform::ToFilePath(path), quiet))
@@ -56,3 +58,5 @@ bool ArchiveDocument::OnSaveDocument(const QString& path)
     SetModifiedFlag(false);
     return true;
 }
+
+} // namespace packwright
