@@ -17,6 +17,8 @@
 #include "platform/ui/tree_control.h"
 #include "vehicles/vehicle_set.h"
 
+namespace gearsmith {
+
 namespace {
 
 const QPoint kSheetOrigin(370, 10);
@@ -251,3 +253,5 @@ int CGearsmithView::GetVehicleSet()
 {
     return GetDocument() && vehicles_.Request(*GetDocument(), this) ? 1 : 0;
 }
+
+} // namespace gearsmith

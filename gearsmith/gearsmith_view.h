@@ -14,10 +14,8 @@
 #include "platform/ui/notification_sink.h"
 
 class BlankPropSheet;
-class CGearsmithDoc;
 class ItemRecord;
 class ItemSet;
-class ItemTree;
 class NestedPropSheet;
 class RecordEditorFrame;
 class SkillSet;
@@ -26,6 +24,11 @@ class VehicleSet;
 namespace platform {
 class TreeControl;
 }
+
+namespace gearsmith {
+
+class CGearsmithDoc;
+class ItemTree;
 
 class CGearsmithView : public RecordEditorView, public platform::NotificationSink {
     Q_OBJECT
@@ -92,3 +95,5 @@ private:
     platform::TreeControl* tree_ = nullptr; // a child of the view
     std::unique_ptr<ItemTree> items_;
 };
+
+} // namespace gearsmith
