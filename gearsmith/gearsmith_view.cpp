@@ -176,11 +176,7 @@ int CGearsmithView::IsIdTaken(int id) const
 
 bool CGearsmithView::InsertItem(std::unique_ptr<ItemRecord> record)
 {
-    const ItemKind* kind = record ? FindItemKind(record->TypeCode()) : nullptr;
-    if (!kind || !items_) {
-        return false;
-    }
-    return items_->Insert(std::move(record), kind->firstNewId);
+    return items_ && items_->Insert(std::move(record));
 }
 
 void CGearsmithView::ListBlobGraphics()

@@ -77,6 +77,7 @@ public:
     ItemSet* Set() const { return set_; }
     BlankPropSheet* BlankSheet() const { return blank_.get(); }
     NestedPropSheet* NestedSheet() const { return nested_.get(); }
+    EmbeddedSheets& Embedded() { return embedded_; }
 
 private:
     void CreateSheets();

@@ -50,7 +50,7 @@ protected:
     {
         GearsmithTest::SetUp();
         StartOnItems();
-        sheet.Create(view);
+        view->Embedded().Add(&sheet);
         sheet.ShowWindow(false);
         view->Items()->SetKindSheet(6, KindSheet<ItemRecord>::Of(&sheet));
     }
