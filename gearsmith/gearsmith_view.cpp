@@ -6,7 +6,6 @@
 
 #include "editorui/blank_prop_sheet.h"
 #include "editorui/blob_member_scan.h"
-#include "editorui/nested_prop_sheet.h"
 #include "editorui/record_editor_frame.h"
 #include "gearsmith/gearsmith_doc.h"
 #include "gearsmith/item_kind.h"
@@ -114,7 +113,7 @@ void CGearsmithView::CreateSheets()
 {
     blank_ = std::make_unique<BlankPropSheet>(QStringLiteral("Blank"));
     embedded_.Add(blank_.get());
-    nested_ = std::make_unique<NestedPropSheet>(QStringLiteral("Nested"));
+    nested_ = std::make_unique<NestedItemSheet>(NestedItemStyle(), QStringLiteral("Nested"));
     embedded_.Add(nested_.get());
 }
 
