@@ -17,6 +17,7 @@
 #include "gearsmith/main_frame.h"
 #include "library/item_set.h"
 #include "platform/testing/capture_audio_sink.h"
+#include "platform/testing/tree_nodes.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/tree_control.h"
@@ -91,33 +92,8 @@ protected:
     }
 
     // The node at the end of a path of texts from the root; null when there is none.
-    platform::TreeItem* Node(const QStringList& path) const
-    {
-        platform::TreeItem* at = nullptr;
-        for (const QString& text : path) {
-            platform::TreeItem* child = Tree().GetChildItem(at);
-            while (child && Tree().GetItemText(child) != text) {
-                child = Tree().GetNextSiblingItem(child);
-            }
-            if (!child) {
-                return nullptr;
-            }
-            at = child;
-        }
-        return at;
-    }
-    QStringList Children(const QStringList& path) const
-    {
-        QStringList texts;
-        platform::TreeItem* parent = path.isEmpty() ? nullptr : Node(path);
-        if (!path.isEmpty() && !parent) {
-            return texts;
-        }
-        for (platform::TreeItem* c = Tree().GetChildItem(parent); c; c = Tree().GetNextSiblingItem(c)) {
-            texts << Tree().GetItemText(c);
-        }
-        return texts;
-    }
+    platform::TreeItem* Node(const QStringList& path) const { return platform::testing_support::NodeAt(Tree(), path); }
+    QStringList Children(const QStringList& path) const { return platform::testing_support::ChildTextsAt(Tree(), path); }
 
     QTemporaryDir dir;
     QString blobs;
