@@ -2,15 +2,15 @@
 // New, Open and Save, with the view's commit before a save.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "editorui/display/tests/preview_frame_fixture.h"
 #include "editorui/record_editor_app.h"
 #include "editorui/record_editor_frame.h"
 #include "editorui/record_set_document.h"
 #include "editorui/tests/test_record_set.h"
+#include "platform/testing/capture_audio_sink.h"
+#include "platform/testing/program_test.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/framework_strings.h"
 
@@ -38,7 +38,7 @@ public:
 
 class TestApp : public RecordEditorApp {
 public:
-    explicit TestApp(ViewLog& log) : RecordEditorApp(QStringLiteral("RecordKitTest")), log_(log) {}
+    TestApp() : RecordEditorApp(QStringLiteral("RecordKitTest")) {}
 
     bool InitInstance() override
     {
@@ -48,27 +48,31 @@ public:
     }
 
 private:
-    ViewLog& log_;
+    ViewLog log_;
 };
 
-class RecordSetDocumentTest : public FrameTest<TestApp, RecordEditorFrame> {
+class RecordSetDocumentTest : public platform::testing_support::ProgramTest<TestApp> {
 protected:
-    TestDoc* Doc() const { return static_cast<TestDoc*>(frame->GetActiveView()->GetDocument()); }
-    SaveView* View() const { return static_cast<SaveView*>(frame->GetActiveView()); }
-    QString Write(const QString& name, const QByteArray& bytes)
+    void SetUp() override
     {
-        QFile file(dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
+        ProgramTest::SetUp();
+        PreviewMainFrame::SetAudioSinkFactory(
+            [] { return std::make_unique<platform::testing_support::CaptureAudioSink>(); });
     }
-    static QByteArray Read(const QString& path)
+    void TearDown() override
     {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        ProgramTest::TearDown();
+        PreviewMainFrame::SetAudioSinkFactory({});
+    }
+    RecordEditorFrame* Start(const QStringList& arguments)
+    {
+        frame = ProgramTest::Start(arguments) ? dynamic_cast<RecordEditorFrame*>(app->MainWindow()) : nullptr;
+        return frame;
     }
 
-    QTemporaryDir dir;
+    TestDoc* Doc() const { return static_cast<TestDoc*>(frame->GetActiveView()->GetDocument()); }
+    SaveView* View() const { return static_cast<SaveView*>(frame->GetActiveView()); }
+    RecordEditorFrame* frame = nullptr;
 };
 
 const QByteArray kTwo = "1,5,Bolt,Arms\r\n2,60,Lift,General\r\n";
@@ -77,7 +81,7 @@ const QByteArray kTwo = "1,5,Bolt,Arms\r\n2,60,Lift,General\r\n";
 // Without a file: an empty set. A file that cannot be read ends the start.
 TEST_F(RecordSetDocumentTest, StartUpOpensTheFileOfTheCommandLine)
 {
-    const QString path = Write("two.rec", kTwo);
+    const QString path = WriteFile("two.rec", kTwo);
     ASSERT_NE(Start({QStringLiteral("-b:") + dir.path(), path}), nullptr);
     EXPECT_EQ(app->CommandLineBlobDirectory(), dir.path());
     ASSERT_EQ(Doc()->GetSet()->Count(), 2);
@@ -90,12 +94,9 @@ TEST_F(RecordSetDocumentTest, StartUpOpensTheFileOfTheCommandLine)
     EXPECT_EQ(Doc()->GetSet()->Count(), 0);
     EXPECT_TRUE(Doc()->PathName().isEmpty());
 
-    Stop();
     const QString missing = dir.filePath("missing.rec");
     services.messages.Expect(platform::FrameworkStrings::OpenFailed(missing));
-    app = std::make_unique<TestApp>(log);
-    app->SetArguments({QStringLiteral("-b:") + dir.path(), missing});
-    EXPECT_FALSE(app->InitInstance());
+    EXPECT_FALSE(ProgramTest::Start({QStringLiteral("-b:") + dir.path(), missing}));
 }
 
 // New empties the set; a full file reads as full.
@@ -105,7 +106,7 @@ TEST_F(RecordSetDocumentTest, NewEmptiesAndAFullFileIsFull)
     for (int id = 1; id <= TestRecordSet::kCapacity; ++id) {
         full += "1," + QByteArray::number(id) + ",R,G\r\n";
     }
-    ASSERT_NE(Start({QStringLiteral("-b:") + dir.path(), Write("full.rec", full)}), nullptr);
+    ASSERT_NE(Start({QStringLiteral("-b:") + dir.path(), WriteFile("full.rec", full)}), nullptr);
     EXPECT_TRUE(Doc()->IsFull());
     Doc()->SetModifiedFlag(false);
     frame->SendCommand(platform::cmd::kFileNew);
@@ -118,13 +119,13 @@ TEST_F(RecordSetDocumentTest, NewEmptiesAndAFullFileIsFull)
 // keeps the flag and the old file.
 TEST_F(RecordSetDocumentTest, SaveCommitsWritesAndAFailureKeepsTheFlag)
 {
-    const QString path = Write("two.rec", kTwo);
+    const QString path = WriteFile("two.rec", kTwo);
     ASSERT_NE(Start({QStringLiteral("-b:") + dir.path(), path}), nullptr);
     Doc()->SetModifiedFlag(true);
     frame->SendCommand(platform::cmd::kFileSave);
     EXPECT_EQ(View()->saveCommits, 1);
     EXPECT_FALSE(Doc()->IsModified());
-    EXPECT_EQ(Read(path), "1,5,Committed,Arms\r\n2,60,Lift,General\r\n");
+    EXPECT_EQ(ReadFile(path), "1,5,Committed,Arms\r\n2,60,Lift,General\r\n");
 
     Doc()->GetSet()->At(1)->name = "Moved";
     Doc()->SetModifiedFlag(true);
@@ -135,7 +136,7 @@ TEST_F(RecordSetDocumentTest, SaveCommitsWritesAndAFailureKeepsTheFlag)
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(Doc()->PathName(), path);
     EXPECT_FALSE(QFile::exists(unwritable));
-    EXPECT_EQ(Read(path), "1,5,Committed,Arms\r\n2,60,Lift,General\r\n");
+    EXPECT_EQ(ReadFile(path), "1,5,Committed,Arms\r\n2,60,Lift,General\r\n");
 }
 
 } // namespace
