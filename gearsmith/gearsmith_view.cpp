@@ -6,7 +6,6 @@
 
 #include "editorui/blank_prop_sheet.h"
 #include "editorui/blob_member_scan.h"
-#include "editorui/nested_prop_sheet.h"
 #include "editorui/record_editor_frame.h"
 #include "gearsmith/gearsmith_doc.h"
 #include "gearsmith/item_kind.h"
@@ -17,6 +16,8 @@
 #include "platform/ui/services.h"
 #include "platform/ui/tree_control.h"
 #include "vehicles/vehicle_set.h"
+
+namespace gearsmith {
 
 namespace {
 
@@ -113,7 +114,7 @@ void CGearsmithView::CreateSheets()
 {
     blank_ = std::make_unique<BlankPropSheet>(QStringLiteral("Blank"));
     embedded_.Add(blank_.get());
-    nested_ = std::make_unique<NestedPropSheet>(QStringLiteral("Nested"));
+    nested_ = std::make_unique<NestedItemSheet>(NestedItemStyle(), QStringLiteral("Nested"));
     embedded_.Add(nested_.get());
 }
 
@@ -175,11 +176,7 @@ int CGearsmithView::IsIdTaken(int id) const
 
 bool CGearsmithView::InsertItem(std::unique_ptr<ItemRecord> record)
 {
-    const ItemKind* kind = record ? FindItemKind(record->TypeCode()) : nullptr;
-    if (!kind || !items_) {
-        return false;
-    }
-    return items_->Insert(std::move(record), kind->firstNewId);
+    return items_ && items_->Insert(std::move(record));
 }
 
 void CGearsmithView::ListBlobGraphics()
@@ -252,3 +249,5 @@ int CGearsmithView::GetVehicleSet()
 {
     return GetDocument() && vehicles_.Request(*GetDocument(), this) ? 1 : 0;
 }
+
+} // namespace gearsmith

@@ -11,14 +11,12 @@
 #include "editorui/companion_file.h"
 #include "editorui/embedded_sheets.h"
 #include "editorui/record_editor_view.h"
+#include "gearsmith/nested_item_style.h"
 #include "platform/ui/notification_sink.h"
 
 class BlankPropSheet;
-class CGearsmithDoc;
 class ItemRecord;
 class ItemSet;
-class ItemTree;
-class NestedPropSheet;
 class RecordEditorFrame;
 class SkillSet;
 class VehicleSet;
@@ -26,6 +24,11 @@ class VehicleSet;
 namespace platform {
 class TreeControl;
 }
+
+namespace gearsmith {
+
+class CGearsmithDoc;
+class ItemTree;
 
 class CGearsmithView : public RecordEditorView, public platform::NotificationSink {
     Q_OBJECT
@@ -73,7 +76,8 @@ public:
     ItemTree* Items() const { return items_.get(); }
     ItemSet* Set() const { return set_; }
     BlankPropSheet* BlankSheet() const { return blank_.get(); }
-    NestedPropSheet* NestedSheet() const { return nested_.get(); }
+    NestedItemSheet* NestedSheet() const { return nested_.get(); }
+    EmbeddedSheets& Embedded() { return embedded_; }
 
 private:
     void CreateSheets();
@@ -88,7 +92,9 @@ private:
     CompanionSet<VehicleSet> vehicles_;
     EmbeddedSheets embedded_;
     std::unique_ptr<BlankPropSheet> blank_;
-    std::unique_ptr<NestedPropSheet> nested_;
+    std::unique_ptr<NestedItemSheet> nested_;
     platform::TreeControl* tree_ = nullptr; // a child of the view
     std::unique_ptr<ItemTree> items_;
 };
+
+} // namespace gearsmith

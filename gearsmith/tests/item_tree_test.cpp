@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "editorui/blank_prop_sheet.h"
-#include "editorui/nested_prop_sheet.h"
 #include "gearsmith_fixture.h"
 #include "platform/ui/command_ids.h"
 
+namespace gearsmith {
 namespace {
 
 const QStringList kTopFolders = {"Ammo Items",      "Control Items", "Item Maker Items", "Multi Items",
@@ -57,7 +57,7 @@ TEST_F(ItemTreeTest, RecordsByKindAndCategory)
 TEST_F(ItemTreeTest, SelectionShowsTheKindSheetOrTheBlankSheet)
 {
     StartOnItems();
-    NestedPropSheet* nested = view->NestedSheet();
+    NestedItemSheet* nested = view->NestedSheet();
     BlankPropSheet* blank = view->BlankSheet();
     ASSERT_TRUE(Tree().SelectItem(Node({"Nested Items", "Unknown", "Extra items"})));
     EXPECT_TRUE(nested->Window()->isVisible());
@@ -103,3 +103,4 @@ TEST_F(ItemTreeTest, LayoutDependsOnTheSheetsAlone)
 }
 
 } // namespace
+} // namespace gearsmith

@@ -85,7 +85,7 @@ TEST_F(ExtractTest, SelectedMembersAreWrittenIntoTheChosenFolderAskingBeforeRepl
 {
     const QString path = WriteArchive("x.blo", {{"a.cfs", "AAA"}, {"b.wav", "BB"}, {"c.txt", "C"}});
     Start({path});
-    ASSERT_TRUE(QDir(dir_.path()).mkpath("out"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("out"));
     const QString out = QDir(Path("out")).canonicalPath();
     WriteFile("out/c.txt", "keep");
     Select({1, 2});
@@ -137,7 +137,7 @@ TEST_F(ExtractTest, AMemberNamedOutsideTheFolderIsRefused)
     const std::string bytes = BuildArchive(2, {{"../up.cfs", "evil"}, {"ok.cfs", "fine"}});
     const QString path = WriteFile("foreign.blo", QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     Start({path});
-    ASSERT_TRUE(QDir(dir_.path()).mkpath("out/deeper"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("out/deeper"));
     const QString out = QDir(Path("out/deeper")).canonicalPath();
     Select({0, 1});
     ExpectFolder(out);

@@ -8,7 +8,7 @@
 #include "packwright/packwright_resources.h"
 #include "packwright/packwright_view.h"
 #include "platform/testing/capture_audio_sink.h"
-#include "platform/testing/ui_test.h"
+#include "platform/testing/program_test.h"
 #include "platform/ui/edit_box.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/resources.h"
@@ -22,7 +22,7 @@
 
 namespace packwright {
 
-class PackwrightTest : public platform::testing_support::UiTest {
+class PackwrightTest : public platform::testing_support::ProgramTest<CPackwrightApp> {
 protected:
     struct Member {
         std::string name;
@@ -31,43 +31,42 @@ protected:
 
     void SetUp() override
     {
-        previous_ = platform::Resources::Install(&PackwrightResources());
-        ASSERT_TRUE(dir_.isValid());
+        ProgramTest::SetUp();
+        platform::Resources::Install(&PackwrightResources());
     }
 
     void TearDown() override
     {
         Stop();
-        platform::Resources::Install(previous_);
-        UiTest::TearDown();
+        ProgramTest::TearDown();
     }
 
     // Ends the program without asking to save.
     void Stop()
     {
-        if (!app_)
+        if (!app)
             return;
         if (CMainFrame* frame = Frame()) {
             Doc()->SetModifiedFlag(false);
             frame->DestroyWindow();
         }
-        app_->CloseAllDocuments();
+        app->CloseAllDocuments();
         RunPosted();
-        app_.reset();
+        ProgramTest::Stop();
         sink_ = nullptr;
     }
 
     // Starts the program as the command line `arguments` would.
     void Start(const QStringList& arguments = {})
     {
-        app_ = std::make_unique<CPackwrightApp>();
-        app_->audioSinkFactory = [this] {
-            auto sink = std::make_unique<platform::testing_support::CaptureAudioSink>();
-            sink_ = sink.get();
-            return sink;
-        };
-        app_->SetArguments(arguments);
-        ASSERT_TRUE(app_->InitInstance());
+        Stop();
+        ASSERT_TRUE(ProgramTest::Start(arguments, [this](CPackwrightApp& started) {
+            started.audioSinkFactory = [this] {
+                auto sink = std::make_unique<platform::testing_support::CaptureAudioSink>();
+                sink_ = sink.get();
+                return sink;
+            };
+        }));
         ASSERT_TRUE(Frame());
     }
 
@@ -88,24 +87,7 @@ protected:
         return path;
     }
 
-    QString WriteFile(const QString& name, const QByteArray& bytes)
-    {
-        QString path = Path(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
-    QByteArray ReadFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
-    QString Path(const QString& name) const { return dir_.filePath(name); }
-
-    CMainFrame* Frame() const { return app_ ? dynamic_cast<CMainFrame*>(app_->MainWindow()) : nullptr; }
+    CMainFrame* Frame() const { return app ? dynamic_cast<CMainFrame*>(app->MainWindow()) : nullptr; }
     CPackwrightView* View() const { return Frame()->View(); }
     CPackwrightDoc* Doc() const { return View()->GetDocument(); }
     platform::ListView* List() const { return View()->ListPane().List(); }
@@ -135,12 +117,7 @@ protected:
             List()->topLevelItem(i)->setSelected(true);
     }
 
-    std::unique_ptr<CPackwrightApp> app_;
     platform::testing_support::CaptureAudioSink* sink_ = nullptr;
-    QTemporaryDir dir_;
-
-private:
-    const platform::ResourceSet* previous_ = nullptr;
 };
 
 } // namespace packwright

@@ -62,10 +62,10 @@ TEST_F(PackwrightTest, AnArchiveThatCannotBeReadLeavesAnUntitledEmptyArchive)
         EXPECT_TRUE(Doc()->PathName().isEmpty());
         EXPECT_EQ(Rows(), "");
 
-        ASSERT_TRUE(app_->OpenDocumentFile(good));
+        ASSERT_TRUE(app->OpenDocumentFile(good));
         EXPECT_EQ(Rows(), "a.cfs 1|");
         services.messages.Expect(c.message);
-        EXPECT_FALSE(app_->OpenDocumentFile(c.file));
+        EXPECT_FALSE(app->OpenDocumentFile(c.file));
         EXPECT_TRUE(Doc()->PathName().isEmpty());
         EXPECT_EQ(Doc()->Title(), platform::FrameworkStrings::Untitled());
         EXPECT_EQ(Rows(), "");
@@ -133,9 +133,9 @@ TEST_F(PackwrightTest, DisplaySettingsAreReadClampedAndWrittenBackOnClose)
     s.backBlue = 17;
     s.displayOrigin = 5;
     Frame()->DestroyWindow();
-    EXPECT_EQ(app_->GetProfileInt("Settings", "GraphicBluBackColor", -1), 17);
-    EXPECT_EQ(app_->GetProfileInt("Settings", "GraphicDisplayOrigin", -1), 1);
-    EXPECT_EQ(app_->GetProfileInt("Settings", "GraphicGrnBackColor", -1), 0);
+    EXPECT_EQ(app->GetProfileInt("Settings", "GraphicBluBackColor", -1), 17);
+    EXPECT_EQ(app->GetProfileInt("Settings", "GraphicDisplayOrigin", -1), 1);
+    EXPECT_EQ(app->GetProfileInt("Settings", "GraphicGrnBackColor", -1), 0);
 }
 
 } // namespace
