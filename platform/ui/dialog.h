@@ -104,6 +104,13 @@ protected:
     virtual void OnTimer(int) {}
     // Run by the help handlers when a control loses the focus, before the help line is cleared.
     virtual void ValidateOnFocusLoss() {}
+    // The window's own drawing, over its background; the controls draw over it.
+    virtual void OnPaint(QPainter&) {}
+    // A key that no control took; answers whether it was taken. One not taken works as ever
+    // (Enter presses the default button, Escape cancels).
+    virtual bool OnKeyDown(int /*key*/, Qt::KeyboardModifiers) { return false; }
+    // The window was resized: `client` is its client area (inside its scroll bars).
+    virtual void OnSize(const QRect& /*client*/) {}
 
     // Builds the window (child: inside `parent`; else a top-level dialog over it) and runs
     // OnInitDialog.

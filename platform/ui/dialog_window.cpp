@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "platform/ui/dialog.h"
 
@@ -36,6 +37,10 @@ void DialogWindow::reject()
 
 void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (dialog_ && dialog_->OnKeyDown(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
     // A child window leaves Enter and Escape to the window it sits in.
     if (child_) {
         QWidget::keyPressEvent(event);
@@ -50,6 +55,23 @@ void DialogWindow::mouseMoveEvent(QMouseEvent* event)
         dialog_->OnMouseMove(event->position().toPoint());
     }
     QDialog::mouseMoveEvent(event);
+}
+
+void DialogWindow::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (dialog_) {
+        QPainter painter(this);
+        dialog_->OnPaint(painter);
+    }
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (dialog_) {
+        dialog_->OnSize(rect());
+    }
 }
 
 bool DialogWindow::event(QEvent* event)
