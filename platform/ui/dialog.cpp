@@ -8,7 +8,9 @@
 #include "platform/ui/control_text.h"
 #include "platform/ui/dialog_builder.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/profile.h"
 #include "platform/ui/services.h"
+#include "platform/ui/window_scroll_bars.h"
 
 namespace platform {
 
@@ -68,6 +70,10 @@ void Dialog::BuildWindow(QWidget* parent, bool child)
     if (swallowKeys_) {
         new KeySwallower(window_);
     }
+    window_->ScrollBars().Show(Qt::Horizontal, template_->style & dlg::kHScrollBar);
+    window_->ScrollBars().Show(Qt::Vertical, template_->style & dlg::kVScrollBar);
+    ApplySizeLimits();
+    RestoreSize();
     if (!child && template_->style & dlg::kCentered) {
         CenterWindow(parent);
     }
@@ -95,6 +101,7 @@ QWidget* Dialog::Create(QWidget* parent)
 
 void Dialog::DestroyWindow()
 {
+    StoreSize();
     if (window_) {
         DialogWindow* w = window_;
         window_ = nullptr;
@@ -175,6 +182,56 @@ void Dialog::ToolTip(int id, const QString& text)
     if (QWidget* c = Item(id)) {
         c->setToolTip(text);
     }
+}
+
+void Dialog::SetSizeLimits(const QSize& minimum, const QSize& maximum)
+{
+    minimumSize_ = minimum;
+    maximumSize_ = maximum;
+    ApplySizeLimits();
+}
+
+void Dialog::RememberSize(Profile& profile, const QString& section, const QString& widthKey,
+                          const QString& heightKey)
+{
+    sizeKeys_ = {&profile, section, widthKey, heightKey};
+}
+
+void Dialog::ApplySizeLimits()
+{
+    if (!window_ || !(template_->style & dlg::kResizable)) {
+        return;
+    }
+    // The builder fixed the template's size; the limits take its place.
+    window_->setMinimumSize(minimumSize_.isValid() ? minimumSize_ : QSize(0, 0));
+    window_->setMaximumSize(maximumSize_.isValid() ? maximumSize_ : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+void Dialog::RestoreSize()
+{
+    if (window_ && sizeKeys_.profile && (template_->style & dlg::kResizable)) {
+        const QSize size(sizeKeys_.profile->GetInt(sizeKeys_.section, sizeKeys_.width, window_->width()),
+                         sizeKeys_.profile->GetInt(sizeKeys_.section, sizeKeys_.height, window_->height()));
+        window_->resize(size.expandedTo(window_->minimumSize()).boundedTo(window_->maximumSize()));
+    }
+}
+
+void Dialog::StoreSize()
+{
+    if (window_ && sizeKeys_.profile && (template_->style & dlg::kResizable)) {
+        sizeKeys_.profile->WriteInt(sizeKeys_.section, sizeKeys_.width, window_->width());
+        sizeKeys_.profile->WriteInt(sizeKeys_.section, sizeKeys_.height, window_->height());
+    }
+}
+
+WindowScrollBars* Dialog::ScrollBars() const
+{
+    return window_ ? &window_->ScrollBars() : nullptr;
+}
+
+QRect Dialog::ClientRect() const
+{
+    return window_ ? window_->ScrollBars().ClientRect() : QRect();
 }
 
 void Dialog::StartTimer(int id, int intervalMs)

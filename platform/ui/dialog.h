@@ -17,6 +17,7 @@
 //     FindDialog find;
 //     if (find.DoModal(frame) == kIdOk) ...
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <vector>
 
@@ -26,6 +27,9 @@
 #include "platform/ui/notification_sink.h"
 
 namespace platform {
+
+class Profile;
+class WindowScrollBars;
 
 class Dialog : public NotificationSink {
 public:
@@ -69,6 +73,18 @@ public:
     // A tooltip for a control; one for an id the template lacks is kept but shows nowhere.
     void ToolTip(int id, const QString& text);
 
+    // A window of a template with kResizable is resized by the user within these limits (its
+    // client area; an empty size is no limit). Set before or while the window exists.
+    void SetSizeLimits(const QSize& minimum, const QSize& maximum = QSize());
+    // The size of the window's client area is kept in `profile` under `section`: read when the
+    // window is built (the template's size while there is none) and written when it goes.
+    void RememberSize(Profile& profile, const QString& section, const QString& widthKey, const QString& heightKey);
+    // The window's own scroll bars, made by kHScrollBar and kVScrollBar in the template's style
+    // or by Show; null without a window. OnScroll hears them.
+    WindowScrollBars* ScrollBars() const;
+    // The window's client area, inside its scroll bars.
+    QRect ClientRect() const;
+
     // Timers by id, owned by the window: they end with it. OnTimer handles them.
     void StartTimer(int id, int intervalMs);
     void StopTimer(int id);
@@ -111,6 +127,8 @@ protected:
     virtual bool OnKeyDown(int /*key*/, Qt::KeyboardModifiers) { return false; }
     // The window was resized: `client` is its client area (inside its scroll bars).
     virtual void OnSize(const QRect& /*client*/) {}
+    // One of the window's own scroll bars was used (WindowScrollBars tells the codes).
+    virtual void OnScroll(Qt::Orientation, ScrollCode, int /*position*/) {}
 
     // Builds the window (child: inside `parent`; else a top-level dialog over it) and runs
     // OnInitDialog.
@@ -119,6 +137,16 @@ protected:
 private:
     friend class DialogWindow;
     class KeySwallower;
+    struct SizeKeys {
+        Profile* profile = nullptr;
+        QString section;
+        QString width;
+        QString height;
+    };
+
+    void ApplySizeLimits();
+    void RestoreSize();
+    void StoreSize();
 
     const DialogTemplate* template_;
     QPointer<DialogWindow> window_;
@@ -126,6 +154,9 @@ private:
     int helpLine_ = kNoControlId;
     bool swallowKeys_ = false;
     std::vector<std::pair<int, QString>> toolTips_;
+    QSize minimumSize_;
+    QSize maximumSize_;
+    SizeKeys sizeKeys_;
 };
 
 } // namespace platform

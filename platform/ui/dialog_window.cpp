@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/window_scroll_bars.h"
 
 namespace platform {
 
@@ -12,6 +13,11 @@ DialogWindow::DialogWindow(Dialog* dialog, QWidget* parent, bool child)
     : QDialog(parent, child ? Qt::Widget : Qt::Dialog)
     , dialog_(dialog)
     , child_(child)
+    , scrollBars_(new WindowScrollBars(this, [this](Qt::Orientation orientation, ScrollCode code, int position) {
+        if (dialog_) {
+            dialog_->OnScroll(orientation, code, position);
+        }
+    }))
 {
     // QDialog makes itself a window unless told again.
     if (child) {
@@ -69,8 +75,9 @@ void DialogWindow::paintEvent(QPaintEvent* event)
 void DialogWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    scrollBars_->Layout();
     if (dialog_) {
-        dialog_->OnSize(rect());
+        dialog_->OnSize(scrollBars_->ClientRect());
     }
 }
 

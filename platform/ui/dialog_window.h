@@ -6,6 +6,7 @@
 namespace platform {
 
 class Dialog;
+class WindowScrollBars;
 
 class DialogWindow : public QDialog {
     Q_OBJECT
@@ -17,6 +18,7 @@ public:
     // The dialog is going away: hand it nothing more.
     void Forget() { dialog_ = nullptr; }
     bool IsChild() const { return child_; }
+    WindowScrollBars& ScrollBars() { return *scrollBars_; }
 
     void reject() override;
 
@@ -30,6 +32,7 @@ protected:
 private:
     Dialog* dialog_;
     bool child_;
+    WindowScrollBars* scrollBars_;
 };
 
 } // namespace platform
