@@ -6,6 +6,7 @@
 
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_line_info.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/document.h"
 #include "platform/ui/file_dialog_service.h"
@@ -80,11 +81,18 @@ int Application::ExitInstance()
 
 int Application::Run()
 {
-    if (!InitInstance() || !mainWindow_) {
+    if (!InitInstance() || (!mainWindow_ && Dialog::Popups().empty())) {
         return ExitInstance();
     }
     running_ = true;
+    // A program of dialogs only, with no main window, runs until its last dialog has gone.
+    Dialog::WhenPopupsClosed([this] {
+        if (running_ && !mainWindow_) {
+            QCoreApplication::exit(0);
+        }
+    });
     QApplication::exec();
+    Dialog::WhenPopupsClosed({});
     running_ = false;
     return ExitInstance();
 }

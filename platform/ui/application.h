@@ -54,7 +54,9 @@ public:
     virtual bool InitInstance();
     // Answers the program's exit code.
     virtual int ExitInstance();
-    // InitInstance, the event loop while the main window lives, ExitInstance.
+    // InitInstance, the event loop while the main window lives, ExitInstance. A program without
+    // a main window runs while it has a pop-up dialog open (Dialog::CreatePopup) and ends when
+    // the last one goes; with neither it ends at once.
     int Run();
     // The arguments after the program's name; taken from the toolkit unless set.
     QStringList Arguments() const { return arguments_; }

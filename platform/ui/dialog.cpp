@@ -46,6 +46,32 @@ private:
     QWidget* window_;
 };
 
+namespace {
+
+// The windows of the open pop-ups, in the order they were made.
+std::vector<QPointer<DialogWindow>>& PopupWindows()
+{
+    static std::vector<QPointer<DialogWindow>> windows;
+    return windows;
+}
+
+std::function<void()>& PopupsClosedHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+void OnPopupWindowGone(QObject* window)
+{
+    auto& windows = PopupWindows();
+    std::erase_if(windows, [window](const QPointer<DialogWindow>& w) { return w.isNull() || w == window; });
+    if (windows.empty() && PopupsClosedHandler()) {
+        PopupsClosedHandler()();
+    }
+}
+
+} // namespace
+
 Dialog::Dialog(const DialogTemplate& dialogTemplate)
     : template_(&dialogTemplate)
 {
@@ -56,10 +82,15 @@ Dialog::~Dialog()
     DestroyWindow();
 }
 
-void Dialog::BuildWindow(QWidget* parent, bool child)
+void Dialog::BuildWindow(QWidget* parent, DialogWindow::Kind kind)
 {
     DestroyWindow();
-    window_ = new DialogWindow(this, parent, child);
+    const bool child = kind == DialogWindow::Kind::kChild;
+    window_ = new DialogWindow(this, parent, kind);
+    if (kind == DialogWindow::Kind::kPopup) {
+        PopupWindows().emplace_back(window_);
+        QObject::connect(window_, &QObject::destroyed, &OnPopupWindowGone);
+    }
     NotificationSink::Attach(window_, this);
     DialogBuilder::Build(window_, *template_);
     for (const auto& [id, text] : toolTips_) {
@@ -82,7 +113,7 @@ void Dialog::BuildWindow(QWidget* parent, bool child)
 
 int Dialog::DoModal(QWidget* parent)
 {
-    BuildWindow(parent, false);
+    BuildWindow(parent, DialogWindow::Kind::kModal);
     OnShowWindow(true);
     QPointer<DialogWindow> window = window_;
     int code = Services::Modal().Run(*window);
@@ -95,8 +126,41 @@ int Dialog::DoModal(QWidget* parent)
 
 QWidget* Dialog::Create(QWidget* parent)
 {
-    BuildWindow(parent, true);
+    BuildWindow(parent, DialogWindow::Kind::kChild);
     return window_;
+}
+
+QWidget* Dialog::CreatePopup(QWidget* owner)
+{
+    BuildWindow(owner, DialogWindow::Kind::kPopup);
+    return window_;
+}
+
+std::vector<Dialog*> Dialog::Popups()
+{
+    std::vector<Dialog*> dialogs;
+    for (const QPointer<DialogWindow>& w : PopupWindows()) {
+        // A window that was ended waits to be deleted without its dialog.
+        if (w && w->Owner()) {
+            dialogs.push_back(w->Owner());
+        }
+    }
+    return dialogs;
+}
+
+Dialog* Dialog::FindPopup(int templateId)
+{
+    for (Dialog* d : Popups()) {
+        if (d->Template().id == templateId) {
+            return d;
+        }
+    }
+    return nullptr;
+}
+
+void Dialog::WhenPopupsClosed(std::function<void()> handler)
+{
+    PopupsClosedHandler() = std::move(handler);
 }
 
 void Dialog::DestroyWindow()
@@ -122,9 +186,22 @@ void Dialog::ShowWindow(bool show)
 
 void Dialog::EndDialog(int code)
 {
-    if (window_) {
-        window_->done(code);
+    if (!window_) {
+        return;
     }
+    if (!window_->IsPopup()) {
+        window_->done(code);
+        return;
+    }
+    // The handler that ended it may still be running in one of its controls.
+    OnShowWindow(false);
+    window_->hide();
+    window_->setResult(code);
+    StoreSize();
+    DialogWindow* w = window_;
+    window_ = nullptr;
+    w->Forget();
+    w->deleteLater();
 }
 
 void Dialog::CenterWindow(QWidget* over)

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "platform/ui/data_exchange.h"
@@ -43,13 +44,25 @@ public:
     int DoModal(QWidget* parent = nullptr);
     // A modeless child window of `parent` (a pane, a form), built hidden; ShowWindow shows it.
     QWidget* Create(QWidget* parent);
+    // A modeless pop-up: a top-level window over `owner` (a frame: it stays above the frame and
+    // goes with it) or without an owner, built hidden; ShowWindow shows it. OK, Cancel and the
+    // close box end it as they end a modal run: its window goes once the handler that ended it
+    // has returned. DestroyWindow closes it at once.
+    QWidget* CreatePopup(QWidget* owner = nullptr);
+    bool IsPopup() const { return window_ && window_->IsPopup(); }
+    // The dialogs whose pop-up windows are open (shown or hidden), in the order they were made.
+    static std::vector<Dialog*> Popups();
+    // The first open pop-up of a template; null when there is none.
+    static Dialog* FindPopup(int templateId);
+    // Runs whenever the last open pop-up window has gone (empty: nothing).
+    static void WhenPopupsClosed(std::function<void()> handler);
     void DestroyWindow();
     DialogWindow* Window() const { return window_; }
     bool HasWindow() const { return !window_.isNull(); }
 
     // Shows or hides the window and calls OnShowWindow, without taking the focus.
     void ShowWindow(bool show);
-    // Ends a modal run with `code`.
+    // Ends a modal run with `code`; ends a pop-up.
     void EndDialog(int code);
     // Centres the window over `over`, or on the screen when null.
     void CenterWindow(QWidget* over = nullptr);
@@ -130,9 +143,9 @@ protected:
     // One of the window's own scroll bars was used (WindowScrollBars tells the codes).
     virtual void OnScroll(Qt::Orientation, ScrollCode, int /*position*/) {}
 
-    // Builds the window (child: inside `parent`; else a top-level dialog over it) and runs
+    // Builds the window (a child inside `parent`, a modal dialog or a pop-up over it) and runs
     // OnInitDialog.
-    void BuildWindow(QWidget* parent, bool child);
+    void BuildWindow(QWidget* parent, DialogWindow::Kind kind);
 
 private:
     friend class DialogWindow;

@@ -9,10 +9,10 @@
 
 namespace platform {
 
-DialogWindow::DialogWindow(Dialog* dialog, QWidget* parent, bool child)
-    : QDialog(parent, child ? Qt::Widget : Qt::Dialog)
+DialogWindow::DialogWindow(Dialog* dialog, QWidget* parent, Kind kind)
+    : QDialog(parent, kind == Kind::kChild ? Qt::Widget : Qt::Dialog)
     , dialog_(dialog)
-    , child_(child)
+    , kind_(kind)
     , scrollBars_(new WindowScrollBars(this, [this](Qt::Orientation orientation, ScrollCode code, int position) {
         if (dialog_) {
             dialog_->OnScroll(orientation, code, position);
@@ -20,7 +20,7 @@ DialogWindow::DialogWindow(Dialog* dialog, QWidget* parent, bool child)
     }))
 {
     // QDialog makes itself a window unless told again.
-    if (child) {
+    if (kind == Kind::kChild) {
         setWindowFlags(Qt::Widget);
     }
     setMouseTracking(true);
@@ -31,7 +31,7 @@ DialogWindow::~DialogWindow() = default;
 
 void DialogWindow::reject()
 {
-    if (child_) {
+    if (IsChild()) {
         return;
     }
     if (dialog_) {
@@ -48,7 +48,7 @@ void DialogWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     // A child window leaves Enter and Escape to the window it sits in.
-    if (child_) {
+    if (IsChild()) {
         QWidget::keyPressEvent(event);
         return;
     }
