@@ -1,6 +1,6 @@
 #include "packwright/graphic_preview_pane.h"
 
-#include "editorui/graphic_preview.h"
+#include "editorui/display/graphic_preview.h"
 #include "library/sprite.h"
 #include "packwright/packwright_ids.h"
 #include "platform/ui/resources.h"

@@ -1,7 +1,7 @@
 #include "packwright/main_frame.h"
 
 #include "editorui/blob_dir_dialog.h"
-#include "editorui/graphic_display_profile.h"
+#include "editorui/display/graphic_display_profile.h"
 #include "packwright/archive_document.h"
 #include "packwright/packwright_ids.h"
 #include "packwright/packwright_prompts.h"

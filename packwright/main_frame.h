@@ -1,7 +1,7 @@
 #pragma once
 // Packwright's main window: the menu, the Add, Extract and Remove commands, and the display
 // settings of the sprite preview, kept in the profile between runs.
-#include "editorui/graphic_display_settings.h"
+#include "editorui/display/graphic_display_settings.h"
 #include "platform/ui/frame_window.h"
 
 class ArchiveDocument;

@@ -1,6 +1,6 @@
 #include "packwright/sound_preview_pane.h"
 
-#include "editorui/sound_output.h"
+#include "editorui/display/sound_output.h"
 #include "library/sound.h"
 #include "packwright/packwright_ids.h"
 #include "platform/ui/audio_sink_choice.h"

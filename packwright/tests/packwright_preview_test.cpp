@@ -1,7 +1,7 @@
 #include "packwright_fixture.h"
 
-#include "editorui/graphic_preview.h"
-#include "editorui/tests/preview_fixture.h"
+#include "editorui/display/graphic_preview.h"
+#include "editorui/display/tests/preview_fixture.h"
 #include "library/pixel_format.h"
 #include "library/sound.h"
 #include "library/tests/wave_image.h"
