@@ -1,5 +1,6 @@
 #include "packwright/packwright_app.h"
 
+#include "editorui/display/library_messages.h"
 #include "packwright/archive_document.h"
 #include "packwright/main_frame.h"
 #include "packwright/packwright_ids.h"
@@ -18,6 +19,7 @@ CPackwrightApp::CPackwrightApp()
 
 bool CPackwrightApp::InitInstance()
 {
+    InstallLibraryMessages(this);
     SetRegistryKey(QStringLiteral("Quillmarsh"));
     LoadStdProfileSettings(8);
     AddDocTemplate(platform::MakeSingleDocTemplate<ArchiveDocument, CMainFrame, CPackwrightView>(pw::kMainResource));
