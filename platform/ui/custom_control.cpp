@@ -90,9 +90,6 @@ void CustomControl::paintEvent(QPaintEvent* event)
 
 void CustomControl::mousePressEvent(QMouseEvent* event)
 {
-    if (focusPolicy() & Qt::ClickFocus) {
-        setFocus(Qt::MouseFocusReason);
-    }
     OnMouseDown(event->button(), event->position().toPoint());
 }
 
