@@ -1,5 +1,6 @@
 #include "gearsmith/gearsmith_app.h"
 
+#include "editorui/display/library_messages.h"
 #include "gearsmith/about_dialog.h"
 #include "gearsmith/gearsmith_doc.h"
 #include "gearsmith/gearsmith_resources.h"
@@ -17,6 +18,7 @@ CGearsmithApp::CGearsmithApp()
 
 bool CGearsmithApp::InitInstance()
 {
+    InstallLibraryMessages(this);
     return StartRecordEditor(
         platform::MakeSingleDocTemplate<CGearsmithDoc, CMainFrame, CGearsmithView>(gearsmith::kMainResource));
 }

@@ -1,5 +1,6 @@
 #include "packwright/packwright_app.h"
 
+#include "editorui/display/library_messages.h"
 #include "packwright/packwright_doc.h"
 #include "packwright/main_frame.h"
 #include "packwright/packwright_ids.h"
@@ -19,6 +20,7 @@ CPackwrightApp::CPackwrightApp()
 
 bool CPackwrightApp::InitInstance()
 {
+    InstallLibraryMessages(this);
     SetRegistryKey(QStringLiteral("Quillmarsh"));
     LoadStdProfileSettings(8);
     AddDocTemplate(platform::MakeSingleDocTemplate<CPackwrightDoc, CMainFrame, CPackwrightView>(pw::kMainResource));

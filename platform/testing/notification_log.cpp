@@ -20,6 +20,10 @@ const char* NotificationName(Notification code)
     case Notification::kEndLabelEdit: return "EndLabelEdit";
     case Notification::kDeltaPos: return "DeltaPos";
     case Notification::kScroll: return "Scroll";
+    case Notification::kDrawItem: return "DrawItem";
+    case Notification::kRightClicked: return "RightClicked";
+    case Notification::kKeyDown: return "KeyDown";
+    case Notification::kSize: return "Size";
     }
     return "?";
 }

@@ -6,6 +6,7 @@
 
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_line_info.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/document.h"
 #include "platform/ui/file_dialog_service.h"
@@ -93,10 +94,17 @@ int Application::Run()
         }
         QCoreApplication::exit(kSignalCodeBase + signal);
     });
-    bool started = InitInstance() && mainWindow_;
+    bool started = InitInstance() && (mainWindow_ || !Dialog::Popups().empty());
     if (started && !signalled) {
         running_ = true;
+        // A program of dialogs only, with no main window, runs until its last dialog has gone.
+        Dialog::WhenPopupsClosed([this] {
+            if (running_ && !mainWindow_) {
+                QCoreApplication::exit(0);
+            }
+        });
         QApplication::exec();
+        Dialog::WhenPopupsClosed({});
         running_ = false;
     }
     int code = ExitInstance();

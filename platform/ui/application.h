@@ -54,9 +54,11 @@ public:
     virtual bool InitInstance();
     // Answers the program's exit code.
     virtual int ExitInstance();
-    // InitInstance, the event loop while the main window lives, ExitInstance. A start that
-    // could not open or make its document answers 1 (unless ExitInstance answers otherwise);
-    // SIGTERM or SIGINT close the shell-open channel and end the loop, answering 128 + the signal.
+    // InitInstance, the event loop while the main window lives, ExitInstance. A program without
+    // a main window runs while it has a pop-up dialog open (Dialog::CreatePopup) and ends when
+    // the last one goes; with neither it ends at once. A start that could not open or make its
+    // document answers 1 (unless ExitInstance answers otherwise); SIGTERM or SIGINT close the
+    // shell-open channel and end the loop, answering 128 + the signal.
     int Run();
     // The arguments after the program's name; taken from the toolkit unless set.
     QStringList Arguments() const { return arguments_; }

@@ -9,7 +9,9 @@
 #include "platform/ui/dialog_builder.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/screen_centring.h"
+#include "platform/ui/profile.h"
 #include "platform/ui/services.h"
+#include "platform/ui/window_scroll_bars.h"
 
 namespace platform {
 
@@ -45,6 +47,32 @@ private:
     QWidget* window_;
 };
 
+namespace {
+
+// The windows of the open pop-ups, in the order they were made.
+std::vector<QPointer<DialogWindow>>& PopupWindows()
+{
+    static std::vector<QPointer<DialogWindow>> windows;
+    return windows;
+}
+
+std::function<void()>& PopupsClosedHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+void OnPopupWindowGone(QObject* window)
+{
+    auto& windows = PopupWindows();
+    std::erase_if(windows, [window](const QPointer<DialogWindow>& w) { return w.isNull() || w == window; });
+    if (windows.empty() && PopupsClosedHandler()) {
+        PopupsClosedHandler()();
+    }
+}
+
+} // namespace
+
 Dialog::Dialog(const DialogTemplate& dialogTemplate)
     : template_(&dialogTemplate)
 {
@@ -55,10 +83,15 @@ Dialog::~Dialog()
     DestroyWindow();
 }
 
-void Dialog::BuildWindow(QWidget* parent, bool child)
+void Dialog::BuildWindow(QWidget* parent, DialogWindow::Kind kind)
 {
     DestroyWindow();
-    window_ = new DialogWindow(this, parent, child);
+    const bool child = kind == DialogWindow::Kind::kChild;
+    window_ = new DialogWindow(this, parent, kind);
+    if (kind == DialogWindow::Kind::kPopup) {
+        PopupWindows().emplace_back(window_);
+        QObject::connect(window_, &QObject::destroyed, &OnPopupWindowGone);
+    }
     NotificationSink::Attach(window_, this);
     DialogBuilder::Build(window_, *template_);
     for (const auto& [id, text] : toolTips_) {
@@ -69,6 +102,10 @@ void Dialog::BuildWindow(QWidget* parent, bool child)
     if (swallowKeys_) {
         new KeySwallower(window_);
     }
+    window_->ScrollBars().Show(Qt::Horizontal, template_->style & dlg::kHScrollBar);
+    window_->ScrollBars().Show(Qt::Vertical, template_->style & dlg::kVScrollBar);
+    ApplySizeLimits();
+    RestoreSize();
     if (!child && template_->style & dlg::kCentered) {
         CenterWindow(parent);
     }
@@ -77,7 +114,7 @@ void Dialog::BuildWindow(QWidget* parent, bool child)
 
 int Dialog::DoModal(QWidget* parent)
 {
-    BuildWindow(parent, false);
+    BuildWindow(parent, DialogWindow::Kind::kModal);
     ScreenCentring::WhenOwnerHidden(window_, parent);
     OnShowWindow(true);
     QPointer<DialogWindow> window = window_;
@@ -91,12 +128,46 @@ int Dialog::DoModal(QWidget* parent)
 
 QWidget* Dialog::Create(QWidget* parent)
 {
-    BuildWindow(parent, true);
+    BuildWindow(parent, DialogWindow::Kind::kChild);
     return window_;
+}
+
+QWidget* Dialog::CreatePopup(QWidget* owner)
+{
+    BuildWindow(owner, DialogWindow::Kind::kPopup);
+    return window_;
+}
+
+std::vector<Dialog*> Dialog::Popups()
+{
+    std::vector<Dialog*> dialogs;
+    for (const QPointer<DialogWindow>& w : PopupWindows()) {
+        // A window that was ended waits to be deleted without its dialog.
+        if (w && w->Owner()) {
+            dialogs.push_back(w->Owner());
+        }
+    }
+    return dialogs;
+}
+
+Dialog* Dialog::FindPopup(int templateId)
+{
+    for (Dialog* d : Popups()) {
+        if (d->Template().id == templateId) {
+            return d;
+        }
+    }
+    return nullptr;
+}
+
+void Dialog::WhenPopupsClosed(std::function<void()> handler)
+{
+    PopupsClosedHandler() = std::move(handler);
 }
 
 void Dialog::DestroyWindow()
 {
+    StoreSize();
     if (window_) {
         DialogWindow* w = window_;
         window_ = nullptr;
@@ -117,9 +188,22 @@ void Dialog::ShowWindow(bool show)
 
 void Dialog::EndDialog(int code)
 {
-    if (window_) {
-        window_->done(code);
+    if (!window_) {
+        return;
     }
+    if (!window_->IsPopup()) {
+        window_->done(code);
+        return;
+    }
+    // The handler that ended it may still be running in one of its controls.
+    OnShowWindow(false);
+    window_->hide();
+    window_->setResult(code);
+    StoreSize();
+    DialogWindow* w = window_;
+    window_ = nullptr;
+    w->Forget();
+    w->deleteLater();
 }
 
 void Dialog::CenterWindow(QWidget* over)
@@ -177,6 +261,56 @@ void Dialog::ToolTip(int id, const QString& text)
     if (QWidget* c = Item(id)) {
         c->setToolTip(text);
     }
+}
+
+void Dialog::SetSizeLimits(const QSize& minimum, const QSize& maximum)
+{
+    minimumSize_ = minimum;
+    maximumSize_ = maximum;
+    ApplySizeLimits();
+}
+
+void Dialog::RememberSize(Profile& profile, const QString& section, const QString& widthKey,
+                          const QString& heightKey)
+{
+    sizeKeys_ = {&profile, section, widthKey, heightKey};
+}
+
+void Dialog::ApplySizeLimits()
+{
+    if (!window_ || !(template_->style & dlg::kResizable)) {
+        return;
+    }
+    // The builder fixed the template's size; the limits take its place.
+    window_->setMinimumSize(minimumSize_.isValid() ? minimumSize_ : QSize(0, 0));
+    window_->setMaximumSize(maximumSize_.isValid() ? maximumSize_ : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+void Dialog::RestoreSize()
+{
+    if (window_ && sizeKeys_.profile && (template_->style & dlg::kResizable)) {
+        const QSize size(sizeKeys_.profile->GetInt(sizeKeys_.section, sizeKeys_.width, window_->width()),
+                         sizeKeys_.profile->GetInt(sizeKeys_.section, sizeKeys_.height, window_->height()));
+        window_->resize(size.expandedTo(window_->minimumSize()).boundedTo(window_->maximumSize()));
+    }
+}
+
+void Dialog::StoreSize()
+{
+    if (window_ && sizeKeys_.profile && (template_->style & dlg::kResizable)) {
+        sizeKeys_.profile->WriteInt(sizeKeys_.section, sizeKeys_.width, window_->width());
+        sizeKeys_.profile->WriteInt(sizeKeys_.section, sizeKeys_.height, window_->height());
+    }
+}
+
+WindowScrollBars* Dialog::ScrollBars() const
+{
+    return window_ ? &window_->ScrollBars() : nullptr;
+}
+
+QRect Dialog::ClientRect() const
+{
+    return window_ ? window_->ScrollBars().ClientRect() : QRect();
 }
 
 void Dialog::StartTimer(int id, int intervalMs)

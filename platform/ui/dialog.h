@@ -17,7 +17,9 @@
 //     FindDialog find;
 //     if (find.DoModal(frame) == kIdOk) ...
 #include <QPointer>
+#include <QSize>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "platform/ui/data_exchange.h"
@@ -26,6 +28,9 @@
 #include "platform/ui/notification_sink.h"
 
 namespace platform {
+
+class Profile;
+class WindowScrollBars;
 
 class Dialog : public NotificationSink {
 public:
@@ -39,13 +44,25 @@ public:
     int DoModal(QWidget* parent = nullptr);
     // A modeless child window of `parent` (a pane, a form), built hidden; ShowWindow shows it.
     QWidget* Create(QWidget* parent);
+    // A modeless pop-up: a top-level window over `owner` (a frame: it stays above the frame and
+    // goes with it) or without an owner, built hidden; ShowWindow shows it. OK, Cancel and the
+    // close box end it as they end a modal run: its window goes once the handler that ended it
+    // has returned. DestroyWindow closes it at once.
+    QWidget* CreatePopup(QWidget* owner = nullptr);
+    bool IsPopup() const { return window_ && window_->IsPopup(); }
+    // The dialogs whose pop-up windows are open (shown or hidden), in the order they were made.
+    static std::vector<Dialog*> Popups();
+    // The first open pop-up of a template; null when there is none.
+    static Dialog* FindPopup(int templateId);
+    // Runs whenever the last open pop-up window has gone (empty: nothing).
+    static void WhenPopupsClosed(std::function<void()> handler);
     void DestroyWindow();
     DialogWindow* Window() const { return window_; }
     bool HasWindow() const { return !window_.isNull(); }
 
     // Shows or hides the window and calls OnShowWindow, without taking the focus.
     void ShowWindow(bool show);
-    // Ends a modal run with `code`.
+    // Ends a modal run with `code`; ends a pop-up.
     void EndDialog(int code);
     // Centres the window over `over`, or on the screen when null.
     void CenterWindow(QWidget* over = nullptr);
@@ -68,6 +85,18 @@ public:
     void SwallowDialogKeys(bool swallow = true) { swallowKeys_ = swallow; }
     // A tooltip for a control; one for an id the template lacks is kept but shows nowhere.
     void ToolTip(int id, const QString& text);
+
+    // A window of a template with kResizable is resized by the user within these limits (its
+    // client area; an empty size is no limit). Set before or while the window exists.
+    void SetSizeLimits(const QSize& minimum, const QSize& maximum = QSize());
+    // The size of the window's client area is kept in `profile` under `section`: read when the
+    // window is built (the template's size while there is none) and written when it goes.
+    void RememberSize(Profile& profile, const QString& section, const QString& widthKey, const QString& heightKey);
+    // The window's own scroll bars, made by kHScrollBar and kVScrollBar in the template's style
+    // or by Show; null without a window. OnScroll hears them.
+    WindowScrollBars* ScrollBars() const;
+    // The window's client area, inside its scroll bars.
+    QRect ClientRect() const;
 
     // Timers by id, owned by the window: they end with it. OnTimer handles them.
     void StartTimer(int id, int intervalMs);
@@ -104,14 +133,33 @@ protected:
     virtual void OnTimer(int) {}
     // Run by the help handlers when a control loses the focus, before the help line is cleared.
     virtual void ValidateOnFocusLoss() {}
+    // The window's own drawing, over its background; the controls draw over it.
+    virtual void OnPaint(QPainter&) {}
+    // A key that no control took; answers whether it was taken. One not taken works as ever
+    // (Enter presses the default button, Escape cancels).
+    virtual bool OnKeyDown(int /*key*/, Qt::KeyboardModifiers) { return false; }
+    // The window was resized: `client` is its client area (inside its scroll bars).
+    virtual void OnSize(const QRect& /*client*/) {}
+    // One of the window's own scroll bars was used (WindowScrollBars tells the codes).
+    virtual void OnScroll(Qt::Orientation, ScrollCode, int /*position*/) {}
 
-    // Builds the window (child: inside `parent`; else a top-level dialog over it) and runs
+    // Builds the window (a child inside `parent`, a modal dialog or a pop-up over it) and runs
     // OnInitDialog.
-    void BuildWindow(QWidget* parent, bool child);
+    void BuildWindow(QWidget* parent, DialogWindow::Kind kind);
 
 private:
     friend class DialogWindow;
     class KeySwallower;
+    struct SizeKeys {
+        Profile* profile = nullptr;
+        QString section;
+        QString width;
+        QString height;
+    };
+
+    void ApplySizeLimits();
+    void RestoreSize();
+    void StoreSize();
 
     const DialogTemplate* template_;
     QPointer<DialogWindow> window_;
@@ -119,6 +167,9 @@ private:
     int helpLine_ = kNoControlId;
     bool swallowKeys_ = false;
     std::vector<std::pair<int, QString>> toolTips_;
+    QSize minimumSize_;
+    QSize maximumSize_;
+    SizeKeys sizeKeys_;
 };
 
 } // namespace platform

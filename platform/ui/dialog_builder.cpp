@@ -7,7 +7,9 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/color_swatch.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/control_kinds.h"
 #include "platform/ui/control_lookup.h"
+#include "platform/ui/custom_control.h"
 #include "platform/ui/dialog_layout.h"
 #include "platform/ui/edit_box.h"
 #include "platform/ui/list_box.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/static_text.h"
 #include "platform/ui/tree_control.h"
 #include "platform/ui/up_down.h"
+#include "platform/ui/window_scroll_bars.h"
 
 namespace platform {
 
@@ -114,7 +117,10 @@ QWidget* DialogBuilder::MakeDefaultControl(const ControlSpec& spec, QWidget* par
         return edit;
     }
     case ControlKind::kCustom:
-        return new QWidget(parent);
+        if (QWidget* made = ControlKinds::Make(spec, parent)) {
+            return made;
+        }
+        return new CustomControl(parent);
     case ControlKind::kGroupEnd:
     case ControlKind::kColumnBreak:
         break;
@@ -153,6 +159,10 @@ std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& 
         }
         if (spec.Has(dlg::kNoTabStop)) {
             w->setFocusPolicy(Qt::ClickFocus);
+        }
+        if (auto* custom = qobject_cast<CustomControl*>(w)) {
+            custom->ScrollBars().Show(Qt::Horizontal, spec.Has(dlg::kHScroll));
+            custom->ScrollBars().Show(Qt::Vertical, spec.Has(dlg::kVScroll));
         }
         // An up-down's buddy is the control before it.
         if (auto* spin = qobject_cast<UpDown*>(w); spin && previous) {

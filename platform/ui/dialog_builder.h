@@ -22,7 +22,8 @@ public:
                                        const ControlFactory& factory = {});
 
     // The control of a kind: EditBox, ComboBox, TreeControl... (the classes that report to
-    // their dialog), a group box or a plain widget for kCustom.
+    // their dialog), a group box; for kCustom the control of the kind registered under the
+    // entry's class name (ControlKinds), else a plain CustomControl.
     static QWidget* MakeDefaultControl(const ControlSpec& spec, QWidget* parent);
 };
 

@@ -93,6 +93,9 @@ enum : uint64_t {
     kModalFrame = 1ull << 4,
     kCentered = 1ull << 5,
     kButtonsRight = 1ull << 6, // the button bar stands at the top right, not across the foot
+    kResizable = 1ull << 7,    // a sizing border: the user resizes the window
+    kHScrollBar = 1ull << 8,   // a scroll bar of the window itself across its foot
+    kVScrollBar = 1ull << 9,   // and one down its right side
 };
 
 constexpr int kAuto = -32768;
@@ -104,6 +107,9 @@ struct ControlSpec {
     ControlKind kind = ControlKind::kStatic;
     const char* text = "";
     uint64_t style = 0;
+    // kCustom: the kind of control the program registered (ControlKinds); empty for a plain
+    // custom control that leaves its drawing and input to its dialog.
+    const char* className = "";
     int x = dlg::kAuto;
     int y = dlg::kAuto;
     int width = dlg::kAuto;
@@ -173,7 +179,12 @@ constexpr ControlSpec ListView(int id, const char* label = "", uint64_t style = 
 constexpr ControlSpec Tree(int id, const char* label = "", uint64_t style = 0) { return Control(ControlKind::kTree, id, label, style); }
 constexpr ControlSpec Slider(int id, const char* label = "", uint64_t style = 0) { return Control(ControlKind::kSlider, id, label, style); }
 constexpr ControlSpec RichEdit(int id, const char* label = "", uint64_t style = 0) { return Control(ControlKind::kRichEdit, id, label, style); }
-constexpr ControlSpec Custom(int id, const char* label = "", uint64_t style = 0) { return Control(ControlKind::kCustom, id, label, style); }
+constexpr ControlSpec Custom(int id, const char* className = "", uint64_t style = 0, const char* label = "")
+{
+    ControlSpec c = Control(ControlKind::kCustom, id, label, style);
+    c.className = className;
+    return c;
+}
 constexpr ControlSpec Spin(int id, uint64_t style = 0) { return Control(ControlKind::kUpDown, id, "", style); }
 // Controls that show their own text.
 constexpr ControlSpec Button(int id, const char* text, uint64_t style = 0) { return Control(ControlKind::kButton, id, text, style); }

@@ -2,18 +2,25 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/window_scroll_bars.h"
 
 namespace platform {
 
-DialogWindow::DialogWindow(Dialog* dialog, QWidget* parent, bool child)
-    : QDialog(parent, child ? Qt::Widget : Qt::Dialog)
+DialogWindow::DialogWindow(Dialog* dialog, QWidget* parent, Kind kind)
+    : QDialog(parent, kind == Kind::kChild ? Qt::Widget : Qt::Dialog)
     , dialog_(dialog)
-    , child_(child)
+    , kind_(kind)
+    , scrollBars_(new WindowScrollBars(this, [this](Qt::Orientation orientation, ScrollCode code, int position) {
+        if (dialog_) {
+            dialog_->OnScroll(orientation, code, position);
+        }
+    }))
 {
     // QDialog makes itself a window unless told again.
-    if (child) {
+    if (kind == Kind::kChild) {
         setWindowFlags(Qt::Widget);
     }
     setMouseTracking(true);
@@ -24,7 +31,7 @@ DialogWindow::~DialogWindow() = default;
 
 void DialogWindow::reject()
 {
-    if (child_) {
+    if (IsChild()) {
         return;
     }
     if (dialog_) {
@@ -36,8 +43,12 @@ void DialogWindow::reject()
 
 void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (dialog_ && dialog_->OnKeyDown(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
     // A child window leaves Enter and Escape to the window it sits in.
-    if (child_) {
+    if (IsChild()) {
         QWidget::keyPressEvent(event);
         return;
     }
@@ -50,6 +61,24 @@ void DialogWindow::mouseMoveEvent(QMouseEvent* event)
         dialog_->OnMouseMove(event->position().toPoint());
     }
     QDialog::mouseMoveEvent(event);
+}
+
+void DialogWindow::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (dialog_) {
+        QPainter painter(this);
+        dialog_->OnPaint(painter);
+    }
+}
+
+void DialogWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    scrollBars_->Layout();
+    if (dialog_) {
+        dialog_->OnSize(scrollBars_->ClientRect());
+    }
 }
 
 bool DialogWindow::event(QEvent* event)

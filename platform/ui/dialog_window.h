@@ -6,28 +6,36 @@
 namespace platform {
 
 class Dialog;
+class WindowScrollBars;
 
 class DialogWindow : public QDialog {
     Q_OBJECT
 public:
-    DialogWindow(Dialog* dialog, QWidget* parent, bool child);
+    enum class Kind { kModal, kChild, kPopup };
+
+    DialogWindow(Dialog* dialog, QWidget* parent, Kind kind);
     ~DialogWindow() override;
 
     Dialog* Owner() const { return dialog_; }
     // The dialog is going away: hand it nothing more.
     void Forget() { dialog_ = nullptr; }
-    bool IsChild() const { return child_; }
+    bool IsChild() const { return kind_ == Kind::kChild; }
+    bool IsPopup() const { return kind_ == Kind::kPopup; }
+    WindowScrollBars& ScrollBars() { return *scrollBars_; }
 
     void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     Dialog* dialog_;
-    bool child_;
+    Kind kind_;
+    WindowScrollBars* scrollBars_;
 };
 
 } // namespace platform

@@ -3,8 +3,11 @@
 // that carry more, the items, text or positions involved. Handlers of the codes that ask
 // before something happens (kSelChanging, kItemExpanding, kBeginLabelEdit, kEndLabelEdit,
 // kDeltaPos) set `refuse` to stop it.
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
+class QPainter;
 class QTreeWidgetItem;
 class QWidget;
 
@@ -25,8 +28,17 @@ enum class Notification {
     kBeginLabelEdit, // list view: a label edit is about to start (refusable)
     kEndLabelEdit,   // list view: a label edit ended (refusable when not cancelled)
     kDeltaPos,       // up-down: the position is about to change by `delta` (refusable)
-    kScroll,         // up-down or slider: the position changed
+    kScroll,         // up-down or slider: the position changed; custom control: a scroll bar was used
+    // Custom controls (CustomControl) report what they leave to their dialog.
+    kDrawItem,       // draw the control with `painter` into `rect`
+    kRightClicked,   // the right button went down at `point`
+    kKeyDown,        // a key the control did not take: `key`, `modifiers`; refused (or without a handler)
+                     // it goes on to the dialog's OnKeyDown
+    kSize,           // the control's client area is now `rect`
 };
+
+// What was done with a scroll bar (WindowScrollBars).
+enum class ScrollCode { kLineUp, kLineDown, kPageUp, kPageDown, kThumbTrack, kTop, kBottom };
 
 // How a tree's selection came to change.
 enum class SelectCause { kUnknown, kMouse, kKeyboard };
@@ -49,9 +61,19 @@ struct NotifyEvent {
     QString text;
     bool cancelled = false;
 
-    // Up-down and slider.
+    // Up-down and slider; a custom control's scroll bar: the position proposed (WindowScrollBars).
     int position = 0;
     int delta = 0;
+
+    // Custom controls: the point clicked (kClicked, kRightClicked, kDoubleClicked), the painter
+    // and rectangle to draw (kDrawItem, kSize), the key, and the scroll bar used.
+    QPainter* painter = nullptr;
+    QRect rect;
+    QPoint point;
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+    Qt::Orientation orientation = Qt::Horizontal;
+    ScrollCode scrollCode = ScrollCode::kLineUp;
 
     bool refuse = false;
 };

@@ -11,26 +11,15 @@
 
 namespace platform {
 
-namespace {
-
-// What the toolkit's slider actions are in the view's terms; nothing for the others.
-bool CodeOf(int action, ScrollCode* code)
-{
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: *code = ScrollCode::kLineUp; return true;
-    case QAbstractSlider::SliderSingleStepAdd: *code = ScrollCode::kLineDown; return true;
-    case QAbstractSlider::SliderPageStepSub: *code = ScrollCode::kPageUp; return true;
-    case QAbstractSlider::SliderPageStepAdd: *code = ScrollCode::kPageDown; return true;
-    case QAbstractSlider::SliderMove: *code = ScrollCode::kThumbTrack; return true;
-    case QAbstractSlider::SliderToMinimum: *code = ScrollCode::kTop; return true;
-    case QAbstractSlider::SliderToMaximum: *code = ScrollCode::kBottom; return true;
-    default: return false;
-    }
-}
-
-} // namespace
-
-View::View(QWidget* parent) : QWidget(parent)
+View::View(QWidget* parent)
+    : QWidget(parent)
+    , scrollBars_(new WindowScrollBars(this, [this](Qt::Orientation orientation, ScrollCode code, int position) {
+        if (orientation == Qt::Vertical) {
+            OnVScroll(code, position);
+        } else {
+            OnHScroll(code, position);
+        }
+    }))
 {
     // Mouse moves arrive with no button held too, as the cursor and status texts need.
     setMouseTracking(true);
@@ -85,95 +74,39 @@ void View::AppendRoute(std::vector<CommandTarget*>& route)
     }
 }
 
-QScrollBar* View::MakeScrollBar(Qt::Orientation orientation)
-{
-    auto* bar = new QScrollBar(orientation, this);
-    bar->setRange(0, 0);
-    connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, orientation](int action) {
-        ScrollCode code;
-        if (!CodeOf(action, &code)) {
-            return;
-        }
-        int proposed = bar->sliderPosition();
-        // The bar moves only where the view puts it.
-        bar->setSliderPosition(bar->value());
-        if (orientation == Qt::Vertical) {
-            OnVScroll(code, proposed);
-        } else {
-            OnHScroll(code, proposed);
-        }
-    });
-    return bar;
-}
-
 void View::ShowScrollBar(Qt::Orientation orientation, bool show)
 {
-    QScrollBar*& bar = orientation == Qt::Vertical ? vbar_ : hbar_;
-    if (show && !bar) {
-        bar = MakeScrollBar(orientation);
-    }
-    if (bar) {
-        bar->setVisible(show);
-    }
-    PlaceScrollBars();
+    scrollBars_->Show(orientation, show);
 }
 
 QScrollBar* View::ScrollBar(Qt::Orientation orientation) const
 {
-    return orientation == Qt::Vertical ? vbar_ : hbar_;
+    return scrollBars_->Bar(orientation);
 }
 
 void View::SetScrollInfo(Qt::Orientation orientation, int min, int max, int page)
 {
-    QScrollBar* bar = ScrollBar(orientation);
-    if (!bar) {
-        return;
-    }
-    int last = page > 0 ? std::max(min, max - page + 1) : std::max(min, max);
-    bar->setRange(min, last);
-    bar->setPageStep(std::max(page, 1));
-    bar->setSingleStep(1);
+    scrollBars_->SetRange(orientation, min, max, page);
 }
 
 void View::SetScrollPos(Qt::Orientation orientation, int position)
 {
-    if (QScrollBar* bar = ScrollBar(orientation)) {
-        bar->setValue(position);
-    }
+    scrollBars_->SetPosition(orientation, position);
 }
 
 int View::GetScrollPos(Qt::Orientation orientation) const
 {
-    QScrollBar* bar = ScrollBar(orientation);
-    return bar ? bar->value() : 0;
+    return scrollBars_->Position(orientation);
 }
 
 QRect View::ClientRect() const
 {
-    QRect r = rect();
-    if (vbar_ && !vbar_->isHidden()) {
-        r.setRight(r.right() - vbar_->sizeHint().width());
-    }
-    if (hbar_ && !hbar_->isHidden()) {
-        r.setBottom(r.bottom() - hbar_->sizeHint().height());
-    }
-    return r;
-}
-
-void View::PlaceScrollBars()
-{
-    QRect client = ClientRect();
-    if (vbar_ && !vbar_->isHidden()) {
-        vbar_->setGeometry(client.right() + 1, 0, width() - client.width(), client.height());
-    }
-    if (hbar_ && !hbar_->isHidden()) {
-        hbar_->setGeometry(0, client.bottom() + 1, client.width(), height() - client.height());
-    }
+    return scrollBars_->ClientRect();
 }
 
 void View::resizeEvent(QResizeEvent* event)
 {
-    PlaceScrollBars();
+    scrollBars_->Layout();
     QWidget::resizeEvent(event);
 }
 

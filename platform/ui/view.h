@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/ui/command_target.h"
+#include "platform/ui/window_scroll_bars.h"
 
 class QScrollBar;
 
@@ -13,8 +14,6 @@ namespace platform {
 
 class Document;
 class Frame;
-
-enum class ScrollCode { kLineUp, kLineDown, kPageUp, kPageDown, kThumbTrack, kTop, kBottom };
 
 class View : public QWidget, public CommandTarget {
     Q_OBJECT
@@ -67,13 +66,10 @@ protected:
 private:
     friend class Document;
     void AttachDocument(Document* document);
-    QScrollBar* MakeScrollBar(Qt::Orientation orientation);
-    void PlaceScrollBars();
     void UpdateCursor(const QPoint& position);
 
     QPointer<Document> document_;
-    QScrollBar* vbar_ = nullptr;
-    QScrollBar* hbar_ = nullptr;
+    WindowScrollBars* scrollBars_;
 };
 
 } // namespace platform

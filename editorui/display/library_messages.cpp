@@ -1,0 +1,78 @@
+#include "editorui/display/library_messages.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include "library/message_box.h"
+#include "library/message_sink.h"
+#include "platform/ui/application.h"
+#include "platform/ui/frame_window.h"
+#include "platform/ui/services.h"
+
+namespace {
+
+QWidget* Owner()
+{
+    platform::Application* app = platform::Application::Instance();
+    if (app && app->MainWindow()) {
+        return app->MainWindow();
+    }
+    return QApplication::activeWindow();
+}
+
+QString Caption()
+{
+    platform::Application* app = platform::Application::Instance();
+    return app ? app->Title() : QCoreApplication::applicationName();
+}
+
+platform::MessageIcon IconOf(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::None: return platform::MessageIcon::kNone;
+    case MessageIcon::Information: return platform::MessageIcon::kInformation;
+    case MessageIcon::Warning: return platform::MessageIcon::kExclamation;
+    case MessageIcon::Error: return platform::MessageIcon::kStop;
+    }
+    return platform::MessageIcon::kNone;
+}
+
+// The library's texts name files: they are in the file system's encoding.
+int ShowReport(const char* text)
+{
+    return platform::Services::Messages().Show({Owner(), QFile::decodeName(text), Caption(),
+                                                platform::MessageIcon::kExclamation, platform::MessageButtons::kOk});
+}
+
+void ShowLibraryBox(const char* text, const char* caption, MessageIcon icon)
+{
+    platform::Services::Messages().Show(
+        {nullptr, QFile::decodeName(text), QFile::decodeName(caption), IconOf(icon), platform::MessageButtons::kOk});
+}
+
+// Holds what was installed before and puts it back when its owner goes.
+class LibraryMessages : public QObject {
+public:
+    explicit LibraryMessages(QObject* owner)
+        : QObject(owner)
+        , previousSink_(SetMessageSink(&ShowReport))
+        , previousHook_(SetMessageBoxHook(&ShowLibraryBox))
+    {
+    }
+    ~LibraryMessages() override
+    {
+        SetMessageSink(std::move(previousSink_));
+        SetMessageBoxHook(previousHook_);
+    }
+
+private:
+    MessageSink previousSink_;
+    MessageBoxHook previousHook_;
+};
+
+} // namespace
+
+void InstallLibraryMessages(QObject* owner)
+{
+    new LibraryMessages(owner);
+}
