@@ -3,6 +3,7 @@
 #include "platform/core/byte_reader.h"
 
 #include <bit>
+#include <new>
 
 namespace {
 
@@ -112,7 +113,11 @@ std::optional<BmpImage> BmpImage::Read(std::span<const uint8_t> bytes, bool with
         return std::nullopt;
     const uint64_t size = stride * static_cast<uint64_t>(image.height_);
     image.stride_ = static_cast<size_t>(stride);
-    image.pixels_.assign(bytes.begin() + static_cast<ptrdiff_t>(start), bytes.begin() + static_cast<ptrdiff_t>(start + size));
+    try {
+        image.pixels_.assign(bytes.begin() + static_cast<ptrdiff_t>(start), bytes.begin() + static_cast<ptrdiff_t>(start + size));
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
     return image;
 }
 
