@@ -402,7 +402,9 @@ bool Sprite::DecodeFrame(std::span<uint8_t> buffer, int frame) const
     const SpriteFrame& f = frames_[frame];
     if (IsRaw()) {
         const size_t available = pixels_.size() - std::min(pixels_.size(), static_cast<size_t>(f.offset));
-        std::memcpy(buffer.data(), pixels_.data() + f.offset, std::min(cell, available));
+        // An empty cell or pixel block may have no memory at all: memcpy must not see its null.
+        if (const size_t n = std::min(cell, available); n > 0)
+            std::memcpy(buffer.data(), pixels_.data() + f.offset, n);
         return true;
     }
     std::array<int32_t, kMaxBoxRows + 1> starts;
