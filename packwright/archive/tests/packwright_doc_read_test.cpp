@@ -24,6 +24,14 @@ bool OpenBytes(CPackwrightDoc& doc, const std::string& bytes, ScriptedPrompts& p
     return doc.OnOpenDocument(dir.Write("in.blo", bytes), prompts);
 }
 
+// The archive of a.cfs "aaaa" and b.wav "bbbbbb", data in that order, spoilt.
+std::string Spoilt(int32_t version, const std::function<void(std::string&)>& spoil)
+{
+    std::string s = BuildArchive(version, {{"a.cfs", "aaaa"}, {"b.wav", "bbbbbb"}});
+    spoil(s);
+    return s;
+}
+
 } // namespace
 
 TEST(PackwrightDocRead, VersionOneIsSortedAndSavedAsVersionTwo)
@@ -137,11 +145,9 @@ TEST(PackwrightDocRead, DamagedArchivesAreRefusedWhole)
         {"v1 name without terminator", 1, [](std::string& s) { s.replace(EntryAt(1, 1), 14, std::string(14, 'n')); }},
     };
     for (const Case& c : cases) {
-        std::string s = BuildArchive(c.version, {{"a.cfs", "aaaa"}, {"b.wav", "bbbbbb"}});
-        c.spoil(s);
         CPackwrightDoc doc;
         ScriptedPrompts prompts;
-        EXPECT_FALSE(doc.ReadArchive(Bytes(s), prompts)) << c.what;
+        EXPECT_FALSE(doc.ReadArchive(Bytes(Spoilt(c.version, c.spoil)), prompts)) << c.what;
         EXPECT_EQ(prompts.messages, std::vector<std::string>{kDamaged}) << c.what;
         EXPECT_EQ(doc.Count(), 0) << c.what;
         EXPECT_EQ(doc.Version(), 0) << c.what;
@@ -168,11 +174,9 @@ TEST(PackwrightDocRead, MembersTheFileEndsInsideKeepWhatWasReadAndAreNamed)
          "a.cfs=aaaabbbbbb" + std::string(2, '\0') + "|b.wav=bbbbbb|", head + "a.cfs"},
     };
     for (const Case& c : cases) {
-        std::string s = BuildArchive(c.version, {{"a.cfs", "aaaa"}, {"b.wav", "bbbbbb"}});
-        c.spoil(s);
         CPackwrightDoc doc;
         ScriptedPrompts prompts;
-        ASSERT_TRUE(doc.ReadArchive(Bytes(s), prompts)) << c.what;
+        ASSERT_TRUE(doc.ReadArchive(Bytes(Spoilt(c.version, c.spoil)), prompts)) << c.what;
         EXPECT_EQ(Dump(doc), c.list) << c.what;
         EXPECT_EQ(prompts.messages, std::vector<std::string>{c.message}) << c.what;
         EXPECT_EQ(doc.Version(), c.version) << c.what;
