@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <new>
 
 namespace {
 
@@ -217,7 +218,11 @@ bool Sprite::Read(std::FILE* file)
     const int64_t body = BodyBytes(ConvertHeader(version, bytes.data() + 2));
     if (body < 0 || available < static_cast<int64_t>(bytes.size()) + body)
         return false;
-    bytes.resize(bytes.size() + static_cast<size_t>(body));
+    try {
+        bytes.resize(bytes.size() + static_cast<size_t>(body));
+    } catch (const std::bad_alloc&) {
+        return false;  // more than the memory holds: not read
+    }
     if (std::fread(bytes.data() + 2 + headerBytes, 1, static_cast<size_t>(body), file) != static_cast<size_t>(body))
         return false;
     return Parse(bytes);
@@ -236,7 +241,12 @@ bool Sprite::Parse(std::span<const uint8_t> bytes)
     const int64_t body = BodyBytes(header);
     if (body < 0 || !r.CanRead(static_cast<size_t>(body)))
         return false;
-    return ParseBody(header, std::span<const uint8_t>(r.current(), static_cast<size_t>(body)));
+    try {
+        return ParseBody(header, std::span<const uint8_t>(r.current(), static_cast<size_t>(body)));
+    } catch (const std::bad_alloc&) {
+        Clear();
+        return false;
+    }
 }
 
 bool Sprite::ParseBody(const SpriteHeader& header, std::span<const uint8_t> body)
