@@ -148,11 +148,14 @@ bool CPackwrightDoc::ReadArchive(std::span<const uint8_t> bytes, ArchivePrompts&
     try {
         members_.reserve(entries.size());
         for (BlobEntry& e : entries) {
-            std::vector<uint8_t> data(static_cast<size_t>(e.length), 0);
             const size_t n = static_cast<size_t>(present(e));
-            std::copy_n(bytes.begin() + e.offset, n, data.begin());
-            if (n < data.size())
+            std::vector<uint8_t> data;
+            data.reserve(static_cast<size_t>(e.length));
+            data.assign(bytes.begin() + e.offset, bytes.begin() + e.offset + static_cast<ptrdiff_t>(n));
+            if (n < static_cast<size_t>(e.length)) {
+                data.resize(static_cast<size_t>(e.length), 0);
                 shortNames.push_back(e.name);
+            }
             members_.push_back({std::move(e.name), e.offset, std::move(data)});
         }
     } catch (const std::bad_alloc&) {
