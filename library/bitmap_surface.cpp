@@ -68,15 +68,21 @@ bool BitmapSurface::Restore()
 {
     if (memory_)
         return false;
-    const std::optional<BmpImage> image = LoadImage(path_, module_, resourceId_);
+    std::optional<BmpImage> image = LoadImage(path_, module_, resourceId_);
     if (image) {
         width_ = hasSource_ ? static_cast<int>(std::clamp<int64_t>(int64_t{source_.right} - source_.left, 0, INT32_MAX)) : image->Width();
         height_ = hasSource_ ? static_cast<int>(std::clamp<int64_t>(int64_t{source_.bottom} - source_.top, 0, INT32_MAX)) : image->Height();
     }
     width_ = std::max(width_, 1);
     height_ = std::max(height_, 1);
+    memory_ = PixelBuffer::Create(width_, height_, FormatOf(display_));
+    if (!memory_) {
+        // Larger than a surface may be, or more than the machine gives: the blank 1 x 1 surface.
+        image.reset();
+        width_ = height_ = 1;
+        memory_ = std::make_unique<PixelBuffer>(1, 1, FormatOf(display_));
+    }
     inSystemMemory_ = systemMemory_ || (display_ && (width_ > display_->Width() || height_ > display_->Height()));
-    memory_ = std::make_unique<PixelBuffer>(width_, height_, FormatOf(display_));
     SetBuffer(memory_.get());
 
     if (image) {

@@ -3,6 +3,7 @@
 #include "platform/core/path_resolver.h"
 
 #include <limits>
+#include <new>
 
 namespace fs = std::filesystem;
 
@@ -96,7 +97,11 @@ bool BlobArchive::LoadMember(std::string_view name, std::vector<uint8_t>& out)
     std::FILE* f = OpenMember(name, &length);
     if (!f)
         return false;
-    out.resize(static_cast<size_t>(length));
+    try {
+        out.resize(static_cast<size_t>(length));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     if (length > 0 && std::fread(out.data(), 1, out.size(), f) != out.size()) {
         out.clear();
         return false;

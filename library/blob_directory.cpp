@@ -3,6 +3,7 @@
 #include "platform/core/byte_reader.h"
 
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -24,7 +25,7 @@ int64_t DirectoryBytes(int32_t version, int32_t count, uint64_t fileSize, bool s
 {
     if (strict && version != 1 && version != 2)
         return -1;
-    if (count < 0 || fileSize < kHeaderBytes)
+    if (count < 0 || fileSize < kHeaderBytes || fileSize > kMaxBlobArchiveBytes)
         return -1;
     uint64_t size = static_cast<uint64_t>(count) * LayoutOf(version).size;
     if (size > fileSize - kHeaderBytes)
@@ -35,7 +36,7 @@ int64_t DirectoryBytes(int32_t version, int32_t count, uint64_t fileSize, bool s
 } // namespace
 
 bool ParseBlobDirectory(std::span<const uint8_t> bytes, uint64_t fileSize, bool strict,
-                        std::vector<BlobEntry>& entries)
+                        std::vector<BlobEntry>& entries, bool keepShortMembers)
 {
     entries.clear();
     platform::ByteReader r(bytes);
@@ -48,17 +49,23 @@ bool ParseBlobDirectory(std::span<const uint8_t> bytes, uint64_t fileSize, bool 
         return false;
 
     EntryLayout layout = LayoutOf(version);
-    std::vector<BlobEntry> parsed(static_cast<size_t>(count));
-    for (BlobEntry& e : parsed) {
-        const char* name = reinterpret_cast<const char*>(r.current());
-        if (memchr(name, 0, layout.nameWidth) == nullptr)
-            return false;
-        e.name = r.FixedText(layout.nameWidth);
-        e.offset = r.I32();
-        e.length = r.I32();
-        if (e.offset < 0 || e.length < 0 ||
-            static_cast<uint64_t>(e.offset) + static_cast<uint64_t>(e.length) > fileSize)
-            return false;
+    std::vector<BlobEntry> parsed;
+    try {
+        parsed.resize(static_cast<size_t>(count));
+        for (BlobEntry& e : parsed) {
+            const char* name = reinterpret_cast<const char*>(r.current());
+            if (memchr(name, 0, layout.nameWidth) == nullptr)
+                return false;
+            e.name = r.FixedText(layout.nameWidth);
+            e.offset = r.I32();
+            e.length = r.I32();
+            const uint64_t start = static_cast<uint64_t>(e.offset);
+            if (e.offset < 0 || e.length < 0 || start > fileSize ||
+                (!keepShortMembers && start + static_cast<uint64_t>(e.length) > fileSize))
+                return false;
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
     }
     entries = std::move(parsed);
     return true;
@@ -83,7 +90,11 @@ bool ReadBlobDirectory(std::FILE* file, bool strict, std::vector<BlobEntry>& ent
     int64_t dirBytes = DirectoryBytes(version, count, fileSize, strict);
     if (dirBytes < 0)
         return false;
-    bytes.resize(kHeaderBytes + static_cast<size_t>(dirBytes));
+    try {
+        bytes.resize(kHeaderBytes + static_cast<size_t>(dirBytes));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     if (dirBytes > 0 &&
         std::fread(bytes.data() + kHeaderBytes, 1, static_cast<size_t>(dirBytes), file) != static_cast<size_t>(dirBytes))
         return false;

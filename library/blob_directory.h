@@ -14,14 +14,20 @@ struct BlobEntry {
     int32_t length = 0;
 };
 
+// No archive is larger than this: its offsets and lengths are 32-bit, so a larger file is not one.
+constexpr uint64_t kMaxBlobArchiveBytes = uint64_t{1} << 31;
+
 // Parses the header and directory at the start of an archive. `bytes` begins at file offset 0
 // and holds at least the header and the directory; `fileSize` is the whole file's size, against
 // which every member is checked. Version 1 has 22-byte entries (14-byte names), other versions
-// 40-byte entries (32-byte names); `strict` accepts versions 1 and 2 only. A negative count, a
-// directory longer than the file, a name without its terminating zero or a member outside the
-// file refuses the whole directory: false, `entries` empty.
+// 40-byte entries (32-byte names); `strict` accepts versions 1 and 2 only. A file larger than
+// kMaxBlobArchiveBytes, a negative count, a directory longer than the file, a name without its
+// terminating zero or a member outside the file refuses the whole directory: false, `entries`
+// empty. With `keepShortMembers` a member that starts inside the file (or at its end) and runs
+// past it is kept as the directory gives it; the caller reads what there is. The directory is
+// refused as well when there is not the memory to hold it.
 bool ParseBlobDirectory(std::span<const uint8_t> bytes, uint64_t fileSize, bool strict,
-                        std::vector<BlobEntry>& entries);
+                        std::vector<BlobEntry>& entries, bool keepShortMembers = false);
 
 // Reads the header and the directory of an open archive file (from its start) and parses them
 // as ParseBlobDirectory does. The file position is left after the directory.

@@ -3,6 +3,7 @@
 #include "platform/core/byte_reader.h"
 
 #include <bit>
+#include <new>
 
 namespace {
 
@@ -11,13 +12,14 @@ constexpr uint32_t kBitFields = 3;
 constexpr size_t kCoreHeader = 12;
 constexpr size_t kInfoHeader = 40;
 
-// A masked field widened or narrowed to 8 bits, its low bits left 0.
+// A masked field widened or narrowed to 8 bits, its low bits left 0. A mask with gaps counts as
+// its whole span, so the field never outgrows its 8 bits.
 uint32_t Channel(uint32_t value, uint32_t mask)
 {
     if (mask == 0)
         return 0;
     const int shift = std::countr_zero(mask);
-    const int bits = std::popcount(mask >> shift);
+    const int bits = std::bit_width(mask >> shift);
     const uint32_t field = (value & mask) >> shift;
     return bits >= 8 ? field >> (bits - 8) : field << (8 - bits);
 }
@@ -112,7 +114,11 @@ std::optional<BmpImage> BmpImage::Read(std::span<const uint8_t> bytes, bool with
         return std::nullopt;
     const uint64_t size = stride * static_cast<uint64_t>(image.height_);
     image.stride_ = static_cast<size_t>(stride);
-    image.pixels_.assign(bytes.begin() + static_cast<ptrdiff_t>(start), bytes.begin() + static_cast<ptrdiff_t>(start + size));
+    try {
+        image.pixels_.assign(bytes.begin() + static_cast<ptrdiff_t>(start), bytes.begin() + static_cast<ptrdiff_t>(start + size));
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
     return image;
 }
 

@@ -3,8 +3,6 @@
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
 
-#include <new>
-
 namespace {
 
 DisplayMode g_desktop{1024, 768, kPixelFormat565};
@@ -64,9 +62,5 @@ std::unique_ptr<PixelBuffer> DisplayDevice::CreateSurface(int width, int height,
 {
     if (width < 1 || height < 1 || width > kMaxSurfaceSide || height > kMaxSurfaceSide || !IsDrawable(pixelFormat))
         return nullptr;
-    try {
-        return std::make_unique<PixelBuffer>(width, height, pixelFormat);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return PixelBuffer::Create(width, height, pixelFormat);
 }

@@ -112,10 +112,8 @@ void ItemSet::ReadNestedFiles(std::ostream& report)
         const std::string& name = static_cast<const NestedItem*>(record)->nestedFile;
         auto folder = nestedFolders_.find(record);
         fs::path found;
-        if (!FindNestedFile(folder != nestedFolders_.end() ? folder->second : fs::path(), name, &found)) {
-            report << "nested item file \"" << name << "\" of item " << record->id << " not found\n";
+        if (!FindNestedFile(folder != nestedFolders_.end() ? folder->second : fs::path(), name, &found))
             continue;
-        }
         // A file read before adds nothing new: every id it holds is taken or refused already.
         if (filesRead_.count(NestedFileKey(found)))
             continue;

@@ -44,7 +44,8 @@ public:
     std::string FileText() const;
     // Reads the item files that nested items name, nested items of those files included. A name
     // is taken against the folder of the file that holds the nested item, then the working
-    // folder; a file that is not found is reported on `report`.
+    // folder; a file that is not found adds nothing and is not reported (the editors read the
+    // files again on every request). What the files read report goes to `report`.
     void ReadNestedFiles(std::ostream& report = ReportStream());
 
     // Appends the record when the set has room and its id is free and within 0 to 5100; answers

@@ -3,21 +3,58 @@
 #include "library/pixel_format.h"
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
+
+namespace {
+
+int BytesPerPixelOf(int pixelFormat)
+{
+    switch (pixelFormat) {
+    case kPixelFormat8: return 1;
+    case kPixelFormat24: return 3;
+    case kPixelFormat32: return 4;
+    default: return 2;
+    }
+}
+
+// Rows are padded to 4 bytes.
+int64_t PitchOf(int64_t width, int bytesPerPixel)
+{
+    return (std::max<int64_t>(width, 0) * bytesPerPixel + 3) & ~int64_t{3};
+}
+
+} // namespace
+
+bool PixelBuffer::Allows(int64_t width, int64_t height, int pixelFormat)
+{
+    // Each factor is held just past the limit first, so the products cannot overflow.
+    const int64_t pitch = PitchOf(std::min(width, kMaxBytes + 1), BytesPerPixelOf(pixelFormat));
+    const int64_t rows = std::clamp<int64_t>(height, 1, kMaxBytes + 1);
+    return pitch <= kMaxBytes && rows <= kMaxBytes / std::max<int64_t>(pitch, 1);
+}
+
+std::unique_ptr<PixelBuffer> PixelBuffer::Create(int width, int height, int pixelFormat)
+{
+    if (!Allows(width, height, pixelFormat))
+        return nullptr;
+    try {
+        return std::make_unique<PixelBuffer>(width, height, pixelFormat);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 
 PixelBuffer::PixelBuffer(int width, int height, int pixelFormat)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(pixelFormat)
 {
-    switch (pixelFormat) {
-    case kPixelFormat8: bytesPerPixel_ = 1; break;
-    case kPixelFormat24: bytesPerPixel_ = 3; break;
-    case kPixelFormat32: bytesPerPixel_ = 4; break;
-    default:
+    if (!Allows(width, height, pixelFormat))
+        throw std::length_error("pixel buffer larger than the layer allows");
+    bytesPerPixel_ = BytesPerPixelOf(pixelFormat);
+    if (bytesPerPixel_ == 2)
         format_ = pixelFormat == kPixelFormat555 ? kPixelFormat555 : kPixelFormat565;
-        bytesPerPixel_ = 2;
-        break;
-    }
-    pitch_ = (width_ * bytesPerPixel_ + 3) & ~3;
-    bits_.assign(static_cast<size_t>(pitch_) * height_, 0);
+    pitch_ = static_cast<int>(PitchOf(width_, bytesPerPixel_));
+    bits_.assign(static_cast<size_t>(pitch_) * static_cast<size_t>(height_), 0);
 }
 
 uint32_t PixelBuffer::GreenMask() const

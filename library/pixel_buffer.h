@@ -4,13 +4,25 @@
 // the memory rather than to one view of it: the keyed-blit colour key and an 8-bit palette.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 class PixelBuffer {
 public:
+    // The most pixel memory one buffer may hold: 1 GiB, a 16,384-pixel square at 32 bits. Within
+    // it every byte offset of the buffer fits an int.
+    static constexpr int64_t kMaxBytes = int64_t{1} << 30;
+
     // `pixelFormat` as Surface::PixelFormat codes: 1 8-bit, 2 5-5-5, 3 5-6-5, 4 24-bit, 5 32-bit.
+    // A size that Allows refuses throws std::length_error; callers ask Allows first.
     PixelBuffer(int width, int height, int pixelFormat);
+
+    // Whether a buffer of that size and format stays within kMaxBytes (a side below 0 counts as
+    // 0, a height of 0 as one row).
+    static bool Allows(int64_t width, int64_t height, int pixelFormat);
+    // A new buffer, or null when Allows refuses the size or the memory cannot be had.
+    static std::unique_ptr<PixelBuffer> Create(int width, int height, int pixelFormat);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <new>
 
 namespace {
 
@@ -217,7 +218,11 @@ bool Sprite::Read(std::FILE* file)
     const int64_t body = BodyBytes(ConvertHeader(version, bytes.data() + 2));
     if (body < 0 || available < static_cast<int64_t>(bytes.size()) + body)
         return false;
-    bytes.resize(bytes.size() + static_cast<size_t>(body));
+    try {
+        bytes.resize(bytes.size() + static_cast<size_t>(body));
+    } catch (const std::bad_alloc&) {
+        return false;  // more than the memory holds: not read
+    }
     if (std::fread(bytes.data() + 2 + headerBytes, 1, static_cast<size_t>(body), file) != static_cast<size_t>(body))
         return false;
     return Parse(bytes);
@@ -236,7 +241,12 @@ bool Sprite::Parse(std::span<const uint8_t> bytes)
     const int64_t body = BodyBytes(header);
     if (body < 0 || !r.CanRead(static_cast<size_t>(body)))
         return false;
-    return ParseBody(header, std::span<const uint8_t>(r.current(), static_cast<size_t>(body)));
+    try {
+        return ParseBody(header, std::span<const uint8_t>(r.current(), static_cast<size_t>(body)));
+    } catch (const std::bad_alloc&) {
+        Clear();
+        return false;
+    }
 }
 
 bool Sprite::ParseBody(const SpriteHeader& header, std::span<const uint8_t> body)
@@ -402,7 +412,9 @@ bool Sprite::DecodeFrame(std::span<uint8_t> buffer, int frame) const
     const SpriteFrame& f = frames_[frame];
     if (IsRaw()) {
         const size_t available = pixels_.size() - std::min(pixels_.size(), static_cast<size_t>(f.offset));
-        std::memcpy(buffer.data(), pixels_.data() + f.offset, std::min(cell, available));
+        // An empty cell or pixel block may have no memory at all: memcpy must not see its null.
+        if (const size_t n = std::min(cell, available); n > 0)
+            std::memcpy(buffer.data(), pixels_.data() + f.offset, n);
         return true;
     }
     std::array<int32_t, kMaxBoxRows + 1> starts;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <new>
 
 std::optional<std::vector<uint8_t>> ParseWave(std::span<const uint8_t> image, WaveFormat& format, bool formatOnly)
 {
@@ -41,7 +42,11 @@ std::optional<std::vector<uint8_t>> ParseWave(std::span<const uint8_t> image, Wa
             if (formatOnly)
                 return std::nullopt;
         } else if (std::memcmp(id, "data", 4) == 0) {
-            data.emplace(p, p + size);
+            try {
+                data.emplace(p, p + size);
+            } catch (const std::bad_alloc&) {
+                return std::nullopt;
+            }
         }
         // Chunks are padded to an even size.
         pos = body + size + (size & 1);
@@ -82,10 +87,14 @@ std::optional<std::vector<uint8_t>> LoadWaveImage(const ResourceModule* module, 
             return std::nullopt;
         std::vector<uint8_t> bytes;
         char chunk[4096];
-        while (bytes.size() < limit && in) {
-            size_t want = std::min(sizeof chunk, limit - bytes.size());
-            in.read(chunk, static_cast<std::streamsize>(want));
-            bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+        try {
+            while (bytes.size() < limit && in) {
+                size_t want = std::min(sizeof chunk, limit - bytes.size());
+                in.read(chunk, static_cast<std::streamsize>(want));
+                bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+            }
+        } catch (const std::bad_alloc&) {
+            return std::nullopt;  // more than the memory holds: not read
         }
         if (in.bad())
             return std::nullopt;

@@ -165,10 +165,8 @@ void VehicleSet::ReadNestedFiles()
             const std::string& name = static_cast<const NestedVehicle*>(record)->nestedFile;
             auto folder = nestedFolders_.find(record);
             fs::path found;
-            if (!FindNestedFile(folder != nestedFolders_.end() ? folder->second : fs::path(), name, &found)) {
-                ReportMessage("The nested vehicle file \"%s\" of vehicle %d was not found.", name.c_str(), record->id);
+            if (!FindNestedFile(folder != nestedFolders_.end() ? folder->second : fs::path(), name, &found))
                 continue;
-            }
             // A file read before adds nothing new: every id it holds is taken or refused already.
             if (filesRead_.count(NestedFileKey(found)))
                 continue;

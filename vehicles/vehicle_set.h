@@ -55,8 +55,8 @@ public:
     std::string FileText() const;
     // Reads the vehicle files that nested vehicles name into this set, nested vehicles of those
     // files included; each file once. A name is taken against the folder of the file that holds
-    // the nested vehicle, then the working folder; a file that is not found is reported
-    // (ReportMessage) and the rest go on.
+    // the nested vehicle, then the working folder; a file that is not found adds nothing and is
+    // not reported (the editors read the files again on every request).
     void ReadNestedFiles();
 
     // Inserts the record at its place by id. A record that is not stored is deleted.

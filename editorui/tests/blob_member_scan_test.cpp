@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editorui/blob_member_scan.h"
+#include "library/tests/blob_fixture.h"
 
 namespace {
 
@@ -109,6 +110,15 @@ TEST_F(BlobMemberScanTest, ArchivesLeftOut)
         BlobMemberList list = ScanBlobMembers(one.path().toStdString(), BlobMemberScan{".cfs", {"uiart.blo"}});
         EXPECT_EQ(list.size(), 1u);
     }
+}
+
+// An archive whose directory the file size cannot rule out but no memory could hold: the scan
+// leaves it out and lists the others, as at start-up.
+TEST_F(BlobMemberScanTest, AHugeSparseArchiveIsLeftOut)
+{
+    Write("good.blo", Archive(2, {"kept.cfs"}));
+    WriteHugeDirectoryArchive(dir.filePath("huge.blo").toStdString());
+    EXPECT_EQ(Names(Scan(".cfs")), (std::vector<std::string>{"None", "good"}));
 }
 
 // The exclusion compares the whole file name: "FAKE" never matches "FAKE.blo".

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -123,6 +124,53 @@ TEST_F(BitmapSurfaceTest, LoadsTheFileOrElseTheResource)
                     expected = RgbToPixel(kPixelFormat565, c.fromFile ? ImageColour(x, y) : ImageColour(5 - x, 4 - y));
                 EXPECT_EQ(s.GetPixel(x, y), expected) << x << ", " << y;
             }
+    }
+}
+
+TEST_F(BitmapSurfaceTest, SurfacesLargerThanABufferMayHoldAreBlank)
+{
+    // A 1-bit image 1,100,000,000 pixels wide and one row high: 137.5 MB of pixels, a sparse file.
+    constexpr int kWide = 1'100'000'000;
+    BmpFixture header = Picture(8, 1);
+    header.bitCount = 1;
+    header.table = {0x000000, 0xFFFFFF};
+    std::vector<uint8_t> bytes = header.Build();
+    const size_t pixelsAt = bytes.size() - 4;
+    for (int i = 0; i < 4; ++i)
+        bytes[18 + i] = static_cast<uint8_t>(static_cast<uint32_t>(kWide) >> (8 * i));
+    bytes.resize(pixelsAt);
+    const std::string wide = Write("wide.bmp", bytes);
+    std::filesystem::resize_file(wide, pixelsAt + (kWide + 31) / 32 * 4);
+    const std::string small = Write("small.bmp", Picture(2, 2).Build());
+    const Rect hugePart{0, 0, kWide, 1};
+
+    struct Case {
+        const char* name;
+        int format;
+        std::string path;
+        const Rect* source;
+        int width, height;  // asked for a blank surface
+    };
+    const Case cases[] = {
+        {"the wide image", kPixelFormat565, wide, nullptr, 0, 0},
+        {"a source rectangle that wide", kPixelFormat565, small, &hugePart, 0, 0},
+        {"a blank surface that wide", kPixelFormat32, "", nullptr, kWide, 1},
+        {"a blank surface past 1 GiB", kPixelFormat32, "", nullptr, 16384, 16385},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSurface display(64, 48, c.format);
+        std::unique_ptr<BitmapSurface> s;
+        if (c.path.empty())
+            s = std::make_unique<BitmapSurface>(&display.surface, c.width, c.height, false);
+        else
+            s = std::make_unique<BitmapSurface>(&display.surface, nullptr, 0, c.path, 0, 0, c.source, false);
+        EXPECT_EQ(s->Width(), 1);
+        EXPECT_EQ(s->Height(), 1);
+        ASSERT_NE(s->Buffer(), nullptr);
+        EXPECT_EQ(s->Buffer()->Width(), 1);
+        EXPECT_EQ(s->GetPixel(0, 0), 0u);
+        EXPECT_FALSE(s->InSystemMemory());
     }
 }
 

@@ -1,7 +1,10 @@
+#include "library/blob_archive.h"
 #include "library/blob_directory.h"
 #include "library/tests/blob_fixture.h"
+#include "platform/core/tests/memory_limit.h"
 #include "platform/core/tests/test_dir.h"
 
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -86,6 +89,90 @@ TEST(ParseBlobDirectory, ChecksMembersAgainstTheWholeFileNotJustTheDirectory)
     EXPECT_TRUE(ParseBlobDirectory(dirOnly, s.size(), true, entries));
     EXPECT_FALSE(ParseBlobDirectory(dirOnly, s.size() - 1, true, entries));
     EXPECT_FALSE(ParseBlobDirectory(dirOnly, dirOnly.size() - 1, true, entries));
+}
+
+TEST(ParseBlobDirectory, ShortMembersAreKeptOnlyWhenAsked)
+{
+    const std::string s = BuildArchive(2, {{"a.cfs", "aaaa"}, {"b.wav", "bbbbbb"}});
+    struct Case {
+        const char* what;
+        uint64_t fileSize;  // the directory's bytes stay whole
+        int32_t secondOffset;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the last member cut short", s.size() - 1, static_cast<int32_t>(EntryAt(2, 2) + 4), true},
+        {"the file ends where the last member starts", EntryAt(2, 2) + 4, static_cast<int32_t>(EntryAt(2, 2) + 4), true},
+        {"a member that starts past the end", s.size(), static_cast<int32_t>(s.size() + 1), false},
+        {"the first cut short, the second past the end", EntryAt(2, 2) + 2, static_cast<int32_t>(EntryAt(2, 2) + 4), false},
+    };
+    for (const Case& c : cases) {
+        std::string spoilt = s;
+        PutI32At(spoilt, EntryAt(2, 1) + 32, c.secondOffset);
+        spoilt.resize(std::min<size_t>(spoilt.size(), c.fileSize));
+        std::vector<uint8_t> b = Bytes(spoilt);
+        std::vector<BlobEntry> entries;
+        EXPECT_FALSE(ParseBlobDirectory(b, c.fileSize, true, entries)) << c.what;
+        EXPECT_EQ(ParseBlobDirectory(b, c.fileSize, true, entries, true), c.kept) << c.what;
+        if (c.kept) {
+            ASSERT_EQ(entries.size(), 2u) << c.what;
+            EXPECT_EQ(entries[1].offset, c.secondOffset);
+            EXPECT_EQ(entries[1].length, 6);
+        }
+    }
+    // A directory cut short is never kept.
+    std::vector<uint8_t> b = Bytes(s);
+    std::vector<BlobEntry> entries;
+    EXPECT_FALSE(ParseBlobDirectory(std::span(b).first(EntryAt(2, 2) - 1), EntryAt(2, 2) - 1, true, entries, true));
+}
+
+TEST(ReadBlobDirectory, ArchivesLargerThanTheirOffsetsReachAreRefused)
+{
+    platform::testing_support::TempDir dir;
+    const std::string one = BuildArchive(2, {{"a.cfs", ""}});
+    struct Case {
+        const char* what;
+        std::filesystem::path path;
+        bool read;
+    };
+    const Case cases[] = {
+        {"0x7FFFFFFF members in 86 GB", WriteHugeDirectoryArchive(dir.path() / "huge.blo"), false},
+        {"one member, 1 byte past 2 GiB", WriteSparseFile(dir.path() / "past.blo", one, kMaxBlobArchiveBytes + 1), false},
+        {"one member, 2 GiB", WriteSparseFile(dir.path() / "edge.blo", one, kMaxBlobArchiveBytes), true},
+    };
+    for (const Case& c : cases) {
+        std::FILE* f = std::fopen(c.path.c_str(), "rb");
+        ASSERT_NE(f, nullptr) << c.what;
+        std::vector<BlobEntry> entries;
+        EXPECT_EQ(ReadBlobDirectory(f, false, entries), c.read) << c.what;
+        EXPECT_EQ(entries.size(), c.read ? 1u : 0u) << c.what;
+        std::fclose(f);
+
+        BlobArchive archive(c.path.string(), false);
+        EXPECT_EQ(archive.Entries().size(), c.read ? 1u : 0u) << c.what;
+    }
+}
+
+TEST(ReadBlobDirectory, ADirectoryTooLargeForTheMemoryLeftIsRefused)
+{
+    if (!platform::testing_support::CanLimitMemory())
+        GTEST_SKIP() << "sanitizer builds cannot limit their address space";
+    platform::testing_support::TempDir dir;
+    // 1 GiB of directory: empty members named "", each one sound.
+    const uint64_t size = uint64_t{1} << 30;
+    std::string header;
+    PutI32(header, 2);
+    PutI32(header, static_cast<int32_t>((size - 8) / 40));
+    const auto path = WriteSparseFile(dir.path() / "wide.blo", header, size);
+    EXPECT_EXIT(
+        {
+            platform::testing_support::LimitAddressSpace(256u << 20);
+            std::FILE* f = std::fopen(path.c_str(), "rb");
+            std::vector<BlobEntry> entries;
+            const bool read = f && ReadBlobDirectory(f, true, entries);
+            std::exit(f && !read && entries.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ReadBlobDirectory, ReadsOnlyTheDirectoryOfAnOpenFile)

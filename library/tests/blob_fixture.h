@@ -2,6 +2,8 @@
 // Builds blob archive images byte by byte, as the archive editor lays them out.
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -53,4 +55,23 @@ inline std::string BuildArchive(int32_t version, const std::vector<FixtureMember
 inline std::vector<uint8_t> Bytes(const std::string& s)
 {
     return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+// Writes `start` (a header and what of the directory there is) and makes the file `size` bytes
+// long. The rest is a hole: a file of many gigabytes takes no room on the disk.
+inline std::filesystem::path WriteSparseFile(const std::filesystem::path& path, const std::string& start, uint64_t size)
+{
+    std::ofstream(path, std::ios::binary) << start;
+    std::filesystem::resize_file(path, size);
+    return path;
+}
+
+// The header of an archive claiming 0x7FFFFFFF version-2 members, in a file just large enough
+// for their directory (86 GB): every check against the file size passes.
+inline std::filesystem::path WriteHugeDirectoryArchive(const std::filesystem::path& path)
+{
+    std::string header;
+    PutI32(header, 2);
+    PutI32(header, 0x7FFFFFFF);
+    return WriteSparseFile(path, header, 8 + uint64_t{0x7FFFFFFF} * 40);
 }

@@ -75,6 +75,11 @@ TEST(BmpImage, ReadsEveryUncompressedForm)
             return (c >> 16 & 0xFF) << 8 | (c >> 8 & 0xFF) << 16 | (c & 0xFF) << 24;
         };
         cases.push_back({"32 bits, masks", b, Rgb, -1});
+        // A red mask with gaps spans 6 bits: 0x37 of them reads as 0x37 << 2, never into green.
+        b.masks = {0x37000000, 0x0000FF00, 0x000000FF};
+        b.pixel = [](int x, int y) { return static_cast<uint32_t>(0x37000000 | (x * 40) << 8 | y * 50); };
+        cases.push_back({"32 bits, a mask with gaps", b,
+                         [](int x, int y) { return static_cast<uint32_t>(0xDC0000 | (x * 40) << 8 | y * 50); }, -1});
     }
     for (int bits : {1, 4, 8}) {
         BmpFixture b;

@@ -249,7 +249,7 @@ TEST(ItemSet, NestedFilesAreFollowed)
 
     EXPECT_EQ(Ids(set), (std::vector<int32_t>{1, 2, 3, 10, 11, 12, 13, 14, 20, 21, 30}));
     EXPECT_EQ(set.FindById(1)->name, "");
-    EXPECT_EQ(report.str(), "nested item file \"gone.itm\" of item 13 not found\n");
+    EXPECT_EQ(report.str(), ""); // the missing gone.itm is passed over without a word
 }
 
 TEST(ItemSet, AFileThatNamesItselfAddsNothing)

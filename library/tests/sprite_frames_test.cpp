@@ -201,6 +201,36 @@ TEST_F(SpriteFrames, RawFramesAreCopiedWholeAndAveraged)
     EXPECT_EQ(coded.AverageColor(0), 0u);
 }
 
+TEST_F(SpriteFrames, EmptyRawFramesDecodeToNothing)
+{
+    // Frames without pixels to copy: a cell of width 0, and frames whose data was let go.
+    SpriteFixture zero;
+    zero.compileFlags = 0x80;
+    zero.frameWidth = 0;
+    zero.frameHeight = 2;
+    zero.rows = zero.columns = 1;
+    zero.frames = {SpriteFrame{0, 0, 0, 2, 0}};
+    Sprite narrow(zero.Build(), false);
+    ASSERT_EQ(narrow.FrameCount(), 1);
+    std::vector<uint8_t> none;
+    EXPECT_TRUE(narrow.DecodeFrame(none, 0));
+
+    SpriteFixture raw;
+    raw.compileFlags = 0x80;
+    raw.frameWidth = raw.frameHeight = 2;
+    raw.rows = 1;
+    raw.columns = 2;
+    raw.pixels = {1, 2, 3, 4, 5, 6, 7, 8};
+    raw.frames = {SpriteFrame{0, 0, 2, 2, 0}, SpriteFrame{0, 0, 2, 2, 4}};
+    Sprite s(raw.Build(), false);
+    const uint8_t keepNone[] = {0x00};
+    s.KeepFrameMask(keepNone);
+    ASSERT_TRUE(s.PixelData().empty());
+    std::vector<uint8_t> cell(4, 0xEE);
+    EXPECT_TRUE(s.DecodeFrame(cell, 1));
+    EXPECT_EQ(cell, std::vector<uint8_t>(4, 0xEE));
+}
+
 TEST_F(SpriteFrames, LargestFrameInRowCountsCodeBytes)
 {
     // Frames 0-3 have 1-4 opaque pixels; frames 4 and 5 code as long as frame 3 (4 pixels).

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 #include <optional>
 
 namespace packwright {
@@ -41,6 +42,18 @@ std::string_view AsText(const std::vector<uint8_t>& bytes)
 bool FitsMember(uint64_t size)
 {
     return size <= kMaxArchiveBytes;
+}
+
+// The names of members the file ends inside of, as many as a message has room for.
+std::string ShortMembersMessage(const std::vector<std::string>& names)
+{
+    constexpr size_t kShown = 20;
+    std::string text = kShortMembersText;
+    for (size_t i = 0; i < names.size() && i < kShown; ++i)
+        text.append("\n").append(names[i]);
+    if (names.size() > kShown)
+        text.append("\n... and ").append(std::to_string(names.size() - kShown)).append(kMoreShortMembersText);
+    return text;
 }
 
 } // namespace
@@ -79,8 +92,22 @@ bool ArchiveModel::OnOpenDocument(const fs::path& path, ArchivePrompts& prompts)
 {
     // Whatever happens below, the document is no longer bound to the file it had.
     OnNewDocument();
+    // A missing file or a folder is the framework's to report. A file past what 32-bit offsets
+    // reach is no archive, and is refused before it is read into memory.
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec)
+        return false;
+    if (size > kMaxBlobArchiveBytes) {
+        prompts.ShowMessage(kDamagedArchiveText);
+        return false;
+    }
     std::vector<uint8_t> bytes;
-    if (!platform::ReadWholeFile(path.string(), bytes) || !ReadArchive(bytes, prompts))
+    if (!platform::ReadWholeFile(path.string(), bytes)) {
+        prompts.ShowMessage(kUnreadableArchiveText);
+        return false;
+    }
+    if (!ReadArchive(bytes, prompts))
         return false;
     path_ = path;
     return true;
@@ -100,26 +127,50 @@ bool ArchiveModel::ReadArchive(std::span<const uint8_t> bytes, ArchivePrompts& p
         prompts.ShowMessage(kUnknownVersionText);
         return false;
     }
+    // Members the file ends inside of keep what there is; the rest of them reads as zeros.
     std::vector<BlobEntry> entries;
-    bool sound = ParseBlobDirectory(bytes, bytes.size(), true, entries);
-    // Members may share data, but never so much that reading them costs more than the file.
-    uint64_t total = 0;
-    for (const BlobEntry& e : entries)
+    bool sound = ParseBlobDirectory(bytes, bytes.size(), true, entries, true);
+    auto present = [&](const BlobEntry& e) {
+        return std::min<uint64_t>(static_cast<uint64_t>(e.length), bytes.size() - static_cast<uint64_t>(e.offset));
+    };
+    // Members may share data, but never so much that reading them costs more than the file. The
+    // zeros of short members are bounded too: no more than the file holds (a small file never
+    // asks for gigabytes) and never past what an archive can hold.
+    uint64_t read = 0, total = 0;
+    for (const BlobEntry& e : entries) {
+        read += present(e);
         total += static_cast<uint64_t>(e.length);
-    if (!sound || total > bytes.size()) {
+    }
+    if (!sound || read > bytes.size() || total - read > bytes.size() || total > kMaxArchiveBytes) {
         prompts.ShowMessage(kDamagedArchiveText);
         return false;
     }
 
-    members_.reserve(entries.size());
-    for (BlobEntry& e : entries) {
-        const uint8_t* data = bytes.data() + e.offset;
-        members_.push_back({std::move(e.name), e.offset, std::vector<uint8_t>(data, data + e.length)});
+    std::vector<std::string> shortNames;
+    try {
+        members_.reserve(entries.size());
+        for (BlobEntry& e : entries) {
+            const size_t n = static_cast<size_t>(present(e));
+            std::vector<uint8_t> data;
+            data.reserve(static_cast<size_t>(e.length));
+            data.assign(bytes.begin() + e.offset, bytes.begin() + e.offset + static_cast<ptrdiff_t>(n));
+            if (n < static_cast<size_t>(e.length)) {
+                data.resize(static_cast<size_t>(e.length), 0);
+                shortNames.push_back(e.name);
+            }
+            members_.push_back({std::move(e.name), e.offset, std::move(data)});
+        }
+    } catch (const std::bad_alloc&) {
+        FreeMembers();
+        prompts.ShowMessage(kUnreadableArchiveText);
+        return false;
     }
     // Inserting each entry after the equal names before it: a stable sort.
     std::stable_sort(members_.begin(), members_.end(),
                      [](const ArchiveMember& a, const ArchiveMember& b) { return a.name < b.name; });
     version_ = version;
+    if (!shortNames.empty())
+        prompts.ShowMessage(ShortMembersMessage(shortNames));
     return true;
 }
 

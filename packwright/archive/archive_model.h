@@ -57,8 +57,8 @@ public:
     // were dropped.
     void OnNewDocument();
     // Reads the archive at `path`. On failure the document is an untitled empty archive, so a
-    // later save cannot overwrite the unreadable file; a file that cannot be read at all is
-    // left for the framework to report, a damaged or unknown archive is reported here.
+    // later save cannot overwrite the unreadable file; a missing file or a folder is left for the
+    // framework to report, a damaged, unknown or unreadable archive is reported here.
     bool OnOpenDocument(const std::filesystem::path& path, ArchivePrompts& prompts);
     // Writes the archive safely as version 2. On success the document is bound to `path` and
     // unmodified; on failure the error is shown and the document and the file stay as they were.
@@ -66,7 +66,8 @@ public:
 
     // Makes the document new and untitled and reads an archive image (the whole file) into it.
     // Every count, offset and size is checked against the image; a damaged archive is refused
-    // whole with a message.
+    // whole with a message. Members the image ends inside of are filled with zeros and named in
+    // a message.
     bool ReadArchive(std::span<const uint8_t> bytes, ArchivePrompts& prompts);
     // The version-2 image of the archive; each member's offset is set to where its data goes.
     // False when the archive would outgrow the directory's 32-bit offsets.

@@ -7,6 +7,12 @@ namespace packwright {
 inline constexpr const char kUnknownVersionText[] =
     "This is an unknown blob file version. You need to update your Packwright to open it.";
 inline constexpr const char kDamagedArchiveText[] = "This blob file is damaged and cannot be opened.";
+inline constexpr const char kUnreadableArchiveText[] = "This blob file could not be read into memory.";
+// Followed by the names of the files the blob ends inside of, one per line.
+inline constexpr const char kShortMembersText[] =
+    "This blob file ends too soon. The missing end of these files was filled with zeros:";
+// Follows the names shown when there are more: "\n... and <n> more."
+inline constexpr const char kMoreShortMembersText[] = " more.";
 inline constexpr const char kTooLargeText[] = "The blob would be larger than 2 GB and cannot be saved.";
 
 inline constexpr const char kNameTooLongText[] = "File names must be 31 characters or shorter.";

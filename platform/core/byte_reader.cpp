@@ -1,5 +1,6 @@
 #include "platform/core/byte_reader.h"
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 
@@ -17,7 +18,12 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out)
     std::streamoff size = in.tellg();
     if (size < 0)
         return false;
-    out.resize(static_cast<size_t>(size));
+    try {
+        out.resize(static_cast<size_t>(size));
+    } catch (const std::exception&) {
+        // No memory for a file this large (bad_alloc or length_error): a refusal, never an abort.
+        return false;
+    }
     in.seekg(0);
     if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {
         out.clear();

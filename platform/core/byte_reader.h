@@ -154,7 +154,7 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-// Reads a whole file into memory; false when it cannot be read.
+// Reads a whole file into memory; false when it cannot be read, or not held in memory.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
 
 } // namespace platform

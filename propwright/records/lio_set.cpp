@@ -1,5 +1,6 @@
 #include "propwright/records/lio_set.h"
 
+#include "library/message_sink.h"
 #include "library/record_line.h"
 #include "platform/core/text_file.h"
 #include "propwright/records/door_lio.h"
@@ -31,12 +32,16 @@ bool LioSet::ReadFile(const std::filesystem::path& path)
     if (!reader.Open(path))
         return false;
     std::string line;
+    size_t dropped = 0;
     while (reader.ReadLine(line)) {
         if (line.empty() || line[0] < '0' || line[0] > '9')
             continue;
         if (auto record = CreateRecord(line))
-            Add(std::move(record));
+            dropped += Add(std::move(record)) == AddResult::kFull;
     }
+    if (dropped)
+        ReportMessage("The level objects file %s holds more than %d objects: %zu object lines were not read.",
+                      path.string().c_str(), kCapacity, dropped);
     return true;
 }
 

@@ -25,7 +25,8 @@ public:
     LioSet& operator=(const LioSet&) = delete;
 
     // Appends the records of a file: lines that begin with a digit and build a record the set
-    // takes; every other line is skipped. False when the file cannot be read.
+    // takes; every other line is skipped. Lines past the set's capacity are reported through the
+    // message sink. False when the file cannot be read.
     bool ReadFile(const std::filesystem::path& path);
     // Builds one record from a line, type code first; null for a type code outside 1 to 10.
     static std::unique_ptr<LioRecord> CreateRecord(std::string_view line);

@@ -258,9 +258,7 @@ TEST(VehicleSet, NestedFilesAreFollowedWhereverTheyPoint)
     std::filesystem::current_path(saved);
     EXPECT_EQ(Ids(set), (std::vector<int32_t>{1, 5, 6, 10, 20, 30, 50, 51, 52, 53, 54}));
     EXPECT_EQ(set.FindById(1)->name, "");
-    ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_NE(messages.texts[0].find("\"gone.veh\""), std::string::npos) << messages.texts[0];
-    EXPECT_NE(messages.texts[0].find("53"), std::string::npos);
+    EXPECT_TRUE(messages.texts.empty()); // the missing gone.veh is passed over without a word
 }
 
 TEST(VehicleSet, ChecksumSumsEveryRecord)

@@ -1,5 +1,6 @@
 // Opens any bytes as an archive. A refused archive leaves the document empty; an accepted one
-// holds no more data than the input, is listed in name order, and saves to an image that reads
+// holds no more data than twice the input (members the input ends inside of are filled with
+// zeros, at most as many as the input holds), is listed in name order, and saves to an image that reads
 // back to the same members and saves again to the same bytes.
 #include "packwright/archive/archive_model.h"
 
@@ -42,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uint64_t total = 0;
     for (const ArchiveMember& m : doc.Members())
         total += m.data.size();
-    if (total > size || doc.IsModified())
+    if (total > 2 * static_cast<uint64_t>(size) || doc.IsModified())
         std::abort();
     if (!std::is_sorted(doc.Members().begin(), doc.Members().end(),
                         [](const ArchiveMember& x, const ArchiveMember& y) { return x.name < y.name; }))

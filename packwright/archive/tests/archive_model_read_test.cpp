@@ -1,5 +1,9 @@
 #include "packwright/archive/tests/doc_fixture.h"
 
+#include "library/blob_directory.h"
+#include "platform/core/tests/memory_limit.h"
+
+#include <cstdlib>
 #include <functional>
 
 namespace packwright {
@@ -12,11 +16,22 @@ namespace {
 const std::string kUnknownVersion =
     "This is an unknown blob file version. You need to update your Packwright to open it.";
 const std::string kDamaged = "This blob file is damaged and cannot be opened.";
+const std::string kUnreadable = "This blob file could not be read into memory.";
+const std::string kShortMembers =
+    "This blob file ends too soon. The missing end of these files was filled with zeros:";
 
 // Opens a file of these bytes; the prompts keep what was shown.
 bool OpenBytes(ArchiveModel& doc, const std::string& bytes, ScriptedPrompts& prompts, const TempDir& dir)
 {
     return doc.OnOpenDocument(dir.Write("in.blo", bytes), prompts);
+}
+
+// The archive of a.cfs "aaaa" and b.wav "bbbbbb", data in that order, spoilt.
+std::string Spoilt(int32_t version, const std::function<void(std::string&)>& spoil)
+{
+    std::string s = BuildArchive(version, {{"a.cfs", "aaaa"}, {"b.wav", "bbbbbb"}});
+    spoil(s);
+    return s;
 }
 
 } // namespace
@@ -123,8 +138,8 @@ TEST(ArchiveModelRead, DamagedArchivesAreRefusedWhole)
         {"count past the file", 2, [](std::string& s) { PutI32At(s, 4, 9); }},
         {"huge count", 2, [](std::string& s) { PutI32At(s, 4, 0x7FFFFFFF); }},
         {"negative count", 1, [](std::string& s) { PutI32At(s, 4, -2); }},
-        {"member runs past the end", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 1) + 36, 100); }},
-        {"data cut short", 1, [](std::string& s) { s.pop_back(); }},
+        {"more zeros to fill than the file holds", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 1) + 36, 200); }},
+        {"a member past the end of a cut file", 1, [](std::string& s) { s.resize(EntryAt(1, 2) + 3); }},
         {"offset far past the end", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 0) + 32, 0x7FFFFF00); }},
         {"negative offset", 1, [](std::string& s) { PutI32At(s, EntryAt(1, 0) + 14, -4); }},
         {"negative size", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 1) + 36, -1); }},
@@ -132,15 +147,110 @@ TEST(ArchiveModelRead, DamagedArchivesAreRefusedWhole)
         {"v1 name without terminator", 1, [](std::string& s) { s.replace(EntryAt(1, 1), 14, std::string(14, 'n')); }},
     };
     for (const Case& c : cases) {
-        std::string s = BuildArchive(c.version, {{"a.cfs", "aaaa"}, {"b.wav", "bbbbbb"}});
-        c.spoil(s);
         ArchiveModel doc;
         ScriptedPrompts prompts;
-        EXPECT_FALSE(doc.ReadArchive(Bytes(s), prompts)) << c.what;
+        EXPECT_FALSE(doc.ReadArchive(Bytes(Spoilt(c.version, c.spoil)), prompts)) << c.what;
         EXPECT_EQ(prompts.messages, std::vector<std::string>{kDamaged}) << c.what;
         EXPECT_EQ(doc.Count(), 0) << c.what;
         EXPECT_EQ(doc.Version(), 0) << c.what;
     }
+}
+
+TEST(ArchiveModelRead, MembersTheFileEndsInsideKeepWhatWasReadAndAreNamed)
+{
+    const std::string head = kShortMembers + std::string("\n");
+    struct Case {
+        const char* what;
+        int32_t version;
+        std::function<void(std::string&)> spoil;
+        std::string list;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"the last member cut by two bytes", 1, [](std::string& s) { s.resize(s.size() - 2); },
+         "a.cfs=aaaa|b.wav=bbbb" + std::string(2, '\0') + "|", head + "b.wav"},
+        {"the file ends where the last member starts", 2, [](std::string& s) { s.resize(EntryAt(2, 2) + 4); },
+         "a.cfs=aaaa|b.wav=" + std::string(6, '\0') + "|", head + "b.wav"},
+        {"a member whose length runs past the end over the next", 2,
+         [](std::string& s) { PutI32At(s, EntryAt(2, 0) + 36, 12); },
+         "a.cfs=aaaabbbbbb" + std::string(2, '\0') + "|b.wav=bbbbbb|", head + "a.cfs"},
+    };
+    for (const Case& c : cases) {
+        ArchiveModel doc;
+        ScriptedPrompts prompts;
+        ASSERT_TRUE(doc.ReadArchive(Bytes(Spoilt(c.version, c.spoil)), prompts)) << c.what;
+        EXPECT_EQ(Dump(doc), c.list) << c.what;
+        EXPECT_EQ(prompts.messages, std::vector<std::string>{c.message}) << c.what;
+        EXPECT_EQ(doc.Version(), c.version) << c.what;
+        EXPECT_FALSE(doc.IsModified()) << c.what;
+    }
+
+    // Twenty names at most, then how many more: 25 members of one byte at the very end.
+    std::vector<FixtureMember> members;
+    for (int i = 0; i < 25; ++i)
+        members.push_back({"m" + std::string(1, static_cast<char>('a' + i)), "x"});
+    std::string s = BuildArchive(2, members);
+    s.resize(EntryAt(2, 25));
+    for (size_t i = 0; i < 25; ++i)
+        PutI32At(s, EntryAt(2, i) + 32, static_cast<int32_t>(s.size()));
+    ArchiveModel doc;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(doc.ReadArchive(Bytes(s), prompts));
+    EXPECT_EQ(doc.Count(), 25);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    const std::string& text = prompts.messages[0];
+    EXPECT_EQ(text.substr(0, head.size() + 5), head + "ma\nmb");
+    EXPECT_NE(text.find("\nmt\n... and 5 more."), std::string::npos) << text;
+    EXPECT_EQ(text.find("mu"), std::string::npos);
+}
+
+TEST(ArchiveModelRead, AShortArchiveOpensAndSavesItsZeros)
+{
+    TempDir dir;
+    std::string s = BuildArchive(2, {{"a.cfs", "aaaa"}, {"b.wav", "bbbbbb"}});
+    s.pop_back();
+    ArchiveModel doc;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(OpenBytes(doc, s, prompts, dir));
+    EXPECT_EQ(prompts.messages, std::vector<std::string>{kShortMembers + std::string("\nb.wav")});
+    EXPECT_EQ(doc.PathName(), dir.path() / "in.blo");
+    ASSERT_TRUE(doc.OnSaveDocument(dir.path() / "out.blo", prompts));
+    EXPECT_EQ(ReadAll(dir.path() / "out.blo"), BuildArchive(2, {{"a.cfs", "aaaa"}, {"b.wav", std::string("bbbbb\0", 6)}}));
+}
+
+TEST(ArchiveModelRead, ArchivesPastTwoGigabytesAreRefusedUnread)
+{
+    TempDir dir;
+    const std::string one = BuildArchive(2, {{"a.cfs", ""}});
+    const std::filesystem::path paths[] = {
+        WriteHugeDirectoryArchive(dir.path() / "huge.blo"),
+        WriteSparseFile(dir.path() / "past.blo", one, kMaxBlobArchiveBytes + 1),
+    };
+    for (const auto& path : paths) {
+        ArchiveModel doc;
+        ScriptedPrompts prompts;
+        EXPECT_FALSE(doc.OnOpenDocument(path, prompts)) << path;
+        EXPECT_EQ(prompts.messages, std::vector<std::string>{kDamaged}) << path;
+        EXPECT_EQ(doc.Count(), 0);
+        EXPECT_TRUE(doc.PathName().empty());
+    }
+}
+
+TEST(ArchiveModelRead, AnArchiveTheMemoryCannotHoldIsRefusedWithAMessage)
+{
+    if (!platform::testing_support::CanLimitMemory())
+        GTEST_SKIP() << "sanitizer builds cannot limit their address space";
+    TempDir dir;
+    const auto path = WriteSparseFile(dir.path() / "large.blo", BuildArchive(2, {}), uint64_t{1} << 30);
+    EXPECT_EXIT(
+        {
+            platform::testing_support::LimitAddressSpace(256u << 20);
+            ArchiveModel doc;
+            ScriptedPrompts prompts;
+            const bool opened = doc.OnOpenDocument(path, prompts);
+            std::exit(!opened && prompts.messages == std::vector<std::string>{kUnreadable} ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ArchiveModelRead, OverlappingMembersCannotOutgrowTheFile)

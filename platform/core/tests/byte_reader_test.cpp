@@ -1,5 +1,9 @@
 #include "platform/core/byte_reader.h"
+#include "platform/core/tests/memory_limit.h"
+#include "platform/core/tests/test_dir.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -51,4 +55,21 @@ TEST(ByteWriter, WritesWhatTheReaderReads)
     EXPECT_EQ(r.U32(), 7u);
     EXPECT_EQ(r.I16(), -2);
     EXPECT_EQ(r.FixedText(4), "too");
+}
+
+TEST(ReadWholeFile, AFileLargerThanTheMemoryLeftIsRefused)
+{
+    if (!testing_support::CanLimitMemory())
+        GTEST_SKIP() << "sanitizer builds cannot limit their address space";
+    testing_support::TempDir dir;
+    const auto path = dir.Write("large.bin", "head");
+    std::filesystem::resize_file(path, uint64_t{1} << 30);  // 1 GiB of hole
+    EXPECT_EXIT(
+        {
+            testing_support::LimitAddressSpace(256u << 20);
+            std::vector<uint8_t> bytes;
+            const bool read = ReadWholeFile(path.string(), bytes);
+            std::exit(!read && bytes.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

@@ -1,3 +1,4 @@
+#include "library/message_sink.h"
 #include "propwright/records/door_lio.h"
 #include "propwright/records/lio_set.h"
 #include "propwright/records/text_lio.h"
@@ -129,15 +130,29 @@ TEST_F(LioSetTest, AddRefusesBadTakenAndSurplusIds)
     EXPECT_EQ(set.Add(make(2047)), LioSet::AddResult::kAdded);
 }
 
-TEST_F(LioSetTest, AFileOfMoreObjectsThanTheSetHoldsKeepsTheFirst2000)
+TEST_F(LioSetTest, AFileOfMoreObjectsThanTheSetHoldsKeepsTheFirst2000AndSaysSo)
 {
+    std::vector<std::string> reports;
+    const MessageSink previous = SetMessageSink([&](const char* text) {
+        reports.push_back(text);
+        return 0;
+    });
+    // 48 lines past the capacity; a taken id among them is dropped without a word, as always.
     std::string text;
     for (int id = 0; id < 2048; ++id)
         text += Door(id) + "\r\n";
-    LioSet set(WriteText("many.lio", text));
+    text += Door(5) + "\r\n";
+    const fs::path many = WriteText("many.lio", text);
+    LioSet set(many);
+    LioSet full(WriteText("full.lio", text.substr(0, text.find(Door(2000)))));
+    SetMessageSink(previous);
+
     ASSERT_EQ(set.Count(), LioSet::kCapacity);
     EXPECT_EQ(set.At(1999)->id, 1999);
     EXPECT_EQ(set.FindById(2000), nullptr);
+    EXPECT_EQ(full.Count(), LioSet::kCapacity);
+    EXPECT_EQ(reports, std::vector<std::string>{"The level objects file " + many.string() +
+                                                " holds more than 2000 objects: 48 object lines were not read."});
 }
 
 TEST_F(LioSetTest, RemoveKeepsTheOrderOfTheOthers)

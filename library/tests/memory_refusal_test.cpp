@@ -1,0 +1,83 @@
+// Files whose contents fit every check against their size but not the memory left: each reader
+// refuses them as it refuses a damaged file, and the program goes on.
+#include "library/bitmap_surface.h"
+#include "library/blob_archive.h"
+#include "library/pixel_format.h"
+#include "library/sprite.h"
+#include "library/wave_format.h"
+#include "library/tests/blob_fixture.h"
+#include "library/tests/bmp_fixture.h"
+#include "library/tests/colour_fixture.h"
+#include "library/tests/sprite_fixture.h"
+#include "platform/core/tests/memory_limit.h"
+#include "platform/core/tests/test_dir.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint64_t kFileBytes = uint64_t{1} << 30;
+
+std::string AsText(const std::vector<uint8_t>& b)
+{
+    return std::string(b.begin(), b.end());
+}
+
+} // namespace
+
+TEST(MemoryRefusal, ReadersRefuseFilesTheMemoryCannotHold)
+{
+    if (!platform::testing_support::CanLimitMemory())
+        GTEST_SKIP() << "sanitizer builds cannot limit their address space";
+    platform::testing_support::TempDir dir;
+    // Each file is 1 GiB, nearly all of it one sound block of data (a hole on the disk).
+    SpriteFixture sprite;
+    sprite.frames.clear();
+    sprite.pixels.clear();
+    const std::string spriteStart = AsText(sprite.Build());
+    sprite.pixelDataSize = static_cast<int32_t>(kFileBytes - spriteStart.size());
+    const auto spritePath = WriteSparseFile(dir.path() / "big.cfs", AsText(sprite.Build()), kFileBytes);
+
+    std::string wave = "RIFF";
+    PutI32(wave, static_cast<int32_t>(kFileBytes - 8));
+    wave += "WAVEdata";
+    PutI32(wave, static_cast<int32_t>(kFileBytes - 20));
+    const auto wavePath = WriteSparseFile(dir.path() / "big.wav", wave, kFileBytes);
+
+    std::string archive;
+    PutI32(archive, 2);
+    PutI32(archive, 1);
+    archive += std::string("big.cfs").append(25, '\0');
+    PutI32(archive, 48);
+    PutI32(archive, static_cast<int32_t>(kFileBytes - 48));
+    const auto archivePath = WriteSparseFile(dir.path() / "big.blo", archive, kFileBytes);
+
+    BmpFixture bmp;
+    bmp.width = 1 << 14;
+    bmp.height = 1;
+    std::vector<uint8_t> bmpStart = bmp.Build();
+    const int rows = static_cast<int>((kFileBytes - 54) / (3 << 14));
+    for (int i = 0; i < 4; ++i)
+        bmpStart[22 + i] = static_cast<uint8_t>(static_cast<uint32_t>(rows) >> (8 * i));
+    const auto bmpPath = WriteSparseFile(dir.path() / "big.bmp", AsText(bmpStart), kFileBytes);
+
+    ScopedShadeTables tables{kPixelFormat565};
+    EXPECT_EXIT(
+        {
+            platform::testing_support::LimitAddressSpace(256u << 20);
+            int refused = 0;
+            Sprite fromFile(spritePath.string(), nullptr, 0, false);
+            refused += fromFile.FrameCount() == 0 && fromFile.PixelData().empty();
+            refused += !LoadWaveImage(nullptr, 0, wavePath.string()).has_value();
+            BlobArchive blob(archivePath.string(), false);
+            std::vector<uint8_t> member;
+            refused += blob.Entries().size() == 1 && !blob.LoadMember("big.cfs", member) && member.empty();
+            PixelBuffer displayMemory(8, 8, kPixelFormat565);
+            Surface display(&displayMemory);
+            BitmapSurface picture(&display, nullptr, 0, bmpPath.string(), -1, -1, nullptr, false);
+            refused += picture.Width() == 1 && picture.Height() == 1;
+            std::exit(refused == 4 ? 0 : 10 + refused);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
