@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "editorui/nested_prop_sheet.h"
+#include "gearsmith/nested_item_style.h"
 #include "gearsmith_fixture.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_text.h"
 #include "platform/ui/file_text.h"
 
+namespace gearsmith {
 namespace {
 
 using FileTextTest = GearsmithTest;
@@ -23,7 +24,7 @@ TEST_F(FileTextTest, ANameOfHighBytesIsViewedAndSavedUnchanged)
 
     const QString shown = platform::FromFileText(name);
     ASSERT_TRUE(Tree().SelectItem(Node({"Nested Items", "Unknown", shown})));
-    QWidget* nameEdit = Control(view->NestedSheet()->Window(), NestedPropPage::kNameEdit);
+    QWidget* nameEdit = Control(view->NestedSheet()->Window(), kNestedNameEdit);
     EXPECT_EQ(platform::ControlText(nameEdit), shown);
     auto* record = static_cast<NestedItem*>(Set()->FindById(991));
     ASSERT_NE(record, nullptr);
@@ -39,3 +40,4 @@ TEST_F(FileTextTest, ANameOfHighBytesIsViewedAndSavedUnchanged)
 }
 
 } // namespace
+} // namespace gearsmith

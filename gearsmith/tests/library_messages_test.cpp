@@ -2,6 +2,7 @@
 
 #include "gearsmith_fixture.h"
 
+namespace gearsmith {
 namespace {
 
 using platform::testing_support::MessageExpectation;
@@ -21,3 +22,4 @@ TEST_F(LibraryMessagesTest, ReportWhileStartingReachesTheUser)
 }
 
 } // namespace
+} // namespace gearsmith

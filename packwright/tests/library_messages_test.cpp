@@ -4,6 +4,7 @@
 #include "library/message_sink.h"
 #include "packwright_fixture.h"
 
+namespace packwright {
 namespace {
 
 using platform::testing_support::MessageExpectation;
@@ -29,3 +30,4 @@ TEST_F(LibraryMessagesTest, LibraryReportsAfterStartReachTheUser)
 }
 
 } // namespace
+} // namespace packwright

@@ -114,7 +114,7 @@ TEST_F(ExtractTest, ExtractStaysDisabledUntilAFolderIsNamed)
 {
     const QString path = WriteArchive("x.blo", {{"a.cfs", "AAA"}});
     Start({path});
-    ASSERT_TRUE(QDir(dir_.path()).mkpath("out"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("out"));
     const QString out = QDir(Path("out")).canonicalPath();
     Select({0});
     services.modal.Expect("Extract Files From blob", [&](QDialog& d) {
@@ -155,7 +155,7 @@ TEST_F(ExtractTest, AMemberNamedWithAHighByteExtractsAndIsRemoved)
     const QString path = WriteArchive("bytes.blo", {{"a.cfs", "A"}, {name, "sound"}});
     Start({path});
     EXPECT_EQ(List()->GetItemText(1, 0), QString::fromUtf16(u"caf\u00E9.wav"));
-    ASSERT_TRUE(QDir(dir_.path()).mkpath("out"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("out"));
     const QString out = QDir(Path("out")).canonicalPath();
     Select({1});
     ExpectFolder(out);
