@@ -11,6 +11,7 @@
 #include "editorui/companion_file.h"
 #include "editorui/embedded_sheets.h"
 #include "editorui/record_editor_view.h"
+#include "gearsmith/item_page_host.h"
 #include "platform/ui/notification_sink.h"
 
 class BlankPropSheet;
@@ -27,7 +28,11 @@ namespace platform {
 class TreeControl;
 }
 
-class CGearsmithView : public RecordEditorView, public platform::NotificationSink {
+namespace gearsmith {
+class ItemPropSheet;
+}
+
+class CGearsmithView : public RecordEditorView, public platform::NotificationSink, public gearsmith::ItemPageHost {
     Q_OBJECT
 public:
     static constexpr int kTreeId = 3000;
@@ -74,6 +79,14 @@ public:
     ItemSet* Set() const { return set_; }
     BlankPropSheet* BlankSheet() const { return blank_.get(); }
     NestedPropSheet* NestedSheet() const { return nested_.get(); }
+    // The embedded sheet of an item kind; null for a type code without one.
+    gearsmith::ItemPropSheet* ItemSheet(int typeCode) const;
+
+    // gearsmith::ItemPageHost
+    const ItemSet* PageItems() const override { return set_; }
+    std::vector<std::string>* PageCategories() override { return &categories_; }
+    SkillSet* RequestSkills(QString& fileName) override;
+    SlotPageHost* PageSlotHost() override;
 
 private:
     void CreateSheets();
@@ -89,6 +102,7 @@ private:
     EmbeddedSheets embedded_;
     std::unique_ptr<BlankPropSheet> blank_;
     std::unique_ptr<NestedPropSheet> nested_;
+    std::vector<std::unique_ptr<gearsmith::ItemPropSheet>> itemSheets_;
     platform::TreeControl* tree_ = nullptr; // a child of the view
     std::unique_ptr<ItemTree> items_;
 };

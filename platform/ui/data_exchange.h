@@ -29,6 +29,12 @@ public:
         Binding& Range(double lower, double upper);
         // Texts: the most characters accepted; writing also sets the control's typing limit.
         Binding& MaxChars(int count);
+        // Combo indexes: a combo showing no line leaves the member as it was (a value no line
+        // stands for survives a reading).
+        Binding& KeepWhenNoneSelected();
+        // Real numbers within the range: those strictly between the two bounds are refused too,
+        // with a message naming both parts of the range.
+        Binding& Excluding(double lower, double upper);
 
     private:
         friend class DataExchange;
@@ -42,6 +48,10 @@ public:
         double lower_ = 0;
         double upper_ = 0;
         int maxChars_ = 0;
+        bool keepUnlisted_ = false;
+        bool gap_ = false;
+        double gapLower_ = 0;
+        double gapUpper_ = 0;
     };
 
     // An edit (or any control's text) as a number or a text.
@@ -74,6 +84,7 @@ public:
     static QString MalformedNumberMessage();
     static QString IntRangeMessage(long long lower, long long upper);
     static QString NumberRangeMessage(double lower, double upper);
+    static QString NumberRangesMessage(double lower, double gapLower, double gapUpper, double upper);
     static QString TooLongMessage(int maxChars);
 
 private:
