@@ -2,6 +2,8 @@
 
 #include "gearsmith/gearsmith_resources.h"
 
+namespace gearsmith {
+
 namespace {
 
 using namespace platform::dlg;
@@ -17,3 +19,5 @@ constexpr platform::DialogTemplate kTemplate{gearsmith::kAboutDialog, "About Gea
 } // namespace
 
 AboutDialog::AboutDialog() : Dialog(kTemplate) {}
+
+} // namespace gearsmith

@@ -2,7 +2,11 @@
 // Gearsmith's About box.
 #include "platform/ui/dialog.h"
 
+namespace gearsmith {
+
 class AboutDialog : public platform::Dialog {
 public:
     AboutDialog();
 };
+
+} // namespace gearsmith

@@ -8,6 +8,8 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/single_doc_template.h"
 
+namespace gearsmith {
+
 CGearsmithApp::CGearsmithApp()
 {
     OnCommand(platform::cmd::kAppAbout, [this] { OnAppAbout(); });
@@ -24,3 +26,5 @@ void CGearsmithApp::OnAppAbout()
     AboutDialog about;
     about.DoModal();
 }
+
+} // namespace gearsmith

@@ -2,6 +2,8 @@
 // Gearsmith, the item file editor.
 #include "editorui/record_editor_app.h"
 
+namespace gearsmith {
+
 class CGearsmithApp : public RecordEditorApp {
     Q_OBJECT
 public:
@@ -10,3 +12,5 @@ public:
     bool InitInstance() override;
     void OnAppAbout();
 };
+
+} // namespace gearsmith

@@ -3,7 +3,11 @@
 #include "editorui/record_set_document.h"
 #include "library/item_set.h"
 
+namespace gearsmith {
+
 class CGearsmithDoc : public RecordSetDocument<ItemSet> {
 public:
     ItemSet* GetItemSet() const { return GetSet(); }
 };
+
+} // namespace gearsmith

@@ -18,6 +18,8 @@
 #include "platform/ui/tree_control.h"
 #include "vehicles/vehicle_set.h"
 
+namespace gearsmith {
+
 namespace {
 
 const QPoint kSheetOrigin(370, 10);
@@ -115,14 +117,14 @@ void CGearsmithView::CreateSheets()
     embedded_.Add(blank_.get());
     nested_ = std::make_unique<NestedPropSheet>(QStringLiteral("Nested"));
     embedded_.Add(nested_.get());
-    for (const gearsmith::ItemSheetSpec& spec : gearsmith::ItemSheetSpecs()) {
+    for (const ItemSheetSpec& spec : ItemSheetSpecs()) {
         itemSheets_.push_back(
-            std::make_unique<gearsmith::ItemPropSheet>(spec, QString::fromUtf8(FindItemKind(spec.typeCode)->sheetCaption), this));
+            std::make_unique<ItemPropSheet>(spec, QString::fromUtf8(FindItemKind(spec.typeCode)->sheetCaption), this));
         embedded_.Add(itemSheets_.back().get());
     }
 }
 
-gearsmith::ItemPropSheet* CGearsmithView::ItemSheet(int typeCode) const
+ItemPropSheet* CGearsmithView::ItemSheet(int typeCode) const
 {
     for (const auto& sheet : itemSheets_) {
         if (sheet->Spec().typeCode == typeCode) {
@@ -284,3 +286,5 @@ int CGearsmithView::GetVehicleSet()
 {
     return GetDocument() && vehicles_.Request(*GetDocument(), this) ? 1 : 0;
 }
+
+} // namespace gearsmith

@@ -15,10 +15,8 @@
 #include "platform/ui/notification_sink.h"
 
 class BlankPropSheet;
-class CGearsmithDoc;
 class ItemRecord;
 class ItemSet;
-class ItemTree;
 class NestedPropSheet;
 class RecordEditorFrame;
 class SkillSet;
@@ -29,10 +27,12 @@ class TreeControl;
 }
 
 namespace gearsmith {
-class ItemPropSheet;
-}
 
-class CGearsmithView : public RecordEditorView, public platform::NotificationSink, public gearsmith::ItemPageHost {
+class CGearsmithDoc;
+class ItemPropSheet;
+class ItemTree;
+
+class CGearsmithView : public RecordEditorView, public platform::NotificationSink, public ItemPageHost {
     Q_OBJECT
 public:
     static constexpr int kTreeId = 3000;
@@ -80,9 +80,9 @@ public:
     BlankPropSheet* BlankSheet() const { return blank_.get(); }
     NestedPropSheet* NestedSheet() const { return nested_.get(); }
     // The embedded sheet of an item kind; null for a type code without one.
-    gearsmith::ItemPropSheet* ItemSheet(int typeCode) const;
+    ItemPropSheet* ItemSheet(int typeCode) const;
 
-    // gearsmith::ItemPageHost
+    // ItemPageHost
     const ItemSet* PageItems() const override { return set_; }
     std::vector<std::string>* PageCategories() override { return &categories_; }
     SkillSet* RequestSkills(QString& fileName) override;
@@ -102,7 +102,9 @@ private:
     EmbeddedSheets embedded_;
     std::unique_ptr<BlankPropSheet> blank_;
     std::unique_ptr<NestedPropSheet> nested_;
-    std::vector<std::unique_ptr<gearsmith::ItemPropSheet>> itemSheets_;
+    std::vector<std::unique_ptr<ItemPropSheet>> itemSheets_;
     platform::TreeControl* tree_ = nullptr; // a child of the view
     std::unique_ptr<ItemTree> items_;
 };
+
+} // namespace gearsmith

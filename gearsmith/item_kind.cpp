@@ -1,5 +1,7 @@
 #include "gearsmith/item_kind.h"
 
+namespace gearsmith {
+
 namespace {
 
 constexpr ItemKind kKinds[] = {
@@ -34,3 +36,5 @@ const ItemKind* FindItemKind(int typeCode)
     }
     return nullptr;
 }
+
+} // namespace gearsmith

@@ -3,6 +3,8 @@
 // caption of the kind's sheet, whether its tabs stack, and the first id a new record gets.
 #include <span>
 
+namespace gearsmith {
+
 struct ItemKind {
     int typeCode;
     const char* folder;
@@ -19,3 +21,5 @@ const ItemKind* FindItemKind(int typeCode);
 constexpr const char* kUnknownFolder = "Unknown";
 constexpr const char* kUnknownCategory = "Unknown";
 constexpr int kNestedTypeCode = 18;
+
+} // namespace gearsmith

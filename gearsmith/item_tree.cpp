@@ -8,6 +8,8 @@
 #include "platform/ui/document.h"
 #include "platform/ui/services.h"
 
+namespace gearsmith {
+
 void ItemTree::Attach(ItemSet* set, platform::Document* document)
 {
     set_ = set;
@@ -135,3 +137,5 @@ void ItemTree::RefuseTakenId(int id)
     platform::ShowMessage(Tree().window(), text, QCoreApplication::applicationName(), platform::MessageButtons::kOk,
                           platform::MessageIcon::kStop);
 }
+
+} // namespace gearsmith

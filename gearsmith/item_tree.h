@@ -14,6 +14,8 @@ namespace platform {
 class Document;
 }
 
+namespace gearsmith {
+
 class ItemTree : public RecordTreeHost<ItemRecord> {
 public:
     ItemTree(platform::TreeControl& tree, EmbeddedSheets& sheets) : RecordTreeHost(tree, sheets) {}
@@ -66,3 +68,5 @@ private:
     std::vector<KindFolder> kinds_;
     std::map<int, KindSheet<ItemRecord>> kindSheets_;
 };
+
+} // namespace gearsmith

@@ -12,6 +12,6 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Gearsmith"));
     gearsmith::InstallResources();
     DisplayDevice::SetDesktopMode(ScreenDisplayMode(QGuiApplication::primaryScreen()));
-    CGearsmithApp app;
+    gearsmith::CGearsmithApp app;
     return app.Run();
 }

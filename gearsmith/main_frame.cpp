@@ -4,6 +4,8 @@
 #include "gearsmith/gearsmith_view.h"
 #include "platform/ui/command_ids.h"
 
+namespace gearsmith {
+
 namespace {
 
 namespace cmd = platform::cmd;
@@ -45,3 +47,5 @@ CGearsmithView* CMainFrame::View() const
 {
     return qobject_cast<CGearsmithView*>(GetActiveView());
 }
+
+} // namespace gearsmith

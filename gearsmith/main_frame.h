@@ -2,6 +2,8 @@
 // Gearsmith's main window: the File, Edit, View and Help commands around the item view.
 #include "editorui/record_editor_frame.h"
 
+namespace gearsmith {
+
 class CGearsmithView;
 
 class CMainFrame : public RecordEditorFrame {
@@ -11,3 +13,5 @@ public:
 
     CGearsmithView* View() const;
 };
+
+} // namespace gearsmith

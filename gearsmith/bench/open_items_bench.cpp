@@ -25,6 +25,8 @@
 
 namespace {
 
+using namespace gearsmith;
+
 // A sink that always opens and plays nothing.
 class SilentSink : public platform::AudioSink {
 public:

@@ -2,6 +2,7 @@
 
 #include "gearsmith_fixture.h"
 
+namespace gearsmith {
 namespace {
 
 using BlobListsTest = GearsmithTest;
@@ -44,3 +45,4 @@ TEST_F(BlobListsTest, NewBlobDirectoryRebuildsTheLists)
 }
 
 } // namespace
+} // namespace gearsmith

@@ -9,6 +9,7 @@
 #include "platform/ui/control_text.h"
 #include "platform/ui/data_exchange.h"
 
+namespace gearsmith {
 namespace {
 
 using namespace platform::dlg;
@@ -208,3 +209,4 @@ TEST_F(CommitProtocolTest, InsertGivesFreeIdsAndRefusesTakenOnes)
 }
 
 } // namespace
+} // namespace gearsmith

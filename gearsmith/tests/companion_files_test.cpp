@@ -7,6 +7,7 @@
 #include "library/skill_set.h"
 #include "vehicles/vehicle_set.h"
 
+namespace gearsmith {
 namespace {
 
 using CompanionFilesTest = GearsmithTest;
@@ -105,3 +106,4 @@ TEST_F(CompanionFilesTest, UntitledDocumentLooksInTheWorkingFolder)
 }
 
 } // namespace
+} // namespace gearsmith

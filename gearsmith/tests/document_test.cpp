@@ -6,6 +6,7 @@
 #include "platform/ui/control_text.h"
 #include "platform/ui/framework_strings.h"
 
+namespace gearsmith {
 namespace {
 
 namespace cmd = platform::cmd;
@@ -114,3 +115,4 @@ TEST_F(DocumentTest, CloseAfterAChangeAsksToSave)
 }
 
 } // namespace
+} // namespace gearsmith

@@ -12,6 +12,7 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/tool_bar.h"
 
+namespace gearsmith {
 namespace {
 
 namespace cmd = platform::cmd;
@@ -169,3 +170,4 @@ TEST_F(FrameTest, AboutBox)
 }
 
 } // namespace
+} // namespace gearsmith

@@ -21,6 +21,8 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/tree_control.h"
 
+namespace gearsmith {
+
 class GearsmithTest : public platform::testing_support::UiTest {
 protected:
     void SetUp() override
@@ -127,3 +129,5 @@ protected:
 private:
     const platform::ResourceSet* previous_ = nullptr;
 };
+
+} // namespace gearsmith

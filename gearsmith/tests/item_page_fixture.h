@@ -10,11 +10,13 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
 
+namespace gearsmith {
+
 class ItemPageTest : public GearsmithTest {
 protected:
     // Selects the item at `path` in the tree and makes the page of `kind` its sheet's active page.
-    template <typename P = gearsmith::ItemPage>
-    P* Open(const QStringList& path, gearsmith::ItemPageKind kind)
+    template <typename P = ItemPage>
+    P* Open(const QStringList& path, ItemPageKind kind)
     {
         if (!Tree().SelectItem(Node(path))) {
             ADD_FAILURE() << "no item " << path.join('/').toStdString();
@@ -22,7 +24,7 @@ protected:
         }
         record = view->Items()->SelectedRecord();
         sheet = view->ItemSheet(record->TypeCode());
-        gearsmith::ItemPage* page = sheet->Page(kind);
+        ItemPage* page = sheet->Page(kind);
         if (!page) {
             ADD_FAILURE() << "no such page";
             return nullptr;
@@ -71,8 +73,10 @@ protected:
     }
 
     ItemRecord* record = nullptr;
-    gearsmith::ItemPropSheet* sheet = nullptr;
+    ItemPropSheet* sheet = nullptr;
 
 private:
     std::unique_ptr<QWidget> other_;
 };
+
+} // namespace gearsmith

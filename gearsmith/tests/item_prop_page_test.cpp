@@ -5,8 +5,7 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/notification.h"
 
-using gearsmith::ItemPageKind;
-using gearsmith::ItemPropPage;
+namespace gearsmith {
 
 namespace {
 
@@ -152,3 +151,5 @@ TEST_F(ItemPropPageTest, APickupModeNoLineStandsForSurvivesAStore)
 }
 
 } // namespace
+
+} // namespace gearsmith

@@ -5,6 +5,7 @@
 #include "gearsmith_fixture.h"
 #include "platform/ui/command_ids.h"
 
+namespace gearsmith {
 namespace {
 
 const QStringList kTopFolders = {"Ammo Items",      "Control Items", "Item Maker Items", "Multi Items",
@@ -103,3 +104,4 @@ TEST_F(ItemTreeTest, LayoutDependsOnTheSheetsAlone)
 }
 
 } // namespace
+} // namespace gearsmith
