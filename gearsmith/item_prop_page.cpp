@@ -72,7 +72,7 @@ ItemPropPage::ItemPropPage(QString caption, platform::PropertySheet* sheet, bool
     Bind().Int(kPrizeBountyEdit, prizeBountyPoints_);
     Bind().Int16(kRelativeIdEdit, relativeId_);
     Bind().Int16(kHeldCategoryEdit, heldCategoryType_);
-    Bind().ComboIndex(kPickupModeCombo, pickupMode_).KeepWhenNoneSelected();
+    Bind().ComboIndex(kPickupModeCombo, pickupMode_).KeepWhenUnchanged();
     Bind().Int16(kPruneDropEdit, pruneDropPercent_);
     Bind().Int16(kPruneOddsEdit, pruneOdds_);
 

@@ -8,6 +8,7 @@
 #include "gearsmith/item_page_host.h"
 #include "gearsmith/item_prop_page.h"
 #include "gearsmith/item_prop_sheet.h"
+#include "gearsmith/use_item_prop_page.h"
 #include "library/control_item.h"
 #include "library/item_maker_item.h"
 #include "library/multi_use_item.h"
@@ -78,7 +79,7 @@ std::unique_ptr<ItemPage> MakeSounds(const ItemPageContext& c)
 
 constexpr ItemPageSpec kPages[] = {
     {kGeneral, "General - 1", Make<ItemPropPage>},
-    {kUseItem, "General - 2", nullptr},
+    {kUseItem, "General - 2", Make<UseItemPropPage>},
     {kEnergyCosts, "Nrg Cost To Fire", nullptr},
     {kProjectile1, "Projectile - 1", nullptr},
     {kProjectile2, "Projectile - 2", nullptr},

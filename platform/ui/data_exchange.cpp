@@ -53,7 +53,7 @@ DataExchange::Binding& DataExchange::Binding::Range(double lower, double upper)
     return *this;
 }
 
-DataExchange::Binding& DataExchange::Binding::KeepWhenNoneSelected()
+DataExchange::Binding& DataExchange::Binding::KeepWhenUnchanged()
 {
     keepUnlisted_ = true;
     return *this;
@@ -217,7 +217,10 @@ QString DataExchange::Read(const Binding& b, QWidget* control)
     }
     case Kind::kCheck:
         if (auto* box = qobject_cast<QAbstractButton*>(control)) {
-            *static_cast<int*>(b.member_) = box->isChecked() ? 1 : 0;
+            int& member = *static_cast<int*>(b.member_);
+            if (!b.keepUnlisted_ || box->isChecked() != (member != 0)) {
+                member = box->isChecked() ? 1 : 0;
+            }
         }
         return {};
     case Kind::kRadio:

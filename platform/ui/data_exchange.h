@@ -29,9 +29,10 @@ public:
         Binding& Range(double lower, double upper);
         // Texts: the most characters accepted; writing also sets the control's typing limit.
         Binding& MaxChars(int count);
-        // Combo indexes: a combo showing no line leaves the member as it was (a value no line
-        // stands for survives a reading).
-        Binding& KeepWhenNoneSelected();
+        // Combo indexes and checks: a combo showing no line, or a check box showing the state
+        // the member already stands for (any nonzero value ticks it), leaves the member as it
+        // was, so that a value the control cannot show survives a reading.
+        Binding& KeepWhenUnchanged();
         // Real numbers within the range: those strictly between the two bounds are refused too,
         // with a message naming both parts of the range.
         Binding& Excluding(double lower, double upper);
