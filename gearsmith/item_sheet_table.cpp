@@ -8,6 +8,7 @@
 #include "gearsmith/item_page_host.h"
 #include "gearsmith/item_prop_page.h"
 #include "gearsmith/item_prop_sheet.h"
+#include "gearsmith/projectile1_prop_page.h"
 #include "gearsmith/nrg_cost_prop_page.h"
 #include "gearsmith/use_item_prop_page.h"
 #include "library/control_item.h"
@@ -82,7 +83,7 @@ constexpr ItemPageSpec kPages[] = {
     {kGeneral, "General - 1", Make<ItemPropPage>},
     {kUseItem, "General - 2", Make<UseItemPropPage>},
     {kEnergyCosts, "Nrg Cost To Fire", Make<NrgCostPropPage>},
-    {kProjectile1, "Projectile - 1", nullptr},
+    {kProjectile1, "Projectile - 1", Make<Projectile1PropPage>},
     {kProjectile2, "Projectile - 2", nullptr},
     {kDamage, "Damage", nullptr},
     {kMultiUse, "MultiUse", nullptr},
