@@ -51,9 +51,17 @@ public:
     template <typename Set>
     void Build(const Set& set)
     {
+        Build(set, [](const auto&) { return true; });
+    }
+    // Only the records `keep` answers true for.
+    template <typename Set, typename Keep>
+    void Build(const Set& set, Keep keep)
+    {
         entries_.clear();
         for (int i = 0; i < set.Count(); ++i) {
-            entries_.push_back({set.At(i)->name, int(set.At(i)->id)});
+            if (keep(*set.At(i))) {
+                entries_.push_back({set.At(i)->name, int(set.At(i)->id)});
+            }
         }
         entries_.push_back({kNoneSelected, 0});
     }

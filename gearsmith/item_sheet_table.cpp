@@ -8,6 +8,7 @@
 #include "gearsmith/item_page_host.h"
 #include "gearsmith/item_prop_page.h"
 #include "gearsmith/item_prop_sheet.h"
+#include "gearsmith/projectile2_prop_page.h"
 #include "gearsmith/projectile1_prop_page.h"
 #include "gearsmith/nrg_cost_prop_page.h"
 #include "gearsmith/use_item_prop_page.h"
@@ -84,7 +85,7 @@ constexpr ItemPageSpec kPages[] = {
     {kUseItem, "General - 2", Make<UseItemPropPage>},
     {kEnergyCosts, "Nrg Cost To Fire", Make<NrgCostPropPage>},
     {kProjectile1, "Projectile - 1", Make<Projectile1PropPage>},
-    {kProjectile2, "Projectile - 2", nullptr},
+    {kProjectile2, "Projectile - 2", Make<Projectile2PropPage>},
     {kDamage, "Damage", nullptr},
     {kMultiUse, "MultiUse", nullptr},
     {kCash, "Cash", nullptr},
