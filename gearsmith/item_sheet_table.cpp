@@ -8,6 +8,7 @@
 #include "gearsmith/item_page_host.h"
 #include "gearsmith/item_prop_page.h"
 #include "gearsmith/item_prop_sheet.h"
+#include "gearsmith/damage_prop_page.h"
 #include "gearsmith/projectile2_prop_page.h"
 #include "gearsmith/projectile1_prop_page.h"
 #include "gearsmith/nrg_cost_prop_page.h"
@@ -86,7 +87,7 @@ constexpr ItemPageSpec kPages[] = {
     {kEnergyCosts, "Nrg Cost To Fire", Make<NrgCostPropPage>},
     {kProjectile1, "Projectile - 1", Make<Projectile1PropPage>},
     {kProjectile2, "Projectile - 2", Make<Projectile2PropPage>},
-    {kDamage, "Damage", nullptr},
+    {kDamage, "Damage", Make<DamagePropPage>},
     {kMultiUse, "MultiUse", nullptr},
     {kCash, "Cash", nullptr},
     {kControl, "Control", nullptr},
