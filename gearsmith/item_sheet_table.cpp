@@ -8,6 +8,7 @@
 #include "gearsmith/item_page_host.h"
 #include "gearsmith/item_prop_page.h"
 #include "gearsmith/item_prop_sheet.h"
+#include "gearsmith/multi_use_prop_page.h"
 #include "gearsmith/damage_prop_page.h"
 #include "gearsmith/projectile2_prop_page.h"
 #include "gearsmith/projectile1_prop_page.h"
@@ -88,7 +89,7 @@ constexpr ItemPageSpec kPages[] = {
     {kProjectile1, "Projectile - 1", Make<Projectile1PropPage>},
     {kProjectile2, "Projectile - 2", Make<Projectile2PropPage>},
     {kDamage, "Damage", Make<DamagePropPage>},
-    {kMultiUse, "MultiUse", nullptr},
+    {kMultiUse, "MultiUse", Make<MultiUsePropPage>},
     {kCash, "Cash", nullptr},
     {kControl, "Control", nullptr},
     {kItemMaker, "Item Maker", nullptr},
