@@ -63,11 +63,7 @@ DamagePropPage::DamagePropPage(QString caption, platform::PropertySheet* sheet, 
 void DamagePropPage::RefillLists()
 {
     for (const TypeControls& ids : kTypeControls) {
-        if (auto* combo = ItemAs<platform::ComboBox>(ids.mode); combo && combo->GetCount() == 0) {
-            for (const char* mode : kModes) {
-                combo->AddString(QString::fromUtf8(mode));
-            }
-        }
+        FillLines(ids.mode, kModes);
     }
 }
 

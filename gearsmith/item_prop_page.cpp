@@ -148,11 +148,7 @@ int ItemPropPage::WizardButtons() const
 void ItemPropPage::RefillLists()
 {
     FillCategoryCombo();
-    if (auto* pickup = ItemAs<platform::ComboBox>(kPickupModeCombo); pickup && pickup->GetCount() == 0) {
-        for (const char* mode : kPickupModes) {
-            pickup->AddString(QString::fromUtf8(mode));
-        }
-    }
+    FillLines(kPickupModeCombo, kPickupModes);
     radarSwatch_.Show();
 }
 

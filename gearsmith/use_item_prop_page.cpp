@@ -204,11 +204,7 @@ QString UseItemPropPage::ThrowModeHelp() const
 
 void UseItemPropPage::RefillLists()
 {
-    if (auto* modes = ItemAs<platform::ComboBox>(kThrowModeCombo); modes && modes->GetCount() == 0) {
-        for (const char* mode : kThrowModes) {
-            modes->AddString(QString::fromUtf8(mode));
-        }
-    }
+    FillLines(kThrowModeCombo, kThrowModes);
     if (const ItemSet* items = host_ ? host_->PageItems() : nullptr) {
         ammo_.Build(*items);
         required_.Build(*items);
