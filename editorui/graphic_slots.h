@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editorui/graphic_preview.h"
+#include "editorui/display/graphic_preview.h"
 #include "editorui/slot_editor.h"
 #include "editorui/slot_page_host.h"
 #include "library/graphic_ref.h"

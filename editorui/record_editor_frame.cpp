@@ -6,9 +6,9 @@
 #include <algorithm>
 
 #include "editorui/blob_dir_dialog.h"
-#include "editorui/graphic_display_profile.h"
+#include "editorui/display/graphic_display_profile.h"
 #include "editorui/record_editor_app.h"
-#include "editorui/sound_output.h"
+#include "editorui/display/sound_output.h"
 #include "library/shade_tables.h"
 #include "library/sound_library.h"
 #include "library/sprite_library.h"

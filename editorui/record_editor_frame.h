@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "editorui/graphic_display_settings.h"
+#include "editorui/display/graphic_display_settings.h"
 #include "editorui/record_editor_view.h"
 #include "editorui/slot_page_host.h"
 #include "platform/ui/frame_window.h"

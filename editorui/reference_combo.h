@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "editorui/record_set_concept.h"
+
 namespace platform {
 class Dialog;
 }
@@ -47,8 +49,8 @@ public:
     {
     }
 
-    // The entries of `set` (anything with Count() and At(i)->id, ->name) and "* None Selected".
-    template <typename Set>
+    // The entries of `set` (records with an id and a name) and "* None Selected".
+    template <RecordSet Set>
     void Build(const Set& set)
     {
         Build(set, [](const auto&) { return true; });

@@ -1,8 +1,8 @@
 #include "packwright/main_frame.h"
 
 #include "editorui/blob_dir_dialog.h"
-#include "editorui/graphic_display_profile.h"
-#include "packwright/archive_document.h"
+#include "editorui/display/graphic_display_profile.h"
+#include "packwright/packwright_doc.h"
 #include "packwright/packwright_ids.h"
 #include "packwright/packwright_prompts.h"
 #include "packwright/packwright_view.h"
@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+
+namespace packwright {
 
 namespace {
 
@@ -76,7 +78,7 @@ CPackwrightView* CMainFrame::View() const
     return qobject_cast<CPackwrightView*>(GetActiveView());
 }
 
-ArchiveDocument* CMainFrame::Doc() const
+CPackwrightDoc* CMainFrame::Doc() const
 {
     CPackwrightView* view = View();
     return view ? view->GetDocument() : nullptr;
@@ -103,7 +105,7 @@ void CMainFrame::SizeToView()
 void CMainFrame::OnAddFiles()
 {
     CPackwrightView* view = View();
-    ArchiveDocument* doc = Doc();
+    CPackwrightDoc* doc = Doc();
     if (!view || !doc)
         return;
     platform::FileDialogRequest request;
@@ -131,7 +133,7 @@ void CMainFrame::OnAddFiles()
 void CMainFrame::OnExtractFiles()
 {
     CPackwrightView* view = View();
-    ArchiveDocument* doc = Doc();
+    CPackwrightDoc* doc = Doc();
     if (!view || !doc)
         return;
     BlobDirDialog dialog(*platform::Resources::Dialog(pw::kExtractDialog));
@@ -152,7 +154,7 @@ void CMainFrame::OnExtractFiles()
 void CMainFrame::OnRemoveFiles()
 {
     CPackwrightView* view = View();
-    ArchiveDocument* doc = Doc();
+    CPackwrightDoc* doc = Doc();
     if (!view || !doc)
         return;
     platform::ListView* list = view->ListPane().List();
@@ -164,3 +166,5 @@ void CMainFrame::OnRemoveFiles()
     doc->SyncModified();
     view->ListPane().UpdateButtons();
 }
+
+} // namespace packwright

@@ -1,10 +1,12 @@
 #pragma once
 // Packwright's main window: the menu, the Add, Extract and Remove commands, and the display
 // settings of the sprite preview, kept in the profile between runs.
-#include "editorui/graphic_display_settings.h"
+#include "editorui/display/graphic_display_settings.h"
 #include "platform/ui/frame_window.h"
 
-class ArchiveDocument;
+namespace packwright {
+
+class CPackwrightDoc;
 class CPackwrightView;
 
 class CMainFrame : public platform::FrameWindow {
@@ -26,7 +28,7 @@ public:
     void OnRemoveFiles();
 
     CPackwrightView* View() const;
-    ArchiveDocument* Doc() const;
+    CPackwrightDoc* Doc() const;
 
 protected:
     void PreCreateWindow(platform::FrameStyle& style) override;
@@ -38,3 +40,5 @@ private:
 
     GraphicDisplaySettings settings_;
 };
+
+} // namespace packwright

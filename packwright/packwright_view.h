@@ -15,9 +15,10 @@
 #include <memory>
 #include <span>
 
-class ArchiveDocument;
+namespace packwright {
+
 class CPackwrightDoc;
-struct GraphicDisplaySettings;
+class ArchiveModel;
 
 class CPackwrightView : public platform::View, public ArchiveListView {
     Q_OBJECT
@@ -25,7 +26,7 @@ public:
     CPackwrightView();
     ~CPackwrightView() override;
 
-    ArchiveDocument* GetDocument() const;
+    CPackwrightDoc* GetDocument() const;
 
     void OnInitialUpdate() override;
 
@@ -68,3 +69,5 @@ private:
     platform::Dialog* shown_ = nullptr;
     int lastPreviewed_ = -1;
 };
+
+} // namespace packwright

@@ -24,7 +24,7 @@ protected:
         r->id = id;
         r->name = name;
         r->category = category;
-        ASSERT_TRUE(skills.Add(std::move(r)));
+        ASSERT_EQ(skills.Add(std::move(r)), RecordAddResult::kAdded);
     }
     SkillSet skills;
 };

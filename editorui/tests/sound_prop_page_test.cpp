@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "editorui/sound_output.h"
+#include "editorui/display/sound_output.h"
 #include "editorui/tests/slot_page_fixture.h"
 #include "library/sound.h"
 #include "library/tests/wave_image.h"

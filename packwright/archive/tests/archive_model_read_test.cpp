@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace packwright {
+
 using platform::testing_support::ReadAll;
 using platform::testing_support::TempDir;
 
@@ -12,17 +14,17 @@ const std::string kUnknownVersion =
 const std::string kDamaged = "This blob file is damaged and cannot be opened.";
 
 // Opens a file of these bytes; the prompts keep what was shown.
-bool OpenBytes(CPackwrightDoc& doc, const std::string& bytes, ScriptedPrompts& prompts, const TempDir& dir)
+bool OpenBytes(ArchiveModel& doc, const std::string& bytes, ScriptedPrompts& prompts, const TempDir& dir)
 {
     return doc.OnOpenDocument(dir.Write("in.blo", bytes), prompts);
 }
 
 } // namespace
 
-TEST(PackwrightDocRead, VersionOneIsSortedAndSavedAsVersionTwo)
+TEST(ArchiveModelRead, VersionOneIsSortedAndSavedAsVersionTwo)
 {
     TempDir dir;
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     ScriptedPrompts prompts;
     ASSERT_TRUE(OpenBytes(doc, BuildArchive(1, {{"b.cfs", "BBBB"}, {"a.wav", "AA"}}), prompts, dir));
     EXPECT_TRUE(prompts.Quiet());
@@ -43,7 +45,7 @@ TEST(PackwrightDocRead, VersionOneIsSortedAndSavedAsVersionTwo)
     EXPECT_EQ(doc.Version(), 1); // the version read stays the document's
 }
 
-TEST(PackwrightDocRead, ListOrderComparesNameBytes)
+TEST(ArchiveModelRead, ListOrderComparesNameBytes)
 {
     struct Case {
         const char* what;
@@ -59,7 +61,7 @@ TEST(PackwrightDocRead, ListOrderComparesNameBytes)
     };
     for (const Case& c : cases) {
         for (int32_t version : {1, 2}) {
-            CPackwrightDoc doc;
+            ArchiveModel doc;
             ScriptedPrompts prompts;
             ASSERT_TRUE(doc.ReadArchive(Bytes(BuildArchive(version, c.file)), prompts)) << c.what;
             EXPECT_EQ(Dump(doc), c.list) << c.what << " v" << version;
@@ -67,10 +69,10 @@ TEST(PackwrightDocRead, ListOrderComparesNameBytes)
     }
 }
 
-TEST(PackwrightDocRead, LongestNamesOfEachVersion)
+TEST(ArchiveModelRead, LongestNamesOfEachVersion)
 {
     const std::string n13(13, 'm'), n31(31, 'n');
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     ScriptedPrompts prompts;
     ASSERT_TRUE(doc.ReadArchive(Bytes(BuildArchive(1, {{n13, "x"}, {"", "e"}})), prompts));
     EXPECT_EQ(Dump(doc), "=e|" + n13 + "=x|");
@@ -79,24 +81,24 @@ TEST(PackwrightDocRead, LongestNamesOfEachVersion)
     EXPECT_TRUE(prompts.Quiet());
 }
 
-TEST(PackwrightDocRead, MembersMayShareData)
+TEST(ArchiveModelRead, MembersMayShareData)
 {
     // Two entries over the same bytes: legal, and no more data than the file holds.
     std::string s = BuildArchive(2, {{"one", "shared"}, {"two", ""}});
     PutI32At(s, EntryAt(2, 1) + 32, static_cast<int32_t>(EntryAt(2, 2)));
     PutI32At(s, EntryAt(2, 1) + 36, 6);
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     ScriptedPrompts prompts;
     ASSERT_TRUE(doc.ReadArchive(Bytes(s), prompts));
     EXPECT_EQ(Dump(doc), "one=shared|two=shared|");
 }
 
-TEST(PackwrightDocRead, UnknownVersionIsRefusedWithItsMessage)
+TEST(ArchiveModelRead, UnknownVersionIsRefusedWithItsMessage)
 {
     for (int32_t version : {0, 3, -1, 0x7FFFFFFF}) {
         std::string s = BuildArchive(2, {{"a.cfs", "data"}});
         PutI32At(s, 0, version);
-        CPackwrightDoc doc;
+        ArchiveModel doc;
         ScriptedPrompts prompts;
         EXPECT_FALSE(doc.ReadArchive(Bytes(s), prompts)) << version;
         EXPECT_EQ(prompts.messages, std::vector<std::string>{kUnknownVersion}) << version;
@@ -105,7 +107,7 @@ TEST(PackwrightDocRead, UnknownVersionIsRefusedWithItsMessage)
     }
 }
 
-TEST(PackwrightDocRead, DamagedArchivesAreRefusedWhole)
+TEST(ArchiveModelRead, DamagedArchivesAreRefusedWhole)
 {
     struct Case {
         const char* what;
@@ -132,7 +134,7 @@ TEST(PackwrightDocRead, DamagedArchivesAreRefusedWhole)
     for (const Case& c : cases) {
         std::string s = BuildArchive(c.version, {{"a.cfs", "aaaa"}, {"b.wav", "bbbbbb"}});
         c.spoil(s);
-        CPackwrightDoc doc;
+        ArchiveModel doc;
         ScriptedPrompts prompts;
         EXPECT_FALSE(doc.ReadArchive(Bytes(s), prompts)) << c.what;
         EXPECT_EQ(prompts.messages, std::vector<std::string>{kDamaged}) << c.what;
@@ -141,7 +143,7 @@ TEST(PackwrightDocRead, DamagedArchivesAreRefusedWhole)
     }
 }
 
-TEST(PackwrightDocRead, OverlappingMembersCannotOutgrowTheFile)
+TEST(ArchiveModelRead, OverlappingMembersCannotOutgrowTheFile)
 {
     // 200 entries over one 4 KiB block would ask for 800 KiB from a file of 12 KiB.
     std::vector<FixtureMember> members(200, FixtureMember{"x", ""});
@@ -151,14 +153,14 @@ TEST(PackwrightDocRead, OverlappingMembersCannotOutgrowTheFile)
         PutI32At(s, EntryAt(2, i) + 32, static_cast<int32_t>(EntryAt(2, members.size())));
         PutI32At(s, EntryAt(2, i) + 36, 4096);
     }
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     ScriptedPrompts prompts;
     EXPECT_FALSE(doc.ReadArchive(Bytes(s), prompts));
     EXPECT_EQ(prompts.messages, std::vector<std::string>{kDamaged});
     EXPECT_EQ(doc.Count(), 0);
 }
 
-TEST(PackwrightDocRead, FailedOpenLeavesAnUntitledEmptyArchive)
+TEST(ArchiveModelRead, FailedOpenLeavesAnUntitledEmptyArchive)
 {
     TempDir dir;
     const std::string bad = BuildArchive(3, {{"a.cfs", "a"}});
@@ -174,7 +176,7 @@ TEST(PackwrightDocRead, FailedOpenLeavesAnUntitledEmptyArchive)
         {"a folder", dir.path(), 0},
     };
     for (const Case& c : cases) {
-        CPackwrightDoc doc;
+        ArchiveModel doc;
         RecordingView view;
         doc.SetView(&view);
         ScriptedPrompts prompts;
@@ -192,10 +194,10 @@ TEST(PackwrightDocRead, FailedOpenLeavesAnUntitledEmptyArchive)
     EXPECT_EQ(ReadAll(badPath), bad);
 }
 
-TEST(PackwrightDocRead, OpeningReplacesTheDocument)
+TEST(ArchiveModelRead, OpeningReplacesTheDocument)
 {
     TempDir dir;
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     RecordingView view;
     doc.SetView(&view);
     ScriptedPrompts prompts;
@@ -217,3 +219,5 @@ TEST(PackwrightDocRead, OpeningReplacesTheDocument)
     EXPECT_EQ(view.rows, "clear|");
     EXPECT_TRUE(prompts.Quiet());
 }
+
+} // namespace packwright

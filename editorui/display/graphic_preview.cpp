@@ -1,11 +1,11 @@
-#include "editorui/graphic_preview.h"
+#include "editorui/display/graphic_preview.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <algorithm>
 #include <cstdlib>
 
-#include "editorui/widget_presenter.h"
+#include "editorui/display/widget_presenter.h"
 #include "library/blit_flags.h"
 #include "library/display_device.h"
 #include "library/pixel_format.h"

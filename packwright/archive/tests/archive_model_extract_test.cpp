@@ -1,5 +1,7 @@
 #include "packwright/archive/tests/doc_fixture.h"
 
+namespace packwright {
+
 using platform::testing_support::ReadAll;
 using platform::testing_support::TempDir;
 
@@ -22,11 +24,11 @@ std::string Tree(const fs::path& folder)
 
 } // namespace
 
-TEST(PackwrightDocExtract, WritesTheMemberUnderItsOwnName)
+TEST(ArchiveModelExtract, WritesTheMemberUnderItsOwnName)
 {
     TempDir dir;
     fs::create_directory(dir.path() / "out");
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     Fill(doc, {{"a.cfs", std::string("sprite\0bytes", 12)}, {"a.cfs", "other"}, {"b.wav", ""}});
     ScriptedPrompts prompts;
     EXPECT_EQ(doc.ExtractMember("a.cfs", 5, dir.path() / "out", prompts), ExtractResult::kWritten);
@@ -47,11 +49,11 @@ TEST(PackwrightDocExtract, WritesTheMemberUnderItsOwnName)
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST(PackwrightDocExtract, CancelLeavesTheExistingFile)
+TEST(ArchiveModelExtract, CancelLeavesTheExistingFile)
 {
     TempDir dir;
     const auto existing = dir.Write("out/a.cfs", "mine");
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     Fill(doc, {{"a.cfs", "theirs"}});
     ScriptedPrompts prompts;
     prompts.answers = {false};
@@ -60,14 +62,14 @@ TEST(PackwrightDocExtract, CancelLeavesTheExistingFile)
     EXPECT_EQ(prompts.overwrites, std::vector<fs::path>{existing});
 }
 
-TEST(PackwrightDocExtract, LinksAreReplacedNeverFollowed)
+TEST(ArchiveModelExtract, LinksAreReplacedNeverFollowed)
 {
     TempDir dir;
     const auto outside = dir.Write("outside.cfs", "outside");
     fs::create_directory(dir.path() / "out");
     fs::create_symlink(outside, dir.path() / "out" / "a.cfs");
     fs::create_symlink(dir.path() / "nowhere.cfs", dir.path() / "out" / "b.cfs");
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     Fill(doc, {{"a.cfs", "AAA"}, {"b.cfs", "BBB"}});
     ScriptedPrompts prompts;
     prompts.answers = {true, true};
@@ -80,13 +82,13 @@ TEST(PackwrightDocExtract, LinksAreReplacedNeverFollowed)
     EXPECT_FALSE(fs::is_symlink(dir.path() / "out" / "b.cfs"));
 }
 
-TEST(PackwrightDocExtract, NamesFromTheArchiveNeverLeaveTheFolder)
+TEST(ArchiveModelExtract, NamesFromTheArchiveNeverLeaveTheFolder)
 {
     const std::string names[] = {"../evil.cfs", "..\\evil.cfs", "sub/evil.cfs", "/tmp/evil.cfs", "..", "", "a..b"};
     TempDir dir;
     fs::create_directory(dir.path() / "out");
     for (const std::string& name : names) {
-        CPackwrightDoc doc;
+        ArchiveModel doc;
         Fill(doc, {{name, "evil"}});
         ASSERT_EQ(doc.Members()[0].name, name);
         ScriptedPrompts prompts;
@@ -99,11 +101,11 @@ TEST(PackwrightDocExtract, NamesFromTheArchiveNeverLeaveTheFolder)
     EXPECT_EQ(Tree(dir.path()), "out|");
 }
 
-TEST(PackwrightDocExtract, WriteFailureIsReported)
+TEST(ArchiveModelExtract, WriteFailureIsReported)
 {
     TempDir dir;
     fs::create_directories(dir.path() / "out" / "a.cfs"); // a folder where the file would go
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     Fill(doc, {{"a.cfs", "data"}, {"b.cfs", "data"}});
     ScriptedPrompts prompts;
     prompts.answers = {true};
@@ -113,3 +115,5 @@ TEST(PackwrightDocExtract, WriteFailureIsReported)
     EXPECT_TRUE(fs::is_directory(dir.path() / "out" / "a.cfs"));
     EXPECT_FALSE(fs::exists(dir.path() / "missing"));
 }
+
+} // namespace packwright

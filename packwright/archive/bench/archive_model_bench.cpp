@@ -1,7 +1,7 @@
 // Opening and saving an archive of 10,000 members, against copying the same file with the
 // library's safe copy. The "ratio" counter is open-and-save time over copy time.
 #include "library/file_routines.h"
-#include "packwright/archive/packwright_doc.h"
+#include "packwright/archive/archive_model.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+
+namespace packwright {
 
 namespace {
 
@@ -31,7 +33,7 @@ fs::path MakeArchive()
 {
     std::string tmpl = (fs::temp_directory_path() / "kes-bench-XXXXXX").string();
     fs::path folder = mkdtemp(tmpl.data());
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     QuietPrompts prompts;
     for (int i = 0; i < kMembers; ++i) {
         char name[32];
@@ -55,7 +57,7 @@ void BM_OpenAndSaveArchive(benchmark::State& state)
     double docSeconds = 1e9, copySeconds = 1e9;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        CPackwrightDoc doc;
+        ArchiveModel doc;
         if (!doc.OnOpenDocument(source, prompts) || doc.Count() != kMembers ||
             !doc.OnSaveDocument(folder / "saved.blo", prompts))
             state.SkipWithError("open or save failed");
@@ -75,3 +77,5 @@ void BM_OpenAndSaveArchive(benchmark::State& state)
 BENCHMARK(BM_OpenAndSaveArchive)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
+
+} // namespace packwright

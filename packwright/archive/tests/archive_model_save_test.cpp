@@ -1,5 +1,7 @@
 #include "packwright/archive/tests/doc_fixture.h"
 
+namespace packwright {
+
 using platform::testing_support::ReadAll;
 using platform::testing_support::TempDir;
 
@@ -9,7 +11,7 @@ const std::filesystem::path kData = KES_TEST_DATA;
 
 // Members of every shape: empty, binary with NULs, high bytes in the name, the longest name,
 // names that differ only in case, added out of order.
-void AddGoldenMembers(CPackwrightDoc& doc, ScriptedPrompts& prompts)
+void AddGoldenMembers(ArchiveModel& doc, ScriptedPrompts& prompts)
 {
     std::string binary;
     for (int i = 0; i < 300; ++i)
@@ -29,19 +31,19 @@ void AddGoldenMembers(CPackwrightDoc& doc, ScriptedPrompts& prompts)
 
 } // namespace
 
-TEST(PackwrightDocSave, GoldenArchiveRoundTripsByteForByte)
+TEST(ArchiveModelSave, GoldenArchiveRoundTripsByteForByte)
 {
     const std::string golden = ReadAll(kData / "members_v2.blo");
     ASSERT_FALSE(golden.empty());
     TempDir dir;
     ScriptedPrompts prompts;
 
-    CPackwrightDoc built;
+    ArchiveModel built;
     AddGoldenMembers(built, prompts);
     ASSERT_TRUE(built.OnSaveDocument(dir.path() / "built.blo", prompts));
     EXPECT_EQ(ReadAll(dir.path() / "built.blo"), golden);
 
-    CPackwrightDoc read;
+    ArchiveModel read;
     ASSERT_TRUE(read.OnOpenDocument(kData / "members_v2.blo", prompts));
     EXPECT_EQ(read.Version(), 2);
     EXPECT_EQ(Dump(read), Dump(built));
@@ -50,9 +52,9 @@ TEST(PackwrightDocSave, GoldenArchiveRoundTripsByteForByte)
     EXPECT_TRUE(prompts.Quiet());
 }
 
-TEST(PackwrightDocSave, LayoutIsHeaderDirectoryThenDataInListOrder)
+TEST(ArchiveModelSave, LayoutIsHeaderDirectoryThenDataInListOrder)
 {
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     ScriptedPrompts prompts;
     doc.AddMember("z.cfs", Data("zz"), prompts);
     doc.AddMember("m.wav", Data(""), prompts);
@@ -67,17 +69,17 @@ TEST(PackwrightDocSave, LayoutIsHeaderDirectoryThenDataInListOrder)
     EXPECT_EQ(doc.Members()[2].offset, 8 + 3 * 40 + 3);
 }
 
-TEST(PackwrightDocSave, EmptyArchiveIsEightBytes)
+TEST(ArchiveModelSave, EmptyArchiveIsEightBytes)
 {
     TempDir dir;
     ScriptedPrompts prompts;
-    CPackwrightDoc fresh;
+    ArchiveModel fresh;
     ASSERT_TRUE(fresh.OnSaveDocument(dir.path() / "new.blo", prompts));
     EXPECT_EQ(ReadAll(dir.path() / "new.blo"), BuildArchive(2, {}));
     EXPECT_EQ(ReadAll(dir.path() / "new.blo").size(), 8u);
 
     // Removing every member leaves the same.
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     Fill(doc, {{"a.cfs", "1"}, {"b.cfs", "22"}});
     ASSERT_TRUE(doc.RemoveMember("a.cfs", 1));
     ASSERT_TRUE(doc.RemoveMember("b.cfs", 2));
@@ -86,11 +88,11 @@ TEST(PackwrightDocSave, EmptyArchiveIsEightBytes)
     EXPECT_EQ(ReadAll(dir.path() / "emptied.blo"), BuildArchive(2, {}));
 }
 
-TEST(PackwrightDocSave, SaveBindsTheDocumentAndClearsModified)
+TEST(ArchiveModelSave, SaveBindsTheDocumentAndClearsModified)
 {
     TempDir dir;
     ScriptedPrompts prompts;
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     doc.AddMember("a.cfs", Data("1"), prompts);
     ASSERT_TRUE(doc.IsModified());
     ASSERT_TRUE(doc.OnSaveDocument(dir.path() / "a.blo", prompts));
@@ -99,7 +101,7 @@ TEST(PackwrightDocSave, SaveBindsTheDocumentAndClearsModified)
     EXPECT_TRUE(prompts.Quiet());
 }
 
-TEST(PackwrightDocSave, FailedSaveKeepsTheDocumentAndReportsIt)
+TEST(ArchiveModelSave, FailedSaveKeepsTheDocumentAndReportsIt)
 {
     TempDir dir;
     const auto file = dir.Write("kept.blo", BuildArchive(2, {{"old", "old"}}));
@@ -109,7 +111,7 @@ TEST(PackwrightDocSave, FailedSaveKeepsTheDocumentAndReportsIt)
         dir.path() / "missing" / "x.blo", // in a folder that does not exist
     };
     for (const auto& target : targets) {
-        CPackwrightDoc doc;
+        ArchiveModel doc;
         ScriptedPrompts prompts;
         ASSERT_TRUE(doc.OnOpenDocument(file, prompts));
         doc.AddMember("new", Data("new"), prompts);
@@ -122,3 +124,5 @@ TEST(PackwrightDocSave, FailedSaveKeepsTheDocumentAndReportsIt)
     EXPECT_EQ(ReadAll(file), BuildArchive(2, {{"old", "old"}}));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
+
+} // namespace packwright

@@ -1,4 +1,4 @@
-#include "packwright/archive_document.h"
+#include "packwright/packwright_doc.h"
 
 #include "packwright/packwright_prompts.h"
 #include "platform/ui/doc_template.h"
@@ -6,6 +6,8 @@
 #include "platform/ui/view.h"
 
 #include <QFile>
+
+namespace packwright {
 
 namespace {
 
@@ -25,7 +27,7 @@ struct QuietPrompts : ArchivePrompts {
 
 } // namespace
 
-bool ArchiveDocument::OnNewDocument()
+bool CPackwrightDoc::OnNewDocument()
 {
     if (!Document::OnNewDocument())
         return false;
@@ -33,7 +35,7 @@ bool ArchiveDocument::OnNewDocument()
     return true;
 }
 
-bool ArchiveDocument::OnOpenDocument(const QString& path)
+bool CPackwrightDoc::OnOpenDocument(const QString& path)
 {
     if (!Document::OnOpenDocument(path))
         return false;
@@ -49,7 +51,7 @@ bool ArchiveDocument::OnOpenDocument(const QString& path)
     return false;
 }
 
-bool ArchiveDocument::OnSaveDocument(const QString& path)
+bool CPackwrightDoc::OnSaveDocument(const QString& path)
 {
     QuietPrompts quiet;
     if (!archive_.OnSaveDocument(std::filesystem::path(QFile::encodeName(path).toStdString()), quiet))
@@ -57,3 +59,5 @@ bool ArchiveDocument::OnSaveDocument(const QString& path)
     SetModifiedFlag(false);
     return true;
 }
+
+} // namespace packwright

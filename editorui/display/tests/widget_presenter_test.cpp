@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "editorui/widget_presenter.h"
+#include "editorui/display/widget_presenter.h"
 #include "library/full_screen_display.h"
 #include "library/pixel_format.h"
 #include "library/switch_display.h"

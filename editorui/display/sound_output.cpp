@@ -1,4 +1,4 @@
-#include "editorui/sound_output.h"
+#include "editorui/display/sound_output.h"
 
 SoundOutput::SoundOutput(std::unique_ptr<platform::AudioSink> sink, int32_t sampleRate, int32_t bits, int32_t channels,
                          bool threeD, bool softwareVolume, SoundDevice::Startup startup)

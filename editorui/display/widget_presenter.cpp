@@ -1,4 +1,4 @@
-#include "editorui/widget_presenter.h"
+#include "editorui/display/widget_presenter.h"
 
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"

@@ -1,4 +1,4 @@
-#include "editorui/screen_display_mode.h"
+#include "editorui/display/screen_display_mode.h"
 
 #include <QScreen>
 

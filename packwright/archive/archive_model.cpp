@@ -1,4 +1,4 @@
-#include "packwright/archive/packwright_doc.h"
+#include "packwright/archive/archive_model.h"
 
 #include "library/blob_directory.h"
 #include "packwright/archive/packwright_texts.h"
@@ -10,13 +10,15 @@
 #include <limits>
 #include <optional>
 
+namespace packwright {
+
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr size_t kHeaderBytes = 8;
 constexpr size_t kEntryBytes = 40;
-constexpr size_t kNameField = CPackwrightDoc::kMaxNameLength + 1;
+constexpr size_t kNameField = ArchiveModel::kMaxNameLength + 1;
 constexpr int32_t kWrittenVersion = 2;
 // Every offset written must fit the directory's int32 field.
 constexpr uint64_t kMaxArchiveBytes = static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
@@ -43,7 +45,7 @@ bool FitsMember(uint64_t size)
 
 } // namespace
 
-std::string CPackwrightDoc::LowerCase(std::string_view text)
+std::string ArchiveModel::LowerCase(std::string_view text)
 {
     std::string out(text);
     for (char& c : out)
@@ -51,7 +53,7 @@ std::string CPackwrightDoc::LowerCase(std::string_view text)
     return out;
 }
 
-bool CPackwrightDoc::EqualsLowered(std::string_view name, std::string_view lowered)
+bool ArchiveModel::EqualsLowered(std::string_view name, std::string_view lowered)
 {
     if (name.size() != lowered.size())
         return false;
@@ -61,7 +63,7 @@ bool CPackwrightDoc::EqualsLowered(std::string_view name, std::string_view lower
     return true;
 }
 
-void CPackwrightDoc::OnNewDocument()
+void ArchiveModel::OnNewDocument()
 {
     if (!members_.empty()) {
         FreeMembers();
@@ -73,7 +75,7 @@ void CPackwrightDoc::OnNewDocument()
     modified_ = false;
 }
 
-bool CPackwrightDoc::OnOpenDocument(const fs::path& path, ArchivePrompts& prompts)
+bool ArchiveModel::OnOpenDocument(const fs::path& path, ArchivePrompts& prompts)
 {
     // Whatever happens below, the document is no longer bound to the file it had.
     OnNewDocument();
@@ -84,7 +86,7 @@ bool CPackwrightDoc::OnOpenDocument(const fs::path& path, ArchivePrompts& prompt
     return true;
 }
 
-bool CPackwrightDoc::ReadArchive(std::span<const uint8_t> bytes, ArchivePrompts& prompts)
+bool ArchiveModel::ReadArchive(std::span<const uint8_t> bytes, ArchivePrompts& prompts)
 {
     OnNewDocument();
     platform::ByteReader header(bytes);
@@ -121,7 +123,7 @@ bool CPackwrightDoc::ReadArchive(std::span<const uint8_t> bytes, ArchivePrompts&
     return true;
 }
 
-bool CPackwrightDoc::ArchiveBytes(std::vector<uint8_t>& out)
+bool ArchiveModel::ArchiveBytes(std::vector<uint8_t>& out)
 {
     out.clear();
     uint64_t end = kHeaderBytes + members_.size() * kEntryBytes;
@@ -148,7 +150,7 @@ bool CPackwrightDoc::ArchiveBytes(std::vector<uint8_t>& out)
     return true;
 }
 
-bool CPackwrightDoc::OnSaveDocument(const fs::path& path, ArchivePrompts& prompts)
+bool ArchiveModel::OnSaveDocument(const fs::path& path, ArchivePrompts& prompts)
 {
     std::vector<uint8_t> bytes;
     if (!ArchiveBytes(bytes)) {
@@ -165,7 +167,7 @@ bool CPackwrightDoc::OnSaveDocument(const fs::path& path, ArchivePrompts& prompt
     return true;
 }
 
-const ArchiveMember* CPackwrightDoc::FindMember(std::string_view name) const
+const ArchiveMember* ArchiveModel::FindMember(std::string_view name) const
 {
     for (const ArchiveMember& m : members_)
         if (m.name == name)
@@ -173,7 +175,7 @@ const ArchiveMember* CPackwrightDoc::FindMember(std::string_view name) const
     return nullptr;
 }
 
-size_t CPackwrightDoc::FindIndexNoCase(std::string_view name) const
+size_t ArchiveModel::FindIndexNoCase(std::string_view name) const
 {
     const std::string wanted = LowerCase(name);
     for (size_t i = 0; i < members_.size(); ++i)
@@ -182,7 +184,7 @@ size_t CPackwrightDoc::FindIndexNoCase(std::string_view name) const
     return kNone;
 }
 
-bool CPackwrightDoc::FindMemberNoCase(std::string_view name, int32_t* size) const
+bool ArchiveModel::FindMemberNoCase(std::string_view name, int32_t* size) const
 {
     size_t i = FindIndexNoCase(name);
     if (i == kNone)
@@ -192,7 +194,7 @@ bool CPackwrightDoc::FindMemberNoCase(std::string_view name, int32_t* size) cons
     return true;
 }
 
-size_t CPackwrightDoc::InsertAt(ArchiveMember member)
+size_t ArchiveModel::InsertAt(ArchiveMember member)
 {
     member.name.resize(std::min({member.name.find('\0'), member.name.size(), kMaxNameLength}));
     // A renamed member stays where it was, so the list need not be sorted: the first name that
@@ -204,14 +206,14 @@ size_t CPackwrightDoc::InsertAt(ArchiveMember member)
     return index;
 }
 
-void CPackwrightDoc::InsertMember(ArchiveMember member, bool setModified)
+void ArchiveModel::InsertMember(ArchiveMember member, bool setModified)
 {
     InsertAt(std::move(member));
     if (setModified)
         modified_ = true;
 }
 
-size_t CPackwrightDoc::FindIndex(std::string_view name, int32_t size) const
+size_t ArchiveModel::FindIndex(std::string_view name, int32_t size) const
 {
     for (size_t i = 0; i < members_.size(); ++i)
         if (members_[i].name == name && members_[i].Size() == size)
@@ -219,7 +221,7 @@ size_t CPackwrightDoc::FindIndex(std::string_view name, int32_t size) const
     return kNone;
 }
 
-bool CPackwrightDoc::RemoveMember(std::string_view name, int32_t size)
+bool ArchiveModel::RemoveMember(std::string_view name, int32_t size)
 {
     size_t i = FindIndex(name, size);
     if (i == kNone)
@@ -229,7 +231,7 @@ bool CPackwrightDoc::RemoveMember(std::string_view name, int32_t size)
     return true;
 }
 
-ExtractResult CPackwrightDoc::ExtractMember(std::string_view name, int32_t size, const fs::path& folder,
+ExtractResult ArchiveModel::ExtractMember(std::string_view name, int32_t size, const fs::path& folder,
                                             ArchivePrompts& prompts) const
 {
     size_t i = FindIndex(name, size);
@@ -254,7 +256,7 @@ ExtractResult CPackwrightDoc::ExtractMember(std::string_view name, int32_t size,
     return ExtractResult::kWritten;
 }
 
-void CPackwrightDoc::FillView() const
+void ArchiveModel::FillView() const
 {
     if (!view_)
         return;
@@ -262,7 +264,7 @@ void CPackwrightDoc::FillView() const
         view_->AddListItem(m);
 }
 
-bool CPackwrightDoc::CheckNewName(std::string_view name, bool adding, ArchivePrompts& prompts)
+bool ArchiveModel::CheckNewName(std::string_view name, bool adding, ArchivePrompts& prompts)
 {
     const char* reason = nullptr;
     if (name.size() > kMaxNameLength)
@@ -279,7 +281,7 @@ bool CPackwrightDoc::CheckNewName(std::string_view name, bool adding, ArchivePro
     return false;
 }
 
-AddResult CPackwrightDoc::PutMember(std::string_view name, std::vector<uint8_t> data)
+AddResult ArchiveModel::PutMember(std::string_view name, std::vector<uint8_t> data)
 {
     AddResult result;
     size_t same = FindIndexNoCase(name);
@@ -296,7 +298,7 @@ AddResult CPackwrightDoc::PutMember(std::string_view name, std::vector<uint8_t> 
     return result;
 }
 
-AddResult CPackwrightDoc::AddFile(const fs::path& file, ArchivePrompts& prompts)
+AddResult ArchiveModel::AddFile(const fs::path& file, ArchivePrompts& prompts)
 {
     const std::string name = file.filename().string();
     if (!CheckNewName(name, true, prompts))
@@ -310,14 +312,14 @@ AddResult CPackwrightDoc::AddFile(const fs::path& file, ArchivePrompts& prompts)
     return PutMember(name, std::move(data));
 }
 
-AddResult CPackwrightDoc::AddMember(std::string_view name, std::vector<uint8_t> data, ArchivePrompts& prompts)
+AddResult ArchiveModel::AddMember(std::string_view name, std::vector<uint8_t> data, ArchivePrompts& prompts)
 {
     if (!CheckNewName(name, true, prompts) || !FitsMember(data.size()))
         return {};
     return PutMember(name, std::move(data));
 }
 
-RenameResult CPackwrightDoc::RenameMember(std::string_view oldName, int32_t size, std::string_view newName,
+RenameResult ArchiveModel::RenameMember(std::string_view oldName, int32_t size, std::string_view newName,
                                           ArchivePrompts& prompts)
 {
     size_t i = FindIndex(oldName, size);
@@ -340,3 +342,5 @@ RenameResult CPackwrightDoc::RenameMember(std::string_view oldName, int32_t size
     modified_ = true;
     return RenameResult::kRenamed;
 }
+
+} // namespace packwright

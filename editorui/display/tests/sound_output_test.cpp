@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "editorui/sound_output.h"
+#include "editorui/display/sound_output.h"
 #include "library/sound.h"
 #include "library/tests/wave_image.h"
 #include "platform/testing/capture_audio_sink.h"

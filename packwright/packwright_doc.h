@@ -1,16 +1,18 @@
 #pragma once
 // The framework's document for Packwright: the file life cycle (new, open, save, the modified
 // flag) around the archive it holds.
-#include "packwright/archive/packwright_doc.h"
+#include "packwright/archive/archive_model.h"
 #include "platform/ui/document.h"
 
-class ArchiveDocument : public platform::Document {
+namespace packwright {
+
+class CPackwrightDoc : public platform::Document {
     Q_OBJECT
 public:
-    ArchiveDocument() = default;
+    CPackwrightDoc() = default;
 
-    CPackwrightDoc& Archive() { return archive_; }
-    const CPackwrightDoc& Archive() const { return archive_; }
+    ArchiveModel& Archive() { return archive_; }
+    const ArchiveModel& Archive() const { return archive_; }
     // The framework's flag follows the archive's after a change to the members.
     void SyncModified() { SetModifiedFlag(archive_.IsModified()); }
 
@@ -21,5 +23,7 @@ public:
     bool OnSaveDocument(const QString& path) override;
 
 private:
-    CPackwrightDoc archive_;
+    ArchiveModel archive_;
 };
+
+} // namespace packwright

@@ -1,7 +1,7 @@
 #pragma once
 // The graphic display settings in a program's profile: the "Graphic..." keys of its "Settings"
 // section. Background colours are clamped to 0-255 when read; the switches are written as 0 or 1.
-#include "editorui/graphic_display_settings.h"
+#include "editorui/display/graphic_display_settings.h"
 
 namespace platform {
 class Application;

@@ -29,7 +29,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "editorui/graphic_display_settings.h"
+#include "editorui/display/graphic_display_settings.h"
 #include "platform/ui/display_widget.h"
 
 class Sprite;

@@ -1,4 +1,4 @@
-#include "editorui/graphic_display_profile.h"
+#include "editorui/display/graphic_display_profile.h"
 
 #include <QString>
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-#include "editorui/graphic_preview.h"
-#include "editorui/tests/preview_fixture.h"
+#include "editorui/display/graphic_preview.h"
+#include "editorui/display/tests/preview_fixture.h"
 #include "library/display_device.h"
 #include "library/pixel_format.h"
 #include "library/shade_tables.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-using namespace platform::dlg;
 using platform::ControlText;
 using platform::SetControlText;
 using preview_fixture::FrameColor;
@@ -27,28 +26,8 @@ using preview_fixture::Grab;
 using preview_fixture::MakeSprite;
 using preview_fixture::Shown16;
 
-constexpr int kAnimationTime = 1278;
-
-constexpr platform::ControlSpec kControls[] = {
-    Edit(1007, "Light Permutation"),
-    Edit(1008, "Palette Offset"),
-    Edit(1260, "Hue"), Spin(1264),
-    Edit(1261, "Saturation"), Spin(1265),
-    Edit(1262, "Value"), Spin(1266),
-    Edit(kAnimationTime, "Animation Time"),
-    Edit(1020, "Current Frame", kReadOnly), Spin(1019, kWrap),
-    Check(1014, "Display Graphics?"),
-    Check(1016, "Stop Animation?"),
-    Check(1015, "Display Graphic Origin?"),
-    Frame(1024, kNotify).Size(20, 20), Frame(1025, kNotify).Size(20, 20),
-    Frame(1026, kNotify).Size(20, 20), Frame(1027, kNotify).Size(20, 20),
-    Slider(1151, "Red"), Slider(1152, "Green"), Slider(1153, "Blue"),
-    Check(1154, "Link Sliders?"),
-    ColumnBreak(),
-    Frame(1124).Size(164, 164),
-    Static(1017, "Relative Coordinates ( xxxx, xxxx )"),
-};
-constexpr platform::DialogTemplate kTemplate{900, "Preview", 0, 0, kChild, kControls};
+constexpr int kAnimationTime = preview_fixture::kAnimationTime;
+constexpr const platform::DialogTemplate& kTemplate = preview_fixture::kTemplate;
 
 // A dialog hosting a preview the way the pages do.
 class PreviewDialog : public platform::Dialog {

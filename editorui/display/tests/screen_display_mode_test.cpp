@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "editorui/screen_display_mode.h"
+#include "editorui/display/screen_display_mode.h"
 #include "library/pixel_format.h"
 #include "library/tests/display_fixture.h"
 #include "library/window_display.h"

@@ -1,5 +1,7 @@
 #include "packwright/archive/tests/doc_fixture.h"
 
+namespace packwright {
+
 using platform::testing_support::TempDir;
 
 namespace {
@@ -12,9 +14,9 @@ const std::string kExtensionQuestion =
 
 } // namespace
 
-TEST(PackwrightDocEdit, FindsByExactNameOrIgnoringAsciiCase)
+TEST(ArchiveModelEdit, FindsByExactNameOrIgnoringAsciiCase)
 {
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     Fill(doc, {{"Sprite.cfs", "12345"}, {"sprite.cfs", "1"}, {"\xC9t\xC9.wav", "22"}});
     ASSERT_NE(doc.FindMember("sprite.cfs"), nullptr);
     EXPECT_EQ(doc.FindMember("sprite.cfs")->Size(), 1);
@@ -28,12 +30,12 @@ TEST(PackwrightDocEdit, FindsByExactNameOrIgnoringAsciiCase)
     EXPECT_EQ(size, 2);
     // Only ASCII letters fold: a byte above 127 is compared as it is.
     EXPECT_FALSE(doc.FindMemberNoCase("\xE9t\xE9.wav", &size));
-    EXPECT_EQ(CPackwrightDoc::LowerCase("AbZ@[`{\xC9"), "abz@[`{\xC9");
+    EXPECT_EQ(ArchiveModel::LowerCase("AbZ@[`{\xC9"), "abz@[`{\xC9");
 }
 
-TEST(PackwrightDocEdit, InsertGoesAfterEqualNamesAndCutsTheName)
+TEST(ArchiveModelEdit, InsertGoesAfterEqualNamesAndCutsTheName)
 {
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     Fill(doc, {{"b", "1"}, {"d", "2"}});
     doc.InsertMember({"b", 0, Data("3")}, false);
     EXPECT_FALSE(doc.IsModified());
@@ -45,9 +47,9 @@ TEST(PackwrightDocEdit, InsertGoesAfterEqualNamesAndCutsTheName)
     EXPECT_EQ(doc.Count(), 6);
 }
 
-TEST(PackwrightDocEdit, RemoveTakesTheFirstExactNameAndSize)
+TEST(ArchiveModelEdit, RemoveTakesTheFirstExactNameAndSize)
 {
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     Fill(doc, {{"x.cfs", "11"}, {"x.cfs", "22"}, {"x.cfs", "333"}, {"X.cfs", "44"}});
     EXPECT_FALSE(doc.RemoveMember("x.cfs", 4));
     EXPECT_FALSE(doc.RemoveMember("X.CFS", 2));
@@ -58,7 +60,7 @@ TEST(PackwrightDocEdit, RemoveTakesTheFirstExactNameAndSize)
     EXPECT_EQ(doc.Count(), 3);
 }
 
-TEST(PackwrightDocEdit, AddFilePutsTheFileAtItsPlace)
+TEST(ArchiveModelEdit, AddFilePutsTheFileAtItsPlace)
 {
     struct Case {
         const char* what;
@@ -77,7 +79,7 @@ TEST(PackwrightDocEdit, AddFilePutsTheFileAtItsPlace)
     };
     for (const Case& c : cases) {
         TempDir dir;
-        CPackwrightDoc doc;
+        ArchiveModel doc;
         Fill(doc, c.archive);
         ScriptedPrompts prompts;
         const auto file = c.file == "OTHER" ? dir.path() / c.file : dir.Write(c.file, "new");
@@ -95,11 +97,11 @@ TEST(PackwrightDocEdit, AddFilePutsTheFileAtItsPlace)
     }
 }
 
-TEST(PackwrightDocEdit, LongNameIsSkippedWithOneMessage)
+TEST(ArchiveModelEdit, LongNameIsSkippedWithOneMessage)
 {
     TempDir dir;
     const std::string longName = std::string(36, 'l') + ".cfs";
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     ScriptedPrompts prompts;
     for (const char* name : {"first.cfs", longName.c_str(), "third.cfs"})
         doc.AddFile(dir.Write(name, name), prompts);
@@ -107,7 +109,7 @@ TEST(PackwrightDocEdit, LongNameIsSkippedWithOneMessage)
     EXPECT_EQ(prompts.messages, std::vector<std::string>{kTooLong + "\n" + longName + " will be skipped."});
 }
 
-TEST(PackwrightDocEdit, NamesThatCannotBeStoredAreRefused)
+TEST(ArchiveModelEdit, NamesThatCannotBeStoredAreRefused)
 {
     struct Case {
         std::string name;
@@ -128,7 +130,7 @@ TEST(PackwrightDocEdit, NamesThatCannotBeStoredAreRefused)
         {std::string("nul\0.cfs", 8), kUnsafe},
     };
     for (const Case& c : cases) {
-        CPackwrightDoc doc;
+        ArchiveModel doc;
         ScriptedPrompts prompts;
         AddResult r = doc.AddMember(c.name, Data("data"), prompts);
         EXPECT_EQ(r.added, c.message.empty()) << c.name;
@@ -150,7 +152,7 @@ TEST(PackwrightDocEdit, NamesThatCannotBeStoredAreRefused)
     }
 }
 
-TEST(PackwrightDocEdit, RenameRules)
+TEST(ArchiveModelEdit, RenameRules)
 {
     struct Case {
         const char* what;
@@ -178,7 +180,7 @@ TEST(PackwrightDocEdit, RenameRules)
         {"no such member", "ghost.cfs", "g.cfs", {}, RenameResult::kRefused, false, "Other.cfs|sprite.cfs|"},
     };
     for (const Case& c : cases) {
-        CPackwrightDoc doc;
+        ArchiveModel doc;
         Fill(doc, {{"sprite.cfs", "s"}, {"Other.cfs", "o"}});
         ScriptedPrompts prompts;
         prompts.answers = c.answers;
@@ -194,16 +196,16 @@ TEST(PackwrightDocEdit, RenameRules)
     }
 
     // The refusal of a taken name says which.
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     Fill(doc, {{"a.cfs", "a"}, {"b.cfs", "b"}});
     ScriptedPrompts prompts;
     EXPECT_EQ(doc.RenameMember("a.cfs", 1, "B.cfs", prompts), RenameResult::kRefused);
     EXPECT_EQ(prompts.messages, std::vector<std::string>{"B.cfs is already the name of another file in this blob."});
 }
 
-TEST(PackwrightDocEdit, RenameTakesTheMemberOfThatExactNameAndSize)
+TEST(ArchiveModelEdit, RenameTakesTheMemberOfThatExactNameAndSize)
 {
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     Fill(doc, {{"A.cfs", "big"}, {"a.cfs", "small"}});
     ScriptedPrompts prompts;
     EXPECT_EQ(doc.RenameMember("a.cfs", 5, "b.cfs", prompts), RenameResult::kRenamed);
@@ -213,10 +215,10 @@ TEST(PackwrightDocEdit, RenameTakesTheMemberOfThatExactNameAndSize)
     EXPECT_EQ(Dump(doc), "A.cfs=big|b.cfs=small|");
 }
 
-TEST(PackwrightDocEdit, RenamedMemberStaysPutUntilReadAgain)
+TEST(ArchiveModelEdit, RenamedMemberStaysPutUntilReadAgain)
 {
     TempDir dir;
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     Fill(doc, {{"b.cfs", "b"}, {"d.cfs", "d"}, {"f.cfs", "f"}});
     ScriptedPrompts prompts;
     ASSERT_EQ(doc.RenameMember("b.cfs", 1, "z.cfs", prompts), RenameResult::kRenamed);
@@ -231,9 +233,9 @@ TEST(PackwrightDocEdit, RenamedMemberStaysPutUntilReadAgain)
     EXPECT_TRUE(prompts.Quiet());
 }
 
-TEST(PackwrightDocEdit, NewDocumentEmptiesTheListOnlyWhenItHadMembers)
+TEST(ArchiveModelEdit, NewDocumentEmptiesTheListOnlyWhenItHadMembers)
 {
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     RecordingView view;
     doc.SetView(&view);
     doc.OnNewDocument();
@@ -250,3 +252,5 @@ TEST(PackwrightDocEdit, NewDocumentEmptiesTheListOnlyWhenItHadMembers)
     EXPECT_EQ(doc.Version(), 0);
     EXPECT_FALSE(doc.IsModified());
 }
+
+} // namespace packwright

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+namespace packwright {
+
 // What adding one file or member did.
 struct AddResult {
     bool added = false;
@@ -39,14 +41,14 @@ enum class RenameResult {
     kRefused,   // the label reverts (a message was shown or the question answered No)
 };
 
-class CPackwrightDoc {
+class ArchiveModel {
 public:
     // The longest name the 32-byte directory field holds.
     static constexpr size_t kMaxNameLength = 31;
 
-    CPackwrightDoc() = default;
-    CPackwrightDoc(const CPackwrightDoc&) = delete;
-    CPackwrightDoc& operator=(const CPackwrightDoc&) = delete;
+    ArchiveModel() = default;
+    ArchiveModel(const ArchiveModel&) = delete;
+    ArchiveModel& operator=(const ArchiveModel&) = delete;
 
     // The list that shows the members, or null.
     void SetView(ArchiveListView* view) { view_ = view; }
@@ -137,3 +139,5 @@ private:
     std::filesystem::path path_;
     ArchiveListView* view_ = nullptr;
 };
+
+} // namespace packwright

@@ -1,5 +1,5 @@
 #pragma once
-// Sprites for the preview tests, and reading back the picture a preview showed.
+// A dialog for a preview, sprites for it, and reading back the picture a preview showed.
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
@@ -9,8 +9,38 @@
 #include "library/pixel_format.h"
 #include "library/sprite.h"
 #include "library/tests/sprite_fixture.h"
+#include "platform/ui/dialog_template.h"
 
 namespace preview_fixture {
+
+namespace dlg = platform::dlg;
+
+constexpr int kAnimationTime = 1278;
+
+// A dialog with every control a preview works on, at the graphics page's default ids (the
+// animation time box at kAnimationTime) and with the page's 164 x 164 preview frame.
+inline constexpr platform::ControlSpec kControls[] = {
+    dlg::Edit(1007, "Light Permutation"),
+    dlg::Edit(1008, "Palette Offset"),
+    dlg::Edit(1260, "Hue"), dlg::Spin(1264),
+    dlg::Edit(1261, "Saturation"), dlg::Spin(1265),
+    dlg::Edit(1262, "Value"), dlg::Spin(1266),
+    dlg::Edit(kAnimationTime, "Animation Time"),
+    dlg::Edit(1020, "Current Frame", dlg::kReadOnly), dlg::Spin(1019, dlg::kWrap),
+    dlg::Check(1014, "Display Graphics?"),
+    dlg::Check(1016, "Stop Animation?"),
+    dlg::Check(1015, "Display Graphic Origin?"),
+    dlg::Frame(1024, dlg::kNotify).Size(20, 20),
+    dlg::Frame(1025, dlg::kNotify).Size(20, 20),
+    dlg::Frame(1026, dlg::kNotify).Size(20, 20),
+    dlg::Frame(1027, dlg::kNotify).Size(20, 20),
+    dlg::Slider(1151, "Red"), dlg::Slider(1152, "Green"), dlg::Slider(1153, "Blue"),
+    dlg::Check(1154, "Link Sliders?"),
+    dlg::ColumnBreak(),
+    dlg::Frame(1124).Size(164, 164),
+    dlg::Static(1017, "Relative Coordinates ( xxxx, xxxx )"),
+};
+inline constexpr platform::DialogTemplate kTemplate{900, "Preview", 0, 0, dlg::kChild, kControls};
 
 // Frame i of a test sprite is a solid 8 x 8 box of this colour (0x00RRGGBB).
 inline uint32_t FrameColor(int frame)

@@ -1,12 +1,16 @@
 // Opens any bytes as an archive. A refused archive leaves the document empty; an accepted one
 // holds no more data than the input, is listed in name order, and saves to an image that reads
 // back to the same members and saves again to the same bytes.
-#include "packwright/archive/packwright_doc.h"
+#include "packwright/archive/archive_model.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
+
+using packwright::ArchiveMember;
+using packwright::ArchiveModel;
+using packwright::ArchivePrompts;
 
 // Refuses every question; messages are dropped.
 struct SilentPrompts : ArchivePrompts {
@@ -16,7 +20,7 @@ struct SilentPrompts : ArchivePrompts {
     bool AskYesNo(const std::string&) override { return false; }
 };
 
-bool SameMembers(const CPackwrightDoc& a, const CPackwrightDoc& b)
+bool SameMembers(const ArchiveModel& a, const ArchiveModel& b)
 {
     return std::equal(a.Members().begin(), a.Members().end(), b.Members().begin(), b.Members().end(),
                       [](const ArchiveMember& x, const ArchiveMember& y) {
@@ -29,7 +33,7 @@ bool SameMembers(const CPackwrightDoc& a, const CPackwrightDoc& b)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     SilentPrompts prompts;
-    CPackwrightDoc doc;
+    ArchiveModel doc;
     if (!doc.ReadArchive(std::span<const uint8_t>(data, size), prompts)) {
         if (doc.Count() != 0 || doc.Version() != 0)
             std::abort();
@@ -47,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<uint8_t> image;
     if (!doc.ArchiveBytes(image))
         std::abort();
-    CPackwrightDoc again;
+    ArchiveModel again;
     std::vector<uint8_t> second;
     if (!again.ReadArchive(image, prompts) || again.Version() != 2 || !SameMembers(doc, again) ||
         !again.ArchiveBytes(second) || second != image)

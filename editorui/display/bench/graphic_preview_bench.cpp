@@ -1,4 +1,4 @@
-// One tick of the graphics page's preview that draws (a 64 x 64 sprite frame over the
+// One tick of the graphics pages' preview that draws (a 64 x 64 sprite frame over the
 // background, the origin cross, the present into the preview widget, each through a display
 // made for the drawing), against filling and presenting the same preview through such a display.
 // The preview ticks 100 times a second, so a drawing tick must stay far below 10 ms; the
@@ -9,13 +9,13 @@
 #include <chrono>
 #include <memory>
 
-#include "editorui/graphic_preview.h"
-#include "editorui/graphic_slots.h"
-#include "editorui/widget_presenter.h"
+#include "editorui/display/graphic_preview.h"
+#include "editorui/display/widget_presenter.h"
 #include "library/display_device.h"
 #include "library/pixel_format.h"
 #include "library/shade_tables.h"
 #include "library/sprite.h"
+#include "editorui/display/tests/preview_fixture.h"
 #include "library/tests/sprite_fixture.h"
 #include "library/window_display.h"
 #include "platform/ui/dialog.h"
@@ -64,9 +64,9 @@ void BM_PreviewTickAgainstFill(benchmark::State& state)
         std::unique_ptr<Sprite> sprite = BenchSprite();
         GraphicDisplaySettings settings;
         settings.displayOrigin = 1;
-        platform::Dialog dialog(*GraphicSlots::kVehicleStyle.dialog);
+        platform::Dialog dialog(preview_fixture::kTemplate);
         GraphicPreview::Controls ids;
-        ids.animationTime = GraphicSlots::kVehicleStyle.animationTimeEdit;
+        ids.animationTime = preview_fixture::kAnimationTime;
         GraphicPreview preview(dialog, settings, [&] { return sprite.get(); }, ids);
         QWidget top;
         dialog.Create(&top);
