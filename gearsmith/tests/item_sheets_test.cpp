@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "editorui/graphic_prop_page.h"
 #include "gearsmith/item_kind.h"
+#include "library/projectile_item.h"
 #include "gearsmith/item_prop_sheet.h"
 #include "gearsmith_fixture.h"
 #include "library/item_set.h"
@@ -144,6 +146,87 @@ TEST_F(ItemSheetsTest, WizardButtonsFollowThePagePosition)
         });
         EXPECT_EQ(sheet.DoModal(), platform::kIdWizFinish);
     }
+}
+
+// The frame's activation reaches the preview only while the Graphics page is the one showing.
+TEST_F(ItemSheetsTest, PreviewFollowsActivationOnlyOnTheGraphicsPage)
+{
+    StartOnItems();
+    ASSERT_TRUE(Tree().SelectItem(Node({"Projectile Items", "Guns", "Blaster"})));
+    ItemPropSheet* sheet = view->ItemSheet(6);
+    auto* graphics = dynamic_cast<GraphicPropPage<ItemRecord>*>(sheet->GraphicsPage());
+    ASSERT_TRUE(graphics);
+    sheet->SetActivePage(sheet->GetPageCount() - 2);
+    ASSERT_EQ(sheet->GetActivePage(), graphics);
+    view->EnableGraphicPreviews(0);
+    EXPECT_FALSE(graphics->Slots().Preview().IsRunning());
+    view->EnableGraphicPreviews(1);
+    EXPECT_TRUE(graphics->Slots().Preview().IsRunning());
+
+    sheet->SetActivePage(0);
+    view->EnableGraphicPreviews(1);
+    EXPECT_FALSE(graphics->Slots().Preview().IsRunning());
+}
+
+// Tabs and slots as the table gives them, for the pages built so far.
+TEST_F(ItemSheetsTest, TabsAndSlotsOfSomeKinds)
+{
+    struct Case {
+        int typeCode;
+        QStringList tabs;
+        QStringList graphicSlots;
+        QStringList soundSlots;
+    };
+    const Case cases[] = {
+        {4, {"General - 1", "Graphics"}, {"Icon"}, {}},
+        {13, {"General - 1", "Graphics", "Sounds"}, {"Icon"}, {"Activate"}},
+        {6,
+         {"General - 1", "General - 2", "Nrg Cost To Fire", "Projectile - 1", "Projectile - 2", "Damage", "Graphics",
+          "Sounds"},
+         {"Icon", "Fire", "Projectile", "Shadow", "Trail", "Explosion", "Prefire Graphic"},
+         {"Firing", "Explosion", "Bounce", "PreFire"}},
+        {8,
+         {"General - 1", "General - 2", "Nrg Cost To Fire", "MultiUse", "Graphics", "Sounds"},
+         {"Icon", "PreFire Graphic"},
+         {"Firing", "PreFire"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typeCode);
+        ItemPropSheet sheet(*FindItemSheetSpec(c.typeCode), QStringLiteral("Sheet"), nullptr);
+        QStringList tabs;
+        for (int i = 0; i < sheet.GetPageCount(); ++i) {
+            tabs << sheet.GetPage(i)->Caption();
+        }
+        EXPECT_EQ(tabs, c.tabs);
+        QStringList graphics;
+        for (const GraphicSlotSpec& slot : sheet.Spec().graphicSlots) {
+            graphics << slot.name;
+        }
+        EXPECT_EQ(graphics, c.graphicSlots);
+        EXPECT_EQ(sheet.GraphicsPage()->SlotCount(), c.graphicSlots.size());
+        QStringList sounds;
+        for (const SoundSlotSpec& slot : sheet.Spec().soundSlots) {
+            sounds << slot.name;
+        }
+        EXPECT_EQ(sounds, c.soundSlots);
+        EXPECT_EQ(sheet.SoundsPage() != nullptr, !c.soundSlots.isEmpty());
+    }
+}
+
+// A change in a slot other than the first is a change of the record.
+TEST_F(ItemSheetsTest, AChangeInALaterSlotIsAChange)
+{
+    StartOnItems();
+    ASSERT_TRUE(Tree().SelectItem(Node({"Projectile Items", "Guns", "Blaster"})));
+    auto* record = static_cast<ProjectileItem*>(view->Items()->SelectedRecord());
+    ItemPropSheet* sheet = view->ItemSheet(6);
+    ProjectileItem changed = *record;
+    changed.bounceSound.simultaneous = int16_t(changed.bounceSound.simultaneous + 1);
+    EXPECT_EQ(sheet->StoreRecord(changed, kStoreCompare), 1);
+    changed = *record;
+    changed.explosionGraphic.paletteOffset = changed.explosionGraphic.paletteOffset + 1;
+    EXPECT_EQ(sheet->StoreRecord(changed, kStoreCompare), 1);
+    EXPECT_EQ(sheet->StoreRecord(*record, kStoreCompare), 0);
 }
 
 } // namespace
