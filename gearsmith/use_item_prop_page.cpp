@@ -14,9 +14,9 @@ using P = UseItemPropPage;
 using U = UsableItemRecord;
 
 constexpr platform::ControlSpec kControls[] = {
-    Combo(P::kAmmoCombo, "Use Ammo Id", kDropDownList | kSort),
-    Combo(P::kRequiredCombo, "Required Item Id", kDropDownList | kSort),
-    Combo(P::kThrowModeCombo, "Soccer Throw Mode", kDropDownList),
+    Combo(P::kAmmoCombo, "Use Ammo Id", kDropDownList | kSort | kLabelAbove),
+    Combo(P::kRequiredCombo, "Required Item Id", kDropDownList | kSort | kLabelAbove),
+    Combo(P::kThrowModeCombo, "Soccer Throw Mode", kDropDownList | kLabelAbove),
     Edit(P::kAmmoPerShotEdit, "Ammo Used per Shot"),
     Edit(P::kAmmoCapacityEdit, "Ammo Capacity"),
     Edit(P::kRouteFriendlyEdit, "Route Friendly?"),

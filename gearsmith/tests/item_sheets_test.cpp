@@ -10,6 +10,7 @@
 #include "platform/ui/property_page.h"
 #include "platform/ui/sheet_window.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <set>
 
@@ -227,6 +228,44 @@ TEST_F(ItemSheetsTest, AChangeInALaterSlotIsAChange)
     changed.explosionGraphic.paletteOffset = changed.explosionGraphic.paletteOffset + 1;
     EXPECT_EQ(sheet->StoreRecord(changed, kStoreCompare), 1);
     EXPECT_EQ(sheet->StoreRecord(*record, kStoreCompare), 0);
+}
+
+// Every item page is built with each control inside the page and none over another (the kit's
+// slot pages are checked where they are built); with KES_GRAB_DIR set every page of every sheet
+// is saved there as a picture.
+TEST_F(ItemSheetsTest, EveryPageLaysOutItsControls)
+{
+    StartOnItems();
+    VisitEveryItem([&](ItemRecord& record, ItemPropSheet& sheet) {
+        for (int i = 0; i < sheet.GetPageCount(); ++i) {
+            sheet.SetActivePage(i);
+            QWidget* page = sheet.GetPage(i)->Window();
+            ASSERT_TRUE(page);
+            SCOPED_TRACE(sheet.GetPage(i)->Caption().toStdString());
+            bool slotPage = sheet.GetPage(i) == sheet.GraphicsPage() || sheet.GetPage(i) == sheet.SoundsPage();
+            std::vector<QWidget*> leaves;
+            for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!slotPage && w->isVisible() && !qobject_cast<QGroupBox*>(w)) {
+                    leaves.push_back(w);
+                }
+            }
+            for (QWidget* w : leaves) {
+                QRect r(w->mapTo(page, QPoint(0, 0)), w->size());
+                EXPECT_TRUE(page->rect().contains(r)) << w->metaObject()->className() << " "
+                                                      << w->objectName().toStdString();
+            }
+            for (size_t a = 0; a < leaves.size(); ++a) {
+                for (size_t b = a + 1; b < leaves.size(); ++b) {
+                    QRect ra(leaves[a]->mapTo(page, QPoint(0, 0)), leaves[a]->size());
+                    QRect rb(leaves[b]->mapTo(page, QPoint(0, 0)), leaves[b]->size());
+                    EXPECT_FALSE(ra.intersects(rb))
+                        << leaves[a]->metaObject()->className() << " over " << leaves[b]->metaObject()->className();
+                }
+            }
+            RunPosted();
+            ShowAndGrab(*sheet.Window(), QStringLiteral("%1-%2").arg(record.TypeCode()).arg(i));
+        }
+    });
 }
 
 } // namespace
