@@ -1,7 +1,6 @@
 #include "packwright/main_frame.h"
 
 #include "editorui/blob_dir_dialog.h"
-#include "editorui/display/graphic_display_profile.h"
 #include "packwright/packwright_doc.h"
 #include "packwright/packwright_ids.h"
 #include "packwright/packwright_prompts.h"
@@ -14,8 +13,6 @@
 #include "platform/ui/services.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <algorithm>
 
 namespace packwright {
 
@@ -26,51 +23,19 @@ std::filesystem::path ToPath(const QString& path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+// The panes make what they preview with; the frame keeps only the settings.
+constexpr PreviewFrameSpec kFrameSpec{
+    .sounds = false, .lightColors = false, .sprites = false, .shadeTables = false, .raiseWhenActive = false};
+
 } // namespace
 
-CMainFrame::CMainFrame()
+CMainFrame::CMainFrame() : PreviewMainFrame(kFrameSpec)
 {
     OnCommand(pw::kAddFiles, [this] { OnAddFiles(); });
     OnCommand(pw::kExtractFiles, [this] { OnExtractFiles(); });
     OnCommand(pw::kRemoveFiles, [this] { OnRemoveFiles(); });
     OnUpdateCommand(pw::kExtractFiles, [this](platform::CommandUi& ui) { ui.Enable(HasSelection()); });
     OnUpdateCommand(pw::kRemoveFiles, [this](platform::CommandUi& ui) { ui.Enable(HasSelection()); });
-}
-
-void CMainFrame::PreCreateWindow(platform::FrameStyle& style)
-{
-    FrameWindow::PreCreateWindow(style);
-    style.rect = QRect(2000, 2000, 1500, 1500);
-    style.sizable = false;
-    style.maximizeBox = false;
-}
-
-bool CMainFrame::OnCreate(const platform::CreateContext* context)
-{
-    ReadSettings();
-    if (!FrameWindow::OnCreate(context))
-        return false;
-    platform::Services::Activation().Subscribe(this, [this](bool active) {
-        if (CPackwrightView* view = View())
-            view->OnActivateApp(active);
-    });
-    return true;
-}
-
-void CMainFrame::PostNcDestroy()
-{
-    WriteSettings();
-    FrameWindow::PostNcDestroy();
-}
-
-void CMainFrame::ReadSettings()
-{
-    settings_ = ReadGraphicDisplaySettings(App(), false);
-}
-
-void CMainFrame::WriteSettings()
-{
-    WriteGraphicDisplaySettings(App(), settings_, false);
 }
 
 CPackwrightView* CMainFrame::View() const
@@ -89,17 +54,6 @@ bool CMainFrame::HasSelection() const
     CPackwrightView* view = View();
     platform::ListView* list = view ? view->ListPane().List() : nullptr;
     return list && list->GetSelectedCount() > 0;
-}
-
-void CMainFrame::SizeToView()
-{
-    CPackwrightView* view = View();
-    if (!view)
-        return;
-    SizeClientTo(view->GetLayoutSize().size());
-    QPoint at = pos();
-    if (at.x() < 0 || at.y() < 0)
-        move(std::max(at.x(), 0), std::max(at.y(), 0));
 }
 
 void CMainFrame::OnAddFiles()

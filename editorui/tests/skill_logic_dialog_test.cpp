@@ -1,6 +1,6 @@
 #include "editorui/skill_logic_dialog.h"
 
-#include "editorui/tests/tree_nodes.h"
+#include "platform/testing/tree_nodes.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/control_text.h"
@@ -13,6 +13,9 @@
 #include <memory>
 
 namespace {
+
+using platform::testing_support::ChildNamed;
+using platform::testing_support::ChildTexts;
 
 using namespace platform;
 

@@ -40,7 +40,7 @@ struct TestRecord {
 
 class TestRecordSet {
 public:
-    static constexpr int kCapacity = 6;
+    static constexpr int kCapacity = 10;
     static constexpr int kMaxId = 99;
 
     TestRecordSet() = default;

@@ -1,4 +1,4 @@
-#include "editorui/item_sound_ref.h"
+#include "gearsmith/item_sound_ref.h"
 
 #include <initializer_list>
 
@@ -10,6 +10,8 @@
 #include "library/utility_item.h"
 #include "library/vehicle_maker_item.h"
 #include "library/warp_item.h"
+
+namespace gearsmith {
 
 namespace {
 
@@ -51,3 +53,5 @@ SoundRef* ItemSoundRef(ItemRecord& item, int slot)
     }
     return nullptr;
 }
+
+} // namespace gearsmith

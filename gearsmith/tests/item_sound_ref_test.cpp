@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "editorui/item_sound_ref.h"
+#include "gearsmith/item_sound_ref.h"
 #include "library/cash_item.h"
 #include "library/control_item.h"
 #include "library/item_maker_item.h"
@@ -15,6 +15,7 @@
 #include "library/vehicle_maker_item.h"
 #include "library/warp_item.h"
 
+namespace gearsmith {
 namespace {
 
 template <typename Item>
@@ -45,3 +46,4 @@ TEST(ItemSoundRefTest, EachKindHasItsSlotsInOrder)
 }
 
 } // namespace
+} // namespace gearsmith
