@@ -16,10 +16,13 @@
 #include <QString>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "library/record_text.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
 
@@ -109,6 +112,17 @@ protected:
         }
     }
 
+    // Gives a fixed-list combo its lines, once (they stay while the window lives).
+    void FillLines(int comboId, std::span<const char* const> lines)
+    {
+        auto* combo = this->template ItemAs<platform::ComboBox>(comboId);
+        if (combo && combo->GetCount() == 0) {
+            for (const char* line : lines) {
+                combo->AddString(QString::fromUtf8(line));
+            }
+        }
+    }
+
     // Controls into members; without a window the members stand as loaded.
     bool ReadControls() { return !HasWindow() || UpdateData(true); }
 
@@ -123,36 +137,41 @@ protected:
     }
 
     // A numeric member and its field. A member wider than its field compares with the field
-    // widened and writes the field's low bits (an int member of an int16 field).
-    template <typename Member, typename FieldPtr>
-    void Field(Member& member, FieldPtr field)
+    // widened and writes the field's low bits (an int member of an int16 field). The field may
+    // belong to a kind derived from Record: the sheet hands a page only records of its kind.
+    template <typename Member, typename Kind, typename F>
+    void Field(Member& member, F Kind::*field)
     {
-        fields_.push_back({[&member, field](const Record& r) { member = static_cast<Member>(r.*field); },
+        fields_.push_back({[&member, field](const Record& r) { member = static_cast<Member>(As<Kind>(r).*field); },
                            [&member, field](Record& r, bool write) {
-                               using F = std::remove_cvref_t<decltype(r.*field)>;
-                               if (static_cast<Member>(r.*field) == member) {
+                               F& stored = As<Kind>(r).*field;
+                               if (static_cast<Member>(stored) == member) {
                                    return false;
                                }
                                if (write) {
-                                   r.*field = static_cast<F>(member);
+                                   stored = static_cast<F>(member);
                                }
                                return true;
                            }});
     }
 
+    // What a 32-bit field of thousandths can hold, as the numbers shown: the range check of
+    // every member bound to one.
+    static constexpr double kThousandthsLowest = -2147483.648;
+    static constexpr double kThousandthsHighest = 2147483.647;
+
     // A quantity the record holds in thousandths, shown as a number.
-    template <typename FieldPtr>
-    void ThousandthsField(double& member, FieldPtr field)
+    template <typename Kind, typename F>
+    void ThousandthsField(double& member, F Kind::*field)
     {
-        fields_.push_back({[&member, field](const Record& r) { member = double(r.*field) * 0.001; },
+        fields_.push_back({[&member, field](const Record& r) { member = double(As<Kind>(r).*field) * 0.001; },
                            [&member, field](Record& r, bool write) {
-                               using F = std::remove_cvref_t<decltype(r.*field)>;
                                F stored = static_cast<F>(std::llround(member * 1000.0));
-                               if (stored == r.*field) {
+                               if (stored == As<Kind>(r).*field) {
                                    return false;
                                }
                                if (write) {
-                                   r.*field = stored;
+                                   As<Kind>(r).*field = stored;
                                }
                                return true;
                            }});
@@ -161,20 +180,34 @@ protected:
     // A text member and its field of `width` bytes: what is stored is the text as the field
     // holds it (quotes made single, line breaks blanks, cut to width - 1), and that is what is
     // compared, so an unedited record never reads as changed.
-    template <typename FieldPtr>
-    void TextField(std::string& member, FieldPtr field, size_t width)
+    template <typename Kind>
+    void TextField(std::string& member, std::string Kind::*field, size_t width)
     {
-        fields_.push_back({[&member, field](const Record& r) { member = r.*field; },
+        fields_.push_back({[&member, field](const Record& r) { member = As<Kind>(r).*field; },
                            [&member, field, width](Record& r, bool write) {
                                std::string stored = FitText(member, width);
-                               if (stored == r.*field) {
+                               if (stored == As<Kind>(r).*field) {
                                    return false;
                                }
                                if (write) {
-                                   r.*field = std::move(stored);
+                                   As<Kind>(r).*field = std::move(stored);
                                }
                                return true;
                            }});
+    }
+
+    // The record as the class a field belongs to: a base of Record, or a kind derived from it.
+    template <typename Kind>
+    static Kind& As(Record& r)
+    {
+        static_assert(std::is_base_of_v<Record, Kind> || std::is_base_of_v<Kind, Record>);
+        return static_cast<Kind&>(r);
+    }
+    template <typename Kind>
+    static const Kind& As(const Record& r)
+    {
+        static_assert(std::is_base_of_v<Record, Kind> || std::is_base_of_v<Kind, Record>);
+        return static_cast<const Kind&>(r);
     }
 
 private:

@@ -33,9 +33,13 @@ public:
     int RecordPageCount() const { return int(pages_.size()); }
     Page* RecordPage(int index) const { return pages_.at(size_t(index)).get(); }
 
+    // The order in which LoadRecord and StoreRecord visit the pages, by page index, where it is
+    // not the tab order; every page appears once.
+    void SetRecordOrder(std::vector<int> order) { order_ = std::move(order); }
+
     virtual void LoadRecord(const Record& record)
     {
-        for (const auto& page : pages_) {
+        for (Page* page : InRecordOrder()) {
             int slotCount = page->SlotCount();
             if (slotCount == 0) {
                 page->LoadRecord(record);
@@ -50,7 +54,7 @@ public:
     {
         bool all = true;
         bool any = false;
-        for (const auto& page : pages_) {
+        for (Page* page : InRecordOrder()) {
             int slotCount = page->SlotCount();
             for (int slot = 0; slot < std::max(slotCount, 1); ++slot) {
                 int answer = slotCount == 0 ? page->StoreRecord(record, mode) : page->StoreSlot(record, slot, mode);
@@ -86,5 +90,20 @@ protected:
     }
 
 private:
+    std::vector<Page*> InRecordOrder() const
+    {
+        std::vector<Page*> pages;
+        if (order_.empty()) {
+            for (const auto& page : pages_) {
+                pages.push_back(page.get());
+            }
+        }
+        for (int index : order_) {
+            pages.push_back(RecordPage(index));
+        }
+        return pages;
+    }
+
     std::vector<std::unique_ptr<Page>> pages_;
+    std::vector<int> order_;
 };

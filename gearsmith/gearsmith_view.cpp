@@ -8,6 +8,7 @@
 #include "editorui/blob_member_scan.h"
 #include "editorui/record_editor_frame.h"
 #include "gearsmith/gearsmith_doc.h"
+#include "gearsmith/item_prop_sheet.h"
 #include "gearsmith/item_kind.h"
 #include "gearsmith/item_tree.h"
 #include "library/skill_set.h"
@@ -116,6 +117,35 @@ void CGearsmithView::CreateSheets()
     embedded_.Add(blank_.get());
     nested_ = std::make_unique<NestedItemSheet>(NestedItemStyle(), QStringLiteral("Nested"));
     embedded_.Add(nested_.get());
+    for (const ItemSheetSpec& spec : ItemSheetSpecs()) {
+        itemSheets_.push_back(
+            std::make_unique<ItemPropSheet>(spec, QString::fromUtf8(FindItemKind(spec.typeCode)->sheetCaption), this));
+        embedded_.Add(itemSheets_.back().get());
+    }
+}
+
+ItemPropSheet* CGearsmithView::ItemSheet(int typeCode) const
+{
+    for (const auto& sheet : itemSheets_) {
+        if (sheet->Spec().typeCode == typeCode) {
+            return sheet.get();
+        }
+    }
+    return nullptr;
+}
+
+SkillSet* CGearsmithView::RequestSkills(QString& fileName)
+{
+    if (!GetSkillSet()) {
+        return nullptr;
+    }
+    fileName = skills_.File().Name();
+    return skills_.Get();
+}
+
+SlotPageHost* CGearsmithView::PageSlotHost()
+{
+    return MainFrame();
 }
 
 void CGearsmithView::CreateTree(int height)
@@ -127,6 +157,9 @@ void CGearsmithView::CreateTree(int height)
     items_ = std::make_unique<ItemTree>(*tree_, embedded_);
     items_->SetBlankSheet(blank_.get());
     items_->SetKindSheet(kNestedTypeCode, KindSheet<ItemRecord>::Of(nested_.get()));
+    for (const auto& sheet : itemSheets_) {
+        items_->SetKindSheet(sheet->Spec().typeCode, KindSheet<ItemRecord>::Of(sheet.get()));
+    }
 }
 
 void CGearsmithView::RebuildCategoryList()

@@ -11,6 +11,7 @@
 #include "editorui/companion_file.h"
 #include "editorui/embedded_sheets.h"
 #include "editorui/record_editor_view.h"
+#include "gearsmith/item_page_host.h"
 #include "gearsmith/nested_item_style.h"
 #include "platform/ui/notification_sink.h"
 
@@ -28,9 +29,10 @@ class TreeControl;
 namespace gearsmith {
 
 class CGearsmithDoc;
+class ItemPropSheet;
 class ItemTree;
 
-class CGearsmithView : public RecordEditorView, public platform::NotificationSink {
+class CGearsmithView : public RecordEditorView, public platform::NotificationSink, public ItemPageHost {
     Q_OBJECT
 public:
     static constexpr int kTreeId = 3000;
@@ -78,6 +80,14 @@ public:
     BlankPropSheet* BlankSheet() const { return blank_.get(); }
     NestedItemSheet* NestedSheet() const { return nested_.get(); }
     EmbeddedSheets& Embedded() { return embedded_; }
+    // The embedded sheet of an item kind; null for a type code without one.
+    ItemPropSheet* ItemSheet(int typeCode) const;
+
+    // ItemPageHost
+    const ItemSet* PageItems() const override { return set_; }
+    std::vector<std::string>* PageCategories() override { return &categories_; }
+    SkillSet* RequestSkills(QString& fileName) override;
+    SlotPageHost* PageSlotHost() override;
 
 private:
     void CreateSheets();
@@ -93,6 +103,7 @@ private:
     EmbeddedSheets embedded_;
     std::unique_ptr<BlankPropSheet> blank_;
     std::unique_ptr<NestedItemSheet> nested_;
+    std::vector<std::unique_ptr<ItemPropSheet>> itemSheets_;
     platform::TreeControl* tree_ = nullptr; // a child of the view
     std::unique_ptr<ItemTree> items_;
 };

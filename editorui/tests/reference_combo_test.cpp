@@ -120,4 +120,26 @@ TEST_F(ReferenceComboTest, ChoosingALineStoresItsId)
     EXPECT_EQ(noStop.MissingText(-3), "* -0003 Missing from current item file");
 }
 
+// Showing record after record refills an unchanged list in place: only the Missing line of the
+// record before goes; a changed list or own record fills it again.
+TEST_F(ReferenceComboTest, RefillingKeepsTheLinesAndDropsTheMissingOne)
+{
+    std::unique_ptr<RecSet> set = Sample();
+    ReferenceCombo ref(1180, ReferenceCombo::kItemMissing, Own::kSkip);
+    ref.Build(*set);
+    ref.Show(page, 9, 77);
+    EXPECT_EQ(Lines(), QStringList({"Alpha", "Alpha", "Alphabet", "* None Selected",
+                                    "* 00077 Missing from current item file."}));
+    ref.Show(page, 9, 4);
+    EXPECT_EQ(Lines(), QStringList({"Alpha", "Alpha", "Alphabet", "* None Selected"}));
+    EXPECT_EQ(combo->GetItemData(combo->GetCurSel()), 4);
+    ref.Show(page, 12, 9);
+    EXPECT_EQ(Lines(), QStringList({"Alpha", "Beta", "Alphabet", "* None Selected"}));
+    set->Add(std::make_unique<kit_test::TestRecord>(kit_test::TestRecord{1, 20, "Gamma", {}}));
+    ref.Build(*set);
+    ref.Show(page, 12, 20);
+    EXPECT_EQ(Lines(), QStringList({"Alpha", "Beta", "Alphabet", "Gamma", "* None Selected"}));
+    EXPECT_EQ(combo->GetItemData(combo->GetCurSel()), 20);
+}
+
 } // namespace

@@ -49,6 +49,20 @@ DataExchange::Binding& DataExchange::Binding::Range(double lower, double upper)
     return *this;
 }
 
+DataExchange::Binding& DataExchange::Binding::KeepWhenUnchanged()
+{
+    keepUnlisted_ = true;
+    return *this;
+}
+
+DataExchange::Binding& DataExchange::Binding::Excluding(double lower, double upper)
+{
+    gap_ = true;
+    gapLower_ = lower;
+    gapUpper_ = upper;
+    return *this;
+}
+
 DataExchange::Binding& DataExchange::Binding::MaxChars(int count)
 {
     maxChars_ = count;
@@ -95,6 +109,12 @@ QString DataExchange::IntRangeMessage(long long lower, long long upper)
 QString DataExchange::NumberRangeMessage(double lower, double upper)
 {
     return QStringLiteral("Enter a number from %1 to %2.").arg(Number(lower), Number(upper));
+}
+
+QString DataExchange::NumberRangesMessage(double lower, double gapLower, double gapUpper, double upper)
+{
+    return QStringLiteral("Enter a number from %1 to %2 or from %3 to %4.")
+        .arg(Number(lower), Number(gapLower), Number(gapUpper), Number(upper));
 }
 
 QString DataExchange::TooLongMessage(int maxChars)
@@ -166,6 +186,10 @@ QString DataExchange::Read(const Binding& b, QWidget* control)
         if (!ParseDouble(ControlText(control).toStdString(), &v) || !std::isfinite(v)) {
             return MalformedNumberMessage();
         }
+        bool inGap = b.gap_ && v > b.gapLower_ && v < b.gapUpper_;
+        if (b.ranged_ && b.gap_ && (inGap || v < b.lower_ || v > b.upper_)) {
+            return NumberRangesMessage(b.lower_, b.gapLower_, b.gapUpper_, b.upper_);
+        }
         if (b.ranged_ && (v < b.lower_ || v > b.upper_)) {
             return NumberRangeMessage(b.lower_, b.upper_);
         }
@@ -189,7 +213,10 @@ QString DataExchange::Read(const Binding& b, QWidget* control)
     }
     case Kind::kCheck:
         if (auto* box = qobject_cast<QAbstractButton*>(control)) {
-            *static_cast<int*>(b.member_) = box->isChecked() ? 1 : 0;
+            int& member = *static_cast<int*>(b.member_);
+            if (!b.keepUnlisted_ || box->isChecked() != (member != 0)) {
+                member = box->isChecked() ? 1 : 0;
+            }
         }
         return {};
     case Kind::kRadio:
@@ -198,7 +225,7 @@ QString DataExchange::Read(const Binding& b, QWidget* control)
         }
         return {};
     case Kind::kComboIndex:
-        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (auto* combo = qobject_cast<QComboBox*>(control); combo && (combo->currentIndex() >= 0 || !b.keepUnlisted_)) {
             *static_cast<int*>(b.member_) = combo->currentIndex();
         }
         return {};

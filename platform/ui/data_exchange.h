@@ -29,6 +29,13 @@ public:
         Binding& Range(double lower, double upper);
         // Texts: the most characters accepted; writing also sets the control's typing limit.
         Binding& MaxChars(int count);
+        // Combo indexes and checks: a combo showing no line, or a check box showing the state
+        // the member already stands for (any nonzero value ticks it), leaves the member as it
+        // was, so that a value the control cannot show survives a reading.
+        Binding& KeepWhenUnchanged();
+        // Real numbers within the range: those strictly between the two bounds are refused too,
+        // with a message naming both parts of the range.
+        Binding& Excluding(double lower, double upper);
 
     private:
         friend class DataExchange;
@@ -42,6 +49,10 @@ public:
         double lower_ = 0;
         double upper_ = 0;
         int maxChars_ = 0;
+        bool keepUnlisted_ = false;
+        bool gap_ = false;
+        double gapLower_ = 0;
+        double gapUpper_ = 0;
     };
 
     // An edit (or any control's text) as a number or a text.
@@ -75,6 +86,7 @@ public:
     static QString MalformedNumberMessage();
     static QString IntRangeMessage(long long lower, long long upper);
     static QString NumberRangeMessage(double lower, double upper);
+    static QString NumberRangesMessage(double lower, double gapLower, double gapUpper, double upper);
     static QString TooLongMessage(int maxChars);
 
 private:

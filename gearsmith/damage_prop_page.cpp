@@ -1,0 +1,110 @@
+#include "gearsmith/damage_prop_page.h"
+
+#include <cmath>
+
+#include "library/projectile_item.h"
+#include "platform/ui/combo_box.h"
+
+namespace gearsmith {
+
+namespace {
+
+using namespace platform::dlg;
+using P = DamagePropPage;
+
+// A group per damage type: a row of the four labels over a row of the four controls.
+constexpr int kWidth = 75;
+constexpr auto MakeControls()
+{
+    std::array<platform::ControlSpec, P::kTypes * 10 + 1> controls{};
+    size_t n = 0;
+    for (const P::TypeControls& type : P::kTypeControls) {
+        controls[n++] = Group(type.group);
+        controls[n++] = Label("Blast Radius").Size(kWidth, 8);
+        controls[n++] = Label("Inner Damage", kSameRow).Size(kWidth, 8);
+        controls[n++] = Label("Outer Damage", kSameRow).Size(kWidth, 8);
+        controls[n++] = Label("Damage Mode", kSameRow).Size(kWidth, 8);
+        controls[n++] = Edit(type.blastRadius).Size(kWidth, 12);
+        controls[n++] = Edit(type.innerDamage, "", kSameRow).Size(kWidth, 12);
+        controls[n++] = Edit(type.outerDamage, "", kSameRow).Size(kWidth, 12);
+        controls[n++] = Combo(type.mode, "", kDropDownList | kSameRow).Size(kWidth, 12);
+        controls[n++] = EndGroup();
+    }
+    controls[n++] = HelpLine(P::kHelpLine);
+    return controls;
+}
+
+constexpr auto kControls = MakeControls();
+
+constexpr const char* kModes[] = {"Hit Points", "Bypass", "Energy"};
+
+int32_t Thousandths(double shown)
+{
+    return int32_t(std::llround(shown * 1000.0));
+}
+
+} // namespace
+
+const platform::DialogTemplate DamagePropPage::kTemplate{143, "Damage", 360, 341, kChild, kControls};
+
+DamagePropPage::DamagePropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost*)
+    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage)
+{
+    SetHelpLine(kHelpLine);
+    for (int i = 0; i < kTypes; ++i) {
+        const TypeControls& ids = kTypeControls[i];
+        Entry& entry = entries_[size_t(i)];
+        Bind().Int16(ids.blastRadius, entry.blastRadius);
+        Bind().Double(ids.innerDamage, entry.innerDamage).Range(kThousandthsLowest, kThousandthsHighest);
+        Bind().Double(ids.outerDamage, entry.outerDamage).Range(kThousandthsLowest, kThousandthsHighest);
+        Bind().ComboIndex(ids.mode, entry.mode).KeepWhenUnchanged();
+        Help(ids.blastRadius, "Distance explosion causes damage. (in pixels)");
+        Help(ids.innerDamage, "Amount of damage caused at ground zero of the explosion. 1.0 = 1 unit");
+        Help(ids.outerDamage, "Amount of damage caused at edge of blast radius. 1.0 = 1 unit.");
+        Help(ids.mode, "Select the damage mode for this damage type.");
+    }
+}
+
+void DamagePropPage::RefillLists()
+{
+    for (const TypeControls& ids : kTypeControls) {
+        FillLines(ids.mode, kModes);
+    }
+}
+
+void DamagePropPage::LoadRecord(const ItemRecord& record)
+{
+    const auto& projectile = static_cast<const ProjectileItem&>(record);
+    for (int i = 0; i < kTypes; ++i) {
+        const ProjectileDamage& damage = projectile.damageTypes[size_t(i)];
+        entries_[size_t(i)] = {damage.blastRadius, damage.innerDamage / 1000.0, damage.outerDamage / 1000.0,
+                               damage.damageTypeMode};
+    }
+    RecordPropPage::LoadRecord(record);
+}
+
+int DamagePropPage::StoreRecord(ItemRecord& record, int mode)
+{
+    bool valid = ReadControls();
+    if (mode == kStoreValidate) {
+        return valid ? 1 : 0;
+    }
+    auto& projectile = static_cast<ProjectileItem&>(record);
+    bool changed = false;
+    for (int i = 0; i < kTypes; ++i) {
+        const Entry& entry = entries_[size_t(i)];
+        ProjectileDamage stored{entry.blastRadius, Thousandths(entry.innerDamage), Thousandths(entry.outerDamage),
+                                entry.mode};
+        ProjectileDamage& damage = projectile.damageTypes[size_t(i)];
+        if (stored.blastRadius != damage.blastRadius || stored.innerDamage != damage.innerDamage ||
+            stored.outerDamage != damage.outerDamage || stored.damageTypeMode != damage.damageTypeMode) {
+            changed = true;
+            if (mode == kStoreWrite) {
+                damage = stored;
+            }
+        }
+    }
+    return changed ? 1 : 0;
+}
+
+} // namespace gearsmith

@@ -1,0 +1,216 @@
+#include "gearsmith/use_item_prop_page.h"
+
+#include "gearsmith/item_page_host.h"
+#include "library/item_set.h"
+#include "library/usable_item_record.h"
+#include "platform/ui/combo_box.h"
+
+namespace gearsmith {
+
+namespace {
+
+using namespace platform::dlg;
+using P = UseItemPropPage;
+using U = UsableItemRecord;
+
+constexpr platform::ControlSpec kControls[] = {
+    Combo(P::kAmmoCombo, "Use Ammo Id", kDropDownList | kSort | kLabelAbove),
+    Combo(P::kRequiredCombo, "Required Item Id", kDropDownList | kSort | kLabelAbove),
+    Combo(P::kThrowModeCombo, "Soccer Throw Mode", kDropDownList | kLabelAbove),
+    Edit(P::kAmmoPerShotEdit, "Ammo Used per Shot"),
+    Edit(P::kAmmoCapacityEdit, "Ammo Capacity"),
+    Edit(P::kRouteFriendlyEdit, "Route Friendly?"),
+    Edit(P::kFireDelayEdit, "Fire Delay"),
+    Edit(P::kFireDelayOtherEdit, "Fire Delay Other"),
+    Edit(P::kRouteRangeEdit, "Route Range"),
+    Edit(P::kCashCostEdit, "Cash Cost"),
+    Edit(P::kRouteRotationalEdit, "Route Rotational Range"),
+    Edit(P::kRecoilEdit, "Recoil"),
+    Edit(P::kPrefireDelayEdit, "Prefire Delay"),
+    Edit(P::kWithBallEdit, "Use While Carrying Ball"),
+    Edit(P::kWithFlagEdit, "Use While Carrying Flag"),
+    Edit(P::kVerticalRecoilEdit, "Vertical Recoil"),
+    Edit(P::kRequiredAmountEdit, "Required Item Amount"),
+    Edit(P::kBallFrictionEdit, "Soccer Ball Friction"),
+    Edit(P::kBallSpeedEdit, "Soccer Ball Speed"),
+    Edit(P::kLowAngleEdit, "Soccer Low Fire Angle"),
+    Edit(P::kHighAngleEdit, "Soccer High Fire Angle"),
+    Edit(P::kReliabilityEdit, "Reliability"),
+    Edit(P::kReliabilityDelayEdit, "Reliability Fire Delay"),
+    Edit(P::kMaxFireDelayEdit, "Max. Fire Delay"),
+    Edit(P::kEntryFireDelayEdit, "Entry Fire Delay"),
+    Edit(P::kSecondShotEnergyEdit, "Second Shot Energy"),
+    Edit(P::kSecondShotTimeoutEdit, "Second Shot Timeout"),
+    Check(P::kMovementCancelsCheck, "Movement cancels prefire?"),
+    Check(P::kNotifyOthersCheck, "Notify others of prefire?"),
+    Group("Reload Delays"),
+    Edit(P::kReloadNormalEdit, "Normal"),
+    Edit(P::kReloadPartialEdit, "Partial"),
+    Edit(P::kReloadAsyncEdit, "Asynchronous"),
+    Edit(P::kReloadAsyncPartialEdit, "Asynchronous Partial"),
+    EndGroup(),
+    HelpLine(P::kHelpLine),
+};
+
+constexpr const char* kThrowModes[] = {"Throw Never", "Throw Always", "Throw Carrying"};
+constexpr const char* kThrowModeSentences[] = {
+    "Never throw soccer ball, parameters ignored.",
+    "Fire weapon even if we are not carrying soccer ball.",
+    "Fire weapon only if we are carrying soccer ball and allowed to.",
+};
+
+} // namespace
+
+const platform::DialogTemplate UseItemPropPage::kTemplate{133, "Use Item", 360, 341, kChild, kControls};
+
+UseItemPropPage::UseItemPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host)
+    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage), host_(host)
+{
+    Bind().ComboIndex(kThrowModeCombo, soccerThrowMode_).KeepWhenUnchanged();
+    Bind().Int16(kAmmoPerShotEdit, ammoUsedPerShot_);
+    Bind().Int16(kAmmoCapacityEdit, ammoCapacity_);
+    Bind().Int(kRouteFriendlyEdit, routeFriendly_);
+    Bind().Int(kFireDelayEdit, fireDelay_);
+    Bind().Int(kFireDelayOtherEdit, fireDelayOther_);
+    Bind().Int(kRouteRangeEdit, routeRange_);
+    Bind().Int(kCashCostEdit, cashCost_);
+    Bind().Int(kRouteRotationalEdit, routeRotationalRange_);
+    Bind().Int16(kRecoilEdit, recoil_);
+    Bind().Int16(kPrefireDelayEdit, prefireDelay_);
+    Bind().Int16(kWithBallEdit, useWhileCarryingBall_);
+    Bind().Int16(kWithFlagEdit, useWhileCarryingFlag_);
+    Bind().Int16(kVerticalRecoilEdit, verticalRecoil_);
+    Bind().Int16(kRequiredAmountEdit, requiredItemAmount_);
+    Bind().Int16(kBallFrictionEdit, soccerBallFriction_);
+    Bind().Int16(kBallSpeedEdit, soccerBallSpeed_);
+    Bind().Int16(kLowAngleEdit, soccerLowFireAngle_);
+    Bind().Int16(kHighAngleEdit, soccerHighFireAngle_);
+    Bind().Int16(kReliabilityEdit, reliability_);
+    Bind().Int16(kReliabilityDelayEdit, reliabilityFireDelay_);
+    Bind().Int(kMaxFireDelayEdit, maxFireDelay_);
+    Bind().Int(kEntryFireDelayEdit, entryFireDelay_);
+    Bind().Int(kSecondShotEnergyEdit, secondShotEnergy_);
+    Bind().Int(kSecondShotTimeoutEdit, secondShotTimeout_);
+    Bind().Check(kMovementCancelsCheck, movementCancelsPrefire_).KeepWhenUnchanged();
+    Bind().Check(kNotifyOthersCheck, notifyOthersOfPrefire_).KeepWhenUnchanged();
+    Bind().Int(kReloadNormalEdit, reloadDelayNormal_);
+    Bind().Int(kReloadPartialEdit, reloadDelayPartial_);
+    Bind().Int(kReloadAsyncEdit, reloadDelayAsync_);
+    Bind().Int(kReloadAsyncPartialEdit, reloadDelayAsyncPartial_);
+
+    // Store order.
+    Field(ammoCapacity_, &U::ammoCapacity);
+    Field(fireDelay_, &U::fireDelay);
+    Field(fireDelayOther_, &U::fireDelayOther);
+    Field(secondShotEnergy_, &U::secondShotEnergy);
+    Field(secondShotTimeout_, &U::secondShotTimeout);
+    Field(routeRange_, &U::routeRange);
+    Field(routeRotationalRange_, &U::routeRotationalRange);
+    Field(recoil_, &U::recoil);
+    Field(ammoUsedPerShot_, &U::ammoUsedPerShot);
+    Field(prefireDelay_, &U::prefireDelay);
+    Field(movementCancelsPrefire_, &U::movementCancelsPrefire);
+    Field(notifyOthersOfPrefire_, &U::notifyOthersOfPrefire);
+    Field(cashCost_, &U::cashCost);
+    Field(useAmmoId_, &U::useAmmoId);
+    Field(requiredItemId_, &U::requiredItemId);
+    Field(requiredItemAmount_, &U::requiredItemAmount);
+    Field(useWhileCarryingBall_, &U::useWhileCarryingBall);
+    Field(useWhileCarryingFlag_, &U::useWhileCarryingFlag);
+    Field(verticalRecoil_, &U::verticalRecoil);
+    Field(soccerBallFriction_, &U::soccerBallFriction);
+    Field(soccerBallSpeed_, &U::soccerBallSpeed);
+    Field(soccerHighFireAngle_, &U::soccerHighFireAngle);
+    Field(soccerLowFireAngle_, &U::soccerLowFireAngle);
+    Field(soccerThrowMode_, &U::soccerThrowMode);
+    Field(reliability_, &U::reliability);
+    Field(reliabilityFireDelay_, &U::reliabilityFireDelay);
+    Field(routeFriendly_, &U::routeFriendly);
+    Field(reloadDelayAsync_, &U::reloadDelayAsync);
+    Field(reloadDelayAsyncPartial_, &U::reloadDelayAsyncPartial);
+    Field(reloadDelayNormal_, &U::reloadDelayNormal);
+    Field(reloadDelayPartial_, &U::reloadDelayPartial);
+    Field(maxFireDelay_, &U::maxFireDelay);
+    Field(entryFireDelay_, &U::entryFireDelay);
+
+    SetHelpLine(kHelpLine);
+    Help(kAmmoCombo, "Select the inventory item to decrement when fired. ( 0 = no ammo needed, otherwise ID of "
+                     "inventory item)");
+    Help(kRequiredCombo, "Select the id of another inventory item required in order to use this inventory item.");
+    Help(kAmmoPerShotEdit, "Amount of ammo to use per shot fired. Normally set to 1.");
+    Help(kAmmoCapacityEdit, "Number of shots you can fire before Reload Delay is imposed.");
+    Help(kRouteFriendlyEdit, "Whether only teammates get routed this projectile.");
+    Help(kFireDelayEdit, "Amount of time before this weapon can be fired again. (in ticks)");
+    Help(kFireDelayOtherEdit, "Amount of time before other weapons can be fired after this one. (in ticks)");
+    Help(kRouteRangeEdit, "The distance (in pixels) you have to be within for this weapon packet to get routed to "
+                          "you by the server. 0 = use default for level.");
+    Help(kCashCostEdit, "How much it costs (in cash) to fire this item.");
+    Help(kRouteRotationalEdit, "The amount of additional distance that is added to route range for the direction the "
+                               "weapon is fired. 0 = use default for level. (in pixels)");
+    Help(kRecoilEdit, "Amount of back-thrust when this item is fired. Typically only used for projectiles.");
+    Help(kPrefireDelayEdit, "Amount of time after fire key is pressed before it actually executes the item.");
+    Help(kWithBallEdit, "Whether they are allowed to use this item while carrying the soccer ball. ( 0 = no, 1 = yes )");
+    Help(kWithFlagEdit, "Whether they are allowed to use this item while carrying the flag. ( 0 = no, 1 = yes )");
+    Help(kVerticalRecoilEdit, "Amount of vertical thrust when this item is fired. ( used to make the vehicle hop )");
+    Help(kRequiredAmountEdit, "Quantity of that inventory item needed in order to use this inventory item.");
+    Help(kBallFrictionEdit, "Amount of friction on the ball. ( 0 = none, 10000 = near infinite, -1 = use default. )");
+    Help(kBallSpeedEdit, "How fast the ball is thrown. ( 0 = use default )");
+    Help(kLowAngleEdit, "Low angle to fire ball at, in degrees. ( 0 = flat, 90 = straight up )");
+    Help(kHighAngleEdit, "High angle to fire ball at, in degrees. ( 0 = flat, 90 = straight up )");
+    Help(kReliabilityEdit, "Percentage odds of weapon misfiring. ( 0 = never, 1000 = always )");
+    Help(kReliabilityDelayEdit, "How long of fire delay to impose on this weapon after it misfires. ( in ticks )");
+    Help(kMaxFireDelayEdit, "The maximum amount of fire delay that can be imposed on this weapon by another weapon. "
+                            "( -1 = unlimited )");
+    Help(kEntryFireDelayEdit, "How long of a fire delay is imposed on this weapon when player is first coming back to "
+                              "life after dying.");
+    Help(kSecondShotEnergyEdit, "amount of extra energy it costs to fire a second/third/etc shot immediately (this "
+                                "second shot code does not apply to computer-turrets)");
+    Help(kSecondShotTimeoutEdit, "how long before the second-shot test is reset in ticks (positive=absolute penalty, "
+                                 "negative=dissipating penalty)");
+    Help(kReloadNormalEdit, "The amount of time without firing any weapon for this weapon to reload when empty. ( 0 = "
+                            "no synchronous reload )");
+    Help(kReloadPartialEdit, "The amount of time without firing any weapon for this weapon to reload when partially "
+                             "empty. ( 0 = no synchronous partial reload )");
+    Help(kReloadAsyncEdit, "How long after this weapon is completely empty before it will be reloaded. Asynchronous "
+                           "of all other things things going on. ( 0 = no async reload when empty )");
+    Help(kReloadAsyncPartialEdit, "How long after this weapon must go unfired before it will be reloaded when "
+                                  "partially empty. Asynchronous of all other things things going on. ( 0 = no async "
+                                  "reload when partially empty )");
+
+    On(kAmmoCombo, platform::Notification::kSelChange, [this] { ammo_.TakeSelection(*this, useAmmoId_); });
+    On(kRequiredCombo, platform::Notification::kSelChange,
+       [this] { required_.TakeSelection(*this, requiredItemId_); });
+    On(kThrowModeCombo, platform::Notification::kSetFocus, [this] { SetHelpText(ThrowModeHelp()); });
+    On(kThrowModeCombo, platform::Notification::kKillFocus, [this] {
+        ValidateOnFocusLoss();
+        SetHelpText(QString());
+    });
+    On(kThrowModeCombo, platform::Notification::kSelChange, [this] {
+        if (auto* combo = ItemAs<platform::ComboBox>(kThrowModeCombo)) {
+            soccerThrowMode_ = combo->GetCurSel();
+        }
+        SetHelpText(ThrowModeHelp());
+    });
+}
+
+QString UseItemPropPage::ThrowModeHelp() const
+{
+    QString text = QStringLiteral("Select a throw mode style.\n\nCurrent Mode: ");
+    if (soccerThrowMode_ >= 0 && soccerThrowMode_ < int(std::size(kThrowModeSentences))) {
+        text += QString::fromUtf8(kThrowModeSentences[soccerThrowMode_]);
+    }
+    return text;
+}
+
+void UseItemPropPage::RefillLists()
+{
+    FillLines(kThrowModeCombo, kThrowModes);
+    if (const ItemSet* items = host_ ? host_->PageItems() : nullptr) {
+        ammo_.Build(*items);
+        required_.Build(*items);
+    }
+    ammo_.Show(*this, 0, useAmmoId_);
+    required_.Show(*this, 0, requiredItemId_);
+}
+
+} // namespace gearsmith
