@@ -47,14 +47,16 @@ constexpr auto GraphicControls(int animationTime, int fileAnimationTime, const c
         Slider(1151, "Red"), Slider(1152, "Green"), Slider(1153, "Blue"),
         Check(1154, "Link Sliders?"),
         EndGroup(),
-        HelpLine(GraphicSlots::kHelpLine),
+        // The preview and its settings need more height than the other pages: the help line
+        // sits below them.
+        HelpLine(GraphicSlots::kHelpLine, 335),
     };
 }
 
 constexpr auto kItemControls = GraphicControls(1278, 1279, "Animation time from CFS");
 constexpr auto kVehicleControls = GraphicControls(1108, 1109, "Animation Time from CFS");
-constexpr platform::DialogTemplate kItemTemplate{136, "Graphics", 360, 341, kChild, kItemControls};
-constexpr platform::DialogTemplate kVehicleTemplate{152, "Graphics", 360, 341, kChild, kVehicleControls};
+constexpr platform::DialogTemplate kItemTemplate{136, "Graphics", 360, 374, kChild, kItemControls};
+constexpr platform::DialogTemplate kVehicleTemplate{152, "Graphics", 360, 374, kChild, kVehicleControls};
 
 // Sign-extends one byte of a packed shift.
 int ShiftByte(int32_t hsv, int shift)

@@ -58,6 +58,8 @@ CGearsmithView::CGearsmithView()
 {
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    // Disabled labels in the darker grey that shows on that background.
+    back.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
     setPalette(back);
     setAutoFillBackground(true);
     platform::NotificationSink::Attach(this, this);

@@ -254,7 +254,7 @@ void DialogLayout::PlaceRow(const Context& cx, const Row& row, int x, int y, int
     }
     int attachedWidth = 0;
     for (int a : row.attached) {
-        attachedWidth += NaturalSize(cx.c[a]).width() + (cx.c[a].kind == ControlKind::kUpDown ? 0 : gap);
+        attachedWidth += AttachedWidth(cx.c[a]);
     }
     int room = std::max(x + width - fieldX - attachedWidth, 1);
     int fieldWidth = (Fills(field) && field.width == dlg::kAuto) ? room
@@ -277,9 +277,25 @@ void DialogLayout::PlaceRow(const Context& cx, const Row& row, int x, int y, int
         if (spin && c.height == dlg::kAuto) {
             size.setHeight(fieldHeight);
         }
+        // A control beside another keeps its label, in front of it.
+        if (!spin && TakesLabel(c)) {
+            QSize label = TextSize(c.text, 0);
+            int dy = std::max(0, (std::min(size.height(), units_.ToPixelsY(kLineHeight)) - cx.lineHeight) / 2);
+            labels[a] = QRect(ax, fieldY + dy, label.width(), label.height());
+            ax += label.width() + gap;
+        }
         rects[a] = QRect(ax, fieldY, size.width(), size.height());
         ax += size.width();
     }
+}
+
+int DialogLayout::AttachedWidth(const ControlSpec& c) const
+{
+    if (c.kind == ControlKind::kUpDown) {
+        return NaturalSize(c).width();
+    }
+    const int gap = units_.ToPixelsX(kLabelGap);
+    return NaturalSize(c).width() + gap + (TakesLabel(c) ? TextSize(c.text, 0).width() + gap : 0);
 }
 
 int DialogLayout::RowHeight(const Context& cx, const Row& row, int labelWidth, int width) const
@@ -293,6 +309,9 @@ int DialogLayout::RowHeight(const Context& cx, const Row& row, int labelWidth, i
     }
     for (int a : row.attached) {
         bottom = std::max(bottom, rects[a].bottom());
+        if (!labels[a].isNull()) {
+            bottom = std::max(bottom, labels[a].bottom());
+        }
     }
     return bottom + 1;
 }
@@ -455,7 +474,7 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
                 int w = (r.labelled ? TextSize(cx.c[r.field].text, 0).width() + units_.ToPixelsX(kLabelGap) : 0) +
                         NaturalSize(cx.c[r.field]).width();
                 for (int a : r.attached) {
-                    w += NaturalSize(cx.c[a]).width() + units_.ToPixelsX(kLabelGap);
+                    w += AttachedWidth(cx.c[a]);
                 }
                 if (b.kind == Block::kGroup) {
                     w += 2 * units_.ToPixelsX(kGroupSide);
@@ -517,7 +536,8 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
                 int x = area.left() + col * (colWidth + columnGap);
                 QRect r = PushPast(obstacles, QRect(x, y, colWidth, h), rowGap);
                 bool last = col == columns - 1;
-                if (r.bottom() < area.top() + limit || inColumn == 0 || (overflow && last)) {
+                // Columns the template breaks itself end only at its breaks.
+                if (r.bottom() < area.top() + limit || inColumn == 0 || (overflow && (last || explicitBreaks))) {
                     out->at[b] = r.topLeft();
                     y = r.bottom() + 1 + rowGap;
                     ++inColumn;
@@ -568,6 +588,22 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
         if (blocks[b].kind != Block::kBreak) {
             PlaceBlock(cx, blocks[b], placement.at[b].x(), placement.at[b].y(), placement.width, rects, labels);
         }
+    }
+
+    // A dialog of fixed height whose controls run past its foot grows to hold them: a control
+    // below the edge could never be reached.
+    if (!autoHeight) {
+        int bottom = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (!rects[i].isNull()) {
+                bottom = std::max(bottom, rects[i].bottom() + 1);
+            }
+            if (!labels[i].isNull()) {
+                bottom = std::max(bottom, labels[i].bottom() + 1);
+            }
+        }
+        int needed = bottom + marginY + (!bar.empty() && !barRight ? barHeight + 2 * rowGap : 0);
+        client.setHeight(std::max(client.height(), needed));
     }
 
     // Size an automatic dialog to what it holds.

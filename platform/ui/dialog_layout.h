@@ -56,6 +56,8 @@ private:
     int LabelWidth(const Context& cx, const std::vector<Row>& rows, int width) const;
     int LabelWidthOf(const Context& cx, const Block& block, int width) const;
     int RowHeight(const Context& cx, const Row& row, int labelWidth, int width) const;
+    // The width a control beside another takes: its label, if it has one, and the gaps.
+    int AttachedWidth(const ControlSpec& c) const;
     int BlockHeight(const Context& cx, const Block& block, int width) const;
     void PlaceRow(const Context& cx, const Row& row, int x, int y, int labelWidth, int width,
                   std::vector<QRect>& rects, std::vector<QRect>& labels) const;

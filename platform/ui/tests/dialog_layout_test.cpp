@@ -273,5 +273,42 @@ TEST(DialogLayoutTest, LabelsComeJustBeforeTheirControlsAndMarksAreLeftOut)
                                        10, 12}));
 }
 
+// A control set beside another keeps its label, between the two.
+constexpr ControlSpec kBesideControls[] = {
+    Edit(1, "Armour"),
+    Edit(2, "Percent", kSameRow).Size(30, 12),
+};
+constexpr DialogTemplate kBeside{1, "Beside", 300, 100, kChild, kBesideControls};
+
+TEST(DialogLayoutTest, AControlBesideAnotherKeepsItsLabelBetweenThem)
+{
+    DialogLayoutResult r = Layout().Lay(kBeside);
+    std::map<int, QRect> at = ById(kBeside, r);
+    QRect label = LabelOf(kBeside, r, 2);
+    ASSERT_FALSE(label.isNull());
+    EXPECT_GT(label.left(), at[1].right());
+    EXPECT_LT(label.right(), at[2].left());
+    EXPECT_EQ(at[1].top(), at[2].top());
+    ExpectTidy(kBeside, r);
+}
+
+// More rows than a fixed height holds above its help line, at an explicit break into one
+// column: the dialog grows so the last row can still be reached.
+constexpr ControlSpec kTallControls[] = {
+    Edit(1, "One"), Edit(2, "Two"), Edit(3, "Three"), Edit(4, "Four"), Edit(5, "Five"), Edit(6, "Six"),
+    Edit(7, "Seven"), Edit(8, "Eight"), ColumnBreak(), Edit(9, "Nine"),
+};
+constexpr DialogTemplate kTall{1, "Tall", 360, 60, kChild, kTallControls};
+
+TEST(DialogLayoutTest, AFixedDialogWhoseRowsRunPastItsFootGrowsToHoldThem)
+{
+    DialogLayoutResult r = Layout().Lay(kTall);
+    std::map<int, QRect> at = ById(kTall, r);
+    EXPECT_GT(r.size.height(), DialogUnits(6, 13).ToPixelsY(60));
+    EXPECT_GE(r.size.height(), at[8].bottom() + 1);
+    EXPECT_EQ(r.size.width(), DialogUnits(6, 13).ToPixelsX(360));
+    ExpectTidy(kTall, r);
+}
+
 } // namespace
 } // namespace platform
