@@ -13,21 +13,19 @@ using P = UtilityPropPage;
 
 constexpr const char* kStartModes[] = {"Start Off", "Start On", "Start Always On"};
 
-// The single values and the start mode in two columns, then the armour of each damage type in
-// its group, its two boxes side by side.
+// The single values and the start mode, then the armour of each damage type in its group.
 constexpr auto MakeControls()
 {
-    std::array<platform::ControlSpec, P::kValues + 2 + P::kDamageTypes * 4 + 1> controls{};
+    std::array<platform::ControlSpec, P::kValues + 1 + P::kDamageTypes * 4 + 1> controls{};
     size_t n = 0;
     for (const P::Value& value : P::kValueControls) {
         controls[n++] = Edit(value.control, value.label);
     }
     controls[n++] = Combo(P::kStartModeCombo, "Start Mode");
-    controls[n++] = ColumnBreak();
     for (const P::ArmorControls& armor : P::kArmorControls) {
         controls[n++] = Group(armor.group);
-        controls[n++] = Edit(armor.ignoreDamage, "Ignore Damage", kLabelAbove);
-        controls[n++] = Edit(armor.percent, "Percent", kLabelAbove | kSameRow);
+        controls[n++] = Edit(armor.ignoreDamage, "Ignore Damage", kLabelAbove).Size(50, 12);
+        controls[n++] = Edit(armor.percent, "Percent", kSameRow).Size(30, 12);
         controls[n++] = EndGroup();
     }
     controls[n++] = HelpLine(P::kHelpLine);

@@ -81,8 +81,11 @@ int WarpPropPage::StoreRecord(ItemRecord& record, int mode)
     if (mode == kStoreValidate) {
         return valid ? 1 : 0;
     }
-    // A yes or no.
-    inheritTargetSpeed_ = inheritTargetSpeed_ != 0 ? 1 : 0;
+    // A value typed becomes a yes or no; one the file holds stays as it is, so an unedited
+    // record compares equal.
+    if (inheritTargetSpeed_ != static_cast<WarpItem&>(record).inheritTargetSpeed) {
+        inheritTargetSpeed_ = inheritTargetSpeed_ != 0 ? 1 : 0;
+    }
     return CompareFields(record, mode == kStoreWrite) ? 1 : 0;
 }
 
