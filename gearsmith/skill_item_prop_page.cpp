@@ -68,8 +68,8 @@ void SkillItemPropPage::OnInitDialog()
             selector->AddString(QString::number(i));
         }
     }
-    BuildSkillList();
-    FillSkillCombo();
+    // The show that follows the dialog's building builds the list: the file is read (or asked
+    // for) once.
     PropertyPage::OnInitDialog();
 }
 
@@ -127,7 +127,11 @@ void SkillItemPropPage::RefreshSkillList()
         skill_.Build(*skills);
         SetItemText(kSkillCaption, QStringLiteral("Skill Id's from %1").arg(fileName));
     }
-    FillSkillCombo();
+    // The shown slot's skill is selected again at once.
+    if (ReadAndSaveSlot()) {
+        FillSkillCombo();
+        SelectSlot();
+    }
 }
 
 void SkillItemPropPage::FillSkillCombo()

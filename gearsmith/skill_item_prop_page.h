@@ -33,7 +33,7 @@ public:
     int StoreRecord(ItemRecord& record, int mode) override;
 
     // The list rebuilt from the skill set the view holds now, without reading the file again,
-    // and the combo refilled (no line selected until the slot is shown again).
+    // and the combo refilled and reselected (typed logic is kept).
     void RefreshSkillList();
     void OnEditSkillLogic();
 
