@@ -19,9 +19,9 @@ using namespace platform::dlg;
 using P = SkillItemPropPage;
 
 constexpr platform::ControlSpec kControls[] = {
-    Combo(P::kSlotCombo, "Skill Slot"),
-    Static(P::kSkillCaption, "Skill Id", kCenter).Size(200, 8),
-    Combo(P::kSkillCombo, "Skill Id", kDropDownList | kSort),
+    Combo(P::kSlotCombo, ""),
+    Static(P::kSkillCaption, "Skill Id", kCenter),
+    Combo(P::kSkillCombo, "", kDropDownList | kSort),
     Edit(P::kLogicEdit, "Skill Logic"),
     Button(P::kEditLogicButton, "Edit Skill Logic"),
     HelpLine(P::kHelpLine),
