@@ -8,36 +8,72 @@
 void EmbeddedSheets::Add(platform::PropertySheet* sheet)
 {
     sheet->Create(view_);
-    sheets_.push_back(sheet);
+    panes_.push_back(Entry{sheet, sheet->Window(), [sheet](bool show) {
+                               if (show) {
+                                   sheet->SetActivePage(0);
+                               }
+                               sheet->ShowWindow(show);
+                           }});
 }
 
-void EmbeddedSheets::Arrange(QPoint origin, platform::PropertySheet* blank)
+void EmbeddedSheets::Add(QWidget* pane, std::function<void()> onShow)
+{
+    pane->setParent(view_);
+    pane->hide();
+    panes_.push_back(Entry{pane, pane, [pane, onShow = std::move(onShow)](bool show) {
+                               if (show && onShow) {
+                                   onShow();
+                               }
+                               pane->setAttribute(Qt::WA_ShowWithoutActivating, true);
+                               pane->setVisible(show);
+                           }});
+}
+
+void EmbeddedSheets::Arrange(QPoint origin, Pane blank)
 {
     QSize largest(0, 0);
-    for (platform::PropertySheet* sheet : sheets_) {
-        largest = largest.expandedTo(sheet->Window()->sizeHint().expandedTo(sheet->Window()->size()));
+    for (const Entry& e : panes_) {
+        largest = largest.expandedTo(e.window->sizeHint().expandedTo(e.window->size()));
     }
-    for (platform::PropertySheet* sheet : sheets_) {
-        sheet->Window()->setGeometry(QRect(origin, largest));
-        sheet->ShowWindow(false);
+    for (const Entry& e : panes_) {
+        e.window->setGeometry(QRect(origin, largest));
+        e.show(false);
     }
     shown_ = nullptr;
     Show(blank);
 }
 
-void EmbeddedSheets::Show(platform::PropertySheet* sheet, QWidget* focusBack)
+void EmbeddedSheets::Show(Pane pane, QWidget* focusBack)
 {
-    if (sheet != shown_) {
-        if (shown_) {
-            shown_->ShowWindow(false);
+    if (pane != shown_) {
+        if (const Entry* old = Find(shown_)) {
+            old->show(false);
         }
-        shown_ = sheet;
-        if (sheet) {
-            sheet->SetActivePage(0);
-            sheet->ShowWindow(true);
+        shown_ = pane;
+        if (const Entry* e = Find(pane)) {
+            e->show(true);
         }
     }
     if (focusBack) {
         focusBack->setFocus();
     }
+}
+
+QWidget* EmbeddedSheets::Window(Pane pane) const
+{
+    const Entry* e = Find(pane);
+    return e ? e->window : nullptr;
+}
+
+const EmbeddedSheets::Entry* EmbeddedSheets::Find(Pane pane) const
+{
+    if (!pane) {
+        return nullptr;
+    }
+    for (const Entry& e : panes_) {
+        if (e.pane == pane) {
+            return &e;
+        }
+    }
+    return nullptr;
 }

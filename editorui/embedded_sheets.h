@@ -1,8 +1,9 @@
 #pragma once
-// The record sheets a view embeds beside its tree: each built once as a hidden child of the view,
-// all placed at one spot and sized to the largest, one of them shown at a time without taking
-// the focus. The blank sheet is shown first.
+// The record panes a view embeds beside its tree: property sheets, forms or any other widget,
+// each built once as a hidden child of the view, all placed at one spot and sized to the largest,
+// one of them shown at a time without taking the focus. The blank pane is shown first.
 #include <QPoint>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -13,20 +14,35 @@ class PropertySheet;
 
 class EmbeddedSheets {
 public:
+    // A pane is named by the object that was added: the sheet or the widget.
+    using Pane = const void*;
+
     explicit EmbeddedSheets(QWidget* view) : view_(view) {}
 
-    // Builds the sheet's window in the view (tabs only, one scrolling row, no buttons).
+    // Builds the sheet's window in the view (tabs only, one scrolling row, no buttons). A sheet
+    // shown from hidden starts on its first page.
     void Add(platform::PropertySheet* sheet);
-    // Once every sheet exists: moves them all to `origin`, sizes them to the largest, hides them
+    // Takes a widget into the view as a pane; `onShow` runs whenever it is shown from hidden.
+    void Add(QWidget* pane, std::function<void()> onShow = {});
+    // Once every pane exists: moves them all to `origin`, sizes them to the largest, hides them
     // and shows `blank`.
-    void Arrange(QPoint origin, platform::PropertySheet* blank);
-    // Shows `sheet` alone. A sheet that was hidden starts on its first page; the one already
-    // shown keeps the page the user had open. The focus goes back to `focusBack` when given.
-    void Show(platform::PropertySheet* sheet, QWidget* focusBack = nullptr);
-    platform::PropertySheet* Shown() const { return shown_; }
+    void Arrange(QPoint origin, Pane blank);
+    // Shows `pane` alone; the one already shown keeps its state (a sheet the page the user had
+    // open). The focus goes back to `focusBack` when given.
+    void Show(Pane pane, QWidget* focusBack = nullptr);
+    Pane Shown() const { return shown_; }
+    // The pane's window; null for a pane that was not added.
+    QWidget* Window(Pane pane) const;
 
 private:
+    struct Entry {
+        Pane pane;
+        QWidget* window;
+        std::function<void(bool)> show;
+    };
+    const Entry* Find(Pane pane) const;
+
     QWidget* view_;
-    std::vector<platform::PropertySheet*> sheets_;
-    platform::PropertySheet* shown_ = nullptr;
+    std::vector<Entry> panes_;
+    Pane shown_ = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "library/sprite.h"
 #include "platform/core/path_resolver.h"
 #include "platform/ui/combo_box.h"
-#include "platform/ui/property_page.h"
+#include "platform/ui/dialog.h"
 
 using namespace platform::dlg;
 
@@ -79,21 +79,26 @@ void MakeNone(GraphicRef& ref)
 const GraphicPageStyle GraphicSlots::kItemStyle{&kItemTemplate, 1278, 1279, false, true, false};
 const GraphicPageStyle GraphicSlots::kVehicleStyle{&kVehicleTemplate, 1108, 1109, true, false, true};
 
-GraphicSlots::GraphicSlots(platform::PropertyPage& page, SlotPageHost* host, std::vector<PageSlot> pageSlots,
-                           const GraphicPageStyle& style)
+GraphicSlots::GraphicSlots(platform::Dialog& page, SlotPageHost* host, std::vector<PageSlot> pageSlots,
+                           const GraphicPageStyle& style, const Controls& ids)
     : SlotEditor(page, host, std::move(pageSlots),
-                 {kSlotCombo, kBlobCombo, kGraphicCombo,
+                 {ids.slotCombo, ids.blobCombo, ids.graphicCombo,
                   "Select the name of the graphic dll you want to use. This list is generated from the names of the "
                   "graphic blob files in your current directory.",
                   "Select the id of the graphic you want to use. This list of id numbers is generated from the "
                   "currently selected dll file. Only ids found in that file are listed here."}),
-      style_(style), working_(slots_.size())
+      style_(style), ids_(ids), working_(slots_.size())
 {
-    GraphicPreview::Controls ids;
-    ids.animationTime = style_.animationTimeEdit;
+    ids_.preview.animationTime = style_.animationTimeEdit;
     preview_ = std::make_unique<GraphicPreview>(page_, host_ ? host_->DisplaySettings() : ownSettings_,
-                                                [this] { return CurrentSprite(); }, ids);
+                                                [this] { return CurrentSprite(); }, ids_.preview);
     Bind();
+}
+
+GraphicSlots::GraphicSlots(platform::Dialog& page, SlotPageHost* host, std::vector<PageSlot> pageSlots,
+                           const GraphicPageStyle& style)
+    : GraphicSlots(page, host, std::move(pageSlots), style, Controls{})
+{
 }
 
 GraphicSlots::~GraphicSlots() = default;
@@ -108,34 +113,34 @@ void GraphicSlots::Bind()
     if (style_.showFileAnimationTime) {
         dx.Int(style_.fileAnimationTimeEdit, fileAnimationTime_);
     }
-    dx.Int(kHue, hue_).Range(ranged ? 0 : -128, ranged ? 100 : 127);
-    dx.Int(kSaturation, saturation_).Range(ranged ? -100 : -128, ranged ? 100 : 127);
-    dx.Int(kValue, value_).Range(ranged ? -100 : -128, ranged ? 100 : 127);
-    dx.Int(kLightPermutation, lightPermutation_).Range(ranged ? -32565 : -32768, ranged ? 32565 : 32767);
-    dx.Int(kPaletteOffset, paletteOffset_).Range(ranged ? -32565 : -32768, ranged ? 32565 : 32767);
+    dx.Int(ids_.preview.hue, hue_).Range(ranged ? 0 : -128, ranged ? 100 : 127);
+    dx.Int(ids_.preview.saturation, saturation_).Range(ranged ? -100 : -128, ranged ? 100 : 127);
+    dx.Int(ids_.preview.value, value_).Range(ranged ? -100 : -128, ranged ? 100 : 127);
+    dx.Int(ids_.preview.lightPermutation, lightPermutation_).Range(ranged ? -32565 : -32768, ranged ? 32565 : 32767);
+    dx.Int(ids_.preview.paletteOffset, paletteOffset_).Range(ranged ? -32565 : -32768, ranged ? 32565 : 32767);
 
-    page_.SetHelpLine(kHelpLine);
+    page_.SetHelpLine(ids_.helpLine);
     page_.Help(style_.animationTimeEdit, "Animation time in ticks. ( Not used for all graphics. ) ( 0 = use cfs "
                                          "specified value )");
-    page_.Help(kHue, "Set the hue shift for this object. (range 0-100)");
-    page_.Help(kSaturation, "Set the saturation shift for this object. (range 0-100)");
-    page_.Help(kValue, "Set the value shift for this object. (range 0-100)");
-    page_.Help(kLightPermutation, "Light color and intensity. 0-23 = white, 24-47 = red, 48-71 = green, 72-95 = "
+    page_.Help(ids_.preview.hue, "Set the hue shift for this object. (range 0-100)");
+    page_.Help(ids_.preview.saturation, "Set the saturation shift for this object. (range 0-100)");
+    page_.Help(ids_.preview.value, "Set the value shift for this object. (range 0-100)");
+    page_.Help(ids_.preview.lightPermutation, "Light color and intensity. 0-23 = white, 24-47 = red, 48-71 = green, 72-95 = "
                                   "blue. Full intensity = lower number");
-    page_.Help(kPaletteOffset, "Negative numbers mean special effects.");
+    page_.Help(ids_.preview.paletteOffset, "Negative numbers mean special effects.");
     // After the focus-loss check, the value also goes into the shown slot.
-    page_.On(kLightPermutation, Notification::kKillFocus,
+    page_.On(ids_.preview.lightPermutation, Notification::kKillFocus,
              [this] { Current().lightPermutation = static_cast<int16_t>(lightPermutation_); });
-    page_.On(kPaletteOffset, Notification::kKillFocus,
+    page_.On(ids_.preview.paletteOffset, Notification::kKillFocus,
              [this] { Current().paletteOffset = static_cast<int16_t>(paletteOffset_); });
-    page_.On({kHue, kSaturation, kValue}, Notification::kKillFocus,
+    page_.On({ids_.preview.hue, ids_.preview.saturation, ids_.preview.value}, Notification::kKillFocus,
              [this](platform::NotifyEvent&) { Current().hsv = PackHsv(hue_, saturation_, value_); });
     page_.On(style_.animationTimeEdit, Notification::kKillFocus,
              [this] { Current().animationTime = static_cast<int16_t>(animationTime_); });
 
-    page_.On(kSlotCombo, Notification::kSelChange, [this] { OnSlotChange(); });
-    page_.On(kBlobCombo, Notification::kSelChange, [this] { OnBlobChange(); });
-    page_.On(kGraphicCombo, Notification::kSelChange, [this] { OnGraphicChange(); });
+    page_.On(ids_.slotCombo, Notification::kSelChange, [this] { OnSlotChange(); });
+    page_.On(ids_.blobCombo, Notification::kSelChange, [this] { OnBlobChange(); });
+    page_.On(ids_.graphicCombo, Notification::kSelChange, [this] { OnGraphicChange(); });
 }
 
 Sprite* GraphicSlots::CurrentSprite()
@@ -279,12 +284,12 @@ void GraphicSlots::FillBlobCombo()
     if (Current().blobName.empty()) {
         MakeNone(Current());
     }
-    FillArchiveCombo(Combo(kBlobCombo), host_ ? host_->GraphicBlobList() : nullptr, Current().blobName);
+    FillArchiveCombo(Combo(ids_.blobCombo), host_ ? host_->GraphicBlobList() : nullptr, Current().blobName);
 }
 
 void GraphicSlots::FillMemberCombo()
 {
-    ::FillMemberCombo(Combo(kGraphicCombo), host_ ? host_->GraphicBlobList() : nullptr, Current().blobName,
+    ::FillMemberCombo(Combo(ids_.graphicCombo), host_ ? host_->GraphicBlobList() : nullptr, Current().blobName,
                       Current().graphicName);
 }
 
@@ -311,8 +316,8 @@ void GraphicSlots::SaveCurrentSlot()
         return;
     }
     GraphicRef& slot = Current();
-    slot.blobName = FitName(SelectedText(Combo(kBlobCombo), slot.blobName));
-    slot.graphicName = FitName(SelectedText(Combo(kGraphicCombo), slot.graphicName));
+    slot.blobName = FitName(SelectedText(Combo(ids_.blobCombo), slot.blobName));
+    slot.graphicName = FitName(SelectedText(Combo(ids_.graphicCombo), slot.graphicName));
     slot.lightPermutation = static_cast<int16_t>(lightPermutation_);
     slot.paletteOffset = static_cast<int16_t>(paletteOffset_);
     slot.animationTime = static_cast<int16_t>(animationTime_);
@@ -328,7 +333,7 @@ void GraphicSlots::OnSlotChange()
     if (Current().blobName.empty()) {
         MakeNone(Current());
     }
-    SelectOrAdd(Combo(kBlobCombo), Current().blobName);
+    SelectOrAdd(Combo(ids_.blobCombo), Current().blobName);
     FillMemberCombo();
     preview_->ApplyDisplaySettings();
     preview_->Draw(true);
@@ -340,7 +345,7 @@ void GraphicSlots::OnSlotChange()
 
 void GraphicSlots::OnBlobChange()
 {
-    Current().blobName = FitName(SelectedText(Combo(kBlobCombo), Current().blobName));
+    Current().blobName = FitName(SelectedText(Combo(ids_.blobCombo), Current().blobName));
     Current().graphicName = kNone;
     FillMemberCombo();
     preview_->ApplyDisplaySettings();
@@ -349,7 +354,7 @@ void GraphicSlots::OnBlobChange()
 
 void GraphicSlots::OnGraphicChange()
 {
-    Current().graphicName = FitName(SelectedText(Combo(kGraphicCombo), Current().graphicName));
+    Current().graphicName = FitName(SelectedText(Combo(ids_.graphicCombo), Current().graphicName));
     preview_->ApplyDisplaySettings();
     preview_->Draw(true);
 }

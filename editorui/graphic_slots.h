@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "editorui/graphic_preview.h"
+#include "editorui/display/graphic_preview.h"
 #include "editorui/slot_editor.h"
 #include "editorui/slot_page_host.h"
 #include "library/graphic_ref.h"
 #include "platform/ui/dialog_template.h"
 
 namespace platform {
-class PropertyPage;
+class Dialog;
 class ComboBox;
 } // namespace platform
 
@@ -54,8 +54,21 @@ public:
     static const GraphicPageStyle kItemStyle;     // template 136, animation time 1278 and 1279
     static const GraphicPageStyle kVehicleStyle;  // template 152, animation time 1108 and 1109
 
-    // `page` and `host` outlive this; `pageSlots` names the record kind's graphic slots in order.
-    GraphicSlots(platform::PropertyPage& page, SlotPageHost* host, std::vector<PageSlot> pageSlots,
+    // The ids of the controls in the dialog; those of templates 136 and 152 by default. The
+    // animation time boxes are the style's.
+    struct Controls {
+        int slotCombo = kSlotCombo;
+        int blobCombo = kBlobCombo;
+        int graphicCombo = kGraphicCombo;
+        int helpLine = kHelpLine;
+        GraphicPreview::Controls preview;
+    };
+
+    // `page` (any dialog holding the controls) and `host` outlive this; `pageSlots` names the
+    // record kind's graphic slots in order.
+    GraphicSlots(platform::Dialog& page, SlotPageHost* host, std::vector<PageSlot> pageSlots,
+                 const GraphicPageStyle& style, const Controls& ids);
+    GraphicSlots(platform::Dialog& page, SlotPageHost* host, std::vector<PageSlot> pageSlots,
                  const GraphicPageStyle& style);
     ~GraphicSlots() override;
 
@@ -89,6 +102,7 @@ private:
     GraphicRef& Current() { return working_[size_t(current_)]; }
 
     const GraphicPageStyle& style_;
+    Controls ids_;
     std::vector<GraphicRef> working_;
     int lightPermutation_ = 0;
     int paletteOffset_ = 0;

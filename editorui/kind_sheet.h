@@ -1,13 +1,14 @@
 #pragma once
-// A record kind's embedded sheet seen through the base record type of its file, so that a host
-// can load, store and refresh the sheets of every kind alike.
+// A record kind's embedded sheet (or other pane) seen through the base record type of its file,
+// so that a host can load, store and refresh the panes of every kind alike.
 #include <functional>
 
+#include "editorui/embedded_sheets.h"
 #include "editorui/record_prop_sheet.h"
 
 template <typename Record>
 struct KindSheet {
-    platform::PropertySheet* sheet = nullptr;
+    EmbeddedSheets::Pane pane = nullptr;
     std::function<void(Record&)> load;
     std::function<int(Record&, int mode)> store;
     std::function<void(int on)> enablePreviewTimer;

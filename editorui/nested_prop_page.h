@@ -1,39 +1,99 @@
 #pragma once
-// The page of a nested item record: its id, its name and the item file it names.
+// The page of a nested record, which names another file of its kind: its id, its name and the
+// file it names. The program's style gives the template, ids, limits and texts.
 #include <string>
 
+#include "editorui/nested_page_style.h"
 #include "editorui/record_prop_page.h"
-#include "library/nested_item.h"
 
-class NestedPropPage : public RecordPropPage<NestedItem> {
+// What the page holds while the record names no file.
+inline constexpr const char* kNestedNoneSelected = "None Selected";
+
+// Asks for a nested file with the style's chooser. True, with `name` (without its folder), when
+// the user chose one the record can hold; a name too long is refused with the style's message.
+bool ChooseNestedFile(const NestedPageStyle& style, QWidget* parent, std::string& name);
+
+template <typename Nested>
+class NestedPropPage : public RecordPropPage<Nested> {
 public:
-    // Template 169 "Nested": id 1282, name 1283, file name static 1116, button 1115, help 1284.
-    static const platform::DialogTemplate kTemplate;
-    static constexpr int kIdEdit = 1282;
-    static constexpr int kNameEdit = 1283;
-    static constexpr int kFileStatic = 1116;
-    static constexpr int kChooseButton = 1115;
-    static constexpr int kHelpLine = 1284;
-    // What the page holds while the record names no file.
-    static constexpr const char* kNoneSelected = "None Selected";
+    NestedPropPage(const NestedPageStyle& style, platform::PropertySheet* sheet, bool lastPage)
+        : RecordPropPage<Nested>(*style.dialogTemplate, QString::fromUtf8(style.tabCaption), sheet, lastPage),
+          style_(style)
+    {
+        this->Bind().Int(style.idEdit, id_).Range(0, style.lastId);
+        this->Bind().Text(style.nameEdit, name_).MaxChars(int(style.nameWidth) - 1);
+        this->TextField(name_, &Nested::name, style.nameWidth);
+        this->SetHelpLine(style.helpLine);
+        this->Help(style.idEdit, style.idHelp);
+        this->Help(style.nameEdit, style.nameHelp);
+        this->On(style.chooseButton, platform::Notification::kClicked, [this] { OnChooseFile(); });
+    }
 
-    NestedPropPage(const platform::DialogTemplate& dialogTemplate, QString caption, platform::PropertySheet* sheet,
-                   bool lastPage);
+    const NestedPageStyle& Style() const { return style_; }
 
-    void LoadRecord(const NestedItem& record) override;
-    int StoreRecord(NestedItem& record, int mode) override { return StoreRecord(record, mode, nullptr); }
+    void LoadRecord(const Nested& record) override
+    {
+        id_ = int(record.id);
+        nestedFile_ = record.nestedFile.empty() ? kNestedNoneSelected : record.nestedFile;
+        if (this->HasWindow()) {
+            this->SetItemText(style_.fileStatic, QString::fromStdString(nestedFile_));
+        }
+        // The name through its field binding; the controls from the members.
+        RecordPropPage<Nested>::LoadRecord(record);
+    }
+    int StoreRecord(Nested& record, int mode) override { return StoreRecord(record, mode, nullptr); }
     // `idChanged`, when given, is set to 1 when mode 2 writes another id.
-    int StoreRecord(NestedItem& record, int mode, int* idChanged);
+    int StoreRecord(Nested& record, int mode, int* idChanged)
+    {
+        bool valid = this->ReadControls();
+        if (mode == kStoreValidate) {
+            return valid ? 1 : 0;
+        }
+        bool write = mode == kStoreWrite;
+        bool changed = false;
+        if (id_ != int(record.id)) {
+            changed = true;
+            if (write) {
+                record.id = static_cast<decltype(record.id)>(id_);
+                if (idChanged) {
+                    *idChanged = 1;
+                }
+            }
+        }
+        changed = this->CompareFields(record, write) || changed;
+        if (nestedFile_ == kNestedNoneSelected) {
+            nestedFile_.clear();
+        }
+        if (nestedFile_ != record.nestedFile) {
+            changed = true;
+            if (write) {
+                record.nestedFile = nestedFile_;
+            }
+        }
+        return changed ? 1 : 0;
+    }
 
-    void OnChooseFile();
+    void OnChooseFile()
+    {
+        std::string name;
+        if (ChooseNestedFile(style_, this->Window(), name)) {
+            nestedFile_ = name;
+            this->SetItemText(style_.fileStatic, QString::fromStdString(nestedFile_));
+        }
+    }
 
     const std::string& NestedFileName() const { return nestedFile_; }
 
 protected:
     int WizardButtons() const override { return platform::kWizFinish; }
-    void OnInitDialog() override;
+    void OnInitDialog() override
+    {
+        this->SetItemText(style_.fileStatic, QString::fromStdString(nestedFile_));
+        RecordPropPage<Nested>::OnInitDialog();
+    }
 
 private:
+    const NestedPageStyle& style_;
     int id_ = 0;
     std::string name_;
     std::string nestedFile_;

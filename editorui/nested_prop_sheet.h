@@ -1,18 +1,29 @@
 #pragma once
-// The sheet of a nested item record: one page, which ends the wizard.
+// The sheet of a nested record: one page, which ends the wizard.
+#include <memory>
+
 #include "editorui/nested_prop_page.h"
 #include "editorui/record_prop_sheet.h"
 
-class NestedPropSheet : public RecordPropSheet<NestedItem> {
+template <typename Nested>
+class NestedPropSheet : public RecordPropSheet<Nested> {
 public:
-    explicit NestedPropSheet(QString caption, int firstPage = 0);
+    NestedPropSheet(const NestedPageStyle& style, QString caption, int firstPage = 0)
+        : RecordPropSheet<Nested>(std::move(caption)),
+          page_(this->AddRecordPage(std::make_unique<NestedPropPage<Nested>>(style, this, true)))
+    {
+        this->SetActivePage(firstPage);
+    }
 
-    using RecordPropSheet::StoreRecord;
+    using RecordPropSheet<Nested>::StoreRecord;
     // As the page answers, as 0 or 1; `idChanged` as NestedPropPage::StoreRecord.
-    int StoreRecord(NestedItem& record, int mode, int* idChanged);
+    int StoreRecord(Nested& record, int mode, int* idChanged)
+    {
+        return page_->StoreRecord(record, mode, idChanged) != 0 ? 1 : 0;
+    }
 
-    NestedPropPage& Page() { return *page_; }
+    NestedPropPage<Nested>& Page() { return *page_; }
 
 private:
-    NestedPropPage* page_;
+    NestedPropPage<Nested>* page_;
 };

@@ -3,54 +3,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <algorithm>
 
 #include "editorui/blob_dir_dialog.h"
-#include "editorui/graphic_display_profile.h"
 #include "editorui/record_editor_app.h"
-#include "editorui/sound_output.h"
-#include "library/shade_tables.h"
 #include "library/sound_library.h"
 #include "library/sprite_library.h"
-#include "library/window_display.h"
-#include "platform/ui/audio_sink_choice.h"
-#include "platform/ui/command_ids.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/services.h"
 
-namespace {
-
-RecordEditorFrame::AudioSinkFactory& SinkFactory()
+RecordEditorFrame::RecordEditorFrame(RecordEditorFrameSpec spec) : PreviewMainFrame(spec)
 {
-    static RecordEditorFrame::AudioSinkFactory factory;
-    return factory;
-}
-
-} // namespace
-
-RecordEditorFrame::RecordEditorFrame(RecordEditorFrameSpec spec) : spec_(spec)
-{
-    display_ = std::make_unique<WindowDisplay>(nullptr, false, false, true, false, nullptr);
-    InitShadeTables(display_->PixelFormat());
-    shadeTables_ = true;
-    platform::Services::Activation().Subscribe(this, [this](bool active) { OnActivateApp(active); });
-}
-
-RecordEditorFrame::~RecordEditorFrame()
-{
-    // The sprites hold palettes of the cache that the shade tables' release empties: they go first.
-    sprites_.reset();
-    sounds_.reset();
-    soundOutput_.reset();
-    if (shadeTables_) {
-        FreeShadeTables();
-    }
-    display_.reset();
-}
-
-void RecordEditorFrame::SetAudioSinkFactory(AudioSinkFactory factory)
-{
-    SinkFactory() = std::move(factory);
 }
 
 RecordEditorView* RecordEditorFrame::EditorView() const
@@ -58,32 +20,12 @@ RecordEditorView* RecordEditorFrame::EditorView() const
     return qobject_cast<RecordEditorView*>(GetActiveView());
 }
 
-void RecordEditorFrame::PreCreateWindow(platform::FrameStyle& style)
-{
-    // Made far off the desktop at a provisional size; start-up sizes it to the view and centres it.
-    style.rect = QRect(2000, 2000, 1500, 1500);
-    style.sizable = false;
-    style.maximizeBox = false;
-    style.minimizeBox = true;
-    style.addToTitle = true;
-    FrameWindow::PreCreateWindow(style);
-}
-
 bool RecordEditorFrame::OnCreate(const platform::CreateContext* context)
 {
-    if (!FrameWindow::OnCreate(context)) {
+    if (!PreviewMainFrame::OnCreate(context)) {
         return false;
-    }
-    if (spec_.displaySettings) {
-        ReadDisplaySettings();
     }
     TakeBlobDirectory();
-    ReadSettings();
-    if (!spec_.toolBarButtons.empty() &&
-        !CreateToolBar(platform::cmd::kViewToolBar, 128, spec_.toolBarButtons, QStringLiteral("Toolbar"))) {
-        return false;
-    }
-    MakeLibraries();
     return true;
 }
 
@@ -113,36 +55,6 @@ void RecordEditorFrame::TakeBlobDirectory()
     }
 }
 
-void RecordEditorFrame::ReadDisplaySettings()
-{
-    settings_ = ReadGraphicDisplaySettings(App(), true);
-}
-
-void RecordEditorFrame::WriteDisplaySettings()
-{
-    WriteGraphicDisplaySettings(App(), settings_, true);
-}
-
-void RecordEditorFrame::MakeLibraries()
-{
-    sprites_ = std::make_unique<SpriteLibrary>();
-    if (!spec_.sounds) {
-        return;
-    }
-    if (!soundOutput_) {
-        std::unique_ptr<platform::AudioSink> sink = SinkFactory() ? SinkFactory()() : platform::ChooseSystemAudioSink();
-        soundOutput_ = std::make_unique<SoundOutput>(std::move(sink), 22050, 8, 1, false, true);
-    }
-    sounds_ = std::make_unique<SoundLibrary>(&soundOutput_->Device());
-}
-
-void RecordEditorFrame::SizeToView()
-{
-    if (RecordEditorView* view = EditorView()) {
-        SizeClientTo(view->GetLayoutSize().size());
-    }
-}
-
 int RecordEditorFrame::ChooseBlobDirectory()
 {
     BlobDirDialog dialog;
@@ -152,21 +64,20 @@ int RecordEditorFrame::ChooseBlobDirectory()
     }
     blobDirectory_ = dialog.GetPath();
     // What was loaded came from the old folder; it is loaded again from the new one on demand.
-    sounds_.reset();
-    MakeLibraries();
+    RestartLibraries();
     return 1;
 }
 
 Sprite* RecordEditorFrame::GetSprite(const std::string& blobDirectory, const std::string& blobName,
                                      const std::string& graphicName)
 {
-    return sprites_ ? sprites_->Find(blobDirectory, blobName, graphicName) : nullptr;
+    return Sprites() ? Sprites()->Find(blobDirectory, blobName, graphicName) : nullptr;
 }
 
 Sound* RecordEditorFrame::GetSound(const std::string& blobDirectory, const std::string& blobName,
                                    const std::string& soundName, int voices, bool threeD)
 {
-    return sounds_ ? sounds_->Find(blobDirectory, blobName, soundName, voices, threeD) : nullptr;
+    return Sounds() ? Sounds()->Find(blobDirectory, blobName, soundName, voices, threeD) : nullptr;
 }
 
 const BlobMemberList* RecordEditorFrame::GraphicBlobList()
@@ -181,35 +92,10 @@ const BlobMemberList* RecordEditorFrame::SoundBlobList()
     return view ? view->SoundBlobList() : nullptr;
 }
 
-void RecordEditorFrame::OnClose()
-{
-    RecordEditorView* view = EditorView();
-    if (!view || !view->CommitForClose()) {
-        return;
-    }
-    FrameWindow::OnClose();
-}
-
-void RecordEditorFrame::OnActivateApp(bool active)
-{
-    if (active) {
-        raise();
-    }
-    if (RecordEditorView* view = EditorView()) {
-        view->EnableGraphicPreviews(active ? 1 : 0);
-    }
-}
-
 void RecordEditorFrame::PostNcDestroy()
 {
-    if (App()) {
-        if (spec_.displaySettings) {
-            WriteDisplaySettings();
-        }
-        if (CommandLineBlobDirectory().isEmpty()) {
-            App()->WriteProfileString(kSection, kBlobPathKey, blobDirectory_);
-        }
-        WriteSettings();
+    if (App() && CommandLineBlobDirectory().isEmpty()) {
+        App()->WriteProfileString(kSection, kBlobPathKey, blobDirectory_);
     }
-    FrameWindow::PostNcDestroy();
+    PreviewMainFrame::PostNcDestroy();
 }

@@ -5,17 +5,18 @@
 #include <QRect>
 
 #include "editorui/blob_member_list.h"
+#include "editorui/display/preview_frame_view.h"
 #include "platform/ui/view.h"
 
-class RecordEditorView : public platform::View {
+class RecordEditorView : public platform::View, public PreviewFrameView {
     Q_OBJECT
 public:
     using View::View;
 
     // (0, 0, width, height) of the tree and the sheets with their margins.
-    virtual QRect GetLayoutSize() const = 0;
+    QRect GetLayoutSize() const override = 0;
     // Validates, compares and stores the record on show; 0 when a field failed its check.
-    virtual int CommitForClose() = 0;
+    int CommitForClose() override = 0;
     // Writes the record on show without validating (before a save).
     virtual void CommitForSave() = 0;
     // The pickers' lists; null when the view has none.
@@ -23,6 +24,4 @@ public:
     virtual const BlobMemberList* SoundBlobList() const { return nullptr; }
     // The blob directory changed: rebuild the lists and refresh the pages that show them.
     virtual void RefreshBlobLists() {}
-    // The program became active (1) or inactive (0).
-    virtual void EnableGraphicPreviews(int on) { (void)on; }
 };

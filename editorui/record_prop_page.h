@@ -16,11 +16,13 @@
 #include <QString>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "library/record_text.h"
+#include "platform/ui/combo_box.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
 
@@ -107,6 +109,17 @@ protected:
     {
         if (shown) {
             RefillLists();
+        }
+    }
+
+    // Gives a fixed-list combo its lines, once (they stay while the window lives).
+    void FillLines(int comboId, std::span<const char* const> lines)
+    {
+        auto* combo = this->template ItemAs<platform::ComboBox>(comboId);
+        if (combo && combo->GetCount() == 0) {
+            for (const char* line : lines) {
+                combo->AddString(QString::fromUtf8(line));
+            }
         }
     }
 

@@ -8,13 +8,14 @@
 #include <string>
 
 #include "editorui/record_editor_view.h"
+#include "editorui/record_set_concept.h"
 #include "platform/ui/document.h"
 
-template <typename Set>
+template <RecordSet Set>
 class RecordSetDocument : public platform::Document {
 public:
     Set* GetSet() const { return set_.get(); }
-    bool IsFull() const { return set_ && static_cast<long long>(set_->Count()) >= static_cast<long long>(Set::kCapacity); }
+    bool IsFull() const { return set_ && set_->IsFull(); }
 
     bool OnNewDocument() override
     {

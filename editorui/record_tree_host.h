@@ -1,10 +1,12 @@
 #pragma once
-// The record tree of an editor view beside its embedded sheets: a table from tree nodes to
-// record ids, the load of the selected record into its kind's sheet, and the commit before the
-// selection leaves a record: validate, compare, write, then rename or move the record's node and
-// mark the document modified. An id that another record already holds is refused with a message
-// before the record takes it, on a commit as on an insert.
+// The record tree of an editor view beside its embedded sheets: the folders of the program's
+// policy, a table from tree nodes to record ids, the load of the selected record into its kind's
+// sheet, and the commit before the selection leaves a record: validate, compare, write, then
+// rename or move the record's node and mark the document modified. An id that another record
+// already holds is refused with a message before the record takes it, on a commit as on an insert.
+#include <QCoreApplication>
 #include <QString>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,11 +14,16 @@
 #include "editorui/embedded_sheets.h"
 #include "editorui/kind_sheet.h"
 #include "editorui/record_prop_page.h"
+#include "editorui/record_set_concept.h"
+#include "editorui/record_tree_policy.h"
+#include "platform/ui/document.h"
+#include "platform/ui/services.h"
 #include "platform/ui/tree_control.h"
 
-template <typename Record>
+template <RecordSet Set>
 class RecordTreeHost {
 public:
+    using Record = RecordOf<Set>;
     using TreeItem = platform::TreeItem;
 
     struct Entry {
@@ -24,13 +31,48 @@ public:
         int id = -1;
     };
 
-    RecordTreeHost(platform::TreeControl& tree, EmbeddedSheets& sheets) : tree_(tree), sheets_(sheets) {}
+    RecordTreeHost(platform::TreeControl& tree, EmbeddedSheets& sheets, RecordTreePolicy policy)
+        : tree_(tree), sheets_(sheets), policy_(std::move(policy))
+    {
+    }
     virtual ~RecordTreeHost() = default;
     RecordTreeHost(const RecordTreeHost&) = delete;
     RecordTreeHost& operator=(const RecordTreeHost&) = delete;
 
+    // The set shown and the document marked modified by edits.
+    void Attach(Set* set, platform::Document* document)
+    {
+        set_ = set;
+        document_ = document;
+    }
+    Set* AttachedSet() const { return set_; }
+    const RecordTreePolicy& Policy() const { return policy_; }
+
     // The sheet shown while the selection is not a record.
-    void SetBlankSheet(platform::PropertySheet* blank) { blank_ = blank; }
+    void SetBlankSheet(EmbeddedSheets::Pane blank) { blank_ = blank; }
+    void SetKindSheet(int typeCode, const KindSheet<Record>& sheet) { kindSheets_[typeCode] = sheet; }
+    // Every kind's sheet, in type-code order.
+    const std::map<int, KindSheet<Record>>& KindSheets() const { return kindSheets_; }
+
+    // Empties the tree and fills it: the folders, then every record of the set in array order.
+    void Fill()
+    {
+        tree_.DeleteAllItems();
+        folders_.clear();
+        ClearEntries();
+        for (const RecordTreeKind& kind : policy_.kinds) {
+            AddTopFolder(kind.typeCode, kind.folder);
+        }
+        if (policy_.otherFolder) {
+            AddTopFolder(kOtherKind, policy_.otherFolder);
+        }
+        for (int i = 0; set_ && i < int(set_->Count()); ++i) {
+            Record* record = set_->At(i);
+            if (TreeItem* folder = ParentFor(*record)) {
+                AddEntry(tree_.InsertItem(NodeText(*record), folder, platform::TreeControl::Insert::kSort), Id(*record));
+            }
+        }
+    }
 
     // The node table. It grows as records are added; an entry whose node went stays (node null).
     void ClearEntries() { entries_.clear(); }
@@ -58,13 +100,6 @@ public:
         }
         return -1;
     }
-    void ForgetNode(TreeItem* node)
-    {
-        int e = FindEntry(node);
-        if (e >= 0) {
-            entries_[size_t(e)] = Entry{};
-        }
-    }
     // The record of a record node; null for folders and nodes whose record is gone.
     Record* RecordAt(const TreeItem* node) const
     {
@@ -72,6 +107,10 @@ public:
         return e < 0 ? nullptr : FindRecord(entries_[size_t(e)].id);
     }
     Record* SelectedRecord() const { return RecordAt(tree_.GetSelectedItem()); }
+    // A record node is selected (not a folder, not nothing).
+    bool IsRecordSelected() const { return FindEntry(tree_.GetSelectedItem()) >= 0; }
+    // A record of the set holds the id.
+    bool IsIdTaken(int id) const { return FindRecord(id) != nullptr; }
 
     // Before the selection leaves the selected node (and before the window closes): false keeps
     // the selection, after the page's or the id's message.
@@ -87,11 +126,12 @@ public:
         if (Record* record = SelectedRecord()) {
             if (const KindSheet<Record>* kind = SheetOf(*record)) {
                 kind->load(*record);
-                bool already = sheets_.Shown() == kind->sheet;
-                sheets_.Show(kind->sheet, already ? nullptr : &tree_);
+                bool already = sheets_.Shown() == kind->pane;
+                sheets_.Show(kind->pane, already ? nullptr : &tree_);
                 return;
             }
-            if (KeepsSheetOnShow(*record)) {
+            if (!policy_.FindKind(KindOf(*record))) {
+                // A record of no kind leaves the sheet on show as it is.
                 return;
             }
         }
@@ -100,13 +140,18 @@ public:
         }
     }
 
-    // Gives a record without an id (0) the first free one from `firstNewId`, adds it to the set
-    // and the tree and selects it. A record whose id is taken, or that the set cannot hold, is
-    // refused and deleted (false).
-    bool Insert(std::unique_ptr<Record> record, int firstNewId)
+    // Adds a record of a kind of the policy to the set and the tree, and selects it. A record
+    // whose id the policy does not keep gets the first free one from its kind's first new id (all
+    // taken: it keeps its id). A record of no kind, whose id is taken or that the set refuses is
+    // deleted (false).
+    bool Insert(std::unique_ptr<Record> record)
     {
-        if (Id(*record) == 0) {
-            for (int id = firstNewId; id <= LastNewId(); ++id) {
+        const RecordTreeKind* kind = record ? policy_.FindKind(KindOf(*record)) : nullptr;
+        if (!kind || !set_) {
+            return false;
+        }
+        if (!policy_.KeepsId(Id(*record))) {
+            for (int id = kind->firstNewId; id <= policy_.lastNewId; ++id) {
                 if (!IdTaken(id, nullptr)) {
                     SetId(*record, id);
                     break;
@@ -117,7 +162,7 @@ public:
             return false;
         }
         Record* raw = record.get();
-        if (!AddToSet(std::move(record))) {
+        if (set_->Add(std::move(record)) != RecordAddResult::kAdded) {
             return false;
         }
         TreeItem* node = tree_.InsertItem(NodeText(*raw), ParentFor(*raw), platform::TreeControl::Insert::kSort);
@@ -127,48 +172,149 @@ public:
         return true;
     }
 
+    // Takes a record node out of the tree and its record out of the set, and marks the document
+    // modified. The selection handlers run as the node goes, so the sheet's edits reach the
+    // record first. Answers a copy of the removed record; null when the node held none.
+    std::unique_ptr<Record> Remove(TreeItem* node)
+    {
+        int e = FindEntry(node);
+        if (e < 0) {
+            return nullptr;
+        }
+        tree_.DeleteItem(node);
+        // A commit that moved the record to another group folder left a node of its own there.
+        Entry& entry = entries_[size_t(e)];
+        if (entry.node && entry.node != node) {
+            tree_.DeleteItem(entry.node);
+        }
+        std::unique_ptr<Record> copy;
+        if (Record* record = FindRecord(entry.id)) {
+            copy = Copy(*record);
+            set_->RemoveById(Id(*record));
+        }
+        entry = Entry{};
+        MarkModified();
+        return copy;
+    }
+
 protected:
-    // The record with the id; null when there is none.
-    virtual Record* FindRecord(int id) const = 0;
-    // The sheet of the record's kind; null when the kind has none.
-    virtual const KindSheet<Record>* SheetOf(const Record& record) const = 0;
-    // Whether a record without a sheet leaves the sheet on show as it is (else the blank sheet).
-    virtual bool KeepsSheetOnShow(const Record& record) const
+    // A record of the set with the id; null when there is none.
+    virtual Record* FindRecord(int id) const { return set_ ? set_->FindById(id) : nullptr; }
+    // A copy of the record that no longer depends on the set.
+    virtual std::unique_ptr<Record> Copy(const Record& record) const = 0;
+    virtual int KindOf(const Record& record) const { return int(record.TypeCode()); }
+    virtual int Id(const Record& record) const { return int(record.id); }
+    virtual void SetId(Record& record, int id) const { record.id = static_cast<decltype(record.id)>(id); }
+    virtual QString NodeText(const Record& record) const { return QString::fromStdString(record.name); }
+    // The text of the group folder a record sits in, with group folders.
+    virtual std::string GroupOf(const Record& record) const
     {
         (void)record;
-        return false;
+        return {};
     }
-    virtual int Id(const Record& record) const = 0;
-    virtual void SetId(Record& record, int id) const = 0;
-    // The highest id a new record is given.
-    virtual int LastNewId() const { return 5099; }
+    virtual void SetGroup(Record& record, const std::string& group) const
+    {
+        (void)record;
+        (void)group;
+    }
     // Whether a record other than `except` holds the id.
     virtual bool IdTaken(int id, const Record* except) const
     {
         Record* holder = FindRecord(id);
         return holder && holder != except;
     }
-    virtual std::unique_ptr<Record> Copy(const Record& record) const = 0;
-    virtual QString NodeText(const Record& record) const = 0;
-    // What places a record in a folder below its kind (a category); empty when nothing does.
-    virtual std::string GroupOf(const Record& record) const
+    // The ids of the set were edited: its order or index follows.
+    virtual void IdsChanged()
     {
-        (void)record;
-        return {};
+        if constexpr (requires { set_->RebuildIndex(); }) {
+            set_->RebuildIndex();
+        } else if constexpr (requires { set_->Resort(); }) {
+            set_->Resort();
+        }
     }
-    // The folder of the record's node, made when missing; the record may be adjusted to it.
-    virtual TreeItem* ParentFor(Record& record) = 0;
-    // Answers whether the set took the record (a record it refused is gone).
-    virtual bool AddToSet(std::unique_ptr<Record> record) = 0;
-    // The ids of the set changed: its index follows.
-    virtual void IdsChanged() = 0;
-    virtual void MarkModified() = 0;
+    virtual void MarkModified()
+    {
+        if (document_) {
+            document_->SetModifiedFlag(true);
+        }
+    }
     // The message that refuses an id already held.
-    virtual void RefuseTakenId(int id) = 0;
+    virtual void RefuseTakenId(int id)
+    {
+        Record* holder = FindRecord(id);
+        QString text = policy_.takenIdMessage.arg(id).arg(holder ? NodeText(*holder) : QString());
+        platform::ShowMessage(tree_.window(), text, QCoreApplication::applicationName(),
+                              platform::MessageButtons::kOk, platform::MessageIcon::kStop);
+    }
+
+    // The folder of the record's node, made when missing; null for a record of no kind without
+    // a folder for such records. The record's group may be adjusted to it.
+    TreeItem* ParentFor(Record& record)
+    {
+        const RecordTreeKind* kind = policy_.FindKind(KindOf(record));
+        Folder* top = FindTopFolder(kind ? kind->typeCode : kOtherKind);
+        if (!top) {
+            return nullptr;
+        }
+        if (!policy_.defaultGroup) {
+            return top->node;
+        }
+        if (kind && kind->defaultGroupOnly) {
+            SetGroup(record, policy_.defaultGroup);
+        }
+        const std::string group = GroupOf(record);
+        for (const Group& g : top->groups) {
+            if (g.text == group) {
+                return g.node;
+            }
+        }
+        TreeItem* node = tree_.InsertItem(QString::fromStdString(group), top->node, platform::TreeControl::Insert::kSort);
+        top->groups.push_back(Group{node, group});
+        return node;
+    }
 
     platform::TreeControl& Tree() const { return tree_; }
 
 private:
+    static constexpr int kOtherKind = INT_MIN;
+
+    struct Group {
+        TreeItem* node = nullptr;
+        std::string text;
+    };
+    struct Folder {
+        TreeItem* node = nullptr;
+        int typeCode = kOtherKind;
+        std::vector<Group> groups;
+    };
+
+    void AddTopFolder(int typeCode, const char* text)
+    {
+        Folder folder;
+        folder.node = tree_.InsertItem(QString::fromUtf8(text), nullptr, platform::TreeControl::Insert::kSort);
+        folder.typeCode = typeCode;
+        if (policy_.defaultGroup) {
+            folder.groups.push_back(Group{tree_.InsertItem(QString::fromUtf8(policy_.defaultGroup), folder.node,
+                                                           platform::TreeControl::Insert::kSort),
+                                          policy_.defaultGroup});
+        }
+        folders_.push_back(std::move(folder));
+    }
+    Folder* FindTopFolder(int typeCode)
+    {
+        for (Folder& f : folders_) {
+            if (f.typeCode == typeCode) {
+                return &f;
+            }
+        }
+        return nullptr;
+    }
+    const KindSheet<Record>* SheetOf(const Record& record) const
+    {
+        auto found = kindSheets_.find(KindOf(record));
+        return found == kindSheets_.end() ? nullptr : &found->second;
+    }
+
     bool Commit(bool validate)
     {
         TreeItem* node = tree_.GetSelectedItem();
@@ -224,6 +370,11 @@ private:
 
     platform::TreeControl& tree_;
     EmbeddedSheets& sheets_;
-    platform::PropertySheet* blank_ = nullptr;
+    RecordTreePolicy policy_;
+    Set* set_ = nullptr;
+    platform::Document* document_ = nullptr;
+    EmbeddedSheets::Pane blank_ = nullptr;
+    std::vector<Folder> folders_;
+    std::map<int, KindSheet<Record>> kindSheets_;
     std::vector<Entry> entries_;
 };

@@ -13,13 +13,28 @@ void ReferenceCombo::Fill(platform::Dialog& page, int ownId)
     if (!combo) {
         return;
     }
-    combo->ResetContent();
+    std::vector<Entry> shown;
+    shown.reserve(entries_.size());
     for (const Entry& e : entries_) {
-        if (skipping_ && e.id == ownId) {
-            continue;
+        if (!(skipping_ && e.id == ownId)) {
+            shown.push_back(e);
         }
+    }
+    int kept = int(filled_.size()) + (missingLine_.isEmpty() ? 0 : 1);
+    if (combo == filledCombo_ && combo->GetCount() == kept && shown == filled_) {
+        if (!missingLine_.isEmpty()) {
+            combo->DeleteString(combo->FindStringExact(-1, missingLine_));
+            missingLine_.clear();
+        }
+        return;
+    }
+    combo->ResetContent();
+    for (const Entry& e : shown) {
         combo->SetItemData(combo->AddString(QString::fromStdString(e.name)), e.id);
     }
+    filledCombo_ = combo;
+    filled_ = std::move(shown);
+    missingLine_.clear();
 }
 
 void ReferenceCombo::Select(platform::Dialog& page, int value)
@@ -30,7 +45,11 @@ void ReferenceCombo::Select(platform::Dialog& page, int value)
     }
     auto found = std::find_if(entries_.begin(), entries_.end(), [value](const Entry& e) { return e.id == value; });
     if (found == entries_.end()) {
-        int line = combo->AddString(MissingText(value));
+        if (!missingLine_.isEmpty()) {
+            combo->DeleteString(combo->FindStringExact(-1, missingLine_));
+        }
+        missingLine_ = MissingText(value);
+        int line = combo->AddString(missingLine_);
         combo->SetItemData(line, value);
         combo->SetCurSel(line);
         return;

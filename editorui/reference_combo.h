@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "editorui/record_set_concept.h"
+
 namespace platform {
 class Dialog;
 }
@@ -39,6 +41,7 @@ public:
     struct Entry {
         std::string name;
         int id = 0;
+        bool operator==(const Entry&) const = default;
     };
 
     ReferenceCombo(int comboId, const char* missingFormat, OwnRecord own = OwnRecord::kSkip,
@@ -47,8 +50,8 @@ public:
     {
     }
 
-    // The entries of `set` (anything with Count() and At(i)->id, ->name) and "* None Selected".
-    template <typename Set>
+    // The entries of `set` (records with an id and a name) and "* None Selected".
+    template <RecordSet Set>
     void Build(const Set& set)
     {
         Build(set, [](const auto&) { return true; });
@@ -67,7 +70,9 @@ public:
     }
     const std::vector<Entry>& Entries() const { return entries_; }
 
-    // Clears the combo and adds the entries in list order, leaving out the own record's.
+    // Clears the combo and adds the entries in list order, leaving out the own record's. When
+    // the combo already holds exactly those lines (a long list refilled for every record shown),
+    // only the Missing line goes.
     void Fill(platform::Dialog& page, int ownId);
     // Selects the line of `value`, or adds the Missing line for it.
     void Select(platform::Dialog& page, int value);
@@ -89,6 +94,10 @@ private:
     Search search_;
     int noMatch_;
     std::vector<Entry> entries_;
+    // What the last Fill put into the combo, and the Missing line Select added after it.
+    const void* filledCombo_ = nullptr;
+    std::vector<Entry> filled_;
+    QString missingLine_;
     // Fill's own id, so that Select knows a value naming the skipped record.
     int skippedId_ = 0;
     bool skipping_ = false;

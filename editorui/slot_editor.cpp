@@ -3,9 +3,9 @@
 #include "editorui/blob_member_combo.h"
 #include "editorui/record_prop_page.h"
 #include "platform/ui/combo_box.h"
-#include "platform/ui/property_page.h"
+#include "platform/ui/dialog.h"
 
-SlotEditor::SlotEditor(platform::PropertyPage& page, SlotPageHost* host, std::vector<PageSlot> pageSlots,
+SlotEditor::SlotEditor(platform::Dialog& page, SlotPageHost* host, std::vector<PageSlot> pageSlots,
                        const Combos& combos)
     : page_(page), host_(host), slots_(std::move(pageSlots)), combos_(combos)
 {

@@ -8,7 +8,7 @@
 #include "editorui/slot_page_host.h"
 
 namespace platform {
-class PropertyPage;
+class Dialog;
 class ComboBox;
 } // namespace platform
 
@@ -38,8 +38,9 @@ public:
     void RefreshBlobLists();
 
 protected:
-    // `page` and `host` outlive this; `pageSlots` names the record kind's slots in order.
-    SlotEditor(platform::PropertyPage& page, SlotPageHost* host, std::vector<PageSlot> pageSlots, const Combos& combos);
+    // `page` (any dialog holding the combos) and `host` outlive this; `pageSlots` names the
+    // record kind's slots in order.
+    SlotEditor(platform::Dialog& page, SlotPageHost* host, std::vector<PageSlot> pageSlots, const Combos& combos);
 
     // The combos' selections and the members into the shown slot.
     virtual void SaveCurrentSlot() = 0;
@@ -56,7 +57,7 @@ protected:
     void FillSlotCombo();
     platform::ComboBox* Combo(int id) const;
 
-    platform::PropertyPage& page_;
+    platform::Dialog& page_;
     SlotPageHost* host_;
     std::vector<PageSlot> slots_;
     Combos combos_;

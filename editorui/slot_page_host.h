@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editorui/blob_member_list.h"
-#include "editorui/graphic_display_settings.h"
+#include "editorui/display/graphic_display_settings.h"
 
 class Sprite;
 class Sound;

@@ -1,7 +1,7 @@
 #pragma once
 // The sounds page of a record kind: edits the record's sound references, one slot at a time, and
 // plays them (SoundSlots does the work). The sheet gives the slots' names and help sentences and
-// the host's record binding, which finds a slot's SoundRef in the record:
+// the program's record binding, which finds a slot's SoundRef in the record:
 //
 //     AddRecordPage(std::make_unique<SoundPropPage<ItemRecord>>(
 //         "Sounds", slots, this, false, host, [](ItemRecord& r, int slot) { return ItemSoundRef(r, slot); }));

@@ -6,7 +6,7 @@
 #include "platform/core/path_resolver.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
-#include "platform/ui/property_page.h"
+#include "platform/ui/dialog.h"
 
 using namespace platform::dlg;
 
@@ -38,37 +38,42 @@ void MakeNone(SoundRef& ref)
 
 const platform::DialogTemplate SoundSlots::kTemplate{137, "Sounds", 360, 341, kChild, kControls};
 
-SoundSlots::SoundSlots(platform::PropertyPage& page, SlotPageHost* host, std::vector<PageSlot> pageSlots)
+SoundSlots::SoundSlots(platform::Dialog& page, SlotPageHost* host, std::vector<PageSlot> pageSlots, const Controls& ids)
     : SlotEditor(page, host, std::move(pageSlots),
-                 {kSlotCombo, kBlobCombo, kSoundCombo,
+                 {ids.slotCombo, ids.blobCombo, ids.soundCombo,
                   "Select the name of the sound dll you want to use. This list is generated from the names of the "
                   "sound blob files in your current directory.",
                   "Select the id of the sound you want to use. This list of id numbers is generated from the "
                   "currently selected dll file. Only ids found in that file are listed here."}),
-      working_(slots_.size())
+      ids_(ids), working_(slots_.size())
 {
     Bind();
+}
+
+SoundSlots::SoundSlots(platform::Dialog& page, SlotPageHost* host, std::vector<PageSlot> pageSlots)
+    : SoundSlots(page, host, std::move(pageSlots), Controls{})
+{
 }
 
 void SoundSlots::Bind()
 {
     using platform::Notification;
     // The count is stored in 16 bits.
-    page_.Bind().Int(kSimultaneous, simultaneous_).Range(0, 32767);
-    page_.Bind().Check(kPlayWhenSelected, playWhenSelected_);
+    page_.Bind().Int(ids_.simultaneous, simultaneous_).Range(0, 32767);
+    page_.Bind().Check(ids_.playWhenSelected, playWhenSelected_);
 
-    page_.SetHelpLine(kHelpLine);
-    page_.Help(kSimultaneous, "Number of times sound can play simultaneously.");
+    page_.SetHelpLine(ids_.helpLine);
+    page_.Help(ids_.simultaneous, "Number of times sound can play simultaneously.");
     // After the focus-loss check, the count also goes into the shown slot.
-    page_.On(kSimultaneous, Notification::kKillFocus,
+    page_.On(ids_.simultaneous, Notification::kKillFocus,
              [this] { Current().simultaneous = static_cast<int16_t>(simultaneous_); });
 
-    page_.On(kSlotCombo, Notification::kSelChange, [this] { OnSlotChange(); });
-    page_.On(kBlobCombo, Notification::kSelChange, [this] { OnBlobChange(); });
-    page_.On(kSoundCombo, Notification::kSelChange, [this] { OnSoundChange(); });
-    page_.On(kPlayButton, Notification::kClicked, [this] { Play(); });
-    page_.On(kPlayWhenSelected, Notification::kClicked, [this] {
-        auto* box = page_.ItemAs<platform::CheckBox>(kPlayWhenSelected);
+    page_.On(ids_.slotCombo, Notification::kSelChange, [this] { OnSlotChange(); });
+    page_.On(ids_.blobCombo, Notification::kSelChange, [this] { OnBlobChange(); });
+    page_.On(ids_.soundCombo, Notification::kSelChange, [this] { OnSoundChange(); });
+    page_.On(ids_.playButton, Notification::kClicked, [this] { Play(); });
+    page_.On(ids_.playWhenSelected, Notification::kClicked, [this] {
+        auto* box = page_.ItemAs<platform::CheckBox>(ids_.playWhenSelected);
         playWhenSelected_ = box ? box->GetCheck() : 0;
     });
 }
@@ -148,7 +153,7 @@ int SoundSlots::StoreSlot(SoundRef* ref, int slot, int mode)
 
 void SoundSlots::OnInitDialog()
 {
-    if (auto* box = page_.ItemAs<platform::CheckBox>(kPlayWhenSelected)) {
+    if (auto* box = page_.ItemAs<platform::CheckBox>(ids_.playWhenSelected)) {
         box->SetCheck(playWhenSelected_);
     }
 }
@@ -204,7 +209,7 @@ void SoundSlots::FillBlobCombo()
     if (Current().blobName.empty()) {
         MakeNone(Current());
     }
-    FillArchiveCombo(Combo(kBlobCombo), host_ ? host_->SoundBlobList() : nullptr, Current().blobName);
+    FillArchiveCombo(Combo(ids_.blobCombo), host_ ? host_->SoundBlobList() : nullptr, Current().blobName);
 }
 
 void SoundSlots::FillMemberCombo()
@@ -212,7 +217,7 @@ void SoundSlots::FillMemberCombo()
     if (working_.empty()) {
         return;
     }
-    ::FillMemberCombo(Combo(kSoundCombo), host_ ? host_->SoundBlobList() : nullptr, Current().blobName,
+    ::FillMemberCombo(Combo(ids_.soundCombo), host_ ? host_->SoundBlobList() : nullptr, Current().blobName,
                       Current().soundName);
 }
 
@@ -222,8 +227,8 @@ void SoundSlots::SaveCurrentSlot()
         return;
     }
     SoundRef& slot = Current();
-    slot.blobName = SelectedText(Combo(kBlobCombo), slot.blobName).substr(0, kNameChars);
-    slot.soundName = SelectedText(Combo(kSoundCombo), slot.soundName).substr(0, kNameChars);
+    slot.blobName = SelectedText(Combo(ids_.blobCombo), slot.blobName).substr(0, kNameChars);
+    slot.soundName = SelectedText(Combo(ids_.soundCombo), slot.soundName).substr(0, kNameChars);
     slot.simultaneous = static_cast<int16_t>(simultaneous_);
 }
 
@@ -236,7 +241,7 @@ void SoundSlots::OnSlotChange()
     if (Current().blobName.empty()) {
         MakeNone(Current());
     }
-    SelectOrAdd(Combo(kBlobCombo), Current().blobName);
+    SelectOrAdd(Combo(ids_.blobCombo), Current().blobName);
     FillMemberCombo();
     StopSound();
     if (playWhenSelected_) {
@@ -249,14 +254,14 @@ void SoundSlots::OnSlotChange()
 
 void SoundSlots::OnBlobChange()
 {
-    Current().blobName = SelectedText(Combo(kBlobCombo), Current().blobName).substr(0, kNameChars);
+    Current().blobName = SelectedText(Combo(ids_.blobCombo), Current().blobName).substr(0, kNameChars);
     Current().soundName = kNone;
     FillMemberCombo();
 }
 
 void SoundSlots::OnSoundChange()
 {
-    Current().soundName = SelectedText(Combo(kSoundCombo), Current().soundName).substr(0, kNameChars);
+    Current().soundName = SelectedText(Combo(ids_.soundCombo), Current().soundName).substr(0, kNameChars);
     StopSound();
     if (playWhenSelected_) {
         Play();

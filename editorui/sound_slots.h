@@ -12,7 +12,7 @@
 #include "platform/ui/dialog_template.h"
 
 namespace platform {
-class PropertyPage;
+class Dialog;
 class ComboBox;
 } // namespace platform
 
@@ -27,8 +27,21 @@ public:
     static constexpr int kPlayWhenSelected = 1040;
     static constexpr int kHelpLine = 1055;
 
-    // `page` and `host` outlive this; `pageSlots` names the record kind's sound slots in order.
-    SoundSlots(platform::PropertyPage& page, SlotPageHost* host, std::vector<PageSlot> pageSlots);
+    // The ids of the controls in the dialog; those of template 137 by default.
+    struct Controls {
+        int slotCombo = kSlotCombo;
+        int blobCombo = kBlobCombo;
+        int soundCombo = kSoundCombo;
+        int simultaneous = kSimultaneous;
+        int playButton = kPlayButton;
+        int playWhenSelected = kPlayWhenSelected;
+        int helpLine = kHelpLine;
+    };
+
+    // `page` (any dialog holding the controls) and `host` outlive this; `pageSlots` names the
+    // record kind's sound slots in order.
+    SoundSlots(platform::Dialog& page, SlotPageHost* host, std::vector<PageSlot> pageSlots, const Controls& ids);
+    SoundSlots(platform::Dialog& page, SlotPageHost* host, std::vector<PageSlot> pageSlots);
 
     // `ref` is the record's reference of the slot; null: the record has none (never written).
     void LoadSlot(SoundRef* ref, int slot);
@@ -53,6 +66,7 @@ private:
     void FillMemberCombo() override;
     SoundRef& Current() { return working_[size_t(current_)]; }
 
+    Controls ids_;
     std::vector<SoundRef> working_;
     int simultaneous_ = 0;
     int playWhenSelected_ = 1;

@@ -68,11 +68,7 @@ int CommonItemPage::WizardButtons() const
 void CommonItemPage::RefillLists()
 {
     categoryCombo_.Fill(*this);
-    if (auto* pickup = ItemAs<platform::ComboBox>(controls_.pickupMode); pickup && pickup->GetCount() == 0) {
-        for (const char* mode : kPickupModes) {
-            pickup->AddString(QString::fromUtf8(mode));
-        }
-    }
+    FillLines(controls_.pickupMode, kPickupModes);
     radarSwatch_.Show();
 }
 

@@ -12,17 +12,22 @@ namespace {
 using namespace platform::dlg;
 using P = DamagePropPage;
 
-// A group per damage type, its four controls in one row, each label over its control.
+// A group per damage type: a row of the four labels over a row of the four controls.
+constexpr int kWidth = 75;
 constexpr auto MakeControls()
 {
-    std::array<platform::ControlSpec, P::kTypes * 6 + 1> controls{};
+    std::array<platform::ControlSpec, P::kTypes * 10 + 1> controls{};
     size_t n = 0;
     for (const P::TypeControls& type : P::kTypeControls) {
         controls[n++] = Group(type.group);
-        controls[n++] = Edit(type.blastRadius, "Blast Radius", kLabelAbove);
-        controls[n++] = Edit(type.innerDamage, "Inner Damage", kLabelAbove | kSameRow);
-        controls[n++] = Edit(type.outerDamage, "Outer Damage", kLabelAbove | kSameRow);
-        controls[n++] = Combo(type.mode, "Damage Mode", kDropDownList | kLabelAbove | kSameRow);
+        controls[n++] = Label("Blast Radius").Size(kWidth, 8);
+        controls[n++] = Label("Inner Damage", kSameRow).Size(kWidth, 8);
+        controls[n++] = Label("Outer Damage", kSameRow).Size(kWidth, 8);
+        controls[n++] = Label("Damage Mode", kSameRow).Size(kWidth, 8);
+        controls[n++] = Edit(type.blastRadius).Size(kWidth, 12);
+        controls[n++] = Edit(type.innerDamage, "", kSameRow).Size(kWidth, 12);
+        controls[n++] = Edit(type.outerDamage, "", kSameRow).Size(kWidth, 12);
+        controls[n++] = Combo(type.mode, "", kDropDownList | kSameRow).Size(kWidth, 12);
         controls[n++] = EndGroup();
     }
     controls[n++] = HelpLine(P::kHelpLine);
@@ -63,11 +68,7 @@ DamagePropPage::DamagePropPage(QString caption, platform::PropertySheet* sheet, 
 void DamagePropPage::RefillLists()
 {
     for (const TypeControls& ids : kTypeControls) {
-        if (auto* combo = ItemAs<platform::ComboBox>(ids.mode); combo && combo->GetCount() == 0) {
-            for (const char* mode : kModes) {
-                combo->AddString(QString::fromUtf8(mode));
-            }
-        }
+        FillLines(ids.mode, kModes);
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include "editorui/blank_prop_sheet.h"
 #include "editorui/blob_member_scan.h"
-#include "editorui/nested_prop_sheet.h"
 #include "editorui/record_editor_frame.h"
 #include "gearsmith/gearsmith_doc.h"
 #include "gearsmith/item_prop_sheet.h"
@@ -118,7 +117,7 @@ void CGearsmithView::CreateSheets()
 {
     blank_ = std::make_unique<BlankPropSheet>(QStringLiteral("Blank"));
     embedded_.Add(blank_.get());
-    nested_ = std::make_unique<NestedPropSheet>(QStringLiteral("Nested"));
+    nested_ = std::make_unique<NestedItemSheet>(NestedItemStyle(), QStringLiteral("Nested"));
     embedded_.Add(nested_.get());
     for (const ItemSheetSpec& spec : ItemSheetSpecs()) {
         itemSheets_.push_back(
@@ -237,11 +236,7 @@ int CGearsmithView::IsIdTaken(int id) const
 
 bool CGearsmithView::InsertItem(std::unique_ptr<ItemRecord> record)
 {
-    const ItemKind* kind = record ? FindItemKind(record->TypeCode()) : nullptr;
-    if (!kind || !items_) {
-        return false;
-    }
-    return items_->Insert(std::move(record), kind->firstNewId);
+    return items_ && items_->Insert(std::move(record));
 }
 
 void CGearsmithView::ListBlobGraphics()

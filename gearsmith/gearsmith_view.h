@@ -12,12 +12,12 @@
 #include "editorui/embedded_sheets.h"
 #include "editorui/record_editor_view.h"
 #include "gearsmith/item_page_host.h"
+#include "gearsmith/nested_item_style.h"
 #include "platform/ui/notification_sink.h"
 
 class BlankPropSheet;
 class ItemRecord;
 class ItemSet;
-class NestedPropSheet;
 class RecordEditorFrame;
 class SkillSet;
 class VehicleSet;
@@ -78,7 +78,8 @@ public:
     ItemTree* Items() const { return items_.get(); }
     ItemSet* Set() const { return set_; }
     BlankPropSheet* BlankSheet() const { return blank_.get(); }
-    NestedPropSheet* NestedSheet() const { return nested_.get(); }
+    NestedItemSheet* NestedSheet() const { return nested_.get(); }
+    EmbeddedSheets& Embedded() { return embedded_; }
     // The embedded sheet of an item kind; null for a type code without one.
     ItemPropSheet* ItemSheet(int typeCode) const;
 
@@ -105,7 +106,7 @@ private:
     CompanionSet<VehicleSet> vehicles_;
     EmbeddedSheets embedded_;
     std::unique_ptr<BlankPropSheet> blank_;
-    std::unique_ptr<NestedPropSheet> nested_;
+    std::unique_ptr<NestedItemSheet> nested_;
     std::vector<std::unique_ptr<ItemPropSheet>> itemSheets_;
     platform::TreeControl* tree_ = nullptr; // a child of the view
     std::unique_ptr<ItemTree> items_;

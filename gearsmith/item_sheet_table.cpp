@@ -9,6 +9,7 @@
 #include "gearsmith/item_maker_prop_page.h"
 #include "gearsmith/item_prop_page.h"
 #include "gearsmith/item_prop_sheet.h"
+#include "gearsmith/item_sound_ref.h"
 #include "gearsmith/multi_use_prop_page.h"
 #include "gearsmith/cash_prop_page.h"
 #include "gearsmith/control_prop_page.h"
@@ -63,17 +64,11 @@ std::vector<PageSlot> PageSlots(std::span<const ItemSlotSpec<Ref>> table)
     return names;
 }
 
-template <typename Ref>
-auto SlotField(const ItemSheetSpec* spec)
+auto GraphicField(const ItemSheetSpec* spec)
 {
-    return [spec](ItemRecord& record, int slot) -> Ref* {
-        std::span<const ItemSlotSpec<Ref>> table;
-        if constexpr (std::is_same_v<Ref, GraphicRef>) {
-            table = spec->graphicSlots;
-        } else {
-            table = spec->soundSlots;
-        }
-        return slot >= 0 && size_t(slot) < table.size() ? table[size_t(slot)].field(record) : nullptr;
+    return [spec](ItemRecord& record, int slot) -> GraphicRef* {
+        return slot >= 0 && size_t(slot) < spec->graphicSlots.size() ? spec->graphicSlots[size_t(slot)].field(record)
+                                                                      : nullptr;
     };
 }
 
@@ -81,14 +76,14 @@ std::unique_ptr<ItemPage> MakeGraphics(const ItemPageContext& c)
 {
     return std::make_unique<GraphicPropPage<ItemRecord>>(
         GraphicSlots::kItemStyle, c.caption, PageSlots(c.spec->graphicSlots), c.sheet, c.lastPage,
-        c.host ? c.host->PageSlotHost() : nullptr, SlotField<GraphicRef>(c.spec));
+        c.host ? c.host->PageSlotHost() : nullptr, GraphicField(c.spec));
 }
 
 std::unique_ptr<ItemPage> MakeSounds(const ItemPageContext& c)
 {
     return std::make_unique<SoundPropPage<ItemRecord>>(c.caption, PageSlots(c.spec->soundSlots), c.sheet, c.lastPage,
                                                        c.host ? c.host->PageSlotHost() : nullptr,
-                                                       SlotField<SoundRef>(c.spec));
+                                                       ItemSoundRef);
 }
 
 constexpr ItemPageSpec kPages[] = {

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 
-#include "editorui/screen_display_mode.h"
+#include "editorui/display/screen_display_mode.h"
 #include "gearsmith/gearsmith_app.h"
 #include "gearsmith/gearsmith_resources.h"
 #include "library/display_device.h"

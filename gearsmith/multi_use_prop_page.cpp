@@ -63,11 +63,7 @@ MultiUsePropPage::MultiUsePropPage(QString caption, platform::PropertySheet* she
 
 void MultiUsePropPage::OnInitDialog()
 {
-    if (auto* link = ItemAs<platform::ComboBox>(kLinkModeCombo)) {
-        for (const char* mode : kLinkModes) {
-            link->AddString(QString::fromUtf8(mode));
-        }
-    }
+    FillLines(kLinkModeCombo, kLinkModes);
     FillChildCombo();
     PropertyPage::OnInitDialog();
 }

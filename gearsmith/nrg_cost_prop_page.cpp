@@ -14,15 +14,20 @@ constexpr const char* kLabels[] = {"Terrain 0", "Terrain 1", "Terrain 2",  "Terr
                                    "Terrain 6", "Terrain 7", "Terrain 8",  "Terrain 9",  "Terrain 10", "Terrain 11",
                                    "Terrain 12", "Terrain 13", "Terrain 14", "Terrain 15"};
 
-// Four rows of four, each label over its edit.
+// Four rows of four edits, each under a row of their labels.
+constexpr int kWidth = 75;
 constexpr auto MakeControls()
 {
-    std::array<platform::ControlSpec, NrgCostPropPage::kTerrains + 3> controls{};
+    std::array<platform::ControlSpec, NrgCostPropPage::kTerrains * 2 + 3> controls{};
     size_t n = 0;
     controls[n++] = Group("Energy Cost To Fire");
-    for (int i = 0; i < NrgCostPropPage::kTerrains; ++i) {
-        platform::ControlSpec edit = Edit(NrgCostPropPage::kFirstEdit + i, kLabels[i], kLabelAbove);
-        controls[n++] = i % 4 == 0 ? edit : edit.With(kSameRow);
+    for (int row = 0; row < 4; ++row) {
+        for (int i = row * 4; i < row * 4 + 4; ++i) {
+            controls[n++] = Label(kLabels[i], i % 4 == 0 ? 0 : kSameRow).Size(kWidth, 8);
+        }
+        for (int i = row * 4; i < row * 4 + 4; ++i) {
+            controls[n++] = Edit(NrgCostPropPage::kFirstEdit + i, "", i % 4 == 0 ? 0 : kSameRow).Size(kWidth, 12);
+        }
     }
     controls[n++] = EndGroup();
     controls[n++] = HelpLine(NrgCostPropPage::kHelpLine);

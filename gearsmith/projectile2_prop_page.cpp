@@ -168,19 +168,10 @@ Projectile2PropPage::Projectile2PropPage(QString caption, platform::PropertyShee
 
 void Projectile2PropPage::RefillLists()
 {
-    const std::pair<int, std::span<const char* const>> lines[] = {
-        {kDamageModeCombo, kDamageModes},
-        {kTriggerModeCombo, kTriggerModes},
-        {kRadarModeCombo, kRadarModes},
-        {kTeamHsvCombo, kTeamHsvModes},
-    };
-    for (const auto& [id, texts] : lines) {
-        if (auto* combo = ItemAs<platform::ComboBox>(id); combo && combo->GetCount() == 0) {
-            for (const char* text : texts) {
-                combo->AddString(QString::fromUtf8(text));
-            }
-        }
-    }
+    FillLines(kDamageModeCombo, kDamageModes);
+    FillLines(kTriggerModeCombo, kTriggerModes);
+    FillLines(kRadarModeCombo, kRadarModes);
+    FillLines(kTeamHsvCombo, kTeamHsvModes);
     if (const ItemSet* items = host_ ? host_->PageItems() : nullptr) {
         explode_.Build(*items, [](const ItemRecord& item) {
             return item.TypeCode() == ProjectileItem::kTypeCode || item.TypeCode() == MultiUseItem::kTypeCode;

@@ -14,9 +14,9 @@ using P = UseItemPropPage;
 using U = UsableItemRecord;
 
 constexpr platform::ControlSpec kControls[] = {
-    Combo(P::kAmmoCombo, "Use Ammo Id", kDropDownList | kSort),
-    Combo(P::kRequiredCombo, "Required Item Id", kDropDownList | kSort),
-    Combo(P::kThrowModeCombo, "Soccer Throw Mode", kDropDownList),
+    Combo(P::kAmmoCombo, "Use Ammo Id", kDropDownList | kSort | kLabelAbove),
+    Combo(P::kRequiredCombo, "Required Item Id", kDropDownList | kSort | kLabelAbove),
+    Combo(P::kThrowModeCombo, "Soccer Throw Mode", kDropDownList | kLabelAbove),
     Edit(P::kAmmoPerShotEdit, "Ammo Used per Shot"),
     Edit(P::kAmmoCapacityEdit, "Ammo Capacity"),
     Edit(P::kRouteFriendlyEdit, "Route Friendly?"),
@@ -204,11 +204,7 @@ QString UseItemPropPage::ThrowModeHelp() const
 
 void UseItemPropPage::RefillLists()
 {
-    if (auto* modes = ItemAs<platform::ComboBox>(kThrowModeCombo); modes && modes->GetCount() == 0) {
-        for (const char* mode : kThrowModes) {
-            modes->AddString(QString::fromUtf8(mode));
-        }
-    }
+    FillLines(kThrowModeCombo, kThrowModes);
     if (const ItemSet* items = host_ ? host_->PageItems() : nullptr) {
         ammo_.Build(*items);
         required_.Build(*items);

@@ -102,11 +102,7 @@ int UtilityPropPage::StoreRecord(ItemRecord& record, int mode)
 
 void UtilityPropPage::RefillLists()
 {
-    if (auto* combo = ItemAs<platform::ComboBox>(kStartModeCombo); combo && combo->GetCount() == 0) {
-        for (const char* mode : kStartModes) {
-            combo->AddString(QString::fromUtf8(mode));
-        }
-    }
+    FillLines(kStartModeCombo, kStartModes);
 }
 
 } // namespace gearsmith

@@ -68,11 +68,7 @@ WarpPropPage::WarpPropPage(QString caption, platform::PropertySheet* sheet, bool
 
 void WarpPropPage::RefillLists()
 {
-    if (auto* combo = ItemAs<platform::ComboBox>(kModeCombo); combo && combo->GetCount() == 0) {
-        for (const char* mode : kModes) {
-            combo->AddString(QString::fromUtf8(mode));
-        }
-    }
+    FillLines(kModeCombo, kModes);
 }
 
 int WarpPropPage::StoreRecord(ItemRecord& record, int mode)

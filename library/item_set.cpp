@@ -123,16 +123,20 @@ void ItemSet::ReadNestedFiles(std::ostream& report)
     }
 }
 
-bool ItemSet::Add(std::unique_ptr<ItemRecord> record)
+ItemSet::AddResult ItemSet::Add(std::unique_ptr<ItemRecord> record)
 {
-    if (!record || record->id < 0 || record->id > kMaxId || Count() >= kCapacity)
-        return false;
+    if (!record)
+        return AddResult::kNoRecord;
+    if (record->id < 0 || record->id > kMaxId)
+        return AddResult::kBadId;
     ItemRecord*& slot = idIndex_[static_cast<size_t>(record->id)];
     if (slot)
-        return false;
+        return AddResult::kIdTaken;
+    if (IsFull())
+        return AddResult::kFull;
     slot = record.get();
     records_.push_back(std::move(record));
-    return true;
+    return AddResult::kAdded;
 }
 
 void ItemSet::RemoveById(int32_t id)

@@ -2,6 +2,7 @@
 // The records of one item file: in file order, with an index from item id to record.
 #include "library/item_record.h"
 #include "library/message_sink.h"
+#include "library/record_add_result.h"
 
 #include <array>
 #include <filesystem>
@@ -20,6 +21,7 @@ class ItemSet {
 public:
     static constexpr int kCapacity = 2000;
     static constexpr int kMaxId = 5100;
+    using AddResult = RecordAddResult;
 
     ItemSet() = default;
     // Reads the file; reading problems go to `report`, by default the message sink.
@@ -46,8 +48,8 @@ public:
     void ReadNestedFiles(std::ostream& report = ReportStream());
 
     // Appends the record when the set has room and its id is free and within 0 to 5100; answers
-    // whether it was stored (a record that was not is deleted).
-    bool Add(std::unique_ptr<ItemRecord> record);
+    // why it was not stored (a record that was not is deleted).
+    AddResult Add(std::unique_ptr<ItemRecord> record);
     // Removes and deletes the record with this id; the index slot is cleared in every case.
     void RemoveById(int32_t id);
     // Indexes every record again after ids were edited (a later record wins a shared id).
@@ -64,6 +66,7 @@ public:
     int ValidateAll(const VehicleLookup& vehicles, std::ostream& report = std::cout) const;
 
     int Count() const { return static_cast<int>(records_.size()); }
+    bool IsFull() const { return Count() >= kCapacity; }
     ItemRecord* At(int index) const { return records_[static_cast<size_t>(index)].get(); }
 
 private:

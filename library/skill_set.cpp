@@ -186,7 +186,7 @@ void SkillSet::ReadFile(const std::filesystem::path& path)
     while (reader.ReadLine(line)) {
         if (!IsSkillLine(line))
             continue;
-        if (!Add(std::make_unique<SkillRecord>(line)))
+        if (Add(std::make_unique<SkillRecord>(line)) != AddResult::kAdded)
             ++dropped;
     }
     if (dropped)
@@ -202,12 +202,14 @@ bool SkillSet::WriteFile(const std::filesystem::path& path) const
     return writer.Save(path);
 }
 
-bool SkillSet::Add(std::unique_ptr<SkillRecord> record)
+SkillSet::AddResult SkillSet::Add(std::unique_ptr<SkillRecord> record)
 {
-    if (!record || records_.size() >= kCapacity)
-        return false;
+    if (!record)
+        return AddResult::kNoRecord;
+    if (IsFull())
+        return AddResult::kFull;
     records_.push_back(std::move(record));
-    return true;
+    return AddResult::kAdded;
 }
 
 void SkillSet::RemoveById(int32_t id)

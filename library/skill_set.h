@@ -1,6 +1,7 @@
 #pragma once
 // The skills of a skill file (.rpg), one per line, in file order. Duplicate ids are kept as they
 // stand: lookups by id answer the first.
+#include "library/record_add_result.h"
 #include "library/skill_pricing.h"
 #include "library/skill_record.h"
 
@@ -17,6 +18,7 @@
 class SkillSet {
 public:
     static constexpr size_t kCapacity = 2000;
+    using AddResult = RecordAddResult;
     // What ComputePrice answers when it has no price to give.
     static constexpr int32_t kNoPrice = 9999999;
 
@@ -33,12 +35,13 @@ public:
     // written, which then stays as it was.
     bool WriteFile(const std::filesystem::path& path) const;
 
-    // Appends the record; a full set refuses it (false) and the record is deleted.
-    bool Add(std::unique_ptr<SkillRecord> record);
+    // Appends the record; a full set refuses it and the record is deleted.
+    AddResult Add(std::unique_ptr<SkillRecord> record);
     // Deletes the first record with the id; later records move down.
     void RemoveById(int32_t id);
 
     size_t Count() const { return records_.size(); }
+    bool IsFull() const { return Count() >= kCapacity; }
     const SkillRecord* At(size_t index) const { return records_[index].get(); }
     SkillRecord* At(size_t index) { return records_[index].get(); }
 

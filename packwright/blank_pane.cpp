@@ -3,4 +3,8 @@
 #include "packwright/packwright_ids.h"
 #include "platform/ui/resources.h"
 
+namespace packwright {
+
 BlankPane::BlankPane() : Dialog(*platform::Resources::Dialog(pw::kBlankPaneDialog)) {}
+
+} // namespace packwright

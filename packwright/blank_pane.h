@@ -2,7 +2,11 @@
 // The empty pane shown in place of a preview.
 #include "platform/ui/dialog.h"
 
+namespace packwright {
+
 class BlankPane : public platform::Dialog {
 public:
     BlankPane();
 };
+
+} // namespace packwright

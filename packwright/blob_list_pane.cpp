@@ -1,10 +1,12 @@
 #include "packwright/blob_list_pane.h"
 
-#include "packwright/archive/packwright_doc.h"
+#include "packwright/archive/archive_model.h"
 #include "packwright/packwright_ids.h"
 #include "platform/ui/edit_box.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/resources.h"
+
+namespace packwright {
 
 BlobListPane::BlobListPane() : Dialog(*platform::Resources::Dialog(pw::kBlobListPaneDialog))
 {
@@ -20,7 +22,7 @@ BlobListPane::BlobListPane() : Dialog(*platform::Resources::Dialog(pw::kBlobList
     });
     On(pw::kMemberList, Notification::kBeginLabelEdit, [this](NotifyEvent&) {
         if (platform::EditBox* edit = List()->GetEditControl())
-            edit->SetLimitText(static_cast<int>(CPackwrightDoc::kMaxNameLength));
+            edit->SetLimitText(static_cast<int>(ArchiveModel::kMaxNameLength));
     });
     On(pw::kMemberList, Notification::kEndLabelEdit, [this](NotifyEvent& e) {
         if (!e.cancelled)
@@ -73,3 +75,5 @@ bool BlobListPane::OnEndLabelEdit(int item, const QString& newName)
         return false;
     return onRename(oldName, size, newName);
 }
+
+} // namespace packwright

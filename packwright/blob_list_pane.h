@@ -9,6 +9,8 @@ namespace platform {
 class ListView;
 }
 
+namespace packwright {
+
 class BlobListPane : public platform::Dialog {
 public:
     BlobListPane();
@@ -30,3 +32,5 @@ public:
 protected:
     void OnInitDialog() override;
 };
+
+} // namespace packwright

@@ -1,10 +1,12 @@
 #include "packwright/graphic_preview_pane.h"
 
-#include "editorui/graphic_preview.h"
+#include "editorui/display/graphic_preview.h"
 #include "library/sprite.h"
 #include "packwright/packwright_ids.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/up_down.h"
+
+namespace packwright {
 
 namespace {
 
@@ -131,3 +133,5 @@ void GraphicPreviewPane::OnMouseMove(const QPoint& point)
     if (preview_)
         preview_->OnMouseMove(point);
 }
+
+} // namespace packwright

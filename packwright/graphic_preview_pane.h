@@ -2,7 +2,7 @@
 // The preview of a sprite member: animated over the background colour with the display
 // settings of the main frame, recoloured as the boxes and light swatches say. Nothing it
 // changes reaches the archive.
-#include "editorui/graphic_display_settings.h"
+#include "editorui/display/graphic_display_settings.h"
 #include "platform/ui/dialog.h"
 
 #include <cstdio>
@@ -10,6 +10,8 @@
 
 class GraphicPreview;
 class Sprite;
+
+namespace packwright {
 
 class GraphicPreviewPane : public platform::Dialog {
 public:
@@ -44,3 +46,5 @@ private:
     int lightPermutation_ = 0;
     int paletteShift_ = 0;
 };
+
+} // namespace packwright

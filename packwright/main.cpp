@@ -7,7 +7,7 @@
 int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
-    platform::Resources::Install(&PackwrightResources());
-    CPackwrightApp app;
+    platform::Resources::Install(&packwright::PackwrightResources());
+    packwright::CPackwrightApp app;
     return app.Run();
 }

@@ -1,8 +1,7 @@
 #include "packwright/main_frame.h"
 
 #include "editorui/blob_dir_dialog.h"
-#include "editorui/graphic_display_profile.h"
-#include "packwright/archive_document.h"
+#include "packwright/packwright_doc.h"
 #include "packwright/packwright_ids.h"
 #include "packwright/packwright_prompts.h"
 #include "packwright/packwright_view.h"
@@ -14,8 +13,8 @@
 #include "platform/ui/services.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <algorithm>
+
+namespace packwright {
 
 namespace {
 
@@ -24,9 +23,13 @@ std::filesystem::path ToPath(const QString& path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+// The panes make what they preview with; the frame keeps only the settings.
+constexpr PreviewFrameSpec kFrameSpec{
+    .sounds = false, .lightColors = false, .sprites = false, .shadeTables = false, .raiseWhenActive = false};
+
 } // namespace
 
-CMainFrame::CMainFrame()
+CMainFrame::CMainFrame() : PreviewMainFrame(kFrameSpec)
 {
     OnCommand(pw::kAddFiles, [this] { OnAddFiles(); });
     OnCommand(pw::kExtractFiles, [this] { OnExtractFiles(); });
@@ -35,48 +38,12 @@ CMainFrame::CMainFrame()
     OnUpdateCommand(pw::kRemoveFiles, [this](platform::CommandUi& ui) { ui.Enable(HasSelection()); });
 }
 
-void CMainFrame::PreCreateWindow(platform::FrameStyle& style)
-{
-    FrameWindow::PreCreateWindow(style);
-    style.rect = QRect(2000, 2000, 1500, 1500);
-    style.sizable = false;
-    style.maximizeBox = false;
-}
-
-bool CMainFrame::OnCreate(const platform::CreateContext* context)
-{
-    ReadSettings();
-    if (!FrameWindow::OnCreate(context))
-        return false;
-    platform::Services::Activation().Subscribe(this, [this](bool active) {
-        if (CPackwrightView* view = View())
-            view->OnActivateApp(active);
-    });
-    return true;
-}
-
-void CMainFrame::PostNcDestroy()
-{
-    WriteSettings();
-    FrameWindow::PostNcDestroy();
-}
-
-void CMainFrame::ReadSettings()
-{
-    settings_ = ReadGraphicDisplaySettings(App(), false);
-}
-
-void CMainFrame::WriteSettings()
-{
-    WriteGraphicDisplaySettings(App(), settings_, false);
-}
-
 CPackwrightView* CMainFrame::View() const
 {
     return qobject_cast<CPackwrightView*>(GetActiveView());
 }
 
-ArchiveDocument* CMainFrame::Doc() const
+CPackwrightDoc* CMainFrame::Doc() const
 {
     CPackwrightView* view = View();
     return view ? view->GetDocument() : nullptr;
@@ -89,21 +56,10 @@ bool CMainFrame::HasSelection() const
     return list && list->GetSelectedCount() > 0;
 }
 
-void CMainFrame::SizeToView()
-{
-    CPackwrightView* view = View();
-    if (!view)
-        return;
-    SizeClientTo(view->GetLayoutSize().size());
-    QPoint at = pos();
-    if (at.x() < 0 || at.y() < 0)
-        move(std::max(at.x(), 0), std::max(at.y(), 0));
-}
-
 void CMainFrame::OnAddFiles()
 {
     CPackwrightView* view = View();
-    ArchiveDocument* doc = Doc();
+    CPackwrightDoc* doc = Doc();
     if (!view || !doc)
         return;
     platform::FileDialogRequest request;
@@ -131,7 +87,7 @@ void CMainFrame::OnAddFiles()
 void CMainFrame::OnExtractFiles()
 {
     CPackwrightView* view = View();
-    ArchiveDocument* doc = Doc();
+    CPackwrightDoc* doc = Doc();
     if (!view || !doc)
         return;
     BlobDirDialog dialog(*platform::Resources::Dialog(pw::kExtractDialog));
@@ -152,7 +108,7 @@ void CMainFrame::OnExtractFiles()
 void CMainFrame::OnRemoveFiles()
 {
     CPackwrightView* view = View();
-    ArchiveDocument* doc = Doc();
+    CPackwrightDoc* doc = Doc();
     if (!view || !doc)
         return;
     platform::ListView* list = view->ListPane().List();
@@ -164,3 +120,5 @@ void CMainFrame::OnRemoveFiles()
     doc->SyncModified();
     view->ListPane().UpdateButtons();
 }
+
+} // namespace packwright

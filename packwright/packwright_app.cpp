@@ -1,6 +1,6 @@
 #include "packwright/packwright_app.h"
 
-#include "packwright/archive_document.h"
+#include "packwright/packwright_doc.h"
 #include "packwright/main_frame.h"
 #include "packwright/packwright_ids.h"
 #include "packwright/packwright_view.h"
@@ -11,6 +11,8 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/single_doc_template.h"
 
+namespace packwright {
+
 CPackwrightApp::CPackwrightApp()
 {
     OnCommand(platform::cmd::kAppAbout, [this] { OnAppAbout(); });
@@ -20,7 +22,7 @@ bool CPackwrightApp::InitInstance()
 {
     SetRegistryKey(QStringLiteral("Quillmarsh"));
     LoadStdProfileSettings(8);
-    AddDocTemplate(platform::MakeSingleDocTemplate<ArchiveDocument, CMainFrame, CPackwrightView>(pw::kMainResource));
+    AddDocTemplate(platform::MakeSingleDocTemplate<CPackwrightDoc, CMainFrame, CPackwrightView>(pw::kMainResource));
     EnableShellOpen();
     RegisterShellFileTypes();
     platform::CommandLineInfo info;
@@ -49,3 +51,5 @@ void CPackwrightApp::OnAppAbout()
     platform::Dialog about(*platform::Resources::Dialog(pw::kAboutDialog));
     about.DoModal(MainWindow());
 }
+
+} // namespace packwright

@@ -3,6 +3,8 @@
 #include "packwright/sound_preview_pane.h"
 #include "platform/ui/application.h"
 
+namespace packwright {
+
 class CPackwrightApp : public platform::Application {
     Q_OBJECT
 public:
@@ -14,3 +16,5 @@ public:
     // Where the sound preview plays; the system's output when unset.
     SoundPreviewPane::SinkFactory audioSinkFactory;
 };
+
+} // namespace packwright

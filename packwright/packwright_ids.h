@@ -1,7 +1,7 @@
 #pragma once
 // Numbers of Packwright's resources, commands, controls and timers.
 
-namespace pw {
+namespace packwright::pw {
 
 // Document template, main menu and accelerators.
 constexpr int kMainResource = 128;
@@ -67,4 +67,4 @@ constexpr int kListPaneWidth = 190;
 constexpr int kPaneHeight = 250;
 constexpr int kPreviewPaneWidth = 300;
 
-} // namespace pw
+} // namespace packwright::pw

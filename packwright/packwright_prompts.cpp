@@ -8,6 +8,8 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/services.h"
 
+namespace packwright {
+
 namespace {
 
 QString Caption()
@@ -40,3 +42,5 @@ bool PackwrightPrompts::AskYesNo(const std::string& text)
     return platform::ShowMessage(owner_, QString::fromStdString(text), Caption(), platform::MessageButtons::kYesNo,
                                  platform::MessageIcon::kExclamation) == platform::kIdYes;
 }
+
+} // namespace packwright

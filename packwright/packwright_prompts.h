@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace packwright {
+
 class PackwrightPrompts : public ArchivePrompts {
 public:
     explicit PackwrightPrompts(QWidget* owner) : owner_(owner) {}
@@ -18,3 +20,5 @@ public:
 private:
     QPointer<QWidget> owner_;
 };
+
+} // namespace packwright

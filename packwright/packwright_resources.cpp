@@ -3,6 +3,8 @@
 #include "packwright/packwright_ids.h"
 #include "platform/ui/command_ids.h"
 
+namespace packwright {
+
 namespace {
 
 using namespace platform;
@@ -151,3 +153,5 @@ const ResourceSet& PackwrightResources()
     static const ResourceSet set{kStrings, kDialogs, kMenus, kAccelerators, {}, {}};
     return set;
 }
+
+} // namespace packwright

@@ -2,4 +2,8 @@
 // Packwright's string table, dialog templates, menu and accelerators.
 #include "platform/ui/resource_set.h"
 
+namespace packwright {
+
 const platform::ResourceSet& PackwrightResources();
+
+} // namespace packwright

@@ -1,6 +1,6 @@
 #include "packwright/packwright_view.h"
 
-#include "packwright/archive_document.h"
+#include "packwright/packwright_doc.h"
 #include "packwright/main_frame.h"
 #include "packwright/packwright_app.h"
 #include "packwright/packwright_ids.h"
@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
+
+namespace packwright {
 
 namespace {
 
@@ -42,7 +44,7 @@ CPackwrightView::CPackwrightView()
 
 CPackwrightView::~CPackwrightView()
 {
-    if (ArchiveDocument* doc = GetDocument())
+    if (CPackwrightDoc* doc = GetDocument())
         doc->Archive().SetView(nullptr);
     // The panes' windows are children of the view and go with it; the panes must let go first.
     soundPane_.DestroyWindow();
@@ -51,9 +53,9 @@ CPackwrightView::~CPackwrightView()
     listPane_.DestroyWindow();
 }
 
-ArchiveDocument* CPackwrightView::GetDocument() const
+CPackwrightDoc* CPackwrightView::GetDocument() const
 {
-    return qobject_cast<ArchiveDocument*>(View::GetDocument());
+    return qobject_cast<CPackwrightDoc*>(View::GetDocument());
 }
 
 void CPackwrightView::OnInitialUpdate()
@@ -80,7 +82,7 @@ void CPackwrightView::OnInitialUpdate()
     shown_ = nullptr;
     ShowPane(&blankPane_);
 
-    if (ArchiveDocument* doc = GetDocument()) {
+    if (CPackwrightDoc* doc = GetDocument()) {
         doc->Archive().SetView(this);
         ClearList();
         doc->Archive().FillView();
@@ -128,7 +130,7 @@ int CPackwrightView::FindListItem(const std::string& name, int32_t size) const
 
 bool CPackwrightView::RenameMember(const QString& oldName, int size, const QString& newName)
 {
-    ArchiveDocument* doc = GetDocument();
+    CPackwrightDoc* doc = GetDocument();
     if (!doc)
         return false;
     PackwrightPrompts prompts(window());
@@ -171,7 +173,7 @@ void CPackwrightView::OnPreviewTimer()
 
 void CPackwrightView::Preview(const std::string& name)
 {
-    ArchiveDocument* doc = GetDocument();
+    CPackwrightDoc* doc = GetDocument();
     const ArchiveMember* member = doc ? doc->Archive().FindMember(name) : nullptr;
     const bool sprite = HasExtension(name, ".cfs");
     const bool sound = HasExtension(name, ".wav");
@@ -226,3 +228,5 @@ void CPackwrightView::OnActivateApp(bool active)
     else if (shown_ == &soundPane_ && !active)
         soundPane_.StopSounds();
 }
+
+} // namespace packwright

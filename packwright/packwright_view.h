@@ -2,6 +2,7 @@
 // Packwright's view: the member list pane at the left and, beside it, the preview of the
 // selected member: a sprite, a sound, or the blank pane. A poll of the list's selection picks
 // the preview.
+#include "editorui/display/preview_frame_view.h"
 #include "packwright/archive/archive_list_view.h"
 #include "packwright/blank_pane.h"
 #include "packwright/blob_list_pane.h"
@@ -15,17 +16,18 @@
 #include <memory>
 #include <span>
 
-class ArchiveDocument;
-class CPackwrightDoc;
-struct GraphicDisplaySettings;
+namespace packwright {
 
-class CPackwrightView : public platform::View, public ArchiveListView {
+class CPackwrightDoc;
+class ArchiveModel;
+
+class CPackwrightView : public platform::View, public ArchiveListView, public PreviewFrameView {
     Q_OBJECT
 public:
     CPackwrightView();
     ~CPackwrightView() override;
 
-    ArchiveDocument* GetDocument() const;
+    CPackwrightDoc* GetDocument() const;
 
     void OnInitialUpdate() override;
 
@@ -34,9 +36,10 @@ public:
     void ClearList() override;
 
     // The frame's size for the view: both panes side by side with their margins.
-    QRect GetLayoutSize() const;
+    QRect GetLayoutSize() const override;
     // The program became active or inactive.
     void OnActivateApp(bool active);
+    void EnableGraphicPreviews(int on) override { OnActivateApp(on != 0); }
 
     // One tick of the preview poll.
     void OnPreviewTimer();
@@ -68,3 +71,5 @@ private:
     platform::Dialog* shown_ = nullptr;
     int lastPreviewed_ = -1;
 };
+
+} // namespace packwright

@@ -1,12 +1,14 @@
 #include "packwright/sound_preview_pane.h"
 
-#include "editorui/sound_output.h"
+#include "editorui/display/sound_output.h"
 #include "library/sound.h"
 #include "packwright/packwright_ids.h"
 #include "platform/ui/audio_sink_choice.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/slider_control.h"
+
+namespace packwright {
 
 namespace {
 
@@ -81,3 +83,5 @@ void SoundPreviewPane::OnShowWindow(bool show)
     if (!show)
         StopSounds();
 }
+
+} // namespace packwright

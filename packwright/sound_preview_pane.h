@@ -10,6 +10,8 @@
 class Sound;
 class SoundOutput;
 
+namespace packwright {
+
 class SoundPreviewPane : public platform::Dialog {
 public:
     using SinkFactory = std::function<std::unique_ptr<platform::AudioSink>()>;
@@ -43,3 +45,5 @@ private:
     int balance_ = 0;
     int playOnSelect_ = 1;
 };
+
+} // namespace packwright

@@ -2,7 +2,7 @@
 
 #include "library/item_set.h"
 #include "library/skill_set.h"
-#include "packwright/archive/packwright_doc.h"
+#include "packwright/archive/archive_model.h"
 #include "samples/sample_names.h"
 #include "samples/sample_records.h"
 #include "samples/sample_sounds.h"
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Nothing here asks questions: a message means the archive could not be made as meant.
-class ReportingPrompts : public ArchivePrompts {
+class ReportingPrompts : public packwright::ArchivePrompts {
 public:
     explicit ReportingPrompts(std::ostream& errors) : errors_(errors) {}
     void ShowMessage(const std::string& text) override { Fail(text); }
@@ -43,7 +43,7 @@ private:
 bool WriteArchive(const fs::path& path, std::vector<SampleMember> members, std::ostream& errors)
 {
     ReportingPrompts prompts(errors);
-    CPackwrightDoc doc;
+    packwright::ArchiveModel doc;
     doc.OnNewDocument();
     for (SampleMember& member : members)
         doc.AddMember(member.name, std::move(member.data), prompts);

@@ -53,18 +53,18 @@ size_t VehicleSet::Place(int32_t id, bool& found) const
     return static_cast<size_t>(static_cast<std::unique_ptr<VehicleRecord>*>(at) - base);
 }
 
-VehicleSet::Outcome VehicleSet::Add(std::unique_ptr<VehicleRecord> record)
+VehicleSet::AddResult VehicleSet::Add(std::unique_ptr<VehicleRecord> record)
 {
     if (!record)
-        return Outcome::kNoRecord;
+        return AddResult::kNoRecord;
     bool found = false;
     const size_t at = Place(record->id, found);
     if (found)
-        return Outcome::kIdTaken;
-    if (Count() >= kCapacity)
-        return Outcome::kFull;
+        return AddResult::kIdTaken;
+    if (IsFull())
+        return AddResult::kFull;
     records_.insert(records_.begin() + static_cast<std::ptrdiff_t>(at), std::move(record));
-    return Outcome::kDone;
+    return AddResult::kAdded;
 }
 
 VehicleSet::Outcome VehicleSet::ChangeId(int32_t oldId, int32_t newId)
@@ -140,11 +140,11 @@ bool VehicleSet::ReadFile(const fs::path& path)
         const int32_t id = record->id;
         const bool nested = record->TypeCode() == NestedVehicle::kTypeCode;
         // A later line with an id already held is dropped silently: the first line wins.
-        const Outcome outcome = Add(std::move(record));
-        if (outcome == Outcome::kFull)
+        const AddResult outcome = Add(std::move(record));
+        if (outcome == AddResult::kFull)
             ReportMessage("The vehicle set is full (%d vehicles): vehicle %d of %s was not read.", kCapacity, id,
                           path.string().c_str());
-        else if (outcome == Outcome::kDone && nested)
+        else if (outcome == AddResult::kAdded && nested)
             nestedFolders_[stored] = folder;
     }
     return true;

@@ -2,6 +2,7 @@
 // The vehicles of one vehicle file (.veh), kept in ascending order of id so that a vehicle is
 // found by binary search. At most 500 vehicles; no vehicle is ever deleted to make room for
 // another, and an id already held is refused.
+#include "library/record_add_result.h"
 #include "library/vehicle_lookup.h"
 #include "vehicles/vehicle_record.h"
 
@@ -21,7 +22,8 @@ class VehicleSet : public VehicleLookup {
 public:
     static constexpr int kCapacity = 500;
 
-    // What Add and ChangeId did.
+    using AddResult = RecordAddResult;
+    // What ChangeId did.
     enum class Outcome {
         kDone,
         kNoRecord, // no record given, or none with the id to change
@@ -58,7 +60,7 @@ public:
     void ReadNestedFiles();
 
     // Inserts the record at its place by id. A record that is not stored is deleted.
-    Outcome Add(std::unique_ptr<VehicleRecord> record);
+    AddResult Add(std::unique_ptr<VehicleRecord> record);
     // Gives the vehicle `oldId` the id `newId` and moves it to its place; refused, with nothing
     // changed, when another vehicle holds `newId`.
     Outcome ChangeId(int32_t oldId, int32_t newId);
@@ -82,6 +84,7 @@ public:
     int ValidateAll(const ItemSet& items, std::ostream& report = std::cout) const;
 
     int Count() const { return static_cast<int>(records_.size()); }
+    bool IsFull() const { return Count() >= kCapacity; }
     VehicleRecord* At(int index) const { return records_[static_cast<size_t>(index)].get(); }
 
 private:

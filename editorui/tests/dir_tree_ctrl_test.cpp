@@ -1,6 +1,6 @@
 #include "editorui/dir_tree_ctrl.h"
 
-#include "editorui/tests/tree_nodes.h"
+#include "platform/testing/tree_nodes.h"
 #include "platform/testing/ui_test.h"
 
 #include <QDir>
@@ -9,6 +9,9 @@
 #include <memory>
 
 namespace {
+
+using platform::testing_support::ChildNamed;
+using platform::testing_support::ChildTexts;
 
 using platform::TreeItem;
 

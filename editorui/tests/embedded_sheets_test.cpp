@@ -64,4 +64,42 @@ TEST_F(EmbeddedSheetsTest, OneSheetShownAtOnePlace)
     }
 }
 
+// A form that is no property sheet shares the spot and the size; its show hook runs each time it
+// is shown from hidden, not while it stays shown.
+TEST_F(EmbeddedSheetsTest, AnyWidgetIsAPane)
+{
+    QWidget view;
+    view.resize(900, 800);
+    QLineEdit tree(&view);
+    ShowActive(view);
+    BlankPropSheet blank("Blank");
+    auto* form = new QWidget;
+    form->resize(500, 600);
+    QLineEdit field(form);
+    int shows = 0;
+    EmbeddedSheets panes(&view);
+    panes.Add(&blank);
+    panes.Add(form, [&shows] { ++shows; });
+    panes.Arrange(QPoint(200, 0), &blank);
+
+    EXPECT_EQ(form->parentWidget(), &view);
+    EXPECT_EQ(form->geometry(), blank.Window()->geometry());
+    EXPECT_GE(form->width(), 500);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(panes.Window(form), form);
+    EXPECT_EQ(panes.Window(&blank), blank.Window());
+
+    for (int round = 1; round <= 2; ++round) {
+        panes.Show(form, &tree);
+        panes.Show(form);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_FALSE(blank.Window()->isVisible());
+        EXPECT_EQ(panes.Shown(), form);
+        EXPECT_EQ(shows, round);
+        EXPECT_EQ(QApplication::focusWidget(), &tree);
+        panes.Show(&blank);
+        EXPECT_FALSE(form->isVisible());
+    }
+}
+
 } // namespace

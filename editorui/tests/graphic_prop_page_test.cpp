@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editorui/tests/preview_fixture.h"
+#include "editorui/display/tests/preview_fixture.h"
 #include "editorui/tests/slot_page_fixture.h"
 #include "library/tests/colour_fixture.h"
 #include "platform/testing/ui_test.h"

@@ -7,150 +7,80 @@
 #include "editorui/nested_prop_sheet.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/control_text.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/sheet_window.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialog_template.h"
+#include "vehicles/nested_vehicle.h"
 
 namespace {
 
+using namespace platform::dlg;
 using platform::ControlText;
 using platform::SetControlText;
 
-NestedItem Sample(std::string file)
-{
-    NestedItem item;
-    item.id = 300;
-    item.name = "More items";
-    item.nestedFile = std::move(file);
-    return item;
-}
+// A style other than any program's, on another record type: everything the page shows, checks
+// and says comes from it.
+constexpr platform::ControlSpec kControls[] = {
+    Edit(501, "Thing ID#"), Edit(502, "Name"), Static(503, "", kCenter | kBorder), Button(504, "Choose File..."),
+    HelpLine(505),
+};
+constexpr platform::DialogTemplate kTemplate{77, "Nested", 360, 341, kChild, kControls};
+const NestedPageStyle kStyle{&kTemplate, "Inner", 501, 502, 503, 504, 505, 999, 9, "The id.", "The name.", "thg",
+                             "Thing Files (*.thg)|*.thg||", "Select a thing file", 12, "Too long a thing file.",
+                             platform::MessageIcon::kNone};
 
 class NestedPropPageTest : public platform::testing_support::UiTest {
 public:
     QWidget view;
-    NestedPropSheet sheet{"Nested"};
-    NestedPropPage& page = sheet.Page();
-
-    void Open(const NestedItem& record)
-    {
-        sheet.Create(&view);
-        sheet.LoadRecord(record);
-    }
+    NestedPropSheet<NestedVehicle> sheet{kStyle, "Nested"};
+    NestedPropPage<NestedVehicle>& page = sheet.Page();
 };
 
-// An untouched record stores back as it was, with or without a nested file.
-TEST_F(NestedPropPageTest, UntouchedRecordReportsNoChange)
+TEST_F(NestedPropPageTest, StyleGivesTemplateLimitsAndTexts)
 {
-    for (const char* file : {"", "weapons.itm"}) {
-        SCOPED_TRACE(file);
-        NestedItem record = Sample(file);
-        Open(record);
-        EXPECT_EQ(ControlText(page.Item(NestedPropPage::kFileStatic)), *file ? file : "None Selected");
-        EXPECT_EQ(sheet.StoreRecord(record, kStoreValidate), 1);
-        EXPECT_EQ(sheet.StoreRecord(record, kStoreCompare), 0);
-        EXPECT_EQ(sheet.StoreRecord(record, kStoreWrite), 0);
-        EXPECT_EQ(record.nestedFile, file);
-        sheet.DestroyWindow();
-    }
-}
+    EXPECT_EQ(page.Template().id, 77);
+    EXPECT_EQ(page.Caption(), "Inner");
+    NestedVehicle record;
+    record.id = 40;
+    record.name = "Convoy";
+    sheet.Create(&view);
+    sheet.LoadRecord(record);
+    EXPECT_EQ(ControlText(page.Item(501)), "40");
+    EXPECT_EQ(ControlText(page.Item(503)), "None Selected");
 
-// Choosing a file: only the name is taken, a name of 32 characters or more is refused and the
-// old one stays; the record changes only when stored.
-TEST_F(NestedPropPageTest, ChooseFileTakesNamesUnder32Characters)
-{
-    struct Case {
-        std::optional<QString> answer;
-        bool refused;
-        std::string expected;
-    };
-    const QString name31 = QString(27, 'a') + ".itm";
-    const QString name32 = QString(28, 'b') + ".itm";
-    const Case cases[] = {
-        {"/data/levels/" + name31, false, name31.toStdString()},
-        {"/data/" + name32, true, name31.toStdString()},
-        {std::nullopt, false, name31.toStdString()},
-        {"/x/short.itm", false, "short.itm"},
-    };
-    NestedItem record = Sample("");
-    Open(record);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.answer.value_or("cancel").toStdString());
-        services.fileDialogs.ExpectOpen(c.answer);
-        if (c.refused) {
-            services.messages.Expect({"Nested item filenames are limited to 32 characters in length.\n"
-                                      "The file you selected is being ignored.",
-                                      std::nullopt, platform::MessageIcon::kStop, platform::MessageButtons::kOk});
-        }
-        qobject_cast<QPushButton*>(page.Item(NestedPropPage::kChooseButton))->click();
-        services.Verify();
-        EXPECT_EQ(page.NestedFileName(), c.expected);
-        EXPECT_EQ(ControlText(page.Item(NestedPropPage::kFileStatic)).toStdString(), c.expected);
-        EXPECT_EQ(record.nestedFile, "");
-    }
+    // The id range and the name width are the style's.
+    SetControlText(page.Item(501), "1000");
+    services.messages.Expect(platform::DataExchange::IntRangeMessage(0, 999));
+    EXPECT_EQ(sheet.StoreRecord(record, kStoreValidate), 0);
+    services.Verify();
+    SetControlText(page.Item(501), "999");
+    SetControlText(page.Item(502), "Eight ch");
+    EXPECT_EQ(sheet.StoreRecord(record, kStoreValidate), 1);
+    SetControlText(page.Item(502), "Nine char");
+    services.messages.Expect(platform::DataExchange::TooLongMessage(8));
+    EXPECT_EQ(sheet.StoreRecord(record, kStoreValidate), 0);
+    services.Verify();
+    SetControlText(page.Item(502), "Eight ch");
+
+    // The chooser's texts and the file width; the refusal carries the style's icon.
+    services.fileDialogs.ExpectOpen(QStringLiteral("/d/") + QString(11, 'x')).ExpectOpen(QStringLiteral("/d/twelve__.thg"));
+    services.messages.Expect({"Too long a thing file.", std::nullopt, platform::MessageIcon::kNone,
+                              platform::MessageButtons::kOk});
+    auto* choose = qobject_cast<QPushButton*>(page.Item(504));
+    choose->click();
+    choose->click();
+    services.Verify();
     const platform::FileDialogRequest& request = services.fileDialogs.Requests().front();
-    EXPECT_EQ(request.okText, "Select");
-    EXPECT_EQ(request.title, "Select a item file");
-    EXPECT_EQ(request.filter, "Item Files (*.itm)|*.itm||");
-    EXPECT_EQ(request.defaultExtension, "itm");
-    EXPECT_EQ(sheet.StoreRecord(record, kStoreWrite), 1);
-    EXPECT_EQ(record.nestedFile, "short.itm");
-}
+    EXPECT_EQ(request.title, "Select a thing file");
+    EXPECT_EQ(request.filter, "Thing Files (*.thg)|*.thg||");
+    EXPECT_EQ(request.defaultExtension, "thg");
+    EXPECT_EQ(page.NestedFileName(), std::string(11, 'x'));
 
-// Mode 2 writes each changed field; the id-changed flag is set only when given and the id moved.
-TEST_F(NestedPropPageTest, WriteReportsTheIdChange)
-{
-    struct Case {
-        QString id;
-        QString name;
-        bool giveFlag;
-        int flag;
-        NestedItem expected;
-    };
-    const Case cases[] = {
-        {"301", "More items", false, 0, Sample("deep.itm")},
-        {"301", "More items", true, 1, Sample("deep.itm")},
-        {"300", "Say \"hi\"", true, 0, Sample("deep.itm")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name.toStdString());
-        NestedItem record = Sample("deep.itm");
-        Open(record);
-        SetControlText(page.Item(NestedPropPage::kIdEdit), c.id);
-        SetControlText(page.Item(NestedPropPage::kNameEdit), c.name);
-        int flag = 0;
-        EXPECT_EQ(sheet.StoreRecord(record, kStoreWrite, c.giveFlag ? &flag : nullptr), 1);
-        EXPECT_EQ(flag, c.flag);
-        EXPECT_EQ(record.id, c.id.toInt());
-        EXPECT_EQ(record.name, c.name == "More items" ? "More items" : "Say 'hi'");
-        EXPECT_EQ(record.nestedFile, "deep.itm");
-        sheet.DestroyWindow();
-    }
-}
-
-// Run as a wizard the single page shows Finish alone, and Finish reads its controls.
-TEST_F(NestedPropPageTest, WizardShowsFinishAlone)
-{
-    NestedPropSheet wizard("Add Nested Item File");
-    wizard.LoadRecord(NestedItem{});
-    wizard.SetWizardMode();
-    services.modal.Expect("Add Nested Item File", [&](QDialog& d) {
-        auto& w = static_cast<platform::SheetWindow&>(d);
-        RunPosted();
-        EXPECT_FALSE(w.Button(platform::kIdWizBack)->isEnabled());
-        EXPECT_TRUE(w.Button(platform::kIdWizNext)->isHidden());
-        EXPECT_TRUE(w.Button(platform::kIdWizFinish)->isEnabled());
-        SetControlText(wizard.Page().Item(NestedPropPage::kIdEdit), "70000");
-        services.messages.Expect(platform::DataExchange::IntRangeMessage(0, 65535));
-        w.Button(platform::kIdWizFinish)->click();
-        EXPECT_TRUE(d.isVisible());
-        SetControlText(wizard.Page().Item(NestedPropPage::kIdEdit), "12");
-        w.Button(platform::kIdWizFinish)->click();
-    });
-    EXPECT_EQ(wizard.DoModal(), platform::kIdWizFinish);
-    NestedItem record;
-    EXPECT_EQ(wizard.StoreRecord(record, kStoreCompare), 1);
-    EXPECT_EQ(wizard.StoreRecord(record, kStoreWrite), 1);
-    EXPECT_EQ(record.id, 12);
-    EXPECT_EQ(record.nestedFile, "");
+    int idChanged = 0;
+    EXPECT_EQ(sheet.StoreRecord(record, kStoreWrite, &idChanged), 1);
+    EXPECT_EQ(idChanged, 1);
+    EXPECT_EQ(record.id, 999);
+    EXPECT_EQ(record.name, "Eight ch");
+    EXPECT_EQ(record.nestedFile, std::string(11, 'x'));
 }
 
 // The blank sheet: one empty page, tab "N/A", or a program's own page and tab.
@@ -177,5 +107,4 @@ TEST_F(NestedPropPageTest, BlankSheetHoldsOneEmptyPage)
     EXPECT_EQ(made.Template().id, 135);
     EXPECT_EQ(made.Caption(), "N/A");
 }
-
 } // namespace

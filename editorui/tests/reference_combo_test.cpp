@@ -8,6 +8,7 @@
 #include "platform/testing/ui_test.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
+#include "test_record_set.h"
 
 namespace {
 
@@ -18,21 +19,13 @@ using Search = ReferenceCombo::Search;
 constexpr platform::ControlSpec kControls[] = {Combo(1180, "Target")};
 constexpr platform::DialogTemplate kTemplate{300, "Refs", 200, 60, kChild, kControls};
 
-struct Rec {
-    int16_t id;
-    std::string name;
-};
-struct RecSet {
-    std::vector<std::unique_ptr<Rec>> records;
-    int Count() const { return int(records.size()); }
-    Rec* At(int i) const { return records[size_t(i)].get(); }
-};
+using RecSet = kit_test::TestRecordSet;
 
-RecSet Sample()
+std::unique_ptr<RecSet> Sample()
 {
-    RecSet set;
+    auto set = std::make_unique<RecSet>();
     for (auto [id, name] : std::vector<std::pair<int, std::string>>{{4, "Alpha"}, {9, "Beta"}, {12, "Alpha"}, {15, "Alphabet"}}) {
-        set.records.push_back(std::make_unique<Rec>(Rec{int16_t(id), name}));
+        set->Add(std::make_unique<kit_test::TestRecord>(kit_test::TestRecord{1, id, name, {}}));
     }
     return set;
 }
@@ -90,11 +83,11 @@ TEST_F(ReferenceComboTest, ShowsAndTakesTheIdOfEachLine)
         {"own id 0 skips nothing", Own::kSkipUnlessZero, Search::kExact, 0, 0,
          {"Alpha", "Beta", "Alpha", "Alphabet", "* None Selected"}, "* None Selected", 0},
     };
-    RecSet set = Sample();
+    std::unique_ptr<RecSet> set = Sample();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ReferenceCombo refs(1180, ReferenceCombo::kItemMissing, c.own, c.search, -1);
-        refs.Build(set);
+        refs.Build(*set);
         ASSERT_EQ(refs.Entries().size(), 5u);
         refs.Show(page, c.ownId, c.value);
         EXPECT_EQ(Lines(), c.lines);
@@ -109,9 +102,9 @@ TEST_F(ReferenceComboTest, ShowsAndTakesTheIdOfEachLine)
 // field takes the no-match value.
 TEST_F(ReferenceComboTest, ChoosingALineStoresItsId)
 {
-    RecSet set = Sample();
+    std::unique_ptr<RecSet> set = Sample();
     ReferenceCombo refs(1180, ReferenceCombo::kVehicleMissing, Own::kKeep, Search::kExact, -1);
-    refs.Build(set);
+    refs.Build(*set);
     refs.Show(page, 0, 300);
     EXPECT_EQ(combo->GetLBText(combo->GetCurSel()), "* 00300 Missing from current vehicle file.");
     const std::pair<int, int> choices[] = {{0, 4}, {2, 12}, {1, 9}, {4, 0}, {5, 300}, {-1, -1}};
@@ -125,6 +118,28 @@ TEST_F(ReferenceComboTest, ChoosingALineStoresItsId)
     EXPECT_EQ(refs.MissingText(5), "* 00005 Missing from current vehicle file.");
     ReferenceCombo noStop(1180, ReferenceCombo::kItemMissingNoStop);
     EXPECT_EQ(noStop.MissingText(-3), "* -0003 Missing from current item file");
+}
+
+// Showing record after record refills an unchanged list in place: only the Missing line of the
+// record before goes; a changed list or own record fills it again.
+TEST_F(ReferenceComboTest, RefillingKeepsTheLinesAndDropsTheMissingOne)
+{
+    std::unique_ptr<RecSet> set = Sample();
+    ReferenceCombo ref(1180, ReferenceCombo::kItemMissing, Own::kSkip);
+    ref.Build(*set);
+    ref.Show(page, 9, 77);
+    EXPECT_EQ(Lines(), QStringList({"Alpha", "Alpha", "Alphabet", "* None Selected",
+                                    "* 00077 Missing from current item file."}));
+    ref.Show(page, 9, 4);
+    EXPECT_EQ(Lines(), QStringList({"Alpha", "Alpha", "Alphabet", "* None Selected"}));
+    EXPECT_EQ(combo->GetItemData(combo->GetCurSel()), 4);
+    ref.Show(page, 12, 9);
+    EXPECT_EQ(Lines(), QStringList({"Alpha", "Beta", "Alphabet", "* None Selected"}));
+    set->Add(std::make_unique<kit_test::TestRecord>(kit_test::TestRecord{1, 20, "Gamma", {}}));
+    ref.Build(*set);
+    ref.Show(page, 12, 20);
+    EXPECT_EQ(Lines(), QStringList({"Alpha", "Beta", "Alphabet", "Gamma", "* None Selected"}));
+    EXPECT_EQ(combo->GetItemData(combo->GetCurSel()), 20);
 }
 
 } // namespace

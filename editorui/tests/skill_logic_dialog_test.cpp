@@ -1,6 +1,6 @@
 #include "editorui/skill_logic_dialog.h"
 
-#include "editorui/tests/tree_nodes.h"
+#include "platform/testing/tree_nodes.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/control_text.h"
@@ -14,6 +14,9 @@
 
 namespace {
 
+using platform::testing_support::ChildNamed;
+using platform::testing_support::ChildTexts;
+
 using namespace platform;
 
 class SkillLogicDialogTest : public testing_support::UiTest {
@@ -24,7 +27,7 @@ protected:
         r->id = id;
         r->name = name;
         r->category = category;
-        ASSERT_TRUE(skills.Add(std::move(r)));
+        ASSERT_EQ(skills.Add(std::move(r)), RecordAddResult::kAdded);
     }
     SkillSet skills;
 };

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "editorui/sound_output.h"
+#include "editorui/display/sound_output.h"
 #include "editorui/tests/slot_page_fixture.h"
 #include "library/sound.h"
 #include "library/tests/wave_image.h"
@@ -173,6 +173,70 @@ TEST_F(SoundPropPageTest, SlotWithoutReferenceIsNeverWritten)
     EXPECT_EQ(sheet->StoreRecord(record, kStoreValidate), 1);
     EXPECT_EQ(sheet->StoreRecord(record, kStoreWrite), 0);
     EXPECT_EQ(record.sounds[1], SoundOf("Sfx", "click", 1));
+}
+
+} // namespace
+
+namespace {
+
+using namespace platform::dlg;
+
+// The sound slots in a plain dialog with ids of its own, as a form of another program holds them.
+constexpr platform::ControlSpec kFormControls[] = {
+    Combo(11, "", kDropDownList), Combo(12, "Blob Name", kDropDownList | kSort),
+    Combo(13, "ID", kDropDownList | kSort), Edit(14, "Simultaneous"), Button(15, "Play Sound"),
+    Check(16, "Play sounds\nwhen selected?"), HelpLine(17),
+};
+constexpr platform::DialogTemplate kFormTemplate{401, "Form", 300, 200, kChild, kFormControls};
+
+class SoundForm : public platform::Dialog {
+public:
+    explicit SoundForm(FakeHost* host) : Dialog(kFormTemplate), sounds(*this, host, SoundSlotNames(), Ids()) {}
+    static SoundSlots::Controls Ids()
+    {
+        SoundSlots::Controls ids;
+        ids.slotCombo = 11;
+        ids.blobCombo = 12;
+        ids.soundCombo = 13;
+        ids.simultaneous = 14;
+        ids.playButton = 15;
+        ids.playWhenSelected = 16;
+        ids.helpLine = 17;
+        return ids;
+    }
+    SoundSlots sounds;
+
+protected:
+    void OnInitDialog() override
+    {
+        sounds.OnInitDialog();
+        Dialog::OnInitDialog();
+    }
+    void OnShowWindow(bool shown) override { sounds.OnShowWindow(shown); }
+};
+
+TEST_F(SoundPropPageTest, SlotsWorkInAnyDialogWithTheirIds)
+{
+    SoundForm form(&host);
+    SoundRef first = SoundOf("Sfx", "boom", 2);
+    SoundRef second = SoundOf("None", "None");
+    form.sounds.LoadSlot(&first, 0);
+    form.sounds.LoadSlot(&second, 1);
+    form.Create(&view);
+    form.ShowWindow(true);
+    EXPECT_EQ(ControlText(form.Item(12)), "Sfx");
+    EXPECT_EQ(ControlText(form.Item(13)), "boom");
+    EXPECT_EQ(ControlText(form.Item(14)), "2");
+
+    Choose(form.Item(11), "Explosion");
+    EXPECT_EQ(ControlText(form.Item(17)), "Played when it explodes.");
+    Choose(form.Item(12), "Sfx");
+    Choose(form.Item(13), "click");
+    SetControlText(form.Item(14), "3");
+    EXPECT_EQ(form.sounds.StoreSlot(&first, 0, kStoreWrite), 0);
+    EXPECT_EQ(form.sounds.StoreSlot(&second, 1, kStoreWrite), 1);
+    EXPECT_EQ(first, SoundOf("Sfx", "boom", 2));
+    EXPECT_EQ(second, SoundOf("Sfx", "click", 3));
 }
 
 } // namespace

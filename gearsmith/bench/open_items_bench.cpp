@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "gearsmith/gearsmith_doc.h"
 #include "gearsmith/gearsmith_resources.h"
 #include "gearsmith/gearsmith_view.h"
+#include "gearsmith/item_tree.h"
 #include "gearsmith/main_frame.h"
+#include "library/item_record.h"
 #include "library/item_set.h"
 #include "platform/ui/audio_sink.h"
 #include "platform/ui/settings_store.h"
@@ -113,6 +116,63 @@ void BM_OpenTwoThousandItems(benchmark::State& state)
     platform::SettingsStore::SetRoots(roots);
 }
 BENCHMARK(BM_OpenTwoThousandItems)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Selecting every item of a 2,000-item file in turn, as the tree does it: the record left is
+// committed (validated and compared), its sheet hidden when the kind changes, the new record
+// loaded into its sheet and the sheet shown. Against copying the same record with the library
+// (its line written and read back). "max_ms" is the slowest selection after the first pass; the
+// aim is under 16 ms.
+void BM_SelectEveryItem(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
+    platform::SettingsStore::Roots roots = platform::SettingsStore::SetRoots({dir.filePath("user"), dir.filePath("system")});
+    const QString path = dir.filePath("a.itm");
+    std::ofstream(path.toStdString(), std::ios::binary) << LargeItemFile();
+    RecordEditorFrame::SetAudioSinkFactory([] { return std::make_unique<SilentSink>(); });
+    {
+        CGearsmithApp app;
+        app.SetArguments({"-b:" + dir.path(), path});
+        if (!app.InitInstance()) {
+            state.SkipWithError("Gearsmith did not start");
+            return;
+        }
+        CGearsmithView* view = static_cast<CMainFrame*>(app.MainWindow())->View();
+        view->window()->show();
+        const std::vector<ItemTree::Entry> entries = view->Items()->Entries();
+        double selectSeconds = 0, copySeconds = 0, slowest = 0, firstSlowest = 0;
+        long selections = 0;
+        bool first = true;
+        for (auto _ : state) {
+            for (const ItemTree::Entry& entry : entries) {
+                auto t0 = std::chrono::steady_clock::now();
+                view->Tree()->SelectItem(entry.node);
+                auto t1 = std::chrono::steady_clock::now();
+                std::unique_ptr<ItemRecord> copy = ItemSet::CreateRecord(view->Items()->SelectedRecord()->Line());
+                auto t2 = std::chrono::steady_clock::now();
+                benchmark::DoNotOptimize(copy.get());
+                double select = std::chrono::duration<double>(t1 - t0).count();
+                selectSeconds += select;
+                (first ? firstSlowest : slowest) = std::max(first ? firstSlowest : slowest, select);
+                copySeconds += std::chrono::duration<double>(t2 - t1).count();
+                ++selections;
+            }
+            first = false;
+        }
+        state.counters["per_selection_ms"] = selectSeconds / double(selections) * 1e3;
+        state.counters["max_ms"] = slowest * 1e3;
+        // The first pass also builds each sheet's page window the first time it is shown.
+        state.counters["first_pass_max_ms"] = firstSlowest * 1e3;
+        state.counters["library_copy_ms"] = copySeconds / double(selections) * 1e3;
+        state.counters["ratio"] = selectSeconds / copySeconds;
+        if (view->GetDocument()->IsModified()) {
+            state.SkipWithError("selecting marked the document modified");
+        }
+    }
+    RecordEditorFrame::SetAudioSinkFactory({});
+    platform::SettingsStore::SetRoots(roots);
+}
+BENCHMARK(BM_SelectEveryItem)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The program needs its toolkit and resources before the benchmark runs.
 struct Toolkit {

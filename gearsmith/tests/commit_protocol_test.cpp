@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "editorui/kind_sheet.h"
-#include "editorui/nested_prop_sheet.h"
 #include "editorui/record_prop_sheet.h"
 #include "gearsmith_fixture.h"
 #include "library/projectile_item.h"
@@ -50,7 +49,7 @@ protected:
     {
         GearsmithTest::SetUp();
         StartOnItems();
-        sheet.Create(view);
+        view->Embedded().Add(&sheet);
         sheet.ShowWindow(false);
         view->Items()->SetKindSheet(6, KindSheet<ItemRecord>::Of(&sheet));
     }
@@ -80,7 +79,7 @@ const QStringList kNested = {"Nested Items", "Unknown", "Extra items"};
 TEST_F(CommitProtocolTest, RefusedValidationKeepsTheSelection)
 {
     Select(kNested);
-    Type(NestedPropPage::kIdEdit, "12x");
+    Type(kNestedIdEdit, "12x");
     services.messages.Expect(platform::DataExchange::MalformedIntMessage());
     EXPECT_FALSE(Tree().SelectItem(Node(kBlaster)));
     EXPECT_EQ(Tree().GetSelectedItem(), Node(kNested));
@@ -92,7 +91,7 @@ TEST_F(CommitProtocolTest, RefusedValidationKeepsTheSelection)
     services.messages.Expect(platform::DataExchange::MalformedIntMessage());
     frame->close();
     EXPECT_FALSE(frame->IsDestroyed());
-    Type(NestedPropPage::kIdEdit, "990");
+    Type(kNestedIdEdit, "990");
     Select(kBlaster);
 }
 
@@ -114,7 +113,7 @@ TEST_F(CommitProtocolTest, OnlyAChangeIsWrittenAndRenamesTheNode)
 
     Doc()->SetModifiedFlag(false);
     Select(kNested);
-    Type(NestedPropPage::kNameEdit, "A \"quoted\" file");
+    Type(kNestedNameEdit, "A \"quoted\" file");
     Select(kBlaster.mid(0, 2) << "Zapper");
     EXPECT_EQ(Children({"Nested Items", "Unknown"}), QStringList{"A 'quoted' file"});
     EXPECT_TRUE(Doc()->IsModified());

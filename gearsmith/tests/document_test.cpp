@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "editorui/nested_prop_sheet.h"
 #include "gearsmith_fixture.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_text.h"
@@ -56,7 +55,7 @@ TEST_F(DocumentTest, FailedSaveKeepsTheFlagAndTheFile)
     StartOnItems();
     const QByteArray before = ReadFile(itemsPath);
     ASSERT_TRUE(Tree().SelectItem(Node({"Nested Items", "Unknown", "Extra items"})));
-    platform::SetControlText(Control(view->NestedSheet()->Window(), NestedPropPage::kNameEdit), "Renamed");
+    platform::SetControlText(Control(view->NestedSheet()->Window(), kNestedNameEdit), "Renamed");
     ASSERT_TRUE(Tree().SelectItem(Node({"Nested Items"})));
     ASSERT_TRUE(Doc()->IsModified());
 
@@ -106,7 +105,7 @@ TEST_F(DocumentTest, CloseAfterAChangeAsksToSave)
     StartOnItems();
     const QByteArray before = ReadFile(itemsPath);
     ASSERT_TRUE(Tree().SelectItem(Node({"Nested Items", "Unknown", "Extra items"})));
-    platform::SetControlText(Control(view->NestedSheet()->Window(), NestedPropPage::kNameEdit), "Renamed");
+    platform::SetControlText(Control(view->NestedSheet()->Window(), kNestedNameEdit), "Renamed");
     services.messages.Expect(platform::testing_support::MessageExpectation{platform::FrameworkStrings::AskToSave(Doc()->Title()), {},
                                                           {}, {}, platform::kIdNo});
     frame->close();

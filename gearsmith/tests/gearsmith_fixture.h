@@ -17,17 +17,18 @@
 #include "gearsmith/main_frame.h"
 #include "library/item_set.h"
 #include "platform/testing/capture_audio_sink.h"
-#include "platform/testing/ui_test.h"
+#include "platform/testing/program_test.h"
+#include "platform/testing/tree_nodes.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/tree_control.h"
 
 namespace gearsmith {
 
-class GearsmithTest : public platform::testing_support::UiTest {
+class GearsmithTest : public platform::testing_support::ProgramTest<CGearsmithApp> {
 protected:
     void SetUp() override
     {
-        previous_ = platform::Resources::Current();
+        ProgramTest::SetUp();
         gearsmith::InstallResources();
         QCoreApplication::setApplicationName(QStringLiteral("Gearsmith"));
         RecordEditorFrame::SetAudioSinkFactory(
@@ -38,19 +39,16 @@ protected:
 
     void TearDown() override
     {
-        app.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ProgramTest::TearDown();
         RecordEditorFrame::SetAudioSinkFactory({});
-        platform::Resources::Install(previous_);
-        UiTest::TearDown();
     }
 
     // Starts the program with these arguments; answers what its start-up answered.
     bool Start(const QStringList& arguments)
     {
-        app = std::make_unique<CGearsmithApp>();
-        app->SetArguments(arguments);
-        if (!app->InitInstance()) {
+        frame = nullptr;
+        view = nullptr;
+        if (!ProgramTest::Start(arguments)) {
             return false;
         }
         frame = static_cast<CMainFrame*>(app->MainWindow());
@@ -76,58 +74,15 @@ protected:
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         return path;
     }
-    QString WriteFile(const QString& name, const QByteArray& bytes)
-    {
-        QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        return path;
-    }
-    static QByteArray ReadFile(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     // The node at the end of a path of texts from the root; null when there is none.
-    platform::TreeItem* Node(const QStringList& path) const
-    {
-        platform::TreeItem* at = nullptr;
-        for (const QString& text : path) {
-            platform::TreeItem* child = Tree().GetChildItem(at);
-            while (child && Tree().GetItemText(child) != text) {
-                child = Tree().GetNextSiblingItem(child);
-            }
-            if (!child) {
-                return nullptr;
-            }
-            at = child;
-        }
-        return at;
-    }
-    QStringList Children(const QStringList& path) const
-    {
-        QStringList texts;
-        platform::TreeItem* parent = path.isEmpty() ? nullptr : Node(path);
-        if (!path.isEmpty() && !parent) {
-            return texts;
-        }
-        for (platform::TreeItem* c = Tree().GetChildItem(parent); c; c = Tree().GetNextSiblingItem(c)) {
-            texts << Tree().GetItemText(c);
-        }
-        return texts;
-    }
+    platform::TreeItem* Node(const QStringList& path) const { return platform::testing_support::NodeAt(Tree(), path); }
+    QStringList Children(const QStringList& path) const { return platform::testing_support::ChildTextsAt(Tree(), path); }
 
-    QTemporaryDir dir;
     QString blobs;
     QString itemsPath;
-    std::unique_ptr<CGearsmithApp> app;
     CMainFrame* frame = nullptr;
     CGearsmithView* view = nullptr;
-
-private:
-    const platform::ResourceSet* previous_ = nullptr;
 };
 
 } // namespace gearsmith

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "editorui/blank_prop_sheet.h"
-#include "editorui/nested_prop_sheet.h"
 #include "gearsmith_fixture.h"
 #include "platform/ui/command_ids.h"
 
@@ -58,7 +57,7 @@ TEST_F(ItemTreeTest, RecordsByKindAndCategory)
 TEST_F(ItemTreeTest, SelectionShowsTheKindSheetOrTheBlankSheet)
 {
     StartOnItems();
-    NestedPropSheet* nested = view->NestedSheet();
+    NestedItemSheet* nested = view->NestedSheet();
     BlankPropSheet* blank = view->BlankSheet();
     ASSERT_TRUE(Tree().SelectItem(Node({"Nested Items", "Unknown", "Extra items"})));
     EXPECT_TRUE(nested->Window()->isVisible());

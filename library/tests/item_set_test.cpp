@@ -104,13 +104,13 @@ TEST(ItemSet, AddRemoveAndIndex)
         a->id = id;
         return set.Add(std::move(a));
     };
-    EXPECT_TRUE(add(5));
-    EXPECT_TRUE(add(0));
-    EXPECT_TRUE(add(5100));
-    EXPECT_FALSE(add(5));
-    EXPECT_FALSE(add(-1));
-    EXPECT_FALSE(add(5101));
-    EXPECT_FALSE(set.Add(nullptr));
+    EXPECT_EQ(add(5), RecordAddResult::kAdded);
+    EXPECT_EQ(add(0), RecordAddResult::kAdded);
+    EXPECT_EQ(add(5100), RecordAddResult::kAdded);
+    EXPECT_EQ(add(5), RecordAddResult::kIdTaken);
+    EXPECT_EQ(add(-1), RecordAddResult::kBadId);
+    EXPECT_EQ(add(5101), RecordAddResult::kBadId);
+    EXPECT_EQ(set.Add(nullptr), RecordAddResult::kNoRecord);
     EXPECT_EQ(Ids(set), (std::vector<int32_t>{5, 0, 5100}));
 
     // Removing an id no record holds changes nothing.
@@ -143,11 +143,12 @@ TEST(ItemSet, AddRemoveAndIndex)
     for (int32_t id = 0; id < ItemSet::kCapacity; ++id) {
         auto a = std::make_unique<AmmoItem>();
         a->id = id;
-        ASSERT_TRUE(full.Add(std::move(a)));
+        ASSERT_EQ(full.Add(std::move(a)), RecordAddResult::kAdded);
     }
     auto extra = std::make_unique<AmmoItem>();
     extra->id = 5000;
-    EXPECT_FALSE(full.Add(std::move(extra)));
+    EXPECT_TRUE(full.IsFull());
+    EXPECT_EQ(full.Add(std::move(extra)), RecordAddResult::kFull);
     EXPECT_EQ(full.FindById(5000), nullptr);
 }
 

@@ -177,7 +177,8 @@ TEST(SkillSet, LinesBeyondTheCapacityAreDroppedAndCounted)
               "The skill file " + path.string() + " holds more than 2000 skills: 3 skill lines were not read.");
 
     // A full set refuses another record; reading into it drops every line.
-    EXPECT_FALSE(set.Add(Skill(5000, "late")));
+    EXPECT_TRUE(set.IsFull());
+    EXPECT_EQ(set.Add(Skill(5000, "late")), RecordAddResult::kFull);
     EXPECT_EQ(set.FindById(5000), nullptr);
     set.ReadFile(dir.Write("two.rpg", "1\r\n2\r\n"));
     EXPECT_EQ(set.Count(), SkillSet::kCapacity);
@@ -186,8 +187,9 @@ TEST(SkillSet, LinesBeyondTheCapacityAreDroppedAndCounted)
 
     // One below the capacity takes exactly one more.
     set.RemoveById(0);
-    EXPECT_TRUE(set.Add(Skill(5000, "late")));
-    EXPECT_FALSE(set.Add(Skill(5001, "later")));
+    EXPECT_FALSE(set.IsFull());
+    EXPECT_EQ(set.Add(Skill(5000, "late")), RecordAddResult::kAdded);
+    EXPECT_EQ(set.Add(Skill(5001, "later")), RecordAddResult::kFull);
 }
 
 TEST(SkillSet, FilesThatCannotBeUsed)

@@ -1,6 +1,8 @@
 #pragma once
-// The member list the document fills and empties: one row per member, name and size.
+// The member list the archive model fills and empties: one row per member, name and size.
 #include "packwright/archive/archive_member.h"
+
+namespace packwright {
 
 class ArchiveListView {
 public:
@@ -9,3 +11,5 @@ public:
     // Deletes every row.
     virtual void ClearList() = 0;
 };
+
+} // namespace packwright

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace packwright {
+
 struct ArchiveMember {
     std::string name;  // at most 31 characters: the 32-byte directory field keeps its terminator
     int32_t offset = 0; // file offset of the data, as read and as recomputed on every save
@@ -12,3 +14,5 @@ struct ArchiveMember {
 
     int32_t Size() const { return static_cast<int32_t>(data.size()); }
 };
+
+} // namespace packwright

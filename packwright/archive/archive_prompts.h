@@ -1,8 +1,10 @@
 #pragma once
-// What the archive document asks of the person using it: messages to read and questions to
+// What the archive model asks of the person using it: messages to read and questions to
 // answer. The program shows them as message boxes and dialogs; tests script the answers.
 #include <filesystem>
 #include <string>
+
+namespace packwright {
 
 class ArchivePrompts {
 public:
@@ -17,3 +19,5 @@ public:
     // A question with Yes and No and a warning icon: true for Yes.
     virtual bool AskYesNo(const std::string& text) = 0;
 };
+
+} // namespace packwright

@@ -1,6 +1,8 @@
 #pragma once
-// Texts the archive document shows. The program's own are kept word for word; the others
+// Texts the archive model shows. The program's own are kept word for word; the others
 // explain refusals of names and files that would be unsafe to store or to extract.
+
+namespace packwright {
 
 inline constexpr const char kUnknownVersionText[] =
     "This is an unknown blob file version. You need to update your Packwright to open it.";
@@ -20,3 +22,5 @@ inline constexpr const char kCannotExtractText[] =
 
 inline constexpr const char kExtensionChangeText[] =
     "If you change a file name extension the file may become unusable.\nAre you sure you want to do this?";
+
+} // namespace packwright

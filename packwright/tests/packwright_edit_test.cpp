@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace packwright {
+
 namespace {
 
 using platform::MessageButtons;
@@ -176,3 +178,5 @@ TEST_F(RenameTest, ANewLabelRenamesTheMemberUnlessRefused)
 }
 
 } // namespace
+
+} // namespace packwright

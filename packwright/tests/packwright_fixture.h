@@ -1,8 +1,8 @@
 #pragma once
 // Packwright started as a program under the service doubles: its resources installed, the
 // sound preview playing into a capture sink, and archives written into a temporary folder.
-#include "packwright/archive/packwright_doc.h"
-#include "packwright/archive_document.h"
+#include "packwright/archive/archive_model.h"
+#include "packwright/packwright_doc.h"
 #include "packwright/main_frame.h"
 #include "packwright/packwright_app.h"
 #include "packwright/packwright_resources.h"
@@ -19,6 +19,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace packwright {
 
 class PackwrightTest : public platform::testing_support::UiTest {
 protected:
@@ -72,7 +74,7 @@ protected:
     // An archive of these members written into the temporary folder; answers its path.
     QString WriteArchive(const QString& name, const std::vector<Member>& members)
     {
-        CPackwrightDoc doc;
+        ArchiveModel doc;
         struct Silent : ArchivePrompts {
             void ShowMessage(const std::string& t) override { ADD_FAILURE() << t; }
             void ShowError(const std::string& t) override { ADD_FAILURE() << t; }
@@ -105,7 +107,7 @@ protected:
 
     CMainFrame* Frame() const { return app_ ? dynamic_cast<CMainFrame*>(app_->MainWindow()) : nullptr; }
     CPackwrightView* View() const { return Frame()->View(); }
-    ArchiveDocument* Doc() const { return View()->GetDocument(); }
+    CPackwrightDoc* Doc() const { return View()->GetDocument(); }
     platform::ListView* List() const { return View()->ListPane().List(); }
 
     // The list as "name size" rows, each ended by '|'.
@@ -140,3 +142,5 @@ protected:
 private:
     const platform::ResourceSet* previous_ = nullptr;
 };
+
+} // namespace packwright

@@ -1,7 +1,7 @@
 #include "packwright_fixture.h"
 
-#include "editorui/graphic_preview.h"
-#include "editorui/tests/preview_fixture.h"
+#include "editorui/display/graphic_preview.h"
+#include "editorui/display/tests/preview_fixture.h"
 #include "library/pixel_format.h"
 #include "library/sound.h"
 #include "library/tests/wave_image.h"
@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdlib>
+
+namespace packwright {
 
 namespace {
 
@@ -241,3 +243,5 @@ TEST_F(GraphicPaneTest, BoxesStartAtZeroWithTheirRangesAndANewSpriteResetsThem)
 }
 
 } // namespace
+
+} // namespace packwright

@@ -8,6 +8,8 @@
 #include "platform/ui/profile.h"
 #include "packwright/packwright_ids.h"
 
+namespace packwright {
+
 namespace {
 
 using platform::testing_support::MessageExpectation;
@@ -137,3 +139,5 @@ TEST_F(PackwrightTest, DisplaySettingsAreReadClampedAndWrittenBackOnClose)
 }
 
 } // namespace
+
+} // namespace packwright

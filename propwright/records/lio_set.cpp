@@ -60,6 +60,8 @@ std::unique_ptr<LioRecord> LioSet::CreateRecord(std::string_view text)
 
 LioSet::AddResult LioSet::Add(std::unique_ptr<LioRecord> record)
 {
+    if (!record)
+        return AddResult::kNoRecord;
     const int32_t id = record->id;
     if (!IdInRange(id))
         return AddResult::kBadId;

@@ -1,5 +1,6 @@
 #pragma once
 // The objects of one level objects file, in file order, indexed by id.
+#include "library/record_add_result.h"
 #include "propwright/records/lio_record.h"
 
 #include <array>
@@ -14,12 +15,8 @@ public:
     static constexpr int kCapacity = 2000;
     static constexpr int32_t kIdSlots = 2048; // ids 0 to 2047
 
-    enum class AddResult {
-        kAdded,
-        kBadId,   // outside 0 to 2047
-        kIdTaken, // another record holds the id
-        kFull,    // the set holds kCapacity records
-    };
+    // kBadId: outside 0 to 2047.
+    using AddResult = RecordAddResult;
 
     LioSet();
     // Reads the file; one that cannot be read gives an empty set.
@@ -46,7 +43,7 @@ public:
 
     int Count() const { return static_cast<int>(records_.size()); }
     bool IsFull() const { return Count() >= kCapacity; }
-    LioRecord* Record(int i) const { return records_[static_cast<size_t>(i)].get(); }
+    LioRecord* At(int i) const { return records_[static_cast<size_t>(i)].get(); }
     // The record indexed under the id, or null.
     LioRecord* FindById(int32_t id) const;
 

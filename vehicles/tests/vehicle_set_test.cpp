@@ -90,7 +90,7 @@ TEST(VehicleSet, FindsByIdWithoutOverflowingTheComparison)
     const int32_t hi = std::numeric_limits<int32_t>::max();
     VehicleSet set;
     for (int32_t id : {20, hi, -5, 10, lo, 30, 0})
-        EXPECT_EQ(set.Add(MakeWithId<SpectatorVehicle>(id)), VehicleSet::Outcome::kDone) << id;
+        EXPECT_EQ(set.Add(MakeWithId<SpectatorVehicle>(id)), VehicleSet::AddResult::kAdded) << id;
     EXPECT_EQ(Ids(set), (std::vector<int32_t>{lo, -5, 0, 10, 20, 30, hi}));
     for (int32_t id : {lo, -5, 0, 10, 20, 30, hi})
         EXPECT_EQ(set.FindById(id)->id, id);
@@ -104,13 +104,13 @@ TEST(VehicleSet, FindsByIdWithoutOverflowingTheComparison)
 TEST(VehicleSet, AddRefusesWhatItCannotHold)
 {
     VehicleSet set;
-    EXPECT_EQ(set.Add(nullptr), VehicleSet::Outcome::kNoRecord);
-    EXPECT_EQ(set.Add(MakeWithId<SpectatorVehicle>(10, "kept")), VehicleSet::Outcome::kDone);
-    EXPECT_EQ(set.Add(MakeWithId<CarVehicle>(10, "refused")), VehicleSet::Outcome::kIdTaken);
+    EXPECT_EQ(set.Add(nullptr), VehicleSet::AddResult::kNoRecord);
+    EXPECT_EQ(set.Add(MakeWithId<SpectatorVehicle>(10, "kept")), VehicleSet::AddResult::kAdded);
+    EXPECT_EQ(set.Add(MakeWithId<CarVehicle>(10, "refused")), VehicleSet::AddResult::kIdTaken);
     EXPECT_EQ(set.FindById(10)->name, "kept");
     for (int id = 11; set.Count() < VehicleSet::kCapacity; ++id)
-        ASSERT_EQ(set.Add(MakeWithId<SpectatorVehicle>(id)), VehicleSet::Outcome::kDone);
-    EXPECT_EQ(set.Add(MakeWithId<SpectatorVehicle>(1)), VehicleSet::Outcome::kFull);
+        ASSERT_EQ(set.Add(MakeWithId<SpectatorVehicle>(id)), VehicleSet::AddResult::kAdded);
+    EXPECT_EQ(set.Add(MakeWithId<SpectatorVehicle>(1)), VehicleSet::AddResult::kFull);
     EXPECT_EQ(set.Count(), VehicleSet::kCapacity);
     EXPECT_EQ(set.FindById(1), nullptr);
 }

@@ -24,7 +24,7 @@ protected:
         auto r = std::make_unique<SkillRecord>();
         r->id = id;
         r->name = name;
-        ASSERT_TRUE(skills.Add(std::move(r)));
+        ASSERT_EQ(skills.Add(std::move(r)), RecordAddResult::kAdded);
     }
     SkillSet skills;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// Scripted prompts and a recording list for the archive document's tests.
+// Scripted prompts and a recording list for the archive model's tests.
 #include "library/tests/blob_fixture.h"
-#include "packwright/archive/packwright_doc.h"
+#include "packwright/archive/archive_model.h"
 #include "platform/core/tests/test_dir.h"
 
 #include <deque>
@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+namespace packwright {
 
 // Records every message and answers questions from a script; a question the script does not
 // expect fails the test.
@@ -57,7 +59,7 @@ struct RecordingView : ArchiveListView {
 };
 
 // The members as "name=data" entries in list order, each ended by '|'.
-inline std::string Dump(const CPackwrightDoc& doc)
+inline std::string Dump(const ArchiveModel& doc)
 {
     std::string out;
     for (const ArchiveMember& m : doc.Members())
@@ -71,9 +73,11 @@ inline std::vector<uint8_t> Data(const std::string& s)
 }
 
 // The document read from a version-2 archive of these members.
-inline void Fill(CPackwrightDoc& doc, const std::vector<FixtureMember>& members)
+inline void Fill(ArchiveModel& doc, const std::vector<FixtureMember>& members)
 {
     ScriptedPrompts prompts;
     ASSERT_TRUE(doc.ReadArchive(Bytes(BuildArchive(2, members)), prompts));
     ASSERT_TRUE(prompts.Quiet());
 }
+
+} // namespace packwright

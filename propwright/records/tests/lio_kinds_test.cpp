@@ -231,7 +231,7 @@ TEST(LioKinds, FileNamesListTheReferencedArchives)
         "portals,portals,sounds", "water,ambient", "", "sky", "arena2.lio",
     };
     for (int i = 0; i < set.Count(); ++i)
-        EXPECT_EQ(set.Record(i)->WriteFileNames(), expected[i]) << i;
+        EXPECT_EQ(set.At(i)->WriteFileNames(), expected[i]) << i;
 }
 
 TEST(LioKinds, ChecksumCoversTheCommonFieldsInTheirWidths)
@@ -261,7 +261,7 @@ TEST(LioKinds, ChecksumChangesWithEveryWrittenField)
     LioSet set(KES_TEST_DATA "/every_kind.lio");
     ASSERT_EQ(set.Count(), 10);
     for (int i = 0; i < set.Count(); ++i) {
-        const LioRecord& record = *set.Record(i);
+        const LioRecord& record = *set.At(i);
         const std::string line = record.WriteLine();
         const uint32_t sum = record.Checksum(7);
         EXPECT_NE(sum, record.Checksum(8)) << line;

@@ -46,7 +46,7 @@ protected:
     {
         std::vector<int32_t> ids;
         for (int i = 0; i < set.Count(); ++i)
-            ids.push_back(set.Record(i)->id);
+            ids.push_back(set.At(i)->id);
         return ids;
     }
 
@@ -66,9 +66,9 @@ TEST_F(LioSetTest, GoldenFileWithEveryKindRoundTripsByteForByte)
     LioSet set(golden);
     ASSERT_EQ(set.Count(), 10);
     for (int i = 0; i < set.Count(); ++i) {
-        EXPECT_EQ(set.Record(i)->TypeCode(), i + 1);
-        EXPECT_EQ(set.Record(i)->version, 25);
-        EXPECT_EQ(set.FindById(i + 1), set.Record(i));
+        EXPECT_EQ(set.At(i)->TypeCode(), i + 1);
+        EXPECT_EQ(set.At(i)->version, 25);
+        EXPECT_EQ(set.FindById(i + 1), set.At(i));
     }
     const fs::path out = dir_ / "out.lio";
     ASSERT_TRUE(set.WriteFile(out));
@@ -78,7 +78,7 @@ TEST_F(LioSetTest, GoldenFileWithEveryKindRoundTripsByteForByte)
     LioSet again(out);
     ASSERT_EQ(again.Count(), set.Count());
     for (int i = 0; i < set.Count(); ++i)
-        EXPECT_EQ(again.Record(i)->WriteLine(), set.Record(i)->WriteLine());
+        EXPECT_EQ(again.At(i)->WriteLine(), set.At(i)->WriteLine());
 }
 
 TEST_F(LioSetTest, ReadingSkipsOtherLinesAndKeepsTheFirstHolderOfAnId)
@@ -136,7 +136,7 @@ TEST_F(LioSetTest, AFileOfMoreObjectsThanTheSetHoldsKeepsTheFirst2000)
         text += Door(id) + "\r\n";
     LioSet set(WriteText("many.lio", text));
     ASSERT_EQ(set.Count(), LioSet::kCapacity);
-    EXPECT_EQ(set.Record(1999)->id, 1999);
+    EXPECT_EQ(set.At(1999)->id, 1999);
     EXPECT_EQ(set.FindById(2000), nullptr);
 }
 
@@ -157,10 +157,10 @@ TEST_F(LioSetTest, RemoveKeepsTheOrderOfTheOthers)
 TEST_F(LioSetTest, RebuildIndexFollowsEditedIds)
 {
     LioSet set(WriteText("two.lio", Door(1) + "\r\n" + Door(2) + "\r\n"));
-    set.Record(0)->id = 30;
-    set.Record(1)->id = 5000; // an id the index cannot hold
+    set.At(0)->id = 30;
+    set.At(1)->id = 5000; // an id the index cannot hold
     set.RebuildIndex();
-    EXPECT_EQ(set.FindById(30), set.Record(0));
+    EXPECT_EQ(set.FindById(30), set.At(0));
     EXPECT_EQ(set.FindById(1), nullptr);
     EXPECT_EQ(set.FindById(2), nullptr);
     set.RemoveById(30);
@@ -174,7 +174,7 @@ TEST_F(LioSetTest, LongPhysicalLinesArriveInPieces)
     first.resize(8191);
     LioSet set(WriteText("long.lio", first + Door(3) + "\r\n"));
     EXPECT_EQ(Ids(set), (std::vector<int32_t>{1, 3}));
-    EXPECT_EQ(set.Record(0)->name, std::string(31, 'a'));
+    EXPECT_EQ(set.At(0)->name, std::string(31, 'a'));
 }
 
 TEST_F(LioSetTest, UnreadableAndUnwritableFiles)

@@ -1,0 +1,21 @@
+#include "editorui/display/sound_output.h"
+
+SoundOutput::SoundOutput(std::unique_ptr<platform::AudioSink> sink, int32_t sampleRate, int32_t bits, int32_t channels,
+                         bool threeD, bool softwareVolume, SoundDevice::Startup startup)
+    : sink_(std::move(sink))
+{
+    // The mixer keeps its own format when it cannot produce the one asked for; the sink opens
+    // in the format the mixer will mix.
+    platform::AudioFormat format{sampleRate, bits, channels};
+    if (!format.IsPlayable())
+        format = platform::AudioFormat{};
+    startup.open = [this, format] { return sink_->Open(format); };
+    device_ = std::make_unique<SoundDevice>(sampleRate, bits, channels, threeD, softwareVolume, std::move(startup));
+    sink_->Attach(device_->Mixer());
+}
+
+SoundOutput::~SoundOutput()
+{
+    sink_->Close();
+    sink_->Attach(nullptr);
+}

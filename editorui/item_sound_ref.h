@@ -1,8 +1,0 @@
-#pragma once
-// The item editor's binding of the sounds page: the SoundRef of an item for each sound slot of
-// its kind. The slots of a kind are numbered from 0 in the order its sheet lists them.
-class ItemRecord;
-class SoundRef;
-
-// Null for a kind or a slot without a sound reference.
-SoundRef* ItemSoundRef(ItemRecord& item, int slot);

@@ -1,0 +1,44 @@
+#pragma once
+// Where a record tree puts the records of a file and which ids new records get: a top folder per
+// record kind with the first id a new record of the kind is given, the folder of records of no
+// kind, and the group folders below the kind folders. Each program passes its own table.
+#include <QString>
+#include <climits>
+#include <vector>
+
+struct RecordTreeKind {
+    int typeCode;
+    const char* folder;
+    int firstNewId;
+    // Records of the kind always sit in the default group folder, which their group becomes.
+    bool defaultGroupOnly = false;
+};
+
+struct RecordTreePolicy {
+    // The top folders, added in this order (the tree sorts them).
+    std::vector<RecordTreeKind> kinds;
+    // The folder of the records of no kind above; null: such records get no node.
+    const char* otherFolder = nullptr;
+    // Null: records sit in their kind's folder. Else a folder per group text below each top
+    // folder, each top folder starting with this one.
+    const char* defaultGroup = nullptr;
+    // The highest id a new record is given.
+    int lastNewId = 5099;
+    // A new record keeps its id when it is not 0, not above this and, unless allowed, not
+    // negative; otherwise it is given a free one.
+    int lastKeptId = INT_MAX;
+    bool keepsNegativeIds = true;
+    // The message that refuses an id another record holds: %1 the id, %2 the holder's name.
+    QString takenIdMessage;
+
+    const RecordTreeKind* FindKind(int typeCode) const
+    {
+        for (const RecordTreeKind& kind : kinds) {
+            if (kind.typeCode == typeCode) {
+                return &kind;
+            }
+        }
+        return nullptr;
+    }
+    bool KeepsId(int id) const { return id != 0 && id <= lastKeptId && (id > 0 || keepsNegativeIds); }
+};

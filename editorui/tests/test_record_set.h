@@ -1,0 +1,110 @@
+#pragma once
+// A small record set of the kit's own shape, so that the kit's templates are tested without a
+// program: records of a kind, an id, a name and a group, one line each ("kind,id,name,group"),
+// ids 0 to kMaxId, at most kCapacity records.
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editorui/record_set_concept.h"
+#include "platform/core/text_file.h"
+
+namespace kit_test {
+
+struct TestRecord {
+    int kind = 1;
+    int id = 0;
+    std::string name;
+    std::string group;
+
+    int TypeCode() const { return kind; }
+    std::string Line() const { return std::to_string(kind) + "," + std::to_string(id) + "," + name + "," + group; }
+    static std::unique_ptr<TestRecord> FromLine(const std::string& line)
+    {
+        std::istringstream in(line);
+        auto record = std::make_unique<TestRecord>();
+        std::string kind, id;
+        if (!std::getline(in, kind, ',') || !std::getline(in, id, ',')) {
+            return nullptr;
+        }
+        record->kind = std::stoi(kind);
+        record->id = std::stoi(id);
+        std::getline(in, record->name, ',');
+        std::getline(in, record->group);
+        return record;
+    }
+};
+
+class TestRecordSet {
+public:
+    static constexpr int kCapacity = 10;
+    static constexpr int kMaxId = 99;
+
+    TestRecordSet() = default;
+    explicit TestRecordSet(const std::filesystem::path& path)
+    {
+        platform::TextFileReader reader;
+        std::string line;
+        if (reader.Open(path)) {
+            while (reader.ReadLine(line)) {
+                Add(TestRecord::FromLine(line));
+            }
+        }
+    }
+
+    bool WriteFile(const std::filesystem::path& path) const
+    {
+        platform::TextFileWriter writer;
+        for (const auto& r : records_) {
+            writer.WriteLine(r->Line());
+        }
+        return writer.Save(path);
+    }
+
+    int Count() const { return int(records_.size()); }
+    TestRecord* At(int i) const { return records_[size_t(i)].get(); }
+    bool IsFull() const { return Count() >= kCapacity; }
+    RecordAddResult Add(std::unique_ptr<TestRecord> record)
+    {
+        if (!record) {
+            return RecordAddResult::kNoRecord;
+        }
+        if (record->id < 0 || record->id > kMaxId) {
+            return RecordAddResult::kBadId;
+        }
+        if (FindById(record->id)) {
+            return RecordAddResult::kIdTaken;
+        }
+        if (IsFull()) {
+            return RecordAddResult::kFull;
+        }
+        records_.push_back(std::move(record));
+        return RecordAddResult::kAdded;
+    }
+    void RemoveById(int id)
+    {
+        auto at = std::find_if(records_.begin(), records_.end(), [id](const auto& r) { return r->id == id; });
+        if (at != records_.end()) {
+            records_.erase(at);
+        }
+    }
+    TestRecord* FindById(int id) const
+    {
+        for (const auto& r : records_) {
+            if (r->id == id) {
+                return r.get();
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<std::unique_ptr<TestRecord>> records_;
+};
+
+static_assert(RecordSet<TestRecordSet>);
+
+} // namespace kit_test

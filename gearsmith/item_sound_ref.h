@@ -1,0 +1,12 @@
+#pragma once
+// Gearsmith's binding of the sounds page: the SoundRef of an item for each sound slot of
+// its kind. The slots of a kind are numbered from 0 in the order its sheet lists them.
+class ItemRecord;
+class SoundRef;
+
+namespace gearsmith {
+
+// Null for a kind or a slot without a sound reference.
+SoundRef* ItemSoundRef(ItemRecord& item, int slot);
+
+} // namespace gearsmith

@@ -1,0 +1,48 @@
+#include "gearsmith/nested_item_style.h"
+
+#include "platform/ui/dialog_template.h"
+
+namespace gearsmith {
+
+namespace {
+
+using namespace platform::dlg;
+
+constexpr platform::ControlSpec kControls[] = {
+    Edit(kNestedIdEdit, "Item ID#"),
+    Edit(kNestedNameEdit, "Name"),
+    Label("Nested Item File Name", kCenter),
+    Static(kNestedFileStatic, "", kCenter | kBorder),
+    Button(kNestedChooseButton, "Choose File..."),
+    HelpLine(kNestedHelpLine),
+};
+constexpr platform::DialogTemplate kTemplate{169, "Nested", 360, 341, kChild, kControls};
+
+} // namespace
+
+const NestedPageStyle& NestedItemStyle()
+{
+    static const NestedPageStyle style{
+        &kTemplate,
+        "Nested",
+        kNestedIdEdit,
+        kNestedNameEdit,
+        kNestedFileStatic,
+        kNestedChooseButton,
+        kNestedHelpLine,
+        65535,
+        ItemRecord::kNameWidth,
+        "The id number of this nested item.",
+        "The name of this nested item. This is for your info only, it is not displayed anywhere else. "
+        "Keep it shorter than 18 characters if possible.",
+        "itm",
+        "Item Files (*.itm)|*.itm||",
+        "Select a item file",
+        NestedItem::kNestedFileWidth,
+        "Nested item filenames are limited to 32 characters in length.\nThe file you selected is being ignored.",
+        platform::MessageIcon::kStop,
+    };
+    return style;
+}
+
+} // namespace gearsmith

@@ -1,0 +1,346 @@
+#include "packwright/archive/archive_model.h"
+
+#include "library/blob_directory.h"
+#include "packwright/archive/packwright_texts.h"
+#include "platform/core/byte_reader.h"
+#include "platform/core/path_resolver.h"
+#include "platform/core/safe_save.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace packwright {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kHeaderBytes = 8;
+constexpr size_t kEntryBytes = 40;
+constexpr size_t kNameField = ArchiveModel::kMaxNameLength + 1;
+constexpr int32_t kWrittenVersion = 2;
+// Every offset written must fit the directory's int32 field.
+constexpr uint64_t kMaxArchiveBytes = static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
+
+// The text from the last dot on; none for a name without a dot.
+std::optional<std::string_view> Extension(std::string_view name)
+{
+    size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos)
+        return std::nullopt;
+    return name.substr(dot);
+}
+
+std::string_view AsText(const std::vector<uint8_t>& bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+// Larger files cannot be members: their size would not fit the directory.
+bool FitsMember(uint64_t size)
+{
+    return size <= kMaxArchiveBytes;
+}
+
+} // namespace
+
+std::string ArchiveModel::LowerCase(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        c = LowerChar(c);
+    return out;
+}
+
+bool ArchiveModel::EqualsLowered(std::string_view name, std::string_view lowered)
+{
+    if (name.size() != lowered.size())
+        return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (LowerChar(name[i]) != lowered[i])
+            return false;
+    return true;
+}
+
+void ArchiveModel::OnNewDocument()
+{
+    if (!members_.empty()) {
+        FreeMembers();
+        if (view_)
+            view_->ClearList();
+    }
+    version_ = 0;
+    path_.clear();
+    modified_ = false;
+}
+
+bool ArchiveModel::OnOpenDocument(const fs::path& path, ArchivePrompts& prompts)
+{
+    // Whatever happens below, the document is no longer bound to the file it had.
+    OnNewDocument();
+    std::vector<uint8_t> bytes;
+    if (!platform::ReadWholeFile(path.string(), bytes) || !ReadArchive(bytes, prompts))
+        return false;
+    path_ = path;
+    return true;
+}
+
+bool ArchiveModel::ReadArchive(std::span<const uint8_t> bytes, ArchivePrompts& prompts)
+{
+    OnNewDocument();
+    platform::ByteReader header(bytes);
+    int32_t version = header.I32();
+    header.I32();
+    if (!header.ok()) {
+        prompts.ShowMessage(kDamagedArchiveText);
+        return false;
+    }
+    if (version != 1 && version != 2) {
+        prompts.ShowMessage(kUnknownVersionText);
+        return false;
+    }
+    std::vector<BlobEntry> entries;
+    bool sound = ParseBlobDirectory(bytes, bytes.size(), true, entries);
+    // Members may share data, but never so much that reading them costs more than the file.
+    uint64_t total = 0;
+    for (const BlobEntry& e : entries)
+        total += static_cast<uint64_t>(e.length);
+    if (!sound || total > bytes.size()) {
+        prompts.ShowMessage(kDamagedArchiveText);
+        return false;
+    }
+
+    members_.reserve(entries.size());
+    for (BlobEntry& e : entries) {
+        const uint8_t* data = bytes.data() + e.offset;
+        members_.push_back({std::move(e.name), e.offset, std::vector<uint8_t>(data, data + e.length)});
+    }
+    // Inserting each entry after the equal names before it: a stable sort.
+    std::stable_sort(members_.begin(), members_.end(),
+                     [](const ArchiveMember& a, const ArchiveMember& b) { return a.name < b.name; });
+    version_ = version;
+    return true;
+}
+
+bool ArchiveModel::ArchiveBytes(std::vector<uint8_t>& out)
+{
+    out.clear();
+    uint64_t end = kHeaderBytes + members_.size() * kEntryBytes;
+    for (const ArchiveMember& m : members_)
+        end += m.data.size();
+    if (end > kMaxArchiveBytes)
+        return false;
+
+    platform::ByteWriter w;
+    w.bytes().reserve(static_cast<size_t>(end));
+    w.I32(kWrittenVersion);
+    w.I32(Count());
+    int32_t offset = static_cast<int32_t>(kHeaderBytes + members_.size() * kEntryBytes);
+    for (ArchiveMember& m : members_) {
+        m.offset = offset;
+        w.FixedText(m.name, kNameField);
+        w.I32(m.offset);
+        w.I32(m.Size());
+        offset += m.Size();
+    }
+    for (const ArchiveMember& m : members_)
+        w.Bytes(m.data.data(), m.data.size());
+    out = std::move(w.bytes());
+    return true;
+}
+
+bool ArchiveModel::OnSaveDocument(const fs::path& path, ArchivePrompts& prompts)
+{
+    std::vector<uint8_t> bytes;
+    if (!ArchiveBytes(bytes)) {
+        prompts.ShowError(kTooLargeText);
+        return false;
+    }
+    std::string error;
+    if (!platform::SafeSave(path, AsText(bytes), &error)) {
+        prompts.ShowError(error);
+        return false;
+    }
+    path_ = path;
+    modified_ = false;
+    return true;
+}
+
+const ArchiveMember* ArchiveModel::FindMember(std::string_view name) const
+{
+    for (const ArchiveMember& m : members_)
+        if (m.name == name)
+            return &m;
+    return nullptr;
+}
+
+size_t ArchiveModel::FindIndexNoCase(std::string_view name) const
+{
+    const std::string wanted = LowerCase(name);
+    for (size_t i = 0; i < members_.size(); ++i)
+        if (EqualsLowered(members_[i].name, wanted))
+            return i;
+    return kNone;
+}
+
+bool ArchiveModel::FindMemberNoCase(std::string_view name, int32_t* size) const
+{
+    size_t i = FindIndexNoCase(name);
+    if (i == kNone)
+        return false;
+    if (size)
+        *size = members_[i].Size();
+    return true;
+}
+
+size_t ArchiveModel::InsertAt(ArchiveMember member)
+{
+    member.name.resize(std::min({member.name.find('\0'), member.name.size(), kMaxNameLength}));
+    // A renamed member stays where it was, so the list need not be sorted: the first name that
+    // sorts after the new one marks the place.
+    auto at = std::find_if(members_.begin(), members_.end(),
+                           [&](const ArchiveMember& m) { return member.name < m.name; });
+    size_t index = static_cast<size_t>(at - members_.begin());
+    members_.insert(at, std::move(member));
+    return index;
+}
+
+void ArchiveModel::InsertMember(ArchiveMember member, bool setModified)
+{
+    InsertAt(std::move(member));
+    if (setModified)
+        modified_ = true;
+}
+
+size_t ArchiveModel::FindIndex(std::string_view name, int32_t size) const
+{
+    for (size_t i = 0; i < members_.size(); ++i)
+        if (members_[i].name == name && members_[i].Size() == size)
+            return i;
+    return kNone;
+}
+
+bool ArchiveModel::RemoveMember(std::string_view name, int32_t size)
+{
+    size_t i = FindIndex(name, size);
+    if (i == kNone)
+        return false;
+    members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(i));
+    modified_ = true;
+    return true;
+}
+
+ExtractResult ArchiveModel::ExtractMember(std::string_view name, int32_t size, const fs::path& folder,
+                                            ArchivePrompts& prompts) const
+{
+    size_t i = FindIndex(name, size);
+    if (i == kNone)
+        return ExtractResult::kNotFound;
+    const ArchiveMember& m = members_[i];
+    if (!platform::IsSafeMemberName(m.name)) {
+        prompts.ShowMessage(m.name + kCannotExtractText);
+        return ExtractResult::kRefused;
+    }
+    fs::path path = folder / m.name;
+    // A link counts as an existing file even when it leads nowhere; the save replaces the link
+    // itself, never what it points at.
+    std::error_code ec;
+    if (fs::symlink_status(path, ec).type() != fs::file_type::not_found && !prompts.ConfirmOverwrite(path))
+        return ExtractResult::kCancelled;
+    std::string error;
+    if (!platform::SafeSave(path, AsText(m.data), &error)) {
+        prompts.ShowError(error);
+        return ExtractResult::kFailed;
+    }
+    return ExtractResult::kWritten;
+}
+
+void ArchiveModel::FillView() const
+{
+    if (!view_)
+        return;
+    for (const ArchiveMember& m : members_)
+        view_->AddListItem(m);
+}
+
+bool ArchiveModel::CheckNewName(std::string_view name, bool adding, ArchivePrompts& prompts)
+{
+    const char* reason = nullptr;
+    if (name.size() > kMaxNameLength)
+        reason = kNameTooLongText;
+    // The name becomes a file name when extracted, and an unquoted field of record lines.
+    else if (!platform::IsSafeMemberName(name) || name.find_first_of(",\"") != std::string_view::npos)
+        reason = kNameUnsafeText;
+    if (!reason)
+        return true;
+    std::string text = reason;
+    if (adding)
+        text.append("\n").append(name).append(kWillBeSkippedText);
+    prompts.ShowMessage(text);
+    return false;
+}
+
+AddResult ArchiveModel::PutMember(std::string_view name, std::vector<uint8_t> data)
+{
+    AddResult result;
+    size_t same = FindIndexNoCase(name);
+    if (same != kNone) {
+        result.replaced = true;
+        result.replacedName = members_[same].name;
+        result.replacedSize = members_[same].Size();
+        members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(same));
+    }
+    size_t at = InsertAt({std::string(name), 0, std::move(data)});
+    modified_ = true;
+    result.added = true;
+    result.member = &members_[at];
+    return result;
+}
+
+AddResult ArchiveModel::AddFile(const fs::path& file, ArchivePrompts& prompts)
+{
+    const std::string name = file.filename().string();
+    if (!CheckNewName(name, true, prompts))
+        return {};
+    std::error_code ec;
+    uintmax_t size = fs::file_size(file, ec);
+    std::vector<uint8_t> data;
+    // The file is read before anything is replaced, so an unreadable one costs no member.
+    if (ec || !FitsMember(size) || !platform::ReadWholeFile(file.string(), data) || !FitsMember(data.size()))
+        return {};
+    return PutMember(name, std::move(data));
+}
+
+AddResult ArchiveModel::AddMember(std::string_view name, std::vector<uint8_t> data, ArchivePrompts& prompts)
+{
+    if (!CheckNewName(name, true, prompts) || !FitsMember(data.size()))
+        return {};
+    return PutMember(name, std::move(data));
+}
+
+RenameResult ArchiveModel::RenameMember(std::string_view oldName, int32_t size, std::string_view newName,
+                                          ArchivePrompts& prompts)
+{
+    size_t i = FindIndex(oldName, size);
+    if (i == kNone)
+        return RenameResult::kRefused;
+    const std::string wanted = LowerCase(newName);
+    if (EqualsLowered(oldName, wanted))
+        return RenameResult::kUnchanged;
+    if (!CheckNewName(newName, false, prompts))
+        return RenameResult::kRefused;
+    for (size_t j = 0; j < members_.size(); ++j) {
+        if (j != i && EqualsLowered(members_[j].name, wanted)) {
+            prompts.ShowMessage(std::string(newName) + kNameTakenText);
+            return RenameResult::kRefused;
+        }
+    }
+    if (Extension(oldName) != Extension(newName) && !prompts.AskYesNo(kExtensionChangeText))
+        return RenameResult::kRefused;
+    members_[i].name = newName;
+    modified_ = true;
+    return RenameResult::kRenamed;
+}
+
+} // namespace packwright

@@ -1,0 +1,223 @@
+#include "packwright/archive/tests/doc_fixture.h"
+
+#include <functional>
+
+namespace packwright {
+
+using platform::testing_support::ReadAll;
+using platform::testing_support::TempDir;
+
+namespace {
+
+const std::string kUnknownVersion =
+    "This is an unknown blob file version. You need to update your Packwright to open it.";
+const std::string kDamaged = "This blob file is damaged and cannot be opened.";
+
+// Opens a file of these bytes; the prompts keep what was shown.
+bool OpenBytes(ArchiveModel& doc, const std::string& bytes, ScriptedPrompts& prompts, const TempDir& dir)
+{
+    return doc.OnOpenDocument(dir.Write("in.blo", bytes), prompts);
+}
+
+} // namespace
+
+TEST(ArchiveModelRead, VersionOneIsSortedAndSavedAsVersionTwo)
+{
+    TempDir dir;
+    ArchiveModel doc;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(OpenBytes(doc, BuildArchive(1, {{"b.cfs", "BBBB"}, {"a.wav", "AA"}}), prompts, dir));
+    EXPECT_TRUE(prompts.Quiet());
+    EXPECT_EQ(Dump(doc), "a.wav=AA|b.cfs=BBBB|");
+    EXPECT_EQ(doc.Version(), 1);
+    EXPECT_EQ(doc.Count(), 2);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.PathName(), dir.path() / "in.blo");
+    // Offsets as read: the data followed two 22-byte entries, b's first.
+    EXPECT_EQ(doc.Members()[0].offset, 8 + 2 * 22 + 4);
+    EXPECT_EQ(doc.Members()[1].offset, 8 + 2 * 22);
+
+    ASSERT_TRUE(doc.OnSaveDocument(dir.path() / "out.blo", prompts));
+    const std::string saved = ReadAll(dir.path() / "out.blo");
+    EXPECT_EQ(saved, BuildArchive(2, {{"a.wav", "AA"}, {"b.cfs", "BBBB"}}));
+    EXPECT_EQ(doc.Members()[0].offset, 88);
+    EXPECT_EQ(doc.Members()[1].offset, 90);
+    EXPECT_EQ(doc.Version(), 1); // the version read stays the document's
+}
+
+TEST(ArchiveModelRead, ListOrderComparesNameBytes)
+{
+    struct Case {
+        const char* what;
+        std::vector<FixtureMember> file;
+        std::string list;
+    } cases[] = {
+        {"case differs: two members, capital first", {{"a.cfs", "2"}, {"A.cfs", "1"}}, "A.cfs=1|a.cfs=2|"},
+        {"equal names keep file order", {{"x.cfs", "1"}, {"w.cfs", "0"}, {"x.cfs", "2"}}, "w.cfs=0|x.cfs=1|x.cfs=2|"},
+        {"a prefix sorts first", {{"ab.cfs", "2"}, {"ab", "1"}}, "ab=1|ab.cfs=2|"},
+        {"bytes compare unsigned", {{"\xE9t\xE9.wav", "3"}, {"zoo.wav", "2"}, {"Zoo.wav", "1"}},
+         "Zoo.wav=1|zoo.wav=2|\xE9t\xE9.wav=3|"},
+        {"digits before letters", {{"b1", "3"}, {"10", "2"}, {"1", "1"}}, "1=1|10=2|b1=3|"},
+    };
+    for (const Case& c : cases) {
+        for (int32_t version : {1, 2}) {
+            ArchiveModel doc;
+            ScriptedPrompts prompts;
+            ASSERT_TRUE(doc.ReadArchive(Bytes(BuildArchive(version, c.file)), prompts)) << c.what;
+            EXPECT_EQ(Dump(doc), c.list) << c.what << " v" << version;
+        }
+    }
+}
+
+TEST(ArchiveModelRead, LongestNamesOfEachVersion)
+{
+    const std::string n13(13, 'm'), n31(31, 'n');
+    ArchiveModel doc;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(doc.ReadArchive(Bytes(BuildArchive(1, {{n13, "x"}, {"", "e"}})), prompts));
+    EXPECT_EQ(Dump(doc), "=e|" + n13 + "=x|");
+    ASSERT_TRUE(doc.ReadArchive(Bytes(BuildArchive(2, {{n31, "y"}})), prompts));
+    EXPECT_EQ(Dump(doc), n31 + "=y|");
+    EXPECT_TRUE(prompts.Quiet());
+}
+
+TEST(ArchiveModelRead, MembersMayShareData)
+{
+    // Two entries over the same bytes: legal, and no more data than the file holds.
+    std::string s = BuildArchive(2, {{"one", "shared"}, {"two", ""}});
+    PutI32At(s, EntryAt(2, 1) + 32, static_cast<int32_t>(EntryAt(2, 2)));
+    PutI32At(s, EntryAt(2, 1) + 36, 6);
+    ArchiveModel doc;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(doc.ReadArchive(Bytes(s), prompts));
+    EXPECT_EQ(Dump(doc), "one=shared|two=shared|");
+}
+
+TEST(ArchiveModelRead, UnknownVersionIsRefusedWithItsMessage)
+{
+    for (int32_t version : {0, 3, -1, 0x7FFFFFFF}) {
+        std::string s = BuildArchive(2, {{"a.cfs", "data"}});
+        PutI32At(s, 0, version);
+        ArchiveModel doc;
+        ScriptedPrompts prompts;
+        EXPECT_FALSE(doc.ReadArchive(Bytes(s), prompts)) << version;
+        EXPECT_EQ(prompts.messages, std::vector<std::string>{kUnknownVersion}) << version;
+        EXPECT_EQ(doc.Count(), 0);
+        EXPECT_EQ(doc.Version(), 0);
+    }
+}
+
+TEST(ArchiveModelRead, DamagedArchivesAreRefusedWhole)
+{
+    struct Case {
+        const char* what;
+        int32_t version;
+        std::function<void(std::string&)> spoil;
+    };
+    const Case cases[] = {
+        {"empty file", 2, [](std::string& s) { s.clear(); }},
+        {"header cut to 7 bytes", 2, [](std::string& s) { s.resize(7); }},
+        {"header only, count 2", 1, [](std::string& s) { s.resize(8); }},
+        {"directory cut inside an entry", 2, [](std::string& s) { s.resize(EntryAt(2, 1) + 20); }},
+        {"v1 directory cut inside an entry", 1, [](std::string& s) { s.resize(EntryAt(1, 1) + 5); }},
+        {"count past the file", 2, [](std::string& s) { PutI32At(s, 4, 9); }},
+        {"huge count", 2, [](std::string& s) { PutI32At(s, 4, 0x7FFFFFFF); }},
+        {"negative count", 1, [](std::string& s) { PutI32At(s, 4, -2); }},
+        {"member runs past the end", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 1) + 36, 100); }},
+        {"data cut short", 1, [](std::string& s) { s.pop_back(); }},
+        {"offset far past the end", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 0) + 32, 0x7FFFFF00); }},
+        {"negative offset", 1, [](std::string& s) { PutI32At(s, EntryAt(1, 0) + 14, -4); }},
+        {"negative size", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 1) + 36, -1); }},
+        {"v2 name without terminator", 2, [](std::string& s) { s.replace(EntryAt(2, 0), 32, std::string(32, 'n')); }},
+        {"v1 name without terminator", 1, [](std::string& s) { s.replace(EntryAt(1, 1), 14, std::string(14, 'n')); }},
+    };
+    for (const Case& c : cases) {
+        std::string s = BuildArchive(c.version, {{"a.cfs", "aaaa"}, {"b.wav", "bbbbbb"}});
+        c.spoil(s);
+        ArchiveModel doc;
+        ScriptedPrompts prompts;
+        EXPECT_FALSE(doc.ReadArchive(Bytes(s), prompts)) << c.what;
+        EXPECT_EQ(prompts.messages, std::vector<std::string>{kDamaged}) << c.what;
+        EXPECT_EQ(doc.Count(), 0) << c.what;
+        EXPECT_EQ(doc.Version(), 0) << c.what;
+    }
+}
+
+TEST(ArchiveModelRead, OverlappingMembersCannotOutgrowTheFile)
+{
+    // 200 entries over one 4 KiB block would ask for 800 KiB from a file of 12 KiB.
+    std::vector<FixtureMember> members(200, FixtureMember{"x", ""});
+    members[0].data = std::string(4096, 'd');
+    std::string s = BuildArchive(2, members);
+    for (size_t i = 1; i < members.size(); ++i) {
+        PutI32At(s, EntryAt(2, i) + 32, static_cast<int32_t>(EntryAt(2, members.size())));
+        PutI32At(s, EntryAt(2, i) + 36, 4096);
+    }
+    ArchiveModel doc;
+    ScriptedPrompts prompts;
+    EXPECT_FALSE(doc.ReadArchive(Bytes(s), prompts));
+    EXPECT_EQ(prompts.messages, std::vector<std::string>{kDamaged});
+    EXPECT_EQ(doc.Count(), 0);
+}
+
+TEST(ArchiveModelRead, FailedOpenLeavesAnUntitledEmptyArchive)
+{
+    TempDir dir;
+    const std::string bad = BuildArchive(3, {{"a.cfs", "a"}});
+    const auto badPath = dir.Write("bad.blo", bad);
+    struct Case {
+        const char* what;
+        std::filesystem::path path;
+        size_t messages;
+    } cases[] = {
+        {"unknown version", badPath, 1},
+        {"damaged", dir.Write("short.blo", std::string("\x02\0\0\0", 4)), 1},
+        {"missing file (the framework reports it)", dir.path() / "missing.blo", 0},
+        {"a folder", dir.path(), 0},
+    };
+    for (const Case& c : cases) {
+        ArchiveModel doc;
+        RecordingView view;
+        doc.SetView(&view);
+        ScriptedPrompts prompts;
+        ASSERT_TRUE(doc.OnOpenDocument(dir.Write("good.blo", BuildArchive(2, {{"k.cfs", "kept"}})), prompts));
+        doc.SetModifiedFlag(true);
+
+        EXPECT_FALSE(doc.OnOpenDocument(c.path, prompts)) << c.what;
+        EXPECT_EQ(prompts.messages.size(), c.messages) << c.what;
+        EXPECT_EQ(doc.Count(), 0) << c.what;
+        EXPECT_EQ(doc.Version(), 0) << c.what;
+        EXPECT_TRUE(doc.PathName().empty()) << c.what;
+        EXPECT_FALSE(doc.IsModified()) << c.what;
+        EXPECT_EQ(view.rows, "clear|") << c.what;
+    }
+    EXPECT_EQ(ReadAll(badPath), bad);
+}
+
+TEST(ArchiveModelRead, OpeningReplacesTheDocument)
+{
+    TempDir dir;
+    ArchiveModel doc;
+    RecordingView view;
+    doc.SetView(&view);
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(doc.AddMember("old.cfs", Data("o"), prompts).added);
+    ASSERT_TRUE(doc.IsModified());
+
+    ASSERT_TRUE(doc.OnOpenDocument(dir.Write("a.blo", BuildArchive(2, {{"n.wav", "new"}, {"m.cfs", ""}})), prompts));
+    EXPECT_EQ(Dump(doc), "m.cfs=|n.wav=new|");
+    EXPECT_FALSE(doc.IsModified());
+    doc.FillView();
+    EXPECT_EQ(view.rows, "clear|m.cfs 0|n.wav 3|");
+
+    // An empty archive opens, and a list that had nothing is not emptied again.
+    view.rows.clear();
+    ASSERT_TRUE(doc.OnOpenDocument(dir.Write("e.blo", BuildArchive(1, {})), prompts));
+    ASSERT_TRUE(doc.OnOpenDocument(dir.Write("e.blo", BuildArchive(1, {})), prompts));
+    EXPECT_EQ(doc.Count(), 0);
+    EXPECT_EQ(doc.Version(), 1);
+    EXPECT_EQ(view.rows, "clear|");
+    EXPECT_TRUE(prompts.Quiet());
+}
+
+} // namespace packwright

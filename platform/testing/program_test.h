@@ -1,0 +1,74 @@
+#pragma once
+// A program started in a test as its command line starts it, under the service doubles: the
+// resources in use before the test are put back after it, files are written and read in a
+// temporary folder, and the program is ended (its deferred deletions run) before the next start.
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "platform/testing/ui_test.h"
+#include "platform/ui/resources.h"
+
+namespace platform::testing_support {
+
+template <typename App>
+class ProgramTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        previous_ = platform::Resources::Current();
+        ASSERT_TRUE(dir.isValid());
+    }
+    void TearDown() override
+    {
+        Stop();
+        platform::Resources::Install(previous_);
+        UiTest::TearDown();
+    }
+
+    // A new start with the arguments, `prepare` run on the program before its start-up; answers
+    // what the start-up answered.
+    bool Start(const QStringList& arguments, const std::function<void(App&)>& prepare = {})
+    {
+        Stop();
+        app = std::make_unique<App>();
+        if (prepare) {
+            prepare(*app);
+        }
+        app->SetArguments(arguments);
+        return app->InitInstance();
+    }
+    void Stop()
+    {
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    // Writes the file in the temporary folder; answers its path.
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return file.fileName();
+    }
+    // The file's bytes; empty when it cannot be read.
+    static QByteArray ReadFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<App> app;
+
+private:
+    const platform::ResourceSet* previous_ = nullptr;
+};
+
+} // namespace platform::testing_support
