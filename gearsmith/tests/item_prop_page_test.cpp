@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QPushButton>
+
 #include "gearsmith/item_prop_page.h"
+#include "platform/ui/control_lookup.h"
+#include "platform/ui/control_text.h"
+#include "platform/ui/dialog_result.h"
 #include "item_page_fixture.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/notification.h"
@@ -148,6 +154,29 @@ TEST_F(ItemPropPageTest, APickupModeNoLineStandsForSurvivesAStore)
     Choose(ItemPropPage::kPickupModeCombo, "Auto Need");
     EXPECT_EQ(Store(kStoreWrite), 1);
     EXPECT_EQ(record->pickupMode, 4);
+}
+
+// The skill-logic editor runs over the skill file named like the item file; its numeric logic
+// comes back without blanks, and Cancel leaves the typed logic.
+TEST_F(ItemPropPageTest, TheSkillLogicEditorTakesTheNumericLogic)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/library/tests/data/skills_v6.rpg"),
+                            dir.filePath(QStringLiteral("items.rpg"))));
+    ItemPropPage* page = Open<ItemPropPage>(kBlaster, ItemPageKind::kGeneral);
+    Type(ItemPropPage::kSkillLogicEdit, "7");
+    services.modal.ExpectClose("Editing item 'Blaster' skill logic", platform::kIdCancel);
+    page->OnEditSkillLogic();
+    EXPECT_EQ(Text(ItemPropPage::kSkillLogicEdit), "7");
+
+    services.modal.Expect("Editing item 'Blaster' skill logic", [](QDialog& d) {
+        EXPECT_EQ(platform::ControlText(platform::FindControl(&d, 1001)), "7");
+        platform::SetControlText(platform::FindControl(&d, 1001), " 1 & 2 ");
+        qobject_cast<QPushButton*>(platform::FindControl(&d, platform::kIdOk))->click();
+    });
+    page->OnEditSkillLogic();
+    EXPECT_EQ(Text(ItemPropPage::kSkillLogicEdit), "1&2");
+    EXPECT_EQ(Store(kStoreWrite), 1);
+    EXPECT_EQ(record->skillLogic, "1&2");
 }
 
 } // namespace

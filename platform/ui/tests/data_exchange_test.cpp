@@ -193,5 +193,40 @@ TEST_F(DataExchangeTest, NoSecondReadingWhileTheMessageIsUp)
     EXPECT_FALSE(DataExchange::MessageUp());
 }
 
+// A combo showing no line and a check box showing what the member stands for keep a value the
+// control cannot show; a gap in a range is refused with both parts of the range.
+TEST_F(DataExchangeTest, KeepWhenUnchangedAndExcluding)
+{
+    int mode = 7;
+    int flag = 5;
+    double cost = 2.5;
+    DataExchange exchange;
+    exchange.ComboIndex(1008, mode).KeepWhenUnchanged();
+    exchange.Check(1005, flag).KeepWhenUnchanged();
+    exchange.Double(1003, cost).Range(-100, 100).Excluding(-1, 0);
+    ASSERT_TRUE(exchange.Exchange(window, false));
+    EXPECT_EQ(page.ItemAs<ComboBox>(1008)->GetCurSel(), -1);
+    EXPECT_TRUE(page.ItemAs<QAbstractButton>(1005)->isChecked());
+    ASSERT_TRUE(exchange.Exchange(window, true));
+    EXPECT_EQ(mode, 7);
+    EXPECT_EQ(flag, 5);
+
+    page.ItemAs<ComboBox>(1008)->SetCurSel(1);
+    page.ItemAs<QAbstractButton>(1005)->setChecked(false);
+    ASSERT_TRUE(exchange.Exchange(window, true));
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(flag, 0);
+
+    for (const char* refused : {"-0.5", "-0.001", "101"}) {
+        page.SetItemText(1003, refused);
+        services.messages.Expect(DataExchange::NumberRangesMessage(-100, -1, 0, 100));
+        EXPECT_FALSE(exchange.Exchange(window, true)) << refused;
+    }
+    for (const char* taken : {"-1", "0", "-100", "0.5"}) {
+        page.SetItemText(1003, taken);
+        EXPECT_TRUE(exchange.Exchange(window, true)) << taken;
+    }
+}
+
 } // namespace
 } // namespace platform
