@@ -61,7 +61,7 @@ public:
     void Build(const Set& set, Keep keep)
     {
         entries_.clear();
-        for (int i = 0; i < set.Count(); ++i) {
+        for (decltype(set.Count()) i = 0; i < set.Count(); ++i) {
             if (keep(*set.At(i))) {
                 entries_.push_back({set.At(i)->name, int(set.At(i)->id)});
             }

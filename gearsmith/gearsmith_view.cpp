@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPalette>
+#include <utility>
 
 #include "editorui/blank_prop_sheet.h"
 #include "editorui/blob_member_scan.h"
@@ -11,7 +12,9 @@
 #include "gearsmith/item_prop_sheet.h"
 #include "gearsmith/item_kind.h"
 #include "gearsmith/item_tree.h"
+#include "library/skill_item.h"
 #include "library/skill_set.h"
+#include "library/vehicle_maker_item.h"
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/services.h"
@@ -145,6 +148,31 @@ SkillSet* CGearsmithView::RequestSkills(QString& fileName)
     return skills_.Get();
 }
 
+SkillSet* CGearsmithView::HeldSkills(QString& fileName)
+{
+    fileName = skills_.File().Name();
+    return skills_.Get();
+}
+
+VehicleSet* CGearsmithView::RequestVehicles(QString& fileName)
+{
+    if (!GetVehicleSet()) {
+        return nullptr;
+    }
+    return HeldVehicles(fileName);
+}
+
+VehicleSet* CGearsmithView::HeldVehicles(QString& fileName)
+{
+    fileName = vehicles_.File().Name();
+    return vehicles_.Get();
+}
+
+bool CGearsmithView::TakeFirstVehicleShow()
+{
+    return std::exchange(firstVehicleShow_, false);
+}
+
 SlotPageHost* CGearsmithView::PageSlotHost()
 {
     return MainFrame();
@@ -267,7 +295,11 @@ void CGearsmithView::EnableGraphicPreviews(int on)
 
 void CGearsmithView::ChooseSkillFile()
 {
-    skills_.Choose(this);
+    if (skills_.Choose(this)) {
+        if (ItemPropSheet* sheet = ItemSheet(SkillItem::kTypeCode)) {
+            sheet->RefreshSkillLists();
+        }
+    }
 }
 
 int CGearsmithView::GetSkillSet()
@@ -277,7 +309,12 @@ int CGearsmithView::GetSkillSet()
 
 void CGearsmithView::ChooseVehicleFile()
 {
-    vehicles_.Choose(this);
+    if (vehicles_.Choose(this)) {
+        ItemPropSheet* sheet = ItemSheet(VehicleMakerItem::kTypeCode);
+        if (sheet && embedded_.Shown() == sheet) {
+            sheet->RefreshVehicleLists();
+        }
+    }
 }
 
 int CGearsmithView::GetVehicleSet()

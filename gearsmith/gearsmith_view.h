@@ -87,6 +87,10 @@ public:
     const ItemSet* PageItems() const override { return set_; }
     std::vector<std::string>* PageCategories() override { return &categories_; }
     SkillSet* RequestSkills(QString& fileName) override;
+    SkillSet* HeldSkills(QString& fileName) override;
+    VehicleSet* RequestVehicles(QString& fileName) override;
+    VehicleSet* HeldVehicles(QString& fileName) override;
+    bool TakeFirstVehicleShow() override;
     SlotPageHost* PageSlotHost() override;
 
 private:
@@ -106,6 +110,7 @@ private:
     std::vector<std::unique_ptr<ItemPropSheet>> itemSheets_;
     platform::TreeControl* tree_ = nullptr; // a child of the view
     std::unique_ptr<ItemTree> items_;
+    bool firstVehicleShow_ = true;
 };
 
 } // namespace gearsmith

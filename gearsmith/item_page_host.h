@@ -1,7 +1,7 @@
 #pragma once
 // What the item pages need of the view that hosts their sheets: the open file's items (for the
-// reference combos), the category list, the skill set the skill logic is edited over, and the
-// frame's services of the graphics and sounds pages.
+// reference combos), the category list, the companion skill and vehicle sets, and the frame's
+// services of the graphics and sounds pages.
 #include <QString>
 #include <string>
 #include <vector>
@@ -9,6 +9,7 @@
 class ItemSet;
 class SkillSet;
 class SlotPageHost;
+class VehicleSet;
 
 namespace gearsmith {
 
@@ -23,6 +24,15 @@ public:
     // The skill set, read or asked for when needed; null (after the host's own message) when
     // none can be had. `fileName` takes the skill file's name.
     virtual SkillSet* RequestSkills(QString& fileName) = 0;
+    // The skill set the host holds now, not read again; null when it holds none.
+    virtual SkillSet* HeldSkills(QString& fileName) = 0;
+    // The vehicle set (nested vehicle files included), read afresh or asked for; null (after the
+    // host's own message) when none can be had.
+    virtual VehicleSet* RequestVehicles(QString& fileName) = 0;
+    virtual VehicleSet* HeldVehicles(QString& fileName) = 0;
+    // True the first time it is asked in the program's run: the vehicle page's first show comes
+    // when the view builds its sheets, before any vehicle maker is selected.
+    virtual bool TakeFirstVehicleShow() = 0;
     // Null without a frame.
     virtual SlotPageHost* PageSlotHost() = 0;
 };

@@ -3,14 +3,12 @@
 // description, prices, weight, drop and pickup rules, inventory limits, prize fields and radar
 // colour). The first page of every item sheet but the vehicle maker's.
 #include <cstdint>
-#include <string>
 
-#include "editorui/color_swatch_field.h"
-#include "gearsmith/item_sheet_table.h"
+#include "gearsmith/common_item_page.h"
 
 namespace gearsmith {
 
-class ItemPropPage : public ItemPage {
+class ItemPropPage : public CommonItemPage {
 public:
     static const platform::DialogTemplate kTemplate; // 130 "General"
     static constexpr int kIdEdit = 1038;
@@ -39,45 +37,13 @@ public:
 
     ItemPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host);
 
-    void LoadRecord(const ItemRecord& record) override;
-    int StoreRecord(ItemRecord& record, int mode) override;
-
-    // The skill-logic editor over the host's skill set; OK takes its numeric logic.
-    void OnEditSkillLogic();
-    ColorSwatchField& RadarColor() { return radarSwatch_; }
-
-protected:
-    // Always the first page: Next, or Back + Finish when it is also the last.
-    int WizardButtons() const override;
-    void RefillLists() override;
-
 private:
-    void FillCategoryCombo();
-    void SelectCategory();
-
-    ItemPageHost* host_;
-    int id_ = 0;
-    std::string name_;
-    std::string category_;
-    std::string skillLogic_;
-    std::string description_;
-    double weight_ = 0;
-    int buyPrice_ = 0;
-    int sellPrice_ = 0;
-    int probability_ = 0;
-    int16_t droppable_ = 0;
-    int16_t maxAllowed_ = 0;
     int expireTimer_ = 0;
-    int16_t recommended_ = 0;
-    int16_t keyPreference_ = 0;
     int prizeBountyPoints_ = 0;
     int16_t relativeId_ = 0;
     int16_t heldCategoryType_ = 0;
-    int pickupMode_ = 0;
     int16_t pruneDropPercent_ = 0;
     int16_t pruneOdds_ = 0;
-    int32_t radarColor_ = 0;
-    ColorSwatchField radarSwatch_;
 };
 
 } // namespace gearsmith

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "gearsmith/skill_item_prop_page.h"
+#include "gearsmith/vehicle_prop_page.h"
+
 namespace gearsmith {
 
 ItemPropSheet::ItemPropSheet(const ItemSheetSpec& spec, QString caption, ItemPageHost* host, int firstPage)
@@ -33,6 +36,20 @@ ItemPage* ItemPropSheet::Page(ItemPageKind kind) const
 {
     auto found = std::find(kinds_.begin(), kinds_.end(), kind);
     return found == kinds_.end() ? nullptr : RecordPage(int(found - kinds_.begin()));
+}
+
+void ItemPropSheet::RefreshSkillLists()
+{
+    if (auto* page = dynamic_cast<SkillItemPropPage*>(Page(ItemPageKind::kSkill))) {
+        page->RefreshSkillList();
+    }
+}
+
+void ItemPropSheet::RefreshVehicleLists()
+{
+    if (auto* page = dynamic_cast<VehiclePropPage*>(Page(ItemPageKind::kVehicle))) {
+        page->RefreshVehicleList();
+    }
 }
 
 void ItemPropSheet::EnablePreviewTimer(int on)

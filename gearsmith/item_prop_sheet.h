@@ -23,6 +23,13 @@ public:
     ItemPage* GraphicsPage() const { return Page(ItemPageKind::kGraphics); }
     ItemPage* SoundsPage() const { return Page(ItemPageKind::kSounds); }
 
+    // The skill page's list rebuilt from the skill set the view holds now (the file is not read
+    // again), and its combo refilled; nothing in a sheet without one.
+    void RefreshSkillLists();
+    // The vehicle page's list rebuilt from the vehicle set the view holds now, its combo
+    // refilled and reselected; nothing in a sheet without one.
+    void RefreshVehicleLists();
+
     // Only while the graphics page is the active page.
     void EnablePreviewTimer(int on) override;
 

@@ -6,15 +6,24 @@
 #include "editorui/graphic_prop_page.h"
 #include "editorui/sound_prop_page.h"
 #include "gearsmith/item_page_host.h"
+#include "gearsmith/item_maker_prop_page.h"
 #include "gearsmith/item_prop_page.h"
 #include "gearsmith/item_prop_sheet.h"
 #include "gearsmith/item_sound_ref.h"
 #include "gearsmith/multi_use_prop_page.h"
+#include "gearsmith/cash_prop_page.h"
+#include "gearsmith/control_prop_page.h"
 #include "gearsmith/damage_prop_page.h"
 #include "gearsmith/projectile2_prop_page.h"
 #include "gearsmith/projectile1_prop_page.h"
+#include "gearsmith/repair_prop_page.h"
+#include "gearsmith/skill_item_prop_page.h"
 #include "gearsmith/nrg_cost_prop_page.h"
+#include "gearsmith/upgrade_prop_page.h"
 #include "gearsmith/use_item_prop_page.h"
+#include "gearsmith/utility_prop_page.h"
+#include "gearsmith/vehicle_prop_page.h"
+#include "gearsmith/warp_prop_page.h"
 #include "library/control_item.h"
 #include "library/item_maker_item.h"
 #include "library/multi_use_item.h"
@@ -85,15 +94,15 @@ constexpr ItemPageSpec kPages[] = {
     {kProjectile2, "Projectile - 2", Make<Projectile2PropPage>},
     {kDamage, "Damage", Make<DamagePropPage>},
     {kMultiUse, "MultiUse", Make<MultiUsePropPage>},
-    {kCash, "Cash", nullptr},
-    {kControl, "Control", nullptr},
-    {kItemMaker, "Item Maker", nullptr},
-    {kRepair, "Repair", nullptr},
-    {kSkill, "Skill", nullptr},
-    {kUpgrade, "Upgrade", nullptr},
-    {kUtility, "Utility", nullptr},
-    {kVehicle, "General - 1", nullptr},
-    {kWarp, "Warp", nullptr},
+    {kCash, "Cash", Make<CashPropPage>},
+    {kControl, "Control", Make<ControlPropPage>},
+    {kItemMaker, "Item Maker", Make<ItemMakerPropPage>},
+    {kRepair, "Repair", Make<RepairPropPage>},
+    {kSkill, "Skill", Make<SkillItemPropPage>},
+    {kUpgrade, "Upgrade", Make<UpgradePropPage>},
+    {kUtility, "Utility", Make<UtilityPropPage>},
+    {kVehicle, "General - 1", Make<VehiclePropPage>},
+    {kWarp, "Warp", Make<WarpPropPage>},
     {kGraphics, "Graphics", MakeGraphics},
     {kSounds, "Sounds", MakeSounds},
 };

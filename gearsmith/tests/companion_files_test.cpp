@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "companion_lines.h"
 #include "gearsmith_fixture.h"
 #include "platform/ui/command_ids.h"
 #include "library/skill_set.h"
@@ -13,31 +14,6 @@ namespace {
 using CompanionFilesTest = GearsmithTest;
 
 const QString kSkillPick = QStringLiteral("You have to pick a skill file to be able to edit the skill logic.");
-
-QByteArray SkillLines(int from, int count)
-{
-    QByteArray text;
-    QFile sample(QStringLiteral(KES_SOURCE_DIR "/library/tests/data/skills_v6.rpg"));
-    EXPECT_TRUE(sample.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines = sample.readAll().split('\n');
-    for (int i = from; i < from + count && i < lines.size(); ++i) {
-        text += lines[i].trimmed() + "\r\n";
-    }
-    return text;
-}
-
-// The vehicle line of the kind from the library's sample.
-QByteArray VehicleLine(char typeCode)
-{
-    QFile sample(QStringLiteral(KES_SOURCE_DIR "/vehicles/tests/data/every_kind.veh"));
-    EXPECT_TRUE(sample.open(QIODevice::ReadOnly));
-    for (const QByteArray& line : sample.readAll().split('\n')) {
-        if (line.startsWith(QByteArray(1, typeCode) + ",")) {
-            return line.trimmed() + "\r\n";
-        }
-    }
-    return {};
-}
 
 // The skill file beside the item file is read at every request; without one a file is asked for.
 TEST_F(CompanionFilesTest, SkillFileBesideTheItemFileIsReadAtEveryRequest)

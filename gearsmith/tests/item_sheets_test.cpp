@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editorui/graphic_prop_page.h"
+#include "companion_lines.h"
 #include "gearsmith/item_kind.h"
 #include "library/projectile_item.h"
 #include "gearsmith/item_prop_sheet.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/property_page.h"
 #include "platform/ui/sheet_window.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <set>
@@ -20,6 +22,14 @@ namespace {
 
 class ItemSheetsTest : public GearsmithTest {
 protected:
+    // The skill and vehicle files the Skill and Vehicle pages read, beside the item file.
+    void WriteCompanions(const QString& itemFile)
+    {
+        QString base = QFileInfo(itemFile).completeBaseName();
+        WriteFile(base + ".rpg", SkillLines(0, 3));
+        WriteFile(base + ".veh", VehicleLine('4') + VehicleLine('2'));
+    }
+
     // The file as the library writes it once the graphics and sounds pages have shown its
     // records: an empty reference of a slot is named "None" / "None".
     static std::string TextWithNamedReferences(const QString& path)
@@ -93,6 +103,7 @@ TEST_F(ItemSheetsTest, EveryItemRoundTripsThroughItsSheet)
         if (file.everyKind) {
             ASSERT_EQ(expected, ReadFile(path).toStdString());
         }
+        WriteCompanions(path);
         ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs, path}));
 
         std::set<int> kinds = VisitEveryItem([](ItemRecord& record, ItemPropSheet& sheet) {
@@ -116,6 +127,7 @@ TEST_F(ItemSheetsTest, EveryItemRoundTripsThroughItsSheet)
 TEST_F(ItemSheetsTest, WizardButtonsFollowThePagePosition)
 {
     StartOnItems();
+    WriteCompanions(itemsPath);
     for (const ItemSheetSpec& spec : ItemSheetSpecs()) {
         SCOPED_TRACE(spec.typeCode);
         ItemPropSheet sheet(spec, QStringLiteral("Add"), view);
@@ -132,9 +144,8 @@ TEST_F(ItemSheetsTest, WizardButtonsFollowThePagePosition)
                 SCOPED_TRACE(page);
                 RunPosted();
                 ASSERT_EQ(sheet.GetActiveIndex(), page);
-                // The General page asks for Next alone; the vehicle maker's first page is
-                // the Use Item page until its own page is built.
-                EXPECT_EQ(back->isEnabled(), page > 0 || sheet.GetPage(0) != sheet.Page(ItemPageKind::kGeneral));
+                // The first page (General, or the vehicle maker's Vehicle page) asks for Next alone.
+                EXPECT_EQ(back->isEnabled(), page > 0);
                 EXPECT_EQ(next->isHidden(), page == last);
                 EXPECT_EQ(finish->isHidden(), page != last);
                 if (page < last) {
@@ -169,8 +180,8 @@ TEST_F(ItemSheetsTest, PreviewFollowsActivationOnlyOnTheGraphicsPage)
     EXPECT_FALSE(graphics->Slots().Preview().IsRunning());
 }
 
-// Tabs and slots as the table gives them, for the pages built so far.
-TEST_F(ItemSheetsTest, TabsAndSlotsOfSomeKinds)
+// Tabs and slots as the table gives them: every kind has its full sheet.
+TEST_F(ItemSheetsTest, TabsAndSlotsOfEveryKind)
 {
     struct Case {
         int typeCode;
@@ -178,19 +189,41 @@ TEST_F(ItemSheetsTest, TabsAndSlotsOfSomeKinds)
         QStringList graphicSlots;
         QStringList soundSlots;
     };
+    const QStringList use{"General - 2", "Nrg Cost To Fire"};
     const Case cases[] = {
+        {1, {"General - 1", "Cash", "Graphics"}, {"Icon"}, {}},
         {4, {"General - 1", "Graphics"}, {"Icon"}, {}},
-        {13, {"General - 1", "Graphics", "Sounds"}, {"Icon"}, {"Activate"}},
         {6,
-         {"General - 1", "General - 2", "Nrg Cost To Fire", "Projectile - 1", "Projectile - 2", "Damage", "Graphics",
-          "Sounds"},
+         QStringList{"General - 1"} + use + QStringList{"Projectile - 1", "Projectile - 2", "Damage", "Graphics",
+                                                        "Sounds"},
          {"Icon", "Fire", "Projectile", "Shadow", "Trail", "Explosion", "Prefire Graphic"},
          {"Firing", "Explosion", "Bounce", "PreFire"}},
+        {7, QStringList{"General - 1"} + use + QStringList{"Graphics", "Sounds"}, {"Icon", "Prefire"}, {"PreFire"}},
         {8,
-         {"General - 1", "General - 2", "Nrg Cost To Fire", "MultiUse", "Graphics", "Sounds"},
+         QStringList{"General - 1"} + use + QStringList{"MultiUse", "Graphics", "Sounds"},
          {"Icon", "PreFire Graphic"},
          {"Firing", "PreFire"}},
+        {11,
+         QStringList{"General - 1"} + use + QStringList{"Repair", "Graphics", "Sounds"},
+         {"Icon", "Repair", "Prefire"},
+         {"Repair", "PreFire"}},
+        {12,
+         QStringList{"General - 1"} + use + QStringList{"Control", "Graphics", "Sounds"},
+         {"Icon", "Effect", "Prefire"},
+         {"Fire", "PreFire"}},
+        {13, {"General - 1", "Utility", "Graphics", "Sounds"}, {"Icon"}, {"Activate"}},
+        {14,
+         QStringList{"General - 1"} + use + QStringList{"Item Maker", "Graphics", "Sounds"},
+         {"Icon", "Prefire"},
+         {"PreFire"}},
+        {15, {"General - 1", "Upgrade", "Graphics"}, {"Icon"}, {}},
+        {16, {"General - 1", "Skill", "Graphics"}, {"Icon"}, {}},
+        {17,
+         QStringList{"General - 1"} + use + QStringList{"Warp", "Graphics", "Sounds"},
+         {"Icon", "Warp", "Prefire"},
+         {"Warp", "PreFire"}},
     };
+    ASSERT_EQ(std::size(cases), ItemSheetSpecs().size());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typeCode);
         ItemPropSheet sheet(*FindItemSheetSpec(c.typeCode), QStringLiteral("Sheet"), nullptr);
@@ -236,6 +269,7 @@ TEST_F(ItemSheetsTest, AChangeInALaterSlotIsAChange)
 TEST_F(ItemSheetsTest, EveryPageLaysOutItsControls)
 {
     StartOnItems();
+    WriteCompanions(itemsPath);
     VisitEveryItem([&](ItemRecord& record, ItemPropSheet& sheet) {
         for (int i = 0; i < sheet.GetPageCount(); ++i) {
             sheet.SetActivePage(i);
