@@ -236,7 +236,10 @@ void BlitWide(int state, const BlitContext& c, bool mirror)
 
 void Blit(int state, const BlitContext& c, bool mirror)
 {
-    if (WideBlitsOn() && (state == kOpaque || state == kSolidOnly || state == kSolidAndShade || state == kSolidAndTint)) {
+    const BlitVectors vectors = ActiveBlitVectors();
+    const bool copies = state == kOpaque || state == kSolidOnly;
+    const bool shades = state == kSolidAndShade || state == kSolidAndTint;
+    if ((vectors == BlitVectors::kAvx512 && (copies || shades)) || (vectors == BlitVectors::kAvx2 && copies)) {
         BlitWide(state, c, mirror);
         return;
     }

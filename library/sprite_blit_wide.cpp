@@ -3,6 +3,7 @@
 #include "library/shade_tables.h"
 
 #include <algorithm>
+#include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define KES_WIDE_BLITS 1
@@ -11,16 +12,19 @@
 
 namespace {
 
-bool g_wideSwitch = true;
+BlitVectors g_limit = BlitVectors::kAvx512;
 
 #ifdef KES_WIDE_BLITS
 
 #define KES_WIDE __attribute__((target("avx512f,avx512bw,avx512vl")))
+#define KES_AVX2 __attribute__((target("avx2")))
 
-bool Supported()
+BlitVectors Widest()
 {
-    static const bool supported = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
-    return supported;
+    static const BlitVectors widest = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")
+                                          ? BlitVectors::kAvx512
+                                          : __builtin_cpu_supports("avx2") ? BlitVectors::kAvx2 : BlitVectors::kNone;
+    return widest;
 }
 
 // The 256 colours in eight registers of 32, kept in registers for a whole row.
@@ -114,34 +118,180 @@ KES_WIDE void DrawRow(const WideRunLengthRow& r)
     }
 }
 
+// The AVX2 path: no permute reaches 256 entries, so the colours come through gathers of 32-bit
+// words at 2-byte steps. The word of value 255 would read past the palette's end: that lane is
+// not gathered and takes palette[255] instead.
+struct Avx2Palette {
+    const int* base;
+    __m256i last;
+};
+
+KES_AVX2 inline Avx2Palette Avx2PaletteOf(const uint16_t* palette)
+{
+    return Avx2Palette{reinterpret_cast<const int*>(palette), _mm256_set1_epi32(palette[255])};
+}
+
+// The colours of eight values (32-bit lanes, 0 to 255) as eight 16-bit lanes.
+KES_AVX2 __attribute__((always_inline)) inline __m128i Gather8(const Avx2Palette& p, __m256i index)
+{
+    const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(255), index);
+    const __m256i got = _mm256_and_si256(_mm256_mask_i32gather_epi32(p.last, p.base, index, inside, 2), _mm256_set1_epi32(0xFFFF));
+    return _mm_packus_epi32(_mm256_castsi256_si128(got), _mm256_extracti128_si256(got, 1));
+}
+
+KES_AVX2 __attribute__((always_inline)) inline __m128i Gather4(const Avx2Palette& p, __m128i index)
+{
+    const __m128i inside = _mm_cmpgt_epi32(_mm_set1_epi32(255), index);
+    const __m128i got = _mm_and_si128(_mm_mask_i32gather_epi32(_mm256_castsi256_si128(p.last), p.base, index, inside, 2),
+                                      _mm_set1_epi32(0xFFFF));
+    return _mm_packus_epi32(got, got);
+}
+
+KES_AVX2 void LookupRowAvx2(uint16_t* to, const uint8_t* from, int n, const uint16_t* palette)
+{
+    const Avx2Palette p = Avx2PaletteOf(palette);
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i a = Gather8(p, _mm256_cvtepu8_epi32(v));
+        const __m128i b = Gather8(p, _mm256_cvtepu8_epi32(_mm_srli_si128(v, 8)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_set_m128i(b, a));
+    }
+    for (; i < n; ++i)
+        to[i] = palette[from[i]];
+}
+
+// Draws literals [k, k + W) from `values`, W = 8 or 4, all inside the run: the solid ones
+// (lanes drawn before are rewritten with what they hold).
+template <int W, bool Mirror>
+KES_AVX2 __attribute__((always_inline)) inline void Avx2Chunk(const Avx2Palette& p, __m128i usable, const uint8_t* values,
+                                                              int k, uint16_t* at)
+{
+    __m128i bytes;
+    __m128i colours;
+    if constexpr (W == 8) {
+        bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(values + k));
+        colours = Gather8(p, _mm256_cvtepu8_epi32(bytes));
+    } else {
+        int32_t four;
+        std::memcpy(&four, values + k, 4);
+        bytes = _mm_cvtsi32_si128(four);
+        colours = Gather4(p, _mm_cvtepu8_epi32(bytes));
+    }
+    __m128i solid = _mm_cmplt_epi16(_mm_cvtepu8_epi16(bytes), usable);
+    // Literal k + j lands at `at` + j, or mirrored at `at` - j: stored reversed from the leftmost.
+    uint16_t* to = at + k;
+    if constexpr (Mirror) {
+        const __m128i reverse = W == 8 ? _mm_setr_epi8(14, 15, 12, 13, 10, 11, 8, 9, 6, 7, 4, 5, 2, 3, 0, 1)
+                                       : _mm_setr_epi8(6, 7, 4, 5, 2, 3, 0, 1, -1, -1, -1, -1, -1, -1, -1, -1);
+        colours = _mm_shuffle_epi8(colours, reverse);
+        solid = _mm_shuffle_epi8(solid, reverse);
+        to = at - k - (W - 1);
+    }
+    const int solidBits = _mm_movemask_epi8(solid) & (W == 8 ? 0xFFFF : 0xFF);
+    if (solidBits != (W == 8 ? 0xFFFF : 0xFF)) {
+        const __m128i under = W == 8 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(to))
+                                     : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(to));
+        colours = _mm_blendv_epi8(under, colours, solid);
+    }
+    if constexpr (W == 8)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), colours);
+    else
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to), colours);
+}
+
+// Rows without shading: the gathers gain nothing on the one-at-a-time shading of the rest.
+template <bool Mirror>
+KES_AVX2 void DrawRowAvx2(const WideRunLengthRow& r)
+{
+    const Avx2Palette p = Avx2PaletteOf(r.palette);
+    const uint8_t* const code = r.code;
+    const ptrdiff_t size = r.end - r.code;
+    const int left = r.left, right = r.right;
+    uint16_t* const origin = r.origin;
+    const int usableCount = std::clamp(r.usable, 0, 256);
+    const __m128i usable = _mm_set1_epi16(static_cast<int16_t>(usableCount));
+    int x = 0;
+    ptrdiff_t pos = 0;
+    while (pos < size) {
+        const unsigned control = code[pos++];
+        x += static_cast<int>(control >> 4);
+        if (x >= right)
+            break;
+        const int count = static_cast<int>(control & 15);
+        const int n = static_cast<int>(std::min<ptrdiff_t>(count, size - pos));
+        const int first = std::max(x, left);
+        const int m = std::min(x + n, right) - first;
+        const uint8_t* values = code + pos + (first - x);
+        pos += count;
+        x += count;
+        if (m <= 0)
+            continue;
+        uint16_t* at = Mirror ? origin - (first - left) : origin + (first - left);
+        if (m >= 8) {
+            // Eights, the last one overlapping the one before.
+            for (int k = 0;; k = std::min(k + 8, m - 8)) {
+                Avx2Chunk<8, Mirror>(p, usable, values, k, at);
+                if (k == m - 8)
+                    break;
+            }
+        } else if (m >= 4) {
+            Avx2Chunk<4, Mirror>(p, usable, values, 0, at);
+            if (m > 4)
+                Avx2Chunk<4, Mirror>(p, usable, values, m - 4, at);
+        } else {
+            for (int j = 0; j < m; ++j)
+                if (static_cast<int>(values[j]) < usableCount)
+                    (Mirror ? at[-j] : at[j]) = r.palette[values[j]];
+        }
+    }
+}
+
 #endif
 
 } // namespace
 
-bool WideBlitsOn()
+BlitVectors ActiveBlitVectors()
 {
 #ifdef KES_WIDE_BLITS
-    return g_wideSwitch && Supported();
+    return std::min(g_limit, Widest());
 #else
-    return false;
+    return BlitVectors::kNone;
 #endif
+}
+
+bool WideBlitsOn()
+{
+    return ActiveBlitVectors() != BlitVectors::kNone;
+}
+
+void LimitBlitVectors(BlitVectors most)
+{
+    g_limit = most;
 }
 
 void SetWideBlits(bool on)
 {
-    g_wideSwitch = on;
+    LimitBlitVectors(on ? BlitVectors::kAvx512 : BlitVectors::kNone);
 }
 
 void WideLookupRow(uint16_t* to, const uint8_t* from, int n, const uint16_t* palette)
 {
 #ifdef KES_WIDE_BLITS
-    LookupRow(to, from, n, palette);
+    if (ActiveBlitVectors() == BlitVectors::kAvx512)
+        LookupRow(to, from, n, palette);
+    else
+        LookupRowAvx2(to, from, n, palette);
 #endif
 }
 
 void WideRunLengthRow::Draw() const
 {
 #ifdef KES_WIDE_BLITS
+    if (ActiveBlitVectors() == BlitVectors::kAvx2) {
+        mirror ? DrawRowAvx2<true>(*this) : DrawRowAvx2<false>(*this);
+        return;
+    }
     if (mirror)
         tables ? DrawRow<true, true>(*this) : DrawRow<true, false>(*this);
     else

@@ -1,14 +1,21 @@
 #pragma once
 // The sprite blitter's copies through the palette, 32 pixels at a time on processors with
-// 512-bit vectors of 16-bit lanes (AVX-512 BW and VL). Elsewhere, or switched off, the blitter
-// draws the same pixels one at a time.
+// 512-bit vectors of 16-bit lanes (AVX-512 BW and VL), 16 at a time through gathers on those
+// with AVX2. Elsewhere, or switched off, the blitter draws the same pixels one at a time.
 #include <cstdint>
 
 struct ShadeTable;
 
-// Whether blits take the wide path: the processor has it and it is not switched off.
+enum class BlitVectors { kNone = 0, kAvx2 = 1, kAvx512 = 2 };
+
+// Whether blits take a wide path: the processor has one and it is not switched off.
 bool WideBlitsOn();
-// Off makes every blit take the one-at-a-time path, so that tests can compare the two.
+// The widest path the processor has, at most the limit below.
+BlitVectors ActiveBlitVectors();
+// Caps the paths blits may take (the widest by default), so that tests and benchmarks can
+// compare them.
+void LimitBlitVectors(BlitVectors most);
+// On: the widest path the processor has; off: one pixel at a time.
 void SetWideBlits(bool on);
 
 // to[i] = palette[from[i]] for i below n.
@@ -24,7 +31,7 @@ struct WideRunLengthRow {
     const uint16_t* palette = nullptr;
     int usable = 256;               // values below it are solid
     // Values that are not solid shade the destination (or the tint colour) through their table;
-    // without tables they leave it alone.
+    // without tables they leave it alone. Tables need the AVX-512 path.
     const ShadeTable* const* tables = nullptr;
     bool shadeTint = false;
     uint16_t tint = 0;
