@@ -190,6 +190,7 @@ void Sprite::Clear()
     pixels_.clear();
     frames_.clear();
     rowBounds_.clear();
+    KeepRowStarts();
 }
 
 bool Sprite::Read(std::FILE* file)
@@ -271,6 +272,7 @@ bool Sprite::ParseBody(const SpriteHeader& header, std::span<const uint8_t> body
     if (keepPaletteCopy_)
         paletteCopy_ = std::make_unique<std::array<uint8_t, kPaletteBytes>>(filePalette);
     BuildRowBounds();
+    KeepRowStarts();
     return true;
 }
 
@@ -375,6 +377,20 @@ void Sprite::SetTint(int on, uint32_t rgb)
 {
     tintOn_ = on;
     tintColor_ = RgbToPixel(LibraryPixelFormat(), rgb);
+}
+
+void Sprite::KeepRowStarts()
+{
+    rowStarts_.clear();
+    frameRowStarts_.assign(frames_.size(), -1);
+    if (IsRaw())
+        return;
+    std::array<int32_t, kMaxBoxRows + 1> starts;
+    for (size_t i = 0; i < frames_.size(); ++i)
+        if (RowStarts(frames_[i], starts)) {
+            frameRowStarts_[i] = static_cast<int32_t>(rowStarts_.size());
+            rowStarts_.insert(rowStarts_.end(), starts.begin(), starts.begin() + Magnitude(frames_[i].height) + 1);
+        }
 }
 
 void Sprite::BuildRowBounds()
@@ -588,6 +604,7 @@ void Sprite::KeepFrameMask(std::span<const uint8_t> mask)
     for (size_t i = 0; i < frames_.size(); ++i)
         if (!kept[i])
             frames_[i] = SpriteFrame{};
+    KeepRowStarts();
 }
 
 void Sprite::KeepFrameList(std::span<int> flags)
@@ -607,6 +624,7 @@ void Sprite::KeepFrameList(std::span<int> flags)
     }
     frames_ = std::move(table);
     header_.frameCount = static_cast<int16_t>(frames_.size());
+    KeepRowStarts();
 }
 
 void Sprite::KeepRowList(std::span<int> flags)

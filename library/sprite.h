@@ -141,6 +141,15 @@ private:
     // Keeps the data of the entries of `keep` (by index, in order), copying shared data once.
     void CompactData(const std::vector<int>& keep);
     bool ValidFrame(int frame) const { return frame >= 0 && frame < FrameCount(); }
+    // Keeps the row starts of every run-length coded entry, so that drawing does not parse its
+    // row table again; called whenever the frames or their data change.
+    void KeepRowStarts();
+    // The kept row starts of a valid frame (as RowStarts makes them); null when it has none.
+    const int32_t* KeptRowStarts(int frame) const
+    {
+        const size_t i = static_cast<size_t>(frame);
+        return i < frameRowStarts_.size() && frameRowStarts_[i] >= 0 ? rowStarts_.data() + frameRowStarts_[i] : nullptr;
+    }
 
     SpriteHeader header_;
     std::vector<uint8_t> extra_;
@@ -154,6 +163,9 @@ private:
     std::string path_;
     PaletteEntry* palette_ = nullptr;
     std::vector<SpriteRowBounds> rowBounds_;
+    std::vector<int32_t> rowStarts_;
+    // Per frame: where its row starts begin in rowStarts_, or -1.
+    std::vector<int32_t> frameRowStarts_;
     int tintOn_ = 0;
     uint16_t tintColor_ = 0;
 };

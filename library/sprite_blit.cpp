@@ -338,8 +338,8 @@ void Sprite::BlitFrame(Surface& target, const Rect& sourceRect, const Rect& dest
 
     int state = StateOfMode(BlitFlags::Mode(flags), usableColors_, (header_.compileFlags & SpriteHeader::kNoPixels) != 0,
                             drawing.stipple);
-    std::array<int32_t, kMaxBoxRows + 1> starts;
-    if (state < 0 || !RowStarts(f, starts)) {
+    const int32_t* starts = KeptRowStarts(drawing.frame);
+    if (state < 0 || !starts) {
         target.Unlock();
         return;
     }
@@ -355,7 +355,7 @@ void Sprite::BlitFrame(Surface& target, const Rect& sourceRect, const Rect& dest
 
     BlitContext c;
     c.code = pixels_.data();
-    c.starts = starts.data();
+    c.starts = starts;
     c.src = src;
     c.dstLeft = dst.left;
     c.bits = bits;
