@@ -383,14 +383,49 @@ void Sprite::KeepRowStarts()
 {
     rowStarts_.clear();
     frameRowStarts_.assign(frames_.size(), -1);
+    solidBoxes_.clear();
+    frameSolidBox_.assign(frames_.size(), -1);
     if (IsRaw())
         return;
     std::array<int32_t, kMaxBoxRows + 1> starts;
-    for (size_t i = 0; i < frames_.size(); ++i)
-        if (RowStarts(frames_[i], starts)) {
-            frameRowStarts_[i] = static_cast<int32_t>(rowStarts_.size());
-            rowStarts_.insert(rowStarts_.end(), starts.begin(), starts.begin() + Magnitude(frames_[i].height) + 1);
+    std::vector<uint8_t> box;
+    for (size_t i = 0; i < frames_.size(); ++i) {
+        const SpriteFrame& f = frames_[i];
+        if (!RowStarts(f, starts))
+            continue;
+        frameRowStarts_[i] = static_cast<int32_t>(rowStarts_.size());
+        rowStarts_.insert(rowStarts_.end(), starts.begin(), starts.begin() + Magnitude(f.height) + 1);
+        const int width = Magnitude(f.width), rows = Magnitude(f.height);
+        box.resize(static_cast<size_t>(width) * static_cast<size_t>(rows));
+        if (!box.empty() && DecodeSolidBox(starts.data(), width, rows, box.data())) {
+            frameSolidBox_[i] = static_cast<int64_t>(solidBoxes_.size());
+            solidBoxes_.insert(solidBoxes_.end(), box.begin(), box.end());
         }
+    }
+}
+
+bool Sprite::DecodeSolidBox(const int32_t* starts, int width, int rows, uint8_t* box) const
+{
+    for (int row = 0; row < rows; ++row) {
+        const uint8_t* p = pixels_.data() + starts[row];
+        const uint8_t* const end = pixels_.data() + starts[row + 1];
+        uint8_t* out = box + static_cast<size_t>(row) * static_cast<size_t>(width);
+        // The groups must fill the row from its left end with no gap: a skip inside the box
+        // leaves a pixel transparent.
+        int x = 0;
+        while (x < width) {
+            if (p >= end || (*p >> 4) != 0)
+                return false;
+            const int n = std::min<int>(*p++ & 15, static_cast<int>(end - p));
+            for (int k = 0; k < n && x < width; ++k, ++x) {
+                if (p[k] >= usableColors_)
+                    return false;
+                out[x] = p[k];
+            }
+            p += n;
+        }
+    }
+    return true;
 }
 
 void Sprite::BuildRowBounds()

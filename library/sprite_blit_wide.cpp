@@ -68,16 +68,15 @@ KES_WIDE void LookupRow(uint16_t* to, const uint8_t* from, int n, const uint16_t
     }
 }
 
+// One row: `size` bytes of code from `code`, column `left` landing at `origin`. The row's
+// fields come in locals: stores of pixels must not make them be read again.
 template <bool Mirror, bool Shade>
-KES_WIDE void DrawRow(const WideRunLengthRow& r)
+KES_WIDE __attribute__((always_inline)) inline void DrawRow(const WideRunLengthRows& r, const uint8_t* const code,
+                                                            const ptrdiff_t size, uint16_t* const origin, const int left,
+                                                            const int right, __m512i t0, __m512i t1, __m512i t2,
+                                                            __m512i t3, __m512i t4, __m512i t5, __m512i t6, __m512i t7,
+                                                            __m512i usable)
 {
-    KES_LOAD_TABLE(r.palette);
-    // The row's fields in locals: stores of pixels must not make them be read again.
-    const uint8_t* const code = r.code;
-    const ptrdiff_t size = r.end - r.code;
-    const int left = r.left, right = r.right;
-    uint16_t* const origin = r.origin;
-    const __m512i usable = _mm512_set1_epi16(static_cast<int16_t>(std::clamp(r.usable, 0, 256)));
     int x = 0;
     ptrdiff_t pos = 0;
     while (pos < size) {
@@ -116,6 +115,16 @@ KES_WIDE void DrawRow(const WideRunLengthRow& r)
             }
         }
     }
+}
+
+template <bool Mirror, bool Shade>
+KES_WIDE void DrawRows(const WideRunLengthRows& r)
+{
+    KES_LOAD_TABLE(r.palette);
+    const __m512i usable = _mm512_set1_epi16(static_cast<int16_t>(std::clamp(r.usable, 0, 256)));
+    for (int i = 0; i < r.rows; ++i)
+        DrawRow<Mirror, Shade>(r, r.code + r.starts[i], r.starts[i + 1] - r.starts[i], r.origin + i * r.pitch, r.left, r.right,
+                               t0, t1, t2, t3, t4, t5, t6, t7, usable);
 }
 
 // The AVX2 path: no permute reaches 256 entries, so the colours come through gathers of 32-bit
@@ -202,15 +211,11 @@ KES_AVX2 __attribute__((always_inline)) inline void Avx2Chunk(const Avx2Palette&
 
 // Rows without shading: the gathers gain nothing on the one-at-a-time shading of the rest.
 template <bool Mirror>
-KES_AVX2 void DrawRowAvx2(const WideRunLengthRow& r)
+KES_AVX2 __attribute__((always_inline)) inline void DrawRowAvx2(const Avx2Palette& p, const uint16_t* palette,
+                                                                const uint8_t* const code, const ptrdiff_t size,
+                                                                uint16_t* const origin, const int left, const int right,
+                                                                const int usableCount, const __m128i usable)
 {
-    const Avx2Palette p = Avx2PaletteOf(r.palette);
-    const uint8_t* const code = r.code;
-    const ptrdiff_t size = r.end - r.code;
-    const int left = r.left, right = r.right;
-    uint16_t* const origin = r.origin;
-    const int usableCount = std::clamp(r.usable, 0, 256);
-    const __m128i usable = _mm_set1_epi16(static_cast<int16_t>(usableCount));
     int x = 0;
     ptrdiff_t pos = 0;
     while (pos < size) {
@@ -242,9 +247,20 @@ KES_AVX2 void DrawRowAvx2(const WideRunLengthRow& r)
         } else {
             for (int j = 0; j < m; ++j)
                 if (static_cast<int>(values[j]) < usableCount)
-                    (Mirror ? at[-j] : at[j]) = r.palette[values[j]];
+                    (Mirror ? at[-j] : at[j]) = palette[values[j]];
         }
     }
+}
+
+template <bool Mirror>
+KES_AVX2 void DrawRowsAvx2(const WideRunLengthRows& r)
+{
+    const Avx2Palette p = Avx2PaletteOf(r.palette);
+    const int usableCount = std::clamp(r.usable, 0, 256);
+    const __m128i usable = _mm_set1_epi16(static_cast<int16_t>(usableCount));
+    for (int i = 0; i < r.rows; ++i)
+        DrawRowAvx2<Mirror>(p, r.palette, r.code + r.starts[i], r.starts[i + 1] - r.starts[i], r.origin + i * r.pitch, r.left,
+                            r.right, usableCount, usable);
 }
 
 #endif
@@ -285,16 +301,16 @@ void WideLookupRow(uint16_t* to, const uint8_t* from, int n, const uint16_t* pal
 #endif
 }
 
-void WideRunLengthRow::Draw() const
+void WideRunLengthRows::Draw() const
 {
 #ifdef KES_WIDE_BLITS
     if (ActiveBlitVectors() == BlitVectors::kAvx2) {
-        mirror ? DrawRowAvx2<true>(*this) : DrawRowAvx2<false>(*this);
+        mirror ? DrawRowsAvx2<true>(*this) : DrawRowsAvx2<false>(*this);
         return;
     }
     if (mirror)
-        tables ? DrawRow<true, true>(*this) : DrawRow<true, false>(*this);
+        tables ? DrawRows<true, true>(*this) : DrawRows<true, false>(*this);
     else
-        tables ? DrawRow<false, true>(*this) : DrawRow<false, false>(*this);
+        tables ? DrawRows<false, true>(*this) : DrawRows<false, false>(*this);
 #endif
 }

@@ -257,8 +257,6 @@ TEST_P(SpriteBlit, ClipsAtEveryEdgeMirroredOrNot)
     OneFrame f;
     f.w = 5;
     f.h = 4;
-    for (int i = 0; i < f.w * f.h; ++i)
-        f.box.push_back(static_cast<uint8_t>(i % 7 == 3 ? 0 : 10 + i));
     f.light = f.shadow = 0;
     struct Case {
         const char* name;
@@ -292,14 +290,19 @@ TEST_P(SpriteBlit, ClipsAtEveryEdgeMirroredOrNot)
         {false, true, BlitFlags::kHorizontalMirror},
     };
     const uint16_t back = 0x0841;
+    // With transparent pixels, and solid throughout (drawn from its kept values).
+    for (bool solid : {false, true})
     for (const Mirror& m : mirrors) {
+        f.box.clear();
+        for (int i = 0; i < f.w * f.h; ++i)
+            f.box.push_back(static_cast<uint8_t>(i % 7 == 3 ? (solid ? 90 : 0) : 10 + i));
         f.mirrorX = m.entryX;
         f.mirrorY = m.entryY;
         auto sprite = f.Make();
         const bool mx = m.entryX != ((m.flags & BlitFlags::kHorizontalMirror) != 0);
         const bool my = m.entryY != ((m.flags & BlitFlags::kVerticalMirror) != 0);
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + " mirrored " + std::to_string(mx) + std::to_string(my));
+            SCOPED_TRACE(std::string(c.name) + " mirrored " + std::to_string(mx) + std::to_string(my) + (solid ? ", solid" : ""));
             TestSurface t(12, 10, kPixelFormat565);
             t.surface.SetClipRect(c.clip);
             t.Fill(back);
