@@ -395,9 +395,10 @@ void Sprite::KeepRowStarts()
             continue;
         frameRowStarts_[i] = static_cast<int32_t>(rowStarts_.size());
         rowStarts_.insert(rowStarts_.end(), starts.begin(), starts.begin() + Magnitude(f.height) + 1);
+        // Small boxes only (tiles, floor patterns, flags): a kept box costs a byte a pixel.
         const int width = Magnitude(f.width), rows = Magnitude(f.height);
         box.resize(static_cast<size_t>(width) * static_cast<size_t>(rows));
-        if (!box.empty() && DecodeSolidBox(starts.data(), width, rows, box.data())) {
+        if (!box.empty() && box.size() <= kMostSolidBoxPixels && DecodeSolidBox(starts.data(), width, rows, box.data())) {
             frameSolidBox_[i] = static_cast<int64_t>(solidBoxes_.size());
             solidBoxes_.insert(solidBoxes_.end(), box.begin(), box.end());
         }

@@ -27,6 +27,8 @@ public:
     // The decoder and the blitter keep the rows of one box in a table of this many entries.
     static constexpr int kMaxBoxRows = 1499;
     static constexpr size_t kPaletteBytes = 1024;
+    // Boxes solid throughout up to this many pixels keep their values for drawing.
+    static constexpr size_t kMostSolidBoxPixels = 256 * 256;
 
     // From the file at `path`; when it names no existing file and a module is given, from the
     // module's "CFS" resource of the id's low 16 bits, laid out as the file.

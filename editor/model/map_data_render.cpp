@@ -233,31 +233,44 @@ void MapData::DrawFloors(Surface& target, int originX, int originY, const Rect& 
     const int firstColumn = FloorDiv(rect.left, kTileSize), lastColumn = FloorDiv(rect.right - 1, kTileSize);
     const int firstRow = FloorDiv(rect.top, kTileSize), lastRow = FloorDiv(rect.bottom - 1, kTileSize);
     const Rect saved = target.GetClipRect();
+    auto floorAt = [&](int column, int row) -> Sprite* {
+        const size_t index = static_cast<size_t>(row) * static_cast<size_t>(tilesAcross) + static_cast<size_t>(column);
+        return index < tiles.size() && catalogue_ ? catalogue_->FloorSprite(tiles[index].Floor()) : nullptr;
+    };
     for (int row = firstRow; row <= lastRow; ++row)
-        for (int column = firstColumn; column <= lastColumn; ++column) {
+        for (int column = firstColumn, next; column <= lastColumn; column = next) {
+            next = column + 1;
             const int left = column * kTileSize - originX, top = row * kTileSize - originY;
-            const Rect box{left, top, left + kTileSize, top + kTileSize};
             if (column < 0 || row < 0 || column >= tilesAcross || row >= tilesDown) {
+                const Rect box{left, top, left + kTileSize, top + kTileSize};
                 target.FillRect(0, &box);
                 continue;
             }
+            Sprite* sprite = floorAt(column, row);
+            if (!sprite)
+                continue;
+            // The pattern repeats across the world from pixel (0, 0); each tile shows its own part.
+            const int w = sprite->Header().frameWidth, h = sprite->Header().frameHeight;
+            if (w <= 0 || h <= 0)
+                continue;
+            // A run of tiles sharing the pattern is drawn at once when the pattern's copies do
+            // not overlap (its box inside its cell): every pixel is drawn once either way.
+            if (sprite->FrameCount() > 0) {
+                const SpriteFrame& f = sprite->Frames()[0];
+                if (f.x >= 0 && f.y >= 0 && f.x + std::abs(int{f.width}) <= w && f.y + std::abs(int{f.height}) <= h)
+                    while (next <= lastColumn && next < tilesAcross && floorAt(next, row) == sprite)
+                        ++next;
+            }
+            const Rect box{left, top, left + (next - column) * kTileSize, top + kTileSize};
             // An empty clip rectangle clips nothing.
             const Rect clip = saved.IsEmpty() ? box : Intersect(box, saved);
             if (clip.IsEmpty())
-                continue;
-            const size_t index = static_cast<size_t>(row) * static_cast<size_t>(tilesAcross) + static_cast<size_t>(column);
-            Sprite* sprite = index < tiles.size() && catalogue_ ? catalogue_->FloorSprite(tiles[index].Floor()) : nullptr;
-            if (!sprite)
                 continue;
             target.SetClipRect(clip);
             if (radarMode && platform::EqualsNoCase(sprite->Header().Info(), "nr")) {
                 target.FillRect(0, &clip);
                 continue;
             }
-            // The pattern repeats across the world from pixel (0, 0); each tile shows its own part.
-            const int w = sprite->Header().frameWidth, h = sprite->Header().frameHeight;
-            if (w <= 0 || h <= 0)
-                continue;
             const int x0 = FloorDiv(column * kTileSize + patternOffsetX, w) * w - originX - patternOffsetX;
             const int y0 = FloorDiv(row * kTileSize + patternOffsetY, h) * h - originY - patternOffsetY;
             for (int y = y0; y < clip.bottom; y += h)
@@ -294,13 +307,44 @@ void MapData::DrawOverlays(Surface& target, int originX, int originY, const Rect
     const int firstRow = std::max(0, FloorDiv(rect.top, kTileSize));
     const int lastRow = std::min(tilesDown - 1, FloorDiv(rect.bottom - 1, kTileSize));
     const int format = target.PixelFormat();
+    // Each tile's grid lines come before its flags. When no flag frame reaches past its tile,
+    // tiles do not overlap: the lines go first, one long fill per grid line, then the flags.
+    auto insideTile = [](const Sprite* sprite) {
+        if (!sprite)
+            return true;
+        for (const SpriteFrame& f : sprite->Frames())
+            if (f.x < 0 || f.y < 0 || f.x + std::abs(int{f.width}) > kTileSize || f.y + std::abs(int{f.height}) > kTileSize)
+                return false;
+        return true;
+    };
+    const bool wholeGrid = tiles.size() >= static_cast<size_t>(tilesAcross) * static_cast<size_t>(std::max(tilesDown, 0));
+    const bool linesFirst = grid && wholeGrid && (!physics || insideTile(physicsOverlay_.get())) &&
+                            (!vision || insideTile(visionOverlay_.get()));
+    if (linesFirst) {
+        const int left = firstColumn * kTileSize - originX, right = (lastColumn + 1) * kTileSize - originX;
+        const int top = firstRow * kTileSize - originY, bottom = (lastRow + 1) * kTileSize - originY;
+        for (int column = firstColumn; column <= lastColumn && gridWidth_ > 0; ++column) {
+            const int gridColumn = gridStartColumn_ + column;
+            if (gridColumn % gridWidth_ == 0) {
+                const Rect line{column * kTileSize - originX, top, column * kTileSize - originX + 1, bottom};
+                target.FillRect(GridColour(format, (gridColumn / gridWidth_) % 5 == 0), &line);
+            }
+        }
+        for (int row = firstRow; row <= lastRow && gridHeight_ > 0; ++row) {
+            const int gridRow = gridStartRow_ + row;
+            if (gridRow % gridHeight_ == 0) {
+                const Rect line{left, row * kTileSize - originY, right, row * kTileSize - originY + 1};
+                target.FillRect(GridColour(format, (gridRow / gridHeight_) % 5 == 0), &line);
+            }
+        }
+    }
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const size_t index = static_cast<size_t>(row) * static_cast<size_t>(tilesAcross) + static_cast<size_t>(column);
             if (index >= tiles.size())
                 continue;
             const int left = column * kTileSize - originX, top = row * kTileSize - originY;
-            if (grid) {
+            if (grid && !linesFirst) {
                 // A grid of no width or height has no lines that way.
                 const int gridColumn = gridStartColumn_ + column, gridRow = gridStartRow_ + row;
                 if (gridWidth_ > 0 && gridColumn % gridWidth_ == 0) {
