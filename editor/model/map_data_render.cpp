@@ -284,11 +284,15 @@ void MapData::DrawObjects(Surface& target, int originX, int originY, const Rect&
 {
     if (!catalogue_)
         return;
-    // Every layer; the rectangle's edges are taken as they come.
-    constexpr int32_t kAllLayers = 10000;
     int32_t count = 0;
-    LevelObjectRecord** list =
-        objects_->FindInRect(LevelRect{rect.left, rect.top, rect.right, rect.bottom}, ObjectTest::kMeets, count, 0, kAllLayers);
+    LevelObjectRecord** list = objects_->FindInRect(LevelRect{rect.left, rect.top, rect.right, rect.bottom}, ObjectTest::kMeets,
+                                                    count, 0, kAllObjectLayers);
+    DrawObjectList(target, originX, originY, list, count, objectFrames);
+}
+
+void MapData::DrawObjectList(Surface& target, int originX, int originY, LevelObjectRecord** list, int32_t count,
+                             bool objectFrames)
+{
     SetDrawOrderCatalogue(catalogue_);
     SortPointers(reinterpret_cast<void**>(list), static_cast<size_t>(count), CompareDrawOrder);
     // Still pictures, with the focus far outside the map so that no see-through object is near.
@@ -417,10 +421,11 @@ void MapData::BuildRadarImage()
             // objects; every other tile shows its floor alone.
             std::array<bool, kBlock * kBlock> covered{};
             bool anyCovered = false;
+            int32_t count = 0;
+            LevelObjectRecord** list = nullptr;
             if (objectSprites) {
-                int32_t count = 0;
-                LevelObjectRecord** list = objects_->FindInRect(LevelRect{block.left, block.top, block.right, block.bottom},
-                                                                ObjectTest::kMeets, count, 0, kAllObjectLayers);
+                list = objects_->FindInRect(LevelRect{block.left, block.top, block.right, block.bottom}, ObjectTest::kMeets, count,
+                                            0, kAllObjectLayers);
                 for (int32_t i = 0; i < count; ++i) {
                     int boxLeft, boxTop, boxRight, boxBottom;
                     if (!DrawnBox(*objectSprites, *list[i], boxLeft, boxTop, boxRight, boxBottom))
@@ -447,7 +452,7 @@ void MapData::BuildRadarImage()
                                 std::memcpy(scratchMemory.Row(y + line) + x * sizeof(uint16_t),
                                             floor.pixels.data() + line * kTileSize, kTileSize * sizeof(uint16_t));
                         }
-                DrawObjects(scratch, originX, originY, block, false);
+                DrawObjectList(scratch, originX, originY, list, count, false);
             }
             for (int row = blockTop; row < blockBottom; ++row) {
                 auto* line = reinterpret_cast<uint16_t*>(radarMemory_->Row(row));
