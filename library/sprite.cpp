@@ -417,7 +417,8 @@ bool Sprite::DecodeSolidBox(const int32_t* starts, int width, int rows, uint8_t*
         while (x < width) {
             if (p >= end || (*p >> 4) != 0)
                 return false;
-            const int n = std::min<int>(*p++ & 15, static_cast<int>(end - p));
+            const int count = *p++ & 15;
+            const int n = std::min<int>(count, static_cast<int>(end - p));
             for (int k = 0; k < n && x < width; ++k, ++x) {
                 if (p[k] >= usableColors_)
                     return false;
