@@ -47,23 +47,6 @@ __attribute__((target("avx2"))) void FillAvx2(uint16_t* to, size_t count, uint16
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(bytes + size - 32), v);
 }
 
-void FillSse2(uint16_t* to, size_t count, uint16_t colour)
-{
-    const __m128i v = _mm_set1_epi16(static_cast<short>(colour));
-    auto* bytes = reinterpret_cast<unsigned char*>(to);
-    const size_t size = count * 2;
-    size_t i = 0;
-    for (; i + 64 <= size; i += 64) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i), v);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i + 16), v);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i + 32), v);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i + 48), v);
-    }
-    for (; i + 16 <= size; i += 16)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i), v);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + size - 16), v);
-}
-
 #endif
 
 } // namespace
@@ -78,8 +61,10 @@ void FillPixels16(uint16_t* to, size_t count, uint16_t colour)
     // The vector stores keep the colour's phase from an even address only.
     if (count >= 16 && (reinterpret_cast<uintptr_t>(to) & 1) == 0) {
         static const bool avx2 = __builtin_cpu_supports("avx2");
-        avx2 ? FillAvx2(to, count, colour) : FillSse2(to, count, colour);
-        return;
+        if (avx2) {
+            FillAvx2(to, count, colour);
+            return;
+        }
     }
 #endif
     FillWords(to, count, colour);

@@ -27,7 +27,39 @@ BlitVectors Widest()
     return widest;
 }
 
-// The 256 colours in eight registers of 32, kept in registers for a whole row.
+// Walks the groups of one row of run-length code (`size` bytes from `code`) cut to the source
+// columns [left, right).
+struct GroupWalk {
+    const uint8_t* const code;
+    const ptrdiff_t size;
+    const int left, right;
+    int x = 0;
+    ptrdiff_t pos = 0;
+
+    // The next group: `m` literals shown (0 for an empty or hidden group) from `values`, the
+    // first at column `first`. False at the row's end.
+    __attribute__((always_inline)) bool Next(const uint8_t*& values, int& first, int& m)
+    {
+        if (pos >= size)
+            return false;
+        const unsigned control = code[pos++];
+        x += static_cast<int>(control >> 4);
+        if (x >= right)
+            return false;
+        // The next group's place depends on this one's count alone; the literals that the
+        // row's code holds are cut to its end off that chain.
+        const int count = static_cast<int>(control & 15);
+        const int n = static_cast<int>(std::min<ptrdiff_t>(count, size - pos));
+        first = std::max(x, left);
+        m = std::max(std::min(x + n, right) - first, 0);
+        values = code + pos + std::min(first - x, n);
+        pos += count;
+        x += count;
+        return true;
+    }
+};
+
+// The 256 colours in eight registers of 32, kept in registers for a whole row or frame.
 #define KES_LOAD_TABLE(palette)                                    \
     const __m512i t0 = _mm512_loadu_si512((palette) + 0 * 32);     \
     const __m512i t1 = _mm512_loadu_si512((palette) + 1 * 32);     \
@@ -77,24 +109,12 @@ KES_WIDE __attribute__((always_inline)) inline void DrawRow(const WideRunLengthR
                                                             __m512i t3, __m512i t4, __m512i t5, __m512i t6, __m512i t7,
                                                             __m512i usable)
 {
-    int x = 0;
-    ptrdiff_t pos = 0;
-    while (pos < size) {
-        const unsigned control = code[pos++];
-        x += static_cast<int>(control >> 4);
-        if (x >= right)
-            break;
-        // The next group's place depends on this one's count alone; the literals that the
-        // row's code holds are cut to its end off that chain.
-        const int count = static_cast<int>(control & 15);
-        const int n = static_cast<int>(std::min<ptrdiff_t>(count, size - pos));
-        // Every group takes the same steps, an empty or hidden one with no lanes: the code's
-        // run lengths vary too much for a branch on them to be guessed right.
-        const int first = std::max(x, left);
-        const int m = std::max(std::min(x + n, right) - first, 0);
-        const uint8_t* values = code + pos + std::min(first - x, n);
-        pos += count;
-        x += count;
+    GroupWalk walk{code, size, left, right};
+    const uint8_t* values;
+    int first, m;
+    // Every group takes the same steps, an empty or hidden one with no lanes: the code's run
+    // lengths vary too much for a branch on them to be guessed right.
+    while (walk.Next(values, first, m)) {
         const __mmask32 lanes = (1u << m) - 1;
         __m512i index = _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi8(lanes, values));
         uint16_t* at = origin + (first - left);
@@ -216,21 +236,11 @@ KES_AVX2 __attribute__((always_inline)) inline void DrawRowAvx2(const Avx2Palett
                                                                 uint16_t* const origin, const int left, const int right,
                                                                 const int usableCount, const __m128i usable)
 {
-    int x = 0;
-    ptrdiff_t pos = 0;
-    while (pos < size) {
-        const unsigned control = code[pos++];
-        x += static_cast<int>(control >> 4);
-        if (x >= right)
-            break;
-        const int count = static_cast<int>(control & 15);
-        const int n = static_cast<int>(std::min<ptrdiff_t>(count, size - pos));
-        const int first = std::max(x, left);
-        const int m = std::min(x + n, right) - first;
-        const uint8_t* values = code + pos + (first - x);
-        pos += count;
-        x += count;
-        if (m <= 0)
+    GroupWalk walk{code, size, left, right};
+    const uint8_t* values;
+    int first, m;
+    while (walk.Next(values, first, m)) {
+        if (m == 0)
             continue;
         uint16_t* at = Mirror ? origin - (first - left) : origin + (first - left);
         if (m >= 8) {
