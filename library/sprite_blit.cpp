@@ -262,10 +262,8 @@ void BlitSolidBox(const BlitContext& c, const uint8_t* box, int boxWidth)
 
 void Blit(int state, const BlitContext& c, bool mirror)
 {
-    const BlitVectors vectors = ActiveBlitVectors();
-    const bool copies = state == kOpaque || state == kSolidOnly;
-    const bool shades = state == kSolidAndShade || state == kSolidAndTint;
-    if ((vectors == BlitVectors::kAvx512 && (copies || shades)) || (vectors == BlitVectors::kAvx2 && copies)) {
+    if (ActiveBlitVectors() == BlitVectors::kAvx512 &&
+        (state == kOpaque || state == kSolidOnly || state == kSolidAndShade || state == kSolidAndTint)) {
         BlitWide(state, c, mirror);
         return;
     }

@@ -3,7 +3,6 @@
 #include "library/shade_tables.h"
 
 #include <algorithm>
-#include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define KES_WIDE_BLITS 1
@@ -168,14 +167,6 @@ KES_AVX2 __attribute__((always_inline)) inline __m128i Gather8(const Avx2Palette
     return _mm_packus_epi32(_mm256_castsi256_si128(got), _mm256_extracti128_si256(got, 1));
 }
 
-KES_AVX2 __attribute__((always_inline)) inline __m128i Gather4(const Avx2Palette& p, __m128i index)
-{
-    const __m128i inside = _mm_cmpgt_epi32(_mm_set1_epi32(255), index);
-    const __m128i got = _mm_and_si128(_mm_mask_i32gather_epi32(_mm256_castsi256_si128(p.last), p.base, index, inside, 2),
-                                      _mm_set1_epi32(0xFFFF));
-    return _mm_packus_epi32(got, got);
-}
-
 KES_AVX2 void LookupRowAvx2(uint16_t* to, const uint8_t* from, int n, const uint16_t* palette)
 {
     const Avx2Palette p = Avx2PaletteOf(palette);
@@ -188,89 +179,6 @@ KES_AVX2 void LookupRowAvx2(uint16_t* to, const uint8_t* from, int n, const uint
     }
     for (; i < n; ++i)
         to[i] = palette[from[i]];
-}
-
-// Draws literals [k, k + W) from `values`, W = 8 or 4, all inside the run: the solid ones
-// (lanes drawn before are rewritten with what they hold).
-template <int W, bool Mirror>
-KES_AVX2 __attribute__((always_inline)) inline void Avx2Chunk(const Avx2Palette& p, __m128i usable, const uint8_t* values,
-                                                              int k, uint16_t* at)
-{
-    __m128i bytes;
-    __m128i colours;
-    if constexpr (W == 8) {
-        bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(values + k));
-        colours = Gather8(p, _mm256_cvtepu8_epi32(bytes));
-    } else {
-        int32_t four;
-        std::memcpy(&four, values + k, 4);
-        bytes = _mm_cvtsi32_si128(four);
-        colours = Gather4(p, _mm_cvtepu8_epi32(bytes));
-    }
-    __m128i solid = _mm_cmplt_epi16(_mm_cvtepu8_epi16(bytes), usable);
-    // Literal k + j lands at `at` + j, or mirrored at `at` - j: stored reversed from the leftmost.
-    uint16_t* to = at + k;
-    if constexpr (Mirror) {
-        const __m128i reverse = W == 8 ? _mm_setr_epi8(14, 15, 12, 13, 10, 11, 8, 9, 6, 7, 4, 5, 2, 3, 0, 1)
-                                       : _mm_setr_epi8(6, 7, 4, 5, 2, 3, 0, 1, -1, -1, -1, -1, -1, -1, -1, -1);
-        colours = _mm_shuffle_epi8(colours, reverse);
-        solid = _mm_shuffle_epi8(solid, reverse);
-        to = at - k - (W - 1);
-    }
-    const int solidBits = _mm_movemask_epi8(solid) & (W == 8 ? 0xFFFF : 0xFF);
-    if (solidBits != (W == 8 ? 0xFFFF : 0xFF)) {
-        const __m128i under = W == 8 ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(to))
-                                     : _mm_loadl_epi64(reinterpret_cast<const __m128i*>(to));
-        colours = _mm_blendv_epi8(under, colours, solid);
-    }
-    if constexpr (W == 8)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), colours);
-    else
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(to), colours);
-}
-
-// Rows without shading: the gathers gain nothing on the one-at-a-time shading of the rest.
-template <bool Mirror>
-KES_AVX2 __attribute__((always_inline)) inline void DrawRowAvx2(const Avx2Palette& p, const uint16_t* palette,
-                                                                const uint8_t* const code, const ptrdiff_t size,
-                                                                uint16_t* const origin, const int left, const int right,
-                                                                const int usableCount, const __m128i usable)
-{
-    GroupWalk walk{code, size, left, right};
-    const uint8_t* values;
-    int first, m;
-    while (walk.Next(values, first, m)) {
-        if (m == 0)
-            continue;
-        uint16_t* at = Mirror ? origin - (first - left) : origin + (first - left);
-        if (m >= 8) {
-            // Eights, the last one overlapping the one before.
-            for (int k = 0;; k = std::min(k + 8, m - 8)) {
-                Avx2Chunk<8, Mirror>(p, usable, values, k, at);
-                if (k == m - 8)
-                    break;
-            }
-        } else if (m >= 4) {
-            Avx2Chunk<4, Mirror>(p, usable, values, 0, at);
-            if (m > 4)
-                Avx2Chunk<4, Mirror>(p, usable, values, m - 4, at);
-        } else {
-            for (int j = 0; j < m; ++j)
-                if (static_cast<int>(values[j]) < usableCount)
-                    (Mirror ? at[-j] : at[j]) = palette[values[j]];
-        }
-    }
-}
-
-template <bool Mirror>
-KES_AVX2 void DrawRowsAvx2(const WideRunLengthRows& r)
-{
-    const Avx2Palette p = Avx2PaletteOf(r.palette);
-    const int usableCount = std::clamp(r.usable, 0, 256);
-    const __m128i usable = _mm_set1_epi16(static_cast<int16_t>(usableCount));
-    for (int i = 0; i < r.rows; ++i)
-        DrawRowAvx2<Mirror>(p, r.palette, r.code + r.starts[i], r.starts[i + 1] - r.starts[i], r.origin + i * r.pitch, r.left,
-                            r.right, usableCount, usable);
 }
 
 #endif
@@ -314,10 +222,8 @@ void WideLookupRow(uint16_t* to, const uint8_t* from, int n, const uint16_t* pal
 void WideRunLengthRows::Draw() const
 {
 #ifdef KES_WIDE_BLITS
-    if (ActiveBlitVectors() == BlitVectors::kAvx2) {
-        mirror ? DrawRowsAvx2<true>(*this) : DrawRowsAvx2<false>(*this);
+    if (ActiveBlitVectors() != BlitVectors::kAvx512)
         return;
-    }
     if (mirror)
         tables ? DrawRows<true, true>(*this) : DrawRows<true, false>(*this);
     else

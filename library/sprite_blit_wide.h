@@ -1,7 +1,8 @@
 #pragma once
 // The sprite blitter's copies through the palette, 32 pixels at a time on processors with
-// 512-bit vectors of 16-bit lanes (AVX-512 BW and VL), 16 at a time through gathers on those
-// with AVX2. Elsewhere, or switched off, the blitter draws the same pixels one at a time.
+// 512-bit vectors of 16-bit lanes (AVX-512 BW and VL); rows of plain values also 16 at a time
+// through gathers on those with AVX2 (run-length groups, at most 15 values, gain nothing from
+// gathers). Elsewhere, or switched off, the blitter draws the same pixels one at a time.
 #include <cstddef>
 #include <cstdint>
 
@@ -23,7 +24,7 @@ void SetWideBlits(bool on);
 void WideLookupRow(uint16_t* to, const uint8_t* from, int n, const uint16_t* palette);
 
 // Rows of run-length code drawn for the modes that copy solid values through the palette, the
-// palette loaded once for them all.
+// palette loaded once for them all; on the AVX-512 path only.
 struct WideRunLengthRows {
     const uint8_t* code = nullptr;     // the pixel data
     const int32_t* starts = nullptr;   // offsets in it of each row's code, and of the last one's end
@@ -35,7 +36,7 @@ struct WideRunLengthRows {
     const uint16_t* palette = nullptr;
     int usable = 256;                  // values below it are solid
     // Values that are not solid shade the destination (or the tint colour) through their table;
-    // without tables they leave it alone. Tables need the AVX-512 path.
+    // without tables they leave it alone.
     const ShadeTable* const* tables = nullptr;
     bool shadeTint = false;
     uint16_t tint = 0;

@@ -2,8 +2,8 @@
 // beside a baseline on the same data in the same run. The counter "ratio" is the drawing time
 // over the baseline's: a copy of the destination rows with the C library's memcpy, or one plain
 // pass over the picture's pixels. The blits run on the widest path the processor has (argument
-// 2), on AVX2 (1) and one pixel at a time (0); a narrower path the processor lacks repeats a
-// wider one.
+// 2), on AVX2 (1) and one pixel at a time (0); a path the processor lacks repeats a narrower
+// one.
 #include "library/bench/library_baseline.h"
 #include "library/bitmap_surface.h"
 #include "library/pixel_format.h"
