@@ -7,6 +7,11 @@ FUZZ_SECONDS ?= 30
 CMAKE_ARGS ?=
 # ccache serves precompiled headers only with these relaxed.
 export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
+# What `make run` and `make test` build: full optimisation with debug information kept.
+BUILD_TYPE ?= RelWithDebInfo
+OPTIMISE   ?= -O3 -g -DNDEBUG
+# For example BENCH_ARGS="--benchmark_repetitions=5 --benchmark_report_aggregates_only=true".
+BENCH_ARGS ?=
 
 DEB_PACKAGES := cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev \
                 qt6-base-dev qt6-multimedia-dev libclang-rt-14-dev ccache xvfb x11-apps imagemagick xdotool \
@@ -18,7 +23,8 @@ deps:
 	@bash tools/install_deps.sh $(DEB_PACKAGES)
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_ARGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(OPTIMISE)" \
+	  $(CMAKE_ARGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -29,10 +35,12 @@ test: build
 run: build
 	@bash tools/run_app.sh $(BUILD) $(APP)
 
+# Every benchmark, those that need Qt among them; bench/README.md says how to read them.
 bench: deps
-	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DWITH_QT=OFF >/dev/null
+	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS)
-	@for b in $(BUILD)-bench/*/*_bench $(BUILD)-bench/*/*/*_bench; do [ -x "$$b" ] && "$$b" || true; done
+	@for b in $(BUILD)-bench/*/*_bench $(BUILD)-bench/*/*/*_bench; do \
+	  [ -x "$$b" ] && { echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b" $(BENCH_ARGS); } || true; done
 
 sanitize: deps
 	@cmake -S . -B $(BUILD)-asan -G Ninja -DSANITIZE=ON -DWITH_QT=OFF -DWITH_BENCH=OFF >/dev/null

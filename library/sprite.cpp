@@ -191,6 +191,7 @@ void Sprite::Clear()
     pixels_.clear();
     frames_.clear();
     rowBounds_.clear();
+    KeepRowStarts();
 }
 
 bool Sprite::Read(std::FILE* file)
@@ -281,6 +282,7 @@ bool Sprite::ParseBody(const SpriteHeader& header, std::span<const uint8_t> body
     if (keepPaletteCopy_)
         paletteCopy_ = std::make_unique<std::array<uint8_t, kPaletteBytes>>(filePalette);
     BuildRowBounds();
+    KeepRowStarts();
     return true;
 }
 
@@ -385,6 +387,57 @@ void Sprite::SetTint(int on, uint32_t rgb)
 {
     tintOn_ = on;
     tintColor_ = RgbToPixel(LibraryPixelFormat(), rgb);
+}
+
+void Sprite::KeepRowStarts()
+{
+    rowStarts_.clear();
+    frameRowStarts_.assign(frames_.size(), -1);
+    solidBoxes_.clear();
+    frameSolidBox_.assign(frames_.size(), -1);
+    if (IsRaw())
+        return;
+    std::array<int32_t, kMaxBoxRows + 1> starts;
+    std::vector<uint8_t> box;
+    for (size_t i = 0; i < frames_.size(); ++i) {
+        const SpriteFrame& f = frames_[i];
+        if (!RowStarts(f, starts))
+            continue;
+        frameRowStarts_[i] = static_cast<int32_t>(rowStarts_.size());
+        rowStarts_.insert(rowStarts_.end(), starts.begin(), starts.begin() + Magnitude(f.height) + 1);
+        // Small boxes only (tiles, floor patterns, flags): a kept box costs a byte a pixel.
+        const int width = Magnitude(f.width), rows = Magnitude(f.height);
+        box.resize(static_cast<size_t>(width) * static_cast<size_t>(rows));
+        if (!box.empty() && box.size() <= kMostSolidBoxPixels && DecodeSolidBox(starts.data(), width, rows, box.data())) {
+            frameSolidBox_[i] = static_cast<int64_t>(solidBoxes_.size());
+            solidBoxes_.insert(solidBoxes_.end(), box.begin(), box.end());
+        }
+    }
+}
+
+bool Sprite::DecodeSolidBox(const int32_t* starts, int width, int rows, uint8_t* box) const
+{
+    for (int row = 0; row < rows; ++row) {
+        const uint8_t* p = pixels_.data() + starts[row];
+        const uint8_t* const end = pixels_.data() + starts[row + 1];
+        uint8_t* out = box + static_cast<size_t>(row) * static_cast<size_t>(width);
+        // The groups must fill the row from its left end with no gap: a skip inside the box
+        // leaves a pixel transparent.
+        int x = 0;
+        while (x < width) {
+            if (p >= end || (*p >> 4) != 0)
+                return false;
+            const int count = *p++ & 15;
+            const int n = std::min<int>(count, static_cast<int>(end - p));
+            for (int k = 0; k < n && x < width; ++k, ++x) {
+                if (p[k] >= usableColors_)
+                    return false;
+                out[x] = p[k];
+            }
+            p += n;
+        }
+    }
+    return true;
 }
 
 void Sprite::BuildRowBounds()
@@ -600,6 +653,7 @@ void Sprite::KeepFrameMask(std::span<const uint8_t> mask)
     for (size_t i = 0; i < frames_.size(); ++i)
         if (!kept[i])
             frames_[i] = SpriteFrame{};
+    KeepRowStarts();
 }
 
 void Sprite::KeepFrameList(std::span<int> flags)
@@ -619,6 +673,7 @@ void Sprite::KeepFrameList(std::span<int> flags)
     }
     frames_ = std::move(table);
     header_.frameCount = static_cast<int16_t>(frames_.size());
+    KeepRowStarts();
 }
 
 void Sprite::KeepRowList(std::span<int> flags)

@@ -27,6 +27,8 @@ public:
     // The decoder and the blitter keep the rows of one box in a table of this many entries.
     static constexpr int kMaxBoxRows = 1499;
     static constexpr size_t kPaletteBytes = 1024;
+    // Boxes solid throughout up to this many pixels keep their values for drawing.
+    static constexpr size_t kMostSolidBoxPixels = 256 * 256;
 
     // From the file at `path`; when it names no existing file and a module is given, from the
     // module's "CFS" resource of the id's low 16 bits, laid out as the file.
@@ -141,6 +143,25 @@ private:
     // Keeps the data of the entries of `keep` (by index, in order), copying shared data once.
     void CompactData(const std::vector<int>& keep);
     bool ValidFrame(int frame) const { return frame >= 0 && frame < FrameCount(); }
+    // Keeps the row starts of every run-length coded entry, so that drawing does not parse its
+    // row table again, and the values of entries whose box is solid throughout; called whenever
+    // the frames or their data change.
+    void KeepRowStarts();
+    // The kept row starts of a valid frame (as RowStarts makes them); null when it has none.
+    const int32_t* KeptRowStarts(int frame) const
+    {
+        const size_t i = static_cast<size_t>(frame);
+        return i < frameRowStarts_.size() && frameRowStarts_[i] >= 0 ? rowStarts_.data() + frameRowStarts_[i] : nullptr;
+    }
+    // The kept values of a valid frame whose box is solid throughout; null for others.
+    const uint8_t* SolidBox(int frame) const
+    {
+        const size_t i = static_cast<size_t>(frame);
+        return i < frameSolidBox_.size() && frameSolidBox_[i] >= 0 ? solidBoxes_.data() + frameSolidBox_[i] : nullptr;
+    }
+    // The values of a run-length coded box into `box` (width x rows); false when a pixel of it is
+    // transparent or not solid.
+    bool DecodeSolidBox(const int32_t* starts, int width, int rows, uint8_t* box) const;
 
     SpriteHeader header_;
     std::vector<uint8_t> extra_;
@@ -154,6 +175,13 @@ private:
     std::string path_;
     PaletteEntry* palette_ = nullptr;
     std::vector<SpriteRowBounds> rowBounds_;
+    std::vector<int32_t> rowStarts_;
+    // Per frame: where its row starts begin in rowStarts_, or -1.
+    std::vector<int32_t> frameRowStarts_;
+    // The values of boxes whose every pixel is a solid value, row by row; per frame where its
+    // box begins in solidBoxes_, or -1.
+    std::vector<uint8_t> solidBoxes_;
+    std::vector<int64_t> frameSolidBox_;
     int tintOn_ = 0;
     uint16_t tintColor_ = 0;
 };

@@ -134,6 +134,21 @@ inline uint32_t Load4(const uint8_t* p)
     return v;
 }
 
+// to[i] = palette[from[i]] for i below n.
+void LookUpRow(uint16_t* to, const uint8_t* from, int64_t n, const uint16_t* palette, bool wide)
+{
+    if (wide) {
+        WideLookupRow(to, from, static_cast<int>(n), palette);
+        return;
+    }
+    int64_t i = 0;
+    if constexpr (std::endian::native == std::endian::little)
+        for (; i + 4 <= n; i += 4)
+            LookUp4<false>(to + i, Load4(from + i), palette);
+    for (; i < n; ++i)
+        to[i] = palette[from[i]];
+}
+
 // Whether all four bytes of v are solid values, tested at once: a byte's top bit ends up set
 // when it is at or above the usable colour count.
 inline bool AllSolid(uint32_t v, const BlitContext& c)
@@ -212,31 +227,43 @@ void BlitState(const BlitContext& c, bool mirror)
         BlitRows<S, false>(c);
 }
 
-// The states that copy solid values through the palette, a row at a time on the wide path.
+// The states that copy solid values through the palette, on a wide path.
 void BlitWide(int state, const BlitContext& c, bool mirror)
 {
-    WideRunLengthRow row;
-    row.palette = c.palette;
-    row.mirror = mirror;
-    row.left = c.src.left;
-    row.right = c.src.right;
-    row.usable = state == kOpaque ? 256 : c.usable;
-    row.tables = state == kSolidAndShade || state == kSolidAndTint ? c.tables : nullptr;
-    row.shadeTint = state == kSolidAndTint;
-    row.tint = c.tint;
-    const int width = c.src.Width();
+    WideRunLengthRows rows;
+    rows.code = c.code;
+    rows.starts = c.starts + c.src.top;
+    rows.rows = c.src.Height();
+    rows.left = c.src.left;
+    rows.right = c.src.right;
+    uint16_t* line = reinterpret_cast<uint16_t*>(c.bits + int64_t{c.firstRow} * c.pitch);
+    rows.origin = mirror ? line + c.dstLeft + c.src.Width() - 1 : line + c.dstLeft;
+    rows.pitch = c.rowStep * (c.pitch / 2);
+    rows.mirror = mirror;
+    rows.palette = c.palette;
+    rows.usable = state == kOpaque ? 256 : c.usable;
+    rows.tables = state == kSolidAndShade || state == kSolidAndTint ? c.tables : nullptr;
+    rows.shadeTint = state == kSolidAndTint;
+    rows.tint = c.tint;
+    rows.Draw();
+}
+
+// A box whose every pixel is solid draws alike in every state that copies solid values: its
+// kept values through the palette, row by row.
+void BlitSolidBox(const BlitContext& c, const uint8_t* box, int boxWidth)
+{
+    const bool wide = WideBlitsOn();
     for (int i = 0; i < c.src.Height(); ++i) {
-        uint16_t* line = reinterpret_cast<uint16_t*>(c.bits + (c.firstRow + int64_t{i} * c.rowStep) * c.pitch);
-        row.origin = mirror ? line + c.dstLeft + width - 1 : line + c.dstLeft;
-        row.code = c.code + c.starts[c.src.top + i];
-        row.end = c.code + c.starts[c.src.top + i + 1];
-        row.Draw();
+        const uint8_t* from = box + (int64_t{c.src.top} + i) * boxWidth + c.src.left;
+        uint16_t* to = reinterpret_cast<uint16_t*>(c.bits + (c.firstRow + int64_t{i} * c.rowStep) * c.pitch) + c.dstLeft;
+        LookUpRow(to, from, c.src.Width(), c.palette, wide);
     }
 }
 
 void Blit(int state, const BlitContext& c, bool mirror)
 {
-    if (WideBlitsOn() && (state == kOpaque || state == kSolidOnly || state == kSolidAndShade || state == kSolidAndTint)) {
+    if (ActiveBlitVectors() == BlitVectors::kAvx512 &&
+        (state == kOpaque || state == kSolidOnly || state == kSolidAndShade || state == kSolidAndTint)) {
         BlitWide(state, c, mirror);
         return;
     }
@@ -318,16 +345,7 @@ void Sprite::BlitFrame(Surface& target, const Rect& sourceRect, const Rect& dest
             const int64_t n = std::min<int64_t>(src.Width(), size - start);
             const uint8_t* from = pixels_.data() + start;
             uint16_t* to = reinterpret_cast<uint16_t*>(bits + int64_t{dst.top + row} * pitch) + dst.left;
-            if (wide) {
-                WideLookupRow(to, from, static_cast<int>(n), palette);
-                continue;
-            }
-            int64_t i = 0;
-            if constexpr (std::endian::native == std::endian::little)
-                for (; i + 4 <= n; i += 4)
-                    LookUp4<false>(to + i, Load4(from + i), palette);
-            for (; i < n; ++i)
-                to[i] = palette[from[i]];
+            LookUpRow(to, from, n, palette, wide);
         }
         target.Unlock();
         return;
@@ -335,8 +353,8 @@ void Sprite::BlitFrame(Surface& target, const Rect& sourceRect, const Rect& dest
 
     int state = StateOfMode(BlitFlags::Mode(flags), usableColors_, (header_.compileFlags & SpriteHeader::kNoPixels) != 0,
                             drawing.stipple);
-    std::array<int32_t, kMaxBoxRows + 1> starts;
-    if (state < 0 || !RowStarts(f, starts)) {
+    const int32_t* starts = KeptRowStarts(drawing.frame);
+    if (state < 0 || !starts) {
         target.Unlock();
         return;
     }
@@ -352,7 +370,7 @@ void Sprite::BlitFrame(Surface& target, const Rect& sourceRect, const Rect& dest
 
     BlitContext c;
     c.code = pixels_.data();
-    c.starts = starts.data();
+    c.starts = starts;
     c.src = src;
     c.dstLeft = dst.left;
     c.bits = bits;
@@ -369,6 +387,11 @@ void Sprite::BlitFrame(Surface& target, const Rect& sourceRect, const Rect& dest
     c.mask = LibraryPixelFormat() == kPixelFormat565 ? 0xF7DF : 0x7BDF;
     c.tint = tintColor_;
     c.phase = drawing.stippleParity + static_cast<int>((flags >> 12) & 1) + (c.firstRow & 1);
-    Blit(state, c, drawing.horizontalMirror);
+    const uint8_t* solidBox = SolidBox(drawing.frame);
+    if (solidBox && !drawing.horizontalMirror &&
+        (state == kOpaque || state == kSolidOnly || state == kSolidAndShade || state == kSolidAndTint))
+        BlitSolidBox(c, solidBox, w);
+    else
+        Blit(state, c, drawing.horizontalMirror);
     target.Unlock();
 }

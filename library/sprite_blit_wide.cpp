@@ -11,19 +11,54 @@
 
 namespace {
 
-bool g_wideSwitch = true;
+BlitVectors g_limit = BlitVectors::kAvx512;
 
 #ifdef KES_WIDE_BLITS
 
 #define KES_WIDE __attribute__((target("avx512f,avx512bw,avx512vl")))
+#define KES_AVX2 __attribute__((target("avx2")))
 
-bool Supported()
+BlitVectors Widest()
 {
-    static const bool supported = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl");
-    return supported;
+    static const BlitVectors widest = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")
+                                          ? BlitVectors::kAvx512
+                                          : __builtin_cpu_supports("avx2") ? BlitVectors::kAvx2 : BlitVectors::kNone;
+    return widest;
 }
 
-// The 256 colours in eight registers of 32, kept in registers for a whole row.
+// Walks the groups of one row of run-length code (`size` bytes from `code`) cut to the source
+// columns [left, right).
+struct GroupWalk {
+    const uint8_t* const code;
+    const ptrdiff_t size;
+    const int left, right;
+    int x = 0;
+    ptrdiff_t pos = 0;
+
+    // The next group: `m` literals shown (0 for an empty or hidden group) from `values`, the
+    // first at column `first`. False at the row's end.
+    __attribute__((always_inline)) bool Next(const uint8_t*& values, int& first, int& m)
+    {
+        if (pos >= size)
+            return false;
+        const unsigned control = code[pos++];
+        x += static_cast<int>(control >> 4);
+        if (x >= right)
+            return false;
+        // The next group's place depends on this one's count alone; the literals that the
+        // row's code holds are cut to its end off that chain.
+        const int count = static_cast<int>(control & 15);
+        const int n = static_cast<int>(std::min<ptrdiff_t>(count, size - pos));
+        first = std::max(x, left);
+        m = std::max(std::min(x + n, right) - first, 0);
+        values = code + pos + std::min(first - x, n);
+        pos += count;
+        x += count;
+        return true;
+    }
+};
+
+// The 256 colours in eight registers of 32, kept in registers for a whole row or frame.
 #define KES_LOAD_TABLE(palette)                                    \
     const __m512i t0 = _mm512_loadu_si512((palette) + 0 * 32);     \
     const __m512i t1 = _mm512_loadu_si512((palette) + 1 * 32);     \
@@ -64,34 +99,21 @@ KES_WIDE void LookupRow(uint16_t* to, const uint8_t* from, int n, const uint16_t
     }
 }
 
+// One row: `size` bytes of code from `code`, column `left` landing at `origin`. The row's
+// fields come in locals: stores of pixels must not make them be read again.
 template <bool Mirror, bool Shade>
-KES_WIDE void DrawRow(const WideRunLengthRow& r)
+KES_WIDE __attribute__((always_inline)) inline void DrawRow(const WideRunLengthRows& r, const uint8_t* const code,
+                                                            const ptrdiff_t size, uint16_t* const origin, const int left,
+                                                            const int right, __m512i t0, __m512i t1, __m512i t2,
+                                                            __m512i t3, __m512i t4, __m512i t5, __m512i t6, __m512i t7,
+                                                            __m512i usable)
 {
-    KES_LOAD_TABLE(r.palette);
-    // The row's fields in locals: stores of pixels must not make them be read again.
-    const uint8_t* const code = r.code;
-    const ptrdiff_t size = r.end - r.code;
-    const int left = r.left, right = r.right;
-    uint16_t* const origin = r.origin;
-    const __m512i usable = _mm512_set1_epi16(static_cast<int16_t>(std::clamp(r.usable, 0, 256)));
-    int x = 0;
-    ptrdiff_t pos = 0;
-    while (pos < size) {
-        const unsigned control = code[pos++];
-        x += static_cast<int>(control >> 4);
-        if (x >= right)
-            break;
-        // The next group's place depends on this one's count alone; the literals that the
-        // row's code holds are cut to its end off that chain.
-        const int count = static_cast<int>(control & 15);
-        const int n = static_cast<int>(std::min<ptrdiff_t>(count, size - pos));
-        // Every group takes the same steps, an empty or hidden one with no lanes: the code's
-        // run lengths vary too much for a branch on them to be guessed right.
-        const int first = std::max(x, left);
-        const int m = std::max(std::min(x + n, right) - first, 0);
-        const uint8_t* values = code + pos + std::min(first - x, n);
-        pos += count;
-        x += count;
+    GroupWalk walk{code, size, left, right};
+    const uint8_t* values;
+    int first, m;
+    // Every group takes the same steps, an empty or hidden one with no lanes: the code's run
+    // lengths vary too much for a branch on them to be guessed right.
+    while (walk.Next(values, first, m)) {
         const __mmask32 lanes = (1u << m) - 1;
         __m512i index = _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi8(lanes, values));
         uint16_t* at = origin + (first - left);
@@ -114,37 +136,97 @@ KES_WIDE void DrawRow(const WideRunLengthRow& r)
     }
 }
 
+template <bool Mirror, bool Shade>
+KES_WIDE void DrawRows(const WideRunLengthRows& r)
+{
+    KES_LOAD_TABLE(r.palette);
+    const __m512i usable = _mm512_set1_epi16(static_cast<int16_t>(std::clamp(r.usable, 0, 256)));
+    for (int i = 0; i < r.rows; ++i)
+        DrawRow<Mirror, Shade>(r, r.code + r.starts[i], r.starts[i + 1] - r.starts[i], r.origin + i * r.pitch, r.left, r.right,
+                               t0, t1, t2, t3, t4, t5, t6, t7, usable);
+}
+
+// The AVX2 path: no permute reaches 256 entries, so the colours come through gathers of 32-bit
+// words at 2-byte steps. The word of value 255 would read past the palette's end: that lane is
+// not gathered and takes palette[255] instead.
+struct Avx2Palette {
+    const int* base;
+    __m256i last;
+};
+
+KES_AVX2 inline Avx2Palette Avx2PaletteOf(const uint16_t* palette)
+{
+    return Avx2Palette{reinterpret_cast<const int*>(palette), _mm256_set1_epi32(palette[255])};
+}
+
+// The colours of eight values (32-bit lanes, 0 to 255) as eight 16-bit lanes.
+KES_AVX2 __attribute__((always_inline)) inline __m128i Gather8(const Avx2Palette& p, __m256i index)
+{
+    const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(255), index);
+    const __m256i got = _mm256_and_si256(_mm256_mask_i32gather_epi32(p.last, p.base, index, inside, 2), _mm256_set1_epi32(0xFFFF));
+    return _mm_packus_epi32(_mm256_castsi256_si128(got), _mm256_extracti128_si256(got, 1));
+}
+
+KES_AVX2 void LookupRowAvx2(uint16_t* to, const uint8_t* from, int n, const uint16_t* palette)
+{
+    const Avx2Palette p = Avx2PaletteOf(palette);
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i a = Gather8(p, _mm256_cvtepu8_epi32(v));
+        const __m128i b = Gather8(p, _mm256_cvtepu8_epi32(_mm_srli_si128(v, 8)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_set_m128i(b, a));
+    }
+    for (; i < n; ++i)
+        to[i] = palette[from[i]];
+}
+
 #endif
 
 } // namespace
 
-bool WideBlitsOn()
+BlitVectors ActiveBlitVectors()
 {
 #ifdef KES_WIDE_BLITS
-    return g_wideSwitch && Supported();
+    return std::min(g_limit, Widest());
 #else
-    return false;
+    return BlitVectors::kNone;
 #endif
+}
+
+bool WideBlitsOn()
+{
+    return ActiveBlitVectors() != BlitVectors::kNone;
+}
+
+void LimitBlitVectors(BlitVectors most)
+{
+    g_limit = most;
 }
 
 void SetWideBlits(bool on)
 {
-    g_wideSwitch = on;
+    LimitBlitVectors(on ? BlitVectors::kAvx512 : BlitVectors::kNone);
 }
 
 void WideLookupRow(uint16_t* to, const uint8_t* from, int n, const uint16_t* palette)
 {
 #ifdef KES_WIDE_BLITS
-    LookupRow(to, from, n, palette);
+    if (ActiveBlitVectors() == BlitVectors::kAvx512)
+        LookupRow(to, from, n, palette);
+    else
+        LookupRowAvx2(to, from, n, palette);
 #endif
 }
 
-void WideRunLengthRow::Draw() const
+void WideRunLengthRows::Draw() const
 {
 #ifdef KES_WIDE_BLITS
+    if (ActiveBlitVectors() != BlitVectors::kAvx512)
+        return;
     if (mirror)
-        tables ? DrawRow<true, true>(*this) : DrawRow<true, false>(*this);
+        tables ? DrawRows<true, true>(*this) : DrawRows<true, false>(*this);
     else
-        tables ? DrawRow<false, true>(*this) : DrawRow<false, false>(*this);
+        tables ? DrawRows<false, true>(*this) : DrawRows<false, false>(*this);
 #endif
 }

@@ -1,5 +1,6 @@
 #include "library/surface.h"
 
+#include "library/pixel_fill.h"
 #include "library/pixel_format.h"
 #include "library/rect_clip.h"
 #include "library/sprite.h"
@@ -342,11 +343,21 @@ void Surface::FillRect(uint32_t colour, const Rect* rect)
     if (locked && buffer_->BytesPerPixel() != 2)
         return;
     dst = Intersect(dst, Bounds(*buffer_));
-    for (int y = dst.top; y < dst.bottom; ++y) {
-        if (buffer_->BytesPerPixel() == 2) {
-            std::fill_n(Pixel16(*buffer_, dst.left, y), dst.Width(), static_cast<uint16_t>(colour));
-            continue;
+    if (dst.IsEmpty())
+        return;
+    if (buffer_->BytesPerPixel() == 2) {
+        // Rows without padding between them, filled across, are one stretch of memory.
+        const size_t width = static_cast<size_t>(dst.Width());
+        if (width * 2 == static_cast<size_t>(buffer_->Pitch())) {
+            FillPixels16(Pixel16(*buffer_, dst.left, dst.top), width * static_cast<size_t>(dst.Height()),
+                         static_cast<uint16_t>(colour));
+            return;
         }
+        for (int y = dst.top; y < dst.bottom; ++y)
+            FillPixels16(Pixel16(*buffer_, dst.left, y), width, static_cast<uint16_t>(colour));
+        return;
+    }
+    for (int y = dst.top; y < dst.bottom; ++y) {
         for (int x = dst.left; x < dst.right; ++x)
             buffer_->WritePixel(x, y, colour);
     }

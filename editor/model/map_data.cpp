@@ -233,14 +233,21 @@ void MapData::RadarBounds(int& left, int& top, int& right, int& bottom) const
 {
     left = top = kMapSide;
     right = bottom = 0;
-    for (int row = 0; row < kMapSide; ++row)
-        for (int column = 0; column < kMapSide; ++column)
-            if (Tile(column, row).Floor() != 0) {
-                left = std::min(left, column);
-                right = std::max(right, column);
-                top = std::min(top, row);
-                bottom = std::max(bottom, row);
-            }
+    // Each row's first and last floor: on a full map the scans stop at once.
+    for (int row = 0; row < kMapSide; ++row) {
+        int first = 0;
+        while (first < kMapSide && Tile(first, row).Floor() == 0)
+            ++first;
+        if (first == kMapSide)
+            continue;
+        int last = kMapSide - 1;
+        while (Tile(last, row).Floor() == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, row);
+        bottom = std::max(bottom, row);
+    }
     // Objects widen it, with 16 tiles of room for their pictures.
     for (const LevelObjectRecord& record : objects_->GetRecords()) {
         const int column = record.X() / kTileSize, row = record.Y() / kTileSize;

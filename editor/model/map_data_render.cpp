@@ -4,6 +4,7 @@
 
 #include "editor/model/sprite_catalogue.h"
 #include "levels/draw_level_objects.h"
+#include "levels/sprite_table.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
 #include "library/scroll_surface.h"
@@ -13,6 +14,12 @@
 #include "platform/core/path_resolver.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <array>
+#include <functional>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -42,6 +49,155 @@ uint16_t PackRadarPixel(int pixelFormat, uint32_t red, uint32_t green, uint32_t 
         return static_cast<uint16_t>((red & 0xF8) * 128 + (green & 0xF8) * 4 + blue / 8);
     return static_cast<uint16_t>((red & 0xF8) * 256 + (green & 0xFC) * 8 + blue / 8);
 }
+
+// Every layer; the rectangle's edges are taken as they come.
+constexpr int32_t kAllObjectLayers = 10000;
+
+// The radar pixel of 16 x 16 pixels of 16-bit memory from (x0, y0): each channel's average,
+// packed in `format`. The channel fields are summed as stored and widened once: the same as
+// adding the unpacked 8-bit values, whose low bits are zero.
+template <bool Is555>
+uint16_t AverageTile(const PixelBuffer& memory, int x0, int y0, int format)
+{
+    constexpr int kRedShift = Is555 ? 10 : 11, kGreenWiden = Is555 ? 3 : 2;
+    constexpr uint32_t kGreenMask = Is555 ? 31 : 63, kCount = kTileSize * kTileSize;
+    uint32_t red = 0, green = 0, blue = 0;
+    for (int y = y0; y < y0 + kTileSize; ++y) {
+        const auto* line = reinterpret_cast<const uint16_t*>(memory.Row(y)) + x0;
+        for (int x = 0; x < kTileSize; ++x) {
+            const uint32_t p = line[x];
+            red += p >> kRedShift & 31;
+            green += p >> 5 & kGreenMask;
+            blue += p & 31;
+        }
+    }
+    return PackRadarPixel(format, (red << 3) / kCount, (green << kGreenWiden) / kCount, (blue << 3) / kCount);
+}
+
+// The box an object is drawn in, as the object index tests it (edges inclusive); false when it
+// has no sprite row to draw.
+bool DrawnBox(const ObjectSprites& sprites, const LevelObjectRecord& record, int& left, int& top, int& right, int& bottom)
+{
+    SpriteRowBox box;
+    if (!sprites.RowBox(record.SpriteIndex(), record.AnimationRow(), box))
+        return false;
+    int32_t y = record.Y();
+    // A raised object is drawn seven tenths of its height above its position.
+    if (record.HeightFlag())
+        y -= static_cast<int32_t>(record.HeightOrPause()) * 7 / 10;
+    left = box.left + record.X();
+    right = box.right + record.X();
+    top = box.top + y;
+    bottom = box.bottom + y;
+    return left <= right && top <= bottom;
+}
+
+// The floors of tiles as the radar draws them. The floor pattern repeats across the world from
+// pixel (0, 0), so a tile's floor depends only on its floor and its place in the pattern: each
+// pair is drawn once, its pixels and their radar pixel kept.
+class FloorTiles {
+public:
+    static constexpr size_t kTilePixels = kTileSize * kTileSize;
+
+    struct Drawn {
+        uint16_t average = 0;
+        std::array<uint16_t, kTilePixels> pixels{};  // rows top to bottom
+    };
+
+    // `draw` draws the floor of the tile at (column, row) into `memory`, 16 x 16 pixels.
+    FloorTiles(const SpriteCatalogue* catalogue, int pixelFormat, std::function<void(int column, int row, Surface& memory)> draw,
+               std::function<uint16_t(const PixelBuffer& memory)> average)
+        : catalogue_(catalogue), draw_(std::move(draw)), average_(std::move(average)), slots_(65536, -1),
+          memory_(kTileSize, kTileSize, pixelFormat), surface_(&memory_)
+    {
+        surface_.SetClip(0, 0, -1, -1);
+    }
+
+    const Drawn& At(uint16_t floorIndex, int column, int row)
+    {
+        const int32_t slot = slots_[floorIndex];
+        if (slot >= 0) {
+            const Floor& f = floors_[static_cast<size_t>(slot)];
+            if (!f.places.empty())
+                if (const Drawn* place = f.places[static_cast<size_t>(f.placeY[static_cast<size_t>(row)] +
+                                                                      f.placeX[static_cast<size_t>(column)])]
+                                             .get())
+                    return *place;
+        }
+        return DrawPlace(floorIndex, column, row);
+    }
+
+private:
+    // A pattern with more places than this is drawn tile by tile.
+    static constexpr int64_t kMostPlaces = 4096;
+
+    struct Floor {
+        std::vector<std::unique_ptr<Drawn>> places;
+        // The place of each column and row of the map, as offsets in `places`.
+        std::vector<int32_t> placeX, placeY;
+    };
+
+    Floor MakeFloor(uint16_t floorIndex) const
+    {
+        // Without a pattern every tile of the floor is drawn alike.
+        int width = 1, height = 1;
+        const Sprite* sprite = catalogue_ ? catalogue_->FloorSprite(floorIndex) : nullptr;
+        if (sprite && sprite->Header().frameWidth > 0 && sprite->Header().frameHeight > 0) {
+            width = sprite->Header().frameWidth;
+            height = sprite->Header().frameHeight;
+        }
+        // Tiles start at multiples of 16 pixels: places in the pattern are multiples of these.
+        const int stepX = std::gcd(width, kTileSize), stepY = std::gcd(height, kTileSize);
+        const int across = width / stepX;
+        Floor f;
+        if (int64_t{across} * (height / stepY) > kMostPlaces)
+            return f;
+        f.places.resize(static_cast<size_t>(across * (height / stepY)));
+        f.placeX.resize(kMapSide);
+        f.placeY.resize(kMapSide);
+        for (int i = 0; i < kMapSide; ++i) {
+            f.placeX[static_cast<size_t>(i)] = i * kTileSize % width / stepX;
+            f.placeY[static_cast<size_t>(i)] = i * kTileSize % height / stepY * across;
+        }
+        return f;
+    }
+
+    const Drawn& DrawPlace(uint16_t floorIndex, int column, int row)
+    {
+        int32_t& slot = slots_[floorIndex];
+        if (slot < 0) {
+            slot = static_cast<int32_t>(floors_.size());
+            floors_.push_back(MakeFloor(floorIndex));
+        }
+        Floor& f = floors_[static_cast<size_t>(slot)];
+        if (f.places.empty()) {
+            Draw(column, row, once_);
+            return once_;
+        }
+        std::unique_ptr<Drawn>& place =
+            f.places[static_cast<size_t>(f.placeY[static_cast<size_t>(row)] + f.placeX[static_cast<size_t>(column)])];
+        place = std::make_unique<Drawn>();
+        Draw(column, row, *place);
+        return *place;
+    }
+
+    void Draw(int column, int row, Drawn& out)
+    {
+        draw_(column, row, surface_);
+        for (int y = 0; y < kTileSize; ++y)
+            std::memcpy(out.pixels.data() + y * kTileSize, memory_.Row(y), kTileSize * sizeof(uint16_t));
+        out.average = average_(memory_);
+    }
+
+    const SpriteCatalogue* catalogue_;
+    std::function<void(int column, int row, Surface& memory)> draw_;
+    std::function<uint16_t(const PixelBuffer& memory)> average_;
+    std::vector<int32_t> slots_;
+    std::vector<Floor> floors_;
+    PixelBuffer memory_;
+    Surface surface_;
+    Drawn once_;
+};
 
 } // namespace
 
@@ -77,31 +233,44 @@ void MapData::DrawFloors(Surface& target, int originX, int originY, const Rect& 
     const int firstColumn = FloorDiv(rect.left, kTileSize), lastColumn = FloorDiv(rect.right - 1, kTileSize);
     const int firstRow = FloorDiv(rect.top, kTileSize), lastRow = FloorDiv(rect.bottom - 1, kTileSize);
     const Rect saved = target.GetClipRect();
+    auto floorAt = [&](int column, int row) -> Sprite* {
+        const size_t index = static_cast<size_t>(row) * static_cast<size_t>(tilesAcross) + static_cast<size_t>(column);
+        return index < tiles.size() && catalogue_ ? catalogue_->FloorSprite(tiles[index].Floor()) : nullptr;
+    };
     for (int row = firstRow; row <= lastRow; ++row)
-        for (int column = firstColumn; column <= lastColumn; ++column) {
+        for (int column = firstColumn, next; column <= lastColumn; column = next) {
+            next = column + 1;
             const int left = column * kTileSize - originX, top = row * kTileSize - originY;
-            const Rect box{left, top, left + kTileSize, top + kTileSize};
             if (column < 0 || row < 0 || column >= tilesAcross || row >= tilesDown) {
+                const Rect box{left, top, left + kTileSize, top + kTileSize};
                 target.FillRect(0, &box);
                 continue;
             }
+            Sprite* sprite = floorAt(column, row);
+            if (!sprite)
+                continue;
+            // The pattern repeats across the world from pixel (0, 0); each tile shows its own part.
+            const int w = sprite->Header().frameWidth, h = sprite->Header().frameHeight;
+            if (w <= 0 || h <= 0)
+                continue;
+            // A run of tiles sharing the pattern is drawn at once when the pattern's copies do
+            // not overlap (its box inside its cell): every pixel is drawn once either way.
+            if (sprite->FrameCount() > 0) {
+                const SpriteFrame& f = sprite->Frames()[0];
+                if (f.x >= 0 && f.y >= 0 && f.x + std::abs(int{f.width}) <= w && f.y + std::abs(int{f.height}) <= h)
+                    while (next <= lastColumn && next < tilesAcross && floorAt(next, row) == sprite)
+                        ++next;
+            }
+            const Rect box{left, top, left + (next - column) * kTileSize, top + kTileSize};
             // An empty clip rectangle clips nothing.
             const Rect clip = saved.IsEmpty() ? box : Intersect(box, saved);
             if (clip.IsEmpty())
-                continue;
-            const size_t index = static_cast<size_t>(row) * static_cast<size_t>(tilesAcross) + static_cast<size_t>(column);
-            Sprite* sprite = index < tiles.size() && catalogue_ ? catalogue_->FloorSprite(tiles[index].Floor()) : nullptr;
-            if (!sprite)
                 continue;
             target.SetClipRect(clip);
             if (radarMode && platform::EqualsNoCase(sprite->Header().Info(), "nr")) {
                 target.FillRect(0, &clip);
                 continue;
             }
-            // The pattern repeats across the world from pixel (0, 0); each tile shows its own part.
-            const int w = sprite->Header().frameWidth, h = sprite->Header().frameHeight;
-            if (w <= 0 || h <= 0)
-                continue;
             const int x0 = FloorDiv(column * kTileSize + patternOffsetX, w) * w - originX - patternOffsetX;
             const int y0 = FloorDiv(row * kTileSize + patternOffsetY, h) * h - originY - patternOffsetY;
             for (int y = y0; y < clip.bottom; y += h)
@@ -115,11 +284,15 @@ void MapData::DrawObjects(Surface& target, int originX, int originY, const Rect&
 {
     if (!catalogue_)
         return;
-    // Every layer; the rectangle's edges are taken as they come.
-    constexpr int32_t kAllLayers = 10000;
     int32_t count = 0;
-    LevelObjectRecord** list =
-        objects_->FindInRect(LevelRect{rect.left, rect.top, rect.right, rect.bottom}, ObjectTest::kMeets, count, 0, kAllLayers);
+    LevelObjectRecord** list = objects_->FindInRect(LevelRect{rect.left, rect.top, rect.right, rect.bottom}, ObjectTest::kMeets,
+                                                    count, 0, kAllObjectLayers);
+    DrawObjectList(target, originX, originY, list, count, objectFrames);
+}
+
+void MapData::DrawObjectList(Surface& target, int originX, int originY, LevelObjectRecord** list, int32_t count,
+                             bool objectFrames)
+{
     SetDrawOrderCatalogue(catalogue_);
     SortPointers(reinterpret_cast<void**>(list), static_cast<size_t>(count), CompareDrawOrder);
     // Still pictures, with the focus far outside the map so that no see-through object is near.
@@ -138,13 +311,44 @@ void MapData::DrawOverlays(Surface& target, int originX, int originY, const Rect
     const int firstRow = std::max(0, FloorDiv(rect.top, kTileSize));
     const int lastRow = std::min(tilesDown - 1, FloorDiv(rect.bottom - 1, kTileSize));
     const int format = target.PixelFormat();
+    // Each tile's grid lines come before its flags. When no flag frame reaches past its tile,
+    // tiles do not overlap: the lines go first, one long fill per grid line, then the flags.
+    auto insideTile = [](const Sprite* sprite) {
+        if (!sprite)
+            return true;
+        for (const SpriteFrame& f : sprite->Frames())
+            if (f.x < 0 || f.y < 0 || f.x + std::abs(int{f.width}) > kTileSize || f.y + std::abs(int{f.height}) > kTileSize)
+                return false;
+        return true;
+    };
+    const bool wholeGrid = tiles.size() >= static_cast<size_t>(tilesAcross) * static_cast<size_t>(std::max(tilesDown, 0));
+    const bool linesFirst = grid && wholeGrid && (!physics || insideTile(physicsOverlay_.get())) &&
+                            (!vision || insideTile(visionOverlay_.get()));
+    if (linesFirst) {
+        const int left = firstColumn * kTileSize - originX, right = (lastColumn + 1) * kTileSize - originX;
+        const int top = firstRow * kTileSize - originY, bottom = (lastRow + 1) * kTileSize - originY;
+        for (int column = firstColumn; column <= lastColumn && gridWidth_ > 0; ++column) {
+            const int gridColumn = gridStartColumn_ + column;
+            if (gridColumn % gridWidth_ == 0) {
+                const Rect line{column * kTileSize - originX, top, column * kTileSize - originX + 1, bottom};
+                target.FillRect(GridColour(format, (gridColumn / gridWidth_) % 5 == 0), &line);
+            }
+        }
+        for (int row = firstRow; row <= lastRow && gridHeight_ > 0; ++row) {
+            const int gridRow = gridStartRow_ + row;
+            if (gridRow % gridHeight_ == 0) {
+                const Rect line{left, row * kTileSize - originY, right, row * kTileSize - originY + 1};
+                target.FillRect(GridColour(format, (gridRow / gridHeight_) % 5 == 0), &line);
+            }
+        }
+    }
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column) {
             const size_t index = static_cast<size_t>(row) * static_cast<size_t>(tilesAcross) + static_cast<size_t>(column);
             if (index >= tiles.size())
                 continue;
             const int left = column * kTileSize - originX, top = row * kTileSize - originY;
-            if (grid) {
+            if (grid && !linesFirst) {
                 // A grid of no width or height has no lines that way.
                 const int gridColumn = gridStartColumn_ + column, gridRow = gridStartRow_ + row;
                 if (gridWidth_ > 0 && gridColumn % gridWidth_ == 0) {
@@ -180,10 +384,22 @@ void MapData::BuildRadarImage()
     constexpr int kBlock = 16, kBlockPixels = kBlock * kTileSize;
     PixelBuffer scratchMemory(kBlockPixels, kBlockPixels, radarMemory_->Format());
     const bool is555 = radarMemory_->Format() == kPixelFormat555;
-    const int redShift = is555 ? 10 : 11, greenWiden = is555 ? 3 : 2;
-    const uint32_t greenMask = is555 ? 31 : 63;
     Surface scratch(&scratchMemory);
     scratch.SetClip(0, 0, -1, -1);
+    auto average = [&](const PixelBuffer& memory, int x, int y) {
+        return is555 ? AverageTile<true>(memory, x, y, format) : AverageTile<false>(memory, x, y, format);
+    };
+    FloorTiles floors(
+        catalogue_, radarMemory_->Format(),
+        [&](int column, int row, Surface& target) {
+            // Black where the floor has no sprite.
+            target.FillRect(0, nullptr);
+            const int x = column * kTileSize, y = row * kTileSize;
+            DrawFloors(target, x, y, Rect{x, y, x + kTileSize, y + kTileSize}, tiles_, kMapSide, kMapSide, 0, 0, true);
+        },
+        [&](const PixelBuffer& memory) { return average(memory, 0, 0); });
+    const SpriteTable* objectSprites = catalogue_ ? &catalogue_->ObjectTable() : nullptr;
+
     // The rectangle may reach past the map (objects near its edges); only the map's tiles have
     // radar pixels.
     const int walkLeft = std::max(radarRect_.left, 0), walkTop = std::max(radarRect_.top, 0);
@@ -199,36 +415,57 @@ void MapData::BuildRadarImage()
                     marked = TileChanged(column, row);
             if (!marked)
                 continue;
-            // Tiles whose floor has no sprite leave black, not the last block's pixels.
-            scratch.FillRect(0, nullptr);
             const int originX = blockLeft * kTileSize, originY = blockTop * kTileSize;
             const Rect block{originX, originY, originX + kBlockPixels, originY + kBlockPixels};
-            DrawFloors(scratch, originX, originY, block, tiles_, kMapSide, kMapSide, 0, 0, true);
-            DrawObjects(scratch, originX, originY, block, false);
-            for (int row = blockTop; row < blockBottom; ++row)
-                for (int column = blockLeft; column < blockRight; ++column) {
-                    if (!TileChanged(column, row))
+            // The tiles that the drawn boxes of the block's objects meet are drawn with their
+            // objects; every other tile shows its floor alone.
+            std::array<bool, kBlock * kBlock> covered{};
+            bool anyCovered = false;
+            int32_t count = 0;
+            LevelObjectRecord** list = nullptr;
+            if (objectSprites) {
+                list = objects_->FindInRect(LevelRect{block.left, block.top, block.right, block.bottom}, ObjectTest::kMeets, count,
+                                            0, kAllObjectLayers);
+                for (int32_t i = 0; i < count; ++i) {
+                    int boxLeft, boxTop, boxRight, boxBottom;
+                    if (!DrawnBox(*objectSprites, *list[i], boxLeft, boxTop, boxRight, boxBottom))
                         continue;
-                    // Channel fields are summed as stored and widened once: the same as adding
-                    // the unpacked 8-bit values, whose low bits are zero.
-                    uint32_t red = 0, green = 0, blue = 0;
-                    const int x0 = (column - blockLeft) * kTileSize, y0 = (row - blockTop) * kTileSize;
-                    for (int y = y0; y < y0 + kTileSize; ++y) {
-                        const auto* line = reinterpret_cast<const uint16_t*>(scratchMemory.Row(y)) + x0;
-                        for (int x = 0; x < kTileSize; ++x) {
-                            const uint32_t p = line[x];
-                            red += p >> redShift & 31;
-                            green += p >> 5 & greenMask;
-                            blue += p & 31;
+                    const int c0 = std::max(FloorDiv(boxLeft, kTileSize), blockLeft);
+                    const int c1 = std::min(FloorDiv(boxRight, kTileSize), blockRight - 1);
+                    const int r0 = std::max(FloorDiv(boxTop, kTileSize), blockTop);
+                    const int r1 = std::min(FloorDiv(boxBottom, kTileSize), blockBottom - 1);
+                    for (int row = r0; row <= r1; ++row)
+                        for (int column = c0; column <= c1; ++column) {
+                            covered[static_cast<size_t>((row - blockTop) * kBlock + column - blockLeft)] = true;
+                            anyCovered = true;
                         }
-                    }
-                    red <<= 3;
-                    green <<= greenWiden;
-                    blue <<= 3;
-                    const int count = kTileSize * kTileSize;
-                    radarImage_->PutPixel16(column, row, PackRadarPixel(format, red / count, green / count, blue / count));
-                    changed_[Index(column, row)] = 0;
                 }
+            }
+            if (anyCovered) {
+                for (int row = blockTop; row < blockBottom; ++row)
+                    for (int column = blockLeft; column < blockRight; ++column)
+                        if (covered[static_cast<size_t>((row - blockTop) * kBlock + column - blockLeft)] &&
+                            TileChanged(column, row)) {
+                            const FloorTiles::Drawn& floor = floors.At(Tile(column, row).Floor(), column, row);
+                            const int x = (column - blockLeft) * kTileSize, y = (row - blockTop) * kTileSize;
+                            for (int line = 0; line < kTileSize; ++line)
+                                std::memcpy(scratchMemory.Row(y + line) + x * sizeof(uint16_t),
+                                            floor.pixels.data() + line * kTileSize, kTileSize * sizeof(uint16_t));
+                        }
+                DrawObjectList(scratch, originX, originY, list, count, false);
+            }
+            for (int row = blockTop; row < blockBottom; ++row) {
+                auto* line = reinterpret_cast<uint16_t*>(radarMemory_->Row(row));
+                for (int column = blockLeft; column < blockRight; ++column) {
+                    uint8_t& changed = changed_[Index(column, row)];
+                    if (!changed)
+                        continue;
+                    line[column] = covered[static_cast<size_t>((row - blockTop) * kBlock + column - blockLeft)]
+                                       ? average(scratchMemory, (column - blockLeft) * kTileSize, (row - blockTop) * kTileSize)
+                                       : floors.At(Tile(column, row).Floor(), column, row).average;
+                    changed = 0;
+                }
+            }
         }
     radarImage_->Unlock();
 }

@@ -1,11 +1,15 @@
 // Drawing large sprite frames and finding the dominant colours of a large picture, each timed
 // beside a baseline on the same data in the same run. The counter "ratio" is the drawing time
-// over the baseline's: a copy of the destination rows with memcpy, or one plain pass over the
-// picture's pixels.
+// over the baseline's: a copy of the destination rows with the C library's memcpy, or one plain
+// pass over the picture's pixels. The blits run on the widest path the processor has (argument
+// 2), on AVX2 (1) and one pixel at a time (0); a path the processor lacks repeats a narrower
+// one.
+#include "library/bench/library_baseline.h"
 #include "library/bitmap_surface.h"
 #include "library/pixel_format.h"
 #include "library/shade_tables.h"
 #include "library/sprite.h"
+#include "library/sprite_blit_wide.h"
 #include "library/tests/sprite_fixture.h"
 
 #include <benchmark/benchmark.h>
@@ -54,6 +58,7 @@ std::unique_ptr<Sprite> LargeFrame(bool raw, int shades)
 void DrawAgainstCopy(benchmark::State& state, bool raw, int shades, uint32_t flags, bool tint = false)
 {
     InitShadeTables(kPixelFormat565);
+    LimitBlitVectors(static_cast<BlitVectors>(state.range(0)));
     {
         auto sprite = LargeFrame(raw, shades);
         sprite->SetTint(tint, 0x4080C0);
@@ -69,9 +74,7 @@ void DrawAgainstCopy(benchmark::State& state, bool raw, int shades, uint32_t fla
             benchmark::ClobberMemory();
             const auto t1 = Clock::now();
             for (int y = 0; y < kSide; ++y)
-                std::memcpy(memory.Row(y), from.Row(y), kSide * sizeof(uint16_t));
-            benchmark::DoNotOptimize(memory.Bits());
-            benchmark::ClobberMemory();
+                LibraryCopy(memory.Row(y), from.Row(y), kSide * sizeof(uint16_t));
             const auto t2 = Clock::now();
             drawSeconds += std::chrono::duration<double>(t1 - t0).count();
             copySeconds += std::chrono::duration<double>(t2 - t1).count();
@@ -79,6 +82,7 @@ void DrawAgainstCopy(benchmark::State& state, bool raw, int shades, uint32_t fla
         state.counters["ratio"] = copySeconds > 0 ? drawSeconds / copySeconds : 0;
         state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kSide * kSide);
     }
+    SetWideBlits(true);
     FreeShadeTables();
 }
 
@@ -144,9 +148,9 @@ void BM_DominantColors(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OpaqueRawBlit)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TransparentRunLengthBlit)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LightAndShadowBlit)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HalfTranslucentBlit)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MirroredTintedBlit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpaqueRawBlit)->ArgName("vectors")->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TransparentRunLengthBlit)->ArgName("vectors")->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LightAndShadowBlit)->ArgName("vectors")->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HalfTranslucentBlit)->ArgName("vectors")->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MirroredTintedBlit)->ArgName("vectors")->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DominantColors)->Arg(16)->Arg(512)->Unit(benchmark::kMillisecond);

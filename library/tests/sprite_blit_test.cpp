@@ -9,6 +9,7 @@
 #include "library/tests/surface_fixture.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,11 @@ std::ostream& operator<<(std::ostream& os, const Fields& f)
     return os << "(" << f.r << ", " << f.g << ", " << f.b << ")";
 }
 
-// Every test runs on both paths of the blitter: one pixel at a time, and wide where the
-// processor has it (else that run repeats the first).
-class SpriteBlit : public ::testing::TestWithParam<bool> {
+// Every test runs on every path of the blitter: one pixel at a time, AVX2 and AVX-512 where the
+// processor has them (else those runs repeat a narrower one).
+class SpriteBlit : public ::testing::TestWithParam<BlitVectors> {
 protected:
-    void SetUp() override { SetWideBlits(GetParam()); }
+    void SetUp() override { LimitBlitVectors(GetParam()); }
     void TearDown() override
     {
         SetWideBlits(true);
@@ -59,8 +60,10 @@ uint16_t Shaded(int v, uint16_t under)
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Paths, SpriteBlit, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Wide" : "OneAtATime"; });
+INSTANTIATE_TEST_SUITE_P(Paths, SpriteBlit, ::testing::Values(BlitVectors::kNone, BlitVectors::kAvx2, BlitVectors::kAvx512),
+                         [](const ::testing::TestParamInfo<BlitVectors>& info) {
+                             return info.param == BlitVectors::kNone ? "OneAtATime" : info.param == BlitVectors::kAvx2 ? "Avx2" : "Wide";
+                         });
 
 TEST_P(SpriteBlit, ModesTreatSolidLightAndShadowPixelsAsTheModeSays)
 {
@@ -254,8 +257,6 @@ TEST_P(SpriteBlit, ClipsAtEveryEdgeMirroredOrNot)
     OneFrame f;
     f.w = 5;
     f.h = 4;
-    for (int i = 0; i < f.w * f.h; ++i)
-        f.box.push_back(static_cast<uint8_t>(i % 7 == 3 ? 0 : 10 + i));
     f.light = f.shadow = 0;
     struct Case {
         const char* name;
@@ -289,14 +290,19 @@ TEST_P(SpriteBlit, ClipsAtEveryEdgeMirroredOrNot)
         {false, true, BlitFlags::kHorizontalMirror},
     };
     const uint16_t back = 0x0841;
+    // With transparent pixels, and solid throughout (drawn from its kept values).
+    for (bool solid : {false, true})
     for (const Mirror& m : mirrors) {
+        f.box.clear();
+        for (int i = 0; i < f.w * f.h; ++i)
+            f.box.push_back(static_cast<uint8_t>(i % 7 == 3 ? (solid ? 90 : 0) : 10 + i));
         f.mirrorX = m.entryX;
         f.mirrorY = m.entryY;
         auto sprite = f.Make();
         const bool mx = m.entryX != ((m.flags & BlitFlags::kHorizontalMirror) != 0);
         const bool my = m.entryY != ((m.flags & BlitFlags::kVerticalMirror) != 0);
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + " mirrored " + std::to_string(mx) + std::to_string(my));
+            SCOPED_TRACE(std::string(c.name) + " mirrored " + std::to_string(mx) + std::to_string(my) + (solid ? ", solid" : ""));
             TestSurface t(12, 10, kPixelFormat565);
             t.surface.SetClipRect(c.clip);
             t.Fill(back);
@@ -480,4 +486,54 @@ TEST_P(SpriteBlit, CodesThatRunShortOrLongDrawOnlyWhatTheRowAndBoxHold)
             EXPECT_EQ(t.At(x, 1), inBox ? FixturePixel(kPixelFormat565, 60 + i) : back) << x;
         }
     }
+}
+
+// The wide paths against one pixel at a time on random frames: runs of every length, solid,
+// light and shadow values, raw and coded, clipped at random, mirrored, in the modes the wide
+// paths take over, tinted or not.
+TEST(SpriteBlitPaths, EveryPathDrawsWhatOnePixelAtATimeDraws)
+{
+    ScopedShadeTables tables(kPixelFormat565);
+    std::mt19937 random(26);
+    const BlitVectors paths[] = {BlitVectors::kAvx2, BlitVectors::kAvx512};
+    for (int round = 0; round < 300; ++round) {
+        OneFrame f;
+        f.w = 1 + static_cast<int>(random() % 70);
+        f.h = 1 + static_cast<int>(random() % 6);
+        f.raw = random() % 5 == 0;
+        f.light = random() % 3 == 0 ? 0 : 32;
+        f.shadow = f.light ? 8 : 0;
+        f.mirrorX = random() % 4 == 0;
+        // Transparent gaps and runs of any length; values from every band, 255 among them.
+        f.box.resize(static_cast<size_t>(f.w) * f.h);
+        const int gaps = static_cast<int>(random() % 4);
+        for (uint8_t& v : f.box) {
+            const uint32_t pick = random() % 16;
+            v = pick < static_cast<uint32_t>(gaps) ? 0 : pick == 15 ? 255 : static_cast<uint8_t>(random());
+        }
+        auto sprite = f.Make();
+        sprite->SetTint(random() % 3 == 0, 0x4080C0);
+        const int width = f.w + 8, height = f.h + 4;
+        const int x = static_cast<int>(random() % 12) - 6, y = static_cast<int>(random() % 6) - 3;
+        const uint32_t modes[] = {3, 9, 10};
+        const uint32_t flags = modes[random() % 3] | (random() % 3 == 0 ? BlitFlags::kHorizontalMirror : 0);
+        const int clipLeft = static_cast<int>(random() % 5), clipRight = width - static_cast<int>(random() % 5);
+        SCOPED_TRACE("round " + std::to_string(round));
+
+        auto draw = [&](BlitVectors path) {
+            LimitBlitVectors(path);
+            TestSurface t(width, height, kPixelFormat565);
+            for (int j = 0; j < height; ++j)
+                for (int i = 0; i < width; ++i)
+                    t.buffer->WritePixel(i, j, static_cast<uint32_t>(i * 2654435761u + j * 40503u) & 0xFFFF);
+            t.surface.SetClipRect(Rect{clipLeft, 0, clipRight, height});
+            sprite->DrawFrameAt(0, t.surface, x, y, flags);
+            const uint8_t* bits = t.buffer->Bits();
+            return std::vector<uint8_t>(bits, bits + static_cast<size_t>(t.buffer->Pitch()) * height);
+        };
+        const std::vector<uint8_t> expected = draw(BlitVectors::kNone);
+        for (BlitVectors path : paths)
+            EXPECT_EQ(draw(path), expected) << "path " << static_cast<int>(path);
+    }
+    SetWideBlits(true);
 }

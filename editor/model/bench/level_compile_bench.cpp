@@ -1,10 +1,11 @@
 // Compiling a full map (every one of the 2,048 x 2,048 tiles with a floor, 100,000 objects)
 // with its radar image built from nothing, against reading every floor pixel of the map once
-// (the least the radar's tile averages need). The "ratio" counter is compile time over read
-// time.
+// (2 GiB, the least the radar's tile averages need) at the C library's copy speed. The "ratio"
+// counter is compile time over read time; the aim is at most 4.
 #include "editor/model/map_data.h"
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/tests/catalogue_folder.h"
+#include "library/bench/library_baseline.h"
 #include "library/display_device.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
@@ -14,24 +15,20 @@
 
 #include <chrono>
 #include <random>
+#include <vector>
 
 namespace {
 
 constexpr int kObjects = 100000;
 
-// The sum of every pixel of a map of 16 x 16-pixel floors, read from one block of 256 x 256
-// pixels as the radar reads its scratch.
-uint64_t ReadEveryFloorPixel(const PixelBuffer& block)
+// Every pixel of a map of 16 x 16-pixel floors, read from one block of 256 x 256 pixels (a
+// block of the radar's) once per block of the map, 16 rows at a time.
+void ReadEveryFloorPixel(const PixelBuffer& block, std::vector<uint8_t>& scratch)
 {
-    uint64_t sum = 0;
+    const size_t bytes = static_cast<size_t>(block.Pitch()) * block.Height();
     for (int blockRow = 0; blockRow < kMapSide / 16; ++blockRow)
         for (int blockColumn = 0; blockColumn < kMapSide / 16; ++blockColumn)
-            for (int y = 0; y < block.Height(); ++y) {
-                const auto* row = reinterpret_cast<const uint16_t*>(block.Row(y));
-                for (int x = 0; x < block.Width(); ++x)
-                    sum += row[x];
-            }
-    return sum;
+            LibraryRead(block.Bits(), bytes, scratch.data(), scratch.size());
 }
 
 void BM_CompileFullMapAgainstReadingItsFloors(benchmark::State& state)
@@ -63,6 +60,7 @@ void BM_CompileFullMapAgainstReadingItsFloors(benchmark::State& state)
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x)
                 block.WritePixel(x, y, static_cast<uint32_t>(x * 31 + y * 17) & 0xFFFF);
+        std::vector<uint8_t> scratch(static_cast<size_t>(block.Pitch()) * 16);
         const std::string target = (folder.Path() / "full.map").string();
 
         // The fastest round of each counts: the machine is shared, and noise only ever adds time.
@@ -72,7 +70,7 @@ void BM_CompileFullMapAgainstReadingItsFloors(benchmark::State& state)
             auto t0 = std::chrono::steady_clock::now();
             const LevelCompileResult result = map.CompileLevel(target, "", nullptr);
             auto t1 = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(ReadEveryFloorPixel(block));
+            ReadEveryFloorPixel(block, scratch);
             auto t2 = std::chrono::steady_clock::now();
             if (!result.levelWritten)
                 state.SkipWithError(result.error.c_str());

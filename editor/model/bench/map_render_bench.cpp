@@ -1,11 +1,12 @@
 // Drawing one 1,024 x 768 view of a map whose every tile has a floor, a physics and a vision
 // flag, with 100,000 objects spread over it, from nothing (every rectangle dirty) with the
 // physics layer and the grid shown (the physics and vision layers are never shown together),
-// against filling the same surface. The "ratio" counter is draw time over fill time; the aim
-// is at most 10.
+// against the C library's memset of the same surface. The "ratio" counter is draw time over
+// memset time; the aim is at most 10.
 #include "editor/model/map_data.h"
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/tests/catalogue_folder.h"
+#include "library/bench/library_baseline.h"
 #include "library/display_device.h"
 #include "library/memory_presenter.h"
 #include "library/pixel_format.h"
@@ -55,7 +56,7 @@ void PlaceObjects(MapData& map)
         grid.Insert(r);
 }
 
-void BM_MapViewportAgainstFill(benchmark::State& state)
+void BM_MapViewportAgainstMemset(benchmark::State& state)
 {
     DisplayDevice::SetDesktopMode(DisplayMode{1600, 1200, kPixelFormat565});
     InitShadeTables(kPixelFormat565);
@@ -77,7 +78,7 @@ void BM_MapViewportAgainstFill(benchmark::State& state)
         Surface target(&targetMemory);
 
         // The fastest round of each counts: the machine is shared, and noise only ever adds time.
-        double drawSeconds = 1e9, fillSeconds = 1e9;
+        double drawSeconds = 1e9, setSeconds = 1e9;
         int view = 0;
         for (auto _ : state) {
             const int column = 100 + (view * 37) % 1800, row = 100 + (view * 53) % 1800;
@@ -86,15 +87,14 @@ void BM_MapViewportAgainstFill(benchmark::State& state)
             map.Invalidate(nullptr);
             map.DrawView(target, 0, 0, column, row, true, false, false, true);
             auto t1 = std::chrono::steady_clock::now();
-            target.FillRect(static_cast<uint32_t>(view & 0xFFFF), nullptr);
+            LibrarySet(targetMemory.Bits(), view & 0xFF, static_cast<size_t>(targetMemory.Pitch()) * kViewHeight);
             auto t2 = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(targetMemory.Bits());
             drawSeconds = std::min(drawSeconds, std::chrono::duration<double>(t1 - t0).count());
-            fillSeconds = std::min(fillSeconds, std::chrono::duration<double>(t2 - t1).count());
+            setSeconds = std::min(setSeconds, std::chrono::duration<double>(t2 - t1).count());
         }
         state.counters["draw_ms"] = drawSeconds * 1e3;
-        state.counters["fill_ms"] = fillSeconds * 1e3;
-        state.counters["ratio"] = drawSeconds / fillSeconds;
+        state.counters["memset_ms"] = setSeconds * 1e3;
+        state.counters["ratio"] = drawSeconds / setSeconds;
         // How many objects one view shows.
         int32_t shown = 0;
         map.Objects().FindInRect(LevelRect{1600, 1600, 1600 + kViewWidth - 1, 1600 + kViewHeight - 1}, ObjectTest::kMeets,
@@ -103,6 +103,6 @@ void BM_MapViewportAgainstFill(benchmark::State& state)
     }
     FreeShadeTables();
 }
-BENCHMARK(BM_MapViewportAgainstFill)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_MapViewportAgainstMemset)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "editor/model/tests/displayed_map_fixture.h"
 
+#include <random>
+
 namespace {
 
 using platform::testing_support::ReadAll;
@@ -283,6 +285,77 @@ TEST_P(MapRenderTest, RadarOfAMapReachingPastItsEdgesStaysInTheMap)
     EXPECT_EQ(map.RadarRect(), (TileRect{-1, 2040, 2060, 2060}));
     EXPECT_EQ(map.RadarImage()->Buffer()->ReadPixel(0, 2040), Pixel(FixtureColour(4)));
     EXPECT_EQ(map.RadarImage()->Buffer()->ReadPixel(2047, 2047), Pixel(FixtureColour(5)));
+}
+
+// The radar keeps the pixels of floor pattern places and draws again only the tiles objects
+// cover; the picture must stay what drawing every changed block whole gives: floors, then the
+// objects, each tile's channels averaged.
+TEST_P(MapRenderTest, RadarTilesMatchTheirBlocksDrawnWhole)
+{
+    std::mt19937 random(26);
+    // Every kind of floor: plain, the 64 x 48 pattern, "nr", none and one without a sprite.
+    const uint16_t floors[] = {0, 1, 2, 2, 2, 3, 40};
+    auto scatter = [&](int left, int top, int right, int bottom) {
+        for (int row = top; row < bottom; ++row)
+            for (int column = left; column < right; ++column)
+                map.Tile(column, row).SetFloor(floors[random() % std::size(floors)]);
+    };
+    scatter(30, 40, 90, 90);
+    // Objects of every sprite and row, some raised, some straddling blocks and the area's edges.
+    for (int i = 0; i < 120; ++i) {
+        LevelObjectRecord r = FixtureObject(static_cast<int16_t>(30 * 16 - 40 + random() % 1000),
+                                            static_cast<int16_t>(40 * 16 - 40 + random() % 850), random() % 3,
+                                            random() % 3, random() % 4);
+        if (random() % 4 == 0) {
+            r.SetHeightFlag(true);
+            r.SetHeightOrPause(random() % 80);
+        }
+        r.SetDrawMode(random() % 6 == 0 ? 1 : 0);
+        map.Objects().Insert(r);
+    }
+
+    auto expectBlocksDrawnWhole = [&] {
+        const PixelBuffer& radar = *map.RadarImage()->Buffer();
+        PixelBuffer scratchMemory(256, 256, radar.Format());
+        Surface scratch(&scratchMemory);
+        scratch.SetClip(0, 0, -1, -1);
+        const TileRect& rect = map.RadarRect();
+        const int left = std::max(rect.left, 0), top = std::max(rect.top, 0);
+        for (int blockTop = top; blockTop < rect.bottom; blockTop += 16)
+            for (int blockLeft = left; blockLeft < rect.right; blockLeft += 16) {
+                scratch.FillRect(0, nullptr);
+                const Rect block{blockLeft * 16, blockTop * 16, blockLeft * 16 + 256, blockTop * 16 + 256};
+                map.DrawFloors(scratch, block.left, block.top, block, map.Tiles(), kMapSide, kMapSide, 0, 0, true);
+                map.DrawObjects(scratch, block.left, block.top, block, false);
+                for (int row = blockTop; row < std::min(blockTop + 16, rect.bottom); ++row)
+                    for (int column = blockLeft; column < std::min(blockLeft + 16, rect.right); ++column) {
+                        int sums[3] = {};
+                        for (int y = 0; y < 16; ++y)
+                            for (int x = 0; x < 16; ++x) {
+                                int r, g, b;
+                                UnpackRgb(format, static_cast<uint16_t>(scratchMemory.ReadPixel(
+                                                      (column - blockLeft) * 16 + x, (row - blockTop) * 16 + y)),
+                                          r, g, b);
+                                sums[0] += r;
+                                sums[1] += g;
+                                sums[2] += b;
+                            }
+                        ASSERT_EQ(radar.ReadPixel(column, row), PackRgb(format, sums[0] / 256, sums[1] / 256, sums[2] / 256))
+                            << column << ", " << row;
+                    }
+            }
+    };
+    map.BuildRadarImage();
+    expectBlocksDrawnWhole();
+
+    // New floors in part of the map and an object taken away, the tiles they show on marked.
+    scatter(50, 60, 70, 75);
+    map.MarkTilesChanged(50, 60, 20, 15);
+    const LevelObjectRecord removed = map.Objects().GetRecords()[0];
+    ASSERT_TRUE(map.Objects().Remove(removed));
+    map.MarkTilesChanged(removed.X() / 16 - 2, removed.Y() / 16 - 2, 6, 6);
+    map.BuildRadarImage();
+    expectBlocksDrawnWhole();
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, MapRenderTest, ::testing::Values(kPixelFormat555, kPixelFormat565), FormatName);
