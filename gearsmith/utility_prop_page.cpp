@@ -24,8 +24,8 @@ constexpr auto MakeControls()
     controls[n++] = Combo(P::kStartModeCombo, "Start Mode");
     for (const P::ArmorControls& armor : P::kArmorControls) {
         controls[n++] = Group(armor.group);
-        controls[n++] = Edit(armor.ignoreDamage, "Ignore Damage", kLabelAbove).Size(50, 12);
-        controls[n++] = Edit(armor.percent, "Percent", kSameRow).Size(30, 12);
+        controls[n++] = Edit(armor.ignoreDamage, "Ignore Damage", kLabelAbove).Size(40, 12);
+        controls[n++] = Edit(armor.percent, "Percent", kSameRow).Size(26, 12);
         controls[n++] = EndGroup();
     }
     controls[n++] = HelpLine(P::kHelpLine);
