@@ -2,6 +2,7 @@
 
 #include "packwright/packwright_ids.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/standard_menus.h"
 
 namespace packwright {
 
@@ -115,25 +116,18 @@ constexpr DialogTemplate kDialogs[] = {
     {pw::kBlankPaneDialog, "", pw::kPreviewPaneWidth, pw::kPaneHeight, kChild, kBlankControls},
 };
 
-constexpr MenuEntry kMainMenu[] = {
-    Popup("&File"),
-    Item(cmd::kFileNew, "&New\tCtrl+N"),
-    Item(cmd::kFileOpen, "&Open...\tCtrl+O"),
-    Item(cmd::kFileSave, "&Save\tCtrl+S"),
-    Item(cmd::kFileSaveAs, "Save &As..."),
+constexpr MenuEntry kArchiveItems[] = {
     Separator(),
     Item(pw::kAddFiles, "&Add File(s)..."),
     Item(pw::kExtractFiles, "&Extract File(s)..."),
     Item(pw::kRemoveFiles, "&Remove File(s)..."),
-    Separator(),
-    Item(cmd::kFileMruFirst, "Recent File"),
-    Separator(),
-    Item(cmd::kAppExit, "E&xit"),
-    EndPopup(),
+};
+constexpr MenuEntry kHelpMenu[] = {
     Popup("&Help"),
     Item(cmd::kAppAbout, "&About Packwright..."),
     EndPopup(),
 };
+constexpr auto kMainMenu = Join(kFileMenuHead, kArchiveItems, kFileMenuTail, kHelpMenu);
 
 constexpr MenuResource kMenus[] = {{pw::kMainResource, kMainMenu}};
 
