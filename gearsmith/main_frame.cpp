@@ -1,16 +1,78 @@
 #include "gearsmith/main_frame.h"
 
+#include "editorui/add_record_wizard.h"
+#include "editorui/find_record_dialog.h"
+#include "gearsmith/gearsmith_doc.h"
 #include "gearsmith/gearsmith_resources.h"
 #include "gearsmith/gearsmith_view.h"
+#include "gearsmith/item_kind.h"
+#include "gearsmith/item_prop_sheet.h"
+#include "library/ammo_item.h"
+#include "library/cash_item.h"
+#include "library/control_item.h"
+#include "library/item_maker_item.h"
+#include "library/multi_use_item.h"
+#include "library/nested_item.h"
+#include "library/projectile_item.h"
+#include "library/repair_item.h"
+#include "library/skill_item.h"
+#include "library/upgrade_item.h"
+#include "library/utility_item.h"
+#include "library/vehicle_maker_item.h"
+#include "library/warp_item.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/dialog_template.h"
 
 namespace gearsmith {
+
+struct AddItemCommand {
+    int id;
+    const char* caption;
+    int typeCode;
+    std::unique_ptr<ItemRecord> (*make)();
+};
 
 namespace {
 
 namespace cmd = platform::cmd;
 
-constexpr int kToolBarButtons[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0, cmd::kAppAbout};
+constexpr int kToolBarButtons[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0, cmd::kEditFind, kFindAgain, 0,
+                                   cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste, 0, cmd::kAppAbout};
+
+template <typename Item>
+std::unique_ptr<ItemRecord> Make()
+{
+    return std::make_unique<Item>();
+}
+
+const AddItemCommand kAddCommands[] = {
+    {kAddMultiItem, "Add Cash", CashItem::kTypeCode, Make<CashItem>},
+    {kAddAmmo, "Add Ammo", AmmoItem::kTypeCode, Make<AmmoItem>},
+    {kAddProjectile, "Add Projectile", ProjectileItem::kTypeCode, Make<ProjectileItem>},
+    {kAddVehicleMaker, "Add Vehicle Maker Item", VehicleMakerItem::kTypeCode, Make<VehicleMakerItem>},
+    {kAddMultiUse, "Add Multi Use Item", MultiUseItem::kTypeCode, Make<MultiUseItem>},
+    {kAddRepair, "Add Repair Item", RepairItem::kTypeCode, Make<RepairItem>},
+    {kAddControl, "Add Control Item", ControlItem::kTypeCode, Make<ControlItem>},
+    {kAddUtility, "Add Utility Item", UtilityItem::kTypeCode, Make<UtilityItem>},
+    {kAddItemMaker, "Add Item Maker", ItemMakerItem::kTypeCode, Make<ItemMakerItem>},
+    {kAddUpgrade, "Add Upgrade Item", UpgradeItem::kTypeCode, Make<UpgradeItem>},
+    {kAddSkillItem, "Add Skill Item", SkillItem::kTypeCode, Make<SkillItem>},
+    {kAddWarp, "Add Warp Item", WarpItem::kTypeCode, Make<WarpItem>},
+    {kAddNested, "Add Nested Item", NestedItem::kTypeCode, Make<NestedItem>},
+};
+
+using namespace platform::dlg;
+
+constexpr platform::ControlSpec kFindControls[] = {
+    Label("Find what:").At(7, 7, 40, 8),
+    Edit(FindRecordDialog::kTextEdit, "", kAutoHScroll).At(50, 5, 130, 13),
+    Radio(FindRecordDialog::kByName, "Find by name", kGroupStart).At(50, 25, 100, 10),
+    Radio(FindRecordDialog::kById, "Find by Item Id").At(50, 39, 100, 10),
+    DefButton(platform::kIdOk, "OK").At(35, 60, 50, 14),
+    Button(platform::kIdCancel, "Cancel").At(100, 60, 50, 14),
+};
+constexpr platform::DialogTemplate kFindTemplate{151, "Find item", 187, 83, kPopup | kCaption, kFindControls};
 
 void AlwaysEnabled(platform::CommandUi& ui)
 {
@@ -41,11 +103,107 @@ CMainFrame::CMainFrame() : RecordEditorFrame(RecordEditorFrameSpec{kToolBarButto
         }
     });
     OnUpdateCommand(gearsmith::kChangeBlobDirectory, [this](platform::CommandUi& ui) { ui.Enable(View() != nullptr); });
+
+    for (const AddItemCommand& add : kAddCommands) {
+        OnCommand(add.id, [this, &add] { OnAddItem(add); });
+        const int records = add.typeCode == UpgradeItem::kTypeCode ? 2 : 0;
+        OnUpdateCommand(add.id, [this, records](platform::CommandUi& ui) {
+            ui.Enable(HasOpenFile() && !View()->GetDocument()->IsFull() && View()->Set()->Count() >= records);
+        });
+    }
+
+    OnCommand(cmd::kEditCopy, [this] {
+        if (CGearsmithView* view = View()) {
+            view->CopyItem();
+        }
+    });
+    OnCommand(cmd::kEditCut, [this] {
+        if (CGearsmithView* view = View()) {
+            view->CutItem();
+        }
+    });
+    OnCommand(cmd::kEditPaste, [this] {
+        if (CGearsmithView* view = View()) {
+            view->PasteItem();
+        }
+    });
+    auto itemSelected = [this](platform::CommandUi& ui) { ui.Enable(View() && View()->IsItemSelected()); };
+    OnUpdateCommand(cmd::kEditCopy, itemSelected);
+    OnUpdateCommand(cmd::kEditCut, itemSelected);
+    OnUpdateCommand(cmd::kEditPaste, [this](platform::CommandUi& ui) {
+        ui.Enable(HasOpenFile() && !View()->GetDocument()->IsFull() && View()->HasClipboardItem());
+    });
+
+    OnCommand(cmd::kEditFind, [this] { OnFindItem(); });
+    OnUpdateCommand(cmd::kEditFind, [this](platform::CommandUi& ui) { ui.Enable(View() != nullptr); });
+    OnCommand(kFindAgain, [this] { OnFindAgain(); });
+    OnUpdateCommand(kFindAgain, [this](platform::CommandUi& ui) {
+        ui.Enable(View() && View()->Commands() && View()->Commands()->CanFindAgain());
+    });
 }
 
 CGearsmithView* CMainFrame::View() const
 {
     return qobject_cast<CGearsmithView*>(GetActiveView());
+}
+
+bool CMainFrame::HasOpenFile() const
+{
+    CGearsmithView* view = View();
+    return view && view->GetDocument() && view->Set();
+}
+
+void CMainFrame::OnAddItem(const AddItemCommand& command)
+{
+    const ItemKind* kind = FindItemKind(command.typeCode);
+    CGearsmithView* view = View();
+    auto insert = [this](std::unique_ptr<ItemRecord> record) {
+        CGearsmithView* active = View();
+        return active && active->InsertItem(std::move(record));
+    };
+    if (view) {
+        view->EnableGraphicPreviews(0);
+    }
+    if (command.typeCode == kNestedTypeCode) {
+        NestedItemSheet sheet(NestedItemStyle(), QString::fromUtf8(command.caption));
+        std::unique_ptr<NestedItem> record(static_cast<NestedItem*>(command.make().release()));
+        RunAddWizard<ItemRecord>(sheet, std::move(record), this, AddWizardRun<NestedItem>{}, insert);
+        return;
+    }
+    const ItemSheetSpec* spec = kind ? FindItemSheetSpec(command.typeCode) : nullptr;
+    if (!spec) {
+        return;
+    }
+    ItemPropSheet sheet(*spec, QString::fromUtf8(command.caption), view);
+    AddWizardRun<ItemRecord> run;
+    if (command.typeCode == VehicleMakerItem::kTypeCode) {
+        run.onFinish = [](ItemRecord& record) { record.category = kUnknownCategory; };
+    }
+    RunAddWizard<ItemRecord>(sheet, command.make(), this, run, insert);
+}
+
+void CMainFrame::OnFindItem()
+{
+    CGearsmithView* view = View();
+    if (!view || !view->Commands()) {
+        return;
+    }
+    FindRecordDialog find(kFindTemplate);
+    if (find.DoModal(this) != platform::kIdOk) {
+        return;
+    }
+    if (find.SearchKind() == 1) {
+        view->Commands()->FindById(LeadingNumber(find.Text()));
+    } else {
+        view->Commands()->FindByName(find.Text());
+    }
+}
+
+void CMainFrame::OnFindAgain()
+{
+    if (CGearsmithView* view = View(); view && view->Commands()) {
+        view->Commands()->FindAgain();
+    }
 }
 
 } // namespace gearsmith
