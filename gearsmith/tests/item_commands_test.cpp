@@ -1,6 +1,11 @@
 // The Item menu's Add wizards, Copy, Cut and Paste, and Find with Find Again over the items
 // fixture.
 #include <QPushButton>
+#include <QRadioButton>
+#include <climits>
+
+#include "editorui/find_record_dialog.h"
+#include "editorui/record_commands.h"
 
 #include "gearsmith/item_prop_page.h"
 #include "gearsmith/item_prop_sheet.h"
@@ -27,6 +32,17 @@ protected:
     {
         platform::TreeItem* node = Tree().GetSelectedItem();
         return node ? Tree().GetItemText(node) : QString();
+    }
+    // Runs Find Item with the text, by id or by name.
+    void RunFind(const QString& text, bool byId)
+    {
+        services.modal.Expect("Find item", [&](QDialog& d) {
+            platform::SetControlText(platform::FindControl(&d, FindRecordDialog::kTextEdit), text);
+            int radio = byId ? FindRecordDialog::kById : FindRecordDialog::kByName;
+            qobject_cast<QRadioButton*>(platform::FindControl(&d, radio))->setChecked(true);
+            qobject_cast<QPushButton*>(platform::FindControl(&d, platform::kIdOk))->click();
+        });
+        ASSERT_TRUE(frame->SendCommand(cmd::kEditFind));
     }
 };
 
@@ -241,6 +257,62 @@ TEST_F(ItemCommandsTest, NewEmptiesClipboardAndFindMemory)
     ASSERT_TRUE(frame->SendCommand(cmd::kFileNew));
     EXPECT_FALSE(frame->UpdateCommand(cmd::kEditPaste).Enabled());
     EXPECT_FALSE(frame->UpdateCommand(kFindAgain).Enabled());
+}
+
+// A name prefix in any letter case walks its matches in array order with Find Again, reports
+// the end of the file, then starts over.
+TEST_F(ItemCommandsTest, FindByNameAndAgain)
+{
+    StartOnItems();
+    EXPECT_FALSE(frame->UpdateCommand(kFindAgain).Enabled());
+    RunFind("bLA", false);
+    EXPECT_EQ(SelectedText(), "Blaster");
+    ASSERT_TRUE(frame->UpdateCommand(kFindAgain).Enabled());
+    ASSERT_TRUE(frame->SendCommand(kFindAgain));
+    EXPECT_EQ(SelectedText(), "Blaster Cells");
+    services.messages.Expect("Reached the end of the file.");
+    ASSERT_TRUE(frame->SendCommand(kFindAgain));
+    EXPECT_EQ(SelectedText(), "Blaster Cells");
+    ASSERT_TRUE(frame->SendCommand(kFindAgain));
+    EXPECT_EQ(SelectedText(), "Blaster");
+
+    // Only the beginning of a name counts; a failed search leaves Find Again nothing to continue.
+    services.messages.Expect("No matching item found");
+    RunFind("aster", false);
+    EXPECT_EQ(SelectedText(), "Blaster");
+    EXPECT_FALSE(frame->UpdateCommand(kFindAgain).Enabled());
+}
+
+// By id: the leading number of the text; Find Again after a hit reports the end, then finds the
+// same record again. A text without a number looks for id 0.
+TEST_F(ItemCommandsTest, FindByIdAndAgain)
+{
+    StartOnItems();
+    RunFind(" 2001abc", true);
+    EXPECT_EQ(SelectedText(), "Shells");
+    services.messages.Expect("Reached the end of the file.");
+    ASSERT_TRUE(frame->SendCommand(kFindAgain));
+    ASSERT_TRUE(frame->SendCommand(kFindAgain));
+    EXPECT_EQ(SelectedText(), "Shells");
+
+    for (const char* text : {"777", "abc", "99999999999999"}) {
+        SCOPED_TRACE(text);
+        services.messages.Expect("No matching item found");
+        RunFind(text, true);
+        EXPECT_EQ(SelectedText(), "Shells");
+        EXPECT_FALSE(frame->UpdateCommand(kFindAgain).Enabled());
+    }
+}
+
+TEST(LeadingNumberTest, ReadsTheNumberAtTheStartSaturating)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"12abc", 12},         {"  -40", -40},       {"+7", 7},     {"", 0},      {"x12", 0},
+        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"2147483647", INT_MAX}, {"- 5", 0},
+    };
+    for (const auto& [text, number] : cases) {
+        EXPECT_EQ(LeadingNumber(QString::fromUtf8(text)), number) << text;
+    }
 }
 
 } // namespace
