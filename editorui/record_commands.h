@@ -1,14 +1,19 @@
 #pragma once
 // The record commands of an editor view over its record tree: the view's own clipboard (one
 // record, copied through its text line, emptied by every new and open), Paste under the first
-// free "<name> Copy (n)" with a new id, and Find by name prefix or by id with Find Again.
+// free "<name> Copy (n)" with a new id, Find by name prefix or by id with Find Again, and the
+// import of records of another file.
 #include <QCoreApplication>
 #include <QString>
+#include <cstdio>
+#include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "editorui/record_set_concept.h"
 #include "editorui/record_tree_host.h"
+#include "platform/ui/dialog_result.h"
 #include "platform/ui/file_text.h"
 #include "platform/ui/services.h"
 
@@ -17,6 +22,17 @@ struct RecordCommandTexts {
     QString noMatch;
     // The characters a record's name field holds.
     int nameCapacity = 31;
+};
+
+// The questions and refusals of an import: %1 the source record's id, %2 its name.
+struct RecordImportTexts {
+    QString idClash;
+    QString nameClash;
+    QString idOutOfRange;
+    // %1 how many records were not imported.
+    QString fileFull;
+    // Source ids outside 0 to this are refused.
+    int highestId = 5100;
 };
 
 enum class FindKind { kNone, kByName = 2001, kById = 2002 };
@@ -101,6 +117,84 @@ public:
         return host_.Insert(std::move(record));
     }
 
+    // Whether a record bears the name, letter case ignored.
+    bool IsNameTaken(const std::string& name) const
+    {
+        const Set* set = host_.AttachedSet();
+        const QString text = platform::FromFileText(name);
+        for (int i = 0; set && i < int(set->Count()); ++i) {
+            if (platform::FromFileText(set->At(i)->name).compare(text, Qt::CaseInsensitive) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The first "<name> (imported nnn)" no record bears, the name cut to fit; all 999 taken:
+    // the name as it is.
+    std::string MakeImportName(const std::string& name) const
+    {
+        for (int n = 1; n <= 999; ++n) {
+            char ending[32];
+            std::snprintf(ending, sizeof ending, " (imported %03d)", n);
+            std::string candidate = FitName(name, ending, texts_.nameCapacity);
+            if (!IsNameTaken(candidate)) {
+                return candidate;
+            }
+        }
+        return name;
+    }
+
+    // Adds copies of the source records in order. A clash of id or name asks whether the copy
+    // should get a new one (No skips the record); an id the file cannot hold is refused; when
+    // the file is full the rest are left with a message. `beforeInsert` sees each copy first.
+    // Answers how many were added.
+    int Import(const std::vector<const Record*>& sources, const RecordImportTexts& texts,
+               const std::function<void(Record&)>& beforeInsert = {})
+    {
+        int added = 0;
+        for (size_t i = 0; i < sources.size(); ++i) {
+            const Record& source = *sources[i];
+            const Set* set = host_.AttachedSet();
+            if (!set) {
+                break;
+            }
+            if (set->IsFull()) {
+                Tell(texts.fileFull.arg(sources.size() - i), platform::MessageIcon::kStop);
+                break;
+            }
+            const int id = int(source.id);
+            const QString name = platform::FromFileText(source.name);
+            if (id < 0 || id > texts.highestId) {
+                Tell(texts.idOutOfRange.arg(id).arg(name), platform::MessageIcon::kStop);
+                continue;
+            }
+            const bool newId = host_.IsIdTaken(id);
+            if (newId && !Ask(texts.idClash.arg(id).arg(name))) {
+                continue;
+            }
+            const bool newName = IsNameTaken(source.name);
+            if (newName && !Ask(texts.nameClash.arg(id).arg(name))) {
+                continue;
+            }
+            std::unique_ptr<Record> copy = host_.CopyOf(source);
+            if (!copy) {
+                continue;
+            }
+            if (newId) {
+                copy->id = 0;
+            }
+            if (newName) {
+                copy->name = MakeImportName(copy->name);
+            }
+            if (beforeInsert) {
+                beforeInsert(*copy);
+            }
+            added += host_.Insert(std::move(copy)) ? 1 : 0;
+        }
+        return added;
+    }
+
     // Find Again has something to continue.
     bool CanFindAgain() const
     {
@@ -178,10 +272,15 @@ private:
         }
         return -1;
     }
-    void Tell(const QString& text) const
+    void Tell(const QString& text, platform::MessageIcon icon = platform::MessageIcon::kExclamation) const
     {
         platform::ShowMessage(host_.TreeWindow(), text, QCoreApplication::applicationName(),
-                              platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
+                              platform::MessageButtons::kOk, icon);
+    }
+    bool Ask(const QString& text) const
+    {
+        return platform::ShowMessage(host_.TreeWindow(), text, QCoreApplication::applicationName(),
+                                     platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion) == platform::kIdYes;
     }
 
     Host& host_;

@@ -25,6 +25,8 @@ constexpr platform::MenuEntry kMainMenu[] = {
         Item(cmd::kFileSave, "&Save\tCtrl+S"),
         Item(cmd::kFileSaveAs, "Save &As..."),
         Separator(),
+        Item(kImportItems, "Import Items..."),
+        Separator(),
         Item(cmd::kFileMruFirst, "Recent File"),
         Separator(),
         Item(cmd::kAppExit, "E&xit"),
@@ -84,6 +86,7 @@ constexpr platform::AccelResource kAccels[] = {{kMainResource, kKeys}};
 constexpr platform::StringEntry kStrings[] = {
     {kMainResource, "Gearsmith\n\nGearsmith\nGearsmith Files (*.itm)\n.itm\nGearsmith.Document\nGearsmith Document"},
     {cmd::kAppTitleString, "Gearsmith"},
+    {kImportItems, "Import Items from a .itm file.\nImport"},
     {kFindAgain, "Find the next item with the specified name\\id.\nFind Again"},
     {cmd::kEditFind, "Find an item with the specified name\\id.\nFind"},
     {kBlankTabString, "N/A"},

@@ -9,6 +9,7 @@ constexpr int kMainResource = 128;
 constexpr int kAboutDialog = 100;
 
 // Commands.
+constexpr int kImportItems = 32786;
 constexpr int kFindAgain = 32787;
 constexpr int kAddMultiItem = 32776;
 constexpr int kAddAmmo = 32774;

@@ -1,7 +1,11 @@
 #include "gearsmith/main_frame.h"
 
+#include <QFileInfo>
+#include <algorithm>
+
 #include "editorui/add_record_wizard.h"
 #include "editorui/find_record_dialog.h"
+#include "editorui/import_records_dialog.h"
 #include "gearsmith/gearsmith_doc.h"
 #include "gearsmith/gearsmith_resources.h"
 #include "gearsmith/gearsmith_view.h"
@@ -23,6 +27,10 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/file_dialog_service.h"
+#include "platform/ui/file_path.h"
+#include "platform/ui/file_text.h"
+#include "platform/ui/services.h"
 
 namespace gearsmith {
 
@@ -73,6 +81,52 @@ constexpr platform::ControlSpec kFindControls[] = {
     Button(platform::kIdCancel, "Cancel").At(100, 60, 50, 14),
 };
 constexpr platform::DialogTemplate kFindTemplate{151, "Find item", 187, 83, kPopup | kCaption, kFindControls};
+
+// Projectiles with this probability are vehicle weapons, listed apart.
+constexpr int kSpecialProjectileFolder = -1;
+
+const platform::DialogTemplate kImportTemplate{149, "Import Items", 338, 260, kPopup | kCaption | kModalFrame | kCentered,
+                                               ImportRecordsDialog::Controls()};
+
+const ImportRecordsSpec& ImportSpec()
+{
+    static const ImportRecordsSpec spec{
+        &kImportTemplate,
+        "Items in %1",
+        {{1, "Cash Items"},
+         {4, "Ammo Items"},
+         {6, "Projectile Items"},
+         {7, "Vehicle Maker Items"},
+         {8, "Multi-Use Items"},
+         {11, "Repair Items"},
+         {12, "Control Items"},
+         {13, "Utility Items"},
+         {14, "Item Maker"},
+         {15, "Upgrade Items"},
+         {16, "Skill Items"},
+         {17, "Warp Items"},
+         {kSpecialProjectileFolder, "Special Projectile Items"}},
+        "Import all items in the import list into the current file.",
+        "Cancel Import.",
+        "Add selected items to import list.",
+        "Delete selected items from import list.",
+    };
+    return spec;
+}
+
+RecordImportTexts ImportTexts()
+{
+    return RecordImportTexts{
+        QStringLiteral("Duplicate item id for import item %1 %2.\n\nThe program can generate a new unique id number\n"
+                       "for you, but this may not work all the time because\nof interrelationships between items.\n\n"
+                       "Do you want a new unique id generated?\nNo will skip this import item."),
+        QStringLiteral("Duplicate item name for import item %1 %2.\n\nThe program can generate a new unique name for "
+                       "you.\n\nDo you want a new unique name generated?\nNo will skip this import item."),
+        QStringLiteral("The import item %1 %2 has an id outside 0 to 5100 and cannot be imported."),
+        QStringLiteral("The file is full: %1 items were not imported."),
+        ItemSet::kMaxId,
+    };
+}
 
 void AlwaysEnabled(platform::CommandUi& ui)
 {
@@ -133,6 +187,9 @@ CMainFrame::CMainFrame() : RecordEditorFrame(RecordEditorFrameSpec{kToolBarButto
     OnUpdateCommand(cmd::kEditPaste, [this](platform::CommandUi& ui) {
         ui.Enable(HasOpenFile() && !View()->GetDocument()->IsFull() && View()->HasClipboardItem());
     });
+
+    OnCommand(kImportItems, [this] { OnImportItems(); });
+    OnUpdateCommand(kImportItems, [this](platform::CommandUi& ui) { ui.Enable(HasOpenFile()); });
 
     OnCommand(cmd::kEditFind, [this] { OnFindItem(); });
     OnUpdateCommand(cmd::kEditFind, [this](platform::CommandUi& ui) { ui.Enable(View() != nullptr); });
@@ -204,6 +261,56 @@ void CMainFrame::OnFindAgain()
     if (CGearsmithView* view = View(); view && view->Commands()) {
         view->Commands()->FindAgain();
     }
+}
+
+void CMainFrame::OnImportItems()
+{
+    CGearsmithView* view = View();
+    if (!HasOpenFile() || !view->Commands()) {
+        return;
+    }
+    platform::FileDialogRequest request;
+    request.owner = this;
+    request.title = QStringLiteral("Select the .itm to import from");
+    request.filter = QStringLiteral("Item Files (*.itm)|*.itm||");
+    std::optional<QString> path = platform::Services::FileDialogs().OpenFile(request);
+    if (!path) {
+        return;
+    }
+    if (*path == view->GetDocument()->PathName()) {
+        platform::ShowMessage(this, QStringLiteral("Import file cannot be the same as the current file."),
+                              QCoreApplication::applicationName(), platform::MessageButtons::kOk,
+                              platform::MessageIcon::kStop);
+        return;
+    }
+    ItemSet source;
+    source.ReadFile(platform::ToFilePath(*path));
+    std::vector<ImportSource> listed;
+    for (int i = 0; i < source.Count(); ++i) {
+        const ItemRecord& record = *source.At(i);
+        int folder = int(record.TypeCode());
+        if (folder == ProjectileItem::kTypeCode && record.probability == -1) {
+            folder = kSpecialProjectileFolder;
+        }
+        listed.push_back(ImportSource{platform::FromFileText(record.name), folder});
+    }
+    ImportRecordsDialog dialog(ImportSpec(), std::move(listed), QFileInfo(*path).fileName(), [this] {
+        CGearsmithView* active = View();
+        return active && active->GetDocument() && !active->GetDocument()->IsFull();
+    });
+    if (dialog.DoModal(this) != platform::kIdOk) {
+        return;
+    }
+    std::vector<const ItemRecord*> chosen;
+    for (int index : dialog.Result()) {
+        chosen.push_back(source.At(index));
+    }
+    std::vector<std::string>& categories = view->CategoryList();
+    view->Commands()->Import(chosen, ImportTexts(), [&categories](ItemRecord& copy) {
+        if (std::find(categories.begin(), categories.end(), copy.category) == categories.end()) {
+            categories.insert(categories.begin(), copy.category);
+        }
+    });
 }
 
 } // namespace gearsmith

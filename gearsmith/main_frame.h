@@ -18,6 +18,7 @@ public:
     void OnAddItem(const AddItemCommand& command);
     void OnFindItem();
     void OnFindAgain();
+    void OnImportItems();
 
 private:
     bool HasOpenFile() const;

@@ -141,8 +141,7 @@ TEST_F(FrameTest, CommandsAndTheirUpdateRules)
         // Nothing selected, nothing copied, nothing found yet.
         {cmd::kEditCut, false},      {cmd::kEditCopy, false},     {cmd::kEditPaste, false},
         {cmd::kEditFind, true},      {32787, false},
-        // Added by later work: no handler yet, so disabled.
-        {32786, false},
+        {32786, true},
         {32778, true},               {32794, true},
     };
     for (const Case& c : cases) {
