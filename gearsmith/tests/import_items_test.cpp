@@ -1,5 +1,6 @@
 // File/Import Items: the source file's records in the dialog's tree, the import list, the clash
 // questions and the names and ids the copies receive.
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -120,6 +121,8 @@ TEST_F(ImportItemsTest, DialogListsSourcesAndImportsWithTheQuestions)
         del->click();
         EXPECT_EQ(list->GetCount(), 3);
         EXPECT_EQ(platform::testing_support::ChildTextsAt(*tree, {"Projectile Items"}), QStringList{"Zapper"});
+        tree->Expand(platform::testing_support::NodeAt(*tree, {"Projectile Items"}), platform::TreeControl::Expansion::kExpand);
+        ShowAndGrab(d, "gearsmith_import");
         AddAll(services, d);
         services.timers.Fire(ImportRecordsDialog::kTimer);
         EXPECT_TRUE(import->isEnabled());
@@ -175,7 +178,17 @@ TEST_F(ImportItemsTest, SameFileAndCancel)
     services.fileDialogs.ExpectOpen(std::nullopt);
     ASSERT_TRUE(frame->SendCommand(kImportItems));
     services.fileDialogs.ExpectOpen(WriteFile("other.itm", ReadFile(itemsPath)));
-    services.modal.ExpectClose("Import Items", platform::kIdCancel);
+    // Enter and Escape do not end the dialog; Cancel does.
+    services.modal.Expect("Import Items", [](QDialog& d) {
+        int finished = 0;
+        QObject::connect(&d, &QDialog::finished, [&finished] { ++finished; });
+        for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(&d, &press);
+        }
+        EXPECT_EQ(finished, 0);
+        ButtonOf(d, platform::kIdCancel)->click();
+    });
     ASSERT_TRUE(frame->SendCommand(kImportItems));
     EXPECT_EQ(Set()->Count(), count);
     EXPECT_FALSE(Doc()->IsModified());
