@@ -248,5 +248,26 @@ TEST_F(ImportItemsTest, OutOfRangeIdsAndCapacity)
     EXPECT_TRUE(Set()->IsFull());
 }
 
+// A full file takes no more entries into the import list.
+TEST_F(ImportItemsTest, AddIsDisabledWhileTheFileIsFull)
+{
+    StartOnItems();
+    const QString source = WriteFile("other.itm", ReadFile(itemsPath));
+    for (int id = 3100; !Set()->IsFull(); ++id) {
+        auto ammo = std::make_unique<AmmoItem>();
+        ammo->id = id;
+        ASSERT_EQ(Set()->Add(std::move(ammo)), RecordAddResult::kAdded);
+    }
+    services.fileDialogs.ExpectOpen(source);
+    services.modal.Expect("Import Items", [&](QDialog& d) {
+        platform::TreeControl* tree = TreeOf(d);
+        tree->SelectItem(platform::testing_support::NodeAt(*tree, {"Projectile Items", "Blaster"}));
+        services.timers.Fire(ImportRecordsDialog::kTimer);
+        EXPECT_FALSE(ButtonOf(d, ImportRecordsDialog::kAdd)->isEnabled());
+        ButtonOf(d, platform::kIdCancel)->click();
+    });
+    ASSERT_TRUE(frame->SendCommand(kImportItems));
+}
+
 } // namespace
 } // namespace gearsmith
