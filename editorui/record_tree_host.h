@@ -112,6 +112,20 @@ public:
     bool IsRecordSelected() const { return FindEntry(tree_.GetSelectedItem()) >= 0; }
     // A record of the set holds the id.
     bool IsIdTaken(int id) const { return FindRecord(id) != nullptr; }
+    TreeItem* SelectedNode() const { return tree_.GetSelectedItem(); }
+    // Selects the node of the record with the id; false when it has none.
+    bool SelectRecord(int id)
+    {
+        int e = FindEntryById(id);
+        if (e < 0) {
+            return false;
+        }
+        tree_.SelectItem(entries_[size_t(e)].node);
+        return true;
+    }
+    QWidget* TreeWindow() const { return tree_.window(); }
+    // A copy of the record that no longer depends on the set.
+    std::unique_ptr<Record> CopyOf(const Record& record) const { return Copy(record); }
 
     // Before the selection leaves the selected node (and before the window closes): false keeps
     // the selection, after the page's or the id's message.

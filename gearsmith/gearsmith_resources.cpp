@@ -19,8 +19,19 @@ namespace {
 using namespace platform::menu;
 namespace cmd = platform::cmd;
 
+constexpr platform::MenuEntry kImportItem[] = {
+    Separator(),
+    Item(kImportItems, "Import Items..."),
+};
 constexpr platform::MenuEntry kOwnMenus[] = {
     Popup("&Edit"),
+        Item(cmd::kEditCut, "Cu&t\tCtrl+X"),
+        Item(cmd::kEditCopy, "&Copy\tCtrl+C"),
+        Item(cmd::kEditPaste, "&Paste\tCtrl+V"),
+        Separator(),
+        Item(cmd::kEditFind, "Find Item...\tCtrl+F"),
+        Item(kFindAgain, "Find Again\tCtrl+G"),
+        Separator(),
         Item(kChangeSkillFile, "Change Current Skill FIle..."),
         Item(kChangeVehicleFile, "Change Current Vehicle File..."),
         Separator(),
@@ -28,6 +39,21 @@ constexpr platform::MenuEntry kOwnMenus[] = {
     EndPopup(),
     Popup("&View"),
         Item(cmd::kViewToolBar, "&Toolbar"),
+    EndPopup(),
+    Popup("Item"),
+        Item(kAddProjectile, "Add Projectile Weapon"),
+        Item(kAddVehicleMaker, "Add Vehicle Maker"),
+        Item(kAddMultiUse, "Add Multi Use Item"),
+        Item(kAddItemMaker, "Add Item Maker"),
+        Item(kAddUtility, "Add Utility Item"),
+        Item(kAddUpgrade, "Add Upgrade"),
+        Item(kAddSkillItem, "Add Skill Item"),
+        Item(kAddMultiItem, "Add Multi Item"),
+        Item(kAddControl, "Add Control"),
+        Item(kAddNested, "Add Nested"),
+        Item(kAddRepair, "Add Repair"),
+        Item(kAddAmmo, "Add Ammo"),
+        Item(kAddWarp, "Add Warp"),
     EndPopup(),
     Popup("&Help"),
         Item(cmd::kAppAbout, "&About Gearsmith..."),
@@ -40,12 +66,23 @@ constexpr platform::AccelEntry kKeys[] = {
     platform::Accel(Qt::CTRL | Qt::Key_N, cmd::kFileNew),
     platform::Accel(Qt::CTRL | Qt::Key_O, cmd::kFileOpen),
     platform::Accel(Qt::CTRL | Qt::Key_S, cmd::kFileSave),
+    platform::Accel(Qt::CTRL | Qt::Key_C, cmd::kEditCopy),
+    platform::Accel(Qt::CTRL | Qt::Key_Insert, cmd::kEditCopy),
+    platform::Accel(Qt::CTRL | Qt::Key_X, cmd::kEditCut),
+    platform::Accel(Qt::SHIFT | Qt::Key_Delete, cmd::kEditCut),
+    platform::Accel(Qt::CTRL | Qt::Key_V, cmd::kEditPaste),
+    platform::Accel(Qt::SHIFT | Qt::Key_Insert, cmd::kEditPaste),
+    platform::Accel(Qt::CTRL | Qt::Key_F, cmd::kEditFind),
+    platform::Accel(Qt::CTRL | Qt::Key_G, kFindAgain),
 };
 constexpr platform::AccelResource kAccels[] = {{kMainResource, kKeys}};
 
 constexpr platform::StringEntry kStrings[] = {
     {kMainResource, "Gearsmith\n\nGearsmith\nGearsmith Files (*.itm)\n.itm\nGearsmith.Document\nGearsmith Document"},
     {cmd::kAppTitleString, "Gearsmith"},
+    {kImportItems, "Import Items from a .itm file.\nImport"},
+    {kFindAgain, "Find the next item with the specified name\\id.\nFind Again"},
+    {cmd::kEditFind, "Find an item with the specified name\\id.\nFind"},
     {kBlankTabString, "N/A"},
     {kNestedTabString, "Nested"},
 };

@@ -9,6 +9,21 @@ constexpr int kMainResource = 128;
 constexpr int kAboutDialog = 100;
 
 // Commands.
+constexpr int kImportItems = 32786;
+constexpr int kFindAgain = 32787;
+constexpr int kAddMultiItem = 32776;
+constexpr int kAddAmmo = 32774;
+constexpr int kAddProjectile = 32778;
+constexpr int kAddVehicleMaker = 32780;
+constexpr int kAddMultiUse = 32779;
+constexpr int kAddRepair = 32785;
+constexpr int kAddControl = 32790;
+constexpr int kAddUtility = 32792;
+constexpr int kAddItemMaker = 32793;
+constexpr int kAddUpgrade = 32794;
+constexpr int kAddSkillItem = 32795;
+constexpr int kAddWarp = 32798;
+constexpr int kAddNested = 32802;
 constexpr int kChangeSkillFile = 32796;
 constexpr int kChangeVehicleFile = 32797;
 constexpr int kChangeBlobDirectory = 32801;

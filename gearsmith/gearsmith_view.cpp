@@ -82,6 +82,7 @@ CGearsmithView::~CGearsmithView()
 {
     // The tree's handlers reach the host: it goes before the tree.
     platform::NotificationSink::Attach(this, nullptr);
+    commands_.reset();
     items_.reset();
 }
 
@@ -111,6 +112,7 @@ void CGearsmithView::OnInitialUpdate()
         CreateTree(blank_->Window()->height());
     }
     items_->Attach(set_, GetDocument());
+    commands_->Reset();
     RebuildCategoryList();
     items_->Fill();
     tree_->setFocus();
@@ -185,6 +187,7 @@ void CGearsmithView::CreateTree(int height)
     tree_->setGeometry(kTreeLeft, kSheetOrigin.y(), kTreeWidth, height);
     tree_->show();
     items_ = std::make_unique<ItemTree>(*tree_, embedded_);
+    commands_ = std::make_unique<ItemCommands>(*items_, RecordCommandTexts{QStringLiteral("No matching item found"), 31});
     items_->SetBlankSheet(blank_.get());
     items_->SetKindSheet(kNestedTypeCode, KindSheet<ItemRecord>::Of(nested_.get()));
     for (const auto& sheet : itemSheets_) {
@@ -240,6 +243,32 @@ int CGearsmithView::IsIdTaken(int id) const
 bool CGearsmithView::InsertItem(std::unique_ptr<ItemRecord> record)
 {
     return items_ && items_->Insert(std::move(record));
+}
+
+void CGearsmithView::CopyItem()
+{
+    if (commands_) {
+        commands_->Copy();
+    }
+}
+
+void CGearsmithView::CutItem()
+{
+    if (commands_) {
+        commands_->Cut();
+    }
+}
+
+void CGearsmithView::PasteItem()
+{
+    if (commands_) {
+        commands_->Paste();
+    }
+}
+
+int CGearsmithView::HasClipboardItem() const
+{
+    return commands_ && commands_->HasClipboardRecord() ? 1 : 0;
 }
 
 void CGearsmithView::ListBlobGraphics()

@@ -10,14 +10,15 @@
 #include "editorui/blob_member_list.h"
 #include "editorui/companion_file.h"
 #include "editorui/embedded_sheets.h"
+#include "editorui/record_commands.h"
 #include "editorui/record_editor_view.h"
 #include "gearsmith/item_page_host.h"
 #include "gearsmith/nested_item_style.h"
+#include "library/item_set.h"
 #include "platform/ui/notification_sink.h"
 
 class BlankPropSheet;
 class ItemRecord;
-class ItemSet;
 class RecordEditorFrame;
 class SkillSet;
 class VehicleSet;
@@ -59,6 +60,14 @@ public:
     // Adds the record to the set and the tree with a free id from its kind's first new id, and
     // selects it; false when it was refused (it is gone).
     bool InsertItem(std::unique_ptr<ItemRecord> record);
+
+    // The view's clipboard and find memory.
+    using ItemCommands = RecordCommands<ItemSet>;
+    ItemCommands* Commands() const { return commands_.get(); }
+    void CopyItem();
+    void CutItem();
+    void PasteItem();
+    int HasClipboardItem() const;
 
     void ListBlobGraphics();
     void ListBlobSounds();
@@ -111,6 +120,7 @@ private:
     platform::TreeControl* tree_ = nullptr; // a child of the view
     std::unique_ptr<ItemTree> items_;
     bool firstVehicleShow_ = true;
+    std::unique_ptr<ItemCommands> commands_;
 };
 
 } // namespace gearsmith

@@ -1,16 +1,132 @@
 #include "gearsmith/main_frame.h"
 
+#include <QFileInfo>
+#include <algorithm>
+
+#include "editorui/add_record_wizard.h"
+#include "editorui/find_record_dialog.h"
+#include "editorui/import_records_dialog.h"
+#include "gearsmith/gearsmith_doc.h"
 #include "gearsmith/gearsmith_resources.h"
 #include "gearsmith/gearsmith_view.h"
+#include "gearsmith/item_kind.h"
+#include "gearsmith/item_prop_sheet.h"
+#include "library/ammo_item.h"
+#include "library/cash_item.h"
+#include "library/control_item.h"
+#include "library/item_maker_item.h"
+#include "library/multi_use_item.h"
+#include "library/nested_item.h"
+#include "library/projectile_item.h"
+#include "library/repair_item.h"
+#include "library/skill_item.h"
+#include "library/upgrade_item.h"
+#include "library/utility_item.h"
+#include "library/vehicle_maker_item.h"
+#include "library/warp_item.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/dialog_template.h"
+#include "platform/ui/file_dialog_service.h"
+#include "platform/ui/file_path.h"
+#include "platform/ui/file_text.h"
+#include "platform/ui/services.h"
 
 namespace gearsmith {
+
+struct AddItemCommand {
+    int id;
+    const char* caption;
+    int typeCode;
+    std::unique_ptr<ItemRecord> (*make)();
+};
 
 namespace {
 
 namespace cmd = platform::cmd;
 
-constexpr int kToolBarButtons[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0, cmd::kAppAbout};
+constexpr int kToolBarButtons[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0, cmd::kEditFind, kFindAgain, 0,
+                                   cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste, 0, cmd::kAppAbout};
+
+template <typename Item>
+std::unique_ptr<ItemRecord> Make()
+{
+    return std::make_unique<Item>();
+}
+
+const AddItemCommand kAddCommands[] = {
+    {kAddMultiItem, "Add Cash", CashItem::kTypeCode, Make<CashItem>},
+    {kAddAmmo, "Add Ammo", AmmoItem::kTypeCode, Make<AmmoItem>},
+    {kAddProjectile, "Add Projectile", ProjectileItem::kTypeCode, Make<ProjectileItem>},
+    {kAddVehicleMaker, "Add Vehicle Maker Item", VehicleMakerItem::kTypeCode, Make<VehicleMakerItem>},
+    {kAddMultiUse, "Add Multi Use Item", MultiUseItem::kTypeCode, Make<MultiUseItem>},
+    {kAddRepair, "Add Repair Item", RepairItem::kTypeCode, Make<RepairItem>},
+    {kAddControl, "Add Control Item", ControlItem::kTypeCode, Make<ControlItem>},
+    {kAddUtility, "Add Utility Item", UtilityItem::kTypeCode, Make<UtilityItem>},
+    {kAddItemMaker, "Add Item Maker", ItemMakerItem::kTypeCode, Make<ItemMakerItem>},
+    {kAddUpgrade, "Add Upgrade Item", UpgradeItem::kTypeCode, Make<UpgradeItem>},
+    {kAddSkillItem, "Add Skill Item", SkillItem::kTypeCode, Make<SkillItem>},
+    {kAddWarp, "Add Warp Item", WarpItem::kTypeCode, Make<WarpItem>},
+    {kAddNested, "Add Nested Item", NestedItem::kTypeCode, Make<NestedItem>},
+};
+
+using namespace platform::dlg;
+
+constexpr platform::ControlSpec kFindControls[] = {
+    Label("Find what:").At(7, 7, 40, 8),
+    Edit(FindRecordDialog::kTextEdit, "", kAutoHScroll).At(50, 5, 130, 13),
+    Radio(FindRecordDialog::kByName, "Find by name", kGroupStart).At(50, 25, 100, 10),
+    Radio(FindRecordDialog::kById, "Find by Item Id").At(50, 39, 100, 10),
+    DefButton(platform::kIdOk, "OK").At(35, 60, 50, 14),
+    Button(platform::kIdCancel, "Cancel").At(100, 60, 50, 14),
+};
+constexpr platform::DialogTemplate kFindTemplate{151, "Find item", 187, 83, kPopup | kCaption, kFindControls};
+
+// Projectiles with this probability are vehicle weapons, listed apart.
+constexpr int kSpecialProjectileFolder = -1;
+
+const platform::DialogTemplate kImportTemplate{149, "Import Items", 338, 260, kPopup | kCaption | kModalFrame | kCentered,
+                                               ImportRecordsDialog::Controls()};
+
+const ImportRecordsSpec& ImportSpec()
+{
+    static const ImportRecordsSpec spec{
+        &kImportTemplate,
+        "Items in %1",
+        {{1, "Cash Items"},
+         {4, "Ammo Items"},
+         {6, "Projectile Items"},
+         {7, "Vehicle Maker Items"},
+         {8, "Multi-Use Items"},
+         {11, "Repair Items"},
+         {12, "Control Items"},
+         {13, "Utility Items"},
+         {14, "Item Maker"},
+         {15, "Upgrade Items"},
+         {16, "Skill Items"},
+         {17, "Warp Items"},
+         {kSpecialProjectileFolder, "Special Projectile Items"}},
+        "Import all items in the import list into the current file.",
+        "Cancel Import.",
+        "Add selected items to import list.",
+        "Delete selected items from import list.",
+    };
+    return spec;
+}
+
+RecordImportTexts ImportTexts()
+{
+    return RecordImportTexts{
+        QStringLiteral("Duplicate item id for import item %1 %2.\n\nThe program can generate a new unique id number\n"
+                       "for you, but this may not work all the time because\nof interrelationships between items.\n\n"
+                       "Do you want a new unique id generated?\nNo will skip this import item."),
+        QStringLiteral("Duplicate item name for import item %1 %2.\n\nThe program can generate a new unique name for "
+                       "you.\n\nDo you want a new unique name generated?\nNo will skip this import item."),
+        QStringLiteral("The import item %1 %2 has an id outside 0 to 5100 and cannot be imported."),
+        QStringLiteral("The file is full: %1 items were not imported."),
+        ItemSet::kMaxId,
+    };
+}
 
 void AlwaysEnabled(platform::CommandUi& ui)
 {
@@ -41,11 +157,160 @@ CMainFrame::CMainFrame() : RecordEditorFrame(RecordEditorFrameSpec{kToolBarButto
         }
     });
     OnUpdateCommand(gearsmith::kChangeBlobDirectory, [this](platform::CommandUi& ui) { ui.Enable(View() != nullptr); });
+
+    for (const AddItemCommand& add : kAddCommands) {
+        OnCommand(add.id, [this, &add] { OnAddItem(add); });
+        const int records = add.typeCode == UpgradeItem::kTypeCode ? 2 : 0;
+        OnUpdateCommand(add.id, [this, records](platform::CommandUi& ui) {
+            ui.Enable(HasOpenFile() && !View()->GetDocument()->IsFull() && View()->Set()->Count() >= records);
+        });
+    }
+
+    OnCommand(cmd::kEditCopy, [this] {
+        if (CGearsmithView* view = View()) {
+            view->CopyItem();
+        }
+    });
+    OnCommand(cmd::kEditCut, [this] {
+        if (CGearsmithView* view = View()) {
+            view->CutItem();
+        }
+    });
+    OnCommand(cmd::kEditPaste, [this] {
+        if (CGearsmithView* view = View()) {
+            view->PasteItem();
+        }
+    });
+    auto itemSelected = [this](platform::CommandUi& ui) { ui.Enable(View() && View()->IsItemSelected()); };
+    OnUpdateCommand(cmd::kEditCopy, itemSelected);
+    OnUpdateCommand(cmd::kEditCut, itemSelected);
+    OnUpdateCommand(cmd::kEditPaste, [this](platform::CommandUi& ui) {
+        ui.Enable(HasOpenFile() && !View()->GetDocument()->IsFull() && View()->HasClipboardItem());
+    });
+
+    OnCommand(kImportItems, [this] { OnImportItems(); });
+    OnUpdateCommand(kImportItems, [this](platform::CommandUi& ui) { ui.Enable(HasOpenFile()); });
+
+    OnCommand(cmd::kEditFind, [this] { OnFindItem(); });
+    OnUpdateCommand(cmd::kEditFind, [this](platform::CommandUi& ui) { ui.Enable(View() != nullptr); });
+    OnCommand(kFindAgain, [this] { OnFindAgain(); });
+    OnUpdateCommand(kFindAgain, [this](platform::CommandUi& ui) {
+        ui.Enable(View() && View()->Commands() && View()->Commands()->CanFindAgain());
+    });
 }
 
 CGearsmithView* CMainFrame::View() const
 {
     return qobject_cast<CGearsmithView*>(GetActiveView());
+}
+
+bool CMainFrame::HasOpenFile() const
+{
+    CGearsmithView* view = View();
+    return view && view->GetDocument() && view->Set();
+}
+
+void CMainFrame::OnAddItem(const AddItemCommand& command)
+{
+    const ItemKind* kind = FindItemKind(command.typeCode);
+    CGearsmithView* view = View();
+    auto insert = [this](std::unique_ptr<ItemRecord> record) {
+        CGearsmithView* active = View();
+        return active && active->InsertItem(std::move(record));
+    };
+    if (view) {
+        view->EnableGraphicPreviews(0);
+    }
+    if (command.typeCode == kNestedTypeCode) {
+        NestedItemSheet sheet(NestedItemStyle(), QString::fromUtf8(command.caption));
+        std::unique_ptr<NestedItem> record(static_cast<NestedItem*>(command.make().release()));
+        RunAddWizard<ItemRecord>(sheet, std::move(record), this, AddWizardRun<NestedItem>{}, insert);
+        return;
+    }
+    const ItemSheetSpec* spec = kind ? FindItemSheetSpec(command.typeCode) : nullptr;
+    if (!spec) {
+        return;
+    }
+    ItemPropSheet sheet(*spec, QString::fromUtf8(command.caption), view);
+    AddWizardRun<ItemRecord> run;
+    if (command.typeCode == VehicleMakerItem::kTypeCode) {
+        run.onFinish = [](ItemRecord& record) { record.category = kUnknownCategory; };
+    }
+    RunAddWizard<ItemRecord>(sheet, command.make(), this, run, insert);
+}
+
+void CMainFrame::OnFindItem()
+{
+    CGearsmithView* view = View();
+    if (!view || !view->Commands()) {
+        return;
+    }
+    FindRecordDialog find(kFindTemplate);
+    if (find.DoModal(this) != platform::kIdOk) {
+        return;
+    }
+    if (find.SearchKind() == 1) {
+        view->Commands()->FindById(LeadingNumber(find.Text()));
+    } else {
+        view->Commands()->FindByName(find.Text());
+    }
+}
+
+void CMainFrame::OnFindAgain()
+{
+    if (CGearsmithView* view = View(); view && view->Commands()) {
+        view->Commands()->FindAgain();
+    }
+}
+
+void CMainFrame::OnImportItems()
+{
+    CGearsmithView* view = View();
+    if (!HasOpenFile() || !view->Commands()) {
+        return;
+    }
+    platform::FileDialogRequest request;
+    request.owner = this;
+    request.title = QStringLiteral("Select the .itm to import from");
+    request.filter = QStringLiteral("Item Files (*.itm)|*.itm||");
+    std::optional<QString> path = platform::Services::FileDialogs().OpenFile(request);
+    if (!path) {
+        return;
+    }
+    if (*path == view->GetDocument()->PathName()) {
+        platform::ShowMessage(this, QStringLiteral("Import file cannot be the same as the current file."),
+                              QCoreApplication::applicationName(), platform::MessageButtons::kOk,
+                              platform::MessageIcon::kStop);
+        return;
+    }
+    ItemSet source;
+    source.ReadFile(platform::ToFilePath(*path));
+    std::vector<ImportSource> listed;
+    for (int i = 0; i < source.Count(); ++i) {
+        const ItemRecord& record = *source.At(i);
+        int folder = int(record.TypeCode());
+        if (folder == ProjectileItem::kTypeCode && record.probability == -1) {
+            folder = kSpecialProjectileFolder;
+        }
+        listed.push_back(ImportSource{platform::FromFileText(record.name), folder});
+    }
+    ImportRecordsDialog dialog(ImportSpec(), std::move(listed), QFileInfo(*path).fileName(), [this] {
+        CGearsmithView* active = View();
+        return active && active->GetDocument() && !active->GetDocument()->IsFull();
+    });
+    if (dialog.DoModal(this) != platform::kIdOk) {
+        return;
+    }
+    std::vector<const ItemRecord*> chosen;
+    for (int index : dialog.Result()) {
+        chosen.push_back(source.At(index));
+    }
+    std::vector<std::string>& categories = view->CategoryList();
+    view->Commands()->Import(chosen, ImportTexts(), [&categories](ItemRecord& copy) {
+        if (std::find(categories.begin(), categories.end(), copy.category) == categories.end()) {
+            categories.insert(categories.begin(), copy.category);
+        }
+    });
 }
 
 } // namespace gearsmith

@@ -1,10 +1,11 @@
 #pragma once
-// Gearsmith's main window: the File, Edit, View and Help commands around the item view.
+// Gearsmith's main window: the File, Edit, View, Item and Help commands around the item view.
 #include "editorui/record_editor_frame.h"
 
 namespace gearsmith {
 
 class CGearsmithView;
+struct AddItemCommand;
 
 class CMainFrame : public RecordEditorFrame {
     Q_OBJECT
@@ -12,6 +13,15 @@ public:
     CMainFrame();
 
     CGearsmithView* View() const;
+
+    // The kind's sheet as a wizard; a record changed from its defaults is added to the file.
+    void OnAddItem(const AddItemCommand& command);
+    void OnFindItem();
+    void OnFindAgain();
+    void OnImportItems();
+
+private:
+    bool HasOpenFile() const;
 };
 
 } // namespace gearsmith

@@ -138,10 +138,11 @@ TEST_F(FrameTest, CommandsAndTheirUpdateRules)
         {cmd::kFileSaveAs, true},    {cmd::kAppExit, true},       {cmd::kAppAbout, true},
         {cmd::kViewToolBar, true},   {32796, true},               {32797, true},
         {32801, true},
-        // Added by later work: no handler yet, so disabled.
+        // Nothing selected, nothing copied, nothing found yet.
         {cmd::kEditCut, false},      {cmd::kEditCopy, false},     {cmd::kEditPaste, false},
-        {cmd::kEditFind, false},     {32787, false},              {32786, false},
-        {32778, false},              {32794, false},
+        {cmd::kEditFind, true},      {32787, false},
+        {32786, true},
+        {32778, true},               {32794, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(frame->UpdateCommand(c.id).Enabled(), c.enabled) << c.id;
@@ -153,12 +154,13 @@ TEST_F(FrameTest, CommandsAndTheirUpdateRules)
 
     platform::ToolBar* bar = frame->FindToolBar(cmd::kViewToolBar);
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->Commands(), (std::vector<int>{cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0, cmd::kAppAbout}));
+    EXPECT_EQ(bar->Commands(), (std::vector<int>{cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0, cmd::kEditFind, 32787,
+                                                 0, cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste, 0, cmd::kAppAbout}));
     QStringList menus;
     for (QMenu* menu : frame->Menus()) {
         menus << menu->title();
     }
-    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Help"}));
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "Item", "&Help"}));
 }
 
 // About runs its box.

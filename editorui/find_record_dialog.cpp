@@ -1,0 +1,7 @@
+#include "editorui/find_record_dialog.h"
+
+FindRecordDialog::FindRecordDialog(const platform::DialogTemplate& dialogTemplate) : Dialog(dialogTemplate)
+{
+    Bind().Text(kTextEdit, text_).MaxChars(40);
+    Bind().Radio(kByName, kind_);
+}
