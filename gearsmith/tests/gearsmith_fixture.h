@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
+#include "companion_lines.h"
 #include "editorui/record_editor_frame.h"
 #include "gearsmith/gearsmith_app.h"
 #include "gearsmith/gearsmith_doc.h"
@@ -56,6 +58,14 @@ protected:
         return view != nullptr;
     }
     // Started on the items fixture (copied) with the empty blob folder.
+    // The skill and vehicle files the Skill and Vehicle pages read, beside the item file.
+    void WriteCompanions(const QString& itemFile)
+    {
+        QString base = QFileInfo(itemFile).completeBaseName();
+        WriteFile(base + ".rpg", SkillLines(0, 3));
+        WriteFile(base + ".veh", VehicleLine('4') + VehicleLine('2'));
+    }
+
     void StartOnItems()
     {
         itemsPath = CopyFixture(QStringLiteral("items.itm"));

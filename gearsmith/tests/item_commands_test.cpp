@@ -106,6 +106,7 @@ TEST_F(ItemCommandsTest, AddWizards)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
+        WriteCompanions(dir.filePath(QStringLiteral("items.itm")));
         StartOnItems();
         ASSERT_EQ(Set()->FindById(c.newId), nullptr);
         const int count = Set()->Count();

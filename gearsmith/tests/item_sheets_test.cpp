@@ -22,14 +22,6 @@ namespace {
 
 class ItemSheetsTest : public GearsmithTest {
 protected:
-    // The skill and vehicle files the Skill and Vehicle pages read, beside the item file.
-    void WriteCompanions(const QString& itemFile)
-    {
-        QString base = QFileInfo(itemFile).completeBaseName();
-        WriteFile(base + ".rpg", SkillLines(0, 3));
-        WriteFile(base + ".veh", VehicleLine('4') + VehicleLine('2'));
-    }
-
     // The file as the library writes it once the graphics and sounds pages have shown its
     // records: an empty reference of a slot is named "None" / "None".
     static std::string TextWithNamedReferences(const QString& path)
