@@ -67,6 +67,11 @@ public:
     bool Save(const std::string& path) const;
     bool Write(std::FILE* file) const;
     std::vector<uint8_t> WriteBytes() const;
+    // The same sprite as a version-4 file (its header's version-5 fields are dropped).
+    std::vector<uint8_t> WriteBytesV4() const;
+    bool SaveV4(const std::string& path) const;
+    // The file palette as written: the kept copy, or the 16-bit palette converted back.
+    std::array<uint8_t, kPaletteBytes> PaletteBytes() const;
 
     // The older headers, as the bytes after the version word, in the current layout.
     static SpriteHeader ConvertHeaderV2(std::span<const uint8_t, 30> bytes);
