@@ -132,6 +132,29 @@ SpriteHeader Sprite::ConvertHeaderV4(std::span<const uint8_t, 127> bytes)
     return h;
 }
 
+std::optional<SpriteHeader> Sprite::ReadHeader(std::span<const uint8_t> bytes)
+{
+    if (bytes.size() < 2)
+        return std::nullopt;
+    const int16_t version = static_cast<int16_t>(bytes[0] | bytes[1] << 8);
+    if (bytes.size() - 2 < HeaderBytes(version))
+        return std::nullopt;
+    return ConvertHeader(version, bytes.data() + 2);
+}
+
+void Sprite::SetDescription(const SpriteHeader& from)
+{
+    std::memcpy(header_.name, from.name, sizeof header_.name);
+    std::memcpy(header_.info, from.info, sizeof header_.info);
+    header_.animationTime = from.animationTime;
+    header_.ySortAdjust = from.ySortAdjust;
+    header_.sortTransform = from.sortTransform;
+    header_.blitMode = from.blitMode;
+    header_.rowMeaning = from.rowMeaning;
+    header_.userPaletteStart = from.userPaletteStart;
+    header_.userPaletteLength = from.userPaletteLength;
+}
+
 Sprite::Sprite(std::string_view path, const ResourceModule* module, int resourceId, bool keepPaletteCopy)
     : keepPaletteCopy_(keepPaletteCopy), path_(path)
 {
