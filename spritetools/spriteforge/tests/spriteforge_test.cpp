@@ -5,6 +5,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/settings_key.h"
 #include "spritetools/spriteforge/header_editor.h"
+#include "spritetools/spriteforge/registry_path.h"
 #include "spritetools/spriteforge/model/sprite_compiler.h"
 #include "spritetools/spriteforge/model/tests/sheet_fixture.h"
 #include "spritetools/spriteforge/spriteforge_app.h"
@@ -182,6 +183,41 @@ TEST_F(SpriteforgeTest, CancelledChoiceEndsTheProgram)
 {
     services.fileDialogs.ExpectOpen(std::nullopt);
     EXPECT_FALSE(Start({}));
+}
+
+} // namespace
+} // namespace spriteforge
+
+namespace spriteforge {
+namespace {
+
+TEST_F(SpriteforgeTest, RegistryPathReadsTextsNumbersAndBinaryOfEitherRoot)
+{
+    platform::SettingsKey user(SpriteforgeApp::kKeyPath);
+    user.SelectSubkey("Misc", true);
+    user.SetDword("FrameWidth", 7);
+    user.SetString("Name", "walker");
+    const uint8_t minusTwo[] = {0xFE, 0xFF, 0xFF, 0xFF, 0x55};
+    user.SetBinary("Blob", minusTwo);
+    std::string out = "stale";
+    EXPECT_TRUE(ReadRegistryPath("hcu\\SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\FrameWidth", out, 64));
+    EXPECT_EQ(out, "7");
+    EXPECT_TRUE(ReadRegistryPath("HCU/SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Name", out, 64));
+    EXPECT_EQ(out, "walker");
+    EXPECT_TRUE(ReadRegistryPath("hcu\\SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Blob", out, 64));
+    EXPECT_EQ(out, "-2");
+    // Too long for the buffer, missing, of the other root or without a value name: empty.
+    EXPECT_FALSE(ReadRegistryPath("hcu\\SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Name", out, 6));
+    EXPECT_EQ(out, "");
+    for (const char* path : {"hcu\\SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Missing",
+                             "hlm\\SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Name",
+                             "SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Name", "hcu"}) {
+        out = "stale";
+        EXPECT_FALSE(ReadRegistryPath(path, out, 64)) << path;
+        EXPECT_EQ(out, "") << path;
+    }
+    // Reading wrote nothing.
+    EXPECT_FALSE(user.HasValue("Missing"));
 }
 
 } // namespace
