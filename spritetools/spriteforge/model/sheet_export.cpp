@@ -36,3 +36,28 @@ std::vector<uint8_t> SheetExport::Build(const Sprite& sprite)
     const std::array<uint8_t, Sprite::kPaletteBytes> palette = sprite.PaletteBytes();
     return BmpWriter::Indexed8(width, height, sheet, palette);
 }
+
+std::vector<SheetExport::FrameFile> SheetExport::Frames(const Sprite& sprite, const std::string& spritePath)
+{
+    const SpriteHeader& h = sprite.Header();
+    const int fw = std::max<int>(h.frameWidth, 0), fh = std::max<int>(h.frameHeight, 0);
+    std::vector<FrameFile> files;
+    if (static_cast<uint64_t>(fw) * static_cast<uint64_t>(fh) > kMaxPixels)
+        return files;
+    std::string stem = OutputPath(spritePath);
+    stem.resize(stem.size() - 4);  // ".bmp"
+    const std::array<uint8_t, Sprite::kPaletteBytes> palette = sprite.PaletteBytes();
+    std::vector<uint8_t> cell(static_cast<size_t>(fw) * static_cast<size_t>(fh));
+    const int digits = sprite.FrameCount() < 1000 ? 3 : 4;
+    for (int i = 0; i < sprite.FrameCount(); ++i) {
+        const SpriteFrame& f = sprite.Frames()[static_cast<size_t>(i)];
+        if (f.width < 0 || f.height < 0)
+            continue;
+        std::fill(cell.begin(), cell.end(), 0);
+        sprite.DecodeFrame(cell, i);
+        std::string number = std::to_string(files.size());
+        number.insert(0, number.size() < static_cast<size_t>(digits) ? static_cast<size_t>(digits) - number.size() : 0, '0');
+        files.push_back({stem + number + ".bmp", BmpWriter::Indexed8(fw, fh, cell, palette)});
+    }
+    return files;
+}

@@ -65,6 +65,8 @@ std::string SpriteCompiler::Refusal(const SpriteCompileSettings& s, int sheetWid
         return "The frame width and height must be at least 1.";
     if (s.frameHeight > kMaxFrameHeight)
         return "Frames can be at most 1499 rows tall.";
+    if (s.frameWidth > INT16_MAX)
+        return "Frames can be at most 32767 pixels wide.";
     if ((s.compileFlags & S::kColumnsHalf) && (s.compileFlags & S::kColumnsQuarter))
         return "Cannot specify half-rotation and quarter-rotation mirroring at the same time";
     if ((s.compileFlags & S::kRowsHalf) && (s.compileFlags & S::kRowsQuarter))

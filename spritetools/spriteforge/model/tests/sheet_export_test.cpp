@@ -78,6 +78,21 @@ TEST(SheetExport, EntriesOutsideTheSheetAndEmptyTablesAreSkipped)
     }
 }
 
+TEST(SheetExport, StoredFramesAsFilesOfTheirOwnSkipMirrors)
+{
+    Sheet sheet(36, 12);
+    for (int c = 0; c < 3; ++c)
+        sheet.Fill(c * 12 + 1 + c, 2, 3, 4, static_cast<uint8_t>(c + 1));
+    const auto files = SheetExport::Frames(Compiled(sheet, 12, 12, SpriteCompileSettings::kColumnsHalf), "/x/turret.cfs");
+    ASSERT_EQ(files.size(), 3u);  // the fourth entry mirrors the second
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(files[static_cast<size_t>(c)].path, "/x/turret00" + std::to_string(c) + ".bmp");
+        const auto image = BmpImage::Read(files[static_cast<size_t>(c)].bytes, true);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->Indices(), sheet.Cell(c, 0, 12, 12));
+    }
+}
+
 TEST(SheetExport, OutputReplacesTheExtension)
 {
     EXPECT_EQ(SheetExport::OutputPath("/x/y.z/tree.cfs"), "/x/y.z/tree.bmp");

@@ -368,6 +368,7 @@ TEST(SpriteCompiler, RefusesSettingsTheSheetCannotTake)
         {with([](S& s) { s.compileFlags = S::kColumnsHalf | S::kColumnsQuarter; }), true},
         {with([](S& s) { s.compileFlags = S::kRowsHalf | S::kRowsQuarter; }), true},
         {with([](S& s) { s.frameHeight = 1500; }), true},
+        {with([](S& s) { s.frameWidth = 40000, s.frameCount = 0; }), true},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(!SpriteCompiler::Refusal(cases[i].settings, 32, 16).empty(), cases[i].refused) << "case " << i;
