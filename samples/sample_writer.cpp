@@ -5,6 +5,7 @@
 #include "packwright/archive/archive_model.h"
 #include "samples/sample_names.h"
 #include "samples/sample_records.h"
+#include "samples/sample_sheets.h"
 #include "samples/sample_sounds.h"
 #include "samples/sample_sprites.h"
 #include "vehicles/vehicle_set.h"
@@ -104,6 +105,7 @@ bool SampleWriter::Write(const fs::path& folder, std::ostream& errors)
     std::vector<SampleMember> vehicleArt = SampleVehicleSprites();
     vehicleArt.push_back(SampleEngineSound());
     ok &= WriteArchive(archive(kSampleVehicleArchive), std::move(vehicleArt), errors);
+    ok &= sample_sheets::Write(folder, errors);
     return ok;
 }
 
@@ -120,6 +122,8 @@ std::vector<std::string> SampleWriter::FileNames()
         blobs + kSampleSoundArchive + ".blo",
         blobs + kSampleVehicleArchive + ".blo",
     };
+    for (const std::string& sheet : sample_sheets::FileNames())
+        names.push_back(sheet);
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -125,6 +125,18 @@ void SettingsKey::SetBinary(const QString& name, std::span<const uint8_t> data)
     Write(name, QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size())));
 }
 
+std::optional<QVariant> SettingsKey::Value(const QString& name) const
+{
+    if (!current_) {
+        return std::nullopt;
+    }
+    QVariant value = current_->value(ValuePath(name));
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 void SettingsKey::Write(const QString& name, const QVariant& value)
 {
     // Without a subkey, or on a root that cannot be written, a write has no effect.

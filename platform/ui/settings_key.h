@@ -7,6 +7,7 @@
 // machine-wide root the same file under the system-wide folder, read when present and written
 // only when it can be; a subkey is an INI section.
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,6 +39,9 @@ public:
     // Zeroes the buffer, then fills it with the stored bytes when they fit; nothing is written.
     void GetBinary(const QString& name, std::span<uint8_t> buffer) const;
     void SetBinary(const QString& name, std::span<const uint8_t> data);
+    // The stored value as it is (text, or bytes for binary values), nothing written; none when
+    // it is missing.
+    std::optional<QVariant> Value(const QString& name) const;
 
 private:
     std::optional<uint32_t> ReadDword(const QString& name) const;

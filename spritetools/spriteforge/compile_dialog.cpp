@@ -1,0 +1,175 @@
+#include "spritetools/spriteforge/compile_dialog.h"
+
+#include "platform/core/safe_save.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/services.h"
+#include "platform/ui/wait_cursor.h"
+#include "spritetools/spriteforge/model/compile_prefill.h"
+#include "spritetools/spriteforge/model/sprite_compiler.h"
+#include "spritetools/spriteforge/spriteforge_ids.h"
+#include "spritetools/spriteforge/sprite_texts.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace spriteforge {
+
+namespace {
+
+using namespace ids;
+
+std::vector<uint8_t> ReadFile(const std::string& path, size_t limit = SIZE_MAX)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::vector<uint8_t> bytes;
+    if (!f)
+        return bytes;
+    if (limit == SIZE_MAX)
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    bytes.resize(limit);
+    f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
+    bytes.resize(static_cast<size_t>(f.gcount()));
+    return bytes;
+}
+
+void FillCombo(platform::Dialog& d, int id, const QStringList& items)
+{
+    if (auto* combo = d.ItemAs<platform::ComboBox>(id)) {
+        combo->ResetContent();
+        for (const QString& s : items)
+            combo->AddString(s);
+    }
+}
+
+} // namespace
+
+void ShowError(const QString& text)
+{
+    platform::ShowMessage(nullptr, text, "Error", platform::MessageButtons::kOk);
+}
+
+CompileDialog::CompileDialog(SpriteCompileSettings& settings, std::string sheetPath, std::function<void(Outcome)> ended)
+    : Dialog(*platform::Resources::Dialog(kCompileDialog)), settings_(settings), sheetPath_(std::move(sheetPath)),
+      ended_(std::move(ended))
+{
+    Bind().Int(kFrameWidth, settings_.frameWidth);
+    Bind().Int(kFrameHeight, settings_.frameHeight);
+    Bind().Int(kFrameCount, settings_.frameCount);
+    Bind().Int(kAnimationTime, settings_.animationTime);
+    Bind().Int(kExtraData, settings_.extraData).Range(0, 32767);
+    Bind().Int(kSortAdjust, settings_.sortAdjust);
+    Bind().Text(kName, settings_.name).MaxChars(63);
+    Bind().Text(kInfo, settings_.info).MaxChars(63);
+    Bind().ComboIndex(kBlitMode, settings_.blitMode);
+    Bind().Int(kPaletteStart, settings_.userPaletteStart);
+    Bind().Int(kPaletteLength, settings_.userPaletteLength);
+    Bind().ComboIndex(kSortTransform, settings_.sortTransform);
+    Bind().ComboIndex(kRowMeaning, settings_.rowMeaning);
+    for (int id = kLights; id <= kLastFlag; ++id)
+        On(id, platform::Notification::kClicked, [this] { UpdateEnabling(); });
+    On(kRawFlag, platform::Notification::kClicked, [this] { UpdateEnabling(); });
+}
+
+void CompileDialog::OnInitDialog()
+{
+    CompilePrefill::FromSprite(ReadFile(SpriteCompiler::OutputPath(sheetPath_)), settings_);
+    if (const auto size = SpriteCompiler::SheetSize(ReadFile(sheetPath_, 54))) {
+        sheetWidth_ = size->first;
+        sheetHeight_ = size->second;
+        SetItemText(kSheetSize, QString("Size: %1 x %2").arg(sheetWidth_).arg(sheetHeight_));
+    }
+    FillCombo(*this, kBlitMode, kBlitModes);
+    FillCombo(*this, kSortTransform, kSortTransforms);
+    FillCombo(*this, kRowMeaning, kRowMeanings);
+    Dialog::OnInitDialog();
+    auto check = [this](int id, bool on) {
+        if (auto* box = ItemAs<platform::CheckBox>(id))
+            box->SetCheck(on);
+    };
+    check(kShadows, settings_.shadowCount == 8 || settings_.lightCount >= 1);
+    check(kLights, settings_.lightCount == 32);
+    for (int id = kFirstFlag; id <= kLastFlag; ++id)
+        check(id, settings_.compileFlags & (1 << (id - kFirstFlag)));
+    check(kRawFlag, settings_.compileFlags & SpriteCompileSettings::kRaw);
+    UpdateEnabling();
+}
+
+void CompileDialog::UpdateEnabling()
+{
+    const auto* raw = ItemAs<platform::CheckBox>(kRawFlag);
+    const bool enable = !(raw && raw->GetCheck());
+    for (int id = kLights; id <= kLastFlag; ++id)
+        EnableItem(id, enable);
+}
+
+void CompileDialog::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    auto checked = [this](int id) {
+        const auto* box = ItemAs<platform::CheckBox>(id);
+        return box && box->GetCheck() != 0;
+    };
+    settings_.lightCount = checked(kLights) ? 32 : 0;
+    settings_.shadowCount = checked(kShadows) || checked(kLights) ? 8 : 0;
+    int flags = 0;
+    for (int id = kFirstFlag; id <= kLastFlag; ++id)
+        if (checked(id))
+            flags |= 1 << (id - kFirstFlag);
+    if (checked(kRawFlag))
+        flags |= SpriteCompileSettings::kRaw;
+    settings_.compileFlags = flags;
+
+    if (const std::string refusal = SpriteCompiler::Refusal(settings_, sheetWidth_, sheetHeight_); !refusal.empty()) {
+        ShowError(QString::fromStdString(refusal));
+        return;
+    }
+    if (sheetWidth_ % settings_.frameWidth != 0 || sheetHeight_ % settings_.frameHeight != 0) {
+        if (platform::ShowMessage(Window(), "Bitmap size is not a multiple of the specified frame size, continue anyhow?",
+                                  "Warning", platform::MessageButtons::kYesNo,
+                                  platform::MessageIcon::kExclamation) != platform::kIdYes)
+            return;
+    }
+    End(CompileNow() ? Outcome::kCompiled : Outcome::kFailed);
+}
+
+void CompileDialog::OnCancel()
+{
+    End(Outcome::kCancelled);
+}
+
+void CompileDialog::End(Outcome outcome)
+{
+    if (ended_)
+        ended_(outcome);
+    EndDialog(outcome == Outcome::kCompiled ? 1 : 0);
+}
+
+bool CompileDialog::CompileNow()
+{
+    platform::WaitCursor wait;
+    const std::string output = SpriteCompiler::OutputPath(sheetPath_);
+    std::ifstream probe(sheetPath_, std::ios::binary);
+    if (!probe) {
+        ShowError("ERROR: Could not open input file");
+        return false;
+    }
+    probe.close();
+    const SpriteCompiler::Result result = SpriteCompiler::Compile(ReadFile(sheetPath_), settings_);
+    if (!result.error.empty()) {
+        ShowError(QString::fromStdString(result.error));
+        return false;
+    }
+    if (!result.warning.empty())
+        ShowError(QString::fromStdString(result.warning));
+    if (!platform::SafeSave(output, std::string_view(reinterpret_cast<const char*>(result.bytes.data()), result.bytes.size()))) {
+        ShowError("ERROR: Could not open output file");
+        return false;
+    }
+    return true;
+}
+
+} // namespace spriteforge

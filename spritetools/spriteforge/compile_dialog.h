@@ -1,0 +1,37 @@
+#pragma once
+// The compile dialog "File Characteristics": the settings of one sheet's compile, prefilled from
+// the sprite the sheet was compiled to before, checked against the sheet, then the compile.
+#include "platform/ui/dialog.h"
+#include "spritetools/spriteforge/model/sprite_compile_settings.h"
+
+#include <functional>
+#include <string>
+
+namespace spriteforge {
+
+class CompileDialog : public platform::Dialog {
+public:
+    enum class Outcome { kCancelled, kCompiled, kFailed };
+
+    // `ended` runs when the dialog ends, before its window goes.
+    CompileDialog(SpriteCompileSettings& settings, std::string sheetPath, std::function<void(Outcome)> ended);
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    void UpdateEnabling();
+    // Writes the sprite; false after its failure was shown.
+    bool CompileNow();
+    void End(Outcome outcome);
+
+    SpriteCompileSettings& settings_;
+    std::string sheetPath_;
+    std::function<void(Outcome)> ended_;
+    int sheetWidth_ = 0;
+    int sheetHeight_ = 0;
+};
+
+} // namespace spriteforge

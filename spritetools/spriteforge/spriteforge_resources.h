@@ -1,0 +1,9 @@
+#pragma once
+// Spriteforge's string table and dialog templates.
+#include "platform/ui/resource_set.h"
+
+namespace spriteforge {
+
+const platform::ResourceSet& SpriteforgeResources();
+
+} // namespace spriteforge

@@ -1,0 +1,224 @@
+#include "library/bmp_image.h"
+#include "library/sprite.h"
+#include "platform/testing/program_test.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/settings_key.h"
+#include "spritetools/spriteforge/header_editor.h"
+#include "spritetools/spriteforge/registry_path.h"
+#include "spritetools/spriteforge/model/sprite_compiler.h"
+#include "spritetools/spriteforge/model/tests/sheet_fixture.h"
+#include "spritetools/spriteforge/spriteforge_app.h"
+#include "spritetools/spriteforge/spriteforge_ids.h"
+#include "spritetools/spriteforge/spriteforge_resources.h"
+
+#include <QAbstractButton>
+#include <QFileInfo>
+
+namespace spriteforge {
+namespace {
+
+using namespace ids;
+using platform::testing_support::MessageExpectation;
+
+class SpriteforgeTest : public platform::testing_support::ProgramTest<SpriteforgeApp> {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        platform::Resources::Install(&SpriteforgeResources());
+    }
+    void TearDown() override
+    {
+        for (platform::Dialog* d : platform::Dialog::Popups())
+            d->DestroyWindow();
+        ProgramTest::TearDown();
+    }
+    platform::Dialog* Current() const { return app->CurrentDialog(); }
+    void Click(int id)
+    {
+        auto* button = Control<QAbstractButton>(Current()->Window(), id);
+        ASSERT_TRUE(button);
+        button->click();
+        RunPosted();
+    }
+    QString WriteSheet(const QString& name, const spriteforge_test::Sheet& sheet)
+    {
+        const std::vector<uint8_t> bmp = sheet.Bmp();
+        return WriteFile(name, QByteArray(reinterpret_cast<const char*>(bmp.data()), static_cast<qsizetype>(bmp.size())));
+    }
+    QString WriteSprite(const QString& name, const QString& title)
+    {
+        spriteforge_test::Sheet sheet(16, 8);
+        sheet.Fill(2, 2, 3, 3, 7);
+        SpriteCompileSettings s;
+        s.frameWidth = s.frameHeight = 8;
+        s.name = title.toStdString();
+        const auto r = SpriteCompiler::Compile(sheet.Bmp(), s);
+        return WriteFile(name, QByteArray(reinterpret_cast<const char*>(r.bytes.data()), static_cast<qsizetype>(r.bytes.size())));
+    }
+    QString Caption() const { return Current()->Window()->windowTitle(); }
+};
+
+TEST_F(SpriteforgeTest, FirstRunCreatesTheDefaultsAndACompileStoresTheDialogsSettings)
+{
+    spriteforge_test::Sheet sheet(64, 32);
+    sheet.Fill(3, 4, 5, 6, 9);
+    const QString path = WriteSheet("hero.BMP", sheet);
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(Caption(), "File Characteristics");
+    EXPECT_EQ(Current()->ItemText(kSheetSize), "Size: 64 x 32");
+    EXPECT_EQ(Current()->ItemText(kFrameCount), "-1");
+    Current()->SetItemText(kFrameWidth, "32");
+    Current()->SetItemText(kFrameHeight, "32");
+    Current()->SetItemText(kAnimationTime, "15");
+    services.messages.Expect(MessageExpectation{"Output File Created", QString("Spriteforge (Complete)")});
+    Click(1);
+    EXPECT_FALSE(Current()->HasWindow() && Current()->Window()->isVisible());
+    Sprite sprite(std::string_view(Path("hero.cfs").toStdString()), nullptr, 0, true);
+    EXPECT_EQ(sprite.FrameCount(), 2);
+    EXPECT_EQ(sprite.Header().animationTime, 15);
+
+    platform::SettingsKey key(SpriteforgeApp::kKeyPath);
+    key.SelectSubkey("Misc", true);
+    EXPECT_EQ(key.GetDword("FrameWidth", 0), 32u);
+    EXPECT_EQ(key.GetDword("AnimationTime", 0), 15u);
+    EXPECT_EQ(key.GetDword("FrameCount", 0), 0xFFFFFFFFu);
+    EXPECT_EQ(QString::fromStdString(key.GetString("InitialDirectory", "", 512)), QFileInfo(path).absolutePath() + "/");
+}
+
+TEST_F(SpriteforgeTest, CompileDialogRefusesSettingsAndAsksAboutAnUnevenSheet)
+{
+    const QString path = WriteSheet("uneven.bmp", spriteforge_test::Sheet(30, 20));
+    ASSERT_TRUE(Start({path}));
+    Current()->SetItemText(kFrameWidth, "0");
+    Current()->SetItemText(kFrameHeight, "10");
+    services.messages.Expect(MessageExpectation{"The frame width and height must be at least 1.", QString("Error")});
+    Click(1);
+    Current()->SetItemText(kFrameWidth, "8");
+    services.messages.Expect(MessageExpectation{"Bitmap size is not a multiple of the specified frame size, continue anyhow?",
+                                                QString("Warning"), platform::MessageIcon::kExclamation,
+                                                platform::MessageButtons::kYesNo, platform::kIdNo});
+    Click(1);
+    EXPECT_TRUE(Current()->Window()->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(Path("uneven.cfs")));
+    // "No Transparent Pixels" disables the other options.
+    Control<platform::CheckBox>(Current()->Window(), kRawFlag)->click();
+    EXPECT_FALSE(Current()->Item(kLights)->isEnabled());
+    EXPECT_FALSE(Current()->Item(kLastFlag)->isEnabled());
+}
+
+TEST_F(SpriteforgeTest, HeaderEditorStepsThroughTheFolderAndSavesOnlyChanges)
+{
+    const QString a = WriteSprite("a.cfs", "first");
+    const QString b = WriteSprite("B.CFS", "second");
+    const QString c = WriteSprite("c.Cfs", "third");
+    const QByteArray before = ReadFile(b);
+    ASSERT_TRUE(Start({b}));
+    EXPECT_EQ(Caption(), "Edit CFS Header");
+    EXPECT_EQ(Current()->ItemText(kEdPrevious), "Previous File a.cfs");
+    EXPECT_EQ(Current()->ItemText(kEdNext), "Next File c.Cfs");
+    EXPECT_EQ(Current()->ItemText(kEdFrames), "Frames: 2");
+    Click(kEdNext);
+    EXPECT_EQ(ReadFile(b), before);  // nothing changed, nothing written
+    EXPECT_EQ(Current()->ItemText(kEdPath), c);
+    Click(kEdNext);  // wraps
+    EXPECT_EQ(Current()->ItemText(kEdPath), a);
+    Current()->SetItemText(kEdName, "renamed");
+    Click(kEdPrevious);
+    EXPECT_EQ(Current()->ItemText(kEdPath), c);
+    Sprite renamed(std::string_view(a.toStdString()), nullptr, 0, true);
+    EXPECT_EQ(renamed.Header().Name(), "renamed");
+    EXPECT_EQ(ReadFile(a)[0], 4);
+}
+
+TEST_F(SpriteforgeTest, PreviewDrawsTheFrameThePaletteAndCyclesTheBackground)
+{
+    ASSERT_TRUE(Start({WriteSprite("one.cfs", "one")}));
+    auto* editor = static_cast<HeaderEditor*>(Current());
+    EXPECT_EQ(editor->ItemText(kEdPrevious), "Previous File one.cfs");  // alone: itself
+    editor->DrawPreview();
+    const QImage frame = editor->Preview();
+    ASSERT_FALSE(frame.isNull());
+    const auto colour = spriteforge_test::Sheet::Table();
+    const QRgb seven = qRgb(colour[4 * 7 + 2], colour[4 * 7 + 1], colour[4 * 7]);
+    // The 3 x 3 block at (2, 2) of an 8 x 8 cell centred in the preview.
+    const int left = frame.width() / 2 - 4, top = frame.height() / 2 - 4;
+    EXPECT_EQ(frame.pixel(left + 3, top + 3), seven);
+    EXPECT_EQ(frame.pixel(left + 1, top + 1), qRgb(0, 0, 0));
+    // A frame at or past the count draws nothing.
+    editor->SetItemText(kEdFrame, "2");
+    editor->DrawPreview();
+    EXPECT_EQ(editor->Preview().pixel(left + 3, top + 3), qRgb(0, 0, 0));
+    for (int i = 0; i < 7; ++i)
+        Click(kEdBackground);
+    EXPECT_EQ(editor->Background(), 224);
+    Click(kEdBackground);
+    EXPECT_EQ(editor->Background(), 0);
+    Control<platform::CheckBox>(editor->Window(), kEdShowPalette)->click();
+    editor->DrawPreview();
+    const QImage palette = editor->Preview();
+    const int cw = (palette.width() - 6) / 16, ch = (palette.height() - 6) / 16;
+    EXPECT_EQ(palette.pixel(4 + 7 * cw, 4), seven);
+    EXPECT_EQ(palette.pixel(4 + 7 * cw + cw - 1, 4), qRgb(0, 0, 0));  // the gap
+    EXPECT_EQ(palette.pixel(3, 3), qRgb(0, 0, 0));  // the margin
+    (void)ch;
+}
+
+TEST_F(SpriteforgeTest, DecompileWritesTheSheetBeside)
+{
+    const QString path = WriteSprite("tree.cfs", "tree");
+    ASSERT_TRUE(Start({path}));
+    services.messages.Expect(MessageExpectation{"CFS file decompiled, output file created", QString("Spriteforge (Complete)")});
+    services.fileDialogs.ExpectOpen(std::nullopt);  // back to the file choice, cancelled
+    Click(kEdDecompile);
+    const QByteArray bytes = ReadFile(Path("tree.bmp"));
+    const auto image = BmpImage::Read(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<size_t>(bytes.size())), true);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Width(), 16);
+    EXPECT_EQ(image->Index(3, 3), 7);
+}
+
+TEST_F(SpriteforgeTest, CancelledChoiceEndsTheProgram)
+{
+    services.fileDialogs.ExpectOpen(std::nullopt);
+    EXPECT_FALSE(Start({}));
+}
+
+} // namespace
+} // namespace spriteforge
+
+namespace spriteforge {
+namespace {
+
+TEST_F(SpriteforgeTest, RegistryPathReadsTextsNumbersAndBinaryOfEitherRoot)
+{
+    platform::SettingsKey user(SpriteforgeApp::kKeyPath);
+    user.SelectSubkey("Misc", true);
+    user.SetDword("FrameWidth", 7);
+    user.SetString("Name", "walker");
+    const uint8_t minusTwo[] = {0xFE, 0xFF, 0xFF, 0xFF, 0x55};
+    user.SetBinary("Blob", minusTwo);
+    std::string out = "stale";
+    EXPECT_TRUE(ReadRegistryPath("hcu\\SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\FrameWidth", out, 64));
+    EXPECT_EQ(out, "7");
+    EXPECT_TRUE(ReadRegistryPath("HCU/SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Name", out, 64));
+    EXPECT_EQ(out, "walker");
+    EXPECT_TRUE(ReadRegistryPath("hcu\\SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Blob", out, 64));
+    EXPECT_EQ(out, "-2");
+    // Too long for the buffer, missing, of the other root or without a value name: empty.
+    EXPECT_FALSE(ReadRegistryPath("hcu\\SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Name", out, 6));
+    EXPECT_EQ(out, "");
+    for (const char* path : {"hcu\\SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Missing",
+                             "hlm\\SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Name",
+                             "SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Name", "hcu"}) {
+        out = "stale";
+        EXPECT_FALSE(ReadRegistryPath(path, out, 64)) << path;
+        EXPECT_EQ(out, "") << path;
+    }
+    // Reading wrote nothing.
+    EXPECT_FALSE(user.HasValue("Missing"));
+}
+
+} // namespace
+} // namespace spriteforge
