@@ -97,11 +97,11 @@ std::optional<BmpImage> BmpImage::Read(std::span<const uint8_t> bytes, bool with
         if (count > 256 || !in.CanRead(size_t{count} * entry))
             return std::nullopt;
         image.table_.resize(count);
-        for (uint32_t& c : image.table_) {
+        image.reserved_.resize(count);
+        for (uint32_t i = 0; i < count; ++i) {
             const uint32_t blue = in.U8(), green = in.U8(), red = in.U8();
-            if (entry == 4)
-                in.U8();
-            c = red << 16 | green << 8 | blue;
+            image.reserved_[i] = entry == 4 ? in.U8() : 0;
+            image.table_[i] = red << 16 | green << 8 | blue;
         }
     }
     if (!in.ok())
@@ -149,4 +149,28 @@ uint32_t BmpImage::Color(int x, int y) const
     if (bitCount_ == 24)
         return v;
     return Channel(v, masks_[0]) << 16 | Channel(v, masks_[1]) << 8 | Channel(v, masks_[2]);
+}
+
+std::vector<uint8_t> BmpImage::StoredTable() const
+{
+    std::vector<uint8_t> out(1024, 0);
+    for (size_t i = 0; i < table_.size() && i < 256; ++i) {
+        out[4 * i] = static_cast<uint8_t>(table_[i]);
+        out[4 * i + 1] = static_cast<uint8_t>(table_[i] >> 8);
+        out[4 * i + 2] = static_cast<uint8_t>(table_[i] >> 16);
+        out[4 * i + 3] = reserved_[i];
+    }
+    return out;
+}
+
+std::vector<uint8_t> BmpImage::Indices() const
+{
+    if (bitCount_ > 8)
+        return {};
+    std::vector<uint8_t> out(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    uint8_t* p = out.data();
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            *p++ = static_cast<uint8_t>(Raw(x, y));
+    return out;
 }

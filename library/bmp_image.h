@@ -21,6 +21,10 @@ public:
     // colour table index (-1 for images without a table). Indices past the table are black.
     uint32_t Color(int x, int y) const;
     int Index(int x, int y) const;
+    // The colour table as 256 stored entries (blue, green, red, reserved), zero past the table.
+    std::vector<uint8_t> StoredTable() const;
+    // Every pixel's index, width x height, the top row first; empty for images over 8 bits.
+    std::vector<uint8_t> Indices() const;
 
 private:
     uint32_t Raw(int x, int y) const;
@@ -32,5 +36,6 @@ private:
     size_t stride_ = 0;
     uint32_t masks_[3] = {};  // red, green, blue for 16 and 32 bits
     std::vector<uint32_t> table_;
+    std::vector<uint8_t> reserved_;  // the fourth byte of each table entry
     std::vector<uint8_t> pixels_;
 };

@@ -1,5 +1,7 @@
 #include "library/sprite.h"
 
+#include "library/sprite_file_v4.h"
+
 #include "library/blob_archive.h"
 #include "library/palette_cache.h"
 #include "library/pixel_format.h"
@@ -128,6 +130,29 @@ SpriteHeader Sprite::ConvertHeaderV4(std::span<const uint8_t, 127> bytes)
     SpriteHeader h = ConvertV3Layout(bytes);
     CopyText(h.info, bytes.data() + 47, 48, 47);
     return h;
+}
+
+std::optional<SpriteHeader> Sprite::ReadHeader(std::span<const uint8_t> bytes)
+{
+    if (bytes.size() < 2)
+        return std::nullopt;
+    const int16_t version = static_cast<int16_t>(bytes[0] | bytes[1] << 8);
+    if (bytes.size() - 2 < HeaderBytes(version))
+        return std::nullopt;
+    return ConvertHeader(version, bytes.data() + 2);
+}
+
+void Sprite::SetDescription(const SpriteHeader& from)
+{
+    std::memcpy(header_.name, from.name, sizeof header_.name);
+    std::memcpy(header_.info, from.info, sizeof header_.info);
+    header_.animationTime = from.animationTime;
+    header_.ySortAdjust = from.ySortAdjust;
+    header_.sortTransform = from.sortTransform;
+    header_.blitMode = from.blitMode;
+    header_.rowMeaning = from.rowMeaning;
+    header_.userPaletteStart = from.userPaletteStart;
+    header_.userPaletteLength = from.userPaletteLength;
 }
 
 Sprite::Sprite(std::string_view path, const ResourceModule* module, int resourceId, bool keepPaletteCopy)
@@ -348,25 +373,37 @@ std::vector<uint8_t> Sprite::WriteBytes() const
     platform::ByteWriter w;
     w.I16(5);
     header_.Write(w);
-    if (paletteCopy_) {
-        w.Bytes(paletteCopy_->data(), paletteCopy_->size());
-    } else {
-        std::array<uint32_t, 256> colours;
-        ExportPalette(colours);
-        for (uint32_t c : colours)
-            w.U32(c);
-    }
-    if (header_.extraDataBytes > 0)
-        w.Bytes(extra_.data(), extra_.size());
-    for (const SpriteFrame& f : frames_) {
-        w.I16(f.x);
-        w.I16(f.y);
-        w.I16(f.width);
-        w.I16(f.height);
-        w.I32(f.offset);
-    }
-    w.Bytes(pixels_.data(), pixels_.size());
+    const std::array<uint8_t, kPaletteBytes> palette = PaletteBytes();
+    SpriteFileV4::WriteBody(w, palette, header_.extraDataBytes > 0 ? std::span<const uint8_t>(extra_) : std::span<const uint8_t>(),
+                            frames_, pixels_);
     return std::move(w.bytes());
+}
+
+std::vector<uint8_t> Sprite::WriteBytesV4() const
+{
+    const std::array<uint8_t, kPaletteBytes> palette = PaletteBytes();
+    return SpriteFileV4::Build(header_, palette,
+                               header_.extraDataBytes > 0 ? std::span<const uint8_t>(extra_) : std::span<const uint8_t>(),
+                               frames_, pixels_);
+}
+
+bool Sprite::SaveV4(const std::string& path) const
+{
+    const std::vector<uint8_t> bytes = WriteBytesV4();
+    return platform::SafeSave(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::array<uint8_t, Sprite::kPaletteBytes> Sprite::PaletteBytes() const
+{
+    if (paletteCopy_)
+        return *paletteCopy_;
+    std::array<uint32_t, 256> colours;
+    ExportPalette(colours);
+    std::array<uint8_t, kPaletteBytes> out{};
+    for (size_t i = 0; i < 256; ++i)
+        for (size_t b = 0; b < 4; ++b)
+            out[4 * i + b] = static_cast<uint8_t>(colours[i] >> (8 * b));
+    return out;
 }
 
 void Sprite::ExportPalette(std::span<uint32_t, 256> out) const

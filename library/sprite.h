@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -67,11 +68,22 @@ public:
     bool Save(const std::string& path) const;
     bool Write(std::FILE* file) const;
     std::vector<uint8_t> WriteBytes() const;
+    // The same sprite as a version-4 file (its header's version-5 fields are dropped).
+    std::vector<uint8_t> WriteBytesV4() const;
+    bool SaveV4(const std::string& path) const;
+    // The file palette as written: the kept copy, or the 16-bit palette converted back.
+    std::array<uint8_t, kPaletteBytes> PaletteBytes() const;
 
     // The older headers, as the bytes after the version word, in the current layout.
     static SpriteHeader ConvertHeaderV2(std::span<const uint8_t, 30> bytes);
     static SpriteHeader ConvertHeaderV3(std::span<const uint8_t, 56> bytes);
     static SpriteHeader ConvertHeaderV4(std::span<const uint8_t, 127> bytes);
+    // The header of a sprite file image of any version, in the current layout; none when the
+    // bytes are too short for the header their version word names.
+    static std::optional<SpriteHeader> ReadHeader(std::span<const uint8_t> bytes);
+    // Takes the descriptive fields of `from` (name, info, animation time, sort adjust and
+    // transform, blit mode, row meaning, user palette range); counts and sizes stay.
+    void SetDescription(const SpriteHeader& from);
 
     // The file palette when a copy is kept, else the 16-bit palette converted back; 0x00RRGGBB.
     void ExportPalette(std::span<uint32_t, 256> out) const;

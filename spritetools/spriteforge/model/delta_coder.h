@@ -1,0 +1,24 @@
+#pragma once
+// A byte-level delta of a new file against an old one: literal records (int32 -n, then n
+// bytes) and copy records (int32 n, int32 offset into the old data), little-endian.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class DeltaCoder {
+public:
+    static constexpr size_t kKeyBytes = 16;
+    static constexpr size_t kGoodEnough = 512;
+
+    static std::vector<uint8_t> Encode(std::span<const uint8_t> oldData, std::span<const uint8_t> newData);
+    // Rebuilds `target` from its current contents and the delta. Every record is checked
+    // against the old file and the delta's end first; the new file goes through a safe save,
+    // so on any failure the old file stays as it was. False then, with `error` filled.
+    static bool Apply(const std::string& target, std::span<const uint8_t> delta, std::string* error = nullptr);
+    // The same in memory: false, with `out` empty, for a delta that does not fit the old data.
+    static bool ApplyBytes(std::span<const uint8_t> oldData, std::span<const uint8_t> delta, std::vector<uint8_t>& out);
+
+    // Unsigned compares of 16 bytes: -1, 0 or 1.
+    static int CompareKeys16(const uint8_t* a, const uint8_t* b);
+};

@@ -1,0 +1,38 @@
+#include "spritetools/spriteforge/model/sheet_export.h"
+
+#include "spritetools/spriteforge/model/sibling_path.h"
+#include "library/bmp_writer.h"
+#include "library/sprite.h"
+
+#include <algorithm>
+
+std::string SheetExport::OutputPath(const std::string& spritePath)
+{
+    return SiblingPath(spritePath, ".bmp");
+}
+
+std::vector<uint8_t> SheetExport::Build(const Sprite& sprite)
+{
+    const SpriteHeader& h = sprite.Header();
+    const int fw = std::max<int>(h.frameWidth, 0), fh = std::max<int>(h.frameHeight, 0);
+    const int columns = std::max<int>(h.columns, 0), rows = std::max<int>(h.rows, 0);
+    const int width = columns * fw, height = rows * fh;
+    if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kMaxPixels)
+        return {};
+    std::vector<uint8_t> sheet(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    std::vector<uint8_t> cell(static_cast<size_t>(fw) * static_cast<size_t>(fh));
+    for (int i = 0; columns > 0 && i < sprite.FrameCount(); ++i) {
+        const SpriteFrame& f = sprite.Frames()[static_cast<size_t>(i)];
+        const int row = i / columns, column = i % columns;
+        if (f.width < 0 || f.height < 0 || row >= rows)
+            continue;
+        std::fill(cell.begin(), cell.end(), 0);
+        if (!sprite.DecodeFrame(cell, i))
+            continue;
+        for (int y = 0; y < fh; ++y)
+            std::copy_n(cell.begin() + static_cast<ptrdiff_t>(y) * fw, fw,
+                        sheet.begin() + (static_cast<ptrdiff_t>(row) * fh + y) * width + static_cast<ptrdiff_t>(column) * fw);
+    }
+    const std::array<uint8_t, Sprite::kPaletteBytes> palette = sprite.PaletteBytes();
+    return BmpWriter::Indexed8(width, height, sheet, palette);
+}
