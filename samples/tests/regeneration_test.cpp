@@ -1,5 +1,6 @@
 // The checked-in samples are exactly what the generator writes: regenerating changes nothing.
 #include "samples/sample_writer.h"
+#include "samples/sample_bitmaps.h"
 
 #include "platform/core/tests/test_dir.h"
 
@@ -28,6 +29,8 @@ std::vector<std::string> CheckedInContent()
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(kCheckedIn / SampleWriter::kBlobFolder))
         if (!e.is_directory())
             names.push_back(fs::relative(e.path(), kCheckedIn).generic_string());
+    for (const fs::directory_entry& e : fs::directory_iterator(kCheckedIn / kSampleBitmapFolder))
+        names.push_back(fs::relative(e.path(), kCheckedIn).generic_string());
     std::sort(names.begin(), names.end());
     return names;
 }
