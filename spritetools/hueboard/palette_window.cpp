@@ -74,7 +74,6 @@ bool PaletteWindow::zLoadIMGFile()
         zErrorMessage(QStringLiteral("not a 256 color bitmap"));
         return false;
     case PaletteImage::LoadStatus::NotBmp:
-    case PaletteImage::LoadStatus::Compressed:
         zErrorMessage(QStringLiteral("not a valid bmp"));
         return false;
     }

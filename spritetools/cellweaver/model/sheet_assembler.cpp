@@ -7,15 +7,23 @@
 #include <fstream>
 #include <iterator>
 
-#include "library/bmp_layout.h"
+#include "library/bmp_image.h"
 #include "platform/core/safe_save.h"
 
 namespace {
 
+// Header fields the sheet rewrites in the head it takes from its last frame.
+constexpr size_t kFileSizeField = 2;
+constexpr size_t kWidthField = 18;
+constexpr size_t kHeightField = 22;
+constexpr size_t kImageSizeField = 34;
+
 struct Frame {
     std::vector<uint8_t> bytes;
-    BmpLayout layout;
+    BmpImage image;
 };
+
+size_t Stride(int64_t width, int bitCount) { return static_cast<size_t>((width * bitCount + 31) / 32 * 4); }
 
 template <typename... Args>
 std::string Format(const char* format, Args... args)
@@ -76,26 +84,26 @@ std::optional<std::string> SheetAssembler::AssembleFrames(const Request& request
         const std::string path = series.FramePath(static_cast<int>(index));
         if (!Exists(path))
             break;
-        Frame frame;
         auto bytes = ReadWhole(path);
         if (!bytes) {
             Fail("ERROR: Could not open file\n");
             return std::nullopt;
         }
-        frame.bytes = std::move(*bytes);
-        frame.layout = BmpLayout::Read(frame.bytes);
-        if (frame.layout.status != BmpLayout::Status::Read) {
+        auto image = BmpImage::Read(*bytes, true);
+        // The sheet takes a frame's head as it stands and rewrites its sizes in place.
+        if (!image || !image->HeadBeforePixels()) {
             Fail(Format("ERROR: %s is not an uncompressed BMP file\n", path.c_str()));
             return std::nullopt;
         }
-        if (frame.layout.bitCount < 8) {
+        Frame frame{std::move(*bytes), std::move(*image)};
+        if (frame.image.BitCount() < 8) {
             Fail(Format("ERROR: %s has fewer than 8 bits per pixel\n", path.c_str()));
             return std::nullopt;
         }
         if (!frames.empty()) {
-            const BmpLayout& first = frames.front().layout;
-            if (frame.layout.width != first.width || frame.layout.height != first.height ||
-                frame.layout.bitCount != first.bitCount) {
+            const BmpImage& first = frames.front().image;
+            if (frame.image.Width() != first.Width() || frame.image.Height() != first.Height() ||
+                frame.image.BitCount() != first.BitCount()) {
                 Fail(Format("ERROR: %s differs from the first frame in size or depth\n", path.c_str()));
                 return std::nullopt;
             }
@@ -109,19 +117,21 @@ std::optional<std::string> SheetAssembler::AssembleFrames(const Request& request
 
     // The sheet's geometry from the first frame and the frames found; a frame wider than the
     // automatic width still gets a column of its own.
-    const BmpLayout& cell = frames.front().layout;
+    const int cellWidth = frames.front().image.Width();
+    const int cellHeight = frames.front().image.Height();
+    const int bitCount = frames.front().image.BitCount();
     int64_t columns = request.columns;
     if (columns <= 0)
-        columns = request.autoSheetWidth > 0 ? request.autoSheetWidth / cell.width : 0;
+        columns = request.autoSheetWidth > 0 ? request.autoSheetWidth / cellWidth : 0;
     if (columns <= 0)
         columns = 1;
     const int64_t cellRows = (static_cast<int64_t>(frames.size()) + columns - 1) / columns;
-    const int64_t sheetWidth = columns * cell.width;
-    const int64_t sheetHeight = cellRows * cell.height;
-    const size_t bytesPerPixel = static_cast<size_t>(cell.bitCount / 8);
-    const BmpLayout& last = frames.back().layout;
-    const uint64_t stride = sheetWidth <= INT32_MAX ? BmpLayout::Stride(static_cast<int>(sheetWidth), cell.bitCount) : 0;
-    if (sheetWidth > INT32_MAX || sheetHeight > INT32_MAX || stride * sheetHeight + last.pixelOffset > UINT32_MAX) {
+    const int64_t sheetWidth = columns * cellWidth;
+    const int64_t sheetHeight = cellRows * cellHeight;
+    const size_t bytesPerPixel = static_cast<size_t>(bitCount / 8);
+    const size_t headSize = frames.back().image.Where().pixelOffset;
+    const uint64_t stride = sheetWidth <= INT32_MAX ? Stride(sheetWidth, bitCount) : 0;
+    if (sheetWidth > INT32_MAX || sheetHeight > INT32_MAX || stride * sheetHeight + headSize > UINT32_MAX) {
         Fail("ERROR: The sheet would be too large for a BMP file\n");
         return std::nullopt;
     }
@@ -129,26 +139,27 @@ std::optional<std::string> SheetAssembler::AssembleFrames(const Request& request
     // Rows kept top row first; cells no frame reaches stay 0.
     const size_t rowBytes = static_cast<size_t>(stride);
     std::vector<uint8_t> sheet(rowBytes * static_cast<size_t>(sheetHeight), 0);
-    const size_t cellBytes = static_cast<size_t>(cell.width) * bytesPerPixel;
+    const size_t cellBytes = static_cast<size_t>(cellWidth) * bytesPerPixel;
     for (size_t k = 0; k < frames.size(); ++k) {
         const Frame& frame = frames[k];
-        const size_t top = (k / columns) * cell.height;
+        const auto& where = frame.image.Where();
+        const size_t top = (k / columns) * cellHeight;
         const size_t left = (k % columns) * cellBytes;
-        for (int stored = 0; stored < cell.height; ++stored) {
-            const int y = frame.layout.topDown ? stored : cell.height - 1 - stored;
-            const auto row = frame.layout.StoredRow(frame.bytes, stored);
-            std::memcpy(&sheet[(top + y) * rowBytes + left], row.data(), cellBytes);
+        for (int stored = 0; stored < cellHeight; ++stored) {
+            const int y = frame.image.TopDown() ? stored : cellHeight - 1 - stored;
+            const uint8_t* row = &frame.bytes[where.pixelOffset + static_cast<size_t>(stored) * where.stride];
+            std::memcpy(&sheet[(top + y) * rowBytes + left], row, cellBytes);
         }
     }
 
     const std::vector<uint8_t>& header = frames.back().bytes;
     const bool written = platform::SafeSave(output, [&](std::string& out) {
-        out.assign(header.begin(), header.begin() + static_cast<ptrdiff_t>(last.pixelOffset));
+        out.assign(header.begin(), header.begin() + static_cast<ptrdiff_t>(headSize));
         const uint32_t imageSize = static_cast<uint32_t>(stride * sheetHeight);
-        PutU32(out, BmpLayout::kWidthField, static_cast<uint32_t>(sheetWidth));
-        PutU32(out, BmpLayout::kHeightField, static_cast<uint32_t>(sheetHeight));
-        PutU32(out, BmpLayout::kImageSizeField, imageSize);
-        PutU32(out, BmpLayout::kFileSizeField, static_cast<uint32_t>(last.pixelOffset + imageSize));
+        PutU32(out, kWidthField, static_cast<uint32_t>(sheetWidth));
+        PutU32(out, kHeightField, static_cast<uint32_t>(sheetHeight));
+        PutU32(out, kImageSizeField, imageSize);
+        PutU32(out, kFileSizeField, static_cast<uint32_t>(headSize + imageSize));
         out.reserve(out.size() + imageSize);
         for (int64_t row = sheetHeight - 1; row >= 0; --row) {
             Write(Format("Line: %d     \r", static_cast<int>(row)));

@@ -6,22 +6,19 @@
 #include <span>
 #include <vector>
 
-#include "library/bmp_layout.h"
-
 class PaletteImage {
 public:
     enum class LoadStatus {
         Loaded,
-        NotBmp,    // "BM" missing, or the file's sizes and offsets do not fit its bytes
-        Not8Bit,   // a bit count other than 8
-        Compressed,
+        NotBmp,  // "BM" missing, compressed, or sizes and offsets that do not fit the bytes
+        Not8Bit, // a bit count other than 8
     };
 
     static LoadStatus Load(std::span<const uint8_t> bytes, PaletteImage& image);
 
     static constexpr int kEntries = 256;
     // Entries the file's colour table holds (at most 256); those past it have no colour.
-    int TableEntries() const { return layout_.tableEntries; }
+    int TableEntries() const { return entries_; }
     // Entry `index` as 0x00RRGGBB; none past the table.
     std::optional<uint32_t> Color(int index) const;
     // Swaps entries a and b and turns every pixel holding either into the other; the fill
@@ -29,10 +26,13 @@ public:
     bool Swap(int a, int b);
 
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
-    int Width() const { return layout_.width; }
-    int Height() const { return layout_.height; }
 
 private:
     std::vector<uint8_t> bytes_;
-    BmpLayout layout_;
+    int entries_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    size_t tableOffset_ = 0;
+    size_t pixelOffset_ = 0;
+    size_t stride_ = 0;
 };

@@ -39,7 +39,7 @@ TEST(PaletteImageTest, ImagesOfAnOutsideToolAcceptedOrRefused)
         {"pal8.bmp", Status::Loaded},
         {"pal4.bmp", Status::Not8Bit},
         {"rgb24.bmp", Status::Not8Bit},
-        {"rle8.bmp", Status::Compressed},
+        {"rle8.bmp", Status::NotBmp},
     };
     for (const auto& c : cases) {
         const auto bytes = DataFile(c.file);
@@ -60,6 +60,9 @@ TEST(PaletteImageTest, MalformedFilesAreNoBmp)
     auto offsetIntoHeader = good;
     offsetIntoHeader[10] = 20;
     offsetIntoHeader[11] = 0;
+    auto tableOverlap = good;
+    tableOverlap[10] = 54 + 100;
+    tableOverlap[11] = 0;
     const std::vector<std::pair<const char*, std::vector<uint8_t>>> cases = {
         {"empty", {}},
         {"no BM", {'M', 'B', 0, 0}},
@@ -67,6 +70,7 @@ TEST(PaletteImageTest, MalformedFilesAreNoBmp)
         {"pixels cut", truncated},
         {"pixel offset past the end", offsetPast},
         {"pixel offset inside the header", offsetIntoHeader},
+        {"pixel offset inside the colour table", tableOverlap},
     };
     for (const auto& [name, bytes] : cases) {
         PaletteImage image;
