@@ -14,8 +14,8 @@ constexpr int kFrameSize = 32;
 // Entry 0 the backdrop, then a ramp of 255 colours round the colour wheel.
 std::array<uint8_t, 1024> WheelTable()
 {
-    std::array<uint8_t, 1024> table{};
-    table[0] = 0x40;  // a dull blue backdrop (blue, green, red)
+    std::array<uint8_t, 1024> table {};
+    table[0] = 0x40; // a dull blue backdrop (blue, green, red)
     table[1] = 0x30;
     table[2] = 0x20;
     for (int i = 1; i < 256; ++i) {
@@ -60,7 +60,8 @@ std::vector<uint8_t> HuesPicture(int width, int height)
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height, 0);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            pixels[static_cast<size_t>(y) * width + x] = static_cast<uint8_t>(y < height - 8 ? 1 + (x * 255 / width) : (x * 256 / width));
+            pixels[static_cast<size_t>(y) * width + x] =
+                static_cast<uint8_t>(y < height - 8 ? 1 + (x * 255 / width) : (x * 256 / width));
     return pixels;
 }
 
@@ -76,8 +77,9 @@ std::vector<SampleBitmap> SampleBitmaps()
         std::snprintf(name, sizeof name, "walk%03d.bmp", k);
         bitmaps.push_back({folder + name, BmpWriter::Indexed8(kFrameSize, kFrameSize, WalkFrame(k), table)});
     }
-    constexpr int kHuesWidth = 61;  // rows padded to 64 bytes
+    constexpr int kHuesWidth = 61; // rows padded to 64 bytes
     constexpr int kHuesHeight = 40;
-    bitmaps.push_back({folder + "hues.bmp", BmpWriter::Indexed8(kHuesWidth, kHuesHeight, HuesPicture(kHuesWidth, kHuesHeight), table)});
+    bitmaps.push_back({folder + "hues.bmp",
+                       BmpWriter::Indexed8(kHuesWidth, kHuesHeight, HuesPicture(kHuesWidth, kHuesHeight), table)});
     return bitmaps;
 }

@@ -18,7 +18,9 @@ constexpr size_t kPathBuffer = 512;
 
 } // namespace
 
-CellweaverMain::CellweaverMain() : Application(QStringLiteral("Cellweaver")) {}
+CellweaverMain::CellweaverMain() : Application(QStringLiteral("Cellweaver"))
+{
+}
 
 CellweaverMain::~CellweaverMain() = default;
 
@@ -59,8 +61,8 @@ void CellweaverMain::Assemble()
     const std::string output = SeriesName::FromPath(chosen).SheetPath();
     std::error_code error;
     if (std::filesystem::exists(output, error)) {
-        const QString text = QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                                 .arg(platform::DecodeFileName(output));
+        const QString text =
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(platform::DecodeFileName(output));
         if (platform::ShowMessage(settings_->Window(), text, QString::fromLatin1(kTitle),
                                   platform::MessageButtons::kYesNo,
                                   platform::MessageIcon::kExclamation) != platform::kIdYes)

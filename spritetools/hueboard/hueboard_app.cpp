@@ -4,7 +4,9 @@
 
 namespace hueboard {
 
-HueboardApp::HueboardApp() : Application(QStringLiteral("Hueboard")) {}
+HueboardApp::HueboardApp() : Application(QStringLiteral("Hueboard"))
+{
+}
 
 HueboardApp::~HueboardApp() = default;
 

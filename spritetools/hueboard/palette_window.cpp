@@ -68,14 +68,9 @@ bool PaletteWindow::zLoadIMGFile()
     const QByteArray bytes = file.readAll();
     PaletteImage image;
     switch (PaletteImage::Load({reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())}, image)) {
-    case PaletteImage::LoadStatus::Loaded:
-        break;
-    case PaletteImage::LoadStatus::Not8Bit:
-        zErrorMessage(QStringLiteral("not a 256 color bitmap"));
-        return false;
-    case PaletteImage::LoadStatus::NotBmp:
-        zErrorMessage(QStringLiteral("not a valid bmp"));
-        return false;
+    case PaletteImage::LoadStatus::Loaded: break;
+    case PaletteImage::LoadStatus::Not8Bit: zErrorMessage(QStringLiteral("not a 256 color bitmap")); return false;
+    case PaletteImage::LoadStatus::NotBmp: zErrorMessage(QStringLiteral("not a valid bmp")); return false;
     }
     image_ = std::move(image);
     loaded_ = true;

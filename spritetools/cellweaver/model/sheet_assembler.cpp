@@ -23,7 +23,10 @@ struct Frame {
     BmpImage image;
 };
 
-size_t Stride(int64_t width, int bitCount) { return static_cast<size_t>((width * bitCount + 31) / 32 * 4); }
+size_t Stride(int64_t width, int bitCount)
+{
+    return static_cast<size_t>((width * bitCount + 31) / 32 * 4);
+}
 
 template <typename... Args>
 std::string Format(const char* format, Args... args)
@@ -95,7 +98,7 @@ std::optional<std::string> SheetAssembler::AssembleFrames(const Request& request
             Fail(Format("ERROR: %s is not an uncompressed BMP file\n", path.c_str()));
             return std::nullopt;
         }
-        Frame frame{std::move(*bytes), std::move(*image)};
+        Frame frame {std::move(*bytes), std::move(*image)};
         if (frame.image.BitCount() < 8) {
             Fail(Format("ERROR: %s has fewer than 8 bits per pixel\n", path.c_str()));
             return std::nullopt;

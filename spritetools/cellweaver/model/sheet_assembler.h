@@ -23,11 +23,11 @@ public:
 
     struct Request {
         std::string chosenPath;
-        std::string outputName;  // empty: the series' base with ".bmp"
+        std::string outputName; // empty: the series' base with ".bmp"
         int startIndex = 0;
-        int frameCount = 0;      // 0: as many as exist
+        int frameCount = 0; // 0: as many as exist
         int autoSheetWidth = kAutoSheetWidth;
-        int columns = 0;         // 0: as many as fit the automatic width
+        int columns = 0; // 0: as many as fit the automatic width
     };
 
     explicit SheetAssembler(Console console) : console_(std::move(console)) {}

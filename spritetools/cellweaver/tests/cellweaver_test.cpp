@@ -65,8 +65,8 @@ TEST_F(CellweaverTest, AssemblesTheChosenSeriesAndNamesTheSheet)
     EXPECT_EQ(request.title, "Cellweaver v0.03 (Select Base Input File or CFS File)");
     EXPECT_EQ(request.folder, "C:\\") << "the default before any folder was kept";
 
-    services.messages.Expect({QStringLiteral("Output File Created: ") + Path("walk.bmp"),
-                              QStringLiteral("Cellweaver v0.03 (Complete)")});
+    services.messages.Expect(
+        {QStringLiteral("Output File Created: ") + Path("walk.bmp"), QStringLiteral("Cellweaver v0.03 (Complete)")});
     ClickOk();
     RunPosted();
     EXPECT_FALSE(app->Settings()->HasWindow());
@@ -76,7 +76,8 @@ TEST_F(CellweaverTest, AssemblesTheChosenSeriesAndNamesTheSheet)
     EXPECT_NE(console.find("4 frames successfully added.\n"), std::string::npos) << console;
 
     const QByteArray sheetBytes = ReadFile(Path("walk.bmp"));
-    const auto sheet = BmpImage::Read({reinterpret_cast<const uint8_t*>(sheetBytes.data()), size_t(sheetBytes.size())}, true);
+    const auto sheet =
+        BmpImage::Read({reinterpret_cast<const uint8_t*>(sheetBytes.data()), size_t(sheetBytes.size())}, true);
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->Width(), 8);
     EXPECT_EQ(sheet->Height(), 4);

@@ -46,7 +46,10 @@ protected:
     }
 
     void Click(int id) { Control<QPushButton>(window->Window(), id)->click(); }
-    void ClickCell(int entry) { QTest::mouseClick(Control(window->Window(), kFirstCell + entry), Qt::LeftButton, {}, QPoint(3, 3)); }
+    void ClickCell(int entry)
+    {
+        QTest::mouseClick(Control(window->Window(), kFirstCell + entry), Qt::LeftButton, {}, QPoint(3, 3));
+    }
     void LoadFile(const QString& path)
     {
         services.fileDialogs.ExpectOpen(path);

@@ -15,14 +15,18 @@ namespace {
 namespace fs = std::filesystem;
 
 // Pixel (x, y) of frame `k`, distinct for every frame, place and channel.
-uint32_t FramePixel(int k, int x, int y) { return static_cast<uint32_t>((k * 37 + x * 5 + y * 11) & 0xff) * 0x010101u ^ (k << 16); }
+uint32_t FramePixel(int k, int x, int y)
+{
+    return static_cast<uint32_t>((k * 37 + x * 5 + y * 11) & 0xff) * 0x010101u ^ (k << 16);
+}
 
 class SheetAssemblerTest : public testing::Test {
 public:
     void SetUp() override
     {
-        dir = fs::temp_directory_path() / ("cellweaver_" + std::to_string(::getpid()) + "_" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+            ("cellweaver_" + std::to_string(::getpid()) + "_" +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -249,7 +253,7 @@ TEST_F(SheetAssemblerTest, Refusals)
         bmp.height = height;
         bmp.bitCount = bits;
         if (bits <= 8)
-            bmp.table.assign(size_t{1} << bits, 0);
+            bmp.table.assign(size_t {1} << bits, 0);
         return bmp.Build();
     };
     const Case cases[] = {
