@@ -91,6 +91,8 @@ std::optional<BmpImage> BmpImage::Read(std::span<const uint8_t> bytes, bool with
         image.masks_[2] = 0x0000FF;
     }
 
+    image.where_.headerSize = headerSize;
+    image.where_.tableOffset = in.pos();
     if (paletted) {
         const uint32_t count = used ? used : 1u << bits;
         const size_t entry = headerSize == kCoreHeader ? 3 : 4;
@@ -114,6 +116,8 @@ std::optional<BmpImage> BmpImage::Read(std::span<const uint8_t> bytes, bool with
         return std::nullopt;
     const uint64_t size = stride * static_cast<uint64_t>(image.height_);
     image.stride_ = static_cast<size_t>(stride);
+    image.where_.pixelOffset = start;
+    image.where_.stride = image.stride_;
     try {
         image.pixels_.assign(bytes.begin() + static_cast<ptrdiff_t>(start), bytes.begin() + static_cast<ptrdiff_t>(start + size));
     } catch (const std::bad_alloc&) {

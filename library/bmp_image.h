@@ -26,6 +26,25 @@ public:
     // Every pixel's index, width x height, the top row first; empty for images over 8 bits.
     std::vector<uint8_t> Indices() const;
 
+    // Where the parts lie in the bytes the image was read from, for tools that work on those
+    // bytes: the information header's size, the colour table (ColorTable().size() entries) and
+    // the stored rows, the first stored row first.
+    struct Placement {
+        size_t headerSize = 0;
+        size_t tableOffset = 0;
+        size_t pixelOffset = 0;
+        size_t stride = 0;
+    };
+    const Placement& Where() const { return where_; }
+    // Whether a 40-byte or longer information header and the whole colour table lie before the
+    // pixels, so the file's head can be copied and its fields rewritten in place.
+    bool HeadBeforePixels() const
+    {
+        return where_.headerSize >= 40 && where_.pixelOffset >= where_.tableOffset + 4 * table_.size();
+    }
+    // Rows stored top row first (a negative height).
+    bool TopDown() const { return topDown_; }
+
 private:
     uint32_t Raw(int x, int y) const;
 
@@ -38,4 +57,5 @@ private:
     std::vector<uint32_t> table_;
     std::vector<uint8_t> reserved_;  // the fourth byte of each table entry
     std::vector<uint8_t> pixels_;
+    Placement where_;
 };

@@ -3,6 +3,7 @@
 #include "library/item_set.h"
 #include "library/skill_set.h"
 #include "packwright/archive/archive_model.h"
+#include "samples/sample_bitmaps.h"
 #include "samples/sample_names.h"
 #include "samples/sample_records.h"
 #include "samples/sample_sheets.h"
@@ -11,6 +12,7 @@
 #include "vehicles/vehicle_set.h"
 
 #include <algorithm>
+#include <fstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -106,6 +108,12 @@ bool SampleWriter::Write(const fs::path& folder, std::ostream& errors)
     vehicleArt.push_back(SampleEngineSound());
     ok &= WriteArchive(archive(kSampleVehicleArchive), std::move(vehicleArt), errors);
     ok &= sample_sheets::Write(folder, errors);
+    fs::create_directories(folder / kSampleBitmapFolder, ec);
+    for (const SampleBitmap& bitmap : SampleBitmaps()) {
+        std::ofstream out(folder / bitmap.name, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bitmap.bytes.data()), static_cast<std::streamsize>(bitmap.bytes.size()));
+        ok &= Report(!bitmap.bytes.empty() && out.good(), folder / bitmap.name, errors);
+    }
     return ok;
 }
 
@@ -124,6 +132,8 @@ std::vector<std::string> SampleWriter::FileNames()
     };
     for (const std::string& sheet : sample_sheets::FileNames())
         names.push_back(sheet);
+    for (const SampleBitmap& bitmap : SampleBitmaps())
+        names.push_back(bitmap.name);
     std::sort(names.begin(), names.end());
     return names;
 }

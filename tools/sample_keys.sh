@@ -1,6 +1,19 @@
 #!/usr/bin/env bash
 # Prints, one per line, the keys `make run` presses in a program before its screenshot.
 set -uo pipefail
+samples="$(cd "$(dirname "$0")/.." && pwd)/samples"
+# The keys that type a path into a file name field.
+type_path() {
+  local path=$1 keys="" c i
+  for ((i = 0; i < ${#path}; i++)); do
+    c=${path:i:1}
+    case "$c" in
+      /) keys+=" slash" ;; .) keys+=" period" ;; -) keys+=" minus" ;; _) keys+=" underscore" ;;
+      *) keys+=" $c" ;;
+    esac
+  done
+  echo "$keys"
+}
 case "$1" in
   # Every kind folder opened, from the last one up, then the projectile chosen: the category
   # folder on the 20th line opened and its first item selected, so its sheet shows.
@@ -8,4 +21,8 @@ case "$1" in
              for _ in $(seq 19); do echo Down; done; echo Right Down ;;
   # The member list's first sprite chosen.
   packwright) echo Down ;;
+  # The open dialog answered with the first sample frame; the settings dialog shows.
+  cellweaver) type_path "$samples/sheets/walk000.bmp"; echo Return ;;
+  # Load File pressed and the sample picture opened; its palette shows.
+  hueboard) echo space; echo shift shift shift shift shift shift shift shift shift shift; type_path "$samples/sheets/hues.bmp"; echo Return ;;
 esac

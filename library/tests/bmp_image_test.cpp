@@ -158,3 +158,41 @@ TEST(BmpImage, RefusesWhatDoesNotFitOrIsNotReadHere)
     EXPECT_FALSE(BmpImage::Read({}, true).has_value());
     EXPECT_FALSE(BmpImage::Read({}, false).has_value());
 }
+
+// Tools that rewrite a file in place find its table and rows where the header puts them.
+TEST(BmpImage, TellsWhereTheTableAndTheRowsLie)
+{
+    BmpFixture bmp;
+    bmp.width = 5;
+    bmp.height = -2;
+    bmp.bitCount = 8;
+    bmp.colorsUsed = 3;
+    bmp.table = {0x010203, 0x040506, 0x070809};
+    bmp.pixel = [](int x, int y) { return static_cast<uint32_t>((x + y) % 3); };
+    const auto bytes = bmp.Build();
+    const auto image = BmpImage::Read(bytes, true);
+    ASSERT_TRUE(image);
+    const auto& where = image->Where();
+    EXPECT_EQ(where.headerSize, 40u);
+    EXPECT_EQ(where.tableOffset, 54u);
+    EXPECT_EQ(where.pixelOffset, 54u + 12);
+    EXPECT_EQ(where.stride, 8u);
+    EXPECT_TRUE(image->TopDown());
+    EXPECT_TRUE(image->HeadBeforePixels());
+    EXPECT_EQ(bytes[where.tableOffset + 4], 0x06) << "entry 1 blue";
+    EXPECT_EQ(bytes[where.pixelOffset + where.stride + 4], 2) << "pixel (4, 1)";
+
+    // Pixels said to start inside the table, and an old 12-byte header: read, but their head
+    // is not one to rewrite.
+    auto overlapping = bytes;
+    overlapping[10] = 54 + 4;
+    const auto inside = BmpImage::Read(overlapping, true);
+    ASSERT_TRUE(inside);
+    EXPECT_FALSE(inside->HeadBeforePixels());
+    bmp.headerSize = 12;
+    bmp.height = 2;
+    bmp.table.assign(256, 0);
+    const auto old = BmpImage::Read(bmp.Build(), true);
+    ASSERT_TRUE(old);
+    EXPECT_FALSE(old->HeadBeforePixels());
+}

@@ -1,6 +1,7 @@
 // The checked-in samples are exactly what the generator writes: regenerating changes nothing.
 #include "samples/sample_sheets.h"
 #include "samples/sample_writer.h"
+#include "samples/sample_bitmaps.h"
 
 #include "platform/core/tests/test_dir.h"
 

@@ -1,0 +1,89 @@
+#include "spritetools/cellweaver/cellweaver_main.h"
+
+#include <QFileInfo>
+#include <filesystem>
+
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/file_path.h"
+#include "platform/ui/services.h"
+#include "platform/ui/settings_key.h"
+#include "spritetools/cellweaver/model/sheet_assembler.h"
+#include "spritetools/cellweaver/settings_dialog.h"
+
+namespace cellweaver {
+
+namespace {
+
+constexpr size_t kPathBuffer = 512;
+
+} // namespace
+
+CellweaverMain::CellweaverMain() : Application(QStringLiteral("Cellweaver"))
+{
+}
+
+CellweaverMain::~CellweaverMain() = default;
+
+bool CellweaverMain::InitInstance()
+{
+    key_ = std::make_unique<platform::SettingsKey>(QString::fromLatin1(kKeyPath));
+    key_->SelectSubkey(QStringLiteral("Misc"), true);
+    const std::string folder = key_->GetString(QStringLiteral("InitialDirectory"), "C:\\", kPathBuffer);
+
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Cellweaver v0.03 (Select Base Input File or CFS File)");
+    request.filter = QStringLiteral("Zero BMP Files (*000.bmp)|*000.BMP|BMP Files (*.bmp)|*.BMP|All Files (*.*)|*.*||");
+    request.folder = platform::DecodeFileName(folder);
+    const auto chosen = platform::Services::FileDialogs().OpenFile(request);
+    if (!chosen)
+        return true; // nothing open: the program ends
+    chosen_ = *chosen;
+    key_->SetString(QStringLiteral("InitialDirectory"),
+                    platform::EncodeFileName(QFileInfo(chosen_).absolutePath() + QLatin1Char('/')));
+
+    settings_ = std::make_unique<SettingsDialog>();
+    settings_->onAccepted = [this] { Assemble(); };
+    settings_->CreatePopup();
+    settings_->ShowWindow(true);
+    return true;
+}
+
+int CellweaverMain::ExitInstance()
+{
+    key_.reset();
+    return exitCode_;
+}
+
+void CellweaverMain::Assemble()
+{
+    const std::string chosen = platform::EncodeFileName(chosen_);
+    // A series named without digits makes its sheet the chosen file itself.
+    const std::string output = SeriesName::FromPath(chosen).SheetPath();
+    std::error_code error;
+    if (std::filesystem::exists(output, error)) {
+        const QString text =
+            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(platform::DecodeFileName(output));
+        if (platform::ShowMessage(settings_->Window(), text, QString::fromLatin1(kTitle),
+                                  platform::MessageButtons::kYesNo,
+                                  platform::MessageIcon::kExclamation) != platform::kIdYes)
+            return;
+    }
+
+    auto& console = platform::Services::Console();
+    SheetAssembler assembler([&console](std::string_view text) { console.Write(text); });
+    SheetAssembler::Request request;
+    request.chosenPath = chosen;
+    request.startIndex = settings_->startIndex;
+    request.frameCount = settings_->maxFrames;
+    request.columns = settings_->columns;
+    const auto written = assembler.AssembleFrames(request);
+    if (!written) {
+        exitCode_ = 1;
+        return;
+    }
+    platform::ShowMessage(settings_->Window(),
+                          QStringLiteral("Output File Created: %1").arg(platform::DecodeFileName(*written)),
+                          QStringLiteral("Cellweaver v0.03 (Complete)"));
+}
+
+} // namespace cellweaver

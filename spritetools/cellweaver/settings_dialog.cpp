@@ -1,0 +1,28 @@
+#include "spritetools/cellweaver/settings_dialog.h"
+
+#include <climits>
+
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/resources.h"
+#include "spritetools/cellweaver/cellweaver_resources.h"
+
+namespace cellweaver {
+
+SettingsDialog::SettingsDialog() : Dialog(*platform::Resources::Dialog(kSettingsDialog))
+{
+    Bind().Int(kStartIndex, startIndex).Range(0, INT_MAX);
+    // The only one of the three that takes a sign as typed.
+    Bind().Int(kMaxFrames, maxFrames).Range(0, INT_MAX);
+    Bind().Int(kColumns, columns).Range(0, INT_MAX);
+}
+
+void SettingsDialog::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    if (onAccepted)
+        onAccepted();
+    EndDialog(platform::kIdOk);
+}
+
+} // namespace cellweaver

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <climits>
+
+#include "library/bmp_image.h"
+#include "library/tests/bmp_fixture.h"
+#include "platform/testing/program_test.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/settings_key.h"
+#include "spritetools/cellweaver/cellweaver_main.h"
+#include "spritetools/cellweaver/cellweaver_resources.h"
+#include "spritetools/cellweaver/settings_dialog.h"
+
+namespace cellweaver {
+namespace {
+
+using platform::kIdNo;
+using platform::kIdOk;
+
+class CellweaverTest : public platform::testing_support::ProgramTest<CellweaverMain> {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        platform::Resources::Install(&CellweaverResources());
+    }
+
+    // Frames <name>000.bmp ... of 4 x 2 pixels, each of its own colour.
+    void WriteFrames(const QString& name, int count)
+    {
+        for (int k = 0; k < count; ++k) {
+            BmpFixture bmp;
+            bmp.width = 4;
+            bmp.height = 2;
+            bmp.pixel = [k](int, int) { return 0x102030u * (k + 1); };
+            const auto bytes = bmp.Build();
+            WriteFile(name + QStringLiteral("%1.bmp").arg(k, 3, 10, QLatin1Char('0')),
+                      QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())));
+        }
+    }
+    // Starts on the chosen file and fills the settings in.
+    void StartOn(const QString& chosen, const QString& start, const QString& frames, const QString& columns)
+    {
+        services.fileDialogs.ExpectOpen(Path(chosen));
+        ASSERT_TRUE(Start({}));
+        SettingsDialog* settings = app->Settings();
+        ASSERT_NE(settings, nullptr);
+        ASSERT_TRUE(settings->HasWindow());
+        EXPECT_EQ(settings->Window()->windowTitle(), "Cellweaver Settings");
+        settings->SetItemText(kStartIndex, start);
+        settings->SetItemText(kMaxFrames, frames);
+        settings->SetItemText(kColumns, columns);
+    }
+    void ClickOk() { Control<QPushButton>(app->Settings()->Window(), kIdOk)->click(); }
+};
+
+TEST_F(CellweaverTest, AssemblesTheChosenSeriesAndNamesTheSheet)
+{
+    WriteFrames("walk", 5);
+    StartOn("walk002.bmp", "1", "0", "2");
+    const auto& request = services.fileDialogs.Requests().front();
+    EXPECT_EQ(request.title, "Cellweaver v0.03 (Select Base Input File or CFS File)");
+    EXPECT_EQ(request.folder, "C:\\") << "the default before any folder was kept";
+
+    services.messages.Expect(
+        {QStringLiteral("Output File Created: ") + Path("walk.bmp"), QStringLiteral("Cellweaver v0.03 (Complete)")});
+    ClickOk();
+    RunPosted();
+    EXPECT_FALSE(app->Settings()->HasWindow());
+    EXPECT_EQ(app->ExitInstance(), 0);
+    const std::string& console = services.console.Text();
+    EXPECT_EQ(console.rfind("Processing Frames: 1 to 4\n", 0), 0u) << console;
+    EXPECT_NE(console.find("4 frames successfully added.\n"), std::string::npos) << console;
+
+    const QByteArray sheetBytes = ReadFile(Path("walk.bmp"));
+    const auto sheet =
+        BmpImage::Read({reinterpret_cast<const uint8_t*>(sheetBytes.data()), size_t(sheetBytes.size())}, true);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->Width(), 8);
+    EXPECT_EQ(sheet->Height(), 4);
+    EXPECT_EQ(sheet->Color(0, 0), 0x204060u) << "frame 1 in the first cell";
+    EXPECT_EQ(sheet->Color(7, 3), 0x102030u * 5) << "frame 4 in the last";
+
+    // The chosen file's folder is kept for the next start.
+    platform::SettingsKey key(CellweaverMain::kKeyPath);
+    key.SelectSubkey("Misc", true);
+    EXPECT_EQ(key.GetString("InitialDirectory", "", 512), (dir.path() + "/").toStdString());
+}
+
+TEST_F(CellweaverTest, CancellingTheOpenEndsTheProgram)
+{
+    services.fileDialogs.ExpectOpen(std::nullopt);
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(app->Settings(), nullptr);
+    EXPECT_EQ(app->ExitInstance(), 0);
+}
+
+TEST_F(CellweaverTest, NegativeMaxFramesIsRefusedAndNothingIsAssembled)
+{
+    WriteFrames("walk", 2);
+    StartOn("walk000.bmp", "0", "-3", "0");
+    services.messages.Expect(platform::DataExchange::IntRangeMessage(0, INT_MAX));
+    ClickOk();
+    EXPECT_TRUE(app->Settings()->HasWindow());
+    EXPECT_EQ(services.console.Text(), "");
+    EXPECT_TRUE(ReadFile(Path("walk.bmp")).isEmpty());
+}
+
+TEST_F(CellweaverTest, AnExistingSheetIsReplacedOnlyWhenTheUserSaysSo)
+{
+    // Chosen without digits: the sheet would be the chosen file itself.
+    WriteFrames("shot", 0);
+    BmpFixture bmp;
+    const auto bytes = bmp.Build();
+    const QByteArray original(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    WriteFile("shot.bmp", original);
+    WriteFile("shot0.bmp", original);
+    StartOn("shot.bmp", "0", "0", "0");
+    services.messages.Expect({Path("shot.bmp") + " already exists.\nDo you want to replace it?", {}, {}, {}, kIdNo});
+    ClickOk();
+    EXPECT_EQ(services.console.Text(), "");
+    EXPECT_EQ(ReadFile(Path("shot.bmp")), original);
+}
+
+TEST_F(CellweaverTest, AFailedAssemblyEndsWithCodeOneAndNoCompletionMessage)
+{
+    StartOn("gone000.bmp", "0", "0", "0");
+    ClickOk();
+    EXPECT_EQ(services.console.Text(), "Processing Frames: 0 to -1\nERROR: Could not find input file\n");
+    EXPECT_EQ(app->ExitInstance(), 1);
+}
+
+} // namespace
+} // namespace cellweaver

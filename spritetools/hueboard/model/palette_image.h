@@ -1,0 +1,38 @@
+#pragma once
+// An 8-bit BMP file kept whole in memory, whose colour table entries can be swapped while every
+// pixel is remapped, so the picture looks the same with its colours at new palette positions.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+class PaletteImage {
+public:
+    enum class LoadStatus {
+        Loaded,
+        NotBmp,  // "BM" missing, compressed, or sizes and offsets that do not fit the bytes
+        Not8Bit, // a bit count other than 8
+    };
+
+    static LoadStatus Load(std::span<const uint8_t> bytes, PaletteImage& image);
+
+    static constexpr int kEntries = 256;
+    // Entries the file's colour table holds (at most 256); those past it have no colour.
+    int TableEntries() const { return entries_; }
+    // Entry `index` as 0x00RRGGBB; none past the table.
+    std::optional<uint32_t> Color(int index) const;
+    // Swaps entries a and b and turns every pixel holding either into the other; the fill
+    // bytes at the row ends stay. False (and nothing changed) for an entry past the table.
+    bool Swap(int a, int b);
+
+    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+
+private:
+    std::vector<uint8_t> bytes_;
+    int entries_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    size_t tableOffset_ = 0;
+    size_t pixelOffset_ = 0;
+    size_t stride_ = 0;
+};

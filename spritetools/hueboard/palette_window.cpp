@@ -1,0 +1,163 @@
+#include "spritetools/hueboard/palette_window.h"
+
+#include <QFile>
+#include <QPainter>
+
+#include "platform/core/safe_save.h"
+#include "platform/ui/file_path.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/services.h"
+#include "spritetools/hueboard/hueboard_resources.h"
+
+namespace hueboard {
+
+namespace {
+
+using platform::Notification;
+using platform::NotifyEvent;
+
+constexpr const char* kFilter = "Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*||";
+
+} // namespace
+
+PaletteWindow::PaletteWindow() : Dialog(*platform::Resources::Dialog(kPaletteWindow))
+{
+    for (int id = kFirstCell; id <= kLastCell; ++id) {
+        On(id, Notification::kDrawItem, [this](NotifyEvent& e) { DrawButton(e.id, *e.painter, e.rect); });
+        On(id, Notification::kClicked, [this](NotifyEvent& e) { OnCellClicked(e.id); });
+    }
+    On(kLoadFile, Notification::kClicked, [this] { zLoadIMGFile(); });
+    On(kSaveFile, Notification::kClicked, [this] {
+        if (loaded_)
+            zSaveIMGFile();
+    });
+    On(kQuickSave, Notification::kClicked, [this] {
+        if (loaded_)
+            zQuickSave(fileName_);
+    });
+    On(kHelp, Notification::kClicked, [this] { OnHelp(); });
+}
+
+void PaletteWindow::OnInitDialog()
+{
+    Dialog::OnInitDialog();
+    if (QWidget* load = Item(kLoadFile))
+        load->setFocus();
+}
+
+void PaletteWindow::zErrorMessage(const QString& text)
+{
+    platform::ShowMessage(Window(), text, QStringLiteral("Error"), platform::MessageButtons::kOk,
+                          platform::MessageIcon::kExclamation);
+}
+
+bool PaletteWindow::zLoadIMGFile()
+{
+    platform::FileDialogRequest request;
+    request.owner = Window();
+    request.filter = QString::fromLatin1(kFilter);
+    request.defaultExtension = QStringLiteral("bmp");
+    request.fileName = fileName_;
+    const auto chosen = platform::Services::FileDialogs().OpenFile(request);
+    if (!chosen)
+        return false;
+    fileName_ = *chosen;
+    QFile file(*chosen);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    PaletteImage image;
+    switch (PaletteImage::Load({reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())}, image)) {
+    case PaletteImage::LoadStatus::Loaded: break;
+    case PaletteImage::LoadStatus::Not8Bit: zErrorMessage(QStringLiteral("not a 256 color bitmap")); return false;
+    case PaletteImage::LoadStatus::NotBmp: zErrorMessage(QStringLiteral("not a valid bmp")); return false;
+    }
+    image_ = std::move(image);
+    loaded_ = true;
+    UpdatePaletteView();
+    return true;
+}
+
+void PaletteWindow::zSaveIMGFile()
+{
+    platform::FileDialogRequest request;
+    request.owner = Window();
+    request.filter = QString::fromLatin1(kFilter);
+    request.defaultExtension = QStringLiteral("bmp");
+    request.fileName = fileName_;
+    const auto chosen = platform::Services::FileDialogs().SaveFile(request);
+    if (!chosen)
+        return;
+    fileName_ = *chosen;
+    zQuickSave(fileName_);
+}
+
+void PaletteWindow::zQuickSave(const QString& fileName)
+{
+    const auto& bytes = image_.Bytes();
+    if (!platform::SafeSave(platform::ToFilePath(fileName),
+                            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+        zErrorMessage(QStringLiteral("Could not save %1.").arg(fileName));
+}
+
+void PaletteWindow::UpdatePalBtn(int id)
+{
+    if (QWidget* cell = Item(id))
+        cell->update();
+}
+
+void PaletteWindow::UpdatePaletteView()
+{
+    for (int id = kFirstCell; id <= kLastCell; ++id)
+        UpdatePalBtn(id);
+}
+
+QColor PaletteWindow::CellColor(int id) const
+{
+    // Entries past a short colour table have no colour: black, as before any image.
+    const uint32_t rgb = loaded_ ? image_.Color(id - kFirstCell).value_or(0) : 0;
+    return QColor::fromRgb(rgb);
+}
+
+void PaletteWindow::DrawButton(int id, QPainter& painter, QRect rect)
+{
+    const QColor color = CellColor(id);
+    if (loaded_ && picked_ == id) {
+        painter.fillRect(rect, QColor(255 - color.red(), 255 - color.green(), 255 - color.blue()));
+        rect.adjust(1, 1, -1, -1);
+    }
+    painter.fillRect(rect, color);
+}
+
+void PaletteWindow::OnCellClicked(int id)
+{
+    if (!loaded_)
+        return;
+    if (!picked_) {
+        picked_ = id;
+    } else {
+        if (*picked_ != id)
+            SwapColors(*picked_, id);
+        picked_.reset();
+    }
+    UpdatePaletteView();
+}
+
+void PaletteWindow::SwapColors(int first, int second)
+{
+    if (!image_.Swap(first - kFirstCell, second - kFirstCell))
+        zErrorMessage(QStringLiteral("The image's colour table has only %1 entries.").arg(image_.TableEntries()));
+}
+
+void PaletteWindow::OnHelp()
+{
+    platform::ShowMessage(Window(),
+                          QStringLiteral("The first color in the palette\nis the transparency color.\n\nThe last color "
+                                         "or few colors in\nthe palette are the shadow color(s).\n(I'm not sure about "
+                                         "this part.)\n\nAll colors that you want the game\nto consider team colors "
+                                         "should be\nplaced in one continuous section of\nthe palette (preferably "
+                                         "starting at\nthe second space in the palette."),
+                          QStringLiteral("Not very helpful help"));
+}
+
+} // namespace hueboard

@@ -1,0 +1,48 @@
+#pragma once
+// The palette editor's window: the 256 colours of the loaded 8-bit image as a 16 x 16 grid of
+// cells; two clicks swap two entries and remap the pixels. Load, Save, Quick Save and Help below.
+#include <QString>
+#include <optional>
+
+#include "platform/ui/dialog.h"
+#include "spritetools/hueboard/model/palette_image.h"
+
+class QPainter;
+
+namespace hueboard {
+
+class PaletteWindow : public platform::Dialog {
+public:
+    PaletteWindow();
+
+    bool Loaded() const { return loaded_; }
+    const PaletteImage& Image() const { return image_; }
+    std::optional<int> Picked() const { return picked_; }
+    QString FileName() const { return fileName_; }
+
+    // The colour cell `id` shows (its inverse frame aside).
+    QColor CellColor(int id) const;
+
+    void zErrorMessage(const QString& text);
+    bool zLoadIMGFile();
+    void zSaveIMGFile();
+    void zQuickSave(const QString& fileName);
+    void UpdatePalBtn(int id);
+    void UpdatePaletteView();
+    void DrawButton(int id, QPainter& painter, QRect rect);
+    void SwapColors(int first, int second);
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void OnCellClicked(int id);
+    void OnHelp();
+
+    PaletteImage image_;
+    bool loaded_ = false;
+    std::optional<int> picked_;
+    QString fileName_;
+};
+
+} // namespace hueboard

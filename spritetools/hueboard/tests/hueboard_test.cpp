@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+#include "library/bmp_image.h"
+#include "library/tests/bmp_fixture.h"
+#include "platform/testing/program_test.h"
+#include "platform/ui/resources.h"
+#include "spritetools/hueboard/hueboard_app.h"
+#include "spritetools/hueboard/hueboard_resources.h"
+#include "spritetools/hueboard/palette_window.h"
+
+namespace hueboard {
+namespace {
+
+QByteArray Bytes(const std::vector<uint8_t>& bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+// 13 pixels a row (padded to 16 bytes), 3 rows, using entries 0 and 5; `entries` colours.
+std::vector<uint8_t> EightBitImage(int entries = 256)
+{
+    BmpFixture bmp;
+    bmp.width = 13;
+    bmp.height = 3;
+    bmp.bitCount = 8;
+    bmp.colorsUsed = entries == 256 ? 0 : entries;
+    for (int i = 0; i < entries; ++i)
+        bmp.table.push_back(0x10u * i + 0x030000u * (i % 7));
+    bmp.pixel = [](int x, int y) { return (x + y) % 3 ? 5u : 0u; };
+    return bmp.Build();
+}
+
+class HueboardTest : public platform::testing_support::ProgramTest<HueboardApp> {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        platform::Resources::Install(&HueboardResources());
+        ASSERT_TRUE(Start({}));
+        window = app->Window();
+        ASSERT_TRUE(window->HasWindow());
+    }
+
+    void Click(int id) { Control<QPushButton>(window->Window(), id)->click(); }
+    void ClickCell(int entry)
+    {
+        QTest::mouseClick(Control(window->Window(), kFirstCell + entry), Qt::LeftButton, {}, QPoint(3, 3));
+    }
+    void LoadFile(const QString& path)
+    {
+        services.fileDialogs.ExpectOpen(path);
+        Click(kLoadFile);
+    }
+    QImage Grab(int entry) { return Control(window->Window(), kFirstCell + entry)->grab().toImage(); }
+    static std::vector<uint32_t> Colors(const QByteArray& file)
+    {
+        const auto image = BmpImage::Read({reinterpret_cast<const uint8_t*>(file.data()), size_t(file.size())}, true);
+        EXPECT_TRUE(image);
+        std::vector<uint32_t> colors;
+        for (int y = 0; image && y < image->Height(); ++y)
+            for (int x = 0; x < image->Width(); ++x)
+                colors.push_back(image->Color(x, y));
+        return colors;
+    }
+
+    PaletteWindow* window = nullptr;
+};
+
+TEST_F(HueboardTest, StartsBlackAndSavesNothingBeforeAnImage)
+{
+    EXPECT_EQ(window->Window()->windowTitle(), "Palette Editor");
+    EXPECT_FALSE(window->Loaded());
+    for (int entry : {0, 17, 255})
+        EXPECT_EQ(Grab(entry).pixelColor(5, 5), QColor(Qt::black)) << entry;
+    // Neither asks for a file nor writes one; a cell click picks nothing.
+    Click(kSaveFile);
+    Click(kQuickSave);
+    ClickCell(3);
+    EXPECT_FALSE(window->Picked());
+}
+
+TEST_F(HueboardTest, RefusedFilesLeaveTheWorkingCopyAsItWas)
+{
+    const QString good = WriteFile("good.bmp", Bytes(EightBitImage()));
+    LoadFile(good);
+    ASSERT_TRUE(window->Loaded());
+    const auto before = window->Image().Bytes();
+
+    BmpFixture rgb;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"rgb.bmp", Bytes(rgb.Build()), "not a 256 color bitmap"},
+        {"text.bmp", QByteArray("hello"), "not a valid bmp"},
+        {"cut.bmp", Bytes(EightBitImage()).left(100), "not a valid bmp"},
+    };
+    for (const auto& c : cases) {
+        services.messages.Expect({c.message, QStringLiteral("Error"), platform::MessageIcon::kExclamation});
+        LoadFile(WriteFile(c.name, c.bytes));
+        EXPECT_EQ(window->Image().Bytes(), before) << c.name;
+    }
+    // A file that cannot be opened is passed over without a word.
+    LoadFile(Path("missing.bmp"));
+    EXPECT_EQ(window->Image().Bytes(), before);
+}
+
+TEST_F(HueboardTest, ClickingACellTwiceShowsAndRemovesItsInverseFrame)
+{
+    LoadFile(WriteFile("a.bmp", Bytes(EightBitImage())));
+    const auto before = window->Image().Bytes();
+    const QColor color = window->CellColor(kFirstCell + 9);
+    ClickCell(9);
+    EXPECT_EQ(window->Picked(), kFirstCell + 9);
+    QImage cell = Grab(9);
+    EXPECT_EQ(cell.pixelColor(0, 0), QColor(255 - color.red(), 255 - color.green(), 255 - color.blue()));
+    EXPECT_EQ(cell.pixelColor(cell.width() / 2, cell.height() / 2), color);
+    ClickCell(9);
+    EXPECT_FALSE(window->Picked());
+    EXPECT_EQ(Grab(9).pixelColor(0, 0), color);
+    EXPECT_EQ(window->Image().Bytes(), before);
+}
+
+TEST_F(HueboardTest, TwoClicksSwapAndQuickSaveWritesTheExchangedIndexes)
+{
+    const auto original = EightBitImage();
+    const QString path = WriteFile("a.bmp", Bytes(original));
+    LoadFile(path);
+    const QColor first = window->CellColor(kFirstCell);
+    const QColor fifth = window->CellColor(kFirstCell + 5);
+    ClickCell(0);
+    ClickCell(5);
+    EXPECT_FALSE(window->Picked());
+    EXPECT_EQ(window->CellColor(kFirstCell), fifth);
+    EXPECT_EQ(window->CellColor(kFirstCell + 5), first);
+
+    Click(kQuickSave);
+    const QByteArray saved = ReadFile(path);
+    EXPECT_EQ(Colors(saved), Colors(Bytes(original))) << "the picture looks the same";
+    const size_t pixels = original.size() - 16 * 3;
+    for (size_t i = 0; i < 16 * 3; ++i) {
+        const uint8_t was = original[pixels + i];
+        const bool fill = i % 16 >= 13;
+        EXPECT_EQ(uint8_t(saved[qsizetype(pixels + i)]), fill ? was : was == 0 ? 5 : was == 5 ? 0 : was) << i;
+    }
+}
+
+TEST_F(HueboardTest, SaveFileWritesTheChosenNameAndReportsAFailure)
+{
+    const QString path = WriteFile("a.bmp", Bytes(EightBitImage()));
+    LoadFile(path);
+    services.fileDialogs.ExpectSave(Path("b.bmp"));
+    Click(kSaveFile);
+    EXPECT_EQ(ReadFile(Path("b.bmp")), ReadFile(path));
+    EXPECT_EQ(window->FileName(), Path("b.bmp"));
+
+    // A save into a folder that is not there says so; Quick Save then tries the same name again.
+    services.fileDialogs.ExpectSave(Path("gone/c.bmp"));
+    const QString failed = "Could not save " + Path("gone/c.bmp") + ".";
+    services.messages.Expect({failed, QStringLiteral("Error")}).Expect({failed, QStringLiteral("Error")});
+    Click(kSaveFile);
+    Click(kQuickSave);
+    EXPECT_FALSE(QFile::exists(Path("gone/c.bmp")));
+}
+
+TEST_F(HueboardTest, SwapsPastAShortColourTableAreRefused)
+{
+    LoadFile(WriteFile("a.bmp", Bytes(EightBitImage(16))));
+    const auto before = window->Image().Bytes();
+    EXPECT_EQ(Grab(20).pixelColor(5, 5), QColor(Qt::black));
+    services.messages.Expect({"The image's colour table has only 16 entries.", QStringLiteral("Error")});
+    ClickCell(3);
+    ClickCell(20);
+    EXPECT_EQ(window->Image().Bytes(), before);
+}
+
+} // namespace
+} // namespace hueboard
