@@ -1,0 +1,119 @@
+#include "tuneloft/tuneloft_resources.h"
+
+#include "platform/ui/command_ids.h"
+#include "tuneloft/tuneloft_ids.h"
+
+namespace tuneloft {
+
+namespace {
+
+using namespace platform;
+using namespace platform::dlg;
+using namespace platform::menu;
+namespace cmd = platform::cmd;
+
+constexpr StringEntry kStrings[] = {
+    {cmd::kAppTitleString, "Tuneloft"},
+    {tl::kMainResource,
+     "Kestrion Cfg Editor\n\nTuneloft\nTuneloft Files (*.cfg)\n.cfg\nTuneloft.Document\nTuneloft Document"},
+};
+
+constexpr ControlSpec kAboutControls[] = {
+    Label("Tuneloft Version 1.0").At(40, 10, 119, 8),
+    DefButton(1, "OK").At(176, 6, 50, 14),
+};
+
+// Every pane: the value's controls in a group at the top, the help sentence under them.
+#define TL_PANE_HELP                                                                                                \
+    Label("Parameter Description").At(10, 200, 360, 8), Static(tl::kHelpStatic, "", kBorder | kSunken).At(10, 210, 360, 80)
+
+constexpr ControlSpec kBlankControls[] = {
+    Label("").At(0, 0, 1, 1),
+};
+
+constexpr ControlSpec kStringControls[] = {
+    Label("Current Value").At(10, 10, 360, 8),
+    Edit(tl::kStringEdit, "", kMultiLine | kVScroll | kWantReturn).At(10, 20, 360, 170),
+    TL_PANE_HELP,
+};
+
+constexpr ControlSpec kYesNoControls[] = {
+    Label("Change this parameters value").At(10, 10, 360, 8),
+    Radio(tl::kYesRadio, "Yes", kGroupStart).At(20, 24, 60, 10),
+    Radio(tl::kNoRadio, "No").At(20, 38, 60, 10),
+    TL_PANE_HELP,
+};
+
+constexpr ControlSpec kIntControls[] = {
+    Label("Change this parameters value").At(10, 10, 360, 8),
+    Edit(tl::kIntEdit, "", kAutoHScroll).At(20, 24, 120, 14),
+    TL_PANE_HELP,
+};
+
+constexpr ControlSpec kFloatControls[] = {
+    Label("Change this parameters value").At(10, 10, 360, 8),
+    Edit(tl::kFloatEdit, "", kAutoHScroll).At(20, 24, 120, 14),
+    TL_PANE_HELP,
+};
+
+constexpr ControlSpec kChoiceControls[] = {
+    Label("Select the value to use for this parameter").At(10, 10, 360, 8),
+    Combo(tl::kChoiceCombo, "", kDropDownList | kVScroll).At(20, 24, 200, 100),
+    TL_PANE_HELP,
+};
+
+#undef TL_PANE_HELP
+
+constexpr int kPaneWidth = 380;
+constexpr int kPaneHeight = 300;
+
+constexpr DialogTemplate kDialogs[] = {
+    {tl::kAboutDialog, "About Tuneloft", 235, 40, kPopup | kCaption | kSysMenu | kModalFrame | kCentered,
+     kAboutControls},
+    {tl::kBlankPane, "", kPaneWidth, kPaneHeight, kChild, kBlankControls},
+    {tl::kStringPane, "", kPaneWidth, kPaneHeight, kChild, kStringControls},
+    {tl::kYesNoPane, "", kPaneWidth, kPaneHeight, kChild, kYesNoControls},
+    {tl::kIntPane, "", kPaneWidth, kPaneHeight, kChild, kIntControls},
+    {tl::kFloatPane, "", kPaneWidth, kPaneHeight, kChild, kFloatControls},
+    {tl::kChoicePane, "", kPaneWidth, kPaneHeight, kChild, kChoiceControls},
+};
+
+constexpr MenuEntry kMainMenu[] = {
+    Popup("&File"),
+    Item(cmd::kFileOpen, "&Open...\tCtrl+O"),
+    Item(cmd::kFileSave, "&Save\tCtrl+S"),
+    Item(cmd::kFileSaveAs, "Save &As..."),
+    Separator(),
+    Item(cmd::kFileMruFirst, "Recent File"),
+    Separator(),
+    Item(cmd::kAppExit, "E&xit"),
+    EndPopup(),
+    Popup("S&pecial"),
+    Item(tl::kChangeHelpFile, "Change Help File..."),
+    Item(tl::kChangeItemFile, "Change Item File..."),
+    Item(tl::kChangeSkillFile, "Change Skill File..."),
+    Item(tl::kChangeVehicleFile, "Change Vehicle File..."),
+    EndPopup(),
+    Popup("&Help"),
+    Item(cmd::kAppAbout, "&About Tuneloft..."),
+    EndPopup(),
+};
+
+constexpr MenuResource kMenus[] = {{tl::kMainResource, kMainMenu}};
+
+constexpr AccelEntry kMainKeys[] = {
+    Accel(Qt::CTRL | Qt::Key_O, cmd::kFileOpen),
+    Accel(Qt::CTRL | Qt::Key_S, cmd::kFileSave),
+};
+
+constexpr AccelResource kAccelerators[] = {{tl::kMainResource, kMainKeys}};
+
+} // namespace
+
+const ResourceSet& TuneloftResources()
+{
+    static const ResourceSet set{kStrings, kDialogs, kMenus, kAccelerators, {}, {}};
+    return set;
+}
+
+} // namespace tuneloft

@@ -1,0 +1,258 @@
+#include "tuneloft/tuneloft_view.h"
+
+#include <QFileInfo>
+#include <QPalette>
+
+#include "library/record_line.h"
+#include "platform/ui/control_lookup.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/file_path.h"
+#include "platform/ui/file_text.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/services.h"
+#include "platform/ui/tree_control.h"
+#include "tuneloft/choice_pane.h"
+#include "tuneloft/float_pane.h"
+#include "tuneloft/int_pane.h"
+#include "tuneloft/main_frame.h"
+#include "tuneloft/model/config_model.h"
+#include "tuneloft/string_pane.h"
+#include "tuneloft/tuneloft_doc.h"
+#include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/yes_no_pane.h"
+
+namespace tuneloft {
+
+namespace {
+
+const QPoint kPaneOrigin(320, 10);
+constexpr int kTreeLeft = 10;
+constexpr int kTreeWidth = 300;
+constexpr size_t kValueCapacity = 4096;
+constexpr size_t kTypeCapacity = 1024;
+
+const char* const kHelpFileMessage =
+    "This program doesn't function very well without the help file.\nThe help file is neccessary for obtaining type "
+    "information and\nhelp descriptions about the key values in the .cfg file.";
+
+} // namespace
+
+CTuneloftView::CTuneloftView() : embedded_(this)
+{
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(back);
+    setAutoFillBackground(true);
+    platform::NotificationSink::Attach(this, this);
+    On(tl::kTree, platform::Notification::kSelChanging, [this](platform::NotifyEvent&) { CommitPane(); });
+    On(tl::kTree, platform::Notification::kSelChanged, [this] { OnSelchangedTree(); });
+}
+
+CTuneloftView::~CTuneloftView()
+{
+    platform::NotificationSink::Attach(this, nullptr);
+    for (auto& pane : panes_)
+        pane->DestroyWindow();
+    if (blank_)
+        blank_->DestroyWindow();
+}
+
+CTuneloftDoc* CTuneloftView::GetDocument() const
+{
+    return qobject_cast<CTuneloftDoc*>(View::GetDocument());
+}
+
+CMainFrame* CTuneloftView::MainFrame() const
+{
+    return dynamic_cast<CMainFrame*>(GetParentFrame());
+}
+
+void CTuneloftView::CreatePanes()
+{
+    blank_ = std::make_unique<platform::Dialog>(*platform::Resources::Dialog(tl::kBlankPane));
+    blank_->Create(this);
+    embedded_.Add(blank_->Window());
+    auto add = [this](std::unique_ptr<ParameterPane> pane, std::initializer_list<int> types) {
+        pane->Create(this);
+        embedded_.Add(pane->Window());
+        for (int type : types)
+            byType_[type] = pane.get();
+        panes_.push_back(std::move(pane));
+        return panes_.back().get();
+    };
+    stringPane_ = add(std::make_unique<StringPane>(), {});
+    add(std::make_unique<FloatPane>(), {static_cast<int>(ValueType::kFloat)});
+    add(std::make_unique<ChoicePane>(), {static_cast<int>(ValueType::kChoice)});
+    add(std::make_unique<YesNoPane>(), {static_cast<int>(ValueType::kYesNo)});
+    add(std::make_unique<IntPane>(), {static_cast<int>(ValueType::kInt)});
+}
+
+ParameterPane* CTuneloftView::PaneFor(int type) const
+{
+    auto found = byType_.find(type);
+    return found != byType_.end() ? found->second : stringPane_;
+}
+
+void CTuneloftView::OnInitialUpdate()
+{
+    View::OnInitialUpdate();
+    CTuneloftDoc* doc = GetDocument();
+    model_ = doc ? doc->Model() : nullptr;
+    if (!blank_)
+        CreatePanes();
+    embedded_.Arrange(kPaneOrigin, blank_->Window());
+    shownPane_ = nullptr;
+    shownKey_.reset();
+    if (!tree_) {
+        tree_ = new platform::TreeControl(true, this);
+        platform::SetControlId(tree_, tl::kTree);
+        tree_->setGeometry(kTreeLeft, kPaneOrigin.y(), kTreeWidth, blank_->Window()->height());
+        tree_->show();
+    } else {
+        tree_->DeleteAllItems();
+    }
+    keys_.clear();
+    if (model_)
+        FillTree();
+    if (!help_)
+        LoadHelpFile();
+    tree_->setFocus();
+}
+
+void CTuneloftView::FillTree()
+{
+    using Insert = platform::TreeControl::Insert;
+    for (int32_t s = 0; s < model_->SectionCount(); ++s) {
+        const std::string section = model_->SectionAt(s).name;
+        platform::TreeItem* node = tree_->InsertItem(platform::FromFileText(section), nullptr, Insert::kSort);
+        for (int32_t k = 0; k < model_->SectionKeyCount(s); ++k) {
+            const std::string key = model_->KeyAt(s, k).name;
+            keys_[tree_->InsertItem(platform::FromFileText(key), node, Insert::kSort)] = KeyName{section, key};
+        }
+    }
+}
+
+void CTuneloftView::LoadHelpFile()
+{
+    CMainFrame* frame = MainFrame();
+    const QString path = frame ? frame->helpPath : QString();
+    if (!path.isEmpty() && QFileInfo(path).isReadable() && QFileInfo(path).isFile()) {
+        help_ = std::make_unique<ConfigModel>(platform::ToFilePath(path));
+        return;
+    }
+    platform::FileDialogRequest request;
+    request.owner = this;
+    request.title = QStringLiteral("Please locate and open the help file (TuneloftHelp.cfg)");
+    std::optional<QString> chosen = platform::Services::FileDialogs().OpenFile(request);
+    if (!chosen) {
+        HelpFileMissing();
+        return;
+    }
+    help_ = std::make_unique<ConfigModel>(platform::ToFilePath(*chosen));
+    if (frame)
+        frame->helpPath = *chosen;
+}
+
+void CTuneloftView::HelpFileMissing()
+{
+    help_.reset();
+    platform::ShowMessage(window(), QString::fromLatin1(kHelpFileMessage), QCoreApplication::applicationName());
+}
+
+void CTuneloftView::OnChangeHelpFile()
+{
+    platform::FileDialogRequest request;
+    request.owner = this;
+    request.title = QStringLiteral("Select the help file (.cfg) to open");
+    request.filter = QStringLiteral("Help Files (*.cfg)|*.cfg||");
+    std::optional<QString> chosen = platform::Services::FileDialogs().OpenFile(request);
+    if (!chosen) {
+        HelpFileMissing();
+        return;
+    }
+    help_ = std::make_unique<ConfigModel>(platform::ToFilePath(*chosen));
+    if (CMainFrame* frame = MainFrame())
+        frame->helpPath = *chosen;
+    OnSelchangedTree();
+}
+
+std::optional<KeyName> CTuneloftView::KeyOf(const platform::TreeItem* item) const
+{
+    auto found = keys_.find(item);
+    if (found == keys_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+KeyHelp CTuneloftView::HelpFor(const KeyName& name) const
+{
+    KeyHelp out;
+    if (!help_) {
+        out.sentence = QString::fromLatin1(kNoHelpFile);
+        return out;
+    }
+    std::string sentence = help_->GetString(name.section, name.key, "", kValueCapacity);
+    out.sentence = sentence.empty() ? QString::fromLatin1(kNoHelpText) : platform::FromFileText(sentence);
+    std::string typeText = help_->GetString(name.section, name.key + "_t", "0", kTypeCapacity);
+    RecordLine line(typeText);
+    out.type = ReadCsvInt(line);
+    out.params = std::string(line.Rest());
+    return out;
+}
+
+void CTuneloftView::ShowBlank()
+{
+    shownPane_ = nullptr;
+    shownKey_.reset();
+    if (embedded_.Shown() != blank_->Window())
+        embedded_.Show(blank_->Window(), tree_);
+}
+
+void CTuneloftView::OnSelchangedTree()
+{
+    if (!tree_)
+        return;
+    std::optional<KeyName> name = KeyOf(tree_->GetSelectedItem());
+    if (!name || !model_) {
+        ShowBlank();
+        return;
+    }
+    const KeyHelp help = HelpFor(*name);
+    const std::string value = model_->GetString(name->section, name->key, "", kValueCapacity);
+    ParameterPane* pane = PaneFor(help.type);
+    pane->help = help.sentence;
+    pane->Load(help.params, value);
+    shownPane_ = pane;
+    shownKey_ = name;
+    if (embedded_.Shown() != pane->Window())
+        embedded_.Show(pane->Window(), tree_);
+    pane->UpdateData(false);
+}
+
+void CTuneloftView::CommitPane()
+{
+    if (!shownPane_ || !shownKey_ || !model_)
+        return;
+    if (!shownPane_->UpdateData(true))
+        return;
+    const std::string stored = model_->GetString(shownKey_->section, shownKey_->key, "", kValueCapacity);
+    if (shownPane_->Store(*model_, *shownKey_, stored)) {
+        if (CTuneloftDoc* doc = GetDocument())
+            doc->SetModifiedFlag(true);
+    }
+}
+
+int CTuneloftView::CommitForClose()
+{
+    CommitPane();
+    return 1;
+}
+
+QRect CTuneloftView::GetLayoutSize() const
+{
+    const QSize pane = blank_ ? blank_->Window()->size() : QSize();
+    const int treeWidth = tree_ ? tree_->width() : kTreeWidth;
+    return QRect(0, 0, treeWidth + pane.width() + 30, pane.height() + 20);
+}
+
+} // namespace tuneloft

@@ -1,0 +1,113 @@
+#pragma once
+// Tuneloft's view: the configuration's sections and keys in a tree at the left and, beside it,
+// the pane of the selected key's value type. The help file tells each key's help sentence and
+// type. A pane's value goes back into the configuration when the selection leaves its key,
+// before a save and before the window closes, and only when it differs from the stored text.
+#include <QRect>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editorui/display/preview_frame_view.h"
+#include "editorui/embedded_sheets.h"
+#include "platform/ui/notification_sink.h"
+#include "platform/ui/view.h"
+#include "tuneloft/parameter_pane.h"
+
+class ConfigModel;
+
+namespace platform {
+class Dialog;
+class TreeControl;
+} // namespace platform
+
+namespace tuneloft {
+
+class CMainFrame;
+class CTuneloftDoc;
+
+// The value types of the help file's "_t" entries.
+enum class ValueType {
+    kString = 0,
+    kYesNo = 1,
+    kInt = 2,
+    kFloat = 3,
+    kColor = 4,
+    kChoice = 5,
+    kItemId = 6,
+    kVehicleId = 7,
+    kSkillId = 8,
+    kSound = 9,
+    kBong = 10,
+    kSkillLogic = 11,
+    kGraphic = 12,
+};
+
+// What the help file tells of a key.
+struct KeyHelp {
+    QString sentence;
+    int type = 0;
+    std::string params; // the type text after its first field
+};
+
+class CTuneloftView : public platform::View, public platform::NotificationSink, public PreviewFrameView {
+    Q_OBJECT
+public:
+    static constexpr const char* kNoHelpFile = "The help file for this program is missing or can not be found.";
+    static constexpr const char* kNoHelpText =
+        "This parameter has no help text or type. This is probably a new parameter, you need to get an updated "
+        "TuneloftHelp.cfg file.";
+
+    CTuneloftView();
+    ~CTuneloftView() override;
+
+    CTuneloftDoc* GetDocument() const;
+    CMainFrame* MainFrame() const;
+
+    void OnInitialUpdate() override;
+
+    // Shows the selected key in its pane, or the blank pane for a section or nothing.
+    void OnSelchangedTree();
+    // Stores the shown key's pane when its value differs from the stored text.
+    void CommitPane();
+
+    void OnChangeHelpFile();
+
+    // PreviewFrameView.
+    QRect GetLayoutSize() const override;
+    int CommitForClose() override;
+
+    // The key of a tree node; nothing for a section node or none.
+    std::optional<KeyName> KeyOf(const platform::TreeItem* item) const;
+    KeyHelp HelpFor(const KeyName& name) const;
+
+    platform::TreeControl* Tree() const { return tree_; }
+    ConfigModel* Help() const { return help_.get(); }
+    // The pane now shown: a parameter pane, or null while the blank pane is.
+    ParameterPane* ShownPane() const { return shownPane_; }
+    ParameterPane* PaneFor(int type) const;
+
+private:
+    void CreatePanes();
+    void FillTree();
+    void LoadHelpFile();
+    void ShowBlank();
+    void HelpFileMissing();
+
+    EmbeddedSheets embedded_;
+    std::unique_ptr<platform::Dialog> blank_;
+    std::vector<std::unique_ptr<ParameterPane>> panes_;
+    std::map<int, ParameterPane*> byType_;
+    ParameterPane* stringPane_ = nullptr;
+    platform::TreeControl* tree_ = nullptr;
+    std::unique_ptr<ConfigModel> help_;
+    ConfigModel* model_ = nullptr;
+    std::map<const platform::TreeItem*, KeyName> keys_;
+    // The key the shown pane was loaded for: only that key receives its value.
+    ParameterPane* shownPane_ = nullptr;
+    std::optional<KeyName> shownKey_;
+};
+
+} // namespace tuneloft
