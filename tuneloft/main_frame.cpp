@@ -12,6 +12,18 @@ namespace tuneloft {
 CMainFrame::CMainFrame() : PreviewMainFrame({.raiseWhenActive = false})
 {
     OnCommand(tl::kChangeHelpFile, [this] { OnChangeHelpFile(); });
+    OnCommand(tl::kChangeItemFile, [this] {
+        if (CTuneloftView* view = View())
+            view->OnChangeItemFile();
+    });
+    OnCommand(tl::kChangeVehicleFile, [this] {
+        if (CTuneloftView* view = View())
+            view->OnChangeVehicleFile();
+    });
+    OnCommand(tl::kChangeSkillFile, [this] {
+        if (CTuneloftView* view = View())
+            view->OnChangeSkillFile();
+    });
     for (int id : {tl::kChangeHelpFile, tl::kChangeItemFile, tl::kChangeVehicleFile, tl::kChangeSkillFile})
         OnUpdateCommand(id, [this](platform::CommandUi& ui) { ui.Enable(View() != nullptr); });
 }

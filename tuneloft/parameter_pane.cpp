@@ -8,9 +8,12 @@
 
 namespace tuneloft {
 
-ParameterPane::ParameterPane(const platform::DialogTemplate& dialogTemplate) : Dialog(dialogTemplate)
+ParameterPane::ParameterPane(const platform::DialogTemplate& dialogTemplate, int helpId) : Dialog(dialogTemplate)
 {
-    Bind().Text(tl::kHelpStatic, help);
+    if (helpId != 0)
+        Bind().Text(helpId, help);
+    // Enter, Escape and Ctrl+Break never act on a pane.
+    SwallowDialogKeys();
 }
 
 bool ParameterPane::StoreInt(ConfigModel& model, const KeyName& name, const std::string& stored, int value)

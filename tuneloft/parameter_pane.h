@@ -20,7 +20,8 @@ struct KeyName {
 
 class ParameterPane : public platform::Dialog {
 public:
-    explicit ParameterPane(const platform::DialogTemplate& dialogTemplate);
+    // `helpId`: the static that shows the help sentence; 0 when the pane shows it its own way.
+    explicit ParameterPane(const platform::DialogTemplate& dialogTemplate, int helpId = 1001);
 
     // The members from the key's value text `value` and the type's parameter text `params`;
     // the view fills the controls afterwards.

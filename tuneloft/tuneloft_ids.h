@@ -20,6 +20,7 @@ constexpr int kYesNoPane = 132;
 constexpr int kIntPane = 133;
 constexpr int kFloatPane = 134;
 constexpr int kChoicePane = 136;
+constexpr int kSkillLogicPane = 141;
 
 // Controls shared by the panes.
 constexpr int kHelpStatic = 1001;
@@ -29,6 +30,10 @@ constexpr int kNoRadio = 1003;
 constexpr int kIntEdit = 1003;
 constexpr int kFloatEdit = 1005;
 constexpr int kChoiceCombo = 1007;
+
+// The skill-logic pane (the tree, the operators and the two forms are the shared editor's).
+constexpr int kSkillFileLabel = 1010;
+constexpr int kSkillLogicHelp = 1011;
 
 // The parameter tree in the view.
 constexpr int kTree = 5000;

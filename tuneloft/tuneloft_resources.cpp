@@ -64,6 +64,23 @@ constexpr ControlSpec kChoiceControls[] = {
 
 #undef TL_PANE_HELP
 
+constexpr ControlSpec kSkillLogicControls[] = {
+    Static(tl::kSkillFileLabel, "Available Skills/Attributes").At(10, 6, 170, 16),
+    Tree(1014, "", kBorder | kHasButtons | kHasLines | kLinesAtRoot | kShowSelAlways).At(10, 24, 170, 186),
+    Label("Logic Operators").At(190, 6, 180, 8),
+    Button(1003, "and (&&)").At(190, 18, 50, 14),
+    Button(1004, "or ( | )").At(245, 18, 50, 14),
+    Button(1005, "not ( ! )").At(300, 18, 50, 14),
+    Button(1006, "(").At(190, 36, 50, 14),
+    Button(1007, ")").At(245, 36, 50, 14),
+    Edit(1021, "", kAutoHScroll).At(300, 36, 50, 14),
+    Label("Text Logic Display - used to make editing easier").At(190, 58, 180, 8),
+    Edit(1002, "", kMultiLine | kVScroll).At(190, 68, 180, 62),
+    Label("Numeric Logic Display - actual version used by game. (ADVANCED)").At(190, 136, 180, 8),
+    Edit(1001, "", kMultiLine | kVScroll).At(190, 146, 180, 64),
+    Static(tl::kSkillLogicHelp, "", kBorder | kSunken).At(10, 216, 360, 76),
+};
+
 constexpr int kPaneWidth = 380;
 constexpr int kPaneHeight = 300;
 
@@ -76,6 +93,7 @@ constexpr DialogTemplate kDialogs[] = {
     {tl::kIntPane, "", kPaneWidth, kPaneHeight, kChild, kIntControls},
     {tl::kFloatPane, "", kPaneWidth, kPaneHeight, kChild, kFloatControls},
     {tl::kChoicePane, "", kPaneWidth, kPaneHeight, kChild, kChoiceControls},
+    {tl::kSkillLogicPane, "", kPaneWidth, kPaneHeight, kChild, kSkillLogicControls},
 };
 
 constexpr MenuEntry kMainMenu[] = {

@@ -3,9 +3,12 @@
 #include <QFileInfo>
 #include <QPalette>
 
+#include "library/item_set.h"
 #include "library/record_line.h"
+#include "library/skill_set.h"
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/dialog_result.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/file_text.h"
 #include "platform/ui/resources.h"
@@ -19,7 +22,9 @@
 #include "tuneloft/string_pane.h"
 #include "tuneloft/tuneloft_doc.h"
 #include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/skill_logic_pane.h"
 #include "tuneloft/yes_no_pane.h"
+#include "vehicles/vehicle_set.h"
 
 namespace tuneloft {
 
@@ -31,13 +36,34 @@ constexpr int kTreeWidth = 300;
 constexpr size_t kValueCapacity = 4096;
 constexpr size_t kTypeCapacity = 1024;
 
+constexpr size_t kFileNameCapacity = 260;
+const char* const kLevel = "Level";
+
+CompanionFileKind SideKind(const char* kind, const char* article, const char* extension, const char* filter,
+                           const char* ids)
+{
+    const QString k = QString::fromLatin1(kind);
+    const QString e = QString::fromLatin1(extension);
+    return {e,
+            QString::fromLatin1(filter),
+            QStringLiteral("Select the %1 file (%2) to open").arg(k, e),
+            QStringLiteral("The current %1 file will not be changed.").arg(k),
+            QStringLiteral("If you don't open %1 %2 file, you will not be able to enter %3 ids.")
+                .arg(QString::fromLatin1(article), k, QString::fromLatin1(ids)),
+            QStringLiteral("We couldn't load the %1 file (%2) for some unknown reason.").arg(k, e),
+            QStringLiteral("Select %1 %2 file (%3) to open").arg(QString::fromLatin1(article), k, e)};
+}
+
 const char* const kHelpFileMessage =
     "This program doesn't function very well without the help file.\nThe help file is neccessary for obtaining type "
     "information and\nhelp descriptions about the key values in the .cfg file.";
 
 } // namespace
 
-CTuneloftView::CTuneloftView() : embedded_(this)
+CTuneloftView::CTuneloftView()
+    : embedded_(this), items_(SideKind("item", "an", ".itm", "Item Files (*.itm)|*.itm||", "items")),
+      vehicles_(SideKind("vehicle", "an", ".veh", "Vehicle Files (*.veh)|*.veh||", "vehicle")),
+      skills_(SideKind("skill", "an", ".rpg", "Skill Files (*.rpg)|*.rpg||", "skill"))
 {
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -81,6 +107,9 @@ void CTuneloftView::CreatePanes()
         return panes_.back().get();
     };
     stringPane_ = add(std::make_unique<StringPane>(), {});
+    auto skillLogic = std::make_unique<SkillLogicPane>();
+    skillLogicPane_ = skillLogic.get();
+    add(std::move(skillLogic), {static_cast<int>(ValueType::kSkillLogic)});
     add(std::make_unique<FloatPane>(), {static_cast<int>(ValueType::kFloat)});
     add(std::make_unique<ChoicePane>(), {static_cast<int>(ValueType::kChoice)});
     add(std::make_unique<YesNoPane>(), {static_cast<int>(ValueType::kYesNo)});
@@ -98,6 +127,10 @@ void CTuneloftView::OnInitialUpdate()
     View::OnInitialUpdate();
     CTuneloftDoc* doc = GetDocument();
     model_ = doc ? doc->Model() : nullptr;
+    // Side files are found again for every configuration opened.
+    items_.Forget();
+    vehicles_.Forget();
+    skills_.Forget();
     if (!blank_)
         CreatePanes();
     embedded_.Arrange(kPaneOrigin, blank_->Window());
@@ -220,6 +253,14 @@ void CTuneloftView::OnSelchangedTree()
     const KeyHelp help = HelpFor(*name);
     const std::string value = model_->GetString(name->section, name->key, "", kValueCapacity);
     ParameterPane* pane = PaneFor(help.type);
+    if (help.type == static_cast<int>(ValueType::kSkillLogic)) {
+        // Without the skill file the key is not shown, and nothing may be stored into it.
+        if (!LoadSkillFile()) {
+            shownKey_.reset();
+            return;
+        }
+        skillLogicPane_->SetSkillSet(skills_.Get(), skills_.File().Path(), false);
+    }
     pane->help = help.sentence;
     pane->Load(help.params, value);
     shownPane_ = pane;
@@ -240,6 +281,87 @@ void CTuneloftView::CommitPane()
         if (CTuneloftDoc* doc = GetDocument())
             doc->SetModifiedFlag(true);
     }
+}
+
+void CTuneloftView::OfferToRecord(const char* key, const QString& name, const QString& question)
+{
+    if (platform::ShowMessage(window(), question, QCoreApplication::applicationName(), platform::MessageButtons::kYesNo,
+                              platform::MessageIcon::kQuestion) != platform::kIdYes)
+        return;
+    // With no configuration open there is nothing to record the file in.
+    if (!model_)
+        return;
+    model_->SetString(kLevel, key, platform::ToFileText(name));
+    if (CTuneloftDoc* doc = GetDocument())
+        doc->SetModifiedFlag(true);
+}
+
+template <typename Set>
+bool CTuneloftView::LoadSideFile(CompanionSet<Set>& side, const char* key, const QString& question)
+{
+    QString path;
+    QString name;
+    CTuneloftDoc* doc = GetDocument();
+    if (model_ && doc) {
+        // The name is relative to the configuration's own folder.
+        name = platform::FromFileText(model_->GetString(kLevel, key, "", kFileNameCapacity));
+        if (!name.isEmpty())
+            path = QFileInfo(doc->PathName()).dir().filePath(name);
+    }
+    const bool known = side.File().IsChosen();
+    if (side.RequestAt(path, name, this)) {
+        if (!known && side.File().Path() != path)
+            OfferToRecord(key, side.File().Name(), question);
+        return true;
+    }
+    // A file neither found nor chosen: both messages are shown.
+    if (!side.File().IsChosen())
+        side.File().ReportFailure(this);
+    return false;
+}
+
+template <typename Set>
+bool CTuneloftView::ChangeSideFile(CompanionSet<Set>& side, const char* key, const QString& question)
+{
+    if (!side.Choose(this))
+        return false;
+    OfferToRecord(key, side.File().Name(), question);
+    return true;
+}
+
+bool CTuneloftView::LoadItemFile()
+{
+    return LoadSideFile(items_, "ItmFile", QStringLiteral("Would you like this new item file added to the current cfg file?"));
+}
+
+bool CTuneloftView::LoadVehicleFile()
+{
+    return LoadSideFile(vehicles_, "VehFile",
+                        QStringLiteral("Would you like this new vehicle file added to the current cfg file?"));
+}
+
+bool CTuneloftView::LoadSkillFile()
+{
+    return LoadSideFile(skills_, "RpgFile",
+                        QStringLiteral("Would you like this new skill file added to the current cfg file?"));
+}
+
+void CTuneloftView::OnChangeItemFile()
+{
+    ChangeSideFile(items_, "ItmFile", QStringLiteral("Would you like this new item file added to the current cfg file?"));
+}
+
+void CTuneloftView::OnChangeVehicleFile()
+{
+    ChangeSideFile(vehicles_, "VehFile",
+                   QStringLiteral("Would you like this new vehicle file added to the current cfg file?"));
+}
+
+void CTuneloftView::OnChangeSkillFile()
+{
+    if (ChangeSideFile(skills_, "RpgFile",
+                       QStringLiteral("Would you like this new skil file added to the current cfg file?")))
+        skillLogicPane_->SetSkillSet(skills_.Get(), skills_.File().Path(), true);
 }
 
 int CTuneloftView::CommitForClose()

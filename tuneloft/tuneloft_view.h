@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editorui/companion_file.h"
 #include "editorui/display/preview_frame_view.h"
 #include "editorui/embedded_sheets.h"
 #include "platform/ui/notification_sink.h"
@@ -17,6 +18,9 @@
 #include "tuneloft/parameter_pane.h"
 
 class ConfigModel;
+class ItemSet;
+class SkillSet;
+class VehicleSet;
 
 namespace platform {
 class Dialog;
@@ -26,6 +30,7 @@ class TreeControl;
 namespace tuneloft {
 
 class CMainFrame;
+class SkillLogicPane;
 class CTuneloftDoc;
 
 // The value types of the help file's "_t" entries.
@@ -74,6 +79,18 @@ public:
     void CommitPane();
 
     void OnChangeHelpFile();
+    void OnChangeItemFile();
+    void OnChangeVehicleFile();
+    void OnChangeSkillFile();
+
+    // The side files named in the configuration's "Level" section, read afresh: true when the
+    // view holds the set afterwards.
+    bool LoadItemFile();
+    bool LoadVehicleFile();
+    bool LoadSkillFile();
+    SkillSet* Skills() const { return skills_.Get(); }
+    ItemSet* Items() const { return items_.Get(); }
+    VehicleSet* Vehicles() const { return vehicles_.Get(); }
 
     // PreviewFrameView.
     QRect GetLayoutSize() const override;
@@ -95,12 +112,22 @@ private:
     void LoadHelpFile();
     void ShowBlank();
     void HelpFileMissing();
+    template <typename Set>
+    bool LoadSideFile(CompanionSet<Set>& side, const char* key, const QString& question);
+    template <typename Set>
+    bool ChangeSideFile(CompanionSet<Set>& side, const char* key, const QString& question);
+    // The file's name recorded as "Level" / `key` when the user answers Yes.
+    void OfferToRecord(const char* key, const QString& name, const QString& question);
 
     EmbeddedSheets embedded_;
     std::unique_ptr<platform::Dialog> blank_;
     std::vector<std::unique_ptr<ParameterPane>> panes_;
     std::map<int, ParameterPane*> byType_;
     ParameterPane* stringPane_ = nullptr;
+    SkillLogicPane* skillLogicPane_ = nullptr;
+    CompanionSet<ItemSet> items_;
+    CompanionSet<VehicleSet> vehicles_;
+    CompanionSet<SkillSet> skills_;
     platform::TreeControl* tree_ = nullptr;
     std::unique_ptr<ConfigModel> help_;
     ConfigModel* model_ = nullptr;
