@@ -8,6 +8,6 @@ case "$1" in
              for _ in $(seq 19); do echo Down; done; echo Right Down ;;
   # The member list's first sprite chosen.
   packwright) echo Down ;;
-  # The second section opened and its first key selected, so its pane shows.
-  tuneloft) echo Down Down Right Down ;;
+  # The Player section opened and its graphic key selected, so the preview shows.
+  tuneloft) echo Down Down Down Right Down ;;
 esac

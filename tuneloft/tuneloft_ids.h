@@ -21,6 +21,7 @@ constexpr int kIntPane = 133;
 constexpr int kFloatPane = 134;
 constexpr int kChoicePane = 136;
 constexpr int kSkillLogicPane = 141;
+constexpr int kGraphicPane = 143;
 
 // Controls shared by the panes.
 constexpr int kHelpStatic = 1001;
@@ -34,6 +35,12 @@ constexpr int kChoiceCombo = 1007;
 // The skill-logic pane (the tree, the operators and the two forms are the shared editor's).
 constexpr int kSkillFileLabel = 1010;
 constexpr int kSkillLogicHelp = 1011;
+
+// The graphic pane (the preview's other controls are the shared preview's).
+constexpr int kArchiveCombo = 1015;
+constexpr int kGraphicCombo = 1016;
+constexpr int kGraphicFrame = 1124;
+constexpr int kGraphicReadout = 1021;
 
 // The parameter tree in the view.
 constexpr int kTree = 5000;

@@ -58,7 +58,7 @@ constexpr ControlSpec kFloatControls[] = {
 
 constexpr ControlSpec kChoiceControls[] = {
     Label("Select the value to use for this parameter").At(10, 10, 360, 8),
-    Combo(tl::kChoiceCombo, "", kDropDownList | kVScroll).At(20, 24, 200, 100),
+    Combo(tl::kChoiceCombo, "", kDropDownList | kVScroll).At(20, 24, 200, 14),
     TL_PANE_HELP,
 };
 
@@ -81,6 +81,45 @@ constexpr ControlSpec kSkillLogicControls[] = {
     Static(tl::kSkillLogicHelp, "", kBorder | kSunken).At(10, 216, 360, 76),
 };
 
+constexpr ControlSpec kGraphicControls[] = {
+    Label("Blob File Name").At(10, 6, 110, 8),
+    Combo(tl::kArchiveCombo, "", kDropDownList | kSort | kVScroll).At(10, 16, 110, 14),
+    Label("Graphic File").At(10, 34, 110, 8),
+    Combo(tl::kGraphicCombo, "", kDropDownList | kSort | kVScroll).At(10, 44, 110, 14),
+    Label("Light Permutation").At(10, 62, 60, 8),
+    Edit(1007, "", kNumber).At(75, 60, 45, 12),
+    Label("Palette Offset").At(10, 77, 60, 8),
+    Edit(1008, "", kNumber).At(75, 75, 45, 12),
+    Label("HSV Palette Settings").At(10, 92, 110, 8),
+    Label("Hue").At(10, 104, 50, 8),
+    Edit(1260).At(65, 102, 45, 12),
+    Spin(1264, kWrap).At(110, 102, 10, 12),
+    Label("Saturation").At(10, 119, 50, 8),
+    Edit(1261).At(65, 117, 45, 12),
+    Spin(1265, kWrap).At(110, 117, 10, 12),
+    Label("Value").At(10, 134, 50, 8),
+    Edit(1262).At(65, 132, 45, 12),
+    Spin(1266, kWrap).At(110, 132, 10, 12),
+    Check(1014, "Display Graphics?").At(10, 150, 110, 10),
+    Check(1017, "Stop Animation?").At(10, 162, 110, 10),
+    Check(1018, "Display Graphic Origin?").At(10, 174, 110, 10),
+    Label("Current Frame").At(10, 189, 55, 8),
+    Edit(1020, "", kReadOnly).At(65, 187, 45, 12),
+    Spin(1019).At(110, 187, 10, 12),
+    Frame(tl::kGraphicFrame, kGreyFrame).At(130, 6, 164, 164),
+    Static(tl::kGraphicReadout, "Relative Coordinates ( xxxx, xxxx )", kCenter).At(130, 172, 164, 8),
+    Label("Background Color - display only").At(300, 6, 75, 16),
+    Label("Red").At(300, 26, 75, 8),
+    Slider(1151).At(300, 36, 75, 14),
+    Label("Green").At(300, 54, 75, 8),
+    Slider(1152).At(300, 64, 75, 14),
+    Label("Blue").At(300, 82, 75, 8),
+    Slider(1153).At(300, 92, 75, 14),
+    Check(1154, "Link Sliders?").At(300, 110, 75, 10),
+    Label("Parameter Description").At(10, 204, 360, 8),
+    Static(tl::kHelpStatic, "", kBorder | kSunken).At(10, 214, 360, 78),
+};
+
 constexpr int kPaneWidth = 380;
 constexpr int kPaneHeight = 300;
 
@@ -94,6 +133,7 @@ constexpr DialogTemplate kDialogs[] = {
     {tl::kFloatPane, "", kPaneWidth, kPaneHeight, kChild, kFloatControls},
     {tl::kChoicePane, "", kPaneWidth, kPaneHeight, kChild, kChoiceControls},
     {tl::kSkillLogicPane, "", kPaneWidth, kPaneHeight, kChild, kSkillLogicControls},
+    {tl::kGraphicPane, "", kPaneWidth, kPaneHeight, kChild, kGraphicControls},
 };
 
 constexpr MenuEntry kMainMenu[] = {

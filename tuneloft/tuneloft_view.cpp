@@ -1,9 +1,12 @@
 #include "tuneloft/tuneloft_view.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPalette>
 
+#include "editorui/blob_member_scan.h"
 #include "library/item_set.h"
+#include "library/sprite_library.h"
 #include "library/record_line.h"
 #include "library/skill_set.h"
 #include "platform/ui/control_lookup.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/tree_control.h"
 #include "tuneloft/choice_pane.h"
 #include "tuneloft/float_pane.h"
+#include "tuneloft/graphic_pane.h"
 #include "tuneloft/int_pane.h"
 #include "tuneloft/main_frame.h"
 #include "tuneloft/model/config_model.h"
@@ -63,7 +67,8 @@ const char* const kHelpFileMessage =
 CTuneloftView::CTuneloftView()
     : embedded_(this), items_(SideKind("item", "an", ".itm", "Item Files (*.itm)|*.itm||", "items")),
       vehicles_(SideKind("vehicle", "an", ".veh", "Vehicle Files (*.veh)|*.veh||", "vehicle")),
-      skills_(SideKind("skill", "an", ".rpg", "Skill Files (*.rpg)|*.rpg||", "skill"))
+      skills_(SideKind("skill", "an", ".rpg", "Skill Files (*.rpg)|*.rpg||", "skill")),
+      lookupFolder_(QDir::currentPath())
 {
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -110,6 +115,14 @@ void CTuneloftView::CreatePanes()
     auto skillLogic = std::make_unique<SkillLogicPane>();
     skillLogicPane_ = skillLogic.get();
     add(std::move(skillLogic), {static_cast<int>(ValueType::kSkillLogic)});
+    CMainFrame* frame = MainFrame();
+    auto graphic = std::make_unique<GraphicPane>(
+        frame->DisplaySettings(), graphics_, [this, frame](const std::string& archive, const std::string& name) {
+            SpriteLibrary* sprites = frame->Sprites();
+            return sprites ? sprites->Find(platform::ToFileText(lookupFolder_), archive, name) : nullptr;
+        });
+    graphicPane_ = graphic.get();
+    add(std::move(graphic), {static_cast<int>(ValueType::kGraphic)});
     add(std::make_unique<FloatPane>(), {static_cast<int>(ValueType::kFloat)});
     add(std::make_unique<ChoicePane>(), {static_cast<int>(ValueType::kChoice)});
     add(std::make_unique<YesNoPane>(), {static_cast<int>(ValueType::kYesNo)});
@@ -131,6 +144,7 @@ void CTuneloftView::OnInitialUpdate()
     items_.Forget();
     vehicles_.Forget();
     skills_.Forget();
+    graphics_ = ScanBlobMembers(platform::ToFilePath(lookupFolder_), BlobMemberScan{".cfs", {}});
     if (!blank_)
         CreatePanes();
     embedded_.Arrange(kPaneOrigin, blank_->Window());
@@ -182,6 +196,7 @@ void CTuneloftView::LoadHelpFile()
         return;
     }
     help_ = std::make_unique<ConfigModel>(platform::ToFilePath(*chosen));
+    TakeFolderOf(*chosen);
     if (frame)
         frame->helpPath = *chosen;
 }
@@ -204,6 +219,7 @@ void CTuneloftView::OnChangeHelpFile()
         return;
     }
     help_ = std::make_unique<ConfigModel>(platform::ToFilePath(*chosen));
+    TakeFolderOf(*chosen);
     if (CMainFrame* frame = MainFrame())
         frame->helpPath = *chosen;
     OnSelchangedTree();
@@ -310,8 +326,10 @@ bool CTuneloftView::LoadSideFile(CompanionSet<Set>& side, const char* key, const
     }
     const bool known = side.File().IsChosen();
     if (side.RequestAt(path, name, this)) {
-        if (!known && side.File().Path() != path)
+        if (!known && side.File().Path() != path) {
+            TakeFolderOf(side.File().Path());
             OfferToRecord(key, side.File().Name(), question);
+        }
         return true;
     }
     // A file neither found nor chosen: both messages are shown.
@@ -325,6 +343,7 @@ bool CTuneloftView::ChangeSideFile(CompanionSet<Set>& side, const char* key, con
 {
     if (!side.Choose(this))
         return false;
+    TakeFolderOf(side.File().Path());
     OfferToRecord(key, side.File().Name(), question);
     return true;
 }
@@ -362,6 +381,17 @@ void CTuneloftView::OnChangeSkillFile()
     if (ChangeSideFile(skills_, "RpgFile",
                        QStringLiteral("Would you like this new skil file added to the current cfg file?")))
         skillLogicPane_->SetSkillSet(skills_.Get(), skills_.File().Path(), true);
+}
+
+void CTuneloftView::TakeFolderOf(const QString& path)
+{
+    lookupFolder_ = QFileInfo(path).absolutePath();
+}
+
+void CTuneloftView::EnableGraphicPreviews(int on)
+{
+    if (graphicPane_)
+        graphicPane_->EnablePreview(on != 0);
 }
 
 int CTuneloftView::CommitForClose()

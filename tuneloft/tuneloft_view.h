@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editorui/blob_member_list.h"
 #include "editorui/companion_file.h"
 #include "editorui/display/preview_frame_view.h"
 #include "editorui/embedded_sheets.h"
@@ -30,6 +31,7 @@ class TreeControl;
 namespace tuneloft {
 
 class CMainFrame;
+class GraphicPane;
 class SkillLogicPane;
 class CTuneloftDoc;
 
@@ -95,6 +97,13 @@ public:
     // PreviewFrameView.
     QRect GetLayoutSize() const override;
     int CommitForClose() override;
+    void EnableGraphicPreviews(int on) override;
+
+    // The folder archives are listed and opened from: the working folder at start, then the
+    // folder of the file last chosen in one of the view's file dialogs.
+    const QString& LookupFolder() const { return lookupFolder_; }
+    const BlobMemberList& GraphicArchives() const { return graphics_; }
+    GraphicPane* Graphic() const { return graphicPane_; }
 
     // The key of a tree node; nothing for a section node or none.
     std::optional<KeyName> KeyOf(const platform::TreeItem* item) const;
@@ -112,6 +121,8 @@ private:
     void LoadHelpFile();
     void ShowBlank();
     void HelpFileMissing();
+    // The folder of a file the user chose becomes the lookup folder.
+    void TakeFolderOf(const QString& path);
     template <typename Set>
     bool LoadSideFile(CompanionSet<Set>& side, const char* key, const QString& question);
     template <typename Set>
@@ -125,6 +136,9 @@ private:
     std::map<int, ParameterPane*> byType_;
     ParameterPane* stringPane_ = nullptr;
     SkillLogicPane* skillLogicPane_ = nullptr;
+    GraphicPane* graphicPane_ = nullptr;
+    BlobMemberList graphics_;
+    QString lookupFolder_;
     CompanionSet<ItemSet> items_;
     CompanionSet<VehicleSet> vehicles_;
     CompanionSet<SkillSet> skills_;
