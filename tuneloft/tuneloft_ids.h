@@ -19,6 +19,7 @@ constexpr int kStringPane = 131;
 constexpr int kYesNoPane = 132;
 constexpr int kIntPane = 133;
 constexpr int kFloatPane = 134;
+constexpr int kColorPane = 135;
 constexpr int kChoicePane = 136;
 constexpr int kSkillLogicPane = 141;
 constexpr int kGraphicPane = 143;
@@ -31,6 +32,7 @@ constexpr int kNoRadio = 1003;
 constexpr int kIntEdit = 1003;
 constexpr int kFloatEdit = 1005;
 constexpr int kChoiceCombo = 1007;
+constexpr int kSwatch = 1006;
 
 // The skill-logic pane (the tree, the operators and the two forms are the shared editor's).
 constexpr int kSkillFileLabel = 1010;

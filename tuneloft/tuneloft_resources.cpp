@@ -56,6 +56,12 @@ constexpr ControlSpec kFloatControls[] = {
     TL_PANE_HELP,
 };
 
+constexpr ControlSpec kColorControls[] = {
+    Label("Click on the color below to change it").At(10, 10, 360, 8),
+    Frame(tl::kSwatch, kGreyFrame | kSunken | kNotify).At(20, 24, 60, 40),
+    TL_PANE_HELP,
+};
+
 constexpr ControlSpec kChoiceControls[] = {
     Label("Select the value to use for this parameter").At(10, 10, 360, 8),
     Combo(tl::kChoiceCombo, "", kDropDownList | kVScroll).At(20, 24, 200, 14),
@@ -131,6 +137,7 @@ constexpr DialogTemplate kDialogs[] = {
     {tl::kYesNoPane, "", kPaneWidth, kPaneHeight, kChild, kYesNoControls},
     {tl::kIntPane, "", kPaneWidth, kPaneHeight, kChild, kIntControls},
     {tl::kFloatPane, "", kPaneWidth, kPaneHeight, kChild, kFloatControls},
+    {tl::kColorPane, "", kPaneWidth, kPaneHeight, kChild, kColorControls},
     {tl::kChoicePane, "", kPaneWidth, kPaneHeight, kChild, kChoiceControls},
     {tl::kSkillLogicPane, "", kPaneWidth, kPaneHeight, kChild, kSkillLogicControls},
     {tl::kGraphicPane, "", kPaneWidth, kPaneHeight, kChild, kGraphicControls},

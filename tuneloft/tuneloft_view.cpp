@@ -18,6 +18,7 @@
 #include "platform/ui/services.h"
 #include "platform/ui/tree_control.h"
 #include "tuneloft/choice_pane.h"
+#include "tuneloft/color_pane.h"
 #include "tuneloft/float_pane.h"
 #include "tuneloft/graphic_pane.h"
 #include "tuneloft/int_pane.h"
@@ -124,6 +125,7 @@ void CTuneloftView::CreatePanes()
     graphicPane_ = graphic.get();
     add(std::move(graphic), {static_cast<int>(ValueType::kGraphic)});
     add(std::make_unique<FloatPane>(), {static_cast<int>(ValueType::kFloat)});
+    add(std::make_unique<ColorPane>(), {static_cast<int>(ValueType::kColor)});
     add(std::make_unique<ChoicePane>(), {static_cast<int>(ValueType::kChoice)});
     add(std::make_unique<YesNoPane>(), {static_cast<int>(ValueType::kYesNo)});
     add(std::make_unique<IntPane>(), {static_cast<int>(ValueType::kInt)});

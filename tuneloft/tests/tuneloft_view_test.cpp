@@ -8,7 +8,9 @@
 #include "platform/ui/framework_strings.h"
 #include "platform/ui/message_service.h"
 #include "platform/ui/multi_line_edit.h"
+#include "platform/ui/notification_sink.h"
 #include "tuneloft/choice_pane.h"
+#include "tuneloft/color_pane.h"
 #include "tuneloft/float_pane.h"
 #include "tuneloft/int_pane.h"
 #include "tuneloft/string_pane.h"
@@ -117,6 +119,29 @@ TEST_F(TuneloftViewTest, AYesNoValueOtherThanZeroShowsYesAndIsStoredAsOne)
     Select("Game");
     EXPECT_EQ(Stored("Game", "Fullscreen"), "1");
     EXPECT_TRUE(Doc()->IsModified());
+}
+
+TEST_F(TuneloftViewTest, AColourKeepsItsHexadecimalTextUntilItIsEditedAndIsThenStoredInDecimal)
+{
+    Start();
+    Select("Game", "SkyColor");
+    auto* pane = dynamic_cast<ColorPane*>(View()->ShownPane());
+    ASSERT_TRUE(pane);
+    EXPECT_EQ(pane->color, 0xC08040); // red 0x40 in the low byte
+    Select("Game");
+    EXPECT_EQ(Stored("Game", "SkyColor"), "0x4080C0");
+    EXPECT_FALSE(Doc()->IsModified());
+
+    Select("Game", "SkyColor");
+    services.colorDialogs.Expect(0x0000FF); // pure red, as the dialog gives it
+    platform::SendNotification(pane->Item(1006), platform::Notification::kClicked);
+    Select("Game");
+    EXPECT_EQ(Stored("Game", "SkyColor"), "16711680");
+    EXPECT_TRUE(Doc()->IsModified());
+    Doc()->SetModifiedFlag(false);
+    Select("Game", "SkyColor");
+    Select("Game");
+    EXPECT_FALSE(Doc()->IsModified());
 }
 
 TEST_F(TuneloftViewTest, ANumberOutsideTheRangeIsRefusedAndTheValueStays)
