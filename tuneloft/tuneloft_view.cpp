@@ -171,6 +171,8 @@ void CTuneloftView::OnInitialUpdate()
 void CTuneloftView::FillTree()
 {
     using Insert = platform::TreeControl::Insert;
+    // One repaint for the whole tree rather than one per node.
+    tree_->setUpdatesEnabled(false);
     for (int32_t s = 0; s < model_->SectionCount(); ++s) {
         const std::string section = model_->SectionAt(s).name;
         platform::TreeItem* node = tree_->InsertItem(platform::FromFileText(section), nullptr, Insert::kSort);
@@ -179,6 +181,7 @@ void CTuneloftView::FillTree()
             keys_[tree_->InsertItem(platform::FromFileText(key), node, Insert::kSort)] = KeyName{section, key};
         }
     }
+    tree_->setUpdatesEnabled(true);
 }
 
 void CTuneloftView::LoadHelpFile()
