@@ -21,6 +21,9 @@ constexpr int kIntPane = 133;
 constexpr int kFloatPane = 134;
 constexpr int kColorPane = 135;
 constexpr int kChoicePane = 136;
+constexpr int kItemIdPane = 137;
+constexpr int kVehicleIdPane = 138;
+constexpr int kSkillIdPane = 139;
 constexpr int kSkillLogicPane = 141;
 constexpr int kGraphicPane = 143;
 

@@ -68,6 +68,18 @@ constexpr ControlSpec kChoiceControls[] = {
     TL_PANE_HELP,
 };
 
+#define TL_ID_PANE(name, group, source)                                                                             \
+    constexpr ControlSpec name[] = {                                                                                \
+        Label(group).At(10, 10, 360, 8),                                                                            \
+        Static(source, "", kCenter).At(20, 24, 340, 8),                                                             \
+        Combo(tl::kChoiceCombo, "", kDropDownList | kSort | kVScroll).At(20, 36, 340, 14),                          \
+        TL_PANE_HELP,                                                                                               \
+    }
+TL_ID_PANE(kItemIdControls, "Select the Item to use for this parameter", 1008);
+TL_ID_PANE(kVehicleIdControls, "Select the vehicle to use for this parameter", 1009);
+TL_ID_PANE(kSkillIdControls, "Select the skill to use for this parameter", 1010);
+#undef TL_ID_PANE
+
 #undef TL_PANE_HELP
 
 constexpr ControlSpec kSkillLogicControls[] = {
@@ -139,6 +151,9 @@ constexpr DialogTemplate kDialogs[] = {
     {tl::kFloatPane, "", kPaneWidth, kPaneHeight, kChild, kFloatControls},
     {tl::kColorPane, "", kPaneWidth, kPaneHeight, kChild, kColorControls},
     {tl::kChoicePane, "", kPaneWidth, kPaneHeight, kChild, kChoiceControls},
+    {tl::kItemIdPane, "", kPaneWidth, kPaneHeight, kChild, kItemIdControls},
+    {tl::kVehicleIdPane, "", kPaneWidth, kPaneHeight, kChild, kVehicleIdControls},
+    {tl::kSkillIdPane, "", kPaneWidth, kPaneHeight, kChild, kSkillIdControls},
     {tl::kSkillLogicPane, "", kPaneWidth, kPaneHeight, kChild, kSkillLogicControls},
     {tl::kGraphicPane, "", kPaneWidth, kPaneHeight, kChild, kGraphicControls},
 };

@@ -5,6 +5,7 @@
 #include <QPalette>
 
 #include "editorui/blob_member_scan.h"
+#include "library/item_record.h"
 #include "library/item_set.h"
 #include "library/sprite_library.h"
 #include "library/record_line.h"
@@ -21,6 +22,7 @@
 #include "tuneloft/color_pane.h"
 #include "tuneloft/float_pane.h"
 #include "tuneloft/graphic_pane.h"
+#include "tuneloft/id_pane.h"
 #include "tuneloft/int_pane.h"
 #include "tuneloft/main_frame.h"
 #include "tuneloft/model/config_model.h"
@@ -99,6 +101,22 @@ CMainFrame* CTuneloftView::MainFrame() const
     return dynamic_cast<CMainFrame*>(GetParentFrame());
 }
 
+template <typename Set, typename Keep>
+bool CTuneloftView::ListRows(CompanionSet<Set>& side, bool (CTuneloftView::*load)(), std::vector<std::pair<std::string, int>>& rows,
+                             QString& path, Keep keep)
+{
+    if (!(this->*load)())
+        return false;
+    const Set& set = *side.Get();
+    for (size_t i = 0; i < static_cast<size_t>(set.Count()); ++i) {
+        const auto& record = *set.At(static_cast<int>(i));
+        if (keep(record))
+            rows.emplace_back(record.name, record.id);
+    }
+    path = side.File().Path();
+    return true;
+}
+
 void CTuneloftView::CreatePanes()
 {
     blank_ = std::make_unique<platform::Dialog>(*platform::Resources::Dialog(tl::kBlankPane));
@@ -116,6 +134,38 @@ void CTuneloftView::CreatePanes()
     auto skillLogic = std::make_unique<SkillLogicPane>();
     skillLogicPane_ = skillLogic.get();
     add(std::move(skillLogic), {static_cast<int>(ValueType::kSkillLogic)});
+    const IdPane::Kind itemKind{tl::kItemIdPane, 1008, "Item Id's from %1", "* %1 Missing from current item file.",
+                                "* None selected", 0,
+                                "Since we couldn't open the item file for some reason,\nno item id's will appear in the "
+                                "drop down list box.\nYou might want to try and fix this before you continue."};
+    add(std::make_unique<IdPane>(itemKind,
+                                 [this](IdPane::Rows& rows, QString& path) {
+                                     // Items never held in the inventory are not offered.
+                                     return ListRows(items_, &CTuneloftView::LoadItemFile, rows, path,
+                                                     [](const ItemRecord& item) { return item.probability != -1; });
+                                 }),
+        {static_cast<int>(ValueType::kItemId)});
+    const IdPane::Kind vehicleKind{
+        tl::kVehicleIdPane, 1009, "Vehicle Id's from %1", "* %1 Missing from current vehicle file.",
+        "-1 Global Default Vehicle", -1,
+        "Since we couldn't open the vehicle file for some reason,\nno vehicle id's will appear in the drop down list "
+        "box.\nYou might want to try and fix this before you continue."};
+    add(std::make_unique<IdPane>(vehicleKind,
+                                 [this](IdPane::Rows& rows, QString& path) {
+                                     return ListRows(vehicles_, &CTuneloftView::LoadVehicleFile, rows, path,
+                                                     [](const VehicleRecord&) { return true; });
+                                 }),
+        {static_cast<int>(ValueType::kVehicleId)});
+    const IdPane::Kind skillKind{tl::kSkillIdPane, 1010, "Skill Id's from %1", "* %1 Missing from current skill file.",
+                                 "* None selected", 0,
+                                 "Since we couldn't open the skill file for some reason,\nno skill id's will appear in "
+                                 "the drop down list box.\nYou might want to try and fix this before you continue."};
+    add(std::make_unique<IdPane>(skillKind,
+                                 [this](IdPane::Rows& rows, QString& path) {
+                                     return ListRows(skills_, &CTuneloftView::LoadSkillFile, rows, path,
+                                                     [](const SkillRecord&) { return true; });
+                                 }),
+        {static_cast<int>(ValueType::kSkillId)});
     CMainFrame* frame = MainFrame();
     auto graphic = std::make_unique<GraphicPane>(
         frame->DisplaySettings(), graphics_, [this, frame](const std::string& archive, const std::string& name) {
