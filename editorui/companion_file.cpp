@@ -47,14 +47,14 @@ QString CompanionFile::DefaultName(const platform::Document& document, const QSt
 
 bool CompanionFile::Choose(QWidget* owner)
 {
-    return AskForFile(owner, kind_.keepMessage);
+    return AskForFile(owner, kind_.keepMessage, kind_.dialogTitle);
 }
 
-bool CompanionFile::AskForFile(QWidget* owner, const QString& cancelMessage)
+bool CompanionFile::AskForFile(QWidget* owner, const QString& cancelMessage, const QString& title)
 {
     platform::FileDialogRequest request;
     request.owner = owner;
-    request.title = kind_.dialogTitle;
+    request.title = title;
     request.filter = kind_.filter;
     std::optional<QString> chosen = platform::Services::FileDialogs().OpenFile(request);
     if (!chosen) {
@@ -68,16 +68,20 @@ bool CompanionFile::AskForFile(QWidget* owner, const QString& cancelMessage)
 
 bool CompanionFile::Locate(const platform::Document& document, QWidget* owner)
 {
+    return LocateAt(DefaultPath(document, kind_.extension), DefaultName(document, kind_.extension), owner);
+}
+
+bool CompanionFile::LocateAt(const QString& path, const QString& name, QWidget* owner)
+{
     if (IsChosen()) {
         return true;
     }
-    QString path = DefaultPath(document, kind_.extension);
-    if (QFileInfo(path).isFile()) {
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
         path_ = path;
-        name_ = DefaultName(document, kind_.extension);
+        name_ = name;
         return true;
     }
-    return AskForFile(owner, kind_.pickMessage);
+    return AskForFile(owner, kind_.pickMessage, kind_.locateTitle.isEmpty() ? kind_.dialogTitle : kind_.locateTitle);
 }
 
 void CompanionFile::ReportFailure(QWidget* owner) const

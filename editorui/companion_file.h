@@ -25,6 +25,7 @@ struct CompanionFileKind {
     QString keepMessage;   // the change command was cancelled
     QString pickMessage;   // a request's dialog was cancelled
     QString failMessage;   // no set could be made
+    QString locateTitle = {}; // the dialog of a request, when it differs from the change command's
 };
 
 class CompanionFile {
@@ -48,12 +49,14 @@ public:
     // A request: the remembered file, else the default when it exists, else the dialog (on
     // Cancel the pick message). True when a file is remembered afterwards.
     bool Locate(const platform::Document& document, QWidget* owner);
+    // The same with the default given: `path` (none: empty) and the `name` it is known by.
+    bool LocateAt(const QString& path, const QString& name, QWidget* owner);
 
     // Shows the fail message.
     void ReportFailure(QWidget* owner) const;
 
 private:
-    bool AskForFile(QWidget* owner, const QString& cancelMessage);
+    bool AskForFile(QWidget* owner, const QString& cancelMessage, const QString& title);
 
     CompanionFileKind kind_;
     QString path_;
@@ -98,6 +101,21 @@ public:
         if (!file_.Locate(document, owner)) {
             return nullptr;
         }
+        return ReadRequested(owner);
+    }
+    // The same with the default path and name given (CompanionFile::LocateAt).
+    Set* RequestAt(const QString& path, const QString& name, QWidget* owner)
+    {
+        set_.reset();
+        if (!file_.LocateAt(path, name, owner)) {
+            return nullptr;
+        }
+        return ReadRequested(owner);
+    }
+
+private:
+    Set* ReadRequested(QWidget* owner)
+    {
         Read();
         if (!set_) {
             file_.ReportFailure(owner);
@@ -105,7 +123,6 @@ public:
         return set_.get();
     }
 
-private:
     void Read()
     {
         set_ = std::make_unique<Set>(platform::ToFilePath(file_.Path()));

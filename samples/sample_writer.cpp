@@ -4,6 +4,7 @@
 #include "library/skill_set.h"
 #include "packwright/archive/archive_model.h"
 #include "samples/sample_bitmaps.h"
+#include "samples/sample_config.h"
 #include "samples/sample_names.h"
 #include "samples/sample_records.h"
 #include "samples/sample_sheets.h"
@@ -63,6 +64,17 @@ bool WriteRecords(const fs::path& path, const Set& set, std::ostream& errors)
     return false;
 }
 
+bool WriteText(const fs::path& path, const std::string& text, std::ostream& errors)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (out)
+        return true;
+    errors << path.string() << ": not written\n";
+    return false;
+}
+
 bool Report(bool ok, const fs::path& path, std::ostream& errors)
 {
     if (!ok)
@@ -101,6 +113,9 @@ bool SampleWriter::Write(const fs::path& folder, std::ostream& errors)
     FillSampleNestedVehicles(nestedVehicles);
     ok &= WriteRecords(folder / kSampleNestedVehicles, nestedVehicles, errors);
 
+    ok &= WriteText(folder / kConfigFile, SampleConfigText(), errors);
+    ok &= WriteText(folder / kConfigHelpFile, SampleConfigHelpText(), errors);
+
     auto archive = [&](const char* name) { return blobs / (std::string(name) + ".blo"); };
     ok &= WriteArchive(archive(kSampleItemArchive), SampleItemSprites(), errors);
     ok &= WriteArchive(archive(kSampleSoundArchive), SampleItemSounds(), errors);
@@ -123,6 +138,8 @@ std::vector<std::string> SampleWriter::FileNames()
     std::vector<std::string> names = {
         kItemFile,
         kSkillFile,
+        kConfigFile,
+        kConfigHelpFile,
         kVehicleFile,
         kSampleNestedItems,
         kSampleNestedVehicles,

@@ -14,6 +14,9 @@ public:
     static constexpr const char* kSkillFile = "kestrion.rpg";
     static constexpr const char* kVehicleFile = "kestrion.veh";
     static constexpr const char* kBlobFolder = "blobs";
+    static constexpr const char* kConfigFile = "kestrion.cfg";
+    // Beside the archives: the configuration editor finds both in the folder it starts in.
+    static constexpr const char* kConfigHelpFile = "blobs/TuneloftHelp.cfg";
 
     // Writes every file under `folder`, making it and its blob folder when missing. False when
     // a file could not be written; each failure is a line on `errors`.

@@ -13,6 +13,8 @@ args=()
 if [ -x "$root/tools/sample_args.sh" ]; then
   mapfile -t args < <(bash "$root/tools/sample_args.sh" "$root" "$app")
 fi
+# Tuneloft finds its help file and the archives in the current folder.
+if [ "$app" = tuneloft ]; then cd "$root/samples/blobs" || exit 1; fi
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$bin" "${args[@]}"
 fi

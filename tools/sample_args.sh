@@ -8,6 +8,7 @@ case "$app" in
   gearsmith) printf '%s\n' "$samples/kestrion.itm" "-blob:$samples/blobs" ;;
   motorloft) printf '%s\n' "$samples/kestrion.veh" "-blob:$samples/blobs" ;;
   knackworks) printf '%s\n' "$samples/kestrion.rpg" "-blob:$samples/blobs" ;;
+  tuneloft) printf '%s\n' "$samples/kestrion.cfg" ;;
   packwright) printf '%s\n' "$samples/blobs/vehicles.blo" ;;
   spriteforge) printf '%s\n' "$samples/sheets/turret.cfs" ;;
 esac

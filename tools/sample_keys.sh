@@ -25,4 +25,6 @@ case "$1" in
   cellweaver) type_path "$samples/sheets/walk000.bmp"; echo Return ;;
   # Load File pressed and the sample picture opened; its palette shows.
   hueboard) echo space; echo shift shift shift shift shift shift shift shift shift shift; type_path "$samples/sheets/hues.bmp"; echo Return ;;
+  # The Player section opened and its graphic key selected, so the preview shows.
+  tuneloft) echo Down Down Down Right Down ;;
 esac

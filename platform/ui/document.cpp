@@ -199,8 +199,9 @@ bool Document::DoSave(const QString& path, bool replace)
 
     bool wasModified = IsModified();
     if (!OnSaveDocument(target)) {
-        // A save that did not happen never leaves the document looking saved.
-        SetModifiedFlag(wasModified);
+        // A save that did not happen never leaves the document looking saved, nor loses what
+        // the document took in on the way (a pane stored before the writing).
+        SetModifiedFlag(wasModified || IsModified());
         ShowMessage(OwnerWindow(*this), FrameworkStrings::SaveFailed(target), FrameworkStrings::ErrorCaption(),
                     MessageButtons::kOk, MessageIcon::kStop);
         return false;

@@ -18,6 +18,7 @@ protected:
         Add(-5, "Strength");
         Add(-3, "Agility");
         Add(40, "Two Hands");
+        Add(-12, "Stamina");
     }
     void Add(int id, const char* name)
     {
@@ -112,7 +113,9 @@ TEST_F(SkillLogicTest, ConfigEditorKeepsTheOlderRules)
         {"@", "ERROR "},
         {"99", "ERROR  "},
         {"%7", "ERROR  "}, // no class id here: the sign is skipped and 7 is no skill
-        {"-35005", "Agility >= 32005 "},
+        {"-35005", "ERROR "},          // attribute -35 at level 5, which the file lacks
+        {"-12007", "Stamina >= 7 "},   // a two-digit id reads back as itself
+        {"-120007", "ERROR "},         // -120 is no attribute
         {"12 abc", "Sword "},
     };
     for (const Case& c : toText)

@@ -1,0 +1,55 @@
+#include "tuneloft/choice_pane.h"
+
+#include <cstdlib>
+
+#include "library/record_line.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/file_text.h"
+#include "platform/ui/resources.h"
+#include "tuneloft/tuneloft_ids.h"
+
+namespace tuneloft {
+
+ChoicePane::ChoicePane() : ParameterPane(*platform::Resources::Dialog(tl::kChoicePane))
+{
+    Bind().ComboIndex(tl::kChoiceCombo, selected);
+}
+
+void ChoicePane::Load(std::string_view params, std::string_view value)
+{
+    if (!params.empty()) {
+        options.clear();
+        std::string copy(params);
+        RecordLine line(copy);
+        std::string field;
+        while (static_cast<int>(options.size()) < kMaxOptions) {
+            ReadCsvField(field, line);
+            if (field.empty())
+                break;
+            options.push_back(field.substr(0, 99));
+        }
+    }
+    selected = std::atoi(std::string(value).c_str());
+    FillCombo();
+}
+
+void ChoicePane::FillCombo()
+{
+    auto* combo = ItemAs<platform::ComboBox>(tl::kChoiceCombo);
+    if (!combo)
+        return;
+    combo->ResetContent();
+    for (const std::string& option : options)
+        combo->AddString(platform::FromFileText(option));
+    combo->SetCurSel(selected);
+}
+
+bool ChoicePane::Store(ConfigModel& model, const KeyName& name, const std::string& stored)
+{
+    // Viewing never changes a key: no row chosen keeps what is stored.
+    if (selected < 0)
+        return false;
+    return StoreInt(model, name, stored, selected);
+}
+
+} // namespace tuneloft

@@ -1,0 +1,46 @@
+#pragma once
+// An item, vehicle or skill id chosen by name from the side file the configuration names. The
+// list is read afresh each time a key is shown; the key's id, missing from the file, shows as a
+// row of its own that stores nothing.
+#include <QString>
+#include <optional>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "tuneloft/parameter_pane.h"
+
+namespace tuneloft {
+
+class IdPane : public ParameterPane {
+public:
+    using Rows = std::vector<std::pair<std::string, int>>;
+    struct Kind {
+        int dialogId;
+        int sourceId;         // the static naming the file
+        const char* from;     // "Item Id's from %1"
+        const char* missing;  // "* %1 Missing from current item file."
+        const char* lastRow;  // the row after the records
+        int lastId;
+        const char* failure;  // the side file could not be read
+    };
+    // `load` reads the side file (true when it was read) and gives its rows and path.
+    using Loader = std::function<bool(Rows& rows, QString& path)>;
+
+    IdPane(const Kind& kind, Loader load);
+    void Load(std::string_view params, std::string_view value) override;
+    bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) override;
+    // The id of the selected row; nothing for no row or the missing id's row.
+    std::optional<int> SelectedId() const;
+
+    int currentId = 0;
+
+private:
+    void FillCombo();
+
+    Kind kind_;
+    Loader load_;
+    Rows rows_;
+};
+
+} // namespace tuneloft

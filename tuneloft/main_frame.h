@@ -1,0 +1,31 @@
+#pragma once
+// Tuneloft's main window: the menu, the Special menu's change commands, what the panes draw and
+// play with, and the help file's place, kept in the profile between runs.
+#include <QString>
+
+#include "editorui/display/preview_main_frame.h"
+
+namespace tuneloft {
+
+class CTuneloftView;
+
+class CMainFrame : public PreviewMainFrame {
+    Q_OBJECT
+public:
+    static constexpr const char* kHelpPathKey = "LastKnownHelpFilePath";
+
+    CMainFrame();
+
+    CTuneloftView* View() const;
+
+    void OnChangeHelpFile();
+
+    // The help file's full path.
+    QString helpPath;
+
+protected:
+    void ReadSettings() override;
+    void WriteSettings() override;
+};
+
+} // namespace tuneloft

@@ -1,0 +1,36 @@
+#include "tuneloft/parameter_pane.h"
+
+#include <cstdlib>
+#include <strings.h>
+
+#include "tuneloft/model/config_model.h"
+#include "tuneloft/tuneloft_ids.h"
+
+namespace tuneloft {
+
+ParameterPane::ParameterPane(const platform::DialogTemplate& dialogTemplate, int helpId) : Dialog(dialogTemplate)
+{
+    if (helpId != 0)
+        Bind().Text(helpId, help);
+    // Enter, Escape and Ctrl+Break never act on a pane.
+    SwallowDialogKeys();
+}
+
+bool ParameterPane::StoreInt(ConfigModel& model, const KeyName& name, const std::string& stored, int value)
+{
+    if (std::atoi(stored.c_str()) == value)
+        return false;
+    model.SetInt(name.section, name.key, value);
+    return true;
+}
+
+bool ParameterPane::StoreText(ConfigModel& model, const KeyName& name, const std::string& stored,
+                              const std::string& value)
+{
+    if (strcasecmp(stored.c_str(), value.c_str()) == 0)
+        return false;
+    model.SetString(name.section, name.key, value);
+    return true;
+}
+
+} // namespace tuneloft

@@ -1,0 +1,136 @@
+#include <QFile>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "library/skill_set.h"
+#include "platform/testing/tree_nodes.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/file_path.h"
+#include "platform/ui/message_service.h"
+#include "platform/ui/multi_line_edit.h"
+#include "platform/ui/notification_sink.h"
+#include "samples/sample_records.h"
+#include "tuneloft/int_pane.h"
+#include "tuneloft/skill_logic_pane.h"
+#include "tuneloft/tests/tuneloft_fixture.h"
+
+namespace tuneloft {
+namespace {
+
+using platform::testing_support::NodeAt;
+
+// The sample configuration beside the sample skill file: Driving 1, Field Repair 3, Strength -1
+// and Agility -2 among them.
+class SkillLogicPaneTest : public TuneloftTest {
+protected:
+    void SetUp() override
+    {
+        TuneloftTest::SetUp();
+        SkillSet skills;
+        FillSampleSkills(skills);
+        skillPath = Path(QStringLiteral("kestrion.rpg"));
+        ASSERT_TRUE(skills.WriteFile(platform::ToFilePath(skillPath)));
+    }
+
+    SkillLogicPane* Pane() const { return dynamic_cast<SkillLogicPane*>(View()->ShownPane()); }
+    platform::MultiLineEdit* Box(int id) const { return Pane()->ItemAs<platform::MultiLineEdit>(id); }
+    platform::TreeControl* SkillTree() const { return Pane()->ItemAs<platform::TreeControl>(1014); }
+    void Type(int id, const QString& text)
+    {
+        Box(id)->SetSel(0, -1);
+        Box(id)->ReplaceSel(text);
+    }
+    void DoubleClick(const QStringList& path, const QString& level)
+    {
+        ASSERT_TRUE(SkillTree()->SelectItem(NodeAt(*SkillTree(), path))) << path.join('/').toStdString();
+        Pane()->SetItemText(1021, level);
+        platform::SendNotification(SkillTree(), platform::Notification::kDoubleClicked);
+    }
+    void Click(int id) { Pane()->ItemAs<QPushButton>(id)->click(); }
+
+    QString skillPath;
+};
+
+TEST_F(SkillLogicPaneTest, BothFormsFollowEachOtherAndTheNumericFormIsStoredWithoutBlanks)
+{
+    Start();
+    Select("Player", "ScoutLogic");
+    ASSERT_TRUE(Pane());
+    EXPECT_EQ(Box(1002)->Text(), "Driving & Field Repair & Strength >= 2 ");
+    EXPECT_EQ(Pane()->ItemText(1010), "Available skills/attributes in file:\n" + skillPath);
+    // Each category once, "Unknown" even when no skill has it, and no class-id case here.
+    QStringList roots;
+    for (platform::TreeItem* c = SkillTree()->GetChildItem(nullptr); c; c = SkillTree()->GetNextSiblingItem(c))
+        roots << SkillTree()->GetItemText(c);
+    EXPECT_EQ(roots, QStringList({"-- Special Cases --", "Attributes", "Characters", "Combat", "Piloting", "Support",
+                                  "Unknown"}));
+    EXPECT_EQ(NodeAt(*SkillTree(), {"-- Special Cases --", "*ClassId"}), nullptr);
+
+    Type(1002, "");
+    Click(1006);
+    DoubleClick({"Attributes", "-0002 Agility"}, "7");
+    Click(1004);
+    DoubleClick({"-- Special Cases --", "*Points"}, "30");
+    Click(1007);
+    EXPECT_EQ(Box(1002)->Text(), "( Agility >= 7 | *Points >= 30 ) ");
+    EXPECT_EQ(Box(1001)->Text(), "( -2007 | #30 ) ");
+
+    // An attribute level beyond 999 inserts nothing.
+    services.messages.Expect(QStringLiteral("The attribute level is out of range, min = 0, max = 999"));
+    DoubleClick({"Attributes", "-0001 Strength"}, "1000");
+    EXPECT_EQ(Box(1002)->Text(), "( Agility >= 7 | *Points >= 30 ) ");
+
+    Select("Player");
+    EXPECT_EQ(Stored("Player", "ScoutLogic"), "(-2007|#30)");
+    EXPECT_TRUE(Doc()->IsModified());
+
+    // The numeric form typed converts to names; a second load rebuilds the same tree.
+    Select("Player", "ScoutLogic");
+    Type(1001, "2&-1005");
+    EXPECT_EQ(Box(1002)->Text(), "Gunnery & Strength >= 5 ");
+    EXPECT_EQ(SkillTree()->topLevelItemCount(), 7);
+}
+
+TEST_F(SkillLogicPaneTest, WithoutTheSkillFileTheKeyIsNotShownAndNothingIsStoredIntoIt)
+{
+    QFile::remove(skillPath);
+    Start();
+    Select("Game", "StartCash");
+    View()->ShownPane()->SetItemText(1003, QStringLiteral("9"));
+    services.fileDialogs.ExpectOpen(std::nullopt);
+    services.messages.Expect(QStringLiteral("If you don't open an skill file, you will not be able to enter skill ids."));
+    services.messages.Expect(QStringLiteral("We couldn't load the skill file (.rpg) for some unknown reason."));
+    Select("Player", "ScoutLogic");
+    // The pane of the key before stays on screen.
+    EXPECT_TRUE(dynamic_cast<IntPane*>(View()->ShownPane()));
+    Select("Player");
+    EXPECT_EQ(Stored("Game", "StartCash"), "9");
+    EXPECT_EQ(Stored("Player", "ScoutLogic"), "1&3&-1002");
+}
+
+TEST_F(SkillLogicPaneTest, AChosenSkillFileIsRecordedWhenTheUserAgrees)
+{
+    const QString other = Path(QStringLiteral("other.rpg"));
+    ASSERT_TRUE(QFile::copy(skillPath, other));
+    Start();
+    Select("Player", "ScoutLogic");
+    services.fileDialogs.ExpectOpen(other);
+    services.messages.Expect(QStringLiteral("Would you like this new skil file added to the current cfg file?"),
+                             platform::kIdYes);
+    Frame()->SendCommand(32774); // Change Skill File
+    EXPECT_EQ(Stored("Level", "RpgFile"), "other.rpg");
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(Pane()->ItemText(1010), "Available skills/attributes in file -- " + other);
+
+    // With no configuration open, Yes records nothing. The help file is remembered now.
+    Stop();
+    ASSERT_TRUE(ProgramTest::Start({}));
+    services.fileDialogs.ExpectOpen(other);
+    services.messages.Expect(QStringLiteral("Would you like this new item file added to the current cfg file?"),
+                             platform::kIdYes);
+    View()->OnChangeItemFile();
+    EXPECT_FALSE(Doc()->IsModified());
+}
+
+} // namespace
+} // namespace tuneloft

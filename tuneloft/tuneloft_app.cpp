@@ -1,0 +1,48 @@
+#include "tuneloft/tuneloft_app.h"
+
+#include "editorui/display/library_messages.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/command_line_info.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/single_doc_template.h"
+#include "tuneloft/main_frame.h"
+#include "tuneloft/tuneloft_doc.h"
+#include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/tuneloft_view.h"
+
+namespace tuneloft {
+
+CTuneloftApp::CTuneloftApp()
+{
+    OnCommand(platform::cmd::kAppAbout, [this] { OnAppAbout(); });
+}
+
+bool CTuneloftApp::InitInstance()
+{
+    InstallLibraryMessages(this);
+    SetRegistryKey(QStringLiteral("Quillmarsh"));
+    LoadStdProfileSettings(6);
+    AddDocTemplate(platform::MakeSingleDocTemplate<CTuneloftDoc, CMainFrame, CTuneloftView>(tl::kMainResource));
+    EnableShellOpen();
+    RegisterShellFileTypes();
+    platform::CommandLineInfo info;
+    ParseCommandLine(info);
+    if (!ProcessShellCommand(info))
+        return false;
+    auto* frame = dynamic_cast<CMainFrame*>(MainWindow());
+    if (!frame)
+        return false;
+    frame->SizeToView();
+    frame->CenterWindow();
+    frame->DragAcceptFiles(true);
+    return true;
+}
+
+void CTuneloftApp::OnAppAbout()
+{
+    platform::Dialog about(*platform::Resources::Dialog(tl::kAboutDialog));
+    about.DoModal(MainWindow());
+}
+
+} // namespace tuneloft

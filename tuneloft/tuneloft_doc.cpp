@@ -1,0 +1,46 @@
+#include "tuneloft/tuneloft_doc.h"
+
+#include "platform/ui/command_ids.h"
+#include "platform/ui/command_ui.h"
+#include "platform/ui/file_path.h"
+#include "tuneloft/tuneloft_view.h"
+
+namespace tuneloft {
+
+CTuneloftDoc::CTuneloftDoc()
+{
+    // Nothing to save before a file is opened.
+    OnUpdateCommand(platform::cmd::kFileSave, [this](platform::CommandUi& ui) { ui.Enable(model_ != nullptr); });
+    OnUpdateCommand(platform::cmd::kFileSaveAs, [this](platform::CommandUi& ui) { ui.Enable(model_ != nullptr); });
+}
+
+bool CTuneloftDoc::OnNewDocument()
+{
+    if (!Document::OnNewDocument())
+        return false;
+    model_.reset();
+    return true;
+}
+
+bool CTuneloftDoc::OnOpenDocument(const QString& path)
+{
+    if (!Document::OnOpenDocument(path))
+        return false;
+    model_ = std::make_unique<ConfigModel>(platform::ToFilePath(path));
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CTuneloftDoc::OnSaveDocument(const QString& path)
+{
+    if (!model_)
+        return false;
+    if (auto* view = dynamic_cast<CTuneloftView*>(FirstView()))
+        view->CommitPane();
+    if (!model_->Save(platform::ToFilePath(path)))
+        return false;
+    SetModifiedFlag(false);
+    return true;
+}
+
+} // namespace tuneloft

@@ -1,0 +1,199 @@
+#include "tuneloft/tuneloft_resources.h"
+
+#include "platform/ui/command_ids.h"
+#include "tuneloft/tuneloft_ids.h"
+
+namespace tuneloft {
+
+namespace {
+
+using namespace platform;
+using namespace platform::dlg;
+using namespace platform::menu;
+namespace cmd = platform::cmd;
+
+constexpr StringEntry kStrings[] = {
+    {cmd::kAppTitleString, "Tuneloft"},
+    {tl::kMainResource,
+     "Kestrion Cfg Editor\n\nTuneloft\nTuneloft Files (*.cfg)\n.cfg\nTuneloft.Document\nTuneloft Document"},
+};
+
+constexpr ControlSpec kAboutControls[] = {
+    Label("Tuneloft Version 1.0").At(40, 10, 119, 8),
+    DefButton(1, "OK").At(176, 6, 50, 14),
+};
+
+// Every pane: the value's controls in a group at the top, the help sentence under them.
+#define TL_PANE_HELP                                                                                                \
+    Label("Parameter Description").At(10, 200, 360, 8), Static(tl::kHelpStatic, "", kBorder | kSunken).At(10, 210, 360, 80)
+
+constexpr ControlSpec kBlankControls[] = {
+    Label("").At(0, 0, 1, 1),
+};
+
+constexpr ControlSpec kStringControls[] = {
+    Label("Current Value").At(10, 10, 360, 8),
+    Edit(tl::kStringEdit, "", kMultiLine | kVScroll | kWantReturn).At(10, 20, 360, 170),
+    TL_PANE_HELP,
+};
+
+constexpr ControlSpec kYesNoControls[] = {
+    Label("Change this parameters value").At(10, 10, 360, 8),
+    Radio(tl::kYesRadio, "Yes", kGroupStart).At(20, 24, 60, 10),
+    Radio(tl::kNoRadio, "No").At(20, 38, 60, 10),
+    TL_PANE_HELP,
+};
+
+constexpr ControlSpec kIntControls[] = {
+    Label("Change this parameters value").At(10, 10, 360, 8),
+    Edit(tl::kIntEdit, "", kAutoHScroll).At(20, 24, 120, 14),
+    TL_PANE_HELP,
+};
+
+constexpr ControlSpec kFloatControls[] = {
+    Label("Change this parameters value").At(10, 10, 360, 8),
+    Edit(tl::kFloatEdit, "", kAutoHScroll).At(20, 24, 120, 14),
+    TL_PANE_HELP,
+};
+
+constexpr ControlSpec kColorControls[] = {
+    Label("Click on the color below to change it").At(10, 10, 360, 8),
+    Frame(tl::kSwatch, kGreyFrame | kSunken | kNotify).At(20, 24, 60, 40),
+    TL_PANE_HELP,
+};
+
+constexpr ControlSpec kChoiceControls[] = {
+    Label("Select the value to use for this parameter").At(10, 10, 360, 8),
+    Combo(tl::kChoiceCombo, "", kDropDownList | kVScroll).At(20, 24, 200, 14),
+    TL_PANE_HELP,
+};
+
+#define TL_ID_PANE(name, group, source)                                                                             \
+    constexpr ControlSpec name[] = {                                                                                \
+        Label(group).At(10, 10, 360, 8),                                                                            \
+        Static(source, "", kCenter).At(20, 24, 340, 8),                                                             \
+        Combo(tl::kChoiceCombo, "", kDropDownList | kSort | kVScroll).At(20, 36, 340, 14),                          \
+        TL_PANE_HELP,                                                                                               \
+    }
+TL_ID_PANE(kItemIdControls, "Select the Item to use for this parameter", 1008);
+TL_ID_PANE(kVehicleIdControls, "Select the vehicle to use for this parameter", 1009);
+TL_ID_PANE(kSkillIdControls, "Select the skill to use for this parameter", 1010);
+#undef TL_ID_PANE
+
+#undef TL_PANE_HELP
+
+constexpr ControlSpec kSkillLogicControls[] = {
+    Static(tl::kSkillFileLabel, "Available Skills/Attributes").At(10, 6, 170, 16),
+    Tree(1014, "", kBorder | kHasButtons | kHasLines | kLinesAtRoot | kShowSelAlways).At(10, 24, 170, 186),
+    Label("Logic Operators").At(190, 6, 180, 8),
+    Button(1003, "and (&&)").At(190, 18, 50, 14),
+    Button(1004, "or ( | )").At(245, 18, 50, 14),
+    Button(1005, "not ( ! )").At(300, 18, 50, 14),
+    Button(1006, "(").At(190, 36, 50, 14),
+    Button(1007, ")").At(245, 36, 50, 14),
+    Edit(1021, "", kAutoHScroll).At(300, 36, 50, 14),
+    Label("Text Logic Display - used to make editing easier").At(190, 58, 180, 8),
+    Edit(1002, "", kMultiLine | kVScroll).At(190, 68, 180, 62),
+    Label("Numeric Logic Display - actual version used by game. (ADVANCED)").At(190, 136, 180, 8),
+    Edit(1001, "", kMultiLine | kVScroll).At(190, 146, 180, 64),
+    Static(tl::kSkillLogicHelp, "", kBorder | kSunken).At(10, 216, 360, 76),
+};
+
+constexpr ControlSpec kGraphicControls[] = {
+    Label("Blob File Name").At(10, 6, 110, 8),
+    Combo(tl::kArchiveCombo, "", kDropDownList | kSort | kVScroll).At(10, 16, 110, 14),
+    Label("Graphic File").At(10, 34, 110, 8),
+    Combo(tl::kGraphicCombo, "", kDropDownList | kSort | kVScroll).At(10, 44, 110, 14),
+    Label("Light Permutation").At(10, 62, 60, 8),
+    Edit(1007, "", kNumber).At(75, 60, 45, 12),
+    Label("Palette Offset").At(10, 77, 60, 8),
+    Edit(1008, "", kNumber).At(75, 75, 45, 12),
+    Label("HSV Palette Settings").At(10, 92, 110, 8),
+    Label("Hue").At(10, 104, 50, 8),
+    Edit(1260).At(65, 102, 45, 12),
+    Spin(1264, kWrap).At(110, 102, 10, 12),
+    Label("Saturation").At(10, 119, 50, 8),
+    Edit(1261).At(65, 117, 45, 12),
+    Spin(1265, kWrap).At(110, 117, 10, 12),
+    Label("Value").At(10, 134, 50, 8),
+    Edit(1262).At(65, 132, 45, 12),
+    Spin(1266, kWrap).At(110, 132, 10, 12),
+    Check(1014, "Display Graphics?").At(10, 150, 110, 10),
+    Check(1017, "Stop Animation?").At(10, 162, 110, 10),
+    Check(1018, "Display Graphic Origin?").At(10, 174, 110, 10),
+    Label("Current Frame").At(10, 189, 55, 8),
+    Edit(1020, "", kReadOnly).At(65, 187, 45, 12),
+    Spin(1019).At(110, 187, 10, 12),
+    Frame(tl::kGraphicFrame, kGreyFrame).At(130, 6, 164, 164),
+    Static(tl::kGraphicReadout, "Relative Coordinates ( xxxx, xxxx )", kCenter).At(130, 172, 164, 8),
+    Label("Background Color - display only").At(300, 6, 75, 16),
+    Label("Red").At(300, 26, 75, 8),
+    Slider(1151).At(300, 36, 75, 14),
+    Label("Green").At(300, 54, 75, 8),
+    Slider(1152).At(300, 64, 75, 14),
+    Label("Blue").At(300, 82, 75, 8),
+    Slider(1153).At(300, 92, 75, 14),
+    Check(1154, "Link Sliders?").At(300, 110, 75, 10),
+    Label("Parameter Description").At(10, 204, 360, 8),
+    Static(tl::kHelpStatic, "", kBorder | kSunken).At(10, 214, 360, 78),
+};
+
+constexpr int kPaneWidth = 380;
+constexpr int kPaneHeight = 300;
+
+constexpr DialogTemplate kDialogs[] = {
+    {tl::kAboutDialog, "About Tuneloft", 235, 40, kPopup | kCaption | kSysMenu | kModalFrame | kCentered,
+     kAboutControls},
+    {tl::kBlankPane, "", kPaneWidth, kPaneHeight, kChild, kBlankControls},
+    {tl::kStringPane, "", kPaneWidth, kPaneHeight, kChild, kStringControls},
+    {tl::kYesNoPane, "", kPaneWidth, kPaneHeight, kChild, kYesNoControls},
+    {tl::kIntPane, "", kPaneWidth, kPaneHeight, kChild, kIntControls},
+    {tl::kFloatPane, "", kPaneWidth, kPaneHeight, kChild, kFloatControls},
+    {tl::kColorPane, "", kPaneWidth, kPaneHeight, kChild, kColorControls},
+    {tl::kChoicePane, "", kPaneWidth, kPaneHeight, kChild, kChoiceControls},
+    {tl::kItemIdPane, "", kPaneWidth, kPaneHeight, kChild, kItemIdControls},
+    {tl::kVehicleIdPane, "", kPaneWidth, kPaneHeight, kChild, kVehicleIdControls},
+    {tl::kSkillIdPane, "", kPaneWidth, kPaneHeight, kChild, kSkillIdControls},
+    {tl::kSkillLogicPane, "", kPaneWidth, kPaneHeight, kChild, kSkillLogicControls},
+    {tl::kGraphicPane, "", kPaneWidth, kPaneHeight, kChild, kGraphicControls},
+};
+
+constexpr MenuEntry kMainMenu[] = {
+    Popup("&File"),
+    Item(cmd::kFileOpen, "&Open...\tCtrl+O"),
+    Item(cmd::kFileSave, "&Save\tCtrl+S"),
+    Item(cmd::kFileSaveAs, "Save &As..."),
+    Separator(),
+    Item(cmd::kFileMruFirst, "Recent File"),
+    Separator(),
+    Item(cmd::kAppExit, "E&xit"),
+    EndPopup(),
+    Popup("S&pecial"),
+    Item(tl::kChangeHelpFile, "Change Help File..."),
+    Item(tl::kChangeItemFile, "Change Item File..."),
+    Item(tl::kChangeSkillFile, "Change Skill File..."),
+    Item(tl::kChangeVehicleFile, "Change Vehicle File..."),
+    EndPopup(),
+    Popup("&Help"),
+    Item(cmd::kAppAbout, "&About Tuneloft..."),
+    EndPopup(),
+};
+
+constexpr MenuResource kMenus[] = {{tl::kMainResource, kMainMenu}};
+
+constexpr AccelEntry kMainKeys[] = {
+    Accel(Qt::CTRL | Qt::Key_O, cmd::kFileOpen),
+    Accel(Qt::CTRL | Qt::Key_S, cmd::kFileSave),
+};
+
+constexpr AccelResource kAccelerators[] = {{tl::kMainResource, kMainKeys}};
+
+} // namespace
+
+const ResourceSet& TuneloftResources()
+{
+    static const ResourceSet set{kStrings, kDialogs, kMenus, kAccelerators, {}, {}};
+    return set;
+}
+
+} // namespace tuneloft

@@ -1,0 +1,465 @@
+#include "tuneloft/tuneloft_view.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPalette>
+
+#include "editorui/blob_member_scan.h"
+#include "library/item_record.h"
+#include "library/item_set.h"
+#include "library/sprite_library.h"
+#include "library/record_line.h"
+#include "library/skill_set.h"
+#include "platform/ui/control_lookup.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/file_path.h"
+#include "platform/ui/file_text.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/services.h"
+#include "platform/ui/tree_control.h"
+#include "tuneloft/choice_pane.h"
+#include "tuneloft/color_pane.h"
+#include "tuneloft/float_pane.h"
+#include "tuneloft/graphic_pane.h"
+#include "tuneloft/id_pane.h"
+#include "tuneloft/int_pane.h"
+#include "tuneloft/main_frame.h"
+#include "tuneloft/model/config_model.h"
+#include "tuneloft/string_pane.h"
+#include "tuneloft/tuneloft_doc.h"
+#include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/skill_logic_pane.h"
+#include "tuneloft/yes_no_pane.h"
+#include "vehicles/vehicle_set.h"
+
+namespace tuneloft {
+
+namespace {
+
+const QPoint kPaneOrigin(320, 10);
+constexpr int kTreeLeft = 10;
+constexpr int kTreeWidth = 300;
+constexpr size_t kValueCapacity = 4096;
+constexpr size_t kTypeCapacity = 1024;
+
+constexpr size_t kFileNameCapacity = 260;
+const char* const kLevel = "Level";
+
+CompanionFileKind SideKind(const char* kind, const char* article, const char* extension, const char* filter,
+                           const char* ids)
+{
+    const QString k = QString::fromLatin1(kind);
+    const QString e = QString::fromLatin1(extension);
+    return {e,
+            QString::fromLatin1(filter),
+            QStringLiteral("Select the %1 file (%2) to open").arg(k, e),
+            QStringLiteral("The current %1 file will not be changed.").arg(k),
+            QStringLiteral("If you don't open %1 %2 file, you will not be able to enter %3 ids.")
+                .arg(QString::fromLatin1(article), k, QString::fromLatin1(ids)),
+            QStringLiteral("We couldn't load the %1 file (%2) for some unknown reason.").arg(k, e),
+            QStringLiteral("Select %1 %2 file (%3) to open").arg(QString::fromLatin1(article), k, e)};
+}
+
+const char* const kHelpFileMessage =
+    "This program doesn't function very well without the help file.\nThe help file is neccessary for obtaining type "
+    "information and\nhelp descriptions about the key values in the .cfg file.";
+
+} // namespace
+
+CTuneloftView::CTuneloftView()
+    : embedded_(this), items_(SideKind("item", "an", ".itm", "Item Files (*.itm)|*.itm||", "items")),
+      vehicles_(SideKind("vehicle", "an", ".veh", "Vehicle Files (*.veh)|*.veh||", "vehicle")),
+      skills_(SideKind("skill", "an", ".rpg", "Skill Files (*.rpg)|*.rpg||", "skill")),
+      lookupFolder_(QDir::currentPath())
+{
+    QPalette back = palette();
+    back.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(back);
+    setAutoFillBackground(true);
+    platform::NotificationSink::Attach(this, this);
+    On(tl::kTree, platform::Notification::kSelChanging, [this](platform::NotifyEvent&) { CommitPane(); });
+    On(tl::kTree, platform::Notification::kSelChanged, [this] { OnSelchangedTree(); });
+}
+
+CTuneloftView::~CTuneloftView()
+{
+    platform::NotificationSink::Attach(this, nullptr);
+    for (auto& pane : panes_)
+        pane->DestroyWindow();
+    if (blank_)
+        blank_->DestroyWindow();
+}
+
+CTuneloftDoc* CTuneloftView::GetDocument() const
+{
+    return qobject_cast<CTuneloftDoc*>(View::GetDocument());
+}
+
+CMainFrame* CTuneloftView::MainFrame() const
+{
+    return dynamic_cast<CMainFrame*>(GetParentFrame());
+}
+
+template <typename Set, typename Keep>
+bool CTuneloftView::ListRows(CompanionSet<Set>& side, bool (CTuneloftView::*load)(), std::vector<std::pair<std::string, int>>& rows,
+                             QString& path, Keep keep)
+{
+    if (!(this->*load)())
+        return false;
+    const Set& set = *side.Get();
+    for (size_t i = 0; i < static_cast<size_t>(set.Count()); ++i) {
+        const auto& record = *set.At(static_cast<int>(i));
+        if (keep(record))
+            rows.emplace_back(record.name, record.id);
+    }
+    path = side.File().Path();
+    return true;
+}
+
+void CTuneloftView::CreatePanes()
+{
+    blank_ = std::make_unique<platform::Dialog>(*platform::Resources::Dialog(tl::kBlankPane));
+    blank_->Create(this);
+    embedded_.Add(blank_->Window());
+    auto add = [this](std::unique_ptr<ParameterPane> pane, std::initializer_list<int> types) {
+        pane->Create(this);
+        embedded_.Add(pane->Window());
+        for (int type : types)
+            byType_[type] = pane.get();
+        panes_.push_back(std::move(pane));
+        return panes_.back().get();
+    };
+    stringPane_ = add(std::make_unique<StringPane>(), {});
+    auto skillLogic = std::make_unique<SkillLogicPane>();
+    skillLogicPane_ = skillLogic.get();
+    add(std::move(skillLogic), {static_cast<int>(ValueType::kSkillLogic)});
+    const IdPane::Kind itemKind{tl::kItemIdPane, 1008, "Item Id's from %1", "* %1 Missing from current item file.",
+                                "* None selected", 0,
+                                "Since we couldn't open the item file for some reason,\nno item id's will appear in the "
+                                "drop down list box.\nYou might want to try and fix this before you continue."};
+    add(std::make_unique<IdPane>(itemKind,
+                                 [this](IdPane::Rows& rows, QString& path) {
+                                     // Items never held in the inventory are not offered.
+                                     return ListRows(items_, &CTuneloftView::LoadItemFile, rows, path,
+                                                     [](const ItemRecord& item) { return item.probability != -1; });
+                                 }),
+        {static_cast<int>(ValueType::kItemId)});
+    const IdPane::Kind vehicleKind{
+        tl::kVehicleIdPane, 1009, "Vehicle Id's from %1", "* %1 Missing from current vehicle file.",
+        "-1 Global Default Vehicle", -1,
+        "Since we couldn't open the vehicle file for some reason,\nno vehicle id's will appear in the drop down list "
+        "box.\nYou might want to try and fix this before you continue."};
+    add(std::make_unique<IdPane>(vehicleKind,
+                                 [this](IdPane::Rows& rows, QString& path) {
+                                     return ListRows(vehicles_, &CTuneloftView::LoadVehicleFile, rows, path,
+                                                     [](const VehicleRecord&) { return true; });
+                                 }),
+        {static_cast<int>(ValueType::kVehicleId)});
+    const IdPane::Kind skillKind{tl::kSkillIdPane, 1010, "Skill Id's from %1", "* %1 Missing from current skill file.",
+                                 "* None selected", 0,
+                                 "Since we couldn't open the skill file for some reason,\nno skill id's will appear in "
+                                 "the drop down list box.\nYou might want to try and fix this before you continue."};
+    add(std::make_unique<IdPane>(skillKind,
+                                 [this](IdPane::Rows& rows, QString& path) {
+                                     return ListRows(skills_, &CTuneloftView::LoadSkillFile, rows, path,
+                                                     [](const SkillRecord&) { return true; });
+                                 }),
+        {static_cast<int>(ValueType::kSkillId)});
+    CMainFrame* frame = MainFrame();
+    auto graphic = std::make_unique<GraphicPane>(
+        frame->DisplaySettings(), graphics_, [this, frame](const std::string& archive, const std::string& name) {
+            SpriteLibrary* sprites = frame->Sprites();
+            return sprites ? sprites->Find(platform::ToFileText(lookupFolder_), archive, name) : nullptr;
+        });
+    graphicPane_ = graphic.get();
+    add(std::move(graphic), {static_cast<int>(ValueType::kGraphic)});
+    add(std::make_unique<FloatPane>(), {static_cast<int>(ValueType::kFloat)});
+    add(std::make_unique<ColorPane>(), {static_cast<int>(ValueType::kColor)});
+    add(std::make_unique<ChoicePane>(), {static_cast<int>(ValueType::kChoice)});
+    add(std::make_unique<YesNoPane>(), {static_cast<int>(ValueType::kYesNo)});
+    add(std::make_unique<IntPane>(), {static_cast<int>(ValueType::kInt)});
+}
+
+ParameterPane* CTuneloftView::PaneFor(int type) const
+{
+    auto found = byType_.find(type);
+    return found != byType_.end() ? found->second : stringPane_;
+}
+
+void CTuneloftView::OnInitialUpdate()
+{
+    View::OnInitialUpdate();
+    CTuneloftDoc* doc = GetDocument();
+    model_ = doc ? doc->Model() : nullptr;
+    // Side files are found again for every configuration opened.
+    items_.Forget();
+    vehicles_.Forget();
+    skills_.Forget();
+    graphics_ = ScanBlobMembers(platform::ToFilePath(lookupFolder_), BlobMemberScan{".cfs", {}});
+    if (!blank_)
+        CreatePanes();
+    embedded_.Arrange(kPaneOrigin, blank_->Window());
+    shownPane_ = nullptr;
+    shownKey_.reset();
+    if (!tree_) {
+        tree_ = new platform::TreeControl(true, this);
+        platform::SetControlId(tree_, tl::kTree);
+        tree_->setGeometry(kTreeLeft, kPaneOrigin.y(), kTreeWidth, blank_->Window()->height());
+        tree_->show();
+    } else {
+        tree_->DeleteAllItems();
+    }
+    keys_.clear();
+    if (model_)
+        FillTree();
+    if (!help_)
+        LoadHelpFile();
+    tree_->setFocus();
+}
+
+void CTuneloftView::FillTree()
+{
+    using Insert = platform::TreeControl::Insert;
+    // One repaint for the whole tree rather than one per node.
+    tree_->setUpdatesEnabled(false);
+    for (int32_t s = 0; s < model_->SectionCount(); ++s) {
+        const std::string section = model_->SectionAt(s).name;
+        platform::TreeItem* node = tree_->InsertItem(platform::FromFileText(section), nullptr, Insert::kSort);
+        for (int32_t k = 0; k < model_->SectionKeyCount(s); ++k) {
+            const std::string key = model_->KeyAt(s, k).name;
+            keys_[tree_->InsertItem(platform::FromFileText(key), node, Insert::kSort)] = KeyName{section, key};
+        }
+    }
+    tree_->setUpdatesEnabled(true);
+}
+
+void CTuneloftView::LoadHelpFile()
+{
+    CMainFrame* frame = MainFrame();
+    const QString path = frame ? frame->helpPath : QString();
+    if (!path.isEmpty() && QFileInfo(path).isReadable() && QFileInfo(path).isFile()) {
+        help_ = std::make_unique<ConfigModel>(platform::ToFilePath(path));
+        return;
+    }
+    platform::FileDialogRequest request;
+    request.owner = this;
+    request.title = QStringLiteral("Please locate and open the help file (TuneloftHelp.cfg)");
+    std::optional<QString> chosen = platform::Services::FileDialogs().OpenFile(request);
+    if (!chosen) {
+        HelpFileMissing();
+        return;
+    }
+    help_ = std::make_unique<ConfigModel>(platform::ToFilePath(*chosen));
+    TakeFolderOf(*chosen);
+    if (frame)
+        frame->helpPath = *chosen;
+}
+
+void CTuneloftView::HelpFileMissing()
+{
+    help_.reset();
+    platform::ShowMessage(window(), QString::fromLatin1(kHelpFileMessage), QCoreApplication::applicationName());
+}
+
+void CTuneloftView::OnChangeHelpFile()
+{
+    platform::FileDialogRequest request;
+    request.owner = this;
+    request.title = QStringLiteral("Select the help file (.cfg) to open");
+    request.filter = QStringLiteral("Help Files (*.cfg)|*.cfg||");
+    std::optional<QString> chosen = platform::Services::FileDialogs().OpenFile(request);
+    if (!chosen) {
+        HelpFileMissing();
+        return;
+    }
+    help_ = std::make_unique<ConfigModel>(platform::ToFilePath(*chosen));
+    TakeFolderOf(*chosen);
+    if (CMainFrame* frame = MainFrame())
+        frame->helpPath = *chosen;
+    OnSelchangedTree();
+}
+
+std::optional<KeyName> CTuneloftView::KeyOf(const platform::TreeItem* item) const
+{
+    auto found = keys_.find(item);
+    if (found == keys_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+KeyHelp CTuneloftView::HelpFor(const KeyName& name) const
+{
+    KeyHelp out;
+    if (!help_) {
+        out.sentence = QString::fromLatin1(kNoHelpFile);
+        return out;
+    }
+    std::string sentence = help_->GetString(name.section, name.key, "", kValueCapacity);
+    out.sentence = sentence.empty() ? QString::fromLatin1(kNoHelpText) : platform::FromFileText(sentence);
+    std::string typeText = help_->GetString(name.section, name.key + "_t", "0", kTypeCapacity);
+    RecordLine line(typeText);
+    out.type = ReadCsvInt(line);
+    out.params = std::string(line.Rest());
+    return out;
+}
+
+void CTuneloftView::ShowBlank()
+{
+    shownPane_ = nullptr;
+    shownKey_.reset();
+    if (embedded_.Shown() != blank_->Window())
+        embedded_.Show(blank_->Window(), tree_);
+}
+
+void CTuneloftView::OnSelchangedTree()
+{
+    if (!tree_)
+        return;
+    std::optional<KeyName> name = KeyOf(tree_->GetSelectedItem());
+    if (!name || !model_) {
+        ShowBlank();
+        return;
+    }
+    const KeyHelp help = HelpFor(*name);
+    const std::string value = model_->GetString(name->section, name->key, "", kValueCapacity);
+    ParameterPane* pane = PaneFor(help.type);
+    if (help.type == static_cast<int>(ValueType::kSkillLogic)) {
+        // Without the skill file the key is not shown, and nothing may be stored into it.
+        if (!LoadSkillFile()) {
+            shownKey_.reset();
+            return;
+        }
+        skillLogicPane_->SetSkillSet(skills_.Get(), skills_.File().Path(), false);
+    }
+    pane->help = help.sentence;
+    pane->Load(help.params, value);
+    shownPane_ = pane;
+    shownKey_ = name;
+    if (embedded_.Shown() != pane->Window())
+        embedded_.Show(pane->Window(), tree_);
+    pane->UpdateData(false);
+}
+
+void CTuneloftView::CommitPane()
+{
+    if (!shownPane_ || !shownKey_ || !model_)
+        return;
+    if (!shownPane_->UpdateData(true))
+        return;
+    const std::string stored = model_->GetString(shownKey_->section, shownKey_->key, "", kValueCapacity);
+    if (shownPane_->Store(*model_, *shownKey_, stored)) {
+        if (CTuneloftDoc* doc = GetDocument())
+            doc->SetModifiedFlag(true);
+    }
+}
+
+void CTuneloftView::OfferToRecord(const char* key, const QString& name, const QString& question)
+{
+    if (platform::ShowMessage(window(), question, QCoreApplication::applicationName(), platform::MessageButtons::kYesNo,
+                              platform::MessageIcon::kQuestion) != platform::kIdYes)
+        return;
+    // With no configuration open there is nothing to record the file in.
+    if (!model_)
+        return;
+    model_->SetString(kLevel, key, platform::ToFileText(name));
+    if (CTuneloftDoc* doc = GetDocument())
+        doc->SetModifiedFlag(true);
+}
+
+template <typename Set>
+bool CTuneloftView::LoadSideFile(CompanionSet<Set>& side, const char* key, const QString& question)
+{
+    QString path;
+    QString name;
+    CTuneloftDoc* doc = GetDocument();
+    if (model_ && doc) {
+        // The name is relative to the configuration's own folder.
+        name = platform::FromFileText(model_->GetString(kLevel, key, "", kFileNameCapacity));
+        if (!name.isEmpty())
+            path = QFileInfo(doc->PathName()).dir().filePath(name);
+    }
+    const bool known = side.File().IsChosen();
+    if (side.RequestAt(path, name, this)) {
+        if (!known && side.File().Path() != path) {
+            TakeFolderOf(side.File().Path());
+            OfferToRecord(key, side.File().Name(), question);
+        }
+        return true;
+    }
+    // A file neither found nor chosen: both messages are shown.
+    if (!side.File().IsChosen())
+        side.File().ReportFailure(this);
+    return false;
+}
+
+template <typename Set>
+bool CTuneloftView::ChangeSideFile(CompanionSet<Set>& side, const char* key, const QString& question)
+{
+    if (!side.Choose(this))
+        return false;
+    TakeFolderOf(side.File().Path());
+    OfferToRecord(key, side.File().Name(), question);
+    return true;
+}
+
+bool CTuneloftView::LoadItemFile()
+{
+    return LoadSideFile(items_, "ItmFile", QStringLiteral("Would you like this new item file added to the current cfg file?"));
+}
+
+bool CTuneloftView::LoadVehicleFile()
+{
+    return LoadSideFile(vehicles_, "VehFile",
+                        QStringLiteral("Would you like this new vehicle file added to the current cfg file?"));
+}
+
+bool CTuneloftView::LoadSkillFile()
+{
+    return LoadSideFile(skills_, "RpgFile",
+                        QStringLiteral("Would you like this new skill file added to the current cfg file?"));
+}
+
+void CTuneloftView::OnChangeItemFile()
+{
+    ChangeSideFile(items_, "ItmFile", QStringLiteral("Would you like this new item file added to the current cfg file?"));
+}
+
+void CTuneloftView::OnChangeVehicleFile()
+{
+    ChangeSideFile(vehicles_, "VehFile",
+                   QStringLiteral("Would you like this new vehicle file added to the current cfg file?"));
+}
+
+void CTuneloftView::OnChangeSkillFile()
+{
+    if (ChangeSideFile(skills_, "RpgFile",
+                       QStringLiteral("Would you like this new skil file added to the current cfg file?")))
+        skillLogicPane_->SetSkillSet(skills_.Get(), skills_.File().Path(), true);
+}
+
+void CTuneloftView::TakeFolderOf(const QString& path)
+{
+    lookupFolder_ = QFileInfo(path).absolutePath();
+}
+
+void CTuneloftView::EnableGraphicPreviews(int on)
+{
+    if (graphicPane_)
+        graphicPane_->EnablePreview(on != 0);
+}
+
+int CTuneloftView::CommitForClose()
+{
+    CommitPane();
+    return 1;
+}
+
+QRect CTuneloftView::GetLayoutSize() const
+{
+    const QSize pane = blank_ ? blank_->Window()->size() : QSize();
+    const int treeWidth = tree_ ? tree_->width() : kTreeWidth;
+    return QRect(0, 0, treeWidth + pane.width() + 30, pane.height() + 20);
+}
+
+} // namespace tuneloft

@@ -1,0 +1,158 @@
+#pragma once
+// Tuneloft's view: the configuration's sections and keys in a tree at the left and, beside it,
+// the pane of the selected key's value type. The help file tells each key's help sentence and
+// type. A pane's value goes back into the configuration when the selection leaves its key,
+// before a save and before the window closes, and only when it differs from the stored text.
+#include <QRect>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editorui/blob_member_list.h"
+#include "editorui/companion_file.h"
+#include "editorui/display/preview_frame_view.h"
+#include "editorui/embedded_sheets.h"
+#include "platform/ui/notification_sink.h"
+#include "platform/ui/view.h"
+#include "tuneloft/parameter_pane.h"
+
+class ConfigModel;
+class ItemSet;
+class SkillSet;
+class VehicleSet;
+
+namespace platform {
+class Dialog;
+class TreeControl;
+} // namespace platform
+
+namespace tuneloft {
+
+class CMainFrame;
+class GraphicPane;
+class SkillLogicPane;
+class CTuneloftDoc;
+
+// The value types of the help file's "_t" entries.
+enum class ValueType {
+    kString = 0,
+    kYesNo = 1,
+    kInt = 2,
+    kFloat = 3,
+    kColor = 4,
+    kChoice = 5,
+    kItemId = 6,
+    kVehicleId = 7,
+    kSkillId = 8,
+    kSound = 9,
+    kBong = 10,
+    kSkillLogic = 11,
+    kGraphic = 12,
+};
+
+// What the help file tells of a key.
+struct KeyHelp {
+    QString sentence;
+    int type = 0;
+    std::string params; // the type text after its first field
+};
+
+class CTuneloftView : public platform::View, public platform::NotificationSink, public PreviewFrameView {
+    Q_OBJECT
+public:
+    static constexpr const char* kNoHelpFile = "The help file for this program is missing or can not be found.";
+    static constexpr const char* kNoHelpText =
+        "This parameter has no help text or type. This is probably a new parameter, you need to get an updated "
+        "TuneloftHelp.cfg file.";
+
+    CTuneloftView();
+    ~CTuneloftView() override;
+
+    CTuneloftDoc* GetDocument() const;
+    CMainFrame* MainFrame() const;
+
+    void OnInitialUpdate() override;
+
+    // Shows the selected key in its pane, or the blank pane for a section or nothing.
+    void OnSelchangedTree();
+    // Stores the shown key's pane when its value differs from the stored text.
+    void CommitPane();
+
+    void OnChangeHelpFile();
+    void OnChangeItemFile();
+    void OnChangeVehicleFile();
+    void OnChangeSkillFile();
+
+    // The side files named in the configuration's "Level" section, read afresh: true when the
+    // view holds the set afterwards.
+    bool LoadItemFile();
+    bool LoadVehicleFile();
+    bool LoadSkillFile();
+    SkillSet* Skills() const { return skills_.Get(); }
+    ItemSet* Items() const { return items_.Get(); }
+    VehicleSet* Vehicles() const { return vehicles_.Get(); }
+
+    // PreviewFrameView.
+    QRect GetLayoutSize() const override;
+    int CommitForClose() override;
+    void EnableGraphicPreviews(int on) override;
+
+    // The folder archives are listed and opened from: the working folder at start, then the
+    // folder of the file last chosen in one of the view's file dialogs.
+    const QString& LookupFolder() const { return lookupFolder_; }
+    const BlobMemberList& GraphicArchives() const { return graphics_; }
+    GraphicPane* Graphic() const { return graphicPane_; }
+
+    // The key of a tree node; nothing for a section node or none.
+    std::optional<KeyName> KeyOf(const platform::TreeItem* item) const;
+    KeyHelp HelpFor(const KeyName& name) const;
+
+    platform::TreeControl* Tree() const { return tree_; }
+    ConfigModel* Help() const { return help_.get(); }
+    // The pane now shown: a parameter pane, or null while the blank pane is.
+    ParameterPane* ShownPane() const { return shownPane_; }
+    ParameterPane* PaneFor(int type) const;
+
+private:
+    void CreatePanes();
+    void FillTree();
+    void LoadHelpFile();
+    void ShowBlank();
+    void HelpFileMissing();
+    // The folder of a file the user chose becomes the lookup folder.
+    void TakeFolderOf(const QString& path);
+    // The side file's records that `keep` accepts, as (name, id) rows, and its path.
+    template <typename Set, typename Keep>
+    bool ListRows(CompanionSet<Set>& side, bool (CTuneloftView::*load)(), std::vector<std::pair<std::string, int>>& rows,
+                  QString& path, Keep keep);
+    template <typename Set>
+    bool LoadSideFile(CompanionSet<Set>& side, const char* key, const QString& question);
+    template <typename Set>
+    bool ChangeSideFile(CompanionSet<Set>& side, const char* key, const QString& question);
+    // The file's name recorded as "Level" / `key` when the user answers Yes.
+    void OfferToRecord(const char* key, const QString& name, const QString& question);
+
+    EmbeddedSheets embedded_;
+    std::unique_ptr<platform::Dialog> blank_;
+    std::vector<std::unique_ptr<ParameterPane>> panes_;
+    std::map<int, ParameterPane*> byType_;
+    ParameterPane* stringPane_ = nullptr;
+    SkillLogicPane* skillLogicPane_ = nullptr;
+    GraphicPane* graphicPane_ = nullptr;
+    BlobMemberList graphics_;
+    QString lookupFolder_;
+    CompanionSet<ItemSet> items_;
+    CompanionSet<VehicleSet> vehicles_;
+    CompanionSet<SkillSet> skills_;
+    platform::TreeControl* tree_ = nullptr;
+    std::unique_ptr<ConfigModel> help_;
+    ConfigModel* model_ = nullptr;
+    std::map<const platform::TreeItem*, KeyName> keys_;
+    // The key the shown pane was loaded for: only that key receives its value.
+    ParameterPane* shownPane_ = nullptr;
+    std::optional<KeyName> shownKey_;
+};
+
+} // namespace tuneloft

@@ -1,0 +1,26 @@
+#include "tuneloft/yes_no_pane.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/ui/resources.h"
+#include "tuneloft/tuneloft_ids.h"
+
+namespace tuneloft {
+
+YesNoPane::YesNoPane() : ParameterPane(*platform::Resources::Dialog(tl::kYesNoPane))
+{
+    Bind().Radio(tl::kYesRadio, radio);
+}
+
+void YesNoPane::Load(std::string_view, std::string_view value)
+{
+    radio = std::atoi(std::string(value).c_str()) != 0 ? 0 : 1;
+}
+
+bool YesNoPane::Store(ConfigModel& model, const KeyName& name, const std::string& stored)
+{
+    return StoreInt(model, name, stored, radio == 0 ? 1 : 0);
+}
+
+} // namespace tuneloft

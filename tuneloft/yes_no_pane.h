@@ -1,0 +1,16 @@
+#pragma once
+// Yes (stored as 1) or No (0); any value but 0 shows Yes.
+#include "tuneloft/parameter_pane.h"
+
+namespace tuneloft {
+
+class YesNoPane : public ParameterPane {
+public:
+    YesNoPane();
+    void Load(std::string_view params, std::string_view value) override;
+    bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) override;
+
+    int radio = -1; // 0 Yes, 1 No, -1 none
+};
+
+} // namespace tuneloft
