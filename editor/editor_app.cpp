@@ -1,5 +1,7 @@
 #include "editor/editor_app.h"
 
+#include <QScreen>
+
 #include "editor/child_frame.h"
 #include "editor/editor_doc.h"
 #include "editor/editor_ids.h"
@@ -46,7 +48,12 @@ bool CEditorApp::InitInstance()
     ParseCommandLine(info);
     if (!ProcessShellCommand(info))
         return false;
+    // Maximised also where no window manager places the window.
+    if (QScreen* screen = frame->screen())
+        frame->setGeometry(screen->availableGeometry());
     frame->showMaximized();
+    if (CEditorView* view = frame->ActiveMapView())
+        view->UpdateRadar();
     frame->LoadObjectDefaults();
     return true;
 }

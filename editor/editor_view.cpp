@@ -1,6 +1,7 @@
 #include "editor/editor_view.h"
 
 #include <QDir>
+#include <QMdiArea>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
@@ -60,7 +61,7 @@ void CEditorView::OnInitialUpdate()
     ShowScrollBar(Qt::Vertical, true);
     ShowScrollBar(Qt::Horizontal, true);
     screen_->setGeometry(ClientRect());
-    display_ = std::make_unique<WindowDisplay>(&presenter_, false, true, false, false, nullptr);
+    display_ = std::make_unique<WindowDisplay>(&presenter_, false, true, true, false, nullptr);
     const std::string path = doc ? platform::ToFilePath(doc->PathName()).string() : std::string();
     map_ = std::make_unique<MapData>(path, display_.get(), frame ? frame->Catalogue() : nullptr,
                                      platform::ToFilePath(QDir::currentPath()));
@@ -103,7 +104,8 @@ void CEditorView::UpdateRadar()
     CMainFrame* frame = MainFrame();
     if (!frame || !frame->Radar() || !map_)
         return;
-    const QPoint home = mapToGlobal(ClientRect().topLeft());
+    // The child is maximised in the frame's area: its corner is where the view's client starts.
+    const QPoint home = frame->MdiArea() ? frame->MdiArea()->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0));
     frame->Radar()->Update(map_.get(), Span(geometry_.columns), Span(geometry_.rows), QRect(home, QSize()));
 }
 
@@ -125,14 +127,14 @@ void CEditorView::ScrollTo(int firstColumn, int firstRow, int endColumn, int end
 
 void CEditorView::RepaintAll()
 {
-    if (!map_ || !display_ || !display_->Buffer() || geometry_.columns.first < 0 || geometry_.rows.first < 0)
+    if (!map_ || !display_ || geometry_.columns.first < 0 || geometry_.rows.first < 0)
         return;
     const CMainFrame* frame = MainFrame();
     const EditorSettings defaults;
     const EditorSettings& s = frame ? frame->Settings() : defaults;
     map_->Draw(geometry_.columns.first, geometry_.rows.first, s.tilePhysicsDisplay, s.tileVisionDisplay,
                s.objectFrameDisplay, s.gridDisplay);
-    display_->Present(0);
+    // The renderer draws onto the display's front surface, which is what the window shows.
     ++presents_;
 }
 

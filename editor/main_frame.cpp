@@ -71,8 +71,10 @@ bool CMainFrame::OnCreate(const platform::CreateContext* context)
 
     radar_ = new RadarWnd(this);
     const int* r = settings_.radarRect;
-    if (r[2] > r[0] && r[3] > r[1])
+    if (r[2] > r[0] && r[3] > r[1]) {
         radar_->SetWindowRect(QRect(QPoint(r[0], r[1]), QPoint(r[2] - 1, r[3] - 1)));
+        radar_->SetHasPlace();
+    }
     radar_->SetRectListener([this](const QRect& rect) {
         settings_.radarRect[0] = rect.left();
         settings_.radarRect[1] = rect.top();

@@ -36,9 +36,12 @@ QSize RadarWnd::ClientSize() const
 
 void RadarWnd::Update(MapData* map, RadarSpan columns, RadarSpan rows, const QRect& home)
 {
-    if (!placed_) {
-        if (WindowRect().isEmpty() || WindowRect().width() < kMinClient)
-            SetWindowRect(QRect(home.topLeft(), QSize(kMinClient, kMinClient)));
+    // Placed once the owner is on the screen, where the view's corner is known.
+    if (!hasPlace_ && parentWidget() && parentWidget()->isVisible()) {
+        // Sized for the smallest client area, the frame added.
+        const QSize frame = WindowRect().size() - Client()->size();
+        SetWindowRect(QRect(home.topLeft(), QSize(kMinClient, kMinClient) + frame));
+        hasPlace_ = true;
     }
     Surface* image = map ? map->RadarImage() : nullptr;
     if (map != map_ || image != image_) {

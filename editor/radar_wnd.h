@@ -43,6 +43,8 @@ public:
     const RadarGeometry& Geometry() const { return geometry_; }
     platform::DisplayWidget* Screen() const { return screen_; }
     bool Placed() const { return placed_; }
+    // The window has a remembered place; the first Update keeps it.
+    void SetHasPlace() { hasPlace_ = true; }
     // Clicks at a client point as the mouse does.
     void ClickAt(QPoint point);
     void Repaint();
@@ -60,6 +62,7 @@ private:
     Surface* image_ = nullptr;
     RadarGeometry geometry_;
     bool placed_ = false;
+    bool hasPlace_ = false;
     std::function<void(RadarSpan, RadarSpan)> moveListener_;
 };
 

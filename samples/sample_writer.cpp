@@ -40,7 +40,9 @@ private:
     bool failed_ = false;
 };
 
-bool WriteArchive(const fs::path& path, std::vector<SampleMember> members, std::ostream& errors)
+} // namespace
+
+bool WriteSampleArchive(const fs::path& path, std::vector<SampleMember> members, std::ostream& errors)
 {
     ReportingPrompts prompts(errors);
     packwright::ArchiveModel doc;
@@ -49,6 +51,8 @@ bool WriteArchive(const fs::path& path, std::vector<SampleMember> members, std::
         doc.AddMember(member.name, std::move(member.data), prompts);
     return !prompts.Failed() && doc.OnSaveDocument(path, prompts) && !prompts.Failed();
 }
+
+namespace {
 
 template <class Set>
 bool WriteRecords(const fs::path& path, const Set& set, std::ostream& errors)
@@ -99,11 +103,11 @@ bool SampleWriter::Write(const fs::path& folder, std::ostream& errors)
     ok &= WriteRecords(folder / kSampleNestedVehicles, nestedVehicles, errors);
 
     auto archive = [&](const char* name) { return blobs / (std::string(name) + ".blo"); };
-    ok &= WriteArchive(archive(kSampleItemArchive), SampleItemSprites(), errors);
-    ok &= WriteArchive(archive(kSampleSoundArchive), SampleItemSounds(), errors);
+    ok &= WriteSampleArchive(archive(kSampleItemArchive), SampleItemSprites(), errors);
+    ok &= WriteSampleArchive(archive(kSampleSoundArchive), SampleItemSounds(), errors);
     std::vector<SampleMember> vehicleArt = SampleVehicleSprites();
     vehicleArt.push_back(SampleEngineSound());
-    ok &= WriteArchive(archive(kSampleVehicleArchive), std::move(vehicleArt), errors);
+    ok &= WriteSampleArchive(archive(kSampleVehicleArchive), std::move(vehicleArt), errors);
     return ok;
 }
 

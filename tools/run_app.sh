@@ -13,6 +13,11 @@ args=()
 if [ -x "$root/tools/sample_args.sh" ]; then
   mapfile -t args < <(bash "$root/tools/sample_args.sh" "$root" "$app")
 fi
+# A program that works in its working folder (the level editor: archives, log, defaults) starts
+# in a copy of its sample folder, so that the checked-in samples stay as they are.
+if [ -d "$root/samples/$app" ]; then
+  work=$(mktemp -d) && cp -r "$root/samples/$app/." "$work" && cd "$work" || exit 1
+fi
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$bin" "${args[@]}"
 fi

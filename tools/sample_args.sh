@@ -9,4 +9,5 @@ case "$app" in
   motorloft) printf '%s\n' "$samples/kestrion.veh" "-blob:$samples/blobs" ;;
   knackworks) printf '%s\n' "$samples/kestrion.rpg" "-blob:$samples/blobs" ;;
   packwright) printf '%s\n' "$samples/blobs/vehicles.blo" ;;
+  editor) printf '%s\n' "$samples/editor/sample.map" ;;
 esac

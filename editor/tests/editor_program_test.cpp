@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTest>
 #include <QSettings>
 
 #include "editor/editor_ids.h"
@@ -285,6 +286,19 @@ TEST_F(EditorProgramTest, CompileWritesTheLevelAndTheRadarBitmap)
     services.messages.Expect(
         MessageExpectation{QString::fromStdString(why), QStringLiteral("Editor"), platform::MessageIcon::kExclamation});
     Frame()->OnCompileMap();
+}
+
+TEST_F(EditorProgramTest, RadarIsPlacedAtTheViewsCornerAndAnIdleMapDrawsNothing)
+{
+    Start({Path("idle.map")});
+    EXPECT_EQ(Frame()->Radar()->WindowRect().topLeft(), Frame()->MdiArea()->mapToGlobal(QPoint()));
+    EXPECT_EQ(Frame()->Radar()->Client()->size(), QSize(RadarWnd::kMinClient, RadarWnd::kMinClient));
+
+    // A second with the idle updates running: nothing is drawn again.
+    QTest::qWait(200);
+    const int before = View()->PresentCount();
+    QTest::qWait(1000);
+    EXPECT_EQ(View()->PresentCount(), before);
 }
 
 } // namespace
