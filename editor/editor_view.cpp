@@ -70,6 +70,7 @@ void CEditorView::OnInitialUpdate()
                              frame->Settings().gridStartXTile, frame->Settings().gridStartYTile);
     if (doc)
         doc->SetMap(map_.get());
+    usedObjects_ = BuildUsedObjects(*map_);
 
     radarStale_ = false;
     map_->BuildRadarImage();

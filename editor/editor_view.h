@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "editor/used_objects.h"
 #include "editor/view_geometry.h"
 #include "editorui/display/widget_presenter.h"
 #include "platform/ui/view.h"
@@ -57,6 +58,8 @@ public:
     QString TerrainText() const;
     // Where the mouse last was over the map, in client pixels.
     void SetMousePosition(QPoint client) { mouse_ = client; }
+    // The sprites used on the map, built when the map is read.
+    const std::vector<UsedObject>& UsedObjects() const { return usedObjects_; }
     // How many pictures the view's display has shown.
     int PresentCount() const { return presents_; }
 
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<WindowDisplay> display_;
     std::unique_ptr<MapData> map_;
     ViewGeometry geometry_;
+    std::vector<UsedObject> usedObjects_;
     QPoint mouse_;
     bool radarStale_ = false;
     bool counted_ = false;
