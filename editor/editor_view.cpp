@@ -9,6 +9,7 @@
 #include "editor/main_frame.h"
 #include "editor/model/map_data.h"
 #include "editor/radar_wnd.h"
+#include "editor/tile_float_wnd.h"
 #include "library/window_display.h"
 #include "platform/ui/application.h"
 #include "platform/ui/display_widget.h"
@@ -71,6 +72,8 @@ void CEditorView::OnInitialUpdate()
     if (doc)
         doc->SetMap(map_.get());
     usedObjects_ = BuildUsedObjects(*map_);
+    if (!tileFloat_)
+        tileFloat_ = new TileFloatWnd(screen_);
 
     radarStale_ = false;
     map_->BuildRadarImage();
@@ -156,6 +159,41 @@ void CEditorView::RefreshRadar()
     radarStale_ = false;
 }
 
+void CEditorView::FloatTiles(std::span<const MapTile> tiles, int width, int height, const QRect& mapArea)
+{
+    if (!tileFloat_ || !map_)
+        return;
+    tileFloat_->SetSource(tiles, width, height, map_.get());
+    floatArea_ = mapArea;
+    tileFloat_->setGeometry(geometry_.MapToClient(mapArea));
+    tileFloat_->show();
+    DrawTileFloat();
+}
+
+void CEditorView::HideTileFloat()
+{
+    if (tileFloat_)
+        tileFloat_->hide();
+    floatArea_ = QRect();
+}
+
+void CEditorView::DrawTileFloat()
+{
+    const CMainFrame* frame = MainFrame();
+    FloatLayers layers;
+    if (frame) {
+        const EditorSettings& s = frame->Settings();
+        layers = {s.tilePhysicsDisplay, s.tileVisionDisplay, s.objectFrameDisplay, s.gridDisplay};
+    }
+    tileFloat_->Draw(floatArea_, layers);
+}
+
+void CEditorView::FollowScroll()
+{
+    if (tileFloat_ && tileFloat_->isVisible())
+        tileFloat_->move(geometry_.MapToClient(floatArea_).topLeft());
+}
+
 void CEditorView::resizeEvent(QResizeEvent* event)
 {
     View::resizeEvent(event);
@@ -188,6 +226,7 @@ void CEditorView::OnVScroll(platform::ScrollCode code, int position)
         return;
     SetScrollPos(Qt::Vertical, bar + move);
     RepaintAll();
+    FollowScroll();
     if (CMainFrame* frame = MainFrame(); frame && frame->Radar())
         frame->Radar()->FollowVertical(Span(geometry_.rows));
 }
@@ -201,6 +240,7 @@ void CEditorView::OnHScroll(platform::ScrollCode code, int position)
         return;
     SetScrollPos(Qt::Horizontal, bar + move);
     RepaintAll();
+    FollowScroll();
     if (CMainFrame* frame = MainFrame(); frame && frame->Radar())
         frame->Radar()->FollowHorizontal(Span(geometry_.columns));
 }

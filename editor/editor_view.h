@@ -4,6 +4,9 @@
 // mouse, the visible range and the terrain type.
 #include <QPointer>
 #include <memory>
+#include <span>
+
+#include "editor/model/map_tile.h"
 
 #include "editor/used_objects.h"
 #include "editor/view_geometry.h"
@@ -20,6 +23,7 @@ class DisplayWidget;
 namespace editor {
 
 class CEditorDoc;
+class TileFloatWnd;
 class CMainFrame;
 
 class CEditorView : public platform::View {
@@ -58,6 +62,11 @@ public:
     QString TerrainText() const;
     // Where the mouse last was over the map, in client pixels.
     void SetMousePosition(QPoint client) { mouse_ = client; }
+    // Shows `tiles` (width x height, row by row; kept by the caller) floating over the map at
+    // `mapArea` (map pixels, inflated by one pixel), drawn with the frame's layer switches.
+    void FloatTiles(std::span<const MapTile> tiles, int width, int height, const QRect& mapArea);
+    void HideTileFloat();
+    TileFloatWnd* TileFloat() const { return tileFloat_; }
     // The sprites used on the map, built when the map is read.
     const std::vector<UsedObject>& UsedObjects() const { return usedObjects_; }
     // How many pictures the view's display has shown.
@@ -73,12 +82,17 @@ private:
     CMainFrame* MainFrame() const;
     void SetScrollRanges();
     void FitDisplay();
+    void DrawTileFloat();
+    // Floating content stays over the same map place when the view scrolls.
+    void FollowScroll();
 
     platform::DisplayWidget* screen_;
     WidgetPresenter presenter_;
     std::unique_ptr<WindowDisplay> display_;
     std::unique_ptr<MapData> map_;
     ViewGeometry geometry_;
+    TileFloatWnd* tileFloat_ = nullptr;
+    QRect floatArea_;
     std::vector<UsedObject> usedObjects_;
     QPoint mouse_;
     bool radarStale_ = false;
