@@ -44,7 +44,9 @@ private:
     bool failed_ = false;
 };
 
-bool WriteArchive(const fs::path& path, std::vector<SampleMember> members, std::ostream& errors)
+} // namespace
+
+bool WriteSampleArchive(const fs::path& path, std::vector<SampleMember> members, std::ostream& errors)
 {
     ReportingPrompts prompts(errors);
     packwright::ArchiveModel doc;
@@ -53,6 +55,8 @@ bool WriteArchive(const fs::path& path, std::vector<SampleMember> members, std::
         doc.AddMember(member.name, std::move(member.data), prompts);
     return !prompts.Failed() && doc.OnSaveDocument(path, prompts) && !prompts.Failed();
 }
+
+namespace {
 
 template <class Set>
 bool WriteRecords(const fs::path& path, const Set& set, std::ostream& errors)
@@ -117,11 +121,11 @@ bool SampleWriter::Write(const fs::path& folder, std::ostream& errors)
     ok &= WriteText(folder / kConfigHelpFile, SampleConfigHelpText(), errors);
 
     auto archive = [&](const char* name) { return blobs / (std::string(name) + ".blo"); };
-    ok &= WriteArchive(archive(kSampleItemArchive), SampleItemSprites(), errors);
-    ok &= WriteArchive(archive(kSampleSoundArchive), SampleItemSounds(), errors);
+    ok &= WriteSampleArchive(archive(kSampleItemArchive), SampleItemSprites(), errors);
+    ok &= WriteSampleArchive(archive(kSampleSoundArchive), SampleItemSounds(), errors);
     std::vector<SampleMember> vehicleArt = SampleVehicleSprites();
     vehicleArt.push_back(SampleEngineSound());
-    ok &= WriteArchive(archive(kSampleVehicleArchive), std::move(vehicleArt), errors);
+    ok &= WriteSampleArchive(archive(kSampleVehicleArchive), std::move(vehicleArt), errors);
     ok &= sample_sheets::Write(folder, errors);
     fs::create_directories(folder / kSampleBitmapFolder, ec);
     for (const SampleBitmap& bitmap : SampleBitmaps()) {

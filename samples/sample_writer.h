@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "samples/sample_member.h"
+
+// An archive of the members at `path`; false, with a line on `errors`, when it was not written.
+bool WriteSampleArchive(const std::filesystem::path& path, std::vector<SampleMember> members, std::ostream& errors);
+
 class SampleWriter {
 public:
     // The item file; the skill and vehicle files share its name.

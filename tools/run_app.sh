@@ -15,6 +15,11 @@ if [ -x "$root/tools/sample_args.sh" ]; then
 fi
 # Tuneloft finds its help file and the archives in the current folder.
 if [ "$app" = tuneloft ]; then cd "$root/samples/blobs" || exit 1; fi
+# A program that works in its working folder (the level editor: archives, log, defaults) starts
+# in a copy of its sample folder, so that the checked-in samples stay as they are.
+if [ -d "$root/samples/$app" ]; then
+  work=$(mktemp -d) && cp -r "$root/samples/$app/." "$work" && cd "$work" || exit 1
+fi
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec "$bin" "${args[@]}"
 fi

@@ -11,4 +11,5 @@ case "$app" in
   tuneloft) printf '%s\n' "$samples/kestrion.cfg" ;;
   packwright) printf '%s\n' "$samples/blobs/vehicles.blo" ;;
   spriteforge) printf '%s\n' "$samples/sheets/turret.cfs" ;;
+  editor) printf '%s\n' "$samples/editor/sample.map" ;;
 esac

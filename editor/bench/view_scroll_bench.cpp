@@ -1,0 +1,80 @@
+// Scrolling a 1,024 x 768 map view by one tile, as the view does (the renderer's scroll surface
+// keeps what is on screen and draws only what comes into view, then the view goes onto the
+// display), against drawing only the exposed strip of one tile column. The "ratio" counter is
+// scroll time over strip time; the aim is at most 3.
+#include "editor/model/map_data.h"
+#include "editor/model/sprite_catalogue.h"
+#include "editor/model/tests/catalogue_folder.h"
+#include "library/display_device.h"
+#include "library/memory_presenter.h"
+#include "library/pixel_buffer.h"
+#include "library/pixel_format.h"
+#include "library/rect.h"
+#include "library/shade_tables.h"
+#include "library/surface.h"
+#include "library/window_display.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+namespace {
+
+constexpr int kViewWidth = 1024, kViewHeight = 768;
+
+void BM_ScrollOneTileAgainstExposedStrip(benchmark::State& state)
+{
+    DisplayDevice::SetDesktopMode(DisplayMode{1600, 1200, kPixelFormat565});
+    InitShadeTables(kPixelFormat565);
+    {
+        CatalogueFolder folder;
+        SpriteCatalogue catalogue(folder.Path());
+        MemoryPresenter presenter(Rect{0, 0, kViewWidth, kViewHeight});
+        WindowDisplay display(&presenter, false, true, true, false, nullptr);
+        MapData map("", &display, &catalogue, folder.Path());
+        for (int row = 0; row < kMapSide; ++row)
+            for (int column = 0; column < kMapSide; ++column)
+                map.Tile(column, row).SetFloor(static_cast<uint16_t>(1 + (column / 7 + row / 5) % 3));
+        std::mt19937 rng(7);
+        for (int i = 0; i < 20000; ++i) {
+            LevelObjectRecord r;
+            r.SetX(static_cast<int16_t>(rng() % 32700));
+            r.SetY(static_cast<int16_t>(rng() % 32700));
+            r.SetSpriteIndex(rng() % 3);
+            r.SetDrawLayer(rng() % 8);
+            map.Objects().Insert(r);
+        }
+        PixelBuffer stripMemory(kTileSize, kViewHeight, kPixelFormat565);
+        Surface strip(&stripMemory);
+        const int row = 500;
+        int column = 500;
+        map.Draw(column, row, false, false, false, false);
+
+        // The fastest round of each counts: the machine is shared, and noise only ever adds time.
+        double scrollSeconds = 1e9, stripSeconds = 1e9;
+        for (auto _ : state) {
+            column += 1;
+            auto t0 = std::chrono::steady_clock::now();
+            map.Draw(column, row, false, false, false, false);
+            auto t1 = std::chrono::steady_clock::now();
+            // The column that came into view at the right edge.
+            const int left = (column + kViewWidth / kTileSize - 1) * kTileSize, top = row * kTileSize;
+            const Rect exposed{left, top, left + kTileSize, top + kViewHeight};
+            map.DrawFloors(strip, left, top, exposed, map.Tiles(), kMapSide, kMapSide, 0, 0, false);
+            map.DrawObjects(strip, left, top, exposed, false);
+            map.DrawOverlays(strip, left, top, exposed, map.Tiles(), kMapSide, kMapSide, false, false, false);
+            auto t2 = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(stripMemory.Bits());
+            scrollSeconds = std::min(scrollSeconds, std::chrono::duration<double>(t1 - t0).count());
+            stripSeconds = std::min(stripSeconds, std::chrono::duration<double>(t2 - t1).count());
+        }
+        state.counters["ratio"] = scrollSeconds / stripSeconds;
+    }
+    FreeShadeTables();
+}
+
+} // namespace
+
+BENCHMARK(BM_ScrollOneTileAgainstExposedStrip)->Unit(benchmark::kMicrosecond)->Iterations(200);

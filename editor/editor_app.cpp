@@ -1,0 +1,67 @@
+#include "editor/editor_app.h"
+
+#include <QScreen>
+
+#include "editor/child_frame.h"
+#include "editor/editor_doc.h"
+#include "editor/editor_ids.h"
+#include "editor/editor_view.h"
+#include "editor/main_frame.h"
+#include "editorui/display/library_messages.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/command_line_info.h"
+#include "platform/ui/command_ui.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/multi_doc_template.h"
+#include "platform/ui/resources.h"
+
+namespace editor {
+
+CEditorApp::CEditorApp()
+{
+    OnCommand(platform::cmd::kAppAbout, [this] { OnAppAbout(); });
+    for (int id : {platform::cmd::kFileOpen, ids::kEraseMap}) {
+        OnUpdateCommand(id, [](platform::CommandUi& ui) { ui.Enable(true); });
+    }
+}
+
+bool CEditorApp::InitInstance()
+{
+    InstallLibraryMessages(this);
+    SetRegistryKey(QStringLiteral("Quillmarsh"));
+    LoadStdProfileSettings(6);
+    AddDocTemplate(platform::MakeMultiDocTemplate<CEditorDoc, CChildFrame, CEditorView>(ids::kMapResource));
+
+    auto* frame = new CMainFrame;
+    frame->SetApplication(this);
+    if (!frame->LoadFrame(ids::kNoMapResource)) {
+        delete frame;
+        return false;
+    }
+    SetMainWindow(frame);
+    frame->DragAcceptFiles(true);
+    EnableShellOpen();
+    RegisterShellFileTypes();
+
+    platform::CommandLineInfo info;
+    info.shellCommand = platform::CommandLineInfo::ShellCommand::kFileNothing;
+    ParseCommandLine(info);
+    if (!ProcessShellCommand(info))
+        return false;
+    // Maximised also where no window manager places the window.
+    if (QScreen* screen = frame->screen())
+        frame->setGeometry(screen->availableGeometry());
+    frame->showMaximized();
+    if (CEditorView* view = frame->ActiveMapView())
+        view->UpdateRadar();
+    frame->LoadObjectDefaults();
+    return true;
+}
+
+void CEditorApp::OnAppAbout()
+{
+    platform::Dialog about(*platform::Resources::Dialog(ids::kAboutDialog));
+    about.DoModal(MainWindow());
+}
+
+} // namespace editor

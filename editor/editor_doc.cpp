@@ -1,0 +1,34 @@
+#include "editor/editor_doc.h"
+
+#include "editor/editor_view.h"
+#include "editor/model/map_data.h"
+#include "platform/ui/file_path.h"
+
+namespace editor {
+
+bool CEditorDoc::OnOpenDocument(const QString&)
+{
+    DeleteContents();
+    SetModifiedFlag(false);
+    return true;
+}
+
+CEditorView* CEditorDoc::MapView() const
+{
+    return qobject_cast<CEditorView*>(FirstView());
+}
+
+bool CEditorDoc::OnSaveDocument(const QString& path)
+{
+    if (!map_)
+        return false;
+    if (CEditorView* view = MapView())
+        view->SettleForSave();
+    // The base reports a failed save once and keeps the document modified.
+    if (!map_->WriteMapFile(platform::ToFilePath(path).string()))
+        return false;
+    SetModifiedFlag(false);
+    return true;
+}
+
+} // namespace editor

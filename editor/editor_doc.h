@@ -1,0 +1,27 @@
+#pragma once
+// A map document. Its view makes and reads the map when it is first shown, so opening never
+// fails: a missing or unreadable file gives an empty map named after the file.
+#include "platform/ui/document.h"
+
+class MapData;
+
+namespace editor {
+
+class CEditorView;
+
+class CEditorDoc : public platform::Document {
+    Q_OBJECT
+public:
+    bool OnOpenDocument(const QString& path) override;
+    bool OnSaveDocument(const QString& path) override;
+
+    // The view's map; null before the view is shown.
+    MapData* Map() const { return map_; }
+    void SetMap(MapData* map) { map_ = map; }
+    CEditorView* MapView() const;
+
+private:
+    MapData* map_ = nullptr;
+};
+
+} // namespace editor

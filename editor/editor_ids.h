@@ -1,0 +1,54 @@
+#pragma once
+// The level editor's resource and command ids.
+namespace editor::ids {
+
+constexpr int kAboutDialog = 100;
+constexpr int kNoMapResource = 128;
+constexpr int kMapResource = 129;
+constexpr int kCompileInfoDialog = 297;
+constexpr int kCompileText = 1000;
+
+// Toolbars.
+constexpr int kMainBar = 59392;
+constexpr int kToolsBar = 130;
+constexpr int kAlignBar = 255;
+constexpr int kToolsImage = 130;
+constexpr int kAlignImage = 255;
+
+// Status panes.
+constexpr int kPaneVisibleRange = 102;
+constexpr int kPaneCursorTile = 104;
+constexpr int kPaneSelection = 105;
+constexpr int kPaneTerrain = 106;
+
+// Commands.
+constexpr int kFillSelection = 32300;
+constexpr int kSnapToGrid = 32402;
+constexpr int kEraseMap = 32505;
+constexpr int kCompileMap = 32536;
+constexpr int kHidePalettesOnDrag = 32548;
+constexpr int kAlignLeft = 32557;
+constexpr int kAlignRight = 32558;
+constexpr int kAlignTop = 32559;
+constexpr int kAlignBottom = 32560;
+constexpr int kAlignCenters = 32561;
+constexpr int kAlignmentToolBar = 32562;
+constexpr int kObjectFrames = 32563;
+constexpr int kPasteBlackTiles = 32566;
+constexpr int kCfsPalette = 32570;
+constexpr int kToggleRadar = 32577;
+constexpr int kRefreshRadar = 32578;
+constexpr int kAutoUpdateFlags = 32592;
+constexpr int kOpenLastAutoSave = 32595;
+constexpr int kGridDisplay = 32598;
+constexpr int kObjectSettingsDialog = 32599;
+
+// Tools.
+constexpr int kToolFloor = 5000;
+constexpr int kToolObject = 5002;
+constexpr int kToolPhysics = 5003;
+constexpr int kToolVision = 5004;
+constexpr int kToolTile = 6000;
+constexpr int kToolFill = 32300;
+
+} // namespace editor::ids

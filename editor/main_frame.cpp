@@ -1,0 +1,332 @@
+#include "editor/main_frame.h"
+
+#include <QDir>
+
+#include "editor/compile_info_dialog.h"
+#include "editor/editor_doc.h"
+#include "editor/editor_ids.h"
+#include "editor/editor_view.h"
+#include "editor/model/map_data.h"
+#include "editor/model/object_defaults.h"
+#include "editor/model/sprite_catalogue.h"
+#include "editor/radar_wnd.h"
+#include "platform/core/path_resolver.h"
+#include "platform/ui/application.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/command_ui.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/file_path.h"
+#include "platform/ui/mdi_child_frame.h"
+#include "platform/ui/services.h"
+#include "platform/ui/tool_bar.h"
+#include "platform/ui/wait_cursor.h"
+
+namespace editor {
+
+namespace {
+
+namespace cmd = platform::cmd;
+
+constexpr int kMainButtons[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0, cmd::kEditCut, cmd::kEditCopy,
+                                cmd::kEditPaste, 0, cmd::kEditUndo, cmd::kEditRedo, 0, cmd::kAppAbout};
+constexpr int kToolButtons[] = {ids::kFillSelection, 0, ids::kSnapToGrid, 0, ids::kGridDisplay, ids::kCfsPalette,
+                                ids::kToggleRadar, ids::kRefreshRadar, 0, ids::kAutoUpdateFlags};
+constexpr int kAlignButtons[] = {ids::kAlignLeft, ids::kAlignRight, ids::kAlignTop, ids::kAlignBottom, 0,
+                                 ids::kAlignCenters};
+constexpr int kIndicators[] = {0, ids::kPaneCursorTile, ids::kPaneVisibleRange, ids::kPaneSelection,
+                               ids::kPaneTerrain};
+
+std::filesystem::path DefaultsFolder()
+{
+    return platform::ToFilePath(QDir::currentPath()) / "defaults";
+}
+
+} // namespace
+
+CMainFrame::CMainFrame()
+{
+    AddCommands();
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The defaults and settings are kept also when the window never went through its close.
+    CleanUp();
+}
+
+CEditorView* CMainFrame::ActiveMapView() const
+{
+    return qobject_cast<CEditorView*>(GetActiveView());
+}
+
+bool CMainFrame::OnCreate(const platform::CreateContext* context)
+{
+    errorLog_.setFileName(QDir::current().filePath(QStringLiteral("Editor Error Log.txt")));
+    errorLog_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    if (platform::Application* app = App() ? App() : platform::Application::Instance())
+        settings_.Read(*app);
+    if (!MdiFrame::OnCreate(context))
+        return false;
+    settings_.CheckTool();
+
+    radar_ = new RadarWnd(this);
+    const int* r = settings_.radarRect;
+    if (r[2] > r[0] && r[3] > r[1]) {
+        radar_->SetWindowRect(QRect(QPoint(r[0], r[1]), QPoint(r[2] - 1, r[3] - 1)));
+        radar_->SetHasPlace();
+    }
+    radar_->SetRectListener([this](const QRect& rect) {
+        settings_.radarRect[0] = rect.left();
+        settings_.radarRect[1] = rect.top();
+        settings_.radarRect[2] = rect.right() + 1;
+        settings_.radarRect[3] = rect.bottom() + 1;
+    });
+    radar_->SetMoveListener([this](RadarSpan columns, RadarSpan rows) {
+        if (CEditorView* view = ActiveMapView())
+            view->ScrollTo(columns.first, rows.first, columns.last, rows.last);
+    });
+
+    platform::ToolBar* main = CreateToolBar(ids::kMainBar, ids::kNoMapResource, kMainButtons, QStringLiteral("Main"), true);
+    platform::ToolBar* tools = CreateToolBar(ids::kToolsBar, ids::kToolsImage, kToolButtons, QStringLiteral("Tools"), true);
+    platform::ToolBar* align = CreateToolBar(ids::kAlignBar, ids::kAlignImage, kAlignButtons, QStringLiteral("Alignment"), true);
+    if (!main || !tools || !align || !CreateStatusBar(kIndicators))
+        return false;
+    DockToolBarBeside(tools, main);
+    DockToolBarBeside(align, tools);
+
+    catalogue_ = std::make_unique<SpriteCatalogue>(platform::ToFilePath(QDir::currentPath()));
+    noObjectSprites_ = catalogue_->ObjectCount() == 0;
+    defaults_ = std::make_unique<ObjectDefaults>(*catalogue_);
+    return true;
+}
+
+void CMainFrame::PostNcDestroy()
+{
+    CleanUp();
+    MdiFrame::PostNcDestroy();
+}
+
+void CMainFrame::CleanUp()
+{
+    if (!cleanedUp_ && catalogue_) {
+        cleanedUp_ = true;
+        errorLog_.close();
+        SaveObjectDefaults();
+        if (platform::Application* app = App() ? App() : platform::Application::Instance())
+            settings_.Write(*app);
+    }
+}
+
+void CMainFrame::LoadObjectDefaults()
+{
+    if (defaults_)
+        defaults_->Load(DefaultsFolder());
+}
+
+bool CMainFrame::SaveObjectDefaults()
+{
+    if (!defaults_)
+        return true;
+    std::string error;
+    if (defaults_->Save(DefaultsFolder(), &error))
+        return true;
+    platform::ShowMessage(this, QStringLiteral("The object defaults could not be saved.\n%1").arg(QString::fromStdString(error)),
+                          QStringLiteral("Editor"), platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
+    return false;
+}
+
+void CMainFrame::ShowFloatingPalettes(bool show)
+{
+    if (show) {
+        if (paletteCount_ <= 0 && radar_) {
+            radar_->ShowNoActivate();
+            radar_->Repaint();
+        }
+        ++paletteCount_;
+    } else {
+        if (paletteCount_ == 1 && radar_)
+            radar_->hide();
+        --paletteCount_;
+    }
+}
+
+void CMainFrame::SelectTool(int tool)
+{
+    CEditorView* view = ActiveMapView();
+    if (!view)
+        return;
+    if (tool != ids::kToolPhysics && settings_.tilePhysicsDisplay) {
+        settings_.tilePhysicsDisplay = false;
+        view->RepaintAll();
+    } else if (tool != ids::kToolVision && settings_.tileVisionDisplay) {
+        settings_.tileVisionDisplay = false;
+        view->RepaintAll();
+    } else if (tool != ids::kToolFloor && settings_.tileFloorDisplay) {
+        settings_.tileFloorDisplay = false;
+        view->RepaintAll();
+    }
+    int current = tool;
+    if (tool == ids::kToolPhysics) {
+        settings_.tilePhysicsDisplay = true;
+        current = ids::kToolTile;
+        view->RepaintAll();
+    } else if (tool == ids::kToolVision) {
+        settings_.tileVisionDisplay = true;
+        current = ids::kToolTile;
+        view->RepaintAll();
+    } else if (tool == ids::kToolFloor) {
+        settings_.tileFloorDisplay = true;
+        current = ids::kToolTile;
+        view->RepaintAll();
+    }
+    settings_.currentTool = current;
+}
+
+void CMainFrame::Toggle(bool& setting, bool repaint)
+{
+    setting = !setting;
+    if (repaint)
+        if (CEditorView* view = ActiveMapView())
+            view->RepaintAll();
+}
+
+void CMainFrame::OnCompileMap()
+{
+    CEditorView* view = ActiveMapView();
+    CEditorDoc* doc = view ? view->GetDocument() : nullptr;
+    if (!doc || !doc->Map())
+        return;
+    const QString path = doc->PathName();
+    if (path.isEmpty()) {
+        platform::ShowMessage(this, QStringLiteral("The map needs to be saved first."), QStringLiteral("Editor"),
+                              platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
+        return;
+    }
+    CompileInfoDialog dialog;
+    std::string report;
+    LevelCompileResult result;
+    {
+        platform::WaitCursor wait;
+        const std::string mapPath = platform::ToFilePath(path).string();
+        const std::string bitmapPath = platform::PathWithExtension(mapPath, ".bmp");
+        const int answer = platform::ShowMessage(
+            this,
+            QStringLiteral("Do you want to generate the radar bitmap?\n(It will be saved as %1)")
+                .arg(platform::FromFilePath(bitmapPath)),
+            QStringLiteral("Editor"), platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion);
+        view->SettleForSave();
+        result = doc->Map()->CompileLevel(mapPath, answer == platform::kIdYes ? bitmapPath : std::string(), &report);
+    }
+    if (!result.error.empty()) {
+        platform::ShowMessage(this, QString::fromStdString(result.error), QStringLiteral("Editor"),
+                              platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
+        return;
+    }
+    if (!report.empty()) {
+        dialog.text = QString::fromLatin1(report.data(), qsizetype(report.size()));
+        dialog.DoModal(this);
+    }
+}
+
+void CMainFrame::AddCommands()
+{
+    using platform::CommandUi;
+    auto viewOpen = [this] { return ActiveMapView() != nullptr; };
+
+    OnCommand(ids::kOpenLastAutoSave, [] {});
+    OnUpdateCommand(ids::kOpenLastAutoSave, [this](CommandUi& ui) { ui.Enable(!settings_.autoSavePathName.isEmpty()); });
+
+    OnCommand(ids::kCompileMap, [this] { OnCompileMap(); });
+    OnUpdateCommand(ids::kCompileMap, [this](CommandUi& ui) {
+        CEditorView* view = ActiveMapView();
+        ui.Enable(view && view->GetDocument() && !view->GetDocument()->PathName().isEmpty());
+    });
+
+    // Switches shown ticked only while a map is open.
+    struct ViewSwitch {
+        int id;
+        bool EditorSettings::*setting;
+        bool repaint;
+    };
+    const ViewSwitch viewSwitches[] = {
+        {ids::kPasteBlackTiles, &EditorSettings::pasteBlackTiles, false},
+        {ids::kGridDisplay, &EditorSettings::gridDisplay, true},
+        {ids::kObjectFrames, &EditorSettings::objectFrameDisplay, true},
+        {ids::kSnapToGrid, &EditorSettings::snapToGrid, false},
+    };
+    for (const ViewSwitch& s : viewSwitches) {
+        OnCommand(s.id, [this, s, viewOpen] {
+            if (viewOpen())
+                Toggle(settings_.*s.setting, s.repaint);
+        });
+        OnUpdateCommand(s.id, [this, s, viewOpen](CommandUi& ui) {
+            const bool open = viewOpen();
+            ui.Enable(open);
+            ui.SetCheck(open && settings_.*s.setting ? 1 : 0);
+        });
+    }
+    // Switches that work without a map.
+    for (auto [id, setting] : {std::pair{ids::kObjectSettingsDialog, &EditorSettings::showObjectSettingsDialog},
+                               std::pair{ids::kHidePalettesOnDrag, &EditorSettings::hidePalettesOnDrag}}) {
+        OnCommand(id, [this, setting] { Toggle(settings_.*setting, false); });
+        OnUpdateCommand(id, [this, setting](CommandUi& ui) {
+            ui.Enable(true);
+            ui.SetCheck(settings_.*setting ? 1 : 0);
+        });
+    }
+
+    for (auto [command, bar] : {std::pair{ids::kToolsBar, ids::kToolsBar}, std::pair{ids::kAlignmentToolBar, ids::kAlignBar}}) {
+        OnCommand(command, [this, bar] {
+            if (platform::ToolBar* toolBar = FindToolBar(bar))
+                ShowControlBar(toolBar, !toolBar->isVisible());
+        });
+        OnUpdateCommand(command, [this, bar](CommandUi& ui) {
+            platform::ToolBar* toolBar = FindToolBar(bar);
+            if (!toolBar) {
+                ui.ContinueRouting();
+                return;
+            }
+            ui.Enable(true);
+            ui.SetCheck(toolBar->isVisible() ? 1 : 0);
+        });
+    }
+
+    OnCommand(ids::kToggleRadar, [this, viewOpen] {
+        if (!viewOpen() || !radar_)
+            return;
+        if (radar_->isVisible())
+            radar_->hide();
+        else
+            radar_->ShowNoActivate();
+    });
+    OnUpdateCommand(ids::kToggleRadar, [this, viewOpen](CommandUi& ui) {
+        ui.Enable(viewOpen());
+        ui.SetCheck(viewOpen() && radar_ && radar_->isVisible() ? 1 : 0);
+    });
+    OnCommand(ids::kRefreshRadar, [this] {
+        if (CEditorView* view = ActiveMapView())
+            view->RefreshRadar();
+    });
+    OnUpdateCommand(ids::kRefreshRadar, [this](CommandUi& ui) {
+        CEditorView* view = ActiveMapView();
+        ui.Enable(view && view->IsRadarStale());
+    });
+
+    // Status panes: one blank without a map.
+    auto pane = [this](int id, QString (*text)(const CEditorView&)) {
+        OnUpdateCommand(id, [this, text](CommandUi& ui) {
+            QString shown = QStringLiteral(" ");
+            if (const CEditorView* view = ActiveMapView())
+                shown = text(*view);
+            ui.SetText(shown);
+            ui.Enable(true);
+        });
+    };
+    pane(ids::kPaneCursorTile, [](const CEditorView& v) { return v.CursorTileText(); });
+    pane(ids::kPaneVisibleRange, [](const CEditorView& v) { return v.VisibleRangeText(); });
+    pane(ids::kPaneTerrain, [](const CEditorView& v) { return v.TerrainText(); });
+    // Nothing selects or floats tiles in this view yet: the selection pane stays blank.
+    pane(ids::kPaneSelection, [](const CEditorView&) { return QStringLiteral(" "); });
+}
+
+} // namespace editor

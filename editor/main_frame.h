@@ -1,0 +1,68 @@
+#pragma once
+// The level editor's main window: the settings shared by every open map, the toolbars and the
+// status bar, the radar window, the sprite catalogue and the object defaults, and the frame's
+// commands over the active map view.
+#include <QFile>
+#include <memory>
+
+#include "editor/editor_settings.h"
+#include "platform/ui/mdi_child_frame.h"
+#include "platform/ui/mdi_frame.h"
+
+class ObjectDefaults;
+class SpriteCatalogue;
+
+namespace editor {
+
+class CEditorView;
+class RadarWnd;
+
+class CMainFrame : public platform::MdiFrame {
+    Q_OBJECT
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    EditorSettings& Settings() { return settings_; }
+    const EditorSettings& Settings() const { return settings_; }
+    SpriteCatalogue* Catalogue() const { return catalogue_.get(); }
+    ObjectDefaults* Defaults() const { return defaults_.get(); }
+    RadarWnd* Radar() const { return radar_; }
+    CEditorView* ActiveMapView() const;
+    int OpenViewCount() const { return paletteCount_; }
+
+    // A palette category button: the floor, physics and vision categories switch to the tile
+    // tool with their layer shown; the object tool stays itself.
+    void SelectTool(int tool);
+    // Each map view counts itself in (true) when shown and out (false) when it goes; the radar
+    // window is shown with the first and hidden with the last.
+    void ShowFloatingPalettes(bool show);
+
+    // The "defaults" folder of the working folder.
+    void LoadObjectDefaults();
+    // Writes the changed defaults; a failure is reported once.
+    bool SaveObjectDefaults();
+
+    void OnCompileMap();
+
+protected:
+    bool OnCreate(const platform::CreateContext* context) override;
+    void PostNcDestroy() override;
+
+private:
+    void AddCommands();
+    // Closes the error log, saves the defaults and writes the settings, once.
+    void CleanUp();
+    void Toggle(bool& setting, bool repaint);
+
+    EditorSettings settings_;
+    QFile errorLog_;
+    std::unique_ptr<SpriteCatalogue> catalogue_;
+    std::unique_ptr<ObjectDefaults> defaults_;
+    RadarWnd* radar_ = nullptr;
+    int paletteCount_ = 0;
+    bool noObjectSprites_ = false;
+    bool cleanedUp_ = false;
+};
+
+} // namespace editor

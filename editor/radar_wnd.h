@@ -1,0 +1,69 @@
+#pragma once
+// The floating "Radar" window: the active map's radar image, with a red frame round the tiles
+// the active view shows. A click moves the view there.
+#include <functional>
+#include <memory>
+
+#include "editor/radar_geometry.h"
+#include "editorui/display/widget_presenter.h"
+#include "platform/ui/tool_window.h"
+
+class MapData;
+class Surface;
+class WindowDisplay;
+
+namespace platform {
+class DisplayWidget;
+}
+
+namespace editor {
+
+class RadarWnd : public platform::ToolWindow {
+    Q_OBJECT
+public:
+    static constexpr int kMinClient = 100;
+
+    explicit RadarWnd(QWidget* owner);
+    ~RadarWnd() override;
+
+    // The view became active, or its map's radar image changed: the image of `map` with the
+    // view's tile rectangle. The first call places the window at `home` when it has no place yet.
+    void Update(MapData* map, RadarSpan columns, RadarSpan rows, const QRect& home);
+    void Recentre(RadarSpan columns, RadarSpan rows);
+    void FollowVertical(RadarSpan rows);
+    void FollowHorizontal(RadarSpan columns);
+    // Where a click asks the view to go.
+    void SetMoveListener(std::function<void(RadarSpan columns, RadarSpan rows)> listener)
+    {
+        moveListener_ = std::move(listener);
+    }
+    // Forgets the image of a map that goes away.
+    void ForgetMap(MapData* map);
+
+    const RadarGeometry& Geometry() const { return geometry_; }
+    platform::DisplayWidget* Screen() const { return screen_; }
+    bool Placed() const { return placed_; }
+    // The window has a remembered place; the first Update keeps it.
+    void SetHasPlace() { hasPlace_ = true; }
+    // Clicks at a client point as the mouse does.
+    void ClickAt(QPoint point);
+    void Repaint();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QSize ClientSize() const;
+
+    platform::DisplayWidget* screen_;
+    WidgetPresenter presenter_;
+    std::unique_ptr<WindowDisplay> display_;
+    MapData* map_ = nullptr;
+    Surface* image_ = nullptr;
+    RadarGeometry geometry_;
+    bool placed_ = false;
+    bool hasPlace_ = false;
+    std::function<void(RadarSpan, RadarSpan)> moveListener_;
+};
+
+} // namespace editor

@@ -1,0 +1,305 @@
+// The level editor as a program: its start-up orders, several maps open at once, the settings
+// table, tool switching, the commands' update rules, saving and compiling through the frame.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTest>
+#include <QSettings>
+
+#include "editor/editor_ids.h"
+#include "editor/model/map_data.h"
+#include "editor_fixture.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/ui/command_ui.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/framework_strings.h"
+#include "platform/ui/status_bar.h"
+
+namespace editor {
+namespace {
+
+using platform::testing_support::MessageExpectation;
+
+class EditorProgramTest : public EditorTest {
+protected:
+    // The enabled state and tick of a command as its update handlers leave them.
+    std::pair<bool, int> UpdateOf(int id)
+    {
+        const platform::CommandUi ui = Frame()->UpdateCommand(id);
+        return {ui.Enabled(), ui.Check().value_or(0)};
+    }
+
+    // Written between two runs, as another run of the program would leave it.
+    void WriteSettings(std::initializer_list<std::pair<const char*, int>> values)
+    {
+        Stop();
+        platform::Application writer;
+        writer.SetRegistryKey(QStringLiteral("Quillmarsh"));
+        for (auto [key, value] : values)
+            writer.WriteProfileInt(QStringLiteral("Settings"), QString::fromLatin1(key), value);
+    }
+};
+
+TEST_F(EditorProgramTest, StartsWithoutAMapAndOpensMapsInMaximisedChildren)
+{
+    Start();
+    EXPECT_EQ(ChildCount(), 0);
+    EXPECT_EQ(Frame()->MenuResource(), ids::kNoMapResource);
+    EXPECT_FALSE(Frame()->Radar()->isVisible());
+    // The error log is made empty in the working folder.
+    EXPECT_TRUE(QFile::exists(Path("Editor Error Log.txt")));
+
+    // A missing file opens as an empty map named after it, without a message.
+    Start({Path("missing.map")});
+    ASSERT_EQ(ChildCount(), 1);
+    EXPECT_EQ(Doc()->Title(), QStringLiteral("missing.map"));
+    EXPECT_TRUE(Frame()->ActiveChild()->isMaximized());
+    EXPECT_FALSE(Frame()->ActiveChild()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(Frame()->MenuResource(), ids::kMapResource);
+    EXPECT_TRUE(Frame()->Radar()->isVisible());
+    ASSERT_NE(View()->Map(), nullptr);
+    EXPECT_EQ(View()->Geometry().columns.first, 0);
+    EXPECT_EQ(View()->Geometry().rows.first, 0);
+}
+
+TEST_F(EditorProgramTest, RadarWindowShowsWhileAnyMapIsOpen)
+{
+    Start();
+    app->OnFileNew();
+    app->OnFileNew();
+    ASSERT_EQ(ChildCount(), 2);
+    EXPECT_EQ(Frame()->OpenViewCount(), 2);
+    EXPECT_TRUE(Frame()->ActiveChild()->isMaximized());
+    EXPECT_TRUE(Frame()->Radar()->isVisible());
+
+    Frame()->ActiveChild()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(ChildCount(), 1);
+    EXPECT_TRUE(Frame()->Radar()->isVisible());
+
+    Frame()->Children().front()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(ChildCount(), 0);
+    EXPECT_FALSE(Frame()->Radar()->isVisible());
+    EXPECT_EQ(Frame()->OpenViewCount(), 0);
+}
+
+TEST_F(EditorProgramTest, SettingsAreBroughtIntoRangeAndWrittenBack)
+{
+    WriteSettings({{"TilePhysicsDisplay", 1}, {"TileVisionDisplay", 1}, {"TileFloorDisplay", 1},
+                   {"FloorDimensions", 200}, {"ObjectDimensions", 12}, {"CurrentTool", 7000}, {"RadarWndLeft", 100},
+                   {"RadarWndRight", 5000}, {"FlagsRedBackColor", 300}, {"FlagsGrnGridColor", -4}});
+    Start();
+    const EditorSettings& s = Frame()->Settings();
+    EXPECT_TRUE(s.tilePhysicsDisplay);
+    EXPECT_FALSE(s.tileVisionDisplay);
+    EXPECT_FALSE(s.tileFloorDisplay);
+    EXPECT_EQ(s.floorDimensions, 128);
+    EXPECT_EQ(s.objectDimensions, 40);
+    EXPECT_EQ(s.currentTool, ids::kToolFloor);
+    EXPECT_EQ(s.radarRect[2], 2148);
+    EXPECT_EQ(s.flagsBackColor[0], 255);
+    EXPECT_EQ(s.flagsGridColor[1], 0);
+    EXPECT_EQ(s.gridWidth, 30);
+    EXPECT_EQ(s.gridHeight, 21);
+
+    // Floor over vision when physics is off.
+    Frame()->Settings().currentTool = ids::kToolFill;
+    Frame()->Settings().tilePhysicsDisplay = false;
+    Frame()->Settings().tileVisionDisplay = true;
+    Frame()->Settings().tileFloorDisplay = true;
+    Stop();
+    Start();
+    EXPECT_TRUE(Frame()->Settings().tileFloorDisplay);
+    EXPECT_FALSE(Frame()->Settings().tileVisionDisplay);
+    EXPECT_EQ(app->GetProfileInt(QStringLiteral("Settings"), QStringLiteral("FloorDimensions"), 0), 128);
+    // The fill tool is never stored.
+    EXPECT_EQ(app->GetProfileInt(QStringLiteral("Settings"), QStringLiteral("CurrentTool"), 0), ids::kToolFloor);
+}
+
+TEST_F(EditorProgramTest, CategoriesSwitchToTheTileToolWithTheirLayerShown)
+{
+    Start();
+    // Without a map nothing changes.
+    Frame()->SelectTool(ids::kToolPhysics);
+    EXPECT_FALSE(Frame()->Settings().tilePhysicsDisplay);
+
+    app->OnFileNew();
+    struct Case {
+        int tool;
+        int current;
+        bool physics, vision, floor;
+    };
+    const Case cases[] = {
+        {ids::kToolPhysics, ids::kToolTile, true, false, false},
+        {ids::kToolVision, ids::kToolTile, false, true, false},
+        {ids::kToolFloor, ids::kToolTile, false, false, true},
+        {ids::kToolObject, ids::kToolObject, false, false, false},
+        {ids::kToolPhysics, ids::kToolTile, true, false, false},
+    };
+    for (const Case& c : cases) {
+        Frame()->SelectTool(c.tool);
+        const EditorSettings& s = Frame()->Settings();
+        EXPECT_EQ(s.currentTool, c.current) << c.tool;
+        EXPECT_EQ(s.tilePhysicsDisplay, c.physics) << c.tool;
+        EXPECT_EQ(s.tileVisionDisplay, c.vision) << c.tool;
+        EXPECT_EQ(s.tileFloorDisplay, c.floor) << c.tool;
+    }
+}
+
+TEST_F(EditorProgramTest, CommandUpdateRules)
+{
+    Start();
+    Frame()->Settings().gridDisplay = true;
+    Frame()->Settings().objectFrameDisplay = true;
+    struct Case {
+        int id;
+        bool enabled;
+        int check;
+    };
+    // Without a map the view switches are disabled and unticked whatever their settings.
+    const Case noMap[] = {
+        {ids::kGridDisplay, false, 0},     {ids::kObjectFrames, false, 0},   {ids::kCompileMap, false, 0},
+        {ids::kToggleRadar, false, 0},     {ids::kRefreshRadar, false, 0},   {ids::kPasteBlackTiles, false, 0},
+        {ids::kOpenLastAutoSave, false, 0}, {ids::kHidePalettesOnDrag, true, 1}, {ids::kObjectSettingsDialog, true, 1},
+        {ids::kEraseMap, true, 0},
+    };
+    for (const Case& c : noMap) {
+        auto [enabled, check] = UpdateOf(c.id);
+        EXPECT_EQ(enabled, c.enabled) << c.id;
+        EXPECT_EQ(check, c.check) << c.id;
+    }
+
+    app->OnFileNew();
+    Frame()->Settings().autoSavePathName = QStringLiteral("auto.map");
+    // A new map has no path: it cannot be compiled yet.
+    const Case withMap[] = {
+        {ids::kGridDisplay, true, 1},   {ids::kObjectFrames, true, 1},     {ids::kCompileMap, false, 0},
+        {ids::kToggleRadar, true, 1},   {ids::kRefreshRadar, false, 0},    {ids::kSnapToGrid, true, 1},
+        {ids::kOpenLastAutoSave, true, 0}, {ids::kToolsBar, true, 1},
+    };
+    for (const Case& c : withMap) {
+        auto [enabled, check] = UpdateOf(c.id);
+        EXPECT_EQ(enabled, c.enabled) << c.id;
+        EXPECT_EQ(check, c.check) << c.id;
+    }
+
+    ASSERT_TRUE(Frame()->SendCommand(ids::kGridDisplay));
+    EXPECT_FALSE(Frame()->Settings().gridDisplay);
+    ASSERT_TRUE(Frame()->SendCommand(ids::kToggleRadar));
+    EXPECT_FALSE(Frame()->Radar()->isVisible());
+    ASSERT_TRUE(Frame()->SendCommand(ids::kToolsBar));
+    EXPECT_EQ(UpdateOf(ids::kToolsBar).second, 0);
+}
+
+TEST_F(EditorProgramTest, StatusPanesShowTheViewsTexts)
+{
+    Start();
+    Frame()->RunIdleUpdate();
+    platform::StatusBar* bar = Frame()->GetStatusBar();
+    ASSERT_EQ(bar->PaneCount(), 5);
+    EXPECT_EQ(bar->PaneText(2), QStringLiteral(" "));
+
+    app->OnFileNew();
+    View()->SetMousePosition(QPoint(40, 20));
+    Frame()->RunIdleUpdate();
+    EXPECT_EQ(bar->PaneText(1), QStringLiteral("   2,    1"));
+    EXPECT_EQ(bar->PaneText(2), View()->VisibleRangeText());
+    EXPECT_EQ(bar->PaneText(4), QStringLiteral("Terrain Type = 0"));
+}
+
+TEST_F(EditorProgramTest, ScrollingMovesTheViewAndTheRadarFollowsAClick)
+{
+    Start();
+    app->OnFileNew();
+    CEditorView* view = View();
+    const int visibleRows = view->Geometry().rows.end - view->Geometry().rows.first;
+    ASSERT_GT(visibleRows, 0);
+    view->ScrollTo(100, 200, 100 + 10, 200 + visibleRows);
+    EXPECT_EQ(view->GetScrollPos(Qt::Vertical), 200);
+    EXPECT_EQ(view->GetScrollPos(Qt::Horizontal), 100);
+
+    RadarWnd* radar = Frame()->Radar();
+    radar->Update(view->Map(), {100, 110}, {200, 200 + visibleRows}, QRect());
+    const RadarGeometry before = radar->Geometry();
+    radar->ClickAt(QPoint(10, 10));
+    EXPECT_EQ(view->Geometry().columns.first, radar->Geometry().viewColumns.first);
+    EXPECT_EQ(view->Geometry().rows.first, radar->Geometry().viewRows.first);
+    EXPECT_EQ(view->Geometry().rows.end - view->Geometry().rows.first, visibleRows);
+    EXPECT_NE(view->Geometry().rows.first, before.viewRows.first);
+}
+
+TEST_F(EditorProgramTest, SaveWritesTheMapAndAFailedSaveStaysModified)
+{
+    Start();
+    app->OnFileNew();
+    View()->Map()->Tile(5, 6).SetPhysics(3);
+    Doc()->SetModifiedFlag(true);
+    ASSERT_TRUE(Doc()->DoSave(Path("saved.map")));
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_TRUE(QFile::exists(Path("saved.map")));
+
+    Start({Path("saved.map")});
+    EXPECT_EQ(View()->Map()->Tile(5, 6).Physics(), 3);
+
+    // A folder in the file's place: nothing is written, one message, still modified.
+    QDir(dir.path()).mkdir(QStringLiteral("blocked.map"));
+    Doc()->SetModifiedFlag(true);
+    services.messages.Expect(MessageExpectation{platform::FrameworkStrings::SaveFailed(Path("blocked.map")),
+                                                std::nullopt, platform::MessageIcon::kStop});
+    EXPECT_FALSE(Doc()->DoSave(Path("blocked.map")));
+    EXPECT_TRUE(Doc()->IsModified());
+}
+
+TEST_F(EditorProgramTest, CompileWritesTheLevelAndTheRadarBitmap)
+{
+    Start();
+    app->OnFileNew();
+    // A new map must be saved first.
+    services.messages.Expect(
+        MessageExpectation{"The map needs to be saved first.", QStringLiteral("Editor"), platform::MessageIcon::kExclamation});
+    Frame()->OnCompileMap();
+
+    QDir(dir.path()).mkdir(QStringLiteral("a.b"));
+    const QString mapPath = Path("a.b/level.map");
+    View()->Map()->Tile(3, 4).SetPhysics(1);
+    ASSERT_TRUE(Doc()->DoSave(mapPath));
+    EXPECT_TRUE(UpdateOf(ids::kCompileMap).first);
+
+    services.messages.Expect(
+        QStringLiteral("Do you want to generate the radar bitmap?\n(It will be saved as %1)").arg(Path("a.b/level.bmp")),
+        platform::kIdYes);
+    services.modal.ExpectClose("Compilation Information", platform::kIdOk);
+    ASSERT_TRUE(Frame()->SendCommand(ids::kCompileMap));
+    EXPECT_TRUE(QFile::exists(Path("a.b/level.lvl")));
+    EXPECT_TRUE(QFile::exists(Path("a.b/level.bmp")));
+
+    // A level that cannot be written is reported once, and no report is shown.
+    QFile::remove(Path("a.b/level.lvl"));
+    QDir(dir.path()).mkdir(QStringLiteral("a.b/level.lvl"));
+    MapData same(mapPath.toStdString(), nullptr, Frame()->Catalogue(), dir.path().toStdString());
+    const std::string why = same.CompileLevel(mapPath.toStdString(), "", nullptr).error;
+    ASSERT_FALSE(why.empty());
+    services.messages.Expect(
+        QStringLiteral("Do you want to generate the radar bitmap?\n(It will be saved as %1)").arg(Path("a.b/level.bmp")),
+        platform::kIdNo);
+    services.messages.Expect(
+        MessageExpectation{QString::fromStdString(why), QStringLiteral("Editor"), platform::MessageIcon::kExclamation});
+    Frame()->OnCompileMap();
+}
+
+TEST_F(EditorProgramTest, RadarIsPlacedAtTheViewsCornerAndAnIdleMapDrawsNothing)
+{
+    Start({Path("idle.map")});
+    EXPECT_EQ(Frame()->Radar()->WindowRect().topLeft(), Frame()->MdiArea()->mapToGlobal(QPoint()));
+    EXPECT_EQ(Frame()->Radar()->Client()->size(), QSize(RadarWnd::kMinClient, RadarWnd::kMinClient));
+
+    // A second with the idle updates running: nothing is drawn again.
+    QTest::qWait(200);
+    const int before = View()->PresentCount();
+    QTest::qWait(1000);
+    EXPECT_EQ(View()->PresentCount(), before);
+}
+
+} // namespace
+} // namespace editor

@@ -1,0 +1,47 @@
+#pragma once
+// The floating window of a rectangle of tiles lifted off the map: it sits over the view where
+// the tiles would land, draws them over what lies beneath in its own display, and lets every
+// mouse message through to the view.
+#include <memory>
+#include <span>
+
+#include "editor/model/map_tile.h"
+#include "editorui/display/widget_presenter.h"
+#include "platform/ui/display_widget.h"
+
+class MapData;
+class WindowDisplay;
+
+namespace editor {
+
+// The layer switches the window draws with.
+struct FloatLayers {
+    bool physics = false;
+    bool vision = false;
+    bool objectFrames = false;
+    bool grid = false;
+};
+
+class TileFloatWnd : public platform::DisplayWidget {
+    Q_OBJECT
+public:
+    // A child of the view's client area, hidden until tiles float.
+    explicit TileFloatWnd(QWidget* viewClient);
+    ~TileFloatWnd() override;
+
+    // The tiles (width x height, row by row; never owned) and the map beneath.
+    void SetSource(std::span<const MapTile> tiles, int width, int height, MapData* map);
+    // Draws the window at `mapArea`, the map pixels it covers (its client rectangle deflated by
+    // one pixel, inflated again, as the view keeps selections).
+    void Draw(const QRect& mapArea, const FloatLayers& layers);
+
+private:
+    WidgetPresenter presenter_;
+    std::unique_ptr<WindowDisplay> display_;
+    std::span<const MapTile> tiles_;
+    int width_ = 0;
+    int height_ = 0;
+    MapData* map_ = nullptr;
+};
+
+} // namespace editor

@@ -1,0 +1,18 @@
+#pragma once
+// The level editor's sample working folder: floor and object archives drawn by code, and a map
+// laid out on them (floors, objects of several sprites and rows, physics and vision flags).
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class SampleLevel {
+public:
+    static constexpr const char* kMapFile = "sample.map";
+
+    // Writes every file into `folder`, making it when missing; false, with a line on `errors`
+    // for each failure, when a file was not written.
+    static bool Write(const std::filesystem::path& folder, std::ostream& errors);
+    // What Write writes, relative to the folder, in order of name.
+    static std::vector<std::string> FileNames();
+};
