@@ -3,14 +3,12 @@
 // tree by category, operator buttons, and the text and numeric forms side by side, each
 // converted into the other as it changes. Each program opens its own variant.
 #include "editorui/logic/skill_logic.h"
+#include "editorui/skill_logic_controls.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/tree_control.h"
 
 #include <QString>
 #include <cstddef>
 #include <string>
-#include <utility>
-#include <vector>
 
 struct SkillLogicVariant {
     const platform::DialogTemplate* dialog;
@@ -36,15 +34,7 @@ protected:
     void OnInitDialog() override;
 
 private:
-    void FillSkillTree();
-    void TextToNumeric();
-    void NumericToText();
-    void InsertOperator(const char* text);
-    void OnTreeDoubleClick();
-    void Replace(const QString& text);
-
     QString skillFileName_;
-    SkillSet& skills_;
     SkillLogicVariant variant_;
-    std::vector<std::pair<platform::TreeItem*, int>> table_;
+    SkillLogicControls logic_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editorui/category_combo.h"
 #include "editorui/skill_logic_dialog.h"
 #include "gearsmith/item_kind.h"
 #include "gearsmith/item_page_host.h"
@@ -159,30 +160,14 @@ void ItemPropPage::FillCategoryCombo()
     if (!combo || !host_ || !host_->PageCategories()) {
         return;
     }
-    // Refilling clears the edit field: the member's text goes back into it.
-    combo->ResetContent();
-    combo->SetLimitText(int(ItemRecord::kCategoryWidth) - 1);
-    for (const std::string& category : *host_->PageCategories()) {
-        combo->AddString(platform::FromFileText(category));
-    }
-    SelectCategory();
+    ::FillCategoryCombo(*combo, *host_->PageCategories(), int(ItemRecord::kCategoryWidth) - 1, category_);
 }
 
 void ItemPropPage::SelectCategory()
 {
-    auto* combo = ItemAs<platform::ComboBox>(kCategoryCombo);
-    if (!combo) {
-        return;
+    if (auto* combo = ItemAs<platform::ComboBox>(kCategoryCombo)) {
+        ::SelectCategory(*combo, category_);
     }
-    QString text = platform::FromFileText(category_);
-    int line = -1;
-    for (int i = 0; i < combo->GetCount() && line < 0; ++i) {
-        if (combo->GetLBText(i) == text) {
-            line = i;
-        }
-    }
-    combo->SetCurSel(line);
-    combo->SetText(text);
 }
 
 void ItemPropPage::LoadRecord(const ItemRecord& record)
