@@ -102,7 +102,7 @@ void CKnackworksView::OnInitialUpdate()
     }
     SkillSet* set = GetDocument() ? GetDocument()->GetSkillSet() : nullptr;
     form_->AttachSkillSet(set);
-    embedded_.Arrange(kPaneOrigin, blank_.get());
+    embedded_.Arrange(kPaneOrigin, blank_->Window());
     if (!tree_) {
         CreateTree(form_->Window()->height());
     }
