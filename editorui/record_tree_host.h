@@ -41,9 +41,13 @@ public:
     RecordTreeHost(const RecordTreeHost&) = delete;
     RecordTreeHost& operator=(const RecordTreeHost&) = delete;
 
-    // The set shown and the document marked modified by edits.
+    // The set shown and the document marked modified by edits. The entries of another set are
+    // dropped: its records may be gone already.
     void Attach(Set* set, platform::Document* document)
     {
+        if (set != set_) {
+            ClearEntries();
+        }
         set_ = set;
         document_ = document;
     }
@@ -59,9 +63,9 @@ public:
     // Empties the tree and fills it: the folders, then every record of the set in array order.
     void Fill()
     {
+        ClearEntries();
         tree_.DeleteAllItems();
         folders_.clear();
-        ClearEntries();
         for (const RecordTreeKind& kind : policy_.kinds) {
             AddTopFolder(kind.typeCode, kind.folder);
         }
