@@ -286,7 +286,9 @@ void SkillForm::OnAdjustmentChange()
     if (auto* items = ItemAs<platform::ComboBox>(kInventoryItem); items && items->GetCurSel() >= 0) {
         items_.TakeSelection(*this, itemIds_[size_t(current_)]);
     }
-    quantities_[size_t(current_)] = platform::ParseLeadingInt(platform::ToFileText(ItemText(kQuantity).left(100)));
+    // Read without a check, but never past what the record's 16 bits hold.
+    quantities_[size_t(current_)] = std::clamp(
+        platform::ParseLeadingInt(platform::ToFileText(ItemText(kQuantity).left(100))), -32768, 32767);
     current_ = chosen;
     items_.Select(*this, itemIds_[size_t(current_)]);
     quantity_ = quantities_[size_t(current_)];

@@ -115,7 +115,7 @@ TEST_F(SkillFormTest, AdjustmentsKeepTheirItemAndQuantity)
     Choose(SkillForm::kAdjustment, "5");
     EXPECT_EQ(Chosen(SkillForm::kInventoryItem), "Bolt Cells");
     EXPECT_EQ(Text(SkillForm::kQuantity), "7");
-    Type(SkillForm::kQuantity, "8");
+    Type(SkillForm::kQuantity, "40000");
     Choose(SkillForm::kAdjustment, "1");
     EXPECT_EQ(Chosen(SkillForm::kInventoryItem), "Bolt Rifle");
     EXPECT_EQ(Text(SkillForm::kQuantity), "-4");
@@ -123,7 +123,8 @@ TEST_F(SkillFormTest, AdjustmentsKeepTheirItemAndQuantity)
     EXPECT_EQ(Gun().inventoryItemIds[0], 3);
     EXPECT_EQ(Gun().inventoryQuantities[0], -4);
     EXPECT_EQ(Gun().inventoryItemIds[4], 2);
-    EXPECT_EQ(Gun().inventoryQuantities[4], 8);
+    // A quantity left unchecked by the switch is still kept within the record's 16 bits.
+    EXPECT_EQ(Gun().inventoryQuantities[4], 32767);
     EXPECT_TRUE(Doc()->IsModified());
 
     ASSERT_TRUE(Select({"A", "000001 Gun"}));
