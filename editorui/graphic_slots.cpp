@@ -58,6 +58,23 @@ constexpr auto kVehicleControls = GraphicControls(1108, 1109, "Animation Time fr
 constexpr platform::DialogTemplate kItemTemplate{136, "Graphics", 360, 374, kChild, kItemControls};
 constexpr platform::DialogTemplate kVehicleTemplate{152, "Graphics", 360, 374, kChild, kVehicleControls};
 
+// The modal dialog of a single reference: the item page's controls without the slot combo, and
+// OK and Cancel.
+constexpr auto ThumbControls()
+{
+    std::array<platform::ControlSpec, kItemControls.size() + 1> controls{};
+    size_t n = 0;
+    for (size_t i = 1; i < kItemControls.size(); ++i) {
+        controls[n++] = kItemControls[i];
+    }
+    controls[n++] = DefButton(1, "OK");
+    controls[n++] = Button(2, "Cancel");
+    return controls;
+}
+constexpr auto kThumbControls = ThumbControls();
+constexpr platform::DialogTemplate kThumbTemplate{136, "Current Thumb Graphic", 360, 372,
+                                                  kPopup | kCaption | kSysMenu | kModalFrame, kThumbControls};
+
 // Sign-extends one byte of a packed shift.
 int ShiftByte(int32_t hsv, int shift)
 {
@@ -80,6 +97,7 @@ void MakeNone(GraphicRef& ref)
 
 const GraphicPageStyle GraphicSlots::kItemStyle{&kItemTemplate, 1278, 1279, false, true, false};
 const GraphicPageStyle GraphicSlots::kVehicleStyle{&kVehicleTemplate, 1108, 1109, true, false, true};
+const GraphicPageStyle GraphicSlots::kThumbStyle{&kThumbTemplate, 1278, 1279, true, false, true};
 
 GraphicSlots::GraphicSlots(platform::Dialog& page, SlotPageHost* host, std::vector<PageSlot> pageSlots,
                            const GraphicPageStyle& style, const Controls& ids)

@@ -53,6 +53,8 @@ public:
 
     static const GraphicPageStyle kItemStyle;     // template 136, animation time 1278 and 1279
     static const GraphicPageStyle kVehicleStyle;  // template 152, animation time 1108 and 1109
+    // The modal dialog 136 of one reference, checked as the vehicle editor's page, with OK and Cancel.
+    static const GraphicPageStyle kThumbStyle;
 
     // The ids of the controls in the dialog; those of templates 136 and 152 by default. The
     // animation time boxes are the style's.

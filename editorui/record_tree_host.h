@@ -30,6 +30,7 @@ public:
     struct Entry {
         TreeItem* node = nullptr;
         int id = -1;
+        Record* record = nullptr; // with a policy whose nodes hold records
     };
 
     RecordTreeHost(platform::TreeControl& tree, EmbeddedSheets& sheets, RecordTreePolicy policy)
@@ -40,9 +41,13 @@ public:
     RecordTreeHost(const RecordTreeHost&) = delete;
     RecordTreeHost& operator=(const RecordTreeHost&) = delete;
 
-    // The set shown and the document marked modified by edits.
+    // The set shown and the document marked modified by edits. The entries of another set are
+    // dropped: its records may be gone already.
     void Attach(Set* set, platform::Document* document)
     {
+        if (set != set_) {
+            ClearEntries();
+        }
         set_ = set;
         document_ = document;
     }
@@ -58,9 +63,9 @@ public:
     // Empties the tree and fills it: the folders, then every record of the set in array order.
     void Fill()
     {
+        ClearEntries();
         tree_.DeleteAllItems();
         folders_.clear();
-        ClearEntries();
         for (const RecordTreeKind& kind : policy_.kinds) {
             AddTopFolder(kind.typeCode, kind.folder);
         }
@@ -70,14 +75,15 @@ public:
         for (int i = 0; set_ && i < int(set_->Count()); ++i) {
             Record* record = set_->At(i);
             if (TreeItem* folder = ParentFor(*record)) {
-                AddEntry(tree_.InsertItem(NodeText(*record), folder, platform::TreeControl::Insert::kSort), Id(*record));
+                AddEntry(tree_.InsertItem(NodeText(*record), folder, platform::TreeControl::Insert::kSort), Id(*record),
+                         record);
             }
         }
     }
 
     // The node table. It grows as records are added; an entry whose node went stays (node null).
     void ClearEntries() { entries_.clear(); }
-    void AddEntry(TreeItem* node, int id) { entries_.push_back(Entry{node, id}); }
+    void AddEntry(TreeItem* node, int id, Record* record = nullptr) { entries_.push_back(Entry{node, id, record}); }
     const std::vector<Entry>& Entries() const { return entries_; }
     int FindEntry(const TreeItem* node) const
     {
@@ -105,7 +111,7 @@ public:
     Record* RecordAt(const TreeItem* node) const
     {
         int e = FindEntry(node);
-        return e < 0 ? nullptr : FindRecord(entries_[size_t(e)].id);
+        return e < 0 ? nullptr : EntryRecord(entries_[size_t(e)]);
     }
     Record* SelectedRecord() const { return RecordAt(tree_.GetSelectedItem()); }
     // A record node is selected (not a folder, not nothing).
@@ -181,7 +187,7 @@ public:
             return false;
         }
         TreeItem* node = tree_.InsertItem(NodeText(*raw), ParentFor(*raw), platform::TreeControl::Insert::kSort);
-        AddEntry(node, Id(*raw));
+        AddEntry(node, Id(*raw), raw);
         tree_.SelectItem(node);
         MarkModified();
         return true;
@@ -203,9 +209,13 @@ public:
             tree_.DeleteItem(entry.node);
         }
         std::unique_ptr<Record> copy;
-        if (Record* record = FindRecord(entry.id)) {
+        if (Record* record = EntryRecord(entry)) {
             copy = Copy(*record);
-            set_->RemoveById(Id(*record));
+            if constexpr (requires { set_->Remove(record); }) {
+                set_->Remove(record);
+            } else {
+                set_->RemoveById(Id(*record));
+            }
         }
         entry = Entry{};
         MarkModified();
@@ -217,7 +227,15 @@ protected:
     virtual Record* FindRecord(int id) const { return set_ ? set_->FindById(id) : nullptr; }
     // A copy of the record that no longer depends on the set.
     virtual std::unique_ptr<Record> Copy(const Record& record) const = 0;
-    virtual int KindOf(const Record& record) const { return int(record.TypeCode()); }
+    // Records without a type code are all of kind 0.
+    virtual int KindOf(const Record& record) const
+    {
+        if constexpr (requires { record.TypeCode(); }) {
+            return int(record.TypeCode());
+        } else {
+            return 0;
+        }
+    }
     virtual int Id(const Record& record) const { return int(record.id); }
     virtual void SetId(Record& record, int id) const { record.id = static_cast<decltype(record.id)>(id); }
     virtual QString NodeText(const Record& record) const { return platform::FromFileText(record.name); }
@@ -306,7 +324,9 @@ private:
     void AddTopFolder(int typeCode, const char* text)
     {
         Folder folder;
-        folder.node = tree_.InsertItem(QString::fromUtf8(text), nullptr, platform::TreeControl::Insert::kSort);
+        if (text) {
+            folder.node = tree_.InsertItem(QString::fromUtf8(text), nullptr, platform::TreeControl::Insert::kSort);
+        }
         folder.typeCode = typeCode;
         if (policy_.defaultGroup) {
             folder.groups.push_back(Group{tree_.InsertItem(QString::fromUtf8(policy_.defaultGroup), folder.node,
@@ -324,6 +344,13 @@ private:
         }
         return nullptr;
     }
+    Record* EntryRecord(const Entry& entry) const
+    {
+        if (policy_.nodesHoldRecords) {
+            return entry.node ? entry.record : nullptr;
+        }
+        return FindRecord(entry.id);
+    }
     const KindSheet<Record>* SheetOf(const Record& record) const
     {
         auto found = kindSheets_.find(KindOf(record));
@@ -334,7 +361,7 @@ private:
     {
         TreeItem* node = tree_.GetSelectedItem();
         int e = FindEntry(node);
-        Record* record = e < 0 ? nullptr : FindRecord(entries_[size_t(e)].id);
+        Record* record = e < 0 ? nullptr : EntryRecord(entries_[size_t(e)]);
         const KindSheet<Record>* kind = record ? SheetOf(*record) : nullptr;
         if (!kind) {
             return true;

@@ -8,6 +8,7 @@
 
 struct RecordTreeKind {
     int typeCode;
+    // Null: the kind has no folder of its own; its group folders sit at the root.
     const char* folder;
     int firstNewId;
     // Records of the kind always sit in the default group folder, which their group becomes.
@@ -30,6 +31,9 @@ struct RecordTreePolicy {
     bool keepsNegativeIds = true;
     // The message that refuses an id another record holds: %1 the id, %2 the holder's name.
     QString takenIdMessage;
+    // The tree's nodes name their own records rather than ids, for files that may hold one id
+    // twice: selecting, storing and removing a node reach its record and no other.
+    bool nodesHoldRecords = false;
 
     const RecordTreeKind* FindKind(int typeCode) const
     {

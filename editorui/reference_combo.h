@@ -56,9 +56,9 @@ public:
     {
         Build(set, [](const auto&) { return true; });
     }
-    // Only the records `keep` answers true for.
+    // Only the records `keep` answers true for; "* None Selected" stands for `noneId`.
     template <typename Set, typename Keep>
-    void Build(const Set& set, Keep keep)
+    void Build(const Set& set, Keep keep, int noneId = 0)
     {
         entries_.clear();
         for (decltype(set.Count()) i = 0; i < set.Count(); ++i) {
@@ -66,7 +66,7 @@ public:
                 entries_.push_back({set.At(i)->name, int(set.At(i)->id)});
             }
         }
-        entries_.push_back({kNoneSelected, 0});
+        entries_.push_back({kNoneSelected, noneId});
     }
     const std::vector<Entry>& Entries() const { return entries_; }
 

@@ -1,5 +1,8 @@
 #include "editorui/skill_logic_controls.h"
 
+#include <algorithm>
+
+#include "library/skill_set.h"
 #include "platform/core/c_locale.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/file_text.h"
@@ -7,17 +10,29 @@
 #include "platform/ui/services.h"
 #include "platform/ui/tree_control.h"
 
-#include <algorithm>
+namespace {
 
-using platform::Notification;
+constexpr int kMaxAttributeLevel = 999;
 
-SkillLogicControls::SkillLogicControls(platform::Dialog& dialog, std::string& numeric, std::string& text,
-                                       SkillLogicRules rules, size_t tableSize)
-    : dialog_(dialog), numeric_(numeric), text_(text), rules_(rules), tableSize_(tableSize)
+} // namespace
+
+SkillLogicControls::SkillLogicControls(platform::Dialog& dialog, const Style& style, std::string& numeric,
+                                       std::string& text)
+    : dialog_(dialog), style_(style), numeric_(numeric), text_(text)
 {
+    using platform::Notification;
+    dialog_.Bind().Text(kNumeric, numeric_).MaxChars(static_cast<int>(style_.rules.numericLimit));
+    dialog_.Bind().Text(kText, text_).MaxChars(static_cast<int>(style_.rules.textLimit));
+    dialog_.ToolTip(1003, "Inserts '&&' symbol in Text Logic Display");
+    dialog_.ToolTip(1004, "Inserts '|' symbol in Text Logic Display");
+    dialog_.ToolTip(1005, "Inserts '!' symbol in Text Logic Display");
+    dialog_.ToolTip(1006, "Inserts '(' symbol in Text Logic Display");
+    dialog_.ToolTip(1007, "Inserts ')' symbol in Text Logic Display");
+    dialog_.ToolTip(kLevel, "Used for various automatic number entries");
     const char* operators[] = {"& ", "| ", "! ", "( ", ") "};
-    for (int i = 0; i < 5; ++i)
-        dialog_.On(1003 + i, Notification::kClicked, [this, op = operators[i]] { InsertOperator(op); });
+    for (int i = 0; i < 5; ++i) {
+        dialog_.On(kFirstOperator + i, Notification::kClicked, [this, op = operators[i]] { InsertOperator(op); });
+    }
     // Every change, and leaving either box, converts it into the other.
     for (Notification code : {Notification::kChange, Notification::kKillFocus}) {
         dialog_.On(kText, code, [this] {
@@ -32,22 +47,24 @@ SkillLogicControls::SkillLogicControls(platform::Dialog& dialog, std::string& nu
     dialog_.On(kTree, Notification::kDoubleClicked, [this] { OnTreeDoubleClick(); });
 }
 
-void SkillLogicControls::FillSkillTree()
+void SkillLogicControls::FillTree()
 {
     auto* tree = dialog_.ItemAs<platform::TreeControl>(kTree);
-    if (!tree || !skills_)
+    if (!tree) {
         return;
+    }
     using Insert = platform::TreeControl::Insert;
     tree->DeleteAllItems();
     table_.clear();
     std::vector<std::pair<platform::TreeItem*, std::string>> categories;
-    const size_t specials = rules_.classId ? 3 : 2;
-    const size_t skillRoom = tableSize_ - specials; // the special cases always fit
+    const size_t specials = style_.rules.classId ? 3 : 2;
+    const size_t skillRoom = style_.tableSize - specials; // the special cases always fit
     bool unknown = false;
-    for (size_t i = 0; i < skills_->Count() && table_.size() < skillRoom; ++i) {
+    for (size_t i = 0; skills_ && i < skills_->Count() && table_.size() < skillRoom; ++i) {
         SkillRecord* skill = skills_->At(i);
-        if (skill->category.empty())
+        if (skill->category.empty()) {
             skill->category = "Unknown";
+        }
         auto found = std::find_if(categories.begin(), categories.end(),
                                   [&](const auto& c) { return c.second == skill->category; });
         platform::TreeItem* node = found != categories.end() ? found->first : nullptr;
@@ -55,33 +72,35 @@ void SkillLogicControls::FillSkillTree()
             node = tree->InsertItem(platform::FromFileText(skill->category), nullptr, Insert::kSort);
             categories.emplace_back(node, skill->category);
         }
-        QString leaf = QString::asprintf("%05d ", skill->id) + platform::FromFileText(skill->name);
+        QString leaf = QString::asprintf("%0*d ", style_.idDigits, skill->id) + platform::FromFileText(skill->name);
         table_.emplace_back(tree->InsertItem(leaf, node, Insert::kSort), skill->id);
         unknown = unknown || skill->category == "Unknown";
     }
-    if (!unknown)
+    if (!unknown) {
         tree->InsertItem(QStringLiteral("Unknown"), nullptr, Insert::kSort);
+    }
     platform::TreeItem* special = tree->InsertItem(QStringLiteral("-- Special Cases --"), nullptr, Insert::kSort);
     table_.emplace_back(tree->InsertItem(QStringLiteral("*Experience"), special, Insert::kSort), kSkillLogicExperienceId);
     table_.emplace_back(tree->InsertItem(QStringLiteral("*Points"), special, Insert::kSort), kSkillLogicPointsId);
-    if (rules_.classId)
+    if (style_.rules.classId) {
         table_.emplace_back(tree->InsertItem(QStringLiteral("*ClassId"), special, Insert::kSort), kSkillLogicClassId);
+    }
 }
 
 void SkillLogicControls::TextToNumeric()
 {
-    if (!skills_)
-        return;
-    numeric_ = SkillLogicTextToNumeric(text_, *skills_, rules_);
-    dialog_.ItemAs<platform::MultiLineEdit>(kNumeric)->SetText(platform::FromFileText(numeric_));
+    numeric_ = skills_ ? SkillLogicTextToNumeric(text_, *skills_, style_.rules) : std::string();
+    if (auto* edit = dialog_.ItemAs<platform::MultiLineEdit>(kNumeric)) {
+        edit->SetText(platform::FromFileText(numeric_));
+    }
 }
 
 void SkillLogicControls::NumericToText()
 {
-    if (!skills_)
-        return;
-    text_ = SkillLogicNumericToText(numeric_, *skills_, rules_);
-    dialog_.ItemAs<platform::MultiLineEdit>(kText)->SetText(platform::FromFileText(text_));
+    text_ = skills_ ? SkillLogicNumericToText(numeric_, *skills_, style_.rules) : std::string();
+    if (auto* edit = dialog_.ItemAs<platform::MultiLineEdit>(kText)) {
+        edit->SetText(platform::FromFileText(text_));
+    }
 }
 
 void SkillLogicControls::Replace(const QString& text)
@@ -101,11 +120,13 @@ void SkillLogicControls::OnTreeDoubleClick()
     auto* tree = dialog_.ItemAs<platform::TreeControl>(kTree);
     platform::TreeItem* item = tree->GetSelectedItem();
     auto found = std::find_if(table_.begin(), table_.end(), [&](const auto& p) { return p.first == item; });
-    if (!item || found == table_.end())
+    if (!item || found == table_.end()) {
         return;
+    }
     const int id = found->second;
     const QString text = tree->GetItemText(item);
     const QString level = dialog_.ItemText(kLevel);
+    const QString name = text.mid(style_.idDigits + 1);
     if (id == kSkillLogicExperienceId || id == kSkillLogicPointsId) {
         Replace(text + " >= " + level + " ");
     } else if (id == kSkillLogicClassId) {
@@ -113,13 +134,14 @@ void SkillLogicControls::OnTreeDoubleClick()
     } else if (id < 0) {
         int value = platform::ParseLeadingInt(level.toStdString());
         if (value < 0 || value > kMaxAttributeLevel) {
-            platform::ShowMessage(dialog_.Window(),
-                                  QStringLiteral("The attribute level is out of range, min = 0, max = %1").arg(kMaxAttributeLevel),
-                                  QString());
+            platform::ShowMessage(
+                dialog_.Window(),
+                QStringLiteral("The attribute level is out of range, min = 0, max = %1").arg(kMaxAttributeLevel),
+                QString());
             return;
         }
-        Replace(text.mid(6) + " >= " + level + " ");
+        Replace(name + " >= " + level + " ");
     } else {
-        Replace(text.mid(6) + " ");
+        Replace(name + " ");
     }
 }

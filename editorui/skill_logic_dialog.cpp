@@ -1,5 +1,7 @@
 #include "editorui/skill_logic_dialog.h"
 
+#include <QDialog>
+
 namespace {
 
 using namespace platform::dlg;
@@ -52,11 +54,9 @@ SkillLogicVariant SkillLogicVariant::Propwright()
 
 SkillLogicDialog::SkillLogicDialog(const QString& skillFileName, SkillSet& skills, const SkillLogicVariant& variant)
     : Dialog(*variant.dialog), skillFileName_(skillFileName), variant_(variant),
-      controls_(*this, numericLogic, textLogic, variant.rules, variant.tableSize)
+      logic_(*this, SkillLogicControls::Style{variant.rules, variant.tableSize, 5}, numericLogic, textLogic)
 {
-    controls_.SetSkills(&skills);
-    Bind().Text(kNumeric, numericLogic).MaxChars(static_cast<int>(variant.rules.numericLimit));
-    Bind().Text(kText, textLogic).MaxChars(static_cast<int>(variant.rules.textLimit));
+    logic_.SetSkills(&skills);
     SetHelpLine(kHelp);
     SwallowDialogKeys();
     Help(kTree, "Double-Click on a skill to insert it at the current cursor location in the Text Logic Display.");
@@ -65,12 +65,6 @@ SkillLogicDialog::SkillLogicDialog(const QString& skillFileName, SkillSet& skill
     Help(kNumeric, "This is advanced don't use it unless you know what you are doing. (id&id!id|id)");
     ToolTip(1, "Saves changes to the items skill logic");
     ToolTip(2, "Cancels changes to the items skill logic");
-    ToolTip(1003, "Inserts '&&' symbol in Text Logic Display");
-    ToolTip(1004, "Inserts '|' symbol in Text Logic Display");
-    ToolTip(1005, "Inserts '!' symbol in Text Logic Display");
-    ToolTip(1006, "Inserts '(' symbol in Text Logic Display");
-    ToolTip(1007, "Inserts ')' symbol in Text Logic Display");
-    ToolTip(kLevel, "Used for various automatic number entries");
     ToolTip(1020, "Adjusts automatic number level");
 }
 
@@ -81,7 +75,7 @@ void SkillLogicDialog::OnInitDialog()
     if (variant_.titleFromItem)
         Window()->setWindowTitle(QStringLiteral("Editing item '%1' skill logic").arg(itemName));
     SetItemText(kLevel, QStringLiteral("10"));
-    controls_.FillSkillTree();
+    logic_.FillTree();
     SetItemText(kTreeLabel, QStringLiteral("Available skills/attributes in file -- %1").arg(skillFileName_));
-    controls_.NumericToText();
+    logic_.NumericToText();
 }

@@ -5,13 +5,10 @@
 #include "editorui/logic/skill_logic.h"
 #include "editorui/skill_logic_controls.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/tree_control.h"
 
 #include <QString>
 #include <cstddef>
 #include <string>
-#include <utility>
-#include <vector>
 
 struct SkillLogicVariant {
     const platform::DialogTemplate* dialog;
@@ -39,5 +36,5 @@ protected:
 private:
     QString skillFileName_;
     SkillLogicVariant variant_;
-    SkillLogicControls controls_;
+    SkillLogicControls logic_;
 };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "editorui/category_combo.h"
 #include "gearsmith/item_page_host.h"
 #include "library/item_record.h"
 #include "library/record_text.h"
-#include "platform/ui/file_text.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
 
@@ -17,30 +17,14 @@ void CategoryCombo::Fill(platform::Dialog& page) const
     if (!combo || !host_ || !host_->PageCategories()) {
         return;
     }
-    // Refilling clears the edit field: the member's text goes back into it.
-    combo->ResetContent();
-    combo->SetLimitText(int(ItemRecord::kCategoryWidth) - 1);
-    for (const std::string& category : *host_->PageCategories()) {
-        combo->AddString(platform::FromFileText(category));
-    }
-    Select(page);
+    FillCategoryCombo(*combo, *host_->PageCategories(), int(ItemRecord::kCategoryWidth) - 1, category_);
 }
 
 void CategoryCombo::Select(platform::Dialog& page) const
 {
-    auto* combo = page.ItemAs<platform::ComboBox>(comboId_);
-    if (!combo) {
-        return;
+    if (auto* combo = page.ItemAs<platform::ComboBox>(comboId_)) {
+        SelectCategory(*combo, category_);
     }
-    QString text = platform::FromFileText(category_);
-    int line = -1;
-    for (int i = 0; i < combo->GetCount() && line < 0; ++i) {
-        if (combo->GetLBText(i) == text) {
-            line = i;
-        }
-    }
-    combo->SetCurSel(line);
-    combo->SetText(text);
 }
 
 void CategoryCombo::Join() const

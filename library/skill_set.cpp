@@ -219,6 +219,13 @@ void SkillSet::RemoveById(int32_t id)
         records_.erase(it);
 }
 
+void SkillSet::Remove(const SkillRecord* record)
+{
+    auto it = std::find_if(records_.begin(), records_.end(), [record](const auto& r) { return r.get() == record; });
+    if (it != records_.end())
+        records_.erase(it);
+}
+
 const SkillRecord* SkillSet::FindById(int32_t id) const
 {
     for (const auto& record : records_)

@@ -39,6 +39,8 @@ public:
     AddResult Add(std::unique_ptr<SkillRecord> record);
     // Deletes the first record with the id; later records move down.
     void RemoveById(int32_t id);
+    // Deletes that very record (the file may hold its id twice); a record of another set is left.
+    void Remove(const SkillRecord* record);
 
     size_t Count() const { return records_.size(); }
     bool IsFull() const { return Count() >= kCapacity; }

@@ -25,10 +25,8 @@ constexpr const char* kTextHelp =
 
 SkillLogicPane::SkillLogicPane()
     : ParameterPane(*platform::Resources::Dialog(tl::kSkillLogicPane), 0),
-      controls_(*this, numericLogic, textLogic, SkillLogicRules::ConfigEditor(), kTableSize)
+      controls_(*this, SkillLogicControls::Style{SkillLogicRules::ConfigEditor(), kTableSize, 5}, numericLogic, textLogic)
 {
-    Bind().Text(SkillLogicControls::kNumeric, numericLogic);
-    Bind().Text(SkillLogicControls::kText, textLogic);
     const std::pair<int, const char*> fields[] = {{SkillLogicControls::kTree, kTreeHelp},
                                                   {SkillLogicControls::kNumeric, kNumericHelp},
                                                   {SkillLogicControls::kText, kTextHelp}};
@@ -36,11 +34,6 @@ SkillLogicPane::SkillLogicPane()
         On(id, Notification::kSetFocus, [this, text = text] { ShowFieldHelp(text); });
         On(id, Notification::kKillFocus, [this] { ShowParameterHelp(); });
     }
-    ToolTip(1003, "Inserts '&&' symbol in Text Logic Display");
-    ToolTip(1004, "Inserts '|' symbol in Text Logic Display");
-    ToolTip(1005, "Inserts '!' symbol in Text Logic Display");
-    ToolTip(1006, "Inserts '(' symbol in Text Logic Display");
-    ToolTip(1007, "Inserts ')' symbol in Text Logic Display");
     ToolTip(SkillLogicControls::kLevel, "Default attribute level inserted in Text Logic Display");
 }
 
@@ -53,7 +46,7 @@ void SkillLogicPane::OnInitDialog()
 void SkillLogicPane::SetSkillSet(SkillSet* skills, const QString& path, bool changed)
 {
     controls_.SetSkills(skills);
-    controls_.FillSkillTree();
+    controls_.FillTree();
     SetItemText(tl::kSkillFileLabel, changed ? QStringLiteral("Available skills/attributes in file -- %1").arg(path)
                                              : QStringLiteral("Available skills/attributes in file:\n%1").arg(path));
 }

@@ -288,3 +288,16 @@ TEST(SkillSet, ValidationFindsNothingToReport)
 }
 
 } // namespace
+
+TEST(SkillSet, RemoveTakesThatRecordWhenItsIdIsHeldTwice)
+{
+    SkillSet set;
+    set.Add(Skill(7, "first"));
+    set.Add(Skill(7, "second"));
+    SkillRecord outside;
+    set.Remove(&outside);
+    ASSERT_EQ(set.Count(), 2u);
+    set.Remove(set.At(1));
+    ASSERT_EQ(set.Count(), 1u);
+    EXPECT_EQ(set.At(0)->name, "first");
+}

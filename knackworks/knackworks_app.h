@@ -1,0 +1,16 @@
+#pragma once
+// Knackworks, the skill file editor.
+#include "editorui/record_editor_app.h"
+
+namespace knackworks {
+
+class CKnackworksApp : public RecordEditorApp {
+    Q_OBJECT
+public:
+    CKnackworksApp();
+
+    bool InitInstance() override;
+    void OnAppAbout();
+};
+
+} // namespace knackworks

@@ -1,0 +1,89 @@
+#include "knackworks/knackworks_resources.h"
+
+#include <QtGlobal>
+
+#include "platform/ui/command_ids.h"
+#include "platform/ui/resources.h"
+
+// Q_INIT_RESOURCE names a function of the global namespace.
+static void InitKnackworksQrc()
+{
+    Q_INIT_RESOURCE(knackworks);
+}
+
+namespace knackworks {
+
+namespace {
+
+using namespace platform::menu;
+namespace cmd = platform::cmd;
+
+constexpr platform::MenuEntry kMainMenu[] = {
+    Popup("&File"),
+        Item(cmd::kFileNew, "&New\tCtrl+N"),
+        Item(cmd::kFileOpen, "&Open...\tCtrl+O"),
+        Item(cmd::kFileSave, "&Save\tCtrl+S"),
+        Item(cmd::kFileSaveAs, "Save &As..."),
+        Separator(),
+        Item(cmd::kFileMruFirst, "Recent File"),
+        Separator(),
+        Item(cmd::kAppExit, "E&xit"),
+    EndPopup(),
+    Popup("&Edit"),
+        Item(kNewSkill, "New Skill"),
+        Separator(),
+        Item(cmd::kEditCut, "Cu&t\tCtrl+X"),
+        Item(cmd::kEditCopy, "&Copy\tCtrl+C"),
+        Item(cmd::kEditPaste, "&Paste\tCtrl+V"),
+        Item(kDeleteSkill, "Delete\tDel"),
+        Separator(),
+        Item(kChangeBlobDirectory, "Change Blob Directory..."),
+    EndPopup(),
+    Popup("&Help"),
+        Item(cmd::kAppAbout, "&About Knackworks..."),
+    EndPopup(),
+};
+constexpr platform::MenuResource kMenus[] = {{kMainResource, kMainMenu}};
+
+// Delete has no key: the shown "Del" is only a label.
+constexpr platform::AccelEntry kKeys[] = {
+    platform::Accel(Qt::CTRL | Qt::Key_N, cmd::kFileNew),
+    platform::Accel(Qt::CTRL | Qt::Key_O, cmd::kFileOpen),
+    platform::Accel(Qt::CTRL | Qt::Key_S, cmd::kFileSave),
+    platform::Accel(Qt::CTRL | Qt::Key_Z, cmd::kEditUndo),
+    platform::Accel(Qt::ALT | Qt::Key_Backspace, cmd::kEditUndo),
+    platform::Accel(Qt::CTRL | Qt::Key_X, cmd::kEditCut),
+    platform::Accel(Qt::SHIFT | Qt::Key_Delete, cmd::kEditCut),
+    platform::Accel(Qt::CTRL | Qt::Key_C, cmd::kEditCopy),
+    platform::Accel(Qt::CTRL | Qt::Key_Insert, cmd::kEditCopy),
+    platform::Accel(Qt::CTRL | Qt::Key_V, cmd::kEditPaste),
+    platform::Accel(Qt::SHIFT | Qt::Key_Insert, cmd::kEditPaste),
+    platform::Accel(Qt::Key_F6, cmd::kNextPane),
+    platform::Accel(Qt::SHIFT | Qt::Key_F6, cmd::kPrevPane),
+};
+constexpr platform::AccelResource kAccels[] = {{kMainResource, kKeys}};
+
+constexpr platform::StringEntry kStrings[] = {
+    {kMainResource, "Knackworks\n\nSkills\nSkills Files (*.rpg)\n.rpg\nKnackworks.Document\nSkills Document"},
+    {cmd::kAppTitleString, "Knackworks"},
+    {kNewSkill, "Add a new skill to the skills file.\nAdd new skill"},
+    {kDeleteSkill, "Delete selected skill from skills file.\nDelete current skill"},
+};
+
+constexpr platform::ImageResource kImages[] = {{kMainResource, ":/knackworks/toolbar.bmp"}};
+
+} // namespace
+
+const platform::ResourceSet& Resources()
+{
+    static const platform::ResourceSet set{kStrings, {}, kMenus, kAccels, kImages, {}};
+    return set;
+}
+
+void InstallResources()
+{
+    InitKnackworksQrc();
+    platform::Resources::Install(&Resources());
+}
+
+} // namespace knackworks

@@ -1,0 +1,28 @@
+#pragma once
+// What the skill form asks of the view it sits in: the category list, the companion item and
+// vehicle files, and what the thumb graphic dialog previews with.
+#include <QString>
+#include <string>
+#include <vector>
+
+class ItemSet;
+class SlotPageHost;
+class VehicleSet;
+
+namespace knackworks {
+
+class SkillFormHost {
+public:
+    virtual ~SkillFormHost() = default;
+
+    // Every category of the file, newest first; the form adds the ones typed in.
+    virtual std::vector<std::string>& CategoryList() = 0;
+    // The companion file read afresh and its file name; null after the loader's messages.
+    virtual ItemSet* LoadItemFile(QString& fileName) = 0;
+    virtual VehicleSet* LoadVehicleFile(QString& fileName) = 0;
+    // The blob directory, the display settings, the sprites and the archive list; null without a
+    // frame.
+    virtual SlotPageHost* ThumbHost() = 0;
+};
+
+} // namespace knackworks

@@ -1,0 +1,47 @@
+#include "knackworks/skill_tree.h"
+
+#include <algorithm>
+
+#include "platform/ui/file_text.h"
+
+namespace knackworks {
+
+namespace {
+
+RecordTreePolicy SkillPolicy()
+{
+    RecordTreePolicy policy;
+    policy.kinds = {RecordTreeKind{0, nullptr, 1}};
+    policy.defaultGroup = SkillTree::kUnknownCategory;
+    // The form's id check ends here.
+    policy.lastNewId = 1000000;
+    policy.takenIdMessage = QStringLiteral("The id %1 is already used by the skill \"%2\".\nPlease choose another id.");
+    policy.nodesHoldRecords = true;
+    return policy;
+}
+
+} // namespace
+
+SkillTree::SkillTree(platform::TreeControl& tree, EmbeddedSheets& sheets) : RecordTreeHost(tree, sheets, SkillPolicy())
+{
+}
+
+QString SkillTree::Label(const SkillRecord& record)
+{
+    return QString::asprintf("%06d ", record.id) + platform::FromFileText(record.name);
+}
+
+void SkillTree::Tidy(SkillRecord& record)
+{
+    std::erase(record.logic, ' ');
+    if (record.category.empty()) {
+        record.category = kUnknownCategory;
+    }
+}
+
+std::unique_ptr<SkillRecord> SkillTree::Copy(const SkillRecord& record) const
+{
+    return std::make_unique<SkillRecord>(record);
+}
+
+} // namespace knackworks
