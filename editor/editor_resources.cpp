@@ -4,6 +4,7 @@
 
 #include "editor/editor_ids.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/standard_menus.h"
 
 // Q_INIT_RESOURCE names a function of the global namespace.
 static void InitEditorQrc()
@@ -69,16 +70,14 @@ constexpr DialogTemplate kDialogs[] = {
      kCompileControls},
 };
 
-constexpr MenuEntry kNoMapMenu[] = {
+constexpr MenuEntry kNoMapFile[] = {
     Popup("&File"),
     Item(cmd::kFileNew, "&New\tCtrl+N"),
     Item(cmd::kFileOpen, "&Open...\tCtrl+O"),
     Item(ids::kOpenLastAutoSave, "Open Last AutoSave File..."),
-    Separator(),
-    Item(cmd::kFileMruFirst, "Recent File"),
-    Separator(),
-    Item(cmd::kAppExit, "E&xit"),
-    EndPopup(),
+};
+
+constexpr MenuEntry kNoMapOwn[] = {
     Popup("&View"),
     Item(cmd::kViewToolBar, "&Main Toolbar"),
     Item(cmd::kViewStatusBar, "&Status Bar"),
@@ -89,7 +88,9 @@ constexpr MenuEntry kNoMapMenu[] = {
     EndPopup(),
 };
 
-constexpr MenuEntry kMapMenu[] = {
+constexpr auto kNoMapMenu = Join(kNoMapFile, kFileMenuTail, kNoMapOwn);
+
+constexpr MenuEntry kMapFile[] = {
     Popup("&File"),
     Item(cmd::kFileNew, "&New\tCtrl+N"),
     Item(cmd::kFileOpen, "&Open...\tCtrl+O"),
@@ -99,11 +100,9 @@ constexpr MenuEntry kMapMenu[] = {
     Item(cmd::kFileSaveAs, "Save &As..."),
     Separator(),
     Item(ids::kCompileMap, "Compile Map"),
-    Separator(),
-    Item(cmd::kFileMruFirst, "Recent File"),
-    Separator(),
-    Item(cmd::kAppExit, "E&xit"),
-    EndPopup(),
+};
+
+constexpr MenuEntry kMapOwn[] = {
     Popup("&Edit"),
     Item(ids::kPasteBlackTiles, "Paste black tiles?"),
     EndPopup(),
@@ -130,6 +129,8 @@ constexpr MenuEntry kMapMenu[] = {
     Item(cmd::kAppAbout, "&About Editor..."),
     EndPopup(),
 };
+
+constexpr auto kMapMenu = Join(kMapFile, kFileMenuTail, kMapOwn);
 
 constexpr MenuResource kMenus[] = {{ids::kNoMapResource, kNoMapMenu}, {ids::kMapResource, kMapMenu}};
 

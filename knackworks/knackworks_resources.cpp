@@ -4,6 +4,7 @@
 
 #include "platform/ui/command_ids.h"
 #include "platform/ui/resources.h"
+#include "platform/ui/standard_menus.h"
 
 // Q_INIT_RESOURCE names a function of the global namespace.
 static void InitKnackworksQrc()
@@ -18,17 +19,7 @@ namespace {
 using namespace platform::menu;
 namespace cmd = platform::cmd;
 
-constexpr platform::MenuEntry kMainMenu[] = {
-    Popup("&File"),
-        Item(cmd::kFileNew, "&New\tCtrl+N"),
-        Item(cmd::kFileOpen, "&Open...\tCtrl+O"),
-        Item(cmd::kFileSave, "&Save\tCtrl+S"),
-        Item(cmd::kFileSaveAs, "Save &As..."),
-        Separator(),
-        Item(cmd::kFileMruFirst, "Recent File"),
-        Separator(),
-        Item(cmd::kAppExit, "E&xit"),
-    EndPopup(),
+constexpr platform::MenuEntry kOwnMenus[] = {
     Popup("&Edit"),
         Item(kNewSkill, "New Skill"),
         Separator(),
@@ -43,6 +34,7 @@ constexpr platform::MenuEntry kMainMenu[] = {
         Item(cmd::kAppAbout, "&About Knackworks..."),
     EndPopup(),
 };
+constexpr auto kMainMenu = Join(kFileMenuHead, kFileMenuTail, kOwnMenus);
 constexpr platform::MenuResource kMenus[] = {{kMainResource, kMainMenu}};
 
 // Delete has no key: the shown "Del" is only a label.

@@ -1,6 +1,7 @@
 #include "tuneloft/tuneloft_resources.h"
 
 #include "platform/ui/command_ids.h"
+#include "platform/ui/standard_menus.h"
 #include "tuneloft/tuneloft_ids.h"
 
 namespace tuneloft {
@@ -158,16 +159,14 @@ constexpr DialogTemplate kDialogs[] = {
     {tl::kGraphicPane, "", kPaneWidth, kPaneHeight, kChild, kGraphicControls},
 };
 
-constexpr MenuEntry kMainMenu[] = {
+constexpr MenuEntry kFileItems[] = {
     Popup("&File"),
     Item(cmd::kFileOpen, "&Open...\tCtrl+O"),
     Item(cmd::kFileSave, "&Save\tCtrl+S"),
     Item(cmd::kFileSaveAs, "Save &As..."),
-    Separator(),
-    Item(cmd::kFileMruFirst, "Recent File"),
-    Separator(),
-    Item(cmd::kAppExit, "E&xit"),
-    EndPopup(),
+};
+
+constexpr MenuEntry kOwnMenus[] = {
     Popup("S&pecial"),
     Item(tl::kChangeHelpFile, "Change Help File..."),
     Item(tl::kChangeItemFile, "Change Item File..."),
@@ -178,6 +177,8 @@ constexpr MenuEntry kMainMenu[] = {
     Item(cmd::kAppAbout, "&About Tuneloft..."),
     EndPopup(),
 };
+
+constexpr auto kMainMenu = Join(kFileItems, kFileMenuTail, kOwnMenus);
 
 constexpr MenuResource kMenus[] = {{tl::kMainResource, kMainMenu}};
 
