@@ -59,7 +59,7 @@ constexpr platform::MenuEntry kOwnMenus[] = {
         Item(cmd::kAppAbout, "&About Gearsmith..."),
     EndPopup(),
 };
-constexpr auto kMainMenu = Join(kFileMenuHead, kFileMenuTail, kOwnMenus);
+constexpr auto kMainMenu = Join(kFileMenuHead, kImportItem, kFileMenuTail, kOwnMenus);
 constexpr platform::MenuResource kMenus[] = {{kMainResource, kMainMenu}};
 
 constexpr platform::AccelEntry kKeys[] = {

@@ -161,6 +161,17 @@ TEST_F(FrameTest, CommandsAndTheirUpdateRules)
         menus << menu->title();
     }
     EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "Item", "&Help"}));
+    // The File menu: the document commands, Import, the recent files and Exit.
+    QStringList fileItems;
+    for (QAction* action : frame->Menus().front()->actions()) {
+        if (!action->isSeparator()) {
+            fileItems << action->text();
+        }
+    }
+    ASSERT_GE(fileItems.size(), 6);
+    EXPECT_EQ(fileItems.mid(0, 5), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
+                                                "Import Items..."}));
+    EXPECT_EQ(fileItems.back(), "E&xit");
 }
 
 // About runs its box.
