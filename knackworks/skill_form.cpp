@@ -33,12 +33,13 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(SkillForm::kResetInventory, "Reset Inventory"),
     Static(SkillForm::kVehicleLabel, "Default Vehicle ID"),
     Combo(SkillForm::kVehicle, "", kDropDownList | kSort),
-    Edit(SkillForm::kDescription, "Description", kMultiLine | kVScroll).Size(90, 40),
+    Edit(SkillForm::kDescription, "Description", kMultiLine | kVScroll).Size(kAuto, 40),
     Group("Thumbnail Graphic"),
     Button(SkillForm::kEditThumb, "Edit Thumb Graphic"),
     Static(SkillForm::kBlobName, "", kBorder),
     Static(SkillForm::kGraphicName, "", kBorder),
     EndGroup(),
+    ColumnBreak(),
     Group("Logic Operators"),
     Button(1003, "and (&&)"),
     Button(1004, "or ( | )"),
@@ -53,14 +54,16 @@ constexpr platform::ControlSpec kControls[] = {
     Combo(SkillForm::kInventoryItem, "", kDropDownList | kSort),
     Edit(SkillForm::kQuantity, "Quantity"),
     EndGroup(),
+    ColumnBreak(),
     Group("Skill Logic"),
     Label("Available Skills/Attributes"),
-    Tree(SkillLogicControls::kTree, "", kBorder).Size(170, 70),
-    Edit(SkillLogicControls::kText, "Text Logic Display - used to make editing easier", kMultiLine | kVScroll)
-        .Size(90, 24),
+    Tree(SkillLogicControls::kTree, "", kBorder).Size(kAuto, 70),
+    Edit(SkillLogicControls::kText, "Text Logic Display - used to make editing easier",
+         kMultiLine | kVScroll | kLabelAbove)
+        .Size(kAuto, 24),
     Edit(SkillLogicControls::kNumeric, "Numeric Logic Display - actual version used by game. (ADVANCED)",
-         kMultiLine | kVScroll)
-        .Size(90, 24),
+         kMultiLine | kVScroll | kLabelAbove)
+        .Size(kAuto, 24),
     EndGroup(),
     HelpLine(SkillForm::kHelpLine, 340),
 };
