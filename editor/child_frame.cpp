@@ -5,7 +5,7 @@ namespace editor {
 void CChildFrame::PreCreateWindow(Qt::WindowFlags& flags)
 {
     flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-            Qt::WindowCloseButtonHint;
+        Qt::WindowCloseButtonHint;
 }
 
 void CChildFrame::ActivateFrame()

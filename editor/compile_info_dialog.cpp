@@ -5,7 +5,9 @@
 
 namespace editor {
 
-CompileInfoDialog::CompileInfoDialog() : Dialog(*platform::Resources::Dialog(ids::kCompileInfoDialog)) {}
+CompileInfoDialog::CompileInfoDialog() : Dialog(*platform::Resources::Dialog(ids::kCompileInfoDialog))
+{
+}
 
 void CompileInfoDialog::OnInitDialog()
 {

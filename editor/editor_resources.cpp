@@ -48,8 +48,9 @@ constexpr StringEntry kStrings[] = {
     {ids::kRefreshRadar, "Refresh the radar window.\nRefresh Radar."},
     {ids::kAutoUpdateFlags, "Auto-update physics/vision flags with default values.\nAuto-update flags"},
     {ids::kGridDisplay, "Toggle on/off the grid.\nView Grid"},
-    {ids::kObjectSettingsDialog, "This will turn on/off the objects settings dialog. You will have to display it by "
-                                 "right clicking on an object."},
+    {ids::kObjectSettingsDialog,
+     "This will turn on/off the objects settings dialog. You will have to display it by "
+     "right clicking on an object."},
     {cmd::kEditCut, "Clears a selection of all Tiles\nCut"},
 };
 
@@ -66,8 +67,8 @@ constexpr ControlSpec kCompileControls[] = {
 constexpr DialogTemplate kDialogs[] = {
     {ids::kAboutDialog, "About Kestrion Editor", 235, 40, kPopup | kCaption | kSysMenu | kModalFrame | kCentered,
      kAboutControls},
-    {ids::kCompileInfoDialog, "Compilation Information", 320, 214, kPopup | kCaption | kSysMenu | kModalFrame | kCentered,
-     kCompileControls},
+    {ids::kCompileInfoDialog, "Compilation Information", 320, 214,
+     kPopup | kCaption | kSysMenu | kModalFrame | kCentered, kCompileControls},
 };
 
 constexpr MenuEntry kNoMapFile[] = {

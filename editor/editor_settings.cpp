@@ -86,8 +86,12 @@ void EditorSettings::CheckTool()
 bool EditorSettings::Write(platform::Application& app) const
 {
     bool ok = true;
-    auto flag = [&](const char* key, bool value) { ok &= app.WriteProfileInt(kSection, QString::fromLatin1(key), value ? 1 : 0); };
-    auto number = [&](const char* key, int value) { ok &= app.WriteProfileInt(kSection, QString::fromLatin1(key), value); };
+    auto flag = [&](const char* key, bool value) {
+        ok &= app.WriteProfileInt(kSection, QString::fromLatin1(key), value ? 1 : 0);
+    };
+    auto number = [&](const char* key, int value) {
+        ok &= app.WriteProfileInt(kSection, QString::fromLatin1(key), value);
+    };
     flag("HidePalettesOnDrag", hidePalettesOnDrag);
     flag("ShowObjectSettingsDialog", showObjectSettingsDialog);
     flag("ObjectFrameDisplay", objectFrameDisplay);

@@ -27,14 +27,24 @@ namespace {
 
 namespace cmd = platform::cmd;
 
-constexpr int kMainButtons[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0, cmd::kEditCut, cmd::kEditCopy,
-                                cmd::kEditPaste, 0, cmd::kEditUndo, cmd::kEditRedo, 0, cmd::kAppAbout};
-constexpr int kToolButtons[] = {ids::kFillSelection, 0, ids::kSnapToGrid, 0, ids::kGridDisplay, ids::kCfsPalette,
-                                ids::kToggleRadar, ids::kRefreshRadar, 0, ids::kAutoUpdateFlags};
-constexpr int kAlignButtons[] = {ids::kAlignLeft, ids::kAlignRight, ids::kAlignTop, ids::kAlignBottom, 0,
+constexpr int kMainButtons[] = {cmd::kFileNew,
+                                cmd::kFileOpen,
+                                cmd::kFileSave,
+                                0,
+                                cmd::kEditCut,
+                                cmd::kEditCopy,
+                                cmd::kEditPaste,
+                                0,
+                                cmd::kEditUndo,
+                                cmd::kEditRedo,
+                                0,
+                                cmd::kAppAbout};
+constexpr int kToolButtons[] = {
+    ids::kFillSelection, 0, ids::kSnapToGrid,     0, ids::kGridDisplay, ids::kCfsPalette, ids::kToggleRadar,
+    ids::kRefreshRadar,  0, ids::kAutoUpdateFlags};
+constexpr int kAlignButtons[] = {ids::kAlignLeft,   ids::kAlignRight, ids::kAlignTop, ids::kAlignBottom, 0,
                                  ids::kAlignCenters};
-constexpr int kIndicators[] = {0, ids::kPaneCursorTile, ids::kPaneVisibleRange, ids::kPaneSelection,
-                               ids::kPaneTerrain};
+constexpr int kIndicators[] = {0, ids::kPaneCursorTile, ids::kPaneVisibleRange, ids::kPaneSelection, ids::kPaneTerrain};
 
 std::filesystem::path DefaultsFolder()
 {
@@ -86,9 +96,12 @@ bool CMainFrame::OnCreate(const platform::CreateContext* context)
             view->ScrollTo(columns.first, rows.first, columns.last, rows.last);
     });
 
-    platform::ToolBar* main = CreateToolBar(ids::kMainBar, ids::kNoMapResource, kMainButtons, QStringLiteral("Main"), true);
-    platform::ToolBar* tools = CreateToolBar(ids::kToolsBar, ids::kToolsImage, kToolButtons, QStringLiteral("Tools"), true);
-    platform::ToolBar* align = CreateToolBar(ids::kAlignBar, ids::kAlignImage, kAlignButtons, QStringLiteral("Alignment"), true);
+    platform::ToolBar* main =
+        CreateToolBar(ids::kMainBar, ids::kNoMapResource, kMainButtons, QStringLiteral("Main"), true);
+    platform::ToolBar* tools =
+        CreateToolBar(ids::kToolsBar, ids::kToolsImage, kToolButtons, QStringLiteral("Tools"), true);
+    platform::ToolBar* align =
+        CreateToolBar(ids::kAlignBar, ids::kAlignImage, kAlignButtons, QStringLiteral("Alignment"), true);
     if (!main || !tools || !align || !CreateStatusBar(kIndicators))
         return false;
     DockToolBarBeside(tools, main);
@@ -130,8 +143,9 @@ bool CMainFrame::SaveObjectDefaults()
     std::string error;
     if (defaults_->Save(DefaultsFolder(), &error))
         return true;
-    platform::ShowMessage(this, QStringLiteral("The object defaults could not be saved.\n%1").arg(QString::fromStdString(error)),
-                          QStringLiteral("Editor"), platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
+    platform::ShowMessage(
+        this, QStringLiteral("The object defaults could not be saved.\n%1").arg(QString::fromStdString(error)),
+        QStringLiteral("Editor"), platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
     return false;
 }
 
@@ -234,7 +248,8 @@ void CMainFrame::AddCommands()
     auto viewOpen = [this] { return ActiveMapView() != nullptr; };
 
     OnCommand(ids::kOpenLastAutoSave, [] {});
-    OnUpdateCommand(ids::kOpenLastAutoSave, [this](CommandUi& ui) { ui.Enable(!settings_.autoSavePathName.isEmpty()); });
+    OnUpdateCommand(ids::kOpenLastAutoSave,
+                    [this](CommandUi& ui) { ui.Enable(!settings_.autoSavePathName.isEmpty()); });
 
     OnCommand(ids::kCompileMap, [this] { OnCompileMap(); });
     OnUpdateCommand(ids::kCompileMap, [this](CommandUi& ui) {
@@ -275,7 +290,8 @@ void CMainFrame::AddCommands()
         });
     }
 
-    for (auto [command, bar] : {std::pair{ids::kToolsBar, ids::kToolsBar}, std::pair{ids::kAlignmentToolBar, ids::kAlignBar}}) {
+    for (auto [command, bar] :
+         {std::pair{ids::kToolsBar, ids::kToolsBar}, std::pair{ids::kAlignmentToolBar, ids::kAlignBar}}) {
         OnCommand(command, [this, bar] {
             if (platform::ToolBar* toolBar = FindToolBar(bar))
                 ShowControlBar(toolBar, !toolBar->isVisible());

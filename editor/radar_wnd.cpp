@@ -10,8 +10,7 @@
 
 namespace editor {
 
-RadarWnd::RadarWnd(QWidget* owner)
-    : ToolWindow(owner), screen_(new platform::DisplayWidget), presenter_(screen_)
+RadarWnd::RadarWnd(QWidget* owner) : ToolWindow(owner), screen_(new platform::DisplayWidget), presenter_(screen_)
 {
     setWindowTitle(QStringLiteral("Radar"));
     SetClient(screen_);
@@ -117,7 +116,8 @@ void RadarWnd::ClickAt(QPoint point)
 
 bool RadarWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == screen_ && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+    if (watched == screen_ &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
             ClickAt(mouse->position().toPoint());

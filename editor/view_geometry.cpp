@@ -64,8 +64,7 @@ int ViewGeometry::Scroll(Axis& axis, platform::ScrollCode code, int thumbPositio
         axis.first += move;
         axis.end += move;
         break;
-    default:
-        break;
+    default: break;
     }
     return move;
 }

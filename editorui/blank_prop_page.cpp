@@ -2,7 +2,9 @@
 
 const platform::DialogTemplate BlankPropPage::kTemplate{135, "N/A", 360, 341, platform::dlg::kChild, {}};
 
-BlankPropPage::BlankPropPage() : BlankPropPage(kTemplate, QString::fromUtf8(kTemplate.caption)) {}
+BlankPropPage::BlankPropPage() : BlankPropPage(kTemplate, QString::fromUtf8(kTemplate.caption))
+{
+}
 
 BlankPropPage::BlankPropPage(const platform::DialogTemplate& dialogTemplate, QString caption)
     : PropertyPage(dialogTemplate, std::move(caption))

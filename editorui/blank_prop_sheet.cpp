@@ -7,7 +7,8 @@ BlankPropSheet::BlankPropSheet(QString caption, int firstPage)
 }
 
 BlankPropSheet::BlankPropSheet(QString caption, const platform::DialogTemplate& pageTemplate, QString tabCaption)
-    : PropertySheet(std::move(caption)), page_(std::make_unique<BlankPropPage>(pageTemplate, std::move(tabCaption)))
+    : PropertySheet(std::move(caption))
+    , page_(std::make_unique<BlankPropPage>(pageTemplate, std::move(tabCaption)))
 {
     AddPage(page_.get());
 }

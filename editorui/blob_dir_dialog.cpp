@@ -16,14 +16,18 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(BlobDirDialog::kPathEdit, "", kReadOnly | kAutoHScroll).At(7, 16, 181, 14),
     Label("Current Blob files directory name").At(7, 6, 181, 8),
 };
-constexpr platform::DialogTemplate kTemplate{131, "Select Blob Directory...", 255, 180,
-                                             kPopup | kCaption | kButtonsRight, kControls};
+constexpr platform::DialogTemplate kTemplate{131, "Select Blob Directory...",        255,
+                                             180, kPopup | kCaption | kButtonsRight, kControls};
 
 } // namespace
 
-BlobDirDialog::BlobDirDialog() : Dialog(kTemplate) {}
+BlobDirDialog::BlobDirDialog() : Dialog(kTemplate)
+{
+}
 
-BlobDirDialog::BlobDirDialog(const platform::DialogTemplate& dialogTemplate) : Dialog(dialogTemplate) {}
+BlobDirDialog::BlobDirDialog(const platform::DialogTemplate& dialogTemplate) : Dialog(dialogTemplate)
+{
+}
 
 void BlobDirDialog::OnInitDialog()
 {
@@ -33,7 +37,8 @@ void BlobDirDialog::OnInitDialog()
     const QRect client = Window()->rect();
     tree_ = new DirTreeCtrl(path_, Window());
     platform::SetControlId(tree_, kTree);
-    tree_->setGeometry(box.left(), box.bottom() + 1 + 10, box.width(), client.bottom() + 1 - 10 - (box.bottom() + 1 + 10));
+    tree_->setGeometry(box.left(), box.bottom() + 1 + 10, box.width(),
+                       client.bottom() + 1 - 10 - (box.bottom() + 1 + 10));
     tree_->onFolderSelected = [this](const QString& folder) { OnFolderSelected(folder); };
     tree_->Fill();
     tree_->show();

@@ -44,7 +44,8 @@ BlobMemberList ScanBlobMembers(const std::filesystem::path& folder, const BlobMe
         archive.archiveName = fileName.substr(0, fileName.rfind('.')).substr(0, kArchiveNameLimit);
         for (const BlobEntry& entry : entries) {
             size_t dot = entry.name.rfind('.');
-            if (dot == std::string::npos || !BeginsWithNoCase(std::string_view(entry.name).substr(dot), scan.extension)) {
+            if (dot == std::string::npos ||
+                !BeginsWithNoCase(std::string_view(entry.name).substr(dot), scan.extension)) {
                 continue;
             }
             archive.members.push_back(entry.name.substr(0, std::min(dot, kBlobMemberNameLimit)));

@@ -6,7 +6,9 @@
 #include "platform/ui/services.h"
 
 ColorSwatchField::ColorSwatchField(platform::Dialog& page, int swatchId, int32_t& color)
-    : page_(page), swatchId_(swatchId), color_(color)
+    : page_(page)
+    , swatchId_(swatchId)
+    , color_(color)
 {
     page_.On(swatchId_, platform::Notification::kClicked, [this] { Choose(); });
 }
@@ -23,7 +25,8 @@ void ColorSwatchField::Choose()
     if (!page_.HasWindow()) {
         return;
     }
-    if (std::optional<uint32_t> chosen = platform::Services::ColorDialogs().ChooseColor(page_.Window(), uint32_t(color_))) {
+    if (std::optional<uint32_t> chosen =
+            platform::Services::ColorDialogs().ChooseColor(page_.Window(), uint32_t(color_))) {
         color_ = int32_t(*chosen);
         Show();
     }

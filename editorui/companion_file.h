@@ -19,12 +19,12 @@ class Document;
 
 // The texts of one companion kind.
 struct CompanionFileKind {
-    QString extension;     // ".rpg"
-    QString filter;        // "Skill Files (*.rpg)|*.rpg||"
-    QString dialogTitle;   // "Select the skill file (.rpg) to open"
-    QString keepMessage;   // the change command was cancelled
-    QString pickMessage;   // a request's dialog was cancelled
-    QString failMessage;   // no set could be made
+    QString extension;        // ".rpg"
+    QString filter;           // "Skill Files (*.rpg)|*.rpg||"
+    QString dialogTitle;      // "Select the skill file (.rpg) to open"
+    QString keepMessage;      // the change command was cancelled
+    QString pickMessage;      // a request's dialog was cancelled
+    QString failMessage;      // no set could be made
     QString locateTitle = {}; // the dialog of a request, when it differs from the change command's
 };
 
@@ -69,7 +69,8 @@ class CompanionSet {
 public:
     // `afterRead` runs on every set read (nested files, for one).
     CompanionSet(CompanionFileKind kind, std::function<void(Set&)> afterRead = {})
-        : file_(std::move(kind)), afterRead_(std::move(afterRead))
+        : file_(std::move(kind))
+        , afterRead_(std::move(afterRead))
     {
     }
 

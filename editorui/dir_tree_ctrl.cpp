@@ -21,7 +21,8 @@ template <typename Each>
 void ForEachSubfolder(const QString& path, Each each)
 {
     std::error_code ec;
-    std::filesystem::directory_iterator it(platform::ToFilePath(path), std::filesystem::directory_options::skip_permission_denied, ec);
+    std::filesystem::directory_iterator it(platform::ToFilePath(path),
+                                           std::filesystem::directory_options::skip_permission_denied, ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::error_code typeError;
         if (it->is_directory(typeError) && !each(platform::FromFilePath(it->path().filename())))
@@ -32,7 +33,8 @@ void ForEachSubfolder(const QString& path, Each each)
 } // namespace
 
 DirTreeCtrl::DirTreeCtrl(const QString& initialPath, QWidget* parent)
-    : TreeControl(true, parent), initialPath_(initialPath)
+    : TreeControl(true, parent)
+    , initialPath_(initialPath)
 {
     NotificationSink::Attach(this, this);
 }

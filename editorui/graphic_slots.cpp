@@ -26,25 +26,33 @@ constexpr auto GraphicControls(int animationTime, int fileAnimationTime, const c
         Edit(animationTime, "Animation Time"),
         Edit(fileAnimationTime, fileTimeLabel, kReadOnly | kDisabled),
         Group("HSV Palette Settings"),
-        Edit(GraphicSlots::kHue, "Hue"), Spin(GraphicSlots::kHueSpin),
-        Edit(GraphicSlots::kSaturation, "Saturation"), Spin(GraphicSlots::kSaturationSpin),
-        Edit(GraphicSlots::kValue, "Value"), Spin(GraphicSlots::kValueSpin),
+        Edit(GraphicSlots::kHue, "Hue"),
+        Spin(GraphicSlots::kHueSpin),
+        Edit(GraphicSlots::kSaturation, "Saturation"),
+        Spin(GraphicSlots::kSaturationSpin),
+        Edit(GraphicSlots::kValue, "Value"),
+        Spin(GraphicSlots::kValueSpin),
         EndGroup(),
         Edit(GraphicSlots::kLightPermutation, "Light Permutation"),
         Edit(GraphicSlots::kPaletteOffset, "Palette Offset"),
         Group("Light Color - display only"),
-        Frame(1024, kNotify, "White Light").Size(20, 12), Frame(1025, kNotify, "Red Light").Size(20, 12),
-        Frame(1026, kNotify, "Green Light").Size(20, 12), Frame(1027, kNotify, "Blue Light").Size(20, 12),
+        Frame(1024, kNotify, "White Light").Size(20, 12),
+        Frame(1025, kNotify, "Red Light").Size(20, 12),
+        Frame(1026, kNotify, "Green Light").Size(20, 12),
+        Frame(1027, kNotify, "Blue Light").Size(20, 12),
         EndGroup(),
         ColumnBreak(),
         Frame(1124).Size(164, 164),
         Static(1017, "Relative Coordinates ( xxxx, xxxx )", kCenter),
-        Edit(1020, "Current Frame", kReadOnly), Spin(1019, kWrap),
+        Edit(1020, "Current Frame", kReadOnly),
+        Spin(1019, kWrap),
         Check(1014, "Display Graphics?"),
         Check(1016, "Stop Animation?"),
         Check(1015, "Display Graphic Origin?"),
         Group("Background Color - display only"),
-        Slider(1151, "Red"), Slider(1152, "Green"), Slider(1153, "Blue"),
+        Slider(1151, "Red"),
+        Slider(1152, "Green"),
+        Slider(1153, "Blue"),
         Check(1154, "Link Sliders?"),
         EndGroup(),
         // The preview and its settings need more height than the other pages: the help line
@@ -72,8 +80,8 @@ constexpr auto ThumbControls()
     return controls;
 }
 constexpr auto kThumbControls = ThumbControls();
-constexpr platform::DialogTemplate kThumbTemplate{136, "Current Thumb Graphic", 360, 372,
-                                                  kPopup | kCaption | kSysMenu | kModalFrame, kThumbControls};
+constexpr platform::DialogTemplate kThumbTemplate{
+    136, "Current Thumb Graphic", 360, 372, kPopup | kCaption | kSysMenu | kModalFrame, kThumbControls};
 
 // Sign-extends one byte of a packed shift.
 int ShiftByte(int32_t hsv, int shift)
@@ -106,12 +114,14 @@ GraphicSlots::GraphicSlots(platform::Dialog& page, SlotPageHost* host, std::vect
                   "Select the name of the graphic dll you want to use. This list is generated from the names of the "
                   "graphic blob files in your current directory.",
                   "Select the id of the graphic you want to use. This list of id numbers is generated from the "
-                  "currently selected dll file. Only ids found in that file are listed here."}),
-      style_(style), ids_(ids), working_(slots_.size())
+                  "currently selected dll file. Only ids found in that file are listed here."})
+    , style_(style)
+    , ids_(ids)
+    , working_(slots_.size())
 {
     ids_.preview.animationTime = style_.animationTimeEdit;
-    preview_ = std::make_unique<GraphicPreview>(page_, host_ ? host_->DisplaySettings() : ownSettings_,
-                                                [this] { return CurrentSprite(); }, ids_.preview);
+    preview_ = std::make_unique<GraphicPreview>(
+        page_, host_ ? host_->DisplaySettings() : ownSettings_, [this] { return CurrentSprite(); }, ids_.preview);
     Bind();
 }
 
@@ -140,13 +150,15 @@ void GraphicSlots::Bind()
     dx.Int(ids_.preview.paletteOffset, paletteOffset_).Range(ranged ? -32565 : -32768, ranged ? 32565 : 32767);
 
     page_.SetHelpLine(ids_.helpLine);
-    page_.Help(style_.animationTimeEdit, "Animation time in ticks. ( Not used for all graphics. ) ( 0 = use cfs "
-                                         "specified value )");
+    page_.Help(style_.animationTimeEdit,
+               "Animation time in ticks. ( Not used for all graphics. ) ( 0 = use cfs "
+               "specified value )");
     page_.Help(ids_.preview.hue, "Set the hue shift for this object. (range 0-100)");
     page_.Help(ids_.preview.saturation, "Set the saturation shift for this object. (range 0-100)");
     page_.Help(ids_.preview.value, "Set the value shift for this object. (range 0-100)");
-    page_.Help(ids_.preview.lightPermutation, "Light color and intensity. 0-23 = white, 24-47 = red, 48-71 = green, 72-95 = "
-                                  "blue. Full intensity = lower number");
+    page_.Help(ids_.preview.lightPermutation,
+               "Light color and intensity. 0-23 = white, 24-47 = red, 48-71 = green, 72-95 = "
+               "blue. Full intensity = lower number");
     page_.Help(ids_.preview.paletteOffset, "Negative numbers mean special effects.");
     // After the focus-loss check, the value also goes into the shown slot.
     page_.On(ids_.preview.lightPermutation, Notification::kKillFocus,
@@ -225,7 +237,8 @@ int GraphicSlots::StoreSlot(GraphicRef* ref, int slot, int mode)
     const bool write = mode == kStoreWrite;
     bool changed = false;
     const auto names = [&](std::string& field, const std::string& value, size_t width) {
-        if (!platform::EqualsNoCase(std::string_view(field).substr(0, width), std::string_view(value).substr(0, width))) {
+        if (!platform::EqualsNoCase(std::string_view(field).substr(0, width),
+                                    std::string_view(value).substr(0, width))) {
             changed = true;
             if (write) {
                 field = value;

@@ -51,8 +51,8 @@ public:
     static constexpr int kValueSpin = 1266;
     static constexpr int kHelpLine = 1058;
 
-    static const GraphicPageStyle kItemStyle;     // template 136, animation time 1278 and 1279
-    static const GraphicPageStyle kVehicleStyle;  // template 152, animation time 1108 and 1109
+    static const GraphicPageStyle kItemStyle;    // template 136, animation time 1278 and 1279
+    static const GraphicPageStyle kVehicleStyle; // template 152, animation time 1108 and 1109
     // The modal dialog 136 of one reference, checked as the vehicle editor's page, with OK and Cancel.
     static const GraphicPageStyle kThumbStyle;
 
@@ -113,6 +113,6 @@ private:
     int value_ = 0;
     int animationTime_ = 0;
     int fileAnimationTime_ = 0;
-    GraphicDisplaySettings ownSettings_;  // without a host
+    GraphicDisplaySettings ownSettings_; // without a host
     std::unique_ptr<GraphicPreview> preview_;
 };

@@ -87,8 +87,8 @@ void ImportRecordsDialog::InsertNode(int source)
 {
     auto folder = folders_.find(sources_[size_t(source)].folder);
     if (folder != folders_.end()) {
-        nodes_[Tree()->InsertItem(sources_[size_t(source)].name, folder->second, platform::TreeControl::Insert::kSort)] =
-            source;
+        nodes_[Tree()->InsertItem(sources_[size_t(source)].name, folder->second,
+                                  platform::TreeControl::Insert::kSort)] = source;
     }
 }
 

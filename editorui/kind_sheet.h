@@ -18,10 +18,8 @@ struct KindSheet {
     template <typename Kind>
     static KindSheet Of(RecordPropSheet<Kind>* s)
     {
-        return KindSheet{s,
-                         [s](Record& r) { s->LoadRecord(static_cast<Kind&>(r)); },
+        return KindSheet{s, [s](Record& r) { s->LoadRecord(static_cast<Kind&>(r)); },
                          [s](Record& r, int mode) { return s->StoreRecord(static_cast<Kind&>(r), mode); },
-                         [s](int on) { s->EnablePreviewTimer(on); },
-                         [s] { s->RefreshBlobLists(); }};
+                         [s](int on) { s->EnablePreviewTimer(on); }, [s] { s->RefreshBlobLists(); }};
     }
 };

@@ -18,8 +18,8 @@ template <typename Nested>
 class NestedPropPage : public RecordPropPage<Nested> {
 public:
     NestedPropPage(const NestedPageStyle& style, platform::PropertySheet* sheet, bool lastPage)
-        : RecordPropPage<Nested>(*style.dialogTemplate, QString::fromUtf8(style.tabCaption), sheet, lastPage),
-          style_(style)
+        : RecordPropPage<Nested>(*style.dialogTemplate, QString::fromUtf8(style.tabCaption), sheet, lastPage)
+        , style_(style)
     {
         this->Bind().Int(style.idEdit, id_).Range(0, style.lastId);
         this->Bind().Text(style.nameEdit, name_).MaxChars(int(style.nameWidth) - 1);

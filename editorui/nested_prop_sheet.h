@@ -9,8 +9,8 @@ template <typename Nested>
 class NestedPropSheet : public RecordPropSheet<Nested> {
 public:
     NestedPropSheet(const NestedPageStyle& style, QString caption, int firstPage = 0)
-        : RecordPropSheet<Nested>(std::move(caption)),
-          page_(this->AddRecordPage(std::make_unique<NestedPropPage<Nested>>(style, this, true)))
+        : RecordPropSheet<Nested>(std::move(caption))
+        , page_(this->AddRecordPage(std::make_unique<NestedPropPage<Nested>>(style, this, true)))
     {
         this->SetActivePage(firstPage);
     }

@@ -198,7 +198,8 @@ public:
     // Find Again has something to continue.
     bool CanFindAgain() const
     {
-        return (lastKind_ == FindKind::kByName && !findText_.isEmpty()) || (lastKind_ == FindKind::kById && findId_ != -1);
+        return (lastKind_ == FindKind::kByName && !findText_.isEmpty()) ||
+            (lastKind_ == FindKind::kById && findId_ != -1);
     }
     FindKind LastFindKind() const { return lastKind_; }
     const QString& FindText() const { return findText_; }
@@ -245,8 +246,8 @@ public:
             return;
         }
         int found = lastKind_ == FindKind::kByName
-                        ? Search([&](const Record& r) { return MatchesName(r, findText_); }, findPosition_)
-                        : Search([&](const Record& r) { return int(r.id) == findId_; }, findPosition_);
+            ? Search([&](const Record& r) { return MatchesName(r, findText_); }, findPosition_)
+            : Search([&](const Record& r) { return int(r.id) == findId_; }, findPosition_);
         if (found >= 0 && host_.SelectRecord(Id(found))) {
             findPosition_ = found + 1;
             return;
@@ -280,7 +281,8 @@ private:
     bool Ask(const QString& text) const
     {
         return platform::ShowMessage(host_.TreeWindow(), text, QCoreApplication::applicationName(),
-                                     platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion) == platform::kIdYes;
+                                     platform::MessageButtons::kYesNo,
+                                     platform::MessageIcon::kQuestion) == platform::kIdYes;
     }
 
     Host& host_;

@@ -28,9 +28,9 @@
 
 // What StoreRecord does with the members.
 enum StoreMode : int {
-    kStoreCompare = 0, // answers 1 when a member differs from its field
+    kStoreCompare = 0,  // answers 1 when a member differs from its field
     kStoreValidate = 1, // answers 1 when the controls pass their checks
-    kStoreWrite = 2,   // as compare, and the record takes the members
+    kStoreWrite = 2,    // as compare, and the record takes the members
 };
 
 template <typename Record>
@@ -38,7 +38,8 @@ class RecordPropPage : public platform::PropertyPage {
 public:
     RecordPropPage(const platform::DialogTemplate& dialogTemplate, QString caption, platform::PropertySheet* sheet,
                    bool lastPage)
-        : PropertyPage(dialogTemplate, std::move(caption), sheet), lastPage_(lastPage)
+        : PropertyPage(dialogTemplate, std::move(caption), sheet)
+        , lastPage_(lastPage)
     {
     }
 

@@ -15,15 +15,32 @@ template <typename Set>
 using RecordOf = std::remove_cvref_t<std::remove_pointer_t<decltype(std::declval<Set&>().At(0))>>;
 
 template <typename Set>
-concept RecordSet = requires(Set& set, const Set& constSet, int index, int id, std::unique_ptr<RecordOf<Set>> record) {
+concept RecordSet = requires(Set& set, const Set& constSet, int index, int id, std::unique_ptr<RecordOf<Set>> record)
+{
     requires std::is_class_v<RecordOf<Set>>;
-    { constSet.Count() } -> std::integral;
-    { set.At(index) } -> std::same_as<RecordOf<Set>*>;
-    { constSet.At(index) } -> std::convertible_to<const RecordOf<Set>*>;
-    { set.Add(std::move(record)) } -> std::same_as<RecordAddResult>;
+    {
+        constSet.Count()
+        } -> std::integral;
+    {
+        set.At(index)
+        } -> std::same_as<RecordOf<Set>*>;
+    {
+        constSet.At(index)
+        } -> std::convertible_to<const RecordOf<Set>*>;
+    {
+        set.Add(std::move(record))
+        } -> std::same_as<RecordAddResult>;
     set.RemoveById(id);
-    { set.FindById(id) } -> std::same_as<RecordOf<Set>*>;
-    { constSet.FindById(id) } -> std::convertible_to<const RecordOf<Set>*>;
-    { Set::kCapacity } -> std::convertible_to<long long>;
-    { constSet.IsFull() } -> std::same_as<bool>;
+    {
+        set.FindById(id)
+        } -> std::same_as<RecordOf<Set>*>;
+    {
+        constSet.FindById(id)
+        } -> std::convertible_to<const RecordOf<Set>*>;
+    {
+        Set::kCapacity
+        } -> std::convertible_to<long long>;
+    {
+        constSet.IsFull()
+        } -> std::same_as<bool>;
 };

@@ -34,7 +34,9 @@ public:
     };
 
     RecordTreeHost(platform::TreeControl& tree, EmbeddedSheets& sheets, RecordTreePolicy policy)
-        : tree_(tree), sheets_(sheets), policy_(std::move(policy))
+        : tree_(tree)
+        , sheets_(sheets)
+        , policy_(std::move(policy))
     {
     }
     virtual ~RecordTreeHost() = default;
@@ -276,8 +278,8 @@ protected:
     {
         Record* holder = FindRecord(id);
         QString text = policy_.takenIdMessage.arg(id).arg(holder ? NodeText(*holder) : QString());
-        platform::ShowMessage(tree_.window(), text, QCoreApplication::applicationName(),
-                              platform::MessageButtons::kOk, platform::MessageIcon::kStop);
+        platform::ShowMessage(tree_.window(), text, QCoreApplication::applicationName(), platform::MessageButtons::kOk,
+                              platform::MessageIcon::kStop);
     }
 
     // The folder of the record's node, made when missing; null for a record of no kind without
@@ -301,7 +303,8 @@ protected:
                 return g.node;
             }
         }
-        TreeItem* node = tree_.InsertItem(platform::FromFileText(group), top->node, platform::TreeControl::Insert::kSort);
+        TreeItem* node =
+            tree_.InsertItem(platform::FromFileText(group), top->node, platform::TreeControl::Insert::kSort);
         top->groups.push_back(Group{node, group});
         return node;
     }

@@ -29,8 +29,8 @@ public:
     // Whether the lines of the page's own record are left out, so that it cannot name itself.
     enum class OwnRecord {
         kKeep,
-        kSkip,            // also "* None Selected" while the own id is 0
-        kSkipUnlessZero,  // an own id of 0 skips nothing
+        kSkip,           // also "* None Selected" while the own id is 0
+        kSkipUnlessZero, // an own id of 0 skips nothing
     };
     // How the current value's line is found among the combo's lines.
     enum class Search {
@@ -46,7 +46,11 @@ public:
 
     ReferenceCombo(int comboId, const char* missingFormat, OwnRecord own = OwnRecord::kSkip,
                    Search search = Search::kExact, int noMatch = 0)
-        : comboId_(comboId), missingFormat_(missingFormat), own_(own), search_(search), noMatch_(noMatch)
+        : comboId_(comboId)
+        , missingFormat_(missingFormat)
+        , own_(own)
+        , search_(search)
+        , noMatch_(noMatch)
     {
     }
 

@@ -18,7 +18,10 @@ constexpr int kMaxAttributeLevel = 999;
 
 SkillLogicControls::SkillLogicControls(platform::Dialog& dialog, const Style& style, std::string& numeric,
                                        std::string& text)
-    : dialog_(dialog), style_(style), numeric_(numeric), text_(text)
+    : dialog_(dialog)
+    , style_(style)
+    , numeric_(numeric)
+    , text_(text)
 {
     using platform::Notification;
     dialog_.Bind().Text(kNumeric, numeric_).MaxChars(static_cast<int>(style_.rules.numericLimit));
@@ -80,7 +83,8 @@ void SkillLogicControls::FillTree()
         tree->InsertItem(QStringLiteral("Unknown"), nullptr, Insert::kSort);
     }
     platform::TreeItem* special = tree->InsertItem(QStringLiteral("-- Special Cases --"), nullptr, Insert::kSort);
-    table_.emplace_back(tree->InsertItem(QStringLiteral("*Experience"), special, Insert::kSort), kSkillLogicExperienceId);
+    table_.emplace_back(tree->InsertItem(QStringLiteral("*Experience"), special, Insert::kSort),
+                        kSkillLogicExperienceId);
     table_.emplace_back(tree->InsertItem(QStringLiteral("*Points"), special, Insert::kSort), kSkillLogicPointsId);
     if (style_.rules.classId) {
         table_.emplace_back(tree->InsertItem(QStringLiteral("*ClassId"), special, Insert::kSort), kSkillLogicClassId);

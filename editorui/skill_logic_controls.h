@@ -28,8 +28,8 @@ public:
 
     struct Style {
         SkillLogicRules rules;
-        size_t tableSize;  // tree leaves that can be inserted, the special cases included
-        int idDigits;      // a leaf reads "%0<digits>d <name>"
+        size_t tableSize; // tree leaves that can be inserted, the special cases included
+        int idDigits;     // a leaf reads "%0<digits>d <name>"
     };
 
     // Binds the two forms to the members and handles the controls; `dialog` and the members

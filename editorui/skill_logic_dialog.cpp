@@ -53,15 +53,18 @@ SkillLogicVariant SkillLogicVariant::Propwright()
 }
 
 SkillLogicDialog::SkillLogicDialog(const QString& skillFileName, SkillSet& skills, const SkillLogicVariant& variant)
-    : Dialog(*variant.dialog), skillFileName_(skillFileName), variant_(variant),
-      logic_(*this, SkillLogicControls::Style{variant.rules, variant.tableSize, 5}, numericLogic, textLogic)
+    : Dialog(*variant.dialog)
+    , skillFileName_(skillFileName)
+    , variant_(variant)
+    , logic_(*this, SkillLogicControls::Style{variant.rules, variant.tableSize, 5}, numericLogic, textLogic)
 {
     logic_.SetSkills(&skills);
     SetHelpLine(kHelp);
     SwallowDialogKeys();
     Help(kTree, "Double-Click on a skill to insert it at the current cursor location in the Text Logic Display.");
-    Help(kText, "Enter the skill logic here. You can type or just press buttons to enter this. (double-clicking on an "
-                "already existing skill in the tree control will insert that skill at the current cursor location.)");
+    Help(kText,
+         "Enter the skill logic here. You can type or just press buttons to enter this. (double-clicking on an "
+         "already existing skill in the tree control will insert that skill at the current cursor location.)");
     Help(kNumeric, "This is advanced don't use it unless you know what you are doing. (id&id!id|id)");
     ToolTip(1, "Saves changes to the items skill logic");
     ToolTip(2, "Cancels changes to the items skill logic");

@@ -13,8 +13,8 @@
 struct SkillLogicVariant {
     const platform::DialogTemplate* dialog;
     SkillLogicRules rules;
-    size_t tableSize;     // tree leaves that can be inserted, the special cases included
-    bool titleFromItem;   // "Editing item '%s' skill logic"
+    size_t tableSize;   // tree leaves that can be inserted, the special cases included
+    bool titleFromItem; // "Editing item '%s' skill logic"
 
     static SkillLogicVariant Gearsmith();
     static SkillLogicVariant Motorloft();

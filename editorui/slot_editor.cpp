@@ -7,7 +7,10 @@
 
 SlotEditor::SlotEditor(platform::Dialog& page, SlotPageHost* host, std::vector<PageSlot> pageSlots,
                        const Combos& combos)
-    : page_(page), host_(host), slots_(std::move(pageSlots)), combos_(combos)
+    : page_(page)
+    , host_(host)
+    , slots_(std::move(pageSlots))
+    , combos_(combos)
 {
     if (host_) {
         blobDirectory_ = host_->BlobDirectory();

@@ -28,8 +28,8 @@ public:
     // there is no such sprite or sound. The libraries keep what they return.
     virtual Sprite* GetSprite(const std::string& blobDirectory, const std::string& blobName,
                               const std::string& graphicName) = 0;
-    virtual Sound* GetSound(const std::string& blobDirectory, const std::string& blobName,
-                            const std::string& soundName, int voices, bool threeD) = 0;
+    virtual Sound* GetSound(const std::string& blobDirectory, const std::string& blobName, const std::string& soundName,
+                            int voices, bool threeD) = 0;
     // The active view's lists; null without an active view.
     virtual const BlobMemberList* GraphicBlobList() = 0;
     virtual const BlobMemberList* SoundBlobList() = 0;

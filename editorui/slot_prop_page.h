@@ -19,9 +19,9 @@ public:
     template <typename... EditorArgs>
     SlotPropPage(const platform::DialogTemplate& dialogTemplate, QString caption, platform::PropertySheet* sheet,
                  bool lastPage, RefOf refOf, SlotPageHost* host, std::vector<PageSlot> pageSlots, EditorArgs&&... args)
-        : RecordPropPage<Record>(dialogTemplate, std::move(caption), sheet, lastPage),
-          slots_(*this, host, std::move(pageSlots), std::forward<EditorArgs>(args)...),
-          refOf_(std::move(refOf))
+        : RecordPropPage<Record>(dialogTemplate, std::move(caption), sheet, lastPage)
+        , slots_(*this, host, std::move(pageSlots), std::forward<EditorArgs>(args)...)
+        , refOf_(std::move(refOf))
     {
     }
 

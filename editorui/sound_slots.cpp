@@ -44,8 +44,9 @@ SoundSlots::SoundSlots(platform::Dialog& page, SlotPageHost* host, std::vector<P
                   "Select the name of the sound dll you want to use. This list is generated from the names of the "
                   "sound blob files in your current directory.",
                   "Select the id of the sound you want to use. This list of id numbers is generated from the "
-                  "currently selected dll file. Only ids found in that file are listed here."}),
-      ids_(ids), working_(slots_.size())
+                  "currently selected dll file. Only ids found in that file are listed here."})
+    , ids_(ids)
+    , working_(slots_.size())
 {
     Bind();
 }

@@ -18,7 +18,7 @@ class ComboBox;
 
 class SoundSlots : public SlotEditor {
 public:
-    static const platform::DialogTemplate kTemplate;  // 137 "Sounds"
+    static const platform::DialogTemplate kTemplate; // 137 "Sounds"
     static constexpr int kSlotCombo = 1033;
     static constexpr int kBlobCombo = 1037;
     static constexpr int kSoundCombo = 1038;

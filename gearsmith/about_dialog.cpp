@@ -13,11 +13,13 @@ constexpr platform::ControlSpec kControls[] = {
     Label("The item file editor of Kestrion").At(40, 25, 119, 8),
     DefButton(1, "OK").At(176, 6, 32, 14),
 };
-constexpr platform::DialogTemplate kTemplate{gearsmith::kAboutDialog, "About Gearsmith", 217, 55,
-                                             kPopup | kCaption | kSysMenu | kModalFrame, kControls};
+constexpr platform::DialogTemplate kTemplate{
+    gearsmith::kAboutDialog, "About Gearsmith", 217, 55, kPopup | kCaption | kSysMenu | kModalFrame, kControls};
 
 } // namespace
 
-AboutDialog::AboutDialog() : Dialog(kTemplate) {}
+AboutDialog::AboutDialog() : Dialog(kTemplate)
+{
+}
 
 } // namespace gearsmith

@@ -32,7 +32,8 @@ constexpr platform::ControlSpec kControls[] = {
 const platform::DialogTemplate CashPropPage::kTemplate{167, "Multi", 360, 341, kChild, kControls};
 
 CashPropPage::CashPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host)
-    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage), host_(host)
+    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage)
+    , host_(host)
 {
     Bind().Int(kCashEdit, cash_);
     Bind().Int(kExperienceEdit, experience_);
@@ -52,13 +53,15 @@ CashPropPage::CashPropPage(QString caption, platform::PropertySheet* sheet, bool
     SetHelpLine(kHelpLine);
     Help(kCashEdit, "Amount of cash this item is worth. ( negative values allowed )");
     Help(kExperienceEdit, "Amount of experience this item is worth. ( negative values allowed )");
-    Help(kExpandRadiusEdit, "when this item is dropped, it can split itself up into sub-prizes by specifying a "
-                            "pixel-radius in which to hide the items (0=no expand)");
+    Help(kExpandRadiusEdit,
+         "when this item is dropped, it can split itself up into sub-prizes by specifying a "
+         "pixel-radius in which to hide the items (0=no expand)");
     Help(kEnergyEdit, "Amount of energy this item is worth. ( negative values allowed )");
     Help(kHealthEdit, "Amount of health this item is worth. ( negative values allowed )");
     Help(kRepairEdit, "Amount of repair this item is worth. ( if inside a vehicle ) ( negative values allowed )");
-    Help(kPrizeCombo, "Select an item that the player will receive. ( Up to 16 different items can be given with one "
-                      "multi-item. Use the spin control to select the item you want to modify. )");
+    Help(kPrizeCombo,
+         "Select an item that the player will receive. ( Up to 16 different items can be given with one "
+         "multi-item. Use the spin control to select the item you want to modify. )");
 
     On(kSlotSpin, platform::Notification::kScroll, [this] { OnSlotChange(); });
     On(kSlotEdit, platform::Notification::kChange, [this] { OnSlotChange(); });

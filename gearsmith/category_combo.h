@@ -16,7 +16,9 @@ class CategoryCombo {
 public:
     // `category` outlives this; `host` may be null (nothing is offered then).
     CategoryCombo(int comboId, std::string& category, ItemPageHost* host)
-        : comboId_(comboId), category_(category), host_(host)
+        : comboId_(comboId)
+        , category_(category)
+        , host_(host)
     {
     }
 

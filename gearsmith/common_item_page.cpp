@@ -8,8 +8,11 @@ namespace gearsmith {
 
 CommonItemPage::CommonItemPage(const platform::DialogTemplate& dialogTemplate, const Controls& controls,
                                QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host)
-    : RecordPropPage(dialogTemplate, std::move(caption), sheet, lastPage), host_(host), controls_(controls),
-      radarSwatch_(*this, controls.radarSwatch, radarColor_), categoryCombo_(controls.category, category_, host)
+    : RecordPropPage(dialogTemplate, std::move(caption), sheet, lastPage)
+    , host_(host)
+    , controls_(controls)
+    , radarSwatch_(*this, controls.radarSwatch, radarColor_)
+    , categoryCombo_(controls.category, category_, host)
 {
     const Controls& c = controls;
     Bind().Int(c.id, id_).Range(0, 5100);
@@ -48,11 +51,13 @@ CommonItemPage::CommonItemPage(const platform::DialogTemplate& dialogTemplate, c
     Help(c.description, "The items description. This can be as long as you want.");
     Help(c.weight, "Make lightest object in game (1 bullet) = .01");
     Help(c.buyPrice, "0 = un-purchaseable");
-    Help(c.sellPrice, "Amount store will buy it back for. ( -1 = no buy back, 0 = will take it, you just get nothing "
-                      "for it). The item has to be purchaseable to be sellable.");
+    Help(c.sellPrice,
+         "Amount store will buy it back for. ( -1 = no buy back, 0 = will take it, you just get nothing "
+         "for it). The item has to be purchaseable to be sellable.");
     Help(c.droppable, "0 = Item can not be dropped from inventory, anything else item can be dropped.");
-    Help(c.maxAllowed, "Max allowed inventory at a time. ( 0 = unlimited, negative numbers equal absolute limit, "
-                       "positive numbers equal usuable limit )");
+    Help(c.maxAllowed,
+         "Max allowed inventory at a time. ( 0 = unlimited, negative numbers equal absolute limit, "
+         "positive numbers equal usuable limit )");
     Help(c.recommended, "Quantity of this item that is recommended. (used to prioritize auto-dumping)");
     Help(c.keyPreference, "The key this item wants to be assigned by default. ( 0 = no preference )");
     Help(c.pickupMode, "Select how picking up of this item should be treated.");

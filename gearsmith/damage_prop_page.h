@@ -21,12 +21,9 @@ public:
         int mode;
     };
     static constexpr TypeControls kTypeControls[kTypes] = {
-        {"Kinetic Damage", 1087, 1088, 1089, 1285},
-        {"Explosive Damage", 1091, 1090, 1092, 1286},
-        {"Electronic Damage", 1094, 1093, 1095, 1287},
-        {"Psionic Damage", 1097, 1096, 1098, 1288},
-        {"Bypass Shield Damage", 1100, 1099, 1101, 1289},
-        {"Energy Drain Damage", 1103, 1102, 1104, 1290},
+        {"Kinetic Damage", 1087, 1088, 1089, 1285},       {"Explosive Damage", 1091, 1090, 1092, 1286},
+        {"Electronic Damage", 1094, 1093, 1095, 1287},    {"Psionic Damage", 1097, 1096, 1098, 1288},
+        {"Bypass Shield Damage", 1100, 1099, 1101, 1289}, {"Energy Drain Damage", 1103, 1102, 1104, 1290},
     };
     static constexpr int kHelpLine = 1085;
 

@@ -56,8 +56,9 @@ CompanionFileKind VehicleFileKind()
 } // namespace
 
 CGearsmithView::CGearsmithView()
-    : skills_(SkillFileKind()), vehicles_(VehicleFileKind(), [](VehicleSet& set) { set.ReadNestedFiles(); }),
-      embedded_(this)
+    : skills_(SkillFileKind())
+    , vehicles_(VehicleFileKind(), [](VehicleSet& set) { set.ReadNestedFiles(); })
+    , embedded_(this)
 {
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -187,7 +188,8 @@ void CGearsmithView::CreateTree(int height)
     tree_->setGeometry(kTreeLeft, kSheetOrigin.y(), kTreeWidth, height);
     tree_->show();
     items_ = std::make_unique<ItemTree>(*tree_, embedded_);
-    commands_ = std::make_unique<ItemCommands>(*items_, RecordCommandTexts{QStringLiteral("No matching item found"), 31});
+    commands_ =
+        std::make_unique<ItemCommands>(*items_, RecordCommandTexts{QStringLiteral("No matching item found"), 31});
     items_->SetBlankSheet(blank_.get());
     items_->SetKindSheet(kNestedTypeCode, KindSheet<ItemRecord>::Of(nested_.get()));
     for (const auto& sheet : itemSheets_) {
@@ -286,9 +288,9 @@ void CGearsmithView::ListBlobSounds()
     RecordEditorFrame* frame = MainFrame();
     std::string folder = frame ? frame->BlobDirectory() : std::string();
     if (folder.empty()) {
-        platform::ShowMessage(this, QStringLiteral("No blob pathname was selected, the current directory will be used."),
-                              QCoreApplication::applicationName(), platform::MessageButtons::kOk,
-                              platform::MessageIcon::kInformation);
+        platform::ShowMessage(
+            this, QStringLiteral("No blob pathname was selected, the current directory will be used."),
+            QCoreApplication::applicationName(), platform::MessageButtons::kOk, platform::MessageIcon::kInformation);
         folder = platform::EncodeFileName(QDir::currentPath());
     }
     sounds_ = ScanBlobMembers(folder, BlobMemberScan{".wav", {"FAKE"}});

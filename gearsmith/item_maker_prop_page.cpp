@@ -21,9 +21,9 @@ constexpr platform::ControlSpec kControls[] = {
 
 const platform::DialogTemplate ItemMakerPropPage::kTemplate{156, "Item Maker", 360, 341, kChild, kControls};
 
-ItemMakerPropPage::ItemMakerPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage,
-                                     ItemPageHost* host)
-    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage), host_(host)
+ItemMakerPropPage::ItemMakerPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host)
+    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage)
+    , host_(host)
 {
     Bind().Int(kQuantityEdit, quantity_);
     Field(quantity_, &ItemMakerItem::quantity);

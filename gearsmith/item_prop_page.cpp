@@ -37,14 +37,22 @@ constexpr platform::ControlSpec kControls[] = {
 };
 
 constexpr CommonItemPage::Controls kCommonControls{
-    ItemPropPage::kIdEdit,          ItemPropPage::kNameEdit,
-    ItemPropPage::kCategoryCombo,   ItemPropPage::kSkillLogicEdit,
-    ItemPropPage::kEditSkillLogicButton, ItemPropPage::kDescriptionEdit,
-    ItemPropPage::kWeightEdit,      ItemPropPage::kBuyPriceEdit,
-    ItemPropPage::kSellPriceEdit,   ItemPropPage::kProbabilityEdit,
-    ItemPropPage::kDroppableEdit,   ItemPropPage::kMaxAllowedEdit,
-    ItemPropPage::kRecommendedEdit, ItemPropPage::kKeyPreferenceEdit,
-    ItemPropPage::kPickupModeCombo, ItemPropPage::kRadarSwatch,
+    ItemPropPage::kIdEdit,
+    ItemPropPage::kNameEdit,
+    ItemPropPage::kCategoryCombo,
+    ItemPropPage::kSkillLogicEdit,
+    ItemPropPage::kEditSkillLogicButton,
+    ItemPropPage::kDescriptionEdit,
+    ItemPropPage::kWeightEdit,
+    ItemPropPage::kBuyPriceEdit,
+    ItemPropPage::kSellPriceEdit,
+    ItemPropPage::kProbabilityEdit,
+    ItemPropPage::kDroppableEdit,
+    ItemPropPage::kMaxAllowedEdit,
+    ItemPropPage::kRecommendedEdit,
+    ItemPropPage::kKeyPreferenceEdit,
+    ItemPropPage::kPickupModeCombo,
+    ItemPropPage::kRadarSwatch,
     0,
 };
 
@@ -72,19 +80,25 @@ ItemPropPage::ItemPropPage(QString caption, platform::PropertySheet* sheet, bool
     SetHelpLine(kHelpLine);
     Help(kIdEdit, "Ammo item ids start at 2000, Cash and Armor item ids start at 1.");
     Help(kNameEdit, "The name of this item, as the store and the inventory show it. Up to 31 characters.");
-    Help(kProbabilityEdit, "-1 = never hide or allow in inventory (vehicle-weapon), 0 = hide, other numbers not used "
-                           "for now.");
-    Help(kExpireTimerEdit, "How long after this item is added to your inventory before it expires and is removed from "
-                           "your inventory ( 0 = never )( Note: expiring items disappear when/if dropped, positive = "
-                           "always expire, negative = expire while in use utility only )");
-    Help(kPrizeBountyEdit, "How many bounty points this item is worth if picked up as a prize. ( You need to set "
-                           "terrain multiplier appropriately as well for this to work. )");
-    Help(kRelativeIdEdit, "Relative Id to assign to this prize when it is dropped on the ground. Can be overridden by "
-                          "the lio object that hides the item.");
-    Help(kHeldCategoryEdit, "Type code for grouping together inventory items that need to be counted together. It "
-                            "must be 0 to 30 inclusively. ( 0 = no category )");
-    Help(kPruneDropEdit, "percentage of this item to drop when you die (0=none, 1000=100% or all, negative percentage "
-                         "means dropped items are hidden on level around death-location as well.");
+    Help(kProbabilityEdit,
+         "-1 = never hide or allow in inventory (vehicle-weapon), 0 = hide, other numbers not used "
+         "for now.");
+    Help(kExpireTimerEdit,
+         "How long after this item is added to your inventory before it expires and is removed from "
+         "your inventory ( 0 = never )( Note: expiring items disappear when/if dropped, positive = "
+         "always expire, negative = expire while in use utility only )");
+    Help(kPrizeBountyEdit,
+         "How many bounty points this item is worth if picked up as a prize. ( You need to set "
+         "terrain multiplier appropriately as well for this to work. )");
+    Help(kRelativeIdEdit,
+         "Relative Id to assign to this prize when it is dropped on the ground. Can be overridden by "
+         "the lio object that hides the item.");
+    Help(kHeldCategoryEdit,
+         "Type code for grouping together inventory items that need to be counted together. It "
+         "must be 0 to 30 inclusively. ( 0 = no category )");
+    Help(kPruneDropEdit,
+         "percentage of this item to drop when you die (0=none, 1000=100% or all, negative percentage "
+         "means dropped items are hidden on level around death-location as well.");
     Help(kPruneOddsEdit, "odds of this prune taking place (0=never, 1000=100%=always)");
 
     // Leaving "Recommended" validates the page whatever the active flag (the others only while

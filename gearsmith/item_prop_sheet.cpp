@@ -8,7 +8,8 @@
 namespace gearsmith {
 
 ItemPropSheet::ItemPropSheet(const ItemSheetSpec& spec, QString caption, ItemPageHost* host, int firstPage)
-    : RecordPropSheet(std::move(caption)), spec_(spec)
+    : RecordPropSheet(std::move(caption))
+    , spec_(spec)
 {
     for (ItemPageKind kind : spec.pages) {
         if (ItemPageSpecOf(kind).make) {

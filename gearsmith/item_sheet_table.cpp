@@ -68,7 +68,7 @@ auto GraphicField(const ItemSheetSpec* spec)
 {
     return [spec](ItemRecord& record, int slot) -> GraphicRef* {
         return slot >= 0 && size_t(slot) < spec->graphicSlots.size() ? spec->graphicSlots[size_t(slot)].field(record)
-                                                                      : nullptr;
+                                                                     : nullptr;
     };
 }
 
@@ -82,8 +82,7 @@ std::unique_ptr<ItemPage> MakeGraphics(const ItemPageContext& c)
 std::unique_ptr<ItemPage> MakeSounds(const ItemPageContext& c)
 {
     return std::make_unique<SoundPropPage<ItemRecord>>(c.caption, PageSlots(c.spec->soundSlots), c.sheet, c.lastPage,
-                                                       c.host ? c.host->PageSlotHost() : nullptr,
-                                                       ItemSoundRef);
+                                                       c.host ? c.host->PageSlotHost() : nullptr, ItemSoundRef);
 }
 
 constexpr ItemPageSpec kPages[] = {
@@ -168,9 +167,9 @@ constexpr SoundSlotSpec kProjectileSounds[] = {
 };
 constexpr SoundSlotSpec kRepairSounds[] = {
     {"Repair", "The sound made when healing occurs.", RefIn<&RepairItem::repairSound>}, kPrefireSound};
-constexpr SoundSlotSpec kUtilitySounds[] = {
-    {"Activate", "The sound utility item makes when it is first turned on or activated.",
-     RefIn<&UtilityItem::activateSound>}};
+constexpr SoundSlotSpec kUtilitySounds[] = {{"Activate",
+                                             "The sound utility item makes when it is first turned on or activated.",
+                                             RefIn<&UtilityItem::activateSound>}};
 constexpr SoundSlotSpec kWarpSounds[] = {
     {"Warp", "Sound played when you are warped by this item. ( Played spacially at the warp in point. )",
      RefIn<&WarpItem::warpSound>},

@@ -45,7 +45,7 @@ namespace {
 
 namespace cmd = platform::cmd;
 
-constexpr int kToolBarButtons[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0, cmd::kEditFind, kFindAgain, 0,
+constexpr int kToolBarButtons[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave,  0, cmd::kEditFind, kFindAgain, 0,
                                    cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste, 0, cmd::kAppAbout};
 
 template <typename Item>
@@ -85,8 +85,8 @@ constexpr platform::DialogTemplate kFindTemplate{151, "Find item", 187, 83, kPop
 // Projectiles with this probability are vehicle weapons, listed apart.
 constexpr int kSpecialProjectileFolder = -1;
 
-const platform::DialogTemplate kImportTemplate{149, "Import Items", 338, 260, kPopup | kCaption | kModalFrame | kCentered,
-                                               ImportRecordsDialog::Controls()};
+const platform::DialogTemplate kImportTemplate{
+    149, "Import Items", 338, 260, kPopup | kCaption | kModalFrame | kCentered, ImportRecordsDialog::Controls()};
 
 const ImportRecordsSpec& ImportSpec()
 {

@@ -29,7 +29,7 @@ constexpr const char* kLinkModes[] = {"None", "Disappear", "Explode"};
 bool SameChild(const MultiUseChild& a, const MultiUseChild& b)
 {
     return a.childItemId == b.childItemId && a.deltaX == b.deltaX && a.deltaY == b.deltaY && a.deltaZ == b.deltaZ &&
-           a.deltaAngle == b.deltaAngle && a.linkMode == b.linkMode;
+        a.deltaAngle == b.deltaAngle && a.linkMode == b.linkMode;
 }
 
 } // namespace
@@ -37,7 +37,8 @@ bool SameChild(const MultiUseChild& a, const MultiUseChild& b)
 const platform::DialogTemplate MultiUsePropPage::kTemplate{141, "MultiUse", 360, 341, kChild, kControls};
 
 MultiUsePropPage::MultiUsePropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host)
-    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage), host_(host)
+    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage)
+    , host_(host)
 {
     Bind().Int16(kDeltaXEdit, deltaX_);
     Bind().Int16(kDeltaYEdit, deltaY_);
@@ -52,9 +53,10 @@ MultiUsePropPage::MultiUsePropPage(QString caption, platform::PropertySheet* she
     Help(kDeltaYEdit, "Distance in Y, (forward/backward) to fire from.");
     Help(kDeltaZEdit, "Distance in Z, (up/down) to fire from.");
     Help(kDeltaAngleEdit, "Change in fire angle. (degrees)");
-    Help(kLinkModeCombo, "How this child weapon is linked to other child weapons. Disappear - all child weapons "
-                         "disappear when one of them disappears. Explode - all child weapons explode when one of them "
-                         "explodes.");
+    Help(kLinkModeCombo,
+         "How this child weapon is linked to other child weapons. Disappear - all child weapons "
+         "disappear when one of them disappears. Explode - all child weapons explode when one of them "
+         "explodes.");
 
     On(kSlotCombo, platform::Notification::kDropDown, [this] { OnSlotDropDown(); });
     On(kSlotCombo, platform::Notification::kSelChange, [this] { OnSlotChange(); });

@@ -10,8 +10,8 @@ namespace {
 
 using namespace platform::dlg;
 
-constexpr const char* kLabels[] = {"Terrain 0", "Terrain 1", "Terrain 2",  "Terrain 3",  "Terrain 4",  "Terrain 5",
-                                   "Terrain 6", "Terrain 7", "Terrain 8",  "Terrain 9",  "Terrain 10", "Terrain 11",
+constexpr const char* kLabels[] = {"Terrain 0",  "Terrain 1",  "Terrain 2",  "Terrain 3", "Terrain 4",  "Terrain 5",
+                                   "Terrain 6",  "Terrain 7",  "Terrain 8",  "Terrain 9", "Terrain 10", "Terrain 11",
                                    "Terrain 12", "Terrain 13", "Terrain 14", "Terrain 15"};
 
 // Four rows of four edits, each under a row of their labels.
@@ -52,8 +52,9 @@ NrgCostPropPage::NrgCostPropPage(QString caption, platform::PropertySheet* sheet
     }
     SetHelpLine(kHelpLine);
     for (int i = 0; i < kTerrains; ++i) {
-        Help(kFirstEdit + i, "Amount of energy required to fire this weapon on this terrain type. ( -1 = never "
-                             "allowed, -2 = your max energy, -3 = all energy you have left )");
+        Help(kFirstEdit + i,
+             "Amount of energy required to fire this weapon on this terrain type. ( -1 = never "
+             "allowed, -2 = your max energy, -3 = all energy you have left )");
     }
 }
 

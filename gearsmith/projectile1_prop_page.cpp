@@ -131,59 +131,78 @@ Projectile1PropPage::Projectile1PropPage(QString caption, platform::PropertyShee
 
     SetHelpLine(kHelpLine);
     Help(kStartHeightEdit, "Relative adjustment to z starting position of projectile. ( 0 = none )");
-    Help(kInheritSpeedEdit, "Percentage of speed of vehicle inherited by projectile ( 0 = none, 1000 = 100%, negative "
-                            "= only direction fired component)");
+    Help(kInheritSpeedEdit,
+         "Percentage of speed of vehicle inherited by projectile ( 0 = none, 1000 = 100%, negative "
+         "= only direction fired component)");
     Help(kFrictionEdit, "Amount of horizontal friction (per tick) on projectile. 0 = full-friction, 10000 = none.");
     Help(kBounceHorizEdit, "Percent of horizontal speed kept after bouncing on wall. 0 = none, 1000 = 100%.");
-    Help(kMuzzleVelocityEdit, "How fast projectile starts at (in thousandths of pixels per tick). Keep below 4000 at "
-                              "most.");
-    Help(kAliveTimeEdit, "How long projectile is alive (in ticks). Positive = disappear after, negative = explode "
-                         "after.");
-    Help(kGravityEdit, "0 = no gravity, 1 = level default gravity, negative numbers = downward gravity (-25 is about "
-                       "normal)");
+    Help(kMuzzleVelocityEdit,
+         "How fast projectile starts at (in thousandths of pixels per tick). Keep below 4000 at "
+         "most.");
+    Help(kAliveTimeEdit,
+         "How long projectile is alive (in ticks). Positive = disappear after, negative = explode "
+         "after.");
+    Help(kGravityEdit,
+         "0 = no gravity, 1 = level default gravity, negative numbers = downward gravity (-25 is about "
+         "normal)");
     Help(kFloorBounceVertEdit, "Percent of vertical speed kept after bouncing on floor. 0 = none, 1000 = 100%.");
-    Help(kBounceCountEdit, "Number of bounces before weapon explode.s ( 0 = none, -1 = ignore wall physics, -2 = "
-                           "expire weapon if hits wall. )");
-    Help(kFloorBounceCountEdit, "Number of bounces on floor before weapon explodes. ( 0 = none, positive = explode "
-                                "when over limit, negative = freeze in place when over limit )");
+    Help(kBounceCountEdit,
+         "Number of bounces before weapon explode.s ( 0 = none, -1 = ignore wall physics, -2 = "
+         "expire weapon if hits wall. )");
+    Help(kFloorBounceCountEdit,
+         "Number of bounces on floor before weapon explodes. ( 0 = none, positive = explode "
+         "when over limit, negative = freeze in place when over limit )");
     Help(kProximityEdit, "Distance from vehicle before weapon is triggered. (in pixels)");
     Help(kHighFireAngleEdit, "High fire angle to fire projectile at. (in degrees, 0 = flat, 90 = straight up)");
-    Help(kLowFireAngleEdit, "Low angle to fire projectile at, in degrees. ( 0 = flat, 90 = straight up, -1000 = "
-                            "inherit from vehicle. )");
+    Help(kLowFireAngleEdit,
+         "Low angle to fire projectile at, in degrees. ( 0 = flat, 90 = straight up, -1000 = "
+         "inherit from vehicle. )");
     Help(kRotationStartEdit, "Time at which rotational variables kick on.");
     Help(kRotationSpeedEdit, "How quickly things start rotating.");
     Help(kFloorBounceHorizEdit, "Percent of horizontal speed kept after bouncing on floor. (0 = none, 1000 = 100%)");
-    Help(kHighRotationEdit, "High fire direction relative to facing direction. (in degrees, 0 = direction facing, "
-                            "180 = backwards)");
-    Help(kLowRotationEdit, "Low fire direction relative to facing direction. (in degrees, 0 = direction facing, 180 "
-                           "= backwards)");
+    Help(kHighRotationEdit,
+         "High fire direction relative to facing direction. (in degrees, 0 = direction facing, "
+         "180 = backwards)");
+    Help(kLowRotationEdit,
+         "Low fire direction relative to facing direction. (in degrees, 0 = direction facing, 180 "
+         "= backwards)");
     Help(kRotationEndEdit, "Time at which rotational variables kick off");
     Help(kRotationAccelerationEdit, "How quickly the rotational speed changes.");
     Help(kInactiveTimeEdit, "Amount of time before the proximity trigger is activated. ( -1 = after first bounce )");
     Help(kTrailDelayEdit, "Amount of delay between leaving trail graphics.");
-    Help(kTriggerWeightEdit, "0 = any vehicle, otherwise weight needed to trigger projectile (positive means "
-                             "vehicle-weight must be greater than specified, negative means vehicle-weight must be "
-                             "less than abs(specified)");
-    Help(kMaxPerLevelEdit, "Maximum number of this type of projectile (based on Category Code) allowed alive on a per "
-                           "level basis. ( 0 = infinite ) ( NOTE: use sparingly )");
-    Help(kMaxCategoryEdit, "Category Code used to classify this weapon for purposes of counting how many of them are "
-                           "alive. ( 0 = no category so it counts only items of this specific type )");
-    Help(kMaxPerPlayerEdit, "Maximum number of this type of projectile (based on Category Code) allowed alive on a "
-                            "per player basis. ( 0 = infinite ) ( NOTE: use sparingly )");
-    Help(kMaxPerTeamEdit, "Maximum number of this type of projectile (based on Category Code) allowed alive on a per "
-                          "team basis. ( 0 = infinite ) ( NOTE: use sparingly )");
+    Help(kTriggerWeightEdit,
+         "0 = any vehicle, otherwise weight needed to trigger projectile (positive means "
+         "vehicle-weight must be greater than specified, negative means vehicle-weight must be "
+         "less than abs(specified)");
+    Help(kMaxPerLevelEdit,
+         "Maximum number of this type of projectile (based on Category Code) allowed alive on a per "
+         "level basis. ( 0 = infinite ) ( NOTE: use sparingly )");
+    Help(kMaxCategoryEdit,
+         "Category Code used to classify this weapon for purposes of counting how many of them are "
+         "alive. ( 0 = no category so it counts only items of this specific type )");
+    Help(kMaxPerPlayerEdit,
+         "Maximum number of this type of projectile (based on Category Code) allowed alive on a "
+         "per player basis. ( 0 = infinite ) ( NOTE: use sparingly )");
+    Help(kMaxPerTeamEdit,
+         "Maximum number of this type of projectile (based on Category Code) allowed alive on a per "
+         "team basis. ( 0 = infinite ) ( NOTE: use sparingly )");
     Help(kPortalGravityEdit, "Whether portal gravity effects this projectile. ( 0 = no, 1 = yes )");
-    Help(kPointBlankEdit, "whether point blank damage should be disallowed (-1=use blast radius, 0=no-check, "
-                          "positive=pixel radius)");
-    Help(kInheritZSpeedEdit, "Percentage of Z speed of vehicle inherited by projectile. ( 0 = none, 1000 = 100%, "
-                             "negative = only direction fired component. )");
+    Help(kPointBlankEdit,
+         "whether point blank damage should be disallowed (-1=use blast radius, 0=no-check, "
+         "positive=pixel radius)");
+    Help(kInheritZSpeedEdit,
+         "Percentage of Z speed of vehicle inherited by projectile. ( 0 = none, 1000 = 100%, "
+         "negative = only direction fired component. )");
     Help(kEventRadiusEdit, "Radius of effect for damage event string.");
-    Help(kShakeEdit, "How long the screen shakes (in ticks) adjusted for how close it was using the "
-                     "damageEventRadius, longer the shake, the more intense it is...it dissipates.");
-    Help(kVehicleGravityEdit, "Amount of gravitational pull this projectile has. ( Use VERY sparingly, must be a rare "
-                              "weapon. ) ( Trigger mode must be set to enemy, only enemies will be effected by it. )");
-    Help(kAccessibleEdit, "Whether accessibility rules are used in determining whether damage is done. ( 0 = no, 1 = "
-                          "yes )");
+    Help(kShakeEdit,
+         "How long the screen shakes (in ticks) adjusted for how close it was using the "
+         "damageEventRadius, longer the shake, the more intense it is...it dissipates.");
+    Help(kVehicleGravityEdit,
+         "Amount of gravitational pull this projectile has. ( Use VERY sparingly, must be a rare "
+         "weapon. ) ( Trigger mode must be set to enemy, only enemies will be effected by it. )");
+    Help(kAccessibleEdit,
+         "Whether accessibility rules are used in determining whether damage is done. ( 0 = no, 1 = "
+         "yes )");
     Help(kEventStringEdit, "Event string to execute when you are hit by this item.");
 }
 

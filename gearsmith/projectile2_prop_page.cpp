@@ -77,8 +77,9 @@ const platform::DialogTemplate Projectile2PropPage::kTemplate{168, "Projectile -
 
 Projectile2PropPage::Projectile2PropPage(QString caption, platform::PropertySheet* sheet, bool lastPage,
                                          ItemPageHost* host)
-    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage), host_(host),
-      radarSwatch_(*this, kRadarSwatch, radarColor_)
+    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage)
+    , host_(host)
+    , radarSwatch_(*this, kRadarSwatch, radarColor_)
 {
     Bind().ComboIndex(kDamageModeCombo, damageMode_).KeepWhenUnchanged();
     Bind().ComboIndex(kTriggerModeCombo, triggerMode_).KeepWhenUnchanged();
@@ -128,39 +129,51 @@ Projectile2PropPage::Projectile2PropPage(QString caption, platform::PropertyShee
     SetHelpLine(kHelpLine);
     Help(kDamageModeCombo, "Select the damage mode for this projectile item.");
     Help(kTriggerModeCombo, "Select the trigger mode for this projectile item.");
-    Help(kExplodeCombo, "Select the name of a projectile or multi-item that is fired at the spot of the explosion of "
-                        "this projectile. ( Fire speed, direction, and fire height of child determined by parent.)");
-    Help(kRepairCombo, "ItemId of a repair item to execute upon all those effected by the damage. ( Within the radius "
-                       "specified in the repair item for distance of the effect. )( Note: some repairItem parameters "
-                       "are not used as the projectile is being used to select who is being effected. )");
+    Help(kExplodeCombo,
+         "Select the name of a projectile or multi-item that is fired at the spot of the explosion of "
+         "this projectile. ( Fire speed, direction, and fire height of child determined by parent.)");
+    Help(kRepairCombo,
+         "ItemId of a repair item to execute upon all those effected by the damage. ( Within the radius "
+         "specified in the repair item for distance of the effect. )( Note: some repairItem parameters "
+         "are not used as the projectile is being used to select who is being effected. )");
     Help(kRadarModeCombo, "How this item is displayed on the radar.");
     Help(kTeamHsvCombo, "Whether the graphic combines in the team hsv adjustment for team firing it.");
-    Help(kAntiRadiusEdit, "Blast radius of anti-effects. (in pixels)(negative means interpolate anti effects over the "
-                          "radius)");
+    Help(kAntiRadiusEdit,
+         "Blast radius of anti-effects. (in pixels)(negative means interpolate anti effects over the "
+         "radius)");
     Help(kAntiRechargeEdit, "How long the player loses recharge ability when hit by this weapon. (in ticks)");
     Help(kAntiFireEdit, "How long the player loses the ability to fire weapons when hit by this weapon. (in ticks)");
-    Help(kAntiBallPickupEdit, "How long the player loses the ability to pickup the ball when hit by this weapon. (in "
-                              "ticks)");
-    Help(kAntiRotateEdit, "How long the player loses the ability to rotate vehicle when hit by this weapon. (in "
-                          "ticks)");
+    Help(kAntiBallPickupEdit,
+         "How long the player loses the ability to pickup the ball when hit by this weapon. (in "
+         "ticks)");
+    Help(kAntiRotateEdit,
+         "How long the player loses the ability to rotate vehicle when hit by this weapon. (in "
+         "ticks)");
     Help(kAntiThrustEdit, "How long the player loses thrust ability when hit by this weapon. (in ticks)");
-    Help(kAntiBallThrowEdit, "How long the player loses the ability to throw the ball when hit by this weapon. (in "
-                             "ticks)");
-    Help(kRecoilRadiusEdit, "Recoil radius in pixels. 0 = no-recoil effect, negative = dissipate recoil effect with "
-                            "distance (use sparingly, fairly CPU intensive)");
-    Help(kRecoilIgnoreEdit, "Amount of time vehicle will ignore it's own top-speed parameter due to this recoil "
-                            "effect.");
-    Help(kRecoilDirectionalEdit, "Amount of additional force exerted in the direction the projectile was travelling "
-                                 "as a percent of travel speed.");
+    Help(kAntiBallThrowEdit,
+         "How long the player loses the ability to throw the ball when hit by this weapon. (in "
+         "ticks)");
+    Help(kRecoilRadiusEdit,
+         "Recoil radius in pixels. 0 = no-recoil effect, negative = dissipate recoil effect with "
+         "distance (use sparingly, fairly CPU intensive)");
+    Help(kRecoilIgnoreEdit,
+         "Amount of time vehicle will ignore it's own top-speed parameter due to this recoil "
+         "effect.");
+    Help(kRecoilDirectionalEdit,
+         "Amount of additional force exerted in the direction the projectile was travelling "
+         "as a percent of travel speed.");
     Help(kRecoilVehicleEdit, "Amount of force on the explosion attributed to vehicles.");
-    Help(kRecoilVerticalEdit, "Amount of vertical force on the explosion attributed to vehicles. ( Will not effect "
-                              "vehicles that specify no gravity. )");
-    Help(kVehicleAbsoluteEdit, "Whether the recoil force applied to vehicle is additive to current vehicle vector or "
-                               "absolute. ( 0 = additive, 1 = absolute )");
+    Help(kRecoilVerticalEdit,
+         "Amount of vertical force on the explosion attributed to vehicles. ( Will not effect "
+         "vehicles that specify no gravity. )");
+    Help(kVehicleAbsoluteEdit,
+         "Whether the recoil force applied to vehicle is additive to current vehicle vector or "
+         "absolute. ( 0 = additive, 1 = absolute )");
     Help(kRecoilWeaponEdit, "Amount of force on the explosion attributed to weapons.");
     Help(kWeaponDurationEdit, "How long after its initial recoil it continues to recoil weapons from that spot...");
-    Help(kWeaponAbsoluteEdit, "Whether the recoil force applied to projectiles is additive to current weapon vector or "
-                              "absolute. ( 0 = additive, 1 = absolute )");
+    Help(kWeaponAbsoluteEdit,
+         "Whether the recoil force applied to projectiles is additive to current weapon vector or "
+         "absolute. ( 0 = additive, 1 = absolute )");
 
     On(kExplodeCombo, platform::Notification::kSelChange, [this] { explode_.TakeSelection(*this, explodeItemId_); });
     On(kRepairCombo, platform::Notification::kSelChange, [this] { repair_.TakeSelection(*this, repairItemId_); });

@@ -47,11 +47,13 @@ RepairPropPage::RepairPropPage(QString caption, platform::PropertySheet* sheet, 
     SetHelpLine(kHelpLine);
     Help(kTypeEdit, "0 = health repair, 1 = vehicle repair, 2 = energy repair.");
     Help(kAmountEdit, "Absolute amount of repair.");
-    Help(kDistanceEdit, "0 = self heal only, positive = distance from healer -- select an individual, negative = "
-                        "distance from healer -- effects everybody.");
+    Help(kDistanceEdit,
+         "0 = self heal only, positive = distance from healer -- select an individual, negative = "
+         "distance from healer -- effects everybody.");
     Help(kTimeEdit, "For occupied vehicles/health/energy, unoccupied vehicles healed instantly by server.");
-    Help(kPercentageEdit, "Amount of repair as a percentage of what you have. ( Total repair is repairAmount plus "
-                          "this amount. )");
+    Help(kPercentageEdit,
+         "Amount of repair as a percentage of what you have. ( Total repair is repairAmount plus "
+         "this amount. )");
     Help(kKillPotentialEdit, "Whether this item will kill the vehicle if it damages it enough. ( 0 = no, 1 = yes )");
     Help(kSelfEdit, "When doing area heal, whether this repairs yourself at the same time. ( 0 = no, 1 = yes )");
 }

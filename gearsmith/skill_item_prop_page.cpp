@@ -42,19 +42,22 @@ std::string SlotLogic(const std::string& typed)
 
 const platform::DialogTemplate SkillItemPropPage::kTemplate{158, "Skill", 360, 341, kChild, kControls};
 
-SkillItemPropPage::SkillItemPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage,
-                                     ItemPageHost* host)
-    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage), host_(host)
+SkillItemPropPage::SkillItemPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host)
+    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage)
+    , host_(host)
 {
     Bind().Text(kLogicEdit, logicText_).MaxChars(kLogicChars);
 
     SetHelpLine(kHelpLine);
-    Help(kSlotCombo, "There are sixteen possible skills that can be aquired with a skill item. Select the one you want "
-                     "to setup.");
-    Help(kSkillCombo, "Select the skill to buy. (note: you must logically qualify for both the item logic and the "
-                      "skill logic, or item is ignored)");
-    Help(kLogicEdit, "Id of skill to buy. (note: you must logically qualify for both the item logic and the skill "
-                     "logic, or item is ignored)");
+    Help(kSlotCombo,
+         "There are sixteen possible skills that can be aquired with a skill item. Select the one you want "
+         "to setup.");
+    Help(kSkillCombo,
+         "Select the skill to buy. (note: you must logically qualify for both the item logic and the "
+         "skill logic, or item is ignored)");
+    Help(kLogicEdit,
+         "Id of skill to buy. (note: you must logically qualify for both the item logic and the skill "
+         "logic, or item is ignored)");
 
     On(kSlotCombo, platform::Notification::kSelChange, [this] { OnSlotChange(); });
     On(kSkillCombo, platform::Notification::kSelChange, [this] { OnSkillChange(); });
@@ -114,7 +117,8 @@ void SkillItemPropPage::BuildSkillList()
                           QStringLiteral("Since we couldn't open the skill file for some reason,\nno skill id's will "
                                          "appear in the drop down list box.\nYou might want to try and fix this "
                                          "before you continue."),
-                          QCoreApplication::applicationName(), platform::MessageButtons::kOk, platform::MessageIcon::kStop);
+                          QCoreApplication::applicationName(), platform::MessageButtons::kOk,
+                          platform::MessageIcon::kStop);
 }
 
 void SkillItemPropPage::RefreshSkillList()

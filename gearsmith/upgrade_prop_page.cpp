@@ -39,13 +39,15 @@ void Take(const ReferenceCombo& combo, const platform::Dialog& page, int16_t& fi
 const platform::DialogTemplate UpgradePropPage::kTemplate{157, "Upgrade", 360, 341, kChild, kControls};
 
 UpgradePropPage::UpgradePropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host)
-    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage), host_(host)
+    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage)
+    , host_(host)
 {
     SetHelpLine(kHelpLine);
     Help(kTranslationCombo,
          "Select the translation you want to modify. (The first one in the list able to execute is executed.)");
-    Help(kInputCombo, "Item id of item to upgrade from. (note: if corresponding outputItem is non-zero and this is 0, "
-                      "then you are given 1 of the outputItem if it reaches this record.)");
+    Help(kInputCombo,
+         "Item id of item to upgrade from. (note: if corresponding outputItem is non-zero and this is 0, "
+         "then you are given 1 of the outputItem if it reaches this record.)");
     Help(kOutputCombo,
          "Item id of item to upgrade to. (note: if this is 0, then the inputItem is taken away from you)");
 

@@ -64,7 +64,8 @@ constexpr const char* kThrowModeSentences[] = {
 const platform::DialogTemplate UseItemPropPage::kTemplate{133, "Use Item", 360, 341, kChild, kControls};
 
 UseItemPropPage::UseItemPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host)
-    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage), host_(host)
+    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage)
+    , host_(host)
 {
     Bind().ComboIndex(kThrowModeCombo, soccerThrowMode_).KeepWhenUnchanged();
     Bind().Int16(kAmmoPerShotEdit, ammoUsedPerShot_);
@@ -134,22 +135,26 @@ UseItemPropPage::UseItemPropPage(QString caption, platform::PropertySheet* sheet
     Field(entryFireDelay_, &U::entryFireDelay);
 
     SetHelpLine(kHelpLine);
-    Help(kAmmoCombo, "Select the inventory item to decrement when fired. ( 0 = no ammo needed, otherwise ID of "
-                     "inventory item)");
+    Help(kAmmoCombo,
+         "Select the inventory item to decrement when fired. ( 0 = no ammo needed, otherwise ID of "
+         "inventory item)");
     Help(kRequiredCombo, "Select the id of another inventory item required in order to use this inventory item.");
     Help(kAmmoPerShotEdit, "Amount of ammo to use per shot fired. Normally set to 1.");
     Help(kAmmoCapacityEdit, "Number of shots you can fire before Reload Delay is imposed.");
     Help(kRouteFriendlyEdit, "Whether only teammates get routed this projectile.");
     Help(kFireDelayEdit, "Amount of time before this weapon can be fired again. (in ticks)");
     Help(kFireDelayOtherEdit, "Amount of time before other weapons can be fired after this one. (in ticks)");
-    Help(kRouteRangeEdit, "The distance (in pixels) you have to be within for this weapon packet to get routed to "
-                          "you by the server. 0 = use default for level.");
+    Help(kRouteRangeEdit,
+         "The distance (in pixels) you have to be within for this weapon packet to get routed to "
+         "you by the server. 0 = use default for level.");
     Help(kCashCostEdit, "How much it costs (in cash) to fire this item.");
-    Help(kRouteRotationalEdit, "The amount of additional distance that is added to route range for the direction the "
-                               "weapon is fired. 0 = use default for level. (in pixels)");
+    Help(kRouteRotationalEdit,
+         "The amount of additional distance that is added to route range for the direction the "
+         "weapon is fired. 0 = use default for level. (in pixels)");
     Help(kRecoilEdit, "Amount of back-thrust when this item is fired. Typically only used for projectiles.");
     Help(kPrefireDelayEdit, "Amount of time after fire key is pressed before it actually executes the item.");
-    Help(kWithBallEdit, "Whether they are allowed to use this item while carrying the soccer ball. ( 0 = no, 1 = yes )");
+    Help(kWithBallEdit,
+         "Whether they are allowed to use this item while carrying the soccer ball. ( 0 = no, 1 = yes )");
     Help(kWithFlagEdit, "Whether they are allowed to use this item while carrying the flag. ( 0 = no, 1 = yes )");
     Help(kVerticalRecoilEdit, "Amount of vertical thrust when this item is fired. ( used to make the vehicle hop )");
     Help(kRequiredAmountEdit, "Quantity of that inventory item needed in order to use this inventory item.");
@@ -159,27 +164,34 @@ UseItemPropPage::UseItemPropPage(QString caption, platform::PropertySheet* sheet
     Help(kHighAngleEdit, "High angle to fire ball at, in degrees. ( 0 = flat, 90 = straight up )");
     Help(kReliabilityEdit, "Percentage odds of weapon misfiring. ( 0 = never, 1000 = always )");
     Help(kReliabilityDelayEdit, "How long of fire delay to impose on this weapon after it misfires. ( in ticks )");
-    Help(kMaxFireDelayEdit, "The maximum amount of fire delay that can be imposed on this weapon by another weapon. "
-                            "( -1 = unlimited )");
-    Help(kEntryFireDelayEdit, "How long of a fire delay is imposed on this weapon when player is first coming back to "
-                              "life after dying.");
-    Help(kSecondShotEnergyEdit, "amount of extra energy it costs to fire a second/third/etc shot immediately (this "
-                                "second shot code does not apply to computer-turrets)");
-    Help(kSecondShotTimeoutEdit, "how long before the second-shot test is reset in ticks (positive=absolute penalty, "
-                                 "negative=dissipating penalty)");
-    Help(kReloadNormalEdit, "The amount of time without firing any weapon for this weapon to reload when empty. ( 0 = "
-                            "no synchronous reload )");
-    Help(kReloadPartialEdit, "The amount of time without firing any weapon for this weapon to reload when partially "
-                             "empty. ( 0 = no synchronous partial reload )");
-    Help(kReloadAsyncEdit, "How long after this weapon is completely empty before it will be reloaded. Asynchronous "
-                           "of all other things things going on. ( 0 = no async reload when empty )");
-    Help(kReloadAsyncPartialEdit, "How long after this weapon must go unfired before it will be reloaded when "
-                                  "partially empty. Asynchronous of all other things things going on. ( 0 = no async "
-                                  "reload when partially empty )");
+    Help(kMaxFireDelayEdit,
+         "The maximum amount of fire delay that can be imposed on this weapon by another weapon. "
+         "( -1 = unlimited )");
+    Help(kEntryFireDelayEdit,
+         "How long of a fire delay is imposed on this weapon when player is first coming back to "
+         "life after dying.");
+    Help(kSecondShotEnergyEdit,
+         "amount of extra energy it costs to fire a second/third/etc shot immediately (this "
+         "second shot code does not apply to computer-turrets)");
+    Help(kSecondShotTimeoutEdit,
+         "how long before the second-shot test is reset in ticks (positive=absolute penalty, "
+         "negative=dissipating penalty)");
+    Help(kReloadNormalEdit,
+         "The amount of time without firing any weapon for this weapon to reload when empty. ( 0 = "
+         "no synchronous reload )");
+    Help(kReloadPartialEdit,
+         "The amount of time without firing any weapon for this weapon to reload when partially "
+         "empty. ( 0 = no synchronous partial reload )");
+    Help(kReloadAsyncEdit,
+         "How long after this weapon is completely empty before it will be reloaded. Asynchronous "
+         "of all other things things going on. ( 0 = no async reload when empty )");
+    Help(kReloadAsyncPartialEdit,
+         "How long after this weapon must go unfired before it will be reloaded when "
+         "partially empty. Asynchronous of all other things things going on. ( 0 = no async "
+         "reload when partially empty )");
 
     On(kAmmoCombo, platform::Notification::kSelChange, [this] { ammo_.TakeSelection(*this, useAmmoId_); });
-    On(kRequiredCombo, platform::Notification::kSelChange,
-       [this] { required_.TakeSelection(*this, requiredItemId_); });
+    On(kRequiredCombo, platform::Notification::kSelChange, [this] { required_.TakeSelection(*this, requiredItemId_); });
     On(kThrowModeCombo, platform::Notification::kSetFocus, [this] { SetHelpText(ThrowModeHelp()); });
     On(kThrowModeCombo, platform::Notification::kKillFocus, [this] {
         ValidateOnFocusLoss();

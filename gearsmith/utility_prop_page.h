@@ -93,8 +93,8 @@ public:
     };
     static constexpr int kDamageTypes = 6;
     static constexpr ArmorControls kArmorControls[kDamageTypes] = {
-        {"Kinetic Damage", 1202, 1203},   {"Explosive Damage", 1204, 1205},     {"Electronic Damage", 1206, 1207},
-        {"Psionic Damage", 1208, 1209},   {"Bypass Shield Damage", 1210, 1211}, {"Energy Drain Damage", 1212, 1213},
+        {"Kinetic Damage", 1202, 1203}, {"Explosive Damage", 1204, 1205},     {"Electronic Damage", 1206, 1207},
+        {"Psionic Damage", 1208, 1209}, {"Bypass Shield Damage", 1210, 1211}, {"Energy Drain Damage", 1212, 1213},
     };
     static constexpr int kHelpLine = 1214;
 

@@ -41,10 +41,23 @@ constexpr platform::ControlSpec kControls[] = {
 
 // A record line holds no more of a description.
 constexpr CommonItemPage::Controls kCommonControls{
-    P::kIdEdit,          P::kNameEdit,          P::kCategoryCombo,  P::kSkillLogicEdit, P::kEditSkillLogicButton,
-    P::kDescriptionEdit, P::kWeightEdit,        P::kBuyPriceEdit,   P::kSellPriceEdit,  P::kProbabilityEdit,
-    P::kDroppableEdit,   P::kMaxAllowedEdit,    P::kRecommendedEdit, P::kKeyPreferenceEdit, P::kPickupModeCombo,
-    P::kRadarSwatch,     8191,
+    P::kIdEdit,
+    P::kNameEdit,
+    P::kCategoryCombo,
+    P::kSkillLogicEdit,
+    P::kEditSkillLogicButton,
+    P::kDescriptionEdit,
+    P::kWeightEdit,
+    P::kBuyPriceEdit,
+    P::kSellPriceEdit,
+    P::kProbabilityEdit,
+    P::kDroppableEdit,
+    P::kMaxAllowedEdit,
+    P::kRecommendedEdit,
+    P::kKeyPreferenceEdit,
+    P::kPickupModeCombo,
+    P::kRadarSwatch,
+    8191,
 };
 
 } // namespace

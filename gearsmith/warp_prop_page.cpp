@@ -53,15 +53,18 @@ WarpPropPage::WarpPropPage(QString caption, platform::PropertySheet* sheet, bool
 
     SetHelpLine(kHelpLine);
     Help(kModeCombo, "Select the mode of this warp item.");
-    Help(kGroupEdit, "Which warp group to use.  Each WarpLio entry has a warp group assigned to it. This parameter is "
-                     "only applicable if the warp mode parameter specifies a mode that uses a lio object as the "
-                     "destination. ( -1 = match all groups )");
-    Help(kAreaEffectEdit, "Causes everybody around target to warp to destination. ( in pixels ) ( 0 = individual "
-                          "only (multi-man vehicles excepted))");
+    Help(kGroupEdit,
+         "Which warp group to use.  Each WarpLio entry has a warp group assigned to it. This parameter is "
+         "only applicable if the warp mode parameter specifies a mode that uses a lio object as the "
+         "destination. ( -1 = match all groups )");
+    Help(kAreaEffectEdit,
+         "Causes everybody around target to warp to destination. ( in pixels ) ( 0 = individual "
+         "only (multi-man vehicles excepted))");
     Help(kPortalTimeEdit, "If in portal-mode, how long the portal will remain viable.");
     Help(kAccuracyEdit, "How close to intended target you actually warp. ( in pixels )");
-    Help(kInheritSpeedEdit, "If this warp item is for warping/summoning to another player, whether the guy being "
-                            "warped inherits the speed of the target. ( 0 = no, 1 = yes )");
+    Help(kInheritSpeedEdit,
+         "If this warp item is for warping/summoning to another player, whether the guy being "
+         "warped inherits the speed of the target. ( 0 = no, 1 = yes )");
     Help(kBallCarrierEdit, "whether this item can be used to summon a ball carrier");
     Help(kFlagCarrierEdit, "whether this item can be used to summon a flag carrier");
 }

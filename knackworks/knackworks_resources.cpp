@@ -21,17 +21,17 @@ namespace cmd = platform::cmd;
 
 constexpr platform::MenuEntry kOwnMenus[] = {
     Popup("&Edit"),
-        Item(kNewSkill, "New Skill"),
-        Separator(),
-        Item(cmd::kEditCut, "Cu&t\tCtrl+X"),
-        Item(cmd::kEditCopy, "&Copy\tCtrl+C"),
-        Item(cmd::kEditPaste, "&Paste\tCtrl+V"),
-        Item(kDeleteSkill, "Delete\tDel"),
-        Separator(),
-        Item(kChangeBlobDirectory, "Change Blob Directory..."),
+    Item(kNewSkill, "New Skill"),
+    Separator(),
+    Item(cmd::kEditCut, "Cu&t\tCtrl+X"),
+    Item(cmd::kEditCopy, "&Copy\tCtrl+C"),
+    Item(cmd::kEditPaste, "&Paste\tCtrl+V"),
+    Item(kDeleteSkill, "Delete\tDel"),
+    Separator(),
+    Item(kChangeBlobDirectory, "Change Blob Directory..."),
     EndPopup(),
     Popup("&Help"),
-        Item(cmd::kAppAbout, "&About Knackworks..."),
+    Item(cmd::kAppAbout, "&About Knackworks..."),
     EndPopup(),
 };
 constexpr auto kMainMenu = Join(kFileMenuHead, kFileMenuTail, kOwnMenus);

@@ -24,9 +24,8 @@ const QPoint kPaneOrigin(270, 10);
 constexpr int kTreeLeft = 10;
 constexpr int kTreeWidth = 250;
 
-const platform::DialogTemplate kBlankTemplate{135, "", 384, 379,
-                                              platform::dlg::kChild | platform::dlg::kBorder | platform::dlg::kDisabled,
-                                              {}};
+const platform::DialogTemplate kBlankTemplate{
+    135, "", 384, 379, platform::dlg::kChild | platform::dlg::kBorder | platform::dlg::kDisabled, {}};
 
 CompanionFileKind ItemFileKind()
 {
@@ -51,8 +50,9 @@ CompanionFileKind VehicleFileKind()
 } // namespace
 
 CKnackworksView::CKnackworksView()
-    : items_(ItemFileKind(), [](ItemSet& set) { set.ReadNestedFiles(); }),
-      vehicles_(VehicleFileKind(), [](VehicleSet& set) { set.ReadNestedFiles(); }), embedded_(this)
+    : items_(ItemFileKind(), [](ItemSet& set) { set.ReadNestedFiles(); })
+    , vehicles_(VehicleFileKind(), [](VehicleSet& set) { set.ReadNestedFiles(); })
+    , embedded_(this)
 {
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -137,12 +137,9 @@ void CKnackworksView::CreateTree(int height)
     form.load = [this](SkillRecord& record) { form_->LoadRecord(record); };
     form.store = [this](SkillRecord& record, int mode) -> int {
         switch (mode) {
-        case kStoreValidate:
-            return form_->Validate() ? 1 : 0;
-        case kStoreCompare:
-            return form_->Differs(record) ? 1 : 0;
-        default:
-            return form_->StoreRecord(record) ? 1 : 0;
+        case kStoreValidate: return form_->Validate() ? 1 : 0;
+        case kStoreCompare: return form_->Differs(record) ? 1 : 0;
+        default: return form_->StoreRecord(record) ? 1 : 0;
         }
     };
     skills_->SetKindSheet(0, form);
@@ -203,8 +200,7 @@ void CKnackworksView::AddSkill(std::unique_ptr<SkillRecord> record)
         return;
     }
     if (set_->IsFull()) {
-        platform::ShowMessage(this,
-                              QStringLiteral("The skill file already holds %1 skills.").arg(SkillSet::kCapacity),
+        platform::ShowMessage(this, QStringLiteral("The skill file already holds %1 skills.").arg(SkillSet::kCapacity),
                               QCoreApplication::applicationName(), platform::MessageButtons::kOk,
                               platform::MessageIcon::kStop);
         return;

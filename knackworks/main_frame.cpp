@@ -11,9 +11,18 @@ namespace {
 
 namespace cmd = platform::cmd;
 
-constexpr int kToolBarButtons[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0,
-                                   cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste, 0,
-                                   kNewSkill, kDeleteSkill, 0, cmd::kAppAbout};
+constexpr int kToolBarButtons[] = {cmd::kFileNew,
+                                   cmd::kFileOpen,
+                                   cmd::kFileSave,
+                                   0,
+                                   cmd::kEditCut,
+                                   cmd::kEditCopy,
+                                   cmd::kEditPaste,
+                                   0,
+                                   kNewSkill,
+                                   kDeleteSkill,
+                                   0,
+                                   cmd::kAppAbout};
 
 void AlwaysEnabled(platform::CommandUi& ui)
 {
@@ -23,7 +32,8 @@ void AlwaysEnabled(platform::CommandUi& ui)
 } // namespace
 
 CMainFrame::CMainFrame()
-    : RecordEditorFrame(RecordEditorFrameSpec{.toolBarButtons = kToolBarButtons, .sounds = false, .raiseWhenActive = false})
+    : RecordEditorFrame(
+          RecordEditorFrameSpec{.toolBarButtons = kToolBarButtons, .sounds = false, .raiseWhenActive = false})
 {
     OnUpdateCommand(cmd::kFileSave, AlwaysEnabled);
     OnUpdateCommand(cmd::kFileSaveAs, AlwaysEnabled);

@@ -103,7 +103,9 @@ void StopMessage(QWidget* owner, const QString& text)
 } // namespace
 
 SkillForm::SkillForm(SkillFormHost& host)
-    : Dialog(kTemplate), host_(host), logic_(*this, kLogicStyle, numericLogic_, textLogic_)
+    : Dialog(kTemplate)
+    , host_(host)
+    , logic_(*this, kLogicStyle, numericLogic_, textLogic_)
 {
     Bind().Text(kDescription, description_).MaxChars(8193);
     Bind().Text(kName, name_).MaxChars(int(SkillRecord::kNameWidth) - 1);
@@ -123,18 +125,20 @@ SkillForm::SkillForm(SkillFormHost& host)
     Help(kName, "Name of the skill or attribute.");
     Help(SkillLogicControls::kNumeric,
          "This is advanced don't use it unless you know what you are doing. (id&id!id|id)");
-    Help(kPrice, "Price in experience points. ( formula factor price for attributes ) ( -1 = predefined character ( "
-                 "price calculated ), -2 = unpurchaseable )");
+    Help(kPrice,
+         "Price in experience points. ( formula factor price for attributes ) ( -1 = predefined character ( "
+         "price calculated ), -2 = unpurchaseable )");
     Help(SkillLogicControls::kText, "Enter the skill logic here. You can type or just press buttons to enter this.");
-    Help(kCategory,
-         "Select the category for this skill. (This is unused for attributes so just select unknown)");
+    Help(kCategory, "Select the category for this skill. (This is unused for attributes so just select unknown)");
     Help(kVehicle, "Select the default vehicle player will use if they buy this skill. ( -1 = none ).");
     Help(kInventoryItem,
          "Select the inventory item that the player will be given upon acquiring this skill in some manner.");
-    Help(kAdjustment, "Select current inventory adjustment to edit. There are 16 inventory adjustments that can be "
-                      "made per skill.");
-    Help(kQuantity, "Quantity of above inventory item player will be given. (negative quantity means take them away "
-                    "from player)");
+    Help(kAdjustment,
+         "Select current inventory adjustment to edit. There are 16 inventory adjustments that can be "
+         "made per skill.");
+    Help(kQuantity,
+         "Quantity of above inventory item player will be given. (negative quantity means take them away "
+         "from player)");
     Help(kCash, "Amount of cash the player is given (or taken away) for acquiring this skill.");
     Help(kResetSkills, "Select which skills and/or attributes will be reset when obtaining this skill.");
     Help(kResetInventory,
@@ -248,9 +252,10 @@ void SkillForm::LoadItems()
         items_.Build(*set, [](const ItemRecord&) { return true; });
         SetItemText(kItemLabel, QStringLiteral("Item Id's from %1").arg(fileName));
     } else {
-        StopMessage(Window(), QStringLiteral("Since we couldn't open the item file for some reason,\nno item id's will "
-                                             "appear in the drop down list box.\nYou might want to try and fix this "
-                                             "before you continue."));
+        StopMessage(Window(),
+                    QStringLiteral("Since we couldn't open the item file for some reason,\nno item id's will "
+                                   "appear in the drop down list box.\nYou might want to try and fix this "
+                                   "before you continue."));
     }
     items_.Show(*this, 0, itemIds_[size_t(current_)]);
 }
@@ -259,12 +264,14 @@ void SkillForm::LoadVehicles()
 {
     QString fileName;
     if (VehicleSet* set = host_.LoadVehicleFile(fileName)) {
-        vehicles_.Build(*set, [](const VehicleRecord&) { return true; }, -1);
+        vehicles_.Build(
+            *set, [](const VehicleRecord&) { return true; }, -1);
         SetItemText(kVehicleLabel, QStringLiteral("Vehicle Id's from %1").arg(fileName));
     } else {
-        StopMessage(Window(), QStringLiteral("Since we couldn't open the vehicle file for some reason,\nno vehicle "
-                                             "id's will appear in the drop down list box.\nYou might want to try and "
-                                             "fix this before you continue."));
+        StopMessage(Window(),
+                    QStringLiteral("Since we couldn't open the vehicle file for some reason,\nno vehicle "
+                                   "id's will appear in the drop down list box.\nYou might want to try and "
+                                   "fix this before you continue."));
     }
     vehicles_.Show(*this, 0, defaultVehicle_);
 }
@@ -290,8 +297,8 @@ void SkillForm::OnAdjustmentChange()
         items_.TakeSelection(*this, itemIds_[size_t(current_)]);
     }
     // Read without a check, but never past what the record's 16 bits hold.
-    quantities_[size_t(current_)] = std::clamp(
-        platform::ParseLeadingInt(platform::ToFileText(ItemText(kQuantity).left(100))), -32768, 32767);
+    quantities_[size_t(current_)] =
+        std::clamp(platform::ParseLeadingInt(platform::ToFileText(ItemText(kQuantity).left(100))), -32768, 32767);
     current_ = chosen;
     items_.Select(*this, itemIds_[size_t(current_)]);
     quantity_ = quantities_[size_t(current_)];

@@ -5,7 +5,8 @@
 namespace knackworks {
 
 ThumbGraphicDialog::ThumbGraphicDialog(SlotPageHost* host)
-    : Dialog(*GraphicSlots::kThumbStyle.dialog), slots_(*this, host, {PageSlot{"Thumb Graphic", ""}}, GraphicSlots::kThumbStyle)
+    : Dialog(*GraphicSlots::kThumbStyle.dialog)
+    , slots_(*this, host, {PageSlot{"Thumb Graphic", ""}}, GraphicSlots::kThumbStyle)
 {
     SwallowDialogKeys();
 }

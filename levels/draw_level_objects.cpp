@@ -33,7 +33,7 @@ bool IsShadingSprite(const LevelObjectRecord& record, const Sprite& sprite)
 {
     const SpriteHeader& h = sprite.Header();
     return record.DrawLayer() >= 3 && record.AnimationTime() == 0 && record.DrawMode() == 0 &&
-           h.lightCount + h.shadowCount > 0 && h.maxSolidIndex > 0;
+        h.lightCount + h.shadowCount > 0 && h.maxSolidIndex > 0;
 }
 
 int ObjectFrame(const LevelObjectRecord& record, const Sprite& sprite, int32_t time, int64_t pause)
@@ -48,7 +48,8 @@ int ObjectFrame(const LevelObjectRecord& record, const Sprite& sprite, int32_t t
         return static_cast<int>(base);
     // Copies placed side by side run out of step: without a phase of its own an object takes
     // its position.
-    const int64_t phase = record.AnimationPhase() != 0 ? int64_t{record.AnimationPhase()} : int64_t{record.X()} + record.Y();
+    const int64_t phase =
+        record.AnimationPhase() != 0 ? int64_t{record.AnimationPhase()} : int64_t{record.X()} + record.Y();
     const int64_t t = (int64_t{time} + phase) % (animation + pause);
     if (t < pause)
         return static_cast<int>(base);
@@ -91,7 +92,7 @@ LevelObjectRecord* const* DrawLevelObjects(const LevelRect* visibility, const Sp
             const int64_t middleX = int64_t{record.X()} + sprite->Header().frameWidth / 2;
             const int64_t middleY = int64_t{record.Y()} + sprite->Header().frameHeight / 2;
             const bool near = std::abs(middleX - focusX) < nearDistance && std::abs(middleY - focusY) < nearDistance &&
-                              (nearBelow || middleY - focusY > -(nearDistance / 2));
+                (nearBelow || middleY - focusY > -(nearDistance / 2));
             if (near) {
                 if (nearMode == kNearHidden)
                     continue;
@@ -105,7 +106,7 @@ LevelObjectRecord* const* DrawLevelObjects(const LevelRect* visibility, const Sp
         // A raised object is drawn seven tenths of its height higher.
         const int64_t drawnLift = lift * 7 / 10;
         const uint32_t flags = 0x80000000u | uint32_t{record.PaletteOffset()} << 23 | record.ShadingLevel() << 16 |
-                               BlitFlags::kStipplePhase | mode;
+            BlitFlags::kStipplePhase | mode;
         const int64_t x = int64_t{record.X()} - originX;
         const int64_t y = int64_t{record.Y()} - originY;
         sprite->Draw(frame, target, static_cast<int>(x), static_cast<int>(y - drawnLift), flags,

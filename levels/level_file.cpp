@@ -116,8 +116,7 @@ std::vector<uint8_t> LevelFile::Write(const LevelContents& contents)
     return std::move(out.bytes());
 }
 
-bool LevelFile::Parse(std::span<const uint8_t> bytes, std::string_view fileName, LevelContents& out,
-                      std::string& error)
+bool LevelFile::Parse(std::span<const uint8_t> bytes, std::string_view fileName, LevelContents& out, std::string& error)
 {
     out = LevelContents{};
     if (bytes.size() < LevelHeader::kBytes)
@@ -130,8 +129,9 @@ bool LevelFile::Parse(std::span<const uint8_t> bytes, std::string_view fileName,
         return Refuse(error, platform::CFormat("a level of %d x %d tiles does not fit a map", h.width, h.height));
     if (h.objectSpriteCount < 0 || h.objectSpriteCount > kMaxObjectSprites || h.floorSpriteCount < 0 ||
         h.floorSpriteCount > kMaxFloorSprites)
-        return Refuse(error, platform::CFormat("%d object sprites and %d floor sprites are more than a level has",
-                                               h.objectSpriteCount, h.floorSpriteCount));
+        return Refuse(error,
+                      platform::CFormat("%d object sprites and %d floor sprites are more than a level has",
+                                        h.objectSpriteCount, h.floorSpriteCount));
     if (h.objectCount < 0)
         return Refuse(error, platform::CFormat("the object count %d is negative", h.objectCount));
     if (h.version < 4)
@@ -140,7 +140,8 @@ bool LevelFile::Parse(std::span<const uint8_t> bytes, std::string_view fileName,
     platform::ByteReader in(bytes);
     in.Skip(LevelHeader::kBytes);
     if (h.version >= 6) {
-        if (!ReadNames(in, h.objectSpriteCount, out.objectSprites) || !ReadNames(in, h.floorSpriteCount, out.floorSprites))
+        if (!ReadNames(in, h.objectSpriteCount, out.objectSprites) ||
+            !ReadNames(in, h.floorSpriteCount, out.floorSprites))
             return Refuse(error, "the sprite names are cut short");
     } else {
         out.objectSprites = NumberedNames(fileName, h.objectSpriteCount, "o%d.cfs");

@@ -18,14 +18,14 @@ struct LevelHeader {
     static constexpr size_t kReservedAt = 2736;
 
     int32_t version = 0;
-    int32_t width = 0;   // tiles
-    int32_t height = 0;  // tiles
+    int32_t width = 0;  // tiles
+    int32_t height = 0; // tiles
     int32_t objectCount = 0;
     int32_t floorSpriteCount = 0;
     int32_t objectSpriteCount = 0;
     std::array<uint32_t, kPaletteColours> radarPalette{};
-    int32_t left = 0;  // column of the map the level starts at
-    int32_t top = 0;   // row of the map the level starts at
+    int32_t left = 0; // column of the map the level starts at
+    int32_t top = 0;  // row of the map the level starts at
     std::array<int32_t, kFloorSprites> terrain{};
     std::array<int16_t, kPhysicsValues> lowHeight{};
     std::array<int16_t, kPhysicsValues> highHeight{};

@@ -80,17 +80,14 @@ private:
     uint32_t Read32(size_t at) const
     {
         return static_cast<uint32_t>(bytes[at]) | static_cast<uint32_t>(bytes[at + 1]) << 8 |
-               static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+            static_cast<uint32_t>(bytes[at + 2]) << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
     }
     void Write32(size_t at, uint32_t v)
     {
         for (size_t i = 0; i < 4; ++i)
             bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
     }
-    uint32_t Bits(size_t word, unsigned shift, unsigned width) const
-    {
-        return (Read32(word) >> shift) & Mask(width);
-    }
+    uint32_t Bits(size_t word, unsigned shift, unsigned width) const { return (Read32(word) >> shift) & Mask(width); }
     // Values wider than the field keep their low bits.
     void SetBits(size_t word, unsigned shift, unsigned width, uint32_t v)
     {

@@ -4,7 +4,9 @@
 
 ObjectGrid::ObjectGrid(const ObjectSprites* sprites, std::vector<LevelObjectRecord> records, int32_t levelWidth,
                        int32_t levelHeight)
-    : sprites_(sprites), records_(std::move(records)), results_(kInitialResults)
+    : sprites_(sprites)
+    , records_(std::move(records))
+    , results_(kInitialResults)
 {
     auto cells = [](int32_t pixels) {
         return std::clamp<int64_t>((static_cast<int64_t>(pixels) + kCellSize - 1) / kCellSize, 1, kMaxCells);
@@ -14,9 +16,8 @@ ObjectGrid::ObjectGrid(const ObjectSprites* sprites, std::vector<LevelObjectReco
 
     // A stable sort keeps the order of each cell's records, so records written in cell order
     // come back in the same order.
-    std::stable_sort(records_.begin(), records_.end(), [this](const auto& a, const auto& b) {
-        return CellIndex(a) < CellIndex(b);
-    });
+    std::stable_sort(records_.begin(), records_.end(),
+                     [this](const auto& a, const auto& b) { return CellIndex(a) < CellIndex(b); });
     const size_t cellCount = static_cast<size_t>(cellsAcross_) * static_cast<size_t>(cellsDown_);
     cellStart_.assign(cellCount + 1, static_cast<uint32_t>(records_.size()));
     size_t entry = 0;
@@ -52,16 +53,16 @@ bool ObjectGrid::Passes(const ObjectSprites* sprites, const LevelObjectRecord& r
     int32_t y = record.Y();
     if (test == ObjectTest::kInside)
         return box.left + x >= rect.left && box.top + y >= rect.top && box.right + x <= rect.right &&
-               box.bottom + y <= rect.bottom;
+            box.bottom + y <= rect.bottom;
     // A raised object is drawn seven tenths of its height above its position.
     if (record.HeightFlag())
         y -= static_cast<int32_t>(record.HeightOrPause()) * 7 / 10;
     return box.left + x <= rect.right && box.top + y <= rect.bottom && box.right + x >= rect.left &&
-           box.bottom + y >= rect.top;
+        box.bottom + y >= rect.top;
 }
 
-LevelObjectRecord** ObjectGrid::FindInRect(const LevelRect& rect, ObjectTest test, int32_t& count,
-                                           int32_t lowestLayer, int32_t highestLayer)
+LevelObjectRecord** ObjectGrid::FindInRect(const LevelRect& rect, ObjectTest test, int32_t& count, int32_t lowestLayer,
+                                           int32_t highestLayer)
 {
     count = 0;
     const int32_t firstColumn = ClampColumn((static_cast<int64_t>(rect.left) - kSearchMargin) / kCellSize);

@@ -41,7 +41,8 @@ int FormatOf(Surface* display)
 } // namespace
 
 BitmapSurface::BitmapSurface(Surface* display, int width, int height, bool systemMemory)
-    : display_(display), systemMemory_(systemMemory)
+    : display_(display)
+    , systemMemory_(systemMemory)
 {
     width_ = width;
     height_ = height;
@@ -49,10 +50,15 @@ BitmapSurface::BitmapSurface(Surface* display, int width, int height, bool syste
     SetClip(0, 0, -1, -1);
 }
 
-BitmapSurface::BitmapSurface(Surface* display, const ResourceModule* module, int resourceId, std::string_view path, int keyX,
-                             int keyY, const Rect* source, bool systemMemory)
-    : display_(display), path_(path), module_(module), resourceId_(resourceId), source_(source ? *source : Rect{}),
-      hasSource_(source != nullptr), systemMemory_(systemMemory)
+BitmapSurface::BitmapSurface(Surface* display, const ResourceModule* module, int resourceId, std::string_view path,
+                             int keyX, int keyY, const Rect* source, bool systemMemory)
+    : display_(display)
+    , path_(path)
+    , module_(module)
+    , resourceId_(resourceId)
+    , source_(source ? *source : Rect{})
+    , hasSource_(source != nullptr)
+    , systemMemory_(systemMemory)
 {
     BitmapSurface::Restore();
     SetClip(0, 0, -1, -1);
@@ -70,8 +76,11 @@ bool BitmapSurface::Restore()
         return false;
     std::optional<BmpImage> image = LoadImage(path_, module_, resourceId_);
     if (image) {
-        width_ = hasSource_ ? static_cast<int>(std::clamp<int64_t>(int64_t{source_.right} - source_.left, 0, INT32_MAX)) : image->Width();
-        height_ = hasSource_ ? static_cast<int>(std::clamp<int64_t>(int64_t{source_.bottom} - source_.top, 0, INT32_MAX)) : image->Height();
+        width_ = hasSource_ ? static_cast<int>(std::clamp<int64_t>(int64_t{source_.right} - source_.left, 0, INT32_MAX))
+                            : image->Width();
+        height_ = hasSource_
+            ? static_cast<int>(std::clamp<int64_t>(int64_t{source_.bottom} - source_.top, 0, INT32_MAX))
+            : image->Height();
     }
     width_ = std::max(width_, 1);
     height_ = std::max(height_, 1);

@@ -17,8 +17,8 @@ public:
     // module's "BITMAP" resource (the image without its file header) of the id's low 16 bits;
     // only the part in `source` when one is given. Without an image, a blank 1 x 1 surface.
     // With keyX and keyY both 0 or more the pixel there becomes the colour key.
-    BitmapSurface(Surface* display, const ResourceModule* module, int resourceId, std::string_view path, int keyX, int keyY,
-                  const Rect* source, bool systemMemory);
+    BitmapSurface(Surface* display, const ResourceModule* module, int resourceId, std::string_view path, int keyX,
+                  int keyY, const Rect* source, bool systemMemory);
     ~BitmapSurface() override;
 
     // Makes the memory when there is none (loading the image into it); answers whether it did.

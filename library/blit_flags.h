@@ -4,10 +4,10 @@
 
 struct BlitFlags {
     static constexpr uint32_t kModeMask = 0xF;
-    static constexpr uint32_t kCentre = 0x100;            // (x, y) is the centre of the frame cell
-    static constexpr uint32_t kVerticalMirror = 0x200;    // upside down
-    static constexpr uint32_t kHorizontalMirror = 0x400;  // left to right
-    static constexpr uint32_t kAddColor = 0x800;          // the sprite add colour joins every colour
+    static constexpr uint32_t kCentre = 0x100;           // (x, y) is the centre of the frame cell
+    static constexpr uint32_t kVerticalMirror = 0x200;   // upside down
+    static constexpr uint32_t kHorizontalMirror = 0x400; // left to right
+    static constexpr uint32_t kAddColor = 0x800;         // the sprite add colour joins every colour
     static constexpr uint32_t kStipplePhase = 0x1000;
     static constexpr int kMaxShadeLevel = 95;
 

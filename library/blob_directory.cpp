@@ -35,8 +35,8 @@ int64_t DirectoryBytes(int32_t version, int32_t count, uint64_t fileSize, bool s
 
 } // namespace
 
-bool ParseBlobDirectory(std::span<const uint8_t> bytes, uint64_t fileSize, bool strict,
-                        std::vector<BlobEntry>& entries, bool keepShortMembers)
+bool ParseBlobDirectory(std::span<const uint8_t> bytes, uint64_t fileSize, bool strict, std::vector<BlobEntry>& entries,
+                        bool keepShortMembers)
 {
     entries.clear();
     platform::ByteReader r(bytes);
@@ -96,7 +96,8 @@ bool ReadBlobDirectory(std::FILE* file, bool strict, std::vector<BlobEntry>& ent
         return false;
     }
     if (dirBytes > 0 &&
-        std::fread(bytes.data() + kHeaderBytes, 1, static_cast<size_t>(dirBytes), file) != static_cast<size_t>(dirBytes))
+        std::fread(bytes.data() + kHeaderBytes, 1, static_cast<size_t>(dirBytes), file) !=
+            static_cast<size_t>(dirBytes))
         return false;
     return ParseBlobDirectory(bytes, fileSize, strict, entries);
 }

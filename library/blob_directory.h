@@ -26,8 +26,8 @@ constexpr uint64_t kMaxBlobArchiveBytes = uint64_t{1} << 31;
 // empty. With `keepShortMembers` a member that starts inside the file (or at its end) and runs
 // past it is kept as the directory gives it; the caller reads what there is. The directory is
 // refused as well when there is not the memory to hold it.
-bool ParseBlobDirectory(std::span<const uint8_t> bytes, uint64_t fileSize, bool strict,
-                        std::vector<BlobEntry>& entries, bool keepShortMembers = false);
+bool ParseBlobDirectory(std::span<const uint8_t> bytes, uint64_t fileSize, bool strict, std::vector<BlobEntry>& entries,
+                        bool keepShortMembers = false);
 
 // Reads the header and the directory of an open archive file (from its start) and parses them
 // as ParseBlobDirectory does. The file position is left after the directory.

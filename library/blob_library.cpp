@@ -40,8 +40,8 @@ bool BlobLibrary::Locate(std::string_view baseFolder, std::string_view archive, 
         if (ArchiveCount() >= kMaxArchives)
             return false;
         std::filesystem::path folder = platform::ResolvePath({}, baseFolder);
-        archives_.push_back({std::string(archive),
-                             std::make_unique<BlobArchive>((folder / std::string(archive)).string(), true)});
+        archives_.push_back(
+            {std::string(archive), std::make_unique<BlobArchive>((folder / std::string(archive)).string(), true)});
         index = ArchiveCount() - 1;
     }
     slot.archiveIndex = index;

@@ -19,9 +19,9 @@ BmpColorTable BmpColorTable::Read(std::span<const uint8_t> bytes, bool withFileH
         table.status = Status::NoTable;
         return table;
     }
-    in.Skip(10);  // width, height, planes
+    in.Skip(10); // width, height, planes
     const uint16_t bitCount = in.U16();
-    in.Skip(16);  // compression, image size, resolution
+    in.Skip(16); // compression, image size, resolution
     const uint32_t used = in.U32();
     if (!in.ok())
         return table;

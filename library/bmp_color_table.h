@@ -6,14 +6,14 @@
 
 struct BmpColorTable {
     enum class Status {
-        Read,       // `count` colours read
-        NoTable,    // a well-formed image without a usable table: an older header, or more than 8 bits
-        Malformed,  // refused: not a BMP image, or its header or table runs past the data
+        Read,      // `count` colours read
+        NoTable,   // a well-formed image without a usable table: an older header, or more than 8 bits
+        Malformed, // refused: not a BMP image, or its header or table runs past the data
     };
 
     Status status = Status::NoTable;
     int count = 0;
-    std::array<uint32_t, 256> colors{};  // 0x00RRGGBB
+    std::array<uint32_t, 256> colors{}; // 0x00RRGGBB
 
     // `bytes` is a .bmp file (its 14-byte file header first) or, without the file header, a
     // bitmap resource (its info header first). The table follows the info header; it is read

@@ -33,7 +33,7 @@ std::optional<BmpImage> BmpImage::Read(std::span<const uint8_t> bytes, bool with
     if (withFileHeader) {
         if (in.U8() != 'B' || in.U8() != 'M')
             return std::nullopt;
-        in.Skip(8);  // file size and reserved words, which writers fill loosely
+        in.Skip(8); // file size and reserved words, which writers fill loosely
         dataOffset = in.U32();
     }
     const size_t headerStart = in.pos();
@@ -55,7 +55,7 @@ std::optional<BmpImage> BmpImage::Read(std::span<const uint8_t> bytes, bool with
         in.Skip(2);
         image.bitCount_ = in.U16();
         compression = in.U32();
-        in.Skip(12);  // image size and resolution
+        in.Skip(12); // image size and resolution
         used = in.U32();
     }
     const int bits = image.bitCount_;
@@ -119,7 +119,8 @@ std::optional<BmpImage> BmpImage::Read(std::span<const uint8_t> bytes, bool with
     image.where_.pixelOffset = start;
     image.where_.stride = image.stride_;
     try {
-        image.pixels_.assign(bytes.begin() + static_cast<ptrdiff_t>(start), bytes.begin() + static_cast<ptrdiff_t>(start + size));
+        image.pixels_.assign(bytes.begin() + static_cast<ptrdiff_t>(start),
+                             bytes.begin() + static_cast<ptrdiff_t>(start + size));
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
@@ -136,7 +137,9 @@ uint32_t BmpImage::Raw(int x, int y) const
     case 8: return p[x];
     case 16: return static_cast<uint32_t>(p[2 * x] | p[2 * x + 1] << 8);
     case 24: return static_cast<uint32_t>(p[3 * x] | p[3 * x + 1] << 8 | p[3 * x + 2] << 16);
-    default: return static_cast<uint32_t>(p[4 * x] | p[4 * x + 1] << 8 | p[4 * x + 2] << 16 | static_cast<uint32_t>(p[4 * x + 3]) << 24);
+    default:
+        return static_cast<uint32_t>(p[4 * x] | p[4 * x + 1] << 8 | p[4 * x + 2] << 16 |
+                                     static_cast<uint32_t>(p[4 * x + 3]) << 24);
     }
 }
 

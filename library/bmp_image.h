@@ -53,9 +53,9 @@ private:
     int bitCount_ = 0;
     bool topDown_ = false;
     size_t stride_ = 0;
-    uint32_t masks_[3] = {};  // red, green, blue for 16 and 32 bits
+    uint32_t masks_[3] = {}; // red, green, blue for 16 and 32 bits
     std::vector<uint32_t> table_;
-    std::vector<uint8_t> reserved_;  // the fourth byte of each table entry
+    std::vector<uint8_t> reserved_; // the fourth byte of each table entry
     std::vector<uint8_t> pixels_;
     Placement where_;
 };

@@ -22,8 +22,8 @@ std::vector<uint8_t> BmpWriter::Indexed8(int width, int height, std::span<const 
     w.I32(height);
     w.U16(1);
     w.U16(8);
-    w.U32(0);  // no compression
-    w.U32(0);  // image size, left to the reader for uncompressed rows
+    w.U32(0); // no compression
+    w.U32(0); // image size, left to the reader for uncompressed rows
     w.U32(75);
     w.U32(75);
     w.U32(0);

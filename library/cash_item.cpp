@@ -23,5 +23,6 @@ CashItem::CashItem(RecordLine& line) : ItemRecord(line)
 void CashItem::AppendLine(std::string& out) const
 {
     ItemRecord::AppendLine(out);
-    AppendFormat(out, ",    %d,%d,%d,%d,%d,  %s,%d", {cash, energy, health, repair, experience, prizeItemIds, expandRadius});
+    AppendFormat(out, ",    %d,%d,%d,%d,%d,  %s,%d",
+                 {cash, energy, health, repair, experience, prizeItemIds, expandRadius});
 }

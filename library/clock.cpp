@@ -9,8 +9,8 @@ class SystemClockSource : public ClockSource {
 public:
     uint32_t TickCount() override
     {
-        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now().time_since_epoch());
+        auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
         return static_cast<uint32_t>(ms.count());
     }
     int64_t PerformanceFrequency() override
@@ -18,10 +18,7 @@ public:
         using Period = std::chrono::steady_clock::period;
         return Period::den / Period::num;
     }
-    int64_t PerformanceCounter() override
-    {
-        return std::chrono::steady_clock::now().time_since_epoch().count();
-    }
+    int64_t PerformanceCounter() override { return std::chrono::steady_clock::now().time_since_epoch().count(); }
 };
 
 SystemClockSource g_systemClock;

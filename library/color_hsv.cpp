@@ -43,12 +43,36 @@ uint32_t HsvToRgb(double hue, double saturation, double value)
         double q = value * (1 - saturation * f);
         double t = value * (1 - saturation * (1 - f));
         switch (sector >= 0 && sector <= 5 ? static_cast<int>(sector) : 6) {
-        case 0: r = value; g = t; b = p; break;
-        case 1: r = q; g = value; b = p; break;
-        case 2: r = p; g = value; b = t; break;
-        case 3: r = p; g = q; b = value; break;
-        case 4: r = t; g = p; b = value; break;
-        default: r = value; g = p; b = q; break;
+        case 0:
+            r = value;
+            g = t;
+            b = p;
+            break;
+        case 1:
+            r = q;
+            g = value;
+            b = p;
+            break;
+        case 2:
+            r = p;
+            g = value;
+            b = t;
+            break;
+        case 3:
+            r = p;
+            g = q;
+            b = value;
+            break;
+        case 4:
+            r = t;
+            g = p;
+            b = value;
+            break;
+        default:
+            r = value;
+            g = p;
+            b = q;
+            break;
         }
     }
     // Truncated; arguments outside their ranges are held within a byte.

@@ -21,8 +21,9 @@ std::array<PaletteColor, 256> ColourCube()
 {
     std::array<PaletteColor, 256> cube;
     for (int i = 0; i < 256; ++i) {
-        cube[i] = PaletteColor{static_cast<uint8_t>(((i >> 5) & 7) * 255 / 7), static_cast<uint8_t>(((i >> 2) & 7) * 255 / 7),
-                               static_cast<uint8_t>((i & 3) * 85), kPaletteNoCollapse};
+        cube[i] =
+            PaletteColor{static_cast<uint8_t>(((i >> 5) & 7) * 255 / 7), static_cast<uint8_t>(((i >> 2) & 7) * 255 / 7),
+                         static_cast<uint8_t>((i & 3) * 85), kPaletteNoCollapse};
     }
     return cube;
 }
@@ -42,7 +43,8 @@ void ApplyTable(std::array<PaletteColor, 256>& entries, const BmpColorTable& tab
 {
     for (int i = 0; i < table.count; ++i) {
         const uint32_t c = table.colors[i];
-        entries[i] = PaletteColor{static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c), kPaletteNoCollapse};
+        entries[i] = PaletteColor{static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c),
+                                  kPaletteNoCollapse};
     }
 }
 
@@ -136,7 +138,8 @@ void Display::BrightnessTable(std::span<uint8_t, 256> out, int perMille)
         std::array<PaletteColor, 256> entries;
         GetPaletteEntries(entries);
         for (int i = 0; i < 256; ++i) {
-            const int32_t colorref = Scale(entries[i].red, perMille) | Scale(entries[i].green, perMille) << 8 | Scale(entries[i].blue, perMille) << 16;
+            const int32_t colorref = Scale(entries[i].red, perMille) | Scale(entries[i].green, perMille) << 8 |
+                Scale(entries[i].blue, perMille) << 16;
             out[i] = static_cast<uint8_t>(ColorToPixel(colorref));
         }
         break;
@@ -146,7 +149,6 @@ void Display::BrightnessTable(std::span<uint8_t, 256> out, int perMille)
         for (int i = 0; i < 256; ++i)
             out[i] = Scale(i, perMille);
         break;
-    default:
-        break;
+    default: break;
     }
 }

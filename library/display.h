@@ -83,12 +83,12 @@ protected:
 // The set-up failures, each shown in a message box titled "Error".
 inline constexpr const char* kNoDeviceMessage = "Could not create DirectDraw object";
 inline constexpr const char* kCooperativeLevelMessage = "Could not set cooperative level.";
-inline constexpr const char* kPrimaryMessage =
-    "Could not allocate primary surface.  Try reinstalling the latest version of DirectX or picking a lower resolution.";
-inline constexpr const char* kBackBufferMessage =
-    "Could not allocate back buffer surface.  Try reinstalling the latest version of DirectX or picking a lower resolution.";
-inline constexpr const char* kSolitaryPrimaryMessage =
-    "Could not allocate solitary primary surface.  Try reinstalling the latest version of DirectX or picking a lower resolution.";
+inline constexpr const char* kPrimaryMessage = "Could not allocate primary surface.  Try reinstalling the latest "
+                                               "version of DirectX or picking a lower resolution.";
+inline constexpr const char* kBackBufferMessage = "Could not allocate back buffer surface.  Try reinstalling the "
+                                                  "latest version of DirectX or picking a lower resolution.";
+inline constexpr const char* kSolitaryPrimaryMessage = "Could not allocate solitary primary surface.  Try reinstalling "
+                                                       "the latest version of DirectX or picking a lower resolution.";
 inline constexpr const char* kResolutionMessage = "Could not switch to necessary resolution.";
 
 void ShowDisplayError(const char* text);

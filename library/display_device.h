@@ -10,7 +10,7 @@ class PixelBuffer;
 struct DisplayMode {
     int width = 0;
     int height = 0;
-    int pixelFormat = 0;  // Surface::PixelFormat codes
+    int pixelFormat = 0; // Surface::PixelFormat codes
 };
 
 class DisplayDevice {

@@ -15,8 +15,8 @@ bool FileTimeChanged(const std::filesystem::path& path, uint32_t& stored)
         struct stat st {};
         if (::fstat(fd, &st) == 0) {
             // In units of 100 ns, the resolution file times have always had.
-            uint64_t ticks = static_cast<uint64_t>(st.st_mtim.tv_sec) * 10000000u +
-                             static_cast<uint64_t>(st.st_mtim.tv_nsec) / 100u;
+            uint64_t ticks =
+                static_cast<uint64_t>(st.st_mtim.tv_sec) * 10000000u + static_cast<uint64_t>(st.st_mtim.tv_nsec) / 100u;
             value = static_cast<uint32_t>(ticks);
         }
         ::close(fd);

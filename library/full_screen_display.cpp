@@ -6,9 +6,12 @@
 
 #include <utility>
 
-FullScreenDisplay::FullScreenDisplay(DisplayPresenter* window, int width, int height, int bitsPerPixel, bool, bool singleBuffer,
-                                     bool systemMemoryBackBuffer, bool tripleBuffer, std::shared_ptr<DisplayDevice> device)
-    : window_(window), singleBuffer_(singleBuffer || systemMemoryBackBuffer), tripleBuffer_(tripleBuffer)
+FullScreenDisplay::FullScreenDisplay(DisplayPresenter* window, int width, int height, int bitsPerPixel, bool,
+                                     bool singleBuffer, bool systemMemoryBackBuffer, bool tripleBuffer,
+                                     std::shared_ptr<DisplayDevice> device)
+    : window_(window)
+    , singleBuffer_(singleBuffer || systemMemoryBackBuffer)
+    , tripleBuffer_(tripleBuffer)
 {
     primary_ = &front_;
     if (window_)

@@ -12,8 +12,9 @@ class FullScreenDisplay : public Display {
 public:
     // A system-memory back buffer forces single-buffer mode; everything is drawn in memory, so
     // `emulation` changes nothing.
-    FullScreenDisplay(DisplayPresenter* window, int width, int height, int bitsPerPixel, bool emulation, bool singleBuffer,
-                      bool systemMemoryBackBuffer, bool tripleBuffer, std::shared_ptr<DisplayDevice> device);
+    FullScreenDisplay(DisplayPresenter* window, int width, int height, int bitsPerPixel, bool emulation,
+                      bool singleBuffer, bool systemMemoryBackBuffer, bool tripleBuffer,
+                      std::shared_ptr<DisplayDevice> device);
     ~FullScreenDisplay() override;
 
     // `wait` is kept for callers: a flip here is a swap of buffers and never waits.

@@ -14,7 +14,7 @@ public:
     std::string graphicName; // member inside the archive
     int16_t lightPermutation = 0;
     int16_t paletteOffset = 0;
-    int32_t hsv = 0;          // hue in bits 16-23, saturation 8-15, value 0-7, each signed
+    int32_t hsv = 0;           // hue in bits 16-23, saturation 8-15, value 0-7, each signed
     int16_t animationTime = 0; // ticks; 0 = the sprite file's own time
 
     bool operator==(const GraphicRef&) const = default;
@@ -22,9 +22,9 @@ public:
 
 // Older lines hold fewer of the fields.
 enum class GraphicRefForm {
-    kFull,             // every field
-    kNoAnimationTime,  // animationTime = 0
-    kShort,            // names, lightPermutation, paletteOffset; hsv = 0, animationTime = 0
+    kFull,            // every field
+    kNoAnimationTime, // animationTime = 0
+    kShort,           // names, lightPermutation, paletteOffset; hsv = 0, animationTime = 0
 };
 
 int32_t PackHsv(int hue, int saturation, int value);

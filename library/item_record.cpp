@@ -100,15 +100,15 @@ void ItemRecord::AppendLine(std::string& out) const
 {
     AppendHead(out);
     AppendFormat(out, "%s\",  %d,%d,%d,%d,%d,  %d,%d,%d,%d,%d,%d,%d,  %d,%d,%d,%d,%s",
-                 {LineArg::Text(description, 0), weight, buyPrice, probability, droppable, keyPreference,
-                  recommended, maxAllowed, pickupMode, sellPrice, expireTimer, radarColor, prizeBountyPoints,
-                  relativeId, heldCategoryType, pruneDropPercent, pruneOdds, icon});
+                 {LineArg::Text(description, 0), weight, buyPrice, probability, droppable, keyPreference, recommended,
+                  maxAllowed, pickupMode, sellPrice, expireTimer, radarColor, prizeBountyPoints, relativeId,
+                  heldCategoryType, pruneDropPercent, pruneOdds, icon});
 }
 
 void ItemRecord::WriteLine(std::string& out) const
 {
-    WriteBoundedLine(out, [this](std::string& s) { AppendLine(s); }, [this](std::string& s) { AppendHead(s); },
-                     description);
+    WriteBoundedLine(
+        out, [this](std::string& s) { AppendLine(s); }, [this](std::string& s) { AppendHead(s); }, description);
 }
 
 std::string ItemRecord::Line() const
@@ -139,8 +139,8 @@ int32_t ItemRecord::Checksum(uint32_t key) const
 {
     return RecordBlock()
         .Add(id, RecordBlock::Text{name, kNameWidth}, RecordBlock::Text{category, kCategoryWidth},
-             RecordBlock::Text{skillLogic, kSkillLogicWidth}, weight, buyPrice, probability, droppable,
-             keyPreference, recommended, maxAllowed, pickupMode, sellPrice, expireTimer, radarColor,
-             prizeBountyPoints, relativeId, heldCategoryType, pruneDropPercent, pruneOdds, icon)
+             RecordBlock::Text{skillLogic, kSkillLogicWidth}, weight, buyPrice, probability, droppable, keyPreference,
+             recommended, maxAllowed, pickupMode, sellPrice, expireTimer, radarColor, prizeBountyPoints, relativeId,
+             heldCategoryType, pruneDropPercent, pruneOdds, icon)
         .Checksum(key);
 }

@@ -79,8 +79,8 @@ bool ItemSet::ReadFile(const fs::path& path, std::ostream& report)
         if (idIndex_[static_cast<size_t>(id)])
             continue; // the first line with an id wins
         if (Count() >= kCapacity) {
-            report << path.string() << "(" << lineNumber << "): the item set is full (" << kCapacity
-                   << " items), item " << id << " not stored\n";
+            report << path.string() << "(" << lineNumber << "): the item set is full (" << kCapacity << " items), item "
+                   << id << " not stored\n";
             continue;
         }
         const ItemRecord* stored = record.get();

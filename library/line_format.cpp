@@ -26,8 +26,9 @@ void LineArg::AppendTo(std::string& out) const
         for (size_t i = 0; i < count_; ++i) {
             if (i)
                 out += ',';
-            AppendInt(out, kind_ == Kind::kList16 ? static_cast<const int16_t*>(list_)[i]
-                                                  : static_cast<const int32_t*>(list_)[i]);
+            AppendInt(out,
+                      kind_ == Kind::kList16 ? static_cast<const int16_t*>(list_)[i]
+                                             : static_cast<const int32_t*>(list_)[i]);
         }
         break;
     }

@@ -16,17 +16,22 @@
 class LineArg {
 public:
     template <std::integral T>
-    LineArg(T value) : kind_(Kind::kInt), int_(static_cast<int64_t>(value))
+    LineArg(T value) : kind_(Kind::kInt)
+                     , int_(static_cast<int64_t>(value))
     {
     }
     LineArg(const GraphicRef& ref) : kind_(Kind::kGraphic), graphic_(&ref) {}
     LineArg(const SoundRef& ref) : kind_(Kind::kSound), sound_(&ref) {}
     template <size_t N>
-    LineArg(const std::array<int32_t, N>& values) : kind_(Kind::kList32), list_(values.data()), count_(N)
+    LineArg(const std::array<int32_t, N>& values) : kind_(Kind::kList32)
+                                                  , list_(values.data())
+                                                  , count_(N)
     {
     }
     template <size_t N>
-    LineArg(const std::array<int16_t, N>& values) : kind_(Kind::kList16), list_(values.data()), count_(N)
+    LineArg(const std::array<int16_t, N>& values) : kind_(Kind::kList16)
+                                                  , list_(values.data())
+                                                  , count_(N)
     {
     }
 

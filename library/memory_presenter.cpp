@@ -10,9 +10,9 @@ constexpr int kFrame = 4;
 } // namespace
 
 MemoryPresenter::MemoryPresenter(const Rect& client)
-    : client_(client),
-      window_{SaturatingAdd(client.left, -kFrame), SaturatingAdd(client.top, -kFrame), SaturatingAdd(client.right, kFrame),
-              SaturatingAdd(client.bottom, kFrame)}
+    : client_(client)
+    , window_{SaturatingAdd(client.left, -kFrame), SaturatingAdd(client.top, -kFrame),
+              SaturatingAdd(client.right, kFrame), SaturatingAdd(client.bottom, kFrame)}
 {
 }
 

@@ -10,8 +10,8 @@ public:
     int16_t deltaX = 0;
     int16_t deltaY = 0;
     int16_t deltaZ = 0;
-    int16_t deltaAngle = 0;  // degrees
-    int32_t linkMode = 0;    // 0 None, 1 Disappear, 2 Explode
+    int16_t deltaAngle = 0; // degrees
+    int32_t linkMode = 0;   // 0 None, 1 Disappear, 2 Explode
 };
 
 class MultiUseItem : public UsableItemRecord {

@@ -9,7 +9,7 @@ bool FindNestedFile(const fs::path& namingFolder, std::string_view name, fs::pat
     if (name.empty())
         return false;
     return (!namingFolder.empty() && platform::FindFile(namingFolder, name, found)) ||
-           platform::FindFile(fs::path(), name, found);
+        platform::FindFile(fs::path(), name, found);
 }
 
 fs::path NestedFileKey(const fs::path& path)

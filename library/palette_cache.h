@@ -21,9 +21,9 @@ struct PaletteEntry {
 struct PaletteCache {
     static constexpr int kCapacity = 2048;
     PaletteEntry* slots[kCapacity] = {};
-    int highWater = 0;  // slots ever used; they are reused, the mark never falls
-    int32_t brightness = 1000;  // per mille
-    uint32_t tint = 0;          // 0x00RRGGBB added to every channel
+    int highWater = 0;         // slots ever used; they are reused, the mark never falls
+    int32_t brightness = 1000; // per mille
+    uint32_t tint = 0;         // 0x00RRGGBB added to every channel
     bool greyscale = false;
 };
 

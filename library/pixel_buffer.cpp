@@ -46,7 +46,9 @@ std::unique_ptr<PixelBuffer> PixelBuffer::Create(int width, int height, int pixe
 }
 
 PixelBuffer::PixelBuffer(int width, int height, int pixelFormat)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), format_(pixelFormat)
+    : width_(std::max(width, 0))
+    , height_(std::max(height, 0))
+    , format_(pixelFormat)
 {
     if (!Allows(width, height, pixelFormat))
         throw std::length_error("pixel buffer larger than the layer allows");

@@ -15,7 +15,9 @@ private:
     PresentedSurface& s_;
 };
 
-PresentedSurface::PresentedSurface(PixelBuffer* picture, DisplayPresenter* presenter) : Surface(picture), presenter_(presenter)
+PresentedSurface::PresentedSurface(PixelBuffer* picture, DisplayPresenter* presenter)
+    : Surface(picture)
+    , presenter_(presenter)
 {
 }
 

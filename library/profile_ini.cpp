@@ -114,8 +114,7 @@ private:
 
 } // namespace
 
-bool WriteProfileInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                     int32_t value)
+bool WriteProfileInt(const std::filesystem::path& file, std::string_view section, std::string_view key, int32_t value)
 {
     return ProfileFile(file).Set(section, key, platform::CFormat("%d", value));
 }

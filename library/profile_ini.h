@@ -8,8 +8,7 @@
 #include <string_view>
 
 // Writes the number ("%d") as the key's value; false when the file could not be written.
-bool WriteProfileInt(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                     int32_t value);
+bool WriteProfileInt(const std::filesystem::path& file, std::string_view section, std::string_view key, int32_t value);
 
 // The key's leading decimal number. A missing key answers the default and writes it into the
 // file.

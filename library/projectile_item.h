@@ -9,8 +9,8 @@
 class ProjectileDamage {
 public:
     int16_t blastRadius = 0;
-    int32_t innerDamage = 0; // thousandths
-    int32_t outerDamage = 0; // thousandths
+    int32_t innerDamage = 0;    // thousandths
+    int32_t outerDamage = 0;    // thousandths
     int32_t damageTypeMode = 0; // 0 Hit Points, 1 Bypass, 2 Energy
 };
 

@@ -23,5 +23,6 @@ struct Rect {
 // a + b held to the range of a coordinate.
 inline int32_t SaturatingAdd(int32_t a, int64_t b)
 {
-    return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }

@@ -9,7 +9,8 @@
 
 inline Rect Intersect(const Rect& a, const Rect& b)
 {
-    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
 }
 
 // Cuts `a` to `bounds` and moves the edges of `b` by the same amounts.

@@ -14,7 +14,8 @@ Rect Clamped(int64_t l, int64_t t, int64_t r, int64_t b)
 } // namespace
 
 ScrollSurface::ScrollSurface(Surface* display, int width, int height, bool systemMemory)
-    : BitmapSurface(display, width, height, systemMemory), worldClip_{0, 0, width_, height_}
+    : BitmapSurface(display, width, height, systemMemory)
+    , worldClip_{0, 0, width_, height_}
 {
 }
 
@@ -89,7 +90,8 @@ int ScrollSurface::SplitRectPair(const Rect& destination, const Rect& source, st
     // World to surface: moved by the wrap offset less the origin, then folded back at the
     // surface's right and bottom edges.
     const int64_t sx = int64_t{wrapX_} - originX_, sy = int64_t{wrapY_} - originY_;
-    const int64_t l = destination.left + sx, t = destination.top + sy, r = destination.right + sx, b = destination.bottom + sy;
+    const int64_t l = destination.left + sx, t = destination.top + sy, r = destination.right + sx,
+                  b = destination.bottom + sy;
     const int64_t w = width_, h = height_;
     struct Part {
         int64_t from, to, fold;
@@ -106,7 +108,8 @@ int ScrollSurface::SplitRectPair(const Rect& destination, const Rect& source, st
             destinations[n] = Clamped(c.from, row.from, c.to, row.to);
             // The piece's place in the world, less the destination's, moves the source.
             const int64_t ox = c.from + c.fold - sx - destination.left, oy = row.from + row.fold - sy - destination.top;
-            sources[n] = Clamped(source.left + ox, source.top + oy, source.left + ox + (c.to - c.from), source.top + oy + (row.to - row.from));
+            sources[n] = Clamped(source.left + ox, source.top + oy, source.left + ox + (c.to - c.from),
+                                 source.top + oy + (row.to - row.from));
             ++n;
         }
     }

@@ -76,8 +76,8 @@ void BuildRampTable(ShadeTable& table, uint32_t rgb)
     for (int i = 0; i < 2048; ++i) {
         int r8, g8, b8;
         UnpackRgb(format, static_cast<uint16_t>(i << 5), r8, g8, b8);
-        table.high[i] = PackRgb(format, std::min(255, r8 + r8 * lum / 256 + addR),
-                                std::min(255, g8 + g8 * lum / 256 + addG), 0);
+        table.high[i] =
+            PackRgb(format, std::min(255, r8 + r8 * lum / 256 + addR), std::min(255, g8 + g8 * lum / 256 + addG), 0);
     }
     for (int j = 0; j < 256; ++j) {
         int b8 = (j << 3) & 0xFF;

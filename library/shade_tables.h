@@ -14,19 +14,19 @@ struct ShadeTable {
 };
 
 struct ShadeTables {
-    static constexpr int kRamps = 4;          // white, red, green, blue
+    static constexpr int kRamps = 4; // white, red, green, blue
     static constexpr int kRampSteps = 32;
     static constexpr int kDarkenTables = 8;
-    static constexpr int kLevels = 96;        // ramp x 24 + intensity step
+    static constexpr int kLevels = 96; // ramp x 24 + intensity step
     static constexpr int kFirstLightIndex = 216;
     static constexpr int kFirstShadowIndex = 248;
 
-    std::unique_ptr<ShadeTable[]> ramps;      // kRamps x kRampSteps, ramp after ramp
-    std::unique_ptr<ShadeTable[]> darken;     // table k scales by (768 - 32k) / 768
+    std::unique_ptr<ShadeTable[]> ramps;  // kRamps x kRampSteps, ramp after ramp
+    std::unique_ptr<ShadeTable[]> darken; // table k scales by (768 - 32k) / 768
     const ShadeTable* levels[kLevels][kRampSteps] = {};
     // Per palette index: the table its pixels shade through (null for 0-215).
     const ShadeTable* indexTables[256] = {};
-    int32_t currentLevel = 0;  // the level now in indexTables 216-247
+    int32_t currentLevel = 0; // the level now in indexTables 216-247
 
     const ShadeTable* Ramp(int ramp, int step) const { return &ramps[ramp * kRampSteps + step]; }
 };

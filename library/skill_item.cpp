@@ -20,5 +20,6 @@ void SkillItem::AppendLine(std::string& out) const
     ItemRecord::AppendLine(out);
     out += ",  ";
     for (size_t i = 0; i < skillIds.size(); ++i)
-        AppendFormat(out, i ? ",\"%s\",%d" : "\"%s\",%d", {LineArg::Text(skillLogics[i], kSkillLogicWidth), skillIds[i]});
+        AppendFormat(out, i ? ",\"%s\",%d" : "\"%s\",%d",
+                     {LineArg::Text(skillLogics[i], kSkillLogicWidth), skillIds[i]});
 }

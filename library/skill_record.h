@@ -53,7 +53,7 @@ public:
     int32_t price = 0; // experience points; an attribute's price factor; or kPricePredefined, kPriceNotForSale
     std::string name;
     std::string category;
-    std::string logic; // numeric skill logic the buyer must satisfy; a predefined character's parts
+    std::string logic;             // numeric skill logic the buyer must satisfy; a predefined character's parts
     int16_t defaultVehicleId = -1; // -1 = none
     int32_t resetSkills = 0;       // 0 none, 1 all skills, 2 only skills, 3 only attributes
     int16_t resetInventory = 0;

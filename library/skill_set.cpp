@@ -71,14 +71,12 @@ public:
         if (skill.price == SkillRecord::kPricePredefined)
             return CharacterPrice(skill);
         switch (pricing_.mode) {
-        case 0:
-            return skill.price;
+        case 0: return skill.price;
         case 1: {
             const auto skills = std::count_if(owned.begin(), owned.end(), [](int16_t op) { return op >= 0; });
             return Grown(1.0 + static_cast<double>(skills), pricing_.skillExponent, skill.price, pricing_.skillAddend);
         }
-        default:
-            return SkillSet::kNoPrice;
+        default: return SkillSet::kNoPrice;
         }
     }
 
@@ -87,8 +85,7 @@ private:
     {
         double r = 1;
         switch (pricing_.mode) {
-        case 0:
-            return attribute.price;
+        case 0: return attribute.price;
         case 1:
             for (int16_t op : owned) {
                 if (op < 0 && AttributeOf(op) == attribute.id) {
@@ -102,8 +99,7 @@ private:
                 if (op < 0)
                     r += LevelOf(op);
             break;
-        default:
-            return SkillSet::kNoPrice;
+        default: return SkillSet::kNoPrice;
         }
         return Grown(r, pricing_.attributeExponent, attribute.price, pricing_.attributeAddend);
     }
@@ -121,9 +117,7 @@ private:
 
         int64_t sum = 0;
         std::vector<int16_t> bought;
-        auto buy = [&](const SkillRecord& part) {
-            sum += std::max(0, Price(part, bought));
-        };
+        auto buy = [&](const SkillRecord& part) { sum += std::max(0, Price(part, bought)); };
         std::string_view logic = character.logic;
         while (!logic.empty()) {
             const size_t amp = logic.find('&');

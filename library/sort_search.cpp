@@ -4,8 +4,7 @@
 #include <utility>
 #include <vector>
 
-void* BinarySearch(const void* key, void* array, size_t count, size_t size, CompareElements compare,
-                   bool& found)
+void* BinarySearch(const void* key, void* array, size_t count, size_t size, CompareElements compare, bool& found)
 {
     found = false;
     char* base = static_cast<char*>(array);

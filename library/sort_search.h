@@ -12,8 +12,7 @@ using ComparePointers = int (*)(void* a, void* b);
 // element equal to the key (found = true), or else the place where the key would be inserted
 // to keep the order (found = false; the end of the array when the key is larger than every
 // element). An empty array answers its start.
-void* BinarySearch(const void* key, void* array, size_t count, size_t size, CompareElements compare,
-                   bool& found);
+void* BinarySearch(const void* key, void* array, size_t count, size_t size, CompareElements compare, bool& found);
 
 // Quicksort into ascending order of `compare`; a range already in order is recognised by one
 // pass over its neighbouring pairs and left alone. Equal elements keep no particular order.

@@ -12,8 +12,8 @@ __extension__ typedef unsigned __int128 Wide;
 
 int32_t ClampToInt32(int64_t v)
 {
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 std::vector<uint8_t> MemberImage(BlobArchive* archive, const std::string& name)
@@ -32,7 +32,9 @@ Sound::Sound(SoundDevice* device, BlobArchive* archive, const std::string& membe
 }
 
 Sound::Sound(SoundDevice* device, const ResourceModule* module, int resourceId, int voices)
-    : device_(device), resourceId_(resourceId), module_(module)
+    : device_(device)
+    , resourceId_(resourceId)
+    , module_(module)
 {
     // The 3-D switch would hold only with a listener, which the device never has.
     if (!Ready())

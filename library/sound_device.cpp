@@ -7,7 +7,6 @@
 #include <cmath>
 #include <thread>
 
-
 SoundDevice::SoundDevice(int32_t sampleRate, int32_t bits, int32_t channels, bool threeD, bool softwareVolume)
     : SoundDevice(sampleRate, bits, channels, threeD, softwareVolume, Startup{})
 {
@@ -15,7 +14,11 @@ SoundDevice::SoundDevice(int32_t sampleRate, int32_t bits, int32_t channels, boo
 
 SoundDevice::SoundDevice(int32_t sampleRate, int32_t bits, int32_t channels, bool threeD, bool softwareVolume,
                          Startup startup)
-    : sampleRate_(sampleRate), bits_(bits), channels_(channels), threeD_(threeD), softwareVolume_(softwareVolume)
+    : sampleRate_(sampleRate)
+    , bits_(bits)
+    , channels_(channels)
+    , threeD_(threeD)
+    , softwareVolume_(softwareVolume)
 {
     if (!startup.open)
         startup.open = [] { return true; };

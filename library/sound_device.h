@@ -30,8 +30,7 @@ public:
     };
 
     SoundDevice(int32_t sampleRate, int32_t bits, int32_t channels, bool threeD, bool softwareVolume);
-    SoundDevice(int32_t sampleRate, int32_t bits, int32_t channels, bool threeD, bool softwareVolume,
-                Startup startup);
+    SoundDevice(int32_t sampleRate, int32_t bits, int32_t channels, bool threeD, bool softwareVolume, Startup startup);
     ~SoundDevice();
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;

@@ -21,8 +21,7 @@ public:
     // The sound of member "<sound>.wav", or null: for the archive names "", "0", "NONE" and
     // "NOSOUND", names of more than 27 characters or holding a path, a missing member, or full
     // tables. A sound already held is answered whatever voices or 3-D switch are asked.
-    Sound* Find(std::string_view baseFolder, std::string_view archive, std::string_view sound, int voices,
-                bool threeD);
+    Sound* Find(std::string_view baseFolder, std::string_view archive, std::string_view sound, int voices, bool threeD);
     // `ref` is "archive,sound" (the first two comma fields).
     Sound* FindByRef(std::string_view baseFolder, std::string_view ref, int voices, bool threeD);
 

@@ -10,8 +10,8 @@ class SoundRef {
 public:
     static constexpr size_t kNameWidth = 24;
 
-    std::string blobName;  // archive without extension; empty = none
-    std::string soundName; // member inside the archive
+    std::string blobName;     // archive without extension; empty = none
+    std::string soundName;    // member inside the archive
     int16_t simultaneous = 0; // how many may play at once
     int16_t spare = 0;        // kept as read, always written as 0
 

@@ -38,7 +38,8 @@ SpriteHeader ConvertHeader(int16_t version, const uint8_t* bytes)
     case 30: return Sprite::ConvertHeaderV2(std::span<const uint8_t, 30>(bytes, 30));
     case 56: return Sprite::ConvertHeaderV3(std::span<const uint8_t, 56>(bytes, 56));
     case 127: return Sprite::ConvertHeaderV4(std::span<const uint8_t, 127>(bytes, 127));
-    default: return SpriteHeader::FromBytes(std::span<const uint8_t, SpriteHeader::kBytes>(bytes, SpriteHeader::kBytes));
+    default:
+        return SpriteHeader::FromBytes(std::span<const uint8_t, SpriteHeader::kBytes>(bytes, SpriteHeader::kBytes));
     }
 }
 
@@ -49,7 +50,7 @@ int64_t BodyBytes(const SpriteHeader& h)
     if (h.frameCount < 0 || h.pixelDataSize < 0 || h.rows < 0 || h.columns < 0 || h.frameWidth < 0 || h.frameHeight < 0)
         return -1;
     return static_cast<int64_t>(Sprite::kPaletteBytes) + std::max<int16_t>(h.extraDataBytes, 0) +
-           static_cast<int64_t>(h.frameCount) * kFrameEntryBytes + h.pixelDataSize;
+        static_cast<int64_t>(h.frameCount) * kFrameEntryBytes + h.pixelDataSize;
 }
 
 // Text up to its terminator, at most `limit` characters, into a zero-filled field.
@@ -156,7 +157,8 @@ void Sprite::SetDescription(const SpriteHeader& from)
 }
 
 Sprite::Sprite(std::string_view path, const ResourceModule* module, int resourceId, bool keepPaletteCopy)
-    : keepPaletteCopy_(keepPaletteCopy), path_(path)
+    : keepPaletteCopy_(keepPaletteCopy)
+    , path_(path)
 {
     std::filesystem::path file;
     const bool exists = !path.empty() && platform::FindFile({}, path, &file);
@@ -239,7 +241,8 @@ bool Sprite::Read(std::FILE* file)
     const int16_t version = static_cast<int16_t>(bytes[0] | bytes[1] << 8);
     const size_t headerBytes = HeaderBytes(version);
     bytes.resize(2 + headerBytes);
-    if (available < static_cast<int64_t>(bytes.size()) || std::fread(bytes.data() + 2, 1, headerBytes, file) != headerBytes)
+    if (available < static_cast<int64_t>(bytes.size()) ||
+        std::fread(bytes.data() + 2, 1, headerBytes, file) != headerBytes)
         return false;
     const int64_t body = BodyBytes(ConvertHeader(version, bytes.data() + 2));
     if (body < 0 || available < static_cast<int64_t>(bytes.size()) + body)
@@ -247,7 +250,7 @@ bool Sprite::Read(std::FILE* file)
     try {
         bytes.resize(bytes.size() + static_cast<size_t>(body));
     } catch (const std::bad_alloc&) {
-        return false;  // more than the memory holds: not read
+        return false; // more than the memory holds: not read
     }
     if (std::fread(bytes.data() + 2 + headerBytes, 1, static_cast<size_t>(body), file) != static_cast<size_t>(body))
         return false;
@@ -301,8 +304,8 @@ bool Sprite::ParseBody(const SpriteHeader& header, std::span<const uint8_t> body
     usableColors_ = 256 - header_.lightCount - header_.shadowCount;
     std::array<uint32_t, 256> colours;
     for (size_t i = 0; i < 256; ++i)
-        colours[i] = static_cast<uint32_t>(filePalette[4 * i] | filePalette[4 * i + 1] << 8 | filePalette[4 * i + 2] << 16 |
-                                           filePalette[4 * i + 3] << 24);
+        colours[i] = static_cast<uint32_t>(filePalette[4 * i] | filePalette[4 * i + 1] << 8 |
+                                           filePalette[4 * i + 2] << 16 | filePalette[4 * i + 3] << 24);
     palette_ = AcquirePalette(colours, 0);
     if (keepPaletteCopy_)
         paletteCopy_ = std::make_unique<std::array<uint8_t, kPaletteBytes>>(filePalette);
@@ -376,7 +379,8 @@ std::vector<uint8_t> Sprite::WriteBytes() const
     w.I16(5);
     header_.Write(w);
     const std::array<uint8_t, kPaletteBytes> palette = PaletteBytes();
-    SpriteFileV4::WriteBody(w, palette, header_.extraDataBytes > 0 ? std::span<const uint8_t>(extra_) : std::span<const uint8_t>(),
+    SpriteFileV4::WriteBody(w, palette,
+                            header_.extraDataBytes > 0 ? std::span<const uint8_t>(extra_) : std::span<const uint8_t>(),
                             frames_, pixels_);
     return std::move(w.bytes());
 }
@@ -384,9 +388,9 @@ std::vector<uint8_t> Sprite::WriteBytes() const
 std::vector<uint8_t> Sprite::WriteBytesV4() const
 {
     const std::array<uint8_t, kPaletteBytes> palette = PaletteBytes();
-    return SpriteFileV4::Build(header_, palette,
-                               header_.extraDataBytes > 0 ? std::span<const uint8_t>(extra_) : std::span<const uint8_t>(),
-                               frames_, pixels_);
+    return SpriteFileV4::Build(
+        header_, palette, header_.extraDataBytes > 0 ? std::span<const uint8_t>(extra_) : std::span<const uint8_t>(),
+        frames_, pixels_);
 }
 
 bool Sprite::SaveV4(const std::string& path) const
@@ -445,7 +449,8 @@ void Sprite::KeepRowStarts()
         // Small boxes only (tiles, floor patterns, flags): a kept box costs a byte a pixel.
         const int width = Magnitude(f.width), rows = Magnitude(f.height);
         box.resize(static_cast<size_t>(width) * static_cast<size_t>(rows));
-        if (!box.empty() && box.size() <= kMostSolidBoxPixels && DecodeSolidBox(starts.data(), width, rows, box.data())) {
+        if (!box.empty() && box.size() <= kMostSolidBoxPixels &&
+            DecodeSolidBox(starts.data(), width, rows, box.data())) {
             frameSolidBox_[i] = static_cast<int64_t>(solidBoxes_.size());
             solidBoxes_.insert(solidBoxes_.end(), box.begin(), box.end());
         }

@@ -24,24 +24,24 @@ enum BlitState {
     kSolidAndShade = 2, // solid through the palette, the rest shades
     kSolidOnly = 3,
     kShadeNonSolid = 4,
-    kEighth = 5,        // 1/8 sprite, 7/8 background
+    kEighth = 5, // 1/8 sprite, 7/8 background
     kQuarter = 6,
     kHalf = 7,
     kThreeQuarters = 8,
     kSevenEighths = 9,
-    kStippleSparse = 10,  // about one pixel in four
+    kStippleSparse = 10, // about one pixel in four
     kStippleSparse2 = 11,
     kCheckerboard = 12,
-    kStippleDense = 13,   // about three pixels in four
+    kStippleDense = 13, // about three pixels in four
     kStippleDense2 = 14,
-    kTintShade = 15,      // every value shades the tint colour
+    kTintShade = 15, // every value shades the tint colour
     kSolidAndTint = 16,
 };
 
 struct BlitContext {
-    const uint8_t* code = nullptr;  // the pixel data
+    const uint8_t* code = nullptr; // the pixel data
     const int32_t* starts = nullptr;
-    Rect src;  // in the unmirrored frame's coordinates
+    Rect src; // in the unmirrored frame's coordinates
     int dstLeft = 0;
     uint8_t* bits = nullptr;
     int pitch = 0;
@@ -211,7 +211,8 @@ void BlitRows(const BlitContext& c)
             // Groups cut by the source rectangle's edges lose their literals outside it.
             const int first = std::max(x, left), last = std::min(x + n, right);
             if (first < last)
-                Run<S, Mirror>(Mirror ? origin - (first - left) : origin + (first - left), p + (first - x), last - first, c, memory, phase);
+                Run<S, Mirror>(Mirror ? origin - (first - left) : origin + (first - left), p + (first - x),
+                               last - first, c, memory, phase);
             p += n;
             x += n;
         }
@@ -255,7 +256,8 @@ void BlitSolidBox(const BlitContext& c, const uint8_t* box, int boxWidth)
     const bool wide = WideBlitsOn();
     for (int i = 0; i < c.src.Height(); ++i) {
         const uint8_t* from = box + (int64_t{c.src.top} + i) * boxWidth + c.src.left;
-        uint16_t* to = reinterpret_cast<uint16_t*>(c.bits + (c.firstRow + int64_t{i} * c.rowStep) * c.pitch) + c.dstLeft;
+        uint16_t* to =
+            reinterpret_cast<uint16_t*>(c.bits + (c.firstRow + int64_t{i} * c.rowStep) * c.pitch) + c.dstLeft;
         LookUpRow(to, from, c.src.Width(), c.palette, wide);
     }
 }
@@ -295,7 +297,11 @@ int StateOfMode(int mode, int usable, bool noPixels, int stipple)
     const bool allSolid = usable >= 256;
     switch (mode) {
     case 3: return allSolid ? kOpaque : noPixels ? kShadeOnly : kSolidAndShade;
-    case 4: case 5: case 6: case 7: case 8: return (stipple ? kStippleSparse : kEighth) + mode - 4;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8: return (stipple ? kStippleSparse : kEighth) + mode - 4;
     case 9: return allSolid ? kOpaque : noPixels ? -1 : kSolidOnly;
     case 10: return noPixels ? kShadeOnly : allSolid ? -1 : kShadeNonSolid;
     case 11: return kCheckerboard;
@@ -305,7 +311,8 @@ int StateOfMode(int mode, int usable, bool noPixels, int stipple)
 
 } // namespace
 
-void Sprite::BlitFrame(Surface& target, const Rect& sourceRect, const Rect& destination, uint32_t flags, const uint16_t* palette)
+void Sprite::BlitFrame(Surface& target, const Rect& sourceRect, const Rect& destination, uint32_t flags,
+                       const uint16_t* palette)
 {
     const SpriteDrawState& drawing = g_spriteDrawState;
     PixelBuffer* memory = target.Buffer();
@@ -351,8 +358,8 @@ void Sprite::BlitFrame(Surface& target, const Rect& sourceRect, const Rect& dest
         return;
     }
 
-    int state = StateOfMode(BlitFlags::Mode(flags), usableColors_, (header_.compileFlags & SpriteHeader::kNoPixels) != 0,
-                            drawing.stipple);
+    int state = StateOfMode(BlitFlags::Mode(flags), usableColors_,
+                            (header_.compileFlags & SpriteHeader::kNoPixels) != 0, drawing.stipple);
     const int32_t* starts = KeptRowStarts(drawing.frame);
     if (state < 0 || !starts) {
         target.Unlock();

@@ -21,8 +21,9 @@ BlitVectors g_limit = BlitVectors::kAvx512;
 BlitVectors Widest()
 {
     static const BlitVectors widest = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")
-                                          ? BlitVectors::kAvx512
-                                          : __builtin_cpu_supports("avx2") ? BlitVectors::kAvx2 : BlitVectors::kNone;
+        ? BlitVectors::kAvx512
+        : __builtin_cpu_supports("avx2") ? BlitVectors::kAvx2
+                                         : BlitVectors::kNone;
     return widest;
 }
 
@@ -59,20 +60,20 @@ struct GroupWalk {
 };
 
 // The 256 colours in eight registers of 32, kept in registers for a whole row or frame.
-#define KES_LOAD_TABLE(palette)                                    \
-    const __m512i t0 = _mm512_loadu_si512((palette) + 0 * 32);     \
-    const __m512i t1 = _mm512_loadu_si512((palette) + 1 * 32);     \
-    const __m512i t2 = _mm512_loadu_si512((palette) + 2 * 32);     \
-    const __m512i t3 = _mm512_loadu_si512((palette) + 3 * 32);     \
-    const __m512i t4 = _mm512_loadu_si512((palette) + 4 * 32);     \
-    const __m512i t5 = _mm512_loadu_si512((palette) + 5 * 32);     \
-    const __m512i t6 = _mm512_loadu_si512((palette) + 6 * 32);     \
+#define KES_LOAD_TABLE(palette)                                                                                        \
+    const __m512i t0 = _mm512_loadu_si512((palette) + 0 * 32);                                                         \
+    const __m512i t1 = _mm512_loadu_si512((palette) + 1 * 32);                                                         \
+    const __m512i t2 = _mm512_loadu_si512((palette) + 2 * 32);                                                         \
+    const __m512i t3 = _mm512_loadu_si512((palette) + 3 * 32);                                                         \
+    const __m512i t4 = _mm512_loadu_si512((palette) + 4 * 32);                                                         \
+    const __m512i t5 = _mm512_loadu_si512((palette) + 5 * 32);                                                         \
+    const __m512i t6 = _mm512_loadu_si512((palette) + 6 * 32);                                                         \
     const __m512i t7 = _mm512_loadu_si512((palette) + 7 * 32)
 
 // The colours of 32 values (16-bit lanes, 0 to 255): each pair of registers serves 64 values,
 // bits 6 and 7 choose the pair.
-KES_WIDE __attribute__((always_inline)) inline __m512i LookUp(__m512i t0, __m512i t1, __m512i t2, __m512i t3, __m512i t4,
-                                                              __m512i t5, __m512i t6, __m512i t7, __m512i index)
+KES_WIDE __attribute__((always_inline)) inline __m512i
+LookUp(__m512i t0, __m512i t1, __m512i t2, __m512i t3, __m512i t4, __m512i t5, __m512i t6, __m512i t7, __m512i index)
 {
     const __m512i a = _mm512_permutex2var_epi16(t0, index, t1);
     const __m512i b = _mm512_permutex2var_epi16(t2, index, t3);
@@ -102,11 +103,10 @@ KES_WIDE void LookupRow(uint16_t* to, const uint8_t* from, int n, const uint16_t
 // One row: `size` bytes of code from `code`, column `left` landing at `origin`. The row's
 // fields come in locals: stores of pixels must not make them be read again.
 template <bool Mirror, bool Shade>
-KES_WIDE __attribute__((always_inline)) inline void DrawRow(const WideRunLengthRows& r, const uint8_t* const code,
-                                                            const ptrdiff_t size, uint16_t* const origin, const int left,
-                                                            const int right, __m512i t0, __m512i t1, __m512i t2,
-                                                            __m512i t3, __m512i t4, __m512i t5, __m512i t6, __m512i t7,
-                                                            __m512i usable)
+KES_WIDE __attribute__((always_inline)) inline void
+DrawRow(const WideRunLengthRows& r, const uint8_t* const code, const ptrdiff_t size, uint16_t* const origin,
+        const int left, const int right, __m512i t0, __m512i t1, __m512i t2, __m512i t3, __m512i t4, __m512i t5,
+        __m512i t6, __m512i t7, __m512i usable)
 {
     GroupWalk walk{code, size, left, right};
     const uint8_t* values;
@@ -119,9 +119,10 @@ KES_WIDE __attribute__((always_inline)) inline void DrawRow(const WideRunLengthR
         uint16_t* at = origin + (first - left);
         if constexpr (Mirror) {
             // Lane j takes literal m - 1 - j, stored from the leftmost pixel of the run.
-            const __m512i lane = _mm512_set_epi16(31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12,
-                                                  11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
-            index = _mm512_permutexvar_epi16(_mm512_sub_epi16(_mm512_set1_epi16(static_cast<int16_t>(m - 1)), lane), index);
+            const __m512i lane = _mm512_set_epi16(31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15,
+                                                  14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+            index =
+                _mm512_permutexvar_epi16(_mm512_sub_epi16(_mm512_set1_epi16(static_cast<int16_t>(m - 1)), lane), index);
             at = origin - (first - left) - (m - 1);
         }
         const __mmask32 solid = _mm512_mask_cmplt_epu16_mask(lanes, index, usable);
@@ -142,8 +143,8 @@ KES_WIDE void DrawRows(const WideRunLengthRows& r)
     KES_LOAD_TABLE(r.palette);
     const __m512i usable = _mm512_set1_epi16(static_cast<int16_t>(std::clamp(r.usable, 0, 256)));
     for (int i = 0; i < r.rows; ++i)
-        DrawRow<Mirror, Shade>(r, r.code + r.starts[i], r.starts[i + 1] - r.starts[i], r.origin + i * r.pitch, r.left, r.right,
-                               t0, t1, t2, t3, t4, t5, t6, t7, usable);
+        DrawRow<Mirror, Shade>(r, r.code + r.starts[i], r.starts[i + 1] - r.starts[i], r.origin + i * r.pitch, r.left,
+                               r.right, t0, t1, t2, t3, t4, t5, t6, t7, usable);
 }
 
 // The AVX2 path: no permute reaches 256 entries, so the colours come through gathers of 32-bit
@@ -163,7 +164,8 @@ KES_AVX2 inline Avx2Palette Avx2PaletteOf(const uint16_t* palette)
 KES_AVX2 __attribute__((always_inline)) inline __m128i Gather8(const Avx2Palette& p, __m256i index)
 {
     const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(255), index);
-    const __m256i got = _mm256_and_si256(_mm256_mask_i32gather_epi32(p.last, p.base, index, inside, 2), _mm256_set1_epi32(0xFFFF));
+    const __m256i got =
+        _mm256_and_si256(_mm256_mask_i32gather_epi32(p.last, p.base, index, inside, 2), _mm256_set1_epi32(0xFFFF));
     return _mm_packus_epi32(_mm256_castsi256_si128(got), _mm256_extracti128_si256(got, 1));
 }
 

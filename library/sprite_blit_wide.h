@@ -26,15 +26,15 @@ void WideLookupRow(uint16_t* to, const uint8_t* from, int n, const uint16_t* pal
 // Rows of run-length code drawn for the modes that copy solid values through the palette, the
 // palette loaded once for them all; on the AVX-512 path only.
 struct WideRunLengthRows {
-    const uint8_t* code = nullptr;     // the pixel data
-    const int32_t* starts = nullptr;   // offsets in it of each row's code, and of the last one's end
+    const uint8_t* code = nullptr;   // the pixel data
+    const int32_t* starts = nullptr; // offsets in it of each row's code, and of the last one's end
     int rows = 0;
-    int left = 0, right = 0;           // the source columns drawn
-    uint16_t* origin = nullptr;        // where column `left` of the first row lands
-    ptrdiff_t pitch = 0;               // pixels from one row's origin to the next's
-    bool mirror = false;               // right to left from `origin`
+    int left = 0, right = 0;    // the source columns drawn
+    uint16_t* origin = nullptr; // where column `left` of the first row lands
+    ptrdiff_t pitch = 0;        // pixels from one row's origin to the next's
+    bool mirror = false;        // right to left from `origin`
     const uint16_t* palette = nullptr;
-    int usable = 256;                  // values below it are solid
+    int usable = 256; // values below it are solid
     // Values that are not solid shade the destination (or the tint colour) through their table;
     // without tables they leave it alone.
     const ShadeTable* const* tables = nullptr;

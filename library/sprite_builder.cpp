@@ -7,8 +7,10 @@
 #include <cstring>
 
 SpriteBuilder::SpriteBuilder(std::string_view name, int width, int height, std::span<const uint32_t> palette)
-    : name_(name), width_(width), height_(height),
-      palette_(palette.begin(), palette.begin() + static_cast<ptrdiff_t>(std::min<size_t>(palette.size(), 256)))
+    : name_(name)
+    , width_(width)
+    , height_(height)
+    , palette_(palette.begin(), palette.begin() + static_cast<ptrdiff_t>(std::min<size_t>(palette.size(), 256)))
 {
 }
 
@@ -24,7 +26,9 @@ std::vector<uint8_t> SpriteBuilder::EncodeCell(std::span<const uint8_t> cell, in
         std::vector<uint8_t>& code = rows[static_cast<size_t>(y)];
         const size_t rowStart = static_cast<size_t>(y) * static_cast<size_t>(width);
         // Indices beyond a short cell are transparent.
-        auto at = [&](int x) -> uint8_t { return rowStart + static_cast<size_t>(x) < cell.size() ? cell[rowStart + static_cast<size_t>(x)] : 0; };
+        auto at = [&](int x) -> uint8_t {
+            return rowStart + static_cast<size_t>(x) < cell.size() ? cell[rowStart + static_cast<size_t>(x)] : 0;
+        };
         int x = 0;
         while (x < width) {
             int skip = 0;

@@ -52,8 +52,10 @@ void Sprite::Draw(int frame, Surface& target, int x, int y, uint32_t flags, int3
         return;
     }
     // The frame's box in its cell, reflected within the cell when the draw mirrors it.
-    const int64_t left = flags & BlitFlags::kHorizontalMirror ? int64_t{header_.frameWidth} - f.x - Magnitude(f.width) : f.x;
-    const int64_t top = flags & BlitFlags::kVerticalMirror ? int64_t{header_.frameHeight} - f.y - Magnitude(f.height) : f.y;
+    const int64_t left =
+        flags & BlitFlags::kHorizontalMirror ? int64_t{header_.frameWidth} - f.x - Magnitude(f.width) : f.x;
+    const int64_t top =
+        flags & BlitFlags::kVerticalMirror ? int64_t{header_.frameHeight} - f.y - Magnitude(f.height) : f.y;
     DrawFrameAt(frame, target, SaturatingAdd(x, left), SaturatingAdd(y, top), flags, tintKey, recolor, paletteOverride);
 }
 
@@ -62,7 +64,8 @@ void Sprite::DrawFrameAt(int frame, Surface& target, int x, int y, uint32_t flag
 {
     if (!ValidFrame(frame))
         return;
-    PaletteEntry* p = tintKey != 0 && !(header_.compileFlags & SpriteHeader::kNoPixels) ? TintedPalette(tintKey) : paletteOverride;
+    PaletteEntry* p =
+        tintKey != 0 && !(header_.compileFlags & SpriteHeader::kNoPixels) ? TintedPalette(tintKey) : paletteOverride;
     if (!p)
         p = palette_;
     if (!p)
@@ -135,7 +138,8 @@ PaletteEntry* Sprite::TintedPalette(int32_t key)
 
     std::array<uint32_t, 256> colours;
     ExportPalette(colours);
-    const int hue = static_cast<int8_t>(key >> 16), saturation = static_cast<int8_t>(key >> 8), value = static_cast<int8_t>(key);
+    const int hue = static_cast<int8_t>(key >> 16), saturation = static_cast<int8_t>(key >> 8),
+              value = static_cast<int8_t>(key);
     const int start = header_.tintExcludeStart;
     const int end = std::min(start + header_.tintExcludeLength, 256);
     if (header_.tintExcludeLength == 0) {

@@ -13,14 +13,14 @@ using RecolorTable = std::array<uint16_t, 256>;
 
 struct SpriteDrawItem {
     Sprite* sprite = nullptr;
-    uint32_t flags = 0;  // as given, without the centre bit
+    uint32_t flags = 0; // as given, without the centre bit
     int16_t frame = 0;
-    int16_t x = 0;  // after centring, before the frame's placement in its cell
+    int16_t x = 0; // after centring, before the frame's placement in its cell
     int16_t y = 0;
     // y + the sprite's Y sort adjust + the sort bias + half the cell height.
     int16_t sortKey = 0;
     PaletteEntry* paletteOverride = nullptr;
     const RecolorTable* recolor = nullptr;
     int32_t tintKey = 0;
-    Rect box;  // the frame's box at (x, y), unmirrored
+    Rect box; // the frame's box at (x, y), unmirrored
 };

@@ -11,7 +11,7 @@ struct SpriteDrawState {
     int frame = 0;
     bool verticalMirror = false;
     bool horizontalMirror = false;
-    uint32_t addColor = 0;  // 0x00RRGGBB
+    uint32_t addColor = 0; // 0x00RRGGBB
     // On: translucent modes draw stipple patterns instead of mixing.
     int stipple = 0;
     int stippleParity = 0;

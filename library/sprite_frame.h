@@ -5,11 +5,11 @@
 #include <cstdint>
 
 struct SpriteFrame {
-    int16_t x = 0;  // the box inside the frame cell
+    int16_t x = 0; // the box inside the frame cell
     int16_t y = 0;
     int16_t width = 0;
     int16_t height = 0;
-    int32_t offset = 0;  // from the start of the pixel data
+    int32_t offset = 0; // from the start of the pixel data
 
     bool operator==(const SpriteFrame&) const = default;
 };

@@ -8,19 +8,19 @@
 namespace platform {
 class ByteReader;
 class ByteWriter;
-}
+} // namespace platform
 
 struct SpriteHeader {
     static constexpr size_t kBytes = 182;
 
     // Compile flags the library acts on.
     static constexpr int32_t kNoPixels = 0x10;  // light and shadow indices only
-    static constexpr int32_t kRawFrames = 0x80;  // frames stored raw, not run-length coded
+    static constexpr int32_t kRawFrames = 0x80; // frames stored raw, not run-length coded
 
     int32_t pixelDataSize = 0;
-    int16_t frameCount = 0;  // entries of the frame table, mirrored entries included
-    int16_t animationTime = 0;  // hundredths of a second
-    int16_t frameWidth = 0;  // the cell of one frame
+    int16_t frameCount = 0;    // entries of the frame table, mirrored entries included
+    int16_t animationTime = 0; // hundredths of a second
+    int16_t frameWidth = 0;    // the cell of one frame
     int16_t frameHeight = 0;
     int16_t rows = 0;
     int16_t columns = 0;

@@ -3,7 +3,8 @@
 #include "library/rect_clip.h"
 
 SubSurface::SubSurface(Surface& parent, const Rect* rect)
-    : parent_(parent), view_(rect ? *rect : Rect{0, 0, parent.Width(), parent.Height()})
+    : parent_(parent)
+    , view_(rect ? *rect : Rect{0, 0, parent.Width(), parent.Height()})
 {
     SetBuffer(parent.Buffer());
     width_ = SaturatingAdd(0, int64_t{view_.right} - view_.left);
@@ -23,8 +24,8 @@ Rect SubSurface::InParent(const Rect* rect) const
 {
     if (!rect)
         return view_;
-    return Rect{SaturatingAdd(rect->left, view_.left), SaturatingAdd(rect->top, view_.top), SaturatingAdd(rect->right, view_.left),
-                SaturatingAdd(rect->bottom, view_.top)};
+    return Rect{SaturatingAdd(rect->left, view_.left), SaturatingAdd(rect->top, view_.top),
+                SaturatingAdd(rect->right, view_.left), SaturatingAdd(rect->bottom, view_.top)};
 }
 
 void SubSurface::DrawOnto(const Rect* source, Surface& target, int x, int y, uint32_t flags, const void* palette)
@@ -100,8 +101,10 @@ bool SubSurface::Restore()
 
 void SubSurface::SetClip(int x, int y, int w, int h)
 {
-    const int viewWidth = SaturatingAdd(0, int64_t{view_.right} - view_.left), viewHeight = SaturatingAdd(0, int64_t{view_.bottom} - view_.top);
-    parent_.SetClip(SaturatingAdd(x, view_.left), SaturatingAdd(y, view_.top), w == -1 ? viewWidth : w, h == -1 ? viewHeight : h);
+    const int viewWidth = SaturatingAdd(0, int64_t{view_.right} - view_.left),
+              viewHeight = SaturatingAdd(0, int64_t{view_.bottom} - view_.top);
+    parent_.SetClip(SaturatingAdd(x, view_.left), SaturatingAdd(y, view_.top), w == -1 ? viewWidth : w,
+                    h == -1 ? viewHeight : h);
 }
 
 void SubSurface::SetColorKey(int32_t low, int32_t high)

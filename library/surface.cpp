@@ -136,7 +136,8 @@ void Surface::BlendOnto(int alpha, const Rect* source, Surface& target, int x, i
 
 uint32_t Surface::GetPixel(int x, int y)
 {
-    if (!buffer_ || x < clip_.left || y < clip_.top || x >= clip_.right || y >= clip_.bottom || !buffer_->Contains(x, y))
+    if (!buffer_ || x < clip_.left || y < clip_.top || x >= clip_.right || y >= clip_.bottom ||
+        !buffer_->Contains(x, y))
         return 0;
     ScopedLock lock(*this);
     return lock ? buffer_->ReadPixel(x, y) : 0;
@@ -144,7 +145,8 @@ uint32_t Surface::GetPixel(int x, int y)
 
 void Surface::SetPixel(int x, int y, uint32_t value)
 {
-    if (!buffer_ || x < clip_.left || y < clip_.top || x >= clip_.right || y >= clip_.bottom || !buffer_->Contains(x, y))
+    if (!buffer_ || x < clip_.left || y < clip_.top || x >= clip_.right || y >= clip_.bottom ||
+        !buffer_->Contains(x, y))
         return;
     ScopedLock lock(*this);
     if (lock)
@@ -178,13 +180,20 @@ void Surface::Draw(int x, int y, Surface& source, const Rect* sourceRect, uint32
                 DrawTableBlend(dst, *source.buffer_, src, static_cast<const uint8_t*>(palette));
         }
         break;
-    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
         // Sprite modes need a sprite to draw from.
         if (auto* sprite = dynamic_cast<Sprite*>(&source))
             sprite->BlitFrame(*this, src, dst, flags, static_cast<const uint16_t*>(palette));
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -200,7 +209,8 @@ void Surface::DrawCopy(const Rect& destination, PixelBuffer& source, const Rect&
     if (&source == buffer_) {
         staged.resize(rowBytes * dst.Height());
         for (int row = 0; row < dst.Height(); ++row)
-            std::memcpy(staged.data() + row * rowBytes, source.Row(src.top + row) + static_cast<size_t>(src.left) * bpp, rowBytes);
+            std::memcpy(staged.data() + row * rowBytes, source.Row(src.top + row) + static_cast<size_t>(src.left) * bpp,
+                        rowBytes);
     }
     for (int row = 0; row < dst.Height(); ++row) {
         const uint8_t* from = staged.empty() ? source.Row(src.top + row) + static_cast<size_t>(src.left) * bpp
@@ -480,7 +490,8 @@ void Surface::GradientRect(uint16_t a, uint16_t b, const Rect* rect)
                 c[i] += step[i] * first;
             for (int64_t col = first; col < last; ++col) {
                 *Pixel16(*buffer_, static_cast<int>(r.left + col), static_cast<int>(y)) =
-                    PackRgb(format, static_cast<int>(c[0] / 1000), static_cast<int>(c[1] / 1000), static_cast<int>(c[2] / 1000));
+                    PackRgb(format, static_cast<int>(c[0] / 1000), static_cast<int>(c[1] / 1000),
+                            static_cast<int>(c[2] / 1000));
                 for (int i = 0; i < 3; ++i)
                     c[i] += step[i];
             }
@@ -655,7 +666,7 @@ int Surface::DominantColors(const Rect& rect, std::span<uint32_t> colours)
     // The most frequent first; then each time the colour whose count times its (truncated)
     // distance to the nearest chosen colour is largest, the earliest of equals.
     const size_t n = distinct.size();
-    std::vector<int64_t> nearest(n, INT64_MAX);  // squared distance to the nearest chosen colour
+    std::vector<int64_t> nearest(n, INT64_MAX); // squared distance to the nearest chosen colour
     size_t pick = static_cast<size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
     size_t chosen = 0;
     while (true) {

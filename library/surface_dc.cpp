@@ -22,7 +22,9 @@ uint32_t ColourBits(const PixelBuffer& b)
 
 } // namespace
 
-SurfaceDC::SurfaceDC(Surface& surface) : surface_(surface) {}
+SurfaceDC::SurfaceDC(Surface& surface) : surface_(surface)
+{
+}
 
 SurfaceDC::Pen SurfaceDC::SelectPen(Pen pen)
 {
@@ -176,7 +178,8 @@ uint32_t SurfaceDC::NativeColor(uint32_t colorref) const
     int64_t bestDistance = INT64_MAX;
     for (uint32_t i = 0; i < 256; ++i) {
         const uint32_t c = b->Palette()[i];
-        const int64_t dr = int64_t{r} - ((c >> 16) & 0xFF), dg = int64_t{g} - ((c >> 8) & 0xFF), db = int64_t{bl} - (c & 0xFF);
+        const int64_t dr = int64_t{r} - ((c >> 16) & 0xFF), dg = int64_t{g} - ((c >> 8) & 0xFF),
+                      db = int64_t{bl} - (c & 0xFF);
         const int64_t d = dr * dr + dg * dg + db * db;
         if (d < bestDistance) {
             bestDistance = d;

@@ -8,15 +8,15 @@
 class Surface;
 
 enum class RasterOp {
-    CopyPen,    // the pen's colour
-    Not,        // the inverse of the picture
-    NotXorPen,  // the inverse of picture xor pen: a black pen inverts
+    CopyPen,   // the pen's colour
+    Not,       // the inverse of the picture
+    NotXorPen, // the inverse of picture xor pen: a black pen inverts
 };
 
 class SurfaceDC {
 public:
     struct Pen {
-        uint32_t color = 0;  // 0x00BBGGRR
+        uint32_t color = 0; // 0x00BBGGRR
         int width = 1;
     };
 

@@ -4,10 +4,17 @@
 #include "library/full_screen_display.h"
 #include "library/window_display.h"
 
-SwitchDisplay::SwitchDisplay(DisplayPresenter* window, int width, int height, int bitsPerPixel, bool emulation, bool singleBuffer,
-                             bool systemMemory, bool tripleBuffer, bool stripStyle)
-    : window_(window), modeWidth_(width), modeHeight_(height), bitsPerPixel_(bitsPerPixel), emulation_(emulation),
-      singleBuffer_(singleBuffer), systemMemory_(systemMemory), tripleBuffer_(tripleBuffer), stripStyle_(stripStyle)
+SwitchDisplay::SwitchDisplay(DisplayPresenter* window, int width, int height, int bitsPerPixel, bool emulation,
+                             bool singleBuffer, bool systemMemory, bool tripleBuffer, bool stripStyle)
+    : window_(window)
+    , modeWidth_(width)
+    , modeHeight_(height)
+    , bitsPerPixel_(bitsPerPixel)
+    , emulation_(emulation)
+    , singleBuffer_(singleBuffer)
+    , systemMemory_(systemMemory)
+    , tripleBuffer_(tripleBuffer)
+    , stripStyle_(stripStyle)
 {
     TakeDevice(nullptr);
     SetMode(width, height, bitsPerPixel);
@@ -39,8 +46,8 @@ void SwitchDisplay::SetMode(int width, int height, int bitsPerPixel)
     modeHeight_ = height;
     bitsPerPixel_ = bitsPerPixel;
     if (width != 0)
-        current_ = std::make_unique<FullScreenDisplay>(window_, width, height, bitsPerPixel, emulation_, singleBuffer_, systemMemory_,
-                                                       tripleBuffer_, device_);
+        current_ = std::make_unique<FullScreenDisplay>(window_, width, height, bitsPerPixel, emulation_, singleBuffer_,
+                                                       systemMemory_, tripleBuffer_, device_);
     else
         current_ = std::make_unique<WindowDisplay>(window_, emulation_, systemMemory_, false, stripStyle_, device_);
     SyncFromCurrent();

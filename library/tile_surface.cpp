@@ -3,15 +3,18 @@
 #include "library/rect_clip.h"
 
 TileSurface::TileSurface(int cellWidth, int cellHeight, Surface* display, int width, int height, bool systemMemory)
-    : BitmapSurface(display, width, height, systemMemory), cellWidth_(cellWidth), cellHeight_(cellHeight)
+    : BitmapSurface(display, width, height, systemMemory)
+    , cellWidth_(cellWidth)
+    , cellHeight_(cellHeight)
 {
     CountCells();
 }
 
 TileSurface::TileSurface(int cellWidth, int cellHeight, Surface* display, const ResourceModule* module, int resourceId,
                          std::string_view path, int keyX, int keyY, const Rect* source, bool systemMemory)
-    : BitmapSurface(display, module, resourceId, path, keyX, keyY, source, systemMemory), cellWidth_(cellWidth),
-      cellHeight_(cellHeight)
+    : BitmapSurface(display, module, resourceId, path, keyX, keyY, source, systemMemory)
+    , cellWidth_(cellWidth)
+    , cellHeight_(cellHeight)
 {
     CountCells();
 }

@@ -65,12 +65,38 @@ void UtilityItem::AppendLine(std::string& out) const
     AppendFormat(out,
                  ",    %d,%d,%d,%d,  %d,%d,%d,%d,  %d,%d,%d,  %d,%d,%d,%d,%d,%d,  %s,  %s,%s,  %d,%d,%d,%d,%d,  "
                  "%d,%d,%d,%d,%d,  %d,%d,%d",
-                 {maxSlotted, maxSlottedCategory, extraCapacity, rechargeRate, stealthDistance, cloakDistance,
-                  antiStealthDistance, antiCloakDistance, antiWarpDistance, stealthDisableTime, cloakDisableTime,
-                  topSpeedPercent, hyperTopSpeedPercent, thrustPercent, rotatePercent, soccerThrowTimerPercent,
-                  startMode, activateSound, LineArg::Raw(armorText), LineArg::Raw(spareText), losDistance, losAngle,
-                  losXRay, losDistancePercent, losAnglePercent, combatAwarenessAdjust, radarPrizeDistanceAdjust,
-                  normalWeightAdjust, stopWeightAdjust, strafeThrustAdjust, forwardThrustAdjust, reverseThrustAdjust,
+                 {maxSlotted,
+                  maxSlottedCategory,
+                  extraCapacity,
+                  rechargeRate,
+                  stealthDistance,
+                  cloakDistance,
+                  antiStealthDistance,
+                  antiCloakDistance,
+                  antiWarpDistance,
+                  stealthDisableTime,
+                  cloakDisableTime,
+                  topSpeedPercent,
+                  hyperTopSpeedPercent,
+                  thrustPercent,
+                  rotatePercent,
+                  soccerThrowTimerPercent,
+                  startMode,
+                  activateSound,
+                  LineArg::Raw(armorText),
+                  LineArg::Raw(spareText),
+                  losDistance,
+                  losAngle,
+                  losXRay,
+                  losDistancePercent,
+                  losAnglePercent,
+                  combatAwarenessAdjust,
+                  radarPrizeDistanceAdjust,
+                  normalWeightAdjust,
+                  stopWeightAdjust,
+                  strafeThrustAdjust,
+                  forwardThrustAdjust,
+                  reverseThrustAdjust,
                   soccerCatchRadiusPercent});
 }
 
@@ -81,8 +107,8 @@ int32_t UtilityItem::Checksum(uint32_t key) const
               antiStealthDistance, antiCloakDistance, antiWarpDistance, stealthDisableTime, cloakDisableTime,
               topSpeedPercent, hyperTopSpeedPercent, thrustPercent, rotatePercent, soccerThrowTimerPercent,
               soccerCatchRadiusPercent, losDistance, losAngle, losXRay, losDistancePercent, losAnglePercent,
-              combatAwarenessAdjust, radarPrizeDistanceAdjust, normalWeightAdjust, stopWeightAdjust,
-              strafeThrustAdjust, forwardThrustAdjust, reverseThrustAdjust, startMode, activateSound);
+              combatAwarenessAdjust, radarPrizeDistanceAdjust, normalWeightAdjust, stopWeightAdjust, strafeThrustAdjust,
+              forwardThrustAdjust, reverseThrustAdjust, startMode, activateSound);
     for (const UtilityArmor& a : armor)
         block.Add(a.ignoreDamage, a.percent);
     for (const UtilitySpare& s : spareValues)

@@ -94,7 +94,7 @@ std::optional<std::vector<uint8_t>> LoadWaveImage(const ResourceModule* module, 
                 bytes.insert(bytes.end(), chunk, chunk + in.gcount());
             }
         } catch (const std::bad_alloc&) {
-            return std::nullopt;  // more than the memory holds: not read
+            return std::nullopt; // more than the memory holds: not read
         }
         if (in.bad())
             return std::nullopt;
@@ -106,8 +106,8 @@ std::optional<std::vector<uint8_t>> LoadWaveImage(const ResourceModule* module, 
     return std::vector<uint8_t>(resource->begin(), resource->end());
 }
 
-bool ReadWaveFormat(const ResourceModule* module, int resourceId, const std::string& path, int32_t* rate,
-                    int32_t* bits, int32_t* channels)
+bool ReadWaveFormat(const ResourceModule* module, int resourceId, const std::string& path, int32_t* rate, int32_t* bits,
+                    int32_t* channels)
 {
     auto image = LoadWaveImage(module, resourceId, path, 4096);
     if (!image)

@@ -19,7 +19,7 @@ struct WaveFormat {
     uint32_t avgBytesPerSec = 0;
     uint16_t blockAlign = 0;
     uint16_t bitsPerSample = 0;
-    uint16_t cbSize = 0;  // 0 when the chunk does not hold it
+    uint16_t cbSize = 0; // 0 when the chunk does not hold it
 };
 
 // Walks the chunks of a WAV image and answers a copy of its sample data (the last "data" chunk),
@@ -43,5 +43,5 @@ std::optional<std::vector<uint8_t>> LoadWaveImage(const ResourceModule* module, 
 // The rate, bits and channels of a WAV file (its first 4,096 bytes) when `path` names an existing
 // file, otherwise of the module's "WAVE" resource `resourceId` (the program's own resources for a
 // null module). False only when neither exists; a file that holds no format gives zeros.
-bool ReadWaveFormat(const ResourceModule* module, int resourceId, const std::string& path, int32_t* rate,
-                    int32_t* bits, int32_t* channels);
+bool ReadWaveFormat(const ResourceModule* module, int resourceId, const std::string& path, int32_t* rate, int32_t* bits,
+                    int32_t* channels);

@@ -16,7 +16,9 @@ constexpr int kEmptyClientHeight = 300;
 
 WindowDisplay::WindowDisplay(DisplayPresenter* window, bool, bool, bool noBackBuffer, bool stripSystemMenu,
                              std::shared_ptr<DisplayDevice> device)
-    : window_(window), noBackBuffer_(noBackBuffer), stripSystemMenu_(stripSystemMenu && window)
+    : window_(window)
+    , noBackBuffer_(noBackBuffer)
+    , stripSystemMenu_(stripSystemMenu && window)
 {
     primary_ = &pictureSurface_;
     if (!TakeDevice(std::move(device)))
@@ -42,7 +44,9 @@ void WindowDisplay::SyncWindow()
     Rect client;
     if (window_) {
         clientRect_ = window_->ClientRect();
-        const auto side = [](int32_t from, int32_t to) { return static_cast<int32_t>(std::clamp<int64_t>(int64_t{to} - from, 0, INT32_MAX)); };
+        const auto side = [](int32_t from, int32_t to) {
+            return static_cast<int32_t>(std::clamp<int64_t>(int64_t{to} - from, 0, INT32_MAX));
+        };
         client = Rect{0, 0, side(clientRect_.left, clientRect_.right), side(clientRect_.top, clientRect_.bottom)};
         width_ = client.IsEmpty() ? kEmptyClientWidth : client.right;
         height_ = client.IsEmpty() ? kEmptyClientHeight : client.bottom;

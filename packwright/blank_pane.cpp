@@ -5,6 +5,8 @@
 
 namespace packwright {
 
-BlankPane::BlankPane() : Dialog(*platform::Resources::Dialog(pw::kBlankPaneDialog)) {}
+BlankPane::BlankPane() : Dialog(*platform::Resources::Dialog(pw::kBlankPaneDialog))
+{
+}
 
 } // namespace packwright

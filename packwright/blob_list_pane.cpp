@@ -28,8 +28,9 @@ BlobListPane::BlobListPane() : Dialog(*platform::Resources::Dialog(pw::kBlobList
         if (!e.cancelled)
             e.refuse = !OnEndLabelEdit(e.item, e.text);
     });
-    const std::pair<int, int> buttons[] = {
-        {pw::kAddButton, pw::kAddFiles}, {pw::kRemoveButton, pw::kRemoveFiles}, {pw::kExtractButton, pw::kExtractFiles}};
+    const std::pair<int, int> buttons[] = {{pw::kAddButton, pw::kAddFiles},
+                                           {pw::kRemoveButton, pw::kRemoveFiles},
+                                           {pw::kExtractButton, pw::kExtractFiles}};
     for (const auto& button : buttons) {
         const int command = button.second;
         On(button.first, Notification::kClicked, [this, command] {

@@ -33,23 +33,28 @@ GraphicPreviewPane::GraphicPreviewPane() : Dialog(*platform::Resources::Dialog(p
     Bind().Int(pw::kLightPermutation, lightPermutation_).Range(-kShiftLimit, kShiftLimit);
     Bind().Int(pw::kPaletteShift, paletteShift_).Range(-kShiftLimit, kShiftLimit);
     ToolTip(pw::kPreviewFrame, QStringLiteral("Display area for the currently selected graphic."));
-    ToolTip(pw::kDisplayGraphics, QStringLiteral("The selected graphic is displayed if this is checked. If it is not "
-                                                 "checked only the current background color is displayed."));
-    ToolTip(pw::kDisplayOrigin, QStringLiteral("The origin point of the graphic is displayed with lines if this is checked."));
-    ToolTip(pw::kStopAnimation,
-            QStringLiteral("If checked the animation is stopped and you can flip through the animation frame by frame."));
+    ToolTip(pw::kDisplayGraphics,
+            QStringLiteral("The selected graphic is displayed if this is checked. If it is not "
+                           "checked only the current background color is displayed."));
+    ToolTip(pw::kDisplayOrigin,
+            QStringLiteral("The origin point of the graphic is displayed with lines if this is checked."));
+    ToolTip(
+        pw::kStopAnimation,
+        QStringLiteral("If checked the animation is stopped and you can flip through the animation frame by frame."));
     for (int id : {pw::kFrameSpin, pw::kFrameEdit})
         ToolTip(id, QStringLiteral("Select the current animation frame to be displayed using the spin control."));
     ToolTip(pw::kLightPermutation,
             QStringLiteral("Enter the light permutation to be used with this graphic. FOR DISPLAY ONLY"));
-    ToolTip(pw::kPaletteShift, QStringLiteral("Enter the palette offset to be used with this graphic. FOR DISPLAY ONLY."));
+    ToolTip(pw::kPaletteShift,
+            QStringLiteral("Enter the palette offset to be used with this graphic. FOR DISPLAY ONLY."));
     for (int id : {pw::kWhiteSwatch, pw::kRedSwatch, pw::kGreenSwatch, pw::kBlueSwatch})
         ToolTip(id, QStringLiteral("Click this color to change it."));
     ToolTip(pw::kRedSlider, QStringLiteral("Changes the red component of the background color."));
     ToolTip(pw::kGreenSlider, QStringLiteral("Changes the green component of the background color."));
     ToolTip(pw::kBlueSlider, QStringLiteral("Changes the blue component of the background color."));
-    ToolTip(pw::kLinkSliders, QStringLiteral("If checked any movement to any of the color sliders moves all three "
-                                             "sliders the same distance."));
+    ToolTip(pw::kLinkSliders,
+            QStringLiteral("If checked any movement to any of the color sliders moves all three "
+                           "sliders the same distance."));
     for (int id : {pw::kHueEdit, pw::kHueSpin})
         ToolTip(id, QStringLiteral("Enter or adjust the hue for this objects palette."));
     for (int id : {pw::kSaturationEdit, pw::kSaturationSpin})
@@ -81,7 +86,8 @@ void GraphicPreviewPane::OnInitDialog()
     Dialog::OnInitDialog();
     if (!preview_) {
         GraphicDisplaySettings& settings = settings_ ? *settings_ : ownSettings_;
-        preview_ = std::make_unique<GraphicPreview>(*this, settings, [this] { return sprite_.get(); }, PaneControls());
+        preview_ = std::make_unique<GraphicPreview>(
+            *this, settings, [this] { return sprite_.get(); }, PaneControls());
     }
     preview_->Attach();
     ResetShifts();

@@ -114,7 +114,8 @@ void CMainFrame::OnRemoveFiles()
     platform::ListView* list = view->ListPane().List();
     for (std::vector<int> selected = list->GetSelectedItems(); !selected.empty(); selected = list->GetSelectedItems()) {
         int item = selected.front();
-        doc->Archive().RemoveMember(platform::ToFileText(list->GetItemText(item, 0)), list->GetItemText(item, 1).toInt());
+        doc->Archive().RemoveMember(platform::ToFileText(list->GetItemText(item, 0)),
+                                    list->GetItemText(item, 1).toInt());
         list->DeleteItem(item);
     }
     doc->SyncModified();

@@ -91,7 +91,8 @@ void CPackwrightView::OnInitialUpdate()
     }
     listPane_.UpdateButtons();
     lastPreviewed_ = -1;
-    platform::Services::Timers().Start(this, pw::kPreviewTimer, pw::kPreviewIntervalMs, [this](int) { OnPreviewTimer(); });
+    platform::Services::Timers().Start(this, pw::kPreviewTimer, pw::kPreviewIntervalMs,
+                                       [this](int) { OnPreviewTimer(); });
 }
 
 QRect CPackwrightView::GetLayoutSize() const
@@ -136,7 +137,8 @@ bool CPackwrightView::RenameMember(const QString& oldName, int size, const QStri
     if (!doc)
         return false;
     PackwrightPrompts prompts(window());
-    RenameResult result = doc->Archive().RenameMember(platform::ToFileText(oldName), size, platform::ToFileText(newName), prompts);
+    RenameResult result =
+        doc->Archive().RenameMember(platform::ToFileText(oldName), size, platform::ToFileText(newName), prompts);
     doc->SyncModified();
     return result == RenameResult::kRenamed;
 }

@@ -25,7 +25,8 @@ SoundPreviewPane::SoundPreviewPane() : Dialog(*platform::Resources::Dialog(pw::k
     ToolTip(pw::kBalanceSlider, QStringLiteral("Changes the speaker balance for played sounds."));
     ToolTip(pw::kPlayOnSelect, QStringLiteral("Sounds are played as they are selected when this is checked."));
     On(pw::kPlayButton, Notification::kClicked, [this] { OnPlay(); });
-    On(pw::kVolumeSlider, Notification::kScroll, [this] { volume_ = ItemAs<platform::SliderControl>(pw::kVolumeSlider)->GetPos(); });
+    On(pw::kVolumeSlider, Notification::kScroll,
+       [this] { volume_ = ItemAs<platform::SliderControl>(pw::kVolumeSlider)->GetPos(); });
     On(pw::kBalanceSlider, Notification::kScroll,
        [this] { balance_ = ItemAs<platform::SliderControl>(pw::kBalanceSlider)->GetPos(); });
     On(pw::kPlayOnSelect, Notification::kClicked,

@@ -14,7 +14,7 @@ constexpr int kFrameSize = 32;
 // Entry 0 the backdrop, then a ramp of 255 colours round the colour wheel.
 std::array<uint8_t, 1024> WheelTable()
 {
-    std::array<uint8_t, 1024> table {};
+    std::array<uint8_t, 1024> table{};
     table[0] = 0x40; // a dull blue backdrop (blue, green, red)
     table[1] = 0x30;
     table[2] = 0x20;

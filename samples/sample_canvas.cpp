@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 SampleCanvas::SampleCanvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * static_cast<size_t>(height), 0)
+    : width_(width)
+    , height_(height)
+    , pixels_(static_cast<size_t>(width) * static_cast<size_t>(height), 0)
 {
 }
 
@@ -27,14 +29,15 @@ void SampleCanvas::FillEllipse(int cx, int cy, int rx, int ry, uint8_t fill, uin
     auto inside = [&](int dx, int dy, int a, int b) {
         if (a <= 0 || b <= 0)
             return dx == 0 && std::abs(dy) <= std::max(b, 0);
-        return static_cast<long>(dx) * dx * b * b + static_cast<long>(dy) * dy * a * a <= static_cast<long>(a) * a * b * b;
+        return static_cast<long>(dx) * dx * b * b + static_cast<long>(dy) * dy * a * a <=
+            static_cast<long>(a) * a * b * b;
     };
     for (int dy = -ry; dy <= ry; ++dy)
         for (int dx = -rx; dx <= rx; ++dx) {
             if (!inside(dx, dy, rx, ry))
                 continue;
-            const bool rim = !inside(dx - 1, dy, rx, ry) || !inside(dx + 1, dy, rx, ry) || !inside(dx, dy - 1, rx, ry) ||
-                             !inside(dx, dy + 1, rx, ry);
+            const bool rim = !inside(dx - 1, dy, rx, ry) || !inside(dx + 1, dy, rx, ry) ||
+                !inside(dx, dy - 1, rx, ry) || !inside(dx, dy + 1, rx, ry);
             Put(cx + dx, cy + dy, rim ? edge : fill);
         }
 }

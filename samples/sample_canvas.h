@@ -10,7 +10,7 @@ public:
     SampleCanvas(int width, int height);
 
     void Put(int x, int y, uint8_t ink);
-    void FillRect(int left, int top, int right, int bottom, uint8_t ink);  // inclusive
+    void FillRect(int left, int top, int right, int bottom, uint8_t ink); // inclusive
     // An ellipse around (cx, cy) with radii rx and ry, filled with `fill` and edged with `edge`.
     void FillEllipse(int cx, int cy, int rx, int ry, uint8_t fill, uint8_t edge);
     // A ring between the radii (inclusive), on whole pixels.

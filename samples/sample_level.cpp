@@ -17,8 +17,25 @@ namespace fs = std::filesystem;
 namespace {
 
 enum Ink : uint8_t {
-    kClear = 0, kBlack, kGrass, kGrassDark, kStone, kStoneDark, kWater, kWaterLight, kSand, kSandDark,
-    kTrunk, kLeaf, kLeafLight, kRock, kRockLight, kCrate, kCrateDark, kRed, kYellow,
+    kClear = 0,
+    kBlack,
+    kGrass,
+    kGrassDark,
+    kStone,
+    kStoneDark,
+    kWater,
+    kWaterLight,
+    kSand,
+    kSandDark,
+    kTrunk,
+    kLeaf,
+    kLeafLight,
+    kRock,
+    kRockLight,
+    kCrate,
+    kCrateDark,
+    kRed,
+    kYellow,
 };
 
 constexpr std::array<uint32_t, 19> kPalette = {
@@ -53,8 +70,14 @@ void Pattern(SampleCanvas& c, uint8_t base, uint8_t speck, int step)
         for (int x = (y / step) % 2 * (step / 2); x < 32; x += step)
             c.FillRect(x, y, x + 1, y + 1, speck);
 }
-void Blank(SampleCanvas& c, int, int) { c.FillRect(0, 0, 31, 31, kBlack); }
-void Grass(SampleCanvas& c, int, int) { Pattern(c, kGrass, kGrassDark, 6); }
+void Blank(SampleCanvas& c, int, int)
+{
+    c.FillRect(0, 0, 31, 31, kBlack);
+}
+void Grass(SampleCanvas& c, int, int)
+{
+    Pattern(c, kGrass, kGrassDark, 6);
+}
 void Stone(SampleCanvas& c, int, int)
 {
     c.FillRect(0, 0, 31, 31, kStone);
@@ -71,7 +94,10 @@ void Water(SampleCanvas& c, int, int)
         for (int x = 0; x < 32; x += 2)
             c.Put(x, y + (x / 4) % 2, kWaterLight);
 }
-void Sand(SampleCanvas& c, int, int) { Pattern(c, kSand, kSandDark, 5); }
+void Sand(SampleCanvas& c, int, int)
+{
+    Pattern(c, kSand, kSandDark, 5);
+}
 
 // Objects: a tree swaying (row 1: in autumn), a rock, a crate (row 1: broken open), a beacon.
 void Tree(SampleCanvas& c, int frame, int row)
@@ -182,14 +208,14 @@ bool SampleLevel::Write(const fs::path& folder, std::ostream& errors)
         return false;
     }
     bool ok = WriteSampleArchive(folder / kFloorArchive,
-                           {MakeSprite("blank", 32, 1, 1, Blank), MakeSprite("grass", 32, 1, 1, Grass),
-                            MakeSprite("stone", 32, 1, 1, Stone), MakeSprite("water", 32, 1, 1, Water),
-                            MakeSprite("sand", 32, 1, 1, Sand)},
-                           errors);
+                                 {MakeSprite("blank", 32, 1, 1, Blank), MakeSprite("grass", 32, 1, 1, Grass),
+                                  MakeSprite("stone", 32, 1, 1, Stone), MakeSprite("water", 32, 1, 1, Water),
+                                  MakeSprite("sand", 32, 1, 1, Sand)},
+                                 errors);
     ok &= WriteSampleArchive(folder / kObjectArchive,
-                       {MakeSprite("tree", 64, 2, 2, Tree), MakeSprite("rock", 32, 1, 1, Rock), MakeSprite("crate", 32, 2, 1, Crate),
-                        MakeSprite("beacon", 32, 1, 2, Beacon)},
-                       errors);
+                             {MakeSprite("tree", 64, 2, 2, Tree), MakeSprite("rock", 32, 1, 1, Rock),
+                              MakeSprite("crate", 32, 2, 1, Crate), MakeSprite("beacon", 32, 1, 2, Beacon)},
+                             errors);
     return ok && WriteMap(folder, errors);
 }
 

@@ -31,8 +31,21 @@ namespace {
 
 // Item ids, shared by the records that refer to one another.
 enum ItemId : int16_t {
-    kPurse = 1, kCells, kRifle, kBeacon, kTwinBolt, kFieldKit, kRemote, kPlating, kPress, kRifleKit, kManual, kJumper,
-    kExtras, kGemCache = 101, kHeavyCells,
+    kPurse = 1,
+    kCells,
+    kRifle,
+    kBeacon,
+    kTwinBolt,
+    kFieldKit,
+    kRemote,
+    kPlating,
+    kPress,
+    kRifleKit,
+    kManual,
+    kJumper,
+    kExtras,
+    kGemCache = 101,
+    kHeavyCells,
 };
 enum SkillId : int32_t { kDriving = 1, kGunnery, kMending, kScout = 10, kStrength = -1, kAgility = -2 };
 enum VehicleId : int32_t { kRover = 1, kRoverTurret, kObserver, kTower, kMoreVehicles, kBuggy = 101 };
@@ -104,8 +117,8 @@ void FillSampleItems(ItemSet& items)
 
     items.Add(Item<AmmoItem>(kCells, "Bolt Cells", "Ammunition", kSampleCell, 5, "Charges for bolt weapons."));
 
-    auto rifle = Item<ProjectileItem>(kRifle, "Bolt Rifle", "Weapons", kSampleRifle, 400,
-                                      "Fires a bolt that bursts on impact.");
+    auto rifle =
+        Item<ProjectileItem>(kRifle, "Bolt Rifle", "Weapons", kSampleRifle, 400, "Fires a bolt that bursts on impact.");
     rifle->skillLogic = std::to_string(kGunnery);
     rifle->useAmmoId = kCells;
     rifle->ammoUsedPerShot = 1;
@@ -120,14 +133,15 @@ void FillSampleItems(ItemSet& items)
     rifle->explosionSound = ItemSound(kSampleBoom);
     items.Add(std::move(rifle));
 
-    auto beacon = Item<VehicleMakerItem>(kBeacon, "Rover Beacon", "Vehicles", nullptr, 1500,
-                                         "Calls a rover to where you stand.");
+    auto beacon =
+        Item<VehicleMakerItem>(kBeacon, "Rover Beacon", "Vehicles", nullptr, 1500, "Calls a rover to where you stand.");
     beacon->icon = Graphic(kSampleVehicleArchive, kSampleRover);
     beacon->skillLogic = std::to_string(kDriving);
     beacon->vehicleId = kRover;
     items.Add(std::move(beacon));
 
-    auto twin = Item<MultiUseItem>(kTwinBolt, "Twin Bolt", "Weapons", kSampleRifle, 700, "Two rifle bolts side by side.");
+    auto twin =
+        Item<MultiUseItem>(kTwinBolt, "Twin Bolt", "Weapons", kSampleRifle, 700, "Two rifle bolts side by side.");
     twin->useAmmoId = kCells;
     twin->ammoUsedPerShot = 2;
     twin->firingSound = ItemSound(kSampleZap);
@@ -152,7 +166,8 @@ void FillSampleItems(ItemSet& items)
     remote->fireSound = ItemSound(kSampleHum);
     items.Add(std::move(remote));
 
-    auto plating = Item<UtilityItem>(kPlating, "Plating", "Equipment", kSamplePlate, 600, "Armour against kinetic hits.");
+    auto plating =
+        Item<UtilityItem>(kPlating, "Plating", "Equipment", kSamplePlate, 600, "Armour against kinetic hits.");
     plating->startMode = 2;
     plating->armor[0] = {1000, 250};
     plating->activateSound = ItemSound(kSampleHum);
@@ -168,7 +183,8 @@ void FillSampleItems(ItemSet& items)
     upgrade->translations[0] = {kRifle, kTwinBolt};
     items.Add(std::move(upgrade));
 
-    auto manual = Item<SkillItem>(kManual, "Pilot Manual", "Training", kSampleBook, 200, "Teaches driving and gunnery.");
+    auto manual =
+        Item<SkillItem>(kManual, "Pilot Manual", "Training", kSampleBook, 200, "Teaches driving and gunnery.");
     manual->skillIds[0] = kDriving;
     manual->skillIds[1] = kGunnery;
     items.Add(std::move(manual));
@@ -215,8 +231,8 @@ void FillSampleSkills(SkillSet& skills)
     skill(kMending, 120, "Field Repair", "Support", "", kSampleKit, "Lets you mend vehicles.");
     skill(kStrength, 50, "Strength", "Attributes", "", nullptr, "Carry more.");
     skill(kAgility, 60, "Agility", "Attributes", "", nullptr, "Turn faster.");
-    SkillRecord* scout = skill(kScout, SkillRecord::kPricePredefined, "Scout", "Characters", "1 & 3 & -1002", kSampleCoin,
-                               "A driver who mends, with some strength.");
+    SkillRecord* scout = skill(kScout, SkillRecord::kPricePredefined, "Scout", "Characters", "1 & 3 & -1002",
+                               kSampleCoin, "A driver who mends, with some strength.");
     scout->defaultVehicleId = kRover;
     scout->inventoryItemIds[0] = kRifle;
     scout->inventoryQuantities[0] = 1;

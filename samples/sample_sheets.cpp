@@ -50,11 +50,11 @@ std::vector<uint8_t> Walker()
     for (int f = 0; f < 8; ++f) {
         const double ox = (f % 4) * 32, oy = (f / 4) * 32;
         const double swing = std::sin(f * M_PI / 4) * 6;
-        c.Disc(ox + 16, oy + 7, 5, 60);  // head
-        c.Line(ox + 16, oy + 12, ox + 16, oy + 21, 3, 100);  // body
-        c.Line(ox + 16, oy + 21, ox + 16 + swing, oy + 30, 1.5, 150);  // legs
+        c.Disc(ox + 16, oy + 7, 5, 60);                               // head
+        c.Line(ox + 16, oy + 12, ox + 16, oy + 21, 3, 100);           // body
+        c.Line(ox + 16, oy + 21, ox + 16 + swing, oy + 30, 1.5, 150); // legs
         c.Line(ox + 16, oy + 21, ox + 16 - swing, oy + 30, 1.5, 170);
-        c.Line(ox + 16, oy + 14, ox + 16 - swing, oy + 20, 1.2, 230);  // arm
+        c.Line(ox + 16, oy + 14, ox + 16 - swing, oy + 20, 1.2, 230); // arm
     }
     return BmpWriter::Indexed8(c.width, c.height, c.pixels, Palette());
 }
@@ -63,7 +63,7 @@ std::vector<uint8_t> Turret()
 {
     Canvas c(5 * 40, 40);
     for (int f = 0; f < 5; ++f) {
-        const double ox = f * 40, angle = f * M_PI / 4;  // 12 o'clock round to 6
+        const double ox = f * 40, angle = f * M_PI / 4; // 12 o'clock round to 6
         c.Disc(ox + 20, 20, 11, 40);
         c.Disc(ox + 20, 20, 6, 120);
         c.Line(ox + 20, 20, ox + 20 + std::sin(angle) * 17, 20 - std::cos(angle) * 17, 2.5, 200);
@@ -73,7 +73,8 @@ std::vector<uint8_t> Turret()
 
 bool Save(const fs::path& path, const std::vector<uint8_t>& bytes, std::ostream& errors)
 {
-    if (!bytes.empty() && platform::SafeSave(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
+    if (!bytes.empty() &&
+        platform::SafeSave(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
         return true;
     errors << path.string() << ": not written\n";
     return false;

@@ -17,13 +17,25 @@ constexpr int kFrames = 4;
 
 // Palette indices of the sample art; 0 is transparent.
 enum Ink : uint8_t {
-    kClear = 0, kWhite, kOutline, kRed, kOrange, kYellow, kGreen, kDarkGreen, kCyan, kBlue, kMagenta, kGrey,
-    kDarkGrey, kBrown,
+    kClear = 0,
+    kWhite,
+    kOutline,
+    kRed,
+    kOrange,
+    kYellow,
+    kGreen,
+    kDarkGreen,
+    kCyan,
+    kBlue,
+    kMagenta,
+    kGrey,
+    kDarkGrey,
+    kBrown,
 };
 
 constexpr std::array<uint32_t, 14> kPalette = {
-    0x000000, 0xFFFFFF, 0x181818, 0xE02020, 0xFF9000, 0xFFE040, 0x30C030, 0x106010,
-    0x40E0FF, 0x3050E0, 0xE040E0, 0xA0A0A0, 0x505050, 0x8B5A2B,
+    0x000000, 0xFFFFFF, 0x181818, 0xE02020, 0xFF9000, 0xFFE040, 0x30C030,
+    0x106010, 0x40E0FF, 0x3050E0, 0xE040E0, 0xA0A0A0, 0x505050, 0x8B5A2B,
 };
 
 using Draw = void (*)(SampleCanvas&, int frame, int row);
@@ -194,9 +206,10 @@ void Tower(SampleCanvas& c, int frame, int)
 std::vector<SampleMember> SampleItemSprites()
 {
     return {
-        Build(kSampleCoin, Coin),   Build(kSampleCell, Cell),   Build(kSampleRifle, Rifle), Build(kSampleBolt, Bolt, 1, 5),
-        Build(kSampleBlast, Blast), Build(kSampleKit, Kit, 1, 25), Build(kSampleSpark, Spark, 1, 5),
-        Build(kSampleGate, Gate),   Build(kSamplePlate, Plate), Build(kSampleBook, Book, 1, 20),
+        Build(kSampleCoin, Coin),         Build(kSampleCell, Cell),   Build(kSampleRifle, Rifle),
+        Build(kSampleBolt, Bolt, 1, 5),   Build(kSampleBlast, Blast), Build(kSampleKit, Kit, 1, 25),
+        Build(kSampleSpark, Spark, 1, 5), Build(kSampleGate, Gate),   Build(kSamplePlate, Plate),
+        Build(kSampleBook, Book, 1, 20),
     };
 }
 

@@ -130,7 +130,8 @@ bool SampleWriter::Write(const fs::path& folder, std::ostream& errors)
     fs::create_directories(folder / kSampleBitmapFolder, ec);
     for (const SampleBitmap& bitmap : SampleBitmaps()) {
         std::ofstream out(folder / bitmap.name, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bitmap.bytes.data()), static_cast<std::streamsize>(bitmap.bytes.size()));
+        out.write(reinterpret_cast<const char*>(bitmap.bytes.data()),
+                  static_cast<std::streamsize>(bitmap.bytes.size()));
         ok &= Report(!bitmap.bytes.empty() && out.good(), folder / bitmap.name, errors);
     }
     return ok;

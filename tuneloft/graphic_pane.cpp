@@ -47,7 +47,9 @@ bool IsNone(const std::string& name)
 } // namespace
 
 GraphicPane::GraphicPane(GraphicDisplaySettings& settings, const BlobMemberList& archives, SpriteFinder finder)
-    : ParameterPane(*platform::Resources::Dialog(tl::kGraphicPane)), archives_(archives), finder_(std::move(finder))
+    : ParameterPane(*platform::Resources::Dialog(tl::kGraphicPane))
+    , archives_(archives)
+    , finder_(std::move(finder))
 {
     Bind().Int(1007, lightPermutation);
     Bind().Int(1008, paletteOffset);
@@ -58,8 +60,9 @@ GraphicPane::GraphicPane(GraphicDisplaySettings& settings, const BlobMemberList&
         *this, settings, [this] { return finder_(SelectedArchive(), SelectedGraphic()); }, PaneControls());
     On(tl::kArchiveCombo, Notification::kSelChange, [this] { OnSelchangeArchive(); });
     On(tl::kGraphicCombo, Notification::kSelChange, [this] { OnSelchangeGraphic(); });
-    ToolTip(1007, "Adjust light color and intensity. 0-23 = white, 24-47 = red, 48-71 = green, 72-95 = blue. (full "
-                  "intensity = lower number)");
+    ToolTip(1007,
+            "Adjust light color and intensity. 0-23 = white, 24-47 = red, 48-71 = green, 72-95 = blue. (full "
+            "intensity = lower number)");
     ToolTip(1008, "Select the palette offset to use with the current graphic.");
     ToolTip(1014, "Turns on/off the display of graphics and animations.");
     ToolTip(tl::kArchiveCombo, "Select the blob file where the graphic you want is located.");

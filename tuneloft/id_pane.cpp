@@ -12,7 +12,9 @@
 namespace tuneloft {
 
 IdPane::IdPane(const Kind& kind, Loader load)
-    : ParameterPane(*platform::Resources::Dialog(kind.dialogId)), kind_(kind), load_(std::move(load))
+    : ParameterPane(*platform::Resources::Dialog(kind.dialogId))
+    , kind_(kind)
+    , load_(std::move(load))
 {
 }
 

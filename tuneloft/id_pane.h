@@ -17,12 +17,12 @@ public:
     using Rows = std::vector<std::pair<std::string, int>>;
     struct Kind {
         int dialogId;
-        int sourceId;         // the static naming the file
-        const char* from;     // "Item Id's from %1"
-        const char* missing;  // "* %1 Missing from current item file."
-        const char* lastRow;  // the row after the records
+        int sourceId;        // the static naming the file
+        const char* from;    // "Item Id's from %1"
+        const char* missing; // "* %1 Missing from current item file."
+        const char* lastRow; // the row after the records
         int lastId;
-        const char* failure;  // the side file could not be read
+        const char* failure; // the side file could not be read
     };
     // `load` reads the side file (true when it was read) and gives its rows and path.
     using Loader = std::function<bool(Rows& rows, QString& path)>;

@@ -36,8 +36,7 @@ protected:
     // Stores `value` when `stored` reads as another integer.
     static bool StoreInt(ConfigModel& model, const KeyName& name, const std::string& stored, int value);
     // Stores `value` when it differs from `stored` other than in letter case.
-    static bool StoreText(ConfigModel& model, const KeyName& name, const std::string& stored,
-                          const std::string& value);
+    static bool StoreText(ConfigModel& model, const KeyName& name, const std::string& stored, const std::string& value);
 };
 
 } // namespace tuneloft

@@ -24,8 +24,9 @@ constexpr const char* kTextHelp =
 } // namespace
 
 SkillLogicPane::SkillLogicPane()
-    : ParameterPane(*platform::Resources::Dialog(tl::kSkillLogicPane), 0),
-      controls_(*this, SkillLogicControls::Style{SkillLogicRules::ConfigEditor(), kTableSize, 5}, numericLogic, textLogic)
+    : ParameterPane(*platform::Resources::Dialog(tl::kSkillLogicPane), 0)
+    , controls_(*this, SkillLogicControls::Style{SkillLogicRules::ConfigEditor(), kTableSize, 5}, numericLogic,
+                textLogic)
 {
     const std::pair<int, const char*> fields[] = {{SkillLogicControls::kTree, kTreeHelp},
                                                   {SkillLogicControls::kNumeric, kNumericHelp},
@@ -47,8 +48,9 @@ void SkillLogicPane::SetSkillSet(SkillSet* skills, const QString& path, bool cha
 {
     controls_.SetSkills(skills);
     controls_.FillTree();
-    SetItemText(tl::kSkillFileLabel, changed ? QStringLiteral("Available skills/attributes in file -- %1").arg(path)
-                                             : QStringLiteral("Available skills/attributes in file:\n%1").arg(path));
+    SetItemText(tl::kSkillFileLabel,
+                changed ? QStringLiteral("Available skills/attributes in file -- %1").arg(path)
+                        : QStringLiteral("Available skills/attributes in file:\n%1").arg(path));
 }
 
 void SkillLogicPane::Load(std::string_view, std::string_view value)

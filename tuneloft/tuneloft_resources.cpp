@@ -25,8 +25,9 @@ constexpr ControlSpec kAboutControls[] = {
 };
 
 // Every pane: the value's controls in a group at the top, the help sentence under them.
-#define TL_PANE_HELP                                                                                                \
-    Label("Parameter Description").At(10, 200, 360, 8), Static(tl::kHelpStatic, "", kBorder | kSunken).At(10, 210, 360, 80)
+#define TL_PANE_HELP                                                                                                   \
+    Label("Parameter Description").At(10, 200, 360, 8),                                                                \
+        Static(tl::kHelpStatic, "", kBorder | kSunken).At(10, 210, 360, 80)
 
 constexpr ControlSpec kBlankControls[] = {
     Label("").At(0, 0, 1, 1),
@@ -69,12 +70,12 @@ constexpr ControlSpec kChoiceControls[] = {
     TL_PANE_HELP,
 };
 
-#define TL_ID_PANE(name, group, source)                                                                             \
-    constexpr ControlSpec name[] = {                                                                                \
-        Label(group).At(10, 10, 360, 8),                                                                            \
-        Static(source, "", kCenter).At(20, 24, 340, 8),                                                             \
-        Combo(tl::kChoiceCombo, "", kDropDownList | kSort | kVScroll).At(20, 36, 340, 14),                          \
-        TL_PANE_HELP,                                                                                               \
+#define TL_ID_PANE(name, group, source)                                                                                \
+    constexpr ControlSpec name[] = {                                                                                   \
+        Label(group).At(10, 10, 360, 8),                                                                               \
+        Static(source, "", kCenter).At(20, 24, 340, 8),                                                                \
+        Combo(tl::kChoiceCombo, "", kDropDownList | kSort | kVScroll).At(20, 36, 340, 14),                             \
+        TL_PANE_HELP,                                                                                                  \
     }
 TL_ID_PANE(kItemIdControls, "Select the Item to use for this parameter", 1008);
 TL_ID_PANE(kVehicleIdControls, "Select the vehicle to use for this parameter", 1009);

@@ -68,10 +68,11 @@ const char* const kHelpFileMessage =
 } // namespace
 
 CTuneloftView::CTuneloftView()
-    : embedded_(this), items_(SideKind("item", "an", ".itm", "Item Files (*.itm)|*.itm||", "items")),
-      vehicles_(SideKind("vehicle", "an", ".veh", "Vehicle Files (*.veh)|*.veh||", "vehicle")),
-      skills_(SideKind("skill", "an", ".rpg", "Skill Files (*.rpg)|*.rpg||", "skill")),
-      lookupFolder_(QDir::currentPath())
+    : embedded_(this)
+    , items_(SideKind("item", "an", ".itm", "Item Files (*.itm)|*.itm||", "items"))
+    , vehicles_(SideKind("vehicle", "an", ".veh", "Vehicle Files (*.veh)|*.veh||", "vehicle"))
+    , skills_(SideKind("skill", "an", ".rpg", "Skill Files (*.rpg)|*.rpg||", "skill"))
+    , lookupFolder_(QDir::currentPath())
 {
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -102,8 +103,8 @@ CMainFrame* CTuneloftView::MainFrame() const
 }
 
 template <typename Set, typename Keep>
-bool CTuneloftView::ListRows(CompanionSet<Set>& side, bool (CTuneloftView::*load)(), std::vector<std::pair<std::string, int>>& rows,
-                             QString& path, Keep keep)
+bool CTuneloftView::ListRows(CompanionSet<Set>& side, bool (CTuneloftView::*load)(),
+                             std::vector<std::pair<std::string, int>>& rows, QString& path, Keep keep)
 {
     if (!(this->*load)())
         return false;
@@ -134,10 +135,15 @@ void CTuneloftView::CreatePanes()
     auto skillLogic = std::make_unique<SkillLogicPane>();
     skillLogicPane_ = skillLogic.get();
     add(std::move(skillLogic), {static_cast<int>(ValueType::kSkillLogic)});
-    const IdPane::Kind itemKind{tl::kItemIdPane, 1008, "Item Id's from %1", "* %1 Missing from current item file.",
-                                "* None selected", 0,
-                                "Since we couldn't open the item file for some reason,\nno item id's will appear in the "
-                                "drop down list box.\nYou might want to try and fix this before you continue."};
+    const IdPane::Kind itemKind{
+        tl::kItemIdPane,
+        1008,
+        "Item Id's from %1",
+        "* %1 Missing from current item file.",
+        "* None selected",
+        0,
+        "Since we couldn't open the item file for some reason,\nno item id's will appear in the "
+        "drop down list box.\nYou might want to try and fix this before you continue."};
     add(std::make_unique<IdPane>(itemKind,
                                  [this](IdPane::Rows& rows, QString& path) {
                                      // Items never held in the inventory are not offered.
@@ -146,8 +152,12 @@ void CTuneloftView::CreatePanes()
                                  }),
         {static_cast<int>(ValueType::kItemId)});
     const IdPane::Kind vehicleKind{
-        tl::kVehicleIdPane, 1009, "Vehicle Id's from %1", "* %1 Missing from current vehicle file.",
-        "-1 Global Default Vehicle", -1,
+        tl::kVehicleIdPane,
+        1009,
+        "Vehicle Id's from %1",
+        "* %1 Missing from current vehicle file.",
+        "-1 Global Default Vehicle",
+        -1,
         "Since we couldn't open the vehicle file for some reason,\nno vehicle id's will appear in the drop down list "
         "box.\nYou might want to try and fix this before you continue."};
     add(std::make_unique<IdPane>(vehicleKind,
@@ -156,8 +166,12 @@ void CTuneloftView::CreatePanes()
                                                      [](const VehicleRecord&) { return true; });
                                  }),
         {static_cast<int>(ValueType::kVehicleId)});
-    const IdPane::Kind skillKind{tl::kSkillIdPane, 1010, "Skill Id's from %1", "* %1 Missing from current skill file.",
-                                 "* None selected", 0,
+    const IdPane::Kind skillKind{tl::kSkillIdPane,
+                                 1010,
+                                 "Skill Id's from %1",
+                                 "* %1 Missing from current skill file.",
+                                 "* None selected",
+                                 0,
                                  "Since we couldn't open the skill file for some reason,\nno skill id's will appear in "
                                  "the drop down list box.\nYou might want to try and fix this before you continue."};
     add(std::make_unique<IdPane>(skillKind,
@@ -405,7 +419,8 @@ bool CTuneloftView::ChangeSideFile(CompanionSet<Set>& side, const char* key, con
 
 bool CTuneloftView::LoadItemFile()
 {
-    return LoadSideFile(items_, "ItmFile", QStringLiteral("Would you like this new item file added to the current cfg file?"));
+    return LoadSideFile(items_, "ItmFile",
+                        QStringLiteral("Would you like this new item file added to the current cfg file?"));
 }
 
 bool CTuneloftView::LoadVehicleFile()
@@ -422,7 +437,8 @@ bool CTuneloftView::LoadSkillFile()
 
 void CTuneloftView::OnChangeItemFile()
 {
-    ChangeSideFile(items_, "ItmFile", QStringLiteral("Would you like this new item file added to the current cfg file?"));
+    ChangeSideFile(items_, "ItmFile",
+                   QStringLiteral("Would you like this new item file added to the current cfg file?"));
 }
 
 void CTuneloftView::OnChangeVehicleFile()

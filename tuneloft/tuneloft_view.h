@@ -125,8 +125,8 @@ private:
     void TakeFolderOf(const QString& path);
     // The side file's records that `keep` accepts, as (name, id) rows, and its path.
     template <typename Set, typename Keep>
-    bool ListRows(CompanionSet<Set>& side, bool (CTuneloftView::*load)(), std::vector<std::pair<std::string, int>>& rows,
-                  QString& path, Keep keep);
+    bool ListRows(CompanionSet<Set>& side, bool (CTuneloftView::*load)(),
+                  std::vector<std::pair<std::string, int>>& rows, QString& path, Keep keep);
     template <typename Set>
     bool LoadSideFile(CompanionSet<Set>& side, const char* key, const QString& question);
     template <typename Set>

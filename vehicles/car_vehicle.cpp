@@ -85,19 +85,30 @@ void CarVehicle::AppendLine(std::string& out) const
     AppendFormat(out,
                  ",  %d,%d,%d,%d,%d,  %d,%d,%d,%d,%d,%d,  %d,%d,%d,%d,%d,  %d,%d,%d,%d,  %s,%s,%s,%s,%s,%s,%s,  "
                  "%s,%s,%s,%s",
-                 {bouncePercent, mode, removeTimerDead, removeTimerUnoccupied, removeTimerGlobal, thrustOffsetX,
-                  thrustOffsetY, thrustHeight, thrustEffectSpeed, smokeCount, smokeDelta, hyperEnergyCost,
-                  gravityAcceleration, floorBouncePercent, thrustWhileFlying, rotateWhileFlying, catchLipPercent,
-                  portalGravity, thrustDelay, thrustOffsetDelay, rollGraphic, emptyGraphic, brokenGraphic,
-                  thrustGraphic, smokeGraphic, stoppedGraphic, shadowGraphic, idleSound, thrustSound, rotateSound,
+                 {bouncePercent,       mode,
+                  removeTimerDead,     removeTimerUnoccupied,
+                  removeTimerGlobal,   thrustOffsetX,
+                  thrustOffsetY,       thrustHeight,
+                  thrustEffectSpeed,   smokeCount,
+                  smokeDelta,          hyperEnergyCost,
+                  gravityAcceleration, floorBouncePercent,
+                  thrustWhileFlying,   rotateWhileFlying,
+                  catchLipPercent,     portalGravity,
+                  thrustDelay,         thrustOffsetDelay,
+                  rollGraphic,         emptyGraphic,
+                  brokenGraphic,       thrustGraphic,
+                  smokeGraphic,        stoppedGraphic,
+                  shadowGraphic,       idleSound,
+                  thrustSound,         rotateSound,
                   deathSound});
 }
 
 void CarVehicle::WriteFileNames(std::string& out) const
 {
-    JoinBlobNames(out, {rollGraphic.blobName, emptyGraphic.blobName, brokenGraphic.blobName, thrustGraphic.blobName,
-                        smokeGraphic.blobName, stoppedGraphic.blobName, idleSound.blobName, thrustSound.blobName,
-                        rotateSound.blobName});
+    JoinBlobNames(out,
+                  {rollGraphic.blobName, emptyGraphic.blobName, brokenGraphic.blobName, thrustGraphic.blobName,
+                   smokeGraphic.blobName, stoppedGraphic.blobName, idleSound.blobName, thrustSound.blobName,
+                   rotateSound.blobName});
 }
 
 int32_t CarVehicle::Checksum(uint32_t key) const

@@ -33,7 +33,7 @@ public:
 
     std::array<CarTerrain, 16> terrains{};
     int16_t bouncePercent = 0;
-    int16_t mode = 0; // driving mode, 0 simple car to 5 man
+    int16_t mode = 0;            // driving mode, 0 simple car to 5 man
     int16_t removeTimerDead = 0; // seconds
     int16_t removeTimerUnoccupied = 0;
     int16_t removeTimerGlobal = 0;
@@ -52,13 +52,13 @@ public:
     int16_t portalGravity = 0;
     int16_t thrustDelay = 10;       // ticks
     int16_t thrustOffsetDelay = 24; // ticks
-    GraphicRef rollGraphic;    // occupied
-    GraphicRef emptyGraphic;   // empty
-    GraphicRef brokenGraphic;  // empty and broken
-    GraphicRef thrustGraphic;  // thrust effect
-    GraphicRef smokeGraphic;   // smoke effect
-    GraphicRef stoppedGraphic; // occupied and stopped
-    GraphicRef shadowGraphic;  // ground-level shadow while flying
+    GraphicRef rollGraphic;         // occupied
+    GraphicRef emptyGraphic;        // empty
+    GraphicRef brokenGraphic;       // empty and broken
+    GraphicRef thrustGraphic;       // thrust effect
+    GraphicRef smokeGraphic;        // smoke effect
+    GraphicRef stoppedGraphic;      // occupied and stopped
+    GraphicRef shadowGraphic;       // ground-level shadow while flying
     SoundRef idleSound;
     SoundRef thrustSound;
     SoundRef rotateSound;

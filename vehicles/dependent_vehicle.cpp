@@ -41,8 +41,9 @@ void DependentVehicle::AppendLine(std::string& out) const
 
 void DependentVehicle::WriteFileNames(std::string& out) const
 {
-    JoinBlobNames(out, {occupiedGraphic.blobName, emptyGraphic.blobName, brokenGraphic.blobName, rotateSound.blobName,
-                        elevateSound.blobName});
+    JoinBlobNames(out,
+                  {occupiedGraphic.blobName, emptyGraphic.blobName, brokenGraphic.blobName, rotateSound.blobName,
+                   elevateSound.blobName});
 }
 
 int32_t DependentVehicle::Checksum(uint32_t key) const

@@ -163,9 +163,9 @@ VehicleRecord::VehicleRecord(RecordLine& line)
 
 void VehicleRecord::ReadGraphic(GraphicRef& ref, RecordLine& line) const
 {
-    const GraphicRefForm form = version >= 30   ? GraphicRefForm::kFull
-                                : version >= 12 ? GraphicRefForm::kNoAnimationTime
-                                                : GraphicRefForm::kShort;
+    const GraphicRefForm form = version >= 30 ? GraphicRefForm::kFull
+        : version >= 12                       ? GraphicRefForm::kNoAnimationTime
+                                              : GraphicRefForm::kShort;
     ReadGraphicRef(ref, line, form);
     if (version < 3)
         NameNumberedGraphic(ref);
@@ -180,9 +180,9 @@ void VehicleRecord::ReadSound(SoundRef& ref, RecordLine& line) const
 
 void VehicleRecord::AppendHead(std::string& out) const
 {
-    AppendFormat(out, "%d,v%d,%d,\"%s\",\"%s\",\"",
-                 {TypeCode(), kCurrentVersion, id, LineArg::Text(name, kNameWidth),
-                  LineArg::Text(positionLogic, kLogicWidth)});
+    AppendFormat(
+        out, "%d,v%d,%d,\"%s\",\"%s\",\"",
+        {TypeCode(), kCurrentVersion, id, LineArg::Text(name, kNameWidth), LineArg::Text(positionLogic, kLogicWidth)});
 }
 
 void VehicleRecord::AppendLine(std::string& out) const
@@ -205,27 +205,86 @@ void VehicleRecord::AppendLine(std::string& out) const
                  "%s\",  %d,%d,%d,%s,%d,  %d,%d,%d,%d,%d,%d,%d,  %d,%d,%d,%d,  %d,%d,%d,%d,  %d,%s,%s,  "
                  "%d,%d,%d,%d,%d,%d,  %d,%d,%d,%d,%s,  %d,%d,%d,%d,%s,  %d,%d,%d,%d,%d,  %d,%d,%d,%d,%d,  "
                  "%d,%d,%d,%d,%d,  %s,%d,%d,%d,%d,  \"%s\",\"%s\",\"%s\",  %d,%d,%d,%d,%d,%d,  %d,%d,%d,%d,%s",
-                 {LineArg::Text(description, 0), hitPoints, weight, classId, LineArg::Raw(armorText), barrelLength,
-                  fireHeight, physicsRadius, triggerRadius, vehiclePhysicsOwned, vehiclePhysicsUnowned,
-                  weaponPhysicsOwned, weaponPhysicsUnowned, lowZ, highZ, pickupItemId, controllable, warpable,
-                  energyCostPerTick, normalWeight, stopWeight, displayHealthMode, weaponItemIds, childVehicleIds,
-                  explodeItemId, radarPrizeDistance, getInMode, visualHeight, dropItemId, dropItemQuantity,
-                  groundTickDistance, groundTickDotFrequency, groundTickDotSpeed, groundTickDotColor,
-                  groundTickGraphic, firingTickDistance, firingTickDotFrequency, firingTickDotSpeed,
-                  firingTickDotColor, firingTickGraphic, energyMax, energyRate, energyStart, ballThrowTime,
-                  ballFriction1, ballSpeed1, ballLowFireAngle1, ballHighFireAngle1, ballThrowKey1, ballFriction2,
-                  ballSpeed2, ballLowFireAngle2, ballHighFireAngle2, ballThrowKey2, allowWeaponsWithBall,
-                  soccerProximity, soccerCarryRollId, soccerCarryArmorId, flagCarryRollId, flagCarryArmorId,
-                  LineArg::Text(eventStrings[0], kEventStringWidth), LineArg::Text(eventStrings[1], kEventStringWidth),
-                  LineArg::Text(eventStrings[2], kEventStringWidth), sightDistance, sightAngle, xRay,
-                  combatAwarenessTime, shareSiblingKills, relativeId, friendlyRadarDisplay, friendlyRadarColor,
-                  enemyRadarDisplay, enemyRadarColor, LineArg::Raw(held)});
+                 {LineArg::Text(description, 0),
+                  hitPoints,
+                  weight,
+                  classId,
+                  LineArg::Raw(armorText),
+                  barrelLength,
+                  fireHeight,
+                  physicsRadius,
+                  triggerRadius,
+                  vehiclePhysicsOwned,
+                  vehiclePhysicsUnowned,
+                  weaponPhysicsOwned,
+                  weaponPhysicsUnowned,
+                  lowZ,
+                  highZ,
+                  pickupItemId,
+                  controllable,
+                  warpable,
+                  energyCostPerTick,
+                  normalWeight,
+                  stopWeight,
+                  displayHealthMode,
+                  weaponItemIds,
+                  childVehicleIds,
+                  explodeItemId,
+                  radarPrizeDistance,
+                  getInMode,
+                  visualHeight,
+                  dropItemId,
+                  dropItemQuantity,
+                  groundTickDistance,
+                  groundTickDotFrequency,
+                  groundTickDotSpeed,
+                  groundTickDotColor,
+                  groundTickGraphic,
+                  firingTickDistance,
+                  firingTickDotFrequency,
+                  firingTickDotSpeed,
+                  firingTickDotColor,
+                  firingTickGraphic,
+                  energyMax,
+                  energyRate,
+                  energyStart,
+                  ballThrowTime,
+                  ballFriction1,
+                  ballSpeed1,
+                  ballLowFireAngle1,
+                  ballHighFireAngle1,
+                  ballThrowKey1,
+                  ballFriction2,
+                  ballSpeed2,
+                  ballLowFireAngle2,
+                  ballHighFireAngle2,
+                  ballThrowKey2,
+                  allowWeaponsWithBall,
+                  soccerProximity,
+                  soccerCarryRollId,
+                  soccerCarryArmorId,
+                  flagCarryRollId,
+                  flagCarryArmorId,
+                  LineArg::Text(eventStrings[0], kEventStringWidth),
+                  LineArg::Text(eventStrings[1], kEventStringWidth),
+                  LineArg::Text(eventStrings[2], kEventStringWidth),
+                  sightDistance,
+                  sightAngle,
+                  xRay,
+                  combatAwarenessTime,
+                  shareSiblingKills,
+                  relativeId,
+                  friendlyRadarDisplay,
+                  friendlyRadarColor,
+                  enemyRadarDisplay,
+                  enemyRadarColor,
+                  LineArg::Raw(held)});
 }
 
 void VehicleRecord::WriteLine(std::string& out) const
 {
-    WriteBoundedLine(out, [this](std::string& s) { AppendLine(s); }, [this](std::string& s) { AppendHead(s); },
-                     description);
+    WriteBoundedLine(
+        out, [this](std::string& s) { AppendLine(s); }, [this](std::string& s) { AppendHead(s); }, description);
 }
 
 std::string VehicleRecord::Line() const
@@ -255,22 +314,22 @@ void VehicleRecord::WriteFileNames(std::string& out) const
 int32_t VehicleRecord::Checksum(uint32_t key) const
 {
     RecordBlock block;
-    block.Add(id, RecordBlock::Text{name, kNameWidth}, RecordBlock::Text{positionLogic, kLogicWidth}, hitPoints,
-              weight, classId);
+    block.Add(id, RecordBlock::Text{name, kNameWidth}, RecordBlock::Text{positionLogic, kLogicWidth}, hitPoints, weight,
+              classId);
     for (const VehicleArmor& a : armor)
         block.Add(a.selfIgnoreDamage, a.passIgnoreDamage, a.selfReductionPercent, a.passDamagePercent);
     block.Add(barrelLength, fireHeight, physicsRadius, triggerRadius, vehiclePhysicsOwned, vehiclePhysicsUnowned,
-              weaponPhysicsOwned, weaponPhysicsUnowned, visualHeight, lowZ, highZ, pickupItemId, controllable,
-              warpable, energyCostPerTick, normalWeight, stopWeight, radarPrizeDistance, displayHealthMode, getInMode,
+              weaponPhysicsOwned, weaponPhysicsUnowned, visualHeight, lowZ, highZ, pickupItemId, controllable, warpable,
+              energyCostPerTick, normalWeight, stopWeight, radarPrizeDistance, displayHealthMode, getInMode,
               explodeItemId, dropItemId, dropItemQuantity, weaponItemIds, childVehicleIds, groundTickDistance,
               firingTickDistance, groundTickDotFrequency, firingTickDotFrequency, groundTickDotSpeed,
               firingTickDotSpeed, groundTickDotColor, firingTickDotColor, groundTickGraphic, firingTickGraphic,
               energyMax, energyRate, energyStart, sightDistance, sightAngle, xRay, combatAwarenessTime,
-              shareSiblingKills, ballThrowTime, ballFriction1, ballFriction2, ballSpeed1, ballSpeed2,
-              ballLowFireAngle1, ballLowFireAngle2, ballHighFireAngle1, ballHighFireAngle2, ballThrowKey1,
-              ballThrowKey2, allowWeaponsWithBall, soccerProximity, soccerCarryRollId, soccerCarryArmorId,
-              flagCarryRollId, flagCarryArmorId, relativeId, friendlyRadarDisplay, enemyRadarDisplay,
-              friendlyRadarColor, enemyRadarColor, heldCategoryLimits, heldCategoryExtendedLimits);
+              shareSiblingKills, ballThrowTime, ballFriction1, ballFriction2, ballSpeed1, ballSpeed2, ballLowFireAngle1,
+              ballLowFireAngle2, ballHighFireAngle1, ballHighFireAngle2, ballThrowKey1, ballThrowKey2,
+              allowWeaponsWithBall, soccerProximity, soccerCarryRollId, soccerCarryArmorId, flagCarryRollId,
+              flagCarryArmorId, relativeId, friendlyRadarDisplay, enemyRadarDisplay, friendlyRadarColor,
+              enemyRadarColor, heldCategoryLimits, heldCategoryExtendedLimits);
     for (const std::string& text : eventStrings)
         block.Add(RecordBlock::Text{text, kEventStringWidth});
     return block.Checksum(key);

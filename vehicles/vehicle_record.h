@@ -79,8 +79,8 @@ public:
     int16_t controllable = 1;
     int16_t warpable = 1;
     int32_t energyCostPerTick = 0;
-    int32_t normalWeight = 0; // thousandths; -1 = from strength
-    int32_t stopWeight = 0;   // thousandths; -1 = from strength
+    int32_t normalWeight = 0;        // thousandths; -1 = from strength
+    int32_t stopWeight = 0;          // thousandths; -1 = from strength
     int32_t radarPrizeDistance = -1; // -1 = configuration default
     int16_t displayHealthMode = 0;   // 0 never, 1 always, 2 to team-mates
     int32_t getInMode = 0;           // 0 Menu, 1 First Available
@@ -104,7 +104,7 @@ public:
     int32_t energyStart = -1; // -1 = default
     int32_t sightDistance = 0;
     int32_t sightAngle = 0;
-    int32_t xRay = 0; // 0 default, 1 no, 2 yes
+    int32_t xRay = 0;                // 0 default, 1 no, 2 yes
     int32_t combatAwarenessTime = 0; // ticks; 0 = default
     int16_t shareSiblingKills = 0;
     int16_t ballThrowTime = -1;
@@ -131,7 +131,7 @@ public:
     int32_t enemyRadarColor = -1;
     std::array<int16_t, 30> heldCategoryLimits = Filled<30>(-1);         // most different item types held
     std::array<int16_t, 30> heldCategoryExtendedLimits = Filled<30>(-1); // most items held
-    std::array<std::string, 3> eventStrings;                               // kEventStringWidth each
+    std::array<std::string, 3> eventStrings;                             // kEventStringWidth each
 
 protected:
     // Every field at its default, empty description.

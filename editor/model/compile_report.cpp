@@ -70,8 +70,8 @@ std::string CompileReport(const TextLineList& names, const std::function<int(std
         closeMember();
         closeArchive();
     }
-    report += platform::CFormat("BlobSpaceUsed=%d  BlobTotal=%d\n", static_cast<int>(spaceUsed),
-                                static_cast<int>(blobTotal));
+    report +=
+        platform::CFormat("BlobSpaceUsed=%d  BlobTotal=%d\n", static_cast<int>(spaceUsed), static_cast<int>(blobTotal));
     report += platform::CFormat("ObjectSpace=%d  TileSpace=%d", objectCount * 17, tileCount * 3);
     return report;
 }

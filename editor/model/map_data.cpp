@@ -30,8 +30,10 @@ void EnsureOverlayResources()
 
 MapData::MapData(std::string_view path, WindowDisplay* display, SpriteCatalogue* catalogue,
                  const std::filesystem::path& workingFolder)
-    : tiles_(static_cast<size_t>(kMapSide) * kMapSide), catalogue_(catalogue), display_(display),
-      changed_(static_cast<size_t>(kMapSide) * kMapSide, 1)
+    : tiles_(static_cast<size_t>(kMapSide) * kMapSide)
+    , catalogue_(catalogue)
+    , display_(display)
+    , changed_(static_cast<size_t>(kMapSide) * kMapSide, 1)
 {
     if (display_)
         front_ = display_->FrontSurface();
@@ -272,10 +274,10 @@ std::optional<std::string> MapData::BadObjectReport()
         for (const LevelObjectRecord& record : objects_->GetRecords()) {
             const Sprite* sprite = catalogue_ ? catalogue_->ObjectSprite(record.SpriteIndex()) : nullptr;
             if (sprite && IsBadObject(record))
-                AddReportLine(platform::CFormat("Bad row referenced CFS:%s ROW:%d (max:%d)\r\n",
-                                                sprite->Header().Name().c_str(), static_cast<int>(record.AnimationRow()),
-                                                static_cast<int>(sprite->Header().rows)),
-                              false);
+                AddReportLine(
+                    platform::CFormat("Bad row referenced CFS:%s ROW:%d (max:%d)\r\n", sprite->Header().Name().c_str(),
+                                      static_cast<int>(record.AnimationRow()), static_cast<int>(sprite->Header().rows)),
+                    false);
         }
     }
     if (report_.empty())

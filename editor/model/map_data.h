@@ -146,12 +146,16 @@ public:
     WindowDisplay* ViewDisplay() const { return display_; }
 
 private:
-    static size_t Index(int column, int row) { return static_cast<size_t>(row) * kMapSide + static_cast<size_t>(column); }
+    static size_t Index(int column, int row)
+    {
+        return static_cast<size_t>(row) * kMapSide + static_cast<size_t>(column);
+    }
     void NewObjectGrid();
     // Adds a line unless the report already holds it, while the report has room.
     void AddReportLine(const std::string& line, bool once);
     // Draws a FindInRect answer as DrawObjects does; the list is sorted in place.
-    void DrawObjectList(Surface& target, int originX, int originY, LevelObjectRecord** list, int32_t count, bool objectFrames);
+    void DrawObjectList(Surface& target, int originX, int originY, LevelObjectRecord** list, int32_t count,
+                        bool objectFrames);
     bool IsBadObject(const LevelObjectRecord& record) const;
 
     std::vector<MapTile> tiles_;

@@ -60,8 +60,8 @@ LevelCompileResult MapData::CompileLevel(std::string_view levelPath, std::string
         std::string why;
         result.radarWritten = platform::SafeSave(std::string(radarPath), AsText(RadarBitmap(radar, rect)), &why);
         if (!result.radarWritten)
-            result.error += platform::CFormat("The radar picture %s was not saved: %s.\n", std::string(radarPath).c_str(),
-                                              why.c_str());
+            result.error += platform::CFormat("The radar picture %s was not saved: %s.\n",
+                                              std::string(radarPath).c_str(), why.c_str());
     }
 
     RadarPalette palette(*radarImage_, Rect{rect.left, rect.top, rect.right, rect.bottom});
@@ -126,7 +126,8 @@ LevelCompileResult MapData::CompileLevel(std::string_view levelPath, std::string
         const auto* pixels = reinterpret_cast<const uint16_t*>(radar.Row(row));
         for (int column = rect.left; column < rect.right; ++column) {
             const MapTile tile = Tile(column, row);
-            const uint32_t word = levelFloor[tile.Floor()] | static_cast<uint32_t>(palette.NearestIndexMemo(pixels[column])) << 7;
+            const uint32_t word =
+                levelFloor[tile.Floor()] | static_cast<uint32_t>(palette.NearestIndexMemo(pixels[column])) << 7;
             level.tiles.push_back(static_cast<uint8_t>(word));
             level.tiles.push_back(static_cast<uint8_t>(word >> 8));
             level.tiles.push_back(tile.Flags());

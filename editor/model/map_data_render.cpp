@@ -32,7 +32,8 @@ int FloorDiv(int a, int b)
 
 Rect Intersect(const Rect& a, const Rect& b)
 {
-    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
 }
 
 // Grid lines: ordinary ones and those of every fifth grid cell.
@@ -76,7 +77,8 @@ uint16_t AverageTile(const PixelBuffer& memory, int x0, int y0, int format)
 
 // The box an object is drawn in, as the object index tests it (edges inclusive); false when it
 // has no sprite row to draw.
-bool DrawnBox(const ObjectSprites& sprites, const LevelObjectRecord& record, int& left, int& top, int& right, int& bottom)
+bool DrawnBox(const ObjectSprites& sprites, const LevelObjectRecord& record, int& left, int& top, int& right,
+              int& bottom)
 {
     SpriteRowBox box;
     if (!sprites.RowBox(record.SpriteIndex(), record.AnimationRow(), box))
@@ -101,14 +103,19 @@ public:
 
     struct Drawn {
         uint16_t average = 0;
-        std::array<uint16_t, kTilePixels> pixels{};  // rows top to bottom
+        std::array<uint16_t, kTilePixels> pixels{}; // rows top to bottom
     };
 
     // `draw` draws the floor of the tile at (column, row) into `memory`, 16 x 16 pixels.
-    FloorTiles(const SpriteCatalogue* catalogue, int pixelFormat, std::function<void(int column, int row, Surface& memory)> draw,
+    FloorTiles(const SpriteCatalogue* catalogue, int pixelFormat,
+               std::function<void(int column, int row, Surface& memory)> draw,
                std::function<uint16_t(const PixelBuffer& memory)> average)
-        : catalogue_(catalogue), draw_(std::move(draw)), average_(std::move(average)), slots_(65536, -1),
-          memory_(kTileSize, kTileSize, pixelFormat), surface_(&memory_)
+        : catalogue_(catalogue)
+        , draw_(std::move(draw))
+        , average_(std::move(average))
+        , slots_(65536, -1)
+        , memory_(kTileSize, kTileSize, pixelFormat)
+        , surface_(&memory_)
     {
         surface_.SetClip(0, 0, -1, -1);
     }
@@ -285,8 +292,8 @@ void MapData::DrawObjects(Surface& target, int originX, int originY, const Rect&
     if (!catalogue_)
         return;
     int32_t count = 0;
-    LevelObjectRecord** list = objects_->FindInRect(LevelRect{rect.left, rect.top, rect.right, rect.bottom}, ObjectTest::kMeets,
-                                                    count, 0, kAllObjectLayers);
+    LevelObjectRecord** list = objects_->FindInRect(LevelRect{rect.left, rect.top, rect.right, rect.bottom},
+                                                    ObjectTest::kMeets, count, 0, kAllObjectLayers);
     DrawObjectList(target, originX, originY, list, count, objectFrames);
 }
 
@@ -317,13 +324,15 @@ void MapData::DrawOverlays(Surface& target, int originX, int originY, const Rect
         if (!sprite)
             return true;
         for (const SpriteFrame& f : sprite->Frames())
-            if (f.x < 0 || f.y < 0 || f.x + std::abs(int{f.width}) > kTileSize || f.y + std::abs(int{f.height}) > kTileSize)
+            if (f.x < 0 || f.y < 0 || f.x + std::abs(int{f.width}) > kTileSize ||
+                f.y + std::abs(int{f.height}) > kTileSize)
                 return false;
         return true;
     };
-    const bool wholeGrid = tiles.size() >= static_cast<size_t>(tilesAcross) * static_cast<size_t>(std::max(tilesDown, 0));
+    const bool wholeGrid =
+        tiles.size() >= static_cast<size_t>(tilesAcross) * static_cast<size_t>(std::max(tilesDown, 0));
     const bool linesFirst = grid && wholeGrid && (!physics || insideTile(physicsOverlay_.get())) &&
-                            (!vision || insideTile(visionOverlay_.get()));
+        (!vision || insideTile(visionOverlay_.get()));
     if (linesFirst) {
         const int left = firstColumn * kTileSize - originX, right = (lastColumn + 1) * kTileSize - originX;
         const int top = firstRow * kTileSize - originY, bottom = (lastRow + 1) * kTileSize - originY;
@@ -344,7 +353,8 @@ void MapData::DrawOverlays(Surface& target, int originX, int originY, const Rect
     }
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            const size_t index = static_cast<size_t>(row) * static_cast<size_t>(tilesAcross) + static_cast<size_t>(column);
+            const size_t index =
+                static_cast<size_t>(row) * static_cast<size_t>(tilesAcross) + static_cast<size_t>(column);
             if (index >= tiles.size())
                 continue;
             const int left = column * kTileSize - originX, top = row * kTileSize - originY;
@@ -424,8 +434,8 @@ void MapData::BuildRadarImage()
             int32_t count = 0;
             LevelObjectRecord** list = nullptr;
             if (objectSprites) {
-                list = objects_->FindInRect(LevelRect{block.left, block.top, block.right, block.bottom}, ObjectTest::kMeets, count,
-                                            0, kAllObjectLayers);
+                list = objects_->FindInRect(LevelRect{block.left, block.top, block.right, block.bottom},
+                                            ObjectTest::kMeets, count, 0, kAllObjectLayers);
                 for (int32_t i = 0; i < count; ++i) {
                     int boxLeft, boxTop, boxRight, boxBottom;
                     if (!DrawnBox(*objectSprites, *list[i], boxLeft, boxTop, boxRight, boxBottom))
@@ -461,8 +471,8 @@ void MapData::BuildRadarImage()
                     if (!changed)
                         continue;
                     line[column] = covered[static_cast<size_t>((row - blockTop) * kBlock + column - blockLeft)]
-                                       ? average(scratchMemory, (column - blockLeft) * kTileSize, (row - blockTop) * kTileSize)
-                                       : floors.At(Tile(column, row).Floor(), column, row).average;
+                        ? average(scratchMemory, (column - blockLeft) * kTileSize, (row - blockTop) * kTileSize)
+                        : floors.At(Tile(column, row).Floor(), column, row).average;
                     changed = 0;
                 }
             }

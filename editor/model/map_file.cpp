@@ -115,8 +115,9 @@ bool MapFile::Parse(std::span<const uint8_t> bytes, MapFileContents& out, std::s
             OldLevelObjectRecord old;
             entry.Bytes(old.bytes.data(), old.bytes.size());
             UpgradeOldLevelObject(object.record, old);
-            object.spriteName = version == 4 ? entry.FixedText(32)
-                                             : platform::CFormat("obj%05d.cfs", static_cast<int>(object.record.SpriteIndex()));
+            object.spriteName = version == 4
+                ? entry.FixedText(32)
+                : platform::CFormat("obj%05d.cfs", static_cast<int>(object.record.SpriteIndex()));
         } else {
             entry.Bytes(object.record.bytes.data(), object.record.bytes.size());
             object.spriteName = entry.FixedText(version >= 8 ? kNameBytes : 32);

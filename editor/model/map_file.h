@@ -23,7 +23,7 @@ struct MapFileContents {
     // Files before version 4 name their floors by number.
     static constexpr int kNumberedFloorSlots = 5000;
 
-    int32_t version = 0;  // as stored
+    int32_t version = 0; // as stored
     // Before version 6 only the first six fields come from the file.
     MapHeader header;
     bool fullHeader = false;

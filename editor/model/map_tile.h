@@ -24,10 +24,7 @@ struct MapTile {
 
     // Byte i of the tile as the map file stores it.
     uint8_t Byte(int i) const { return static_cast<uint8_t>(value >> (8 * i)); }
-    void SetByte(int i, uint8_t b)
-    {
-        value = (value & ~(0xFFu << (8 * i))) | static_cast<uint32_t>(b) << (8 * i);
-    }
+    void SetByte(int i, uint8_t b) { value = (value & ~(0xFFu << (8 * i))) | static_cast<uint32_t>(b) << (8 * i); }
 
     // The map file keeps a tile that has a floor or a flag.
     bool IsUsed() const { return Floor() != 0 || Flags() != 0; }

@@ -61,7 +61,8 @@ bool ObjectDefaults::Save(const std::filesystem::path& folder, std::string* erro
         std::string name = group.archive;
         ReplaceFirst(name, ".blo", ".dft");
         if (!platform::IsSafeMemberName(name)) {
-            failures += platform::CFormat("The defaults of %s were not saved: not a file name.\n", group.archive.c_str());
+            failures +=
+                platform::CFormat("The defaults of %s were not saved: not a file name.\n", group.archive.c_str());
             continue;
         }
         const std::vector<ObjectDefaultEntry> entries(group.entries.begin(), group.entries.end());

@@ -13,8 +13,7 @@ constexpr size_t kReservedBytes = 15;
 
 } // namespace
 
-bool ObjectDefaultsFile::Parse(std::span<const uint8_t> bytes, std::vector<ObjectDefaultEntry>& out,
-                               std::string& error)
+bool ObjectDefaultsFile::Parse(std::span<const uint8_t> bytes, std::vector<ObjectDefaultEntry>& out, std::string& error)
 {
     out.clear();
     if (bytes.size() < kMagicBytes || std::memcmp(bytes.data(), kMagic, kMagicCompared) != 0) {

@@ -37,7 +37,7 @@ Cell Shape(Ink ink, Inside inside)
             if (!inside(x, y))
                 continue;
             const bool edge = x == 0 || y == 0 || x == kSide - 1 || y == kSide - 1 || !inside(x - 1, y) ||
-                              !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+                !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
             if (edge || y % 2 == 0)
                 Put(cell, x, y, ink);
         }
@@ -63,7 +63,7 @@ Cell Arrow(int dx, int dy)
 Cell PhysicsCell(int value)
 {
     if (value >= 26 && value <= 29) {
-        static constexpr int kDirections[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};  // right, left, down, up
+        static constexpr int kDirections[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}}; // right, left, down, up
         return Arrow(kDirections[value - 26][0], kDirections[value - 26][1]);
     }
     if (value < 1 || value > 25)
@@ -72,10 +72,10 @@ Cell PhysicsCell(int value)
     constexpr int last = kSide - 1;
     switch ((value - 1) % 5) {
     case 0: return Shape(ink, [](int x, int y) { return x >= 0 && y >= 0 && x <= last && y <= last; });
-    case 1: return Shape(ink, [](int x, int y) { return x >= 0 && y >= 0 && x + y <= last; });  // upper left
-    case 2: return Shape(ink, [](int x, int y) { return x <= last && y >= 0 && y <= x; });      // upper right
-    case 3: return Shape(ink, [](int x, int y) { return x >= 0 && y <= last && x <= y; });      // lower left
-    default: return Shape(ink, [](int x, int y) { return x <= last && y <= last && x + y >= last; });  // lower right
+    case 1: return Shape(ink, [](int x, int y) { return x >= 0 && y >= 0 && x + y <= last; });        // upper left
+    case 2: return Shape(ink, [](int x, int y) { return x <= last && y >= 0 && y <= x; });            // upper right
+    case 3: return Shape(ink, [](int x, int y) { return x >= 0 && y <= last && x <= y; });            // lower left
+    default: return Shape(ink, [](int x, int y) { return x <= last && y <= last && x + y >= last; }); // lower right
     }
 }
 

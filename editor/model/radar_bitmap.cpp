@@ -21,7 +21,7 @@ std::vector<uint8_t> RadarBitmap(const PixelBuffer& image, const TileRect& rect)
     out.U32(kHeaders);
     out.U32(40);
     out.I32(width);
-    out.I32(height);  // positive: bottom-up
+    out.I32(height); // positive: bottom-up
     out.U16(1);
     out.U16(24);
     out.U32(0);

@@ -4,7 +4,8 @@
 #include "library/surface.h"
 
 RadarPalette::RadarPalette(Surface& image, const Rect& rect)
-    : format_(image.PixelFormat() == kPixelFormat555 ? kPixelFormat555 : kPixelFormat565), colours_(kColours)
+    : format_(image.PixelFormat() == kPixelFormat555 ? kPixelFormat555 : kPixelFormat565)
+    , colours_(kColours)
 {
     colours_.resize(static_cast<size_t>(image.DominantColors(rect, colours_)));
 }

@@ -23,8 +23,11 @@ std::string NameFor(std::string_view archive, std::string_view member)
 } // namespace
 
 SpriteCatalogue::SpriteCatalogue(const std::filesystem::path& folder)
-    : folder_(folder), objectSprites_(kObjectCapacity, nullptr), objectNames_(kObjectCapacity),
-      floorSprites_(kFloorCapacity, nullptr), floorNames_(kFloorCapacity)
+    : folder_(folder)
+    , objectSprites_(kObjectCapacity, nullptr)
+    , objectNames_(kObjectCapacity)
+    , floorSprites_(kFloorCapacity, nullptr)
+    , floorNames_(kFloorCapacity)
 {
     // The last object index stays without a sprite: an object whose sprite is missing keeps it,
     // and the 13-bit sprite index could not hold the count of a full table.

@@ -42,7 +42,10 @@ public:
     void FreeSprites();
 
     // Null past the count.
-    Sprite* ObjectSprite(uint32_t index) const { return index < objectSprites_.size() ? objectSprites_[index] : nullptr; }
+    Sprite* ObjectSprite(uint32_t index) const
+    {
+        return index < objectSprites_.size() ? objectSprites_[index] : nullptr;
+    }
     Sprite* FloorSprite(uint32_t index) const { return index < floorSprites_.size() ? floorSprites_[index] : nullptr; }
     // Empty past the count.
     const std::string& ObjectName(uint32_t index) const;

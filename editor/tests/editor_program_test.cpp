@@ -86,9 +86,16 @@ TEST_F(EditorProgramTest, RadarWindowShowsWhileAnyMapIsOpen)
 
 TEST_F(EditorProgramTest, SettingsAreBroughtIntoRangeAndWrittenBack)
 {
-    WriteSettings({{"TilePhysicsDisplay", 1}, {"TileVisionDisplay", 1}, {"TileFloorDisplay", 1},
-                   {"FloorDimensions", 200}, {"ObjectDimensions", 12}, {"CurrentTool", 7000}, {"RadarWndLeft", 100},
-                   {"RadarWndRight", 5000}, {"FlagsRedBackColor", 300}, {"FlagsGrnGridColor", -4}});
+    WriteSettings({{"TilePhysicsDisplay", 1},
+                   {"TileVisionDisplay", 1},
+                   {"TileFloorDisplay", 1},
+                   {"FloorDimensions", 200},
+                   {"ObjectDimensions", 12},
+                   {"CurrentTool", 7000},
+                   {"RadarWndLeft", 100},
+                   {"RadarWndRight", 5000},
+                   {"FlagsRedBackColor", 300},
+                   {"FlagsGrnGridColor", -4}});
     Start();
     const EditorSettings& s = Frame()->Settings();
     EXPECT_TRUE(s.tilePhysicsDisplay);
@@ -159,8 +166,8 @@ TEST_F(EditorProgramTest, CommandUpdateRules)
     };
     // Without a map the view switches are disabled and unticked whatever their settings.
     const Case noMap[] = {
-        {ids::kGridDisplay, false, 0},     {ids::kObjectFrames, false, 0},   {ids::kCompileMap, false, 0},
-        {ids::kToggleRadar, false, 0},     {ids::kRefreshRadar, false, 0},   {ids::kPasteBlackTiles, false, 0},
+        {ids::kGridDisplay, false, 0},      {ids::kObjectFrames, false, 0},      {ids::kCompileMap, false, 0},
+        {ids::kToggleRadar, false, 0},      {ids::kRefreshRadar, false, 0},      {ids::kPasteBlackTiles, false, 0},
         {ids::kOpenLastAutoSave, false, 0}, {ids::kHidePalettesOnDrag, true, 1}, {ids::kObjectSettingsDialog, true, 1},
         {ids::kEraseMap, true, 0},
     };
@@ -174,8 +181,8 @@ TEST_F(EditorProgramTest, CommandUpdateRules)
     Frame()->Settings().autoSavePathName = QStringLiteral("auto.map");
     // A new map has no path: it cannot be compiled yet.
     const Case withMap[] = {
-        {ids::kGridDisplay, true, 1},   {ids::kObjectFrames, true, 1},     {ids::kCompileMap, false, 0},
-        {ids::kToggleRadar, true, 1},   {ids::kRefreshRadar, false, 0},    {ids::kSnapToGrid, true, 1},
+        {ids::kGridDisplay, true, 1},      {ids::kObjectFrames, true, 1},  {ids::kCompileMap, false, 0},
+        {ids::kToggleRadar, true, 1},      {ids::kRefreshRadar, false, 0}, {ids::kSnapToGrid, true, 1},
         {ids::kOpenLastAutoSave, true, 0}, {ids::kToolsBar, true, 1},
     };
     for (const Case& c : withMap) {
@@ -256,8 +263,8 @@ TEST_F(EditorProgramTest, CompileWritesTheLevelAndTheRadarBitmap)
     Start();
     app->OnFileNew();
     // A new map must be saved first.
-    services.messages.Expect(
-        MessageExpectation{"The map needs to be saved first.", QStringLiteral("Editor"), platform::MessageIcon::kExclamation});
+    services.messages.Expect(MessageExpectation{"The map needs to be saved first.", QStringLiteral("Editor"),
+                                                platform::MessageIcon::kExclamation});
     Frame()->OnCompileMap();
 
     QDir(dir.path()).mkdir(QStringLiteral("a.b"));
@@ -266,9 +273,9 @@ TEST_F(EditorProgramTest, CompileWritesTheLevelAndTheRadarBitmap)
     ASSERT_TRUE(Doc()->DoSave(mapPath));
     EXPECT_TRUE(UpdateOf(ids::kCompileMap).first);
 
-    services.messages.Expect(
-        QStringLiteral("Do you want to generate the radar bitmap?\n(It will be saved as %1)").arg(Path("a.b/level.bmp")),
-        platform::kIdYes);
+    services.messages.Expect(QStringLiteral("Do you want to generate the radar bitmap?\n(It will be saved as %1)")
+                                 .arg(Path("a.b/level.bmp")),
+                             platform::kIdYes);
     services.modal.ExpectClose("Compilation Information", platform::kIdOk);
     ASSERT_TRUE(Frame()->SendCommand(ids::kCompileMap));
     EXPECT_TRUE(QFile::exists(Path("a.b/level.lvl")));
@@ -280,9 +287,9 @@ TEST_F(EditorProgramTest, CompileWritesTheLevelAndTheRadarBitmap)
     MapData same(mapPath.toStdString(), nullptr, Frame()->Catalogue(), dir.path().toStdString());
     const std::string why = same.CompileLevel(mapPath.toStdString(), "", nullptr).error;
     ASSERT_FALSE(why.empty());
-    services.messages.Expect(
-        QStringLiteral("Do you want to generate the radar bitmap?\n(It will be saved as %1)").arg(Path("a.b/level.bmp")),
-        platform::kIdNo);
+    services.messages.Expect(QStringLiteral("Do you want to generate the radar bitmap?\n(It will be saved as %1)")
+                                 .arg(Path("a.b/level.bmp")),
+                             platform::kIdNo);
     services.messages.Expect(
         MessageExpectation{QString::fromStdString(why), QStringLiteral("Editor"), platform::MessageIcon::kExclamation});
     Frame()->OnCompileMap();

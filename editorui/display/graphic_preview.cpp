@@ -66,7 +66,11 @@ GraphicPreview::GraphicPreview(platform::Dialog& dialog, GraphicDisplaySettings&
 
 GraphicPreview::GraphicPreview(platform::Dialog& dialog, GraphicDisplaySettings& settings, SpriteSource sprite,
                                const Controls& controls)
-    : dialog_(dialog), shared_(settings), settings_(settings), sprite_(std::move(sprite)), ids_(controls)
+    : dialog_(dialog)
+    , shared_(settings)
+    , settings_(settings)
+    , sprite_(std::move(sprite))
+    , ids_(controls)
 {
     Register();
 }
@@ -250,11 +254,11 @@ void GraphicPreview::Draw(bool force)
             frame = BoxInt(ids_.frameEdit);
         } else {
             const uint32_t now = platform::Services::Clock().TickCount() / 10;
-            frame = AnimationFrame(now, sprite->FrameCount(), BoxInt(ids_.animationTime), sprite->Header().animationTime);
+            frame =
+                AnimationFrame(now, sprite->FrameCount(), BoxInt(ids_.animationTime), sprite->Header().animationTime);
         }
         const bool same = frame == lastFrame_ && back[0] == settings_.backRed && back[1] == settings_.backGreen &&
-                          back[2] == settings_.backBlue && light == lastLight_ && palette == lastPalette_ &&
-                          tint == lastTint_;
+            back[2] == settings_.backBlue && light == lastLight_ && palette == lastPalette_ && tint == lastTint_;
         if (same && !force) {
             return;
         }

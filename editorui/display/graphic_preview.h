@@ -43,17 +43,17 @@ public:
     // Control ids; 0 = the dialog has no such control (a pane without swatches gives 0s, one
     // without an animation-time box leaves `animationTime` 0).
     struct Controls {
-        int preview = 1124;  // the frame the picture fills
-        int readout = 1017;  // "Relative Coordinates ( x, y )"
+        int preview = 1124; // the frame the picture fills
+        int readout = 1017; // "Relative Coordinates ( x, y )"
         int lightPermutation = 1007;
         int paletteOffset = 1008;
         int hue = 1260;
         int saturation = 1261;
         int value = 1262;
-        int hueSpin = 1264;  // 0 to 100
-        int saturationSpin = 1265;  // -100 to 100
-        int valueSpin = 1266;  // -100 to 100
-        int animationTime = 0;  // 0 or an empty box: the sprite's own time
+        int hueSpin = 1264;        // 0 to 100
+        int saturationSpin = 1265; // -100 to 100
+        int valueSpin = 1266;      // -100 to 100
+        int animationTime = 0;     // 0 or an empty box: the sprite's own time
         int frameEdit = 1020;
         int frameSpin = 1019;
         int displayGraphic = 1014;
@@ -63,7 +63,7 @@ public:
         int red = 1151;
         int green = 1152;
         int blue = 1153;
-        int swatches[4] = {1024, 1025, 1026, 1027};  // white, red, green, blue light
+        int swatches[4] = {1024, 1025, 1026, 1027}; // white, red, green, blue light
         int timerId = 3000;
         // The origin sits half the first frame's height below the cell centre (the bottom centre
         // of a frame drawn centred) rather than at the cell centre.
@@ -137,8 +137,8 @@ private:
     SpriteSource sprite_;
     Controls ids_;
     QPointer<platform::DisplayWidget> picture_;
-    QPointer<QObject> watch_;  // tells of the picture's showing and hiding
-    QObject lifetime_;  // ends the activation subscription with the preview
+    QPointer<QObject> watch_; // tells of the picture's showing and hiding
+    QObject lifetime_;        // ends the activation subscription with the preview
     bool wanted_ = false;
     bool shadeTables_ = false;
     int lastFrame_ = -1;

@@ -29,13 +29,13 @@ class AudioSink;
 }
 
 struct PreviewFrameSpec {
-    std::span<const int> toolBarButtons = {};  // toolbar 128 at the top, 0 for a separator; empty: none
-    bool sounds = true;           // a sound device (22,050 Hz, 8-bit, mono) and a sound library on it
-    bool displaySettings = true;  // the "Graphic..." settings read at creation, written back at the end
-    bool lightColors = true;      // ... with the four light colours (eleven settings, else seven)
-    bool sprites = true;          // a sprite library
-    bool shadeTables = true;      // a display for the pixel format and its shade tables, with the frame
-    bool raiseWhenActive = true;  // the program's activation brings the frame to the top
+    std::span<const int> toolBarButtons = {}; // toolbar 128 at the top, 0 for a separator; empty: none
+    bool sounds = true;                       // a sound device (22,050 Hz, 8-bit, mono) and a sound library on it
+    bool displaySettings = true;              // the "Graphic..." settings read at creation, written back at the end
+    bool lightColors = true;                  // ... with the four light colours (eleven settings, else seven)
+    bool sprites = true;                      // a sprite library
+    bool shadeTables = true;                  // a display for the pixel format and its shade tables, with the frame
+    bool raiseWhenActive = true;              // the program's activation brings the frame to the top
 };
 
 class PreviewMainFrame : public platform::FrameWindow {

@@ -153,8 +153,8 @@ std::string SkillLogicNumericToText(std::string_view numeric, const SkillSet& sk
             // The older rules read the id from the sign and one digit; an id of two digits or more
             // is all digits but the level's three, or it would name another attribute.
             int32_t id = rules.attributeFromThousands ? value / 1000
-                         : run.size() > 5 ? platform::ParseLeadingInt(run.substr(0, run.size() - 3))
-                                          : platform::ParseLeadingInt(run.substr(0, 2));
+                : run.size() > 5                      ? platform::ParseLeadingInt(run.substr(0, run.size() - 3))
+                                                      : platform::ParseLeadingInt(run.substr(0, 2));
             int64_t level = int64_t{id} * 1000 - value;
             const SkillRecord* attribute = skills.FindById(id);
             // Only an attribute takes a level: an operand above -1000 names no attribute.

@@ -21,7 +21,7 @@ struct SkillLogicRules {
     size_t numericLimit = 63;
     size_t textLimit = 999;
 
-    static SkillLogicRules RecordEditor() { return {}; }         // 64-character logic fields
+    static SkillLogicRules RecordEditor() { return {}; }                    // 64-character logic fields
     static SkillLogicRules LevelEditor() { return {true, true, 127, 999}; } // 128-character fields
     static SkillLogicRules ConfigEditor() { return {false, false, 63, 999}; }
 };

@@ -19,14 +19,14 @@ TEST(BlobCommandLineInfoTest, FlagsNameTheBlobDirectoryAndTheFirstPlainArgumentT
         {{"-b:C:/art"}, "C:/art", ""}, // only the first colon ends the flag's name
         {{"-:/art"}, "/art", ""},
         {{"-b:"}, "", ""},
-        {{"-blob"}, "", ""},                   // no colon: no directory, and not a document either
-        {{"-p", "-dde"}, "", ""},              // the framework's own flags are not taken
+        {{"-blob"}, "", ""},      // no colon: no directory, and not a document either
+        {{"-p", "-dde"}, "", ""}, // the framework's own flags are not taken
         {{"a.itm", "-b:/art"}, "/art", "a.itm"},
         {{"-b:/art", "a.itm"}, "/art", "a.itm"},
         {{"-b:/one", "-x:/two"}, "/two", ""},  // the last flag wins
         {{"-b:/one", "-nothing"}, "/one", ""}, // a flag without a colon leaves it
         {{"a.itm", "b.itm"}, "", "a.itm"},
-        {{"/art/a.itm"}, "", "/art/a.itm"},    // a leading slash is a path
+        {{"/art/a.itm"}, "", "/art/a.itm"}, // a leading slash is a path
     };
     for (const auto& c : cases) {
         QString blobDirectory;

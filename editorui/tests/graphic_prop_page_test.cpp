@@ -140,13 +140,13 @@ TEST_F(GraphicPropPageTest, RangesAreTheBoxesAndTheFields)
         const GraphicPageStyle* style;
         int box;
         const char* text;
-        long long lower, upper;  // the message's bounds; lower > upper: accepted
+        long long lower, upper; // the message's bounds; lower > upper: accepted
     };
     const Case cases[] = {
         {&GraphicSlots::kVehicleStyle, GraphicSlots::kLightPermutation, "32566", -32565, 32565},
         {&GraphicSlots::kVehicleStyle, GraphicSlots::kPaletteOffset, "-32565", 1, 0},
         {&GraphicSlots::kVehicleStyle, GraphicSlots::kHue, "101", 0, 100},
-        {&GraphicSlots::kVehicleStyle, 1108, "40000", 0, 32767},  // the field holds 16 bits
+        {&GraphicSlots::kVehicleStyle, 1108, "40000", 0, 32767}, // the field holds 16 bits
         {&GraphicSlots::kItemStyle, GraphicSlots::kLightPermutation, "32566", 1, 0},
         {&GraphicSlots::kItemStyle, GraphicSlots::kLightPermutation, "40000", -32768, 32767},
         {&GraphicSlots::kItemStyle, GraphicSlots::kHue, "101", 1, 0},
@@ -178,7 +178,8 @@ TEST_F(GraphicPropPageTest, StylesDifferInSlotAndFileTime)
         int slotAfterReload;
         const char* fileTime;
     };
-    for (const Case& c : {Case{&GraphicSlots::kItemStyle, 1279, 0, ""}, Case{&GraphicSlots::kVehicleStyle, 1109, 2, "40"}}) {
+    for (const Case& c :
+         {Case{&GraphicSlots::kItemStyle, 1279, 0, ""}, Case{&GraphicSlots::kVehicleStyle, 1109, 2, "40"}}) {
         Open(*c.style);
         Choose(Item(GraphicSlots::kSlotCombo), "Explosion");
         sheet->LoadRecord(record);
@@ -202,7 +203,8 @@ TEST_F(GraphicPropPageTest, PreviewRunsWhileThePageIsShown)
     ShowAndGrab(view, "graphics_page");
     QImage shown = preview_fixture::Grab(preview.Picture());
     const int w = preview.Picture()->width(), h = preview.Picture()->height();
-    EXPECT_EQ(preview_fixture::Shown16(shown, w / 2 - 2, h / 3 * 2 - 3), RgbToPixel(kPixelFormat565, preview_fixture::FrameColor(2)));
+    EXPECT_EQ(preview_fixture::Shown16(shown, w / 2 - 2, h / 3 * 2 - 3),
+              RgbToPixel(kPixelFormat565, preview_fixture::FrameColor(2)));
     EXPECT_EQ(preview_fixture::Shown16(shown, 2, 2), RgbToPixel(kPixelFormat565, 0x200000));
     EXPECT_EQ(host.spriteLookups.back().folder, "/blobs");
 

@@ -20,12 +20,26 @@ using platform::SetControlText;
 // A style other than any program's, on another record type: everything the page shows, checks
 // and says comes from it.
 constexpr platform::ControlSpec kControls[] = {
-    Edit(501, "Thing ID#"), Edit(502, "Name"), Static(503, "", kCenter | kBorder), Button(504, "Choose File..."),
-    HelpLine(505),
+    Edit(501, "Thing ID#"),        Edit(502, "Name"), Static(503, "", kCenter | kBorder),
+    Button(504, "Choose File..."), HelpLine(505),
 };
 constexpr platform::DialogTemplate kTemplate{77, "Nested", 360, 341, kChild, kControls};
-const NestedPageStyle kStyle{&kTemplate, "Inner", 501, 502, 503, 504, 505, 999, 9, "The id.", "The name.", "thg",
-                             "Thing Files (*.thg)|*.thg||", "Select a thing file", 12, "Too long a thing file.",
+const NestedPageStyle kStyle{&kTemplate,
+                             "Inner",
+                             501,
+                             502,
+                             503,
+                             504,
+                             505,
+                             999,
+                             9,
+                             "The id.",
+                             "The name.",
+                             "thg",
+                             "Thing Files (*.thg)|*.thg||",
+                             "Select a thing file",
+                             12,
+                             "Too long a thing file.",
                              platform::MessageIcon::kNone};
 
 class NestedPropPageTest : public platform::testing_support::UiTest {
@@ -62,9 +76,10 @@ TEST_F(NestedPropPageTest, StyleGivesTemplateLimitsAndTexts)
     SetControlText(page.Item(502), "Eight ch");
 
     // The chooser's texts and the file width; the refusal carries the style's icon.
-    services.fileDialogs.ExpectOpen(QStringLiteral("/d/") + QString(11, 'x')).ExpectOpen(QStringLiteral("/d/twelve__.thg"));
-    services.messages.Expect({"Too long a thing file.", std::nullopt, platform::MessageIcon::kNone,
-                              platform::MessageButtons::kOk});
+    services.fileDialogs.ExpectOpen(QStringLiteral("/d/") + QString(11, 'x'))
+        .ExpectOpen(QStringLiteral("/d/twelve__.thg"));
+    services.messages.Expect(
+        {"Too long a thing file.", std::nullopt, platform::MessageIcon::kNone, platform::MessageButtons::kOk});
     auto* choose = qobject_cast<QPushButton*>(page.Item(504));
     choose->click();
     choose->click();

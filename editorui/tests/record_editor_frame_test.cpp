@@ -60,8 +60,9 @@ protected:
         ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
         const std::vector<uint8_t> sprite = preview_fixture::SpriteBytes(2, 20);
         const std::vector<uint8_t> wave = wave_image::Simple(1, 22050, 8, std::vector<uint8_t>(64, 0x80));
-        const std::string image = BuildArchive(2, {{"box.cfs", std::string(sprite.begin(), sprite.end())},
-                                                   {"beep.wav", std::string(wave.begin(), wave.end())}});
+        const std::string image = BuildArchive(2,
+                                               {{"box.cfs", std::string(sprite.begin(), sprite.end())},
+                                                {"beep.wav", std::string(wave.begin(), wave.end())}});
         archive.write(image.data(), qint64(image.size()));
     }
 

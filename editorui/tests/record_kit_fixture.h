@@ -30,8 +30,7 @@ inline constexpr platform::ControlSpec kPageControls[] = {
     platform::dlg::Edit(kGroupEdit, "Group"),
     platform::dlg::Edit(kIdEdit, "Id"),
 };
-inline constexpr platform::DialogTemplate kPageTemplate{900, "General", 200, 100, platform::dlg::kChild,
-                                                        kPageControls};
+inline constexpr platform::DialogTemplate kPageTemplate{900, "General", 200, 100, platform::dlg::kChild, kPageControls};
 
 class TestPage : public RecordPropPage<TestRecord> {
 public:

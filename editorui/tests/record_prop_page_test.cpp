@@ -12,8 +12,8 @@
 namespace {
 
 using namespace platform::dlg;
-using platform::DataExchange;
 using platform::ControlText;
+using platform::DataExchange;
 using platform::SetControlText;
 
 struct TestRecord {
@@ -34,7 +34,9 @@ using Journal = std::vector<std::string>;
 class TestPage : public RecordPropPage<TestRecord> {
 public:
     TestPage(platform::PropertySheet* sheet, bool last, Journal* journal = nullptr, int slotCount = 0)
-        : RecordPropPage(kTemplate, "Test", sheet, last), journal_(journal), slots_(slotCount)
+        : RecordPropPage(kTemplate, "Test", sheet, last)
+        , journal_(journal)
+        , slots_(slotCount)
     {
         Bind().Int(1001, id).Range(0, 100);
         Bind().Int16(1002, level).Range(-10, 10);
@@ -109,17 +111,25 @@ TEST_F(RecordPropPageTest, StoreModeMatrix)
         bool recordChanged;
     };
     const Case cases[] = {
-        {false, kStoreValidate, kUnchanged, 1, false}, {false, kStoreCompare, kUnchanged, 0, false},
-        {false, kStoreWrite, kUnchanged, 0, false},    {false, kStoreValidate, kChanged, 1, false},
-        {false, kStoreCompare, kChanged, 1, false},    {false, kStoreWrite, kChanged, 1, true},
+        {false, kStoreValidate, kUnchanged, 1, false},
+        {false, kStoreCompare, kUnchanged, 0, false},
+        {false, kStoreWrite, kUnchanged, 0, false},
+        {false, kStoreValidate, kChanged, 1, false},
+        {false, kStoreCompare, kChanged, 1, false},
+        {false, kStoreWrite, kChanged, 1, true},
         // Without a window no check runs: a member out of range loaded from a record stands.
-        {false, kStoreValidate, kInvalid, 1, false},   {false, kStoreCompare, kInvalid, 1, false},
+        {false, kStoreValidate, kInvalid, 1, false},
+        {false, kStoreCompare, kInvalid, 1, false},
         {false, kStoreWrite, kInvalid, 1, true},
-        {true, kStoreValidate, kUnchanged, 1, false},  {true, kStoreCompare, kUnchanged, 0, false},
-        {true, kStoreWrite, kUnchanged, 0, false},     {true, kStoreValidate, kChanged, 1, false},
-        {true, kStoreCompare, kChanged, 1, false},     {true, kStoreWrite, kChanged, 1, true},
+        {true, kStoreValidate, kUnchanged, 1, false},
+        {true, kStoreCompare, kUnchanged, 0, false},
+        {true, kStoreWrite, kUnchanged, 0, false},
+        {true, kStoreValidate, kChanged, 1, false},
+        {true, kStoreCompare, kChanged, 1, false},
+        {true, kStoreWrite, kChanged, 1, true},
         // A failed check shows its message; the member keeps its value.
-        {true, kStoreValidate, kInvalid, 0, false},    {true, kStoreCompare, kInvalid, 0, false},
+        {true, kStoreValidate, kInvalid, 0, false},
+        {true, kStoreCompare, kInvalid, 0, false},
         {true, kStoreWrite, kInvalid, 0, false},
     };
     for (const Case& c : cases) {
@@ -239,7 +249,8 @@ TEST_F(RecordPropPageTest, SheetCallsSlotsInOrderAndPassesRequestsOn)
     journal.clear();
     EXPECT_EQ(sheet.StoreRecord(record, kStoreValidate), 1);
     EXPECT_EQ(sheet.StoreRecord(record, kStoreCompare), 0);
-    EXPECT_EQ(journal, (Journal{"store slot 0 mode 1", "store slot 1 mode 1", "store slot 0 mode 0", "store slot 1 mode 0"}));
+    EXPECT_EQ(journal,
+              (Journal{"store slot 0 mode 1", "store slot 1 mode 1", "store slot 0 mode 0", "store slot 1 mode 0"}));
     journal.clear();
     sheet.EnablePreviewTimer(0);
     sheet.RefreshBlobLists();
@@ -247,8 +258,9 @@ TEST_F(RecordPropPageTest, SheetCallsSlotsInOrderAndPassesRequestsOn)
     sheet.Create(&view);
     sheet.ShowWindow(true);
     sheet.ShowWindow(false);
-    EXPECT_EQ(journal, (Journal{"preview 0", "preview 0", "preview 0", "refresh", "refresh", "refresh", "hidden", "hidden",
-                                "hidden"}));
+    EXPECT_EQ(journal,
+              (Journal{"preview 0", "preview 0", "preview 0", "refresh", "refresh", "refresh", "hidden", "hidden",
+                       "hidden"}));
 }
 
 // The wizard's buttons follow the page's place; Finish reads the last page and is refused while

@@ -30,16 +30,8 @@ struct Shaped {
     Rec* At(int) const { return nullptr; }
     AddAnswer Add(std::unique_ptr<Rec>) { return AddAnswer{}; }
     void RemoveById(int) {}
-    Rec* FindById(int) const
-        requires kFindById
-    {
-        return nullptr;
-    }
-    bool IsFull() const
-        requires kIsFull
-    {
-        return false;
-    }
+    Rec* FindById(int) const requires kFindById { return nullptr; }
+    bool IsFull() const requires kIsFull { return false; }
 };
 
 static_assert(RecordSet<Shaped<RecordAddResult>>);

@@ -35,7 +35,10 @@ protected:
     TestRecordSet& Set() { return *doc.GetSet(); }
     TestTree& Host() { return *view->host; }
     platform::TreeControl& Tree() { return *view->tree; }
-    void Select(const QStringList& path) { ASSERT_TRUE(Tree().SelectItem(NodeAt(Tree(), path))) << path.join("/").toStdString(); }
+    void Select(const QStringList& path)
+    {
+        ASSERT_TRUE(Tree().SelectItem(NodeAt(Tree(), path))) << path.join("/").toStdString();
+    }
     void Type(int id, const QString& text) { platform::SetControlText(Control(view->sheet.Window(), id), text); }
     QString Shown(int id) { return platform::ControlText(Control(view->sheet.Window(), id)); }
 
@@ -119,8 +122,8 @@ TEST_F(RecordTreeHostTest, TakenIdIsRefused)
     Open();
     Select(kBolt);
     Type(kIdEdit, "3");
-    services.messages.Expect({"Id 3 belongs to \"Axe\".", std::nullopt, platform::MessageIcon::kStop,
-                              platform::MessageButtons::kOk});
+    services.messages.Expect(
+        {"Id 3 belongs to \"Axe\".", std::nullopt, platform::MessageIcon::kStop, platform::MessageButtons::kOk});
     EXPECT_FALSE(Tree().SelectItem(NodeAt(Tree(), kAxe)));
     services.Verify();
     EXPECT_EQ(Tree().GetSelectedItem(), NodeAt(Tree(), kBolt));
@@ -144,8 +147,7 @@ TEST_F(RecordTreeHostTest, InsertGivesTheFirstFreeIdOfTheKind)
         int expectedId;
     };
     const Case cases[] = {
-        {1, 0, true, 1}, {1, 0, true, 2}, {1, 0, true, 6}, {2, 0, true, 50},
-        {1, 5, false, 5}, {9, 0, false, 0},
+        {1, 0, true, 1}, {1, 0, true, 2}, {1, 0, true, 6}, {2, 0, true, 50}, {1, 5, false, 5}, {9, 0, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << "," << c.id);

@@ -24,7 +24,8 @@ using RecSet = kit_test::TestRecordSet;
 std::unique_ptr<RecSet> Sample()
 {
     auto set = std::make_unique<RecSet>();
-    for (auto [id, name] : std::vector<std::pair<int, std::string>>{{4, "Alpha"}, {9, "Beta"}, {12, "Alpha"}, {15, "Alphabet"}}) {
+    for (auto [id, name] :
+         std::vector<std::pair<int, std::string>>{{4, "Alpha"}, {9, "Beta"}, {12, "Alpha"}, {15, "Alphabet"}}) {
         set->Add(std::make_unique<kit_test::TestRecord>(kit_test::TestRecord{1, id, name, {}}));
     }
     return set;
@@ -66,22 +67,70 @@ TEST_F(ReferenceComboTest, ShowsAndTakesTheIdOfEachLine)
     };
     const QString missing = "* 00077 Missing from current item file.";
     const Case cases[] = {
-        {"0 is none selected", Own::kSkip, Search::kExact, 9, 0,
-         {"Alpha", "Alpha", "Alphabet", "* None Selected"}, "* None Selected", 0},
-        {"a missing id shows and keeps it", Own::kSkip, Search::kExact, 9, 77,
-         {"Alpha", "Alpha", "Alphabet", "* None Selected", missing}, missing, 77},
-        {"the own record is skipped", Own::kSkip, Search::kExact, 9, 9,
-         {"Alpha", "Alpha", "Alphabet", "* None Selected"}, "", -1},
-        {"kept when asked", Own::kKeep, Search::kExact, 9, 9,
-         {"Alpha", "Beta", "Alpha", "Alphabet", "* None Selected"}, "Beta", 9},
-        {"a duplicate name keeps its id", Own::kSkip, Search::kExact, 9, 12,
-         {"Alpha", "Alpha", "Alphabet", "* None Selected"}, "Alpha", 12},
-        {"prefix search finds the first line of the name", Own::kSkip, Search::kPrefix, 9, 12,
-         {"Alpha", "Alpha", "Alphabet", "* None Selected"}, "Alpha", 4},
-        {"own id 0 skips none selected", Own::kSkip, Search::kExact, 0, 4,
-         {"Alpha", "Beta", "Alpha", "Alphabet"}, "Alpha", 4},
-        {"own id 0 skips nothing", Own::kSkipUnlessZero, Search::kExact, 0, 0,
-         {"Alpha", "Beta", "Alpha", "Alphabet", "* None Selected"}, "* None Selected", 0},
+        {"0 is none selected",
+         Own::kSkip,
+         Search::kExact,
+         9,
+         0,
+         {"Alpha", "Alpha", "Alphabet", "* None Selected"},
+         "* None Selected",
+         0},
+        {"a missing id shows and keeps it",
+         Own::kSkip,
+         Search::kExact,
+         9,
+         77,
+         {"Alpha", "Alpha", "Alphabet", "* None Selected", missing},
+         missing,
+         77},
+        {"the own record is skipped",
+         Own::kSkip,
+         Search::kExact,
+         9,
+         9,
+         {"Alpha", "Alpha", "Alphabet", "* None Selected"},
+         "",
+         -1},
+        {"kept when asked",
+         Own::kKeep,
+         Search::kExact,
+         9,
+         9,
+         {"Alpha", "Beta", "Alpha", "Alphabet", "* None Selected"},
+         "Beta",
+         9},
+        {"a duplicate name keeps its id",
+         Own::kSkip,
+         Search::kExact,
+         9,
+         12,
+         {"Alpha", "Alpha", "Alphabet", "* None Selected"},
+         "Alpha",
+         12},
+        {"prefix search finds the first line of the name",
+         Own::kSkip,
+         Search::kPrefix,
+         9,
+         12,
+         {"Alpha", "Alpha", "Alphabet", "* None Selected"},
+         "Alpha",
+         4},
+        {"own id 0 skips none selected",
+         Own::kSkip,
+         Search::kExact,
+         0,
+         4,
+         {"Alpha", "Beta", "Alpha", "Alphabet"},
+         "Alpha",
+         4},
+        {"own id 0 skips nothing",
+         Own::kSkipUnlessZero,
+         Search::kExact,
+         0,
+         0,
+         {"Alpha", "Beta", "Alpha", "Alphabet", "* None Selected"},
+         "* None Selected",
+         0},
     };
     std::unique_ptr<RecSet> set = Sample();
     for (const Case& c : cases) {
@@ -128,8 +177,9 @@ TEST_F(ReferenceComboTest, RefillingKeepsTheLinesAndDropsTheMissingOne)
     ReferenceCombo ref(1180, ReferenceCombo::kItemMissing, Own::kSkip);
     ref.Build(*set);
     ref.Show(page, 9, 77);
-    EXPECT_EQ(Lines(), QStringList({"Alpha", "Alpha", "Alphabet", "* None Selected",
-                                    "* 00077 Missing from current item file."}));
+    EXPECT_EQ(
+        Lines(),
+        QStringList({"Alpha", "Alpha", "Alphabet", "* None Selected", "* 00077 Missing from current item file."}));
     ref.Show(page, 9, 4);
     EXPECT_EQ(Lines(), QStringList({"Alpha", "Alpha", "Alphabet", "* None Selected"}));
     EXPECT_EQ(combo->GetItemData(combo->GetCurSel()), 4);

@@ -42,7 +42,8 @@ TEST_F(SkillLogicDialogTest, TreeGroupsSkillsByCategoryWithTheSpecialCases)
     services.modal.Expect("Edit current vehicles skill logic", [&](QDialog& d) {
         auto* tree = FindControlAs<TreeControl>(&d, 1014);
         EXPECT_EQ(ChildTexts(*tree, nullptr), (QStringList{"-- Special Cases --", "Fighting", "Travel", "Unknown"}));
-        EXPECT_EQ(ChildTexts(*tree, ChildNamed(*tree, nullptr, "Fighting")), (QStringList{"-0003 Agility", "00012 Sword"}));
+        EXPECT_EQ(ChildTexts(*tree, ChildNamed(*tree, nullptr, "Fighting")),
+                  (QStringList{"-0003 Agility", "00012 Sword"}));
         EXPECT_FALSE(tree->ItemHasChildren(ChildNamed(*tree, nullptr, "Unknown")));
         EXPECT_EQ(ChildTexts(*tree, ChildNamed(*tree, nullptr, "-- Special Cases --")),
                   (QStringList{"*ClassId", "*Experience", "*Points"}));

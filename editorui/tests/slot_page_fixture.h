@@ -83,13 +83,14 @@ inline std::vector<PageSlot> SoundSlotNames()
 class TestSheet : public RecordPropSheet<TestRecord> {
 public:
     TestSheet(FakeHost* host, const GraphicPageStyle& style, int soundSlotsBound = 2)
-        : RecordPropSheet(QStringLiteral("Test")),
-          graphics(AddRecordPage(std::make_unique<GraphicPropPage<TestRecord>>(
+        : RecordPropSheet(QStringLiteral("Test"))
+        , graphics(AddRecordPage(std::make_unique<GraphicPropPage<TestRecord>>(
               style, QStringLiteral("Graphics"), GraphicSlotNames(), this, false, host,
-              [](TestRecord& r, int slot) { return &r.graphics[slot]; }))),
-          sounds(AddRecordPage(std::make_unique<SoundPropPage<TestRecord>>(
-              QStringLiteral("Sounds"), SoundSlotNames(), this, true, host,
-              [soundSlotsBound](TestRecord& r, int slot) { return slot < soundSlotsBound ? &r.sounds[slot] : nullptr; })))
+              [](TestRecord& r, int slot) { return &r.graphics[slot]; })))
+        , sounds(AddRecordPage(std::make_unique<SoundPropPage<TestRecord>>(
+              QStringLiteral("Sounds"), SoundSlotNames(), this, true, host, [soundSlotsBound](TestRecord& r, int slot) {
+                  return slot < soundSlotsBound ? &r.sounds[slot] : nullptr;
+              })))
     {
     }
 

@@ -200,9 +200,13 @@ using namespace platform::dlg;
 
 // The sound slots in a plain dialog with ids of its own, as a form of another program holds them.
 constexpr platform::ControlSpec kFormControls[] = {
-    Combo(11, "", kDropDownList), Combo(12, "Blob Name", kDropDownList | kSort),
-    Combo(13, "ID", kDropDownList | kSort), Edit(14, "Simultaneous"), Button(15, "Play Sound"),
-    Check(16, "Play sounds\nwhen selected?"), HelpLine(17),
+    Combo(11, "", kDropDownList),
+    Combo(12, "Blob Name", kDropDownList | kSort),
+    Combo(13, "ID", kDropDownList | kSort),
+    Edit(14, "Simultaneous"),
+    Button(15, "Play Sound"),
+    Check(16, "Play sounds\nwhen selected?"),
+    HelpLine(17),
 };
 constexpr platform::DialogTemplate kFormTemplate{401, "Form", 300, 200, kChild, kFormControls};
 

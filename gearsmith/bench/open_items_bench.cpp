@@ -56,7 +56,8 @@ std::string LargeItemFile()
         size_t second = line.find(',', first + 1);
         size_t third = line.find(',', second + 1);
         line.replace(second + 1, third - second - 1, std::to_string(id));
-        std::string names = "\"Item " + std::to_string(id * 7919 % 10007) + "\",\"Category " + std::to_string(id % 40) + "\"";
+        std::string names =
+            "\"Item " + std::to_string(id * 7919 % 10007) + "\",\"Category " + std::to_string(id % 40) + "\"";
         line.replace(line.find("\"name 2, v57\",\"category 3, v57\""), 31, names);
         text += line + "\r\n";
     }
@@ -67,7 +68,8 @@ void BM_OpenTwoThousandItems(benchmark::State& state)
 {
     QTemporaryDir dir;
     qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
-    platform::SettingsStore::Roots roots = platform::SettingsStore::SetRoots({dir.filePath("user"), dir.filePath("system")});
+    platform::SettingsStore::Roots roots =
+        platform::SettingsStore::SetRoots({dir.filePath("user"), dir.filePath("system")});
     const std::string text = LargeItemFile();
     // Two copies: opening the file that is open already would not read it again.
     const QString paths[2] = {dir.filePath("a.itm"), dir.filePath("b.itm")};
@@ -126,7 +128,8 @@ void BM_SelectEveryItem(benchmark::State& state)
 {
     QTemporaryDir dir;
     qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
-    platform::SettingsStore::Roots roots = platform::SettingsStore::SetRoots({dir.filePath("user"), dir.filePath("system")});
+    platform::SettingsStore::Roots roots =
+        platform::SettingsStore::SetRoots({dir.filePath("user"), dir.filePath("system")});
     const QString path = dir.filePath("a.itm");
     std::ofstream(path.toStdString(), std::ios::binary) << LargeItemFile();
     RecordEditorFrame::SetAudioSinkFactory([] { return std::make_unique<SilentSink>(); });

@@ -63,8 +63,8 @@ protected:
     void Type(int id, const QString& text) { platform::SetControlText(FindControl(id), text); }
     QWidget* FindControl(int id)
     {
-        QWidget* shown = Tree().GetSelectedItem() && sheet.Window()->isVisible() ? sheet.Window()
-                                                                                 : view->NestedSheet()->Window();
+        QWidget* shown =
+            Tree().GetSelectedItem() && sheet.Window()->isVisible() ? sheet.Window() : view->NestedSheet()->Window();
         return Control(shown, id);
     }
 

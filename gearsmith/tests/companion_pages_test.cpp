@@ -46,7 +46,10 @@ protected:
 
     SkillItem& Tome() { return static_cast<SkillItem&>(*Set()->FindById(80)); }
     VehicleMakerItem& Rover() { return static_cast<VehicleMakerItem&>(*Set()->FindById(30)); }
-    QString Shown(int combo) { return Combo(combo)->GetCurSel() < 0 ? QString() : Combo(combo)->GetLBText(Combo(combo)->GetCurSel()); }
+    QString Shown(int combo)
+    {
+        return Combo(combo)->GetCurSel() < 0 ? QString() : Combo(combo)->GetLBText(Combo(combo)->GetCurSel());
+    }
     void Slot(int index) { Choose(P::kSlotCombo, QString::number(index + 1)); }
 };
 

@@ -113,8 +113,8 @@ TEST_F(DocumentTest, CloseAfterAChangeAsksToSave)
     const QByteArray before = ReadFile(itemsPath);
     ASSERT_TRUE(Tree().SelectItem(Node({"Nested Items", "Unknown", "Extra items"})));
     platform::SetControlText(Control(view->NestedSheet()->Window(), kNestedNameEdit), "Renamed");
-    services.messages.Expect(platform::testing_support::MessageExpectation{platform::FrameworkStrings::AskToSave(Doc()->Title()), {},
-                                                          {}, {}, platform::kIdNo});
+    services.messages.Expect(platform::testing_support::MessageExpectation{
+        platform::FrameworkStrings::AskToSave(Doc()->Title()), {}, {}, {}, platform::kIdNo});
     frame->close();
     EXPECT_TRUE(frame->IsDestroyed());
     EXPECT_EQ(ReadFile(itemsPath), before);

@@ -136,8 +136,9 @@ TEST_F(FieldPagesTest, ModesOutsideTheirLinesSurviveUntilChosen)
     static_cast<WarpItem&>(*Set()->FindById(90)).warpMode = 7;
     static_cast<UtilityItem&>(*Set()->FindById(20)).startMode = 3;
     ASSERT_TRUE(Open(kGate, ItemPageKind::kWarp));
-    EXPECT_EQ(Lines(WarpPropPage::kModeCombo), QStringList({"Random Warp", "Warp Team", "Warp Anyone", "Summon Team",
-                                                            "Summon Anyone", "Portal", "Lio"}));
+    EXPECT_EQ(
+        Lines(WarpPropPage::kModeCombo),
+        QStringList({"Random Warp", "Warp Team", "Warp Anyone", "Summon Team", "Summon Anyone", "Portal", "Lio"}));
     EXPECT_EQ(Combo(WarpPropPage::kModeCombo)->GetCurSel(), -1);
     EXPECT_EQ(Store(kStoreCompare), 0);
     Choose(WarpPropPage::kModeCombo, "Lio");

@@ -18,7 +18,7 @@ TEST_F(FileTextTest, ANameOfHighBytesIsViewedAndSavedUnchanged)
 {
     const std::string name = "Caf\xE9 \x81\x8D\x8F\x90\x9D \x80\x9F\xA0\xFF";
     const QByteArray bytes = QByteArray("18,v57,990,\"Extra items\",\"extra.itm\"\r\n18,v57,991,\"") +
-                             QByteArray::fromStdString(name) + "\",\"more.itm\"\r\n";
+        QByteArray::fromStdString(name) + "\",\"more.itm\"\r\n";
     itemsPath = WriteFile(QStringLiteral("names.itm"), bytes);
     ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs, itemsPath}));
 

@@ -101,8 +101,9 @@ TEST_F(FiredItemPagesTest, UseItemReferencesThrowModeAndFieldRanges)
     EXPECT_EQ(Store(kStoreCompare), 0);
 
     Choose(UseItemPropPage::kThrowModeCombo, "Throw Carrying");
-    EXPECT_EQ(page->ThrowModeHelp(), "Select a throw mode style.\n\nCurrent Mode: Fire weapon only if we are carrying "
-                                     "soccer ball and allowed to.");
+    EXPECT_EQ(page->ThrowModeHelp(),
+              "Select a throw mode style.\n\nCurrent Mode: Fire weapon only if we are carrying "
+              "soccer ball and allowed to.");
     Choose(UseItemPropPage::kAmmoCombo, "Blaster Cells");
     page->ItemAs<QAbstractButton>(UseItemPropPage::kMovementCancelsCheck)->setChecked(false);
     EXPECT_EQ(Store(kStoreWrite), 1);
@@ -115,7 +116,8 @@ TEST_F(FiredItemPagesTest, UseItemReferencesThrowModeAndFieldRanges)
     const QString int16Range = DataExchange::IntRangeMessage(-32768, 32767);
     ExpectRefused(UseItemPropPage::kAmmoCapacityEdit, "40000", int16Range);
     ExpectRefused(UseItemPropPage::kBallFrictionEdit, "-32769", int16Range);
-    ExpectRefused(UseItemPropPage::kFireDelayEdit, "3000000000", DataExchange::IntRangeMessage(-2147483648LL, 2147483647));
+    ExpectRefused(UseItemPropPage::kFireDelayEdit, "3000000000",
+                  DataExchange::IntRangeMessage(-2147483648LL, 2147483647));
 }
 
 TEST_F(FiredItemPagesTest, ProjectileOneConversions)
@@ -154,8 +156,9 @@ TEST_F(FiredItemPagesTest, ProjectileTwoListsFlagsAndRanges)
     EXPECT_EQ(Combo(Projectile2PropPage::kRepairCombo)->Text(), "Patch Kit");
     QStringList explode = Lines(Projectile2PropPage::kExplodeCombo);
     explode.sort();
-    EXPECT_EQ(explode, QStringList({"* 00040 Missing from current item file.", "* None Selected", "Arc Cannon",
-                                    "Blaster", "Medkit", "Mortar"}));
+    EXPECT_EQ(explode,
+              QStringList({"* 00040 Missing from current item file.", "* None Selected", "Arc Cannon", "Blaster",
+                           "Medkit", "Mortar"}));
     QStringList repair = Lines(Projectile2PropPage::kRepairCombo);
     repair.sort();
     EXPECT_EQ(repair, QStringList({"* None Selected", "Patch Kit"}));

@@ -134,15 +134,25 @@ TEST_F(FrameTest, CommandsAndTheirUpdateRules)
         bool enabled;
     };
     const Case cases[] = {
-        {cmd::kFileNew, true},       {cmd::kFileOpen, true},      {cmd::kFileSave, true},
-        {cmd::kFileSaveAs, true},    {cmd::kAppExit, true},       {cmd::kAppAbout, true},
-        {cmd::kViewToolBar, true},   {32796, true},               {32797, true},
+        {cmd::kFileNew, true},
+        {cmd::kFileOpen, true},
+        {cmd::kFileSave, true},
+        {cmd::kFileSaveAs, true},
+        {cmd::kAppExit, true},
+        {cmd::kAppAbout, true},
+        {cmd::kViewToolBar, true},
+        {32796, true},
+        {32797, true},
         {32801, true},
         // Nothing selected, nothing copied, nothing found yet.
-        {cmd::kEditCut, false},      {cmd::kEditCopy, false},     {cmd::kEditPaste, false},
-        {cmd::kEditFind, true},      {32787, false},
+        {cmd::kEditCut, false},
+        {cmd::kEditCopy, false},
+        {cmd::kEditPaste, false},
+        {cmd::kEditFind, true},
+        {32787, false},
         {32786, true},
-        {32778, true},               {32794, true},
+        {32778, true},
+        {32794, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(frame->UpdateCommand(c.id).Enabled(), c.enabled) << c.id;
@@ -154,8 +164,9 @@ TEST_F(FrameTest, CommandsAndTheirUpdateRules)
 
     platform::ToolBar* bar = frame->FindToolBar(cmd::kViewToolBar);
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->Commands(), (std::vector<int>{cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0, cmd::kEditFind, 32787,
-                                                 0, cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste, 0, cmd::kAppAbout}));
+    EXPECT_EQ(bar->Commands(),
+              (std::vector<int>{cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0, cmd::kEditFind, 32787, 0,
+                                cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste, 0, cmd::kAppAbout}));
     QStringList menus;
     for (QMenu* menu : frame->Menus()) {
         menus << menu->title();
@@ -169,8 +180,8 @@ TEST_F(FrameTest, CommandsAndTheirUpdateRules)
         }
     }
     ASSERT_GE(fileItems.size(), 6);
-    EXPECT_EQ(fileItems.mid(0, 5), (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...",
-                                                "Import Items..."}));
+    EXPECT_EQ(fileItems.mid(0, 5),
+              (QStringList{"&New\tCtrl+N", "&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Import Items..."}));
     EXPECT_EQ(fileItems.back(), "E&xit");
 }
 

@@ -87,7 +87,10 @@ protected:
 
     // The node at the end of a path of texts from the root; null when there is none.
     platform::TreeItem* Node(const QStringList& path) const { return platform::testing_support::NodeAt(Tree(), path); }
-    QStringList Children(const QStringList& path) const { return platform::testing_support::ChildTextsAt(Tree(), path); }
+    QStringList Children(const QStringList& path) const
+    {
+        return platform::testing_support::ChildTextsAt(Tree(), path);
+    }
 
     QString blobs;
     QString itemsPath;

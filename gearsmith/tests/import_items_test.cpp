@@ -51,12 +51,14 @@ protected:
 };
 
 const QString ImportItemsTest::kIdQuestion = QStringLiteral(
-    "Duplicate item id for import item %1 %2.\n\nThe program can generate a new unique id number\nfor you, but this may "
+    "Duplicate item id for import item %1 %2.\n\nThe program can generate a new unique id number\nfor you, but this "
+    "may "
     "not work all the time because\nof interrelationships between items.\n\nDo you want a new unique id generated?\nNo "
     "will skip this import item.");
-const QString ImportItemsTest::kNameQuestion = QStringLiteral(
-    "Duplicate item name for import item %1 %2.\n\nThe program can generate a new unique name for you.\n\nDo you want a "
-    "new unique name generated?\nNo will skip this import item.");
+const QString ImportItemsTest::kNameQuestion =
+    QStringLiteral("Duplicate item name for import item %1 %2.\n\nThe program can generate a new unique name for "
+                   "you.\n\nDo you want a "
+                   "new unique name generated?\nNo will skip this import item.");
 
 platform::TreeControl* TreeOf(QDialog& d)
 {
@@ -90,11 +92,11 @@ TEST_F(ImportItemsTest, DialogListsSourcesAndImportsWithTheQuestions)
 {
     StartOnItems();
     std::vector<std::unique_ptr<ItemRecord>> records;
-    records.push_back(Variant(1000, 1000, "Blaster"));             // id and name clash
-    records.push_back(Variant(1000, 1500, "Zapper"));              // free
-    records.push_back(Variant(1002, 1600, "Twin"));                // free
-    records.push_back(Variant(1002, 1601, "Twin", -1));            // same name, a vehicle weapon
-    records.push_back(Variant(990, 991, "Deeper"));                // nested: never listed
+    records.push_back(Variant(1000, 1000, "Blaster"));  // id and name clash
+    records.push_back(Variant(1000, 1500, "Zapper"));   // free
+    records.push_back(Variant(1002, 1600, "Twin"));     // free
+    records.push_back(Variant(1002, 1601, "Twin", -1)); // same name, a vehicle weapon
+    records.push_back(Variant(990, 991, "Deeper"));     // nested: never listed
     const QString source = WriteSource(records);
 
     services.fileDialogs.ExpectOpen(source);
@@ -121,7 +123,8 @@ TEST_F(ImportItemsTest, DialogListsSourcesAndImportsWithTheQuestions)
         del->click();
         EXPECT_EQ(list->GetCount(), 3);
         EXPECT_EQ(platform::testing_support::ChildTextsAt(*tree, {"Projectile Items"}), QStringList{"Zapper"});
-        tree->Expand(platform::testing_support::NodeAt(*tree, {"Projectile Items"}), platform::TreeControl::Expansion::kExpand);
+        tree->Expand(platform::testing_support::NodeAt(*tree, {"Projectile Items"}),
+                     platform::TreeControl::Expansion::kExpand);
         ShowAndGrab(d, "gearsmith_import");
         AddAll(services, d);
         services.timers.Fire(ImportRecordsDialog::kTimer);

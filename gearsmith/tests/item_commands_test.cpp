@@ -63,7 +63,8 @@ void WorkWizard(QDialog& d, const QString& name, bool cancel)
         if (!typed) {
             for (int id : {ItemPropPage::kNameEdit, kNestedNameEdit, UseItemPropPage::kAmmoPerShotEdit}) {
                 if (QWidget* edit = platform::FindControl(&d, id); edit && edit->isVisible()) {
-                    platform::SetControlText(edit, id == UseItemPropPage::kAmmoPerShotEdit ? QStringLiteral("7") : name);
+                    platform::SetControlText(edit,
+                                             id == UseItemPropPage::kAmmoPerShotEdit ? QStringLiteral("7") : name);
                     typed = true;
                     break;
                 }
@@ -308,8 +309,15 @@ TEST_F(ItemCommandsTest, FindByIdAndAgain)
 TEST(LeadingNumberTest, ReadsTheNumberAtTheStartSaturating)
 {
     const std::pair<const char*, int> cases[] = {
-        {"12abc", 12},         {"  -40", -40},       {"+7", 7},     {"", 0},      {"x12", 0},
-        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"2147483647", INT_MAX}, {"- 5", 0},
+        {"12abc", 12},
+        {"  -40", -40},
+        {"+7", 7},
+        {"", 0},
+        {"x12", 0},
+        {"99999999999", INT_MAX},
+        {"-99999999999", INT_MIN},
+        {"2147483647", INT_MAX},
+        {"- 5", 0},
     };
     for (const auto& [text, number] : cases) {
         EXPECT_EQ(LeadingNumber(QString::fromUtf8(text)), number) << text;

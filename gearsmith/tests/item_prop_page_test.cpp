@@ -37,8 +37,9 @@ TEST_F(ItemPropPageTest, ShowsTheRecordAndAnUneditedRecordIsUnchanged)
     EXPECT_EQ(Combo(ItemPropPage::kCategoryCombo)->Text(), "Guns");
     EXPECT_EQ(Combo(ItemPropPage::kCategoryCombo)->GetLBText(Combo(ItemPropPage::kCategoryCombo)->GetCurSel()), "Guns");
     EXPECT_EQ(Text(ItemPropPage::kWeightEdit), "4.007");
-    EXPECT_EQ(Lines(ItemPropPage::kPickupModeCombo),
-              QStringList({"Manual", "Manual Auto All", "Manual Auto Need", "Auto All", "Auto Need", "Auto Have None"}));
+    EXPECT_EQ(
+        Lines(ItemPropPage::kPickupModeCombo),
+        QStringList({"Manual", "Manual Auto All", "Manual Auto Need", "Auto All", "Auto Need", "Auto Have None"}));
     EXPECT_EQ(Store(kStoreValidate), 1);
     EXPECT_EQ(Store(kStoreCompare), 0);
 
@@ -126,7 +127,7 @@ TEST_F(ItemPropPageTest, LeavingRecommendedValidatesWhateverTheActiveFlag)
         page->OnNotify(event);
     };
     Type(ItemPropPage::kBuyPriceEdit, "x");
-    leave(ItemPropPage::kBuyPriceEdit);  // no message
+    leave(ItemPropPage::kBuyPriceEdit); // no message
     services.messages.Expect(platform::DataExchange::MalformedIntMessage());
     leave(ItemPropPage::kRecommendedEdit);
 }

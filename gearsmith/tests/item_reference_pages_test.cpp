@@ -30,7 +30,10 @@ protected:
 
     CashItem& Coins() { return static_cast<CashItem&>(*Set()->FindById(1)); }
     QString Shown(int combo) { return Combo(combo)->GetLBText(Combo(combo)->GetCurSel()); }
-    void Step(int direction) { sheet->GetActivePage()->ItemAs<platform::UpDown>(CashPropPage::kSlotSpin)->Step(direction); }
+    void Step(int direction)
+    {
+        sheet->GetActivePage()->ItemAs<platform::UpDown>(CashPropPage::kSlotSpin)->Step(direction);
+    }
 };
 
 TEST_F(ItemReferencePagesTest, CashPrizesCompactOnStore)

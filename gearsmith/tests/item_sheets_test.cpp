@@ -186,8 +186,8 @@ TEST_F(ItemSheetsTest, TabsAndSlotsOfEveryKind)
         {1, {"General - 1", "Cash", "Graphics"}, {"Icon"}, {}},
         {4, {"General - 1", "Graphics"}, {"Icon"}, {}},
         {6,
-         QStringList{"General - 1"} + use + QStringList{"Projectile - 1", "Projectile - 2", "Damage", "Graphics",
-                                                        "Sounds"},
+         QStringList{"General - 1"} + use +
+             QStringList{"Projectile - 1", "Projectile - 2", "Damage", "Graphics", "Sounds"},
          {"Icon", "Fire", "Projectile", "Shadow", "Trail", "Explosion", "Prefire Graphic"},
          {"Firing", "Explosion", "Bounce", "PreFire"}},
         {7, QStringList{"General - 1"} + use + QStringList{"Graphics", "Sounds"}, {"Icon", "Prefire"}, {"PreFire"}},
@@ -277,8 +277,8 @@ TEST_F(ItemSheetsTest, EveryPageLaysOutItsControls)
             }
             for (QWidget* w : leaves) {
                 QRect r(w->mapTo(page, QPoint(0, 0)), w->size());
-                EXPECT_TRUE(page->rect().contains(r)) << w->metaObject()->className() << " "
-                                                      << w->objectName().toStdString();
+                EXPECT_TRUE(page->rect().contains(r))
+                    << w->metaObject()->className() << " " << w->objectName().toStdString();
             }
             for (size_t a = 0; a < leaves.size(); ++a) {
                 for (size_t b = a + 1; b < leaves.size(); ++b) {

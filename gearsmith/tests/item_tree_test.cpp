@@ -7,9 +7,9 @@
 namespace gearsmith {
 namespace {
 
-const QStringList kTopFolders = {"Ammo Items",      "Control Items", "Item Maker Items", "Multi Items",
-                                 "Multi-Use Items", "Nested Items",  "Projectile Items", "Repair Items",
-                                 "Skill Items",     "Unknown",       "Upgrade Items",    "Utility Items",
+const QStringList kTopFolders = {"Ammo Items",          "Control Items", "Item Maker Items", "Multi Items",
+                                 "Multi-Use Items",     "Nested Items",  "Projectile Items", "Repair Items",
+                                 "Skill Items",         "Unknown",       "Upgrade Items",    "Utility Items",
                                  "Vehicle Maker Items", "Warp Items"};
 
 using ItemTreeTest = GearsmithTest;
@@ -49,8 +49,9 @@ TEST_F(ItemTreeTest, RecordsByKindAndCategory)
     // nested record's own category as read (empty) is one of them.
     std::vector<std::string> categories = view->CategoryList();
     std::sort(categories.begin(), categories.end());
-    EXPECT_EQ(categories, (std::vector<std::string>{"", "Cash", "Gadgets", "Guns", "Heavy", "Makers", "Repairs", "Skills",
-                                                     "Travel", "Unknown", "Upgrades", "Vehicles", "guns"}));
+    EXPECT_EQ(categories,
+              (std::vector<std::string>{"", "Cash", "Gadgets", "Guns", "Heavy", "Makers", "Repairs", "Skills", "Travel",
+                                        "Unknown", "Upgrades", "Vehicles", "guns"}));
 }
 
 // A record loads into its kind's sheet; a folder brings the blank sheet back without a store.
@@ -64,9 +65,9 @@ TEST_F(ItemTreeTest, SelectionShowsTheKindSheetOrTheBlankSheet)
     EXPECT_FALSE(blank->Window()->isVisible());
     EXPECT_EQ(nested->Page().NestedFileName(), "extra.itm");
     EXPECT_EQ(view->IsItemSelected(), 1);
-    for (const QStringList& open : {QStringList{"Projectile Items"}, QStringList{"Projectile Items", "Guns"},
-                                    QStringList{"Ammo Items"}, QStringList{"Nested Items"},
-                                    QStringList{"Nested Items", "Unknown"}}) {
+    for (const QStringList& open :
+         {QStringList{"Projectile Items"}, QStringList{"Projectile Items", "Guns"}, QStringList{"Ammo Items"},
+          QStringList{"Nested Items"}, QStringList{"Nested Items", "Unknown"}}) {
         Tree().Expand(Node(open), platform::TreeControl::Expansion::kExpand);
     }
     ShowAndGrab(*frame, "gearsmith_nested");

@@ -11,8 +11,9 @@ using LibraryMessagesTest = GearsmithTest;
 // A report of the item reader while the program starts on a file is shown as a message box.
 TEST_F(LibraryMessagesTest, ReportWhileStartingReachesTheUser)
 {
-    const QString path = WriteFile(QStringLiteral("wide.itm"), "6,v57,6000,  \"Far\",\"Guns\"\r\n"
-                                                              "6,v57,12,  \"Near\",\"Guns\"\r\n");
+    const QString path = WriteFile(QStringLiteral("wide.itm"),
+                                   "6,v57,6000,  \"Far\",\"Guns\"\r\n"
+                                   "6,v57,12,  \"Near\",\"Guns\"\r\n");
     services.messages.Expect(MessageExpectation{path + "(1): item id 6000 is outside 0 to 5100, not stored",
                                                 QStringLiteral("Gearsmith"), platform::MessageIcon::kExclamation});
     ::testing::internal::CaptureStderr();

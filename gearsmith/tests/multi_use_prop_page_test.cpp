@@ -107,11 +107,7 @@ TEST_F(MultiUsePropPageTest, CompactionTable)
         std::vector<int16_t> compacted;
     };
     const Case cases[] = {
-        {{1, 2, 3}, {1, 2, 3}},
-        {{1, 0, 3}, {1, 3}},
-        {{1, -1, 3}, {1, 3}},
-        {{0, -5, 7}, {7}},
-        {{}, {}},
+        {{1, 2, 3}, {1, 2, 3}}, {{1, 0, 3}, {1, 3}}, {{1, -1, 3}, {1, 3}}, {{0, -5, 7}, {7}}, {{}, {}},
     };
     for (const Case& c : cases) {
         P::Children working{};

@@ -22,13 +22,13 @@ TEST_F(FrameTest, CommandsFollowTheSelectionAndTheClipboard)
     ASSERT_TRUE(Start(CopySample()));
     struct Case {
         int id;
-        bool onCategory;   // a category selected, nothing copied
-        bool onSkill;      // a skill selected and copied
+        bool onCategory; // a category selected, nothing copied
+        bool onSkill;    // a skill selected and copied
     };
     const Case cases[] = {
-        {cmd::kFileSave, true, true},    {cmd::kFileSaveAs, true, true}, {kNewSkill, true, true},
-        {cmd::kEditCut, false, true},    {cmd::kEditCopy, false, true},  {cmd::kEditPaste, false, true},
-        {kDeleteSkill, true, true},      {kChangeBlobDirectory, true, true},
+        {cmd::kFileSave, true, true}, {cmd::kFileSaveAs, true, true},     {kNewSkill, true, true},
+        {cmd::kEditCut, false, true}, {cmd::kEditCopy, false, true},      {cmd::kEditPaste, false, true},
+        {kDeleteSkill, true, true},   {kChangeBlobDirectory, true, true},
     };
     ASSERT_TRUE(Select({"Combat"}));
     for (const Case& c : cases) {
@@ -41,9 +41,9 @@ TEST_F(FrameTest, CommandsFollowTheSelectionAndTheClipboard)
     }
     platform::ToolBar* bar = frame->FindToolBar(cmd::kViewToolBar);
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->Commands(), (std::vector<int>{cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0, cmd::kEditCut,
-                                                 cmd::kEditCopy, cmd::kEditPaste, 0, kNewSkill, kDeleteSkill, 0,
-                                                 cmd::kAppAbout}));
+    EXPECT_EQ(bar->Commands(),
+              (std::vector<int>{cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0, cmd::kEditCut, cmd::kEditCopy,
+                                cmd::kEditPaste, 0, kNewSkill, kDeleteSkill, 0, cmd::kAppAbout}));
     QStringList menus;
     for (QMenu* menu : frame->Menus()) {
         menus << menu->title();
@@ -79,7 +79,8 @@ TEST_F(FrameTest, CloseWaitsForTheShownSkill)
     EXPECT_FALSE(Doc()->IsModified());
 
     Type(SkillForm::kPrice, "175");
-    services.messages.Expect(platform::FrameworkStrings::AskToSave(QStringLiteral("kestrion.rpg")), platform::kIdCancel);
+    services.messages.Expect(platform::FrameworkStrings::AskToSave(QStringLiteral("kestrion.rpg")),
+                             platform::kIdCancel);
     frame->close();
     EXPECT_EQ(Set()->FindById(2)->price, 175);
     EXPECT_TRUE(Doc()->IsModified());

@@ -40,7 +40,8 @@ protected:
         ASSERT_TRUE(set.WriteFile(platform::ToFilePath(path)));
         for (const char* ext : {".itm", ".veh"}) {
             if (!alone) {
-                ASSERT_TRUE(QFile::copy(Sample(QStringLiteral("kestrion") + ext), dir.filePath(QStringLiteral("skills") + ext)));
+                ASSERT_TRUE(QFile::copy(Sample(QStringLiteral("kestrion") + ext),
+                                        dir.filePath(QStringLiteral("skills") + ext)));
             }
         }
         ASSERT_TRUE(Start(path));
@@ -85,7 +86,8 @@ TEST_F(SkillFormTest, MissingCompanionFilesKeepTheIds)
 {
     StartOnGun(true);
     services.fileDialogs.ExpectOpen(std::nullopt);
-    services.messages.Expect(QStringLiteral("You have to pick an item file to be able to edit the inventory item Ids."));
+    services.messages.Expect(
+        QStringLiteral("You have to pick an item file to be able to edit the inventory item Ids."));
     services.messages.Expect(QStringLiteral("Since we couldn't open the item file for some reason,\nno item id's will "
                                             "appear in the drop down list box.\nYou might want to try and fix this "
                                             "before you continue."));
@@ -221,8 +223,7 @@ TEST_F(SkillFormTest, SkillLogicControls)
     StartOnGun();
     ASSERT_TRUE(Select({"A", "000001 Gun"}));
     auto* tree = Form().ItemAs<platform::TreeControl>(SkillLogicControls::kTree);
-    EXPECT_EQ(platform::testing_support::ChildTextsAt(*tree, {}),
-              QStringList({"-- Special Cases --", "A", "Unknown"}));
+    EXPECT_EQ(platform::testing_support::ChildTextsAt(*tree, {}), QStringList({"-- Special Cases --", "A", "Unknown"}));
     EXPECT_EQ(platform::testing_support::ChildTextsAt(*tree, {"A"}), QStringList({"000001 Gun", "000002 Other"}));
     const auto notify = [this](int id, platform::Notification code) {
         platform::NotifyEvent event;

@@ -30,7 +30,8 @@ protected:
     {
         for (const char* ext : {".itm", ".veh"}) {
             QFile::remove(dir.filePath(QStringLiteral("skills") + ext));
-            EXPECT_TRUE(QFile::copy(Sample(QStringLiteral("kestrion") + ext), dir.filePath(QStringLiteral("skills") + ext)));
+            EXPECT_TRUE(
+                QFile::copy(Sample(QStringLiteral("kestrion") + ext), dir.filePath(QStringLiteral("skills") + ext)));
         }
         SkillSet set;
         for (const SkillSpec& s : skills) {
@@ -138,7 +139,7 @@ TEST_F(SkillViewTest, NewSkillTakesTheLowestFreeId)
     };
     for (const Case& c : cases) {
         StartOn(c.skills);
-            frame->SendCommand(kNewSkill);
+        frame->SendCommand(kNewSkill);
         ASSERT_EQ(Set()->Count(), c.skills.size() + 1);
         const SkillRecord& added = *Set()->At(Set()->Count() - 1);
         EXPECT_EQ(added.id, c.expected);

@@ -91,8 +91,8 @@ Collected Collect(const SpriteTable& table, std::vector<LevelObjectRecord>& reco
     const auto list = ListOf(records);
     Collected out;
     BeginDeferredSprites(&surface.surface, items.data(), static_cast<int>(items.size()));
-    out.stop = DrawLevelObjects(visibility, table, list.data(), surface.surface, 10, 20, layerLimit, time, false,
-                                false, -1000, -1000, 1, 200, false);
+    out.stop = DrawLevelObjects(visibility, table, list.data(), surface.surface, 10, 20, layerLimit, time, false, false,
+                                -1000, -1000, 1, 200, false);
     const int n = EndDeferredSprites();
     out.items.assign(items.begin(), items.begin() + n);
     EXPECT_EQ(*out.stop, nullptr);
@@ -112,8 +112,8 @@ TEST(DrawLevelObjects, LayerLimitStopsAtTheFirstRecordAtOrAboveIt)
     const auto list = ListOf(records);
     struct Case {
         int32_t limit;
-        int stop;   // index of the answer in the list
-        int drawn;  // records drawn
+        int stop;  // index of the answer in the list
+        int drawn; // records drawn
     } cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 4, 4}, {255, 4, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE("limit " + std::to_string(c.limit));
@@ -223,7 +223,7 @@ TEST(DrawLevelObjects, DrawCarriesPlaceFlagsTintAndLift)
     plain.SetDrawMode(2);
     LevelObjectRecord raised = Object(100, 200);
     raised.SetHeightFlag(true);
-    raised.SetHeightOrPause(101);  // 70.7 pixels: 70
+    raised.SetHeightOrPause(101); // 70.7 pixels: 70
     std::vector<LevelObjectRecord> records = {plain, raised};
     const Collected got = Collect(table, records, -1);
     ASSERT_EQ(got.items.size(), 2u);
@@ -247,9 +247,9 @@ TEST(DrawLevelObjects, RecordsWithoutSpriteRowOrVisibilityAreSkipped)
     auto sprite = spec.Make();
     std::vector<Sprite*> sprites = {sprite.get(), nullptr};
     SpriteTable table(sprites);
-    std::vector<LevelObjectRecord> records = {Object(0, 0, 1), Object(0, 0, 7), Object(0, 0), Object(0, 0),
-                                              Object(500, 0), Object(0, 0)};
-    records[2].SetAnimationRow(2);    // the sprite has two rows
+    std::vector<LevelObjectRecord> records = {Object(0, 0, 1), Object(0, 0, 7), Object(0, 0),
+                                              Object(0, 0),    Object(500, 0),  Object(0, 0)};
+    records[2].SetAnimationRow(2); // the sprite has two rows
     records[3].SetAnimationRow(127);
     records[5].SetAnimationRow(1);
     const Collected all = Collect(table, records, -1);
@@ -286,7 +286,7 @@ TEST(DrawLevelObjects, BlitModesOfShadingSpritesAndSeeThroughObjectsNearTheFocus
         bool shadingOnly;
         int32_t focusX, focusY, nearMode, nearDistance;
         bool nearBelow;
-        int mode;  // 0: nothing drawn
+        int mode; // 0: nothing drawn
     } cases[] = {
         {"shading sprite, still", Shading, -1, false, -1000, -1000, 1, 200, false, 3},
         {"shading sprite, animated time", Shading, 500, false, -1000, -1000, 1, 200, false, 9},
@@ -326,7 +326,8 @@ TEST(DrawLevelObjects, BlitModesOfShadingSpritesAndSeeThroughObjectsNearTheFocus
             DrawLevelObjects(nullptr, table, list.data(), drawn.surface, 96, 98, 255, c.time, false, c.shadingOnly,
                              c.focusX, c.focusY, c.nearMode, c.nearDistance, c.nearBelow);
             if (c.mode != 0)
-                sprite->Draw(0, expected.surface, 4, 2, 0x80000000u | 30u << 16 | 0x1000u | static_cast<uint32_t>(c.mode));
+                sprite->Draw(0, expected.surface, 4, 2,
+                             0x80000000u | 30u << 16 | 0x1000u | static_cast<uint32_t>(c.mode));
             for (int y = 0; y < 8; ++y)
                 for (int x = 0; x < 16; ++x)
                     ASSERT_EQ(drawn.At(x, y), expected.At(x, y)) << x << "," << y;
@@ -370,7 +371,7 @@ TEST(DrawLevelObjects, OutlineIsGreenInTheTargetsFormatAndStaysAtThePosition)
         DrawLevelObjects(nullptr, table, list.data(), high.surface, 10, 20, 255, -1, false, false, -1000, -1000, 1, 200,
                          false);
         for (int x = 11; x < 15; ++x)
-            EXPECT_NE(high.At(x, 72 - 70), 0u) << x;  // the box's row 2 of the cell at y 70 - 70
+            EXPECT_NE(high.At(x, 72 - 70), 0u) << x; // the box's row 2 of the cell at y 70 - 70
         EXPECT_EQ(high.Count(0), 40 * 80 - 4);
     }
 }

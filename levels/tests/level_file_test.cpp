@@ -32,8 +32,8 @@ TEST(LevelPlaneTest, RunsOfEveryLengthAreCodedAndDecoded)
         {256, {0, 1, 0, 9}},
         {300, {0, 1, 44, 9}},
         {65535, {0, 255, 255, 9}},
-        {70000, {0, 255, 255, 9, 0, 17, 113, 9}},       // 65,535 and 4,465
-        {65535 + 200, {0, 255, 255, 9, 200, 9}},          // the rest short
+        {70000, {0, 255, 255, 9, 0, 17, 113, 9}}, // 65,535 and 4,465
+        {65535 + 200, {0, 255, 255, 9, 200, 9}},  // the rest short
     };
     for (const Case& c : cases) {
         const Bytes plane(c.run, 9);
@@ -61,11 +61,11 @@ TEST(LevelPlaneTest, APlaneOfInterleavedBytesIsCodedByItself)
 TEST(LevelPlaneTest, DamagedRunsAreRefusedWithoutWritingPastThePlane)
 {
     const Bytes cases[] = {
-        {4, 1},           // one more than the plane holds
-        {0, 0, 5, 1},     // the same as a long run
-        {2, 1},           // the plane is not full when the data ends
-        {2, 1, 1},        // a run without its value
-        {0, 1},           // a long run cut short
+        {4, 1},       // one more than the plane holds
+        {0, 0, 5, 1}, // the same as a long run
+        {2, 1},       // the plane is not full when the data ends
+        {2, 1, 1},    // a run without its value
+        {0, 1},       // a long run cut short
     };
     for (const Bytes& code : cases) {
         Bytes plane(3, 0);
@@ -256,7 +256,7 @@ TEST(LevelFileTest, DamagedFilesAreRefused)
     cases.push_back({"objects cut", Bytes(good.begin(), good.end() - 1)});
     {
         Bytes b = good;
-        b[planes] = 7;  // the first plane's run passes its end
+        b[planes] = 7; // the first plane's run passes its end
         cases.push_back({"run past the plane", b});
     }
     {

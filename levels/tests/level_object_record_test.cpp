@@ -27,21 +27,35 @@ TEST(LevelObjectRecord, FieldsSitInTheirBits)
         size_t word;
         uint32_t mask;
     } cases[] = {
-        {"sprite index", [](auto& r, uint32_t v) { r.SetSpriteIndex(v); }, [](auto& r) { return r.SpriteIndex(); }, 4, 0x00001FFF},
-        {"animation row", [](auto& r, uint32_t v) { r.SetAnimationRow(v); }, [](auto& r) { return r.AnimationRow(); }, 4, 0x000FE000},
-        {"animation time", [](auto& r, uint32_t v) { r.SetAnimationTime(v); }, [](auto& r) { return r.AnimationTime(); }, 4, 0x3FF00000},
-        {"draw mode", [](auto& r, uint32_t v) { r.SetDrawMode(v); }, [](auto& r) { return r.DrawMode(); }, 4, 0xC0000000},
-        {"animation phase", [](auto& r, uint32_t v) { r.SetAnimationPhase(v); }, [](auto& r) { return r.AnimationPhase(); }, 8, 0x00001FFF},
-        {"height or pause", [](auto& r, uint32_t v) { r.SetHeightOrPause(v); }, [](auto& r) { return r.HeightOrPause(); }, 8, 0x03FFE000},
-        {"draw layer", [](auto& r, uint32_t v) { r.SetDrawLayer(v); }, [](auto& r) { return r.DrawLayer(); }, 8, 0x1C000000},
-        {"detail level", [](auto& r, uint32_t v) { r.SetDetailLevel(v); }, [](auto& r) { return r.DetailLevel(); }, 8, 0x60000000},
-        {"see-through", [](auto& r, uint32_t v) { r.SetSeeThrough(v != 0); }, [](auto& r) { return uint32_t(r.SeeThrough()); }, 8, 0x80000000},
-        {"value shift", [](auto& r, uint32_t v) { r.SetValueShift(int8_t(v)); }, [](auto& r) { return uint32_t(uint8_t(r.ValueShift())); }, 12, 0x000000FF},
-        {"saturation shift", [](auto& r, uint32_t v) { r.SetSaturationShift(int8_t(v)); }, [](auto& r) { return uint32_t(uint8_t(r.SaturationShift())); }, 12, 0x0000FF00},
-        {"hue shift", [](auto& r, uint32_t v) { r.SetHueShift(v); }, [](auto& r) { return r.HueShift(); }, 12, 0x007F0000},
+        {"sprite index", [](auto& r, uint32_t v) { r.SetSpriteIndex(v); }, [](auto& r) { return r.SpriteIndex(); }, 4,
+         0x00001FFF},
+        {"animation row", [](auto& r, uint32_t v) { r.SetAnimationRow(v); }, [](auto& r) { return r.AnimationRow(); },
+         4, 0x000FE000},
+        {"animation time", [](auto& r, uint32_t v) { r.SetAnimationTime(v); },
+         [](auto& r) { return r.AnimationTime(); }, 4, 0x3FF00000},
+        {"draw mode", [](auto& r, uint32_t v) { r.SetDrawMode(v); }, [](auto& r) { return r.DrawMode(); }, 4,
+         0xC0000000},
+        {"animation phase", [](auto& r, uint32_t v) { r.SetAnimationPhase(v); },
+         [](auto& r) { return r.AnimationPhase(); }, 8, 0x00001FFF},
+        {"height or pause", [](auto& r, uint32_t v) { r.SetHeightOrPause(v); },
+         [](auto& r) { return r.HeightOrPause(); }, 8, 0x03FFE000},
+        {"draw layer", [](auto& r, uint32_t v) { r.SetDrawLayer(v); }, [](auto& r) { return r.DrawLayer(); }, 8,
+         0x1C000000},
+        {"detail level", [](auto& r, uint32_t v) { r.SetDetailLevel(v); }, [](auto& r) { return r.DetailLevel(); }, 8,
+         0x60000000},
+        {"see-through", [](auto& r, uint32_t v) { r.SetSeeThrough(v != 0); },
+         [](auto& r) { return uint32_t(r.SeeThrough()); }, 8, 0x80000000},
+        {"value shift", [](auto& r, uint32_t v) { r.SetValueShift(int8_t(v)); },
+         [](auto& r) { return uint32_t(uint8_t(r.ValueShift())); }, 12, 0x000000FF},
+        {"saturation shift", [](auto& r, uint32_t v) { r.SetSaturationShift(int8_t(v)); },
+         [](auto& r) { return uint32_t(uint8_t(r.SaturationShift())); }, 12, 0x0000FF00},
+        {"hue shift", [](auto& r, uint32_t v) { r.SetHueShift(v); }, [](auto& r) { return r.HueShift(); }, 12,
+         0x007F0000},
         {"tint key", [](auto& r, uint32_t v) { r.SetTintKey(v); }, [](auto& r) { return r.TintKey(); }, 12, 0x007FFFFF},
-        {"shading level", [](auto& r, uint32_t v) { r.SetShadingLevel(v); }, [](auto& r) { return r.ShadingLevel(); }, 12, 0x3F800000},
-        {"height flag", [](auto& r, uint32_t v) { r.SetHeightFlag(v != 0); }, [](auto& r) { return uint32_t(r.HeightFlag()); }, 12, 0x40000000},
+        {"shading level", [](auto& r, uint32_t v) { r.SetShadingLevel(v); }, [](auto& r) { return r.ShadingLevel(); },
+         12, 0x3F800000},
+        {"height flag", [](auto& r, uint32_t v) { r.SetHeightFlag(v != 0); },
+         [](auto& r) { return uint32_t(r.HeightFlag()); }, 12, 0x40000000},
     };
     for (const auto& c : cases) {
         LevelObjectRecord r;
@@ -111,7 +125,7 @@ TEST(LevelObjectRecord, OldRecordsUpgradeWithoutTintOrHeight)
 
 TEST(PhysicsRemap, OldCodesBecomeTheCurrentOnes)
 {
-    const uint8_t expected[32] = {0, 1, 2,  3,  4,  5,  26, 27, 28, 29, 0, 0, 0, 0, 0, 0,
+    const uint8_t expected[32] = {0, 1, 2, 3, 4, 5,  26, 27, 28, 29, 0, 0, 0, 0, 0, 0,
                                   0, 6, 7, 8, 9, 10, 26, 27, 28, 29, 0, 0, 0, 0, 0, 0};
     for (uint8_t code = 0; code < 32; ++code)
         EXPECT_EQ(RemapOldPhysics(code), expected[code]) << int(code);

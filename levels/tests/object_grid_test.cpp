@@ -45,8 +45,8 @@ std::vector<const LevelObjectRecord*> Find(ObjectGrid& grid, const LevelRect& re
 }
 
 // The test written out from its definition, over every record.
-bool Matches(const FakeSprites& sprites, const LevelObjectRecord& r, const LevelRect& rect, ObjectTest test,
-             int lowest, int highest)
+bool Matches(const FakeSprites& sprites, const LevelObjectRecord& r, const LevelRect& rect, ObjectTest test, int lowest,
+             int highest)
 {
     SpriteRowBox b;
     const int layer = static_cast<int>(r.DrawLayer());
@@ -55,7 +55,7 @@ bool Matches(const FakeSprites& sprites, const LevelObjectRecord& r, const Level
     const long x = r.X(), y = r.Y();
     if (test == ObjectTest::kInside)
         return x + b.left >= rect.left && y + b.top >= rect.top && x + b.right <= rect.right &&
-               y + b.bottom <= rect.bottom;
+            y + b.bottom <= rect.bottom;
     const long drawnY = y - (r.HeightFlag() ? static_cast<long>(r.HeightOrPause()) * 7 / 10 : 0);
     return !(x + b.left > rect.right || x + b.right < rect.left || drawnY + b.top > rect.bottom ||
              drawnY + b.bottom < rect.top);
@@ -139,8 +139,8 @@ void CheckQuery(ObjectGrid& grid, const RandomLevel& level, const LevelRect& rec
     ASSERT_TRUE(std::includes(expected.begin(), expected.end(), found.begin(), found.end()));
     for (const LevelObjectRecord* r : expected) {
         const bool inArea = r->X() >= static_cast<long>(rect.left) - ObjectGrid::kSearchMargin &&
-                            r->X() <= rect.right && r->Y() >= static_cast<long>(rect.top) - ObjectGrid::kSearchMargin &&
-                            r->Y() <= rect.bottom;
+            r->X() <= rect.right && r->Y() >= static_cast<long>(rect.top) - ObjectGrid::kSearchMargin &&
+            r->Y() <= rect.bottom;
         if (inArea) {
             EXPECT_NE(std::find(found.begin(), found.end(), r), found.end());
         }
@@ -224,8 +224,8 @@ TEST(ObjectGrid, CellsOfSmallAndOddLevels)
     struct Case {
         int32_t width, height, across, down;
     } cases[] = {
-        {0, 0, 1, 1},         {255, 100, 1, 1},     {256, 257, 1, 2}, {-5, 70000, 1, 128},
-        {32767, 32767, 128, 128}, {1 << 30, 512, 128, 2},
+        {0, 0, 1, 1},        {255, 100, 1, 1},         {256, 257, 1, 2},
+        {-5, 70000, 1, 128}, {32767, 32767, 128, 128}, {1 << 30, 512, 128, 2},
     };
     for (const auto& c : cases) {
         ObjectGrid grid(nullptr, {}, c.width, c.height);
@@ -259,21 +259,21 @@ TEST(ObjectGrid, EdgesLayersAndMissingSprites)
     sprites.rows = {{{-8, -8, 8, 8}}, {}};
     // Box of the first object: 92..108 x 92..108.
     ObjectGrid grid(&sprites,
-                    {Object(100, 100), Object(100, 100, 0, 1), Object(100, 100, 1), Object(100, 100, 0, 0, 6)},
-                    1000, 1000);
+                    {Object(100, 100), Object(100, 100, 0, 1), Object(100, 100, 1), Object(100, 100, 0, 0, 6)}, 1000,
+                    1000);
     struct Case {
         LevelRect rect;
         ObjectTest test;
         int lowest, highest, count;
     } cases[] = {
-        {{108, 108, 200, 200}, ObjectTest::kMeets, 0, 7, 2},   // touching a corner meets
-        {{109, 50, 200, 200}, ObjectTest::kMeets, 0, 7, 0},    // one pixel off does not
-        {{92, 92, 108, 108}, ObjectTest::kInside, 0, 7, 2},    // inclusive edges hold the box
-        {{93, 92, 108, 108}, ObjectTest::kInside, 0, 7, 0},    // a box crossing the edge is not inside
-        {{0, 0, 999, 999}, ObjectTest::kMeets, 6, 6, 1},       // layer bounds are inclusive
+        {{108, 108, 200, 200}, ObjectTest::kMeets, 0, 7, 2}, // touching a corner meets
+        {{109, 50, 200, 200}, ObjectTest::kMeets, 0, 7, 0},  // one pixel off does not
+        {{92, 92, 108, 108}, ObjectTest::kInside, 0, 7, 2},  // inclusive edges hold the box
+        {{93, 92, 108, 108}, ObjectTest::kInside, 0, 7, 0},  // a box crossing the edge is not inside
+        {{0, 0, 999, 999}, ObjectTest::kMeets, 6, 6, 1},     // layer bounds are inclusive
         {{0, 0, 999, 999}, ObjectTest::kMeets, 1, 5, 0},
-        {{0, 999, 999, 0}, ObjectTest::kMeets, 0, 7, 0},       // top below bottom
-        {{999, 0, 0, 999}, ObjectTest::kMeets, 0, 7, 0},       // left right of right
+        {{0, 999, 999, 0}, ObjectTest::kMeets, 0, 7, 0}, // top below bottom
+        {{999, 0, 0, 999}, ObjectTest::kMeets, 0, 7, 0}, // left right of right
     };
     for (const auto& c : cases) {
         auto found = Find(grid, c.rect, c.test, c.lowest, c.highest);

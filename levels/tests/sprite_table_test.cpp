@@ -49,10 +49,10 @@ TEST(SpriteTable, AnswersEachSpritesRowBounds)
     } cases[] = {
         {0, 0, true, {0, 0, 8, 5}},
         {0, 1, true, {2, 2, 8, 7}},
-        {0, 2, false, {}},  // past the sprite's rows
-        {1, 0, false, {}},  // a null entry
+        {0, 2, false, {}}, // past the sprite's rows
+        {1, 0, false, {}}, // a null entry
         {2, 0, true, {10, 20, 15, 25}},
-        {3, 0, false, {}},  // past the table
+        {3, 0, false, {}}, // past the table
         {8191, 127, false, {}},
     };
     for (const auto& c : cases) {

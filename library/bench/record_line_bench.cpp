@@ -20,7 +20,7 @@ std::vector<std::string> MakeLines()
     lines.reserve(10000);
     for (int i = 0; i < 10000; ++i) {
         std::string line = "6,v57," + std::to_string(i) + ",  \"Item " + std::to_string(i) +
-                           "\",\"Weapons\",\"1&2|3\",\"A gun, cheap and fast\",  ";
+            "\",\"Weapons\",\"1&2|3\",\"A gun, cheap and fast\",  ";
         for (int f = 0; f < 60; ++f)
             line += std::to_string((i * 31 + f * 17) % 100000 - 500) + (f % 5 == 4 ? ", " : ",");
         line += "blob,gfx" + std::to_string(i % 100) + ",1,2,-1,20,3,4,  snd,boom,2,0,0x7F";

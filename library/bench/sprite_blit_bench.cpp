@@ -37,7 +37,8 @@ std::unique_ptr<Sprite> LargeFrame(bool raw, int shades)
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
             const double d = std::hypot(x - kSide / 2, y - kSide / 2);
-            const bool hole = !raw && (d > kSide / 2 - 8 || (d < kSide / 5 && (x * 13 + y * 7) % 11 == 0) || (x / 40 + y / 40) % 3 == 0);
+            const bool hole = !raw &&
+                (d > kSide / 2 - 8 || (d < kSide / 5 && (x * 13 + y * 7) % 11 == 0) || (x / 40 + y / 40) % 3 == 0);
             if (hole)
                 continue;
             const int n = x * 7 + y * 3;
@@ -120,7 +121,9 @@ void BM_DominantColors(benchmark::State& state)
     for (int y = 0; y < kPicture; ++y)
         for (int x = 0; x < kPicture; ++x) {
             const int noise = (x * 7919 + y * 104729) % 5;
-            b.WritePixel(x, y, PackRgb(kPixelFormat565, (x / 8 + noise) & 0xFF, (y / 8 + noise) & 0xFF, (x + y) / 64 * 16 & 0xFF));
+            b.WritePixel(
+                x, y,
+                PackRgb(kPixelFormat565, (x / 8 + noise) & 0xFF, (y / 8 + noise) & 0xFF, (x + y) / 64 * 16 & 0xFF));
         }
     std::vector<uint32_t> colours(static_cast<size_t>(state.range(0)));
     const Rect all{0, 0, kPicture, kPicture};

@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const uint32_t colour = image->Color(x, y);
             if (colour > 0xFFFFFF || (paletted ? index < 0 || index >= 1 << bits : index != -1))
                 std::abort();
-            if (paletted && static_cast<size_t>(index) < colours && colour != image->ColorTable()[static_cast<size_t>(index)])
+            if (paletted && static_cast<size_t>(index) < colours &&
+                colour != image->ColorTable()[static_cast<size_t>(index)])
                 std::abort();
         });
     }

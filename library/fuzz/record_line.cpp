@@ -39,12 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         switch ((plan >> (2 * (step % 4))) & 3) {
         case 0: {
             std::string_view view = line.TakeField();
-            Check(view.empty() || (view.data() >= text.data() && view.data() + view.size() <= text.data() + text.size()));
+            Check(view.empty() ||
+                  (view.data() >= text.data() && view.data() + view.size() <= text.data() + text.size()));
             break;
         }
-        case 1:
-            ReadCsvInt(line);
-            break;
+        case 1: ReadCsvInt(line); break;
         case 2: {
             GraphicRef ref;
             ReadGraphicRef(ref, line, static_cast<GraphicRefForm>(step % 3));

@@ -35,11 +35,14 @@ void CheckUntouched(const PixelBuffer& b, const std::vector<uint8_t>& before, co
 // Where a draw of w x h at (x, y) may write: cut to the clip (when there is one) and the memory.
 Rect Allowed(const Surface& s, int64_t x, int64_t y, int64_t w, int64_t h)
 {
-    Rect r{static_cast<int32_t>(std::clamp<int64_t>(x, -100000, 100000)), static_cast<int32_t>(std::clamp<int64_t>(y, -100000, 100000)),
-           static_cast<int32_t>(std::clamp<int64_t>(x + w, -100000, 100000)), static_cast<int32_t>(std::clamp<int64_t>(y + h, -100000, 100000))};
+    Rect r{static_cast<int32_t>(std::clamp<int64_t>(x, -100000, 100000)),
+           static_cast<int32_t>(std::clamp<int64_t>(y, -100000, 100000)),
+           static_cast<int32_t>(std::clamp<int64_t>(x + w, -100000, 100000)),
+           static_cast<int32_t>(std::clamp<int64_t>(y + h, -100000, 100000))};
     const Rect clip = s.GetClipRect();
     if (!clip.IsEmpty())
-        r = Rect{std::max(r.left, clip.left), std::max(r.top, clip.top), std::min(r.right, clip.right), std::min(r.bottom, clip.bottom)};
+        r = Rect{std::max(r.left, clip.left), std::max(r.top, clip.top), std::min(r.right, clip.right),
+                 std::min(r.bottom, clip.bottom)};
     return Rect{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, s.Width()), std::min(r.bottom, s.Height())};
 }
 
@@ -114,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const int x = in.U8() % (w + 20) - 10, y = in.U8() % (h + 20) - 10;
             // Mostly the sprite modes; now and then any mode.
             const uint8_t mode = in.U8();
-            const uint32_t flags = (in.U32() & ~(BlitFlags::kCentre | BlitFlags::kModeMask)) | (mode >= 240 ? mode & 15 : 3 + mode % 9);
+            const uint32_t flags =
+                (in.U32() & ~(BlitFlags::kCentre | BlitFlags::kModeMask)) | (mode >= 240 ? mode & 15 : 3 + mode % 9);
             // Mostly a clip inside the memory, now and then none (an empty one).
             const int left = in.U8() % (w + 4) - 2, top = in.U8() % (h + 4) - 2;
             target.SetClipRect(Rect{left, top, left + in.U8() % (w + 4), top + in.U8() % (h + 4)});
@@ -136,7 +140,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 const Rect source{in.I8() % 50, in.I8() % 50, in.I8() % 50, in.I8() % 50};
                 const uint16_t* palette = sprite.Palette() ? sprite.Palette()->Base() : nullptr;
                 target.Draw(x, y, sprite, &source, flags, palette);
-                CheckUntouched(memory, before, Allowed(target, x, y, int64_t{source.right} - source.left, int64_t{source.bottom} - source.top));
+                CheckUntouched(
+                    memory, before,
+                    Allowed(target, x, y, int64_t{source.right} - source.left, int64_t{source.bottom} - source.top));
             } else {
                 sprite.Draw(frame, target, x, y, flags | (how & 4 ? BlitFlags::kCentre : 0), tint, 0, &recolor);
             }

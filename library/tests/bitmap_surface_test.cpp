@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         dir_ = std::filesystem::temp_directory_path() /
-               ("bitmap_surface_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("bitmap_surface_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
@@ -27,7 +27,8 @@ protected:
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes)
     {
         const auto path = dir_ / name;
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path.string();
     }
 
@@ -64,10 +65,10 @@ TEST_F(BitmapSurfaceTest, BlankSurfacesTakeTheDisplaysFormatAndMemory)
     const Case cases[] = {
         {20, 10, false, kPixelFormat565, 20, 10, false},
         {20, 10, true, kPixelFormat555, 20, 10, true},
-        {65, 10, false, kPixelFormat565, 65, 10, true},  // wider than the display
-        {10, 49, false, kPixelFormat565, 10, 49, true},  // taller
+        {65, 10, false, kPixelFormat565, 65, 10, true}, // wider than the display
+        {10, 49, false, kPixelFormat565, 10, 49, true}, // taller
         {64, 48, false, kPixelFormat32, 64, 48, false},
-        {0, -3, false, kPixelFormat565, 1, 1, false},    // at least one pixel each way
+        {0, -3, false, kPixelFormat565, 1, 1, false}, // at least one pixel each way
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
@@ -78,7 +79,7 @@ TEST_F(BitmapSurfaceTest, BlankSurfacesTakeTheDisplaysFormatAndMemory)
         EXPECT_EQ(s.PixelFormat(), c.format);
         EXPECT_EQ(s.InSystemMemory(), c.inSystemMemory);
         EXPECT_EQ(s.GetClipRect(), (Rect{0, 0, c.expectedWidth, c.expectedHeight}));
-        EXPECT_FALSE(s.Restore());  // memory is never lost
+        EXPECT_FALSE(s.Restore()); // memory is never lost
     }
 }
 
@@ -149,7 +150,7 @@ TEST_F(BitmapSurfaceTest, SurfacesLargerThanABufferMayHoldAreBlank)
         int format;
         std::string path;
         const Rect* source;
-        int width, height;  // asked for a blank surface
+        int width, height; // asked for a blank surface
     };
     const Case cases[] = {
         {"the wide image", kPixelFormat565, wide, nullptr, 0, 0},
@@ -184,7 +185,8 @@ TEST_F(BitmapSurfaceTest, SourceRectanglesAndColourKeys)
     ASSERT_EQ(s.Height(), 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 5; ++x)
-            EXPECT_EQ(s.GetPixel(x, y), x + 2 < 6 ? RgbToPixel(kPixelFormat565, ImageColour(x + 2, y + 1)) : 0u) << x << ", " << y;
+            EXPECT_EQ(s.GetPixel(x, y), x + 2 < 6 ? RgbToPixel(kPixelFormat565, ImageColour(x + 2, y + 1)) : 0u)
+                << x << ", " << y;
     // The key is the pixel at (1, 0) of the surface.
     const int32_t key = static_cast<int32_t>(RgbToPixel(kPixelFormat565, ImageColour(3, 1)));
     EXPECT_EQ(s.ColorKeyLow(), key);
@@ -200,7 +202,7 @@ TEST_F(BitmapSurfaceTest, SourceRectanglesAndColourKeys)
     indexed.bitCount = 8;
     indexed.table.resize(256);
     for (uint32_t i = 0; i < 256; ++i)
-        indexed.table[i] = i % 3 == 0 ? 0x102030 : i << 8;  // colours repeat: indices must not merge
+        indexed.table[i] = i % 3 == 0 ? 0x102030 : i << 8; // colours repeat: indices must not merge
     indexed.pixel = [](int x, int y) { return static_cast<uint32_t>(x * 3 + y * 12); };
     const std::string path8 = Write("i.bmp", indexed.Build());
     TestSurface display8(64, 48, kPixelFormat8);
@@ -213,7 +215,7 @@ TEST_F(BitmapSurfaceTest, SourceRectanglesAndColourKeys)
 
 TEST_F(BitmapSurfaceTest, TilesDrawCellsByNumber)
 {
-    BmpFixture b = Picture(10, 7);  // 3 columns and 2 rows of 3 x 3 cells, with a ragged edge
+    BmpFixture b = Picture(10, 7); // 3 columns and 2 rows of 3 x 3 cells, with a ragged edge
     const std::string path = Write("t.bmp", b.Build());
     TileSurface tiles(3, 3, &display_.surface, nullptr, 0, path, -1, -1, nullptr, false);
     EXPECT_EQ(tiles.Columns(), 3);
@@ -222,15 +224,12 @@ TEST_F(BitmapSurfaceTest, TilesDrawCellsByNumber)
     struct Case {
         int n;
         bool centre;
-        int column, row;  // -1: nothing drawn
-        int x, y;         // where the cell lands
+        int column, row; // -1: nothing drawn
+        int x, y;        // where the cell lands
     };
     const Case cases[] = {
-        {0, false, 0, 0, 4, 4},
-        {4, false, 1, 1, 4, 4},
-        {5, true, 2, 1, 3, 3},  // centred on (4, 4)
-        {6, false, -1, -1, 0, 0},
-        {-1, false, -1, -1, 0, 0},
+        {0, false, 0, 0, 4, 4},   {4, false, 1, 1, 4, 4},    {5, true, 2, 1, 3, 3}, // centred on (4, 4)
+        {6, false, -1, -1, 0, 0}, {-1, false, -1, -1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
@@ -244,7 +243,8 @@ TEST_F(BitmapSurfaceTest, TilesDrawCellsByNumber)
         EXPECT_EQ(target.Count(0x0001), 144 - 9);
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(target.At(c.x + i, c.y + j), RgbToPixel(kPixelFormat565, ImageColour(c.column * 3 + i, c.row * 3 + j)));
+                EXPECT_EQ(target.At(c.x + i, c.y + j),
+                          RgbToPixel(kPixelFormat565, ImageColour(c.column * 3 + i, c.row * 3 + j)));
     }
     // A cell size of 0 holds no cells.
     TileSurface none(0, 3, &display_.surface, 30, 30, false);

@@ -96,15 +96,17 @@ TEST(ParseBlobDirectory, ShortMembersAreKeptOnlyWhenAsked)
     const std::string s = BuildArchive(2, {{"a.cfs", "aaaa"}, {"b.wav", "bbbbbb"}});
     struct Case {
         const char* what;
-        uint64_t fileSize;  // the directory's bytes stay whole
+        uint64_t fileSize; // the directory's bytes stay whole
         int32_t secondOffset;
         bool kept;
     };
     const Case cases[] = {
         {"the last member cut short", s.size() - 1, static_cast<int32_t>(EntryAt(2, 2) + 4), true},
-        {"the file ends where the last member starts", EntryAt(2, 2) + 4, static_cast<int32_t>(EntryAt(2, 2) + 4), true},
+        {"the file ends where the last member starts", EntryAt(2, 2) + 4, static_cast<int32_t>(EntryAt(2, 2) + 4),
+         true},
         {"a member that starts past the end", s.size(), static_cast<int32_t>(s.size() + 1), false},
-        {"the first cut short, the second past the end", EntryAt(2, 2) + 2, static_cast<int32_t>(EntryAt(2, 2) + 4), false},
+        {"the first cut short, the second past the end", EntryAt(2, 2) + 2, static_cast<int32_t>(EntryAt(2, 2) + 4),
+         false},
     };
     for (const Case& c : cases) {
         std::string spoilt = s;
@@ -137,7 +139,8 @@ TEST(ReadBlobDirectory, ArchivesLargerThanTheirOffsetsReachAreRefused)
     };
     const Case cases[] = {
         {"0x7FFFFFFF members in 86 GB", WriteHugeDirectoryArchive(dir.path() / "huge.blo"), false},
-        {"one member, 1 byte past 2 GiB", WriteSparseFile(dir.path() / "past.blo", one, kMaxBlobArchiveBytes + 1), false},
+        {"one member, 1 byte past 2 GiB", WriteSparseFile(dir.path() / "past.blo", one, kMaxBlobArchiveBytes + 1),
+         false},
         {"one member, 2 GiB", WriteSparseFile(dir.path() / "edge.blo", one, kMaxBlobArchiveBytes), true},
     };
     for (const Case& c : cases) {

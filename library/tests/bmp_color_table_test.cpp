@@ -9,7 +9,8 @@ std::vector<uint32_t> Colours(size_t n)
 {
     std::vector<uint32_t> c(n);
     for (size_t i = 0; i < n; ++i)
-        c[i] = static_cast<uint32_t>((i * 0x3B) & 0xFF) << 16 | static_cast<uint32_t>((i * 0x61 + 7) & 0xFF) << 8 | static_cast<uint32_t>(255 - i % 256);
+        c[i] = static_cast<uint32_t>((i * 0x3B) & 0xFF) << 16 | static_cast<uint32_t>((i * 0x61 + 7) & 0xFF) << 8 |
+            static_cast<uint32_t>(255 - i % 256);
     return c;
 }
 
@@ -38,7 +39,8 @@ TEST(BmpColorTable, ReadsTheTableThatFollowsTheHeader)
         {"more than 256 colours", MakeBmp(8, 257, Colours(257)), true, Status::Malformed, 0},
         {"file header expected", MakeBmp(4, 3, Colours(3), 40, false), true, Status::Malformed, 0},
         {"empty", {}, true, Status::Malformed, 0},
-        {"only the file header", std::vector<uint8_t>{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true, Status::Malformed, 0},
+        {"only the file header", std::vector<uint8_t>{'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true,
+         Status::Malformed, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

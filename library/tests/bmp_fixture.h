@@ -8,12 +8,12 @@
 
 struct BmpFixture {
     int width = 3;
-    int height = 2;  // negative: top-down
+    int height = 2; // negative: top-down
     int bitCount = 24;
     uint32_t compression = 0;
     uint32_t headerSize = 40;
-    std::vector<uint32_t> masks;   // written after a 40-byte header, inside longer ones
-    std::vector<uint32_t> table;   // 0x00RRGGBB
+    std::vector<uint32_t> masks; // written after a 40-byte header, inside longer ones
+    std::vector<uint32_t> table; // 0x00RRGGBB
     uint32_t colorsUsed = 0;
     bool fileHeader = true;
     // The stored value of pixel (x, y), y counted from the top.

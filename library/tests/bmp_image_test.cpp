@@ -40,14 +40,14 @@ TEST(BmpImage, ReadsEveryUncompressedForm)
     struct Case {
         std::string name;
         BmpFixture bmp;
-        std::function<uint32_t(int, int)> colour;  // what pixel (x, y) reads as
-        int index;                                 // -1: the image has no table
+        std::function<uint32_t(int, int)> colour; // what pixel (x, y) reads as
+        int index;                                // -1: the image has no table
     };
     auto indexOf = [](int x, int y) { return static_cast<uint32_t>((x * 3 + y * 5) % 16); };
     std::vector<Case> cases;
     {
         BmpFixture b;
-        b.width = 5;  // rows padded to 4 bytes
+        b.width = 5; // rows padded to 4 bytes
         b.pixel = [](int x, int y) { return Rgb(x, y); };
         cases.push_back({"24 bits, bottom-up", b, Rgb, -1});
         b.height = -2;
@@ -69,7 +69,7 @@ TEST(BmpImage, ReadsEveryUncompressedForm)
         cases.push_back({"16 bits, masks in a longer header", b, [](int x, int y) { return Via565(Rgb(x, y)); }, -1});
         b.headerSize = 124;
         b.bitCount = 32;
-        b.masks = {0x0000FF00, 0x00FF0000, 0xFF000000};  // red, green, blue a byte higher each
+        b.masks = {0x0000FF00, 0x00FF0000, 0xFF000000}; // red, green, blue a byte higher each
         b.pixel = [](int x, int y) {
             const uint32_t c = Rgb(x, y);
             return (c >> 16 & 0xFF) << 8 | (c >> 8 & 0xFF) << 16 | (c & 0xFF) << 24;
@@ -88,7 +88,9 @@ TEST(BmpImage, ReadsEveryUncompressedForm)
         b.bitCount = bits;
         b.table.assign(grey.begin(), grey.begin() + (1 << bits));
         b.pixel = [bits, indexOf](int x, int y) { return indexOf(x, y) & ((1u << bits) - 1); };
-        const std::function<uint32_t(int, int)> colour = [bits, grey, indexOf](int x, int y) { return grey[indexOf(x, y) & ((1u << bits) - 1)]; };
+        const std::function<uint32_t(int, int)> colour = [bits, grey, indexOf](int x, int y) {
+            return grey[indexOf(x, y) & ((1u << bits) - 1)];
+        };
         cases.push_back({std::to_string(bits) + " bits", b, colour, 0});
         if (bits == 8) {
             b.headerSize = 12;
@@ -98,7 +100,8 @@ TEST(BmpImage, ReadsEveryUncompressedForm)
             b.colorsUsed = 6;
             b.table.resize(6);
             b.fileHeader = false;
-            cases.push_back({"8 bits, 6 colours", b, [grey, indexOf](int x, int y) { return indexOf(x, y) < 6 ? grey[indexOf(x, y)] : 0; }, 0});
+            cases.push_back({"8 bits, 6 colours", b,
+                             [grey, indexOf](int x, int y) { return indexOf(x, y) < 6 ? grey[indexOf(x, y)] : 0; }, 0});
         }
     }
     for (const Case& c : cases) {
@@ -137,14 +140,48 @@ TEST(BmpImage, RefusesWhatDoesNotFitOrIsNotReadHere)
         {"width 0", [](BmpFixture& f) { f.width = 0; }, keep},
         {"height 0", [](BmpFixture& f) { f.height = 0; }, keep},
         {"2 bits", [](BmpFixture& f) { f.bitCount = 2; }, keep},
-        {"run-length compression", [](BmpFixture& f) { f.bitCount = 8; f.table.assign(256, 0); f.compression = 1; }, keep},
-        {"masks on 24 bits", [](BmpFixture& f) { f.compression = 3; f.masks = {1, 2, 3}; }, keep},
-        {"300 colours", [](BmpFixture& f) { f.bitCount = 8; f.table.assign(256, 0); f.colorsUsed = 300; }, keep},
-        {"table past the end", [](BmpFixture& f) { f.bitCount = 8; f.table.assign(256, 0); }, [](std::vector<uint8_t>& b) { b.resize(54 + 500); }},
+        {"run-length compression",
+         [](BmpFixture& f) {
+             f.bitCount = 8;
+             f.table.assign(256, 0);
+             f.compression = 1;
+         },
+         keep},
+        {"masks on 24 bits",
+         [](BmpFixture& f) {
+             f.compression = 3;
+             f.masks = {1, 2, 3};
+         },
+         keep},
+        {"300 colours",
+         [](BmpFixture& f) {
+             f.bitCount = 8;
+             f.table.assign(256, 0);
+             f.colorsUsed = 300;
+         },
+         keep},
+        {"table past the end",
+         [](BmpFixture& f) {
+             f.bitCount = 8;
+             f.table.assign(256, 0);
+         },
+         [](std::vector<uint8_t>& b) { b.resize(54 + 500); }},
         {"pixels one byte short", none, [](std::vector<uint8_t>& b) { b.pop_back(); }},
         {"pixel offset past the end", none, patch32(10, 1 << 30)},
-        {"a height no data can hold", [](BmpFixture& f) { f.width = 1; f.height = 1; f.bitCount = 32; }, patch32(22, 0x7FFFFFFF)},
-        {"the lowest height", [](BmpFixture& f) { f.width = 1; f.height = 1; f.bitCount = 32; }, patch32(22, 0x80000000)},
+        {"a height no data can hold",
+         [](BmpFixture& f) {
+             f.width = 1;
+             f.height = 1;
+             f.bitCount = 32;
+         },
+         patch32(22, 0x7FFFFFFF)},
+        {"the lowest height",
+         [](BmpFixture& f) {
+             f.width = 1;
+             f.height = 1;
+             f.bitCount = 32;
+         },
+         patch32(22, 0x80000000)},
         {"a width no data can hold", none, patch32(18, 0x7FFFFFFF)},
     };
     for (const Case& c : cases) {

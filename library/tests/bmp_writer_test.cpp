@@ -40,7 +40,7 @@ TEST(BmpImage, StoredTableIsZeroPastAShortTable)
     std::array<uint8_t, 1024> table{};
     table.fill(9);
     std::vector<uint8_t> bytes = BmpWriter::Indexed8(1, 1, std::vector<uint8_t>{1}, table);
-    bytes[46] = 2;  // colours used: the rest of the written table is pixel padding to the reader
+    bytes[46] = 2; // colours used: the rest of the written table is pixel padding to the reader
     const auto image = BmpImage::Read(bytes, true);
     ASSERT_TRUE(image);
     const std::vector<uint8_t> stored = image->StoredTable();
@@ -60,7 +60,7 @@ TEST(SpriteV4, WrittenAtVersionFourReadsBackTheSame)
     EXPECT_EQ(v4[1], 0);
     Sprite back(v4, true);
     ASSERT_EQ(back.FrameCount(), 2);
-    EXPECT_EQ(back.Header().Name(), "crate-with-a-lo");  // 15 characters in version 4
+    EXPECT_EQ(back.Header().Name(), "crate-with-a-lo"); // 15 characters in version 4
     EXPECT_EQ(back.Frames(), original.Frames());
     EXPECT_EQ(back.PixelData(), original.PixelData());
     EXPECT_EQ(*back.PaletteCopy(), *original.PaletteCopy());

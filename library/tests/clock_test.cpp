@@ -72,7 +72,7 @@ TEST_F(ClockTest, LargeCounterDoesNotOverflowTheProduct)
     clock_.counter = INT64_MAX / 10; // x 100 would not fit in 64 bits
     ASSERT_EQ(SetPerformanceTimer(true), 1);
     uint64_t exact = static_cast<uint64_t>(INT64_MAX / 10) / 1000000000 * 100 +
-                     static_cast<uint64_t>(INT64_MAX / 10) % 1000000000 * 100 / 1000000000;
+        static_cast<uint64_t>(INT64_MAX / 10) % 1000000000 * 100 / 1000000000;
     EXPECT_EQ(GetCentiseconds(), static_cast<int32_t>(static_cast<uint32_t>(exact)));
 }
 

@@ -54,7 +54,9 @@ TEST(RecordCrc32, IsTheCrcOfTheKeyBytesThenTheBlock)
         std::string whole; // the key's bytes, least significant first, then the block
     } cases[] = {
         {0, "abc", std::string("\0\0\0\0abc", 7)},
-        {0x04030201u, "abc", "\x01\x02\x03\x04" "abc"},
+        {0x04030201u, "abc",
+         "\x01\x02\x03\x04"
+         "abc"},
         {0xFFFFFFFFu, "", "\xFF\xFF\xFF\xFF"},
         {0x80000000u, std::string(300, '\0'), std::string("\0\0\0\x80", 4) + std::string(300, '\0')},
     };

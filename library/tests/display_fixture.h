@@ -68,25 +68,28 @@ inline void FillPattern(PixelBuffer& b, uint32_t seed)
 {
     for (int y = 0; y < b.Height(); ++y)
         for (int x = 0; x < b.Width(); ++x)
-            b.WritePixel(x, y, (seed + static_cast<uint32_t>(x) * 0x9E37u + static_cast<uint32_t>(y) * 0x7F4Au) * 2654435761u >> 7);
+            b.WritePixel(
+                x, y,
+                (seed + static_cast<uint32_t>(x) * 0x9E37u + static_cast<uint32_t>(y) * 0x7F4Au) * 2654435761u >> 7);
 }
 
 // The pixels of `rect` in both buffers are equal; the first difference is reported.
-inline ::testing::AssertionResult SamePixels(const PixelBuffer& a, const PixelBuffer& b, int left, int top, int right, int bottom)
+inline ::testing::AssertionResult SamePixels(const PixelBuffer& a, const PixelBuffer& b, int left, int top, int right,
+                                             int bottom)
 {
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x)
             if (a.ReadPixel(x, y) != b.ReadPixel(x, y))
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << "): " << a.ReadPixel(x, y) << " against "
-                                                     << b.ReadPixel(x, y);
+                return ::testing::AssertionFailure()
+                    << "pixel (" << x << ", " << y << "): " << a.ReadPixel(x, y) << " against " << b.ReadPixel(x, y);
     return ::testing::AssertionSuccess();
 }
 
 // A BMP image with an info header of `headerSize` bytes (padded with zeros past 40), the
 // colours 0x00RRGGBB as its table and no pixels; `withFileHeader` puts the 14-byte file header
 // first, as a file has it and a resource does not.
-inline std::vector<uint8_t> MakeBmp(int bitCount, uint32_t colorsUsed, const std::vector<uint32_t>& colours, uint32_t headerSize = 40,
-                                    bool withFileHeader = true)
+inline std::vector<uint8_t> MakeBmp(int bitCount, uint32_t colorsUsed, const std::vector<uint32_t>& colours,
+                                    uint32_t headerSize = 40, bool withFileHeader = true)
 {
     std::vector<uint8_t> out;
     auto put = [&out](uint64_t v, int bytes) {
@@ -102,16 +105,16 @@ inline std::vector<uint8_t> MakeBmp(int bitCount, uint32_t colorsUsed, const std
         put(tableStart + colours.size() * 4, 4);
     }
     put(headerSize, 4);
-    put(4, 4);   // width
-    put(4, 4);   // height
-    put(1, 2);   // planes
+    put(4, 4); // width
+    put(4, 4); // height
+    put(1, 2); // planes
     put(static_cast<uint32_t>(bitCount), 2);
-    put(0, 4);   // compression
-    put(0, 4);   // image size
+    put(0, 4); // compression
+    put(0, 4); // image size
     put(2835, 4);
     put(2835, 4);
     put(colorsUsed, 4);
-    put(0, 4);   // important colours
+    put(0, 4); // important colours
     while (out.size() < tableStart)
         out.push_back(0);
     for (uint32_t c : colours) {

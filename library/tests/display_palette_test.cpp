@@ -24,7 +24,8 @@ public:
     std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const
     {
         const auto file = path_ / name;
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return file.string();
     }
     std::string Path(const std::string& name) const { return (path_ / name).string(); }
@@ -49,7 +50,8 @@ std::vector<uint32_t> Ramp(size_t n, uint32_t step)
 
 PaletteColor FromRgb(uint32_t rgb)
 {
-    return PaletteColor{static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb), kPaletteNoCollapse};
+    return PaletteColor{static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb),
+                        kPaletteNoCollapse};
 }
 
 std::array<PaletteColor, 256> Entries(Display& d)

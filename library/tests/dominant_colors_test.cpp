@@ -13,7 +13,8 @@ namespace {
 void Paint(TestSurface& t, const std::vector<uint32_t>& pixels)
 {
     for (size_t i = 0; i < pixels.size(); ++i)
-        t.buffer->WritePixel(static_cast<int>(i % t.buffer->Width()), static_cast<int>(i / t.buffer->Width()), pixels[i]);
+        t.buffer->WritePixel(static_cast<int>(i % t.buffer->Width()), static_cast<int>(i / t.buffer->Width()),
+                             pixels[i]);
 }
 
 std::vector<uint32_t> Dominant(TestSurface& t, const Rect& r, size_t n)
@@ -32,18 +33,19 @@ TEST(DominantColors, MostFrequentFirstThenFarAndFrequent)
     auto px = [f](uint32_t rgb) { return static_cast<uint32_t>(RgbToPixel(f, rgb)); };
     TestSurface t(5, 4, f);
     // a x 8, b x 6 (close to a), c x 2 and d x 4 (both far).
-    Paint(t, {px(a), px(b), px(a), px(b), px(c), px(a), px(b), px(a), px(b), px(d), px(a), px(b), px(a), px(b), px(d),
-              px(a), px(c), px(a), px(d), px(d)});
+    Paint(t, {px(a), px(b), px(a), px(b), px(c), px(a), px(b), px(a), px(b), px(d),
+              px(a), px(b), px(a), px(b), px(d), px(a), px(c), px(a), px(d), px(d)});
     const Rect all{0, 0, 5, 4};
     // After a, the scores are distance to a times count: b 11 x 6 = 66, c 217 x 2 = 434,
     // d 217 x 4 = 868: d. Then c (a is still its nearest): 434 beats b's 66; then b.
     auto dist = [](uint32_t x, uint32_t y) {
-        const double dr = double(x >> 16 & 0xFF) - (y >> 16 & 0xFF), dg = double(x >> 8 & 0xFF) - (y >> 8 & 0xFF), db = double(x & 0xFF) - (y & 0xFF);
+        const double dr = double(x >> 16 & 0xFF) - (y >> 16 & 0xFF), dg = double(x >> 8 & 0xFF) - (y >> 8 & 0xFF),
+                     db = double(x & 0xFF) - (y & 0xFF);
         return static_cast<int64_t>(std::sqrt(dr * dr + dg * dg + db * db));
     };
     ASSERT_GT(dist(c, a) * 2, dist(b, a) * 6);
     ASSERT_GT(dist(d, a) * 4, dist(c, a) * 2);
-    EXPECT_EQ(Dominant(t, all, 10), (std::vector<uint32_t>{a, d, c, b}));  // stops when only chosen colours are left
+    EXPECT_EQ(Dominant(t, all, 10), (std::vector<uint32_t>{a, d, c, b})); // stops when only chosen colours are left
     EXPECT_EQ(Dominant(t, all, 2), (std::vector<uint32_t>{a, d}));
     // A one-colour rectangle gives one colour whatever the count asked for.
     for (size_t n : {1u, 2u, 7u})

@@ -29,11 +29,11 @@ struct OneFrame {
     std::vector<uint8_t> box;
     int w = 0, h = 0;
     int x = 0, y = 0;
-    int cw = 0, ch = 0;  // 0: the box's size
+    int cw = 0, ch = 0; // 0: the box's size
     bool raw = false;
     int light = 32, shadow = 8;
     int32_t compileFlags = 0;
-    bool mirrorX = false, mirrorY = false;  // negative entry width or height
+    bool mirrorX = false, mirrorY = false; // negative entry width or height
     std::array<uint8_t, 1024> palette = FixturePalette();
 
     // Sets palette colour i to 0x00RRGGBB.

@@ -12,7 +12,8 @@ struct Buffering {
     bool single, systemMemory, triple;
 };
 
-std::unique_ptr<FullScreenDisplay> MakeDisplay(MemoryPresenter* window, int w, int h, int bits, Buffering b = {false, false, false})
+std::unique_ptr<FullScreenDisplay> MakeDisplay(MemoryPresenter* window, int w, int h, int bits,
+                                               Buffering b = {false, false, false})
 {
     return std::make_unique<FullScreenDisplay>(window, w, h, bits, false, b.single, b.systemMemory, b.triple, nullptr);
 }
@@ -110,7 +111,8 @@ TEST(FullScreenDisplay, ModesAndTheirDepths)
     struct Case {
         int bits, format, paletted;
     };
-    const Case cases[] = {{8, kPixelFormat8, 1}, {16, kPixelFormat565, 0}, {24, kPixelFormat24, 0}, {32, kPixelFormat32, 0}};
+    const Case cases[] = {
+        {8, kPixelFormat8, 1}, {16, kPixelFormat565, 0}, {24, kPixelFormat24, 0}, {32, kPixelFormat32, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bits);
         MemoryPresenter window;

@@ -18,8 +18,8 @@ TEST(GraphicRef, ReadsEachFormAndWritesTheFullForm)
         // A line that ends early leaves zeros and empty names.
         {"b", GraphicRefForm::kFull, "b,,0,0,0,0,0,0", ""},
         // Names are cut to 23 characters.
-        {"abcdefghijklmnopqrstuvwxyz,g,1,2,3,4,5,6", GraphicRefForm::kFull,
-         "abcdefghijklmnopqrstuvw,g,1,2,3,4,5,6", ""},
+        {"abcdefghijklmnopqrstuvwxyz,g,1,2,3,4,5,6", GraphicRefForm::kFull, "abcdefghijklmnopqrstuvw,g,1,2,3,4,5,6",
+         ""},
     };
     for (const auto& c : cases) {
         RecordLine line(c.text);

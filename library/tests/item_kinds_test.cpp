@@ -28,10 +28,10 @@ TEST(MultiUseItem, ChildrenRunToTheEndOfTheLineUpTo33)
         int written;
     } cases[] = {
         {"", 0, 0},
-        {"   \t", 0, 0},                                        // blanks start no child
+        {"   \t", 0, 0}, // blanks start no child
         {",  5,1,2,3,4,1,  6,0,0,0,0,2,  7,0,0,0,0,0", 3, 3},
-        {",  5,1,2,3,4,1,  0,0,0,0,0,2,  7,0,0,0,0,0", 2, 1},    // the second ends the list
-        {",  5,1,2,3,4,1,  6", 2, 2},                          // a short last child
+        {",  5,1,2,3,4,1,  0,0,0,0,0,2,  7,0,0,0,0,0", 2, 1}, // the second ends the list
+        {",  5,1,2,3,4,1,  6", 2, 2},                         // a short last child
         {many, 33, 33},
     };
     for (const auto& c : cases) {

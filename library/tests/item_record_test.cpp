@@ -41,8 +41,14 @@ TEST(ItemRecord, ALineThatEndsEarlyLeavesZerosNotDefaults)
     EXPECT_EQ(p->name, "Gun");
     EXPECT_EQ(p->category, "Weapons");
     EXPECT_EQ(p->skillLogic, "");
-    const int32_t fields[] = {p->ItemRecord::radarColor, p->prizeBountyPoints, p->fireDelay, p->fireDelayOther, p->maxFireDelay,
-                              p->useWhileCarryingBall, p->frictionHoriz, p->recoilWeaponDuration,
+    const int32_t fields[] = {p->ItemRecord::radarColor,
+                              p->prizeBountyPoints,
+                              p->fireDelay,
+                              p->fireDelayOther,
+                              p->maxFireDelay,
+                              p->useWhileCarryingBall,
+                              p->frictionHoriz,
+                              p->recoilWeaponDuration,
                               p->damageTypes[ProjectileItem::kEnergyDrain].damageTypeMode};
     for (int32_t f : fields)
         EXPECT_EQ(f, 0);
@@ -117,13 +123,10 @@ TEST(ItemRecord, VersionFieldAndTypeCodeStartTheLine)
         int version;
         int32_t id;
     } cases[] = {
-        {"4,v12,40", 12, 40},
-        {"4,40", 0, 40},        // no version field: version 0
-        {"4, v12,40", 0, 0},    // the letter must start the field
-        {"4,V12,40", 0, 0},
-        {"18,57,40", 7, 40},    // a nested item takes the number after the first character
-        {"18,v57,40", 57, 40},
-        {"18,,40", 0, 40},
+        {"4,v12,40", 12, 40},  {"4,40", 0, 40},     // no version field: version 0
+        {"4, v12,40", 0, 0},                        // the letter must start the field
+        {"4,V12,40", 0, 0},    {"18,57,40", 7, 40}, // a nested item takes the number after the first character
+        {"18,v57,40", 57, 40}, {"18,,40", 0, 40},
     };
     for (const auto& c : cases) {
         auto r = ItemSet::CreateRecord(c.line);

@@ -41,15 +41,11 @@ std::vector<int32_t> Ids(const ItemSet& set)
 TEST(ItemSet, ReadsRecordLinesFirstIdWins)
 {
     TempDir dir;
-    const std::string text = "; item file\r\n" +
-                             AmmoLine(1) + "\r\n" +
-                             AmmoLine(40, "first") + "\r\n" +
-                             " " + AmmoLine(41) + "\r\n" +     // a blank in front
-                             "x" + AmmoLine(42) + "\r\n" +
-                             "2,v57,43\r\n99,v57,44\r\n" +       // no such kinds
-                             "\r\n" +
-                             AmmoLine(40, "second") + "\n" +    // a bare LF ends a line too
-                             AmmoLine(3);
+    const std::string text = "; item file\r\n" + AmmoLine(1) + "\r\n" + AmmoLine(40, "first") + "\r\n" + " " +
+        AmmoLine(41) + "\r\n" +                                     // a blank in front
+        "x" + AmmoLine(42) + "\r\n" + "2,v57,43\r\n99,v57,44\r\n" + // no such kinds
+        "\r\n" + AmmoLine(40, "second") + "\n" +                    // a bare LF ends a line too
+        AmmoLine(3);
     auto path = dir.Write("items.itm", text);
     std::ostringstream report;
     ItemSet set(path, report);
@@ -91,9 +87,10 @@ TEST(ItemSet, RecordsItCannotHoldAreReported)
     EXPECT_EQ(set.Count(), ItemSet::kCapacity);
     EXPECT_EQ(set.FindById(4000), nullptr);
     const std::string p = path.string();
-    EXPECT_EQ(report.str(), p + "(1): item id -1 is outside 0 to 5100, not stored\n" +
-                                p + "(2): item id 5101 is outside 0 to 5100, not stored\n" +
-                                p + "(2004): the item set is full (2000 items), item 4000 not stored\n");
+    EXPECT_EQ(report.str(),
+              p + "(1): item id -1 is outside 0 to 5100, not stored\n" + p +
+                  "(2): item id 5101 is outside 0 to 5100, not stored\n" + p +
+                  "(2004): the item set is full (2000 items), item 4000 not stored\n");
 }
 
 TEST(ItemSet, AddRemoveAndIndex)
@@ -155,8 +152,9 @@ TEST(ItemSet, AddRemoveAndIndex)
 TEST(ItemSet, FindByNameIgnoresCase)
 {
     TempDir dir;
-    ItemSet set(dir.Write("n.itm", AmmoLine(1, "Laser", "Armor") + "\r\n" + AmmoLine(2, "laser", "weapons") +
-                                       "\r\n" + AmmoLine(3, "Bolt", "Weapons:Heavy") + "\r\n"));
+    ItemSet set(dir.Write("n.itm",
+                          AmmoLine(1, "Laser", "Armor") + "\r\n" + AmmoLine(2, "laser", "weapons") + "\r\n" +
+                              AmmoLine(3, "Bolt", "Weapons:Heavy") + "\r\n"));
     struct Case {
         std::string text;
         int32_t id; // 0 = not found
@@ -230,11 +228,13 @@ TEST(ItemSet, NestedFilesAreFollowed)
     TempDir dir;
     // main names a file in a folder written with the other separator and letter case; that file
     // names one beside it, the main file again, one that is missing, and one in the working folder.
-    auto main = dir.Write("main.itm", AmmoLine(1) + "\r\n" + NestedLine(2, "Sub\\MORE.ITM") + "\r\n" +
-                                          NestedLine(3, "main.itm") + "\r\n");
-    dir.Write("sub/more.itm", AmmoLine(10) + "\r\n" + NestedLine(11, "deeper.itm") + "\r\n" +
-                                  NestedLine(12, "..\\main.itm") + "\r\n" + NestedLine(13, "gone.itm") + "\r\n" +
-                                  NestedLine(14, "work.itm") + "\r\n" + AmmoLine(1, "duplicate") + "\r\n");
+    auto main =
+        dir.Write("main.itm",
+                  AmmoLine(1) + "\r\n" + NestedLine(2, "Sub\\MORE.ITM") + "\r\n" + NestedLine(3, "main.itm") + "\r\n");
+    dir.Write("sub/more.itm",
+              AmmoLine(10) + "\r\n" + NestedLine(11, "deeper.itm") + "\r\n" + NestedLine(12, "..\\main.itm") + "\r\n" +
+                  NestedLine(13, "gone.itm") + "\r\n" + NestedLine(14, "work.itm") + "\r\n" + AmmoLine(1, "duplicate") +
+                  "\r\n");
     dir.Write("sub/deeper.itm", AmmoLine(20) + "\r\n" + NestedLine(21, "more.itm") + "\r\n");
     TempDir work;
     work.Write("work.itm", AmmoLine(30) + "\r\n");

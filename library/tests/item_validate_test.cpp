@@ -100,7 +100,8 @@ TEST(ItemValidate, ChecksTheIdsEachKindRefersTo)
         {multi({7, 6000, 41}, 0), items.get(), 0,
          "ITM ERROR(16): Missing Child Weapon(6000)\nITM ERROR(16): Missing Child Weapon(41)\n"},
         {multi({7, 0, 41}, 0), items.get(), 1, ""}, // the list ends at the second child
-        {multi({41}, 41), items.get(), 0, "ITM ERROR(16): Unknown AmmoId(41)\nITM ERROR(16): Missing Child Weapon(41)\n"},
+        {multi({41}, 41), items.get(), 0,
+         "ITM ERROR(16): Unknown AmmoId(41)\nITM ERROR(16): Missing Child Weapon(41)\n"},
         {projectile(), items.get(), 1, ""},
     };
     for (const auto& c : cases) {

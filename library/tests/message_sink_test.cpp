@@ -51,7 +51,8 @@ TEST(MessageSink, ReportStreamHandsOverWholeLines)
         got.emplace_back(text);
         return 0;
     });
-    ReportStream() << "first " << 1 << "\n" << "second";
+    ReportStream() << "first " << 1 << "\n"
+                   << "second";
     EXPECT_EQ(got, std::vector<std::string>{"first 1"});
     ReportStream() << " line\n";
     EXPECT_EQ(got, (std::vector<std::string>{"first 1", "second line"}));

@@ -31,10 +31,17 @@ public:
     }
     Packed& Graphic(const GraphicRef& g)
     {
-        return Str(g.blobName, 24).Str(g.graphicName, 24).I16(g.lightPermutation).I16(g.paletteOffset).I32(g.hsv).I16(
-            g.animationTime);
+        return Str(g.blobName, 24)
+            .Str(g.graphicName, 24)
+            .I16(g.lightPermutation)
+            .I16(g.paletteOffset)
+            .I32(g.hsv)
+            .I16(g.animationTime);
     }
-    Packed& Sound(const SoundRef& s) { return Str(s.blobName, 24).Str(s.soundName, 24).I16(s.simultaneous).I16(s.spare); }
+    Packed& Sound(const SoundRef& s)
+    {
+        return Str(s.blobName, 24).Str(s.soundName, 24).I16(s.simultaneous).I16(s.spare);
+    }
 
     size_t Size() const { return bytes_.size(); }
     // CRC-32 of the key's four bytes, least significant first, then the block; bit by bit.

@@ -10,7 +10,7 @@ TEST(PaletteCache, SharesEqualPalettesAndReusesFreedSlots)
     ScopedShadeTables tables(kPixelFormat565);
     const auto a = TestPalette(1);
     auto b = a;
-    b[200] ^= 0x080000;  // one colour differs
+    b[200] ^= 0x080000; // one colour differs
 
     PaletteEntry* first = AcquirePalette(a, 0);
     PaletteEntry* second = AcquirePalette(a, 0);

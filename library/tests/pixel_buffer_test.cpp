@@ -14,20 +14,21 @@ TEST(PixelBuffer, SizesPastTheLimitAreRefused)
         bool allowed;
     };
     const Case cases[] = {
-        {16384, 16384, kPixelFormat32, true},           // exactly 1 GiB
-        {16384, 16385, kPixelFormat32, false},          // one row more
-        {21845, 16384, kPixelFormat24, true},           // rows padded to 65,536 bytes: 1 GiB
-        {21846, 16384, kPixelFormat24, false},          // the padding takes it past
-        {1'100'000'000, 1, kPixelFormat565, false},     // its row alone would overflow an int
+        {16384, 16384, kPixelFormat32, true},       // exactly 1 GiB
+        {16384, 16385, kPixelFormat32, false},      // one row more
+        {21845, 16384, kPixelFormat24, true},       // rows padded to 65,536 bytes: 1 GiB
+        {21846, 16384, kPixelFormat24, false},      // the padding takes it past
+        {1'100'000'000, 1, kPixelFormat565, false}, // its row alone would overflow an int
         {1'100'000'000, 1, kPixelFormat32, false},
-        {1'100'000'000, 0, kPixelFormat8, false},       // a row too long even without rows
+        {1'100'000'000, 0, kPixelFormat8, false}, // a row too long even without rows
         {INT_MAX, INT_MAX, kPixelFormat8, false},
-        {1, INT_MAX, kPixelFormat8, false},             // a column too tall
+        {1, INT_MAX, kPixelFormat8, false}, // a column too tall
         {0, 0, kPixelFormat565, true},
         {-5, -7, kPixelFormat565, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " format " + std::to_string(c.format));
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " format " +
+                     std::to_string(c.format));
         EXPECT_EQ(PixelBuffer::Allows(c.width, c.height, c.format), c.allowed);
         if (c.allowed || c.width > INT_MAX || c.height > INT_MAX)
             continue;

@@ -48,11 +48,11 @@ TEST(PixelFill, RectanglesLeaveRowPaddingAndTheRestAlone)
         Rect rect;
     };
     const Case cases[] = {
-        {64, 8, Rect{0, 0, 64, 8}},    // full width, no padding: one stretch
-        {63, 8, Rect{0, 0, 63, 8}},    // full width with a padding pixel after every row
-        {63, 8, Rect{1, 2, 62, 7}},    // odd start and width
-        {101, 5, Rect{3, 0, 100, 5}},  // rows long enough for the vector stores, odd start
-        {64, 8, Rect{0, 3, 64, 4}},    // one full row
+        {64, 8, Rect{0, 0, 64, 8}},   // full width, no padding: one stretch
+        {63, 8, Rect{0, 0, 63, 8}},   // full width with a padding pixel after every row
+        {63, 8, Rect{1, 2, 62, 7}},   // odd start and width
+        {101, 5, Rect{3, 0, 100, 5}}, // rows long enough for the vector stores, odd start
+        {64, 8, Rect{0, 3, 64, 4}},   // one full row
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " wide, rectangle from " + std::to_string(c.rect.left));

@@ -8,7 +8,7 @@ TEST(PixelFormat, PacksAndUnpacksBothSixteenBitLayouts)
         int format;
         int r, g, b;
         uint16_t packed;
-        int ur, ug, ub;  // unpacked again: low bits zero
+        int ur, ug, ub; // unpacked again: low bits zero
     };
     const Case cases[] = {
         {kPixelFormat565, 255, 255, 255, 0xFFFF, 248, 252, 248},

@@ -48,13 +48,14 @@ TEST(ProfileIni, NamesIgnoreCaseAndOtherLinesStay)
 
     ASSERT_TRUE(WriteProfileInt(ini, "settings", "Depth", 3));
     ASSERT_TRUE(WriteProfileInt(ini, "Settings", "WIDTH", 7));
-    EXPECT_EQ(ReadAll(ini), "; settings of the tool\r\n"
-                            "[Settings]\r\n"
-                            "WIDTH=7\r\n"
-                            "Depth=3\r\n"
-                            "\r\n"
-                            "[Other]\r\n"
-                            "Width=5\r\n");
+    EXPECT_EQ(ReadAll(ini),
+              "; settings of the tool\r\n"
+              "[Settings]\r\n"
+              "WIDTH=7\r\n"
+              "Depth=3\r\n"
+              "\r\n"
+              "[Other]\r\n"
+              "Width=5\r\n");
 }
 
 TEST(ProfileIni, CommentAndValuelessLinesAreNotKeys)

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace item_test;
 using packed_test::Packed;
 using packed_test::Sum;
@@ -52,20 +51,41 @@ Packed ProjectileBlock(const ProjectileItem& r)
     for (int32_t v : {r.triggerWeight, r.aliveTime, r.rotationalStartTime, r.rotationalEndTime, r.rotationalSpeed,
                       r.rotationalAcceleration, r.inactiveTime})
         p.I32(v);
-    for (int16_t v : {r.damageMode, r.triggerMode, r.damageAccessible, r.trailDelay, r.recoilRadius,
-                      r.recoilVehicleForce, r.recoilVehicleVerticalForce, r.recoilIgnoreTime, r.recoilWeaponForce,
-                      r.recoilWeaponDuration, r.recoilDirectionalPercent, r.recoilVehicleAbsolute,
-                      r.recoilWeaponAbsolute, r.shakeAmount, r.maxLiveCategory, r.maxLivePerPlayer, r.maxLivePerTeam,
-                      r.maxLivePerLevel, r.antiEffectsRadius, r.antiRechargeTime, r.antiFireTime, r.antiThrustTime,
-                      r.antiRotateTime, r.antiBallPickupTime, r.antiBallThrowTime, r.preventPointBlank,
-                      r.explodeItemId, r.repairItemId})
+    for (int16_t v : {r.damageMode,
+                      r.triggerMode,
+                      r.damageAccessible,
+                      r.trailDelay,
+                      r.recoilRadius,
+                      r.recoilVehicleForce,
+                      r.recoilVehicleVerticalForce,
+                      r.recoilIgnoreTime,
+                      r.recoilWeaponForce,
+                      r.recoilWeaponDuration,
+                      r.recoilDirectionalPercent,
+                      r.recoilVehicleAbsolute,
+                      r.recoilWeaponAbsolute,
+                      r.shakeAmount,
+                      r.maxLiveCategory,
+                      r.maxLivePerPlayer,
+                      r.maxLivePerTeam,
+                      r.maxLivePerLevel,
+                      r.antiEffectsRadius,
+                      r.antiRechargeTime,
+                      r.antiFireTime,
+                      r.antiThrustTime,
+                      r.antiRotateTime,
+                      r.antiBallPickupTime,
+                      r.antiBallThrowTime,
+                      r.preventPointBlank,
+                      r.explodeItemId,
+                      r.repairItemId})
         p.I16(v);
     p.I32(r.radarColor).I16(r.radarMode).I16(r.portalGravity).I16(r.damageEventRadius).I16(r.useTeamHsv);
     p.I32(r.vehicleGravity).Str(r.damageEventString, 128);
     for (const auto& d : r.damageTypes)
         p.I16(d.blastRadius).I32(d.innerDamage).I32(d.outerDamage).I32(d.damageTypeMode);
-    for (const GraphicRef* g : {&r.fireGraphic, &r.projectileGraphic, &r.shadowGraphic, &r.trailGraphic,
-                                &r.explosionGraphic})
+    for (const GraphicRef* g :
+         {&r.fireGraphic, &r.projectileGraphic, &r.shadowGraphic, &r.trailGraphic, &r.explosionGraphic})
         p.Graphic(*g);
     return p.Sound(r.firingSound).Sound(r.explosionSound).Sound(r.bounceSound);
 }
@@ -74,11 +94,26 @@ Packed UtilityBlock(const UtilityItem& r)
 {
     Packed p;
     p.I16(r.maxSlottedCategory).I16(r.maxSlotted).I32(r.extraCapacity).I32(r.rechargeRate);
-    for (int16_t v : {r.stealthDistance, r.cloakDistance, r.antiStealthDistance, r.antiCloakDistance,
-                      r.antiWarpDistance, r.stealthDisableTime, r.cloakDisableTime, r.topSpeedPercent,
-                      r.hyperTopSpeedPercent, r.thrustPercent, r.rotatePercent, r.soccerThrowTimerPercent,
-                      r.soccerCatchRadiusPercent, r.losDistance, r.losAngle, r.losXRay, r.losDistancePercent,
-                      r.losAnglePercent, r.combatAwarenessAdjust, r.radarPrizeDistanceAdjust})
+    for (int16_t v : {r.stealthDistance,
+                      r.cloakDistance,
+                      r.antiStealthDistance,
+                      r.antiCloakDistance,
+                      r.antiWarpDistance,
+                      r.stealthDisableTime,
+                      r.cloakDisableTime,
+                      r.topSpeedPercent,
+                      r.hyperTopSpeedPercent,
+                      r.thrustPercent,
+                      r.rotatePercent,
+                      r.soccerThrowTimerPercent,
+                      r.soccerCatchRadiusPercent,
+                      r.losDistance,
+                      r.losAngle,
+                      r.losXRay,
+                      r.losDistancePercent,
+                      r.losAnglePercent,
+                      r.combatAwarenessAdjust,
+                      r.radarPrizeDistanceAdjust})
         p.I16(v);
     for (int32_t v : {r.normalWeightAdjust, r.stopWeightAdjust, r.strafeThrustAdjust, r.forwardThrustAdjust,
                       r.reverseThrustAdjust, r.startMode})
@@ -100,7 +135,8 @@ std::vector<Packed> Blocks(const ItemRecord& r)
     if (auto* n = dynamic_cast<const NestedItem*>(&r))
         blocks.push_back(Packed().Str(n->nestedFile, 32));
     if (auto* c = dynamic_cast<const ControlItem*>(&r))
-        blocks.push_back(Packed().I32(c->controlDistance).I32(c->controlTime).Graphic(c->effectGraphic).Sound(c->fireSound));
+        blocks.push_back(
+            Packed().I32(c->controlDistance).I32(c->controlTime).Graphic(c->effectGraphic).Sound(c->fireSound));
     if (auto* p = dynamic_cast<const RepairItem*>(&r)) {
         Packed b;
         b.I16(p->repairType).I32(p->repairAmount).I32(p->repairPercentage).I16(p->killPotential);
@@ -140,9 +176,19 @@ std::vector<std::unique_ptr<ItemRecord>> EveryKind()
 TEST(ItemChecksum, AgreesWithBlocksOfTheDeclaredSizes)
 {
     const std::map<int, std::vector<size_t>> sizes = {
-        {1, {228}}, {4, {228}}, {6, {228, 274, 790}}, {7, {228, 274}}, {8, {228, 274, 514}},
-        {11, {228, 274, 132}}, {12, {228, 274, 118}}, {13, {228, 284}}, {14, {228, 274}}, {15, {228}},
-        {16, {228}}, {17, {228, 274, 132}}, {18, {228, 32}},
+        {1, {228}},
+        {4, {228}},
+        {6, {228, 274, 790}},
+        {7, {228, 274}},
+        {8, {228, 274, 514}},
+        {11, {228, 274, 132}},
+        {12, {228, 274, 118}},
+        {13, {228, 284}},
+        {14, {228, 274}},
+        {15, {228}},
+        {16, {228}},
+        {17, {228, 274, 132}},
+        {18, {228, 32}},
     };
     packed_test::ExpectChecksumsOfBlocks(EveryKind(), Blocks, sizes);
 }

@@ -67,12 +67,22 @@ TEST(RecordLine, IntegerFields)
         std::string field;
         int32_t value;
     } cases[] = {
-        {"0x7f", 127}, {"0X7F", 127}, {"0x", 0}, {"-5", -5}, {"12abc", 12}, {"", 0},
-        {"1x1F", 31},                  // the first character is not looked at
-        {"0xg1", 1},                   // a character that is no digit counts 0
-        {"0xFFFFFFFF", -1}, {"0x1FFFFFFFF", -1}, // wraps at 32 bits
+        {"0x7f", 127},
+        {"0X7F", 127},
+        {"0x", 0},
+        {"-5", -5},
+        {"12abc", 12},
+        {"", 0},
+        {"1x1F", 31}, // the first character is not looked at
+        {"0xg1", 1},  // a character that is no digit counts 0
+        {"0xFFFFFFFF", -1},
+        {"0x1FFFFFFFF", -1}, // wraps at 32 bits
         {"2147483648", -2147483647 - 1},
-        {"+7", 7}, {"- 7", 0}, {"abc", 0}, {"x7", 0}, {"\"42\"", 42},
+        {"+7", 7},
+        {"- 7", 0},
+        {"abc", 0},
+        {"x7", 0},
+        {"\"42\"", 42},
         {"-2147483648", -2147483647 - 1},
     };
     for (const auto& c : cases) {
@@ -148,13 +158,10 @@ TEST(RecordLine, VersionFieldStartsTheLine)
         int32_t version;
         std::string rest; // what the line holds afterwards
     } cases[] = {
-        {"v53,7", 53, "7"},
-        {"v,7", 0, "7"},
-        {"v12abc,7", 12, "7"},
-        {"7,v53", 0, "7,v53"},     // no version field: the line stays as it is
-        {" v53,7", 0, " v53,7"},   // the letter must start the line
-        {"V53,7", 0, "V53,7"},
-        {"", 0, ""},
+        {"v53,7", 53, "7"},      {"v,7", 0, "7"},
+        {"v12abc,7", 12, "7"},   {"7,v53", 0, "7,v53"}, // no version field: the line stays as it is
+        {" v53,7", 0, " v53,7"},                        // the letter must start the line
+        {"V53,7", 0, "V53,7"},   {"", 0, ""},
     };
     for (const auto& c : cases) {
         RecordLine line(c.text);
@@ -162,7 +169,7 @@ TEST(RecordLine, VersionFieldStartsTheLine)
         EXPECT_EQ(line.Rest(), c.rest) << c.text;
     }
     // Taken as it stands, the first character is not looked at.
-    for (const auto& [field, version] : std::vector<std::pair<std::string, int32_t>>{
-             {"v53", 53}, {"x53", 53}, {"53", 3}, {"", 0}, {"v", 0}})
+    for (const auto& [field, version] :
+         std::vector<std::pair<std::string, int32_t>>{{"v53", 53}, {"x53", 53}, {"53", 3}, {"", 0}, {"v", 0}})
         EXPECT_EQ(VersionOfField(field), version) << field;
 }

@@ -12,8 +12,8 @@ TEST(RecordText, TextsLoseWhatWouldBreakTheirLine)
         {"say \"hi\"", 32, "say 'hi'"},
         {"two\r\nlines", 32, "two  lines"},
         {std::string("a\0b", 3), 32, "a b"},
-        {"abcdef", 4, "abc"},             // cut to the width minus one
-        {"ab    cdef", 5, "ab"},          // no trailing blanks left by the cut
+        {"abcdef", 4, "abc"},    // cut to the width minus one
+        {"ab    cdef", 5, "ab"}, // no trailing blanks left by the cut
         {"tail\n", 0, "tail"},
         {"  lead, kept", 0, "  lead, kept"},
         {std::string(40, 'x'), 0, std::string(40, 'x')},
@@ -55,11 +55,11 @@ TEST(RecordText, OnlyTheFreeTextGivesWayToTheLineLimit)
         char filler;
         size_t keptText; // characters of the text left
     } cases[] = {
-        {100, 20, 'd', 100},                          // short enough: untouched
-        {kMaxRecordLine - 30, 20, 'd', kMaxRecordLine - 30},   // exactly at the limit
-        {kMaxRecordLine, 20, 'd', kMaxRecordLine - 30},        // cut by the excess
+        {100, 20, 'd', 100},                                 // short enough: untouched
+        {kMaxRecordLine - 30, 20, 'd', kMaxRecordLine - 30}, // exactly at the limit
+        {kMaxRecordLine, 20, 'd', kMaxRecordLine - 30},      // cut by the excess
         {9000, 20, 'd', kMaxRecordLine - 30},
-        {9000, 20, ' ', 0},                            // a cut that leaves only blanks drops them
+        {9000, 20, ' ', 0}, // a cut that leaves only blanks drops them
     };
     for (const auto& c : cases) {
         const std::string head(10, 'h');

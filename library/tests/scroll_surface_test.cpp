@@ -45,7 +45,7 @@ TEST_F(ScrollSurfaceTest, ScrollingMarksTheStripsThatComeIntoView)
     struct Case {
         const char* name;
         int x, y;
-        std::vector<Rect> dirty;  // as handed out: the last added first
+        std::vector<Rect> dirty; // as handed out: the last added first
         int wrapX, wrapY;
     };
     const Case cases[] = {
@@ -109,7 +109,7 @@ TEST_F(ScrollSurfaceTest, SplitsWorldRectanglesAtTheWrapEdges)
     ScrollSurface s(&display_.surface, 100, 80, false);
     s.ScrollTo(30, 20);  // wrap (30, 20): world (x, y) lies at surface (x, y) inside the view
     s.ScrollTo(60, 30);  // wrap (60, 30): world (x, y) at (x, y) again
-    s.ScrollTo(10, -10);  // wrap (10, -10 + 80 = 70): world (x, y) at (x, y + 80)
+    s.ScrollTo(10, -10); // wrap (10, -10 + 80 = 70): world (x, y) at (x, y + 80)
     struct Case {
         Rect world;
         std::vector<Rect> pieces;
@@ -205,7 +205,7 @@ TEST_F(ScrollSurfaceTest, WorldClipLimitsDrawing)
 {
     ScrollSurface s(&display_.surface, 50, 40, false);
     s.FillRect(0, nullptr);
-    s.SetClipRect(Rect{-5, 10, 20, 35});  // kept as given
+    s.SetClipRect(Rect{-5, 10, 20, 35}); // kept as given
     EXPECT_EQ(s.GetClipRect(), (Rect{-5, 10, 20, 35}));
     s.FillRect(0xFFFF, nullptr);
     TestSurface src(30, 30, kPixelFormat565);

@@ -61,8 +61,8 @@ TEST(ShadeTables, RampsAddTheirColourAndBrightenInProportion)
         const ShadeTables& t = g_shadeTables;
         struct Case {
             int ramp, step;
-            int r, g, b;     // destination
-            int er, eg, eb;  // shaded, before packing
+            int r, g, b;    // destination
+            int er, eg, eb; // shaded, before packing
         };
         const Case cases[] = {
             // White table 31 adds 79 to each channel of black.
@@ -110,8 +110,8 @@ TEST(ShadeTables, ShadeLevelsCompressTheLightIndicesOntoFainterTables)
         int ramp, table;
     };
     const Case cases[] = {
-        {0, 0, 0, 0}, {0, 31, 0, 31}, {1, 31, 0, 29}, {1, 1, 0, 0}, {23, 31, 0, 1}, {23, 24, 0, 0},
-        {24, 31, 1, 31}, {25, 31, 1, 29}, {48, 5, 2, 5}, {95, 31, 3, 1}, {12, 31, 0, 15},
+        {0, 0, 0, 0},    {0, 31, 0, 31},  {1, 31, 0, 29}, {1, 1, 0, 0},   {23, 31, 0, 1},  {23, 24, 0, 0},
+        {24, 31, 1, 31}, {25, 31, 1, 29}, {48, 5, 2, 5},  {95, 31, 3, 1}, {12, 31, 0, 15},
     };
     for (const Case& c : cases)
         EXPECT_EQ(t.levels[c.level][c.k], t.Ramp(c.ramp, c.table)) << c.level << " " << c.k;
@@ -128,7 +128,7 @@ TEST(ShadeTables, SetRampColorRebuildsOneRamp)
     // The levels keep pointing at the rebuilt tables.
     EXPECT_EQ(t.levels[24][31], levelPointer);
     EXPECT_EQ(levelPointer->Shade(0), Rgb(kPixelFormat565, 79, 79, 79));
-    SetRampColor(4, 0x123456);  // no such ramp: nothing
+    SetRampColor(4, 0x123456); // no such ramp: nothing
     SetRampColor(-1, 0x123456);
     EXPECT_EQ(t.Ramp(3, 31)->Shade(0), Rgb(kPixelFormat565, 0, 0, 79));
 }
@@ -169,6 +169,6 @@ TEST(ShadeTables, InitAndFreeAreCounted)
         ReleasePalette(fresh);
     }
     ReleasePalette(held);
-    FreeShadeTables();  // unbalanced: ignored
+    FreeShadeTables(); // unbalanced: ignored
     EXPECT_EQ(g_shadeTables.indexTables[216], nullptr);
 }

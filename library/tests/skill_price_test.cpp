@@ -102,8 +102,8 @@ TEST_F(CharacterPrice, IsTheSumOfItsPartsBoughtInTurn)
 {
     Add(set, 40, SkillRecord::kPricePredefined, "-5002&7");
     // Attribute -5 at level 1, then at level 2 with level 1 owned, then skill 7 with level 2 owned.
-    const int32_t parts = PriceOf(set, pricing, -5) + PriceOf(set, pricing, -5, {-5001}) +
-                          PriceOf(set, pricing, 7, {-5002});
+    const int32_t parts =
+        PriceOf(set, pricing, -5) + PriceOf(set, pricing, -5, {-5001}) + PriceOf(set, pricing, 7, {-5002});
     EXPECT_EQ(parts, 110 + 410 + 50);
     EXPECT_EQ(PriceOf(set, pricing, 40), parts);
     // What the buyer owns does not matter.
@@ -118,15 +118,15 @@ TEST_F(CharacterPrice, TermsOfTheLogic)
     } cases[] = {
         {"", 0},
         {"7", 50},
-        {"7&8", 50 + 80},      // 8 with 7 owned
-        {" 7 & 8 ", 50 + 80},  // blanks before a number are skipped
-        {"7&&8", 50 + 80},     // an empty piece is no term
-        {"99", 0},             // not in the set
-        {"-5000", 0},          // level 0 buys nothing
-        {"-6003", 0},          // a negative price counts 0
+        {"7&8", 50 + 80},                 // 8 with 7 owned
+        {" 7 & 8 ", 50 + 80},             // blanks before a number are skipped
+        {"7&&8", 50 + 80},                // an empty piece is no term
+        {"99", 0},                        // not in the set
+        {"-5000", 0},                     // level 0 buys nothing
+        {"-6003", 0},                     // a negative price counts 0
         {"-5002&-5001", 110 + 410 + 910}, // the second term starts with level 2 owned
-        {"-7001&7", 50},       // an attribute the set lacks
-        {"x7", 30},            // no leading number reads 0, which names skill 0
+        {"-7001&7", 50},                  // an attribute the set lacks
+        {"x7", 30},                       // no leading number reads 0, which names skill 0
     };
     for (const auto& c : cases) {
         SkillSet local;

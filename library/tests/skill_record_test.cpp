@@ -43,8 +43,10 @@ TEST(SkillRecord, EveryOlderVersionIsWrittenBackAsVersion6)
          "v6,12,500,3,2,  0,101,1,102,-2," + Zeros(28) + ",250,  \"Rifle\",\"Combat\",\"7\",\"d\",  " + kNoThumbnail},
         {"v5,12,500,3,2,1,101,1,102,-2," + Zeros(28) + ",250,\"Rifle\",\"Combat\",\"7\",\"d\"",
          "v6,12,500,3,2,  1,101,1,102,-2," + Zeros(28) + ",250,  \"Rifle\",\"Combat\",\"7\",\"d\",  " + kNoThumbnail},
-        {"v6,12,500,3,2,  1,101,1,102,-2," + Zeros(28) + ",250,  \"Rifle\",\"Combat\",\"7\",\"d\",  icons,rifle,24,2,-1,5,127,30",
-         "v6,12,500,3,2,  1,101,1,102,-2," + Zeros(28) + ",250,  \"Rifle\",\"Combat\",\"7\",\"d\",  icons,rifle,24,2,-1,5,127,30"},
+        {"v6,12,500,3,2,  1,101,1,102,-2," + Zeros(28) +
+             ",250,  \"Rifle\",\"Combat\",\"7\",\"d\",  icons,rifle,24,2,-1,5,127,30",
+         "v6,12,500,3,2,  1,101,1,102,-2," + Zeros(28) +
+             ",250,  \"Rifle\",\"Combat\",\"7\",\"d\",  icons,rifle,24,2,-1,5,127,30"},
         // A later version is read as far as this one knows it.
         {"v7,1,2,3,4,5," + kNoItems + ",6,\"n\",\"c\",\"l\",\"d\",a,b,1,2,3,4,5,6,extra",
          "v6,1,2,3,4,  5," + kNoItems + ",6,  \"n\",\"c\",\"l\",\"d\",  a,b,1,2,3,4,5,6"},
@@ -123,7 +125,8 @@ TEST(SkillRecord, WrittenTextsNeverBreakTheLine)
         std::string name, category, logic, description;
         std::string texts; // as they appear in the line
     } cases[] = {
-        {"say \"hi\"", "a\r\nb", "1\n", "two\nlines, \"quoted\"", "\"say 'hi'\",\"a  b\",\"1\",\"two lines, 'quoted'\""},
+        {"say \"hi\"", "a\r\nb", "1\n", "two\nlines, \"quoted\"",
+         "\"say 'hi'\",\"a  b\",\"1\",\"two lines, 'quoted'\""},
         {std::string(35, 'n'), std::string(24, 'c'), "", "tail  \r\n",
          "\"" + std::string(31, 'n') + "\",\"" + std::string(23, 'c') + "\",\"\",\"tail\""},
     };

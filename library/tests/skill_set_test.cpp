@@ -112,9 +112,8 @@ TEST(SkillSet, OnlyLinesStartingWithADigitMinusOrVAreSkills)
         std::string line;
         bool skill;
     } cases[] = {
-        {"7,1", true},   {"-3,1", true},  {"v6,8", true},  {"v", true},
-        {" 7,1", false}, {"\t7", false},  {"V6,8", false}, {"+7", false},
-        {"", false},     {"; 7", false},  {"\"7\"", false},
+        {"7,1", true},   {"-3,1", true}, {"v6,8", true}, {"v", true},    {" 7,1", false},  {"\t7", false},
+        {"V6,8", false}, {"+7", false},  {"", false},    {"; 7", false}, {"\"7\"", false},
     };
     TempDir dir;
     for (const auto& c : cases) {
@@ -139,7 +138,8 @@ TEST(SkillSet, LongLinesArriveInPieces)
 TEST(SkillSet, DuplicateIdsStayAndTheFirstIsFound)
 {
     SkillSet set;
-    for (auto [id, name] : std::vector<std::pair<int32_t, std::string>>{{5, "a"}, {7, "b"}, {5, "c"}, {-2, "d"}, {5, "e"}})
+    for (auto [id, name] :
+         std::vector<std::pair<int32_t, std::string>>{{5, "a"}, {7, "b"}, {5, "c"}, {-2, "d"}, {5, "e"}})
         set.Add(Skill(id, name));
     EXPECT_EQ(set.FindById(5)->name, "a");
     EXPECT_EQ(set.FindById(99), nullptr);
@@ -233,8 +233,8 @@ TEST(SkillSet, FindByNameIgnoresCaseAndSplitsAtTheFirstColon)
         {"hunting:RIFLE", 2},
         {"RIFLE", 1},
         {"Combat:Medic", 0},
-        {":medic", 5},      // empty category
-        {"x:a:b", 3},       // split at the first colon only
+        {":medic", 5}, // empty category
+        {"x:a:b", 3},  // split at the first colon only
         {"B", 4},
         {"rifl", 0},
         {"", 0},
@@ -259,14 +259,10 @@ TEST(SkillSet, LogicOperandsNameSkillsAndAttributeLevels)
         int32_t id; // 99 = none
         int32_t level;
     } cases[] = {
-        {-5003, -5, 3},
-        {17, 17, 0},
-        {-5000, -5, 0},
-        {-5999, -5, 999},
-        {-6001, 99, 1},
-        {-999, 0, 999}, // attribute id 0 is whatever has id 0
-        {18, 99, 0},
-        {INT32_MIN, -2147483, 648},
+        {-5003, -5, 3}, {17, 17, 0},
+        {-5000, -5, 0}, {-5999, -5, 999},
+        {-6001, 99, 1}, {-999, 0, 999}, // attribute id 0 is whatever has id 0
+        {18, 99, 0},    {INT32_MIN, -2147483, 648},
     };
     for (const auto& c : cases) {
         int32_t level = -77;

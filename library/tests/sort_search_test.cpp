@@ -87,10 +87,10 @@ std::vector<int> Pattern(int kind, int n)
         switch (kind) {
         case 0: v[static_cast<size_t>(i)] = static_cast<int>(seed >> 16) % 1000; break; // random
         case 1: v[static_cast<size_t>(i)] = static_cast<int>(seed >> 16) % 3; break;    // many equal
-        case 2: v[static_cast<size_t>(i)] = n - i; break;                                // reversed
-        case 3: v[static_cast<size_t>(i)] = std::min(i, n - i); break;                   // organ pipe
-        case 4: v[static_cast<size_t>(i)] = i == n / 2 ? -1 : i; break;                  // one outlier
-        default: v[static_cast<size_t>(i)] = 7; break;                                   // all equal
+        case 2: v[static_cast<size_t>(i)] = n - i; break;                               // reversed
+        case 3: v[static_cast<size_t>(i)] = std::min(i, n - i); break;                  // organ pipe
+        case 4: v[static_cast<size_t>(i)] = i == n / 2 ? -1 : i; break;                 // one outlier
+        default: v[static_cast<size_t>(i)] = 7; break;                                  // all equal
         }
     }
     return v;

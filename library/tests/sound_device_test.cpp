@@ -45,8 +45,8 @@ TEST(SoundDevice, VolumePercentAndAudibility)
         int32_t volume;
         bool audible;
     } cases[] = {
-        {100, 0, true}, {50, -693, true}, {10, -2302, true}, {1, -4605, true},
-        {0, -10000, false}, {-20, -10000, false},  // nothing below silence
+        {100, 0, true},   {50, -693, true},   {10, -2302, true},
+        {1, -4605, true}, {0, -10000, false}, {-20, -10000, false}, // nothing below silence
     };
     for (const Case& c : cases) {
         SoundDevice d(22050, 8, 1, false, true);
@@ -75,7 +75,7 @@ TEST(SoundDevice, SoftwareVolumeIsAnOffsetAndHardwareVolumeTheMixersOwn)
         EXPECT_EQ(d.Mixer()->MasterVolume(), 0);
         EXPECT_EQ(s.Play(0, 0, false, 0), 0);
         EXPECT_EQ(MixOne(d), 178);
-        d.SetVolume(0);  // a playing voice keeps its volume
+        d.SetVolume(0); // a playing voice keeps its volume
         EXPECT_EQ(MixOne(d), 178);
     }
     // Hardware volume: the whole mix; given back when the device goes.
@@ -136,7 +136,7 @@ TEST(SoundDevice, MixesInTheProgramsFormat)
         {22050, 8, 1, {22050, 8, 1}},
         {44100, 16, 2, {44100, 16, 2}},
         {11025, 8, 2, {11025, 8, 2}},
-        {22050, 12, 1, {22050, 8, 1}},  // not producible: the mixer keeps its own
+        {22050, 12, 1, {22050, 8, 1}}, // not producible: the mixer keeps its own
     };
     for (const Case& c : cases) {
         SoundDevice d(c.rate, c.bits, c.channels, false, true);

@@ -21,7 +21,8 @@ protected:
     // 8-bit mono at the device rate, `centiseconds` long: the length tells sounds apart.
     static std::vector<uint8_t> Wav(int centiseconds)
     {
-        return wave_image::Simple(1, 22050, 8, std::vector<uint8_t>(static_cast<size_t>(centiseconds) * 2205 / 10, 200));
+        return wave_image::Simple(1, 22050, 8,
+                                  std::vector<uint8_t>(static_cast<size_t>(centiseconds) * 2205 / 10, 200));
     }
 
     // An archive of sounds "<name>" with their lengths in centiseconds.
@@ -93,7 +94,7 @@ TEST_F(SoundLibraryTest, FindByRefReadsTheFirstTwoFields)
     SoundLibrary lib(&device);
     struct Case {
         const char* ref;
-        int length;  // -1: none
+        int length; // -1: none
     };
     const Case cases[] = {
         {"sounds,beep", 10},

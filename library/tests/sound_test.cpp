@@ -74,17 +74,26 @@ TEST(Sound, LoadsFromEachSource)
         int resourceId;
     } cases[] = {
         {"file", std::make_unique<Sound>(&d, &module, 12, 1, path, false), {150, 151, 152}, 12},
-        {"file over resource", std::make_unique<Sound>(&d, &module, 12, 1, dir.path().string() + "/TONE.wav", false),
-         {150, 151, 152}, 12},
+        {"file over resource",
+         std::make_unique<Sound>(&d, &module, 12, 1, dir.path().string() + "/TONE.wav", false),
+         {150, 151, 152},
+         12},
         {"resource", std::make_unique<Sound>(&d, &module, 12, 1, "", false), {140, 141, 142}, 12},
-        {"missing file, resource", std::make_unique<Sound>(&d, &module, 12, 1, path + ".no", false), {140, 141, 142}, 12},
+        {"missing file, resource",
+         std::make_unique<Sound>(&d, &module, 12, 1, path + ".no", false),
+         {140, 141, 142},
+         12},
         {"member bytes", std::make_unique<Sound>(&d, "tone.wav", fromFile, 1, false), {150, 151, 152}, 0},
         {"archive member", std::make_unique<Sound>(&d, &archive, "TONE.WAV", 1, false), {150, 151, 152}, 0},
         {"image in memory", std::make_unique<Sound>(&d, fromFile), {150, 151, 152}, -1},
-        {"raw pcm", std::make_unique<Sound>(&d, WaveFormat{1, 1, 22050, 22050, 1, 8, 0}, Bytes{160, 161, 162}),
-         {160, 161, 162}, -1},
-        {"16-bit stereo", std::make_unique<Sound>(&d, Simple(2, 22050, 16, {0, 0x32, 0, 0x32, 0, 0xCE, 0, 0xCE})),
-         {178, 78, 128}, -1},
+        {"raw pcm",
+         std::make_unique<Sound>(&d, WaveFormat{1, 1, 22050, 22050, 1, 8, 0}, Bytes{160, 161, 162}),
+         {160, 161, 162},
+         -1},
+        {"16-bit stereo",
+         std::make_unique<Sound>(&d, Simple(2, 22050, 16, {0, 0x32, 0, 0x32, 0, 0xCE, 0, 0xCE})),
+         {178, 78, 128},
+         -1},
     };
     for (Case& c : cases) {
         EXPECT_EQ(c.sound->ResourceId(), c.resourceId) << c.name;
@@ -138,12 +147,8 @@ TEST(Sound, VoiceCountIsClampedAndUsedInTurn)
         int asked;
         std::vector<int> used;
     } cases[] = {
-        {0, {0, 0}},
-        {-4, {0, 0}},
-        {1, {0, 0}},
-        {2, {0, 1, 0}},
-        {3, {0, 1, 2, 0}},
-        {40, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0}},
+        {0, {0, 0}},    {-4, {0, 0}},      {1, {0, 0}},
+        {2, {0, 1, 0}}, {3, {0, 1, 2, 0}}, {40, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0}},
     };
     for (const Case& c : cases) {
         Sound s(&d, "tone.wav", tone, c.asked, false);
@@ -162,7 +167,7 @@ TEST(Sound, ALoopingVoiceIsNeverTakenOver)
     EXPECT_EQ(s.Play(0, 0, false, 0), 1);
     EXPECT_EQ(s.Play(0, 0, false, 0), -1);
     EXPECT_TRUE(s.IsPlaying(0));
-    EXPECT_EQ(Mix(d, 1)[0], 255);  // both voices sound
+    EXPECT_EQ(Mix(d, 1)[0], 255); // both voices sound
     s.Stop(0);
     EXPECT_FALSE(s.IsPlaying(0));
     EXPECT_TRUE(s.IsPlaying(1));
@@ -187,16 +192,14 @@ TEST(Sound, PlayAppliesVolumePanAndFrequencyShift)
     Sound s(&d, "ramp.wav", Simple(1, 22050, 8, ramp), 1, false);
     struct Case {
         int32_t volume, pan, shift;
-        Bytes heard;  // left, right of the first three frames
+        Bytes heard; // left, right of the first three frames
     } cases[] = {
-        {0, 0, 0, {128, 128, 132, 132, 136, 136}},
-        {-600, 0, 0, {128, 128, 130, 130, 132, 132}},
-        {0, -10000, 0, {128, 128, 132, 128, 136, 128}},
-        {0, 600, 0, {128, 128, 130, 132, 132, 136}},
-        {0, 0, 10000, {128, 128, 136, 136, 144, 144}},   // twice the rate
-        {0, 0, -5000, {128, 128, 130, 130, 132, 132}},   // half the rate
-        {0, 0, 20001, {128, 128, 140, 140, 152, 152}},   // 22050 + 44102: three times and a bit
-        {-20000, 0, 0, {128, 128, 128, 128, 128, 128}},  // never below silence
+        {0, 0, 0, {128, 128, 132, 132, 136, 136}},      {-600, 0, 0, {128, 128, 130, 130, 132, 132}},
+        {0, -10000, 0, {128, 128, 132, 128, 136, 128}}, {0, 600, 0, {128, 128, 130, 132, 132, 136}},
+        {0, 0, 10000, {128, 128, 136, 136, 144, 144}},  // twice the rate
+        {0, 0, -5000, {128, 128, 130, 130, 132, 132}},  // half the rate
+        {0, 0, 20001, {128, 128, 140, 140, 152, 152}},  // 22050 + 44102: three times and a bit
+        {-20000, 0, 0, {128, 128, 128, 128, 128, 128}}, // never below silence
     };
     for (const Case& c : cases) {
         ASSERT_EQ(s.Play(c.volume, c.pan, false, c.shift), 0);
@@ -220,7 +223,7 @@ TEST(Sound, FrequencyShiftChangesTheFirstVoiceOnly)
     s.SetFrequencyShift(10000);
     EXPECT_EQ(Mix(d, 3), (Bytes{128, 129, 130}));
     s.Stop(-1);
-    EXPECT_EQ(s.Play(0, 0, false, 0), 0);  // Play sets the frequency again
+    EXPECT_EQ(s.Play(0, 0, false, 0), 0); // Play sets the frequency again
     EXPECT_EQ(Mix(d, 3), (Bytes{128, 129, 130}));
 }
 
@@ -259,7 +262,7 @@ TEST(Sound, InaudibleDeviceRefusesPlays)
     d.SetAudible(false);
     EXPECT_EQ(s.Play(0, 0, false, 0), -1);
     d.SetAudible(true);
-    EXPECT_EQ(s.Play(0, 0, false, 0), 0);  // refused plays did not move the turn
+    EXPECT_EQ(s.Play(0, 0, false, 0), 0); // refused plays did not move the turn
 }
 
 // The positional arithmetic heard on a stereo device, the tone being +100 on both sides.
@@ -395,16 +398,12 @@ TEST(Sound, LoadsFilesOfOtherToolsConventions)
         const char* file;
         bool plays;
     } cases[] = {
-        {"pcm8_mono_odd.wav", true},
-        {"pcm8_stereo_odd_nopad.wav", true},
-        {"pcm16_stereo_list.wav", true},
-        {"pcm16_mono_fmt18_fact.wav", true},
-        {"pcm16_mono_odd_bytes.wav", true},
-        {"pcm16_stereo_cue_smpl.wav", true},
-        {"pcm8_mono_bext_first.wav", true},
-        {"two_data.wav", true},
-        {"pcm16_extensible.wav", false},  // not plain PCM
-        {"streaming_sizes.wav", false},   // the data chunk claims more than the file holds
+        {"pcm8_mono_odd.wav", true},        {"pcm8_stereo_odd_nopad.wav", true},
+        {"pcm16_stereo_list.wav", true},    {"pcm16_mono_fmt18_fact.wav", true},
+        {"pcm16_mono_odd_bytes.wav", true}, {"pcm16_stereo_cue_smpl.wav", true},
+        {"pcm8_mono_bext_first.wav", true}, {"two_data.wav", true},
+        {"pcm16_extensible.wav", false}, // not plain PCM
+        {"streaming_sizes.wav", false},  // the data chunk claims more than the file holds
         {"fmt_short.wav", false},
     };
     for (const Case& c : cases) {

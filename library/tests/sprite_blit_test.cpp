@@ -60,9 +60,12 @@ uint16_t Shaded(int v, uint16_t under)
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Paths, SpriteBlit, ::testing::Values(BlitVectors::kNone, BlitVectors::kAvx2, BlitVectors::kAvx512),
+INSTANTIATE_TEST_SUITE_P(Paths, SpriteBlit,
+                         ::testing::Values(BlitVectors::kNone, BlitVectors::kAvx2, BlitVectors::kAvx512),
                          [](const ::testing::TestParamInfo<BlitVectors>& info) {
-                             return info.param == BlitVectors::kNone ? "OneAtATime" : info.param == BlitVectors::kAvx2 ? "Avx2" : "Wide";
+                             return info.param == BlitVectors::kNone ? "OneAtATime"
+                                 : info.param == BlitVectors::kAvx2  ? "Avx2"
+                                                                     : "Wide";
                          });
 
 TEST_P(SpriteBlit, ModesTreatSolidLightAndShadowPixelsAsTheModeSays)
@@ -260,7 +263,7 @@ TEST_P(SpriteBlit, ClipsAtEveryEdgeMirroredOrNot)
     f.light = f.shadow = 0;
     struct Case {
         const char* name;
-        Rect clip;  // empty: no clipping, only the memory's edges
+        Rect clip; // empty: no clipping, only the memory's edges
         int x, y;
     };
     const Case cases[] = {
@@ -286,36 +289,38 @@ TEST_P(SpriteBlit, ClipsAtEveryEdgeMirroredOrNot)
         {false, false, BlitFlags::kHorizontalMirror},
         {false, false, BlitFlags::kVerticalMirror},
         {true, false, 0},
-        {true, true, BlitFlags::kHorizontalMirror},  // the entry's and the draw's cancel out
+        {true, true, BlitFlags::kHorizontalMirror}, // the entry's and the draw's cancel out
         {false, true, BlitFlags::kHorizontalMirror},
     };
     const uint16_t back = 0x0841;
     // With transparent pixels, and solid throughout (drawn from its kept values).
     for (bool solid : {false, true})
-    for (const Mirror& m : mirrors) {
-        f.box.clear();
-        for (int i = 0; i < f.w * f.h; ++i)
-            f.box.push_back(static_cast<uint8_t>(i % 7 == 3 ? (solid ? 90 : 0) : 10 + i));
-        f.mirrorX = m.entryX;
-        f.mirrorY = m.entryY;
-        auto sprite = f.Make();
-        const bool mx = m.entryX != ((m.flags & BlitFlags::kHorizontalMirror) != 0);
-        const bool my = m.entryY != ((m.flags & BlitFlags::kVerticalMirror) != 0);
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + " mirrored " + std::to_string(mx) + std::to_string(my) + (solid ? ", solid" : ""));
-            TestSurface t(12, 10, kPixelFormat565);
-            t.surface.SetClipRect(c.clip);
-            t.Fill(back);
-            sprite->DrawFrameAt(0, t.surface, c.x, c.y, 3 | m.flags);
-            for (int y = 0; y < 10; ++y)
-                for (int x = 0; x < 12; ++x) {
-                    const bool inClip = c.clip.IsEmpty() || (x >= c.clip.left && x < c.clip.right && y >= c.clip.top && y < c.clip.bottom);
-                    const bool inBox = x >= c.x && x < c.x + f.w && y >= c.y && y < c.y + f.h;
-                    const uint8_t v = inClip && inBox ? BoxValue(f, x - c.x, y - c.y, mx, my) : 0;
-                    ASSERT_EQ(t.At(x, y), v ? FixturePixel(kPixelFormat565, v) : back) << x << ", " << y;
-                }
+        for (const Mirror& m : mirrors) {
+            f.box.clear();
+            for (int i = 0; i < f.w * f.h; ++i)
+                f.box.push_back(static_cast<uint8_t>(i % 7 == 3 ? (solid ? 90 : 0) : 10 + i));
+            f.mirrorX = m.entryX;
+            f.mirrorY = m.entryY;
+            auto sprite = f.Make();
+            const bool mx = m.entryX != ((m.flags & BlitFlags::kHorizontalMirror) != 0);
+            const bool my = m.entryY != ((m.flags & BlitFlags::kVerticalMirror) != 0);
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.name) + " mirrored " + std::to_string(mx) + std::to_string(my) +
+                             (solid ? ", solid" : ""));
+                TestSurface t(12, 10, kPixelFormat565);
+                t.surface.SetClipRect(c.clip);
+                t.Fill(back);
+                sprite->DrawFrameAt(0, t.surface, c.x, c.y, 3 | m.flags);
+                for (int y = 0; y < 10; ++y)
+                    for (int x = 0; x < 12; ++x) {
+                        const bool inClip = c.clip.IsEmpty() ||
+                            (x >= c.clip.left && x < c.clip.right && y >= c.clip.top && y < c.clip.bottom);
+                        const bool inBox = x >= c.x && x < c.x + f.w && y >= c.y && y < c.y + f.h;
+                        const uint8_t v = inClip && inBox ? BoxValue(f, x - c.x, y - c.y, mx, my) : 0;
+                        ASSERT_EQ(t.At(x, y), v ? FixturePixel(kPixelFormat565, v) : back) << x << ", " << y;
+                    }
+            }
         }
-    }
 }
 
 TEST_P(SpriteBlit, MirroredFrameCutOnTheLeftLosesItsRightmostColumns)
@@ -357,7 +362,9 @@ TEST_P(SpriteBlit, RawFramesCopyOpaqueWhateverTheModeAndMirror)
         sprite->DrawFrameAt(0, t.surface, 2, 0, 3);
         for (int y = 0; y < 2; ++y)
             for (int x = 0; x < 80; ++x)
-                EXPECT_EQ(t.At(x, y), x >= 2 && x < 72 ? FixturePixel(kPixelFormat565, wide.box[y * 75 + x - 2]) : 0x5555u) << x;
+                EXPECT_EQ(t.At(x, y),
+                          x >= 2 && x < 72 ? FixturePixel(kPixelFormat565, wide.box[y * 75 + x - 2]) : 0x5555u)
+                    << x;
     }
 
     for (int format : kFormats) {
@@ -370,15 +377,17 @@ TEST_P(SpriteBlit, RawFramesCopyOpaqueWhateverTheModeAndMirror)
         auto sprite = f.Make();
         for (int mode = 3; mode <= 11; ++mode) {
             for (uint32_t mirror : {0u, BlitFlags::kHorizontalMirror | BlitFlags::kVerticalMirror}) {
-                SCOPED_TRACE(FormatName(format) + " mode " + std::to_string(mode) + " mirror " + std::to_string(mirror));
+                SCOPED_TRACE(FormatName(format) + " mode " + std::to_string(mode) + " mirror " +
+                             std::to_string(mirror));
                 TestSurface t(6, 5, format);
                 t.Fill(0x5555);
-                t.surface.SetClipRect(Rect{0, 0, 4, 5});  // the last raw column is cut
+                t.surface.SetClipRect(Rect{0, 0, 4, 5}); // the last raw column is cut
                 sprite->DrawFrameAt(0, t.surface, 1, 1, static_cast<uint32_t>(mode) | mirror);
                 for (int y = 0; y < 5; ++y)
                     for (int x = 0; x < 6; ++x) {
                         const bool inside = x >= 1 && x < 4 && y >= 1 && y < 4;
-                        EXPECT_EQ(t.At(x, y), inside ? FixturePixel(format, f.box[(y - 1) * 4 + x - 1]) : 0x5555u) << x << ", " << y;
+                        EXPECT_EQ(t.At(x, y), inside ? FixturePixel(format, f.box[(y - 1) * 4 + x - 1]) : 0x5555u)
+                            << x << ", " << y;
                     }
             }
         }
@@ -480,7 +489,7 @@ TEST_P(SpriteBlit, CodesThatRunShortOrLongDrawOnlyWhatTheRowAndBoxHold)
         t.Fill(back);
         sprite.DrawFrameAt(0, t.surface, 2, 0, 3 | (mirror ? BlitFlags::kHorizontalMirror : 0));
         for (int x = 0; x < 10; ++x) {
-            const int i = mirror ? 7 - x : x - 2;  // box column shown at x
+            const int i = mirror ? 7 - x : x - 2; // box column shown at x
             const bool inBox = i >= 0 && i < 6;
             EXPECT_EQ(t.At(x, 0), inBox && i >= 2 && i < 5 ? FixturePixel(kPixelFormat565, 50 + i - 2) : back) << x;
             EXPECT_EQ(t.At(x, 1), inBox ? FixturePixel(kPixelFormat565, 60 + i) : back) << x;

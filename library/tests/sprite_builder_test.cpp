@@ -14,12 +14,13 @@ TEST(SpriteBuilder, EncodesRowsAsSkipAndSolidRuns)
     struct Case {
         const char* name;
         Bytes row;
-        Bytes code;  // the length byte(s), then the row's code
+        Bytes code; // the length byte(s), then the row's code
     } cases[] = {
         {"clear row has no code", Bytes(20, 0), {0}},
         {"trailing clear left out", {0, 0, 7, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {3, 0x22, 7, 8}},
         {"gap wider than a control",
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 5, 0}, {4, 0xF0, 0x22, 5, 5}},
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 5, 0},
+         {4, 0xF0, 0x22, 5, 5}},
         {"solid run longer than a control",
          {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 0, 9},
          {21, 0x0F, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0x02, 3, 3, 0x21, 9}},
@@ -55,7 +56,7 @@ TEST(SpriteBuilder, BuildsASpriteTheLibraryReadsBack)
         Bytes cell(kWidth * kHeight, 0);
         for (int x = f; x < kWidth; x += 7 + f)
             cell[static_cast<size_t>(x)] = 1;
-        cell[static_cast<size_t>(kWidth + 39 - f)] = 2;  // after a long gap
+        cell[static_cast<size_t>(kWidth + 39 - f)] = 2; // after a long gap
         cell.back() = static_cast<uint8_t>(f % 2 + 1);
         cells.push_back(cell);
     }

@@ -83,14 +83,20 @@ TEST_F(SpriteDraw, PlacesTheFrameInItsCell)
         uint32_t flags;
         bool entryMirrorX;
         int cw, ch;
-        Rect box;    // where the frame lands
-        bool flipX;  // drawn right to left
+        Rect box;   // where the frame lands
+        bool flipX; // drawn right to left
     };
     const Case cases[] = {
         {"plain", 3, false, 64, 48, {105, 107, 108, 109}, false},
         {"centred", 0x103, false, 64, 48, {68 + 5, 76 + 7, 68 + 8, 76 + 9}, false},
         {"centred, odd cell", 0x103, false, 65, 49, {68 + 5, 76 + 7, 68 + 8, 76 + 9}, false},
-        {"mirrored left to right", 3 | BlitFlags::kHorizontalMirror, false, 64, 48, {100 + 64 - 5 - 3, 107, 159, 109}, true},
+        {"mirrored left to right",
+         3 | BlitFlags::kHorizontalMirror,
+         false,
+         64,
+         48,
+         {100 + 64 - 5 - 3, 107, 159, 109},
+         true},
         {"upside down", 3 | BlitFlags::kVerticalMirror, false, 64, 48, {105, 100 + 48 - 7 - 2, 108, 141}, false},
         {"mirrored entry", 3, true, 64, 48, {105, 107, 108, 109}, true},
         {"mirrored entry drawn mirrored", 3 | BlitFlags::kHorizontalMirror, true, 64, 48, {156, 107, 159, 109}, false},
@@ -108,7 +114,8 @@ TEST_F(SpriteDraw, PlacesTheFrameInItsCell)
         const bool flipY = (c.flags & BlitFlags::kVerticalMirror) != 0;
         for (int j = 0; j < 2; ++j)
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(t.At(c.box.left + i, c.box.top + j), FixturePixel(kPixelFormat565, BoxValue(f, i, j, c.flipX, flipY)));
+                EXPECT_EQ(t.At(c.box.left + i, c.box.top + j),
+                          FixturePixel(kPixelFormat565, BoxValue(f, i, j, c.flipX, flipY)));
     }
 
     // Frames that do not exist draw nothing.
@@ -132,15 +139,13 @@ TEST_F(SpriteDraw, ShadingLevelLoadsTheLightTables)
     auto unlit = plain.Make();
     struct Case {
         Sprite* sprite;
-        int level;     // in the flags
-        int expected;  // the level the tables hold afterwards
+        int level;    // in the flags
+        int expected; // the level the tables hold afterwards
     };
     const Case cases[] = {
-        {sprite.get(), 5, 5},
-        {sprite.get(), 120, 95},  // used up to 95
-        {unlit.get(), 30, 95},    // a sprite without light colours never changes it
-        {sprite.get(), 0, 0},
-        {sprite.get(), 127, 95},
+        {sprite.get(), 5, 5},  {sprite.get(), 120, 95}, // used up to 95
+        {unlit.get(), 30, 95},                          // a sprite without light colours never changes it
+        {sprite.get(), 0, 0},  {sprite.get(), 127, 95},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -149,7 +154,8 @@ TEST_F(SpriteDraw, ShadingLevelLoadsTheLightTables)
         c.sprite->DrawFrameAt(0, t.surface, 0, 0, 3 | static_cast<uint32_t>(c.level) << 16);
         EXPECT_EQ(g_shadeTables.currentLevel, c.expected);
         for (int k = 0; k < ShadeTables::kRampSteps; ++k)
-            EXPECT_EQ(g_shadeTables.indexTables[ShadeTables::kFirstLightIndex + k], g_shadeTables.levels[c.expected][k]);
+            EXPECT_EQ(g_shadeTables.indexTables[ShadeTables::kFirstLightIndex + k],
+                      g_shadeTables.levels[c.expected][k]);
         if (c.sprite == sprite.get()) {
             EXPECT_EQ(t.At(0, 0), g_shadeTables.levels[c.expected][31]->Shade(0x4208));
         }
@@ -209,7 +215,7 @@ TEST_F(SpriteDraw, TintedPalettesShiftTheColoursAndKeepEightSlots)
     EXPECT_EQ(sprite.tintSlots_[0].key, key);
     EXPECT_EQ(sprite.tintSlots_[1].key, PackHsv(50, 0, 0));
     EXPECT_EQ(sprite.tintSlots_[1].time, 600);
-    EXPECT_EQ(usedSlots(), used);  // the replaced palette was released
+    EXPECT_EQ(usedSlots(), used); // the replaced palette was released
 
     // A no-pixels sprite is never tinted.
     SpriteFixture shades = fixture;
@@ -247,8 +253,8 @@ TEST_F(SpriteDraw, RecolouringWritesIntoTheSharedPalette)
 
     // An offset of 256 or more recolours the adjusted half.
     fixture.userPaletteStart = 250;
-    fixture.userPaletteLength = 10;  // cut at 255
-    fixture.palette[0] ^= 0x80;      // a palette of its own
+    fixture.userPaletteLength = 10; // cut at 255
+    fixture.palette[0] ^= 0x80;     // a palette of its own
     Sprite c(fixture.Build(), false);
     const uint16_t adjusted0 = c.Palette()->Adjusted()[0];
     c.DrawFrameAt(0, t.surface, 20, 0, 3 | 256u << 23, 0, &table);
@@ -258,8 +264,8 @@ TEST_F(SpriteDraw, RecolouringWritesIntoTheSharedPalette)
     }
     c.DrawFrameAt(0, t.surface, 20, 0, 3, 0, &table);
     EXPECT_EQ(c.Palette()->Base()[255], table[5]);
-    EXPECT_EQ(c.Palette()->Adjusted()[0], adjusted0);  // nothing ran over into the next half
-    EXPECT_EQ(c.Palette()->refCount, 1);                // nor past the block
+    EXPECT_EQ(c.Palette()->Adjusted()[0], adjusted0); // nothing ran over into the next half
+    EXPECT_EQ(c.Palette()->refCount, 1);              // nor past the block
 }
 
 TEST_F(SpriteDraw, PaletteOffsetsStayInsideTheCachedBlock)
@@ -277,7 +283,7 @@ TEST_F(SpriteDraw, PaletteOffsetsStayInsideTheCachedBlock)
     ASSERT_NE(block[256 + 5], block[5]);
     struct Case {
         int offset;
-        std::vector<int> at;  // block entry drawn for each pixel
+        std::vector<int> at; // block entry drawn for each pixel
     };
     const Case cases[] = {
         {0, {1, 5, 211, 212, 250, 255}},
@@ -285,7 +291,7 @@ TEST_F(SpriteDraw, PaletteOffsetsStayInsideTheCachedBlock)
         {256, {257, 261, 467, 468, 506, 511}},
         // Past the block's end the colours wrap round to its start.
         {300, {301, 305, 511, 0, 38, 43}},
-        {511, {0, 4, 210, 211, 249, 254}},  // a palette offset of -1 in the flags
+        {511, {0, 4, 210, 211, 249, 254}}, // a palette offset of -1 in the flags
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
@@ -313,8 +319,9 @@ TEST_F(SpriteDraw, AddColourJoinsEveryChannelUpToFull)
         for (int i = 0; i < 3; ++i) {
             int r, g, b;
             UnpackRgb(kPixelFormat565, FixturePixel(kPixelFormat565, f.box[i]), r, g, b);
-            const uint16_t expected = PackRgb(kPixelFormat565, std::min<int>(r + (add >> 16 & 0xFF), 255),
-                                              std::min<int>(g + (add >> 8 & 0xFF), 255), std::min<int>(b + (add & 0xFF), 255));
+            const uint16_t expected =
+                PackRgb(kPixelFormat565, std::min<int>(r + (add >> 16 & 0xFF), 255),
+                        std::min<int>(g + (add >> 8 & 0xFF), 255), std::min<int>(b + (add & 0xFF), 255));
             EXPECT_EQ(t.At(i, 0), expected) << i;
         }
         // Without the flag the colour is not added.
@@ -327,7 +334,7 @@ TEST_F(SpriteDraw, DeferredDrawsAreCollectedAndReplayedInSortOrder)
 {
     OneFrame f = CellFrame();
     f.light = 32;
-    auto sprite = f.Make();  // Y sort adjust -3
+    auto sprite = f.Make(); // Y sort adjust -3
     TestSurface t(200, 200, kPixelFormat565), other(200, 200, kPixelFormat565);
     RecolorTable table{};
     const auto colours = TestPalette(7);
@@ -336,11 +343,11 @@ TEST_F(SpriteDraw, DeferredDrawsAreCollectedAndReplayedInSortOrder)
     BeginDeferredSprites(&t.surface, items.data(), 3);
     sprite->Draw(0, t.surface, 100, 100, 0x103 | 7 << 16, 0x050000, 4, &table, override);
     sprite->Draw(0, t.surface, 50, 20, 3 | BlitFlags::kHorizontalMirror);
-    sprite->Draw(0, other.surface, 10, 10, 3);  // another surface: drawn at once
+    sprite->Draw(0, other.surface, 10, 10, 3); // another surface: drawn at once
     sprite->Draw(0, t.surface, 30, 40, 3);
-    sprite->Draw(0, t.surface, 60, 40, 3);      // the list is full: drawn at once
+    sprite->Draw(0, t.surface, 60, 40, 3); // the list is full: drawn at once
     EXPECT_EQ(EndDeferredSprites(), 3);
-    sprite->Draw(0, t.surface, 0, 0, 3);        // no longer deferring
+    sprite->Draw(0, t.surface, 0, 0, 3); // no longer deferring
 
     EXPECT_EQ(Touched(other, 0), (Rect{15, 17, 18, 19}));
     EXPECT_EQ(t.At(65, 47), FixturePixel(kPixelFormat565, 1));
@@ -393,10 +400,11 @@ TEST_F(SpriteDraw, ReplayingDeferredItemsBySortKeyDrawsBackToFront)
     const int n = EndDeferredSprites();
     ASSERT_EQ(n, 3);
     EXPECT_EQ(deferred.Count(0), 144);
-    std::stable_sort(items.begin(), items.begin() + n, [](const SpriteDrawItem& a, const SpriteDrawItem& b) { return a.sortKey < b.sortKey; });
+    std::stable_sort(items.begin(), items.begin() + n,
+                     [](const SpriteDrawItem& a, const SpriteDrawItem& b) { return a.sortKey < b.sortKey; });
     for (int i = 0; i < n; ++i)
-        items[i].sprite->Draw(items[i].frame, deferred.surface, items[i].x, items[i].y, items[i].flags, items[i].tintKey, 0,
-                              items[i].recolor, items[i].paletteOverride);
+        items[i].sprite->Draw(items[i].frame, deferred.surface, items[i].x, items[i].y, items[i].flags,
+                              items[i].tintKey, 0, items[i].recolor, items[i].paletteOverride);
     // Sort keys: green 1 + 2, red 4 + 2, blue 2 + 5 + 2 (the bias puts it last).
     for (int i : {1, 0, 2})
         calls[i].sprite->Draw(0, direct.surface, calls[i].x, calls[i].y, 3);

@@ -14,7 +14,7 @@ struct SpriteFixture {
     int16_t version = 5;
     int16_t frameCount = -1;     // -1: the number of frames
     int32_t pixelDataSize = -1;  // -1: the size of the pixel data
-    int16_t extraDataBytes = -1;  // -1: the size of the extra data
+    int16_t extraDataBytes = -1; // -1: the size of the extra data
     int16_t animationTime = 12, frameWidth = 8, frameHeight = 6, rows = 2, columns = 2;
     int16_t lightCount = 32, shadowCount = 8, ySortAdjust = -3;
     int32_t compileFlags = 0x21;
@@ -23,7 +23,7 @@ struct SpriteFixture {
     std::string name = "hero";
     std::string info = "walks about";
     uint8_t tintExcludeStart = 0, tintExcludeLength = 0;
-    uint8_t reservedFill = 0;  // fills the reserved bytes of a version-5 header
+    uint8_t reservedFill = 0; // fills the reserved bytes of a version-5 header
     std::array<uint8_t, 1024> palette{};
     std::vector<uint8_t> extra;
     std::vector<SpriteFrame> frames;
@@ -52,13 +52,13 @@ struct SpriteFixture {
             b.insert(b.end(), 60, reservedFill);
             I16(b, static_cast<int16_t>(reservedFill));
         } else {
-            for (int16_t v : {count, animationTime, frameWidth, frameHeight, rows, columns, lightCount, shadowCount,
-                              extraBytes})
+            for (int16_t v :
+                 {count, animationTime, frameWidth, frameHeight, rows, columns, lightCount, shadowCount, extraBytes})
                 I16(b, v);
             b.push_back(static_cast<uint8_t>(compileFlags));
             b.push_back(maxSolidIndex);
             if (version <= 2) {
-                b.insert(b.end(), 6, 0xA5);  // never read
+                b.insert(b.end(), 6, 0xA5); // never read
                 I32(b, size);
             } else {
                 I32(b, size);
@@ -122,7 +122,8 @@ inline std::vector<uint8_t> EncodeRle(const std::vector<uint8_t>& box, int w, in
 }
 
 // Appends a coded box to the pixel data and answers its frame entry.
-inline SpriteFrame AddRleFrame(std::vector<uint8_t>& pixels, int16_t x, int16_t y, const std::vector<uint8_t>& box, int w, int h)
+inline SpriteFrame AddRleFrame(std::vector<uint8_t>& pixels, int16_t x, int16_t y, const std::vector<uint8_t>& box,
+                               int w, int h)
 {
     SpriteFrame f{x, y, static_cast<int16_t>(w), static_cast<int16_t>(h), static_cast<int32_t>(pixels.size())};
     const std::vector<uint8_t> code = EncodeRle(box, w, h);

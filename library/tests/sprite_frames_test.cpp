@@ -43,7 +43,8 @@ SpriteFixture Grid(int rows, int columns, int frames)
     f.frameHeight = 2;
     for (int i = 0; i < frames; ++i) {
         std::vector<uint8_t> box(static_cast<size_t>(i + 1), static_cast<uint8_t>(i + 1));
-        f.frames.push_back(AddRleFrame(f.pixels, static_cast<int16_t>(i % 3), static_cast<int16_t>(i % 2), box, i + 1, 1));
+        f.frames.push_back(
+            AddRleFrame(f.pixels, static_cast<int16_t>(i % 3), static_cast<int16_t>(i % 2), box, i + 1, 1));
     }
     return f;
 }
@@ -124,7 +125,7 @@ TEST_F(SpriteFrames, DecodingStaysInsideTheCellAndTheBuffer)
     std::vector<uint8_t> box(10 * 9);
     for (size_t i = 0; i < box.size(); ++i)
         box[i] = static_cast<uint8_t>(i % 5 ? 1 + i : 0);
-    f.frames.push_back(AddRleFrame(f.pixels, -2, -1, box, 10, 9));  // past every edge of the 8 x 6 cell
+    f.frames.push_back(AddRleFrame(f.pixels, -2, -1, box, 10, 9)); // past every edge of the 8 x 6 cell
     Sprite s(f.Build(), false);
     ASSERT_EQ(s.FrameCount(), 5);
     EXPECT_EQ(Decoded(s, 4), Placed(box, -2, -1, 10, 9, 8, 6));
@@ -260,7 +261,7 @@ TEST_F(SpriteFrames, RowBoundsFoldTheBoxesOfEachRow)
     Sprite s(f.Build(), false);
     ASSERT_EQ(s.RowBounds().size(), 3u);
     EXPECT_EQ(s.RowBounds()[0], (SpriteRowBounds{0, 0, 8, 5}));
-    EXPECT_EQ(s.RowBounds()[1], (SpriteRowBounds{1, 0, 7, 5}));  // the mirrored entry counts |width|
+    EXPECT_EQ(s.RowBounds()[1], (SpriteRowBounds{1, 0, 7, 5})); // the mirrored entry counts |width|
     EXPECT_EQ(s.RowBounds()[2], SpriteRowBounds{});
 }
 
@@ -307,7 +308,7 @@ TEST_F(SpriteFrames, KeepFrameMaskZeroesTheOthers)
     s.KeepFrameMask(all);
     EXPECT_EQ(s.WriteBytes(), unchanged);
 
-    const uint8_t mask[] = {0xA0};  // frames 0 and 2
+    const uint8_t mask[] = {0xA0}; // frames 0 and 2
     s.KeepFrameMask(mask);
     ASSERT_EQ(s.FrameCount(), 4);
     EXPECT_EQ(s.Frames()[1], SpriteFrame{});
@@ -353,7 +354,7 @@ TEST_F(SpriteFrames, KeepFrameListRenumbersAndReduceRowsSteps)
 
     struct Case {
         int n, rowsLeft;
-        std::vector<int> firstWidths;  // width of the first frame of each row left
+        std::vector<int> firstWidths; // width of the first frame of each row left
     };
     const Case cases[] = {{3, 4, {1, 3, 5, 7}}, {2, 2, {1, 5}}, {5, 8, {}}, {0, 8, {}}, {-1, 8, {}}};
     for (const Case& c : cases) {
@@ -369,7 +370,7 @@ TEST_F(SpriteFrames, OutlineFrameSurroundsTheBox)
 {
     Sprite s(TwoByTwoFixture().Build(), false);
     TestSurface t(30, 30, kPixelFormat565);
-    s.OutlineFrame(2, t.surface, 10, 10, 0x12345678);  // box (2, 2) 3 x 3
+    s.OutlineFrame(2, t.surface, 10, 10, 0x12345678); // box (2, 2) 3 x 3
     EXPECT_EQ(t.At(11, 11), 0x5678u);
     EXPECT_EQ(t.At(15, 15), 0x5678u);
     EXPECT_EQ(t.At(12, 12), 0u);

@@ -64,7 +64,7 @@ TEST_F(SpriteLibraryTest, FindsMembersIgnoringCaseAndKeepsThem)
         int16_t time;
     };
     const Case cases[] = {
-        {"items", "hero", 11}, {"ITEMS", "HERO", 11}, {"Items", "hErO", 11},
+        {"items", "hero", 11},    {"ITEMS", "HERO", 11},    {"Items", "hErO", 11},
         {"iTeMs", "VILLAIN", 22}, {"items", "Villain", 22},
     };
     std::map<int16_t, const Sprite*> first;
@@ -104,28 +104,18 @@ TEST_F(SpriteLibraryTest, NamesHoldingPathsOrTooLongAreRefused)
     SaveArchive(dir.path() / "outside.blo", {{"hero", 6}});
     SaveArchive(base / (name27 + ".blo"), {{"hero", 7}});
     SaveArchive(base / (name28 + ".blo"), {{"hero", 8}});
-    SaveBytes(base / "hero.cfs", SpriteFile(9));                    // items/../hero.cfs
-    SaveBytes(base / "items" / (name28 + ".cfs"), SpriteFile(10));   // a loose file of a long name
+    SaveBytes(base / "hero.cfs", SpriteFile(9));                   // items/../hero.cfs
+    SaveBytes(base / "items" / (name28 + ".cfs"), SpriteFile(10)); // a loose file of a long name
     struct Case {
         std::string archive;
         std::string sprite;
-        int16_t time;  // -1: refused
+        int16_t time; // -1: refused
     };
     const Case cases[] = {
-        {"items", "hero", 1},
-        {"sub/items", "hero", -1},
-        {"sub\\items", "hero", -1},
-        {"../outside", "hero", -1},
-        {"..\\outside", "hero", -1},
-        {"..", "hero", -1},
-        {"items", "../hero", -1},
-        {"items", "..\\hero", -1},
-        {"items", "sub\\hero", -1},
-        {"items", "a..b", -1},
-        {"items", name27, 4},
-        {"items", name28, -1},
-        {name27, "hero", 7},
-        {name28, "hero", -1},
+        {"items", "hero", 1},        {"sub/items", "hero", -1}, {"sub\\items", "hero", -1}, {"../outside", "hero", -1},
+        {"..\\outside", "hero", -1}, {"..", "hero", -1},        {"items", "../hero", -1},   {"items", "..\\hero", -1},
+        {"items", "sub\\hero", -1},  {"items", "a..b", -1},     {"items", name27, 4},       {"items", name28, -1},
+        {name27, "hero", 7},         {name28, "hero", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.archive + "," + c.sprite);

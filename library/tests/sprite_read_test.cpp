@@ -208,22 +208,30 @@ TEST_F(SpriteRead, RefusesWhatItsDataCannotHold)
         {"negative columns", none, [&](auto& b) { put16(b, 16, -2); }},
         {"negative frame width", none, [&](auto& b) { put16(b, 10, -8); }},
         {"extra data past the end", none, [&](auto& b) { put16(b, 22, 30000); }},
-        {"offset past the pixel data", [](SpriteFixture& f) { f.frames[1].offset = static_cast<int32_t>(f.pixels.size()) + 1; }, keep},
+        {"offset past the pixel data",
+         [](SpriteFixture& f) { f.frames[1].offset = static_cast<int32_t>(f.pixels.size()) + 1; }, keep},
         {"negative offset", [](SpriteFixture& f) { f.frames[2].offset = -4; }, keep},
-        {"row table past the end", [](SpriteFixture& f) { f.frames[2].offset = static_cast<int32_t>(f.pixels.size()) - 1; }, keep},
-        {"row codes past the end", [](SpriteFixture& f) {
+        {"row table past the end",
+         [](SpriteFixture& f) { f.frames[2].offset = static_cast<int32_t>(f.pixels.size()) - 1; }, keep},
+        {"row codes past the end",
+         [](SpriteFixture& f) {
              f.frames.push_back(SpriteFrame{0, 0, 4, 1, static_cast<int32_t>(f.pixels.size())});
              f.pixels.insert(f.pixels.end(), {200, 0x01, 9});
-         }, keep},
-        {"box of 1,500 rows", [](SpriteFixture& f) {
+         },
+         keep},
+        {"box of 1,500 rows",
+         [](SpriteFixture& f) {
              f.frames.push_back(SpriteFrame{0, 0, 1, -1500, static_cast<int32_t>(f.pixels.size())});
              f.pixels.insert(f.pixels.end(), 1500, 0);
-         }, keep},
-        {"raw frame past the end", [](SpriteFixture& f) {
+         },
+         keep},
+        {"raw frame past the end",
+         [](SpriteFixture& f) {
              f.compileFlags = 0x80;
              f.frames = {SpriteFrame{0, 0, 8, 6, 0}};
              f.pixels.assign(47, 1);
-         }, keep},
+         },
+         keep},
     };
     for (const Case& c : cases) {
         SpriteFixture f = TwoByTwoFixture();
@@ -273,16 +281,13 @@ TEST_F(SpriteRead, ReadsFromFilesResourcesArchivesAndMemory)
         std::string path;
         const ResourceModule* module;
         int id;
-        const char* name;  // "" = empty sprite
+        const char* name; // "" = empty sprite
     };
     const std::string hero = (dir.path() / "art/hero.cfs").string(), missing = (dir.path() / "nothing.cfs").string();
     const Case cases[] = {
-        {hero, nullptr, 0, "hero"},
-        {hero, &module, 5, "hero"},  // an existing file comes first
-        {missing, nullptr, 5, ""},
-        {missing, &module, 0x10005, "from the module"},  // the id's low 16 bits
-        {"", &module, 5, "from the module"},
-        {missing, &module, 6, ""},  // only "CFS" resources are sprites
+        {hero, nullptr, 0, "hero"},          {hero, &module, 5, "hero"}, // an existing file comes first
+        {missing, nullptr, 5, ""},           {missing, &module, 0x10005, "from the module"}, // the id's low 16 bits
+        {"", &module, 5, "from the module"}, {missing, &module, 6, ""}, // only "CFS" resources are sprites
         {missing, &module, 7, ""},
     };
     for (const Case& c : cases) {
@@ -309,9 +314,11 @@ TEST_F(SpriteRead, ReadsFromFilesResourcesArchivesAndMemory)
 
     // An archive member is read as far as the member goes, never into the next one.
     const std::string whole = AsText(fileBytes);
-    auto archive = dir.Write("pack.blo", BuildArchive(2, {{"a.cfs", whole},
-                                                         {"cut.cfs", whole.substr(0, whole.size() - 5)},
-                                                         {"rest", whole.substr(whole.size() - 5)}}));
+    auto archive = dir.Write("pack.blo",
+                             BuildArchive(2,
+                                          {{"a.cfs", whole},
+                                           {"cut.cfs", whole.substr(0, whole.size() - 5)},
+                                           {"rest", whole.substr(whole.size() - 5)}}));
     BlobArchive pack(archive.string(), false);
     EXPECT_EQ(Sprite(&pack, "A.CFS", false).FrameCount(), 4);
     EXPECT_EQ(Sprite(&pack, "cut.cfs", false).FrameCount(), 0);

@@ -14,7 +14,7 @@ TEST(SubSurface, ForwardsToTheParentMovedByTheView)
     struct Case {
         const char* name;
         std::function<void(SubSurface&, TestSurface& other)> act;
-        Rect touched;  // in the parent; filled with 0xF00F unless `value` says otherwise
+        Rect touched; // in the parent; filled with 0xF00F unless `value` says otherwise
         uint32_t value;
     };
     const Rect inner{1, 2, 4, 3};
@@ -23,11 +23,27 @@ TEST(SubSurface, ForwardsToTheParentMovedByTheView)
         {"fill, a rectangle", [&](SubSurface& s, TestSurface&) { s.FillRect(0xF00F, &inner); }, {6, 8, 9, 9}, 0xF00F},
         {"shade", [&](SubSurface& s, TestSurface&) { s.ShadeRect(5, 0xF00F, &inner); }, {7, 8, 8, 9}, 0xF00F},
         {"set pixel", [](SubSurface& s, TestSurface&) { s.SetPixel(2, 3, 0xF00F); }, {7, 9, 8, 10}, 0xF00F},
-        {"put pixel without a lock", [](SubSurface& s, TestSurface&) { s.PutPixel16(0, 0, 0xF00F); }, {5, 6, 6, 7}, 0xF00F},
-        {"draw", [](SubSurface& s, TestSurface& o) { s.Draw(1, 1, o.surface, nullptr, 0, nullptr); }, {6, 7, 9, 9}, 0x0F0F},
+        {"put pixel without a lock",
+         [](SubSurface& s, TestSurface&) { s.PutPixel16(0, 0, 0xF00F); },
+         {5, 6, 6, 7},
+         0xF00F},
+        {"draw",
+         [](SubSurface& s, TestSurface& o) { s.Draw(1, 1, o.surface, nullptr, 0, nullptr); },
+         {6, 7, 9, 9},
+         0x0F0F},
         {"blend", [](SubSurface& s, TestSurface& o) { s.Blend(256, 1, 1, o.surface, nullptr); }, {6, 7, 9, 9}, 0x0F0F},
-        {"stretch", [](SubSurface& s, TestSurface& o) { s.StretchDraw(Rect{0, 0, 6, 4}, o.surface, nullptr, 0); }, {5, 6, 11, 10}, 0x0F0F},
-        {"frame", [](SubSurface& s, TestSurface&) { s.FrameRect(0xF00F, Rect{0, 0, 1, 1}, 1); }, {5, 6, 6, 7}, 0xF00F},
+        {"stretch",
+         [](SubSurface& s, TestSurface& o) {
+             s.StretchDraw(Rect{0, 0, 6, 4}, o.surface, nullptr, 0);
+         },
+         {5, 6, 11, 10},
+         0x0F0F},
+        {"frame",
+         [](SubSurface& s, TestSurface&) {
+             s.FrameRect(0xF00F, Rect{0, 0, 1, 1}, 1);
+         },
+         {5, 6, 6, 7},
+         0xF00F},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -40,7 +56,8 @@ TEST(SubSurface, ForwardsToTheParentMovedByTheView)
         c.act(s, other);
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 20; ++x) {
-                const bool in = x >= c.touched.left && x < c.touched.right && y >= c.touched.top && y < c.touched.bottom;
+                const bool in =
+                    x >= c.touched.left && x < c.touched.right && y >= c.touched.top && y < c.touched.bottom;
                 ASSERT_EQ(parent.At(x, y), in ? c.value : 0u) << x << ", " << y;
             }
         EXPECT_EQ(parent.surface.LockCount(), 0);

@@ -102,8 +102,8 @@ TEST(SurfaceDC, RectangleOutlinesWithThePen)
     SurfaceDC dc(t.surface);
     dc.SelectPen({0xFFFFFF, 1});
     dc.Rectangle(1, 1, 5, 4);
-    const std::set<std::pair<int, int>> outline = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2}, {4, 2},
-                                                   {1, 3}, {2, 3}, {3, 3}, {4, 3}};
+    const std::set<std::pair<int, int>> outline = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, 2},
+                                                   {4, 2}, {1, 3}, {2, 3}, {3, 3}, {4, 3}};
     EXPECT_EQ(PixelsNot(t, 0), outline);
 
     TestSurface wide(8, 8, kPixelFormat565);

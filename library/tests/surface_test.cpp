@@ -37,15 +37,15 @@ TEST(Surface, DirtyRectanglesRecordWhatDrawingTouched)
     std::array<Rect, 4> rects{};
     s.StartDirtyRects(rects.data(), 4, 0);
 
-    s.Draw(60, 60, src.surface, nullptr, 0, nullptr);                // outside the clip: nothing
-    s.Draw(45, 5, src.surface, nullptr, 0, nullptr);                 // cut to the clip
-    s.FillRect(1, &rects[0]);                                         // inside the last one: not again
+    s.Draw(60, 60, src.surface, nullptr, 0, nullptr); // outside the clip: nothing
+    s.Draw(45, 5, src.surface, nullptr, 0, nullptr);  // cut to the clip
+    s.FillRect(1, &rects[0]);                         // inside the last one: not again
     const Rect wider{40, 0, 50, 20};
-    s.FillRect(1, &wider);                                            // extends it: recorded
-    s.SetPixel(1, 1, 1);                                              // pixel operations: never
-    s.StretchDraw(Rect{0, 0, 20, 20}, src.surface, nullptr, 0);       // stretching: never
-    s.GradientRect(0, 0xFFFF, nullptr);                               // the whole rectangle, unclipped
-    s.ShadeRect(2, 0, &wider);                                        // capacity reached
+    s.FillRect(1, &wider);                                      // extends it: recorded
+    s.SetPixel(1, 1, 1);                                        // pixel operations: never
+    s.StretchDraw(Rect{0, 0, 20, 20}, src.surface, nullptr, 0); // stretching: never
+    s.GradientRect(0, 0xFFFF, nullptr);                         // the whole rectangle, unclipped
+    s.ShadeRect(2, 0, &wider);                                  // capacity reached
     EXPECT_EQ(s.StopDirtyRects(), 3);
     EXPECT_EQ(rects[0], (Rect{45, 5, 50, 15}));
     EXPECT_EQ(rects[1], wider);
@@ -63,7 +63,7 @@ TEST(Surface, LocksNestAndGuardTheLockedPaths)
 {
     TestSurface t(8, 8, kPixelFormat565);
     Surface& s = t.surface;
-    s.PutPixel16(1, 1, 0x1234);  // no lock held: nothing
+    s.PutPixel16(1, 1, 0x1234); // no lock held: nothing
     EXPECT_EQ(t.At(1, 1), 0u);
     int pitch = 0, bpp = 0;
     uint8_t* a = s.Lock(&pitch, &bpp);
@@ -74,7 +74,7 @@ TEST(Surface, LocksNestAndGuardTheLockedPaths)
     s.Unlock();
     EXPECT_EQ(s.LockCount(), 1);
     s.PutPixel16(1, 1, 0x1234);
-    s.PutPixel16(8, 1, 0x1234);  // outside: nothing
+    s.PutPixel16(8, 1, 0x1234); // outside: nothing
     // A locked 16-bit surface is filled in memory with the low 16 bits.
     const Rect r{2, 2, 4, 4};
     s.FillRect(0xABCD5678, &r);
@@ -87,7 +87,7 @@ TEST(Surface, LocksNestAndGuardTheLockedPaths)
 
     TestSurface e(8, 8, kPixelFormat8);
     e.surface.Lock(nullptr, nullptr);
-    e.surface.FillRect(7, nullptr);  // locked and not 16-bit: nothing
+    e.surface.FillRect(7, nullptr); // locked and not 16-bit: nothing
     e.surface.Unlock();
     EXPECT_EQ(e.Count(7), 0);
     e.surface.FillRect(7, nullptr);
@@ -186,8 +186,8 @@ TEST(Surface, ShadeRectCheckerboardFollowsTheRectangle)
         if (c.At(x, 1))
             row1.push_back(x);
     }
-    EXPECT_EQ(row0, (std::vector<int>{2, 4, 6}));     // 0 + 1 odd: from the clipped edge
-    EXPECT_EQ(row1, (std::vector<int>{3, 5, 7}));     // 1 + 1 even: one further right
+    EXPECT_EQ(row0, (std::vector<int>{2, 4, 6})); // 0 + 1 odd: from the clipped edge
+    EXPECT_EQ(row1, (std::vector<int>{3, 5, 7})); // 1 + 1 even: one further right
 }
 
 TEST(Surface, FrameRectDrawsFourBands)
@@ -209,7 +209,7 @@ TEST(Surface, GradientRectTurnsAtTheMiddleColour)
     auto red = [](uint32_t p) { return static_cast<int>((p >> 11) & 31) << 3; };
     struct Case {
         int w, h;
-        int middle;  // red of the turning colour
+        int middle; // red of the turning colour
     };
     // Elongated rectangles turn at the mean colour, others at a third of the way from b.
     const Case cases[] = {{200, 20, 124}, {20, 200, 124}, {40, 30, 165}};
@@ -257,7 +257,7 @@ TEST(Surface, DrawCopiesKeysAndBlendsThroughATable)
     TestSurface keyed(6, 6, kPixelFormat565);
     keyed.Fill(99);
     keyed.surface.Draw(2, 3, src.surface, &part, 1, nullptr);
-    EXPECT_EQ(keyed.At(2, 3), 99u);  // 6 and 7 are key colours
+    EXPECT_EQ(keyed.At(2, 3), 99u); // 6 and 7 are key colours
     EXPECT_EQ(keyed.At(3, 3), 99u);
     EXPECT_EQ(keyed.At(4, 3), 8u);
 
@@ -294,7 +294,7 @@ TEST(Surface, DrawNeverReachesOutsideEitherMemory)
     TestSurface src(4, 4, kPixelFormat565);
     src.Fill(5);
     TestSurface dst(6, 6, kPixelFormat565);
-    dst.surface.SetClipRect(Rect{});  // no clipping at all
+    dst.surface.SetClipRect(Rect{}); // no clipping at all
     const Rect beyond{-2, -2, 40, 40};
     dst.surface.Draw(-1, -1, src.surface, &beyond, 0, nullptr);
     dst.surface.Draw(1000, -1000, src.surface, nullptr, 1, nullptr);
@@ -333,7 +333,7 @@ TEST(Surface, StretchDrawScalesAndClipsByTheScale)
     clipped.surface.SetClipRect(Rect{3, 0, 4, 2});
     clipped.surface.StretchDraw(Rect{0, 0, 4, 2}, src.surface, nullptr, 0);
     EXPECT_EQ(clipped.At(2, 0), 0u);
-    EXPECT_EQ(clipped.At(3, 0), 2u);  // the source now starts at column 1
+    EXPECT_EQ(clipped.At(3, 0), 2u); // the source now starts at column 1
 
     src.surface.SetColorKey(1, 1);
     TestSurface keyed(4, 4, kPixelFormat565);
@@ -355,10 +355,10 @@ TEST(Surface, BlendMixesEachChannel)
         // Half of white over black: every channel about halved, in the surface's own format.
         {kPixelFormat565, 0xFFFF, 0x0000, 0xFFFFFFFF, 128, PackRgb(kPixelFormat565, 124, 126, 124)},
         {kPixelFormat555, 0x7FFF, 0x0000, 0xFFFFFFFF, 128, PackRgb(kPixelFormat555, 124, 124, 124)},
-        {kPixelFormat565, 0xFFFF, 0x0000, 0xFFFF, 128, 0x0000},  // the key colour is skipped
+        {kPixelFormat565, 0xFFFF, 0x0000, 0xFFFF, 128, 0x0000}, // the key colour is skipped
         {kPixelFormat24, 0x20FF40, 0x000000, 0xFFFFFFFF, 64, 0x083F10},
-        {kPixelFormat24, 0xAA0102, 0x000000, 0x12AA0102, 256, 0x000000},  // key on the low 24 bits
-        {kPixelFormat32, 0x11FF0000, 0xEE000000, 0xFFFFFFFF, 256, 0xEEFF0000},  // fourth byte kept
+        {kPixelFormat24, 0xAA0102, 0x000000, 0x12AA0102, 256, 0x000000},       // key on the low 24 bits
+        {kPixelFormat32, 0x11FF0000, 0xEE000000, 0xFFFFFFFF, 256, 0xEEFF0000}, // fourth byte kept
     };
     for (const Case& c : cases) {
         TestSurface src(1, 1, c.format), dst(1, 1, c.format);
@@ -419,16 +419,13 @@ TEST(Surface, ColorToPixelMatchesTheSurfaceAndRestoresTheCorner)
 {
     struct Case {
         int format;
-        int32_t colorref;  // 0x00BBGGRR
+        int32_t colorref; // 0x00BBGGRR
         uint32_t expected;
     };
     const Case cases[] = {
-        {kPixelFormat565, 0x0000FF, 0xF800},
-        {kPixelFormat555, 0x0000FF, 0x7C00},
-        {kPixelFormat555, 0xFF0000, 0x001F},
-        {kPixelFormat24, 0x302010, 0x102030},
-        {kPixelFormat32, 0x00FF00, 0x00FF00},
-        {kPixelFormat8, 0x0000F0, 2},  // nearest palette colour
+        {kPixelFormat565, 0x0000FF, 0xF800},  {kPixelFormat555, 0x0000FF, 0x7C00},
+        {kPixelFormat555, 0xFF0000, 0x001F},  {kPixelFormat24, 0x302010, 0x102030},
+        {kPixelFormat32, 0x00FF00, 0x00FF00}, {kPixelFormat8, 0x0000F0, 2}, // nearest palette colour
     };
     std::array<uint32_t, 256> palette{};
     palette[1] = 0x00FF00;

@@ -13,9 +13,9 @@ TEST(FindNoCase, FirstPositionIgnoringCase)
         const char* pattern;
         int position; // -1: not found
     } cases[] = {
-        {"Hello World", "WORLD", 6}, {"Hello World", "", 0}, {"", "", 0},        {"", "a", -1},
-        {"abc", "abcd", -1},          {"aAb", "ab", 1},       {"xyz", "Q", -1},   {"ABAB", "bab", 1},
-        {"key_T", "_t", 3},           {"aaab", "AAB", 1},     {"end", "D", 2},
+        {"Hello World", "WORLD", 6}, {"Hello World", "", 0}, {"", "", 0},      {"", "a", -1},
+        {"abc", "abcd", -1},         {"aAb", "ab", 1},       {"xyz", "Q", -1}, {"ABAB", "bab", 1},
+        {"key_T", "_t", 3},          {"aaab", "AAB", 1},     {"end", "D", 2},
     };
     for (const Case& c : cases) {
         const char* at = FindNoCase(c.text, c.pattern);
@@ -52,11 +52,11 @@ TEST(CollapseBlanks, LeadingRunsAndTrailingBlanks)
         const char* text;
         const char* result;
     } cases[] = {
-        {"  a  b ", "a b"},   {"value   with   blanks ", "value with blanks"},
-        {"", ""},             {"    ", ""},
-        {"a", "a"},           {"a b", "a b"},
-        {"a\t b", "a\t b"},   {"a \t  b", "a \t b"},
-        {"x   ", "x"},        {" \t ", "\t"},
+        {"  a  b ", "a b"}, {"value   with   blanks ", "value with blanks"},
+        {"", ""},           {"    ", ""},
+        {"a", "a"},         {"a b", "a b"},
+        {"a\t b", "a\t b"}, {"a \t  b", "a \t b"},
+        {"x   ", "x"},      {" \t ", "\t"},
     };
     for (const Case& c : cases) {
         std::string text = c.text;

@@ -46,10 +46,21 @@ TEST(ParseWave, ReadsTheDataAndFormatOfEachLayout)
         {"earlier chunk running past the end", Riff({Fmt(1, 22050, 8), Chunk{"LIST", odd, 0xFFFFFFF0}, Data(odd)}),
          std::nullopt, 1, 8, 0},
         {"data outside the riff size", Riff({Fmt(1, 22050, 8), Data(odd)}, 4 + 24), std::nullopt, 1, 8, 0},
-        {"not riff", [&] { Bytes b = Simple(1, 22050, 8, odd); b[0] = 'X'; return b; }(), std::nullopt, 0, 0, 0},
+        {"not riff",
+         [&] {
+             Bytes b = Simple(1, 22050, 8, odd);
+             b[0] = 'X';
+             return b;
+         }(),
+         std::nullopt, 0, 0, 0},
         {"not wave", Riff({Fmt(1, 22050, 8), Data(odd)}, {}, "AVI "), std::nullopt, 0, 0, 0},
         {"too short", Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A', 'V'}, std::nullopt, 0, 0, 0},
-        {"header cut short", [] { Bytes b = Simple(1, 22050, 8, {}); b.erase(b.end() - 3, b.end()); return b; }(),
+        {"header cut short",
+         [] {
+             Bytes b = Simple(1, 22050, 8, {});
+             b.erase(b.end() - 3, b.end());
+             return b;
+         }(),
          std::nullopt, 1, 8, 0},
     };
     for (const Case& c : cases) {
@@ -95,7 +106,7 @@ TEST(ParseWave, FormatOnlyStopsAtTheFormat)
 TEST(ReadWaveFormat, ReadsTheFileOrElseTheResource)
 {
     platform::testing_support::TempDir dir;
-    Bytes file = Riff({Info(8000), Fmt(2, 44100, 16), Data({0, 0, 0, 0})});  // format beyond 4,096 bytes
+    Bytes file = Riff({Info(8000), Fmt(2, 44100, 16), Data({0, 0, 0, 0})}); // format beyond 4,096 bytes
     Bytes near = Riff({Info(3000), Fmt(2, 44100, 16), Data({0, 0, 0, 0})});
     const std::string far = dir.Write("far.wav", std::string(file.begin(), file.end())).string();
     const std::string close = dir.Write("Close.WAV", std::string(near.begin(), near.end())).string();
@@ -110,8 +121,8 @@ TEST(ReadWaveFormat, ReadsTheFileOrElseTheResource)
         int32_t rate, bits, channels;
     } cases[] = {
         {close, 7, true, 44100, 16, 2},
-        {(dir.path() / "close.wav").string(), 7, true, 44100, 16, 2},  // letter case ignored
-        {far, 7, true, 0, 0, 0},                                       // only the first 4,096 bytes are read
+        {(dir.path() / "close.wav").string(), 7, true, 44100, 16, 2}, // letter case ignored
+        {far, 7, true, 0, 0, 0},                                      // only the first 4,096 bytes are read
         {(dir.path() / "missing.wav").string(), 7, true, 11025, 8, 1},
         {"", 7, true, 11025, 8, 1},
         {"", 8, false, -1, -1, -1},
@@ -131,7 +142,7 @@ TEST(ResourceModule, FindsByTypeIgnoringCaseAndBySixteenBitId)
     ResourceModule m;
     m.Add("WAVE", 101, a);
     m.Add("CFS", 101, b);
-    m.Add("wave", 101 + 0x10000, c);  // the same resource: replaced
+    m.Add("wave", 101 + 0x10000, c); // the same resource: replaced
     ASSERT_TRUE(m.Find("Wave", 101));
     EXPECT_EQ(m.Find("Wave", 101)->data(), c.data());
     EXPECT_EQ(m.Find("CFS", 101)->data(), b.data());

@@ -10,14 +10,17 @@ namespace wave_image {
 
 struct Chunk {
     Chunk(std::string id, std::vector<uint8_t> body, std::optional<uint32_t> declaredSize = {}, bool pad = true)
-        : id(std::move(id)), body(std::move(body)), declaredSize(declaredSize), pad(pad)
+        : id(std::move(id))
+        , body(std::move(body))
+        , declaredSize(declaredSize)
+        , pad(pad)
     {
     }
 
     std::string id;
     std::vector<uint8_t> body;
-    std::optional<uint32_t> declaredSize;  // a size field that lies about the body
-    bool pad = true;                        // the pad byte after an odd body
+    std::optional<uint32_t> declaredSize; // a size field that lies about the body
+    bool pad = true;                      // the pad byte after an odd body
 };
 
 inline void Put16(std::vector<uint8_t>& out, uint32_t v)

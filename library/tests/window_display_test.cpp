@@ -62,28 +62,52 @@ TEST(WindowDisplay, FrontSurfaceDrawingShowsWithoutPresent)
         std::vector<Rect> shown;
     };
     const Case cases[] = {
-        {"fill", [](Surface& s) { const Rect r{2, 3, 8, 6}; s.FillRect(0xF800, &r); }, {{2, 3, 8, 6}}},
+        {"fill",
+         [](Surface& s) {
+             const Rect r{2, 3, 8, 6};
+             s.FillRect(0xF800, &r);
+         },
+         {{2, 3, 8, 6}}},
         {"pixel", [](Surface& s) { s.SetPixel(5, 5, 0x07E0); }, {{5, 5, 6, 6}}},
         {"draw", [&](Surface& s) { s.Draw(10, 2, source.surface, nullptr, 0, nullptr); }, {{10, 2, 14, 5}}},
-        {"draw cut at the corner", [&](Surface& s) { s.Draw(-2, -1, source.surface, nullptr, 0, nullptr); }, {{0, 0, 2, 2}}},
+        {"draw cut at the corner",
+         [&](Surface& s) { s.Draw(-2, -1, source.surface, nullptr, 0, nullptr); },
+         {{0, 0, 2, 2}}},
         {"draw outside", [&](Surface& s) { s.Draw(60, 2, source.surface, nullptr, 0, nullptr); }, {}},
-        {"shade", [](Surface& s) { const Rect r{1, 1, 5, 4}; s.ShadeRect(5, 0xFFFF, &r); }, {{1, 1, 5, 4}}},
-        {"frame", [](Surface& s) { s.FrameRect(0x001F, Rect{0, 0, 20, 10}, 1); },
+        {"shade",
+         [](Surface& s) {
+             const Rect r{1, 1, 5, 4};
+             s.ShadeRect(5, 0xFFFF, &r);
+         },
+         {{1, 1, 5, 4}}},
+        {"frame",
+         [](Surface& s) {
+             s.FrameRect(0x001F, Rect{0, 0, 20, 10}, 1);
+         },
          {{0, 0, 1, 10}, {19, 0, 20, 10}, {0, 0, 20, 1}, {0, 9, 20, 10}}},
-        {"locked memory", [](Surface& s) {
+        {"locked memory",
+         [](Surface& s) {
              int pitch = 0, bytes = 0;
              uint8_t* bits = s.Lock(&pitch, &bytes);
              bits[pitch * 2 + 6] = 0x55;
              s.PutPixel16(7, 7, 0x1234);
              s.Unlock();
-         }, {{0, 0, 40, 30}}},
-        {"device context", [](Surface& s) {
+         },
+         {{0, 0, 40, 30}}},
+        {"device context",
+         [](Surface& s) {
              SurfaceDC* dc = s.GetDC();
              dc->SelectPen(SurfaceDC::Pen{0x00FF00, 1});
              dc->Rectangle(4, 4, 12, 9);
              s.ReleaseDC(dc);
-         }, {{0, 0, 40, 30}}},
-        {"reading", [](Surface& s) { s.GetPixel(3, 3); s.ColorToPixel(0xFFFFFF); }, {}},
+         },
+         {{0, 0, 40, 30}}},
+        {"reading",
+         [](Surface& s) {
+             s.GetPixel(3, 3);
+             s.ColorToPixel(0xFFFFFF);
+         },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

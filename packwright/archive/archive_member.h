@@ -8,7 +8,7 @@
 namespace packwright {
 
 struct ArchiveMember {
-    std::string name;  // at most 31 characters: the 32-byte directory field keeps its terminator
+    std::string name;   // at most 31 characters: the 32-byte directory field keeps its terminator
     int32_t offset = 0; // file offset of the data, as read and as recomputed on every save
     std::vector<uint8_t> data;
 

@@ -250,8 +250,8 @@ size_t ArchiveModel::InsertAt(ArchiveMember member)
     member.name.resize(std::min({member.name.find('\0'), member.name.size(), kMaxNameLength}));
     // A renamed member stays where it was, so the list need not be sorted: the first name that
     // sorts after the new one marks the place.
-    auto at = std::find_if(members_.begin(), members_.end(),
-                           [&](const ArchiveMember& m) { return member.name < m.name; });
+    auto at =
+        std::find_if(members_.begin(), members_.end(), [&](const ArchiveMember& m) { return member.name < m.name; });
     size_t index = static_cast<size_t>(at - members_.begin());
     members_.insert(at, std::move(member));
     return index;
@@ -283,7 +283,7 @@ bool ArchiveModel::RemoveMember(std::string_view name, int32_t size)
 }
 
 ExtractResult ArchiveModel::ExtractMember(std::string_view name, int32_t size, const fs::path& folder,
-                                            ArchivePrompts& prompts) const
+                                          ArchivePrompts& prompts) const
 {
     size_t i = FindIndex(name, size);
     if (i == kNone)
@@ -371,7 +371,7 @@ AddResult ArchiveModel::AddMember(std::string_view name, std::vector<uint8_t> da
 }
 
 RenameResult ArchiveModel::RenameMember(std::string_view oldName, int32_t size, std::string_view newName,
-                                          ArchivePrompts& prompts)
+                                        ArchivePrompts& prompts)
 {
     size_t i = FindIndex(oldName, size);
     if (i == kNone)

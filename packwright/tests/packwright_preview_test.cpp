@@ -59,7 +59,8 @@ protected:
     {
         const size_t before = sink_->Captured().size();
         sink_->Pull(kSamples.size());
-        return std::vector<uint8_t>(sink_->Captured().begin() + static_cast<std::ptrdiff_t>(before), sink_->Captured().end());
+        return std::vector<uint8_t>(sink_->Captured().begin() + static_cast<std::ptrdiff_t>(before),
+                                    sink_->Captured().end());
     }
 
     SoundPreviewPane& Sound() { return View()->SoundPane(); }
@@ -232,8 +233,8 @@ TEST_F(GraphicPaneTest, BoxesStartAtZeroWithTheirRangesAndANewSpriteResetsThem)
     SelectAndPoll({0});
     const struct {
         int spin, lower, upper;
-    } spins[] = {{pw::kHueSpin, 0, 100}, {pw::kSaturationSpin, -100, 100}, {pw::kValueSpin, -100, 100},
-                 {pw::kFrameSpin, 0, 1}};
+    } spins[] = {
+        {pw::kHueSpin, 0, 100}, {pw::kSaturationSpin, -100, 100}, {pw::kValueSpin, -100, 100}, {pw::kFrameSpin, 0, 1}};
     for (const auto& s : spins) {
         auto* spin = Pane().ItemAs<platform::UpDown>(s.spin);
         EXPECT_EQ(spin->Lower(), s.lower) << s.spin;

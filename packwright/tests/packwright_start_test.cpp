@@ -82,9 +82,9 @@ TEST_F(PackwrightTest, AnArchiveThatCannotBeReadLeavesAnUntitledEmptyArchive)
 TEST_F(PackwrightTest, AFileThatCannotBeOpenedAtStartUpLeavesANewArchive)
 {
     const QString missing = Path("missing.blo");
-    services.messages.Expect(MessageExpectation{platform::FrameworkStrings::OpenFailed(missing),
-                                                platform::FrameworkStrings::ErrorCaption(), platform::MessageIcon::kStop,
-                                                platform::MessageButtons::kOk, platform::kIdOk});
+    services.messages.Expect(
+        MessageExpectation{platform::FrameworkStrings::OpenFailed(missing), platform::FrameworkStrings::ErrorCaption(),
+                           platform::MessageIcon::kStop, platform::MessageButtons::kOk, platform::kIdOk});
     Start({missing});
     EXPECT_TRUE(Doc()->PathName().isEmpty());
     EXPECT_EQ(Doc()->Title(), platform::FrameworkStrings::Untitled());
@@ -101,8 +101,9 @@ TEST_F(PackwrightTest, AFailedSaveKeepsTheDocumentModifiedAndTheFileAsItWas)
     ASSERT_TRUE(Doc()->IsModified());
     services.fileDialogs.ExpectSave(Path("missing/folder/out.blo"));
     services.messages.Expect(MessageExpectation{platform::FrameworkStrings::SaveFailed(Path("missing/folder/out.blo")),
-                                                platform::FrameworkStrings::ErrorCaption(), platform::MessageIcon::kStop,
-                                                platform::MessageButtons::kOk, platform::kIdOk});
+                                                platform::FrameworkStrings::ErrorCaption(),
+                                                platform::MessageIcon::kStop, platform::MessageButtons::kOk,
+                                                platform::kIdOk});
     Frame()->SendCommand(platform::cmd::kFileSaveAs);
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(ReadFile(path), before);

@@ -7,7 +7,7 @@ namespace platform {
 
 namespace {
 
-constexpr uint64_t kOne = uint64_t(1) << 32;  // one frame in the 32.32 play position
+constexpr uint64_t kOne = uint64_t(1) << 32; // one frame in the 32.32 play position
 
 // Hundredths of a decibel to a linear factor; the bottom of the range is true silence.
 double Gain(int32_t volume)
@@ -36,7 +36,7 @@ void ReadFrame(const uint8_t* data, const AudioFormat& f, size_t frame, double& 
 bool AudioFormat::IsPlayable() const
 {
     return (bits == 8 || bits == 16) && (channels == 1 || channels == 2) && rate >= AudioMixer::kMinRate &&
-           rate <= AudioMixer::kMaxRate;
+        rate <= AudioMixer::kMaxRate;
 }
 
 AudioMixer::AudioMixer(const AudioFormat& device)

@@ -14,9 +14,9 @@
 namespace platform {
 
 struct AudioFormat {
-    int32_t rate = 22050;  // frames per second
-    int32_t bits = 8;      // 8 or 16
-    int32_t channels = 1;  // 1 or 2, left first
+    int32_t rate = 22050; // frames per second
+    int32_t bits = 8;     // 8 or 16
+    int32_t channels = 1; // 1 or 2, left first
 
     int32_t BlockAlign() const { return bits / 8 * channels; }
     // 8 or 16 bits, 1 or 2 channels, a rate from kMinRate to kMaxRate.
@@ -88,7 +88,7 @@ private:
         int32_t volume = 0;
         int32_t pan = 0;
         int32_t frequency = 0;
-        uint64_t position = 0;  // in frames, 32.32 fixed point
+        uint64_t position = 0; // in frames, 32.32 fixed point
         bool playing = false;
         bool looping = false;
     };

@@ -90,8 +90,10 @@ bool WildcardMatch(std::string_view pattern, std::string_view name)
 {
     size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' ||
-            std::toupper(static_cast<unsigned char>(pattern[p])) == std::toupper(static_cast<unsigned char>(name[n])))) {
+        if (p < pattern.size() &&
+            (pattern[p] == '?' ||
+             std::toupper(static_cast<unsigned char>(pattern[p])) ==
+                 std::toupper(static_cast<unsigned char>(name[n])))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == '*') {
@@ -113,7 +115,8 @@ std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view pattern
 {
     std::vector<fs::path> out;
     std::error_code ec;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
         std::error_code ec2;
         if (!it->is_regular_file(ec2))
             continue;

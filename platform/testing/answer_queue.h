@@ -15,10 +15,7 @@ public:
     explicit AnswerQueue(std::string what) : what_(std::move(what)) {}
 
     // `description` names the scripted answer in failure messages.
-    void Push(Answer answer, std::string description)
-    {
-        queue_.push_back({std::move(answer), std::move(description)});
-    }
+    void Push(Answer answer, std::string description) { queue_.push_back({std::move(answer), std::move(description)}); }
 
     // Moves the next answer into `answer`; false, and a failure naming `request`, when none
     // is scripted.

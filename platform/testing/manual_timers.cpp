@@ -86,9 +86,8 @@ int ManualTimers::FireMatching(int id, QObject* owner, bool anyOwner)
 
 int ManualTimers::RunningCount(int id) const
 {
-    return int(std::count_if(timers_.begin(), timers_.end(), [id](const Timer& t) {
-        return t.id == id && (!t.hadOwner || !t.owner.isNull());
-    }));
+    return int(std::count_if(timers_.begin(), timers_.end(),
+                             [id](const Timer& t) { return t.id == id && (!t.hadOwner || !t.owner.isNull()); }));
 }
 
 int ManualTimers::Interval(QObject* owner, int id) const

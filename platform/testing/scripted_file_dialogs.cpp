@@ -12,7 +12,7 @@ const char* KindName(bool save, bool many)
 std::string Describe(const char* kind, const std::optional<QStringList>& answer)
 {
     return std::string(kind) + " answering " +
-           (answer ? "\"" + answer->join(QStringLiteral("\", \"")).toStdString() + "\"" : std::string("Cancel"));
+        (answer ? "\"" + answer->join(QStringLiteral("\", \"")).toStdString() + "\"" : std::string("Cancel"));
 }
 
 std::optional<QStringList> One(const std::optional<QString>& answer)
@@ -71,7 +71,7 @@ std::optional<QStringList> ScriptedFileDialogs::Answer(const FileDialogRequest& 
 {
     requests_.push_back(request);
     std::string shown = std::string(KindName(kind == Kind::kSave, kind == Kind::kOpenMany)) + " dialog \"" +
-                        request.title.toStdString() + "\" with filter \"" + request.filter.toStdString() + "\"";
+        request.title.toStdString() + "\" with filter \"" + request.filter.toStdString() + "\"";
     Scripted scripted;
     if (!script_.Take(shown, &scripted)) {
         return std::nullopt;

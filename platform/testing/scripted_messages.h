@@ -13,8 +13,8 @@ namespace platform::testing_support {
 
 struct MessageExpectation {
     QString text;
-    std::optional<QString> caption;       // unchecked when not given
-    std::optional<MessageIcon> icon;      // unchecked when not given
+    std::optional<QString> caption;        // unchecked when not given
+    std::optional<MessageIcon> icon;       // unchecked when not given
     std::optional<MessageButtons> buttons; // unchecked when not given
     int answer = kIdOk;                    // the pressed button's id
 };

@@ -16,8 +16,8 @@ TestServices::TestServices()
     set.console = &console;
     set.clock = &clock;
     previous_ = Services::Install(set);
-    previousRoots_ = SettingsStore::SetRoots({settingsDir_.filePath(QStringLiteral("user")),
-                                              settingsDir_.filePath(QStringLiteral("system"))});
+    previousRoots_ = SettingsStore::SetRoots(
+        {settingsDir_.filePath(QStringLiteral("user")), settingsDir_.filePath(QStringLiteral("system"))});
     hadDataHome_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
     previousDataHome_ = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", DataFolder().toLocal8Bit());

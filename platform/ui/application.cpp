@@ -228,8 +228,7 @@ bool Application::ProcessShellCommand(const CommandLineInfo& info)
         }
         startFailed_ = OpenDocumentFile(info.fileName) == nullptr;
         return !startFailed_;
-    case CommandLineInfo::ShellCommand::kFileNothing:
-        return true;
+    case CommandLineInfo::ShellCommand::kFileNothing: return true;
     }
     return false;
 }

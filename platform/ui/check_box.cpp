@@ -5,8 +5,7 @@
 
 namespace platform {
 
-CheckBox::CheckBox(const QString& text, QWidget* parent)
-    : QCheckBox(text, parent)
+CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent)
 {
     FocusTracker::Ensure();
     connect(this, &QAbstractButton::clicked, this, [this] { SendNotification(this, Notification::kClicked); });

@@ -8,8 +8,7 @@
 
 namespace platform {
 
-ColorSwatch::ColorSwatch(QWidget* parent)
-    : QFrame(parent)
+ColorSwatch::ColorSwatch(QWidget* parent) : QFrame(parent)
 {
 }
 

@@ -9,9 +9,7 @@
 
 namespace platform {
 
-ComboBox::ComboBox(bool editable, bool sorted, QWidget* parent)
-    : QComboBox(parent)
-    , sorted_(sorted)
+ComboBox::ComboBox(bool editable, bool sorted, QWidget* parent) : QComboBox(parent), sorted_(sorted)
 {
     FocusTracker::Ensure();
     setMaxVisibleItems(30);
@@ -29,7 +27,8 @@ ComboBox::ComboBox(bool editable, bool sorted, QWidget* parent)
 
 int ComboBox::AddString(const QString& text)
 {
-    int index = sorted_ ? StringListSearch::SortedPosition(count(), [this](int i) { return itemText(i); }, text)
+    int index = sorted_ ? StringListSearch::SortedPosition(
+                              count(), [this](int i) { return itemText(i); }, text)
                         : count();
     insertItem(index, text);
     return index;
@@ -72,12 +71,14 @@ int ComboBox::SetCurSel(int index)
 
 int ComboBox::FindString(int start, const QString& prefix) const
 {
-    return StringListSearch::FindPrefix(count(), [this](int i) { return itemText(i); }, start, prefix);
+    return StringListSearch::FindPrefix(
+        count(), [this](int i) { return itemText(i); }, start, prefix);
 }
 
 int ComboBox::FindStringExact(int start, const QString& text) const
 {
-    return StringListSearch::FindExact(count(), [this](int i) { return itemText(i); }, start, text);
+    return StringListSearch::FindExact(
+        count(), [this](int i) { return itemText(i); }, start, text);
 }
 
 int ComboBox::SelectString(int start, const QString& prefix)

@@ -46,7 +46,7 @@ constexpr int kFirstMdiChild = 65280;
 constexpr int kLastMdiChild = 65535;
 
 // Strings the framework reads from the program's string table.
-constexpr int kAppTitleString = 57344; // the application's title
+constexpr int kAppTitleString = 57344;    // the application's title
 constexpr int kIdleMessageString = 57345; // the message pane's text when nothing is prompted
 
 } // namespace platform::cmd

@@ -11,9 +11,8 @@ namespace platform {
 
 CustomControl::CustomControl(QWidget* parent)
     : QWidget(parent)
-    , scrollBars_(new WindowScrollBars(this, [this](Qt::Orientation o, ScrollCode code, int position) {
-        OnScroll(o, code, position);
-    }))
+    , scrollBars_(new WindowScrollBars(
+          this, [this](Qt::Orientation o, ScrollCode code, int position) { OnScroll(o, code, position); }))
 {
     setFocusPolicy(Qt::StrongFocus);
 }

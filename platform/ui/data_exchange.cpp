@@ -75,16 +75,46 @@ DataExchange::Binding& DataExchange::Add(Binding::Kind kind, int id, void* membe
     return bindings_.back();
 }
 
-DataExchange::Binding& DataExchange::Int(int id, int& member) { return Add(Binding::Kind::kInt, id, &member); }
-DataExchange::Binding& DataExchange::Int16(int id, int16_t& member) { return Add(Binding::Kind::kInt16, id, &member); }
-DataExchange::Binding& DataExchange::Double(int id, double& member) { return Add(Binding::Kind::kDouble, id, &member); }
-DataExchange::Binding& DataExchange::Text(int id, std::string& member) { return Add(Binding::Kind::kText, id, &member); }
-DataExchange::Binding& DataExchange::Text(int id, QString& member) { return Add(Binding::Kind::kQText, id, &member); }
-DataExchange::Binding& DataExchange::Check(int id, int& member) { return Add(Binding::Kind::kCheck, id, &member); }
-DataExchange::Binding& DataExchange::Radio(int firstId, int& member) { return Add(Binding::Kind::kRadio, firstId, &member); }
-DataExchange::Binding& DataExchange::ComboIndex(int id, int& member) { return Add(Binding::Kind::kComboIndex, id, &member); }
-DataExchange::Binding& DataExchange::ComboText(int id, std::string& member) { return Add(Binding::Kind::kComboText, id, &member); }
-DataExchange::Binding& DataExchange::ComboText(int id, QString& member) { return Add(Binding::Kind::kComboQText, id, &member); }
+DataExchange::Binding& DataExchange::Int(int id, int& member)
+{
+    return Add(Binding::Kind::kInt, id, &member);
+}
+DataExchange::Binding& DataExchange::Int16(int id, int16_t& member)
+{
+    return Add(Binding::Kind::kInt16, id, &member);
+}
+DataExchange::Binding& DataExchange::Double(int id, double& member)
+{
+    return Add(Binding::Kind::kDouble, id, &member);
+}
+DataExchange::Binding& DataExchange::Text(int id, std::string& member)
+{
+    return Add(Binding::Kind::kText, id, &member);
+}
+DataExchange::Binding& DataExchange::Text(int id, QString& member)
+{
+    return Add(Binding::Kind::kQText, id, &member);
+}
+DataExchange::Binding& DataExchange::Check(int id, int& member)
+{
+    return Add(Binding::Kind::kCheck, id, &member);
+}
+DataExchange::Binding& DataExchange::Radio(int firstId, int& member)
+{
+    return Add(Binding::Kind::kRadio, firstId, &member);
+}
+DataExchange::Binding& DataExchange::ComboIndex(int id, int& member)
+{
+    return Add(Binding::Kind::kComboIndex, id, &member);
+}
+DataExchange::Binding& DataExchange::ComboText(int id, std::string& member)
+{
+    return Add(Binding::Kind::kComboText, id, &member);
+}
+DataExchange::Binding& DataExchange::ComboText(int id, QString& member)
+{
+    return Add(Binding::Kind::kComboQText, id, &member);
+}
 
 bool DataExchange::MessageUp()
 {
@@ -225,7 +255,8 @@ QString DataExchange::Read(const Binding& b, QWidget* control)
         }
         return {};
     case Kind::kComboIndex:
-        if (auto* combo = qobject_cast<QComboBox*>(control); combo && (combo->currentIndex() >= 0 || !b.keepUnlisted_)) {
+        if (auto* combo = qobject_cast<QComboBox*>(control);
+            combo && (combo->currentIndex() >= 0 || !b.keepUnlisted_)) {
             *static_cast<int*>(b.member_) = combo->currentIndex();
         }
         return {};
@@ -237,23 +268,13 @@ void DataExchange::Write(const Binding& b, QWidget* control)
 {
     using Kind = Binding::Kind;
     switch (b.kind_) {
-    case Kind::kInt:
-        SetControlText(control, QString::number(*static_cast<int*>(b.member_)));
-        break;
-    case Kind::kInt16:
-        SetControlText(control, QString::number(*static_cast<int16_t*>(b.member_)));
-        break;
-    case Kind::kDouble:
-        SetControlText(control, Number(*static_cast<double*>(b.member_)));
-        break;
+    case Kind::kInt: SetControlText(control, QString::number(*static_cast<int*>(b.member_))); break;
+    case Kind::kInt16: SetControlText(control, QString::number(*static_cast<int16_t*>(b.member_))); break;
+    case Kind::kDouble: SetControlText(control, Number(*static_cast<double*>(b.member_))); break;
     case Kind::kText:
-    case Kind::kComboText:
-        SetControlText(control, FromFileText(*static_cast<std::string*>(b.member_)));
-        break;
+    case Kind::kComboText: SetControlText(control, FromFileText(*static_cast<std::string*>(b.member_))); break;
     case Kind::kQText:
-    case Kind::kComboQText:
-        SetControlText(control, *static_cast<QString*>(b.member_));
-        break;
+    case Kind::kComboQText: SetControlText(control, *static_cast<QString*>(b.member_)); break;
     case Kind::kCheck:
         if (auto* box = qobject_cast<QAbstractButton*>(control)) {
             box->setChecked(*static_cast<int*>(b.member_) != 0);

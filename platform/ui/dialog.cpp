@@ -34,12 +34,9 @@ public:
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Escape:
-        case Qt::Key_Cancel:
-            return true;
-        case Qt::Key_Pause:
-            return (key->modifiers() & Qt::ControlModifier) != 0;
-        default:
-            return false;
+        case Qt::Key_Cancel: return true;
+        case Qt::Key_Pause: return (key->modifiers() & Qt::ControlModifier) != 0;
+        default: return false;
         }
     }
 
@@ -73,8 +70,7 @@ void OnPopupWindowGone(QObject* window)
 
 } // namespace
 
-Dialog::Dialog(const DialogTemplate& dialogTemplate)
-    : template_(&dialogTemplate)
+Dialog::Dialog(const DialogTemplate& dialogTemplate) : template_(&dialogTemplate)
 {
 }
 
@@ -270,8 +266,7 @@ void Dialog::SetSizeLimits(const QSize& minimum, const QSize& maximum)
     ApplySizeLimits();
 }
 
-void Dialog::RememberSize(Profile& profile, const QString& section, const QString& widthKey,
-                          const QString& heightKey)
+void Dialog::RememberSize(Profile& profile, const QString& section, const QString& widthKey, const QString& heightKey)
 {
     sizeKeys_ = {&profile, section, widthKey, heightKey};
 }

@@ -37,8 +37,8 @@ QString Text(const ControlSpec& spec)
 Qt::Alignment TextAlignment(const ControlSpec& spec)
 {
     Qt::Alignment horizontal = spec.Has(dlg::kCenter) ? Qt::AlignHCenter
-                               : spec.Has(dlg::kRight) ? Qt::AlignRight
-                                                       : Qt::AlignLeft;
+        : spec.Has(dlg::kRight)                       ? Qt::AlignRight
+                                                      : Qt::AlignLeft;
     return horizontal | Qt::AlignTop;
 }
 
@@ -71,8 +71,7 @@ QWidget* DialogBuilder::MakeDefaultControl(const ControlSpec& spec, QWidget* par
         ApplyFrame(frame, spec);
         return frame;
     }
-    case ControlKind::kGroupBox:
-        return new QGroupBox(Text(spec), parent);
+    case ControlKind::kGroupBox: return new QGroupBox(Text(spec), parent);
     case ControlKind::kEdit: {
         if (spec.Has(dlg::kMultiLine)) {
             auto* edit = new MultiLineEdit(parent);
@@ -86,28 +85,22 @@ QWidget* DialogBuilder::MakeDefaultControl(const ControlSpec& spec, QWidget* par
         edit->SetDigitsOnly(spec.Has(dlg::kNumber));
         return edit;
     }
-    case ControlKind::kComboBox:
-        return new ComboBox(spec.Has(dlg::kDropDown), spec.Has(dlg::kSort), parent);
-    case ControlKind::kListBox:
-        return new ListBox(spec.Has(dlg::kSort), spec.Has(dlg::kMultiSelect), parent);
+    case ControlKind::kComboBox: return new ComboBox(spec.Has(dlg::kDropDown), spec.Has(dlg::kSort), parent);
+    case ControlKind::kListBox: return new ListBox(spec.Has(dlg::kSort), spec.Has(dlg::kMultiSelect), parent);
     case ControlKind::kListView: {
         auto* view = new ListView(spec.Has(dlg::kSort), spec.Has(dlg::kMultiSelect), parent);
         view->setHeaderHidden(!spec.Has(dlg::kReport));
         return view;
     }
-    case ControlKind::kTree:
-        return new TreeControl(spec.Has(dlg::kLinesAtRoot), parent);
+    case ControlKind::kTree: return new TreeControl(spec.Has(dlg::kLinesAtRoot), parent);
     case ControlKind::kButton: {
         auto* button = new PushButton(Text(spec), parent);
         button->setDefault(spec.Has(dlg::kDefault));
         return button;
     }
-    case ControlKind::kCheckBox:
-        return new CheckBox(Text(spec), parent);
-    case ControlKind::kRadio:
-        return new RadioButton(Text(spec), parent);
-    case ControlKind::kUpDown:
-        return new UpDown(spec.Has(dlg::kWrap), parent);
+    case ControlKind::kCheckBox: return new CheckBox(Text(spec), parent);
+    case ControlKind::kRadio: return new RadioButton(Text(spec), parent);
+    case ControlKind::kUpDown: return new UpDown(spec.Has(dlg::kWrap), parent);
     case ControlKind::kSlider:
         return new SliderControl(spec.Has(dlg::kVertical) ? Qt::Vertical : Qt::Horizontal, spec.Has(dlg::kAutoTicks),
                                  parent);
@@ -122,8 +115,7 @@ QWidget* DialogBuilder::MakeDefaultControl(const ControlSpec& spec, QWidget* par
         }
         return new CustomControl(parent);
     case ControlKind::kGroupEnd:
-    case ControlKind::kColumnBreak:
-        break;
+    case ControlKind::kColumnBreak: break;
     }
     return nullptr;
 }

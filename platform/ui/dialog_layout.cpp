@@ -60,10 +60,8 @@ bool Fills(const ControlSpec& c)
     case ControlKind::kCheckBox:
     case ControlKind::kRadio:
     case ControlKind::kFrame:
-    case ControlKind::kUpDown:
-        return false;
-    default:
-        return true;
+    case ControlKind::kUpDown: return false;
+    default: return true;
     }
 }
 
@@ -103,15 +101,13 @@ struct DialogLayout::Block {
 
 struct DialogLayout::Context {
     std::span<const ControlSpec> c;
-    int lineHeight = 0;     // one line of text
-    std::vector<Row> loose; // the rows outside group boxes, which share one label column
+    int lineHeight = 0;          // one line of text
+    std::vector<Row> loose;      // the rows outside group boxes, which share one label column
     mutable int looseWidth = -1; // the column width looseLabels was measured for
     mutable int looseLabels = 0;
 };
 
-DialogLayout::DialogLayout(DialogUnits units, Measure measure)
-    : units_(units)
-    , measure_(std::move(measure))
+DialogLayout::DialogLayout(DialogUnits units, Measure measure) : units_(units), measure_(std::move(measure))
 {
 }
 
@@ -139,10 +135,8 @@ bool DialogLayout::TakesLabel(const ControlSpec& c)
     case ControlKind::kSlider:
     case ControlKind::kRichEdit:
     case ControlKind::kCustom:
-    case ControlKind::kFrame:
-        return true;
-    default:
-        return false;
+    case ControlKind::kFrame: return true;
+    default: return false;
     }
 }
 
@@ -160,16 +154,40 @@ QSize DialogLayout::NaturalSize(const ControlSpec& c) const
         w = kFieldWidth;
         h = c.Has(dlg::kMultiLine) ? kMultiLineHeight : kLineHeight;
         break;
-    case ControlKind::kComboBox: w = kFieldWidth; h = kLineHeight; break;
-    case ControlKind::kListBox: w = kFieldWidth; h = kListHeight; break;
+    case ControlKind::kComboBox:
+        w = kFieldWidth;
+        h = kLineHeight;
+        break;
+    case ControlKind::kListBox:
+        w = kFieldWidth;
+        h = kListHeight;
+        break;
     case ControlKind::kListView:
-    case ControlKind::kTree: w = kWideFieldWidth; h = kTreeHeight; break;
-    case ControlKind::kSlider: w = kFieldWidth; h = kSliderHeight; break;
-    case ControlKind::kRichEdit: w = kWideFieldWidth; h = kRichHeight; break;
-    case ControlKind::kCustom: w = kFieldWidth; h = kCustomHeight; break;
+    case ControlKind::kTree:
+        w = kWideFieldWidth;
+        h = kTreeHeight;
+        break;
+    case ControlKind::kSlider:
+        w = kFieldWidth;
+        h = kSliderHeight;
+        break;
+    case ControlKind::kRichEdit:
+        w = kWideFieldWidth;
+        h = kRichHeight;
+        break;
+    case ControlKind::kCustom:
+        w = kFieldWidth;
+        h = kCustomHeight;
+        break;
     case ControlKind::kFrame:
-    case ControlKind::kGroupBox: w = kFrameSize; h = kFrameSize; break;
-    case ControlKind::kUpDown: w = kSpinWidth; h = kLineHeight; break;
+    case ControlKind::kGroupBox:
+        w = kFrameSize;
+        h = kFrameSize;
+        break;
+    case ControlKind::kUpDown:
+        w = kSpinWidth;
+        h = kLineHeight;
+        break;
     case ControlKind::kButton: {
         int text = units_.ToUnitsX(TextSize(c.text, 0).width());
         w = std::max(kButtonMinWidth, text + kButtonPadding);
@@ -190,8 +208,7 @@ QSize DialogLayout::NaturalSize(const ControlSpec& c) const
         return px;
     }
     case ControlKind::kGroupEnd:
-    case ControlKind::kColumnBreak:
-        break;
+    case ControlKind::kColumnBreak: break;
     }
     if (c.width != dlg::kAuto) {
         w = c.width;
@@ -248,8 +265,7 @@ void DialogLayout::PlaceRow(const Context& cx, const Row& row, int x, int y, int
         fieldY = y + label.height() + units_.ToPixelsY(2);
     } else if (row.labelled) {
         fieldX = x + labelWidth + gap;
-    } else if (labelWidth > 0 && AlignsWithFields(field) &&
-               labelWidth + gap + NaturalSize(field).width() <= width) {
+    } else if (labelWidth > 0 && AlignsWithFields(field) && labelWidth + gap + NaturalSize(field).width() <= width) {
         fieldX = x + labelWidth + gap; // in line with the fields where it fits there
     }
     int attachedWidth = 0;
@@ -258,8 +274,8 @@ void DialogLayout::PlaceRow(const Context& cx, const Row& row, int x, int y, int
     }
     int room = std::max(x + width - fieldX - attachedWidth, 1);
     int fieldWidth = (Fills(field) && field.width == dlg::kAuto) ? room
-                     : field.width != dlg::kAuto ? NaturalSize(field).width()
-                                                 : std::min(NaturalSize(field).width(), room);
+        : field.width != dlg::kAuto                              ? NaturalSize(field).width()
+                                                                 : std::min(NaturalSize(field).width(), room);
     int fieldHeight = FieldHeight(field, fieldWidth);
     rects[row.field] = QRect(fieldX, fieldY, fieldWidth, fieldHeight);
     if (row.labelled && !above) {
@@ -343,8 +359,8 @@ int DialogLayout::BlockHeight(const Context& cx, const Block& block, int width) 
     return h;
 }
 
-void DialogLayout::PlaceBlock(const Context& cx, const Block& block, int x, int y, int width,
-                              std::vector<QRect>& rects, std::vector<QRect>& labels) const
+void DialogLayout::PlaceBlock(const Context& cx, const Block& block, int x, int y, int width, std::vector<QRect>& rects,
+                              std::vector<QRect>& labels) const
 {
     const int rowGap = units_.ToPixelsY(kRowGap);
     int innerX = x;
@@ -472,7 +488,7 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
         for (const Block& b : blocks) {
             for (const Row& r : b.rows) {
                 int w = (r.labelled ? TextSize(cx.c[r.field].text, 0).width() + units_.ToPixelsX(kLabelGap) : 0) +
-                        NaturalSize(cx.c[r.field]).width();
+                    NaturalSize(cx.c[r.field]).width();
                 for (int a : r.attached) {
                     w += AttachedWidth(cx.c[a]);
                 }
@@ -490,8 +506,8 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
     } else {
         flowWidth = client.width() - 2 * margin - (!bar.empty() && barRight ? barWidth + columnGap : 0);
     }
-    int flowBottom = autoHeight ? (1 << 24)
-                                : client.height() - marginY - (!bar.empty() && !barRight ? barHeight + 2 * rowGap : 0);
+    int flowBottom =
+        autoHeight ? (1 << 24) : client.height() - marginY - (!bar.empty() && !barRight ? barHeight + 2 * rowGap : 0);
     QRect area(margin, marginY, std::max(flowWidth, 1), std::max(flowBottom - marginY, 1));
 
     // Spread the blocks over columns: the fewest that fit, balanced.
@@ -634,8 +650,8 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
     // The bar: OK, Cancel and the like across the foot at the right, or down the right side.
     for (size_t k = 0; k < bar.size(); ++k) {
         if (barRight) {
-            rects[bar[k]] = QRect(client.width() - margin - barWidth, marginY + int(k) * (barHeight + rowGap),
-                                  barWidth, barHeight);
+            rects[bar[k]] =
+                QRect(client.width() - margin - barWidth, marginY + int(k) * (barHeight + rowGap), barWidth, barHeight);
         } else {
             int fromRight = int(bar.size() - 1 - k);
             int x = client.width() - margin - barWidth - fromRight * (barWidth + units_.ToPixelsX(kLabelGap));

@@ -59,8 +59,8 @@ private:
     // The width a control beside another takes: its label, if it has one, and the gaps.
     int AttachedWidth(const ControlSpec& c) const;
     int BlockHeight(const Context& cx, const Block& block, int width) const;
-    void PlaceRow(const Context& cx, const Row& row, int x, int y, int labelWidth, int width,
-                  std::vector<QRect>& rects, std::vector<QRect>& labels) const;
+    void PlaceRow(const Context& cx, const Row& row, int x, int y, int labelWidth, int width, std::vector<QRect>& rects,
+                  std::vector<QRect>& labels) const;
     void PlaceBlock(const Context& cx, const Block& block, int x, int y, int width, std::vector<QRect>& rects,
                     std::vector<QRect>& labels) const;
 

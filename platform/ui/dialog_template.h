@@ -33,10 +33,10 @@ enum class ControlKind : uint8_t {
     kButton,
     kCheckBox,
     kRadio,
-    kUpDown,   // sits at the right of the control before it, its buddy
+    kUpDown, // sits at the right of the control before it, its buddy
     kSlider,
     kRichEdit,
-    kCustom,   // a control of the program's own, made by its control factory
+    kCustom, // a control of the program's own, made by its control factory
     // Layout marks, not controls.
     kGroupEnd,
     kColumnBreak,
@@ -46,47 +46,47 @@ namespace dlg {
 
 // Control styles.
 enum : uint64_t {
-    kGroupStart = 1ull << 0,   // first of a radio group or tab group
+    kGroupStart = 1ull << 0, // first of a radio group or tab group
     kDisabled = 1ull << 1,
     kHidden = 1ull << 2,
     kBorder = 1ull << 3,
     kNoTabStop = 1ull << 4,
-    kReadOnly = 1ull << 5,     // edit
-    kNumber = 1ull << 6,       // edit: digits only
-    kMultiLine = 1ull << 7,    // edit
+    kReadOnly = 1ull << 5,  // edit
+    kNumber = 1ull << 6,    // edit: digits only
+    kMultiLine = 1ull << 7, // edit
     kVScroll = 1ull << 8,
     kHScroll = 1ull << 9,
-    kAutoHScroll = 1ull << 10, // edit
-    kWantReturn = 1ull << 11,  // edit
-    kDropDown = 1ull << 12,    // combo: an edit field over the list
-    kDropDownList = 1ull << 13, // combo: choose from the list only
-    kSort = 1ull << 14,        // combo, list box, tree
-    kMultiSelect = 1ull << 15, // list box, list view
-    kDefault = 1ull << 16,     // push button
-    kSunken = 1ull << 17,      // static, frame
-    kNotify = 1ull << 18,      // static, frame: reports clicks
-    kCenter = 1ull << 19,      // static text
-    kRight = 1ull << 20,       // static text
-    kWrap = 1ull << 21,        // up-down
-    kHasButtons = 1ull << 22,  // tree
-    kHasLines = 1ull << 23,    // tree
-    kLinesAtRoot = 1ull << 24, // tree
+    kAutoHScroll = 1ull << 10,   // edit
+    kWantReturn = 1ull << 11,    // edit
+    kDropDown = 1ull << 12,      // combo: an edit field over the list
+    kDropDownList = 1ull << 13,  // combo: choose from the list only
+    kSort = 1ull << 14,          // combo, list box, tree
+    kMultiSelect = 1ull << 15,   // list box, list view
+    kDefault = 1ull << 16,       // push button
+    kSunken = 1ull << 17,        // static, frame
+    kNotify = 1ull << 18,        // static, frame: reports clicks
+    kCenter = 1ull << 19,        // static text
+    kRight = 1ull << 20,         // static text
+    kWrap = 1ull << 21,          // up-down
+    kHasButtons = 1ull << 22,    // tree
+    kHasLines = 1ull << 23,      // tree
+    kLinesAtRoot = 1ull << 24,   // tree
     kShowSelAlways = 1ull << 25, // tree, list view
-    kEditLabels = 1ull << 26,  // tree, list view
-    kReport = 1ull << 27,      // list view
-    kVertical = 1ull << 28,    // slider
-    kAutoTicks = 1ull << 29,   // slider
-    kGreyFrame = 1ull << 30,   // frame
-    kEtched = 1ull << 31,      // frame
+    kEditLabels = 1ull << 26,    // tree, list view
+    kReport = 1ull << 27,        // list view
+    kVertical = 1ull << 28,      // slider
+    kAutoTicks = 1ull << 29,     // slider
+    kGreyFrame = 1ull << 30,     // frame
+    kEtched = 1ull << 31,        // frame
     // Layout hints.
-    kSameRow = 1ull << 40,     // at the right of the control before it
-    kLabelAbove = 1ull << 41,  // the label over the control instead of at its left
-    kInBar = 1ull << 42,       // push button: in the button bar with OK and Cancel
+    kSameRow = 1ull << 40,    // at the right of the control before it
+    kLabelAbove = 1ull << 41, // the label over the control instead of at its left
+    kInBar = 1ull << 42,      // push button: in the button bar with OK and Cancel
 };
 
 // Dialog styles.
 enum : uint64_t {
-    kChild = 1ull << 0,        // a page or pane inside another window: no button bar
+    kChild = 1ull << 0, // a page or pane inside another window: no button bar
     kPopup = 1ull << 1,
     kCaption = 1ull << 2,
     kSysMenu = 1ull << 3,
@@ -165,34 +165,91 @@ constexpr ControlSpec Control(ControlKind kind, int id, const char* text, uint64
 }
 
 // A text without an id of its own.
-constexpr ControlSpec Label(const char* text, uint64_t style = 0) { return Control(ControlKind::kStatic, kNoControlId, text, style); }
-constexpr ControlSpec Static(int id, const char* text, uint64_t style = 0) { return Control(ControlKind::kStatic, id, text, style); }
-constexpr ControlSpec Frame(int id, uint64_t style = 0, const char* label = "") { return Control(ControlKind::kFrame, id, label, style); }
-constexpr ControlSpec Group(const char* text, int id = kNoControlId) { return Control(ControlKind::kGroupBox, id, text, 0); }
-constexpr ControlSpec EndGroup() { return Control(ControlKind::kGroupEnd, kNoControlId, "", 0); }
-constexpr ControlSpec ColumnBreak() { return Control(ControlKind::kColumnBreak, kNoControlId, "", 0); }
+constexpr ControlSpec Label(const char* text, uint64_t style = 0)
+{
+    return Control(ControlKind::kStatic, kNoControlId, text, style);
+}
+constexpr ControlSpec Static(int id, const char* text, uint64_t style = 0)
+{
+    return Control(ControlKind::kStatic, id, text, style);
+}
+constexpr ControlSpec Frame(int id, uint64_t style = 0, const char* label = "")
+{
+    return Control(ControlKind::kFrame, id, label, style);
+}
+constexpr ControlSpec Group(const char* text, int id = kNoControlId)
+{
+    return Control(ControlKind::kGroupBox, id, text, 0);
+}
+constexpr ControlSpec EndGroup()
+{
+    return Control(ControlKind::kGroupEnd, kNoControlId, "", 0);
+}
+constexpr ControlSpec ColumnBreak()
+{
+    return Control(ControlKind::kColumnBreak, kNoControlId, "", 0);
+}
 // The labelled controls take their label as their text.
-constexpr ControlSpec Edit(int id, const char* label = "", uint64_t style = 0) { return Control(ControlKind::kEdit, id, label, style); }
-constexpr ControlSpec Combo(int id, const char* label = "", uint64_t style = kDropDownList) { return Control(ControlKind::kComboBox, id, label, style); }
-constexpr ControlSpec List(int id, const char* label = "", uint64_t style = 0) { return Control(ControlKind::kListBox, id, label, style); }
-constexpr ControlSpec ListView(int id, const char* label = "", uint64_t style = kReport) { return Control(ControlKind::kListView, id, label, style); }
-constexpr ControlSpec Tree(int id, const char* label = "", uint64_t style = 0) { return Control(ControlKind::kTree, id, label, style); }
-constexpr ControlSpec Slider(int id, const char* label = "", uint64_t style = 0) { return Control(ControlKind::kSlider, id, label, style); }
-constexpr ControlSpec RichEdit(int id, const char* label = "", uint64_t style = 0) { return Control(ControlKind::kRichEdit, id, label, style); }
+constexpr ControlSpec Edit(int id, const char* label = "", uint64_t style = 0)
+{
+    return Control(ControlKind::kEdit, id, label, style);
+}
+constexpr ControlSpec Combo(int id, const char* label = "", uint64_t style = kDropDownList)
+{
+    return Control(ControlKind::kComboBox, id, label, style);
+}
+constexpr ControlSpec List(int id, const char* label = "", uint64_t style = 0)
+{
+    return Control(ControlKind::kListBox, id, label, style);
+}
+constexpr ControlSpec ListView(int id, const char* label = "", uint64_t style = kReport)
+{
+    return Control(ControlKind::kListView, id, label, style);
+}
+constexpr ControlSpec Tree(int id, const char* label = "", uint64_t style = 0)
+{
+    return Control(ControlKind::kTree, id, label, style);
+}
+constexpr ControlSpec Slider(int id, const char* label = "", uint64_t style = 0)
+{
+    return Control(ControlKind::kSlider, id, label, style);
+}
+constexpr ControlSpec RichEdit(int id, const char* label = "", uint64_t style = 0)
+{
+    return Control(ControlKind::kRichEdit, id, label, style);
+}
 constexpr ControlSpec Custom(int id, const char* className = "", uint64_t style = 0, const char* label = "")
 {
     ControlSpec c = Control(ControlKind::kCustom, id, label, style);
     c.className = className;
     return c;
 }
-constexpr ControlSpec Spin(int id, uint64_t style = 0) { return Control(ControlKind::kUpDown, id, "", style); }
+constexpr ControlSpec Spin(int id, uint64_t style = 0)
+{
+    return Control(ControlKind::kUpDown, id, "", style);
+}
 // Controls that show their own text.
-constexpr ControlSpec Button(int id, const char* text, uint64_t style = 0) { return Control(ControlKind::kButton, id, text, style); }
-constexpr ControlSpec DefButton(int id, const char* text, uint64_t style = 0) { return Control(ControlKind::kButton, id, text, style | kDefault); }
-constexpr ControlSpec Check(int id, const char* text, uint64_t style = 0) { return Control(ControlKind::kCheckBox, id, text, style); }
-constexpr ControlSpec Radio(int id, const char* text, uint64_t style = 0) { return Control(ControlKind::kRadio, id, text, style); }
+constexpr ControlSpec Button(int id, const char* text, uint64_t style = 0)
+{
+    return Control(ControlKind::kButton, id, text, style);
+}
+constexpr ControlSpec DefButton(int id, const char* text, uint64_t style = 0)
+{
+    return Control(ControlKind::kButton, id, text, style | kDefault);
+}
+constexpr ControlSpec Check(int id, const char* text, uint64_t style = 0)
+{
+    return Control(ControlKind::kCheckBox, id, text, style);
+}
+constexpr ControlSpec Radio(int id, const char* text, uint64_t style = 0)
+{
+    return Control(ControlKind::kRadio, id, text, style);
+}
 // The bordered help line across the foot of a record page.
-constexpr ControlSpec HelpLine(int id, int y = 302) { return Static(id, "", kBorder).At(7, y, 346, 31); }
+constexpr ControlSpec HelpLine(int id, int y = 302)
+{
+    return Static(id, "", kBorder).At(7, y, 346, 31);
+}
 
 } // namespace dlg
 

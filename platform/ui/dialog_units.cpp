@@ -31,10 +31,22 @@ DialogUnits DialogUnits::FromFont(const QFont& font)
     return DialogUnits((letters / 26 + 1) / 2, metrics.height());
 }
 
-int DialogUnits::ToPixelsX(int units) const { return MulDivRound(units, baseX_, 4); }
-int DialogUnits::ToPixelsY(int units) const { return MulDivRound(units, baseY_, 8); }
-int DialogUnits::ToUnitsX(int pixels) const { return MulDivRound(pixels, 4, baseX_); }
-int DialogUnits::ToUnitsY(int pixels) const { return MulDivRound(pixels, 8, baseY_); }
+int DialogUnits::ToPixelsX(int units) const
+{
+    return MulDivRound(units, baseX_, 4);
+}
+int DialogUnits::ToPixelsY(int units) const
+{
+    return MulDivRound(units, baseY_, 8);
+}
+int DialogUnits::ToUnitsX(int pixels) const
+{
+    return MulDivRound(pixels, 4, baseX_);
+}
+int DialogUnits::ToUnitsY(int pixels) const
+{
+    return MulDivRound(pixels, 8, baseY_);
+}
 
 QRect DialogUnits::ToPixels(const QRect& units) const
 {

@@ -171,8 +171,8 @@ void DisplayWidget::MoveWindowFrame(const QRect& frame)
 {
     QWidget* w = window();
     const QRect inner = w->geometry(), outer = w->frameGeometry();
-    w->setGeometry(frame.adjusted(inner.left() - outer.left(), inner.top() - outer.top(),
-                                  inner.right() - outer.right(), inner.bottom() - outer.bottom()));
+    w->setGeometry(frame.adjusted(inner.left() - outer.left(), inner.top() - outer.top(), inner.right() - outer.right(),
+                                  inner.bottom() - outer.bottom()));
 }
 
 bool DisplayWidget::IsWindowMinimized() const
@@ -202,7 +202,8 @@ void DisplayWidget::SetSystemMenu(bool shown)
 
 bool DisplayWidget::EnterFullScreen(int width, int height, int bitsPerPixel)
 {
-    if (width < 1 || height < 1 || (bitsPerPixel != 8 && bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32))
+    if (width < 1 || height < 1 ||
+        (bitsPerPixel != 8 && bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32))
         return false;
     if (!fullScreen_) {
         fullScreen_ = FullScreen{!isWindow(), windowFlags(), geometry()};

@@ -12,7 +12,9 @@
 namespace platform {
 
 DocTemplate::DocTemplate(int resourceId, DocumentFactory makeDocument, ViewFactory makeView)
-    : resourceId_(resourceId), makeDocument_(std::move(makeDocument)), makeView_(std::move(makeView))
+    : resourceId_(resourceId)
+    , makeDocument_(std::move(makeDocument))
+    , makeView_(std::move(makeView))
 {
 }
 
@@ -43,7 +45,7 @@ QString DocTemplate::FileFilter() const
     }
     QString name = DocString(kFilterName);
     return (name.isEmpty() ? QStringLiteral("*") + extension : name) + QStringLiteral("|*") + extension +
-           QStringLiteral("||");
+        QStringLiteral("||");
 }
 
 bool DocTemplate::MatchesExtension(const QString& path) const

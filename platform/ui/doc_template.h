@@ -18,7 +18,15 @@ class View;
 
 class DocTemplate {
 public:
-    enum DocStringIndex { kWindowTitle, kDocName, kFileNewName, kFilterName, kFilterExt, kRegFileTypeId, kRegFileTypeName };
+    enum DocStringIndex {
+        kWindowTitle,
+        kDocName,
+        kFileNewName,
+        kFilterName,
+        kFilterExt,
+        kRegFileTypeId,
+        kRegFileTypeName
+    };
 
     using DocumentFactory = std::function<std::unique_ptr<Document>()>;
     using ViewFactory = std::function<View*()>;

@@ -145,12 +145,9 @@ bool Document::SaveModified()
     QString caption = App() ? App()->Title() : QString();
     switch (ShowMessage(OwnerWindow(*this), FrameworkStrings::AskToSave(name), caption, MessageButtons::kYesNoCancel,
                         MessageIcon::kQuestion)) {
-    case kIdYes:
-        return DoFileSave();
-    case kIdNo:
-        return true;
-    default:
-        return false;
+    case kIdYes: return DoFileSave();
+    case kIdNo: return true;
+    default: return false;
     }
 }
 

@@ -61,8 +61,7 @@ private:
     EditBox* edit_;
 };
 
-EditBox::EditBox(QWidget* parent)
-    : QLineEdit(parent)
+EditBox::EditBox(QWidget* parent) : QLineEdit(parent)
 {
     FocusTracker::Ensure();
     setValidator(new Validator(this));

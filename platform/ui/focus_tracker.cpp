@@ -34,8 +34,7 @@ void FocusTracker::Ensure()
     }
 }
 
-FocusTracker::FocusTracker()
-    : QObject(qApp)
+FocusTracker::FocusTracker() : QObject(qApp)
 {
     connect(qApp, &QApplication::focusChanged, this, &FocusTracker::OnFocusChanged);
     connect(this, &QObject::destroyed, [] { g_tracker = nullptr; });

@@ -31,11 +31,11 @@ class ToolBar;
 
 // How the frame window is made.
 struct FrameStyle {
-    QRect rect;              // the window's first place and size; empty: the toolkit's choice
-    bool sizable = true;     // false: the size is fixed once the window has been sized
+    QRect rect;          // the window's first place and size; empty: the toolkit's choice
+    bool sizable = true; // false: the size is fixed once the window has been sized
     bool minimizeBox = true;
     bool maximizeBox = true;
-    bool addToTitle = true;  // the title names the active document
+    bool addToTitle = true; // the title names the active document
 };
 
 class FrameWindow : public QMainWindow, public Frame {
@@ -118,7 +118,8 @@ protected:
     const FrameStyle& Style() const { return style_; }
     // Puts items (command id, text) into `menu` before `before` (null: at the end), each
     // sending its command to this frame. Answers the new actions.
-    std::vector<QAction*> InsertMenuItems(QMenu* menu, QAction* before, const std::vector<std::pair<int, QString>>& items);
+    std::vector<QAction*> InsertMenuItems(QMenu* menu, QAction* before,
+                                          const std::vector<std::pair<int, QString>>& items);
 
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -6,9 +6,7 @@
 
 namespace platform {
 
-ListBox::ListBox(bool sorted, bool multiSelect, QWidget* parent)
-    : QListWidget(parent)
-    , sorted_(sorted)
+ListBox::ListBox(bool sorted, bool multiSelect, QWidget* parent) : QListWidget(parent), sorted_(sorted)
 {
     FocusTracker::Ensure();
     setSelectionMode(multiSelect ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
@@ -24,7 +22,8 @@ ListBox::ListBox(bool sorted, bool multiSelect, QWidget* parent)
 
 int ListBox::AddString(const QString& text)
 {
-    int index = sorted_ ? StringListSearch::SortedPosition(count(), [this](int i) { return GetText(i); }, text)
+    int index = sorted_ ? StringListSearch::SortedPosition(
+                              count(), [this](int i) { return GetText(i); }, text)
                         : count();
     insertItem(index, text);
     return index;
@@ -119,12 +118,14 @@ std::vector<int> ListBox::GetSelItems() const
 
 int ListBox::FindString(int start, const QString& prefix) const
 {
-    return StringListSearch::FindPrefix(count(), [this](int i) { return GetText(i); }, start, prefix);
+    return StringListSearch::FindPrefix(
+        count(), [this](int i) { return GetText(i); }, start, prefix);
 }
 
 int ListBox::FindStringExact(int start, const QString& text) const
 {
-    return StringListSearch::FindExact(count(), [this](int i) { return GetText(i); }, start, text);
+    return StringListSearch::FindExact(
+        count(), [this](int i) { return GetText(i); }, start, text);
 }
 
 void ListBox::SetItemData(int index, intptr_t data)

@@ -54,9 +54,7 @@ private:
     ListView* view_;
 };
 
-ListView::ListView(bool sorted, bool multiSelect, QWidget* parent)
-    : QTreeWidget(parent)
-    , sorted_(sorted)
+ListView::ListView(bool sorted, bool multiSelect, QWidget* parent) : QTreeWidget(parent), sorted_(sorted)
 {
     FocusTracker::Ensure();
     setRootIsDecorated(false);
@@ -102,7 +100,8 @@ int ListView::InsertItem(int index, const QString& text)
 {
     int count = topLevelItemCount();
     if (sorted_) {
-        index = StringListSearch::SortedPosition(count, [this](int i) { return topLevelItem(i)->text(0); }, text);
+        index = StringListSearch::SortedPosition(
+            count, [this](int i) { return topLevelItem(i)->text(0); }, text);
     } else if (index < 0 || index > count) {
         index = count;
     }

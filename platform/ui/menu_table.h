@@ -24,10 +24,22 @@ struct MenuResource {
 
 namespace menu {
 
-constexpr MenuEntry Popup(const char* text) { return {MenuEntryKind::kPopup, 0, text}; }
-constexpr MenuEntry EndPopup() { return {MenuEntryKind::kEndPopup, 0, ""}; }
-constexpr MenuEntry Item(int id, const char* text) { return {MenuEntryKind::kItem, id, text}; }
-constexpr MenuEntry Separator() { return {MenuEntryKind::kSeparator, 0, ""}; }
+constexpr MenuEntry Popup(const char* text)
+{
+    return {MenuEntryKind::kPopup, 0, text};
+}
+constexpr MenuEntry EndPopup()
+{
+    return {MenuEntryKind::kEndPopup, 0, ""};
+}
+constexpr MenuEntry Item(int id, const char* text)
+{
+    return {MenuEntryKind::kItem, id, text};
+}
+constexpr MenuEntry Separator()
+{
+    return {MenuEntryKind::kSeparator, 0, ""};
+}
 
 } // namespace menu
 

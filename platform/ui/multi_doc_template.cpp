@@ -9,7 +9,8 @@ namespace platform {
 
 MultiDocTemplate::MultiDocTemplate(int resourceId, DocumentFactory makeDocument, ChildFactory makeChild,
                                    ViewFactory makeView)
-    : DocTemplate(resourceId, std::move(makeDocument), std::move(makeView)), makeChild_(std::move(makeChild))
+    : DocTemplate(resourceId, std::move(makeDocument), std::move(makeView))
+    , makeChild_(std::move(makeChild))
 {
 }
 

@@ -30,7 +30,8 @@ template <typename Doc, typename ChildClass, typename ViewClass>
 std::unique_ptr<MultiDocTemplate> MakeMultiDocTemplate(int resourceId)
 {
     return std::make_unique<MultiDocTemplate>(
-        resourceId, [] { return std::make_unique<Doc>(); }, [] { return new ChildClass; }, [] { return new ViewClass; });
+        resourceId, [] { return std::make_unique<Doc>(); }, [] { return new ChildClass; },
+        [] { return new ViewClass; });
 }
 
 } // namespace platform

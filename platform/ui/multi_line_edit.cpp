@@ -13,8 +13,7 @@
 
 namespace platform {
 
-MultiLineEdit::MultiLineEdit(QWidget* parent)
-    : QPlainTextEdit(parent)
+MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     FocusTracker::Ensure();
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -71,8 +70,9 @@ void MultiLineEdit::SetSel(int start, int end)
 void MultiLineEdit::keyPressEvent(QKeyEvent* event)
 {
     QString typed = event->text();
-    bool adds = !typed.isEmpty() && (typed[0].isPrint() || event->key() == Qt::Key_Return ||
-                                     event->key() == Qt::Key_Enter || event->key() == Qt::Key_Tab);
+    bool adds = !typed.isEmpty() &&
+        (typed[0].isPrint() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+         event->key() == Qt::Key_Tab);
     if (adds && !isReadOnly() && !Fits(typed)) {
         return;
     }

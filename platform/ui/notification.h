@@ -30,11 +30,11 @@ enum class Notification {
     kDeltaPos,       // up-down: the position is about to change by `delta` (refusable)
     kScroll,         // up-down or slider: the position changed; custom control: a scroll bar was used
     // Custom controls (CustomControl) report what they leave to their dialog.
-    kDrawItem,       // draw the control with `painter` into `rect`
-    kRightClicked,   // the right button went down at `point`
-    kKeyDown,        // a key the control did not take: `key`, `modifiers`; refused (or without a handler)
-                     // it goes on to the dialog's OnKeyDown
-    kSize,           // the control's client area is now `rect`
+    kDrawItem,     // draw the control with `painter` into `rect`
+    kRightClicked, // the right button went down at `point`
+    kKeyDown,      // a key the control did not take: `key`, `modifiers`; refused (or without a handler)
+                   // it goes on to the dialog's OnKeyDown
+    kSize,         // the control's client area is now `rect`
 };
 
 // What was done with a scroll bar (WindowScrollBars).

@@ -2,8 +2,7 @@
 
 namespace platform {
 
-PreviewFrame::PreviewFrame(QWidget* parent)
-    : QFrame(parent)
+PreviewFrame::PreviewFrame(QWidget* parent) : QFrame(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (parent) {

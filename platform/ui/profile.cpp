@@ -13,8 +13,7 @@ QString Path(const QString& section, const QString& key)
 
 } // namespace
 
-Profile::Profile(const QString& application)
-    : settings_(SettingsStore::Open(application, false))
+Profile::Profile(const QString& application) : settings_(SettingsStore::Open(application, false))
 {
 }
 

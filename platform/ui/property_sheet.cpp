@@ -27,8 +27,7 @@ void FocusFirstControl(QWidget* page)
 
 } // namespace
 
-PropertySheet::PropertySheet(QString caption)
-    : caption_(std::move(caption))
+PropertySheet::PropertySheet(QString caption) : caption_(std::move(caption))
 {
 }
 

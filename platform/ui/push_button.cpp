@@ -5,8 +5,7 @@
 
 namespace platform {
 
-PushButton::PushButton(const QString& text, QWidget* parent)
-    : QPushButton(text, parent)
+PushButton::PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
 {
     FocusTracker::Ensure();
     setAutoDefault(false);

@@ -8,14 +8,13 @@ QtActivationService::QtActivationService()
     : active_(QGuiApplication::applicationState() == Qt::ApplicationActive)
     , listener_(new QObject)
 {
-    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, listener_,
-                     [this](Qt::ApplicationState state) {
-                         bool active = state == Qt::ApplicationActive;
-                         if (active != active_) {
-                             active_ = active;
-                             NotifySubscribers(active);
-                         }
-                     });
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, listener_, [this](Qt::ApplicationState state) {
+        bool active = state == Qt::ApplicationActive;
+        if (active != active_) {
+            active_ = active;
+            NotifySubscribers(active);
+        }
+    });
 }
 
 QtActivationService::~QtActivationService()

@@ -41,8 +41,7 @@ QMessageBox::StandardButton ToQtButton(int answer)
 
 int QtMessageService::Show(const MessageRequest& request)
 {
-    QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, QMessageBox::NoButton,
-                    request.owner);
+    QMessageBox box(ToQtIcon(request.icon), request.caption, request.text, QMessageBox::NoButton, request.owner);
     std::vector<int> answers = AnswersOf(request.buttons);
     for (int answer : answers) {
         box.addButton(ToQtButton(answer));

@@ -7,8 +7,7 @@
 
 namespace platform {
 
-RadioButton::RadioButton(const QString& text, QWidget* parent)
-    : QRadioButton(text, parent)
+RadioButton::RadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
 {
     FocusTracker::Ensure();
     connect(this, &QAbstractButton::clicked, this, [this] { SendNotification(this, Notification::kClicked); });

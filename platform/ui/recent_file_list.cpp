@@ -41,8 +41,7 @@ QString Shortened(const QString& path)
 
 } // namespace
 
-RecentFileList::RecentFileList(Profile& profile, int size)
-    : profile_(profile), size_(std::clamp(size, 1, kMaxSize))
+RecentFileList::RecentFileList(Profile& profile, int size) : profile_(profile), size_(std::clamp(size, 1, kMaxSize))
 {
     for (int i = 0; i < size_; ++i) {
         QString path = QString::fromStdString(profile_.GetString(kSection, Key(i), ""));

@@ -90,10 +90,10 @@ QCursor Resources::Cursor(int id)
 
 QByteArray Resources::Data(const char* type, int id)
 {
-    const DataResource* d = g_current ? FindIn(g_current->data, [type, id](const DataResource& r) {
-        return r.id == id && std::strcmp(r.type, type) == 0;
-    })
-                                      : nullptr;
+    const DataResource* d = g_current
+        ? FindIn(g_current->data,
+                 [type, id](const DataResource& r) { return r.id == id && std::strcmp(r.type, type) == 0; })
+        : nullptr;
     if (!d) {
         return QByteArray();
     }

@@ -2,8 +2,7 @@
 
 namespace platform {
 
-RichEdit::RichEdit(QWidget* parent)
-    : MultiLineEdit(parent)
+RichEdit::RichEdit(QWidget* parent) : MultiLineEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

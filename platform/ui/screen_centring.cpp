@@ -46,8 +46,7 @@ bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
         window->removeEventFilter(this);
         deleteLater();
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }

@@ -33,16 +33,46 @@ Interface& Pick(Interface* installed)
 
 } // namespace
 
-MessageService& Services::Messages() { return Pick<QtMessageService>(g_installed.messages); }
-FileDialogService& Services::FileDialogs() { return Pick<QtFileDialogService>(g_installed.fileDialogs); }
-FolderDialogService& Services::FolderDialogs() { return Pick<QtFolderDialogService>(g_installed.folderDialogs); }
-ColorDialogService& Services::ColorDialogs() { return Pick<QtColorDialogService>(g_installed.colorDialogs); }
-ModalRunner& Services::Modal() { return Pick<QtModalRunner>(g_installed.modal); }
-TimerService& Services::Timers() { return Pick<QtTimerService>(g_installed.timers); }
-ActivationService& Services::Activation() { return Pick<QtActivationService>(g_installed.activation); }
-ClipboardService& Services::Clipboard() { return Pick<QtClipboardService>(g_installed.clipboard); }
-ConsoleService& Services::Console() { return Pick<StdoutConsole>(g_installed.console); }
-ClockService& Services::Clock() { return Pick<SteadyClockService>(g_installed.clock); }
+MessageService& Services::Messages()
+{
+    return Pick<QtMessageService>(g_installed.messages);
+}
+FileDialogService& Services::FileDialogs()
+{
+    return Pick<QtFileDialogService>(g_installed.fileDialogs);
+}
+FolderDialogService& Services::FolderDialogs()
+{
+    return Pick<QtFolderDialogService>(g_installed.folderDialogs);
+}
+ColorDialogService& Services::ColorDialogs()
+{
+    return Pick<QtColorDialogService>(g_installed.colorDialogs);
+}
+ModalRunner& Services::Modal()
+{
+    return Pick<QtModalRunner>(g_installed.modal);
+}
+TimerService& Services::Timers()
+{
+    return Pick<QtTimerService>(g_installed.timers);
+}
+ActivationService& Services::Activation()
+{
+    return Pick<QtActivationService>(g_installed.activation);
+}
+ClipboardService& Services::Clipboard()
+{
+    return Pick<QtClipboardService>(g_installed.clipboard);
+}
+ConsoleService& Services::Console()
+{
+    return Pick<StdoutConsole>(g_installed.console);
+}
+ClockService& Services::Clock()
+{
+    return Pick<SteadyClockService>(g_installed.clock);
+}
 
 ServiceSet Services::Install(const ServiceSet& set)
 {
@@ -56,8 +86,7 @@ ServiceSet Services::Current()
     return g_installed;
 }
 
-int ShowMessage(QWidget* owner, const QString& text, const QString& caption, MessageButtons buttons,
-                MessageIcon icon)
+int ShowMessage(QWidget* owner, const QString& text, const QString& caption, MessageButtons buttons, MessageIcon icon)
 {
     return Services::Messages().Show({owner, text, caption, icon, buttons});
 }

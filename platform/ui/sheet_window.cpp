@@ -89,10 +89,22 @@ SheetWindow::SheetWindow(PropertySheet* sheet, QWidget* parent, bool wizard, QSi
     QPushButton* back = make(kIdWizBack, QStringLiteral("< Back"), right - 3 * w - 2 * gap);
     finish->hide();
     next->setDefault(true);
-    connect(back, &QPushButton::clicked, this, [this] { if (sheet_) sheet_->PressBack(); });
-    connect(next, &QPushButton::clicked, this, [this] { if (sheet_) sheet_->PressNext(); });
-    connect(finish, &QPushButton::clicked, this, [this] { if (sheet_) sheet_->PressFinish(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { if (sheet_) sheet_->PressCancel(); });
+    connect(back, &QPushButton::clicked, this, [this] {
+        if (sheet_)
+            sheet_->PressBack();
+    });
+    connect(next, &QPushButton::clicked, this, [this] {
+        if (sheet_)
+            sheet_->PressNext();
+    });
+    connect(finish, &QPushButton::clicked, this, [this] {
+        if (sheet_)
+            sheet_->PressFinish();
+    });
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        if (sheet_)
+            sheet_->PressCancel();
+    });
     setFixedSize(pageSize.width(), buttonY + h + du.ToPixelsY(kMargin));
 }
 

@@ -10,11 +10,11 @@
 namespace platform {
 
 struct FileTypeInfo {
-    QString application;   // the program's title ("Gearsmith")
-    QString executable;    // the program's full path
-    QString extension;     // ".itm"
-    QString fileTypeId;    // "Gearsmith.Document"
-    QString fileTypeName;  // "Gearsmith Document"
+    QString application;  // the program's title ("Gearsmith")
+    QString executable;   // the program's full path
+    QString extension;    // ".itm"
+    QString fileTypeId;   // "Gearsmith.Document"
+    QString fileTypeName; // "Gearsmith Document"
 };
 
 class ShellRegistration {

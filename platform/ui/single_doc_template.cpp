@@ -9,7 +9,8 @@ namespace platform {
 
 SingleDocTemplate::SingleDocTemplate(int resourceId, DocumentFactory makeDocument, FrameFactory makeFrame,
                                      ViewFactory makeView)
-    : DocTemplate(resourceId, std::move(makeDocument), std::move(makeView)), makeFrame_(std::move(makeFrame))
+    : DocTemplate(resourceId, std::move(makeDocument), std::move(makeView))
+    , makeFrame_(std::move(makeFrame))
 {
 }
 

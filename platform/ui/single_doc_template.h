@@ -31,7 +31,8 @@ template <typename Doc, typename FrameClass, typename ViewClass>
 std::unique_ptr<SingleDocTemplate> MakeSingleDocTemplate(int resourceId)
 {
     return std::make_unique<SingleDocTemplate>(
-        resourceId, [] { return std::make_unique<Doc>(); }, [] { return new FrameClass; }, [] { return new ViewClass; });
+        resourceId, [] { return std::make_unique<Doc>(); }, [] { return new FrameClass; },
+        [] { return new ViewClass; });
 }
 
 } // namespace platform

@@ -5,8 +5,7 @@
 
 namespace platform {
 
-SliderControl::SliderControl(Qt::Orientation orientation, bool ticks, QWidget* parent)
-    : QSlider(orientation, parent)
+SliderControl::SliderControl(Qt::Orientation orientation, bool ticks, QWidget* parent) : QSlider(orientation, parent)
 {
     FocusTracker::Ensure();
     if (ticks) {

@@ -23,11 +23,7 @@ inline constexpr MenuEntry kFileMenuHead[] = {
 
 // The recent files and Exit that close the File menu.
 inline constexpr MenuEntry kFileMenuTail[] = {
-    Separator(),
-    Item(cmd::kFileMruFirst, "Recent File"),
-    Separator(),
-    Item(cmd::kAppExit, "E&xit"),
-    EndPopup(),
+    Separator(), Item(cmd::kFileMruFirst, "Recent File"), Separator(), Item(cmd::kAppExit, "E&xit"), EndPopup(),
 };
 
 template <size_t... N>

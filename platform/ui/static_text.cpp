@@ -6,9 +6,7 @@
 
 namespace platform {
 
-StaticText::StaticText(const QString& text, bool notify, QWidget* parent)
-    : QLabel(text, parent)
-    , notify_(notify)
+StaticText::StaticText(const QString& text, bool notify, QWidget* parent) : QLabel(text, parent), notify_(notify)
 {
     setTextFormat(Qt::PlainText);
 }

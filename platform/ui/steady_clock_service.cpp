@@ -6,8 +6,8 @@ namespace platform {
 
 uint32_t SteadyClockService::TickCount() const
 {
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch());
+    auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
     return uint32_t(uint64_t(ms.count()));
 }
 

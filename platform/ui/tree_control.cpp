@@ -26,8 +26,7 @@ public:
     }
 };
 
-TreeControl::TreeControl(bool linesAtRoot, QWidget* parent)
-    : QTreeWidget(parent)
+TreeControl::TreeControl(bool linesAtRoot, QWidget* parent) : QTreeWidget(parent)
 {
     FocusTracker::Ensure();
     setHeaderHidden(true);
@@ -51,7 +50,8 @@ TreeItem* TreeControl::InsertItem(const QString& text, TreeItem* parent, Insert 
     if (where == Insert::kFirst) {
         index = 0;
     } else if (where == Insert::kSort) {
-        index = StringListSearch::SortedPosition(count, [under](int i) { return under->child(i)->text(0); }, text);
+        index = StringListSearch::SortedPosition(
+            count, [under](int i) { return under->child(i)->text(0); }, text);
     }
     under->insertChild(index, node);
     ShowImage(node);
@@ -389,15 +389,9 @@ void TreeControl::keyPressEvent(QKeyEvent* event)
             }
         }
         return;
-    case Qt::Key_Plus:
-        Expand(sel, Expansion::kExpand);
-        return;
-    case Qt::Key_Minus:
-        Expand(sel, Expansion::kCollapse);
-        return;
-    default:
-        QTreeWidget::keyPressEvent(event);
-        TakeViewMove(SelectCause::kKeyboard);
+    case Qt::Key_Plus: Expand(sel, Expansion::kExpand); return;
+    case Qt::Key_Minus: Expand(sel, Expansion::kCollapse); return;
+    default: QTreeWidget::keyPressEvent(event); TakeViewMove(SelectCause::kKeyboard);
     }
 }
 

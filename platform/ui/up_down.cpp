@@ -29,9 +29,7 @@ bool ParseWhole(const QString& text, int* value)
 
 } // namespace
 
-UpDown::UpDown(bool wrap, QWidget* parent)
-    : QWidget(parent)
-    , wrap_(wrap)
+UpDown::UpDown(bool wrap, QWidget* parent) : QWidget(parent), wrap_(wrap)
 {
     setFocusPolicy(Qt::NoFocus);
     repeat_.setInterval(kFirstRepeatMs);

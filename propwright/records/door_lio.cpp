@@ -27,27 +27,28 @@ DoorLio::DoorLio(RecordLine& line)
 
 uint32_t DoorLio::Checksum(uint32_t key) const
 {
-    return LioRecord::Checksum(key) + ChecksumBlock(key)
-                                          .Add(physicsX)
-                                          .Add(physicsY)
-                                          .Add(physicsWidth)
-                                          .Add(physicsHeight)
-                                          .Add(openOdds)
-                                          .Add(linkedId)
-                                          .Add(initialState)
-                                          .Add(inverseState)
-                                          .AddGraphic(graphic)
-                                          .AddSound(openSound)
-                                          .AddSound(closeSound)
-                                          .Crc();
+    return LioRecord::Checksum(key) +
+        ChecksumBlock(key)
+            .Add(physicsX)
+            .Add(physicsY)
+            .Add(physicsWidth)
+            .Add(physicsHeight)
+            .Add(openOdds)
+            .Add(linkedId)
+            .Add(initialState)
+            .Add(inverseState)
+            .AddGraphic(graphic)
+            .AddSound(openSound)
+            .AddSound(closeSound)
+            .Crc();
 }
 
 std::string DoorLio::WriteLine() const
 {
     std::string out;
     AppendFormat(out, "%s,    %d,%d,%d,%d, %d,%d,%d,%d, %s,%s,%s",
-                 {LineArg::Raw(CommonLine()), physicsX, physicsY, physicsWidth, physicsHeight, openOdds,
-                  linkedId, initialState, inverseState, graphic, openSound, closeSound});
+                 {LineArg::Raw(CommonLine()), physicsX, physicsY, physicsWidth, physicsHeight, openOdds, linkedId,
+                  initialState, inverseState, graphic, openSound, closeSound});
     return out;
 }
 

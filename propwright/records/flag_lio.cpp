@@ -64,48 +64,49 @@ FlagLio::FlagLio(RecordLine& line)
 
 uint32_t FlagLio::Checksum(uint32_t key) const
 {
-    return LioRecord::Checksum(key) + ChecksumBlock(key)
-                                          .Add(oddsOfAppearing)
-                                          .Add(minPlayerCount)
-                                          .Add(maxPlayerCount)
-                                          .Add(friendlyVisibility)
-                                          .Add(enemyVisibility)
-                                          .Add(unownedVisibility)
-                                          .Add(spectatorOwnedVisibility)
-                                          .Add(spectatorUnownedVisibility)
-                                          .Add(friendlyLineOfSight)
-                                          .Add(enemyLineOfSight)
-                                          .Add(unownedLineOfSight)
-                                          .Add(carriable)
-                                          .Add(ownedWhenCarried)
-                                          .Add(ownedWhenDropped)
-                                          .Add(dropDelay)
-                                          .Add(dropDelayReset)
-                                          .Add(dropRadius)
-                                          .Add(transferMode)
-                                          .Add(points)
-                                          .Add(experience)
-                                          .Add(cash)
-                                          .Add(pickupDelay)
-                                          .Add(ownerRadius)
-                                          .Add(ownerHealRate)
-                                          .Add(ownerEnergyRate)
-                                          .Add(ownerRepairRate)
-                                          .Add(ownerShieldPercent)
-                                          .Add(graphicRow)
-                                          .Add(turretGroupId)
-                                          .Add(flagRelativeId)
-                                          .AddText(skillLogic, kLogicWidth)
-                                          .Add(terrainDrops)
-                                          .Add(nonOwnerRadius)
-                                          .Add(nonOwnerHealRate)
-                                          .Add(nonOwnerEnergyRate)
-                                          .Add(nonOwnerRepairRate)
-                                          .Add(nonOwnerShieldPercent)
-                                          .AddGraphic(graphic)
-                                          .AddSound(pickupSound)
-                                          .AddSound(dropSound)
-                                          .Crc();
+    return LioRecord::Checksum(key) +
+        ChecksumBlock(key)
+            .Add(oddsOfAppearing)
+            .Add(minPlayerCount)
+            .Add(maxPlayerCount)
+            .Add(friendlyVisibility)
+            .Add(enemyVisibility)
+            .Add(unownedVisibility)
+            .Add(spectatorOwnedVisibility)
+            .Add(spectatorUnownedVisibility)
+            .Add(friendlyLineOfSight)
+            .Add(enemyLineOfSight)
+            .Add(unownedLineOfSight)
+            .Add(carriable)
+            .Add(ownedWhenCarried)
+            .Add(ownedWhenDropped)
+            .Add(dropDelay)
+            .Add(dropDelayReset)
+            .Add(dropRadius)
+            .Add(transferMode)
+            .Add(points)
+            .Add(experience)
+            .Add(cash)
+            .Add(pickupDelay)
+            .Add(ownerRadius)
+            .Add(ownerHealRate)
+            .Add(ownerEnergyRate)
+            .Add(ownerRepairRate)
+            .Add(ownerShieldPercent)
+            .Add(graphicRow)
+            .Add(turretGroupId)
+            .Add(flagRelativeId)
+            .AddText(skillLogic, kLogicWidth)
+            .Add(terrainDrops)
+            .Add(nonOwnerRadius)
+            .Add(nonOwnerHealRate)
+            .Add(nonOwnerEnergyRate)
+            .Add(nonOwnerRepairRate)
+            .Add(nonOwnerShieldPercent)
+            .AddGraphic(graphic)
+            .AddSound(pickupSound)
+            .AddSound(dropSound)
+            .Crc();
 }
 
 std::string FlagLio::WriteLine() const
@@ -120,14 +121,47 @@ std::string FlagLio::WriteLine() const
     AppendFormat(out,
                  "%s,     %d,%d,%d,  %d,%d,%d,%d,%d,  %d,%d,%d,  %d,%d,%d,%d,  %d,%d,%d,%d, %d,%d,%d,%d,%d, "
                  "%d,%d,%d,%d,%d, %d,\"%s\",%s, %d,%d,%d,%d,%d, %s,%s,%s",
-                 {LineArg::Raw(CommonLine()), oddsOfAppearing, minPlayerCount, maxPlayerCount, friendlyVisibility,
-                  enemyVisibility, unownedVisibility, spectatorOwnedVisibility, spectatorUnownedVisibility,
-                  friendlyLineOfSight, enemyLineOfSight, unownedLineOfSight, carriable, ownedWhenCarried,
-                  ownedWhenDropped, dropDelay, dropDelayReset, dropRadius, transferMode, points, experience, cash,
-                  pickupDelay, ownerRadius, ownerHealRate, ownerEnergyRate, ownerRepairRate, ownerShieldPercent,
-                  graphicRow, turretGroupId, flagRelativeId, LineArg::Text(skillLogic, kLogicWidth),
-                  LineArg::Raw(terrains), nonOwnerRadius, nonOwnerHealRate, nonOwnerEnergyRate, nonOwnerRepairRate,
-                  nonOwnerShieldPercent, graphic, pickupSound, dropSound});
+                 {LineArg::Raw(CommonLine()),
+                  oddsOfAppearing,
+                  minPlayerCount,
+                  maxPlayerCount,
+                  friendlyVisibility,
+                  enemyVisibility,
+                  unownedVisibility,
+                  spectatorOwnedVisibility,
+                  spectatorUnownedVisibility,
+                  friendlyLineOfSight,
+                  enemyLineOfSight,
+                  unownedLineOfSight,
+                  carriable,
+                  ownedWhenCarried,
+                  ownedWhenDropped,
+                  dropDelay,
+                  dropDelayReset,
+                  dropRadius,
+                  transferMode,
+                  points,
+                  experience,
+                  cash,
+                  pickupDelay,
+                  ownerRadius,
+                  ownerHealRate,
+                  ownerEnergyRate,
+                  ownerRepairRate,
+                  ownerShieldPercent,
+                  graphicRow,
+                  turretGroupId,
+                  flagRelativeId,
+                  LineArg::Text(skillLogic, kLogicWidth),
+                  LineArg::Raw(terrains),
+                  nonOwnerRadius,
+                  nonOwnerHealRate,
+                  nonOwnerEnergyRate,
+                  nonOwnerRepairRate,
+                  nonOwnerShieldPercent,
+                  graphic,
+                  pickupSound,
+                  dropSound});
     return out;
 }
 

@@ -47,39 +47,57 @@ HideLio::HideLio(RecordLine& line)
 
 uint32_t HideLio::Checksum(uint32_t key) const
 {
-    return LioRecord::Checksum(key) + ChecksumBlock(key)
-                                          .Add(initialCount)
-                                          .Add(attemptDelay)
-                                          .Add(succeedDelay)
-                                          .Add(probability)
-                                          .Add(minPlayers)
-                                          .Add(maxPlayers)
-                                          .Add(minPlayerDistance)
-                                          .Add(maxPlayerDistance)
-                                          .Add(maxTypeInArea)
-                                          .Add(maxTypeInLevel)
-                                          .Add(hideId)
-                                          .Add(hideQuantity)
-                                          .Add(hideTurretGroup)
-                                          .AddText(announceMessage, kMessageWidth)
-                                          .Add(hideRelativeId)
-                                          .Add(assignFrequency)
-                                          .Add(clumpRadius)
-                                          .Add(clumpQuantity)
-                                          .Add(turretSwitchedFrequency)
-                                          .Add(turretInverseState)
-                                          .Add(rtsStateNumber)
-                                          .Crc();
+    return LioRecord::Checksum(key) +
+        ChecksumBlock(key)
+            .Add(initialCount)
+            .Add(attemptDelay)
+            .Add(succeedDelay)
+            .Add(probability)
+            .Add(minPlayers)
+            .Add(maxPlayers)
+            .Add(minPlayerDistance)
+            .Add(maxPlayerDistance)
+            .Add(maxTypeInArea)
+            .Add(maxTypeInLevel)
+            .Add(hideId)
+            .Add(hideQuantity)
+            .Add(hideTurretGroup)
+            .AddText(announceMessage, kMessageWidth)
+            .Add(hideRelativeId)
+            .Add(assignFrequency)
+            .Add(clumpRadius)
+            .Add(clumpQuantity)
+            .Add(turretSwitchedFrequency)
+            .Add(turretInverseState)
+            .Add(rtsStateNumber)
+            .Crc();
 }
 
 std::string HideLio::WriteLine() const
 {
     std::string out;
     AppendFormat(out, "%s,     %d,%d,%d,%d, %d,%d,%d,%d, %d,%d,%d, %d,%d,%s,%d,%d, %d,%d,%d,%d, %d",
-                 {LineArg::Raw(CommonLine()), initialCount, attemptDelay, succeedDelay, probability, minPlayers,
-                  maxPlayers, minPlayerDistance, maxPlayerDistance, maxTypeInArea, maxTypeInLevel, hideId,
-                  hideQuantity, hideTurretGroup, LineArg::Name(announceMessage, kMessageWidth), hideRelativeId,
-                  assignFrequency, clumpRadius, clumpQuantity, turretSwitchedFrequency, turretInverseState,
+                 {LineArg::Raw(CommonLine()),
+                  initialCount,
+                  attemptDelay,
+                  succeedDelay,
+                  probability,
+                  minPlayers,
+                  maxPlayers,
+                  minPlayerDistance,
+                  maxPlayerDistance,
+                  maxTypeInArea,
+                  maxTypeInLevel,
+                  hideId,
+                  hideQuantity,
+                  hideTurretGroup,
+                  LineArg::Name(announceMessage, kMessageWidth),
+                  hideRelativeId,
+                  assignFrequency,
+                  clumpRadius,
+                  clumpQuantity,
+                  turretSwitchedFrequency,
+                  turretInverseState,
                   rtsStateNumber});
     return out;
 }

@@ -49,16 +49,16 @@ std::string LioRecord::CommonLine() const
 {
     std::string out;
     AppendFormat(out, "%d,v%d,%d,\"%s\",%d,%d,%d,%d,%d,%d",
-                 {TypeCode(), kCurrentVersion, id, LineArg::Text(name, kNameWidth), x, y, width, height,
-                  relativeId, huntFrequency});
+                 {TypeCode(), kCurrentVersion, id, LineArg::Text(name, kNameWidth), x, y, width, height, relativeId,
+                  huntFrequency});
     return out;
 }
 
 void LioRecord::ReadGraphicByVersion(GraphicRef& ref, RecordLine& line) const
 {
-    GraphicRefForm form = version >= 13  ? GraphicRefForm::kFull
-                          : version >= 7 ? GraphicRefForm::kNoAnimationTime
-                                         : GraphicRefForm::kShort;
+    GraphicRefForm form = version >= 13 ? GraphicRefForm::kFull
+        : version >= 7                  ? GraphicRefForm::kNoAnimationTime
+                                        : GraphicRefForm::kShort;
     ReadGraphicRef(ref, line, form);
 }
 

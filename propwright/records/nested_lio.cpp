@@ -18,9 +18,9 @@ uint32_t NestedLio::Checksum(uint32_t key) const
 std::string NestedLio::WriteLine() const
 {
     std::string out;
-    AppendFormat(out, "%d,v%d,%d,\"%s\",\"%s\"",
-                 {kTypeCode, kCurrentVersion, id, LineArg::Text(name, kNameWidth),
-                  LineArg::Text(nestedFile, kFileWidth)});
+    AppendFormat(
+        out, "%d,v%d,%d,\"%s\",\"%s\"",
+        {kTypeCode, kCurrentVersion, id, LineArg::Text(name, kNameWidth), LineArg::Text(nestedFile, kFileWidth)});
     return out;
 }
 

@@ -15,14 +15,13 @@ ParallaxLio::ParallaxLio(RecordLine& line)
 uint32_t ParallaxLio::Checksum(uint32_t key) const
 {
     return LioRecord::Checksum(key) +
-           ChecksumBlock(key).Add(nearDistance).Add(farDistance).Add(quantity).AddGraphic(graphic).Crc();
+        ChecksumBlock(key).Add(nearDistance).Add(farDistance).Add(quantity).AddGraphic(graphic).Crc();
 }
 
 std::string ParallaxLio::WriteLine() const
 {
     std::string out;
-    AppendFormat(out, "%s,    %d,%d,%d,%s",
-                 {LineArg::Raw(CommonLine()), nearDistance, farDistance, quantity, graphic});
+    AppendFormat(out, "%s,    %d,%d,%d,%s", {LineArg::Raw(CommonLine()), nearDistance, farDistance, quantity, graphic});
     return out;
 }
 

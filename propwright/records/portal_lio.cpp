@@ -33,17 +33,18 @@ PortalLio::PortalLio(RecordLine& line)
 
 uint32_t PortalLio::Checksum(uint32_t key) const
 {
-    return LioRecord::Checksum(key) + ChecksumBlock(key)
-                                          .Add(frequency)
-                                          .Add(destinationWarpGroup)
-                                          .AddText(skillLogic, kLogicWidth)
-                                          .Add(damageIgnoreTime)
-                                          .Add(reuseDelay)
-                                          .Add(gravity)
-                                          .AddGraphic(graphic)
-                                          .AddGraphic(radarGraphic)
-                                          .AddSound(sound)
-                                          .Crc();
+    return LioRecord::Checksum(key) +
+        ChecksumBlock(key)
+            .Add(frequency)
+            .Add(destinationWarpGroup)
+            .AddText(skillLogic, kLogicWidth)
+            .Add(damageIgnoreTime)
+            .Add(reuseDelay)
+            .Add(gravity)
+            .AddGraphic(graphic)
+            .AddGraphic(radarGraphic)
+            .AddSound(sound)
+            .Crc();
 }
 
 std::string PortalLio::WriteLine() const

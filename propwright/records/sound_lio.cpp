@@ -32,18 +32,19 @@ SoundLio::SoundLio(RecordLine& line)
 
 uint32_t SoundLio::Checksum(uint32_t key) const
 {
-    return LioRecord::Checksum(key) + ChecksumBlock(key)
-                                          .Add(frequency)
-                                          .Add(playOdds)
-                                          .Add(triggerOnEntry)
-                                          .Add(triggerDelay)
-                                          .Add(soundVolume)
-                                          .Add(minPlayerCount)
-                                          .Add(maxPlayerCount)
-                                          .Add(inactiveFrame)
-                                          .AddGraphic(graphic)
-                                          .AddSound(sound)
-                                          .Crc();
+    return LioRecord::Checksum(key) +
+        ChecksumBlock(key)
+            .Add(frequency)
+            .Add(playOdds)
+            .Add(triggerOnEntry)
+            .Add(triggerDelay)
+            .Add(soundVolume)
+            .Add(minPlayerCount)
+            .Add(maxPlayerCount)
+            .Add(inactiveFrame)
+            .AddGraphic(graphic)
+            .AddSound(sound)
+            .Crc();
 }
 
 std::string SoundLio::WriteLine() const

@@ -33,25 +33,26 @@ SwitchLio::SwitchLio(RecordLine& line)
 
 uint32_t SwitchLio::Checksum(uint32_t key) const
 {
-    return LioRecord::Checksum(key) + ChecksumBlock(key)
-                                          .Add(switchMode)
-                                          .Add(triggerIds)
-                                          .Add(switchDelay)
-                                          .Add(useAmmoId)
-                                          .Add(useAmmoAmount)
-                                          .Add(useEnergyAmount)
-                                          .Add(autoCloseDelay)
-                                          .AddText(skillLogic, kLogicWidth)
-                                          .Add(frequency)
-                                          .Add(ammoOverridesLogic)
-                                          .Add(ammoOverridesFrequency)
-                                          .Add(frequencyOverridesAmmo)
-                                          .Add(frequencyOverridesLogic)
-                                          .Add(logicOverridesAmmo)
-                                          .Add(logicOverridesFrequency)
-                                          .AddGraphic(graphic)
-                                          .AddSound(sound)
-                                          .Crc();
+    return LioRecord::Checksum(key) +
+        ChecksumBlock(key)
+            .Add(switchMode)
+            .Add(triggerIds)
+            .Add(switchDelay)
+            .Add(useAmmoId)
+            .Add(useAmmoAmount)
+            .Add(useEnergyAmount)
+            .Add(autoCloseDelay)
+            .AddText(skillLogic, kLogicWidth)
+            .Add(frequency)
+            .Add(ammoOverridesLogic)
+            .Add(ammoOverridesFrequency)
+            .Add(frequencyOverridesAmmo)
+            .Add(frequencyOverridesLogic)
+            .Add(logicOverridesAmmo)
+            .Add(logicOverridesFrequency)
+            .AddGraphic(graphic)
+            .AddSound(sound)
+            .Crc();
 }
 
 std::string SwitchLio::WriteLine() const
@@ -61,11 +62,39 @@ std::string SwitchLio::WriteLine() const
     AppendFormat(out,
                  "%s,    %d, %d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d, %d,%d,%d,%d,%d, \"%s\",%d,  "
                  "%d,%d,%d,%d,%d,%d, %s,%s",
-                 {LineArg::Raw(CommonLine()), switchMode, t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8],
-                  t[9], t[10], t[11], t[12], t[13], t[14], t[15], switchDelay, useAmmoId, useAmmoAmount,
-                  useEnergyAmount, autoCloseDelay, LineArg::Text(skillLogic, kLogicWidth), frequency,
-                  ammoOverridesLogic, ammoOverridesFrequency, frequencyOverridesAmmo, frequencyOverridesLogic,
-                  logicOverridesAmmo, logicOverridesFrequency, graphic, sound});
+                 {LineArg::Raw(CommonLine()),
+                  switchMode,
+                  t[0],
+                  t[1],
+                  t[2],
+                  t[3],
+                  t[4],
+                  t[5],
+                  t[6],
+                  t[7],
+                  t[8],
+                  t[9],
+                  t[10],
+                  t[11],
+                  t[12],
+                  t[13],
+                  t[14],
+                  t[15],
+                  switchDelay,
+                  useAmmoId,
+                  useAmmoAmount,
+                  useEnergyAmount,
+                  autoCloseDelay,
+                  LineArg::Text(skillLogic, kLogicWidth),
+                  frequency,
+                  ammoOverridesLogic,
+                  ammoOverridesFrequency,
+                  frequencyOverridesAmmo,
+                  frequencyOverridesLogic,
+                  logicOverridesAmmo,
+                  logicOverridesFrequency,
+                  graphic,
+                  sound});
     return out;
 }
 

@@ -17,7 +17,7 @@ TextLio::TextLio(RecordLine& line)
 uint32_t TextLio::Checksum(uint32_t key) const
 {
     return LioRecord::Checksum(key) +
-           ChecksumBlock(key).Add(fontColor).Add(frequency).AddText(message, kMessageWidth).Crc();
+        ChecksumBlock(key).Add(fontColor).Add(frequency).AddText(message, kMessageWidth).Crc();
 }
 
 std::string TextLio::WriteLine() const

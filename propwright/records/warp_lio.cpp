@@ -28,16 +28,17 @@ WarpLio::WarpLio(RecordLine& line)
 
 uint32_t WarpLio::Checksum(uint32_t key) const
 {
-    return LioRecord::Checksum(key) + ChecksumBlock(key)
-                                          .Add(minPlayerCount)
-                                          .Add(maxPlayerCount)
-                                          .Add(minPlayersInArea)
-                                          .Add(maxPlayersInArea)
-                                          .Add(warpGroup)
-                                          .Add(warpMode)
-                                          .Add(warpModeParameter)
-                                          .AddText(skillLogic, kLogicWidth)
-                                          .Crc();
+    return LioRecord::Checksum(key) +
+        ChecksumBlock(key)
+            .Add(minPlayerCount)
+            .Add(maxPlayerCount)
+            .Add(minPlayersInArea)
+            .Add(maxPlayersInArea)
+            .Add(warpGroup)
+            .Add(warpMode)
+            .Add(warpModeParameter)
+            .AddText(skillLogic, kLogicWidth)
+            .Crc();
 }
 
 std::string WarpLio::WriteLine() const

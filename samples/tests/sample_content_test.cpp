@@ -51,8 +51,9 @@ Refs ItemRefs(const ItemRecord& item)
         refs.sounds.push_back(&u->prefireSound);
     }
     if (auto* p = dynamic_cast<const ProjectileItem*>(&item)) {
-        refs.graphics.insert(refs.graphics.end(), {&p->fireGraphic, &p->projectileGraphic, &p->shadowGraphic,
-                                                   &p->trailGraphic, &p->explosionGraphic});
+        refs.graphics.insert(
+            refs.graphics.end(),
+            {&p->fireGraphic, &p->projectileGraphic, &p->shadowGraphic, &p->trailGraphic, &p->explosionGraphic});
         refs.sounds.insert(refs.sounds.end(), {&p->firingSound, &p->explosionSound, &p->bounceSound});
     } else if (auto* m = dynamic_cast<const MultiUseItem*>(&item)) {
         refs.sounds.push_back(&m->firingSound);
@@ -75,8 +76,9 @@ Refs VehicleRefs(const VehicleRecord& vehicle)
 {
     Refs refs{{&vehicle.groundTickGraphic, &vehicle.firingTickGraphic}, {}};
     if (auto* c = dynamic_cast<const CarVehicle*>(&vehicle)) {
-        refs.graphics.insert(refs.graphics.end(), {&c->rollGraphic, &c->emptyGraphic, &c->brokenGraphic, &c->thrustGraphic,
-                                                   &c->smokeGraphic, &c->stoppedGraphic, &c->shadowGraphic});
+        refs.graphics.insert(refs.graphics.end(),
+                             {&c->rollGraphic, &c->emptyGraphic, &c->brokenGraphic, &c->thrustGraphic, &c->smokeGraphic,
+                              &c->stoppedGraphic, &c->shadowGraphic});
         refs.sounds.insert(refs.sounds.end(), {&c->idleSound, &c->thrustSound, &c->rotateSound, &c->deathSound});
     } else if (auto* d = dynamic_cast<const DependentVehicle*>(&vehicle)) {
         refs.graphics.insert(refs.graphics.end(), {&d->occupiedGraphic, &d->emptyGraphic, &d->brokenGraphic});

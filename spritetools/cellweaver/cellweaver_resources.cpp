@@ -25,7 +25,7 @@ constexpr DialogTemplate kDialogs[] = {
      kSettingsControls},
 };
 
-constexpr ResourceSet kResources {kStrings, kDialogs, {}, {}, {}, {}};
+constexpr ResourceSet kResources{kStrings, kDialogs, {}, {}, {}, {}};
 
 } // namespace
 

@@ -22,7 +22,7 @@ constexpr StringEntry kStrings[] = {
 
 constexpr std::array<ControlSpec, kCells + 4> MakeControls()
 {
-    std::array<ControlSpec, kCells + 4> controls {};
+    std::array<ControlSpec, kCells + 4> controls{};
     for (int i = 0; i < kCells; ++i)
         controls[i] = Custom(kFirstCell + i).At(kCellWidth * (i % 16), kCellHeight * (i / 16), kCellWidth, kCellHeight);
     controls[kCells] = Button(kLoadFile, "Load File").At(0, 165, 48, 10);
@@ -38,7 +38,7 @@ constexpr DialogTemplate kDialogs[] = {
     {kPaletteWindow, "Palette Editor", 194, 210, kPopup | kCaption | kSysMenu, kPaletteControls},
 };
 
-constexpr ResourceSet kResources {kStrings, kDialogs, {}, {}, {}, {}};
+constexpr ResourceSet kResources{kStrings, kDialogs, {}, {}, {}, {}};
 
 } // namespace
 

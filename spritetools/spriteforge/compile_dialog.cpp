@@ -52,8 +52,10 @@ void ShowError(const QString& text)
 }
 
 CompileDialog::CompileDialog(SpriteCompileSettings& settings, std::string sheetPath, std::function<void(Outcome)> ended)
-    : Dialog(*platform::Resources::Dialog(kCompileDialog)), settings_(settings), sheetPath_(std::move(sheetPath)),
-      ended_(std::move(ended))
+    : Dialog(*platform::Resources::Dialog(kCompileDialog))
+    , settings_(settings)
+    , sheetPath_(std::move(sheetPath))
+    , ended_(std::move(ended))
 {
     Bind().Int(kFrameWidth, settings_.frameWidth);
     Bind().Int(kFrameHeight, settings_.frameHeight);
@@ -128,9 +130,9 @@ void CompileDialog::OnOK()
         return;
     }
     if (sheetWidth_ % settings_.frameWidth != 0 || sheetHeight_ % settings_.frameHeight != 0) {
-        if (platform::ShowMessage(Window(), "Bitmap size is not a multiple of the specified frame size, continue anyhow?",
-                                  "Warning", platform::MessageButtons::kYesNo,
-                                  platform::MessageIcon::kExclamation) != platform::kIdYes)
+        if (platform::ShowMessage(
+                Window(), "Bitmap size is not a multiple of the specified frame size, continue anyhow?", "Warning",
+                platform::MessageButtons::kYesNo, platform::MessageIcon::kExclamation) != platform::kIdYes)
             return;
     }
     End(CompileNow() ? Outcome::kCompiled : Outcome::kFailed);
@@ -165,7 +167,8 @@ bool CompileDialog::CompileNow()
     }
     if (!result.warning.empty())
         ShowError(QString::fromStdString(result.warning));
-    if (!platform::SafeSave(output, std::string_view(reinterpret_cast<const char*>(result.bytes.data()), result.bytes.size()))) {
+    if (!platform::SafeSave(
+            output, std::string_view(reinterpret_cast<const char*>(result.bytes.data()), result.bytes.size()))) {
         ShowError("ERROR: Could not open output file");
         return false;
     }

@@ -36,8 +36,11 @@ QRgb PaletteColour(const Sprite& sprite, int index)
 } // namespace
 
 HeaderEditor::HeaderEditor(std::string path, std::string previous, std::string next, std::function<void(int)> ended)
-    : Dialog(*platform::Resources::Dialog(kHeaderDialog)), path_(std::move(path)), previous_(std::move(previous)),
-      next_(std::move(next)), ended_(std::move(ended))
+    : Dialog(*platform::Resources::Dialog(kHeaderDialog))
+    , path_(std::move(path))
+    , previous_(std::move(previous))
+    , next_(std::move(next))
+    , ended_(std::move(ended))
 {
     Bind().Int(kEdAnimationTime, edit_.animationTime);
     Bind().Int(kEdSortAdjust, edit_.sortAdjust);
@@ -69,7 +72,8 @@ void HeaderEditor::OnInitDialog()
     const auto header = Sprite::ReadHeader(bytes);
     loaded_ = header && sprite_->FrameCount() == header->frameCount && sprite_->PaletteCopy();
     edit_ = HeaderEdit::FromHeader(sprite_->Header());
-    for (auto [id, items] : {std::pair{kEdBlitMode, &kBlitModes}, {kEdRowMeaning, &kRowMeanings}, {kEdSortTransform, &kSortTransforms}}) {
+    for (auto [id, items] :
+         {std::pair{kEdBlitMode, &kBlitModes}, {kEdRowMeaning, &kRowMeanings}, {kEdSortTransform, &kSortTransforms}}) {
         if (auto* combo = ItemAs<platform::ComboBox>(id))
             for (const QString& s : *items)
                 combo->AddString(s);
@@ -117,7 +121,8 @@ void HeaderEditor::DrawPreview()
             if (c.isDigit())
                 digits += c;
         const int frame = digits.left(9).toInt();
-        SetItemText(kEdMouse, QString("(%1, %2)").arg(mouse_.x() - size.width() / 2).arg(mouse_.y() - size.height() / 2));
+        SetItemText(kEdMouse,
+                    QString("(%1, %2)").arg(mouse_.x() - size.width() / 2).arg(mouse_.y() - size.height() / 2));
         const SpriteHeader& h = sprite_->Header();
         if (frame < sprite_->FrameCount() && h.frameWidth > 0 && h.frameHeight > 0) {
             const int fw = h.frameWidth, fh = h.frameHeight;
@@ -161,14 +166,11 @@ bool HeaderEditor::SaveChanges()
     if (!UpdateData(true))
         return false;
     switch (edit_.SaveIfChanged(*sprite_, loaded_, path_)) {
-    case HeaderEdit::Outcome::kWriteFailed:
-        ShowError("The sprite file could not be written.");
-        return false;
+    case HeaderEdit::Outcome::kWriteFailed: ShowError("The sprite file could not be written."); return false;
     case HeaderEdit::Outcome::kNotLoaded:
         ShowError("The sprite file could not be read, so the header changes are not saved.");
         return true;
-    default:
-        return true;
+    default: return true;
     }
 }
 
@@ -199,9 +201,11 @@ void HeaderEditor::Decompile()
         bmp = SheetExport::Build(*sprite_);
     }
     std::string error;
-    if (bmp.empty() || !platform::SafeSave(SheetExport::OutputPath(path_),
-                                           std::string_view(reinterpret_cast<const char*>(bmp.data()), bmp.size()), &error)) {
-        ShowError(bmp.empty() ? QString("The sprite's frames do not make a sheet.") : QString("The BMP file could not be written."));
+    if (bmp.empty() ||
+        !platform::SafeSave(SheetExport::OutputPath(path_),
+                            std::string_view(reinterpret_cast<const char*>(bmp.data()), bmp.size()), &error)) {
+        ShowError(bmp.empty() ? QString("The sprite's frames do not make a sheet.")
+                              : QString("The BMP file could not be written."));
     } else {
         platform::ShowMessage(Window(), "CFS file decompiled, output file created", "Spriteforge (Complete)");
     }

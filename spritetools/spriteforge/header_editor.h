@@ -49,7 +49,7 @@ private:
     HeaderEdit edit_;
     QLabel* view_ = nullptr;
     QImage image_;
-    int background_ = 0;  // grey level of the background, 0 to 224
+    int background_ = 0; // grey level of the background, 0 to 224
     QPoint mouse_;
 };
 

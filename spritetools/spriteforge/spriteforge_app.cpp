@@ -37,7 +37,9 @@ constexpr StoredValue kStored[] = {
 
 } // namespace
 
-SpriteforgeApp::SpriteforgeApp() : Application("Spriteforge") {}
+SpriteforgeApp::SpriteforgeApp() : Application("Spriteforge")
+{
+}
 
 SpriteforgeApp::~SpriteforgeApp() = default;
 
@@ -75,7 +77,8 @@ bool SpriteforgeApp::Choose(std::string path)
     if (path.empty()) {
         platform::FileDialogRequest request;
         request.title = "Spriteforge v0.21 (Select File)";
-        request.filter = "Common Files (*.bmp,*.cfs)|*.BMP;*.CFS|BMP Files (*.bmp)|*.BMP|CFS Files (*.cfs)|*.CFS|All Files (*.*)|*.*||";
+        request.filter = "Common Files (*.bmp,*.cfs)|*.BMP;*.CFS|BMP Files (*.bmp)|*.BMP|CFS Files (*.cfs)|*.CFS|All "
+                         "Files (*.*)|*.*||";
         request.folder = QString::fromStdString(initialDirectory_);
         request.fileName = QString::fromStdString(lastFile_);
         const auto chosen = platform::Services::FileDialogs().OpenFile(request);

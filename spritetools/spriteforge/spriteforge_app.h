@@ -12,7 +12,7 @@
 namespace platform {
 class Dialog;
 class SettingsKey;
-}
+} // namespace platform
 
 namespace spriteforge {
 

@@ -48,10 +48,12 @@ constexpr ControlSpec kCompileControls[] = {
     Check(1010, "Dupe each row flipping frame vertically").At(206, 51, 204, 20),
     Check(1011, "Dupe each row flipping frame horizontally").At(206, 73, 204, 20),
     Check(1012, "Columns are half rotation, mirror columns to other half (source = 12am to 6am)").At(206, 95, 204, 20),
-    Check(1013, "Columns are quarter rotation, mirror columns to other quadrants (source = 12am to 3am)").At(206, 117, 204, 20),
+    Check(1013, "Columns are quarter rotation, mirror columns to other quadrants (source = 12am to 3am)")
+        .At(206, 117, 204, 20),
     Check(1014, "No Pixels (ie. lights/shadows only)").At(206, 139, 204, 20),
     Check(1015, "Rows are half rotation, mirror rows to other half (source = 12am to 6am)").At(206, 161, 204, 20),
-    Check(1016, "Rows are quarter rotation, mirror rows to other quadrants (source = 12am to 3am)").At(206, 183, 204, 20),
+    Check(1016, "Rows are quarter rotation, mirror rows to other quadrants (source = 12am to 3am)")
+        .At(206, 183, 204, 20),
     Check(kRawFlag, "No Transparent Pixels (image will not be compressed)").At(206, 205, 204, 20),
     DefButton(1, "OK").At(300, 280, 50, 14),
     Button(2, "Cancel").At(357, 280, 50, 14),

@@ -45,7 +45,7 @@ std::string LargeConfig()
         text += "[Section" + std::to_string(s * 7919 % 10007) + "]\r\n";
         for (int k = 0; k < kKeysPerSection; ++k)
             text += "Key" + std::to_string(k * 31 % 101) + "_" + std::to_string(k) + "=value " + std::to_string(s * k) +
-                    "\r\n";
+                "\r\n";
         text += "\r\n";
     }
     return text;
@@ -55,7 +55,8 @@ void BM_OpenTenThousandKeys(benchmark::State& state)
 {
     QTemporaryDir dir;
     qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
-    platform::SettingsStore::Roots roots = platform::SettingsStore::SetRoots({dir.filePath("user"), dir.filePath("system")});
+    platform::SettingsStore::Roots roots =
+        platform::SettingsStore::SetRoots({dir.filePath("user"), dir.filePath("system")});
     const QString path = dir.filePath("big.cfg");
     std::ofstream(path.toStdString(), std::ios::binary) << LargeConfig();
     // The help file is found in the working folder at start.

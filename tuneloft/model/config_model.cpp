@@ -228,8 +228,8 @@ std::string ConfigModel::GetString(std::string_view section, std::string_view ke
     return Fit(std::move(text), capacity);
 }
 
-std::string ConfigModel::GetOrAddString(std::string_view section, std::string_view key,
-                                        std::string_view defaultText, size_t capacity)
+std::string ConfigModel::GetOrAddString(std::string_view section, std::string_view key, std::string_view defaultText,
+                                        size_t capacity)
 {
     if (!Find(section, key))
         SetString(section, key, defaultText);

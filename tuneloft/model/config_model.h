@@ -13,14 +13,14 @@
 #include <string_view>
 
 struct ConfigSection {
-    char name[40];    // as read between the brackets
+    char name[40]; // as read between the brackets
     int32_t keyCount;
     int32_t firstKey; // the section's keys are records firstKey .. firstKey + keyCount - 1
 };
 
 struct ConfigKey {
     char name[40];
-    char* value; // owned by the model; never null
+    char* value;  // owned by the model; never null
     uint8_t used; // set when a get finds the key or a set writes it
 };
 
@@ -58,8 +58,8 @@ public:
     // Stores the blank-collapsed text and marks the model changed. A key new to an existing
     // section goes after that section's last key; a new section goes at the end.
     void SetString(std::string_view section, std::string_view key, std::string_view text);
-    void SetInt(std::string_view section, std::string_view key, int32_t value);     // "%d"
-    void SetFloat(std::string_view section, std::string_view key, double value);    // "%f"
+    void SetInt(std::string_view section, std::string_view key, int32_t value);  // "%d"
+    void SetFloat(std::string_view section, std::string_view key, double value); // "%f"
 
     int32_t SectionCount() const { return sectionCount_; }
     const ConfigSection& SectionAt(int32_t i) const { return sections_[i]; }

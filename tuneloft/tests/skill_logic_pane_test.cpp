@@ -62,8 +62,9 @@ TEST_F(SkillLogicPaneTest, BothFormsFollowEachOtherAndTheNumericFormIsStoredWith
     QStringList roots;
     for (platform::TreeItem* c = SkillTree()->GetChildItem(nullptr); c; c = SkillTree()->GetNextSiblingItem(c))
         roots << SkillTree()->GetItemText(c);
-    EXPECT_EQ(roots, QStringList({"-- Special Cases --", "Attributes", "Characters", "Combat", "Piloting", "Support",
-                                  "Unknown"}));
+    EXPECT_EQ(
+        roots,
+        QStringList({"-- Special Cases --", "Attributes", "Characters", "Combat", "Piloting", "Support", "Unknown"}));
     EXPECT_EQ(NodeAt(*SkillTree(), {"-- Special Cases --", "*ClassId"}), nullptr);
 
     Type(1002, "");
@@ -98,7 +99,8 @@ TEST_F(SkillLogicPaneTest, WithoutTheSkillFileTheKeyIsNotShownAndNothingIsStored
     Select("Game", "StartCash");
     View()->ShownPane()->SetItemText(1003, QStringLiteral("9"));
     services.fileDialogs.ExpectOpen(std::nullopt);
-    services.messages.Expect(QStringLiteral("If you don't open an skill file, you will not be able to enter skill ids."));
+    services.messages.Expect(
+        QStringLiteral("If you don't open an skill file, you will not be able to enter skill ids."));
     services.messages.Expect(QStringLiteral("We couldn't load the skill file (.rpg) for some unknown reason."));
     Select("Player", "ScoutLogic");
     // The pane of the key before stays on screen.

@@ -25,7 +25,8 @@ protected:
     {
         ProgramTest::SetUp();
         platform::Resources::Install(&TuneloftResources());
-        PreviewMainFrame::SetAudioSinkFactory([] { return std::make_unique<platform::testing_support::CaptureAudioSink>(); });
+        PreviewMainFrame::SetAudioSinkFactory(
+            [] { return std::make_unique<platform::testing_support::CaptureAudioSink>(); });
         configPath = WriteFile(QStringLiteral("game.cfg"), QByteArray::fromStdString(SampleConfigText()));
         helpPath = WriteFile(QStringLiteral("help.cfg"), QByteArray::fromStdString(SampleConfigHelpText()));
     }

@@ -19,8 +19,8 @@ fs::path MakeFile(const fs::path& folder)
     const int kinds[] = {2, 2, 2, 3, 3, 5, 4};
     VehicleSet set;
     for (int id = 1; id <= VehicleSet::kCapacity; ++id) {
-        auto record = VehicleSet::CreateRecord(std::to_string(kinds[id % std::size(kinds)]) + ",v53," +
-                                               std::to_string(id));
+        auto record =
+            VehicleSet::CreateRecord(std::to_string(kinds[id % std::size(kinds)]) + ",v53," + std::to_string(id));
         record->name = "Vehicle " + std::to_string(id);
         record->positionLogic = "1&2|3";
         record->description = "A vehicle, with a description of a sentence or two that says what it does.";

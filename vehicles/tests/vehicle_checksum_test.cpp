@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace vehicle_test;
 using packed_test::Packed;
 using packed_test::Sum;
@@ -59,9 +58,9 @@ Packed CarBlock(const CarVehicle& c)
                           t.hyperThrust, t.backwardThrust, t.backwardHyperThrust})
             p.I32(v);
     }
-    for (int16_t v : {c.bouncePercent, c.mode, c.removeTimerDead, c.removeTimerUnoccupied, c.removeTimerGlobal,
-                      c.thrustOffsetX, c.thrustOffsetY, c.thrustHeight, c.thrustEffectSpeed, c.smokeCount,
-                      c.smokeDelta})
+    for (int16_t v :
+         {c.bouncePercent, c.mode, c.removeTimerDead, c.removeTimerUnoccupied, c.removeTimerGlobal, c.thrustOffsetX,
+          c.thrustOffsetY, c.thrustHeight, c.thrustEffectSpeed, c.smokeCount, c.smokeDelta})
         p.I16(v);
     p.I32(c.hyperEnergyCost);
     for (int16_t v : {c.gravityAcceleration, c.floorBouncePercent, c.thrustWhileFlying, c.rotateWhileFlying,
@@ -77,9 +76,9 @@ Packed DependentBlock(const DependentVehicle& d)
 {
     Packed p;
     p.I32(d.rotateLeft).I32(d.rotateRight);
-    for (int16_t v : {d.parentRelativeRotation, d.angleStart, d.angleLength, d.centerDeltaX, d.centerDeltaY,
-                      d.centerDeltaZ, d.sortAdjust, d.disableWhenParentDead, d.disableWhenParentEmpty, d.lowAngle,
-                      d.highAngle, d.elevationSpeed})
+    for (int16_t v :
+         {d.parentRelativeRotation, d.angleStart, d.angleLength, d.centerDeltaX, d.centerDeltaY, d.centerDeltaZ,
+          d.sortAdjust, d.disableWhenParentDead, d.disableWhenParentEmpty, d.lowAngle, d.highAngle, d.elevationSpeed})
         p.I16(v);
     p.Graphic(d.occupiedGraphic).Graphic(d.emptyGraphic).Graphic(d.brokenGraphic);
     return p.Sound(d.rotateSound).Sound(d.elevateSound);
@@ -90,11 +89,27 @@ Packed ComputerBlock(const ComputerVehicle& c)
     Packed p;
     p.I32(c.rotateSpeed).I16(c.angleStart).I16(c.angleLength).I16(c.trackingTime).I16(c.trackingRadius);
     p.I32(c.trackingWeightLow).I32(c.trackingWeightHigh);
-    for (int16_t v : {c.fireRadius, c.repairRate, c.hitPointsToOperate, c.destroyable, c.removeTimerGlobal,
-                      c.randomizeAim, c.obeyLineOfSight, c.energyMax, c.energyRate, c.densityRadius,
-                      c.densityMaxType, c.densityMaxActive, c.densityMaxInactive, c.maxTypePerPlayer,
-                      c.frequencyMaxType, c.frequencyMaxActive, c.frequencyMaxInactive, c.frequencyDensityMaxType,
-                      c.frequencyDensityMaxActive, c.frequencyDensityMaxInactive, c.turretGraphicZAdjust})
+    for (int16_t v : {c.fireRadius,
+                      c.repairRate,
+                      c.hitPointsToOperate,
+                      c.destroyable,
+                      c.removeTimerGlobal,
+                      c.randomizeAim,
+                      c.obeyLineOfSight,
+                      c.energyMax,
+                      c.energyRate,
+                      c.densityRadius,
+                      c.densityMaxType,
+                      c.densityMaxActive,
+                      c.densityMaxInactive,
+                      c.maxTypePerPlayer,
+                      c.frequencyMaxType,
+                      c.frequencyMaxActive,
+                      c.frequencyMaxInactive,
+                      c.frequencyDensityMaxType,
+                      c.frequencyDensityMaxActive,
+                      c.frequencyDensityMaxInactive,
+                      c.turretGraphicZAdjust})
         p.I16(v);
     p.Str(c.takeOwnershipLogic, 64).Str(c.stealOwnershipLogic, 64).Graphic(c.baseGraphic).Graphic(c.turretGraphic);
     p.I32(c.chainBuildingRequired).I32(c.chainOperationRequired).I16(c.chainTurretId).I16(c.chainRadius);
@@ -156,8 +171,8 @@ TEST(VehicleChecksum, EveryBlockFieldCountsButNotTheDescriptionOrVersion)
         {3, "elevate sound", [](VehicleRecord& r) { static_cast<DependentVehicle&>(r).elevateSound.blobName = "q"; },
          true},
         {5, "rotate speed", [](VehicleRecord& r) { static_cast<ComputerVehicle&>(r).rotateSpeed += 1; }, true},
-        {5, "last production",
-         [](VehicleRecord& r) { static_cast<ComputerVehicle&>(r).production[15].confirm += 1; }, true},
+        {5, "last production", [](VehicleRecord& r) { static_cast<ComputerVehicle&>(r).production[15].confirm += 1; },
+         true},
         {6, "nested file", [](VehicleRecord& r) { static_cast<NestedVehicle&>(r).nestedFile = "b.veh"; }, true},
     };
     packed_test::ExpectChecksumChanges(EveryKind(), cases, VehicleSet::CreateRecord);

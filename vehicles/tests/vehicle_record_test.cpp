@@ -49,12 +49,8 @@ TEST(VehicleRecord, OneRadiusStoodForBothBeforeVersion34)
         int16_t physics;
         int16_t trigger;
     } cases[] = {
-        {"20", 33, 12, 20},
-        {"9", 33, 1, 9},
-        {"5", 33, 1, 5},
-        {"-1", 33, -1, -1},
-        {"-2", 33, 1, -2},
-        {"20,30", 34, 20, 30},
+        {"20", 33, 12, 20}, {"9", 33, 1, 9},   {"5", 33, 1, 5},
+        {"-1", 33, -1, -1}, {"-2", 33, 1, -2}, {"20,30", 34, 20, 30},
     };
     for (const auto& c : cases) {
         auto r = VehicleSet::CreateRecord(UpToRadius(c.version) + c.rest);
@@ -184,7 +180,7 @@ TEST(VehicleRecord, NestedVehiclesHaveAShortLine)
         std::string file;
     } cases[] = {
         {"6,v53,9,\"Arena\",\"more\\arena.veh\"", 53, 9, "Arena", "more\\arena.veh"},
-        {"6,53,9,\"Arena\",\"a.veh\"", 3, 9, "Arena", "a.veh"},  // the first character is not looked at
+        {"6,53,9,\"Arena\",\"a.veh\"", 3, 9, "Arena", "a.veh"}, // the first character is not looked at
         {"6,v12,9,\"Arena\"", 12, 9, "Arena", ""},
         {"6,v53,9,\"A\",\"" + std::string(40, 'f') + "\"", 53, 9, "A", std::string(31, 'f')},
     };
@@ -247,8 +243,20 @@ TEST(VehicleRecord, OnlyTheDescriptionGivesWayToTheLineLimit)
     ComputerVehicle computer;
     widest(computer);
     for (auto& p : computer.production)
-        p = {std::string(39, 't'), -32768, -32768, INT32_MIN, INT32_MIN, -32768, INT32_MIN, INT32_MIN,
-             std::string(63, 's'), -32768, INT32_MIN, std::string(63, 'l'), INT32_MIN, -32768};
+        p = {std::string(39, 't'),
+             -32768,
+             -32768,
+             INT32_MIN,
+             INT32_MIN,
+             -32768,
+             INT32_MIN,
+             INT32_MIN,
+             std::string(63, 's'),
+             -32768,
+             INT32_MIN,
+             std::string(63, 'l'),
+             INT32_MIN,
+             -32768};
     computer.takeOwnershipLogic = computer.stealOwnershipLogic = std::string(63, 'o');
     computer.baseGraphic = computer.turretGraphic = computer.groundTickGraphic;
     CarVehicle car;
@@ -298,11 +306,8 @@ TEST(VehicleRecord, WriteFileNamesNamesEveryArchiveOfTheKind)
         const VehicleRecord* record;
         std::string names;
     } cases[] = {
-        {&car, "r,,,,,s,,,rot"},
-        {&dependent, ",e,,,el"},
-        {&computer, "b,t"},
-        {&spectator, ""},
-        {&nested, "sub\\more.veh"},
+        {&car, "r,,,,,s,,,rot"}, {&dependent, ",e,,,el"},    {&computer, "b,t"},
+        {&spectator, ""},        {&nested, "sub\\more.veh"},
     };
     for (const auto& c : cases) {
         std::string out = "old text";

@@ -55,18 +55,18 @@ private:
 TEST(VehicleSet, ReadsRecordLinesInOrderOfIdFirstLineWins)
 {
     TempDir dir;
-    const std::string text = "; vehicles\r\n" + SpectatorLine(30) + "\r\n" + SpectatorLine(10, "first") + "\r\n" +
-                             " " + SpectatorLine(11) + "\r\n" +   // a blank in front
-                             "x" + SpectatorLine(12) + "\r\n" +
-                             "1,v53,13\r\n7,v53,14\r\n" +          // no such kinds
-                             "\r\n" + SpectatorLine(20) + "\n" +  // a bare LF ends a line too
-                             SpectatorLine(10, "second");
+    const std::string text = "; vehicles\r\n" + SpectatorLine(30) + "\r\n" + SpectatorLine(10, "first") + "\r\n" + " " +
+        SpectatorLine(11) + "\r\n" +                                    // a blank in front
+        "x" + SpectatorLine(12) + "\r\n" + "1,v53,13\r\n7,v53,14\r\n" + // no such kinds
+        "\r\n" + SpectatorLine(20) + "\n" +                             // a bare LF ends a line too
+        SpectatorLine(10, "second");
     Messages messages;
     VehicleSet set(dir.Write("v.veh", text));
     EXPECT_EQ(Ids(set), (std::vector<int32_t>{10, 20, 30}));
     EXPECT_EQ(set.FindById(10)->name, "first");
     EXPECT_TRUE(messages.texts.empty());
-    EXPECT_EQ(set.FileText(), SpectatorLine(10, "first") + "\r\n" + SpectatorLine(20) + "\r\n" + SpectatorLine(30) + "\r\n");
+    EXPECT_EQ(set.FileText(),
+              SpectatorLine(10, "first") + "\r\n" + SpectatorLine(20) + "\r\n" + SpectatorLine(30) + "\r\n");
 }
 
 TEST(VehicleSet, LongLinesArriveInPieces)
@@ -163,10 +163,8 @@ TEST(VehicleSet, ChangeIdRefusesAnIdThatIsTaken)
         VehicleSet::Outcome outcome;
         std::vector<int32_t> ids;
     } cases[] = {
-        {20, 5, VehicleSet::Outcome::kDone, {5, 10, 30}},
-        {20, 35, VehicleSet::Outcome::kDone, {10, 30, 35}},
-        {20, 20, VehicleSet::Outcome::kDone, {10, 20, 30}},
-        {20, 10, VehicleSet::Outcome::kIdTaken, {10, 20, 30}},
+        {20, 5, VehicleSet::Outcome::kDone, {5, 10, 30}},      {20, 35, VehicleSet::Outcome::kDone, {10, 30, 35}},
+        {20, 20, VehicleSet::Outcome::kDone, {10, 20, 30}},    {20, 10, VehicleSet::Outcome::kIdTaken, {10, 20, 30}},
         {25, 5, VehicleSet::Outcome::kNoRecord, {10, 20, 30}},
     };
     for (const auto& c : cases) {
@@ -240,12 +238,14 @@ TEST(VehicleSet, NestedFilesAreFollowedWhereverTheyPoint)
 {
     TempDir dir;
     TempDir work;
-    auto main = dir.Write("main.veh", SpectatorLine(1) + "\r\n" + NestedLine(50, "Sub\\MORE.veh") + "\r\n" +
-                                          NestedLine(51, "main.veh") + "\r\n");
+    auto main = dir.Write("main.veh",
+                          SpectatorLine(1) + "\r\n" + NestedLine(50, "Sub\\MORE.veh") + "\r\n" +
+                              NestedLine(51, "main.veh") + "\r\n");
     // A nested vehicle that sorts in front of the one that named its file is followed too.
-    dir.Write("sub/more.veh", SpectatorLine(10) + "\r\n" + NestedLine(5, "deeper.veh") + "\r\n" +
-                                  NestedLine(52, "..\\main.veh") + "\r\n" + NestedLine(53, "gone.veh") + "\r\n" +
-                                  NestedLine(54, "work.veh") + "\r\n" + SpectatorLine(1, "duplicate") + "\r\n");
+    dir.Write("sub/more.veh",
+              SpectatorLine(10) + "\r\n" + NestedLine(5, "deeper.veh") + "\r\n" + NestedLine(52, "..\\main.veh") +
+                  "\r\n" + NestedLine(53, "gone.veh") + "\r\n" + NestedLine(54, "work.veh") + "\r\n" +
+                  SpectatorLine(1, "duplicate") + "\r\n");
     dir.Write("sub/deeper.veh", SpectatorLine(20) + "\r\n" + NestedLine(6, "more.veh") + "\r\n");
     work.Write("work.veh", SpectatorLine(30) + "\r\n");
 

@@ -42,14 +42,22 @@ TEST_F(VehicleValidate, EachFailedCheckPrintsOneLine)
     } cases[] = {
         {"nothing referred to", [](VehicleRecord&) {}, ""},
         {"dependent child", [](VehicleRecord& r) { r.childVehicleIds[7] = 13; }, ""},
-        {"child ids of 0 or less", [](VehicleRecord& r) { r.childVehicleIds = {0, -3, -12}; }, ""},
+        {"child ids of 0 or less",
+         [](VehicleRecord& r) {
+             r.childVehicleIds = {0, -3, -12};
+         },
+         ""},
         {"missing child", [](VehicleRecord& r) { r.childVehicleIds[2] = 99; },
          "VEH ERROR(1): Missing child vehicle(99)\n"},
         {"car child", [](VehicleRecord& r) { r.childVehicleIds[0] = 12; },
          "VEH ERROR(1): Child is not dependent type(12)\n"},
         {"spectator child", [](VehicleRecord& r) { r.childVehicleIds[0] = 14; },
          "VEH ERROR(1): Child is not dependent type(14)\n"},
-        {"weapons held", [](VehicleRecord& r) { r.weaponItemIds = {100, 5100, 0, -7}; }, ""},
+        {"weapons held",
+         [](VehicleRecord& r) {
+             r.weaponItemIds = {100, 5100, 0, -7};
+         },
+         ""},
         {"missing weapon", [](VehicleRecord& r) { r.weaponItemIds[5] = 101; },
          "VEH ERROR(1): Vehicle assigned weapon missing(101)\n"},
         {"weapon beyond the item ids", [](VehicleRecord& r) { r.weaponItemIds[0] = 5101; },
@@ -104,11 +112,12 @@ TEST_F(VehicleValidate, ValidateAllRunsEveryRecord)
     EXPECT_EQ(clean.str(), "");
 
     vehicles.At(0)->childVehicleIds[0] = 14; // the car
-    vehicles.At(2)->pickupItemId = 9;         // the spectator
+    vehicles.At(2)->pickupItemId = 9;        // the spectator
     std::ostringstream report;
     EXPECT_EQ(vehicles.ValidateAll(items, report), 0);
-    EXPECT_EQ(report.str(), "VEH ERROR(12): Child is not dependent type(14)\n"
-                            "VEH ERROR(14): Vehicle pickup item missing(9)\n");
+    EXPECT_EQ(report.str(),
+              "VEH ERROR(12): Child is not dependent type(14)\n"
+              "VEH ERROR(14): Vehicle pickup item missing(9)\n");
 }
 
 TEST_F(VehicleValidate, ItemValidatorsAskTheVehicleSet)

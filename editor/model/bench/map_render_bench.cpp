@@ -97,8 +97,8 @@ void BM_MapViewportAgainstMemset(benchmark::State& state)
         state.counters["ratio"] = drawSeconds / setSeconds;
         // How many objects one view shows.
         int32_t shown = 0;
-        map.Objects().FindInRect(LevelRect{1600, 1600, 1600 + kViewWidth - 1, 1600 + kViewHeight - 1}, ObjectTest::kMeets,
-                                 shown, 0, 7);
+        map.Objects().FindInRect(LevelRect{1600, 1600, 1600 + kViewWidth - 1, 1600 + kViewHeight - 1},
+                                 ObjectTest::kMeets, shown, 0, 7);
         state.counters["objects_in_view"] = shown;
     }
     FreeShadeTables();

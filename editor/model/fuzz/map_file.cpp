@@ -12,11 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const MapHeader& h = contents.header;
     const size_t tiles = static_cast<size_t>(h.usedWidth > 0 && h.usedHeight > 0 ? h.usedWidth : 0) *
-                         static_cast<size_t>(h.usedWidth > 0 && h.usedHeight > 0 ? h.usedHeight : 0);
+        static_cast<size_t>(h.usedWidth > 0 && h.usedHeight > 0 ? h.usedHeight : 0);
     if (contents.tiles.size() != tiles || contents.objects.size() != static_cast<size_t>(h.objectCount))
         std::abort();
-    if (tiles && (h.usedLeft < 0 || h.usedTop < 0 || h.usedLeft + h.usedWidth > kMapSide ||
-                  h.usedTop + h.usedHeight > kMapSide))
+    if (tiles &&
+        (h.usedLeft < 0 || h.usedTop < 0 || h.usedLeft + h.usedWidth > kMapSide || h.usedTop + h.usedHeight > kMapSide))
         std::abort();
     for (const MapTile& tile : contents.tiles)
         if (tile.Floor() >= contents.floorNames.size())
@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             tile.SetFloor(static_cast<uint16_t>(tile.Floor() % MapFileContents::kFloorSlots));
     const std::vector<uint8_t> image = MapFile::Write(contents);
     MapFileContents back;
-    if (!MapFile::Parse(image, back, error) || back.tiles != contents.tiles || back.objects.size() != contents.objects.size())
+    if (!MapFile::Parse(image, back, error) || back.tiles != contents.tiles ||
+        back.objects.size() != contents.objects.size())
         std::abort();
     for (size_t i = 0; i < back.objects.size(); ++i)
         if (back.objects[i].record != contents.objects[i].record)

@@ -13,7 +13,7 @@
 inline uint32_t FixtureColour(int seed)
 {
     return static_cast<uint32_t>(0x10 + seed * 0x20) << 16 | static_cast<uint32_t>(0xF0 - seed * 0x18) << 8 |
-           static_cast<uint32_t>(0x38 + seed * 0x0C);
+        static_cast<uint32_t>(0x38 + seed * 0x0C);
 }
 
 // A sprite of rows x columns frames, each a cell of w x h filled with palette index 1 (coloured
@@ -42,7 +42,8 @@ inline std::vector<uint8_t> FixtureSprite(int w, int h, int rows, int columns, c
     const int bw = w - 2 * inset, bh = h - 2 * inset;
     const std::vector<uint8_t> box(static_cast<size_t>(bw * bh), 1);
     for (int i = 0; i < rows * columns; ++i)
-        s.frames.push_back(AddRleFrame(s.pixels, static_cast<int16_t>(inset), static_cast<int16_t>(inset), box, bw, bh));
+        s.frames.push_back(
+            AddRleFrame(s.pixels, static_cast<int16_t>(inset), static_cast<int16_t>(inset), box, bw, bh));
     return s.Build();
 }
 

@@ -18,7 +18,7 @@
 
 class DisplayedMapTest : public ::testing::TestWithParam<int> {
 protected:
-    static constexpr int kViewWidth = 96, kViewHeight = 64;  // 6 x 4 tiles
+    static constexpr int kViewWidth = 96, kViewHeight = 64; // 6 x 4 tiles
 
     int format = GetParam();
     DisplayScope scope{DisplayMode{1024, 768, format}};

@@ -155,8 +155,8 @@ TEST_P(LevelCompileTest, TheGoldenFilesHoldTheirFieldsWhereTheGameLooks)
     map.BuildRadarImage();
     const std::string level = ReadAll(Golden("small" + Suffix() + ".lvl"));
     ASSERT_GT(level.size(), 5152u + 6 * 64);
-    const int32_t expected[][2] = {{0, 6}, {4, 19}, {8, 18}, {12, 3}, {16, 4}, {20, 2}, {2072, 10}, {2076, 20},
-                                   {2080 + 4, -2}, {2080 + 8, 7}, {2080 + 16, 0}};
+    const int32_t expected[][2] = {{0, 6},     {4, 19},    {8, 18},        {12, 3},       {16, 4},       {20, 2},
+                                   {2072, 10}, {2076, 20}, {2080 + 4, -2}, {2080 + 8, 7}, {2080 + 16, 0}};
     for (const auto& [at, value] : expected)
         EXPECT_EQ(I32At(level, static_cast<size_t>(at)), value) << at;
     EXPECT_EQ(I16At(level, 2592 + 6), 5);
@@ -171,7 +171,8 @@ TEST_P(LevelCompileTest, TheGoldenFilesHoldTheirFieldsWhereTheGameLooks)
     EXPECT_EQ(level.substr(5152 + 3 * 64 + 32, 13), std::string("flr00003.cfs\0", 13));
     // The first palette entry is the most frequent radar colour: the default floor's, which
     // tiles without a floor show.
-    const uint32_t floorColour = PixelToRgb(format, static_cast<uint16_t>(map.RadarImage()->Buffer()->ReadPixel(20, 30)));
+    const uint32_t floorColour =
+        PixelToRgb(format, static_cast<uint16_t>(map.RadarImage()->Buffer()->ReadPixel(20, 30)));
     EXPECT_EQ(static_cast<uint32_t>(I32At(level, 24)), floorColour);
 
     // The radar picture: the rectangle, bottom-up, rows of 57 bytes padded to 60.
@@ -306,22 +307,22 @@ TEST_P(LevelCompileTest, TheReportListsEachArchiveWithItsUsedMembersAndTotals)
     const int g = static_cast<int>(PatternSprite(64, 48, "grass").size());
     const int s = static_cast<int>(FixtureSprite(16, 16, 1, 1, "stone", "nr", 7).size());
     const int a = static_cast<int>(FixtureSprite(32, 24, 3, 2, "rock", "boulder", 2, 4).size());
-    const std::string expected = platform::CFormat(
-        "f_default.blo\n"
-        "\tdefault.cfs  COUNT=0  Bytes=%d\n"
-        "\tTOTAL BYTES USED: %d of %d\n"
-        "f_ground.blo\n"
-        "\tflr00003.cfs  COUNT=0  Bytes=%d\n"
-        "\tgrass.cfs  COUNT=0  Bytes=%d\n"
-        "\tstone.cfs  COUNT=0  Bytes=%d\n"
-        "\tTOTAL BYTES USED: %d of %d\n"
-        "o_rocks.blo\n"
-        "\ta.cfs  COUNT=2  Bytes=%d\n"
-        "\tobj00007.cfs  COUNT=1  Bytes=-1\n"
-        "\tTOTAL BYTES USED: %d of %d\n"
-        "BlobSpaceUsed=%d  BlobTotal=%d\n"
-        "ObjectSpace=51  TileSpace=1026",
-        d, d, d, t, g, s, t + g + s, t + g + s, a, a, a + 4, d + t + g + s + a, d + t + g + s + a + 4);
+    const std::string expected = platform::CFormat("f_default.blo\n"
+                                                   "\tdefault.cfs  COUNT=0  Bytes=%d\n"
+                                                   "\tTOTAL BYTES USED: %d of %d\n"
+                                                   "f_ground.blo\n"
+                                                   "\tflr00003.cfs  COUNT=0  Bytes=%d\n"
+                                                   "\tgrass.cfs  COUNT=0  Bytes=%d\n"
+                                                   "\tstone.cfs  COUNT=0  Bytes=%d\n"
+                                                   "\tTOTAL BYTES USED: %d of %d\n"
+                                                   "o_rocks.blo\n"
+                                                   "\ta.cfs  COUNT=2  Bytes=%d\n"
+                                                   "\tobj00007.cfs  COUNT=1  Bytes=-1\n"
+                                                   "\tTOTAL BYTES USED: %d of %d\n"
+                                                   "BlobSpaceUsed=%d  BlobTotal=%d\n"
+                                                   "ObjectSpace=51  TileSpace=1026",
+                                                   d, d, d, t, g, s, t + g + s, t + g + s, a, a, a + 4,
+                                                   d + t + g + s + a, d + t + g + s + a + 4);
     EXPECT_EQ(report, expected);
 }
 

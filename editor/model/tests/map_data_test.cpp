@@ -70,8 +70,9 @@ TEST_F(MapDataTest, BadRowsAreReportedAndStrippedWithMissingSprites)
 
     const auto report = map->BadObjectReport();
     // In the index's order: cell 0 before cell 5.
-    EXPECT_EQ(report, "Bad row referenced CFS:default ROW:1 (max:1)\r\n"
-                      "Bad row referenced CFS:rock ROW:5 (max:3)\r\n");
+    EXPECT_EQ(report,
+              "Bad row referenced CFS:default ROW:1 (max:1)\r\n"
+              "Bad row referenced CFS:rock ROW:5 (max:3)\r\n");
     // The lines stay in the report.
     EXPECT_EQ(map->Report(), *report);
 

@@ -33,7 +33,8 @@ int32_t I32At(const std::string& bytes, size_t at)
 }
 
 class MapFileTest : public MapTest {
-protected:    std::string Saved(MapData& map, const std::string& name = "out.map")
+protected:
+    std::string Saved(MapData& map, const std::string& name = "out.map")
     {
         const auto path = folder.Path() / name;
         EXPECT_TRUE(map.WriteMapFile(path.string()));
@@ -57,15 +58,15 @@ TEST_F(MapFileTest, OneUsedTileGivesItsRectangleOneFloorNameAndTwoPairs)
     }
     EXPECT_EQ(I32At(bytes, kStreamAt), 4);
     EXPECT_EQ(bytes.substr(kStreamAt + 4), std::string("\x01\x03\x03\x00", 4));
-    EXPECT_EQ(map->Header().usedLeft, 10);  // the writer fills the map's header
+    EXPECT_EQ(map->Header().usedLeft, 10); // the writer fills the map's header
 }
 
 TEST_F(MapFileTest, ObjectsWithoutTilesAndSpareBytesAlone)
 {
     auto map = NewMap();
-    map->Tile(7, 7).SetSpare(9);  // a spare byte alone does not make a tile used
+    map->Tile(7, 7).SetSpare(9); // a spare byte alone does not make a tile used
     map->Objects().Insert(FixtureObject(5, 6, 1));
-    map->Objects().Insert(FixtureObject(900, 6, 3));  // no catalogued sprite: an empty name
+    map->Objects().Insert(FixtureObject(900, 6, 3)); // no catalogued sprite: an empty name
     const std::string bytes = Saved(*map);
     const int32_t header[6] = {9, 0, 0, 2048, 2048, 2};
     for (int i = 0; i < 6; ++i)
@@ -88,11 +89,11 @@ TEST_F(MapFileTest, WrittenMapReadsBackWhole)
 {
     auto map = NewMap();
     for (int i = 0; i < 2048; i += 97) {
-        map->Tile(i, 2047 - i).value = 0x01000000u * static_cast<uint32_t>(i % 251) | 0x10000u * static_cast<uint32_t>(i % 256) |
-                                       static_cast<uint32_t>(i % 4);
+        map->Tile(i, 2047 - i).value = 0x01000000u * static_cast<uint32_t>(i % 251) |
+            0x10000u * static_cast<uint32_t>(i % 256) | static_cast<uint32_t>(i % 4);
         map->Tile(i, 2047 - i).SetFloor(static_cast<uint16_t>(1 + i % 3));
     }
-    map->Tile(0, 0).value = 0xAB000000u | 0x3F0000u;  // flags and spare, no floor
+    map->Tile(0, 0).value = 0xAB000000u | 0x3F0000u; // flags and spare, no floor
     LevelObjectRecord rich = FixtureObject(-40, 32000, 2, 0, 6);
     rich.SetShadeWord(0x7FFFFFFF);
     rich.SetTimingWord(0xFFFFFFFF);
@@ -103,7 +104,7 @@ TEST_F(MapFileTest, WrittenMapReadsBackWhole)
     map->Header().lights[0] = LightColor{3, 2, 1, 0};
     map->Terrain()[1] = 12;
     map->Terrain()[3] = -128;
-    map->Terrain()[5000] = 1;  // reserved: never written
+    map->Terrain()[5000] = 1; // reserved: never written
     Saved(*map);
 
     auto back = NewMap((folder.Path() / "out.map").string());
@@ -196,8 +197,8 @@ TEST_F(MapFileTest, ObjectsSharingACellKeepTheirOrderThroughASaveAndARead)
 struct Damage {
     const char* what;
     const char* file;
-    size_t cutTo;   // 0: not cut
-    size_t at;      // where `value` is written, when `set`
+    size_t cutTo; // 0: not cut
+    size_t at;    // where `value` is written, when `set`
     int32_t value;
     bool set;
 };
@@ -214,7 +215,7 @@ TEST_F(MapFileTest, DamagedFilesAreRefusedWithAReportAndLeaveTheMapEmpty)
         {"short terrain", "map_v3.map", 88 + 100, 0, 0, false},
         {"short names", "map_v5.map", 88 + 8192 + 40, 0, 0, false},
         {"short tiles", "map_v5.map", v5Tiles + 10, 0, 0, false},
-        {"short objects", "map_v9.map", 0, 0, 0, false},  // cut below
+        {"short objects", "map_v9.map", 0, 0, 0, false}, // cut below
         {"negative width", "map_v9.map", 0, 4, -1, true},
         {"negative height", "map_v5.map", 0, 8, -3, true},
         {"rectangle past the right edge", "map_v9.map", 0, 12, 2046, true},
@@ -273,11 +274,11 @@ TEST_F(MapFileTest, SoundEdgesOfTheLayoutAreRead)
     // Keep only the first pair of the stream: one byte of the low plane.
     image.erase(image.begin() + static_cast<std::ptrdiff_t>(kStreamAt + 4 + 2), image.end());
     image[kStreamAt] = 2;  // n: the one pair
-    image.push_back(0xEE);  // a lone byte after the stream is no pair
+    image.push_back(0xEE); // a lone byte after the stream is no pair
     image.insert(image.end(), {1, 2, 3});
     const auto path = folder.Path() / "edge.map";
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(image.data()),
-                                                static_cast<std::streamsize>(image.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
     ReportCatcher reports;
     auto map = NewMap(path.string());
     EXPECT_TRUE(reports.texts.empty());

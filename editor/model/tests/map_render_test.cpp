@@ -65,7 +65,7 @@ TEST_P(MapRenderTest, FloorPatternIsAlignedToTheWorldWhereverTheViewIs)
 TEST_P(MapRenderTest, TilesBeyondTheMapAreBlackAndFloorlessTilesKeepTheirSprite)
 {
     Fill(2040, 2040, 2048, 2048, 1);
-    map.Tile(2047, 2047).SetFloor(3000);  // no such floor: nothing is drawn there
+    map.Tile(2047, 2047).SetFloor(3000); // no such floor: nothing is drawn there
     map.Draw(2044, 2045, false, false, false, false);
     const uint32_t floor = Pixel(FixtureColour(5));
     for (int y = 0; y < kViewHeight; ++y)
@@ -105,15 +105,15 @@ TEST_P(MapRenderTest, GridLinesEveryGridCellAndEveryFifthInTheSecondColour)
     const uint32_t fifth = format == kPixelFormat555 ? 0x4010 : 0x8010;
     const struct {
         int column, row, width, height, startColumn, startRow;
-        int lineX;  // a vertical line at this view x, in the colour below
+        int lineX; // a vertical line at this view x, in the colour below
         uint32_t colour;
-        int lineY;  // a horizontal line at this view y (-1: none in view)
+        int lineY; // a horizontal line at this view y (-1: none in view)
         uint32_t rowColour;
     } cases[] = {
-        {28, 1, 30, 21, 0, 0, 32, ordinary, -1, 0},  // column 30
-        {148, 20, 30, 21, 0, 0, 32, fifth, 16, ordinary},  // column 150, row 21
-        {0, 0, 30, 21, 0, 0, 0, fifth, 0, fifth},  // column 0 and row 0
-        {0, 0, 4, 3, 2, 1, 32, ordinary, 32, ordinary},  // start column 2: lines at columns 2 and 6
+        {28, 1, 30, 21, 0, 0, 32, ordinary, -1, 0},       // column 30
+        {148, 20, 30, 21, 0, 0, 32, fifth, 16, ordinary}, // column 150, row 21
+        {0, 0, 30, 21, 0, 0, 0, fifth, 0, fifth},         // column 0 and row 0
+        {0, 0, 4, 3, 2, 1, 32, ordinary, 32, ordinary},   // start column 2: lines at columns 2 and 6
     };
     for (const auto& c : cases) {
         map.SetGridOptions(c.width, c.height, c.startColumn, c.startRow);
@@ -187,18 +187,18 @@ TEST_P(MapRenderTest, ObjectsDrawOverFloorsUnderOverlaysLayerByLayerFromTheHighe
         int x, y;
         uint32_t colour;
     } expected[] = {
-        {45, 13, rock},        // the rock's box: 44-67 x 12-27 (inset 4 in its 32 x 24 cell)
-        {57, 21, byDefault},   // the default (56-71 x 20-35) over the rock
-        {63, 15, seven},       // layer 1 (62-69 x 14-21) over both
+        {45, 13, rock},      // the rock's box: 44-67 x 12-27 (inset 4 in its 32 x 24 cell)
+        {57, 21, byDefault}, // the default (56-71 x 20-35) over the rock
+        {63, 15, seven},     // layer 1 (62-69 x 14-21) over both
         {64, 21, seven},
-        {43, 15, green},       // the rock's frame, one pixel outside its box
-        {66, 28, byDefault},   // the rock's frame is covered by the default drawn after it
-        {70, 18, green},       // the seven's frame, drawn last
-        {50, 16, Pixel(0xFF2020)},  // the solid flag's edge over the rock
-        {50, 17, rock},        // and its open row
-        {10, 24, seven},       // the raised seven at 8-15 x 22-29
-        {10, 52, floor},       // not where it stands
-        {7, 52, green},        // where its frame is
+        {43, 15, green},           // the rock's frame, one pixel outside its box
+        {66, 28, byDefault},       // the rock's frame is covered by the default drawn after it
+        {70, 18, green},           // the seven's frame, drawn last
+        {50, 16, Pixel(0xFF2020)}, // the solid flag's edge over the rock
+        {50, 17, rock},            // and its open row
+        {10, 24, seven},           // the raised seven at 8-15 x 22-29
+        {10, 52, floor},           // not where it stands
+        {7, 52, green},            // where its frame is
         {30, 40, floor},
     };
     for (const auto& e : expected)
@@ -233,7 +233,7 @@ TEST_P(MapRenderTest, SmallMapViewMatchesItsGoldenPicture)
 TEST_P(MapRenderTest, RadarImageAveragesEachTileAndRedrawsOnlyChangedBlocks)
 {
     Fill(100, 50, 110, 60, 1);
-    map.Tile(101, 50).SetFloor(3);  // "nr": black on the radar
+    map.Tile(101, 50).SetFloor(3); // "nr": black on the radar
     map.Tile(102, 50).SetFloor(2);
     map.BuildRadarImage();
     EXPECT_EQ(map.RadarRect(), (TileRect{100, 50, 110, 60}));
@@ -333,14 +333,16 @@ TEST_P(MapRenderTest, RadarTilesMatchTheirBlocksDrawnWhole)
                         for (int y = 0; y < 16; ++y)
                             for (int x = 0; x < 16; ++x) {
                                 int r, g, b;
-                                UnpackRgb(format, static_cast<uint16_t>(scratchMemory.ReadPixel(
-                                                      (column - blockLeft) * 16 + x, (row - blockTop) * 16 + y)),
+                                UnpackRgb(format,
+                                          static_cast<uint16_t>(scratchMemory.ReadPixel((column - blockLeft) * 16 + x,
+                                                                                        (row - blockTop) * 16 + y)),
                                           r, g, b);
                                 sums[0] += r;
                                 sums[1] += g;
                                 sums[2] += b;
                             }
-                        ASSERT_EQ(radar.ReadPixel(column, row), PackRgb(format, sums[0] / 256, sums[1] / 256, sums[2] / 256))
+                        ASSERT_EQ(radar.ReadPixel(column, row),
+                                  PackRgb(format, sums[0] / 256, sums[1] / 256, sums[2] / 256))
                             << column << ", " << row;
                     }
             }

@@ -10,20 +10,20 @@ namespace {
 // What each version of the fixture map_vN.map (made by data/make_maps.py) reads into.
 struct VersionCase {
     int version;
-    bool oldPhysics;   // physics codes remapped
-    bool fullHeader;   // heights, lights and reserved bytes from the file
-    bool terrain;      // a terrain table stored
-    bool namedFloors;  // floors and objects stored by name, not by number
-    bool oldRecords;   // 14-byte object records
-    bool heightKept;   // the height flag survives
+    bool oldPhysics;  // physics codes remapped
+    bool fullHeader;  // heights, lights and reserved bytes from the file
+    bool terrain;     // a terrain table stored
+    bool namedFloors; // floors and objects stored by name, not by number
+    bool oldRecords;  // 14-byte object records
+    bool heightKept;  // the height flag survives
 };
 
 const VersionCase kVersions[] = {
-    {1, true, false, false, false, true, false},  {2, true, false, false, false, true, false},
-    {3, true, false, true, false, true, false},   {4, true, false, true, true, true, false},
-    {5, true, false, true, true, false, false},   {6, false, true, true, true, false, false},
-    {7, false, true, true, true, false, true},    {8, false, true, true, true, false, true},
-    {9, false, true, true, true, false, true},    {10, false, true, true, true, false, true},
+    {1, true, false, false, false, true, false}, {2, true, false, false, false, true, false},
+    {3, true, false, true, false, true, false},  {4, true, false, true, true, true, false},
+    {5, true, false, true, true, false, false},  {6, false, true, true, true, false, false},
+    {7, false, true, true, true, false, true},   {8, false, true, true, true, false, true},
+    {9, false, true, true, true, false, true},   {10, false, true, true, true, false, true},
 };
 
 std::string FixturePath(int version)
@@ -74,13 +74,13 @@ TEST(MapVersionsTest, EachVersionReadsIntoTheModelAsItsLayoutSays)
         for (int i = 0; i < static_cast<int>(MapData::kTerrainBytes); ++i)
             if (map.Terrain()[static_cast<size_t>(i)] != 0)
                 terrain[i] = map.Terrain()[static_cast<size_t>(i)];
-        const std::map<int, int8_t> expectedTerrain =
-            !v.terrain ? std::map<int, int8_t>{} : v.namedFloors ? std::map<int, int8_t>{{2, 5}, {3, -3}}
+        const std::map<int, int8_t> expectedTerrain = !v.terrain ? std::map<int, int8_t>{}
+            : v.namedFloors                                      ? std::map<int, int8_t>{{2, 5}, {3, -3}}
                                                                  : std::map<int, int8_t>{{1, 9}};
         EXPECT_EQ(terrain, expectedTerrain);
 
-        EXPECT_EQ(map.Report(), v.namedFloors ? "Missing:f_gone.blo,x.cfs\nMissing:o_gone.blo,q.cfs\n"
-                                              : "Missing:obj00009.cfs\n");
+        EXPECT_EQ(map.Report(),
+                  v.namedFloors ? "Missing:f_gone.blo,x.cfs\nMissing:o_gone.blo,q.cfs\n" : "Missing:obj00009.cfs\n");
         EXPECT_EQ(map.BadObjectReport(), map.Report());
 
         std::map<std::pair<int, int>, LevelObjectRecord> objects;

@@ -56,7 +56,7 @@ TEST_F(MapViewTest, ChangedTilesAreMarkedClippedAndRedrawn)
     } cases[] = {
         {2, 3, 4, 2, {{32, 48, 96, 80}}},
         {-5, -5, 6, 7, {{0, 0, 16, 32}}},
-        {2046, 2040, 10, 10, {}},  // marked, but outside the view
+        {2046, 2040, 10, 10, {}}, // marked, but outside the view
         {10, 10, 0, 5, {}},
     };
     for (const auto& c : cases) {
@@ -79,7 +79,7 @@ TEST_F(MapViewTest, RadarBoundsCoverFloorsAndObjects)
         for (int column = 100; column <= 199; column += 33)
             map->Tile(column, row).SetFloor(1);
     map->Tile(199, 60).SetFloor(2);
-    map->Tile(300, 300).SetFlags(0xFF);  // flags do not count
+    map->Tile(300, 300).SetFlags(0xFF); // flags do not count
     map->Objects().Insert(FixtureObject(3300, 1300, 1));
     map->RadarBounds(l, t, r, b);
     EXPECT_EQ((std::array{l, t, r, b}), (std::array{100, 50, 222, 97}));

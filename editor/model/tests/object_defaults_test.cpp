@@ -46,8 +46,8 @@ TEST_F(ObjectDefaultsTest, DefaultsAreSavedToTheGoldenFileOfTheirArchive)
     defaults.Set(rock);
     ObjectDefaultEntry* made = defaults.Find(1, 0, true);
     ASSERT_TRUE(made);
-    made->grid[0] = 1;                  // physics solid at the top-left
-    made->grid[20 * 10 + 10] = 1 << 5;  // vision opaque in the middle
+    made->grid[0] = 1;                 // physics solid at the top-left
+    made->grid[20 * 10 + 10] = 1 << 5; // vision opaque in the middle
     defaults.MarkChanged(1);
 
     std::string error;
@@ -64,7 +64,7 @@ TEST_F(ObjectDefaultsTest, DefaultsAreSavedToTheGoldenFileOfTheirArchive)
     EXPECT_EQ(file.substr(0, 10), "Version 08");
     EXPECT_EQ(file.substr(10, 256), "a.cfs" + std::string(251, '\0'));
     EXPECT_EQ(file.substr(10 + 256, 17), std::string(reinterpret_cast<const char*>(made->record.bytes.data()), 17));
-    EXPECT_EQ(static_cast<uint8_t>(file[10 + 256 + 11]) >> 2 & 7, 4);  // draw layer 4
+    EXPECT_EQ(static_cast<uint8_t>(file[10 + 256 + 11]) >> 2 & 7, 4); // draw layer 4
     EXPECT_EQ(file.substr(10 + 273, 15), std::string(15, '\0'));
     EXPECT_EQ(file[10 + 288], 1);
     EXPECT_EQ(file[10 + 288 + 210], 0x20);
@@ -103,8 +103,8 @@ TEST_F(ObjectDefaultsTest, ReadingTakesWholeRecordsAfterAMagicOfNineCharacters)
     };
     const Case cases[] = {
         {"Version 08", 100, 3, false},
-        {"Version 09", 0, 3, false},  // the tenth character is not compared
-        {"Version 18", 0, 0, true},   // the ninth is
+        {"Version 09", 0, 3, false}, // the tenth character is not compared
+        {"Version 18", 0, 0, true},  // the ninth is
     };
     for (const Case& c : cases) {
         Bytes image(c.magic, c.magic + 10);

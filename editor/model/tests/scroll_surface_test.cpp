@@ -13,7 +13,7 @@ TEST(ScrollSurfaceTest, ScrollsMarkTheUncoveredStrips)
 {
     const struct {
         int x, y;
-        std::vector<Rect> dirty;  // last recorded first
+        std::vector<Rect> dirty; // last recorded first
         int wrapX, wrapY;
     } cases[] = {
         {5, 0, {{100, 0, 105, 100}}, 5, 0},
@@ -21,12 +21,12 @@ TEST(ScrollSurfaceTest, ScrollsMarkTheUncoveredStrips)
         {-3, 0, {{-3, 0, 0, 100}}, 97, 0},
         {0, -7, {{0, -7, 100, 0}}, 0, 93},
         {-2, 4, {{-2, 4, 0, 100}, {-2, 100, 98, 104}}, 98, 4},
-        {100, 0, {{100, 0, 200, 100}}, 0, 0},  // a whole view's width: everything
+        {100, 0, {{100, 0, 200, 100}}, 0, 0}, // a whole view's width: everything
         {0, 0, {}, 0, 0},
     };
     for (const auto& c : cases) {
         ScrollSurface s(nullptr, 100, 100, true);
-        DirtyRects(s);  // new surfaces start all dirty
+        DirtyRects(s); // new surfaces start all dirty
         s.ScrollTo(c.x, c.y);
         EXPECT_EQ(DirtyRects(s), c.dirty) << c.x << ", " << c.y;
         EXPECT_EQ(s.WrapX(), c.wrapX);
@@ -97,7 +97,7 @@ TEST(ScrollSurfaceTest, RedrawingOnlyDirtyRectanglesShowsTheWorldAfterEveryScrol
         x += static_cast<int>(random() % 31) - 15;
         y += static_cast<int>(random() % 23) - 11;
         if (step % 17 == 16)
-            x += 45;  // now and then a jump past the view
+            x += 45; // now and then a jump past the view
         s.ScrollTo(x, y);
         Rect r;
         while (s.NextDirtyRect(r))
@@ -117,13 +117,13 @@ TEST(ScrollSurfaceTest, RedrawingOnlyDirtyRectanglesShowsTheWorldAfterEveryScrol
 TEST(ScrollSurfaceTest, DrawsAreClippedToTheWorldClipAndSplitAtTheWrapEdges)
 {
     ScrollSurface s(nullptr, 20, 20, true);
-    s.ScrollTo(15, 15);  // wrap offsets 15, 15
+    s.ScrollTo(15, 15); // wrap offsets 15, 15
     PixelBuffer sourceMemory(10, 10, 3);
     for (int py = 0; py < 10; ++py)
         for (int px = 0; px < 10; ++px)
             sourceMemory.WritePixel(px, py, static_cast<uint32_t>(100 + py * 10 + px));
     Surface source(&sourceMemory);
-    s.FillRect(1, nullptr);  // the world clip is the whole view after a full redraw request
+    s.FillRect(1, nullptr); // the world clip is the whole view after a full redraw request
     s.SetClipRect(Rect{15, 15, 35, 35});
     s.FillRect(1, nullptr);
     s.SetClipRect(Rect{20, 20, 28, 35});

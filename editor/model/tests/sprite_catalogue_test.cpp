@@ -14,7 +14,7 @@ TEST(SpriteCatalogueTest, DefaultArchiveFirstThenArchivesInNameOrderAndSpritesOn
     ASSERT_EQ(catalogue.ObjectCount(), 3);
     EXPECT_EQ(catalogue.ObjectName(0), "o_default.blo,default.cfs");
     EXPECT_EQ(catalogue.ObjectName(1), "o_rocks.blo,a.cfs");
-    EXPECT_EQ(catalogue.ObjectName(2), "o_rocks.blo,obj00007.cfs");  // b.wav is no sprite
+    EXPECT_EQ(catalogue.ObjectName(2), "o_rocks.blo,obj00007.cfs"); // b.wav is no sprite
     EXPECT_EQ(catalogue.ObjectName(3), "");
     EXPECT_EQ(catalogue.ObjectSprite(3), nullptr);
     EXPECT_EQ(catalogue.ObjectSprite(1)->Header().Name(), "rock");
@@ -39,13 +39,13 @@ TEST(SpriteCatalogueTest, LookupsByNameInfoTextAndBareMember)
         int object;
     } cases[] = {
         {"o_rocks.blo,a.cfs", 1},
-        {"O_ROCKS.BLO,A.CFS", 1},          // case does not count
-        {"a.cfs", 1},                      // a bare member in whichever archive holds it
+        {"O_ROCKS.BLO,A.CFS", 1}, // case does not count
+        {"a.cfs", 1},             // a bare member in whichever archive holds it
         {"OBJ00007.CFS", 2},
-        {"boulder", 1},                    // the sprite's info text
-        {"x.blo,a.cfs", -1},               // a comma and no exact name
+        {"boulder", 1},      // the sprite's info text
+        {"x.blo,a.cfs", -1}, // a comma and no exact name
         {"b.wav", -1},
-        {"", 0},                           // the first sprite with an empty info text
+        {"", 0}, // the first sprite with an empty info text
         {"rocks.blo,a.cfs", -1},
     };
     for (const auto& c : cases)
@@ -67,7 +67,7 @@ TEST(SpriteCatalogueTest, ArchiveOrderIgnoresCaseAndLongNamesAndMissingDefaultAr
     // The default archive comes first under its own name; the 32-character name is passed over.
     ASSERT_EQ(catalogue.ObjectCount(), 4);
     EXPECT_EQ(catalogue.ObjectName(0), "o_default.blo,default.cfs");
-    EXPECT_EQ(catalogue.ObjectSprite(0)->FrameCount(), 0);  // it holds no default.cfs
+    EXPECT_EQ(catalogue.ObjectSprite(0)->FrameCount(), 0); // it holds no default.cfs
     EXPECT_EQ(catalogue.ObjectName(1), "o_a.blo,one.CFS");
     EXPECT_EQ(catalogue.ObjectName(2), "O_B.BLO,one.CFS");
     EXPECT_EQ(catalogue.ObjectName(3), "o_c.blo,one.CFS");
@@ -131,12 +131,12 @@ TEST(SpriteCatalogueTest, DrawOrderByLayerThenSpriteMiddle)
         LevelObjectRecord a, b;
         int sign;
     } cases[] = {
-        {FixtureObject(0, 100, 1), FixtureObject(0, 100, 2), 1},   // 112 against 104
-        {FixtureObject(0, 100, 1), FixtureObject(0, 108, 2), 0},   // both 112
+        {FixtureObject(0, 100, 1), FixtureObject(0, 100, 2), 1}, // 112 against 104
+        {FixtureObject(0, 100, 1), FixtureObject(0, 108, 2), 0}, // both 112
         {FixtureObject(0, 90, 1), FixtureObject(0, 100, 2), -1},
-        {FixtureObject(0, 0, 1, 0, 2), FixtureObject(0, 9000, 2, 0, 1), 1},  // layer before position
+        {FixtureObject(0, 0, 1, 0, 2), FixtureObject(0, 9000, 2, 0, 1), 1}, // layer before position
         {FixtureObject(0, 500, 1, 0, 1), FixtureObject(0, 0, 2, 0, 2), -1},
-        {FixtureObject(0, 0, 1), FixtureObject(0, 500, 3), 0},     // no sprite: no order
+        {FixtureObject(0, 0, 1), FixtureObject(0, 500, 3), 0}, // no sprite: no order
     };
     for (const auto& c : cases) {
         LevelObjectRecord a = c.a, b = c.b;

@@ -24,7 +24,7 @@ TEST(TextLineListTest, SortedInsertionWithAndWithoutRepeats)
         std::vector<std::string> added;
         std::vector<std::string> held;
     } cases[] = {
-        {false, {"b", "A", "a"}, {"a", "A", "b"}},  // an equal line goes in front of its equals
+        {false, {"b", "A", "a"}, {"a", "A", "b"}}, // an equal line goes in front of its equals
         {true, {"b", "A", "a"}, {"A", "b"}},
         {false, {"o_trees.blo", "o_Tall.blo", "o_t.blo"}, {"o_t.blo", "o_Tall.blo", "o_trees.blo"}},
         // Letters compare in lower case, so '_' sorts before every letter.
@@ -44,8 +44,8 @@ TEST(TextLineListTest, FileLinesLoseTrailingControlAndHighCharacters)
     const auto path = dir.Write("names.txt", "zeta  \t\r\nalpha\x85\n\n\x01\nbeta x\n" + std::string(600, 'q') + "\n");
     TextLineList list(path.string(), false);
     // A line longer than the buffer comes in two pieces.
-    EXPECT_EQ(Lines(list), (std::vector<std::string>{"alpha", "beta x", std::string(89, 'q'), std::string(511, 'q'),
-                                                     "zeta  "}));
+    EXPECT_EQ(Lines(list),
+              (std::vector<std::string>{"alpha", "beta x", std::string(89, 'q'), std::string(511, 'q'), "zeta  "}));
 }
 
 TEST(TextLineListTest, ReloadOnlyWhenTheFileChangedUnlessForced)

@@ -67,7 +67,8 @@ void BM_PreviewTickAgainstFill(benchmark::State& state)
         platform::Dialog dialog(preview_fixture::kTemplate);
         GraphicPreview::Controls ids;
         ids.animationTime = preview_fixture::kAnimationTime;
-        GraphicPreview preview(dialog, settings, [&] { return sprite.get(); }, ids);
+        GraphicPreview preview(
+            dialog, settings, [&] { return sprite.get(); }, ids);
         QWidget top;
         dialog.Create(&top);
         preview.Attach();

@@ -33,7 +33,9 @@ constexpr const platform::DialogTemplate& kTemplate = preview_fixture::kTemplate
 class PreviewDialog : public platform::Dialog {
 public:
     PreviewDialog(GraphicDisplaySettings& settings, Sprite*& sprite, GraphicPreview::Controls ids)
-        : Dialog(kTemplate), preview(*this, settings, [&sprite] { return sprite; }, ids)
+        : Dialog(kTemplate)
+        , preview(
+              *this, settings, [&sprite] { return sprite; }, ids)
     {
     }
 
@@ -97,17 +99,13 @@ TEST(GraphicPreviewArithmetic, AnimationFrame)
         int frames, period, spriteTime, expected;
     };
     const Case cases[] = {
-        {0, 4, 40, 99, 0},
-        {25, 4, 40, 99, 2},    // the box's period wins over the sprite's
-        {39, 4, 40, 99, 3},
-        {45, 4, 40, 99, 0},    // the cycle repeats
-        {25, 4, 0, 80, 1},     // 0 takes the sprite's own time
-        {7, 4, 2, 0, 2},       // a period shorter than the frames: 3 centiseconds a frame
-        {13, 4, 0, 0, 0},      // both 0: the same, 12 centiseconds a cycle
-        {5, 4, -5, 0, 1},
-        {123, 0, 0, 0, 0},     // no frames: nothing to divide by
-        {123, 0, 50, 50, 0},
-        {4294967295u / 10, 7, 65535, 0, int(429496729ll % 65535 * 7 / 65535)},
+        {0, 4, 40, 99, 0},   {25, 4, 40, 99, 2}, // the box's period wins over the sprite's
+        {39, 4, 40, 99, 3},  {45, 4, 40, 99, 0}, // the cycle repeats
+        {25, 4, 0, 80, 1},                       // 0 takes the sprite's own time
+        {7, 4, 2, 0, 2},                         // a period shorter than the frames: 3 centiseconds a frame
+        {13, 4, 0, 0, 0},                        // both 0: the same, 12 centiseconds a cycle
+        {5, 4, -5, 0, 1},    {123, 0, 0, 0, 0},  // no frames: nothing to divide by
+        {123, 0, 50, 50, 0}, {4294967295u / 10, 7, 65535, 0, int(429496729ll % 65535 * 7 / 65535)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GraphicPreview::AnimationFrame(c.t, c.frames, c.period, c.spriteTime), c.expected)
@@ -122,13 +120,10 @@ TEST(GraphicPreviewArithmetic, DrawFlagsKeepLevelAndOffsetInTheirBits)
         uint32_t expected;
     };
     const Case cases[] = {
-        {0, 0, 0x00000103},
-        {5, 0, 0x00050103},
-        {95, 2, 0x015F0103},
-        {200, 0, 0x005F0103},   // past the last level: the last
-        {-1, 0, 0x00000103},    // below the first: the first, the offset untouched
-        {0, 256, 0x80000103},
-        {0, -1, 0xFF800103},    // negative offsets keep their nine low bits
+        {0, 0, 0x00000103},   {5, 0, 0x00050103},
+        {95, 2, 0x015F0103},  {200, 0, 0x005F0103}, // past the last level: the last
+        {-1, 0, 0x00000103},                        // below the first: the first, the offset untouched
+        {0, 256, 0x80000103}, {0, -1, 0xFF800103},  // negative offsets keep their nine low bits
         {3, 513, 0x00830103},
     };
     for (const Case& c : cases) {
@@ -141,7 +136,7 @@ TEST_F(GraphicPreviewTest, PictureFollowsTheClock)
 {
     settings.displayOrigin = 1;
     Open();
-    SetControlText(Item(kAnimationTime), "40");  // 10 centiseconds a frame
+    SetControlText(Item(kAnimationTime), "40"); // 10 centiseconds a frame
     const uint16_t back = Native(0x4080C0);
     struct Step {
         uint32_t ms;
@@ -177,7 +172,7 @@ TEST_F(GraphicPreviewTest, RedrawsOnlyOnChange)
 
     // An overlay stays until the next drawing.
     picture->InvertFrame(mark);
-    services.clock.Set(90);  // still frame 0
+    services.clock.Set(90); // still frame 0
     Tick();
     EXPECT_NE(Shown(), drawn) << "redrawn without a change";
 
@@ -280,7 +275,7 @@ TEST_F(GraphicPreviewTest, LinkedSlidersMoveTogetherWithinTheirRange)
 {
     struct Case {
         int link;
-        int red, green, blue;  // before
+        int red, green, blue; // before
         int slider, position;
         int expected[3];
     };
@@ -324,7 +319,7 @@ TEST_F(GraphicPreviewTest, SwatchRecoloursItsShadingRamp)
     EXPECT_EQ(settings.lightColors[1], 0x00336699u);
     EXPECT_EQ(swatch->Color(), 0x00336699u);
     ShadeTable expected;
-    BuildRampTable(expected, 0x996633u);  // the brightest step is the colour itself
+    BuildRampTable(expected, 0x996633u); // the brightest step is the colour itself
     EXPECT_EQ(g_shadeTables.Ramp(1, 31)->Shade(0x1234), expected.Shade(0x1234));
     ShadeTable white;
     BuildRampTable(white, 0xFFFFFF);

@@ -27,10 +27,9 @@ TEST_F(LibraryMessagesTest, ReportsAndBoxesReachTheMessageServiceWhileTheOwnerLi
     auto owner = std::make_unique<QObject>();
     InstallLibraryMessages(owner.get());
 
-    services.messages.Expect(MessageExpectation{"The level file /tmp/a b.lvl is damaged and was not read: short.",
-                                                QCoreApplication::applicationName(),
-                                                platform::MessageIcon::kExclamation, platform::MessageButtons::kOk,
-                                                platform::kIdOk});
+    services.messages.Expect(MessageExpectation{
+        "The level file /tmp/a b.lvl is damaged and was not read: short.", QCoreApplication::applicationName(),
+        platform::MessageIcon::kExclamation, platform::MessageButtons::kOk, platform::kIdOk});
     services.messages.Expect(
         MessageExpectation{"Out of memory (Resize)", QStringLiteral("Error"), platform::MessageIcon::kExclamation});
     services.messages.Expect(MessageExpectation{"No device", QStringLiteral("Display"), platform::MessageIcon::kStop});

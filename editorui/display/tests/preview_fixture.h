@@ -22,11 +22,15 @@ constexpr int kAnimationTime = 1278;
 inline constexpr platform::ControlSpec kControls[] = {
     dlg::Edit(1007, "Light Permutation"),
     dlg::Edit(1008, "Palette Offset"),
-    dlg::Edit(1260, "Hue"), dlg::Spin(1264),
-    dlg::Edit(1261, "Saturation"), dlg::Spin(1265),
-    dlg::Edit(1262, "Value"), dlg::Spin(1266),
+    dlg::Edit(1260, "Hue"),
+    dlg::Spin(1264),
+    dlg::Edit(1261, "Saturation"),
+    dlg::Spin(1265),
+    dlg::Edit(1262, "Value"),
+    dlg::Spin(1266),
     dlg::Edit(kAnimationTime, "Animation Time"),
-    dlg::Edit(1020, "Current Frame", dlg::kReadOnly), dlg::Spin(1019, dlg::kWrap),
+    dlg::Edit(1020, "Current Frame", dlg::kReadOnly),
+    dlg::Spin(1019, dlg::kWrap),
     dlg::Check(1014, "Display Graphics?"),
     dlg::Check(1016, "Stop Animation?"),
     dlg::Check(1015, "Display Graphic Origin?"),
@@ -34,7 +38,9 @@ inline constexpr platform::ControlSpec kControls[] = {
     dlg::Frame(1025, dlg::kNotify).Size(20, 20),
     dlg::Frame(1026, dlg::kNotify).Size(20, 20),
     dlg::Frame(1027, dlg::kNotify).Size(20, 20),
-    dlg::Slider(1151, "Red"), dlg::Slider(1152, "Green"), dlg::Slider(1153, "Blue"),
+    dlg::Slider(1151, "Red"),
+    dlg::Slider(1152, "Green"),
+    dlg::Slider(1153, "Blue"),
     dlg::Check(1154, "Link Sliders?"),
     dlg::ColumnBreak(),
     dlg::Frame(1124).Size(164, 164),
@@ -85,8 +91,9 @@ inline std::unique_ptr<Sprite> MakeSprite(int frames, int16_t animationTime)
 inline uint16_t Shown16(const QImage& image, int x, int y, int format = kPixelFormat565)
 {
     const QRgb c = image.pixel(x, y);
-    return static_cast<uint16_t>(format == kPixelFormat555 ? (qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | qBlue(c) >> 3
-                                                           : (qRed(c) >> 3) << 11 | (qGreen(c) >> 2) << 5 | qBlue(c) >> 3);
+    return static_cast<uint16_t>(format == kPixelFormat555
+                                     ? (qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | qBlue(c) >> 3
+                                     : (qRed(c) >> 3) << 11 | (qGreen(c) >> 2) << 5 | qBlue(c) >> 3);
 }
 
 inline QImage Grab(QWidget* widget)

@@ -27,9 +27,9 @@ public:
 
 // What the frame asked of its view.
 struct ViewLog {
-    int commitAnswer = 1;  // what CommitForClose answers
+    int commitAnswer = 1; // what CommitForClose answers
     int commits = 0;
-    std::vector<int> previews;  // the EnableGraphicPreviews calls in order
+    std::vector<int> previews; // the EnableGraphicPreviews calls in order
 };
 
 inline constexpr QRect kLayout(0, 0, 420, 260);

@@ -36,7 +36,8 @@ uint16_t PixelOf(int format, QRgb c)
 // clear in 5-5-5.
 uint16_t Pattern(int format, int x, int y, uint32_t seed)
 {
-    const uint32_t v = (seed * 0x9E3779B9u + static_cast<uint32_t>(x) * 0x85EBCA6Bu + static_cast<uint32_t>(y) * 0xC2B2AE35u) >> 13;
+    const uint32_t v =
+        (seed * 0x9E3779B9u + static_cast<uint32_t>(x) * 0x85EBCA6Bu + static_cast<uint32_t>(y) * 0xC2B2AE35u) >> 13;
     return static_cast<uint16_t>(format == kPixelFormat555 ? v & 0x7FFF : v & 0xFFFF);
 }
 
@@ -63,8 +64,8 @@ int Mismatches(const QImage& shown, int format, const QRect& area, const std::fu
             const uint16_t got = PixelOf(format, shown.pixel(x, y));
             if (got != expected(x, y)) {
                 if (count == 0)
-                    ADD_FAILURE() << "first wrong pixel at (" << x << ", " << y << "): " << std::hex << got << " instead of "
-                                  << expected(x, y);
+                    ADD_FAILURE() << "first wrong pixel at (" << x << ", " << y << "): " << std::hex << got
+                                  << " instead of " << expected(x, y);
                 ++count;
             }
         }
@@ -160,7 +161,9 @@ TEST_F(WidgetPresenterTest, FrontSurfaceDrawingShowsWithoutAPresent)
     Surface* front = shown.display->FrontSurface();
     front->FillRect(0xF81F, &band);
     front->SetPixel(30, 20, 0x07E0);
-    const auto inBand = [&](int x, int y) { return x >= band.left && x < band.right && y >= band.top && y < band.bottom; };
+    const auto inBand = [&](int x, int y) {
+        return x >= band.left && x < band.right && y >= band.top && y < band.bottom;
+    };
     EXPECT_EQ(Mismatches(Grab(widget), kPixelFormat565, QRect(0, 0, 40, 30),
                          [&](int x, int y) -> uint16_t {
                              if (inBand(x, y))
@@ -255,7 +258,8 @@ TEST_F(WidgetPresenterTest, FullScreenFlipsShowTheDrawnFrameAndSwitchingBackRest
     for (const uint32_t seed : {6u, 7u}) {
         DrawPattern(display, seed);
         display.Present(1);
-        EXPECT_EQ(Mismatches(Grab(*widget), kPixelFormat565, all, [&](int x, int y) { return Pattern(kPixelFormat565, x, y, seed); }),
+        EXPECT_EQ(Mismatches(Grab(*widget), kPixelFormat565, all,
+                             [&](int x, int y) { return Pattern(kPixelFormat565, x, y, seed); }),
                   0)
             << seed;
     }

@@ -54,15 +54,9 @@ std::string Numeric(const uint8_t* data, size_t size, bool classId)
             out += (e.id < 0 ? std::to_string(int64_t{e.id} * 1000 - level) : std::to_string(e.id)) + " ";
             break;
         }
-        case 1:
-            out += "@" + std::to_string(level) + " ";
-            break;
-        case 2:
-            out += "#" + std::to_string(level) + " ";
-            break;
-        default:
-            out += "%" + std::to_string(level);
-            break;
+        case 1: out += "@" + std::to_string(level) + " "; break;
+        case 2: out += "#" + std::to_string(level) + " "; break;
+        default: out += "%" + std::to_string(level); break;
         }
     }
     return out;

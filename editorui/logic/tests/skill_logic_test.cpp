@@ -80,7 +80,7 @@ TEST_F(SkillLogicTest, RecordEditorNumericToText)
         {"-3000", "Agility >= 0 "},
         {"-3999", "Agility >= 999 "},
         {"-5003", "Strength >= 3 "},
-        {"-3ERROR", "ERROR "},  // -3 / 1000 names no attribute
+        {"-3ERROR", "ERROR "}, // -3 / 1000 names no attribute
         {"-9005", "ERROR "},
         {"99", "ERROR  "},
         {"0", "Riding "},
@@ -112,10 +112,10 @@ TEST_F(SkillLogicTest, ConfigEditorKeepsTheOlderRules)
         {"ERROR ", ""},
         {"@", "ERROR "},
         {"99", "ERROR  "},
-        {"%7", "ERROR  "}, // no class id here: the sign is skipped and 7 is no skill
-        {"-35005", "ERROR "},          // attribute -35 at level 5, which the file lacks
-        {"-12007", "Stamina >= 7 "},   // a two-digit id reads back as itself
-        {"-120007", "ERROR "},         // -120 is no attribute
+        {"%7", "ERROR  "},           // no class id here: the sign is skipped and 7 is no skill
+        {"-35005", "ERROR "},        // attribute -35 at level 5, which the file lacks
+        {"-12007", "Stamina >= 7 "}, // a two-digit id reads back as itself
+        {"-120007", "ERROR "},       // -120 is no attribute
         {"12 abc", "Sword "},
     };
     for (const Case& c : toText)

@@ -23,10 +23,9 @@ struct SilentPrompts : ArchivePrompts {
 
 bool SameMembers(const ArchiveModel& a, const ArchiveModel& b)
 {
-    return std::equal(a.Members().begin(), a.Members().end(), b.Members().begin(), b.Members().end(),
-                      [](const ArchiveMember& x, const ArchiveMember& y) {
-                          return x.name == y.name && x.data == y.data;
-                      });
+    return std::equal(
+        a.Members().begin(), a.Members().end(), b.Members().begin(), b.Members().end(),
+        [](const ArchiveMember& x, const ArchiveMember& y) { return x.name == y.name && x.data == y.data; });
 }
 
 } // namespace

@@ -65,16 +65,25 @@ TEST(ArchiveModelEdit, AddFilePutsTheFileAtItsPlace)
     struct Case {
         const char* what;
         std::vector<FixtureMember> archive;
-        std::string file; // written with the contents "new" unless it is "OTHER"
+        std::string file;     // written with the contents "new" unless it is "OTHER"
         std::string replaced; // "name size", empty when none
         std::string list;
     } cases[] = {
         {"new name", {{"a.cfs", "a"}, {"z.cfs", "z"}}, "m.wav", "", "a.cfs=a|m.wav=new|z.cfs=z|"},
-        {"the same name in another case is replaced", {{"Sprite.CFS", "old data"}, {"other", "o"}}, "sprite.cfs",
-         "Sprite.CFS 8", "other=o|sprite.cfs=new|"},
-        {"only the first of two case variants", {{"a.cfs", "1"}, {"A.cfs", "22"}}, "A.CFS", "A.cfs 2",
+        {"the same name in another case is replaced",
+         {{"Sprite.CFS", "old data"}, {"other", "o"}},
+         "sprite.cfs",
+         "Sprite.CFS 8",
+         "other=o|sprite.cfs=new|"},
+        {"only the first of two case variants",
+         {{"a.cfs", "1"}, {"A.cfs", "22"}},
+         "A.CFS",
+         "A.cfs 2",
          "A.CFS=new|a.cfs=1|"},
-        {"an unreadable file costs the archive nothing", {{"Sprite.CFS", "old data"}, {"other", "o"}}, "OTHER", "",
+        {"an unreadable file costs the archive nothing",
+         {{"Sprite.CFS", "old data"}, {"other", "o"}},
+         "OTHER",
+         "",
          "Sprite.CFS=old data|other=o|"},
     };
     for (const Case& c : cases) {
@@ -147,8 +156,7 @@ TEST(ArchiveModelEdit, NamesThatCannotBeStoredAreRefused)
         RenameResult rr = doc.RenameMember("old.cfs", 1, c.name, prompts);
         EXPECT_EQ(rr, c.message.empty() ? RenameResult::kRenamed : RenameResult::kRefused) << c.name;
         EXPECT_EQ(doc.Members()[0].name, c.message.empty() ? c.name : "old.cfs");
-        EXPECT_EQ(prompts.messages, c.message.empty() ? std::vector<std::string>{} : std::vector{c.message})
-            << c.name;
+        EXPECT_EQ(prompts.messages, c.message.empty() ? std::vector<std::string>{} : std::vector{c.message}) << c.name;
     }
 }
 
@@ -163,19 +171,44 @@ TEST(ArchiveModelEdit, RenameRules)
         bool asked;
         std::string list;
     } cases[] = {
-        {"same name in another case", "sprite.cfs", "Sprite.CFS", {}, RenameResult::kUnchanged, false,
+        {"same name in another case",
+         "sprite.cfs",
+         "Sprite.CFS",
+         {},
+         RenameResult::kUnchanged,
+         false,
          "Other.cfs|sprite.cfs|"},
         {"same extension", "sprite.cfs", "hero.cfs", {}, RenameResult::kRenamed, false, "Other.cfs|hero.cfs|"},
-        {"extension changed, Yes", "sprite.cfs", "sprite.bmp", {true}, RenameResult::kRenamed, true,
+        {"extension changed, Yes",
+         "sprite.cfs",
+         "sprite.bmp",
+         {true},
+         RenameResult::kRenamed,
+         true,
          "Other.cfs|sprite.bmp|"},
-        {"extension changed, No", "sprite.cfs", "sprite.bmp", {false}, RenameResult::kRefused, true,
+        {"extension changed, No",
+         "sprite.cfs",
+         "sprite.bmp",
+         {false},
+         RenameResult::kRefused,
+         true,
          "Other.cfs|sprite.cfs|"},
-        {"extension letters compared exactly", "sprite.cfs", "hero.CFS", {true}, RenameResult::kRenamed, true,
+        {"extension letters compared exactly",
+         "sprite.cfs",
+         "hero.CFS",
+         {true},
+         RenameResult::kRenamed,
+         true,
          "Other.cfs|hero.CFS|"},
         {"dot dropped", "sprite.cfs", "sprite", {false}, RenameResult::kRefused, true, "Other.cfs|sprite.cfs|"},
         {"last dot counts", "sprite.cfs", "a.b.cfs", {}, RenameResult::kRenamed, false, "Other.cfs|a.b.cfs|"},
         {"keeps its place", "sprite.cfs", "aaa.cfs", {}, RenameResult::kRenamed, false, "Other.cfs|aaa.cfs|"},
-        {"taken by another ignoring case", "sprite.cfs", "other.CFS", {}, RenameResult::kRefused, false,
+        {"taken by another ignoring case",
+         "sprite.cfs",
+         "other.CFS",
+         {},
+         RenameResult::kRefused,
+         false,
          "Other.cfs|sprite.cfs|"},
         {"no such member", "ghost.cfs", "g.cfs", {}, RenameResult::kRefused, false, "Other.cfs|sprite.cfs|"},
     };

@@ -94,8 +94,9 @@ TEST(ArchiveModelExtract, NamesFromTheArchiveNeverLeaveTheFolder)
         ScriptedPrompts prompts;
         EXPECT_EQ(doc.ExtractMember(name, 4, dir.path() / "out", prompts), ExtractResult::kRefused) << name;
         EXPECT_EQ(prompts.messages,
-                  std::vector<std::string>{name + " cannot be extracted: its name is empty or holds a slash, a "
-                                                  "backslash or \"..\"."})
+                  std::vector<std::string>{name +
+                                           " cannot be extracted: its name is empty or holds a slash, a "
+                                           "backslash or \"..\"."})
             << name;
     }
     EXPECT_EQ(Tree(dir.path()), "out|");

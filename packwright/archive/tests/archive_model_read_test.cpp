@@ -17,8 +17,7 @@ const std::string kUnknownVersion =
     "This is an unknown blob file version. You need to update your Packwright to open it.";
 const std::string kDamaged = "This blob file is damaged and cannot be opened.";
 const std::string kUnreadable = "This blob file could not be read into memory.";
-const std::string kShortMembers =
-    "This blob file ends too soon. The missing end of these files was filled with zeros:";
+const std::string kShortMembers = "This blob file ends too soon. The missing end of these files was filled with zeros:";
 
 // Opens a file of these bytes; the prompts keep what was shown.
 bool OpenBytes(ArchiveModel& doc, const std::string& bytes, ScriptedPrompts& prompts, const TempDir& dir)
@@ -70,7 +69,8 @@ TEST(ArchiveModelRead, ListOrderComparesNameBytes)
         {"case differs: two members, capital first", {{"a.cfs", "2"}, {"A.cfs", "1"}}, "A.cfs=1|a.cfs=2|"},
         {"equal names keep file order", {{"x.cfs", "1"}, {"w.cfs", "0"}, {"x.cfs", "2"}}, "w.cfs=0|x.cfs=1|x.cfs=2|"},
         {"a prefix sorts first", {{"ab.cfs", "2"}, {"ab", "1"}}, "ab=1|ab.cfs=2|"},
-        {"bytes compare unsigned", {{"\xE9t\xE9.wav", "3"}, {"zoo.wav", "2"}, {"Zoo.wav", "1"}},
+        {"bytes compare unsigned",
+         {{"\xE9t\xE9.wav", "3"}, {"zoo.wav", "2"}, {"Zoo.wav", "1"}},
          "Zoo.wav=1|zoo.wav=2|\xE9t\xE9.wav=3|"},
         {"digits before letters", {{"b1", "3"}, {"10", "2"}, {"1", "1"}}, "1=1|10=2|b1=3|"},
     };
@@ -215,7 +215,8 @@ TEST(ArchiveModelRead, AShortArchiveOpensAndSavesItsZeros)
     EXPECT_EQ(prompts.messages, std::vector<std::string>{kShortMembers + std::string("\nb.wav")});
     EXPECT_EQ(doc.PathName(), dir.path() / "in.blo");
     ASSERT_TRUE(doc.OnSaveDocument(dir.path() / "out.blo", prompts));
-    EXPECT_EQ(ReadAll(dir.path() / "out.blo"), BuildArchive(2, {{"a.cfs", "aaaa"}, {"b.wav", std::string("bbbbb\0", 6)}}));
+    EXPECT_EQ(ReadAll(dir.path() / "out.blo"),
+              BuildArchive(2, {{"a.cfs", "aaaa"}, {"b.wav", std::string("bbbbb\0", 6)}}));
 }
 
 TEST(ArchiveModelRead, ArchivesPastTwoGigabytesAreRefusedUnread)

@@ -70,18 +70,16 @@ TEST(AudioMixer, VolumeAndPanScaleAnEightBitSoundOnAMonoDevice)
         int32_t volume, pan;
         uint8_t expected;
     } cases[] = {
-        {0, 0, 228},
-        {-600, 0, 178},      // about half
-        {-2000, 0, 138},     // a tenth
-        {-4000, 0, 129},     // a hundredth
-        {-10000, 0, 128},    // silent
-        {-20000, 0, 128},    // below the range: silent
-        {500, 0, 228},       // above the range: full
-        {0, 10000, 178},     // one side silent: the mono mix keeps half
-        {0, -10000, 178},
-        {0, 600, 203},       // left at half, right full
-        {0, -2000, 183},     // right at a tenth
-        {-600, -600, 166},   // both together: (0.5 + 0.25) / 2 of 100
+        {0, 0, 228},       {-600, 0, 178}, // about half
+        {-2000, 0, 138},                   // a tenth
+        {-4000, 0, 129},                   // a hundredth
+        {-10000, 0, 128},                  // silent
+        {-20000, 0, 128},                  // below the range: silent
+        {500, 0, 228},                     // above the range: full
+        {0, 10000, 178},                   // one side silent: the mono mix keeps half
+        {0, -10000, 178},  {0, 600, 203},  // left at half, right full
+        {0, -2000, 183},                   // right at a tenth
+        {-600, -600, 166},                 // both together: (0.5 + 0.25) / 2 of 100
     };
     for (const Case& c : cases)
         EXPECT_EQ(HearTone(kMono8, c.volume, c.pan, 2), Bytes(2, c.expected)) << c.volume << " " << c.pan;
@@ -93,13 +91,8 @@ TEST(AudioMixer, PanAttenuatesTheOtherSideOnAStereoDevice)
         int32_t volume, pan;
         uint8_t left, right;
     } cases[] = {
-        {0, 0, 228, 228},
-        {0, 600, 178, 228},
-        {0, -2000, 228, 138},
-        {0, 10000, 128, 228},
-        {0, -10000, 228, 128},
-        {-600, -600, 178, 153},
-        {0, 30000, 128, 228},  // clamped to the right
+        {0, 0, 228, 228},      {0, 600, 178, 228},     {0, -2000, 228, 138}, {0, 10000, 128, 228},
+        {0, -10000, 228, 128}, {-600, -600, 178, 153}, {0, 30000, 128, 228}, // clamped to the right
     };
     for (const Case& c : cases)
         EXPECT_EQ(HearTone(kStereo8, c.volume, c.pan, 1), (Bytes{c.left, c.right})) << c.volume << " " << c.pan;
@@ -121,12 +114,12 @@ TEST(AudioMixer, MasterVolumeScalesTheWholeMixAndVoicesSumWithClipping)
     EXPECT_EQ(Mix(sum, 1)[0], 128 + 100 - 40);
     sum.SetVolume(b, AudioMixer::kSilent);
     StartVoice(sum, kMono8, {228, 228});
-    EXPECT_EQ(Mix(sum, 1)[0], 255);  // 200 clipped
+    EXPECT_EQ(Mix(sum, 1)[0], 255); // 200 clipped
     StartVoice(sum, kMono8, {0, 0});
     StartVoice(sum, kMono8, {0, 0});
     StartVoice(sum, kMono8, {0, 0});
     StartVoice(sum, kMono8, {0, 0});
-    EXPECT_EQ(Mix(sum, 1)[0], 0);  // -312 clipped
+    EXPECT_EQ(Mix(sum, 1)[0], 0); // -312 clipped
 }
 
 TEST(AudioMixer, ASoundStopsAtItsEndAndRewinds)
@@ -168,7 +161,7 @@ TEST(AudioMixer, SetPositionStartsFromAByteOffset)
     int v = m.CreateVoice(kStereo16, Pcm16({100, -100, 200, -200, 300, -300}));
     EXPECT_TRUE(m.SetPosition(v, 4));
     EXPECT_EQ(m.Position(v), 4);
-    EXPECT_TRUE(m.SetPosition(v, 9));  // inside the third frame
+    EXPECT_TRUE(m.SetPosition(v, 9)); // inside the third frame
     EXPECT_EQ(m.Position(v), 8);
     EXPECT_FALSE(m.SetPosition(v, 12));
     EXPECT_EQ(m.Position(v), 8);
@@ -233,14 +226,15 @@ TEST(AudioMixer, FrequencyOverridesTheDataRate)
     m.Play(v, false);
     EXPECT_EQ(Mix(m, 4), (std::vector<uint8_t>{130, 150, 170, 128}));
 
-    m.SetFrequency(v, 0);  // back to the data's own rate
+    m.SetFrequency(v, 0); // back to the data's own rate
     EXPECT_EQ(m.Frequency(v), 22050);
     m.Play(v, false);
     EXPECT_EQ(Mix(m, 7), (std::vector<uint8_t>{130, 140, 150, 160, 170, 180, 128}));
 
     struct Case {
         int32_t asked, kept;
-    } cases[] = {{50, AudioMixer::kMinRate}, {-5, AudioMixer::kMinRate}, {900000, AudioMixer::kMaxRate}, {11025, 11025}};
+    } cases[] = {
+        {50, AudioMixer::kMinRate}, {-5, AudioMixer::kMinRate}, {900000, AudioMixer::kMaxRate}, {11025, 11025}};
     for (const Case& c : cases) {
         m.SetFrequency(v, c.asked);
         EXPECT_EQ(m.Frequency(v), c.kept) << c.asked;
@@ -301,7 +295,7 @@ TEST(AudioMixer, DuplicatesShareTheDataAndPlayOnTheirOwn)
     EXPECT_FALSE(m.Status(b).playing);
     m.SetVolume(a, -600);
     m.Play(a, true);
-    m.DestroyVoice(a);  // the duplicate keeps the data
+    m.DestroyVoice(a); // the duplicate keeps the data
     m.Play(b, false);
     EXPECT_EQ(Mix(m, 4), (std::vector<uint8_t>{138, 148, 158, 128}));
 }

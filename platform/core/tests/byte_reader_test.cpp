@@ -16,7 +16,7 @@ TEST(ByteReader, ReadsLittleEndianAndStopsAtTheEnd)
     EXPECT_EQ(r.I16(), -1);
     EXPECT_EQ(r.FixedText(4), "ab");
     EXPECT_TRUE(r.ok());
-    EXPECT_EQ(r.U16(), 0);  // only 0 bytes left
+    EXPECT_EQ(r.U16(), 0); // only 0 bytes left
     EXPECT_FALSE(r.ok());
 }
 
@@ -63,7 +63,7 @@ TEST(ReadWholeFile, AFileLargerThanTheMemoryLeftIsRefused)
         GTEST_SKIP() << "sanitizer builds cannot limit their address space";
     testing_support::TempDir dir;
     const auto path = dir.Write("large.bin", "head");
-    std::filesystem::resize_file(path, uint64_t{1} << 30);  // 1 GiB of hole
+    std::filesystem::resize_file(path, uint64_t{1} << 30); // 1 GiB of hole
     EXPECT_EXIT(
         {
             testing_support::LimitAddressSpace(256u << 20);

@@ -22,7 +22,10 @@ TEST(CLocale, NumbersIgnoreTheUsersLocale)
 
 TEST(CLocale, LeadingIntegers)
 {
-    struct Case { const char* text; int32_t value; } cases[] = {
+    struct Case {
+        const char* text;
+        int32_t value;
+    } cases[] = {
         {"12abc", 12}, {"  -5", -5}, {"+7", 7}, {"", 0}, {"abc", 0}, {"4294967297", 1},
     };
     for (const auto& c : cases)

@@ -44,10 +44,20 @@ TEST(PathResolver, WildcardListingIsSortedIgnoringCase)
 
 TEST(PathResolver, WildcardCases)
 {
-    struct Case { const char* pattern; const char* name; bool match; } cases[] = {
-        {"*.blo", "a.BLO", true}, {"*.blo", "a.blox", false}, {"o_*.blo", "O_x.blo", true},
-        {"o_*.blo", "x_o.blo", false}, {"?.cfs", "a.cfs", true}, {"?.cfs", "ab.cfs", false},
-        {"*", "", true}, {"a*b*c", "aXbYc", true}, {"a*b*c", "aXbY", false},
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"*.blo", "a.BLO", true},
+        {"*.blo", "a.blox", false},
+        {"o_*.blo", "O_x.blo", true},
+        {"o_*.blo", "x_o.blo", false},
+        {"?.cfs", "a.cfs", true},
+        {"?.cfs", "ab.cfs", false},
+        {"*", "", true},
+        {"a*b*c", "aXbYc", true},
+        {"a*b*c", "aXbY", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
@@ -55,9 +65,12 @@ TEST(PathResolver, WildcardCases)
 
 TEST(PathResolver, MemberNamesThatWouldLeaveTheirFolderAreRefused)
 {
-    struct Case { const char* name; bool safe; } cases[] = {
-        {"hero.cfs", true}, {"", false}, {".", false}, {"..", false}, {"../x", false},
-        {"a/b", false}, {"a\\b", false}, {"x..y", false}, {".hidden", true},
+    struct Case {
+        const char* name;
+        bool safe;
+    } cases[] = {
+        {"hero.cfs", true}, {"", false},     {".", false},    {"..", false},     {"../x", false},
+        {"a/b", false},     {"a\\b", false}, {"x..y", false}, {".hidden", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsSafeMemberName(c.name), c.safe) << c.name;
@@ -73,11 +86,8 @@ TEST(PathResolver, ExtensionComesFromTheLastComponentOnly)
 TEST(PathWithExtensionTest, OnlyTheFileNamesExtensionIsReplaced)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"/maps/m.map", "/maps/m.lvl"},
-        {"/maps.v2/m.map", "/maps.v2/m.lvl"},
-        {"/maps.v2/m", "/maps.v2/m.lvl"},
-        {"m.old.map", "m.old.lvl"},
-        {"C:\\maps.v2\\m", "C:\\maps.v2\\m.lvl"},
+        {"/maps/m.map", "/maps/m.lvl"}, {"/maps.v2/m.map", "/maps.v2/m.lvl"},     {"/maps.v2/m", "/maps.v2/m.lvl"},
+        {"m.old.map", "m.old.lvl"},     {"C:\\maps.v2\\m", "C:\\maps.v2\\m.lvl"},
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(PathWithExtension(path, ".lvl"), expected) << path;

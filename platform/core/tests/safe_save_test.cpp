@@ -27,7 +27,13 @@ TEST(SafeSave, FailureLeavesTheOldFileAndSaysWhy)
     TempDir dir;
     auto target = dir.Write("doc.itm", "old");
     std::string error;
-    EXPECT_FALSE(SafeSave(target, [](std::string& out) { out = "half"; return false; }, &error));
+    EXPECT_FALSE(SafeSave(
+        target,
+        [](std::string& out) {
+            out = "half";
+            return false;
+        },
+        &error));
     EXPECT_EQ(ReadAll(target), "old");
     EXPECT_FALSE(error.empty());
 

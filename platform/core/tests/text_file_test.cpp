@@ -15,10 +15,13 @@ TEST(TextFile, ReadsEitherLineEnd)
 
 TEST(TextFile, LongLinesArriveInPiecesOf8191)
 {
-    struct Case { size_t length; std::vector<size_t> pieces; } cases[] = {
+    struct Case {
+        size_t length;
+        std::vector<size_t> pieces;
+    } cases[] = {
         {9000, {8191, 809}},
-        {8190, {8190}},       // newline fits in the same read
-        {8191, {8191, 0}},    // newline arrives as a read of its own
+        {8190, {8190}},    // newline fits in the same read
+        {8191, {8191, 0}}, // newline arrives as a read of its own
         {16382, {8191, 8191, 0}},
     };
     for (const auto& c : cases) {

@@ -36,7 +36,9 @@ TEST_F(ScriptedDialogsTest, FileDialogOfTheWrongKindOrUnscriptedFailsAndCancels)
 
 TEST_F(ScriptedDialogsTest, OpenOfSeveralFilesAnswersThemAllAndIsNoPlainOpen)
 {
-    services.fileDialogs.ExpectOpenFiles(QStringList{"/a.wav", "/b.cfs"}).ExpectOpenFiles(std::nullopt).ExpectOpen(QString("/c"));
+    services.fileDialogs.ExpectOpenFiles(QStringList{"/a.wav", "/b.cfs"})
+        .ExpectOpenFiles(std::nullopt)
+        .ExpectOpen(QString("/c"));
     EXPECT_EQ(Services::FileDialogs().OpenFiles({}), (QStringList{"/a.wav", "/b.cfs"}));
     EXPECT_EQ(Services::FileDialogs().OpenFiles({}), std::nullopt);
     std::optional<QStringList> many = QStringList{"unset"};

@@ -23,25 +23,41 @@ TEST_F(ScriptedMessagesTest, AnswersWhatTheScriptSaysAndFailsOnAnyDifference)
     const MessageRequest question{nullptr, "Save changes?", "Gearsmith", MessageIcon::kQuestion,
                                   MessageButtons::kYesNoCancel};
     const MessageCase cases[] = {
-        {"every part matches", question, {"Save changes?", QString("Gearsmith"), MessageIcon::kQuestion,
-                                          MessageButtons::kYesNoCancel, kIdNo}, kIdNo, ""},
+        {"every part matches",
+         question,
+         {"Save changes?", QString("Gearsmith"), MessageIcon::kQuestion, MessageButtons::kYesNoCancel, kIdNo},
+         kIdNo,
+         ""},
         {"only the text is checked", question, {"Save changes?", {}, {}, {}, kIdYes}, kIdYes, ""},
         {"other text", question, {"Save?", {}, {}, {}, kIdYes}, kIdCancel, "where the script expected"},
-        {"other caption", question, {"Save changes?", QString("Error"), {}, {}, kIdYes}, kIdCancel,
+        {"other caption",
+         question,
+         {"Save changes?", QString("Error"), {}, {}, kIdYes},
+         kIdCancel,
          "where the script expected"},
-        {"other icon", question, {"Save changes?", {}, MessageIcon::kStop, {}, kIdYes}, kIdCancel,
+        {"other icon",
+         question,
+         {"Save changes?", {}, MessageIcon::kStop, {}, kIdYes},
+         kIdCancel,
          "where the script expected"},
-        {"other buttons", question, {"Save changes?", {}, {}, MessageButtons::kYesNo, kIdYes}, kIdCancel,
+        {"other buttons",
+         question,
+         {"Save changes?", {}, {}, MessageButtons::kYesNo, kIdYes},
+         kIdCancel,
          "where the script expected"},
         {"answer the box does not offer",
-         {nullptr, "Done", "Error", MessageIcon::kStop, MessageButtons::kOk}, {"Done", {}, {}, {}, kIdNo}, kIdOk,
+         {nullptr, "Done", "Error", MessageIcon::kStop, MessageButtons::kOk},
+         {"Done", {}, {}, {}, kIdNo},
+         kIdOk,
          "is not a button"},
     };
     for (const MessageCase& c : cases) {
         SCOPED_TRACE(c.name);
         services.messages.Expect(c.scripted);
         int answer = 0;
-        auto show = [&] { answer = ShowMessage(c.shown.owner, c.shown.text, c.shown.caption, c.shown.buttons, c.shown.icon); };
+        auto show = [&] {
+            answer = ShowMessage(c.shown.owner, c.shown.text, c.shown.caption, c.shown.buttons, c.shown.icon);
+        };
         if (*c.failure) {
             EXPECT_NONFATAL_FAILURE(show(), c.failure);
         } else {

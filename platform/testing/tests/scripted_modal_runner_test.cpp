@@ -52,7 +52,8 @@ TEST_F(ScriptedModalRunnerTest, UnexpectedWrongOrUnclosedDialogsFailAndAreReject
         {"nothing scripted", [] {}, "Unexpected modal dialog: \"Find item\""},
         {"another title", [&] { services.modal.ExpectClose("Import Items", kIdOk); },
          "where the script expected \"Import Items\""},
-        {"left open", [&] { services.modal.Expect("Find item", [](QDialog&) {}); }, "left modal dialog \"Find item\" open"},
+        {"left open", [&] { services.modal.Expect("Find item", [](QDialog&) {}); },
+         "left modal dialog \"Find item\" open"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

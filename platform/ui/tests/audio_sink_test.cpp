@@ -117,6 +117,5 @@ TEST(AudioSinkChoiceTest, PreferredDeviceIsTakenOnlyWhenItIsAnOutput)
     EXPECT_FALSE(fallback->Open(AudioFormat{22050, 12, 1}));
 }
 
-
 } // namespace
 } // namespace platform

@@ -76,9 +76,9 @@ TEST_F(ComboBoxTest, SearchesByPrefixAndExactText)
     const Case cases[] = {
         {-1, "rock", 1, 3},
         {-1, "ROCKET", 1, 1},
-        {1, "rocket", 2, 1},       // after the first match, then round to it
+        {1, "rocket", 2, 1}, // after the first match, then round to it
         {2, "rock", 3, 3},
-        {3, "rock", 1, 3},         // round past the end
+        {3, "rock", 1, 3}, // round past the end
         {-1, "rocket launcher x", -1, -1},
         {-1, "Shi", 4, -1},
         {-1, "", -1, -1},

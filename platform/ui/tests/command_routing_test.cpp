@@ -94,13 +94,12 @@ TEST_F(CommandRoutingTest, UpdateHandlersEnableCheckAndNameCommands)
         std::optional<QString> text;
     };
     const Case cases[] = {
-        {2001, true, {}, {}},          // a handler and no update handler
-        {2002, false, {}, {}},         // neither
-        {2003, false, {}, {}},         // disabled by the view though the frame handles it
-        {2004, true, 1, "Checked"},    // checked and renamed by the document, handled by the application
-        {2005, false, {}, {}},         // the view passes it on to the frame
-        {2006, true, {}, {}},
-        {2007, false, 0, {}},          // unchecked but handled by nobody
+        {2001, true, {}, {}},       // a handler and no update handler
+        {2002, false, {}, {}},      // neither
+        {2003, false, {}, {}},      // disabled by the view though the frame handles it
+        {2004, true, 1, "Checked"}, // checked and renamed by the document, handled by the application
+        {2005, false, {}, {}},      // the view passes it on to the frame
+        {2006, true, {}, {}},       {2007, false, 0, {}}, // unchecked but handled by nobody
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -71,7 +71,7 @@ protected:
     void SetUp() override
     {
         previous_ = ControlKinds::Register("CellPalette",
-                                          [](const ControlSpec&, QWidget* parent) { return new CellPalette(parent); });
+                                           [](const ControlSpec&, QWidget* parent) { return new CellPalette(parent); });
         host.resize(400, 300);
         dialog.Create(&host);
         dialog.ShowWindow(true);
@@ -125,8 +125,10 @@ TEST_F(CustomControlTest, PlainControlLeavesDrawingAndInputToItsDialog)
     EXPECT_EQ(dynamic_cast<CellPalette*>(cell), nullptr);
     std::vector<std::string> seen;
     dialog.On(701, Notification::kDrawItem, [](NotifyEvent& e) { e.painter->fillRect(e.rect, Qt::red); });
-    dialog.On(701, Notification::kClicked, [&](NotifyEvent& e) { seen.push_back("left " + std::to_string(e.point.x())); });
-    dialog.On(701, Notification::kRightClicked, [&](NotifyEvent& e) { seen.push_back("right " + std::to_string(e.point.y())); });
+    dialog.On(701, Notification::kClicked,
+              [&](NotifyEvent& e) { seen.push_back("left " + std::to_string(e.point.x())); });
+    dialog.On(701, Notification::kRightClicked,
+              [&](NotifyEvent& e) { seen.push_back("right " + std::to_string(e.point.y())); });
     dialog.On(701, Notification::kKeyDown, [&](NotifyEvent& e) {
         if (e.key == Qt::Key_Left) {
             seen.push_back("key left");
@@ -134,7 +136,8 @@ TEST_F(CustomControlTest, PlainControlLeavesDrawingAndInputToItsDialog)
             e.refuse = true;
         }
     });
-    dialog.On(701, Notification::kSize, [&](NotifyEvent& e) { seen.push_back("size " + std::to_string(e.rect.width())); });
+    dialog.On(701, Notification::kSize,
+              [&](NotifyEvent& e) { seen.push_back("size " + std::to_string(e.rect.width())); });
     dialog.On(701, Notification::kScroll, [&](NotifyEvent& e) {
         seen.push_back("scroll " + std::to_string(int(e.scrollCode)) + " " + std::to_string(e.position));
         if (e.scrollCode == ScrollCode::kLineDown) {
@@ -162,9 +165,9 @@ TEST_F(CustomControlTest, PlainControlLeavesDrawingAndInputToItsDialog)
     // stays where it was.
     cell->ScrollBars().Bar(Qt::Vertical)->triggerAction(QAbstractSlider::SliderPageStepAdd);
 
-    EXPECT_EQ(seen, (std::vector<std::string>{"left 7", "right 9", "key left",
-                                              "size " + std::to_string(cell->width() - bar), "scroll 1 1",
-                                              "scroll 3 9"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"left 7", "right 9", "key left", "size " + std::to_string(cell->width() - bar),
+                                        "scroll 1 1", "scroll 3 9"}));
     EXPECT_EQ(dialog.keys, (std::vector<int>{Qt::Key_F5}));
     EXPECT_EQ(cell->ScrollBars().Position(Qt::Vertical), 4);
     EXPECT_EQ(cell->ScrollBars().Bar(Qt::Vertical)->maximum(), 16);

@@ -17,15 +17,9 @@ namespace {
 using namespace dlg;
 
 constexpr ControlSpec kFields[] = {
-    Edit(1001, "Id"),
-    Edit(1002, "Gravity"),
-    Edit(1003, "Weight"),
-    Edit(1004, "Name"),
-    Check(1005, "Droppable?"),
-    Radio(1006, "By name", kGroupStart),
-    Radio(1007, "By id"),
-    Combo(1008, "Mode"),
-    Combo(1009, "Category", kDropDown | kSort),
+    Edit(1001, "Id"),     Edit(1002, "Gravity"),     Edit(1003, "Weight"),
+    Edit(1004, "Name"),   Check(1005, "Droppable?"), Radio(1006, "By name", kGroupStart),
+    Radio(1007, "By id"), Combo(1008, "Mode"),       Combo(1009, "Category", kDropDown | kSort),
     HelpLine(1010, 200),
 };
 constexpr DialogTemplate kFieldsPage{140, "Fields", 360, 240, kChild, kFields};
@@ -146,8 +140,8 @@ TEST_F(DataExchangeTest, TheFirstFailureStopsWithItsMessage)
         Type(1002, c.id == 1002 ? c.text : "5");
         Type(1003, c.id == 1003 ? c.text : "4.5");
         Type(1004, c.id == 1004 ? c.text : "Axe");
-        services.messages.Expect({c.message, QString("platform_ui_tests"),
-                                  MessageIcon::kExclamation, MessageButtons::kOk, kIdOk});
+        services.messages.Expect(
+            {c.message, QString("platform_ui_tests"), MessageIcon::kExclamation, MessageButtons::kOk, kIdOk});
         EXPECT_FALSE(page.UpdateData(true));
         EXPECT_EQ(page.id, c.id > 1001 ? 77 : 12);
         EXPECT_EQ(page.gravity, c.id > 1002 ? 5 : -25);

@@ -58,8 +58,8 @@ constexpr ControlSpec kFolderControls[] = {
     Edit(1007, "", kReadOnly | kAutoHScroll).At(7, 16, 181, 14),
     Label("Current Blob files directory name").At(7, 6, 181, 8),
 };
-constexpr DialogTemplate kFolder{131, "Select Blob Directory...", 255, 180, kPopup | kCaption | kButtonsRight,
-                                 kFolderControls};
+constexpr DialogTemplate kFolder{131, "Select Blob Directory...",        255,
+                                 180, kPopup | kCaption | kButtonsRight, kFolderControls};
 
 // A dialog sized by its controls: radio groups, check boxes with a spin, OK and Cancel at the foot.
 constexpr ControlSpec kFindControls[] = {
@@ -80,15 +80,41 @@ constexpr DialogTemplate kFind{151, "Find item", 0, 0, kPopup | kCaption, kFindC
 
 // A crowded page: 30 fields, a group of three and a check box.
 constexpr ControlSpec kCrowdedControls[] = {
-    Edit(1, "Ignore Damage 1"), Edit(2, "Percent 1"), Edit(3, "Ignore Damage 2"), Edit(4, "Percent 2"),
-    Edit(5, "Ignore Damage 3"), Edit(6, "Percent 3"), Edit(7, "Ignore Damage 4"), Edit(8, "Percent 4"),
-    Edit(9, "Ignore Damage 5"), Edit(10, "Percent 5"), Edit(11, "Ignore Damage 6"), Edit(12, "Percent 6"),
-    Edit(13, "Energy"), Edit(14, "Recharge"), Edit(15, "Start Delay"), Edit(16, "Repeat Delay"),
-    Edit(17, "Duration"), Edit(18, "Range"), Edit(19, "Speed"), Edit(20, "Spread"),
-    Edit(21, "Count"), Edit(22, "Fire Sound"), Edit(23, "Hit Sound"), Edit(24, "Trigger Weight"),
-    Edit(25, "Tracking Weight"), Edit(26, "Lifetime"), Edit(27, "Bounce"), Edit(28, "Gravity"),
-    Edit(29, "Drag"), Combo(30, "Start Mode"),
-    Group("Targets"), Check(40, "Vehicles"), Check(41, "Players"), Check(42, "Objects"), EndGroup(),
+    Edit(1, "Ignore Damage 1"),
+    Edit(2, "Percent 1"),
+    Edit(3, "Ignore Damage 2"),
+    Edit(4, "Percent 2"),
+    Edit(5, "Ignore Damage 3"),
+    Edit(6, "Percent 3"),
+    Edit(7, "Ignore Damage 4"),
+    Edit(8, "Percent 4"),
+    Edit(9, "Ignore Damage 5"),
+    Edit(10, "Percent 5"),
+    Edit(11, "Ignore Damage 6"),
+    Edit(12, "Percent 6"),
+    Edit(13, "Energy"),
+    Edit(14, "Recharge"),
+    Edit(15, "Start Delay"),
+    Edit(16, "Repeat Delay"),
+    Edit(17, "Duration"),
+    Edit(18, "Range"),
+    Edit(19, "Speed"),
+    Edit(20, "Spread"),
+    Edit(21, "Count"),
+    Edit(22, "Fire Sound"),
+    Edit(23, "Hit Sound"),
+    Edit(24, "Trigger Weight"),
+    Edit(25, "Tracking Weight"),
+    Edit(26, "Lifetime"),
+    Edit(27, "Bounce"),
+    Edit(28, "Gravity"),
+    Edit(29, "Drag"),
+    Combo(30, "Start Mode"),
+    Group("Targets"),
+    Check(40, "Vehicles"),
+    Check(41, "Players"),
+    Check(42, "Objects"),
+    EndGroup(),
     Check(43, "Explodes on contact with the ground?"),
     HelpLine(1214),
 };
@@ -133,7 +159,8 @@ TEST_F(DialogBuilderTest, PagesInTheRealFontKeepEveryControlInsideAndApart)
             for (QWidget* b : widgets) {
                 bool framed = qobject_cast<QGroupBox*>(a) && a->geometry().contains(b->geometry());
                 if (a < b && !framed && !(qobject_cast<QGroupBox*>(b) && b->geometry().contains(a->geometry()))) {
-                    EXPECT_FALSE(a->geometry().intersects(b->geometry())) << ControlIdOf(a) << " and " << ControlIdOf(b);
+                    EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                        << ControlIdOf(a) << " and " << ControlIdOf(b);
                 }
             }
         }

@@ -34,10 +34,11 @@ void ExpectTidy(const DialogTemplate& dialog, const DialogLayoutResult& r)
     QRect client(QPoint(0, 0), r.size);
     for (size_t i = 0; i < r.controls.size(); ++i) {
         const PlacedControl& a = r.controls[i];
-        SCOPED_TRACE(testing::Message() << "item " << i << " (control " << a.index << ", label of " << a.labelOf << ")");
+        SCOPED_TRACE(testing::Message() << "item " << i << " (control " << a.index << ", label of " << a.labelOf
+                                        << ")");
         EXPECT_FALSE(a.rect.isEmpty());
-        EXPECT_TRUE(client.contains(a.rect)) << a.rect.x() << "," << a.rect.y() << " " << a.rect.width() << "x"
-                                             << a.rect.height();
+        EXPECT_TRUE(client.contains(a.rect))
+            << a.rect.x() << "," << a.rect.y() << " " << a.rect.width() << "x" << a.rect.height();
         for (size_t j = i + 1; j < r.controls.size(); ++j) {
             const PlacedControl& b = r.controls[j];
             bool aGroup = a.index >= 0 && dialog.controls[a.index].kind == ControlKind::kGroupBox;
@@ -77,16 +78,21 @@ constexpr ControlSpec kRowsControls[] = {
     Edit(101, "A much longer label"),
     Combo(102, "Kind"),
     Check(103, "Enabled"),
-    Edit(104, "Count", kNumber), Spin(105),
-    Edit(106, "Skill Logic"), Button(107, "Edit", kSameRow),
-    Group("Colours"), Edit(110, "Red"), Edit(111, "Green"), EndGroup(),
+    Edit(104, "Count", kNumber),
+    Spin(105),
+    Edit(106, "Skill Logic"),
+    Button(107, "Edit", kSameRow),
+    Group("Colours"),
+    Edit(110, "Red"),
+    Edit(111, "Green"),
+    EndGroup(),
     HelpLine(120),
 };
 constexpr DialogTemplate kRows{1, "Rows", 360, 341, kChild, kRowsControls};
 
 constexpr ControlSpec kManyControls[] = {
-    Edit(1, "F1"), Edit(2, "F2"), Edit(3, "F3"), Edit(4, "F4"), Edit(5, "F5"), Edit(6, "F6"),
-    Edit(7, "F7"), Edit(8, "F8"), Edit(9, "F9"), Edit(10, "F10"), Edit(11, "F11"), Edit(12, "F12"),
+    Edit(1, "F1"),   Edit(2, "F2"),   Edit(3, "F3"),   Edit(4, "F4"),   Edit(5, "F5"),   Edit(6, "F6"),
+    Edit(7, "F7"),   Edit(8, "F8"),   Edit(9, "F9"),   Edit(10, "F10"), Edit(11, "F11"), Edit(12, "F12"),
     Edit(13, "F13"), Edit(14, "F14"), Edit(15, "F15"), Edit(16, "F16"), Edit(17, "F17"), Edit(18, "F18"),
     Edit(19, "F19"), Edit(20, "F20"), Edit(21, "F21"), Edit(22, "F22"), Edit(23, "F23"), Edit(24, "F24"),
     Edit(25, "F25"), Edit(26, "F26"), Edit(27, "F27"), Edit(28, "F28"), Edit(29, "F29"), Edit(30, "F30"),
@@ -113,16 +119,15 @@ constexpr DialogTemplate kBarRight{101, "Settings", 199, 73, kPopup | kCaption |
 constexpr DialogTemplate kAutoSized{101, "Settings", 0, 0, kPopup | kCaption, kBarControls};
 
 constexpr ControlSpec kFixedControls[] = {
-    Edit(1, "First"),
-    Frame(50).At(100, 30, 120, 40),
-    Edit(2, "Second"), Edit(3, "Third"), Edit(4, "Fourth"), Edit(5, "Fifth"),
-    Edit(60, "Beside").At(150, 5, 60, 14),
+    Edit(1, "First"), Frame(50).At(100, 30, 120, 40),        Edit(2, "Second"), Edit(3, "Third"), Edit(4, "Fourth"),
+    Edit(5, "Fifth"), Edit(60, "Beside").At(150, 5, 60, 14),
 };
 constexpr DialogTemplate kFixed{5, "Fixed", 230, 200, kChild, kFixedControls};
 
 TEST(DialogLayoutTest, EveryTemplateComesOutTidy)
 {
-    const DialogTemplate* templates[] = {&kRows, &kMany, &kFew, &kBreaks, &kBarBottom, &kBarRight, &kAutoSized, &kFixed};
+    const DialogTemplate* templates[] = {&kRows,      &kMany,     &kFew,       &kBreaks,
+                                         &kBarBottom, &kBarRight, &kAutoSized, &kFixed};
     for (const DialogTemplate* t : templates) {
         SCOPED_TRACE(t->caption);
         ExpectTidy(*t, Layout().Lay(*t));
@@ -269,8 +274,8 @@ TEST(DialogLayoutTest, LabelsComeJustBeforeTheirControlsAndMarksAreLeftOut)
         order.push_back(p.index >= 0 ? p.index : -100 - p.labelOf);
     }
     // 0..13 are the template's entries; -100 - i is the label of entry i; 11 (EndGroup) is gone.
-    EXPECT_EQ(order, (std::vector<int>{-100, 0, -101, 1, -102, 2, 3, -104, 4, 5, -106, 6, 7, 8, -109, 9, -110,
-                                       10, 12}));
+    EXPECT_EQ(order,
+              (std::vector<int>{-100, 0, -101, 1, -102, 2, 3, -104, 4, 5, -106, 6, 7, 8, -109, 9, -110, 10, 12}));
 }
 
 // A control set beside another keeps its label, between the two.
@@ -295,8 +300,8 @@ TEST(DialogLayoutTest, AControlBesideAnotherKeepsItsLabelBetweenThem)
 // More rows than a fixed height holds above its help line, at an explicit break into one
 // column: the dialog grows so the last row can still be reached.
 constexpr ControlSpec kTallControls[] = {
-    Edit(1, "One"), Edit(2, "Two"), Edit(3, "Three"), Edit(4, "Four"), Edit(5, "Five"), Edit(6, "Six"),
-    Edit(7, "Seven"), Edit(8, "Eight"), ColumnBreak(), Edit(9, "Nine"),
+    Edit(1, "One"), Edit(2, "Two"),   Edit(3, "Three"), Edit(4, "Four"), Edit(5, "Five"),
+    Edit(6, "Six"), Edit(7, "Seven"), Edit(8, "Eight"), ColumnBreak(),   Edit(9, "Nine"),
 };
 constexpr DialogTemplate kTall{1, "Tall", 360, 60, kChild, kTallControls};
 

@@ -27,8 +27,8 @@ constexpr ControlSpec kLogicControls[] = {
     DefButton(1, "Done"),
     Button(2, "Cancel"),
 };
-constexpr DialogTemplate kLogic{150, "Edit current skill logic", 300, 170,
-                                kPopup | kCaption | kModalFrame | kCentered, kLogicControls};
+constexpr DialogTemplate kLogic{
+    150, "Edit current skill logic", 300, 170, kPopup | kCaption | kModalFrame | kCentered, kLogicControls};
 
 class LogicDialog : public Dialog {
 public:
@@ -96,8 +96,10 @@ TEST_F(DialogTest, SwallowedKeysNeitherCloseNorType)
         auto* text = FindControlAs<MultiLineEdit>(&d, 1002);
         text->setFocus();
         QTest::keyClicks(text, "a");
-        for (auto [key, mods] : {std::pair{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier},
-                                 {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Cancel, Qt::NoModifier},
+        for (auto [key, mods] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                 {Qt::Key_Enter, Qt::KeypadModifier},
+                                 {Qt::Key_Escape, Qt::NoModifier},
+                                 {Qt::Key_Cancel, Qt::NoModifier},
                                  {Qt::Key_Pause, Qt::ControlModifier}}) {
             for (QWidget* target : {static_cast<QWidget*>(text), FindControl(&d, 1021)}) {
                 QKeyEvent press(QEvent::KeyPress, key, mods);

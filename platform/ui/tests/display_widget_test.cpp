@@ -45,15 +45,18 @@ struct TestPicture {
 TestPicture MakePicture(PictureFormat format, int width, int height, int seed = 0)
 {
     TestPicture p;
-    const int bpp = format == PictureFormat::Indexed8 ? 1 : format == PictureFormat::Rgb24 ? 3
-                    : format == PictureFormat::Rgb32   ? 4
-                                                       : 2;
+    const int bpp = format == PictureFormat::Indexed8 ? 1
+        : format == PictureFormat::Rgb24              ? 3
+        : format == PictureFormat::Rgb32              ? 4
+                                                      : 2;
     const int pitch = (width * bpp + 3) / 4 * 4;
-    p.bytes.assign(static_cast<size_t>(pitch) * height, 0xEE);  // padding that must not show
+    p.bytes.assign(static_cast<size_t>(pitch) * height, 0xEE); // padding that must not show
     for (int i = 0; i < 256; ++i)
         p.palette.push_back(static_cast<uint32_t>((i * 7 + seed) % 256) << 16 | static_cast<uint32_t>(255 - i) << 8 |
                             static_cast<uint32_t>(i ^ 0x5A));
-    const auto channel = [=](int x, int y, int which, int bits) { return (x * 3 + y * 5 + which * 11 + seed) % (1 << bits); };
+    const auto channel = [=](int x, int y, int which, int bits) {
+        return (x * 3 + y * 5 + which * 11 + seed) % (1 << bits);
+    };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             uint8_t* at = p.bytes.data() + static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * bpp;
@@ -68,7 +71,8 @@ TestPicture MakePicture(PictureFormat format, int width, int height, int seed = 
                 break;
             case PictureFormat::Rgb24:
             case PictureFormat::Rgb32:
-                value = static_cast<uint32_t>(channel(x, y, 0, 8) << 16 | channel(x, y, 1, 8) << 8 | channel(x, y, 2, 8));
+                value =
+                    static_cast<uint32_t>(channel(x, y, 0, 8) << 16 | channel(x, y, 1, 8) << 8 | channel(x, y, 2, 8));
                 break;
             }
             for (int i = 0; i < bpp; ++i)
@@ -131,7 +135,7 @@ protected:
 TEST_F(DisplayWidgetTest, ShownPictureAppearsPixelForPixelInEveryFormat)
 {
     const std::pair<PictureFormat, const char*> formats[] = {
-        {PictureFormat::Rgb565, "5-6-5"},  {PictureFormat::Rgb555, "5-5-5"}, {PictureFormat::Indexed8, "8-bit"},
+        {PictureFormat::Rgb565, "5-6-5"}, {PictureFormat::Rgb555, "5-5-5"}, {PictureFormat::Indexed8, "8-bit"},
         {PictureFormat::Rgb24, "24-bit"}, {PictureFormat::Rgb32, "32-bit"},
     };
     for (const auto& [format, name] : formats) {
@@ -170,9 +174,10 @@ TEST_F(DisplayWidgetTest, ShowingARectangleKeepsTheRestOfTheLastPicture)
     widget.ShowPicture(second.view, part);
     const QRect inside = part & QRect(0, 0, 40, 30);
     const QImage shown = Grab(widget);
-    EXPECT_EQ(Mismatches(shown, QRect(0, 0, 40, 30),
-                         [&](int x, int y) { return inside.contains(x, y) ? second.expected(x, y) : first.expected(x, y); }),
-              0);
+    EXPECT_EQ(
+        Mismatches(shown, QRect(0, 0, 40, 30),
+                   [&](int x, int y) { return inside.contains(x, y) ? second.expected(x, y) : first.expected(x, y); }),
+        0);
     // Painting again (after the window was covered) shows the same.
     EXPECT_EQ(Grab(widget), shown);
 }
@@ -204,11 +209,8 @@ TEST_F(DisplayWidgetTest, UnusablePicturesShowNothing)
     PictureView shortPitch = other.view;
     shortPitch.pitch = 14;
     const std::pair<PictureView, QRect> cases[] = {
-        {noBits, QRect(0, 0, 8, 8)},
-        {shortPitch, QRect(0, 0, 8, 8)},
-        {other.view, QRect(8, 0, 4, 4)},
-        {other.view, QRect(-5, -5, 5, 5)},
-        {other.view, QRect(2, 2, 0, 3)},
+        {noBits, QRect(0, 0, 8, 8)},       {shortPitch, QRect(0, 0, 8, 8)}, {other.view, QRect(8, 0, 4, 4)},
+        {other.view, QRect(-5, -5, 5, 5)}, {other.view, QRect(2, 2, 0, 3)},
     };
     for (const auto& [view, rect] : cases) {
         widget.ShowPicture(view, rect);
@@ -240,7 +242,8 @@ TEST_F(DisplayWidgetTest, InvertedFrameInvertsItsOutlineOnceAndDrawingItAgainEra
         QRect(-4, 20, 12, 30) // running off the picture
     };
     for (const QRect& frame : frames) {
-        SCOPED_TRACE(testing::Message() << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height());
+        SCOPED_TRACE(testing::Message() << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                        << frame.height());
         DisplayWidget widget;
         const TestPicture picture = ShowNew(widget, PictureFormat::Rgb565, 32, 24);
         const QImage before = Grab(widget);
@@ -333,7 +336,9 @@ TEST_F(DisplayWidgetTest, FramesInAColourSolidOrDotted)
             EXPECT_EQ(white, 0);
         }
         EXPECT_EQ(Mismatches(shown, QRect(0, 0, 20, 12),
-                             [&](int x, int y) { return outline.count({x, y}) ? At(shown, x, y) : picture.expected(x, y); }),
+                             [&](int x, int y) {
+                                 return outline.count({x, y}) ? At(shown, x, y) : picture.expected(x, y);
+                             }),
                   0);
     }
 }
@@ -437,7 +442,8 @@ TEST_F(DisplayWidgetTest, FullScreenStretchesTheModeOverTheScreenAndLeavingPutsT
     const TestPicture picture = MakePicture(PictureFormat::Rgb565, w, h);
     widget->ShowPicture(picture.view, QRect(0, 0, w, h));
     // Each pixel of the mode covers 2 x 2 pixels of the screen.
-    EXPECT_EQ(Mismatches(Grab(*widget), QRect(QPoint(0, 0), screen), [&](int x, int y) { return picture.expected(x / 2, y / 2); }),
+    EXPECT_EQ(Mismatches(Grab(*widget), QRect(QPoint(0, 0), screen),
+                         [&](int x, int y) { return picture.expected(x / 2, y / 2); }),
               0);
 
     widget->LeaveFullScreen();

@@ -54,8 +54,8 @@ TEST_F(DocumentTest, NewAsksToSaveAModifiedDocumentAndFollowsTheAnswer)
         const char* name;
         int answer;
         bool failSave;
-        bool renewed;      // the document became a new one
-        bool fileWritten;  // the changed text reached the file
+        bool renewed;     // the document became a new one
+        bool fileWritten; // the changed text reached the file
     };
     const Case cases[] = {
         {"yes", kIdYes, false, true, true},

@@ -42,10 +42,30 @@ TEST_F(EditBoxTest, ChangeNotificationsByWayOfChange)
         int multiChanges;
     };
     const Case cases[] = {
-        {"program sets a new text", [](EditBox* s, MultiLineEdit* m) { s->SetText("Rocket"); m->SetText("Rocket"); }, 1, 0},
-        {"program sets the same text", [](EditBox* s, MultiLineEdit* m) { s->SetText("Start"); m->SetText("Start"); }, 1, 0},
-        {"user types two letters", [](EditBox* s, MultiLineEdit* m) { QTest::keyClicks(s, "ab"); QTest::keyClicks(m, "ab"); }, 2, 2},
-        {"replace the selection", [](EditBox* s, MultiLineEdit* m) { s->ReplaceSel("& "); m->ReplaceSel("& "); }, 1, 1},
+        {"program sets a new text",
+         [](EditBox* s, MultiLineEdit* m) {
+             s->SetText("Rocket");
+             m->SetText("Rocket");
+         },
+         1, 0},
+        {"program sets the same text",
+         [](EditBox* s, MultiLineEdit* m) {
+             s->SetText("Start");
+             m->SetText("Start");
+         },
+         1, 0},
+        {"user types two letters",
+         [](EditBox* s, MultiLineEdit* m) {
+             QTest::keyClicks(s, "ab");
+             QTest::keyClicks(m, "ab");
+         },
+         2, 2},
+        {"replace the selection",
+         [](EditBox* s, MultiLineEdit* m) {
+             s->ReplaceSel("& ");
+             m->ReplaceSel("& ");
+         },
+         1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

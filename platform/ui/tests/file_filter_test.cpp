@@ -22,10 +22,10 @@ TEST(FileFilterTest, ParsesNameAndPatternPairsUpToTheEmptyPart)
         {"Gearsmith Files (*.itm)|*.itm||", {{"Gearsmith Files (*.itm)", {"*.itm"}}}},
         {"Common Files (*.bmp,*.cfs)|*.BMP;*.CFS|All Files (*.*)|*.*||",
          {{"Common Files (*.bmp,*.cfs)", {"*.BMP", "*.CFS"}}, {"All Files (*.*)", {"*.*"}}}},
-        {"A|*.a", {{"A", {"*.a"}}}},                     // no closing bars
-        {"A|*.a||B|*.b||", {{"A", {"*.a"}}}},            // nothing after the end
-        {"A|*.a|B", {{"A", {"*.a"}}}},                   // a name without patterns
-        {"A| *.a ; ;*.b |", {{"A", {"*.a", "*.b"}}}},   // blanks and empty patterns
+        {"A|*.a", {{"A", {"*.a"}}}},                  // no closing bars
+        {"A|*.a||B|*.b||", {{"A", {"*.a"}}}},         // nothing after the end
+        {"A|*.a|B", {{"A", {"*.a"}}}},                // a name without patterns
+        {"A| *.a ; ;*.b |", {{"A", {"*.a", "*.b"}}}}, // blanks and empty patterns
         {"", {}},
         {"||", {}},
     };

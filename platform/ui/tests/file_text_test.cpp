@@ -34,10 +34,16 @@ std::string AllHighBytes()
 const std::string kNames[] = {
     "caf\xE9.wav",
     AllHighBytes(),
-    "a\x81" "b\x8D" "c\x8F" "d\x90" "e\x9D",
+    "a\x81"
+    "b\x8D"
+    "c\x8F"
+    "d\x90"
+    "e\x9D",
     "\x80\x9F\xA0\xFF",
     "\x81",
-    "Stra\xDF" "e \x93" "quoted\x94 \x85",
+    "Stra\xDF"
+    "e \x93"
+    "quoted\x94 \x85",
 };
 
 TEST(FileTextTest, EveryByteComesBackUnchanged)
@@ -57,10 +63,22 @@ TEST(FileTextTest, EveryByteComesBackUnchanged)
 TEST(FileTextTest, BytesShowAsWindows1252)
 {
     const std::pair<char, char16_t> cases[] = {
-        {'A', u'A'},       {'\x80', u'\u20AC'}, {'\x82', u'\u201A'}, {'\x8A', u'\u0160'}, {'\x92', u'\u2019'},
-        {'\x99', u'\u2122'}, {'\x9F', u'\u0178'}, {'\xA0', u'\u00A0'}, {'\xE9', u'\u00E9'}, {'\xFF', u'\u00FF'},
+        {'A', u'A'},
+        {'\x80', u'\u20AC'},
+        {'\x82', u'\u201A'},
+        {'\x8A', u'\u0160'},
+        {'\x92', u'\u2019'},
+        {'\x99', u'\u2122'},
+        {'\x9F', u'\u0178'},
+        {'\xA0', u'\u00A0'},
+        {'\xE9', u'\u00E9'},
+        {'\xFF', u'\u00FF'},
         // Undefined in the code page: the character of the same value.
-        {'\x81', u'\u0081'}, {'\x8D', u'\u008D'}, {'\x8F', u'\u008F'}, {'\x90', u'\u0090'}, {'\x9D', u'\u009D'},
+        {'\x81', u'\u0081'},
+        {'\x8D', u'\u008D'},
+        {'\x8F', u'\u008F'},
+        {'\x90', u'\u0090'},
+        {'\x9D', u'\u009D'},
     };
     for (auto [byte, character] : cases) {
         SCOPED_TRACE(int(static_cast<unsigned char>(byte)));

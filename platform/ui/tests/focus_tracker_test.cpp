@@ -101,8 +101,10 @@ TEST_F(FocusTrackerTest, AnotherWindowOrAMessageBoxIsNoLoss)
         std::function<std::unique_ptr<QWidget>()> make;
     };
     const Case cases[] = {
-        {"message box", [] { return std::make_unique<QMessageBox>(QMessageBox::Warning, "Gearsmith", "Enter a number."); }},
-        {"other window", [] {
+        {"message box",
+         [] { return std::make_unique<QMessageBox>(QMessageBox::Warning, "Gearsmith", "Enter a number."); }},
+        {"other window",
+         [] {
              auto w = std::make_unique<QWidget>();
              auto* other = new EditBox(w.get());
              SetControlId(other, 1001);

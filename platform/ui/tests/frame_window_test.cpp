@@ -27,8 +27,8 @@ protected:
 TEST_F(FrameWindowTest, AcceleratorsSingleKeysIncludedSendTheirCommandsUnlessDisabled)
 {
     std::vector<int> sent;
-    for (int id : {cmd::kFileNew, kFindAgain, kFill, kNextLayer, kNextMain, kPreviousMain, kDeleteSelection,
-                   kDropSelection}) {
+    for (int id :
+         {cmd::kFileNew, kFindAgain, kFill, kNextLayer, kNextMain, kPreviousMain, kDeleteSelection, kDropSelection}) {
         view->OnCommand(id, [&sent, id] { sent.push_back(id); });
     }
     bool canFill = true;

@@ -95,8 +95,9 @@ public:
     TextDoc* Doc() const { return static_cast<TextDoc*>(GetDocument()); }
 };
 
-constexpr int kMainButtons[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0,     cmd::kEditCut,
-                                cmd::kEditCopy, cmd::kEditPaste, 0,              kFindAgain, cmd::kAppAbout};
+constexpr int kMainButtons[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave,  0,
+                                cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste, 0,
+                                kFindAgain,    cmd::kAppAbout};
 constexpr int kIndicators[] = {0, kCursorPane, kTerrainPane};
 
 class TextFrame : public FrameWindow {
@@ -134,31 +135,31 @@ public:
 using namespace menu;
 constexpr MenuEntry kMainMenu[] = {
     Popup("&File"),
-        Item(cmd::kFileNew, "&New\tCtrl+N"),
-        Item(cmd::kFileOpen, "&Open...\tCtrl+O"),
-        Item(cmd::kFileSave, "&Save\tCtrl+S"),
-        Item(cmd::kFileSaveAs, "Save &As..."),
-        Separator(),
-        Item(kImport, "Import Items..."),
-        Separator(),
-        Item(cmd::kFileMruFirst, "Recent File"),
-        Separator(),
-        Item(cmd::kAppExit, "E&xit"),
+    Item(cmd::kFileNew, "&New\tCtrl+N"),
+    Item(cmd::kFileOpen, "&Open...\tCtrl+O"),
+    Item(cmd::kFileSave, "&Save\tCtrl+S"),
+    Item(cmd::kFileSaveAs, "Save &As..."),
+    Separator(),
+    Item(kImport, "Import Items..."),
+    Separator(),
+    Item(cmd::kFileMruFirst, "Recent File"),
+    Separator(),
+    Item(cmd::kAppExit, "E&xit"),
     EndPopup(),
     Popup("&Edit"),
-        Item(cmd::kEditCut, "Cu&t\tCtrl+X"),
-        Item(cmd::kEditCopy, "&Copy\tCtrl+C"),
-        Item(cmd::kEditPaste, "&Paste\tCtrl+V"),
-        Separator(),
-        Item(kFindAgain, "Find Again\tCtrl+G"),
-        Item(kFill, "&Fill Selection\tF"),
+    Item(cmd::kEditCut, "Cu&t\tCtrl+X"),
+    Item(cmd::kEditCopy, "&Copy\tCtrl+C"),
+    Item(cmd::kEditPaste, "&Paste\tCtrl+V"),
+    Separator(),
+    Item(kFindAgain, "Find Again\tCtrl+G"),
+    Item(kFill, "&Fill Selection\tF"),
     EndPopup(),
     Popup("&View"),
-        Item(cmd::kViewToolBar, "&Toolbar"),
-        Item(cmd::kViewStatusBar, "&Status Bar"),
+    Item(cmd::kViewToolBar, "&Toolbar"),
+    Item(cmd::kViewStatusBar, "&Status Bar"),
     EndPopup(),
     Popup("&Help"),
-        Item(cmd::kAppAbout, "&About Quilltest..."),
+    Item(cmd::kAppAbout, "&About Quilltest..."),
     EndPopup(),
 };
 constexpr MenuResource kMenus[] = {{128, kMainMenu}};
@@ -195,8 +196,8 @@ inline const char* ToolbarStripPath()
         QImage strip(16 * 8, 15, QImage::Format_RGB32);
         strip.fill(QColor(192, 192, 192));
         QPainter p(&strip);
-        const QColor colours[] = {Qt::white, Qt::darkYellow, Qt::darkBlue, Qt::red, Qt::darkGreen, Qt::darkCyan,
-                                  Qt::darkMagenta, Qt::blue};
+        const QColor colours[] = {Qt::white,     Qt::darkYellow, Qt::darkBlue,    Qt::red,
+                                  Qt::darkGreen, Qt::darkCyan,   Qt::darkMagenta, Qt::blue};
         for (int i = 0; i < 8; ++i) {
             p.setPen(Qt::black);
             p.setBrush(colours[i]);

@@ -162,7 +162,8 @@ TEST_F(SecondUserTest, TheRunningInstanceTakesPathsFromItsOwnUserOnly)
         ASSERT_TRUE(channel.Listen());
         ASSERT_EQ(chmod(Local(name_), 0777), 0);
         QStringList received;
-        QObject::connect(&channel, &InstanceChannel::FilesReceived, [&](const QStringList& files) { received = files; });
+        QObject::connect(&channel, &InstanceChannel::FilesReceived,
+                         [&](const QStringList& files) { received = files; });
         const sockaddr_un address = Address(name_);
         pid_t child = Child(c.uid, [&address] {
             int fd = socket(AF_UNIX, SOCK_STREAM, 0);

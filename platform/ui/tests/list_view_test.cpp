@@ -35,9 +35,8 @@ public:
                 list->GetEditControl()->SetLimitText(31);
             }
         });
-        log.On(1004, Notification::kEndLabelEdit, [](NotifyEvent& e) {
-            e.refuse = !e.cancelled && e.text.endsWith(".bmp");
-        });
+        log.On(1004, Notification::kEndLabelEdit,
+               [](NotifyEvent& e) { e.refuse = !e.cancelled && e.text.endsWith(".bmp"); });
         ShowActive(host);
     }
 

@@ -18,16 +18,30 @@ namespace {
 
 using namespace menu;
 constexpr MenuEntry kNoMapMenu[] = {
-    Popup("&File"), Item(cmd::kFileNew, "&New\tCtrl+N"), Item(cmd::kFileOpen, "&Open...\tCtrl+O"), Separator(),
-    Item(cmd::kAppExit, "E&xit"), EndPopup(),
-    Popup("&Help"), Item(cmd::kAppAbout, "&About Editor..."), EndPopup(),
+    Popup("&File"),
+    Item(cmd::kFileNew, "&New\tCtrl+N"),
+    Item(cmd::kFileOpen, "&Open...\tCtrl+O"),
+    Separator(),
+    Item(cmd::kAppExit, "E&xit"),
+    EndPopup(),
+    Popup("&Help"),
+    Item(cmd::kAppAbout, "&About Editor..."),
+    EndPopup(),
 };
 constexpr MenuEntry kMapMenu[] = {
-    Popup("&File"), Item(cmd::kFileNew, "&New\tCtrl+N"), Item(cmd::kFileClose, "&Close"),
-    Item(cmd::kFileSave, "&Save\tCtrl+S"), EndPopup(),
-    Popup("&Window"), Item(cmd::kWindowCascade, "&Cascade"), Item(cmd::kWindowTileHorizontal, "&Tile Horizontally"),
-    Item(cmd::kWindowTileVertical, "Tile &Vertically"), EndPopup(),
-    Popup("&Help"), Item(cmd::kAppAbout, "&About Editor..."), EndPopup(),
+    Popup("&File"),
+    Item(cmd::kFileNew, "&New\tCtrl+N"),
+    Item(cmd::kFileClose, "&Close"),
+    Item(cmd::kFileSave, "&Save\tCtrl+S"),
+    EndPopup(),
+    Popup("&Window"),
+    Item(cmd::kWindowCascade, "&Cascade"),
+    Item(cmd::kWindowTileHorizontal, "&Tile Horizontally"),
+    Item(cmd::kWindowTileVertical, "Tile &Vertically"),
+    EndPopup(),
+    Popup("&Help"),
+    Item(cmd::kAppAbout, "&About Editor..."),
+    EndPopup(),
 };
 constexpr MenuResource kMdiMenus[] = {{128, kNoMapMenu}, {129, kMapMenu}};
 constexpr StringEntry kMdiStrings[] = {
@@ -38,7 +52,10 @@ constexpr ResourceSet kMdiSet{kMdiStrings, {}, kMdiMenus, {}, {}, {}};
 
 class MapChild : public MdiChildFrame {
 public:
-    MapChild() { OnCommand(5005, [] { Log().push_back("child frame"); }); }
+    MapChild()
+    {
+        OnCommand(5005, [] { Log().push_back("child frame"); });
+    }
 };
 
 class EditorApp : public Application {

@@ -25,9 +25,12 @@ constexpr ControlSpec kGraphicControls[] = {
     Edit(1278, "Animation Time"),
     Edit(1279, "Animation time from CFS", kReadOnly | kDisabled),
     Group("HSV Palette Settings"),
-    Edit(1260, "Hue"), Spin(1264, kWrap),
-    Edit(1261, "Saturation"), Spin(1265, kWrap),
-    Edit(1262, "Value"), Spin(1266, kWrap),
+    Edit(1260, "Hue"),
+    Spin(1264, kWrap),
+    Edit(1261, "Saturation"),
+    Spin(1265, kWrap),
+    Edit(1262, "Value"),
+    Spin(1266, kWrap),
     EndGroup(),
     Edit(1007, "Light Permutation"),
     Edit(1008, "Palette Offset"),
@@ -40,7 +43,8 @@ constexpr ControlSpec kGraphicControls[] = {
     ColumnBreak(),
     Frame(1124, kSunken).Size(164, 110),
     Static(1017, "Relative Coordinates ( xxxx, xxxx )"),
-    Edit(1020, "Current Frame", kReadOnly), Spin(1019, kWrap),
+    Edit(1020, "Current Frame", kReadOnly),
+    Spin(1019, kWrap),
     Check(1014, "Display Graphics?"),
     Check(1016, "Stop Animation?"),
     Check(1015, "Display Graphic Origin?"),
@@ -131,7 +135,7 @@ TEST_F(PageLookTest, ACrowdedPageInAnEmbeddedSheetIsTidy)
         EXPECT_TRUE(page->rect().contains(a->geometry())) << ControlIdOf(a);
         for (QWidget* b : widgets) {
             bool framed = (qobject_cast<QGroupBox*>(a) && a->geometry().contains(b->geometry())) ||
-                          (qobject_cast<QGroupBox*>(b) && b->geometry().contains(a->geometry()));
+                (qobject_cast<QGroupBox*>(b) && b->geometry().contains(a->geometry()));
             if (a < b && !framed) {
                 EXPECT_FALSE(a->geometry().intersects(b->geometry())) << ControlIdOf(a) << " and " << ControlIdOf(b);
             }

@@ -30,23 +30,42 @@ constexpr DialogTemplate kPageTemplate{130, "Page", 200, 100, kChild, kFields};
 class JournalPage : public PropertyPage {
 public:
     JournalPage(int number, bool last, Journal* journal)
-        : PropertyPage(kPageTemplate, QString("Page %1").arg(number)), number_(number), last_(last), journal_(journal)
+        : PropertyPage(kPageTemplate, QString("Page %1").arg(number))
+        , number_(number)
+        , last_(last)
+        , journal_(journal)
     {
         Bind().Int(1001, value).Range(0, 100);
         SetHelpLine(1003);
         Help(1001, "A value from 0 to 100.");
     }
-    void OnInitDialog() override { Note("init"); PropertyPage::OnInitDialog(); }
+    void OnInitDialog() override
+    {
+        Note("init");
+        PropertyPage::OnInitDialog();
+    }
     void OnSetActive() override
     {
         Note("setactive");
         Sheet()->PostWizardButtons(last_ ? (kWizBack | kWizFinish) : (kWizBack | kWizNext));
         PropertyPage::OnSetActive();
     }
-    bool OnKillActive() override { Note("killactive"); return PropertyPage::OnKillActive(); }
+    bool OnKillActive() override
+    {
+        Note("killactive");
+        return PropertyPage::OnKillActive();
+    }
     void OnShowWindow(bool shown) override { Note(shown ? "show" : "hide"); }
-    int OnWizardNext() override { Note("next"); return PropertyPage::OnWizardNext(); }
-    int OnWizardBack() override { Note("back"); return PropertyPage::OnWizardBack(); }
+    int OnWizardNext() override
+    {
+        Note("next");
+        return PropertyPage::OnWizardNext();
+    }
+    int OnWizardBack() override
+    {
+        Note("back");
+        return PropertyPage::OnWizardBack();
+    }
     // The last page reads its controls itself: finishing runs no kill-active.
     bool OnWizardFinish() override
     {
@@ -66,7 +85,9 @@ private:
 class JournalSheet : public PropertySheet {
 public:
     explicit JournalSheet(Journal* journal)
-        : PropertySheet("Add Cash"), pages{{0, false, journal}, {1, false, journal}, {2, true, journal}}, journal_(journal)
+        : PropertySheet("Add Cash")
+        , pages{{0, false, journal}, {1, false, journal}, {2, true, journal}}
+        , journal_(journal)
     {
         for (JournalPage& p : pages) {
             AddPage(&p);

@@ -111,8 +111,9 @@ TEST(QtFileDialogServiceTest, TakesFilterExtensionNameFolderAndOkText)
     std::optional<QString> chosen = QtFileDialogService().OpenFile(request);
     ASSERT_TRUE(chosen);
     EXPECT_EQ(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(dir.filePath("walk000.bmp")).canonicalFilePath());
-    EXPECT_EQ(filters, (QStringList{"Zero BMP Files (*000.bmp) (*000.BMP)", "BMP Files (*.bmp) (*.BMP)",
-                                    "All Files (*.*) (*.*)"}));
+    EXPECT_EQ(
+        filters,
+        (QStringList{"Zero BMP Files (*000.bmp) (*000.BMP)", "BMP Files (*.bmp) (*.BMP)", "All Files (*.*) (*.*)"}));
     EXPECT_EQ(selectedFilter, "BMP Files (*.bmp)"); // shown without the patterns added for Qt
     EXPECT_EQ(suffix, "bmp");
     EXPECT_EQ(okText, "Assemble");
@@ -200,7 +201,8 @@ TEST(QtFileChooserTest, ChoosersListAFolderWithoutOpeningItsFiles)
         QStringList opened;
         alignas(inotify_event) char events[4096];
         for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;) {
-            for (char* at = events; at < events + n; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len) {
+            for (char* at = events; at < events + n;
+                 at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len) {
                 auto* event = reinterpret_cast<inotify_event*>(at);
                 if (event->len > 0 && !(event->mask & IN_ISDIR)) {
                     opened << QString::fromLocal8Bit(event->name);
@@ -216,8 +218,8 @@ TEST(QtFileChooserTest, ChoosersListAFolderWithoutOpeningItsFiles)
 }
 
 constexpr ControlSpec kChooserControls[] = {dlg::DefButton(1, "Ok"), dlg::Button(2, "Cancel")};
-constexpr DialogTemplate kChooserTemplate{131, "Select Blob Directory...", 255, 180,
-                                          dlg::kPopup | dlg::kCaption | dlg::kButtonsRight, kChooserControls};
+constexpr DialogTemplate kChooserTemplate{
+    131, "Select Blob Directory...", 255, 180, dlg::kPopup | dlg::kCaption | dlg::kButtonsRight, kChooserControls};
 
 // Before the main window is shown a message box or chooser has nothing to sit over: it goes in
 // the middle of the screen, not over the hidden window nor where its unsized self would centre.
@@ -230,14 +232,15 @@ TEST(ScreenCentringTest, BoxesAndChoosersWithoutAShownOwnerSitInTheMiddleOfTheSc
     QWidget mainWindow; // made, not shown, far from the middle
     mainWindow.setGeometry(600, 600, 400, 300);
     const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
-    const MessageRequest box{&mainWindow, "The file /maps/cave.itm could not be opened.", "Gearsmith", MessageIcon::kStop,
-                             MessageButtons::kOk};
+    const MessageRequest box{&mainWindow, "The file /maps/cave.itm could not be opened.", "Gearsmith",
+                             MessageIcon::kStop, MessageButtons::kOk};
     const struct {
         const char* what;
         std::function<void()> show;
     } cases[] = {
         {"message box", [&] { QtMessageService().Show(box); }},
-        {"message box of no window", [&] { QtMessageService().Show({.text = "No blob pathname.", .caption = "Gearsmith"}); }},
+        {"message box of no window",
+         [&] { QtMessageService().Show({.text = "No blob pathname.", .caption = "Gearsmith"}); }},
         {"file chooser", [&] { QtFileDialogService().OpenFile({.owner = &mainWindow}); }},
         {"folder chooser", [&] { QtFolderDialogService().ChooseFolder({.owner = &mainWindow}); }},
         {"dialog of the program's own", [&] { Dialog(kChooserTemplate).DoModal(&mainWindow); }},
@@ -250,8 +253,8 @@ TEST(ScreenCentringTest, BoxesAndChoosersWithoutAShownOwnerSitInTheMiddleOfTheSc
             dialog->reject();
         });
         c.show();
-        EXPECT_LE((seen.center() - middle).manhattanLength(), 2) << seen.x() << "," << seen.y() << " " << seen.width()
-                                                                 << "x" << seen.height();
+        EXPECT_LE((seen.center() - middle).manhattanLength(), 2)
+            << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height();
     }
     Services::Install(scripted);
 }

@@ -16,8 +16,8 @@ namespace {
 
 using namespace dlg;
 
-constexpr DialogTemplate kTemplate{410, "Edit coordinates", 200, 150,
-                                   kPopup | kCaption | kSysMenu | kResizable | kHScrollBar | kVScrollBar, {}};
+constexpr DialogTemplate kTemplate{
+    410, "Edit coordinates", 200, 150, kPopup | kCaption | kSysMenu | kResizable | kHScrollBar | kVScrollBar, {}};
 
 // Shows a hundred columns of 16 pixels, as many at once as the client area holds; the arrow
 // keys and the bar move over them.

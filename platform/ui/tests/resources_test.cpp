@@ -38,16 +38,16 @@ constexpr DialogTemplate kDialogs[] = {
 using namespace menu;
 constexpr MenuEntry kMenu[] = {
     Popup("&File"),
-        Item(57600, "&New\tCtrl+N"),
-        Item(57603, "&Save\tCtrl+S"),
-        Separator(),
-        Popup("Recent"),
-            Item(57616, "Recent File"),
-        EndPopup(),
-        Item(57665, "E&xit"),
+    Item(57600, "&New\tCtrl+N"),
+    Item(57603, "&Save\tCtrl+S"),
+    Separator(),
+    Popup("Recent"),
+    Item(57616, "Recent File"),
+    EndPopup(),
+    Item(57665, "E&xit"),
     EndPopup(),
     Popup("&Help"),
-        Item(57664, "&About Gearsmith..."),
+    Item(57664, "&About Gearsmith..."),
     EndPopup(),
 };
 constexpr MenuResource kMenus[] = {{128, kMenu}};

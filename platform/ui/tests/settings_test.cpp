@@ -73,9 +73,8 @@ TEST_F(SettingsTest, ProfileIntegersReadFromTheStoredText)
         int read;
     };
     const Case cases[] = {
-        {"300", 300},        {"-5", -5},   {" 42 ", 42},         {"+8", 8},
-        {"4294967295", -1},  {"abc", 77},  {"", 77},             {"12abc", 77},
-        {"4294967296", 77},  {"1,2", 77},  {"-2147483648", INT32_MIN},
+        {"300", 300}, {"-5", -5},    {" 42 ", 42},       {"+8", 8},   {"4294967295", -1},         {"abc", 77},
+        {"", 77},     {"12abc", 77}, {"4294967296", 77}, {"1,2", 77}, {"-2147483648", INT32_MIN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -126,8 +125,8 @@ TEST_F(SettingsTest, StringsTooLongForTheBufferGiveTheDefaultAndAreOverwritten)
         const char* storedAfter;
     };
     const Case cases[] = {
-        {"abcd", 5, "z", "abcd", "abcd"},            // fits with its terminating zero
-        {"abcde", 5, "z", "z", "z"},                 // one too long
+        {"abcd", 5, "z", "abcd", "abcd"},                 // fits with its terminating zero
+        {"abcde", 5, "z", "z", "z"},                      // one too long
         {"abcde", 5, "0123456789", "0123", "0123456789"}, // the default is cut to the buffer
     };
     for (const Case& c : cases) {
@@ -181,7 +180,7 @@ TEST_F(SettingsTest, MachineWideRootIsReadWhenPresentAndWrittenOnlyWhenWritable)
         EXPECT_EQ(key.GetDword("FrameWidth", 0), 32u);
         EXPECT_EQ(key.GetDword("FrameHeight", 16), 16u); // written: the folder is writable
         key.SelectSubkey("Misc", true);
-        EXPECT_EQ(key.GetDword("FrameWidth", 1), 1u);     // the per-user root is apart
+        EXPECT_EQ(key.GetDword("FrameWidth", 1), 1u); // the per-user root is apart
     }
     EXPECT_TRUE(ReadFile(SystemFile("Spriteforge")).contains("FrameHeight=16"));
 
@@ -192,7 +191,7 @@ TEST_F(SettingsTest, MachineWideRootIsReadWhenPresentAndWrittenOnlyWhenWritable)
     key.SelectSubkey("Misc", false);
     EXPECT_EQ(key.GetDword("FrameWidth", 8), 8u);
     key.SetDword("FrameWidth", 9);
-    EXPECT_EQ(key.GetDword("FrameWidth", 10), 10u); // never stored, so the default each time
+    EXPECT_EQ(key.GetDword("FrameWidth", 10), 10u);                       // never stored, so the default each time
     EXPECT_EQ(Profile("Spriteforge").GetInt("Misc", "FrameWidth", 0), 1); // nor went elsewhere
 }
 

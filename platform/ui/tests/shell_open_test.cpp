@@ -79,20 +79,24 @@ TEST_F(ShellOpenTest, RegistrationWritesADesktopEntryAndAMimeTypeInTheDataFolder
     QString entry = data + "/applications/quillmarsh-quilltest.desktop";
     QString mime = data + "/mime/packages/x-quillmarsh-quilltest-document.xml";
     QString exec = QCoreApplication::applicationFilePath();
-    EXPECT_EQ(ReadFile(entry), "[Desktop Entry]\n"
-                               "Type=Application\n"
-                               "Name=Quilltest\n"
-                               "Exec=\"" + exec.toUtf8() + "\" -shellopen %f\n"
-                               "MimeType=application/x-quillmarsh-quilltest-document;\n"
-                               "Terminal=false\n"
-                               "NoDisplay=true\n");
-    EXPECT_EQ(ReadFile(mime), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                              "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                              "  <mime-type type=\"application/x-quillmarsh-quilltest-document\">\n"
-                              "    <comment>Quilltest Document</comment>\n"
-                              "    <glob pattern=\"*.qtf\"/>\n"
-                              "  </mime-type>\n"
-                              "</mime-info>\n");
+    EXPECT_EQ(ReadFile(entry),
+              "[Desktop Entry]\n"
+              "Type=Application\n"
+              "Name=Quilltest\n"
+              "Exec=\"" +
+                  exec.toUtf8() +
+                  "\" -shellopen %f\n"
+                  "MimeType=application/x-quillmarsh-quilltest-document;\n"
+                  "Terminal=false\n"
+                  "NoDisplay=true\n");
+    EXPECT_EQ(ReadFile(mime),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+              "  <mime-type type=\"application/x-quillmarsh-quilltest-document\">\n"
+              "    <comment>Quilltest Document</comment>\n"
+              "    <glob pattern=\"*.qtf\"/>\n"
+              "  </mime-type>\n"
+              "</mime-info>\n");
 }
 
 TEST_F(ShellOpenTest, AwkwardNamesAreQuotedAndEscapedInTheFiles)

@@ -24,8 +24,9 @@ TEST(StandardMenusTest, JoinKeepsThePiecesInOrder)
         EXPECT_GE(depth, 0);
     }
     EXPECT_EQ(depth, 0);
-    EXPECT_EQ(texts, "&File|&New\tCtrl+N|&Open...\tCtrl+O|&Save\tCtrl+S|Save &As...||Recent File||E&xit||"
-                     "&Help|&About...||");
+    EXPECT_EQ(texts,
+              "&File|&New\tCtrl+N|&Open...\tCtrl+O|&Save\tCtrl+S|Save &As...||Recent File||E&xit||"
+              "&Help|&About...||");
     EXPECT_EQ(kJoined[1].id, cmd::kFileNew);
     EXPECT_EQ(kJoined[8].id, cmd::kAppExit);
 }

@@ -100,7 +100,8 @@ TEST_F(TreeControlTest, ASelectionChangeCanBeRefusedBeforeItHappens)
     const Case cases[] = {
         {"click", [](TreeControlTest& t) { t.Click(t.rocket); }, SelectCause::kMouse},
         {"key down", [](TreeControlTest& t) { QTest::keyClick(t.tree, Qt::Key_Down); }, SelectCause::kKeyboard},
-        {"program", [](TreeControlTest& t) { EXPECT_EQ(t.tree->SelectItem(t.rocket), !t.locked); }, SelectCause::kUnknown},
+        {"program", [](TreeControlTest& t) { EXPECT_EQ(t.tree->SelectItem(t.rocket), !t.locked); },
+         SelectCause::kUnknown},
     };
     for (const Case& c : cases) {
         for (bool refuse : {true, false}) {
@@ -108,14 +109,15 @@ TEST_F(TreeControlTest, ASelectionChangeCanBeRefusedBeforeItHappens)
             locked = false;
             tree->SelectItem(mace);
             log.Clear();
-        moves.clear();
+            moves.clear();
             locked = refuse;
             c.act(*this);
             TreeItem* expected = refuse ? mace : rocket;
             EXPECT_EQ(tree->GetSelectedItem(), expected);
             EXPECT_EQ(tree->currentItem(), expected);
             EXPECT_EQ(tree->selectedItems(), QList<QTreeWidgetItem*>{expected});
-            Lines moves = refuse ? Lines{"changing Mace->Rocket"} : Lines{"changing Mace->Rocket", "changed Mace->Rocket"};
+            Lines moves =
+                refuse ? Lines{"changing Mace->Rocket"} : Lines{"changing Mace->Rocket", "changed Mace->Rocket"};
             EXPECT_EQ(Moves(), moves);
             ASSERT_FALSE(log.Entries().empty());
             EXPECT_EQ(log.Entries().front().event.cause, c.cause);
@@ -139,7 +141,12 @@ TEST_F(TreeControlTest, DeletingTheSelectedNodeAsksAndMovesOn)
         {"next sibling", "Axe", "Axe", false, {"changing axe->Mace", "changed axe->Mace"}, "Mace"},
         {"previous sibling", "Rocket", "Rocket", false, {"changing Rocket->Mace", "changed Rocket->Mace"}, "Mace"},
         {"parent", "Shield", "Shield", false, {"changing Shield->Armor", "changed Shield->Armor"}, "Armor"},
-        {"a folder holding it", "Shield", "Armor", false, {"changing Shield->Weapons", "changed Shield->Weapons"}, "Weapons"},
+        {"a folder holding it",
+         "Shield",
+         "Armor",
+         false,
+         {"changing Shield->Weapons", "changed Shield->Weapons"},
+         "Weapons"},
         {"refused", "Mace", "Mace", true, {"changing Mace->Rocket", "changed Mace->-"}, nullptr},
         {"not the selection", "Mace", "Rocket", false, {}, "Mace"},
     };
@@ -177,7 +184,7 @@ TEST_F(TreeControlTest, AChangeHandlerMayDeleteTheNodeBeingLeft)
         }
     });
     log.Clear();
-        moves.clear();
+    moves.clear();
     Click(rocket);
     EXPECT_EQ(tree->GetSelectedItem(), rocket);
     EXPECT_EQ(Moves(), (Lines{"changing Mace->Rocket", "changed -->Rocket"}));

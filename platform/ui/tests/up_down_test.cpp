@@ -46,14 +46,11 @@ TEST_F(UpDownTest, StepsFromTheBuddysNumberWithinTheRange)
         QString after;
     };
     const Case cases[] = {
-        {false, -100, 100, "5", 1, "6"},
-        {false, -100, 100, "-100", -1, "-100"},
-        {false, -100, 100, "100", 1, "100"},
-        {true, -100, 100, "100", 1, "-100"},
-        {true, -100, 100, "-100", -1, "100"},
-        {true, 0, 7, "3", -1, "2"},
-        {false, 100, 0, "50", 1, "49"},   // a reversed range counts down going up
-        {false, 0, 100, "abc", 1, "1"},   // no number in the buddy: from the last position
+        {false, -100, 100, "5", 1, "6"},      {false, -100, 100, "-100", -1, "-100"},
+        {false, -100, 100, "100", 1, "100"},  {true, -100, 100, "100", 1, "-100"},
+        {true, -100, 100, "-100", -1, "100"}, {true, 0, 7, "3", -1, "2"},
+        {false, 100, 0, "50", 1, "49"}, // a reversed range counts down going up
+        {false, 0, 100, "abc", 1, "1"}, // no number in the buddy: from the last position
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start.toStdString() + (c.wrap ? " wrapping" : ""));

@@ -109,8 +109,7 @@ TEST(LioKinds, OlderLinesAreWrittenAtTheCurrentVersion)
          "0,1,0,1,0,1,0,1,0,1,0,1,0,1,0,1, 11,12,13,14,15, b,g,1,2,3,4,5,6, s,p,1,0, s,d,1,0",
          "3,v25,12,\"F15\",1,2,40,50,0,-3,     500,0,8,  3,1,1,1,0,  0,0,0,  2,1,0,10,  20,30,1,1, 2,3,4,5,6, "
          "7,8,9,1,0, 0,\"\",0,1,0,1,0,1,0,1,0,1,0,1,0,1,0,1, 11,12,13,14,15, b,g,1,2,3,4,5,6,s,p,1,0,s,d,1,0"},
-        {"warp v7: two dropped values for the group, old size",
-         "4,v7,13,\"W\",3,4, 1,64, 8,9, 2,77, 120, \"logic\"",
+        {"warp v7: two dropped values for the group, old size", "4,v7,13,\"W\",3,4, 1,64, 8,9, 2,77, 120, \"logic\"",
          "4,v25,13,\"W\",3,4,120,120,0,-3,  1,64,0,500,0, 2,77,\"logic\""},
         {"warp v13: old size kept as it is", "4,v13,14,\"W2\",3,4,1,64,5,3,3005,-7,\"x\"",
          "4,v25,14,\"W2\",3,4,-7,-7,0,-3,  1,64,0,500,5, 3,3005,\"x\""},
@@ -130,14 +129,11 @@ TEST(LioKinds, OlderLinesAreWrittenAtTheCurrentVersion)
          "6,v25,30,\"P4\",5,5,64,64,0,-3,    2,0,, 30,0,0,b,g,1,2,0,0,0,0,,,0,0,0,0,0,0,s,w,1,0"},
         {"portal v5: damage time and one dropped value", "6,v5,31,\"P5\",5,5,64,2,7,8,9,30,99,b,g,1,2,s,w,1,0",
          "6,v25,31,\"P5\",5,5,64,64,0,-3,    2,0,, 30,0,0,b,g,1,2,0,0,0,0,,,0,0,0,0,0,0,s,w,1,0"},
-        {"portal v10: damage time and one dropped value",
-         "6,v10,18,\"P10\",5,5,64,2,7,8,9,30,99,b,g,1,2,3,4,5,s,w,1,0",
+        {"portal v10: damage time and one dropped value", "6,v10,18,\"P10\",5,5,64,2,7,8,9,30,99,b,g,1,2,3,4,5,s,w,1,0",
          "6,v25,18,\"P10\",5,5,64,64,0,-3,    2,0,, 30,0,0,b,g,1,2,3,4,5,0,,,0,0,0,0,0,0,s,w,1,0"},
-        {"portal v18: no radar graphic",
-         "6,v18,19,\"P18\",5,5,32,32, 2,4,1&2, 30,10,-5, b,g,1,2,3,4,5,6, s,w,1,0",
+        {"portal v18: no radar graphic", "6,v18,19,\"P18\",5,5,32,32, 2,4,1&2, 30,10,-5, b,g,1,2,3,4,5,6, s,w,1,0",
          "6,v25,19,\"P18\",5,5,32,32,0,-3,    2,4,1&2, 30,10,-5,b,g,1,2,3,4,5,6,,,0,0,0,0,0,0,s,w,1,0"},
-        {"sound v13: negative old size triggers on entry",
-         "7,v13,20,\"S\",1,1, -1,1000, -250, 5, 1, s,amb,2,0",
+        {"sound v13: negative old size triggers on entry", "7,v13,20,\"S\",1,1, -1,1000, -250, 5, 1, s,amb,2,0",
          "7,v25,20,\"S\",1,1,250,250,0,-3,    -1,1000,1,5,1,  0,1000,-1,  ,,0,0,0,0,0,0,s,amb,2,0"},
         {"sound v13: old size 0 is 600", "7,v13,21,\"S0\",1,1,-1,1000,0,5,1,s,amb,2,0",
          "7,v25,21,\"S0\",1,1,600,600,0,-3,    -1,1000,0,5,1,  0,1000,-1,  ,,0,0,0,0,0,0,s,amb,2,0"},
@@ -158,8 +154,7 @@ TEST(LioKinds, OlderLinesAreWrittenAtTheCurrentVersion)
          "7,v25,28,\"S\",0,0,0,0,0,-3,    -1,1000,0,0,1,  0,1000,-1,  ,,0,0,0,0,0,0,s,amb,2,0"},
         {"a line that ends early reads 0 and empty text, not the defaults", "4,v25,29,\"W\",1",
          "4,v25,29,\"W\",1,0,0,0,0,0,  0,0,0,0,0, 0,0,\"\""},
-        {"a line without a version field reads as version 0", "10,29,\"N\",\"x.lio\"",
-         "10,v25,29,\"N\",\"x.lio\""},
+        {"a line without a version field reads as version 0", "10,29,\"N\",\"x.lio\"", "10,v25,29,\"N\",\"x.lio\""},
         {"the oldest layout of a kind: no version field", "8,30,\"T0\",5,6,-1,9,40,\"Hi\"",
          "8,v25,30,\"T0\",5,6,40,40,0,-3,    -1,9,\"Hi\""},
     };
@@ -227,8 +222,16 @@ TEST(LioKinds, FileNamesListTheReferencedArchives)
     LioSet set(KES_TEST_DATA "/every_kind.lio");
     ASSERT_EQ(set.Count(), 10);
     const char* expected[] = {
-        "doors,doors,doors", "switches,switches", "flags,sounds,sounds", "", "",
-        "portals,portals,sounds", "water,ambient", "", "sky", "arena2.lio",
+        "doors,doors,doors",
+        "switches,switches",
+        "flags,sounds,sounds",
+        "",
+        "",
+        "portals,portals,sounds",
+        "water,ambient",
+        "",
+        "sky",
+        "arena2.lio",
     };
     for (int i = 0; i < set.Count(); ++i)
         EXPECT_EQ(set.At(i)->WriteFileNames(), expected[i]) << i;
@@ -248,7 +251,7 @@ TEST(LioKinds, ChecksumCoversTheCommonFieldsInTheirWidths)
     };
     std::vector<uint8_t> common = {4, 3, 2, 1, 'a', 'b', 'c'};
     common.resize(4 + 32);
-    common.insert(common.end(), 10, 0);           // x, y, width, height, relativeId
+    common.insert(common.end(), 10, 0);                    // x, y, width, height, relativeId
     common.insert(common.end(), {0xFD, 0xFF, 0xFF, 0xFF}); // huntFrequency -3
     std::vector<uint8_t> file = {'n', '.', 'l', 'i', 'o'};
     file.resize(32);

@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         dir_ = fs::temp_directory_path() /
-               ("lio_set_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("lio_set_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -53,7 +53,8 @@ protected:
 
     static std::string Door(int id, const std::string& name = "D")
     {
-        return "1,v25," + std::to_string(id) + ",\"" + name + "\",0,0,0,0,0,-3,0,0,0,0,0,0,0,0,,,0,0,0,0,0,0,,,0,0,,,0,0";
+        return "1,v25," + std::to_string(id) + ",\"" + name +
+            "\",0,0,0,0,0,-3,0,0,0,0,0,0,0,0,,,0,0,0,0,0,0,,,0,0,,,0,0";
     }
 
     fs::path dir_;
@@ -86,14 +87,10 @@ TEST_F(LioSetTest, ReadingSkipsOtherLinesAndKeepsTheFirstHolderOfAnId)
 {
     const std::string text = "; a comment\r\n"
                              "\r\n" +
-                             (" " + Door(1)) + "\r\n" +
-                             "v25,2,\"x\"\r\n" +
-                             "11,v25,3,\"Unknown kind\",0,0\r\n" +
-                             Door(7, "First") + "\n" +             // LF alone is a line end too
-                             "8,v25,7,\"Second\",0,0,0,0,0,-3,0,0,\"dropped\"\r\n" +
-                             Door(2048) + "\r\n" + Door(-1) + "\r\n" +
-                             "1,v23,20,\"Old\",0,0,0,0,0,-3,1,2,3,4,500,0,,,0,0,0,0,0,0,,,0,0,,,0,0\r\n" +
-                             Door(2047);
+        (" " + Door(1)) + "\r\n" + "v25,2,\"x\"\r\n" + "11,v25,3,\"Unknown kind\",0,0\r\n" + Door(7, "First") +
+        "\n" + // LF alone is a line end too
+        "8,v25,7,\"Second\",0,0,0,0,0,-3,0,0,\"dropped\"\r\n" + Door(2048) + "\r\n" + Door(-1) + "\r\n" +
+        "1,v23,20,\"Old\",0,0,0,0,0,-3,1,2,3,4,500,0,,,0,0,0,0,0,0,,,0,0,,,0,0\r\n" + Door(2047);
     LioSet set(WriteText("mixed.lio", text));
     EXPECT_EQ(Ids(set), (std::vector<int32_t>{7, 20, 2047}));
     EXPECT_EQ(set.FindById(7)->name, "First");
@@ -151,8 +148,9 @@ TEST_F(LioSetTest, AFileOfMoreObjectsThanTheSetHoldsKeepsTheFirst2000AndSaysSo)
     EXPECT_EQ(set.At(1999)->id, 1999);
     EXPECT_EQ(set.FindById(2000), nullptr);
     EXPECT_EQ(full.Count(), LioSet::kCapacity);
-    EXPECT_EQ(reports, std::vector<std::string>{"The level objects file " + many.string() +
-                                                " holds more than 2000 objects: 48 object lines were not read."});
+    EXPECT_EQ(reports,
+              std::vector<std::string>{"The level objects file " + many.string() +
+                                       " holds more than 2000 objects: 48 object lines were not read."});
 }
 
 TEST_F(LioSetTest, RemoveKeepsTheOrderOfTheOthers)

@@ -98,7 +98,7 @@ std::optional<std::string> SheetAssembler::AssembleFrames(const Request& request
             Fail(Format("ERROR: %s is not an uncompressed BMP file\n", path.c_str()));
             return std::nullopt;
         }
-        Frame frame {std::move(*bytes), std::move(*image)};
+        Frame frame{std::move(*bytes), std::move(*image)};
         if (frame.image.BitCount() < 8) {
             Fail(Format("ERROR: %s has fewer than 8 bits per pixel\n", path.c_str()));
             return std::nullopt;

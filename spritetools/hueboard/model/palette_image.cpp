@@ -36,7 +36,7 @@ std::optional<uint32_t> PaletteImage::Color(int index) const
     if (index < 0 || index >= entries_)
         return std::nullopt;
     const uint8_t* entry = &bytes_[tableOffset_ + static_cast<size_t>(index) * 4];
-    return (uint32_t {entry[2]} << 16) | (uint32_t {entry[1]} << 8) | entry[0];
+    return (uint32_t{entry[2]} << 16) | (uint32_t{entry[1]} << 8) | entry[0];
 }
 
 bool PaletteImage::Swap(int a, int b)

@@ -31,7 +31,7 @@ std::vector<uint8_t> DeltaCoder::Encode(std::span<const uint8_t> oldData, std::s
 
     platform::ByteWriter out;
     std::vector<uint8_t>& bytes = out.bytes();
-    size_t literalAt = SIZE_MAX;  // position of the open literal record's count
+    size_t literalAt = SIZE_MAX; // position of the open literal record's count
     auto closeLiteral = [&] {
         if (literalAt == SIZE_MAX)
             return;
@@ -127,5 +127,6 @@ bool DeltaCoder::Apply(const std::string& target, std::span<const uint8_t> delta
             *error = "The delta does not fit the file.";
         return false;
     }
-    return platform::SafeSave(target, std::string_view(reinterpret_cast<const char*>(rebuilt.data()), rebuilt.size()), error);
+    return platform::SafeSave(target, std::string_view(reinterpret_cast<const char*>(rebuilt.data()), rebuilt.size()),
+                              error);
 }

@@ -13,8 +13,8 @@ struct HeaderEdit {
     int32_t sortAdjust = 0;
     int32_t userPaletteStart = 0;
     int32_t userPaletteLength = 0;
-    std::string name;  // 15 characters kept
-    std::string info;  // 47 characters kept
+    std::string name; // 15 characters kept
+    std::string info; // 47 characters kept
     int32_t blitMode = 0;
     int32_t rowMeaning = 0;
     int32_t sortTransform = 0;

@@ -31,7 +31,8 @@ std::vector<uint8_t> SheetExport::Build(const Sprite& sprite)
             continue;
         for (int y = 0; y < fh; ++y)
             std::copy_n(cell.begin() + static_cast<ptrdiff_t>(y) * fw, fw,
-                        sheet.begin() + (static_cast<ptrdiff_t>(row) * fh + y) * width + static_cast<ptrdiff_t>(column) * fw);
+                        sheet.begin() + (static_cast<ptrdiff_t>(row) * fh + y) * width +
+                            static_cast<ptrdiff_t>(column) * fw);
     }
     const std::array<uint8_t, Sprite::kPaletteBytes> palette = sprite.PaletteBytes();
     return BmpWriter::Indexed8(width, height, sheet, palette);
@@ -45,7 +46,7 @@ std::vector<SheetExport::FrameFile> SheetExport::Frames(const Sprite& sprite, co
     if (static_cast<uint64_t>(fw) * static_cast<uint64_t>(fh) > kMaxPixels)
         return files;
     std::string stem = OutputPath(spritePath);
-    stem.resize(stem.size() - 4);  // ".bmp"
+    stem.resize(stem.size() - 4); // ".bmp"
     const std::array<uint8_t, Sprite::kPaletteBytes> palette = sprite.PaletteBytes();
     std::vector<uint8_t> cell(static_cast<size_t>(fw) * static_cast<size_t>(fh));
     const int digits = sprite.FrameCount() < 1000 ? 3 : 4;
@@ -56,7 +57,8 @@ std::vector<SheetExport::FrameFile> SheetExport::Frames(const Sprite& sprite, co
         std::fill(cell.begin(), cell.end(), 0);
         sprite.DecodeFrame(cell, i);
         std::string number = std::to_string(files.size());
-        number.insert(0, number.size() < static_cast<size_t>(digits) ? static_cast<size_t>(digits) - number.size() : 0, '0');
+        number.insert(0, number.size() < static_cast<size_t>(digits) ? static_cast<size_t>(digits) - number.size() : 0,
+                      '0');
         files.push_back({stem + number + ".bmp", BmpWriter::Indexed8(fw, fh, cell, palette)});
     }
     return files;

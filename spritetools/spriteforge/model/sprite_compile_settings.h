@@ -16,12 +16,12 @@ struct SpriteCompileSettings {
 
     int32_t frameWidth = 0;
     int32_t frameHeight = 0;
-    int32_t frameCount = -1;  // -1: every whole frame of the sheet
+    int32_t frameCount = -1; // -1: every whole frame of the sheet
     int32_t animationTime = 0;
     int32_t sortAdjust = 0;
     int32_t sortTransform = 0;
     int32_t lightCount = 0;  // 0 or 32
-    int32_t shadowCount = 0;  // 0 or 8
+    int32_t shadowCount = 0; // 0 or 8
     int32_t compileFlags = 0;
     int32_t extraData = 0;
     std::string name;

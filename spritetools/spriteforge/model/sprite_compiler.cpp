@@ -80,8 +80,8 @@ std::string SpriteCompiler::Refusal(const SpriteCompileSettings& s, int sheetWid
     if (s.frameCount > rows * columns)
         return "The frame count is larger than rows x columns of the image.";
     const bool raw = (s.compileFlags & S::kRaw) != 0;
-    const int mirrorFlags = S::kDupeVertical | S::kDupeHorizontal | S::kColumnsHalf | S::kColumnsQuarter |
-                            S::kRowsHalf | S::kRowsQuarter;
+    const int mirrorFlags =
+        S::kDupeVertical | S::kDupeHorizontal | S::kColumnsHalf | S::kColumnsQuarter | S::kRowsHalf | S::kRowsQuarter;
     if (!raw && (s.compileFlags & mirrorFlags)) {
         if (s.frameCount != -1 && s.frameCount != rows * columns)
             return "Mirroring needs every frame of the table: set the frame count to -1.";
@@ -122,14 +122,16 @@ SpriteCompiler::Encoded SpriteCompiler::EncodeFrames(std::span<const uint8_t> im
     const int perRow = fw > 0 ? width / fw : 0;
     out.block.reserve(std::max<size_t>(65536, static_cast<size_t>(width) * static_cast<size_t>(height) / 3 * 4));
     std::unordered_map<std::string_view, int32_t> seen;
-    std::vector<std::vector<uint8_t>> kept;  // owns the bytes `seen` looks at
+    std::vector<std::vector<uint8_t>> kept; // owns the bytes `seen` looks at
     kept.reserve(static_cast<size_t>(std::max(frameCount, 0)));
     std::vector<uint8_t> box;
     for (int i = 0; i < frameCount && perRow > 0; ++i) {
         const int cx = (i % perRow) * fw, cy = (i / perRow) * fh;
         if (cy + fh > height)
             break;
-        auto at = [&](int x, int y) -> const uint8_t& { return image[static_cast<size_t>(cy + y) * static_cast<size_t>(width) + static_cast<size_t>(cx + x)]; };
+        auto at = [&](int x, int y) -> const uint8_t& {
+            return image[static_cast<size_t>(cy + y) * static_cast<size_t>(width) + static_cast<size_t>(cx + x)];
+        };
         SpriteFrame entry;
         std::vector<uint8_t> data;
         if (raw) {
@@ -137,7 +139,8 @@ SpriteCompiler::Encoded SpriteCompiler::EncodeFrames(std::span<const uint8_t> im
             entry.height = static_cast<int16_t>(fh);
             data.resize(static_cast<size_t>(fw) * static_cast<size_t>(fh));
             for (int y = 0; y < fh; ++y)
-                std::memcpy(data.data() + static_cast<size_t>(y) * static_cast<size_t>(fw), &at(0, y), static_cast<size_t>(fw));
+                std::memcpy(data.data() + static_cast<size_t>(y) * static_cast<size_t>(fw), &at(0, y),
+                            static_cast<size_t>(fw));
         } else {
             int top = fh, bottom = 0, left = fw, right = 0;
             for (int y = 0; y < fh; ++y) {
@@ -188,7 +191,8 @@ SpriteCompiler::Encoded SpriteCompiler::EncodeFrames(std::span<const uint8_t> im
     return out;
 }
 
-std::vector<SpriteFrame> SpriteCompiler::Mirror(std::vector<SpriteFrame> t, int flags, int fw, int fh, int& rows, int& columns)
+std::vector<SpriteFrame> SpriteCompiler::Mirror(std::vector<SpriteFrame> t, int flags, int fw, int fh, int& rows,
+                                                int& columns)
 {
     auto columnStep = [&](bool quarter) {
         const int c = columns;
@@ -208,10 +212,16 @@ std::vector<SpriteFrame> SpriteCompiler::Mirror(std::vector<SpriteFrame> t, int 
         columns = quarter ? 4 * c - 4 : 2 * c - 2;
         t = std::move(n);
     };
-    auto rowOf = [&](int r) { return std::span<const SpriteFrame>(t.data() + static_cast<size_t>(r) * static_cast<size_t>(columns), static_cast<size_t>(columns)); };
+    auto rowOf = [&](int r) {
+        return std::span<const SpriteFrame>(t.data() + static_cast<size_t>(r) * static_cast<size_t>(columns),
+                                            static_cast<size_t>(columns));
+    };
     auto append = [&](std::vector<SpriteFrame>& n, int r, int kind) {
         for (const SpriteFrame& f : rowOf(r))
-            n.push_back(kind == 0 ? f : kind == 1 ? HorizontalMirror(f, fw) : kind == 2 ? VerticalMirror(f, fh) : DoubleMirror(f, fw, fh));
+            n.push_back(kind == 0       ? f
+                            : kind == 1 ? HorizontalMirror(f, fw)
+                            : kind == 2 ? VerticalMirror(f, fh)
+                                        : DoubleMirror(f, fw, fh));
     };
     auto rowStep = [&](bool quarter) {
         const int R = rows;
@@ -274,7 +284,8 @@ SpriteCompiler::Result SpriteCompiler::Compile(std::span<const uint8_t> bmp, con
     if (bits != 8)
         return fail("ERROR: Input file must be a 256 color .BMP file");
     if (compression != 0)
-        return fail("ERROR: Input file must be a 256 color .BMP file that is not compressed (ie. must be RGB encoded).");
+        return fail(
+            "ERROR: Input file must be a 256 color .BMP file that is not compressed (ie. must be RGB encoded).");
     const std::optional<BmpImage> image = BmpImage::Read(bmp, true);
     if (!image || image->BitCount() != 8)
         return fail("ERROR: Input file is not a windows .BMP file");
@@ -323,6 +334,7 @@ SpriteCompiler::Result SpriteCompiler::Compile(std::span<const uint8_t> bmp, con
     h.userPaletteLength = static_cast<uint8_t>(s.userPaletteLength);
     const std::vector<uint8_t> table = image->StoredTable();
     const std::vector<uint8_t> extra(static_cast<size_t>(h.extraDataBytes), 0);
-    result.bytes = SpriteFileV4::Build(h, std::span<const uint8_t, 1024>(table.data(), 1024), extra, encoded.frames, encoded.block);
+    result.bytes = SpriteFileV4::Build(h, std::span<const uint8_t, 1024>(table.data(), 1024), extra, encoded.frames,
+                                       encoded.block);
     return result;
 }

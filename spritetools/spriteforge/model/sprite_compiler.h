@@ -22,9 +22,9 @@ public:
         uint8_t maxSolidIndex = 0;
     };
     struct Result {
-        std::string error;  // empty on success
-        std::string warning;  // a note that did not stop the compile
-        std::vector<uint8_t> bytes;  // the sprite file
+        std::string error;          // empty on success
+        std::string warning;        // a note that did not stop the compile
+        std::vector<uint8_t> bytes; // the sprite file
     };
 
     // The sprite beside a sheet: the extension replaced by ".cfs", or ".cfs" appended to a name
@@ -41,6 +41,6 @@ public:
     static Encoded EncodeFrames(std::span<const uint8_t> image, int width, int height,
                                 const SpriteCompileSettings& settings, int frameCount);
     // Completes the table by the mirroring flags; rows and columns are updated.
-    static std::vector<SpriteFrame> Mirror(std::vector<SpriteFrame> table, int flags, int frameWidth,
-                                           int frameHeight, int& rows, int& columns);
+    static std::vector<SpriteFrame> Mirror(std::vector<SpriteFrame> table, int flags, int frameWidth, int frameHeight,
+                                           int& rows, int& columns);
 };

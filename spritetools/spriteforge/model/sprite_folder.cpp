@@ -32,11 +32,13 @@ std::vector<std::string> SpriteFolder::List(const std::string& folder)
 {
     std::vector<std::string> files;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end && files.size() < kMaxFiles; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end && files.size() < kMaxFiles;
+         it.increment(ec)) {
         if (it->is_regular_file(ec) && IsSpritePath(it->path().filename().string()))
             files.push_back(it->path().string());
     }
-    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
+    std::sort(files.begin(), files.end(),
+              [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
     return files;
 }
 

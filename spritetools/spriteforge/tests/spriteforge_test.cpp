@@ -45,7 +45,8 @@ protected:
     QString WriteSheet(const QString& name, const spriteforge_test::Sheet& sheet)
     {
         const std::vector<uint8_t> bmp = sheet.Bmp();
-        return WriteFile(name, QByteArray(reinterpret_cast<const char*>(bmp.data()), static_cast<qsizetype>(bmp.size())));
+        return WriteFile(name,
+                         QByteArray(reinterpret_cast<const char*>(bmp.data()), static_cast<qsizetype>(bmp.size())));
     }
     QString WriteSprite(const QString& name, const QString& title)
     {
@@ -55,7 +56,8 @@ protected:
         s.frameWidth = s.frameHeight = 8;
         s.name = title.toStdString();
         const auto r = SpriteCompiler::Compile(sheet.Bmp(), s);
-        return WriteFile(name, QByteArray(reinterpret_cast<const char*>(r.bytes.data()), static_cast<qsizetype>(r.bytes.size())));
+        return WriteFile(
+            name, QByteArray(reinterpret_cast<const char*>(r.bytes.data()), static_cast<qsizetype>(r.bytes.size())));
     }
     QString Caption() const { return Current()->Window()->windowTitle(); }
 };
@@ -96,9 +98,9 @@ TEST_F(SpriteforgeTest, CompileDialogRefusesSettingsAndAsksAboutAnUnevenSheet)
     services.messages.Expect(MessageExpectation{"The frame width and height must be at least 1.", QString("Error")});
     Click(1);
     Current()->SetItemText(kFrameWidth, "8");
-    services.messages.Expect(MessageExpectation{"Bitmap size is not a multiple of the specified frame size, continue anyhow?",
-                                                QString("Warning"), platform::MessageIcon::kExclamation,
-                                                platform::MessageButtons::kYesNo, platform::kIdNo});
+    services.messages.Expect(MessageExpectation{
+        "Bitmap size is not a multiple of the specified frame size, continue anyhow?", QString("Warning"),
+        platform::MessageIcon::kExclamation, platform::MessageButtons::kYesNo, platform::kIdNo});
     Click(1);
     EXPECT_TRUE(Current()->Window()->isVisible());
     EXPECT_FALSE(QFileInfo::exists(Path("uneven.cfs")));
@@ -120,9 +122,9 @@ TEST_F(SpriteforgeTest, HeaderEditorStepsThroughTheFolderAndSavesOnlyChanges)
     EXPECT_EQ(Current()->ItemText(kEdNext), "Next File c.Cfs");
     EXPECT_EQ(Current()->ItemText(kEdFrames), "Frames: 2");
     Click(kEdNext);
-    EXPECT_EQ(ReadFile(b), before);  // nothing changed, nothing written
+    EXPECT_EQ(ReadFile(b), before); // nothing changed, nothing written
     EXPECT_EQ(Current()->ItemText(kEdPath), c);
-    Click(kEdNext);  // wraps
+    Click(kEdNext); // wraps
     EXPECT_EQ(Current()->ItemText(kEdPath), a);
     Current()->SetItemText(kEdName, "renamed");
     Click(kEdPrevious);
@@ -136,7 +138,7 @@ TEST_F(SpriteforgeTest, PreviewDrawsTheFrameThePaletteAndCyclesTheBackground)
 {
     ASSERT_TRUE(Start({WriteSprite("one.cfs", "one")}));
     auto* editor = static_cast<HeaderEditor*>(Current());
-    EXPECT_EQ(editor->ItemText(kEdPrevious), "Previous File one.cfs");  // alone: itself
+    EXPECT_EQ(editor->ItemText(kEdPrevious), "Previous File one.cfs"); // alone: itself
     editor->DrawPreview();
     const QImage frame = editor->Preview();
     ASSERT_FALSE(frame.isNull());
@@ -160,8 +162,8 @@ TEST_F(SpriteforgeTest, PreviewDrawsTheFrameThePaletteAndCyclesTheBackground)
     const QImage palette = editor->Preview();
     const int cw = (palette.width() - 6) / 16, ch = (palette.height() - 6) / 16;
     EXPECT_EQ(palette.pixel(4 + 7 * cw, 4), seven);
-    EXPECT_EQ(palette.pixel(4 + 7 * cw + cw - 1, 4), qRgb(0, 0, 0));  // the gap
-    EXPECT_EQ(palette.pixel(3, 3), qRgb(0, 0, 0));  // the margin
+    EXPECT_EQ(palette.pixel(4 + 7 * cw + cw - 1, 4), qRgb(0, 0, 0)); // the gap
+    EXPECT_EQ(palette.pixel(3, 3), qRgb(0, 0, 0));                   // the margin
     (void)ch;
 }
 
@@ -169,11 +171,13 @@ TEST_F(SpriteforgeTest, DecompileWritesTheSheetBeside)
 {
     const QString path = WriteSprite("tree.cfs", "tree");
     ASSERT_TRUE(Start({path}));
-    services.messages.Expect(MessageExpectation{"CFS file decompiled, output file created", QString("Spriteforge (Complete)")});
-    services.fileDialogs.ExpectOpen(std::nullopt);  // back to the file choice, cancelled
+    services.messages.Expect(
+        MessageExpectation{"CFS file decompiled, output file created", QString("Spriteforge (Complete)")});
+    services.fileDialogs.ExpectOpen(std::nullopt); // back to the file choice, cancelled
     Click(kEdDecompile);
     const QByteArray bytes = ReadFile(Path("tree.bmp"));
-    const auto image = BmpImage::Read(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<size_t>(bytes.size())), true);
+    const auto image = BmpImage::Read(
+        std::span(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<size_t>(bytes.size())), true);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->Width(), 16);
     EXPECT_EQ(image->Index(3, 3), 7);
@@ -209,9 +213,9 @@ TEST_F(SpriteforgeTest, RegistryPathReadsTextsNumbersAndBinaryOfEitherRoot)
     // Too long for the buffer, missing, of the other root or without a value name: empty.
     EXPECT_FALSE(ReadRegistryPath("hcu\\SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Name", out, 6));
     EXPECT_EQ(out, "");
-    for (const char* path : {"hcu\\SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Missing",
-                             "hlm\\SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Name",
-                             "SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Name", "hcu"}) {
+    for (const char* path :
+         {"hcu\\SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Missing", "hlm\\SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Name",
+          "SOFTWARE\\Quillmarsh\\Spriteforge\\Misc\\Name", "hcu"}) {
         out = "stale";
         EXPECT_FALSE(ReadRegistryPath(path, out, 64)) << path;
         EXPECT_EQ(out, "") << path;

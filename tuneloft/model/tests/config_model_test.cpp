@@ -35,8 +35,15 @@ TEST(ConfigModelLoad, ReadingRules)
         {"name stops at a blank", "[S]\nMax Speed=5\n", "[S]|Max=5|"},
         {"no '=', or not a letter", "[S]\nFlag\n5=7\n;A=1\n=3\n A=2\n", "[S]|"},
         {"tab ends the value", "[S]\nText=abc\tdef\n", "[S]|Text=abc|"},
-        {"high byte ends the value", "[S]\nText=ab\x80" "cd\n", "[S]|Text=ab|"},
-        {"DEL stays in the value", "[S]\nText=a\x7F" "b\n", "[S]|Text=a\x7F" "b|"},
+        {"high byte ends the value",
+         "[S]\nText=ab\x80"
+         "cd\n",
+         "[S]|Text=ab|"},
+        {"DEL stays in the value",
+         "[S]\nText=a\x7F"
+         "b\n",
+         "[S]|Text=a\x7F"
+         "b|"},
         {"lone CR ends the value", "[S]\nA=1\r2\nB=3\r\n", "[S]|A=1|B=3|"},
         {"header without ']' keeps the line end", "[Level\r\nA=1\r\n", "[Level\n]|A=1|"},
         {"header at the end of the text", "[S]\nA=1\n[End", "[S]|A=1|[End]|"},
@@ -50,7 +57,7 @@ TEST(ConfigModelLoad, ReadingRules)
     };
     for (const Case& c : cases) {
         ConfigModel m;
-    m.LoadText(c.text);
+        m.LoadText(c.text);
         EXPECT_EQ(Dump(m), c.model) << c.what;
         EXPECT_FALSE(m.Changed()) << c.what;
         for (int32_t i = 0; i < m.SectionCount(); ++i)
@@ -148,13 +155,22 @@ TEST(ConfigModelGet, ColorsFromHexadecimalOrDecimalText)
         const char* text;
         uint32_t colour;
     } cases[] = {
-        {"0x00FF00", 0x00FF00}, {"65280", 0x00FF00},    {"0x1ABCDEF", 0xABCDEF}, {"0X00ff00, 5", 0x00FF00},
-        {"\"0x0000FF\"", 0xFF}, {"123abc", 123},        {"-1", 0xFFFFFF},        {"0xZZ", 0},
-        {"", 0},                {"1x10", 0x10},         {"x", 0},                {"0x", 0},
+        {"0x00FF00", 0x00FF00},
+        {"65280", 0x00FF00},
+        {"0x1ABCDEF", 0xABCDEF},
+        {"0X00ff00, 5", 0x00FF00},
+        {"\"0x0000FF\"", 0xFF},
+        {"123abc", 123},
+        {"-1", 0xFFFFFF},
+        {"0xZZ", 0},
+        {"", 0},
+        {"1x10", 0x10},
+        {"x", 0},
+        {"0x", 0},
     };
     for (const Case& c : cases) {
         ConfigModel m;
-    m.LoadText(std::string("[Colors]\nC=") + c.text + "\n");
+        m.LoadText(std::string("[Colors]\nC=") + c.text + "\n");
         EXPECT_EQ(m.GetColor("Colors", "C", "0x000000"), c.colour) << c.text;
         EXPECT_FALSE(m.Changed()) << c.text;
     }
@@ -203,8 +219,9 @@ TEST(ConfigModelSet, InsertionKeepsEverySectionsKeys)
     m.SetString("D", "d1", "1");
     EXPECT_EQ(Dump(m), "[A]|a1=1|a2=2|a3=3|a4=4|[E]|e1=1|[B]|b1=1|b2=2|[C]|c1=1|[D]|d1=1|");
     EXPECT_EQ(m.SectionAt(2).firstKey, 5);
-    EXPECT_EQ(m.SaveText(), "[A]\r\na1=1\r\na2=2\r\na3=3\r\na4=4\r\n\r\n[E]\r\ne1=1\r\n\r\n[B]\r\nb1=1\r\nb2=2\r\n\r\n"
-                            "[C]\r\nc1=1\r\n\r\n[D]\r\nd1=1\r\n\r\n");
+    EXPECT_EQ(m.SaveText(),
+              "[A]\r\na1=1\r\na2=2\r\na3=3\r\na4=4\r\n\r\n[E]\r\ne1=1\r\n\r\n[B]\r\nb1=1\r\nb2=2\r\n\r\n"
+              "[C]\r\nc1=1\r\n\r\n[D]\r\nd1=1\r\n\r\n");
 }
 
 TEST(ConfigModelSet, RepeatedSectionsAndKeys)
@@ -240,17 +257,18 @@ TEST(ConfigModelSave, SuiteWrittenFilesComeBackByteForByte)
 TEST(ConfigModelSave, HandWrittenFileLosesWhatTheReaderIgnores)
 {
     TempDir dir;
-    auto path = dir.Write("hand.cfg", "; Settings of the game\n"
-                                      "Early=1\n"
-                                      "\n"
-                                      "[Empty]\n"
-                                      "[Level]\n"
-                                      "   indented=1\n"
-                                      "ItmFile = game.itm   ; the items\n"
-                                      "Flag\n"
-                                      "\n"
-                                      "[Level2\n"
-                                      "Speed=5\n");
+    auto path = dir.Write("hand.cfg",
+                          "; Settings of the game\n"
+                          "Early=1\n"
+                          "\n"
+                          "[Empty]\n"
+                          "[Level]\n"
+                          "   indented=1\n"
+                          "ItmFile = game.itm   ; the items\n"
+                          "Flag\n"
+                          "\n"
+                          "[Level2\n"
+                          "Speed=5\n");
     ConfigModel m(path);
     ASSERT_TRUE(m.Save(path));
     const std::string expected = "[Level]\r\nItmFile=game.itm ; the items\r\n\r\n[Level2\r\n]\r\nSpeed=5\r\n\r\n";

@@ -253,7 +253,7 @@ TEST_F(SheetAssemblerTest, Refusals)
         bmp.height = height;
         bmp.bitCount = bits;
         if (bits <= 8)
-            bmp.table.assign(size_t {1} << bits, 0);
+            bmp.table.assign(size_t{1} << bits, 0);
         return bmp.Build();
     };
     const Case cases[] = {

@@ -24,7 +24,8 @@ std::vector<uint8_t> ReadAll(const std::filesystem::path& p)
 
 void WriteAll(const std::filesystem::path& p, const std::vector<uint8_t>& b)
 {
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
 // 16 x 16 frames of 128 x 128: a ring with a speckled fill on a transparent ground.

@@ -46,7 +46,8 @@ TEST(DeltaCoder, RandomPairsRoundTrip)
         std::vector<uint8_t> now;
         while (now.size() < old.size() + 200 && !old.empty()) {
             const size_t at = rng() % old.size(), n = std::min<size_t>(rng() % 700, old.size() - at);
-            now.insert(now.end(), old.begin() + static_cast<ptrdiff_t>(at), old.begin() + static_cast<ptrdiff_t>(at + n));
+            now.insert(now.end(), old.begin() + static_cast<ptrdiff_t>(at),
+                       old.begin() + static_cast<ptrdiff_t>(at + n));
             for (int k = static_cast<int>(rng() % 20); k > 0; --k)
                 now.push_back(static_cast<uint8_t>(rng()));
         }
@@ -72,7 +73,8 @@ TEST(DeltaCoder, RecordsForTheTypicalShapes)
     now.insert(now.end(), {1, 2, 3});
     const std::vector<uint8_t> tail = Counting(30, 100);
     now.insert(now.end(), tail.begin(), tail.end());
-    EXPECT_EQ(DeltaCoder::Encode(distinct, now), Concat({Record(40), Record(10), Record(-3, {1, 2, 3}), Record(30), Record(100)}));
+    EXPECT_EQ(DeltaCoder::Encode(distinct, now),
+              Concat({Record(40), Record(10), Record(-3, {1, 2, 3}), Record(30), Record(100)}));
     EXPECT_TRUE(DeltaCoder::Encode(distinct, {}).empty());
 }
 
@@ -81,8 +83,8 @@ protected:
     void SetUp() override
     {
         dir_ = std::filesystem::temp_directory_path() /
-               ("sf_delta_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("sf_delta_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         target_ = (dir_ / "data.bin").string();
@@ -91,14 +93,18 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir_); }
     static void Write(const std::string& path, const std::vector<uint8_t>& b)
     {
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     }
     static std::vector<uint8_t> Read(const std::string& path)
     {
         std::ifstream f(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     }
-    size_t FilesInDir() const { return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir_), {})); }
+    size_t FilesInDir() const
+    {
+        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir_), {}));
+    }
 
     std::filesystem::path dir_;
     std::string target_;
@@ -111,7 +117,7 @@ TEST_F(DeltaFile, RebuildsTheNewVersionInPlace)
     now.insert(now.begin(), {9, 9, 9});
     ASSERT_TRUE(DeltaCoder::Apply(target_, DeltaCoder::Encode(old_, now)));
     EXPECT_EQ(Read(target_), now);
-    EXPECT_EQ(FilesInDir(), 1u);  // no temporary file left behind
+    EXPECT_EQ(FilesInDir(), 1u); // no temporary file left behind
 }
 
 TEST_F(DeltaFile, DamagedDeltasAreRefusedWithTheOldFileIntact)

@@ -25,7 +25,7 @@ Sprite Compiled(const Sheet& sheet, int fw, int fh, int flags)
 TEST(SheetExport, CompiledSpriteGivesBackTheSheet)
 {
     for (int flags : {0, SpriteCompileSettings::kRaw}) {
-        Sheet sheet(30, 26);  // 3 x 2 frames of 10 x 13
+        Sheet sheet(30, 26); // 3 x 2 frames of 10 x 13
         for (int i = 0; i < 30 * 26; ++i)
             if ((i * 7) % 5 < 2)
                 sheet.pixels[static_cast<size_t>(i)] = static_cast<uint8_t>(i % 251 + 1);
@@ -65,11 +65,12 @@ TEST(SheetExport, EntriesOutsideTheSheetAndEmptyTablesAreSkipped)
     for (int columns : {1, 0}) {
         SpriteHeader h = sprite.Header();
         h.columns = static_cast<int16_t>(columns);
-        const std::vector<uint8_t> bytes = SpriteFileV4::Build(h, *sprite.PaletteCopy(), {}, sprite.Frames(), sprite.PixelData());
+        const std::vector<uint8_t> bytes =
+            SpriteFileV4::Build(h, *sprite.PaletteCopy(), {}, sprite.Frames(), sprite.PixelData());
         Sprite changed(bytes, true);
         const auto image = BmpImage::Read(SheetExport::Build(changed), true);
         if (columns == 0) {
-            EXPECT_FALSE(image);  // an empty sheet is not a readable BMP
+            EXPECT_FALSE(image); // an empty sheet is not a readable BMP
             continue;
         }
         ASSERT_TRUE(image);
@@ -83,8 +84,9 @@ TEST(SheetExport, StoredFramesAsFilesOfTheirOwnSkipMirrors)
     Sheet sheet(36, 12);
     for (int c = 0; c < 3; ++c)
         sheet.Fill(c * 12 + 1 + c, 2, 3, 4, static_cast<uint8_t>(c + 1));
-    const auto files = SheetExport::Frames(Compiled(sheet, 12, 12, SpriteCompileSettings::kColumnsHalf), "/x/turret.cfs");
-    ASSERT_EQ(files.size(), 3u);  // the fourth entry mirrors the second
+    const auto files =
+        SheetExport::Frames(Compiled(sheet, 12, 12, SpriteCompileSettings::kColumnsHalf), "/x/turret.cfs");
+    ASSERT_EQ(files.size(), 3u); // the fourth entry mirrors the second
     for (int c = 0; c < 3; ++c) {
         EXPECT_EQ(files[static_cast<size_t>(c)].path, "/x/turret00" + std::to_string(c) + ".bmp");
         const auto image = BmpImage::Read(files[static_cast<size_t>(c)].bytes, true);

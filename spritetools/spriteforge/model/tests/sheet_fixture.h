@@ -16,7 +16,10 @@ struct Sheet {
 
     Sheet(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * static_cast<size_t>(h), 0) {}
 
-    uint8_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+    uint8_t& At(int x, int y)
+    {
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
     void Fill(int x, int y, int w, int h, uint8_t v)
     {
         for (int j = y; j < y + h; ++j)
@@ -29,7 +32,8 @@ struct Sheet {
         std::vector<uint8_t> cell;
         for (int y = 0; y < fh; ++y)
             for (int x = 0; x < fw; ++x)
-                cell.push_back(pixels[static_cast<size_t>(r * fh + y) * static_cast<size_t>(width) + static_cast<size_t>(c * fw + x)]);
+                cell.push_back(pixels[static_cast<size_t>(r * fh + y) * static_cast<size_t>(width) +
+                                      static_cast<size_t>(c * fw + x)]);
         return cell;
     }
     static std::array<uint8_t, 1024> Table()

@@ -150,14 +150,15 @@ TEST(SpriteCompiler, HalfRotationOfColumnsAppendsMirrorsOfTheInnerColumns)
         const int sources[] = {3, 2, 1};
         for (int k = 0; k < 3; ++k) {
             EXPECT_LT(sprite.Frames()[static_cast<size_t>(row * 8 + 5 + k)].width, 0);
-            EXPECT_EQ(RenderEntry(sprite, row * 8 + 5 + k), MirrorCell(sheet.Cell(sources[k], row, 12, 12), 12, 12, true, false));
+            EXPECT_EQ(RenderEntry(sprite, row * 8 + 5 + k),
+                      MirrorCell(sheet.Cell(sources[k], row, 12, 12), 12, 12, true, false));
         }
     }
 }
 
 struct MirrorCase {
     int flags;
-    int columns, rows;  // after mirroring
+    int columns, rows; // after mirroring
     // For the entry at (column, row) of the result: source column, row and the mirrors.
     std::function<std::tuple<int, int, bool, bool>(int c, int r)> source;
 };
@@ -171,13 +172,15 @@ TEST(SpriteCompiler, EveryMirroringFlagGivesMirroredEntriesOfTheRightSources)
              if (c < 3)
                  return {c, r, false, false};
              if (c < 4)
-                 return {1, r, false, true};  // vertical mirrors of columns 1 down to 1
+                 return {1, r, false, true}; // vertical mirrors of columns 1 down to 1
              if (c < 7)
                  return {c - 4, r, true, true};
              return {1, r, true, false};
          }},
         {S::kRowsHalf, 3, 4,
-         [](int c, int r) -> std::tuple<int, int, bool, bool> { return r < 3 ? std::tuple{c, r, false, false} : std::tuple{c, 1, true, false}; }},
+         [](int c, int r) -> std::tuple<int, int, bool, bool> {
+             return r < 3 ? std::tuple{c, r, false, false} : std::tuple{c, 1, true, false};
+         }},
         {S::kRowsQuarter, 3, 8,
          [](int c, int r) -> std::tuple<int, int, bool, bool> {
              if (r < 3)
@@ -189,9 +192,13 @@ TEST(SpriteCompiler, EveryMirroringFlagGivesMirroredEntriesOfTheRightSources)
              return {c, 1, true, false};
          }},
         {S::kDupeVertical, 3, 6,
-         [](int c, int r) -> std::tuple<int, int, bool, bool> { return {c, r / 2, false, r % 2 == 1}; }},
+         [](int c, int r) -> std::tuple<int, int, bool, bool> {
+             return {c, r / 2, false, r % 2 == 1};
+         }},
         {S::kDupeHorizontal, 3, 6,
-         [](int c, int r) -> std::tuple<int, int, bool, bool> { return {c, r / 2, r % 2 == 1, false}; }},
+         [](int c, int r) -> std::tuple<int, int, bool, bool> {
+             return {c, r / 2, r % 2 == 1, false};
+         }},
         {S::kColumnsHalf | S::kDupeHorizontal, 4, 6,
          [](int c, int r) -> std::tuple<int, int, bool, bool> {
              // A horizontal mirror of a horizontal mirror is the source again.
@@ -210,7 +217,8 @@ TEST(SpriteCompiler, EveryMirroringFlagGivesMirroredEntriesOfTheRightSources)
         for (int row = 0; row < mc.rows; ++row)
             for (int c = 0; c < mc.columns; ++c) {
                 const auto [sc, sr, h, v] = mc.source(c, row);
-                EXPECT_EQ(RenderEntry(sprite, row * mc.columns + c), MirrorCell(sheet.Cell(sc, sr, 12, 14), 12, 14, h, v))
+                EXPECT_EQ(RenderEntry(sprite, row * mc.columns + c),
+                          MirrorCell(sheet.Cell(sc, sr, 12, 14), 12, 14, h, v))
                     << "column " << c << " row " << row;
             }
     }
@@ -330,7 +338,8 @@ TEST(SpriteCompiler, RefusesFilesThatAreNotUncompressedEightBitBmps)
         {with(0, 'X'), "ERROR: Input file is not a windows .BMP file"},
         {with(28, 4), "ERROR: Input file must be a 256 color .BMP file"},
         {with(28, 24), "ERROR: Input file must be a 256 color .BMP file"},
-        {with(30, 1), "ERROR: Input file must be a 256 color .BMP file that is not compressed (ie. must be RGB encoded)."},
+        {with(30, 1),
+         "ERROR: Input file must be a 256 color .BMP file that is not compressed (ie. must be RGB encoded)."},
         {std::vector<uint8_t>(good.begin(), good.end() - 1), "ERROR: Input file is not a windows .BMP file"},
         {with(46, 255) /* still 255 colours: fine */, ""},
         {with(47, 2) /* 512 colours */, "ERROR: Input file is not a windows .BMP file"},

@@ -28,8 +28,8 @@ std::vector<uint8_t> HeaderOnly(int version)
 {
     platform::ByteWriter w;
     Counts(w, version);
-    w.U8(0x21);  // flags
-    w.U8(77);  // max solid index
+    w.U8(0x21); // flags
+    w.U8(77);   // max solid index
     if (version <= 2) {
         w.Bytes("\0\0\0\0\0\0", 6);
         w.I32(0);
@@ -37,10 +37,10 @@ std::vector<uint8_t> HeaderOnly(int version)
     }
     w.I32(0);
     w.FixedText("crate", 16);
-    w.U8(2);  // blit mode
-    w.U8(1);  // row meaning
-    w.I16(-5);  // sort adjust
-    w.U8(4);  // sort transform
+    w.U8(2);   // blit mode
+    w.U8(1);   // row meaning
+    w.I16(-5); // sort adjust
+    w.U8(4);   // sort transform
     w.U8(10);
     w.U8(6);
     if (version == 3) {
@@ -63,7 +63,7 @@ TEST(CompilePrefill, ReadsEveryVersionInItsOwnLayout)
     ASSERT_TRUE(CompilePrefill::FromSprite(HeaderOnly(2), s));
     EXPECT_EQ(s.frameWidth, 16);
     EXPECT_EQ(s.frameHeight, 24);
-    EXPECT_EQ(s.frameCount, -1);  // rows x columns
+    EXPECT_EQ(s.frameCount, -1); // rows x columns
     EXPECT_EQ(s.animationTime, 9);
     EXPECT_EQ(s.lightCount, 32);
     EXPECT_EQ(s.shadowCount, 8);
@@ -113,7 +113,8 @@ class SpriteFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("sf_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = fs::temp_directory_path() /
+            ("sf_files_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -121,7 +122,8 @@ protected:
     std::string Touch(const std::string& name, const std::vector<uint8_t>& bytes = {}) const
     {
         const std::string path = (dir_ / name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
     static std::vector<uint8_t> Read(const std::string& path)
@@ -165,7 +167,8 @@ TEST_F(SpriteFiles, HeaderEditSavesOnlyChangesAndOnlyLoadedSprites)
     edit.name = "a much longer name";
     EXPECT_EQ(edit.SaveIfChanged(sprite, false, path), HeaderEdit::Outcome::kNotLoaded);
     EXPECT_EQ(Read(path), original);
-    EXPECT_EQ(edit.SaveIfChanged(sprite, true, (dir_ / "missing" / "tree.cfs").string()), HeaderEdit::Outcome::kWriteFailed);
+    EXPECT_EQ(edit.SaveIfChanged(sprite, true, (dir_ / "missing" / "tree.cfs").string()),
+              HeaderEdit::Outcome::kWriteFailed);
     EXPECT_EQ(edit.SaveIfChanged(sprite, true, path), HeaderEdit::Outcome::kSaved);
     const std::vector<uint8_t> saved = Read(path);
     EXPECT_EQ(saved[0], 4);
