@@ -144,7 +144,7 @@ bool CMainFrame::SaveObjectDefaults()
     if (defaults_->Save(DefaultsFolder(), &error))
         return true;
     platform::ShowMessage(
-        this, QStringLiteral("The object defaults could not be saved.\n%1").arg(QString::fromStdString(error)),
+        this, QStringLiteral("The object defaults could not be saved.\n%1").arg(platform::DecodeFileName(error)),
         QStringLiteral("Editor"), platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
     return false;
 }
@@ -232,7 +232,7 @@ void CMainFrame::OnCompileMap()
         result = doc->Map()->CompileLevel(mapPath, answer == platform::kIdYes ? bitmapPath : std::string(), &report);
     }
     if (!result.error.empty()) {
-        platform::ShowMessage(this, QString::fromStdString(result.error), QStringLiteral("Editor"),
+        platform::ShowMessage(this, platform::DecodeFileName(result.error), QStringLiteral("Editor"),
                               platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
         return;
     }

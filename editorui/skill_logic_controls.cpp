@@ -136,7 +136,7 @@ void SkillLogicControls::OnTreeDoubleClick()
     } else if (id == kSkillLogicClassId) {
         Replace(text + " = " + level);
     } else if (id < 0) {
-        int value = platform::ParseLeadingInt(level.toStdString());
+        int value = platform::ParseLeadingInt(platform::ToFileText(level));
         if (value < 0 || value > kMaxAttributeLevel) {
             platform::ShowMessage(
                 dialog_.Window(),

@@ -4,7 +4,7 @@
 // learn the pixel format and the shade tables for that format; the sprite library; the sound
 // device and the sound library on it), the graphic display settings kept in the profile section
 // "Settings", the view's commit before the window closes, and the program's activation passed on
-// to the view's previews. The spec says which of these the program has.
+// to the view's previews. The frame's options say which of these the program has.
 //
 //     CMainFrame::CMainFrame() : PreviewMainFrame({.sounds = false, .raiseWhenActive = false}) {}
 //
@@ -58,7 +58,7 @@ public:
 
     // The previews' settings: each preview copies them and writes every change straight back.
     GraphicDisplaySettings& DisplaySettings() { return settings_; }
-    // Null where the spec has none, and the libraries before the window is made.
+    // Null where the options leave it out, and the libraries before the window is made.
     WindowDisplay* Display() const { return display_.get(); }
     SpriteLibrary* Sprites() const { return sprites_.get(); }
     SoundLibrary* Sounds() const { return sounds_.get(); }

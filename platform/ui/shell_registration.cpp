@@ -1,4 +1,5 @@
 #include "platform/ui/shell_registration.h"
+#include "platform/ui/file_path.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +70,7 @@ Written WriteIfChanged(const QString& path, const QString& text)
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         return Written::kFailed;
     }
-    bool saved = SafeSave(path.toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())));
+    bool saved = SafeSave(EncodeFileName(path), std::string_view(bytes.constData(), size_t(bytes.size())));
     return saved ? Written::kChanged : Written::kFailed;
 }
 

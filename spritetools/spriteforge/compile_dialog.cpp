@@ -1,4 +1,5 @@
 #include "spritetools/spriteforge/compile_dialog.h"
+#include "platform/ui/file_path.h"
 
 #include "platform/core/safe_save.h"
 #include "platform/ui/check_box.h"
@@ -126,7 +127,7 @@ void CompileDialog::OnOK()
     settings_.compileFlags = flags;
 
     if (const std::string refusal = SpriteCompiler::Refusal(settings_, sheetWidth_, sheetHeight_); !refusal.empty()) {
-        ShowError(QString::fromStdString(refusal));
+        ShowError(platform::DecodeFileName(refusal));
         return;
     }
     if (sheetWidth_ % settings_.frameWidth != 0 || sheetHeight_ % settings_.frameHeight != 0) {
@@ -162,11 +163,11 @@ bool CompileDialog::CompileNow()
     probe.close();
     const SpriteCompiler::Result result = SpriteCompiler::Compile(ReadFile(sheetPath_), settings_);
     if (!result.error.empty()) {
-        ShowError(QString::fromStdString(result.error));
+        ShowError(platform::DecodeFileName(result.error));
         return false;
     }
     if (!result.warning.empty())
-        ShowError(QString::fromStdString(result.warning));
+        ShowError(platform::DecodeFileName(result.warning));
     if (!platform::SafeSave(
             output, std::string_view(reinterpret_cast<const char*>(result.bytes.data()), result.bytes.size()))) {
         ShowError("ERROR: Could not open output file");

@@ -1,4 +1,5 @@
 #include "spritetools/spriteforge/header_editor.h"
+#include "platform/ui/file_path.h"
 
 #include "library/sprite.h"
 #include "platform/core/safe_save.h"
@@ -78,14 +79,14 @@ void HeaderEditor::OnInitDialog()
             for (const QString& s : *items)
                 combo->AddString(s);
     }
-    SetItemText(kEdPrevious, QString::fromStdString("Previous File " + SpriteFolder::FileName(previous_)));
-    SetItemText(kEdNext, QString::fromStdString("Next File " + SpriteFolder::FileName(next_)));
+    SetItemText(kEdPrevious, platform::DecodeFileName("Previous File " + SpriteFolder::FileName(previous_)));
+    SetItemText(kEdNext, platform::DecodeFileName("Next File " + SpriteFolder::FileName(next_)));
     Dialog::OnInitDialog();
     SetItemText(kEdFrame, "0");
     if (auto* spin = ItemAs<platform::UpDown>(kEdFrameSpin))
         spin->SetRange(0, std::max(sprite_->FrameCount() - 1, 0));
     const SpriteHeader& h = sprite_->Header();
-    SetItemText(kEdPath, QString::fromStdString(path_));
+    SetItemText(kEdPath, platform::DecodeFileName(path_));
     SetItemText(kEdFrames, QString("Frames: %1").arg(h.frameCount));
     SetItemText(kEdRowsColumns, QString("Rows: %1  Cols: %2").arg(h.rows).arg(h.columns));
     SetItemText(kEdFrameSize, QString("Frame Size: %1x%2").arg(h.frameWidth).arg(h.frameHeight));

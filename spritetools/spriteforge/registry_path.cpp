@@ -1,4 +1,5 @@
 #include "spritetools/spriteforge/registry_path.h"
+#include "platform/ui/file_text.h"
 
 #include "platform/ui/settings_key.h"
 
@@ -42,9 +43,9 @@ bool ReadRegistryPath(const std::string& path, std::string& out, size_t size)
     const size_t slash = rest.find_last_of('\\');
     if (slash == std::string::npos)
         return false;
-    platform::SettingsKey key(QString::fromStdString(rest.substr(0, slash)));
+    platform::SettingsKey key(platform::FromFileText(rest.substr(0, slash)));
     key.SelectSubkey(QString(), perUser);
-    const std::optional<QVariant> value = key.Value(QString::fromStdString(rest.substr(slash + 1)));
+    const std::optional<QVariant> value = key.Value(platform::FromFileText(rest.substr(slash + 1)));
     if (!value)
         return false;
     std::string text;
@@ -55,7 +56,7 @@ bool ReadRegistryPath(const std::string& path, std::string& out, size_t size)
             number |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[i])) << (8 * i);
         text = std::to_string(static_cast<int32_t>(number));
     } else {
-        text = value->toString().toStdString();
+        text = platform::ToFileText(value->toString());
     }
     if (text.size() >= size)
         return false;

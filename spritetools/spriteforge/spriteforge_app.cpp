@@ -63,7 +63,7 @@ bool SpriteforgeApp::InitInstance()
     InstallLibraryMessages(this);
     LoadSettings();
     const QStringList args = Arguments();
-    return Choose(args.isEmpty() ? std::string() : args.front().toStdString());
+    return Choose(args.isEmpty() ? std::string() : platform::EncodeFileName(args.front()));
 }
 
 int SpriteforgeApp::ExitInstance()
@@ -79,15 +79,15 @@ bool SpriteforgeApp::Choose(std::string path)
         request.title = "Spriteforge v0.21 (Select File)";
         request.filter = "Common Files (*.bmp,*.cfs)|*.BMP;*.CFS|BMP Files (*.bmp)|*.BMP|CFS Files (*.cfs)|*.CFS|All "
                          "Files (*.*)|*.*||";
-        request.folder = QString::fromStdString(initialDirectory_);
-        request.fileName = QString::fromStdString(lastFile_);
+        request.folder = platform::DecodeFileName(initialDirectory_);
+        request.fileName = platform::DecodeFileName(lastFile_);
         const auto chosen = platform::Services::FileDialogs().OpenFile(request);
         if (!chosen)
             return false;
-        path = chosen->toStdString();
+        path = platform::EncodeFileName(*chosen);
     }
     lastFile_ = path;
-    const std::string folder = QFileInfo(QString::fromStdString(path)).absolutePath().toStdString();
+    const std::string folder = platform::EncodeFileName(QFileInfo(platform::DecodeFileName(path)).absolutePath());
     initialDirectory_ = folder + "/";
     key_->SetString("InitialDirectory", initialDirectory_);
     files_ = SpriteFolder::List(folder);
@@ -106,7 +106,7 @@ bool SpriteforgeApp::Choose(std::string path)
         dialogs_.push_back(std::move(dialog));
         return true;
     }
-    EditSprite(QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString());
+    EditSprite(platform::EncodeFileName(QFileInfo(platform::DecodeFileName(path)).absoluteFilePath()));
     return true;
 }
 
