@@ -19,6 +19,8 @@ namespace {
 using namespace platform::menu;
 namespace cmd = platform::cmd;
 
+constexpr auto kHelp = HelpMenu("&About Gearsmith...");
+
 constexpr platform::MenuEntry kImportItem[] = {
     Separator(),
     Item(kImportItems, "Import Items..."),
@@ -55,26 +57,15 @@ constexpr platform::MenuEntry kOwnMenus[] = {
     Item(kAddAmmo, "Add Ammo"),
     Item(kAddWarp, "Add Warp"),
     EndPopup(),
-    Popup("&Help"),
-    Item(cmd::kAppAbout, "&About Gearsmith..."),
-    EndPopup(),
 };
-constexpr auto kMainMenu = Join(kFileMenuHead, kImportItem, kFileMenuTail, kOwnMenus);
+constexpr auto kMainMenu = Join(kFileMenuHead, kImportItem, kFileMenuTail, kOwnMenus, kHelp);
 constexpr platform::MenuResource kMenus[] = {{kMainResource, kMainMenu}};
 
-constexpr platform::AccelEntry kKeys[] = {
-    platform::Accel(Qt::CTRL | Qt::Key_N, cmd::kFileNew),
-    platform::Accel(Qt::CTRL | Qt::Key_O, cmd::kFileOpen),
-    platform::Accel(Qt::CTRL | Qt::Key_S, cmd::kFileSave),
-    platform::Accel(Qt::CTRL | Qt::Key_C, cmd::kEditCopy),
-    platform::Accel(Qt::CTRL | Qt::Key_Insert, cmd::kEditCopy),
-    platform::Accel(Qt::CTRL | Qt::Key_X, cmd::kEditCut),
-    platform::Accel(Qt::SHIFT | Qt::Key_Delete, cmd::kEditCut),
-    platform::Accel(Qt::CTRL | Qt::Key_V, cmd::kEditPaste),
-    platform::Accel(Qt::SHIFT | Qt::Key_Insert, cmd::kEditPaste),
+constexpr platform::AccelEntry kFindKeys[] = {
     platform::Accel(Qt::CTRL | Qt::Key_F, cmd::kEditFind),
     platform::Accel(Qt::CTRL | Qt::Key_G, kFindAgain),
 };
+constexpr auto kKeys = Join(kFileKeys, kClipboardKeys, kFindKeys);
 constexpr platform::AccelResource kAccels[] = {{kMainResource, kKeys}};
 
 constexpr platform::StringEntry kStrings[] = {

@@ -25,6 +25,7 @@
 #include "library/vehicle_maker_item.h"
 #include "library/warp_item.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/standard_menus.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/file_dialog_service.h"
@@ -45,8 +46,10 @@ namespace {
 
 namespace cmd = platform::cmd;
 
-constexpr int kToolBarButtons[] = {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave,  0, cmd::kEditFind, kFindAgain, 0,
-                                   cmd::kEditCut, cmd::kEditCopy, cmd::kEditPaste, 0, cmd::kAppAbout};
+constexpr int kFindButtons[] = {0, cmd::kEditFind, kFindAgain};
+constexpr int kAboutButton[] = {0, cmd::kAppAbout};
+constexpr auto kToolBarButtons =
+    platform::menu::Join(platform::menu::kFileButtons, kFindButtons, platform::menu::kClipboardButtons, kAboutButton);
 
 template <typename Item>
 std::unique_ptr<ItemRecord> Make()
