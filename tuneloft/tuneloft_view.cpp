@@ -224,7 +224,6 @@ void CTuneloftView::OnInitialUpdate()
     } else {
         tree_->DeleteAllItems();
     }
-    keys_.clear();
     if (model_)
         FillTree();
     if (!help_)
@@ -234,16 +233,17 @@ void CTuneloftView::OnInitialUpdate()
 
 void CTuneloftView::FillTree()
 {
-    using Insert = platform::TreeControl::Insert;
-    // One repaint for the whole tree rather than one per node.
+    // A section and its keys go into the tree at once: thousands of keys one node at a time
+    // cost many times the reading of the file.
     tree_->setUpdatesEnabled(false);
+    QStringList keys;
     for (int32_t s = 0; s < model_->SectionCount(); ++s) {
-        const std::string section = model_->SectionAt(s).name;
-        platform::TreeItem* node = tree_->InsertItem(platform::FromFileText(section), nullptr, Insert::kSort);
-        for (int32_t k = 0; k < model_->SectionKeyCount(s); ++k) {
-            const std::string key = model_->KeyAt(s, k).name;
-            keys_[tree_->InsertItem(platform::FromFileText(key), node, Insert::kSort)] = KeyName{section, key};
-        }
+        keys.clear();
+        keys.reserve(model_->SectionKeyCount(s));
+        for (int32_t k = 0; k < model_->SectionKeyCount(s); ++k)
+            keys.append(platform::FromFileText(model_->KeyAt(s, k).name));
+        tree_->InsertBranch(platform::FromFileText(model_->SectionAt(s).name), keys, nullptr,
+                            platform::TreeControl::Insert::kSort);
     }
     tree_->setUpdatesEnabled(true);
 }
@@ -296,10 +296,11 @@ void CTuneloftView::OnChangeHelpFile()
 
 std::optional<KeyName> CTuneloftView::KeyOf(const platform::TreeItem* item) const
 {
-    auto found = keys_.find(item);
-    if (found == keys_.end())
+    // Keys are the nodes under a section; a node's text is its name.
+    const platform::TreeItem* section = item ? tree_->GetParentItem(item) : nullptr;
+    if (!section)
         return std::nullopt;
-    return found->second;
+    return KeyName{platform::ToFileText(tree_->GetItemText(section)), platform::ToFileText(tree_->GetItemText(item))};
 }
 
 KeyHelp CTuneloftView::HelpFor(const KeyName& name) const

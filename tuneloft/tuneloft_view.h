@@ -149,7 +149,6 @@ private:
     platform::TreeControl* tree_ = nullptr;
     std::unique_ptr<ConfigModel> help_;
     ConfigModel* model_ = nullptr;
-    std::map<const platform::TreeItem*, KeyName> keys_;
     // The key the shown pane was loaded for: only that key receives its value.
     ParameterPane* shownPane_ = nullptr;
     std::optional<KeyName> shownKey_;

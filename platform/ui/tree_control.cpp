@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "platform/ui/focus_tracker.h"
 #include "platform/ui/notification_sink.h"
@@ -38,24 +39,93 @@ TreeControl::TreeControl(bool linesAtRoot, QWidget* parent) : QTreeWidget(parent
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
+namespace {
+
+// QString::compare without regard to letter case, with the plain ASCII front of the texts (most
+// names are nothing else) compared in place.
+bool LessIgnoringCase(QStringView a, QStringView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return a.mid(i).compare(b.mid(i), Qt::CaseInsensitive) < 0;
+        if (x >= u'A' && x <= u'Z')
+            x += u'a' - u'A';
+        if (y >= u'A' && y <= u'Z')
+            y += u'a' - u'A';
+        if (x != y)
+            return x < y;
+    }
+    return a.size() < b.size();
+}
+
+// Where a node of `text` goes among the children of `under`.
+int InsertPosition(const QTreeWidgetItem* under, const QString& text, TreeControl::Insert where)
+{
+    const int count = under->childCount();
+    if (where == TreeControl::Insert::kFirst)
+        return 0;
+    if (where == TreeControl::Insert::kSort)
+        return StringListSearch::SortedPosition(
+            count, [under](int i) { return under->child(i)->text(0); }, text);
+    return count;
+}
+
+} // namespace
+
+TreeItem* TreeControl::MakeNode(const QString& text, int image, int selectedImage)
+{
+    auto* node = new Node;
+    node->setText(0, text);
+    // A node without images stores none: reading them gives -1.
+    if (image >= 0 || selectedImage >= 0) {
+        node->setData(0, kImageRole, image);
+        node->setData(0, kSelectedImageRole, selectedImage);
+    }
+    return node;
+}
+
 TreeItem* TreeControl::InsertItem(const QString& text, TreeItem* parent, Insert where, int image, int selectedImage)
 {
     QTreeWidgetItem* under = parent ? parent : invisibleRootItem();
-    auto* node = new Node;
-    node->setText(0, text);
-    node->setData(0, kImageRole, image);
-    node->setData(0, kSelectedImageRole, selectedImage);
-    int count = under->childCount();
-    int index = count;
-    if (where == Insert::kFirst) {
-        index = 0;
-    } else if (where == Insert::kSort) {
-        index = StringListSearch::SortedPosition(
-            count, [under](int i) { return under->child(i)->text(0); }, text);
-    }
-    under->insertChild(index, node);
+    TreeItem* node = MakeNode(text, image, selectedImage);
+    under->insertChild(InsertPosition(under, text, where), node);
     ShowImage(node);
     return node;
+}
+
+TreeItem* TreeControl::InsertBranch(const QString& text, const QStringList& children, TreeItem* parent, Insert where,
+                                    std::vector<TreeItem*>* made)
+{
+    // Built while outside the tree, the nodes cost the model nothing; it learns of them once.
+    TreeItem* branch = MakeNode(text, -1, -1);
+    std::vector<int> order(size_t(children.size()));
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    if (where == Insert::kSort) {
+        // Stable, so that equal texts keep their order, each after those before it, as kSort
+        // puts them.
+        std::stable_sort(order.begin(), order.end(),
+                         [&children](int a, int b) { return LessIgnoringCase(children[a], children[b]); });
+    } else if (where == Insert::kFirst) {
+        std::reverse(order.begin(), order.end());
+    }
+    QList<QTreeWidgetItem*> nodes;
+    nodes.reserve(children.size());
+    if (made)
+        made->assign(order.size(), nullptr);
+    for (int i : order) {
+        TreeItem* node = MakeNode(children[i], -1, -1);
+        nodes.append(node);
+        if (made)
+            (*made)[size_t(i)] = node;
+    }
+    branch->addChildren(nodes);
+    QTreeWidgetItem* under = parent ? parent : invisibleRootItem();
+    under->insertChild(InsertPosition(under, text, where), branch);
+    return branch;
 }
 
 void TreeControl::MoveSelectionAway(TreeItem* next)
@@ -204,7 +274,8 @@ void TreeControl::SetItemImage(TreeItem* item, int image, int selectedImage)
 
 void TreeControl::ShowImage(TreeItem* item)
 {
-    int image = item->data(0, item == selected_ ? kSelectedImageRole : kImageRole).toInt();
+    const QVariant stored = item->data(0, item == selected_ ? kSelectedImageRole : kImageRole);
+    int image = stored.isValid() ? stored.toInt() : -1;
     bool have = image >= 0 && size_t(image) < images_.size();
     item->setIcon(0, have ? QIcon(images_[size_t(image)]) : QIcon());
 }

@@ -27,6 +27,12 @@ public:
     // Under `parent` (null: a root node); -1 images: none.
     TreeItem* InsertItem(const QString& text, TreeItem* parent = nullptr, Insert where = Insert::kLast, int image = -1,
                          int selectedImage = -1);
+    // A node with `children` below it (no images), put into the tree in one step: far cheaper
+    // than a node at a time when thousands are listed. `where` places the node among its
+    // siblings and its children among themselves (kSort: as inserting them one by one with kSort
+    // would). `made` receives the child nodes in the order of `children`.
+    TreeItem* InsertBranch(const QString& text, const QStringList& children, TreeItem* parent, Insert where,
+                           std::vector<TreeItem*>* made = nullptr);
     // Deletes the node and everything below it.
     void DeleteItem(TreeItem* item);
     void DeleteAllItems();
@@ -70,6 +76,7 @@ protected:
 
 private:
     class Node;
+    static TreeItem* MakeNode(const QString& text, int image, int selectedImage);
     bool Select(TreeItem* item, SelectCause cause);
     // The selected node is going away: the selection moves to `next` with the notifications,
     // or to none when that is refused.
