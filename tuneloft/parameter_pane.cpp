@@ -33,4 +33,11 @@ bool ParameterPane::StoreText(ConfigModel& model, const KeyName& name, const std
     return true;
 }
 
+std::string ParameterPane::ArchiveMemberText(const std::string& archive, const std::string& member)
+{
+    if (!member.empty() && strcasecmp(member.c_str(), "None") != 0)
+        return archive + "," + member;
+    return strcasecmp(archive.c_str(), "None") == 0 ? std::string() : archive;
+}
+
 } // namespace tuneloft

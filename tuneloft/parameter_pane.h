@@ -37,6 +37,9 @@ protected:
     static bool StoreInt(ConfigModel& model, const KeyName& name, const std::string& stored, int value);
     // Stores `value` when it differs from `stored` other than in letter case.
     static bool StoreText(ConfigModel& model, const KeyName& name, const std::string& stored, const std::string& value);
+    // An archive member as a value: "archive,member"; the archive alone when no member is chosen
+    // (so that such a value reads back as itself); nothing when the archive is "None".
+    static std::string ArchiveMemberText(const std::string& archive, const std::string& member);
 };
 
 } // namespace tuneloft
