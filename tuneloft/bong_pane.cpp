@@ -30,11 +30,6 @@ BongPane::BongPane(ConfigModel* const& model, PaneSound::Finder finder)
     On(tl::kChoiceCombo, platform::Notification::kSelChange, [this] { Play(); });
 }
 
-BongPane::~BongPane()
-{
-    sound_.Stop();
-}
-
 void BongPane::BuildList()
 {
     rows_.assign(1, "00 None selected");
@@ -50,13 +45,8 @@ void BongPane::BuildList()
 
 void BongPane::FillCombo()
 {
-    auto* combo = ItemAs<platform::ComboBox>(tl::kChoiceCombo);
-    if (!combo)
-        return;
     // The two-digit numbers keep the sorted combo in number order: a row's place is its bong.
-    combo->ResetContent();
-    for (const std::string& row : rows_)
-        combo->AddString(platform::FromFileText(row));
+    FillRows(tl::kChoiceCombo, rows_);
 }
 
 void BongPane::Load(std::string_view, std::string_view value)

@@ -15,7 +15,6 @@ public:
 
     // `model`: the configuration the bongs are read from (null: none open).
     BongPane(ConfigModel* const& model, PaneSound::Finder finder);
-    ~BongPane() override;
 
     void Load(std::string_view params, std::string_view value) override;
     bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) override;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/dialog.h"
 
@@ -33,6 +34,8 @@ public:
     QString help;
 
 protected:
+    // Empties the combo `id` and adds `rows` in order; false when there is no such combo.
+    bool FillRows(int id, const std::vector<std::string>& rows);
     // Stores `value` when `stored` reads as another integer.
     static bool StoreInt(ConfigModel& model, const KeyName& name, const std::string& stored, int value);
     // Stores `value` when it differs from `stored` other than in letter case.

@@ -19,11 +19,6 @@ SoundPane::SoundPane(const BlobMemberList& archives, PaneSound::Finder finder)
     On(tl::kPlaySound, platform::Notification::kClicked, [this] { Play(); });
 }
 
-SoundPane::~SoundPane()
-{
-    sound_.Stop();
-}
-
 void SoundPane::Load(std::string_view, std::string_view value)
 {
     archive.clear();

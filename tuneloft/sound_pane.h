@@ -12,7 +12,6 @@ namespace tuneloft {
 class SoundPane : public ParameterPane {
 public:
     SoundPane(const BlobMemberList& archives, PaneSound::Finder finder);
-    ~SoundPane() override;
 
     void Load(std::string_view params, std::string_view value) override;
     bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) override;

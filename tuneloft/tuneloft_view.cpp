@@ -72,10 +72,10 @@ const char* const kHelpFileMessage =
 
 CTuneloftView::CTuneloftView()
     : embedded_(this)
+    , lookupFolder_(QDir::currentPath())
     , items_(SideKind("item", "an", ".itm", "Item Files (*.itm)|*.itm||", "items"))
     , vehicles_(SideKind("vehicle", "an", ".veh", "Vehicle Files (*.veh)|*.veh||", "vehicle"))
     , skills_(SideKind("skill", "an", ".rpg", "Skill Files (*.rpg)|*.rpg||", "skill"))
-    , lookupFolder_(QDir::currentPath())
 {
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(192, 192, 192));
