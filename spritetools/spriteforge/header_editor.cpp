@@ -1,9 +1,9 @@
 #include "spritetools/spriteforge/header_editor.h"
 #include "platform/ui/file_path.h"
 
+#include "editorui/display/preview_picture.h"
 #include "editorui/display/widget_presenter.h"
 #include "library/blit_flags.h"
-#include "library/display_device.h"
 #include "library/pixel_format.h"
 #include "library/shade_tables.h"
 #include "library/sprite.h"
@@ -102,14 +102,7 @@ void HeaderEditor::OnInitDialog()
     SetItemText(kEdMaxSolid, QString("MaxSolidIndex: %1").arg(h.maxSolidIndex));
     SetItemText(kEdEmpty, "");
     if (QWidget* frame = Item(kEdPreview)) {
-        // Lights and shadows shade through the tables of the display's pixel format.
-        if (!shadeTables_) {
-            InitShadeTables(DisplayDevice::DesktopMode().pixelFormat);
-            shadeTables_ = true;
-        }
-        picture_ = new platform::DisplayWidget(frame);
-        picture_->setGeometry(frame->contentsRect());
-        picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        picture_ = MakePreviewPicture(frame, shadeTables_);
         picture_->show();
     }
     StartTimer(1, 100);
