@@ -247,17 +247,16 @@ void CTuneloftView::OnInitialUpdate()
 
 void CTuneloftView::FillTree()
 {
-    // A section and its keys go into the tree at once: thousands of keys one node at a time
-    // cost many times the reading of the file.
+    // A section's key nodes are made when it first opens: thousands of keys made at once cost
+    // many times the reading of the file.
     tree_->setUpdatesEnabled(false);
-    QStringList keys;
     for (int32_t s = 0; s < model_->SectionCount(); ++s) {
-        keys.clear();
+        QStringList keys;
         keys.reserve(model_->SectionKeyCount(s));
         for (int32_t k = 0; k < model_->SectionKeyCount(s); ++k)
             keys.append(platform::FromFileText(model_->KeyAt(s, k).name));
-        tree_->InsertBranch(platform::FromFileText(model_->SectionAt(s).name), keys, nullptr,
-                            platform::TreeControl::Insert::kSort);
+        tree_->InsertFoldedBranch(platform::FromFileText(model_->SectionAt(s).name), std::move(keys), nullptr,
+                                  platform::TreeControl::Insert::kSort);
     }
     tree_->setUpdatesEnabled(true);
 }

@@ -18,13 +18,17 @@ constexpr int kSelectedImageRole = Qt::UserRole + 2;
 
 } // namespace
 
-// Nodes sort by text without regard to letter case.
+// Nodes sort by text without regard to letter case. A node may hold the texts of children not
+// made yet.
 class TreeControl::Node : public QTreeWidgetItem {
 public:
     bool operator<(const QTreeWidgetItem& other) const override
     {
         return text(0).compare(other.text(0), Qt::CaseInsensitive) < 0;
     }
+
+    QStringList pending;
+    Insert pendingOrder = Insert::kLast;
 };
 
 TreeControl::TreeControl(bool linesAtRoot, QWidget* parent) : QTreeWidget(parent)
@@ -96,11 +100,8 @@ TreeItem* TreeControl::InsertItem(const QString& text, TreeItem* parent, Insert 
     return node;
 }
 
-TreeItem* TreeControl::InsertBranch(const QString& text, const QStringList& children, TreeItem* parent, Insert where,
-                                    std::vector<TreeItem*>* made)
+void TreeControl::AddChildren(TreeItem* branch, const QStringList& children, Insert where, std::vector<TreeItem*>* made)
 {
-    // Built while outside the tree, the nodes cost the model nothing; it learns of them once.
-    TreeItem* branch = MakeNode(text, -1, -1);
     std::vector<int> order(size_t(children.size()));
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = int(i);
@@ -123,9 +124,49 @@ TreeItem* TreeControl::InsertBranch(const QString& text, const QStringList& chil
             (*made)[size_t(i)] = node;
     }
     branch->addChildren(nodes);
+}
+
+TreeItem* TreeControl::InsertBranch(const QString& text, const QStringList& children, TreeItem* parent, Insert where,
+                                    std::vector<TreeItem*>* made)
+{
+    // Built while outside the tree, the nodes cost the model nothing; it learns of them once.
+    TreeItem* branch = MakeNode(text, -1, -1);
+    AddChildren(branch, children, where, made);
     QTreeWidgetItem* under = parent ? parent : invisibleRootItem();
     under->insertChild(InsertPosition(under, text, where), branch);
     return branch;
+}
+
+TreeItem* TreeControl::InsertFoldedBranch(const QString& text, QStringList children, TreeItem* parent, Insert where)
+{
+    auto* branch = static_cast<Node*>(MakeNode(text, -1, -1));
+    if (!children.isEmpty()) {
+        branch->pending = std::move(children);
+        branch->pendingOrder = where;
+        branch->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    }
+    QTreeWidgetItem* under = parent ? parent : invisibleRootItem();
+    under->insertChild(InsertPosition(under, text, where), branch);
+    return branch;
+}
+
+void TreeControl::Unfold(const TreeItem* item)
+{
+    auto* node = dynamic_cast<Node*>(const_cast<TreeItem*>(item));
+    if (!node || node->pending.isEmpty())
+        return;
+    const QStringList children = std::move(node->pending);
+    node->pending.clear();
+    node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    AddChildren(node, children, node->pendingOrder, nullptr);
+}
+
+bool TreeControl::ItemHasChildren(const TreeItem* item) const
+{
+    if (!item)
+        return false;
+    const auto* node = dynamic_cast<const Node*>(item);
+    return item->childCount() > 0 || (node && !node->pending.isEmpty());
 }
 
 void TreeControl::MoveSelectionAway(TreeItem* next)
@@ -207,6 +248,7 @@ TreeItem* TreeControl::GetParentItem(const TreeItem* item) const
 
 TreeItem* TreeControl::GetChildItem(const TreeItem* item) const
 {
+    Unfold(item);
     const QTreeWidgetItem* under = item ? item : invisibleRootItem();
     return under->childCount() > 0 ? under->child(0) : nullptr;
 }
@@ -235,7 +277,8 @@ int TreeControl::GetCount() const
 {
     int count = 0;
     for (QTreeWidgetItemIterator it(const_cast<TreeControl*>(this)); *it; ++it) {
-        ++count;
+        const auto* node = dynamic_cast<const Node*>(*it);
+        count += 1 + (node ? int(node->pending.size()) : 0);
     }
     return count;
 }
@@ -367,12 +410,15 @@ bool TreeControl::Expand(TreeItem* item, Expansion how)
     if (e.refuse || !index.isValid()) {
         return false;
     }
+    if (expand)
+        Unfold(item);
     item->setExpanded(expand);
     return true;
 }
 
 void TreeControl::SortChildren(TreeItem* parent)
 {
+    Unfold(parent);
     (parent ? parent : invisibleRootItem())->sortChildren(0, Qt::AscendingOrder);
 }
 

@@ -33,6 +33,9 @@ public:
     // would). `made` receives the child nodes in the order of `children`.
     TreeItem* InsertBranch(const QString& text, const QStringList& children, TreeItem* parent, Insert where,
                            std::vector<TreeItem*>* made = nullptr);
+    // The same, but the children are made only when the node first expands or its first child
+    // is asked for (GetChildItem): a tree of thousands opens at the cost of its top nodes.
+    TreeItem* InsertFoldedBranch(const QString& text, QStringList children, TreeItem* parent, Insert where);
     // Deletes the node and everything below it.
     void DeleteItem(TreeItem* item);
     void DeleteAllItems();
@@ -45,7 +48,7 @@ public:
     TreeItem* GetNextSiblingItem(const TreeItem* item) const;
     TreeItem* GetPrevSiblingItem(const TreeItem* item) const;
     TreeItem* GetRootItem() const { return GetChildItem(nullptr); }
-    bool ItemHasChildren(const TreeItem* item) const { return item && item->childCount() > 0; }
+    bool ItemHasChildren(const TreeItem* item) const;
     int GetCount() const;
 
     void SetItemData(TreeItem* item, intptr_t data);
@@ -77,6 +80,9 @@ protected:
 private:
     class Node;
     static TreeItem* MakeNode(const QString& text, int image, int selectedImage);
+    static void AddChildren(TreeItem* branch, const QStringList& children, Insert where, std::vector<TreeItem*>* made);
+    // Makes the children a folded branch holds back.
+    static void Unfold(const TreeItem* item);
     bool Select(TreeItem* item, SelectCause cause);
     // The selected node is going away: the selection moves to `next` with the notifications,
     // or to none when that is refused.

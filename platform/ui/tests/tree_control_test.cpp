@@ -125,6 +125,42 @@ TEST_F(TreeControlTest, ABranchPutInAtOnceSortsAsNodeByNodeInsertion)
     EXPECT_TRUE(branch->icon(0).isNull());
 }
 
+// A folded branch shows its button and counts its children before they exist; they are made,
+// in the order kSort gives, when it first expands (by the program or the user) or is asked for its
+// first child.
+TEST_F(TreeControlTest, AFoldedBranchMakesItsChildrenWhenFirstOpened)
+{
+    const QStringList children = {"beta", "Alpha", "alpha", "Zed"};
+    const int before = tree->GetCount();
+    TreeItem* folded = tree->InsertFoldedBranch("Middle", children, nullptr, TreeControl::Insert::kSort);
+    EXPECT_EQ(folded->childCount(), 0);
+    EXPECT_TRUE(tree->ItemHasChildren(folded));
+    EXPECT_EQ(tree->GetCount(), before + 5);
+    EXPECT_EQ(tree->GetNextSiblingItem(folded), weapons);
+    ASSERT_TRUE(tree->Expand(folded, TreeControl::Expansion::kExpand));
+    ASSERT_EQ(folded->childCount(), 4);
+    const QStringList sorted = {"Alpha", "alpha", "beta", "Zed"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(folded->child(i)->text(0), sorted[i]);
+    EXPECT_EQ(tree->GetCount(), before + 5);
+    EXPECT_TRUE(tree->SelectItem(folded->child(2)));
+
+    // Asking for the first child makes them too; a branch without children has no button.
+    TreeItem* other = tree->InsertFoldedBranch("Other", {"one"}, nullptr, TreeControl::Insert::kLast);
+    ASSERT_NE(tree->GetChildItem(other), nullptr);
+    EXPECT_EQ(tree->GetChildItem(other)->text(0), "one");
+    TreeItem* empty = tree->InsertFoldedBranch("Empty", {}, nullptr, TreeControl::Insert::kLast);
+    EXPECT_FALSE(tree->ItemHasChildren(empty));
+
+    // The user's click on the button of a folded branch opens it with its children.
+    TreeItem* clicked = tree->InsertFoldedBranch("Clicked", {"x", "y"}, nullptr, TreeControl::Insert::kLast);
+    const QRect row = tree->visualItemRect(clicked);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      QPoint(row.left() - tree->indentation() / 2, row.center().y()));
+    EXPECT_TRUE(clicked->isExpanded());
+    EXPECT_EQ(clicked->childCount(), 2);
+}
+
 // Mouse, keyboard and program each ask first; a refusal keeps the old selection and reports
 // no change.
 TEST_F(TreeControlTest, ASelectionChangeCanBeRefusedBeforeItHappens)
