@@ -100,7 +100,7 @@ TreeItem* TreeControl::InsertItem(const QString& text, TreeItem* parent, Insert 
     return node;
 }
 
-void TreeControl::AddChildren(TreeItem* branch, const QStringList& children, Insert where, std::vector<TreeItem*>* made)
+void TreeControl::AddChildren(TreeItem* branch, const QStringList& children, Insert where)
 {
     std::vector<int> order(size_t(children.size()));
     for (size_t i = 0; i < order.size(); ++i)
@@ -113,28 +113,12 @@ void TreeControl::AddChildren(TreeItem* branch, const QStringList& children, Ins
     } else if (where == Insert::kFirst) {
         std::reverse(order.begin(), order.end());
     }
+    // Built while outside the tree, the nodes cost the model nothing; it learns of them once.
     QList<QTreeWidgetItem*> nodes;
     nodes.reserve(children.size());
-    if (made)
-        made->assign(order.size(), nullptr);
-    for (int i : order) {
-        TreeItem* node = MakeNode(children[i], -1, -1);
-        nodes.append(node);
-        if (made)
-            (*made)[size_t(i)] = node;
-    }
+    for (int i : order)
+        nodes.append(MakeNode(children[i], -1, -1));
     branch->addChildren(nodes);
-}
-
-TreeItem* TreeControl::InsertBranch(const QString& text, const QStringList& children, TreeItem* parent, Insert where,
-                                    std::vector<TreeItem*>* made)
-{
-    // Built while outside the tree, the nodes cost the model nothing; it learns of them once.
-    TreeItem* branch = MakeNode(text, -1, -1);
-    AddChildren(branch, children, where, made);
-    QTreeWidgetItem* under = parent ? parent : invisibleRootItem();
-    under->insertChild(InsertPosition(under, text, where), branch);
-    return branch;
 }
 
 TreeItem* TreeControl::InsertFoldedBranch(const QString& text, QStringList children, TreeItem* parent, Insert where)
@@ -158,7 +142,7 @@ void TreeControl::Unfold(const TreeItem* item)
     const QStringList children = std::move(node->pending);
     node->pending.clear();
     node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
-    AddChildren(node, children, node->pendingOrder, nullptr);
+    AddChildren(node, children, node->pendingOrder);
 }
 
 bool TreeControl::ItemHasChildren(const TreeItem* item) const

@@ -27,14 +27,10 @@ public:
     // Under `parent` (null: a root node); -1 images: none.
     TreeItem* InsertItem(const QString& text, TreeItem* parent = nullptr, Insert where = Insert::kLast, int image = -1,
                          int selectedImage = -1);
-    // A node with `children` below it (no images), put into the tree in one step: far cheaper
-    // than a node at a time when thousands are listed. `where` places the node among its
-    // siblings and its children among themselves (kSort: as inserting them one by one with kSort
-    // would). `made` receives the child nodes in the order of `children`.
-    TreeItem* InsertBranch(const QString& text, const QStringList& children, TreeItem* parent, Insert where,
-                           std::vector<TreeItem*>* made = nullptr);
-    // The same, but the children are made only when the node first expands or its first child
-    // is asked for (GetChildItem): a tree of thousands opens at the cost of its top nodes.
+    // A node (no images) with `children` below it: the nodes of the children are made only when
+    // the node first expands or its first child is asked for (GetChildItem), so that a tree of
+    // thousands opens at the cost of its top nodes. `where` places the node among its siblings
+    // and its children among themselves (kSort: as inserting them one by one with kSort would).
     TreeItem* InsertFoldedBranch(const QString& text, QStringList children, TreeItem* parent, Insert where);
     // Deletes the node and everything below it.
     void DeleteItem(TreeItem* item);
@@ -80,7 +76,7 @@ protected:
 private:
     class Node;
     static TreeItem* MakeNode(const QString& text, int image, int selectedImage);
-    static void AddChildren(TreeItem* branch, const QStringList& children, Insert where, std::vector<TreeItem*>* made);
+    static void AddChildren(TreeItem* branch, const QStringList& children, Insert where);
     // Makes the children a folded branch holds back.
     static void Unfold(const TreeItem* item);
     bool Select(TreeItem* item, SelectCause cause);

@@ -1,4 +1,3 @@
-#include <QFile>
 #include <gtest/gtest.h>
 
 #include "tuneloft/tests/tuneloft_fixture.h"
@@ -12,14 +11,11 @@ using FrameTest = TuneloftTest;
 TEST_F(FrameTest, AStartRegistersTheConfigurationFileType)
 {
     Start();
-    QFile entry(services.DataFolder() + "/applications/quillmarsh-tuneloft.desktop");
-    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(entry.readAll());
-    EXPECT_TRUE(text.contains("MimeType=application/x-quillmarsh-tuneloft-document;")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Name=Tuneloft")) << text.toStdString();
-    QFile mime(services.DataFolder() + "/mime/packages/x-quillmarsh-tuneloft-document.xml");
-    ASSERT_TRUE(mime.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(mime.readAll()).contains("<glob pattern=\"*.cfg\"/>"));
+    const QByteArray entry = ReadFile(services.DataFolder() + "/applications/quillmarsh-tuneloft.desktop");
+    EXPECT_TRUE(entry.contains("MimeType=application/x-quillmarsh-tuneloft-document;")) << entry.constData();
+    EXPECT_TRUE(entry.contains("Name=Tuneloft")) << entry.constData();
+    EXPECT_TRUE(ReadFile(services.DataFolder() + "/mime/packages/x-quillmarsh-tuneloft-document.xml")
+                    .contains("<glob pattern=\"*.cfg\"/>"));
 }
 
 } // namespace

@@ -88,10 +88,10 @@ TEST_F(TreeControlTest, SortedInsertionIgnoresLetterCase)
     EXPECT_EQ(tree->GetCount(), 7);
 }
 
-// A branch put in at once stands exactly as its nodes inserted one at a time would: letter case
-// ignored, equal texts in their order, letters past ASCII compared as the one-at-a-time search
-// does.
-TEST_F(TreeControlTest, ABranchPutInAtOnceSortsAsNodeByNodeInsertion)
+// The children of a folded branch stand exactly as inserting them one at a time would put them:
+// letter case ignored, equal texts in their order, letters past ASCII compared as the
+// one-at-a-time search does.
+TEST_F(TreeControlTest, AFoldedBranchSortsItsChildrenAsNodeByNodeInsertion)
 {
     const QStringList children = {"beta", "Alpha", "alpha", "_under", "Zed", "\u00e9t\u00e9", "\u00c9t\u00e9",
                                   "etc",  "ALPHA", "a",     "",       "b1",  "B10",           "z"};
@@ -100,16 +100,11 @@ TEST_F(TreeControlTest, ABranchPutInAtOnceSortsAsNodeByNodeInsertion)
         TreeItem* single = tree->InsertItem("Node", nullptr, where);
         for (const QString& child : children)
             tree->InsertItem(child, single, where);
-        std::vector<TreeItem*> made;
-        TreeItem* branch = tree->InsertBranch("Middle", children, nullptr, where, &made);
+        TreeItem* branch = tree->InsertFoldedBranch("Middle", children, nullptr, where);
+        ASSERT_NE(tree->GetChildItem(branch), nullptr);
         ASSERT_EQ(branch->childCount(), single->childCount());
         for (int i = 0; i < single->childCount(); ++i)
             EXPECT_EQ(branch->child(i)->text(0), single->child(i)->text(0)) << i;
-        ASSERT_EQ(made.size(), size_t(children.size()));
-        for (size_t i = 0; i < made.size(); ++i) {
-            EXPECT_EQ(made[i]->parent(), branch);
-            EXPECT_EQ(made[i]->text(0), children[qsizetype(i)]);
-        }
         if (where == TreeControl::Insert::kSort)
             EXPECT_EQ(tree->GetNextSiblingItem(branch), single);
         tree->DeleteItem(single);
@@ -119,8 +114,8 @@ TEST_F(TreeControlTest, ABranchPutInAtOnceSortsAsNodeByNodeInsertion)
     QPixmap red(16, 15);
     red.fill(Qt::red);
     tree->SetImageList({red});
-    TreeItem* branch = tree->InsertBranch("Plain", {"one"}, nullptr, TreeControl::Insert::kLast);
-    tree->SelectItem(branch->child(0));
+    TreeItem* branch = tree->InsertFoldedBranch("Plain", {"one"}, nullptr, TreeControl::Insert::kLast);
+    tree->SelectItem(tree->GetChildItem(branch));
     EXPECT_TRUE(branch->child(0)->icon(0).isNull());
     EXPECT_TRUE(branch->icon(0).isNull());
 }
