@@ -4,7 +4,8 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_text.h"
 
-void FillArchiveCombo(platform::ComboBox* combo, const BlobMemberList* list, const std::string& archive)
+void FillArchiveCombo(platform::ComboBox* combo, const BlobMemberList* list, const std::string& archive,
+                      NameMatch match)
 {
     if (!combo) {
         return;
@@ -15,11 +16,11 @@ void FillArchiveCombo(platform::ComboBox* combo, const BlobMemberList* list, con
             combo->AddString(platform::FromFileText(entry.archiveName));
         }
     }
-    SelectOrAdd(combo, archive);
+    SelectOrAdd(combo, archive, match);
 }
 
 void FillMemberCombo(platform::ComboBox* combo, const BlobMemberList* list, const std::string& archive,
-                     const std::string& member)
+                     const std::string& member, NameMatch match)
 {
     if (!combo) {
         return;
@@ -35,17 +36,17 @@ void FillMemberCombo(platform::ComboBox* combo, const BlobMemberList* list, cons
             }
         }
     }
-    SelectOrAdd(combo, member);
+    SelectOrAdd(combo, member, match);
 }
 
-void SelectOrAdd(platform::ComboBox* combo, const std::string& name)
+void SelectOrAdd(platform::ComboBox* combo, const std::string& name, NameMatch match)
 {
     if (!combo) {
         return;
     }
     const QString text = platform::FromFileText(name);
     int index = combo->FindStringExact(-1, text);
-    if (index < 0) {
+    if (index < 0 || (match == NameMatch::kExact && combo->GetLBText(index) != text)) {
         index = combo->AddString(text);
     }
     combo->SetCurSel(index);

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include "platform/ui/dialog.h"
 #include "platform/ui/property_sheet.h"
 
 void EmbeddedSheets::Add(platform::PropertySheet* sheet)
@@ -27,6 +28,13 @@ void EmbeddedSheets::Add(QWidget* pane, std::function<void()> onShow)
                                pane->setAttribute(Qt::WA_ShowWithoutActivating, true);
                                pane->setVisible(show);
                            }});
+}
+
+void EmbeddedSheets::Add(platform::Dialog* pane)
+{
+    QWidget* window = pane->Window();
+    window->hide();
+    panes_.push_back(Entry{window, window, [pane](bool show) { pane->ShowWindow(show); }});
 }
 
 void EmbeddedSheets::Arrange(QPoint origin, Pane blank)

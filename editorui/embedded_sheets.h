@@ -9,8 +9,9 @@
 class QWidget;
 
 namespace platform {
+class Dialog;
 class PropertySheet;
-}
+} // namespace platform
 
 class EmbeddedSheets {
 public:
@@ -24,6 +25,9 @@ public:
     void Add(platform::PropertySheet* sheet);
     // Takes a widget into the view as a pane; `onShow` runs whenever it is shown from hidden.
     void Add(QWidget* pane, std::function<void()> onShow = {});
+    // Takes a child dialog already created in the view as a pane, named by its window: it is
+    // shown and hidden through the dialog, which hears of each (Dialog::OnShowWindow).
+    void Add(platform::Dialog* pane);
     // Once every pane exists: moves them all to `origin`, sizes them to the largest, hides them
     // and shows `blank`.
     void Arrange(QPoint origin, Pane blank);

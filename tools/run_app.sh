@@ -20,7 +20,17 @@ if [ "$app" = tuneloft ]; then cd "$root/samples/blobs" || exit 1; fi
 if [ -d "$root/samples/$app" ]; then
   work=$(mktemp -d) && cp -r "$root/samples/$app/." "$work" && cd "$work" || exit 1
 fi
+# Spriteforge compiles one sheet a run: a copy of the sample sheet is compiled first (its dialog
+# takes the settings of the sprite beside it), then the header editor opens on the sprite written.
+compile=()
+if [ "$app" = spriteforge ]; then
+  work=$(mktemp -d) && cp "$root/samples/sheets/turret.bmp" "$root/samples/sheets/turret.cfs" "$work" &&
+    cd "$work" || exit 1
+  compile=("$work/turret.bmp")
+  args=("$work/turret.cfs")
+fi
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  [ ${#compile[@]} -gt 0 ] && "$bin" "${compile[@]}"
   exec "$bin" "${args[@]}"
 fi
 shot="$root/$build/screenshot-$app.png"
@@ -31,6 +41,20 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 export DISPLAY=":$num"
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$num" ] && break; sleep 0.1; done
+if [ ${#compile[@]} -gt 0 ] && command -v xdotool >/dev/null; then
+  # The compile dialog's OK, then the OK of its report; the run ends by itself.
+  before=$(stat -c %Y.%s "${args[0]}")
+  "$bin" "${compile[@]}" &
+  first=$!
+  sleep "${RUN_SECONDS:-4}"
+  for _ in 1 2; do
+    win=$(xdotool search --pid $first --onlyvisible 2>/dev/null | tail -1)
+    [ -n "$win" ] && xdotool windowfocus --sync "$win" 2>/dev/null && xdotool key Return
+    sleep 1
+  done
+  kill $first 2>/dev/null; wait $first 2>/dev/null
+  [ "$(stat -c %Y.%s "${args[0]}")" != "$before" ] || echo "$app: the sample sheet was not compiled" >&2
+fi
 "$bin" "${args[@]}" &
 prog=$!
 sleep "${RUN_SECONDS:-4}"

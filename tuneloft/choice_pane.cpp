@@ -35,13 +35,8 @@ void ChoicePane::Load(std::string_view params, std::string_view value)
 
 void ChoicePane::FillCombo()
 {
-    auto* combo = ItemAs<platform::ComboBox>(tl::kChoiceCombo);
-    if (!combo)
-        return;
-    combo->ResetContent();
-    for (const std::string& option : options)
-        combo->AddString(platform::FromFileText(option));
-    combo->SetCurSel(selected);
+    if (FillRows(tl::kChoiceCombo, options))
+        ItemAs<platform::ComboBox>(tl::kChoiceCombo)->SetCurSel(selected);
 }
 
 bool ChoicePane::Store(ConfigModel& model, const KeyName& name, const std::string& stored)

@@ -1,7 +1,6 @@
 #include "tuneloft/graphic_pane.h"
 
-#include <strings.h>
-
+#include "editorui/blob_member_combo.h"
 #include "editorui/display/graphic_preview.h"
 #include "library/record_line.h"
 #include "platform/ui/combo_box.h"
@@ -27,21 +26,6 @@ GraphicPreview::Controls PaneControls()
         swatch = 0;
     ids.originAtFrameBase = true;
     return ids;
-}
-
-// Selects the entry equal to `text`, adding it when missing.
-void SelectExact(platform::ComboBox* combo, const std::string& text)
-{
-    const QString wanted = platform::FromFileText(text);
-    int at = combo->FindStringExact(-1, wanted);
-    if (at < 0 || combo->GetLBText(at) != wanted)
-        at = combo->AddString(wanted);
-    combo->SetCurSel(at);
-}
-
-bool IsNone(const std::string& name)
-{
-    return strcasecmp(name.c_str(), "None") == 0;
 }
 
 } // namespace
@@ -143,33 +127,16 @@ void GraphicPane::Load(std::string_view, std::string_view text)
 
 void GraphicPane::FillArchiveCombo()
 {
-    auto* combo = ItemAs<platform::ComboBox>(tl::kArchiveCombo);
-    if (!combo)
-        return;
-    combo->ResetContent();
-    for (const BlobMemberEntry& entry : archives_)
-        combo->AddString(platform::FromFileText(entry.archiveName));
     if (archive.empty()) {
         archive = graphic = "None";
         ResetNumbers();
     }
-    SelectExact(combo, archive);
+    ::FillArchiveCombo(ItemAs<platform::ComboBox>(tl::kArchiveCombo), &archives_, archive, NameMatch::kExact);
 }
 
 void GraphicPane::FillGraphicCombo()
 {
-    auto* combo = ItemAs<platform::ComboBox>(tl::kGraphicCombo);
-    if (!combo)
-        return;
-    combo->ResetContent();
-    for (const BlobMemberEntry& entry : archives_) {
-        if (strcasecmp(entry.archiveName.c_str(), archive.c_str()) != 0)
-            continue;
-        for (const std::string& member : entry.members)
-            combo->AddString(platform::FromFileText(member));
-        break;
-    }
-    SelectExact(combo, graphic);
+    ::FillMemberCombo(ItemAs<platform::ComboBox>(tl::kGraphicCombo), &archives_, archive, graphic, NameMatch::kExact);
 }
 
 void GraphicPane::OnSelchangeArchive()
@@ -196,14 +163,12 @@ void GraphicPane::OnSelchangeGraphic()
 
 std::string GraphicPane::SelectedArchive() const
 {
-    auto* combo = ItemAs<platform::ComboBox>(tl::kArchiveCombo);
-    return combo && combo->GetCurSel() >= 0 ? platform::ToFileText(combo->GetLBText(combo->GetCurSel())) : archive;
+    return SelectedText(ItemAs<platform::ComboBox>(tl::kArchiveCombo), archive);
 }
 
 std::string GraphicPane::SelectedGraphic() const
 {
-    auto* combo = ItemAs<platform::ComboBox>(tl::kGraphicCombo);
-    return combo && combo->GetCurSel() >= 0 ? platform::ToFileText(combo->GetLBText(combo->GetCurSel())) : graphic;
+    return SelectedText(ItemAs<platform::ComboBox>(tl::kGraphicCombo), graphic);
 }
 
 std::string GraphicPane::ValueText() const
@@ -214,12 +179,8 @@ std::string GraphicPane::ValueText() const
     int count = 5;
     while (count > 0 && numbers[count - 1] == 0)
         --count;
-    if (count == 0) {
-        // A value of an archive alone reads back as itself, not with an empty graphic after it.
-        if (!IsNone(g) && !g.empty())
-            return a + "," + g;
-        return IsNone(a) ? std::string() : a;
-    }
+    if (count == 0)
+        return ArchiveMemberText(a, g);
     std::string out = a + "," + g;
     for (int i = 0; i < count; ++i)
         out += "," + std::to_string(numbers[i]);

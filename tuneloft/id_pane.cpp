@@ -18,20 +18,32 @@ IdPane::IdPane(const Kind& kind, Loader load)
 {
 }
 
+bool IdPane::TakeRows(bool read)
+{
+    Rows rows;
+    QString path;
+    if (!load_(rows, path, read))
+        return false;
+    rows_ = std::move(rows);
+    rows_.emplace_back(kind_.lastRow, kind_.lastId);
+    SetItemText(kind_.sourceId, QString::fromLatin1(kind_.from).arg(path));
+    return true;
+}
+
 void IdPane::Load(std::string_view, std::string_view value)
 {
     currentId = std::atoi(std::string(value).c_str());
-    Rows rows;
-    QString path;
-    if (load_(rows, path)) {
-        rows_ = std::move(rows);
-        rows_.emplace_back(kind_.lastRow, kind_.lastId);
-        SetItemText(kind_.sourceId, QString::fromLatin1(kind_.from).arg(path));
-    } else {
+    if (!TakeRows(true)) {
         platform::ShowMessage(Window(), QString::fromLatin1(kind_.failure), QCoreApplication::applicationName(),
                               platform::MessageButtons::kOk, platform::MessageIcon::kStop);
     }
     FillCombo();
+}
+
+void IdPane::Refresh()
+{
+    if (TakeRows(false))
+        FillCombo();
 }
 
 void IdPane::FillCombo()

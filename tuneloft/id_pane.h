@@ -24,18 +24,24 @@ public:
         int lastId;
         const char* failure; // the side file could not be read
     };
-    // `load` reads the side file (true when it was read) and gives its rows and path.
-    using Loader = std::function<bool(Rows& rows, QString& path)>;
+    // `load` gives the side file's rows and path, reading the file afresh when `read` is set
+    // (else taking the set last read); false when there is no set.
+    using Loader = std::function<bool(Rows& rows, QString& path, bool read)>;
 
     IdPane(const Kind& kind, Loader load);
     void Load(std::string_view params, std::string_view value) override;
     bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) override;
+    // The list from the side file the view holds now (after a change command), the current id
+    // still selected.
+    void Refresh();
     // The id of the selected row; nothing for no row or the missing id's row.
     std::optional<int> SelectedId() const;
 
     int currentId = 0;
 
 private:
+    // The rows and the file's name from the side file; false when there is none.
+    bool TakeRows(bool read);
     void FillCombo();
 
     Kind kind_;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ui/dialog.h"
 
@@ -33,10 +34,15 @@ public:
     QString help;
 
 protected:
+    // Empties the combo `id` and adds `rows` in order; false when there is no such combo.
+    bool FillRows(int id, const std::vector<std::string>& rows);
     // Stores `value` when `stored` reads as another integer.
     static bool StoreInt(ConfigModel& model, const KeyName& name, const std::string& stored, int value);
     // Stores `value` when it differs from `stored` other than in letter case.
     static bool StoreText(ConfigModel& model, const KeyName& name, const std::string& stored, const std::string& value);
+    // An archive member as a value: "archive,member"; the archive alone when no member is chosen
+    // (so that such a value reads back as itself); nothing when the archive is "None".
+    static std::string ArchiveMemberText(const std::string& archive, const std::string& member);
 };
 
 } // namespace tuneloft

@@ -24,7 +24,9 @@ constexpr int kChoicePane = 136;
 constexpr int kItemIdPane = 137;
 constexpr int kVehicleIdPane = 138;
 constexpr int kSkillIdPane = 139;
+constexpr int kBongPane = 140;
 constexpr int kSkillLogicPane = 141;
+constexpr int kSoundPane = 142;
 constexpr int kGraphicPane = 143;
 
 // Controls shared by the panes.
@@ -36,6 +38,12 @@ constexpr int kIntEdit = 1003;
 constexpr int kFloatEdit = 1005;
 constexpr int kChoiceCombo = 1007;
 constexpr int kSwatch = 1006;
+
+// The bong and sound panes.
+constexpr int kPlayBong = 1017;
+constexpr int kSoundArchiveCombo = 1012;
+constexpr int kSoundCombo = 1013;
+constexpr int kPlaySound = 1014;
 
 // The skill-logic pane (the tree, the operators and the two forms are the shared editor's).
 constexpr int kSkillFileLabel = 1010;

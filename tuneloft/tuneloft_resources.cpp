@@ -84,6 +84,23 @@ TL_ID_PANE(kVehicleIdControls, "Select the vehicle to use for this parameter", 1
 TL_ID_PANE(kSkillIdControls, "Select the skill to use for this parameter", 1010);
 #undef TL_ID_PANE
 
+constexpr ControlSpec kBongControls[] = {
+    Label("Select the bong to use for this parameter").At(10, 10, 360, 8),
+    Label("All defined bongs from the current CFG file.").At(20, 24, 340, 8),
+    Combo(tl::kChoiceCombo, "", kDropDownList | kSort | kVScroll).At(20, 36, 280, 14),
+    Button(tl::kPlayBong, "Play Bong").At(310, 36, 50, 14),
+    TL_PANE_HELP,
+};
+
+constexpr ControlSpec kSoundControls[] = {
+    Label("Blob File Name").At(20, 10, 150, 8),
+    Combo(tl::kSoundArchiveCombo, "", kDropDownList | kSort | kVScroll).At(20, 20, 150, 14),
+    Label("Sound File").At(180, 10, 120, 8),
+    Combo(tl::kSoundCombo, "", kDropDownList | kSort | kVScroll).At(180, 20, 120, 14),
+    Button(tl::kPlaySound, "Play Sound").At(310, 20, 50, 14),
+    TL_PANE_HELP,
+};
+
 #undef TL_PANE_HELP
 
 constexpr ControlSpec kSkillLogicControls[] = {
@@ -158,6 +175,8 @@ constexpr DialogTemplate kDialogs[] = {
     {tl::kItemIdPane, "", kPaneWidth, kPaneHeight, kChild, kItemIdControls},
     {tl::kVehicleIdPane, "", kPaneWidth, kPaneHeight, kChild, kVehicleIdControls},
     {tl::kSkillIdPane, "", kPaneWidth, kPaneHeight, kChild, kSkillIdControls},
+    {tl::kBongPane, "", kPaneWidth, kPaneHeight, kChild, kBongControls},
+    {tl::kSoundPane, "", kPaneWidth, kPaneHeight, kChild, kSoundControls},
     {tl::kSkillLogicPane, "", kPaneWidth, kPaneHeight, kChild, kSkillLogicControls},
     {tl::kGraphicPane, "", kPaneWidth, kPaneHeight, kChild, kGraphicControls},
 };

@@ -7,6 +7,7 @@
 #include "editorui/blob_member_scan.h"
 #include "library/item_record.h"
 #include "library/item_set.h"
+#include "library/sound_library.h"
 #include "library/sprite_library.h"
 #include "library/record_line.h"
 #include "library/skill_set.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/services.h"
 #include "platform/ui/tree_control.h"
+#include "tuneloft/bong_pane.h"
 #include "tuneloft/choice_pane.h"
 #include "tuneloft/color_pane.h"
 #include "tuneloft/float_pane.h"
@@ -30,6 +32,7 @@
 #include "tuneloft/tuneloft_doc.h"
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/skill_logic_pane.h"
+#include "tuneloft/sound_pane.h"
 #include "tuneloft/yes_no_pane.h"
 #include "vehicles/vehicle_set.h"
 
@@ -69,10 +72,10 @@ const char* const kHelpFileMessage =
 
 CTuneloftView::CTuneloftView()
     : embedded_(this)
+    , lookupFolder_(QDir::currentPath())
     , items_(SideKind("item", "an", ".itm", "Item Files (*.itm)|*.itm||", "items"))
     , vehicles_(SideKind("vehicle", "an", ".veh", "Vehicle Files (*.veh)|*.veh||", "vehicle"))
     , skills_(SideKind("skill", "an", ".rpg", "Skill Files (*.rpg)|*.rpg||", "skill"))
-    , lookupFolder_(QDir::currentPath())
 {
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -103,10 +106,10 @@ CMainFrame* CTuneloftView::MainFrame() const
 }
 
 template <typename Set, typename Keep>
-bool CTuneloftView::ListRows(CompanionSet<Set>& side, bool (CTuneloftView::*load)(),
+bool CTuneloftView::ListRows(CompanionSet<Set>& side, bool (CTuneloftView::*load)(), bool read,
                              std::vector<std::pair<std::string, int>>& rows, QString& path, Keep keep)
 {
-    if (!(this->*load)())
+    if (read ? !(this->*load)() : !side.Get())
         return false;
     const Set& set = *side.Get();
     for (size_t i = 0; i < static_cast<size_t>(set.Count()); ++i) {
@@ -122,10 +125,10 @@ void CTuneloftView::CreatePanes()
 {
     blank_ = std::make_unique<platform::Dialog>(*platform::Resources::Dialog(tl::kBlankPane));
     blank_->Create(this);
-    embedded_.Add(blank_->Window());
+    embedded_.Add(blank_.get());
     auto add = [this](std::unique_ptr<ParameterPane> pane, std::initializer_list<int> types) {
         pane->Create(this);
-        embedded_.Add(pane->Window());
+        embedded_.Add(pane.get());
         for (int type : types)
             byType_[type] = pane.get();
         panes_.push_back(std::move(pane));
@@ -144,13 +147,14 @@ void CTuneloftView::CreatePanes()
         0,
         "Since we couldn't open the item file for some reason,\nno item id's will appear in the "
         "drop down list box.\nYou might want to try and fix this before you continue."};
-    add(std::make_unique<IdPane>(itemKind,
-                                 [this](IdPane::Rows& rows, QString& path) {
-                                     // Items never held in the inventory are not offered.
-                                     return ListRows(items_, &CTuneloftView::LoadItemFile, rows, path,
-                                                     [](const ItemRecord& item) { return item.probability != -1; });
-                                 }),
-        {static_cast<int>(ValueType::kItemId)});
+    itemIdPane_ = static_cast<IdPane*>(
+        add(std::make_unique<IdPane>(itemKind,
+                                     [this](IdPane::Rows& rows, QString& path, bool read) {
+                                         // Items never held in the inventory are not offered.
+                                         return ListRows(items_, &CTuneloftView::LoadItemFile, read, rows, path,
+                                                         [](const ItemRecord& item) { return item.probability != -1; });
+                                     }),
+            {static_cast<int>(ValueType::kItemId)}));
     const IdPane::Kind vehicleKind{
         tl::kVehicleIdPane,
         1009,
@@ -160,12 +164,13 @@ void CTuneloftView::CreatePanes()
         -1,
         "Since we couldn't open the vehicle file for some reason,\nno vehicle id's will appear in the drop down list "
         "box.\nYou might want to try and fix this before you continue."};
-    add(std::make_unique<IdPane>(vehicleKind,
-                                 [this](IdPane::Rows& rows, QString& path) {
-                                     return ListRows(vehicles_, &CTuneloftView::LoadVehicleFile, rows, path,
-                                                     [](const VehicleRecord&) { return true; });
-                                 }),
-        {static_cast<int>(ValueType::kVehicleId)});
+    vehicleIdPane_ = static_cast<IdPane*>(
+        add(std::make_unique<IdPane>(vehicleKind,
+                                     [this](IdPane::Rows& rows, QString& path, bool read) {
+                                         return ListRows(vehicles_, &CTuneloftView::LoadVehicleFile, read, rows, path,
+                                                         [](const VehicleRecord&) { return true; });
+                                     }),
+            {static_cast<int>(ValueType::kVehicleId)}));
     const IdPane::Kind skillKind{tl::kSkillIdPane,
                                  1010,
                                  "Skill Id's from %1",
@@ -174,12 +179,13 @@ void CTuneloftView::CreatePanes()
                                  0,
                                  "Since we couldn't open the skill file for some reason,\nno skill id's will appear in "
                                  "the drop down list box.\nYou might want to try and fix this before you continue."};
-    add(std::make_unique<IdPane>(skillKind,
-                                 [this](IdPane::Rows& rows, QString& path) {
-                                     return ListRows(skills_, &CTuneloftView::LoadSkillFile, rows, path,
-                                                     [](const SkillRecord&) { return true; });
-                                 }),
-        {static_cast<int>(ValueType::kSkillId)});
+    skillIdPane_ = static_cast<IdPane*>(
+        add(std::make_unique<IdPane>(skillKind,
+                                     [this](IdPane::Rows& rows, QString& path, bool read) {
+                                         return ListRows(skills_, &CTuneloftView::LoadSkillFile, read, rows, path,
+                                                         [](const SkillRecord&) { return true; });
+                                     }),
+            {static_cast<int>(ValueType::kSkillId)}));
     CMainFrame* frame = MainFrame();
     auto graphic = std::make_unique<GraphicPane>(
         frame->DisplaySettings(), graphics_, [this, frame](const std::string& archive, const std::string& name) {
@@ -188,10 +194,17 @@ void CTuneloftView::CreatePanes()
         });
     graphicPane_ = graphic.get();
     add(std::move(graphic), {static_cast<int>(ValueType::kGraphic)});
+    // The bong and sound panes play through the frame's sound library, from the lookup folder.
+    auto findSound = [this, frame](const std::string& archive, const std::string& name) -> Sound* {
+        SoundLibrary* sounds = frame->Sounds();
+        return sounds ? sounds->Find(platform::ToFileText(lookupFolder_), archive, name, 1, false) : nullptr;
+    };
+    add(std::make_unique<SoundPane>(sounds_, findSound), {static_cast<int>(ValueType::kSound)});
     add(std::make_unique<FloatPane>(), {static_cast<int>(ValueType::kFloat)});
     add(std::make_unique<ColorPane>(), {static_cast<int>(ValueType::kColor)});
     add(std::make_unique<ChoicePane>(), {static_cast<int>(ValueType::kChoice)});
     add(std::make_unique<YesNoPane>(), {static_cast<int>(ValueType::kYesNo)});
+    add(std::make_unique<BongPane>(model_, findSound), {static_cast<int>(ValueType::kBong)});
     add(std::make_unique<IntPane>(), {static_cast<int>(ValueType::kInt)});
 }
 
@@ -211,6 +224,7 @@ void CTuneloftView::OnInitialUpdate()
     vehicles_.Forget();
     skills_.Forget();
     graphics_ = ScanBlobMembers(platform::ToFilePath(lookupFolder_), BlobMemberScan{".cfs", {}});
+    sounds_ = ScanBlobMembers(platform::ToFilePath(lookupFolder_), BlobMemberScan{".wav", {}});
     if (!blank_)
         CreatePanes();
     embedded_.Arrange(kPaneOrigin, blank_->Window());
@@ -224,7 +238,6 @@ void CTuneloftView::OnInitialUpdate()
     } else {
         tree_->DeleteAllItems();
     }
-    keys_.clear();
     if (model_)
         FillTree();
     if (!help_)
@@ -234,16 +247,16 @@ void CTuneloftView::OnInitialUpdate()
 
 void CTuneloftView::FillTree()
 {
-    using Insert = platform::TreeControl::Insert;
-    // One repaint for the whole tree rather than one per node.
+    // A section's key nodes are made when it first opens: thousands of keys made at once cost
+    // many times the reading of the file.
     tree_->setUpdatesEnabled(false);
     for (int32_t s = 0; s < model_->SectionCount(); ++s) {
-        const std::string section = model_->SectionAt(s).name;
-        platform::TreeItem* node = tree_->InsertItem(platform::FromFileText(section), nullptr, Insert::kSort);
-        for (int32_t k = 0; k < model_->SectionKeyCount(s); ++k) {
-            const std::string key = model_->KeyAt(s, k).name;
-            keys_[tree_->InsertItem(platform::FromFileText(key), node, Insert::kSort)] = KeyName{section, key};
-        }
+        QStringList keys;
+        keys.reserve(model_->SectionKeyCount(s));
+        for (int32_t k = 0; k < model_->SectionKeyCount(s); ++k)
+            keys.append(platform::FromFileText(model_->KeyAt(s, k).name));
+        tree_->InsertFoldedBranch(platform::FromFileText(model_->SectionAt(s).name), std::move(keys), nullptr,
+                                  platform::TreeControl::Insert::kSort);
     }
     tree_->setUpdatesEnabled(true);
 }
@@ -296,10 +309,11 @@ void CTuneloftView::OnChangeHelpFile()
 
 std::optional<KeyName> CTuneloftView::KeyOf(const platform::TreeItem* item) const
 {
-    auto found = keys_.find(item);
-    if (found == keys_.end())
+    // Keys are the nodes under a section; a node's text is its name.
+    const platform::TreeItem* section = item ? tree_->GetParentItem(item) : nullptr;
+    if (!section)
         return std::nullopt;
-    return found->second;
+    return KeyName{platform::ToFileText(tree_->GetItemText(section)), platform::ToFileText(tree_->GetItemText(item))};
 }
 
 KeyHelp CTuneloftView::HelpFor(const KeyName& name) const
@@ -437,21 +451,25 @@ bool CTuneloftView::LoadSkillFile()
 
 void CTuneloftView::OnChangeItemFile()
 {
-    ChangeSideFile(items_, "ItmFile",
-                   QStringLiteral("Would you like this new item file added to the current cfg file?"));
+    if (ChangeSideFile(items_, "ItmFile",
+                       QStringLiteral("Would you like this new item file added to the current cfg file?")))
+        itemIdPane_->Refresh();
 }
 
 void CTuneloftView::OnChangeVehicleFile()
 {
-    ChangeSideFile(vehicles_, "VehFile",
-                   QStringLiteral("Would you like this new vehicle file added to the current cfg file?"));
+    if (ChangeSideFile(vehicles_, "VehFile",
+                       QStringLiteral("Would you like this new vehicle file added to the current cfg file?")))
+        vehicleIdPane_->Refresh();
 }
 
 void CTuneloftView::OnChangeSkillFile()
 {
     if (ChangeSideFile(skills_, "RpgFile",
-                       QStringLiteral("Would you like this new skil file added to the current cfg file?")))
+                       QStringLiteral("Would you like this new skil file added to the current cfg file?"))) {
+        skillIdPane_->Refresh();
         skillLogicPane_->SetSkillSet(skills_.Get(), skills_.File().Path(), true);
+    }
 }
 
 void CTuneloftView::TakeFolderOf(const QString& path)

@@ -32,6 +32,7 @@ namespace tuneloft {
 
 class CMainFrame;
 class GraphicPane;
+class IdPane;
 class SkillLogicPane;
 class CTuneloftDoc;
 
@@ -103,6 +104,7 @@ public:
     // folder of the file last chosen in one of the view's file dialogs.
     const QString& LookupFolder() const { return lookupFolder_; }
     const BlobMemberList& GraphicArchives() const { return graphics_; }
+    const BlobMemberList& SoundArchives() const { return sounds_; }
     GraphicPane* Graphic() const { return graphicPane_; }
 
     // The key of a tree node; nothing for a section node or none.
@@ -125,7 +127,7 @@ private:
     void TakeFolderOf(const QString& path);
     // The side file's records that `keep` accepts, as (name, id) rows, and its path.
     template <typename Set, typename Keep>
-    bool ListRows(CompanionSet<Set>& side, bool (CTuneloftView::*load)(),
+    bool ListRows(CompanionSet<Set>& side, bool (CTuneloftView::*load)(), bool read,
                   std::vector<std::pair<std::string, int>>& rows, QString& path, Keep keep);
     template <typename Set>
     bool LoadSideFile(CompanionSet<Set>& side, const char* key, const QString& question);
@@ -141,7 +143,11 @@ private:
     ParameterPane* stringPane_ = nullptr;
     SkillLogicPane* skillLogicPane_ = nullptr;
     GraphicPane* graphicPane_ = nullptr;
+    IdPane* itemIdPane_ = nullptr;
+    IdPane* vehicleIdPane_ = nullptr;
+    IdPane* skillIdPane_ = nullptr;
     BlobMemberList graphics_;
+    BlobMemberList sounds_;
     QString lookupFolder_;
     CompanionSet<ItemSet> items_;
     CompanionSet<VehicleSet> vehicles_;
@@ -149,7 +155,6 @@ private:
     platform::TreeControl* tree_ = nullptr;
     std::unique_ptr<ConfigModel> help_;
     ConfigModel* model_ = nullptr;
-    std::map<const platform::TreeItem*, KeyName> keys_;
     // The key the shown pane was loaded for: only that key receives its value.
     ParameterPane* shownPane_ = nullptr;
     std::optional<KeyName> shownKey_;

@@ -1,4 +1,5 @@
 #include "editorui/display/graphic_preview.h"
+#include "editorui/display/preview_picture.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -126,15 +127,7 @@ void GraphicPreview::Attach()
     if (!frame || (picture_ && picture_->parentWidget() == frame)) {
         return;
     }
-    if (!shadeTables_) {
-        // Sprites with light indices shade through the tables: they must exist while we draw.
-        InitShadeTables(DisplayDevice::DesktopMode().pixelFormat);
-        shadeTables_ = true;
-    }
-    picture_ = new platform::DisplayWidget(frame);
-    picture_->setGeometry(frame->contentsRect());
-    // Moves over the picture reach the page, which tracks the pointer.
-    picture_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picture_ = MakePreviewPicture(frame, shadeTables_);
     watch_ = new VisibilityWatch(picture_, [this] { UpdateTimer(); });
     picture_->installEventFilter(watch_);
     platform::Services::Activation().Subscribe(&lifetime_, [this](bool) { UpdateTimer(); });

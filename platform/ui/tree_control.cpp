@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "platform/ui/focus_tracker.h"
 #include "platform/ui/notification_sink.h"
@@ -17,13 +18,17 @@ constexpr int kSelectedImageRole = Qt::UserRole + 2;
 
 } // namespace
 
-// Nodes sort by text without regard to letter case.
+// Nodes sort by text without regard to letter case. A node may hold the texts of children not
+// made yet.
 class TreeControl::Node : public QTreeWidgetItem {
 public:
     bool operator<(const QTreeWidgetItem& other) const override
     {
         return text(0).compare(other.text(0), Qt::CaseInsensitive) < 0;
     }
+
+    QStringList pending;
+    Insert pendingOrder = Insert::kLast;
 };
 
 TreeControl::TreeControl(bool linesAtRoot, QWidget* parent) : QTreeWidget(parent)
@@ -38,24 +43,114 @@ TreeControl::TreeControl(bool linesAtRoot, QWidget* parent) : QTreeWidget(parent
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
+namespace {
+
+// QString::compare without regard to letter case, with the plain ASCII front of the texts (most
+// names are nothing else) compared in place.
+bool LessIgnoringCase(QStringView a, QStringView b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return a.mid(i).compare(b.mid(i), Qt::CaseInsensitive) < 0;
+        if (x >= u'A' && x <= u'Z')
+            x += u'a' - u'A';
+        if (y >= u'A' && y <= u'Z')
+            y += u'a' - u'A';
+        if (x != y)
+            return x < y;
+    }
+    return a.size() < b.size();
+}
+
+// Where a node of `text` goes among the children of `under`.
+int InsertPosition(const QTreeWidgetItem* under, const QString& text, TreeControl::Insert where)
+{
+    const int count = under->childCount();
+    if (where == TreeControl::Insert::kFirst)
+        return 0;
+    if (where == TreeControl::Insert::kSort)
+        return StringListSearch::SortedPosition(
+            count, [under](int i) { return under->child(i)->text(0); }, text);
+    return count;
+}
+
+} // namespace
+
+TreeItem* TreeControl::MakeNode(const QString& text, int image, int selectedImage)
+{
+    auto* node = new Node;
+    node->setText(0, text);
+    // A node without images stores none: reading them gives -1.
+    if (image >= 0 || selectedImage >= 0) {
+        node->setData(0, kImageRole, image);
+        node->setData(0, kSelectedImageRole, selectedImage);
+    }
+    return node;
+}
+
 TreeItem* TreeControl::InsertItem(const QString& text, TreeItem* parent, Insert where, int image, int selectedImage)
 {
     QTreeWidgetItem* under = parent ? parent : invisibleRootItem();
-    auto* node = new Node;
-    node->setText(0, text);
-    node->setData(0, kImageRole, image);
-    node->setData(0, kSelectedImageRole, selectedImage);
-    int count = under->childCount();
-    int index = count;
-    if (where == Insert::kFirst) {
-        index = 0;
-    } else if (where == Insert::kSort) {
-        index = StringListSearch::SortedPosition(
-            count, [under](int i) { return under->child(i)->text(0); }, text);
-    }
-    under->insertChild(index, node);
+    TreeItem* node = MakeNode(text, image, selectedImage);
+    under->insertChild(InsertPosition(under, text, where), node);
     ShowImage(node);
     return node;
+}
+
+void TreeControl::AddChildren(TreeItem* branch, const QStringList& children, Insert where)
+{
+    std::vector<int> order(size_t(children.size()));
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = int(i);
+    if (where == Insert::kSort) {
+        // Stable, so that equal texts keep their order, each after those before it, as kSort
+        // puts them.
+        std::stable_sort(order.begin(), order.end(),
+                         [&children](int a, int b) { return LessIgnoringCase(children[a], children[b]); });
+    } else if (where == Insert::kFirst) {
+        std::reverse(order.begin(), order.end());
+    }
+    // Built while outside the tree, the nodes cost the model nothing; it learns of them once.
+    QList<QTreeWidgetItem*> nodes;
+    nodes.reserve(children.size());
+    for (int i : order)
+        nodes.append(MakeNode(children[i], -1, -1));
+    branch->addChildren(nodes);
+}
+
+TreeItem* TreeControl::InsertFoldedBranch(const QString& text, QStringList children, TreeItem* parent, Insert where)
+{
+    auto* branch = static_cast<Node*>(MakeNode(text, -1, -1));
+    if (!children.isEmpty()) {
+        branch->pending = std::move(children);
+        branch->pendingOrder = where;
+        branch->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    }
+    QTreeWidgetItem* under = parent ? parent : invisibleRootItem();
+    under->insertChild(InsertPosition(under, text, where), branch);
+    return branch;
+}
+
+void TreeControl::Unfold(const TreeItem* item)
+{
+    auto* node = dynamic_cast<Node*>(const_cast<TreeItem*>(item));
+    if (!node || node->pending.isEmpty())
+        return;
+    const QStringList children = std::move(node->pending);
+    node->pending.clear();
+    node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    AddChildren(node, children, node->pendingOrder);
+}
+
+bool TreeControl::ItemHasChildren(const TreeItem* item) const
+{
+    if (!item)
+        return false;
+    const auto* node = dynamic_cast<const Node*>(item);
+    return item->childCount() > 0 || (node && !node->pending.isEmpty());
 }
 
 void TreeControl::MoveSelectionAway(TreeItem* next)
@@ -137,6 +232,7 @@ TreeItem* TreeControl::GetParentItem(const TreeItem* item) const
 
 TreeItem* TreeControl::GetChildItem(const TreeItem* item) const
 {
+    Unfold(item);
     const QTreeWidgetItem* under = item ? item : invisibleRootItem();
     return under->childCount() > 0 ? under->child(0) : nullptr;
 }
@@ -165,7 +261,8 @@ int TreeControl::GetCount() const
 {
     int count = 0;
     for (QTreeWidgetItemIterator it(const_cast<TreeControl*>(this)); *it; ++it) {
-        ++count;
+        const auto* node = dynamic_cast<const Node*>(*it);
+        count += 1 + (node ? int(node->pending.size()) : 0);
     }
     return count;
 }
@@ -204,7 +301,8 @@ void TreeControl::SetItemImage(TreeItem* item, int image, int selectedImage)
 
 void TreeControl::ShowImage(TreeItem* item)
 {
-    int image = item->data(0, item == selected_ ? kSelectedImageRole : kImageRole).toInt();
+    const QVariant stored = item->data(0, item == selected_ ? kSelectedImageRole : kImageRole);
+    int image = stored.isValid() ? stored.toInt() : -1;
     bool have = image >= 0 && size_t(image) < images_.size();
     item->setIcon(0, have ? QIcon(images_[size_t(image)]) : QIcon());
 }
@@ -296,12 +394,15 @@ bool TreeControl::Expand(TreeItem* item, Expansion how)
     if (e.refuse || !index.isValid()) {
         return false;
     }
+    if (expand)
+        Unfold(item);
     item->setExpanded(expand);
     return true;
 }
 
 void TreeControl::SortChildren(TreeItem* parent)
 {
+    Unfold(parent);
     (parent ? parent : invisibleRootItem())->sortChildren(0, Qt::AscendingOrder);
 }
 

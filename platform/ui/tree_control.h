@@ -27,6 +27,11 @@ public:
     // Under `parent` (null: a root node); -1 images: none.
     TreeItem* InsertItem(const QString& text, TreeItem* parent = nullptr, Insert where = Insert::kLast, int image = -1,
                          int selectedImage = -1);
+    // A node (no images) with `children` below it: the nodes of the children are made only when
+    // the node first expands or its first child is asked for (GetChildItem), so that a tree of
+    // thousands opens at the cost of its top nodes. `where` places the node among its siblings
+    // and its children among themselves (kSort: as inserting them one by one with kSort would).
+    TreeItem* InsertFoldedBranch(const QString& text, QStringList children, TreeItem* parent, Insert where);
     // Deletes the node and everything below it.
     void DeleteItem(TreeItem* item);
     void DeleteAllItems();
@@ -39,7 +44,7 @@ public:
     TreeItem* GetNextSiblingItem(const TreeItem* item) const;
     TreeItem* GetPrevSiblingItem(const TreeItem* item) const;
     TreeItem* GetRootItem() const { return GetChildItem(nullptr); }
-    bool ItemHasChildren(const TreeItem* item) const { return item && item->childCount() > 0; }
+    bool ItemHasChildren(const TreeItem* item) const;
     int GetCount() const;
 
     void SetItemData(TreeItem* item, intptr_t data);
@@ -70,6 +75,10 @@ protected:
 
 private:
     class Node;
+    static TreeItem* MakeNode(const QString& text, int image, int selectedImage);
+    static void AddChildren(TreeItem* branch, const QStringList& children, Insert where);
+    // Makes the children a folded branch holds back.
+    static void Unfold(const TreeItem* item);
     bool Select(TreeItem* item, SelectCause cause);
     // The selected node is going away: the selection moves to `next` with the notifications,
     // or to none when that is refused.

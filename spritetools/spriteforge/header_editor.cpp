@@ -1,10 +1,17 @@
 #include "spritetools/spriteforge/header_editor.h"
 #include "platform/ui/file_path.h"
 
+#include "editorui/display/preview_picture.h"
+#include "editorui/display/widget_presenter.h"
+#include "library/blit_flags.h"
+#include "library/pixel_format.h"
+#include "library/shade_tables.h"
 #include "library/sprite.h"
+#include "library/window_display.h"
 #include "platform/core/safe_save.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/display_widget.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/services.h"
 #include "platform/ui/up_down.h"
@@ -14,8 +21,6 @@
 #include "spritetools/spriteforge/spriteforge_ids.h"
 #include "spritetools/spriteforge/sprite_texts.h"
 
-#include <QLabel>
-#include <QPainter>
 #include <fstream>
 #include <iterator>
 
@@ -25,13 +30,13 @@ namespace {
 
 using namespace ids;
 
-QRgb PaletteColour(const Sprite& sprite, int index)
+uint32_t PaletteColour(const Sprite& sprite, int index)
 {
     const auto* p = sprite.PaletteCopy();
     if (!p)
-        return qRgb(0, 0, 0);
+        return 0;
     const uint8_t* e = p->data() + 4 * index;
-    return qRgb(e[2], e[1], e[0]);
+    return uint32_t{e[2]} << 16 | uint32_t{e[1]} << 8 | e[0];
 }
 
 } // namespace
@@ -63,7 +68,11 @@ HeaderEditor::HeaderEditor(std::string path, std::string previous, std::string n
     On(kEdFrame, platform::Notification::kChange, [this] { DrawPreview(); });
 }
 
-HeaderEditor::~HeaderEditor() = default;
+HeaderEditor::~HeaderEditor()
+{
+    if (shadeTables_)
+        FreeShadeTables();
+}
 
 void HeaderEditor::OnInitDialog()
 {
@@ -93,9 +102,8 @@ void HeaderEditor::OnInitDialog()
     SetItemText(kEdMaxSolid, QString("MaxSolidIndex: %1").arg(h.maxSolidIndex));
     SetItemText(kEdEmpty, "");
     if (QWidget* frame = Item(kEdPreview)) {
-        view_ = new QLabel(frame);
-        view_->setGeometry(frame->contentsRect());
-        view_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        picture_ = MakePreviewPicture(frame, shadeTables_);
+        picture_->show();
     }
     StartTimer(1, 100);
     DrawPreview();
@@ -103,18 +111,27 @@ void HeaderEditor::OnInitDialog()
 
 void HeaderEditor::DrawPreview()
 {
-    const QWidget* frame = Item(kEdPreview);
-    if (!frame || !sprite_)
+    if (!picture_ || !sprite_ || drawing_)
         return;
-    const QSize size = frame->contentsRect().size();
-    image_ = QImage(size, QImage::Format_RGB32);
-    image_.fill(qRgb(background_, background_, background_));
+    drawing_ = true;
+    WidgetPresenter presenter(picture_);
+    WindowDisplay display(&presenter, false, true, false, false, nullptr);
+    if (!display.Buffer()) {
+        drawing_ = false;
+        return;
+    }
+    const int format = display.PixelFormat();
+    const int width = display.Width();
+    const int height = display.Height();
+    display.FillRect(RgbToPixel(format, uint32_t(background_) * 0x010101), nullptr);
     const auto* showPalette = ItemAs<platform::CheckBox>(kEdShowPalette);
     if (showPalette && showPalette->GetCheck()) {
-        QPainter painter(&image_);
-        const int cw = (size.width() - 6) / 16, ch = (size.height() - 6) / 16;
-        for (int i = 0; i < 256; ++i)
-            painter.fillRect(4 + (i % 16) * cw, 4 + (i / 16) * ch, cw - 2, ch - 2, QColor(PaletteColour(*sprite_, i)));
+        const int cw = (width - 6) / 16, ch = (height - 6) / 16;
+        for (int i = 0; i < 256; ++i) {
+            const Rect cell{4 + (i % 16) * cw, 4 + (i / 16) * ch, 4 + (i % 16) * cw + cw - 2,
+                            4 + (i / 16) * ch + ch - 2};
+            display.FillRect(RgbToPixel(format, PaletteColour(*sprite_, i)), &cell);
+        }
     } else {
         // The frame field's digits only; the frame count itself and beyond draw nothing.
         QString digits;
@@ -122,32 +139,12 @@ void HeaderEditor::DrawPreview()
             if (c.isDigit())
                 digits += c;
         const int frame = digits.left(9).toInt();
-        SetItemText(kEdMouse,
-                    QString("(%1, %2)").arg(mouse_.x() - size.width() / 2).arg(mouse_.y() - size.height() / 2));
-        const SpriteHeader& h = sprite_->Header();
-        if (frame < sprite_->FrameCount() && h.frameWidth > 0 && h.frameHeight > 0) {
-            const int fw = h.frameWidth, fh = h.frameHeight;
-            std::vector<uint8_t> cell(static_cast<size_t>(fw) * static_cast<size_t>(fh), 0);
-            sprite_->DecodeFrame(cell, frame);
-            const SpriteFrame& f = sprite_->Frames()[static_cast<size_t>(frame)];
-            const int bw = std::abs(f.width), bh = std::abs(f.height);
-            const int left = size.width() / 2 - fw / 2, top = size.height() / 2 - fh / 2;
-            const bool raw = sprite_->IsRaw();
-            for (int y = 0; y < bh; ++y)
-                for (int x = 0; x < bw; ++x) {
-                    const int sx = f.x + x, sy = f.y + y;
-                    if (sx < 0 || sy < 0 || sx >= fw || sy >= fh)
-                        continue;
-                    const uint8_t v = cell[static_cast<size_t>(sy) * static_cast<size_t>(fw) + static_cast<size_t>(sx)];
-                    const int dx = left + (f.width < 0 ? f.x + bw - 1 - x : sx);
-                    const int dy = top + (f.height < 0 ? f.y + bh - 1 - y : sy);
-                    if ((v != 0 || raw) && image_.rect().contains(dx, dy))
-                        image_.setPixel(dx, dy, PaletteColour(*sprite_, v));
-                }
-        }
+        SetItemText(kEdMouse, QString("(%1, %2)").arg(mouse_.x() - width / 2).arg(mouse_.y() - height / 2));
+        if (frame < sprite_->FrameCount())
+            sprite_->Draw(frame, display, width / 2, height / 2, BlitFlags::kCentre | 3);
     }
-    if (view_)
-        view_->setPixmap(QPixmap::fromImage(image_));
+    display.Present(0);
+    drawing_ = false;
 }
 
 void HeaderEditor::OnTimer(int id)

@@ -1,17 +1,20 @@
 #pragma once
 // The header editor "Edit CFS Header": a sprite file's descriptive header fields, a preview of
-// any frame or of the palette, stepping to the folder's previous or next sprite file, and the
+// any frame or of the palette drawn as the game's display draws it (lights and shadows shading
+// what lies under them), stepping to the folder's previous or next sprite file, and the
 // export back to one BMP sheet.
 #include "platform/ui/dialog.h"
 #include "spritetools/spriteforge/model/header_edit.h"
 
-#include <QImage>
 #include <functional>
 #include <memory>
 #include <string>
 
-class QLabel;
 class Sprite;
+
+namespace platform {
+class DisplayWidget;
+}
 
 namespace spriteforge {
 
@@ -22,8 +25,8 @@ public:
     HeaderEditor(std::string path, std::string previous, std::string next, std::function<void(int)> ended);
     ~HeaderEditor() override;
 
-    // The preview as last drawn.
-    const QImage& Preview() const { return image_; }
+    // Where the preview is shown; null before the window exists.
+    platform::DisplayWidget* Picture() const { return picture_; }
     int Background() const { return background_; }
     void DrawPreview();
 
@@ -47,8 +50,9 @@ private:
     std::unique_ptr<Sprite> sprite_;
     bool loaded_ = false;
     HeaderEdit edit_;
-    QLabel* view_ = nullptr;
-    QImage image_;
+    platform::DisplayWidget* picture_ = nullptr;
+    bool shadeTables_ = false;
+    bool drawing_ = false;
     int background_ = 0; // grey level of the background, 0 to 224
     QPoint mouse_;
 };

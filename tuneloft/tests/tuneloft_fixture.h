@@ -77,6 +77,8 @@ protected:
                 continue;
             if (key.isEmpty())
                 return s;
+            // A section's keys are made when it is first opened.
+            Tree().GetChildItem(s);
             for (int j = 0; j < s->childCount(); ++j)
                 if (s->child(j)->text(0) == key)
                     return s->child(j);

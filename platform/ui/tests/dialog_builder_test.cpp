@@ -8,9 +8,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "platform/testing/ui_test.h"
 #include "platform/ui/dialog_builder.h"
+#include "platform/ui/check_box.h"
 #include "platform/ui/dialog_layout.h"
 
 namespace platform {
@@ -218,6 +220,38 @@ TEST_F(DialogBuilderTest, TabOrderFollowsTheTemplate)
     } while (w != FindControl(&dialog, 1050) && order.size() < 50);
     // The spin takes no focus of its own: its buddy does.
     EXPECT_EQ(order, (std::vector<int>{1050, 1259, 1260, 1300, 1301, 1310, 1320, 1, 2}));
+}
+
+} // namespace
+} // namespace platform
+
+namespace platform {
+namespace {
+
+// A caption longer than its box is wide wraps over the lines the box is tall enough for, and a
+// click on any of them ticks the box.
+TEST_F(DialogBuilderTest, ATallCheckBoxWrapsItsCaptionAndTakesClicksOnEveryLine)
+{
+    QWidget host;
+    auto* box = new CheckBox(QStringLiteral("Columns are quarter rotation, mirror columns to other quadrants"), &host);
+    const int line = box->fontMetrics().height();
+    box->setGeometry(0, 0, 160, 3 * line);
+    host.resize(200, 4 * line);
+    host.show();
+    const QImage shown = box->grab().toImage();
+    const QColor back = shown.pixelColor(shown.width() - 1, 0);
+    // Ink of the caption on the first and the last third of the box: more than one line drawn.
+    auto inked = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 2 * line; x < shown.width(); ++x)
+                if (shown.pixelColor(x, y) != back)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(0, line));
+    EXPECT_TRUE(inked(2 * line, 3 * line));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() - 4));
+    EXPECT_TRUE(box->isChecked());
 }
 
 } // namespace

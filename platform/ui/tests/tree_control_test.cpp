@@ -88,6 +88,74 @@ TEST_F(TreeControlTest, SortedInsertionIgnoresLetterCase)
     EXPECT_EQ(tree->GetCount(), 7);
 }
 
+// The children of a folded branch stand exactly as inserting them one at a time would put them:
+// letter case ignored, equal texts in their order, letters past ASCII compared as the
+// one-at-a-time search does.
+TEST_F(TreeControlTest, AFoldedBranchSortsItsChildrenAsNodeByNodeInsertion)
+{
+    const QStringList children = {"beta", "Alpha", "alpha", "_under", "Zed", "\u00e9t\u00e9", "\u00c9t\u00e9",
+                                  "etc",  "ALPHA", "a",     "",       "b1",  "B10",           "z"};
+    for (TreeControl::Insert where :
+         {TreeControl::Insert::kSort, TreeControl::Insert::kLast, TreeControl::Insert::kFirst}) {
+        TreeItem* single = tree->InsertItem("Node", nullptr, where);
+        for (const QString& child : children)
+            tree->InsertItem(child, single, where);
+        TreeItem* branch = tree->InsertFoldedBranch("Middle", children, nullptr, where);
+        ASSERT_NE(tree->GetChildItem(branch), nullptr);
+        ASSERT_EQ(branch->childCount(), single->childCount());
+        for (int i = 0; i < single->childCount(); ++i)
+            EXPECT_EQ(branch->child(i)->text(0), single->child(i)->text(0)) << i;
+        if (where == TreeControl::Insert::kSort)
+            EXPECT_EQ(tree->GetNextSiblingItem(branch), single);
+        tree->DeleteItem(single);
+        tree->DeleteItem(branch);
+    }
+    // Nodes made without images show none, even once there is an image list.
+    QPixmap red(16, 15);
+    red.fill(Qt::red);
+    tree->SetImageList({red});
+    TreeItem* branch = tree->InsertFoldedBranch("Plain", {"one"}, nullptr, TreeControl::Insert::kLast);
+    tree->SelectItem(tree->GetChildItem(branch));
+    EXPECT_TRUE(branch->child(0)->icon(0).isNull());
+    EXPECT_TRUE(branch->icon(0).isNull());
+}
+
+// A folded branch shows its button and counts its children before they exist; they are made,
+// in the order kSort gives, when it first expands (by the program or the user) or is asked for its
+// first child.
+TEST_F(TreeControlTest, AFoldedBranchMakesItsChildrenWhenFirstOpened)
+{
+    const QStringList children = {"beta", "Alpha", "alpha", "Zed"};
+    const int before = tree->GetCount();
+    TreeItem* folded = tree->InsertFoldedBranch("Middle", children, nullptr, TreeControl::Insert::kSort);
+    EXPECT_EQ(folded->childCount(), 0);
+    EXPECT_TRUE(tree->ItemHasChildren(folded));
+    EXPECT_EQ(tree->GetCount(), before + 5);
+    EXPECT_EQ(tree->GetNextSiblingItem(folded), weapons);
+    ASSERT_TRUE(tree->Expand(folded, TreeControl::Expansion::kExpand));
+    ASSERT_EQ(folded->childCount(), 4);
+    const QStringList sorted = {"Alpha", "alpha", "beta", "Zed"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(folded->child(i)->text(0), sorted[i]);
+    EXPECT_EQ(tree->GetCount(), before + 5);
+    EXPECT_TRUE(tree->SelectItem(folded->child(2)));
+
+    // Asking for the first child makes them too; a branch without children has no button.
+    TreeItem* other = tree->InsertFoldedBranch("Other", {"one"}, nullptr, TreeControl::Insert::kLast);
+    ASSERT_NE(tree->GetChildItem(other), nullptr);
+    EXPECT_EQ(tree->GetChildItem(other)->text(0), "one");
+    TreeItem* empty = tree->InsertFoldedBranch("Empty", {}, nullptr, TreeControl::Insert::kLast);
+    EXPECT_FALSE(tree->ItemHasChildren(empty));
+
+    // The user's click on the button of a folded branch opens it with its children.
+    TreeItem* clicked = tree->InsertFoldedBranch("Clicked", {"x", "y"}, nullptr, TreeControl::Insert::kLast);
+    const QRect row = tree->visualItemRect(clicked);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      QPoint(row.left() - tree->indentation() / 2, row.center().y()));
+    EXPECT_TRUE(clicked->isExpanded());
+    EXPECT_EQ(clicked->childCount(), 2);
+}
+
 // Mouse, keyboard and program each ask first; a refusal keeps the old selection and reports
 // no change.
 TEST_F(TreeControlTest, ASelectionChangeCanBeRefusedBeforeItHappens)

@@ -1,8 +1,12 @@
+#include "editorui/display/tests/preview_fixture.h"
 #include "library/bmp_image.h"
+#include "library/display_device.h"
+#include "library/pixel_format.h"
 #include "library/sprite.h"
 #include "platform/testing/program_test.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/display_widget.h"
 #include "platform/ui/settings_key.h"
 #include "spritetools/spriteforge/header_editor.h"
 #include "spritetools/spriteforge/registry_path.h"
@@ -20,6 +24,8 @@ namespace {
 
 using namespace ids;
 using platform::testing_support::MessageExpectation;
+using preview_fixture::Grab;
+using preview_fixture::Shown16;
 
 class SpriteforgeTest : public platform::testing_support::ProgramTest<SpriteforgeApp> {
 protected:
@@ -139,32 +145,75 @@ TEST_F(SpriteforgeTest, PreviewDrawsTheFrameThePaletteAndCyclesTheBackground)
     ASSERT_TRUE(Start({WriteSprite("one.cfs", "one")}));
     auto* editor = static_cast<HeaderEditor*>(Current());
     EXPECT_EQ(editor->ItemText(kEdPrevious), "Previous File one.cfs"); // alone: itself
+    ASSERT_TRUE(editor->Picture());
+    const int format = DisplayDevice::DesktopMode().pixelFormat;
+    auto pixel = [&](int x, int y) { return Shown16(Grab(editor->Picture()), x, y, format); };
     editor->DrawPreview();
-    const QImage frame = editor->Preview();
-    ASSERT_FALSE(frame.isNull());
+    const int w = editor->Picture()->width(), h = editor->Picture()->height();
     const auto colour = spriteforge_test::Sheet::Table();
-    const QRgb seven = qRgb(colour[4 * 7 + 2], colour[4 * 7 + 1], colour[4 * 7]);
+    const uint16_t seven =
+        RgbToPixel(format, uint32_t{colour[4 * 7 + 2]} << 16 | colour[4 * 7 + 1] << 8 | colour[4 * 7]);
     // The 3 x 3 block at (2, 2) of an 8 x 8 cell centred in the preview.
-    const int left = frame.width() / 2 - 4, top = frame.height() / 2 - 4;
-    EXPECT_EQ(frame.pixel(left + 3, top + 3), seven);
-    EXPECT_EQ(frame.pixel(left + 1, top + 1), qRgb(0, 0, 0));
+    const int left = w / 2 - 4, top = h / 2 - 4;
+    EXPECT_EQ(pixel(left + 3, top + 3), seven);
+    EXPECT_EQ(pixel(left + 1, top + 1), 0);
     // A frame at or past the count draws nothing.
     editor->SetItemText(kEdFrame, "2");
     editor->DrawPreview();
-    EXPECT_EQ(editor->Preview().pixel(left + 3, top + 3), qRgb(0, 0, 0));
+    EXPECT_EQ(pixel(left + 3, top + 3), 0);
     for (int i = 0; i < 7; ++i)
         Click(kEdBackground);
     EXPECT_EQ(editor->Background(), 224);
+    EXPECT_EQ(pixel(left + 3, top + 3), RgbToPixel(format, 0xE0E0E0));
     Click(kEdBackground);
     EXPECT_EQ(editor->Background(), 0);
     Control<platform::CheckBox>(editor->Window(), kEdShowPalette)->click();
     editor->DrawPreview();
-    const QImage palette = editor->Preview();
-    const int cw = (palette.width() - 6) / 16, ch = (palette.height() - 6) / 16;
-    EXPECT_EQ(palette.pixel(4 + 7 * cw, 4), seven);
-    EXPECT_EQ(palette.pixel(4 + 7 * cw + cw - 1, 4), qRgb(0, 0, 0)); // the gap
-    EXPECT_EQ(palette.pixel(3, 3), qRgb(0, 0, 0));                   // the margin
-    (void)ch;
+    const int cw = (w - 6) / 16;
+    EXPECT_EQ(pixel(4 + 7 * cw, 4), seven);
+    EXPECT_EQ(pixel(4 + 7 * cw + cw - 1, 4), 0); // the gap
+    EXPECT_EQ(pixel(3, 3), 0);                   // the margin
+}
+
+// Shadow and light pixels shade the background under them, as the game draws them, rather than
+// showing their palette colours.
+TEST_F(SpriteforgeTest, PreviewShadesWhatLiesUnderLightsAndShadows)
+{
+    spriteforge_test::Sheet sheet(8, 8);
+    sheet.Fill(1, 1, 2, 2, 7);
+    sheet.Fill(4, 4, 2, 2, 250); // a shadow index
+    sheet.Fill(4, 1, 2, 2, 220); // a light index
+    SpriteCompileSettings s;
+    s.frameWidth = s.frameHeight = 8;
+    s.lightCount = 32;
+    s.shadowCount = 8;
+    const auto r = SpriteCompiler::Compile(sheet.Bmp(), s);
+    ASSERT_FALSE(r.bytes.empty());
+    ASSERT_TRUE(Start({WriteFile(
+        "shade.cfs",
+        QByteArray(reinterpret_cast<const char*>(r.bytes.data()), static_cast<qsizetype>(r.bytes.size())))}));
+    auto* editor = static_cast<HeaderEditor*>(Current());
+    for (int i = 0; i < 4; ++i)
+        Click(kEdBackground);
+    ASSERT_EQ(editor->Background(), 128);
+    editor->DrawPreview();
+    const int format = DisplayDevice::DesktopMode().pixelFormat;
+    const QImage shown = Grab(editor->Picture());
+    const int left = shown.width() / 2 - 4, top = shown.height() / 2 - 4;
+    const uint16_t back = RgbToPixel(format, 0x808080);
+    const auto colour = spriteforge_test::Sheet::Table();
+    auto entry = [&](int i) {
+        return RgbToPixel(format, uint32_t{colour[4 * i + 2]} << 16 | colour[4 * i + 1] << 8 | colour[4 * i]);
+    };
+    const uint32_t backRgb = PixelToRgb(format, back);
+    const uint32_t shadow = PixelToRgb(format, Shown16(shown, left + 4, top + 4, format));
+    const uint32_t light = PixelToRgb(format, Shown16(shown, left + 4, top + 1, format));
+    EXPECT_EQ(Shown16(shown, left, top, format), back);
+    EXPECT_EQ(Shown16(shown, left + 1, top + 1, format), entry(7));
+    EXPECT_NE(Shown16(shown, left + 4, top + 4, format), entry(250));
+    EXPECT_LT(shadow & 0xFF, backRgb & 0xFF) << std::hex << shadow; // darker than the background
+    EXPECT_NE(Shown16(shown, left + 4, top + 1, format), entry(220));
+    EXPECT_NE(light, backRgb) << std::hex << light; // the background lit
 }
 
 TEST_F(SpriteforgeTest, DecompileWritesTheSheetBeside)

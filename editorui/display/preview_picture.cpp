@@ -1,0 +1,17 @@
+#include "editorui/display/preview_picture.h"
+
+#include "library/display_device.h"
+#include "library/shade_tables.h"
+#include "platform/ui/display_widget.h"
+
+platform::DisplayWidget* MakePreviewPicture(QWidget* frame, bool& shadeTables)
+{
+    if (!shadeTables) {
+        InitShadeTables(DisplayDevice::DesktopMode().pixelFormat);
+        shadeTables = true;
+    }
+    auto* picture = new platform::DisplayWidget(frame);
+    picture->setGeometry(frame->contentsRect());
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return picture;
+}

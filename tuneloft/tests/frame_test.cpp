@@ -1,0 +1,22 @@
+#include <gtest/gtest.h>
+
+#include "tuneloft/tests/tuneloft_fixture.h"
+
+namespace tuneloft {
+namespace {
+
+using FrameTest = TuneloftTest;
+
+// A start makes the desktop open configuration files with Tuneloft.
+TEST_F(FrameTest, AStartRegistersTheConfigurationFileType)
+{
+    Start();
+    const QByteArray entry = ReadFile(services.DataFolder() + "/applications/quillmarsh-tuneloft.desktop");
+    EXPECT_TRUE(entry.contains("MimeType=application/x-quillmarsh-tuneloft-document;")) << entry.constData();
+    EXPECT_TRUE(entry.contains("Name=Tuneloft")) << entry.constData();
+    EXPECT_TRUE(ReadFile(services.DataFolder() + "/mime/packages/x-quillmarsh-tuneloft-document.xml")
+                    .contains("<glob pattern=\"*.cfg\"/>"));
+}
+
+} // namespace
+} // namespace tuneloft
