@@ -37,14 +37,14 @@ constexpr platform::ControlSpec kControls[] = {
     Spin(GraphicSlots::kValueSpin),
     Edit(1124, "Animation Time"),
     Edit(1125, "CFS Animation Time", kReadOnly | kDisabled),
-    Frame(1118).Size(164, 100),
+    Frame(1118).Size(164, 84),
     Group("Background Color"),
     Slider(1119, "Red"),
     Slider(1120, "Green"),
     Slider(1121, "Blue"),
     Check(1122, "Link Sliders?"),
     EndGroup(),
-    HelpLine(LioLongPropPage::kHelpLine, 392),
+    HelpLine(LioLongPropPage::kHelpLine),
 };
 
 constexpr LioGeneralPage::Controls kGeneralControls{
@@ -86,7 +86,7 @@ constexpr const char* kNoGraphic = "You have to select a graphic to edit the coo
 
 } // namespace
 
-const platform::DialogTemplate LioLongPropPage::kTemplate{162, "General", 360, 430, kChild, kControls};
+const platform::DialogTemplate LioLongPropPage::kTemplate{162, "General", 360, 341, kChild, kControls};
 const GraphicPageStyle LioLongPropPage::kStyle{&kTemplate, 1124, 1125, true, true, true, 32767};
 
 LioLongPropPage::LioLongPropPage(QString caption, GraphicSlotSpecs graphicSlots, platform::PropertySheet* sheet,
