@@ -222,5 +222,23 @@ TEST_F(DataExchangeTest, KeepWhenUnchangedAndExcluding)
     }
 }
 
+// A text holding a refused character is refused with the binding's own message; the member keeps
+// its value. Other texts pass.
+TEST_F(DataExchangeTest, RefusedCharactersStopTheText)
+{
+    std::string message = "Hello";
+    DataExchange exchange;
+    exchange.Text(1004, message).MaxChars(127).Refusing(",", "No commas here.");
+    for (const char* refused : {"one, two", ",", "end,"}) {
+        page.SetItemText(1004, refused);
+        services.messages.Expect("No commas here.");
+        EXPECT_FALSE(exchange.Exchange(window, true)) << refused;
+        EXPECT_EQ(message, "Hello");
+    }
+    page.SetItemText(1004, "one; two");
+    EXPECT_TRUE(exchange.Exchange(window, true));
+    EXPECT_EQ(message, "one; two");
+}
+
 } // namespace
 } // namespace platform
