@@ -49,6 +49,12 @@ DataExchange::Binding& DataExchange::Binding::Range(double lower, double upper)
     return *this;
 }
 
+DataExchange::Binding& DataExchange::Binding::Refusing(QChar c)
+{
+    refused_ = c;
+    return *this;
+}
+
 DataExchange::Binding& DataExchange::Binding::KeepWhenUnchanged()
 {
     keepUnlisted_ = true;
@@ -152,6 +158,11 @@ QString DataExchange::TooLongMessage(int maxChars)
     return QStringLiteral("Enter no more than %1 characters.").arg(maxChars);
 }
 
+QString DataExchange::RefusedCharMessage(QChar c)
+{
+    return QStringLiteral("Enter a text without the character '%1'.").arg(c);
+}
+
 bool DataExchange::Exchange(QWidget* window, bool save)
 {
     if (save && g_messageUp) {
@@ -233,6 +244,9 @@ QString DataExchange::Read(const Binding& b, QWidget* control)
         QString text = ControlText(control);
         if (b.maxChars_ > 0 && text.size() > b.maxChars_) {
             return TooLongMessage(b.maxChars_);
+        }
+        if (!b.refused_.isNull() && text.contains(b.refused_)) {
+            return RefusedCharMessage(b.refused_);
         }
         if (b.kind_ == Kind::kText || b.kind_ == Kind::kComboText) {
             ToFileText(text, *static_cast<std::string*>(b.member_));
