@@ -1,5 +1,7 @@
 #include "propwright/flag_terrain_prop_page.h"
 
+#include <array>
+
 namespace propwright {
 
 namespace {
@@ -7,47 +9,46 @@ namespace {
 using namespace platform::dlg;
 using P = FlagTerrainPropPage;
 
-constexpr platform::ControlSpec kControls[] = {
-    Group("Flag owner specials"),
-    Edit(P::kOwnerRadiusEdit, "Radius"),
-    Edit(P::kOwnerRadiusEdit + 1, "Heal Rate"),
-    Edit(P::kOwnerRadiusEdit + 2, "Energy Rate"),
-    Edit(P::kOwnerRadiusEdit + 3, "Repair Rate"),
-    Edit(P::kOwnerRadiusEdit + 4, "Shield Percent"),
-    EndGroup(),
-    Group("Non-flag owner specials"),
-    Edit(P::kNonOwnerRadiusEdit, "Radius"),
-    Edit(P::kNonOwnerRadiusEdit + 1, "Heal Rate"),
-    Edit(P::kNonOwnerRadiusEdit + 2, "Energy Rate"),
-    Edit(P::kNonOwnerRadiusEdit + 3, "Repair Rate"),
-    Edit(P::kNonOwnerRadiusEdit + 4, "Shield Percent"),
-    EndGroup(),
-    Group("Flag Line Of Site Settings"),
-    Edit(P::kFriendlySightEdit, "Friendly"),
-    Edit(P::kFriendlySightEdit + 1, "Enemy"),
-    Edit(P::kFriendlySightEdit + 2, "Unowned"),
-    EndGroup(),
-    ColumnBreak(),
-    Group("Flag Terrain Settings"),
-    Edit(P::kFirstTerrainEdit, "Terrain 0"),
-    Edit(P::kFirstTerrainEdit + 1, "Terrain 1"),
-    Edit(P::kFirstTerrainEdit + 2, "Terrain 2"),
-    Edit(P::kFirstTerrainEdit + 3, "Terrain 3"),
-    Edit(P::kFirstTerrainEdit + 4, "Terrain 4"),
-    Edit(P::kFirstTerrainEdit + 5, "Terrain 5"),
-    Edit(P::kFirstTerrainEdit + 6, "Terrain 6"),
-    Edit(P::kFirstTerrainEdit + 7, "Terrain 7"),
-    Edit(P::kFirstTerrainEdit + 8, "Terrain 8"),
-    Edit(P::kFirstTerrainEdit + 9, "Terrain 9"),
-    Edit(P::kFirstTerrainEdit + 10, "Terrain 10"),
-    Edit(P::kFirstTerrainEdit + 11, "Terrain 11"),
-    Edit(P::kFirstTerrainEdit + 12, "Terrain 12"),
-    Edit(P::kFirstTerrainEdit + 13, "Terrain 13"),
-    Edit(P::kFirstTerrainEdit + 14, "Terrain 14"),
-    Edit(P::kFirstTerrainEdit + 15, "Terrain 15"),
-    EndGroup(),
-    HelpLine(P::kHelpLine),
-};
+// Placed as a grid: the two sets of specials side by side, line of sight under them, the
+// sixteen terrains in four rows of four.
+constexpr const char* kSpecialLabels[P::kSpecialCount] = {"Radius", "Heal Rate", "Energy Rate", "Repair Rate",
+                                                          "Shield Percent"};
+constexpr const char* kSightLabels[P::kSightCount] = {"Friendly", "Enemy", "Unowned"};
+constexpr const char* kTerrainLabels[P::kTerrainCount] = {
+    "Terrain 0", "Terrain 1", "Terrain 2",  "Terrain 3",  "Terrain 4",  "Terrain 5",  "Terrain 6",  "Terrain 7",
+    "Terrain 8", "Terrain 9", "Terrain 10", "Terrain 11", "Terrain 12", "Terrain 13", "Terrain 14", "Terrain 15"};
+
+constexpr auto MakeControls()
+{
+    std::array<platform::ControlSpec, 2 * (P::kSpecialCount + 2) + P::kSightCount + 2 + P::kTerrainCount + 2 + 1>
+        controls{};
+    size_t n = 0;
+    const char* specialGroups[] = {"Flag owner specials", "Non-flag owner specials"};
+    const int specialEdits[] = {P::kOwnerRadiusEdit, P::kNonOwnerRadiusEdit};
+    for (int g = 0; g < 2; ++g) {
+        int x = 7 + 176 * g;
+        controls[n++] = Group(specialGroups[g]).At(x, 5, 170, 86);
+        for (int i = 0; i < P::kSpecialCount; ++i) {
+            controls[n++] = Edit(specialEdits[g] + i, kSpecialLabels[i]).At(x + 80, 17 + 14 * i, 80, 12);
+        }
+        controls[n++] = EndGroup();
+    }
+    controls[n++] = Group("Flag Line Of Site Settings").At(7, 96, 346, 30);
+    for (int i = 0; i < P::kSightCount; ++i) {
+        controls[n++] = Edit(P::kFriendlySightEdit + i, kSightLabels[i]).At(50 + 110 * i, 108, 50, 12);
+    }
+    controls[n++] = EndGroup();
+    controls[n++] = Group("Flag Terrain Settings").At(7, 131, 346, 76);
+    for (int i = 0; i < P::kTerrainCount; ++i) {
+        controls[n++] =
+            Edit(P::kFirstTerrainEdit + i, kTerrainLabels[i]).At(60 + 86 * (i % 4), 143 + 15 * (i / 4), 30, 12);
+    }
+    controls[n++] = EndGroup();
+    controls[n++] = HelpLine(P::kHelpLine);
+    return controls;
+}
+
+constexpr auto kControls = MakeControls();
 
 constexpr int32_t FlagLio::*kOwnerFields[P::kSpecialCount] = {&FlagLio::ownerRadius, &FlagLio::ownerHealRate,
                                                               &FlagLio::ownerEnergyRate, &FlagLio::ownerRepairRate,
