@@ -77,7 +77,7 @@ void DoorPropPage::RefillLists()
 {
     // Every other door of the file, then no link.
     std::vector<ReferenceCombo::Entry> entries;
-    const LioSet* set = host_ ? host_->PageLios() : nullptr;
+    const LioSet* set = host_ ? host_->PageSet() : nullptr;
     for (int i = 0; set && i < set->Count(); ++i) {
         const LioRecord* lio = set->At(i);
         if (lio->TypeCode() == DoorLio::kTypeCode && lio->id != ownId_) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "propwright/lio_page_host.h"
+#include "propwright/lio_sheet_table.h"
 #include "propwright/records/flag_lio.h"
 
 namespace propwright {

@@ -4,6 +4,7 @@
 
 #include "library/item_set.h"
 #include "platform/ui/services.h"
+#include "propwright/lio_skill_logic.h"
 #include "propwright/records/hide_lio.h"
 #include "vehicles/vehicle_set.h"
 
@@ -77,7 +78,10 @@ HidePropPage::HidePropPage(QString caption, platform::PropertySheet* sheet, bool
     Bind().Int16(kClumpRadiusEdit, clumpRadius_);
     Bind().Int16(kClumpQuantityEdit, clumpQuantity_);
     // The line holds the message without quotes.
-    Bind().Text(kMessageEdit, announceMessage_).MaxChars(int(HideLio::kMessageWidth) - 1).Refusing(',');
+    Bind()
+        .Text(kMessageEdit, announceMessage_)
+        .MaxChars(int(HideLio::kMessageWidth) - 1)
+        .Refusing(kUnquotedRefused, kUnquotedRefusal);
 
     Field(initialCount_, &HideLio::initialCount);
     Field(attemptDelay_, &HideLio::attemptDelay);
@@ -163,14 +167,15 @@ void HidePropPage::RebuildPicker()
     if (!HasWindow() || building_) {
         return;
     }
-    const VehicleSet* vehicles = host_ ? host_->LoadVehicleFile() : nullptr;
+    QString fileName;
+    const VehicleSet* vehicles = host_ ? host_->RequestVehicles(fileName) : nullptr;
     if (!vehicles) {
         ShowStop(Window(),
                  "Since we couldn't open the vehicle file for some reason,\nno vehicle id's will appear in "
                  "the drop down list box.\nYou might want to try and fix this before you continue.");
         return;
     }
-    const ItemSet* items = host_->LoadItemFile();
+    const ItemSet* items = host_->RequestItems(fileName);
     if (!items) {
         ShowStop(Window(),
                  "Since we couldn't open the item file for some reason,\nno hide id's will appear in the "

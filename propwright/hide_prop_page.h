@@ -7,6 +7,7 @@
 
 #include "editorui/reference_combo.h"
 #include "propwright/lio_page_host.h"
+#include "propwright/lio_sheet_table.h"
 
 namespace propwright {
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "propwright/lio_page_host.h"
+#include "propwright/lio_sheet_table.h"
 
 namespace propwright {
 

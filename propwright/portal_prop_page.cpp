@@ -1,6 +1,6 @@
 #include "propwright/portal_prop_page.h"
 
-#include "editorui/skill_logic_dialog.h"
+#include "propwright/lio_skill_logic.h"
 #include "propwright/records/portal_lio.h"
 
 namespace propwright {
@@ -36,7 +36,10 @@ PortalPropPage::PortalPropPage(QString caption, platform::PropertySheet* sheet, 
     Bind().Int16(kWarpGroupEdit, destinationWarpGroup_).Range(-65535, 65535);
     Bind().Int16(kGravityEdit, gravity_).Range(-10000, 10000);
     // The line holds the logic without quotes.
-    Bind().Text(kLogicEdit, skillLogic_).MaxChars(int(PortalLio::kLogicWidth) - 1).Refusing(',');
+    Bind()
+        .Text(kLogicEdit, skillLogic_)
+        .MaxChars(int(PortalLio::kLogicWidth) - 1)
+        .Refusing(kUnquotedRefused, kUnquotedRefusal);
 
     Field(frequency_, &PortalLio::frequency);
     Field(destinationWarpGroup_, &PortalLio::destinationWarpGroup);
@@ -55,10 +58,8 @@ PortalPropPage::PortalPropPage(QString caption, platform::PropertySheet* sheet, 
     Help(kGravityEdit, "0 = no gravity, otherwise gravitational strength. ( negative numbers for repulsive effect )");
     Help(kLogicEdit, "Logic required to enter this portal.");
 
-    On(kEditLogicButton, platform::Notification::kClicked, [this] {
-        EditPageSkillLogic(*this, kLogicEdit, SkillRequestOf(host_), SkillLogicVariant::Propwright(),
-                           PortalLio::kLogicWidth, skillLogic_);
-    });
+    On(kEditLogicButton, platform::Notification::kClicked,
+       [this] { EditLioSkillLogic(host_, *this, kLogicEdit, PortalLio::kLogicWidth, skillLogic_); });
 }
 
 } // namespace propwright

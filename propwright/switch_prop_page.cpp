@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "editorui/skill_logic_dialog.h"
+#include "propwright/lio_skill_logic.h"
 #include "library/item_set.h"
 #include "platform/ui/file_text.h"
 #include "platform/ui/list_box.h"
@@ -137,10 +137,8 @@ SwitchPropPage::SwitchPropPage(QString caption, platform::PropertySheet* sheet, 
     On(kDelButton, Notification::kClicked, [this] { DeleteSelected(); });
     On(kAvailableList, Notification::kDoubleClicked, [this] { AddSelected(); });
     On(kTriggeredList, Notification::kDoubleClicked, [this] { DeleteSelected(); });
-    On(kEditLogicButton, Notification::kClicked, [this] {
-        EditPageSkillLogic(*this, kLogicEdit, SkillRequestOf(host_), SkillLogicVariant::Propwright(),
-                           SwitchLio::kLogicWidth, skillLogic_);
-    });
+    On(kEditLogicButton, Notification::kClicked,
+       [this] { EditLioSkillLogic(host_, *this, kLogicEdit, SwitchLio::kLogicWidth, skillLogic_); });
 }
 
 void SwitchPropPage::LoadRecord(const LioRecord& record)
@@ -221,7 +219,7 @@ void SwitchPropPage::RebuildObjectLists()
 {
     doors_.clear();
     turretGroups_.clear();
-    const LioSet* set = host_ ? host_->PageLios() : nullptr;
+    const LioSet* set = host_ ? host_->PageSet() : nullptr;
     std::array<bool, kLastTurretGroup + 1> carried{};
     for (int i = 0; set && i < set->Count(); ++i) {
         const LioRecord* lio = set->At(i);
@@ -252,7 +250,8 @@ void SwitchPropPage::RebuildItemPicker()
         ammo_.Show(*this, 0, useAmmoId_);
         return;
     }
-    const ItemSet* items = host_ ? host_->LoadItemFile() : nullptr;
+    QString fileName;
+    const ItemSet* items = host_ ? host_->RequestItems(fileName) : nullptr;
     if (items) {
         std::vector<Entry> entries;
         for (int i = 0; i < items->Count(); ++i) {

@@ -9,6 +9,7 @@
 
 #include "editorui/reference_combo.h"
 #include "propwright/lio_page_host.h"
+#include "propwright/lio_sheet_table.h"
 #include "propwright/records/switch_lio.h"
 
 namespace propwright {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "propwright/lio_page_host.h"
+#include "propwright/lio_sheet_table.h"
 
 namespace propwright {
 

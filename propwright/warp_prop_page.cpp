@@ -1,6 +1,6 @@
 #include "propwright/warp_prop_page.h"
 
-#include "editorui/skill_logic_dialog.h"
+#include "propwright/lio_skill_logic.h"
 #include "platform/ui/combo_box.h"
 #include "propwright/records/warp_lio.h"
 
@@ -100,10 +100,8 @@ WarpPropPage::WarpPropPage(QString caption, platform::PropertySheet* sheet, bool
             SetHelpText(QString());
         });
     }
-    On(kEditLogicButton, Notification::kClicked, [this] {
-        EditPageSkillLogic(*this, kLogicEdit, SkillRequestOf(host_), SkillLogicVariant::Propwright(),
-                           WarpLio::kLogicWidth, skillLogic_);
-    });
+    On(kEditLogicButton, Notification::kClicked,
+       [this] { EditLioSkillLogic(host_, *this, kLogicEdit, WarpLio::kLogicWidth, skillLogic_); });
 }
 
 QString WarpPropPage::ModeHelp(int mode)

@@ -49,12 +49,6 @@ DataExchange::Binding& DataExchange::Binding::Range(double lower, double upper)
     return *this;
 }
 
-DataExchange::Binding& DataExchange::Binding::Refusing(QChar c)
-{
-    refused_ = c;
-    return *this;
-}
-
 DataExchange::Binding& DataExchange::Binding::KeepWhenUnchanged()
 {
     keepUnlisted_ = true;
@@ -72,6 +66,13 @@ DataExchange::Binding& DataExchange::Binding::Excluding(double lower, double upp
 DataExchange::Binding& DataExchange::Binding::MaxChars(int count)
 {
     maxChars_ = count;
+    return *this;
+}
+
+DataExchange::Binding& DataExchange::Binding::Refusing(QString characters, QString message)
+{
+    refused_ = std::move(characters);
+    refusedMessage_ = std::move(message);
     return *this;
 }
 
@@ -158,11 +159,6 @@ QString DataExchange::TooLongMessage(int maxChars)
     return QStringLiteral("Enter no more than %1 characters.").arg(maxChars);
 }
 
-QString DataExchange::RefusedCharMessage(QChar c)
-{
-    return QStringLiteral("Enter a text without the character '%1'.").arg(c);
-}
-
 bool DataExchange::Exchange(QWidget* window, bool save)
 {
     if (save && g_messageUp) {
@@ -245,8 +241,10 @@ QString DataExchange::Read(const Binding& b, QWidget* control)
         if (b.maxChars_ > 0 && text.size() > b.maxChars_) {
             return TooLongMessage(b.maxChars_);
         }
-        if (!b.refused_.isNull() && text.contains(b.refused_)) {
-            return RefusedCharMessage(b.refused_);
+        for (QChar c : b.refused_) {
+            if (text.contains(c)) {
+                return b.refusedMessage_;
+            }
         }
         if (b.kind_ == Kind::kText || b.kind_ == Kind::kComboText) {
             ToFileText(text, *static_cast<std::string*>(b.member_));

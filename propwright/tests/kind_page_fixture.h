@@ -25,15 +25,16 @@ namespace propwright {
 
 class FakeLioHost : public LioPageHost {
 public:
-    const LioSet* PageLios() const override { return &lios; }
-    const ItemSet* LoadItemFile() override
+    const LioSet* PageSet() const override { return &lios; }
+    const platform::Document* PageDocument() const override { return nullptr; }
+    ItemSet* RequestItems(QString& fileName) override
     {
-        ++itemLoads;
+        fileName = QStringLiteral("items.itm");
         return items.get();
     }
-    const VehicleSet* LoadVehicleFile() override
+    VehicleSet* RequestVehicles(QString& fileName) override
     {
-        ++vehicleLoads;
+        fileName = QStringLiteral("vehicles.veh");
         return vehicles.get();
     }
     SkillSet* RequestSkills(QString& fileName) override
@@ -41,6 +42,10 @@ public:
         fileName = QStringLiteral("skills.rpg");
         return skills.get();
     }
+    SkillSet* HeldSkills(QString& fileName) override { return RequestSkills(fileName); }
+    QString RequestLevelFile() override { return QString(); }
+    void ReportLevelFailure() override {}
+    SlotPageHost* PageSlotHost() override { return nullptr; }
 
     void AddItem(int id, const std::string& name)
     {
@@ -78,8 +83,6 @@ public:
     std::unique_ptr<ItemSet> items;
     std::unique_ptr<VehicleSet> vehicles;
     std::unique_ptr<SkillSet> skills;
-    int itemLoads = 0;
-    int vehicleLoads = 0;
 };
 
 template <typename KindPage>
