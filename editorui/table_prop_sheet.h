@@ -11,6 +11,26 @@
 
 #include "editorui/record_prop_sheet.h"
 
+// What a page maker of a sheet table is given: the tab's text, the sheet the page belongs to, its
+// last-page flag, the view's services and the sheet's row (its slot tables).
+template <typename Sheet, typename Host, typename Row>
+struct TablePageContext {
+    QString caption;
+    Sheet* sheet;
+    bool lastPage;
+    Host* host;
+    const Row* spec;
+};
+
+// One page of a sheet table: its kind, its tab's text and its maker (null while the page is not
+// built).
+template <typename Record, typename PageKind, typename Context>
+struct TablePageSpec {
+    PageKind kind;
+    const char* caption;
+    std::unique_ptr<RecordPropPage<Record>> (*make)(const Context& context);
+};
+
 template <typename Record, typename PageKind>
 class TablePropSheet : public RecordPropSheet<Record> {
 public:

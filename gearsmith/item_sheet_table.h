@@ -10,6 +10,7 @@
 
 #include "editorui/record_prop_page.h"
 #include "editorui/slot_table.h"
+#include "editorui/table_prop_sheet.h"
 #include "library/graphic_ref.h"
 #include "library/item_record.h"
 #include "library/sound_ref.h"
@@ -43,22 +44,8 @@ enum class ItemPageKind {
     kSounds,
 };
 
-// What a maker is given: the tab's text, the sheet the page belongs to, its last-page flag, the view's services
-// and the sheet's row (its slot tables).
-struct ItemPageContext {
-    QString caption;
-    ItemPropSheet* sheet;
-    bool lastPage;
-    ItemPageHost* host;
-    const ItemSheetSpec* spec;
-};
-
-struct ItemPageSpec {
-    ItemPageKind kind;
-    const char* caption; // the tab's text
-    // Null while the page is not built.
-    std::unique_ptr<ItemPage> (*make)(const ItemPageContext& context);
-};
+using ItemPageContext = TablePageContext<ItemPropSheet, ItemPageHost, ItemSheetSpec>;
+using ItemPageSpec = TablePageSpec<ItemRecord, ItemPageKind, ItemPageContext>;
 
 using GraphicSlotSpec = RecordSlotSpec<ItemRecord, GraphicRef>;
 using SoundSlotSpec = RecordSlotSpec<ItemRecord, SoundRef>;

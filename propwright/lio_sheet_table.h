@@ -9,6 +9,7 @@
 
 #include "editorui/record_prop_page.h"
 #include "editorui/slot_table.h"
+#include "editorui/table_prop_sheet.h"
 #include "library/graphic_ref.h"
 #include "library/sound_ref.h"
 #include "propwright/records/lio_record.h"
@@ -38,22 +39,9 @@ enum class LioPageKind {
     kSounds,
 };
 
-// What a maker is given: the tab's text, the sheet the page belongs to, its last-page flag, the
-// view's services and the sheet's row (its slot tables).
-struct LioPageContext {
-    QString caption;
-    LioPropSheet* sheet;
-    bool lastPage;
-    LioPageHost* host;
-    const LioSheetSpec* spec;
-};
-
-struct LioPageSpec {
-    LioPageKind kind;
-    const char* caption; // the tab's text
-    // Null while the page is not built.
-    std::unique_ptr<LioPage> (*make)(const LioPageContext& context);
-};
+// A maker is given the tab's text, the sheet, its last-page flag, the view's services and the row.
+using LioPageContext = TablePageContext<LioPropSheet, LioPageHost, LioSheetSpec>;
+using LioPageSpec = TablePageSpec<LioRecord, LioPageKind, LioPageContext>;
 
 using LioGraphicSlot = RecordSlotSpec<LioRecord, GraphicRef>;
 using LioSoundSlot = RecordSlotSpec<LioRecord, SoundRef>;

@@ -1,14 +1,11 @@
 #include "propwright/propwright_view.h"
 
 #include <QCoreApplication>
-#include <QPalette>
 
 #include "editorui/blank_prop_sheet.h"
 #include "editorui/blob_member_scan.h"
 #include "editorui/record_editor_frame.h"
-#include "platform/ui/control_lookup.h"
 #include "platform/ui/services.h"
-#include "platform/ui/tree_control.h"
 #include "propwright/lio_kind.h"
 #include "propwright/lio_prop_sheet.h"
 #include "propwright/lio_tree.h"
@@ -17,10 +14,6 @@
 namespace propwright {
 
 namespace {
-
-const QPoint kSheetOrigin(370, 10);
-constexpr int kTreeLeft = 10;
-constexpr int kTreeWidth = 350;
 
 CompanionFileKind ItemFileKind()
 {
@@ -73,34 +66,10 @@ CPropwrightView::CPropwrightView()
     , vehicles_(VehicleFileKind(), [](VehicleSet& set) { set.ReadNestedFiles(); })
     , skills_(SkillFileKind())
     , level_(LevelFileKind())
-    , embedded_(this)
 {
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    // Disabled labels in the darker grey that shows on that background.
-    back.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-    setPalette(back);
-    setAutoFillBackground(true);
-    platform::NotificationSink::Attach(this, this);
-    On(kTreeId, platform::Notification::kSelChanging, [this](platform::NotifyEvent& event) {
-        if (objects_ && !objects_->CommitSelection()) {
-            event.refuse = true;
-        }
-    });
-    On(kTreeId, platform::Notification::kSelChanged, [this] {
-        if (objects_) {
-            objects_->ShowSelection();
-        }
-    });
 }
 
-CPropwrightView::~CPropwrightView()
-{
-    // The tree's handlers reach the host: it goes before the tree.
-    platform::NotificationSink::Attach(this, nullptr);
-    commands_.reset();
-    objects_.reset();
-}
+CPropwrightView::~CPropwrightView() = default;
 
 CPropwrightDoc* CPropwrightView::GetDocument() const
 {
@@ -127,28 +96,31 @@ void CPropwrightView::OnInitialUpdate()
     skills_.Forget();
     level_.Forget();
     set_ = GetDocument() ? GetDocument()->GetLioSet() : nullptr;
-    if (!blank_) {
-        CreateSheets();
-    }
-    embedded_.Arrange(kSheetOrigin, blank_.get());
-    if (!tree_) {
-        CreateTree(blank_->Window()->height());
-    }
-    objects_->Attach(set_, GetDocument());
-    commands_->Reset();
-    objects_->Fill();
-    tree_->setFocus();
+    ShowSet(
+        set_, GetDocument(), [this] { CreateSheets(); },
+        [this](platform::TreeControl& tree, EmbeddedSheets& sheets) {
+            auto host = std::make_unique<LioTree>(tree, sheets);
+            for (const auto& sheet : sheets_) {
+                host->SetKindSheet(sheet->Spec().typeCode, KindSheet<LioRecord>::Of(sheet.get()));
+            }
+            return host;
+        },
+        RecordCommandTexts{QString(), int(LioRecord::kNameWidth) - 1});
 }
 
 void CPropwrightView::CreateSheets()
 {
-    blank_ = std::make_unique<BlankPropSheet>(QStringLiteral("Blank"));
-    embedded_.Add(blank_.get());
+    SetBlankSheet(std::make_unique<BlankPropSheet>(QStringLiteral("Blank")));
     for (const LioSheetSpec& spec : LioSheetSpecs()) {
         sheets_.push_back(
             std::make_unique<LioPropSheet>(spec, QString::fromUtf8(FindLioKind(spec.typeCode)->sheetCaption), this));
-        embedded_.Add(sheets_.back().get());
+        Embedded().Add(sheets_.back().get());
     }
+}
+
+LioTree* CPropwrightView::Objects() const
+{
+    return static_cast<LioTree*>(TreeHost());
 }
 
 LioPropSheet* CPropwrightView::KindSheetOf(int typeCode) const
@@ -161,72 +133,11 @@ LioPropSheet* CPropwrightView::KindSheetOf(int typeCode) const
     return nullptr;
 }
 
-void CPropwrightView::CreateTree(int height)
-{
-    tree_ = new platform::TreeControl(true, this);
-    platform::SetControlId(tree_, kTreeId);
-    tree_->setGeometry(kTreeLeft, kSheetOrigin.y(), kTreeWidth, height);
-    tree_->show();
-    objects_ = std::make_unique<LioTree>(*tree_, embedded_);
-    commands_ = std::make_unique<LioCommands>(*objects_, RecordCommandTexts{QString(), int(LioRecord::kNameWidth) - 1});
-    objects_->SetBlankSheet(blank_.get());
-    for (const auto& sheet : sheets_) {
-        objects_->SetKindSheet(sheet->Spec().typeCode, KindSheet<LioRecord>::Of(sheet.get()));
-    }
-}
-
-QRect CPropwrightView::GetLayoutSize() const
-{
-    QSize sheet = blank_ ? blank_->Window()->size() : QSize();
-    int treeWidth = tree_ ? tree_->width() : kTreeWidth;
-    return QRect(0, 0, treeWidth + sheet.width() + 30, sheet.height() + 20);
-}
-
-int CPropwrightView::CommitForClose()
-{
-    return !objects_ || objects_->CommitSelection() ? 1 : 0;
-}
-
-int CPropwrightView::CommitForSave()
-{
-    return !objects_ || objects_->CommitForSave() ? 1 : 0;
-}
-
-int CPropwrightView::IsRecordSelected() const
-{
-    return objects_ && objects_->IsRecordSelected() ? 1 : 0;
-}
-
-bool CPropwrightView::InsertRecord(std::unique_ptr<LioRecord> record)
-{
-    return objects_ && objects_->Insert(std::move(record));
-}
-
 void CPropwrightView::OnCopy()
 {
-    // The shown record's edits go with the copy.
-    if (commands_ && objects_->CommitSelection()) {
-        commands_->Copy();
+    if (TreeHost() && TreeHost()->CommitSelection()) {
+        CopyRecord();
     }
-}
-
-void CPropwrightView::OnCut()
-{
-    if (commands_) {
-        commands_->Cut();
-    }
-}
-
-void CPropwrightView::OnPaste()
-{
-    if (commands_) {
-        commands_->Paste();
-    }
-}
-
-int CPropwrightView::HasClipboardRecord() const
-{
-    return commands_ && commands_->HasClipboardRecord() ? 1 : 0;
 }
 
 void CPropwrightView::ListBlobGraphics()

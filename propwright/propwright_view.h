@@ -6,24 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "editorui/blob_member_list.h"
 #include "editorui/companion_file.h"
-#include "editorui/embedded_sheets.h"
-#include "editorui/record_commands.h"
-#include "editorui/record_editor_view.h"
+#include "editorui/record_tree_view.h"
 #include "library/item_set.h"
 #include "library/skill_set.h"
-#include "platform/ui/notification_sink.h"
 #include "propwright/lio_page_host.h"
 #include "propwright/records/lio_set.h"
 #include "vehicles/vehicle_set.h"
 
-class BlankPropSheet;
 class RecordEditorFrame;
-
-namespace platform {
-class TreeControl;
-}
 
 namespace propwright {
 
@@ -31,11 +22,9 @@ class CPropwrightDoc;
 class LioPropSheet;
 class LioTree;
 
-class CPropwrightView : public RecordEditorView, public platform::NotificationSink, public LioPageHost {
+class CPropwrightView : public RecordTreeView<LioSet>, public LioPageHost {
     Q_OBJECT
 public:
-    static constexpr int kTreeId = 3000;
-
     CPropwrightView();
     ~CPropwrightView() override;
 
@@ -45,35 +34,19 @@ public:
     void OnInitialUpdate() override;
 
     // RecordEditorView
-    QRect GetLayoutSize() const override;
-    int CommitForClose() override;
-    int CommitForSave() override;
-    const BlobMemberList* GraphicBlobList() const override { return &graphics_; }
-    const BlobMemberList* SoundBlobList() const override { return &sounds_; }
     void RefreshBlobLists() override;
     void EnableGraphicPreviews(int on) override;
 
-    int IsRecordSelected() const;
-    // Adds the object to the set and the tree (an id of 0 or outside the index replaced by the
-    // lowest free one from 1) and selects it; false when it was refused (it is gone).
-    bool InsertRecord(std::unique_ptr<LioRecord> record);
-
-    // The view's clipboard.
-    using LioCommands = RecordCommands<LioSet>;
-    LioCommands* Commands() const { return commands_.get(); }
+    // The shown record is committed first: a refused value leaves the clipboard as it was.
     void OnCopy();
-    void OnCut();
-    void OnPaste();
-    int HasClipboardRecord() const;
+    void OnCut() { CutRecord(); }
+    void OnPaste() { PasteRecord(); }
 
     void ListBlobGraphics();
     void ListBlobSounds();
 
-    platform::TreeControl* Tree() const { return tree_; }
-    LioTree* Objects() const { return objects_.get(); }
+    LioTree* Objects() const;
     LioSet* Set() const { return set_; }
-    BlankPropSheet* BlankSheet() const { return blank_.get(); }
-    EmbeddedSheets& Embedded() { return embedded_; }
     // The embedded sheet of a kind; null for a type code without one.
     LioPropSheet* KindSheetOf(int typeCode) const;
 
@@ -90,21 +63,13 @@ public:
 
 private:
     void CreateSheets();
-    void CreateTree(int height);
 
     LioSet* set_ = nullptr;
-    BlobMemberList graphics_;
-    BlobMemberList sounds_;
     CompanionSet<ItemSet> items_;
     CompanionSet<VehicleSet> vehicles_;
     CompanionSet<SkillSet> skills_;
     CompanionFile level_;
-    EmbeddedSheets embedded_;
-    std::unique_ptr<BlankPropSheet> blank_;
     std::vector<std::unique_ptr<LioPropSheet>> sheets_;
-    platform::TreeControl* tree_ = nullptr; // a child of the view
-    std::unique_ptr<LioTree> objects_;
-    std::unique_ptr<LioCommands> commands_;
 };
 
 } // namespace propwright
