@@ -30,12 +30,21 @@ protected:
         QCoreApplication::setApplicationName(QStringLiteral("Propwright"));
     }
 
-    // A copy of `source` in the temporary folder, opened with the sample blob directory.
-    void StartOn(const QString& source, const QString& name = QStringLiteral("objects.lio"))
+    // A copy of `source` in the temporary folder beside the sample item, vehicle and skill files
+    // (the companions the pages read), opened with the sample blob directory.
+    void StartOn(const QString& source)
     {
-        path = dir.filePath(name);
-        QFile::remove(path);
-        ASSERT_TRUE(QFile::copy(source, path));
+        for (const char* companion : {"kestrion.itm", "extras.itm", "kestrion.veh", "extras.veh", "kestrion.rpg"}) {
+            const QString name = QString::fromUtf8(companion);
+            if (!QFile::exists(dir.filePath(name))) {
+                ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/") + name, dir.filePath(name)));
+            }
+        }
+        path = dir.filePath(QStringLiteral("kestrion.lio"));
+        if (source != path) {
+            QFile::remove(path);
+            ASSERT_TRUE(QFile::copy(source, path));
+        }
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         ASSERT_TRUE(Start({QStringLiteral("-b:") + kBlobs, path}));
     }
