@@ -116,7 +116,7 @@ TEST(LevelScene, OpensEachArchiveOnceWhateverItsLetterCaseAndTrimsTheRows)
     LevelScene scene(path, dir.path() / "blobs");
     ASSERT_TRUE(scene.Loaded());
     EXPECT_EQ(scene.ArchivesOpened(), 2);
-    for (uint32_t i = 0; i < 3; ++i)
+    for (uint32_t i = 0; i < 4; ++i)
         EXPECT_NE(scene.FloorSprite(i), nullptr);
     const Sprite* post = scene.ObjectSprite(0);
     const Sprite* big = scene.ObjectSprite(1);
@@ -126,7 +126,7 @@ TEST(LevelScene, OpensEachArchiveOnceWhateverItsLetterCaseAndTrimsTheRows)
         EXPECT_EQ(RowHasFrames(*post, row), row == 5) << "row " << row;
     EXPECT_FALSE(RowHasFrames(*big, 0));
     EXPECT_FALSE(RowHasFrames(*big, 1));
-    EXPECT_EQ(scene.FloorSprite(3), nullptr);
+    EXPECT_EQ(scene.FloorSprite(4), nullptr);
     EXPECT_EQ(scene.ObjectSprite(2), nullptr);
 }
 
@@ -280,6 +280,26 @@ TEST(LevelScene, ALargeFloorRepeatsFromLevelPixelZero)
     scene.DrawFloors(t.surface, 0, 0, nullptr);
     scene.DrawFloors(t.surface, 0, 0, &empty);
     EXPECT_EQ(t.Count(0x1234), 100 * 90);
+}
+
+TEST(LevelScene, AFloorWithTransparentPixelsLetsWhatWasThereShow)
+{
+    ScopedShadeTables tables(kPixelFormat565);
+    TempDir dir;
+    WriteArchives(dir.path());
+    LevelScene scene(WriteLevel(dir.path(), Level(8, 8, 3)), dir.path());
+    ASSERT_TRUE(scene.Loaded());
+    const uint16_t ink3 = InkOf(*scene.FloorSprite(3), 3);
+    TestSurface t(60, 50, kPixelFormat565);
+    t.surface.SetClipRect(Rect{2, 0, 60, 45});
+    t.Fill(0x1234);
+    const Rect view{5, 7, 65, 57};
+    scene.DrawFloors(t.surface, 5, 7, &view);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const bool shown = x >= 2 && y < 45 && (x + 5) % 4 != 0;
+            ASSERT_EQ(t.At(x, y), shown ? ink3 : 0x1234u) << x << "," << y;
+        }
 }
 
 TEST(LevelScene, ALevelOfNoTilesDrawsOnlyTheBackground)

@@ -54,7 +54,21 @@ inline std::string QuadrantSprite()
     return std::string(bytes.begin(), bytes.end());
 }
 
-// floors.blo: plain1 (16 x 16, ink 1), plain2 (ink 2), quad (64 x 64).
+// 32 x 32 pixels of ink 3 with every fourth column transparent (x % 4 == 0).
+inline std::string HoledSprite()
+{
+    const auto palette = Palette();
+    SpriteBuilder builder("holes", 32, 32, palette);
+    std::vector<uint8_t> cell(32 * 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            cell[static_cast<size_t>(y * 32 + x)] = x % 4 == 0 ? 0 : 3;
+    builder.AddFrame(cell);
+    const std::vector<uint8_t> bytes = builder.Build();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// floors.blo: plain1 (16 x 16, ink 1), plain2 (ink 2), quad (64 x 64), holes (32 x 32).
 // things.blo: post (16 x 16, 8 rows, row r ink 10 + r), big (32 x 32, 2 rows, inks 30, 31).
 inline void WriteArchives(const std::filesystem::path& folder)
 {
@@ -63,13 +77,14 @@ inline void WriteArchives(const std::filesystem::path& folder)
         << BuildArchive(2,
                         {{"plain1.cfs", SolidSprite("plain1", 16, 1, 1)},
                          {"plain2.cfs", SolidSprite("plain2", 16, 1, 2)},
-                         {"quad.cfs", QuadrantSprite()}});
+                         {"quad.cfs", QuadrantSprite()},
+                         {"holes.cfs", HoledSprite()}});
     std::ofstream(folder / "things.blo", std::ios::binary)
         << BuildArchive(2, {{"post.cfs", SolidSprite("post", 16, 8, 10)}, {"big.cfs", SolidSprite("big", 32, 2, 30)}});
 }
 
 // A level of width x height tiles, every tile on level floor `floor`, naming the floors
-// plain1, plain2, quad and the object sprites post, big.
+// plain1, plain2, quad, holes and the object sprites post, big.
 inline LevelContents Level(int width, int height, uint8_t floor = 0)
 {
     LevelContents level;
@@ -80,7 +95,10 @@ inline LevelContents Level(int width, int height, uint8_t floor = 0)
     h.left = 2;
     h.top = 3;
     h.lights = {0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF};
-    level.floorSprites = {{"floors.blo", "plain1.cfs"}, {"FLOORS.BLO", "plain2.cfs"}, {"Floors.blo", "quad.cfs"}};
+    level.floorSprites = {{"floors.blo", "plain1.cfs"},
+                          {"FLOORS.BLO", "plain2.cfs"},
+                          {"Floors.blo", "quad.cfs"},
+                          {"floors.blo", "holes.cfs"}};
     level.objectSprites = {{"things.blo", "post.cfs"}, {"Things.Blo", "big.cfs"}};
     level.tiles.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * LevelFile::kTileBytes);
     for (size_t i = 0; i < level.tiles.size(); i += LevelFile::kTileBytes)
