@@ -1,3 +1,4 @@
+#include <QScrollBar>
 #include <QTest>
 
 // Qt's keyword macro would rename the palette cache's table of slots.
@@ -12,9 +13,16 @@
 #include "library/window_display.h"
 #include "platform/core/tests/test_dir.h"
 #include "platform/testing/ui_test.h"
+#include "platform/ui/window_scroll_bars.h"
 #include "propwright/coord/coordinate_dialog.h"
 #include "propwright/coord/edit_coordinates.h"
 #include "propwright/records/door_lio.h"
+#include "propwright/records/hide_lio.h"
+#include "propwright/records/parallax_lio.h"
+#include "propwright/records/portal_lio.h"
+#include "propwright/records/sound_lio.h"
+#include "propwright/records/text_lio.h"
+#include "propwright/records/warp_lio.h"
 #include "propwright/records/lio_set.h"
 
 namespace {
@@ -171,4 +179,75 @@ TEST_F(CoordinateDialogTest, DrawsTheLevelAndTheObjectAndKeepsTheWindowSize)
     });
     dialog.DoModal(nullptr);
     EXPECT_EQ(size, closing) << "the size it closed at, for the next opening";
+}
+
+TEST_F(CoordinateDialogTest, TheScrollBarsMoveTheObjectATileAtATime)
+{
+    QSize size(200, 200);
+    CoordinateDialog dialog(*scene, set, *sprite, 7, GraphicRef{}, kOriginX + 160, kOriginY + 112, 0, 0, {}, size);
+    services.modal.Expect(Title(kOriginX + 160, kOriginY + 112), [&](QDialog& d) {
+        QScrollBar* across = dialog.ScrollBars()->Bar(Qt::Horizontal);
+        QScrollBar* down = dialog.ScrollBars()->Bar(Qt::Vertical);
+        ASSERT_NE(across, nullptr);
+        ASSERT_NE(down, nullptr);
+        // Range: (client - sprite) / 16 + level tiles - 1 with a page of the client's tiles.
+        EXPECT_EQ(across->value(), 9);
+        EXPECT_EQ(down->value(), 6);
+        EXPECT_EQ(down->pageStep(), 240 / 16);
+        across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        EXPECT_EQ(d.windowTitle(), Title(kOriginX + 176, kOriginY + 112));
+        EXPECT_EQ(across->value(), 10);
+        down->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        EXPECT_EQ(d.windowTitle(), Title(kOriginX + 176, kOriginY + 96));
+        down->triggerAction(QAbstractSlider::SliderPageStepSub);
+        EXPECT_EQ(d.windowTitle(), Title(kOriginX + 176, kOriginY + 16)) << "as far as the level's top";
+        QTest::keyClick(&d, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.DoModal(nullptr), platform::kIdOk);
+}
+
+// The editor over the sample level, with objects of several kinds around the edited one. With
+// KES_GRAB_DIR set, the window is saved there as coordinate_editor.png.
+TEST_F(CoordinateDialogTest, OverTheSampleLevel)
+{
+    const std::filesystem::path folder = std::filesystem::path(KES_SOURCE_DIR) / "samples" / "editor";
+    LevelScene sample(folder / "sample.lvl", folder);
+    ASSERT_TRUE(sample.Loaded());
+    const int left = sample.Header().left * 16, top = sample.Header().top * 16;
+    LioSet objects;
+    const auto place = [&](std::unique_ptr<LioRecord> record, int id, int x, int y, int extent) {
+        record->id = id;
+        record->x = static_cast<int16_t>(left + x);
+        record->y = static_cast<int16_t>(top + y);
+        record->width = record->height = static_cast<int16_t>(extent);
+        objects.Add(std::move(record));
+    };
+    auto hide = std::make_unique<HideLio>();
+    hide->hideId = 12;
+    place(std::move(hide), 1, 640, 560, 48);
+    place(std::make_unique<SoundLio>(), 2, 840, 520, 64);
+    place(std::make_unique<WarpLio>(), 3, 620, 660, 32);
+    place(std::make_unique<TextLio>(), 4, 900, 640, 0);
+    place(std::make_unique<ParallaxLio>(), 5, 560, 480, 0);
+    place(std::make_unique<PortalLio>(), 6, 780, 680, 0);
+    MarkerSprites markers;
+    QSize size(640, 480);
+    CoordinateDialog dialog(sample, objects, *markers.Get(kMarkerFallback), 99, GraphicRef{}, left + 736, top + 600, 40,
+                            32, {}, size);
+    services.modal.Expect(Title(left + 736, top + 592), [&](QDialog& d) {
+        const PixelBuffer& picture = *dialog.Display()->Buffer();
+        int black = 0;
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                black += picture.ReadPixel(x, y) == 0;
+        EXPECT_LT(black, picture.Width() * picture.Height() / 10) << "the level fills the window";
+        const QString folder = qEnvironmentVariable("KES_GRAB_DIR");
+        if (!folder.isEmpty()) {
+            d.show();
+            QTest::qWait(200);
+            EXPECT_TRUE(d.grab().save(folder + "/coordinate_editor.png"));
+        }
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    dialog.DoModal(nullptr);
 }
