@@ -225,11 +225,9 @@ int CGearsmithView::CommitForClose()
     return !items_ || items_->CommitSelection() ? 1 : 0;
 }
 
-void CGearsmithView::CommitForSave()
+int CGearsmithView::CommitForSave()
 {
-    if (items_) {
-        items_->CommitForSave();
-    }
+    return !items_ || items_->CommitForSave() ? 1 : 0;
 }
 
 int CGearsmithView::IsItemSelected() const

@@ -49,7 +49,7 @@ public:
     // RecordEditorView
     QRect GetLayoutSize() const override;
     int CommitForClose() override;
-    void CommitForSave() override;
+    int CommitForSave() override;
     const BlobMemberList* GraphicBlobList() const override { return &graphics_; }
     const BlobMemberList* SoundBlobList() const override { return &sounds_; }
     void RefreshBlobLists() override;

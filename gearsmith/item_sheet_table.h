@@ -9,6 +9,7 @@
 #include <span>
 
 #include "editorui/record_prop_page.h"
+#include "editorui/slot_table.h"
 #include "library/graphic_ref.h"
 #include "library/item_record.h"
 #include "library/sound_ref.h"
@@ -59,15 +60,8 @@ struct ItemPageSpec {
     std::unique_ptr<ItemPage> (*make)(const ItemPageContext& context);
 };
 
-template <typename Ref>
-struct ItemSlotSpec {
-    const char* name;
-    const char* help;
-    // The slot's reference in a record of the sheet's kind.
-    Ref* (*field)(ItemRecord& record);
-};
-using GraphicSlotSpec = ItemSlotSpec<GraphicRef>;
-using SoundSlotSpec = ItemSlotSpec<SoundRef>;
+using GraphicSlotSpec = RecordSlotSpec<ItemRecord, GraphicRef>;
+using SoundSlotSpec = RecordSlotSpec<ItemRecord, SoundRef>;
 
 struct ItemSheetSpec {
     int typeCode; // the view's caption of the sheet is the kind's (ItemKind)
