@@ -1,13 +1,11 @@
 #pragma once
 // What one program's nested page looks like and says: its template and control ids, the id range
 // and name width of its records, and the texts of the nested file's chooser.
+#include <array>
 #include <cstddef>
 
+#include "platform/ui/dialog_template.h"
 #include "platform/ui/message_service.h"
-
-namespace platform {
-struct DialogTemplate;
-}
 
 struct NestedPageStyle {
     const platform::DialogTemplate* dialogTemplate;
@@ -30,3 +28,20 @@ struct NestedPageStyle {
     const char* fileTooLong;
     platform::MessageIcon fileTooLongIcon;
 };
+
+// The controls of a nested page in their order: the id and name edits, the nested file's label
+// and static, the chooser button and the help line.
+constexpr std::array<platform::ControlSpec, 6> NestedPageControls(int idEdit, const char* idLabel, int nameEdit,
+                                                                  const char* fileLabel, int fileStatic,
+                                                                  int chooseButton, int helpLine)
+{
+    using namespace platform::dlg;
+    return {
+        Edit(idEdit, idLabel),
+        Edit(nameEdit, "Name"),
+        Label(fileLabel, kCenter),
+        Static(fileStatic, "", kCenter | kBorder),
+        Button(chooseButton, "Choose File..."),
+        HelpLine(helpLine),
+    };
+}

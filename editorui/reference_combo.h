@@ -11,6 +11,7 @@
 //     page.On(1180, Notification::kSelChange, [this] { target_.TakeSelection(*this, targetId_); });
 #include <QString>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editorui/record_set_concept.h"
@@ -72,6 +73,8 @@ public:
         }
         entries_.push_back({kNoneSelected, noneId});
     }
+    // Entries built by the caller (from more than one set, with texts of its own), in list order.
+    void SetEntries(std::vector<Entry> entries) { entries_ = std::move(entries); }
     const std::vector<Entry>& Entries() const { return entries_; }
 
     // Clears the combo and adds the entries in list order, leaving out the own record's. When

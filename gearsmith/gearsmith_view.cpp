@@ -25,10 +25,6 @@ namespace gearsmith {
 
 namespace {
 
-const QPoint kSheetOrigin(370, 10);
-constexpr int kTreeLeft = 10;
-constexpr int kTreeWidth = 350;
-
 // The orders in which the record sheets are addressed.
 constexpr int kPreviewOrder[] = {6, 14, 13, 8, 7, 11, 1, 4, 12, 15, 16, 17};
 constexpr int kRefreshOrder[] = {6, 16, 14, 8, 15, 13, 7, 12, 11, 17, 1, 4};
@@ -58,34 +54,10 @@ CompanionFileKind VehicleFileKind()
 CGearsmithView::CGearsmithView()
     : skills_(SkillFileKind())
     , vehicles_(VehicleFileKind(), [](VehicleSet& set) { set.ReadNestedFiles(); })
-    , embedded_(this)
 {
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    // Disabled labels in the darker grey that shows on that background.
-    back.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-    setPalette(back);
-    setAutoFillBackground(true);
-    platform::NotificationSink::Attach(this, this);
-    On(kTreeId, platform::Notification::kSelChanging, [this](platform::NotifyEvent& event) {
-        if (items_ && !items_->CommitSelection()) {
-            event.refuse = true;
-        }
-    });
-    On(kTreeId, platform::Notification::kSelChanged, [this] {
-        if (items_) {
-            items_->ShowSelection();
-        }
-    });
 }
 
-CGearsmithView::~CGearsmithView()
-{
-    // The tree's handlers reach the host: it goes before the tree.
-    platform::NotificationSink::Attach(this, nullptr);
-    commands_.reset();
-    items_.reset();
-}
+CGearsmithView::~CGearsmithView() = default;
 
 CGearsmithDoc* CGearsmithView::GetDocument() const
 {
@@ -105,31 +77,35 @@ void CGearsmithView::OnInitialUpdate()
     ListBlobGraphics();
     ListBlobSounds();
     set_ = GetDocument() ? GetDocument()->GetItemSet() : nullptr;
-    if (!blank_) {
-        CreateSheets();
-    }
-    embedded_.Arrange(kSheetOrigin, blank_.get());
-    if (!tree_) {
-        CreateTree(blank_->Window()->height());
-    }
-    items_->Attach(set_, GetDocument());
-    commands_->Reset();
     RebuildCategoryList();
-    items_->Fill();
-    tree_->setFocus();
+    ShowSet(
+        set_, GetDocument(), [this] { CreateSheets(); },
+        [this](platform::TreeControl& tree, EmbeddedSheets& sheets) {
+            auto items = std::make_unique<ItemTree>(tree, sheets);
+            items->SetKindSheet(kNestedTypeCode, KindSheet<ItemRecord>::Of(nested_.get()));
+            for (const auto& sheet : itemSheets_) {
+                items->SetKindSheet(sheet->Spec().typeCode, KindSheet<ItemRecord>::Of(sheet.get()));
+            }
+            return items;
+        },
+        RecordCommandTexts{QStringLiteral("No matching item found"), 31});
 }
 
 void CGearsmithView::CreateSheets()
 {
-    blank_ = std::make_unique<BlankPropSheet>(QStringLiteral("Blank"));
-    embedded_.Add(blank_.get());
+    SetBlankSheet(std::make_unique<BlankPropSheet>(QStringLiteral("Blank")));
     nested_ = std::make_unique<NestedItemSheet>(NestedItemStyle(), QStringLiteral("Nested"));
-    embedded_.Add(nested_.get());
+    Embedded().Add(nested_.get());
     for (const ItemSheetSpec& spec : ItemSheetSpecs()) {
         itemSheets_.push_back(
             std::make_unique<ItemPropSheet>(spec, QString::fromUtf8(FindItemKind(spec.typeCode)->sheetCaption), this));
-        embedded_.Add(itemSheets_.back().get());
+        Embedded().Add(itemSheets_.back().get());
     }
+}
+
+ItemTree* CGearsmithView::Items() const
+{
+    return static_cast<ItemTree*>(TreeHost());
 }
 
 ItemPropSheet* CGearsmithView::ItemSheet(int typeCode) const
@@ -181,22 +157,6 @@ SlotPageHost* CGearsmithView::PageSlotHost()
     return MainFrame();
 }
 
-void CGearsmithView::CreateTree(int height)
-{
-    tree_ = new platform::TreeControl(true, this);
-    platform::SetControlId(tree_, kTreeId);
-    tree_->setGeometry(kTreeLeft, kSheetOrigin.y(), kTreeWidth, height);
-    tree_->show();
-    items_ = std::make_unique<ItemTree>(*tree_, embedded_);
-    commands_ =
-        std::make_unique<ItemCommands>(*items_, RecordCommandTexts{QStringLiteral("No matching item found"), 31});
-    items_->SetBlankSheet(blank_.get());
-    items_->SetKindSheet(kNestedTypeCode, KindSheet<ItemRecord>::Of(nested_.get()));
-    for (const auto& sheet : itemSheets_) {
-        items_->SetKindSheet(sheet->Spec().typeCode, KindSheet<ItemRecord>::Of(sheet.get()));
-    }
-}
-
 void CGearsmithView::RebuildCategoryList()
 {
     categories_.clear();
@@ -211,66 +171,6 @@ void CGearsmithView::RebuildCategoryList()
     if (!unknown) {
         categories_.insert(categories_.begin(), kUnknownCategory);
     }
-}
-
-QRect CGearsmithView::GetLayoutSize() const
-{
-    QSize sheet = blank_ ? blank_->Window()->size() : QSize();
-    int treeWidth = tree_ ? tree_->width() : kTreeWidth;
-    return QRect(0, 0, treeWidth + sheet.width() + 30, sheet.height() + 20);
-}
-
-int CGearsmithView::CommitForClose()
-{
-    return !items_ || items_->CommitSelection() ? 1 : 0;
-}
-
-void CGearsmithView::CommitForSave()
-{
-    if (items_) {
-        items_->CommitForSave();
-    }
-}
-
-int CGearsmithView::IsItemSelected() const
-{
-    return items_ && items_->IsItemSelected() ? 1 : 0;
-}
-
-int CGearsmithView::IsIdTaken(int id) const
-{
-    return items_ && items_->IsIdTaken(id) ? 1 : 0;
-}
-
-bool CGearsmithView::InsertItem(std::unique_ptr<ItemRecord> record)
-{
-    return items_ && items_->Insert(std::move(record));
-}
-
-void CGearsmithView::CopyItem()
-{
-    if (commands_) {
-        commands_->Copy();
-    }
-}
-
-void CGearsmithView::CutItem()
-{
-    if (commands_) {
-        commands_->Cut();
-    }
-}
-
-void CGearsmithView::PasteItem()
-{
-    if (commands_) {
-        commands_->Paste();
-    }
-}
-
-int CGearsmithView::HasClipboardItem() const
-{
-    return commands_ && commands_->HasClipboardRecord() ? 1 : 0;
 }
 
 void CGearsmithView::ListBlobGraphics()
@@ -300,12 +200,12 @@ void CGearsmithView::RefreshBlobLists()
 {
     ListBlobGraphics();
     ListBlobSounds();
-    if (!items_) {
+    if (!Items()) {
         return;
     }
     for (int typeCode : kRefreshOrder) {
-        auto found = items_->KindSheets().find(typeCode);
-        if (found != items_->KindSheets().end()) {
+        auto found = Items()->KindSheets().find(typeCode);
+        if (found != Items()->KindSheets().end()) {
             found->second.refreshBlobLists();
         }
     }
@@ -313,12 +213,12 @@ void CGearsmithView::RefreshBlobLists()
 
 void CGearsmithView::EnableGraphicPreviews(int on)
 {
-    if (!items_) {
+    if (!Items()) {
         return;
     }
     for (int typeCode : kPreviewOrder) {
-        auto found = items_->KindSheets().find(typeCode);
-        if (found != items_->KindSheets().end()) {
+        auto found = Items()->KindSheets().find(typeCode);
+        if (found != Items()->KindSheets().end()) {
             found->second.enablePreviewTimer(on);
         }
     }
@@ -342,7 +242,7 @@ void CGearsmithView::ChooseVehicleFile()
 {
     if (vehicles_.Choose(this)) {
         ItemPropSheet* sheet = ItemSheet(VehicleMakerItem::kTypeCode);
-        if (sheet && embedded_.Shown() == sheet) {
+        if (sheet && Embedded().Shown() == sheet) {
             sheet->RefreshVehicleLists();
         }
     }

@@ -4,7 +4,7 @@
 // page (the graphics and sounds pages once per slot) in the row's record order.
 #include <QString>
 
-#include "editorui/record_prop_sheet.h"
+#include "editorui/table_prop_sheet.h"
 #include "gearsmith/item_sheet_table.h"
 #include "library/item_record.h"
 
@@ -12,14 +12,14 @@ namespace gearsmith {
 
 class ItemPageHost;
 
-class ItemPropSheet : public RecordPropSheet<ItemRecord> {
+class ItemPropSheet : public TablePropSheet<ItemRecord, ItemPageKind> {
 public:
     // `host` (null in a sheet that names no other records) outlives the sheet.
     ItemPropSheet(const ItemSheetSpec& spec, QString caption, ItemPageHost* host, int firstPage = 0);
 
     const ItemSheetSpec& Spec() const { return spec_; }
     // The page of that kind; null when the sheet has none.
-    ItemPage* Page(ItemPageKind kind) const;
+    ItemPage* Page(ItemPageKind kind) const { return PageOf(kind); }
     ItemPage* GraphicsPage() const { return Page(ItemPageKind::kGraphics); }
     ItemPage* SoundsPage() const { return Page(ItemPageKind::kSounds); }
 
@@ -30,12 +30,8 @@ public:
     // refilled and reselected; nothing in a sheet without one.
     void RefreshVehicleLists();
 
-    // Only while the graphics page is the active page.
-    void EnablePreviewTimer(int on) override;
-
 private:
     const ItemSheetSpec& spec_;
-    std::vector<ItemPageKind> kinds_; // of the pages made, in tab order
 };
 
 } // namespace gearsmith

@@ -9,6 +9,8 @@
 #include <span>
 
 #include "editorui/record_prop_page.h"
+#include "editorui/slot_table.h"
+#include "editorui/table_prop_sheet.h"
 #include "library/graphic_ref.h"
 #include "library/item_record.h"
 #include "library/sound_ref.h"
@@ -42,32 +44,11 @@ enum class ItemPageKind {
     kSounds,
 };
 
-// What a maker is given: the tab's text, the sheet the page belongs to, its last-page flag, the view's services
-// and the sheet's row (its slot tables).
-struct ItemPageContext {
-    QString caption;
-    ItemPropSheet* sheet;
-    bool lastPage;
-    ItemPageHost* host;
-    const ItemSheetSpec* spec;
-};
+using ItemPageContext = TablePageContext<ItemPropSheet, ItemPageHost, ItemSheetSpec>;
+using ItemPageSpec = TablePageSpec<ItemRecord, ItemPageKind, ItemPageContext>;
 
-struct ItemPageSpec {
-    ItemPageKind kind;
-    const char* caption; // the tab's text
-    // Null while the page is not built.
-    std::unique_ptr<ItemPage> (*make)(const ItemPageContext& context);
-};
-
-template <typename Ref>
-struct ItemSlotSpec {
-    const char* name;
-    const char* help;
-    // The slot's reference in a record of the sheet's kind.
-    Ref* (*field)(ItemRecord& record);
-};
-using GraphicSlotSpec = ItemSlotSpec<GraphicRef>;
-using SoundSlotSpec = ItemSlotSpec<SoundRef>;
+using GraphicSlotSpec = RecordSlotSpec<ItemRecord, GraphicRef>;
+using SoundSlotSpec = RecordSlotSpec<ItemRecord, SoundRef>;
 
 struct ItemSheetSpec {
     int typeCode; // the view's caption of the sheet is the kind's (ItemKind)

@@ -11,6 +11,7 @@
 
 #include "companion_lines.h"
 #include "editorui/record_editor_frame.h"
+#include "editorui/tests/record_editor_test.h"
 #include "gearsmith/gearsmith_app.h"
 #include "gearsmith/gearsmith_doc.h"
 #include "gearsmith/gearsmith_resources.h"
@@ -26,36 +27,15 @@
 
 namespace gearsmith {
 
-class GearsmithTest : public platform::testing_support::ProgramTest<CGearsmithApp> {
+class GearsmithTest : public RecordEditorTest<CGearsmithApp, CMainFrame, CGearsmithView> {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
+        RecordEditorTest::SetUp();
         gearsmith::InstallResources();
         QCoreApplication::setApplicationName(QStringLiteral("Gearsmith"));
-        RecordEditorFrame::SetAudioSinkFactory(
-            [] { return std::make_unique<platform::testing_support::CaptureAudioSink>(); });
         blobs = dir.filePath(QStringLiteral("blobs"));
         QDir().mkpath(blobs);
-    }
-
-    void TearDown() override
-    {
-        ProgramTest::TearDown();
-        RecordEditorFrame::SetAudioSinkFactory({});
-    }
-
-    // Starts the program with these arguments; answers what its start-up answered.
-    bool Start(const QStringList& arguments)
-    {
-        frame = nullptr;
-        view = nullptr;
-        if (!ProgramTest::Start(arguments)) {
-            return false;
-        }
-        frame = static_cast<CMainFrame*>(app->MainWindow());
-        view = frame ? frame->View() : nullptr;
-        return view != nullptr;
     }
     // Started on the items fixture (copied) with the empty blob folder.
     // The skill and vehicle files the Skill and Vehicle pages read, beside the item file.
@@ -94,8 +74,6 @@ protected:
 
     QString blobs;
     QString itemsPath;
-    CMainFrame* frame = nullptr;
-    CGearsmithView* view = nullptr;
 };
 
 } // namespace gearsmith

@@ -1,0 +1,152 @@
+#pragma once
+// The working area of a record editor: the tree of the document's records on the left (tree
+// control 3000 under the program's record tree host), the embedded sheets of the record kinds on
+// the right (the blank sheet while no record is selected), light grey behind them, the blob
+// member lists of the pickers and the view's clipboard. The program's view makes its sheets and
+// its tree host, and fills the lists.
+#include <QColor>
+#include <QPalette>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+#include <memory>
+
+#include "editorui/blank_prop_sheet.h"
+#include "editorui/blob_member_list.h"
+#include "editorui/embedded_sheets.h"
+#include "editorui/record_commands.h"
+#include "editorui/record_editor_view.h"
+#include "editorui/record_tree_host.h"
+#include "platform/ui/control_lookup.h"
+#include "platform/ui/notification_sink.h"
+#include "platform/ui/tree_control.h"
+
+template <RecordSet Set>
+class RecordTreeView : public RecordEditorView, public platform::NotificationSink {
+public:
+    using Record = RecordOf<Set>;
+    using Host = RecordTreeHost<Set>;
+    using Commands = RecordCommands<Set>;
+
+    static constexpr int kTreeId = 3000;
+
+    RecordTreeView() : embedded_(this)
+    {
+        QPalette back = palette();
+        back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+        // Disabled labels in the darker grey that shows on that background.
+        back.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+        setPalette(back);
+        setAutoFillBackground(true);
+        platform::NotificationSink::Attach(this, this);
+        On(kTreeId, platform::Notification::kSelChanging, [this](platform::NotifyEvent& event) {
+            if (host_ && !host_->CommitSelection()) {
+                event.refuse = true;
+            }
+        });
+        On(kTreeId, platform::Notification::kSelChanged, [this] {
+            if (host_) {
+                host_->ShowSelection();
+            }
+        });
+    }
+
+    ~RecordTreeView() override
+    {
+        // The tree's handlers reach the host: it goes before the tree.
+        platform::NotificationSink::Attach(this, nullptr);
+        commands_.reset();
+        host_.reset();
+    }
+
+    // RecordEditorView
+    QRect GetLayoutSize() const override
+    {
+        QSize sheet = blank_ ? blank_->Window()->size() : QSize();
+        int treeWidth = tree_ ? tree_->width() : kTreeWidth;
+        return QRect(0, 0, treeWidth + sheet.width() + 30, sheet.height() + 20);
+    }
+    int CommitForClose() override { return !host_ || host_->CommitSelection() ? 1 : 0; }
+    int CommitForSave() override { return !host_ || host_->CommitForSave() ? 1 : 0; }
+    const BlobMemberList* GraphicBlobList() const override { return &graphics_; }
+    const BlobMemberList* SoundBlobList() const override { return &sounds_; }
+
+    platform::TreeControl* Tree() const { return tree_; }
+    Host* TreeHost() const { return host_.get(); }
+    Commands* RecordCommandsOf() const { return commands_.get(); }
+    EmbeddedSheets& Embedded() { return embedded_; }
+    BlankPropSheet* BlankSheet() const { return blank_.get(); }
+
+    int IsRecordSelected() const { return host_ && host_->IsRecordSelected() ? 1 : 0; }
+    int IsIdTaken(int id) const { return host_ && host_->IsIdTaken(id) ? 1 : 0; }
+    // Adds the record through the tree host (which gives it a free id when its own is not kept)
+    // and selects it; false when it was refused (it is gone).
+    bool InsertRecord(std::unique_ptr<Record> record) { return host_ && host_->Insert(std::move(record)); }
+    void CopyRecord()
+    {
+        if (commands_) {
+            commands_->Copy();
+        }
+    }
+    void CutRecord()
+    {
+        if (commands_) {
+            commands_->Cut();
+        }
+    }
+    void PasteRecord()
+    {
+        if (commands_) {
+            commands_->Paste();
+        }
+    }
+    int HasClipboardRecord() const { return commands_ && commands_->HasClipboardRecord() ? 1 : 0; }
+
+protected:
+    // The blank sheet, made first by the program's CreateSheets.
+    void SetBlankSheet(std::unique_ptr<BlankPropSheet> blank)
+    {
+        blank_ = std::move(blank);
+        embedded_.Add(blank_.get());
+    }
+
+    // Every new and open: the sheets made the first time (`createSheets`, which adds them to
+    // Embedded), placed and sized alike; the tree and its host made the first time (`makeHost`);
+    // then the tree shows the set and takes the focus, and the clipboard starts empty.
+    void ShowSet(Set* set, platform::Document* document, const std::function<void()>& createSheets,
+                 const std::function<std::unique_ptr<Host>(platform::TreeControl&, EmbeddedSheets&)>& makeHost,
+                 const RecordCommandTexts& texts)
+    {
+        if (!blank_) {
+            createSheets();
+        }
+        embedded_.Arrange(kSheetOrigin, blank_.get());
+        if (!tree_) {
+            tree_ = new platform::TreeControl(true, this);
+            platform::SetControlId(tree_, kTreeId);
+            tree_->setGeometry(kTreeLeft, kSheetOrigin.y(), kTreeWidth, blank_->Window()->height());
+            tree_->show();
+            host_ = makeHost(*tree_, embedded_);
+            commands_ = std::make_unique<Commands>(*host_, texts);
+            host_->SetBlankSheet(blank_.get());
+        }
+        host_->Attach(set, document);
+        commands_->Reset();
+        host_->Fill();
+        tree_->setFocus();
+    }
+
+    BlobMemberList graphics_;
+    BlobMemberList sounds_;
+
+private:
+    static constexpr QPoint kSheetOrigin{370, 10};
+    static constexpr int kTreeLeft = 10;
+    static constexpr int kTreeWidth = 350;
+
+    EmbeddedSheets embedded_;
+    std::unique_ptr<BlankPropSheet> blank_;
+    platform::TreeControl* tree_ = nullptr; // a child of the view
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<Commands> commands_;
+};

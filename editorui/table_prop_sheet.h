@@ -1,0 +1,100 @@
+#pragma once
+// A record sheet made from a row of a program's sheet table: the pages of the row whose makers
+// exist, in tab order, the last one ending the wizard, an optional record order by page kind,
+// and the page whose preview follows the program's activation.
+#include <QString>
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "editorui/record_prop_sheet.h"
+
+// What a page maker of a sheet table is given: the tab's text, the sheet the page belongs to, its
+// last-page flag, the view's services and the sheet's row (its slot tables).
+template <typename Sheet, typename Host, typename Row>
+struct TablePageContext {
+    QString caption;
+    Sheet* sheet;
+    bool lastPage;
+    Host* host;
+    const Row* spec;
+};
+
+// One page of a sheet table: its kind, its tab's text and its maker (null while the page is not
+// built).
+template <typename Record, typename PageKind, typename Context>
+struct TablePageSpec {
+    PageKind kind;
+    const char* caption;
+    std::unique_ptr<RecordPropPage<Record>> (*make)(const Context& context);
+};
+
+template <typename Record, typename PageKind>
+class TablePropSheet : public RecordPropSheet<Record> {
+public:
+    using Page = RecordPropPage<Record>;
+
+    explicit TablePropSheet(QString caption) : RecordPropSheet<Record>(std::move(caption)) {}
+
+    // The page of that kind; null when the sheet has none.
+    Page* PageOf(PageKind kind) const
+    {
+        auto found = std::find(kinds_.begin(), kinds_.end(), kind);
+        return found == kinds_.end() ? nullptr : this->RecordPage(int(found - kinds_.begin()));
+    }
+
+    // The program's activation pauses and resumes only the preview page's timer, and only while
+    // it is the active page.
+    void EnablePreviewTimer(int on) override
+    {
+        Page* page = hasPreview_ ? PageOf(preview_) : nullptr;
+        if (page && this->GetActivePage() == page) {
+            page->EnablePreviewTimer(on);
+        }
+    }
+
+protected:
+    void SetPreviewPage(PageKind kind)
+    {
+        preview_ = kind;
+        hasPreview_ = true;
+    }
+
+    // Adds a page for every kind of `row` that `built` accepts, made by `make` (the kind and
+    // whether it is the last page).
+    void AddTablePages(std::span<const PageKind> row, const std::function<bool(PageKind)>& built,
+                       const std::function<std::unique_ptr<Page>(PageKind, bool)>& make)
+    {
+        for (PageKind kind : row) {
+            if (built(kind)) {
+                kinds_.push_back(kind);
+            }
+        }
+        for (size_t i = 0; i < kinds_.size(); ++i) {
+            this->AddRecordPage(make(kinds_[i], i + 1 == kinds_.size()));
+        }
+    }
+    // Loading and storing visit the pages of these kinds in this order (kinds without a page
+    // skipped); empty: the tab order.
+    void OrderRecordsBy(std::span<const PageKind> order)
+    {
+        if (order.empty()) {
+            return;
+        }
+        std::vector<int> indices;
+        for (PageKind kind : order) {
+            auto found = std::find(kinds_.begin(), kinds_.end(), kind);
+            if (found != kinds_.end()) {
+                indices.push_back(int(found - kinds_.begin()));
+            }
+        }
+        this->SetRecordOrder(std::move(indices));
+    }
+
+private:
+    std::vector<PageKind> kinds_; // of the pages made, in tab order
+    PageKind preview_{};
+    bool hasPreview_ = false;
+};
