@@ -9,6 +9,7 @@
 // - Radar: bringing the radar image up to date after n tiles changed in n separate blocks;
 //   "spread" as above (aim: at most 2), and "update_10_vs_full" the update after ten tiles
 //   against building the whole image.
+#include "editor/model/bench/floored_map.h"
 #include "editor/model/map_data.h"
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/tests/catalogue_folder.h"
@@ -24,7 +25,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <random>
 
 namespace {
 
@@ -35,23 +35,6 @@ constexpr int kStrokes[] = {10, 100, 1000};
 double Seconds(std::chrono::steady_clock::time_point from)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
-
-// Every tile a floor, objects spread over the map.
-void FillMap(MapData& map)
-{
-    for (int row = 0; row < kMapSide; ++row)
-        for (int column = 0; column < kMapSide; ++column)
-            map.Tile(column, row).SetFloor(static_cast<uint16_t>(1 + (column / 7 + row / 5) % 3));
-    std::mt19937 rng(7);
-    for (int i = 0; i < 20000; ++i) {
-        LevelObjectRecord r;
-        r.SetX(static_cast<int16_t>(rng() % 32700));
-        r.SetY(static_cast<int16_t>(rng() % 32700));
-        r.SetSpriteIndex(rng() % 3);
-        r.SetDrawLayer(rng() % 8);
-        map.Objects().Insert(r);
-    }
 }
 
 // A map drawn into a 1,024 x 768 view at tile (500, 500).
@@ -66,7 +49,7 @@ struct DisplayedMap {
 
     DisplayedMap()
     {
-        FillMap(map);
+        FillBenchMap(map);
         Draw();
     }
     void Draw() { map.Draw(500, 500, false, false, false, false); }
