@@ -1,0 +1,22 @@
+#pragma once
+// One object of a view's selection or of the object clipboard: its record, where it lies and
+// which frame of its row is drawn.
+#include "levels/level_object_record.h"
+#include "library/rect.h"
+
+struct SelectedObject {
+    LevelObjectRecord record;
+    // Map pixels from the record's position over the sprite's frame size, kept one pixel larger
+    // on every side.
+    Rect bounds;
+    // The one object that alignment and the object dialog use.
+    bool main = false;
+    // The largest frame of the row: its offset from the bounds' corner and its size.
+    int frameX = 0;
+    int frameY = 0;
+    int frameWidth = 0;
+    int frameHeight = 0;
+
+    // Moves the record and the bounds together.
+    void Offset(int dx, int dy);
+};

@@ -1,0 +1,12 @@
+#pragma once
+// A new map with its undo history and tile editor.
+#include "editor/model/tests/map_fixture.h"
+#include "editor/model/tile_editor.h"
+#include "editor/model/undo_history.h"
+
+class TileEditorFixture : public MapTest {
+protected:
+    std::unique_ptr<MapData> map = NewMap();
+    UndoHistory history;
+    TileEditor editor{*map, history};
+};

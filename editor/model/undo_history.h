@@ -1,0 +1,77 @@
+#pragma once
+// The undo and redo history of a map's tile edits. An edit records the old value of every tile
+// it touches into the pending step; when the edit ends the step goes onto the undo stack. Each
+// stack keeps the ten newest steps. A new edit leaves the redo stack alone.
+#include "editor/model/map_data.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+struct TileChange {
+    int16_t column = 0;
+    int16_t row = 0;
+    uint32_t value = 0;
+};
+
+class UndoHistory {
+public:
+    static constexpr size_t kLimit = 10;
+
+    // Called when a change cannot be recorded even with both stacks emptied; the program ends.
+    using OutOfMemory = std::function<void()>;
+    void SetOutOfMemory(OutOfMemory handler) { outOfMemory_ = std::move(handler); }
+
+    // Records the value a tile had before an edit changes it. When memory runs out the oldest
+    // redo step, then the oldest undo step, is dropped to make room.
+    void Record(int column, int row, MapTile old);
+    // The same for the tiles of a row from `left` to `right` (exclusive), `tiles` pointing at
+    // the tile of column `left`.
+    void RecordRun(int row, int left, int right, const MapTile* tiles);
+    bool HasPending() const { return !pending_.empty(); }
+    size_t PendingCount() const { return pending_.size(); }
+    // Stores the pending step as the newest undo step; an empty step stores nothing. False when
+    // it could not be stored: the pending step is kept for the caller to drop or discard.
+    bool PushPending();
+    // Forgets the pending changes, the tiles as they are now.
+    void DropPending();
+    // Puts the pending changes back onto the map (the edit is taken back) and forgets them.
+    // Answers the tiles that changed.
+    TileRect DiscardPending(MapData& map);
+
+    // Takes back the newest step (or does again the newest undone one), marking its tiles
+    // changed; the step moves to the other stack. False when there was nothing to apply, or
+    // when the step could not be stored on the other stack (it is then lost).
+    bool Undo(MapData& map, TileRect* changed = nullptr);
+    bool Redo(MapData& map, TileRect* changed = nullptr);
+
+    size_t UndoCount() const { return undo_.size(); }
+    size_t RedoCount() const { return redo_.size(); }
+    bool CanUndo() const { return !undo_.empty(); }
+    bool CanRedo() const { return !redo_.empty(); }
+    // How many changes all stored steps hold.
+    size_t StoredChanges() const;
+
+private:
+    // A step's changes, applied from the last one recorded back to the first, or the other way.
+    struct Step {
+        std::vector<TileChange> changes;
+        bool fromBack = true;
+    };
+
+    // Moves the step onto the stack unless memory runs out.
+    static bool Push(std::deque<Step>& stack, Step& step);
+    // Exchanges every change with its tile; the step then holds what the tiles had, in the order
+    // that applies it again.
+    static TileRect Apply(MapData& map, Step& step);
+    bool Move(std::deque<Step>& from, std::deque<Step>& to, MapData& map, TileRect* changed);
+    bool DropOldest();
+    // Room for `more` changes in the pending step, dropping old steps when memory runs out.
+    void MakeRoom(size_t more);
+
+    std::vector<TileChange> pending_;
+    std::deque<Step> undo_;
+    std::deque<Step> redo_;
+    OutOfMemory outOfMemory_;
+};
