@@ -5,8 +5,36 @@ namespace editor::ids {
 constexpr int kAboutDialog = 100;
 constexpr int kNoMapResource = 128;
 constexpr int kMapResource = 129;
+constexpr int kObjectDialog = 239;
 constexpr int kCompileInfoDialog = 297;
 constexpr int kCompileText = 1000;
+
+// Object Characteristics.
+constexpr int kObjLocation = 1122;
+constexpr int kObjAnimationTime = 1123;
+constexpr int kObjTranslucency = 1124;
+constexpr int kObjSmartTranslucency = 1125;
+constexpr int kObjSet = 1126;
+constexpr int kObjTimeDelta = 1127;
+constexpr int kObjExtraData = 1128;
+constexpr int kObjPaletteShift = 1129;
+constexpr int kObjHue = 1130;
+constexpr int kObjDrawOrder = 1131;
+constexpr int kObjSaturation = 1132;
+constexpr int kObjReset = 1133;
+constexpr int kObjSetAsDefault = 1134;
+constexpr int kObjMaxSolid = 1135;
+constexpr int kObjLightColor = 1136;
+constexpr int kObjValue = 1137;
+constexpr int kObjIntensitySpin = 1140;
+constexpr int kObjIntensity = 1141;
+constexpr int kObjHueSpin = 1142;
+constexpr int kObjSaturationSpin = 1143;
+constexpr int kObjValueSpin = 1144;
+constexpr int kObjLoopDelay = 1228;
+constexpr int kObjZHeight = 1229;
+constexpr int kObjExtraLabel = 1230;
+constexpr int kObjDetail = 4000;
 
 // Toolbars.
 constexpr int kMainBar = 59392;

@@ -64,9 +64,40 @@ constexpr ControlSpec kCompileControls[] = {
     DefButton(1, "OK").At(135, 193, 50, 14),
 };
 
+constexpr ControlSpec kObjectControls[] = {
+    Edit(ids::kObjLocation, "Location (x,y)", kDisabled),
+    Edit(ids::kObjAnimationTime, "Animation Time", kNumber),
+    Edit(ids::kObjTimeDelta, "Time Delta", kNumber),
+    Group("Extra Data Meaning"),
+    Radio(ids::kObjLoopDelay, "Loop Delay", kGroupStart),
+    Radio(ids::kObjZHeight, "Z Height Adjust"),
+    EndGroup(),
+    Static(ids::kObjExtraLabel, "Extra Data"),
+    Edit(ids::kObjExtraData, "", kSameRow),
+    Edit(ids::kObjPaletteShift, "Palette Shift"),
+    Edit(ids::kObjMaxSolid, "", kDisabled | kSameRow),
+    Edit(ids::kObjIntensity, "Light Intensity"),
+    Spin(ids::kObjIntensitySpin),
+    Combo(ids::kObjLightColor, "Light Color"),
+    Edit(ids::kObjHue, "Hue"),
+    Spin(ids::kObjHueSpin),
+    Edit(ids::kObjSaturation, "Saturation"),
+    Spin(ids::kObjSaturationSpin),
+    Edit(ids::kObjValue, "Value"),
+    Spin(ids::kObjValueSpin),
+    Combo(ids::kObjTranslucency, "Translucency"),
+    Combo(ids::kObjDrawOrder, "Draw Order"),
+    Combo(ids::kObjDetail, "Detail Level"),
+    Check(ids::kObjSmartTranslucency, "Smart Translucency"),
+    Check(ids::kObjSetAsDefault, "Set As Default"),
+    Button(ids::kObjSet, "Set"),
+    Button(ids::kObjReset, "Reset", kSameRow),
+};
+
 constexpr DialogTemplate kDialogs[] = {
     {ids::kAboutDialog, "About Kestrion Editor", 235, 40, kPopup | kCaption | kSysMenu | kModalFrame | kCentered,
      kAboutControls},
+    {ids::kObjectDialog, "Object Characteristics", 0, 0, kPopup | kCaption, kObjectControls},
     {ids::kCompileInfoDialog, "Compilation Information", 320, 214,
      kPopup | kCaption | kSysMenu | kModalFrame | kCentered, kCompileControls},
 };
