@@ -1,18 +1,11 @@
 #include "editor/compile_info_dialog.h"
 
 #include "editor/editor_ids.h"
-#include "platform/ui/resources.h"
 
 namespace editor {
 
-CompileInfoDialog::CompileInfoDialog() : Dialog(*platform::Resources::Dialog(ids::kCompileInfoDialog))
+CompileInfoDialog::CompileInfoDialog() : ReportDialog(ids::kCompileInfoDialog, ids::kCompileText)
 {
-}
-
-void CompileInfoDialog::OnInitDialog()
-{
-    Dialog::OnInitDialog();
-    SetItemText(ids::kCompileText, text);
 }
 
 } // namespace editor

@@ -1,17 +1,12 @@
 #pragma once
 // The report of a level compile, shown in a read-only rich edit.
-#include "platform/ui/dialog.h"
+#include "editor/report_dialog.h"
 
 namespace editor {
 
-class CompileInfoDialog : public platform::Dialog {
+class CompileInfoDialog : public ReportDialog {
 public:
     CompileInfoDialog();
-
-    QString text;
-
-protected:
-    void OnInitDialog() override;
 };
 
 } // namespace editor

@@ -8,6 +8,9 @@ constexpr int kMapResource = 129;
 constexpr int kObjectDialog = 239;
 constexpr int kCompileInfoDialog = 297;
 constexpr int kCompileText = 1000;
+constexpr int kCfsErrorDialog = 289;
+constexpr int kCfsErrorText = 1238;
+constexpr int kClearAreaDialog = 294;
 
 // Object Characteristics.
 constexpr int kObjLocation = 1122;
@@ -53,7 +56,10 @@ constexpr int kPaneTerrain = 106;
 constexpr int kFillSelection = 32300;
 constexpr int kSnapToGrid = 32402;
 constexpr int kEraseMap = 32505;
+constexpr int kEditDropSelection = 32518;
+constexpr int kFloatSelection = 32519;
 constexpr int kCompileMap = 32536;
+constexpr int kDropSelection = 32585;
 constexpr int kHidePalettesOnDrag = 32548;
 constexpr int kAlignLeft = 32557;
 constexpr int kAlignRight = 32558;
@@ -68,6 +74,11 @@ constexpr int kToggleRadar = 32577;
 constexpr int kRefreshRadar = 32578;
 constexpr int kAutoUpdateFlags = 32592;
 constexpr int kOpenLastAutoSave = 32595;
+constexpr int kFindMisalignedVision = 32603;
+constexpr int kFindNextMisalignedVision = 32604;
+constexpr int kClearMisalignedVision = 32605;
+constexpr int kClearExcessTiles = 32606;
+constexpr int kResetLightColors = 32607;
 constexpr int kGridDisplay = 32598;
 constexpr int kObjectSettingsDialog = 32599;
 

@@ -52,6 +52,13 @@ constexpr StringEntry kStrings[] = {
      "This will turn on/off the objects settings dialog. You will have to display it by "
      "right clicking on an object."},
     {cmd::kEditCut, "Clears a selection of all Tiles\nCut"},
+    {ids::kFloatSelection, "Floats the current selection.\nFloat Selection"},
+    {ids::kEditDropSelection, "Places tiles in a floating selection onto the map.\nDrop Selection"},
+    {ids::kClearExcessTiles, "Clears all tiles of objects, floors, physics and vision settings."},
+    {ids::kDropSelection, "Drop current selection."},
+    {ids::kFindMisalignedVision, "Locates all tiles on the map that have vision settings with no physics settings."},
+    {ids::kFindNextMisalignedVision, "Find the next tile on the map with vision and no physics setting"},
+    {ids::kClearMisalignedVision, "Clears all misaligned vision tiles on the map."},
 };
 
 constexpr ControlSpec kAboutControls[] = {
@@ -94,12 +101,36 @@ constexpr ControlSpec kObjectControls[] = {
     Button(ids::kObjReset, "Reset", kSameRow),
 };
 
+constexpr ControlSpec kCfsErrorControls[] = {
+    RichEdit(ids::kCfsErrorText, "", kMultiLine | kReadOnly | kVScroll).At(7, 7, 306, 150),
+    Label("Stip All Bad Objects will remove all the cfs objects listed above from the map.\n\nLeave All Bad "
+          "Objects will keep all the cfs objects listed above in the map.")
+        .At(7, 162, 306, 34),
+    DefButton(1, "Strip All Bad Objects?").At(60, 200, 90, 14),
+    Button(2, "Leave All Bad Objects?").At(170, 200, 90, 14),
+};
+
+constexpr ControlSpec kClearAreaControls[] = {
+    Label("This operation clears all floor, physics, vision and objects from the upper left corner of the current "
+          "selection to the lower right corner of the map.")
+        .At(7, 7, 226, 26),
+    Label("Theres is NO undo for this operation, once you use it everything will be erased. \n\nAre you sure you "
+          "want to do this?")
+        .At(7, 38, 226, 34),
+    DefButton(1, "Yes").At(60, 78, 50, 14),
+    Button(2, "No").At(130, 78, 50, 14),
+};
+
 constexpr DialogTemplate kDialogs[] = {
     {ids::kAboutDialog, "About Kestrion Editor", 235, 40, kPopup | kCaption | kSysMenu | kModalFrame | kCentered,
      kAboutControls},
     {ids::kObjectDialog, "Object Characteristics", 0, 0, kPopup | kCaption, kObjectControls},
     {ids::kCompileInfoDialog, "Compilation Information", 320, 214,
      kPopup | kCaption | kSysMenu | kModalFrame | kCentered, kCompileControls},
+    {ids::kCfsErrorDialog, "CFS Error Listing", 320, 221, kPopup | kCaption | kSysMenu | kModalFrame | kCentered,
+     kCfsErrorControls},
+    {ids::kClearAreaDialog, "WARNING!!!", 240, 99, kPopup | kCaption | kSysMenu | kModalFrame | kCentered,
+     kClearAreaControls},
 };
 
 constexpr MenuEntry kNoMapFile[] = {
@@ -136,7 +167,20 @@ constexpr MenuEntry kMapFile[] = {
 
 constexpr MenuEntry kMapOwn[] = {
     Popup("&Edit"),
+    Item(cmd::kEditUndo, "&Undo\tCtrl+Z"),
+    Item(cmd::kEditRedo, "Redo\tCtrl+Y"),
+    Separator(),
+    Item(cmd::kEditCut, "Cu&t\tCtrl+X"),
+    Item(cmd::kEditCopy, "&Copy\tCtrl+C"),
+    Item(cmd::kEditPaste, "&Paste\tCtrl+V"),
+    Separator(),
     Item(ids::kPasteBlackTiles, "Paste black tiles?"),
+    Separator(),
+    Item(ids::kFloatSelection, "Float Selection"),
+    Item(ids::kEditDropSelection, "Drop Selection\tEsc"),
+    Item(ids::kFillSelection, "&Fill Selection\tCtrl+F"),
+    Separator(),
+    Item(ids::kClearExcessTiles, "Clear Excess Map Tiles..."),
     EndPopup(),
     Popup("&View"),
     Popup("&Toolbars"),
@@ -151,6 +195,16 @@ constexpr MenuEntry kMapOwn[] = {
     Item(ids::kObjectSettingsDialog, "Object Settings Dialog"),
     Separator(),
     Item(ids::kHidePalettesOnDrag, "&Hide Palletes On Drag"),
+    EndPopup(),
+    Popup("&Special"),
+    Item(ids::kDropSelection, "Drop Selection\tEsc"),
+    Separator(),
+    Item(ids::kFindMisalignedVision, "Find Misaligned Vision\tCtrl+M"),
+    Item(ids::kFindNextMisalignedVision, "Find Next Misaligned Vision\tCtrl+Shift+M"),
+    Separator(),
+    Item(ids::kClearMisalignedVision, "Clear Misaligned Vision..."),
+    Separator(),
+    Item(ids::kResetLightColors, "Reset Default Light Colors"),
     EndPopup(),
     Popup("&Window"),
     Item(cmd::kWindowCascade, "&Cascade"),
@@ -172,7 +226,29 @@ constexpr AccelEntry kKeys[] = {
     Accel(Qt::CTRL | Qt::Key_S, cmd::kFileSave),
 };
 
-constexpr AccelResource kAccelerators[] = {{ids::kNoMapResource, kKeys}, {ids::kMapResource, kKeys}};
+constexpr AccelEntry kMapKeys[] = {
+    Accel(Qt::CTRL | Qt::Key_N, cmd::kFileNew),
+    Accel(Qt::CTRL | Qt::Key_O, cmd::kFileOpen),
+    Accel(Qt::CTRL | Qt::Key_S, cmd::kFileSave),
+    Accel(Qt::CTRL | Qt::Key_Z, cmd::kEditUndo),
+    Accel(Qt::ALT | Qt::Key_Backspace, cmd::kEditUndo),
+    Accel(Qt::CTRL | Qt::Key_Y, cmd::kEditRedo),
+    Accel(Qt::CTRL | Qt::Key_X, cmd::kEditCut),
+    Accel(Qt::SHIFT | Qt::Key_Delete, cmd::kEditCut),
+    Accel(Qt::Key_Backspace, cmd::kEditCut),
+    Accel(Qt::CTRL | Qt::Key_C, cmd::kEditCopy),
+    Accel(Qt::CTRL | Qt::Key_Insert, cmd::kEditCopy),
+    Accel(Qt::CTRL | Qt::Key_V, cmd::kEditPaste),
+    Accel(Qt::SHIFT | Qt::Key_Insert, cmd::kEditPaste),
+    Accel(Qt::Key_F, ids::kFillSelection),
+    Accel(Qt::CTRL | Qt::Key_F, ids::kFillSelection),
+    Accel(Qt::SHIFT | Qt::Key_F, ids::kFillSelection),
+    Accel(Qt::Key_Escape, ids::kDropSelection),
+    Accel(Qt::CTRL | Qt::Key_M, ids::kFindMisalignedVision),
+    Accel(Qt::CTRL | Qt::SHIFT | Qt::Key_M, ids::kFindNextMisalignedVision),
+};
+
+constexpr AccelResource kAccelerators[] = {{ids::kNoMapResource, kKeys}, {ids::kMapResource, kMapKeys}};
 
 constexpr ImageResource kImages[] = {
     {ids::kNoMapResource, ":/editor/main_bar.bmp"},

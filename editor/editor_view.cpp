@@ -5,15 +5,19 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+#include "editor/cfs_error_dialog.h"
 #include "editor/editor_doc.h"
 #include "editor/main_frame.h"
 #include "editor/model/map_data.h"
+#include "editor/model/tile_editor.h"
 #include "editor/radar_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "library/window_display.h"
 #include "platform/ui/application.h"
 #include "platform/ui/display_widget.h"
+#include "platform/ui/dialog_result.h"
 #include "platform/ui/file_path.h"
+#include "platform/ui/mouse_capture.h"
 #include "platform/ui/wait_cursor.h"
 
 namespace editor {
@@ -30,6 +34,7 @@ RadarSpan Span(const ViewGeometry::Axis& axis)
 CEditorView::CEditorView() : screen_(new platform::DisplayWidget(this)), presenter_(screen_)
 {
     screen_->setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     screen_->installEventFilter(this);
     connect(screen_, &platform::DisplayWidget::ClientResized, this, [this] { FitDisplay(); });
 }
@@ -71,6 +76,13 @@ void CEditorView::OnInitialUpdate()
                              frame->Settings().gridStartXTile, frame->Settings().gridStartYTile);
     if (doc)
         doc->SetMap(map_.get());
+    editor_ = std::make_unique<TileEditor>(*map_, history_);
+    if (const std::optional<std::string> report = map_->BadObjectReport()) {
+        CFSErrorDialog dialog;
+        dialog.text = QString::fromLatin1(report->data(), qsizetype(report->size()));
+        if (dialog.DoModal(this) == platform::kIdOk)
+            map_->StripBadObjects();
+    }
     usedObjects_ = BuildUsedObjects(*map_);
     if (!tileFloat_)
         tileFloat_ = new TileFloatWnd(screen_);
@@ -138,6 +150,10 @@ void CEditorView::RepaintAll()
     const EditorSettings& s = frame ? frame->Settings() : defaults;
     map_->Draw(geometry_.columns.first, geometry_.rows.first, s.tilePhysicsDisplay, s.tileVisionDisplay,
                s.objectFrameDisplay, s.gridDisplay);
+    if (tileSelection_ && !floating_)
+        screen_->DrawFrame(geometry_.MapToClient(QRect(QPoint(selection_.left, selection_.top),
+                                                       QPoint(selection_.right - 1, selection_.bottom - 1))),
+                           Qt::black, true);
     // The renderer draws onto the display's front surface, which is what the window shows.
     ++presents_;
 }
@@ -190,7 +206,7 @@ void CEditorView::DrawTileFloat()
 
 void CEditorView::FollowScroll()
 {
-    if (tileFloat_ && tileFloat_->isVisible())
+    if (followScroll_ && tileFloat_ && tileFloat_->isVisible())
         tileFloat_->move(geometry_.MapToClient(floatArea_).topLeft());
 }
 
@@ -247,10 +263,46 @@ void CEditorView::OnHScroll(platform::ScrollCode code, int position)
 
 bool CEditorView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == screen_ && event->type() == QEvent::MouseMove) {
-        const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (screen_->rect().contains(point))
-            mouse_ = point;
+    if (watched != screen_)
+        return View::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint point = mouse->position().toPoint();
+        const Qt::MouseButtons buttons = mouse->buttons();
+        const Qt::KeyboardModifiers keys = mouse->modifiers();
+        if (event->type() == QEvent::MouseMove) {
+            if (screen_->rect().contains(point))
+                mouse_ = point;
+            OnMouseMove(buttons, keys, point);
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            setFocus();
+            if (mouse->button() == Qt::LeftButton)
+                OnLButtonDown(buttons, keys, point);
+            else if (mouse->button() == Qt::RightButton)
+                OnRButtonDown(buttons, keys, point);
+            else if (mouse->button() == Qt::MiddleButton)
+                OnMButtonDown(buttons, keys, point);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            if (mouse->button() == Qt::LeftButton) {
+                OnLButtonUp(buttons, point);
+            } else if (mouse->button() == Qt::RightButton || mouse->button() == Qt::MiddleButton) {
+                EndStroke();
+                if (mouse->button() == Qt::RightButton)
+                    rightButton_ = false;
+            }
+            // A capture never outlives the buttons.
+            if (buttons == Qt::NoButton && platform::MouseCapture::Owner() == screen_)
+                platform::MouseCapture::Release();
+        } else if (mouse->button() == Qt::LeftButton) {
+            OnLButtonDblClk(point);
+        }
+        return false;
+    }
+    default: break;
     }
     return View::eventFilter(watched, event);
 }

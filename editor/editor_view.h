@@ -6,7 +6,10 @@
 #include <memory>
 #include <span>
 
+#include "editor/model/drag_tracker.h"
 #include "editor/model/map_tile.h"
+#include "editor/model/tile_buffer.h"
+#include "editor/model/undo_history.h"
 
 #include "editor/used_objects.h"
 #include "editor/view_geometry.h"
@@ -14,7 +17,10 @@
 #include "platform/ui/view.h"
 
 class MapData;
+class TileClipboard;
+class TileEditor;
 class WindowDisplay;
+enum class TileLayer;
 
 namespace platform {
 class DisplayWidget;
@@ -29,6 +35,12 @@ class CMainFrame;
 class CEditorView : public platform::View {
     Q_OBJECT
 public:
+    // Where floating tiles came from.
+    static constexpr int kNoFloat = 1000;
+    static constexpr int kFloatCut = 1001;
+    static constexpr int kFloatCopied = 1002;
+    static constexpr int kFloatPasted = 1003;
+
     CEditorView();
     ~CEditorView() override;
 
@@ -52,10 +64,39 @@ public:
     // Hands the map and the visible range to the radar window.
     void UpdateRadar();
 
-    // Puts lifted objects back and drops floating tiles, so that a save or a compile writes
-    // what the user sees. Nothing lifts or floats yet in this view; the hook stays the one
-    // place a save goes through.
-    void SettleForSave() {}
+    // Drops floating tiles, so that a save or a compile writes what the user sees.
+    void SettleForSave();
+
+    // The tile tools. Selections are in map pixels, kept one pixel larger on every side.
+    bool IsFloating() const { return floating_; }
+    // A tile band is dragged, or a selection exists that does not float.
+    bool HasTileSelection() const { return tileBand_ || (tileSelection_ && !floating_); }
+    const Rect& TileSelection() const { return selection_; }
+    int FloatSource() const { return floatSource_; }
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    UndoHistory& History() { return history_; }
+    void SetCurrentFloor(uint16_t floor) { currentFloor_ = floor; }
+    void SetCurrentPhysics(uint16_t physics) { currentPhysics_ = physics; }
+    void SetCurrentVision(uint16_t vision) { currentVision_ = vision; }
+    uint16_t CurrentFloor() const { return currentFloor_; }
+    uint16_t CurrentPhysics() const { return currentPhysics_; }
+    uint16_t CurrentVision() const { return currentVision_; }
+    // Before the frame makes another tool current.
+    void SwitchTool(int oldTool, int newTool);
+    // Ends the selection: floating tiles are discarded, a tile selection forgotten.
+    void ClearSelection(bool place);
+    void CopyTiles(TileClipboard& clipboard, bool cut);
+    void PasteTiles(const TileClipboard& clipboard);
+    void FloatSelection();
+    void DropFloatingTiles();
+    void UndoRedo(bool redo);
+    void FindMisalignedVision(bool next);
+    void ClearMisalignedVision();
+    void ClearExcessTiles();
+    void ResetLightColors();
+    int MisalignedCount() const { return static_cast<int>(misaligned_.size()); }
+    QString SelectionText() const;
 
     QString CursorTileText() const;
     QString VisibleRangeText() const { return geometry_.VisibleRangeText(); }
@@ -73,6 +114,7 @@ public:
     int PresentCount() const { return presents_; }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void OnVScroll(platform::ScrollCode code, int position) override;
     void OnHScroll(platform::ScrollCode code, int position) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -80,6 +122,34 @@ protected:
 
 private:
     CMainFrame* MainFrame() const;
+    // The mouse over the map, in client pixels.
+    void OnLButtonDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
+    void OnLButtonUp(Qt::MouseButtons buttons, QPoint point);
+    void OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
+    void OnLButtonDblClk(QPoint point);
+    void OnRButtonDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
+    void OnMButtonDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
+    // Right or middle button up: the stroke's step is stored.
+    void EndStroke();
+    void OnKeyDown(int key, bool shift);
+    void OnTimer(int id);
+    void TileToolDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
+    void FillToolDown(QPoint point);
+    // The right and middle buttons: paint with the current value, or with 0.
+    void QuickEdit(Qt::KeyboardModifiers keys, QPoint point, bool erase);
+    void Autoscroll(QPoint point, int timer);
+    void StopAutoscroll();
+    void MoveFloatWithKey(int dx, int dy);
+    int CurrentTool() const;
+    TileLayer EditedLayer() const;
+    uint16_t CurrentValue(TileLayer layer) const;
+    // Shows the outcome of an edit: modified document, stale radar, the picture.
+    void Edited(bool modified);
+    void WarnUndoLost(const char* text);
+    bool InsideSelection(QPoint point) const;
+    void XorBand();
+    void ShowFloat();
+    void ForgetSelectionFrame();
     void SetScrollRanges();
     void FitDisplay();
     void DrawTileFloat();
@@ -95,6 +165,28 @@ private:
     QRect floatArea_;
     std::vector<UsedObject> usedObjects_;
     QPoint mouse_;
+    UndoHistory history_;
+    std::unique_ptr<TileEditor> editor_;
+    DragTracker drag_;
+    Rect selection_;
+    bool tileSelection_ = false;
+    bool tileBand_ = false;
+    bool floating_ = false;
+    bool dragging_ = false;
+    bool rightButton_ = false;
+    int floatSource_ = 1000;
+    SharedTiles floatTiles_;
+    int autoscrollTimer_ = 0;
+    // Where a drag last saw the mouse, also outside the window, and its buttons.
+    QPoint dragMouse_;
+    Qt::MouseButtons dragButtons_;
+    // Cleared while the keys or autoscroll move the float themselves.
+    bool followScroll_ = true;
+    uint16_t currentFloor_ = 0;
+    uint16_t currentPhysics_ = 0;
+    uint16_t currentVision_ = 0;
+    std::vector<std::pair<int, int>> misaligned_;
+    size_t misalignedIndex_ = 0;
     bool radarStale_ = false;
     bool counted_ = false;
     int presents_ = 0;

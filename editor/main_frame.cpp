@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "editor/clear_area_dialog.h"
 #include "editor/compile_info_dialog.h"
 #include "editor/editor_doc.h"
 #include "editor/editor_ids.h"
@@ -193,7 +194,123 @@ void CMainFrame::SelectTool(int tool)
         current = ids::kToolTile;
         view->RepaintAll();
     }
+    view->SwitchTool(settings_.currentTool, current);
     settings_.currentTool = current;
+}
+
+void CMainFrame::ToggleFillTool()
+{
+    CEditorView* view = ActiveMapView();
+    if (!view)
+        return;
+    if (settings_.currentTool != ids::kToolFill) {
+        fillReturnTool_ = settings_.currentTool;
+        view->SwitchTool(settings_.currentTool, ids::kToolFill);
+        settings_.currentTool = ids::kToolFill;
+    } else {
+        view->SwitchTool(ids::kToolFill, fillReturnTool_);
+        settings_.currentTool = fillReturnTool_;
+    }
+}
+
+void CMainFrame::CopyOrCut(bool cut)
+{
+    CEditorView* view = ActiveMapView();
+    if (!view)
+        return;
+    if (settings_.currentTool == ids::kToolObject)
+        objectClipboard_.Clear();
+    else
+        tileClipboard_.Clear();
+    if (view->HasTileSelection())
+        view->CopyTiles(tileClipboard_, cut);
+}
+
+void CMainFrame::AddEditCommands()
+{
+    using platform::CommandUi;
+    // A command on the active map view, enabled while `enabled` says so.
+    auto onView = [this](int id, void (*run)(CEditorView&), bool (*enabled)(const CEditorView&)) {
+        OnCommand(id, [this, run] {
+            if (CEditorView* view = ActiveMapView())
+                run(*view);
+        });
+        OnUpdateCommand(id, [this, enabled](CommandUi& ui) {
+            const CEditorView* view = ActiveMapView();
+            ui.Enable(view && enabled(*view));
+        });
+    };
+    onView(
+        cmd::kEditUndo, [](CEditorView& v) { v.UndoRedo(false); }, [](const CEditorView& v) { return v.CanUndo(); });
+    onView(
+        cmd::kEditRedo, [](CEditorView& v) { v.UndoRedo(true); }, [](const CEditorView& v) { return v.CanRedo(); });
+    onView(
+        ids::kFloatSelection, [](CEditorView& v) { v.FloatSelection(); },
+        [](const CEditorView& v) { return v.HasTileSelection(); });
+    for (int id : {ids::kEditDropSelection, ids::kDropSelection})
+        onView(
+            id, [](CEditorView& v) { v.DropFloatingTiles(); }, [](const CEditorView& v) { return v.IsFloating(); });
+    onView(
+        ids::kResetLightColors, [](CEditorView& v) { v.ResetLightColors(); }, [](const CEditorView&) { return true; });
+
+    for (auto [id, cut] : {std::pair{cmd::kEditCopy, false}, std::pair{cmd::kEditCut, true}}) {
+        OnCommand(id, [this, cut] { CopyOrCut(cut); });
+        OnUpdateCommand(id, [this](CommandUi& ui) {
+            const CEditorView* view = ActiveMapView();
+            ui.Enable(view && view->HasTileSelection());
+        });
+    }
+    OnCommand(cmd::kEditPaste, [this] {
+        CEditorView* view = ActiveMapView();
+        if (!view || settings_.currentTool == ids::kToolObject)
+            return;
+        view->PasteTiles(tileClipboard_);
+        // Switching from the tile tool to itself would discard the float just pasted.
+        if (settings_.currentTool != ids::kToolTile)
+            view->SwitchTool(settings_.currentTool, ids::kToolTile);
+        settings_.currentTool = ids::kToolTile;
+    });
+    OnUpdateCommand(cmd::kEditPaste, [this](CommandUi& ui) {
+        const bool objects = settings_.currentTool == ids::kToolObject;
+        ui.Enable(ActiveMapView() && (objects ? !objectClipboard_.IsEmpty() : !tileClipboard_.IsEmpty()));
+    });
+
+    OnCommand(ids::kFillSelection, [this] { ToggleFillTool(); });
+    OnUpdateCommand(ids::kFillSelection, [this](CommandUi& ui) {
+        ui.Enable(ActiveMapView() && settings_.currentTool != ids::kToolObject);
+        ui.SetCheck(settings_.currentTool == ids::kToolFill ? 1 : 0);
+    });
+
+    // The misaligned-vision commands work while the vision layer is shown.
+    auto vision = [this](int id, void (*run)(CEditorView&), bool needsList) {
+        OnCommand(id, [this, run] {
+            if (CEditorView* view = ActiveMapView(); view && settings_.tileVisionDisplay)
+                run(*view);
+        });
+        OnUpdateCommand(id, [this, needsList](CommandUi& ui) {
+            const CEditorView* view = ActiveMapView();
+            ui.Enable(view && settings_.tileVisionDisplay && (!needsList || view->MisalignedCount() > 0));
+        });
+    };
+    vision(
+        ids::kFindMisalignedVision, [](CEditorView& v) { v.FindMisalignedVision(false); }, false);
+    vision(
+        ids::kFindNextMisalignedVision, [](CEditorView& v) { v.FindMisalignedVision(true); }, true);
+    vision(
+        ids::kClearMisalignedVision, [](CEditorView& v) { v.ClearMisalignedVision(); }, false);
+
+    OnCommand(ids::kClearExcessTiles, [this] {
+        CEditorView* view = ActiveMapView();
+        if (!view || !view->HasTileSelection())
+            return;
+        ClearAreaDialog dialog;
+        if (dialog.DoModal(this) == platform::kIdOk)
+            view->ClearExcessTiles();
+    });
+    OnUpdateCommand(ids::kClearExcessTiles, [this](CommandUi& ui) {
+        const CEditorView* view = ActiveMapView();
+        ui.Enable(view && view->HasTileSelection());
+    });
 }
 
 void CMainFrame::Toggle(bool& setting, bool repaint)
@@ -246,6 +363,7 @@ void CMainFrame::AddCommands()
 {
     using platform::CommandUi;
     auto viewOpen = [this] { return ActiveMapView() != nullptr; };
+    AddEditCommands();
 
     OnCommand(ids::kOpenLastAutoSave, [] {});
     OnUpdateCommand(ids::kOpenLastAutoSave,
@@ -341,8 +459,10 @@ void CMainFrame::AddCommands()
     pane(ids::kPaneCursorTile, [](const CEditorView& v) { return v.CursorTileText(); });
     pane(ids::kPaneVisibleRange, [](const CEditorView& v) { return v.VisibleRangeText(); });
     pane(ids::kPaneTerrain, [](const CEditorView& v) { return v.TerrainText(); });
-    // Nothing selects or floats tiles in this view yet: the selection pane stays blank.
-    pane(ids::kPaneSelection, [](const CEditorView&) { return QStringLiteral(" "); });
+    pane(ids::kPaneSelection, [](const CEditorView& v) {
+        const QString text = v.SelectionText();
+        return text.isEmpty() ? QStringLiteral(" ") : text;
+    });
 }
 
 } // namespace editor

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "editor/editor_settings.h"
+#include "editor/model/clipboards.h"
 #include "platform/ui/mdi_child_frame.h"
 #include "platform/ui/mdi_frame.h"
 
@@ -28,6 +29,9 @@ public:
     SpriteCatalogue* Catalogue() const { return catalogue_.get(); }
     ObjectDefaults* Defaults() const { return defaults_.get(); }
     RadarWnd* Radar() const { return radar_; }
+    // The clipboards every map shares.
+    TileClipboard& Tiles() { return tileClipboard_; }
+    ObjectClipboard& Objects() { return objectClipboard_; }
     CEditorView* ActiveMapView() const;
     int OpenViewCount() const { return paletteCount_; }
 
@@ -54,12 +58,19 @@ private:
     // Closes the error log, saves the defaults and writes the settings, once.
     void CleanUp();
     void Toggle(bool& setting, bool repaint);
+    void AddEditCommands();
+    void CopyOrCut(bool cut);
+    void ToggleFillTool();
 
     EditorSettings settings_;
     QFile errorLog_;
     std::unique_ptr<SpriteCatalogue> catalogue_;
     std::unique_ptr<ObjectDefaults> defaults_;
     RadarWnd* radar_ = nullptr;
+    TileClipboard tileClipboard_;
+    ObjectClipboard objectClipboard_;
+    // The tool the fill tool's toggle goes back to, shared by every map.
+    int fillReturnTool_ = 5000;
     int paletteCount_ = 0;
     bool noObjectSprites_ = false;
     bool cleanedUp_ = false;

@@ -83,6 +83,13 @@ void ViewGeometry::Resize(Axis& axis, int visible)
     }
 }
 
+void ViewGeometry::Centre(Axis& axis, int tile)
+{
+    const int visible = axis.end - axis.first;
+    axis.first = std::clamp(tile - visible / 2, 0, std::max(kMapSide - visible, 0));
+    axis.end = axis.first + visible;
+}
+
 QRect ViewGeometry::ClientToMap(const QRect& client) const
 {
     return client.translated(kTileSize * columns.first, kTileSize * rows.first).adjusted(-1, -1, 1, 1);

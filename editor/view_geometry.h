@@ -27,6 +27,8 @@ public:
     void Start(QPoint origin, QSize clientSize);
     // A scroll code on one axis with a page of `page` tiles; answers the move of the first tile.
     static int Scroll(Axis& axis, platform::ScrollCode code, int thumbPosition, int barPosition, int page);
+    // Keeps the axis's size and centres it on a tile, within the map.
+    static void Centre(Axis& axis, int tile);
     // The client area was resized: `visible` tiles fit. A view showing the map's end keeps it.
     static void Resize(Axis& axis, int visible);
 

@@ -34,7 +34,11 @@ MapData::MapData(std::string_view path, WindowDisplay* display, SpriteCatalogue*
     , catalogue_(catalogue)
     , display_(display)
     , changed_(static_cast<size_t>(kMapSide) * kMapSide, 1)
+    , cellMarked_(static_cast<size_t>(kMarkCellsAcross) * kMarkCellsAcross, 1)
 {
+    markedCells_.resize(cellMarked_.size());
+    for (size_t cell = 0; cell < markedCells_.size(); ++cell)
+        markedCells_[cell] = static_cast<uint32_t>(cell);
     if (display_)
         front_ = display_->FrontSurface();
     NewObjectGrid();
@@ -227,6 +231,14 @@ void MapData::MarkTilesChanged(int column, int row, int width, int height)
         return;
     for (int r = top; r < bottom; ++r)
         std::fill_n(changed_.begin() + static_cast<std::ptrdiff_t>(Index(left, r)), right - left, uint8_t{1});
+    for (int cellRow = top / kMarkCell; cellRow <= (bottom - 1) / kMarkCell; ++cellRow)
+        for (int cellColumn = left / kMarkCell; cellColumn <= (right - 1) / kMarkCell; ++cellColumn) {
+            const auto cell = static_cast<uint32_t>(cellRow * kMarkCellsAcross + cellColumn);
+            if (!cellMarked_[cell]) {
+                cellMarked_[cell] = 1;
+                markedCells_.push_back(cell);
+            }
+        }
     const Rect pixels{left * kTileSize, top * kTileSize, right * kTileSize, bottom * kTileSize};
     Invalidate(&pixels);
 }

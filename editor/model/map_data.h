@@ -168,9 +168,21 @@ private:
     std::unique_ptr<Sprite> physicsOverlay_;
     std::unique_ptr<Sprite> visionOverlay_;
     std::unique_ptr<ScrollSurface> scroll_;
+    // Where the last view was drawn.
+    struct DrawnAt {
+        Surface* target = nullptr;
+        int x = 0, y = 0, column = -1, row = -1;
+        bool operator==(const DrawnAt&) const = default;
+    };
+    DrawnAt lastDrawn_;
     // The switches of the last drawing: physics, vision, object frames, grid.
     std::array<bool, 4> lastSwitches_{};
     std::vector<uint8_t> changed_;
+    // Cells of tiles holding a changed mark, so that a radar build visits only those.
+    static constexpr int kMarkCell = 16;
+    static constexpr int kMarkCellsAcross = kMapSide / kMarkCell;
+    std::vector<uint8_t> cellMarked_;
+    std::vector<uint32_t> markedCells_;
     std::unique_ptr<PixelBuffer> radarMemory_;
     std::unique_ptr<Surface> radarImage_;
     TileRect radarRect_;

@@ -224,14 +224,46 @@ void MapData::DrawView(Surface& target, int x, int y, int scrollColumn, int scro
         Invalidate(nullptr);
         lastSwitches_ = switches;
     }
+    // Where the view has not moved on the same target, only what was drawn again goes onto it.
+    const DrawnAt at{&target, x, y, scrollColumn, scrollRow};
+    const bool same = at == lastDrawn_;
+    lastDrawn_ = at;
     scroll_->ScrollTo(scrollColumn * kTileSize, scrollRow * kTileSize);
+    const bool partial = same && scroll_->DirtyCount() >= 0;
+    std::vector<Rect> drawn;
     Rect dirty;
     while (scroll_->NextDirtyRect(dirty)) {
         DrawFloors(*scroll_, 0, 0, dirty, tiles_, kMapSide, kMapSide, 0, 0, false);
         DrawObjects(*scroll_, 0, 0, dirty, objectFrames);
         DrawOverlays(*scroll_, 0, 0, dirty, tiles_, kMapSide, kMapSide, physics, vision, grid);
+        if (partial)
+            drawn.push_back(dirty);
     }
-    scroll_->DrawOnto(nullptr, target, x, y, 0, nullptr);
+    if (!partial) {
+        scroll_->DrawOnto(nullptr, target, x, y, 0, nullptr);
+        return;
+    }
+    // The surface wraps round: each of its four pieces shows a part of the world.
+    const int w = scroll_->Width(), h = scroll_->Height(), wx = scroll_->WrapX(), wy = scroll_->WrapY();
+    const Rect pieces[4] = {{wx, wy, w, h}, {wx, 0, w, wy}, {0, wy, wx, h}, {0, 0, wx, wy}};
+    const int pieceX[4] = {0, 0, w - wx, w - wx}, pieceY[4] = {0, h - wy, 0, h - wy};
+    for (const Rect& world : drawn) {
+        const Rect onView{world.left - scroll_->OriginX(), world.top - scroll_->OriginY(),
+                          world.right - scroll_->OriginX(), world.bottom - scroll_->OriginY()};
+        for (int i = 0; i < 4; ++i) {
+            const Rect& source = pieces[i];
+            if (source.IsEmpty())
+                continue;
+            const Rect part{std::max(onView.left, pieceX[i]), std::max(onView.top, pieceY[i]),
+                            std::min(onView.right, pieceX[i] + source.Width()),
+                            std::min(onView.bottom, pieceY[i] + source.Height())};
+            if (part.IsEmpty())
+                continue;
+            const Rect from{source.left + part.left - pieceX[i], source.top + part.top - pieceY[i],
+                            source.left + part.right - pieceX[i], source.top + part.bottom - pieceY[i]};
+            target.Draw(x + part.left, y + part.top, *scroll_, &from, 0, nullptr);
+        }
+    }
 }
 
 void MapData::DrawFloors(Surface& target, int originX, int originY, const Rect& rect, std::span<const MapTile> tiles,
@@ -414,68 +446,93 @@ void MapData::BuildRadarImage()
     // radar pixels.
     const int walkLeft = std::max(radarRect_.left, 0), walkTop = std::max(radarRect_.top, 0);
     const int walkRight = std::min(radarRect_.right, kMapSide), walkBottom = std::min(radarRect_.bottom, kMapSide);
+    // The blocks of the walk that hold a cell with marks; cells not wholly inside the walk keep
+    // their marks for a later build.
+    std::vector<uint32_t> blocks;
+    std::vector<uint32_t> kept;
+    const int blocksAcross = (walkRight - walkLeft + kBlock - 1) / kBlock;
+    for (const uint32_t cell : markedCells_) {
+        const int cellLeft = static_cast<int>(cell % kMarkCellsAcross) * kMarkCell;
+        const int cellTop = static_cast<int>(cell / kMarkCellsAcross) * kMarkCell;
+        const int left = std::max(cellLeft, walkLeft), right = std::min(cellLeft + kMarkCell, walkRight);
+        const int top = std::max(cellTop, walkTop), bottom = std::min(cellTop + kMarkCell, walkBottom);
+        if (left != cellLeft || top != cellTop || right != cellLeft + kMarkCell || bottom != cellTop + kMarkCell)
+            kept.push_back(cell);
+        else
+            cellMarked_[cell] = 0;
+        if (left >= right || top >= bottom)
+            continue;
+        for (int by = (top - walkTop) / kBlock; by <= (bottom - 1 - walkTop) / kBlock; ++by)
+            for (int bx = (left - walkLeft) / kBlock; bx <= (right - 1 - walkLeft) / kBlock; ++bx)
+                blocks.push_back(static_cast<uint32_t>(by * blocksAcross + bx));
+    }
+    markedCells_ = std::move(kept);
+    std::sort(blocks.begin(), blocks.end());
+    blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
+
     radarImage_->Lock(nullptr, nullptr);
-    for (int blockTop = walkTop; blockTop < walkBottom; blockTop += kBlock)
-        for (int blockLeft = walkLeft; blockLeft < walkRight; blockLeft += kBlock) {
-            const int blockRight = std::min(blockLeft + kBlock, walkRight);
-            const int blockBottom = std::min(blockTop + kBlock, walkBottom);
-            bool marked = false;
-            for (int row = blockTop; row < blockBottom && !marked; ++row)
-                for (int column = blockLeft; column < blockRight && !marked; ++column)
-                    marked = TileChanged(column, row);
-            if (!marked)
-                continue;
-            const int originX = blockLeft * kTileSize, originY = blockTop * kTileSize;
-            const Rect block{originX, originY, originX + kBlockPixels, originY + kBlockPixels};
-            // The tiles that the drawn boxes of the block's objects meet are drawn with their
-            // objects; every other tile shows its floor alone.
-            std::array<bool, kBlock * kBlock> covered{};
-            bool anyCovered = false;
-            int32_t count = 0;
-            LevelObjectRecord** list = nullptr;
-            if (objectSprites) {
-                list = objects_->FindInRect(LevelRect{block.left, block.top, block.right, block.bottom},
-                                            ObjectTest::kMeets, count, 0, kAllObjectLayers);
-                for (int32_t i = 0; i < count; ++i) {
-                    int boxLeft, boxTop, boxRight, boxBottom;
-                    if (!DrawnBox(*objectSprites, *list[i], boxLeft, boxTop, boxRight, boxBottom))
-                        continue;
-                    const int c0 = std::max(FloorDiv(boxLeft, kTileSize), blockLeft);
-                    const int c1 = std::min(FloorDiv(boxRight, kTileSize), blockRight - 1);
-                    const int r0 = std::max(FloorDiv(boxTop, kTileSize), blockTop);
-                    const int r1 = std::min(FloorDiv(boxBottom, kTileSize), blockBottom - 1);
-                    for (int row = r0; row <= r1; ++row)
-                        for (int column = c0; column <= c1; ++column) {
-                            covered[static_cast<size_t>((row - blockTop) * kBlock + column - blockLeft)] = true;
-                            anyCovered = true;
-                        }
-                }
-            }
-            if (anyCovered) {
-                for (int row = blockTop; row < blockBottom; ++row)
-                    for (int column = blockLeft; column < blockRight; ++column)
-                        if (covered[static_cast<size_t>((row - blockTop) * kBlock + column - blockLeft)] &&
-                            TileChanged(column, row)) {
-                            const FloorTiles::Drawn& floor = floors.At(Tile(column, row).Floor(), column, row);
-                            const int x = (column - blockLeft) * kTileSize, y = (row - blockTop) * kTileSize;
-                            for (int line = 0; line < kTileSize; ++line)
-                                std::memcpy(scratchMemory.Row(y + line) + x * sizeof(uint16_t),
-                                            floor.pixels.data() + line * kTileSize, kTileSize * sizeof(uint16_t));
-                        }
-                DrawObjectList(scratch, originX, originY, list, count, false);
-            }
-            for (int row = blockTop; row < blockBottom; ++row) {
-                auto* line = reinterpret_cast<uint16_t*>(radarMemory_->Row(row));
-                for (int column = blockLeft; column < blockRight; ++column) {
-                    uint8_t& changed = changed_[Index(column, row)];
-                    if (!changed)
-                        continue;
-                    line[column] = covered[static_cast<size_t>((row - blockTop) * kBlock + column - blockLeft)]
-                        ? average(scratchMemory, (column - blockLeft) * kTileSize, (row - blockTop) * kTileSize)
-                        : floors.At(Tile(column, row).Floor(), column, row).average;
-                    changed = 0;
-                }
+    for (const uint32_t walked : blocks) {
+        const int blockTop = walkTop + static_cast<int>(walked) / blocksAcross * kBlock;
+        const int blockLeft = walkLeft + static_cast<int>(walked) % blocksAcross * kBlock;
+        const int blockRight = std::min(blockLeft + kBlock, walkRight);
+        const int blockBottom = std::min(blockTop + kBlock, walkBottom);
+        bool marked = false;
+        for (int row = blockTop; row < blockBottom && !marked; ++row)
+            for (int column = blockLeft; column < blockRight && !marked; ++column)
+                marked = TileChanged(column, row);
+        if (!marked)
+            continue;
+        const int originX = blockLeft * kTileSize, originY = blockTop * kTileSize;
+        const Rect block{originX, originY, originX + kBlockPixels, originY + kBlockPixels};
+        // The tiles that the drawn boxes of the block's objects meet are drawn with their
+        // objects; every other tile shows its floor alone.
+        std::array<bool, kBlock * kBlock> covered{};
+        bool anyCovered = false;
+        int32_t count = 0;
+        LevelObjectRecord** list = nullptr;
+        if (objectSprites) {
+            list = objects_->FindInRect(LevelRect{block.left, block.top, block.right, block.bottom}, ObjectTest::kMeets,
+                                        count, 0, kAllObjectLayers);
+            for (int32_t i = 0; i < count; ++i) {
+                int boxLeft, boxTop, boxRight, boxBottom;
+                if (!DrawnBox(*objectSprites, *list[i], boxLeft, boxTop, boxRight, boxBottom))
+                    continue;
+                const int c0 = std::max(FloorDiv(boxLeft, kTileSize), blockLeft);
+                const int c1 = std::min(FloorDiv(boxRight, kTileSize), blockRight - 1);
+                const int r0 = std::max(FloorDiv(boxTop, kTileSize), blockTop);
+                const int r1 = std::min(FloorDiv(boxBottom, kTileSize), blockBottom - 1);
+                for (int row = r0; row <= r1; ++row)
+                    for (int column = c0; column <= c1; ++column) {
+                        covered[static_cast<size_t>((row - blockTop) * kBlock + column - blockLeft)] = true;
+                        anyCovered = true;
+                    }
             }
         }
+        if (anyCovered) {
+            for (int row = blockTop; row < blockBottom; ++row)
+                for (int column = blockLeft; column < blockRight; ++column)
+                    if (covered[static_cast<size_t>((row - blockTop) * kBlock + column - blockLeft)] &&
+                        TileChanged(column, row)) {
+                        const FloorTiles::Drawn& floor = floors.At(Tile(column, row).Floor(), column, row);
+                        const int x = (column - blockLeft) * kTileSize, y = (row - blockTop) * kTileSize;
+                        for (int line = 0; line < kTileSize; ++line)
+                            std::memcpy(scratchMemory.Row(y + line) + x * sizeof(uint16_t),
+                                        floor.pixels.data() + line * kTileSize, kTileSize * sizeof(uint16_t));
+                    }
+            DrawObjectList(scratch, originX, originY, list, count, false);
+        }
+        for (int row = blockTop; row < blockBottom; ++row) {
+            auto* line = reinterpret_cast<uint16_t*>(radarMemory_->Row(row));
+            for (int column = blockLeft; column < blockRight; ++column) {
+                uint8_t& changed = changed_[Index(column, row)];
+                if (!changed)
+                    continue;
+                line[column] = covered[static_cast<size_t>((row - blockTop) * kBlock + column - blockLeft)]
+                    ? average(scratchMemory, (column - blockLeft) * kTileSize, (row - blockTop) * kTileSize)
+                    : floors.At(Tile(column, row).Floor(), column, row).average;
+                changed = 0;
+            }
+        }
+    }
     radarImage_->Unlock();
 }

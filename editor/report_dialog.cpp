@@ -1,0 +1,19 @@
+#include "editor/report_dialog.h"
+
+#include "platform/ui/resources.h"
+
+namespace editor {
+
+ReportDialog::ReportDialog(int templateId, int textId)
+    : Dialog(*platform::Resources::Dialog(templateId))
+    , textId_(textId)
+{
+}
+
+void ReportDialog::OnInitDialog()
+{
+    Dialog::OnInitDialog();
+    SetItemText(textId_, text);
+}
+
+} // namespace editor
