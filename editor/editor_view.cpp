@@ -9,6 +9,9 @@
 #include "editor/editor_doc.h"
 #include "editor/main_frame.h"
 #include "editor/model/map_data.h"
+#include "editor/model/object_selection.h"
+#include "editor/model/catalogue_shapes.h"
+#include "editor/object_float_wnd.h"
 #include "editor/model/tile_editor.h"
 #include "editor/radar_wnd.h"
 #include "editor/tile_float_wnd.h"
@@ -84,6 +87,7 @@ void CEditorView::OnInitialUpdate()
             map_->StripBadObjects();
     }
     usedObjects_ = BuildUsedObjects(*map_);
+    MakeObjectSelection();
     if (!tileFloat_)
         tileFloat_ = new TileFloatWnd(screen_);
 
@@ -208,6 +212,7 @@ void CEditorView::FollowScroll()
 {
     if (followScroll_ && tileFloat_ && tileFloat_->isVisible())
         tileFloat_->move(geometry_.MapToClient(floatArea_).topLeft());
+    MoveObjectFloat();
 }
 
 void CEditorView::resizeEvent(QResizeEvent* event)

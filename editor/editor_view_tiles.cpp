@@ -139,6 +139,8 @@ void CEditorView::OnLButtonDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers 
         TileToolDown(buttons, keys, point);
     else if (tool == ids::kToolFill)
         FillToolDown(point);
+    else if (tool == ids::kToolObject)
+        ObjectToolDown(keys, point);
 }
 
 void CEditorView::TileToolDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point)
@@ -236,7 +238,11 @@ void CEditorView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers ke
     if (!dragging_ || !map_)
         return;
     const int tool = CurrentTool();
-    if (tileBand_ && (tool == ids::kToolTile || tool == ids::kToolObject)) {
+    if (objectDrag_) {
+        ObjectDragTo(buttons, keys, point);
+        return;
+    }
+    if ((tileBand_ || objectBand_) && (tool == ids::kToolTile || tool == ids::kToolObject)) {
         Autoscroll(point, kBandScrollTimer);
         XorBand();
         drag_.MoveBand(point.x(), point.y(), buttons & Qt::RightButton);
@@ -261,6 +267,10 @@ void CEditorView::OnLButtonUp(Qt::MouseButtons buttons, QPoint)
 {
     if (!dragging_)
         return;
+    if ((objectBand_ && !(buttons & Qt::RightButton)) || objectDrag_) {
+        ObjectToolUp();
+        return;
+    }
     if (tileBand_ && !(buttons & Qt::RightButton)) {
         platform::MouseCapture::Release();
         StopAutoscroll();
@@ -495,14 +505,19 @@ void CEditorView::SwitchTool(int oldTool, int newTool)
 {
     if (oldTool == ids::kToolTile)
         ClearSelection(true);
+    if (oldTool == ids::kToolObject && newTool != ids::kToolObject) {
+        finder_.Free();
+        ClearObjects(true);
+    }
     if (oldTool == ids::kToolVision && newTool != ids::kToolVision) {
         misaligned_.clear();
         misalignedIndex_ = 0;
     }
 }
 
-void CEditorView::ClearSelection(bool)
+void CEditorView::ClearSelection(bool place)
 {
+    ClearObjects(place);
     if (floating_) {
         HideTileFloat();
         drag_.Reset();
@@ -523,6 +538,7 @@ void CEditorView::ClearSelection(bool)
 
 void CEditorView::SettleForSave()
 {
+    ClearObjects(true);
     if (floating_)
         DropFloatingTiles();
 }

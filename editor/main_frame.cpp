@@ -10,6 +10,7 @@
 #include "editor/model/map_data.h"
 #include "editor/model/object_defaults.h"
 #include "editor/model/sprite_catalogue.h"
+#include "editor/object_dialog.h"
 #include "editor/radar_wnd.h"
 #include "platform/core/path_resolver.h"
 #include "platform/ui/application.h"
@@ -111,6 +112,7 @@ bool CMainFrame::OnCreate(const platform::CreateContext* context)
     catalogue_ = std::make_unique<SpriteCatalogue>(platform::ToFilePath(QDir::currentPath()));
     noObjectSprites_ = catalogue_->ObjectCount() == 0;
     defaults_ = std::make_unique<ObjectDefaults>(*catalogue_);
+    MakeObjectDialog();
     return true;
 }
 
@@ -364,6 +366,7 @@ void CMainFrame::AddCommands()
     using platform::CommandUi;
     auto viewOpen = [this] { return ActiveMapView() != nullptr; };
     AddEditCommands();
+    AddObjectCommands();
 
     OnCommand(ids::kOpenLastAutoSave, [] {});
     OnUpdateCommand(ids::kOpenLastAutoSave,

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <memory>
 
+#include <optional>
+
 #include "editor/editor_settings.h"
+#include "editor/model/object_finder.h"
 #include "editor/model/clipboards.h"
 #include "platform/ui/mdi_child_frame.h"
 #include "platform/ui/mdi_frame.h"
@@ -16,6 +19,7 @@ class SpriteCatalogue;
 namespace editor {
 
 class CEditorView;
+class ObjectDialog;
 class RadarWnd;
 
 class CMainFrame : public platform::MdiFrame {
@@ -29,6 +33,12 @@ public:
     SpriteCatalogue* Catalogue() const { return catalogue_.get(); }
     ObjectDefaults* Defaults() const { return defaults_.get(); }
     RadarWnd* Radar() const { return radar_; }
+    // The Object Characteristics window, made with the frame and kept hidden until a view
+    // shows an object in it.
+    ObjectDialog* ObjectSettingsDialog() const { return objectDialog_.get(); }
+    // The object sprite and row chosen in the sprite palette; none while the palette shows
+    // no object.
+    std::optional<ObjectFinder::Choice> ChosenSprite() const;
     // The clipboards every map shares.
     TileClipboard& Tiles() { return tileClipboard_; }
     ObjectClipboard& Objects() { return objectClipboard_; }
@@ -55,6 +65,9 @@ protected:
 
 private:
     void AddCommands();
+    // The Layout menu and the object commands of the Special menu.
+    void AddObjectCommands();
+    void MakeObjectDialog();
     // Closes the error log, saves the defaults and writes the settings, once.
     void CleanUp();
     void Toggle(bool& setting, bool repaint);
@@ -67,6 +80,7 @@ private:
     std::unique_ptr<SpriteCatalogue> catalogue_;
     std::unique_ptr<ObjectDefaults> defaults_;
     RadarWnd* radar_ = nullptr;
+    std::unique_ptr<ObjectDialog> objectDialog_;
     TileClipboard tileClipboard_;
     ObjectClipboard objectClipboard_;
     // The tool the fill tool's toggle goes back to, shared by every map.

@@ -143,6 +143,7 @@ bool ObjectSelection::PickUp(const LevelObjectRecord& record)
     } catch (const std::bad_alloc&) {
         return false;
     }
+    ++changes_;
     for (size_t i = 1; i < nodes_.size(); ++i)
         nodes_[i].main = false;
     MarkAround(PlacedBox(node));
@@ -191,12 +192,23 @@ void ObjectSelection::PutBack(size_t index)
     }
     MarkAround(placed);
     nodes_.erase(nodes_.begin() + static_cast<ptrdiff_t>(index));
+    ++changes_;
 }
 
 void ObjectSelection::DropAll()
 {
     while (!nodes_.empty())
         Drop(0);
+}
+
+void ObjectSelection::DiscardAll()
+{
+    for (const SelectedObject& n : nodes_)
+        MarkAround(PlacedBox(n));
+    if (!nodes_.empty())
+        ++changes_;
+    nodes_.clear();
+    EmptyStack();
 }
 
 size_t ObjectSelection::NodeAt(int32_t x, int32_t y) const

@@ -40,6 +40,9 @@ public:
     // The grid and the shapes are borrowed.
     ObjectSelection(ObjectGrid& grid, const ObjectShapes& shapes, Host host);
 
+    // Counts every object picked up or put back: a pointer into the nodes, taken with the
+    // count, stays good while the count is the same.
+    uint64_t Changes() const { return changes_; }
     // Head first.
     std::vector<SelectedObject>& Nodes() { return nodes_; }
     const std::vector<SelectedObject>& Nodes() const { return nodes_; }
@@ -64,6 +67,8 @@ public:
     // Puts the node's object back at its bounds' place, unless the identical object lies there.
     void Drop(size_t node);
     void DropAll();
+    // Forgets every selected object: they are deleted from the map.
+    void DiscardAll();
     // The first selected node, from the head, whose drawn frame holds the pixel; kNone.
     size_t NodeAt(int32_t x, int32_t y) const;
     // Inserts a copy of every selected object at its place where its twin is not already.
@@ -133,6 +138,7 @@ private:
     std::vector<LevelObjectRecord> stack_;
     size_t stackIndex_ = 0;
     DragTracker drag_;
+    uint64_t changes_ = 0;
 };
 
 // Where the node's object lies: its bounds without their one-pixel border.

@@ -1,0 +1,150 @@
+// The object tool in a running editor: clicks and drags pick objects up, move them by whole
+// tiles and put them back; the object window and the Object Characteristics window follow the
+// selection; the alignment, layer and search commands reach the view.
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+
+#include "editor/editor_ids.h"
+#include "editor/model/map_data.h"
+#include "editor/model/object_selection.h"
+#include "editor/model/tests/catalogue_folder.h"
+#include "editor/object_dialog.h"
+#include "editor/object_float_wnd.h"
+#include "editor_fixture.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/display_widget.h"
+#include "platform/ui/mouse_capture.h"
+
+namespace editor {
+namespace {
+
+class ObjectToolTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        BlobImage rocks;
+        rocks.Add("rock.cfs", FixtureSprite(32, 32, 2, 1, "Rocks", "", 1));
+        rocks.Add("tall.cfs", FixtureSprite(40, 40, 1, 1, "Rocks", "", 2));
+        rocks.Save(dir.path().toStdString() + "/o_rocks.blo");
+        Start();
+        app->OnFileNew();
+        ASSERT_NE(View(), nullptr);
+        Frame()->Settings().currentTool = ids::kToolObject;
+        Frame()->Settings().snapToGrid = true;
+    }
+
+    void Place(const std::vector<LevelObjectRecord>& records)
+    {
+        for (const LevelObjectRecord& r : records)
+            View()->Map()->Objects().Insert(r);
+    }
+    static LevelObjectRecord Rock(int16_t x, int16_t y, uint32_t sprite = 0, uint32_t row = 0)
+    {
+        LevelObjectRecord r;
+        r.SetX(x);
+        r.SetY(y);
+        r.SetSpriteIndex(sprite);
+        r.SetAnimationRow(row);
+        return r;
+    }
+    void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at,
+               Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        QWidget* screen = View()->Screen();
+        QMouseEvent event(type, QPointF(at), QPointF(screen->mapToGlobal(at)), button, buttons, keys);
+        QCoreApplication::sendEvent(screen, &event);
+    }
+    void Click(QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at, keys);
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at, keys);
+    }
+    void Drag(QPoint from, std::vector<QPoint> to, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from, keys);
+        for (QPoint p : to)
+            Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, p, keys);
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, to.back(), keys);
+    }
+    ObjectSelection& Selection() const { return *View()->Objects(); }
+    ObjectDialog& Dialog() const { return *Frame()->ObjectSettingsDialog(); }
+    size_t Placed() const { return View()->Map()->Objects().GetRecords().size(); }
+    bool Holds(const LevelObjectRecord& r) const
+    {
+        for (const LevelObjectRecord& p : View()->Map()->Objects().GetRecords())
+            if (p == r)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(ObjectToolTest, ClicksPickDragAndDropWithTheWindowsFollowing)
+{
+    Place({Rock(100, 100), Rock(200, 100), Rock(300, 300, 1)});
+    Doc()->SetModifiedFlag(false);
+    Click(QPoint(110, 110));
+    ASSERT_EQ(Selection().Count(), 1);
+    EXPECT_EQ(Placed(), 2u);
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_TRUE(View()->ObjectFloat()->isVisible());
+    EXPECT_EQ(View()->ObjectFloat()->geometry(), QRect(99, 99, 34, 34));
+    EXPECT_TRUE(Dialog().Window()->isVisible());
+    EXPECT_EQ(Dialog().Window()->windowTitle(), QStringLiteral("o_rocks-rock.cfs : Row 0  "));
+
+    // Shift adds the second: two selected, the dialog goes.
+    Click(QPoint(210, 110), Qt::ShiftModifier);
+    EXPECT_EQ(Selection().Count(), 2);
+    EXPECT_FALSE(Dialog().Window()->isVisible());
+
+    // Snapping moves in whole tiles once past the first; the release writes the positions.
+    Drag(QPoint(210, 110), {QPoint(220, 110), QPoint(245, 131)});
+    EXPECT_EQ(platform::MouseCapture::Owner(), nullptr);
+    EXPECT_EQ(Selection().Nodes()[0].record.X(), 232);
+    EXPECT_EQ(Selection().Nodes()[1].record.X(), 132);
+    EXPECT_EQ(Selection().Nodes()[0].record.Y(), 116);
+
+    // A plain click beside them puts both back and starts a band there.
+    Click(QPoint(600, 400));
+    EXPECT_EQ(Selection().Count(), 0);
+    EXPECT_TRUE(Holds(Rock(132, 116)));
+    EXPECT_TRUE(Holds(Rock(232, 116)));
+    EXPECT_FALSE(View()->ObjectFloat()->isVisible());
+
+    // A band over two of them selects the two.
+    Drag(QPoint(120, 100), {QPoint(300, 180)});
+    EXPECT_EQ(Selection().Count(), 2);
+    EXPECT_EQ(Placed(), 1u);
+}
+
+TEST_F(ObjectToolTest, CommandsAlignCycleAndSearch)
+{
+    Place({Rock(100, 100), Rock(200, 150, 1)});
+    Click(QPoint(110, 110));
+    Click(QPoint(210, 160), Qt::ShiftModifier);
+    ASSERT_EQ(Selection().Count(), 2);
+    ASSERT_TRUE(Frame()->SendCommand(ids::kAlignLeft));
+    EXPECT_EQ(PlacedBox(Selection().Nodes()[1]).left, 200);
+    ASSERT_TRUE(Frame()->SendCommand(ids::kNextMainObject));
+    EXPECT_TRUE(Selection().Nodes()[1].main);
+
+    services.messages.Expect(
+        QStringLiteral("This operation will affect any object on the map that matches\nany one of the objects you "
+                       "currently have selected.\n\n Are you sure you want to do this?"),
+        platform::kIdYes);
+    ASSERT_TRUE(Frame()->SendCommand(ids::kGridAlignObjects));
+
+    ASSERT_TRUE(Frame()->SendCommand(ids::kDropMainObject));
+    EXPECT_EQ(Selection().Count(), 1);
+
+    // No object chosen in the palette: nothing is found, and the selection goes back.
+    services.messages.Expect(QStringLiteral("No matching objects found on the map!"));
+    ASSERT_TRUE(Frame()->SendCommand(ids::kFindNextObject));
+    EXPECT_EQ(Selection().Count(), 0);
+    EXPECT_EQ(Placed(), 2u);
+}
+
+} // namespace
+} // namespace editor
