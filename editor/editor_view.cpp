@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 
 #include "editor/cfs_error_dialog.h"
+#include "editor/cfs_palette_wnd.h"
 #include "editor/editor_doc.h"
 #include "editor/main_frame.h"
 #include "editor/model/map_data.h"
@@ -47,6 +48,8 @@ CEditorView::~CEditorView()
     if (CMainFrame* frame = MainFrame()) {
         if (frame->Radar())
             frame->Radar()->ForgetMap(map_.get());
+        if (frame->Palette())
+            frame->Palette()->ForgetUsedObjects(&usedObjects_);
         if (counted_)
             frame->ShowFloatingPalettes(false);
     }
@@ -88,6 +91,8 @@ void CEditorView::OnInitialUpdate()
     }
     usedObjects_ = BuildUsedObjects(*map_);
     MakeObjectSelection();
+    if (frame && frame->Palette())
+        frame->Palette()->SetUsedObjects(&usedObjects_);
     if (!tileFloat_)
         tileFloat_ = new TileFloatWnd(screen_);
 
@@ -116,6 +121,8 @@ void CEditorView::OnActivateView(bool activate, platform::View* activated, platf
 {
     if (activate && map_)
         UpdateRadar();
+    if (CMainFrame* frame = MainFrame(); activate && map_ && frame->Palette())
+        frame->Palette()->SetUsedObjects(&usedObjects_);
     View::OnActivateView(activate, activated, deactivated);
 }
 

@@ -129,6 +129,9 @@ public:
     void CentreOnObject(const LevelObjectRecord& record);
     void CentreOnTile(int column, int row);
     void RepaintObjectFloat();
+    // A sprite dragged in from the palette: a new object of that row under the screen point,
+    // selected and dragged on.
+    void DropPaletteSprite(int sprite, int row, QPoint global);
 
     QString CursorTileText() const;
     QString VisibleRangeText() const { return geometry_.VisibleRangeText(); }

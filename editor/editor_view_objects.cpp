@@ -6,6 +6,7 @@
 #include "editor/main_frame.h"
 #include "editor/model/catalogue_shapes.h"
 #include "editor/model/map_data.h"
+#include "editor/model/object_defaults.h"
 #include "editor/model/object_selection.h"
 #include "editor/model/sprite_catalogue.h"
 #include "editor/object_dialog.h"
@@ -366,6 +367,40 @@ void CEditorView::SwapLayer(bool next)
     MoveObjectFloat();
     RepaintAll();
     ShowObjectDialog();
+}
+
+void CEditorView::DropPaletteSprite(int sprite, int row, QPoint global)
+{
+    CMainFrame* frame = MainFrame();
+    if (!objects_ || !frame)
+        return;
+    if (CurrentTool() != ids::kToolObject) {
+        SwitchTool(CurrentTool(), ids::kToolObject);
+        frame->Settings().currentTool = ids::kToolObject;
+    }
+    ObjectShape shape;
+    shapes_->Shape(static_cast<uint32_t>(sprite), static_cast<uint32_t>(row), shape);
+    const QPoint client = screen_->mapFromGlobal(global);
+    const QPoint at = ClientToMap(client);
+    const Rect place = PlaceAtCursor(at.x(), at.y(), shape.width, shape.height, frame->Settings().snapToGrid);
+    LevelObjectRecord record;
+    record.SetDrawLayer(ObjectDefaults::kDefaultLayer);
+    if (ObjectDefaults* defaults = frame->Defaults())
+        if (ObjectDefaultEntry* entry = defaults->Find(static_cast<uint32_t>(sprite), static_cast<uint32_t>(row), true))
+            record = entry->record;
+    record.SetSpriteIndex(static_cast<uint32_t>(sprite));
+    record.SetAnimationRow(static_cast<uint32_t>(row));
+    record.SetX(static_cast<int16_t>(place.left));
+    record.SetY(static_cast<int16_t>(place.top));
+    if (!objects_->PickUp(record)) {
+        Warn(this, "Out of memory!\nCan't drop this object.");
+        return;
+    }
+    MoveObjectFloat();
+    objects_->StartDrag(at.x(), at.y());
+    dragging_ = true;
+    objectDrag_ = true;
+    platform::MouseCapture::Set(screen_);
 }
 
 } // namespace editor

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "editor/clear_area_dialog.h"
+#include "editor/cfs_palette_wnd.h"
 #include "editor/compile_info_dialog.h"
 #include "editor/editor_doc.h"
 #include "editor/editor_ids.h"
@@ -113,6 +114,7 @@ bool CMainFrame::OnCreate(const platform::CreateContext* context)
     noObjectSprites_ = catalogue_->ObjectCount() == 0;
     defaults_ = std::make_unique<ObjectDefaults>(*catalogue_);
     MakeObjectDialog();
+    MakePalette();
     return true;
 }
 
@@ -159,10 +161,14 @@ void CMainFrame::ShowFloatingPalettes(bool show)
             radar_->ShowNoActivate();
             radar_->Repaint();
         }
+        if (paletteCount_ <= 0 && palette_)
+            palette_->ShowNoActivate();
         ++paletteCount_;
     } else {
         if (paletteCount_ == 1 && radar_)
             radar_->hide();
+        if (paletteCount_ == 1 && palette_)
+            palette_->hide();
         --paletteCount_;
     }
 }

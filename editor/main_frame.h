@@ -19,6 +19,7 @@ class SpriteCatalogue;
 namespace editor {
 
 class CEditorView;
+class CFSPaletteWnd;
 class ObjectDialog;
 class RadarWnd;
 
@@ -33,6 +34,7 @@ public:
     SpriteCatalogue* Catalogue() const { return catalogue_.get(); }
     ObjectDefaults* Defaults() const { return defaults_.get(); }
     RadarWnd* Radar() const { return radar_; }
+    CFSPaletteWnd* Palette() const { return palette_; }
     // The Object Characteristics window, made with the frame and kept hidden until a view
     // shows an object in it.
     ObjectDialog* ObjectSettingsDialog() const { return objectDialog_.get(); }
@@ -68,6 +70,7 @@ private:
     // The Layout menu and the object commands of the Special menu.
     void AddObjectCommands();
     void MakeObjectDialog();
+    void MakePalette();
     // Closes the error log, saves the defaults and writes the settings, once.
     void CleanUp();
     void Toggle(bool& setting, bool repaint);
@@ -80,6 +83,7 @@ private:
     std::unique_ptr<SpriteCatalogue> catalogue_;
     std::unique_ptr<ObjectDefaults> defaults_;
     RadarWnd* radar_ = nullptr;
+    CFSPaletteWnd* palette_ = nullptr;
     std::unique_ptr<ObjectDialog> objectDialog_;
     TileClipboard tileClipboard_;
     ObjectClipboard objectClipboard_;

@@ -1,5 +1,6 @@
 // The main frame's object commands: the Layout menu, the object commands of the Special menu
 // and the Object Characteristics window they keep up to date.
+#include "editor/cfs_palette_wnd.h"
 #include "editor/editor_ids.h"
 #include "editor/editor_view.h"
 #include "editor/main_frame.h"
@@ -25,9 +26,29 @@ void CMainFrame::MakeObjectDialog()
     });
 }
 
+void CMainFrame::MakePalette()
+{
+    palette_ = new CFSPaletteWnd(this);
+    const int* r = settings_.viewerRect;
+    if (r[2] > r[0] && r[3] > r[1])
+        palette_->SetWindowRect(QRect(QPoint(r[0], r[1]), QPoint(r[2] - 1, r[3] - 1)));
+    palette_->SetRectListener([this](const QRect& rect) {
+        settings_.viewerRect[0] = rect.left();
+        settings_.viewerRect[1] = rect.top();
+        settings_.viewerRect[2] = rect.right() + 1;
+        settings_.viewerRect[3] = rect.bottom() + 1;
+    });
+    const int cells[4] = {settings_.floorDimensions, settings_.objectDimensions, settings_.physicsDimensions,
+                          settings_.visionDimensions};
+    palette_->SetupCategories(catalogue_.get(), settings_.currentTool, cells);
+}
+
 std::optional<ObjectFinder::Choice> CMainFrame::ChosenSprite() const
 {
-    return std::nullopt;
+    int sprite = 0, row = 0;
+    if (!palette_ || !palette_->GetSelectedSprite(sprite, row))
+        return std::nullopt;
+    return ObjectFinder::Choice{static_cast<uint32_t>(sprite), static_cast<uint32_t>(row)};
 }
 
 void CMainFrame::AddObjectCommands()

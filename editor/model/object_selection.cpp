@@ -38,6 +38,14 @@ void Widen(Rect& box, int32_t left, int32_t top, int32_t right, int32_t bottom)
 
 } // namespace
 
+Rect PlaceAtCursor(int32_t x, int32_t y, int32_t w, int32_t h, bool snap)
+{
+    constexpr int32_t tile = ObjectSelection::kTile;
+    const int32_t left = snap ? tile * (x / tile) - tile * ((w / 2) / tile) : x - w / 2;
+    const int32_t top = snap ? tile * (y / tile - (h / 2) / tile) : y - h / 2;
+    return {left, top, left + w, top + h};
+}
+
 Rect PlacedBox(const SelectedObject& node)
 {
     const Rect& b = node.bounds;
@@ -431,10 +439,7 @@ void ObjectSelection::SnapToGrid()
     for (SelectedObject& node : nodes_) {
         const Rect p = PlacedBox(node);
         const int32_t w = p.Width(), h = p.Height();
-        const int32_t column = (p.left + w / 2) / kTile, row = (p.top + h / 2) / kTile;
-        const int32_t left = kTile * column - kTile * ((w / 2) / kTile);
-        const int32_t top = kTile * (row - (h / 2) / kTile);
-        SetPlacedBox(node, {left, top, left + w, top + h});
+        SetPlacedBox(node, PlaceAtCursor(p.left + w / 2, p.top + h / 2, w, h, true));
     }
 }
 

@@ -141,6 +141,10 @@ private:
     uint64_t changes_ = 0;
 };
 
+// A w x h rectangle centred on a map pixel: exactly, or with `snap` on whole tiles around the
+// tile under the pixel.
+Rect PlaceAtCursor(int32_t x, int32_t y, int32_t w, int32_t h, bool snap);
+
 // Where the node's object lies: its bounds without their one-pixel border.
 Rect PlacedBox(const SelectedObject& node);
 void SetPlacedBox(SelectedObject& node, const Rect& placed);
