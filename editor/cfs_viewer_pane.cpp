@@ -63,6 +63,7 @@ CFSViewerPane::CFSViewerPane(Kind kind, QWidget* parent)
             Repaint();
     });
     categories_.resize(1);
+    pictures_.resize(1);
 }
 
 CFSViewerPane::~CFSViewerPane() = default;
