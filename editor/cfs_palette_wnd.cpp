@@ -171,6 +171,15 @@ void CFSPaletteWnd::Picked(CFSViewerPane& pane, const ViewerEntry& entry)
     setWindowTitle(pane.Caption());
 }
 
+void CFSPaletteWnd::PlaceAt(QPoint corner)
+{
+    if (hasPlace_)
+        return;
+    hasPlace_ = true;
+    const QRect rect = WindowRect();
+    SetWindowRect(QRect(corner - QPoint(rect.width() - 1, rect.height() - 1), rect.size()));
+}
+
 bool CFSPaletteWnd::GetSelectedSprite(int& sprite, int& row) const
 {
     return current_ == panes_[CFSViewerPane::kObjects] && current_->GetSelectedSprite(sprite, row);

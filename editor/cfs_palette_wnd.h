@@ -42,6 +42,10 @@ public:
     platform::ComboBox* Categories() const { return combo_; }
     QAbstractButton* Button(CFSViewerPane::Kind kind) const { return buttons_[kind]; }
     const ObjectCategories& ObjectTable() const { return objectTable_; }
+    // The window has a remembered place; otherwise the first PlaceAt puts it.
+    void SetHasPlace() { hasPlace_ = true; }
+    // Without a remembered place: the window's bottom-right corner at `corner` (screen pixels).
+    void PlaceAt(QPoint corner);
 
 private:
     void Choose(CFSViewerPane::Kind kind);
@@ -53,6 +57,7 @@ private:
     platform::ComboBox* combo_ = nullptr;
     CFSViewerPane* current_ = nullptr;
     ObjectCategories objectTable_;
+    bool hasPlace_ = false;
 };
 
 } // namespace editor

@@ -1,6 +1,7 @@
 #include "editor/editor_view.h"
 
 #include <QDir>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -91,8 +92,11 @@ void CEditorView::OnInitialUpdate()
     }
     usedObjects_ = BuildUsedObjects(*map_);
     MakeObjectSelection();
-    if (frame && frame->Palette())
+    if (frame && frame->Palette()) {
         frame->Palette()->SetUsedObjects(&usedObjects_);
+        // The first map opens before the frame is on the screen: the palette is placed after.
+        QTimer::singleShot(0, this, [this] { PlacePalette(); });
+    }
     if (!tileFloat_)
         tileFloat_ = new TileFloatWnd(screen_);
 
@@ -121,9 +125,19 @@ void CEditorView::OnActivateView(bool activate, platform::View* activated, platf
 {
     if (activate && map_)
         UpdateRadar();
-    if (CMainFrame* frame = MainFrame(); activate && map_ && frame->Palette())
+    if (CMainFrame* frame = MainFrame(); activate && map_ && frame->Palette()) {
         frame->Palette()->SetUsedObjects(&usedObjects_);
+        PlacePalette();
+    }
     View::OnActivateView(activate, activated, deactivated);
+}
+
+void CEditorView::PlacePalette()
+{
+    // Placed once the frame is on the screen, where the view's corner is known.
+    CMainFrame* frame = MainFrame();
+    if (frame && frame->isVisible() && frame->Palette())
+        frame->Palette()->PlaceAt(mapToGlobal(ClientRect().bottomRight()));
 }
 
 void CEditorView::UpdateRadar()

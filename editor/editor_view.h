@@ -67,6 +67,8 @@ public:
     bool IsRadarStale() const { return radarStale_; }
     // Hands the map and the visible range to the radar window.
     void UpdateRadar();
+    // Puts the palette at the view's bottom-right corner when it has no place yet.
+    void PlacePalette();
 
     // Drops floating tiles, so that a save or a compile writes what the user sees.
     void SettleForSave();

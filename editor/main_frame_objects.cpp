@@ -30,8 +30,10 @@ void CMainFrame::MakePalette()
 {
     palette_ = new CFSPaletteWnd(this);
     const int* r = settings_.viewerRect;
-    if (r[2] > r[0] && r[3] > r[1])
+    if (r[2] > r[0] && r[3] > r[1]) {
         palette_->SetWindowRect(QRect(QPoint(r[0], r[1]), QPoint(r[2] - 1, r[3] - 1)));
+        palette_->SetHasPlace();
+    }
     palette_->SetRectListener([this](const QRect& rect) {
         settings_.viewerRect[0] = rect.left();
         settings_.viewerRect[1] = rect.top();
