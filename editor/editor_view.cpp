@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <cstdlib>
 
 #include "editor/cfs_error_dialog.h"
 #include "editor/cfs_palette_wnd.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/mouse_capture.h"
+#include "platform/ui/services.h"
 #include "platform/ui/wait_cursor.h"
 
 namespace editor {
@@ -84,6 +86,14 @@ void CEditorView::OnInitialUpdate()
     if (doc)
         doc->SetMap(map_.get());
     editor_ = std::make_unique<TileEditor>(*map_, history_);
+    // Nothing is left to drop and a tile change still cannot be kept: the program ends.
+    history_.SetOutOfMemory([this] {
+        platform::ShowMessage(this, QStringLiteral("Out of Memory!\nExiting program."), QStringLiteral("Editor"),
+                              platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
+        if (CMainFrame* frame = MainFrame())
+            frame->close();
+        std::exit(-1);
+    });
     if (const std::optional<std::string> report = map_->BadObjectReport()) {
         CFSErrorDialog dialog;
         dialog.text = QString::fromLatin1(report->data(), qsizetype(report->size()));

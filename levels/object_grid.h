@@ -59,6 +59,13 @@ public:
     int32_t CellsDown() const { return cellsDown_; }
     // Row-major index of the cell the record's position lies in, clamped into the grid.
     int32_t CellIndex(const LevelObjectRecord& record) const;
+    // The records of one cell (row x CellsAcross() + column).
+    std::span<const LevelObjectRecord> CellRecords(int32_t cell) const
+    {
+        const auto at = static_cast<size_t>(cell);
+        return std::span<const LevelObjectRecord>(records_).subspan(cellStart_[at],
+                                                                    cellStart_[at + 1] - cellStart_[at]);
+    }
     // Entries the result list holds before it has to grow.
     int32_t ResultCapacity() const { return static_cast<int32_t>(results_.size()); }
 

@@ -65,6 +65,26 @@ void ScrollSurface::AddDirtyRect(const Rect* rect)
         dirtyCount_ = -1;
 }
 
+bool ScrollSurface::ExtendLastDirtyRect(const Rect& rect)
+{
+    if (dirtyCount_ < 0)
+        return true;
+    if (dirtyCount_ == 0)
+        return false;
+    Rect& last = dirty_[dirtyCount_ - 1];
+    if (last.Contains(rect))
+        return true;
+    const bool sideBySide =
+        rect.top == last.top && rect.bottom == last.bottom && rect.left <= last.right && rect.right >= last.left;
+    const bool stacked =
+        rect.left == last.left && rect.right == last.right && rect.top <= last.bottom && rect.bottom >= last.top;
+    if (!sideBySide && !stacked && !rect.Contains(last))
+        return false;
+    last = {std::min(last.left, rect.left), std::min(last.top, rect.top), std::max(last.right, rect.right),
+            std::max(last.bottom, rect.bottom)};
+    return true;
+}
+
 int ScrollSurface::NextDirtyRect(Rect& out)
 {
     const Rect view = View();

@@ -18,6 +18,9 @@ public:
     void ScrollTo(int x, int y);
     // A world rectangle to redraw; null, or one more than 32, makes the whole view dirty.
     void AddDirtyRect(const Rect* rect);
+    // Grows the last dirty rectangle by `rect` when the two make up exactly their union (they
+    // share a whole side, or one holds the other); false, and nothing changes, otherwise.
+    bool ExtendLastDirtyRect(const Rect& rect);
     // The next rectangle to redraw, cut to the view, made the world clip; 0 when none is left
     // (the world clip is then empty).
     virtual int NextDirtyRect(Rect& out);

@@ -28,6 +28,7 @@ void InitShadeTables(int pixelFormat)
     ResetSpriteDrawState();
 
     t.ramps = std::make_unique<ShadeTable[]>(ShadeTables::kRamps * ShadeTables::kRampSteps);
+    std::fill(std::begin(t.rampBuilt), std::end(t.rampBuilt), false);
     for (int r = 0; r < ShadeTables::kRamps; ++r)
         SetRampColor(r, kRampColors[r]);
     BuildDarkenTables();
@@ -48,6 +49,7 @@ void FreeShadeTables()
     std::fill(&t.levels[0][0], &t.levels[0][0] + ShadeTables::kLevels * ShadeTables::kRampSteps, nullptr);
     t.ramps.reset();
     t.darken.reset();
+    std::fill(std::begin(t.rampBuilt), std::end(t.rampBuilt), false);
     ClearPaletteCache();
 }
 
@@ -56,6 +58,10 @@ void SetRampColor(int ramp, uint32_t rgb)
     ShadeTables& t = g_shadeTables;
     if (!t.ramps || ramp < 0 || ramp >= ShadeTables::kRamps)
         return;
+    if (t.rampBuilt[ramp] && t.rampColors[ramp] == rgb)
+        return;
+    t.rampBuilt[ramp] = true;
+    t.rampColors[ramp] = rgb;
     const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
     for (uint32_t i = 0; i < ShadeTables::kRampSteps; ++i) {
         uint32_t scaled = (r * (i + 1) / 32) << 16 | (g * (i + 1) / 32) << 8 | b * (i + 1) / 32;

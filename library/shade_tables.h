@@ -27,6 +27,9 @@ struct ShadeTables {
     // Per palette index: the table its pixels shade through (null for 0-215).
     const ShadeTable* indexTables[256] = {};
     int32_t currentLevel = 0; // the level now in indexTables 216-247
+    // The colour each ramp was last built for, so that setting it again costs nothing.
+    uint32_t rampColors[kRamps] = {};
+    bool rampBuilt[kRamps] = {};
 
     const ShadeTable* Ramp(int ramp, int step) const { return &ramps[ramp * kRampSteps + step]; }
 };
@@ -41,6 +44,7 @@ void InitShadeTables(int pixelFormat);
 void FreeShadeTables();
 
 // Rebuilds one ramp (0-3) for a colour 0x00RRGGBB: table i from the colour scaled by (i + 1) / 32.
+// A ramp that already has the colour stays as it is.
 void SetRampColor(int ramp, uint32_t rgb);
 void BuildRampTable(ShadeTable& table, uint32_t rgb);
 void BuildDarkenTables();

@@ -2,6 +2,7 @@
 // keeps what is on screen and draws only what comes into view, then the view goes onto the
 // display), against drawing only the exposed strip of one tile column. The "ratio" counter is
 // scroll time over strip time; the aim is at most 3.
+#include "editor/model/bench/floored_map.h"
 #include "editor/model/map_data.h"
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/tests/catalogue_folder.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <random>
 
 namespace {
 
@@ -34,18 +34,7 @@ void BM_ScrollOneTileAgainstExposedStrip(benchmark::State& state)
         MemoryPresenter presenter(Rect{0, 0, kViewWidth, kViewHeight});
         WindowDisplay display(&presenter, false, true, true, false, nullptr);
         MapData map("", &display, &catalogue, folder.Path());
-        for (int row = 0; row < kMapSide; ++row)
-            for (int column = 0; column < kMapSide; ++column)
-                map.Tile(column, row).SetFloor(static_cast<uint16_t>(1 + (column / 7 + row / 5) % 3));
-        std::mt19937 rng(7);
-        for (int i = 0; i < 20000; ++i) {
-            LevelObjectRecord r;
-            r.SetX(static_cast<int16_t>(rng() % 32700));
-            r.SetY(static_cast<int16_t>(rng() % 32700));
-            r.SetSpriteIndex(rng() % 3);
-            r.SetDrawLayer(rng() % 8);
-            map.Objects().Insert(r);
-        }
+        FillBenchMap(map);
         PixelBuffer stripMemory(kTileSize, kViewHeight, kPixelFormat565);
         Surface strip(&stripMemory);
         const int row = 500;

@@ -207,7 +207,8 @@ void MapData::FitScrollSurface()
 
 void MapData::Invalidate(const Rect* pixels)
 {
-    if (scroll_)
+    // A stroke along a row or a column stays one rectangle.
+    if (scroll_ && !(pixels && scroll_->ExtendLastDirtyRect(*pixels)))
         scroll_->AddDirtyRect(pixels);
 }
 
@@ -251,14 +252,43 @@ void MapData::RadarBounds(int& left, int& top, int& right, int& bottom) const
         top = std::min(top, row);
         bottom = std::max(bottom, row);
     }
-    // Objects widen it, with 16 tiles of room for their pictures.
-    for (const LevelObjectRecord& record : objects_->GetRecords()) {
-        const int column = record.X() / kTileSize, row = record.Y() / kTileSize;
-        left = std::min(left, column);
-        right = std::max(right, column + 16);
-        top = std::min(top, row);
-        bottom = std::max(bottom, row + 16);
+    // Objects widen it, with 16 tiles of room for their pictures. The index keeps them by cell,
+    // so only the outermost cells of each cell row, and the top and bottom rows, are looked at.
+    const ObjectGrid& grid = *objects_;
+    const int32_t across = grid.CellsAcross(), down = grid.CellsDown();
+    auto widen = [&](std::span<const LevelObjectRecord> records, bool rows, bool columns) {
+        for (const LevelObjectRecord& record : records) {
+            const int column = record.X() / kTileSize, row = record.Y() / kTileSize;
+            if (columns) {
+                left = std::min(left, column);
+                right = std::max(right, column + 16);
+            }
+            if (rows) {
+                top = std::min(top, row);
+                bottom = std::max(bottom, row + 16);
+            }
+        }
+    };
+    int32_t firstRow = -1, lastRow = -1;
+    for (int32_t cellRow = 0; cellRow < down; ++cellRow) {
+        int32_t first = 0;
+        while (first < across && grid.CellRecords(cellRow * across + first).empty())
+            ++first;
+        if (first == across)
+            continue;
+        int32_t last = across - 1;
+        while (grid.CellRecords(cellRow * across + last).empty())
+            --last;
+        widen(grid.CellRecords(cellRow * across + first), false, true);
+        widen(grid.CellRecords(cellRow * across + last), false, true);
+        if (firstRow < 0)
+            firstRow = cellRow;
+        lastRow = cellRow;
     }
+    for (const int32_t cellRow : {firstRow, lastRow})
+        if (cellRow >= 0)
+            for (int32_t column = 0; column < across; ++column)
+                widen(grid.CellRecords(cellRow * across + column), true, false);
     right = std::max(right, left);
     bottom = std::max(bottom, top);
 }

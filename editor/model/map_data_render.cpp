@@ -417,7 +417,10 @@ void MapData::BuildRadarImage()
     RadarBounds(left, top, right, bottom);
     radarRect_ = TileRect{left, top, right + 1, bottom + 1};
 
-    const int format = front_ && front_->PixelFormat() == kPixelFormat555 ? kPixelFormat555 : kPixelFormat565;
+    // Asking the display for its format shows its picture again: only when the image is made.
+    const int format = radarMemory_                          ? radarMemory_->Format()
+        : front_ && front_->PixelFormat() == kPixelFormat555 ? kPixelFormat555
+                                                             : kPixelFormat565;
     if (!radarImage_) {
         radarMemory_ = std::make_unique<PixelBuffer>(kMapSide, kMapSide, format);
         radarImage_ = std::make_unique<Surface>(radarMemory_.get());

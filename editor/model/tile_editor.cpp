@@ -99,16 +99,19 @@ int TileEditor::FloodFill(int column, int row, TileLayer layer, uint16_t oldValu
             --left;
         while (right < bounds.right && (tilesOfRow[right].value & mask) == oldBits)
             ++right;
-        for (int x = left; x < right; ++x) {
-            history_.Record(x, r, tilesOfRow[x]);
-            tilesOfRow[x].value = (tilesOfRow[x].value & ~mask) | newBits;
-            if (limit >= 0 && ++count > limit) {
-                Widen(box, left, r, x + 1, r + 1);
-                return count;
-            }
+        if (limit >= 0 && count + (right - left) > limit) {
+            // Counting: the fill stops as soon as it passes the limit.
+            const int end = left + (limit - count) + 1;
+            history_.RecordRun(r, left, end, tilesOfRow + left);
+            for (int x = left; x < end; ++x)
+                tilesOfRow[x].value = (tilesOfRow[x].value & ~mask) | newBits;
+            Widen(box, left, r, end, r + 1);
+            return limit + 1;
         }
-        if (limit < 0)
-            count += right - left;
+        history_.RecordRun(r, left, right, tilesOfRow + left);
+        for (int x = left; x < right; ++x)
+            tilesOfRow[x].value = (tilesOfRow[x].value & ~mask) | newBits;
+        count += right - left;
         Widen(box, left, r, right, r + 1);
         if (r + 1 < bounds.bottom)
             seed(line(r + 1), r + 1, left, right);

@@ -5,12 +5,35 @@
 
 void UndoHistory::Record(int column, int row, MapTile old)
 {
-    const TileChange change{static_cast<int16_t>(column), static_cast<int16_t>(row), old.value};
+    MakeRoom(1);
+    pending_.push_back({static_cast<int16_t>(column), static_cast<int16_t>(row), old.value});
+}
+
+void UndoHistory::RecordRun(int row, int left, int right, const MapTile* tiles)
+{
+    if (right <= left)
+        return;
+    MakeRoom(static_cast<size_t>(right - left));
+    for (int column = left; column < right; ++column, ++tiles)
+        pending_.push_back({static_cast<int16_t>(column), static_cast<int16_t>(row), tiles->value});
+}
+
+void UndoHistory::MakeRoom(size_t more)
+{
+    const size_t needed = pending_.size() + more;
+    if (needed <= pending_.capacity())
+        return;
     for (;;) {
         try {
-            pending_.push_back(change);
+            pending_.reserve(std::max(needed, pending_.capacity() * 2));
             return;
         } catch (const std::bad_alloc&) {
+            // Without the doubling first, then without older steps.
+            try {
+                pending_.reserve(needed);
+                return;
+            } catch (const std::bad_alloc&) {
+            }
             if (!DropOldest()) {
                 if (outOfMemory_)
                     outOfMemory_();
@@ -35,7 +58,7 @@ bool UndoHistory::DropOldest()
 
 bool UndoHistory::Push(std::deque<Step>& stack, Step& step)
 {
-    if (step.empty())
+    if (step.changes.empty())
         return true;
     if (stack.size() >= kLimit)
         stack.pop_front();
@@ -51,40 +74,45 @@ bool UndoHistory::Push(std::deque<Step>& stack, Step& step)
 bool UndoHistory::PushPending()
 {
     // Recorded oldest first; taken back newest first.
-    std::reverse(pending_.begin(), pending_.end());
-    if (!Push(undo_, pending_)) {
-        std::reverse(pending_.begin(), pending_.end());
+    Step step{std::move(pending_), true};
+    pending_.clear();
+    if (!Push(undo_, step)) {
+        pending_ = std::move(step.changes);
         return false;
     }
-    pending_ = Step();
     return true;
 }
 
 void UndoHistory::DropPending()
 {
-    pending_ = Step();
+    pending_ = std::vector<TileChange>();
 }
 
 TileRect UndoHistory::DiscardPending(MapData& map)
 {
-    std::reverse(pending_.begin(), pending_.end());
-    const TileRect box = Apply(map, pending_);
-    pending_ = Step();
-    return box;
+    Step step{std::move(pending_), true};
+    pending_ = std::vector<TileChange>();
+    return Apply(map, step);
 }
 
 TileRect UndoHistory::Apply(MapData& map, Step& step)
 {
     int left = kMapSide + 1, top = kMapSide + 1, right = -1, bottom = -1;
-    for (TileChange& change : step) {
-        MapTile& tile = map.Tile(change.column, change.row);
-        std::swap(tile.value, change.value);
+    std::span<MapTile> tiles = map.Tiles();
+    auto apply = [&](TileChange& change) {
+        std::swap(tiles[static_cast<size_t>(change.row) * kMapSide + static_cast<size_t>(change.column)].value,
+                  change.value);
         left = std::min<int>(left, change.column);
         right = std::max<int>(right, change.column);
         top = std::min<int>(top, change.row);
         bottom = std::max<int>(bottom, change.row);
-    }
-    std::reverse(step.begin(), step.end());
+    };
+    if (step.fromBack)
+        std::for_each(step.changes.rbegin(), step.changes.rend(), apply);
+    else
+        std::for_each(step.changes.begin(), step.changes.end(), apply);
+    // Applying again goes the other way.
+    step.fromBack = !step.fromBack;
     if (right < 0)
         return {};
     map.MarkTilesChanged(left, top, right - left + 1, bottom - top + 1);
@@ -118,6 +146,6 @@ size_t UndoHistory::StoredChanges() const
     size_t n = 0;
     for (const auto* stack : {&undo_, &redo_})
         for (const Step& step : *stack)
-            n += step.size();
+            n += step.changes.size();
     return n;
 }

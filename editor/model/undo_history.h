@@ -26,6 +26,9 @@ public:
     // Records the value a tile had before an edit changes it. When memory runs out the oldest
     // redo step, then the oldest undo step, is dropped to make room.
     void Record(int column, int row, MapTile old);
+    // The same for the tiles of a row from `left` to `right` (exclusive), `tiles` pointing at
+    // the tile of column `left`.
+    void RecordRun(int row, int left, int right, const MapTile* tiles);
     bool HasPending() const { return !pending_.empty(); }
     size_t PendingCount() const { return pending_.size(); }
     // Stores the pending step as the newest undo step; an empty step stores nothing. False when
@@ -51,8 +54,11 @@ public:
     size_t StoredChanges() const;
 
 private:
-    // A step's changes in the order they are applied.
-    using Step = std::vector<TileChange>;
+    // A step's changes, applied from the last one recorded back to the first, or the other way.
+    struct Step {
+        std::vector<TileChange> changes;
+        bool fromBack = true;
+    };
 
     // Moves the step onto the stack unless memory runs out.
     static bool Push(std::deque<Step>& stack, Step& step);
@@ -61,8 +67,10 @@ private:
     static TileRect Apply(MapData& map, Step& step);
     bool Move(std::deque<Step>& from, std::deque<Step>& to, MapData& map, TileRect* changed);
     bool DropOldest();
+    // Room for `more` changes in the pending step, dropping old steps when memory runs out.
+    void MakeRoom(size_t more);
 
-    Step pending_;
+    std::vector<TileChange> pending_;
     std::deque<Step> undo_;
     std::deque<Step> redo_;
     OutOfMemory outOfMemory_;

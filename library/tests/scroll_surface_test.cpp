@@ -104,6 +104,34 @@ TEST_F(ScrollSurfaceTest, ThirtyThirdDirtyRectangleMarksEverything)
     EXPECT_EQ(Drain(s), (std::vector<Rect>{{90, 90, 100, 95}}));
 }
 
+TEST_F(ScrollSurfaceTest, ALastRectangleGrowsOnlyIntoItsExactUnion)
+{
+    struct Case {
+        Rect next;
+        bool extended;
+        Rect last;
+    };
+    // After {10, 10, 20, 20}.
+    const Case cases[] = {
+        {{20, 10, 30, 20}, true, {10, 10, 30, 20}},  // beside it, the same rows
+        {{0, 10, 15, 20}, true, {0, 10, 20, 20}},    // overlapping from the left
+        {{10, 20, 20, 28}, true, {10, 10, 20, 28}},  // under it, the same columns
+        {{12, 12, 14, 14}, true, {10, 10, 20, 20}},  // inside it
+        {{5, 5, 25, 25}, true, {5, 5, 25, 25}},      // holding it
+        {{20, 11, 30, 20}, false, {10, 10, 20, 20}}, // beside it, other rows
+        {{21, 10, 30, 20}, false, {10, 10, 20, 20}}, // a gap between
+    };
+    for (const Case& c : cases) {
+        ScrollSurface s(&display_.surface, 100, 100, false);
+        Drain(s);
+        EXPECT_FALSE(s.ExtendLastDirtyRect(c.next)) << "no rectangle to grow";
+        const Rect first{10, 10, 20, 20};
+        s.AddDirtyRect(&first);
+        EXPECT_EQ(s.ExtendLastDirtyRect(c.next), c.extended);
+        EXPECT_EQ(Drain(s), (std::vector<Rect>{c.last}));
+    }
+}
+
 TEST_F(ScrollSurfaceTest, SplitsWorldRectanglesAtTheWrapEdges)
 {
     ScrollSurface s(&display_.surface, 100, 80, false);
