@@ -204,7 +204,10 @@ void CFSPaletteWnd::PlaceAt(QPoint corner)
 void CFSPaletteWnd::UpdateMinimumSize()
 {
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int toolbar = bar_ ? bar_->sizeHint().height() : 0;
+    // The combo box counts while hidden: the toolbar keeps its height with every pane.
+    const QMargins margins = bar_ ? bar_->contentsMargins() : QMargins();
+    const int toolbar =
+        std::max(buttons_[0]->sizeHint().height(), combo_->sizeHint().height()) + margins.top() + margins.bottom();
     SetClientSizeLimits(QSize(cellSize_ + scrollBar + 2, cellSize_ + toolbar + scrollBar + 2),
                         QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }

@@ -141,7 +141,6 @@ void CEditorView::OnActivateView(bool activate, platform::View* activated, platf
         frame->SetCurrentFloor(currentFloor_, false);
     if (activate && map_ && frame && frame->Palette()) {
         frame->Palette()->ShowUsedObjects(&usedObjects_);
-        PlacePalette();
     }
     View::OnActivateView(activate, activated, deactivated);
 }
