@@ -124,7 +124,10 @@ TEST_F(PaletteTest, AnObjectDraggedOntoTheMapLandsWhereItIsDropped)
     QCoreApplication::sendEvent(pane->Screen(), &move);
     ASSERT_EQ(View()->SelectedCount(), 1);
     EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolObject);
+    // The palette stays out of the way until the object is let go.
+    EXPECT_FALSE(palette->isVisible());
     Mouse(screen, QEvent::MouseButtonRelease, Qt::NoButton, drop);
+    EXPECT_TRUE(palette->isVisible());
     // The 32 x 32 object is centred on the drop point; a click elsewhere puts it on the map.
     const int left = 16 * View()->Geometry().columns.first + 300 - 16;
     const int top = 16 * View()->Geometry().rows.first + 200 - 16;
