@@ -187,8 +187,13 @@ void CFSPaletteWnd::PlaceAt(QPoint corner)
     if (hasPlace_)
         return;
     hasPlace_ = true;
-    const QRect rect = WindowRect();
-    QRect placed(corner - QPoint(rect.width() - 1, rect.height() - 1), rect.size());
+    // Room for four cells each way and the pane's scroll bar below the toolbar, or what the
+    // toolbar needs when that is wider.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int side = 4 * cellSize_ + 5 + scrollBar;
+    const QSize client = QSize(side, side + ToolbarHeight()).expandedTo(Client()->minimumSizeHint());
+    const QSize size = client + (WindowRect().size() - this->size());
+    QRect placed(corner - QPoint(size.width() - 1, size.height() - 1), size);
     // Without a window manager nothing else keeps the window on the screen.
     if (const QScreen* screen =
             QGuiApplication::screenAt(corner) ? QGuiApplication::screenAt(corner) : this->screen()) {
@@ -201,14 +206,17 @@ void CFSPaletteWnd::PlaceAt(QPoint corner)
     SetWindowRect(placed);
 }
 
+int CFSPaletteWnd::ToolbarHeight() const
+{
+    // The combo box counts while hidden: the toolbar keeps its height with every pane.
+    const QMargins margins = bar_->contentsMargins();
+    return std::max(buttons_[0]->sizeHint().height(), combo_->sizeHint().height()) + margins.top() + margins.bottom();
+}
+
 void CFSPaletteWnd::UpdateMinimumSize()
 {
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    // The combo box counts while hidden: the toolbar keeps its height with every pane.
-    const QMargins margins = bar_ ? bar_->contentsMargins() : QMargins();
-    const int toolbar =
-        std::max(buttons_[0]->sizeHint().height(), combo_->sizeHint().height()) + margins.top() + margins.bottom();
-    SetClientSizeLimits(QSize(cellSize_ + scrollBar + 2, cellSize_ + toolbar + scrollBar + 2),
+    SetClientSizeLimits(QSize(cellSize_ + scrollBar + 2, cellSize_ + ToolbarHeight() + scrollBar + 2),
                         QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 

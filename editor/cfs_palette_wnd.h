@@ -62,6 +62,7 @@ private:
     void Picked(CFSViewerPane& pane, const ViewerEntry& entry);
     // The window can shrink to one cell below the toolbar, with the pane's scroll bar.
     void UpdateMinimumSize();
+    int ToolbarHeight() const;
 
     std::array<CFSViewerPane*, 4> panes_{};
     std::array<QAbstractButton*, 4> buttons_{};

@@ -249,6 +249,8 @@ TEST_F(PaletteTest, WithoutARememberedPlaceThePaletteSitsAtTheViewsCornerOnTheSc
     EXPECT_LE(std::abs(off.x()), 2 * std::abs(frame.x()));
     EXPECT_LE(std::abs(off.y()), 2 * std::abs(frame.y()));
     EXPECT_FALSE(placed.topLeft().isNull());
+    // Sized for four cells down.
+    EXPECT_EQ(palette->CurrentPane()->Current().rows, 4);
 }
 
 } // namespace
