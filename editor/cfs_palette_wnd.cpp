@@ -268,16 +268,25 @@ void CFSPaletteWnd::ForgetUsedObjects(const std::vector<UsedObject>* list)
 void CFSPaletteWnd::SelectFloor(int floor)
 {
     panes_[CFSViewerPane::kFloors]->SelectBySprite(floor);
+    ShowCaptionOf(CFSViewerPane::kFloors);
 }
 
 void CFSPaletteWnd::SelectPhysics(int flag)
 {
     panes_[CFSViewerPane::kPhysics]->SelectByFrame(flag);
+    ShowCaptionOf(CFSViewerPane::kPhysics);
 }
 
 void CFSPaletteWnd::SelectVision(int flag)
 {
     panes_[CFSViewerPane::kVision]->SelectByFrame(flag);
+    ShowCaptionOf(CFSViewerPane::kVision);
+}
+
+void CFSPaletteWnd::ShowCaptionOf(CFSViewerPane::Kind kind)
+{
+    if (current_ == panes_[kind])
+        setWindowTitle(current_->Caption());
 }
 
 } // namespace editor

@@ -63,6 +63,8 @@ private:
     // The window can shrink to one cell below the toolbar, with the pane's scroll bar.
     void UpdateMinimumSize();
     int ToolbarHeight() const;
+    // The title follows a selection made in the current pane.
+    void ShowCaptionOf(CFSViewerPane::Kind kind);
 
     std::array<CFSViewerPane*, 4> panes_{};
     std::array<QAbstractButton*, 4> buttons_{};

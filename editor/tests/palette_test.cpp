@@ -32,6 +32,10 @@ protected:
         objects.Add("tall.cfs", FixtureSprite(10, 20, 2, 1, "Rocks of the hillside", "", 2));
         objects.Add("plain.cfs", FixtureSprite(32, 32, 1, 1, "", "", 3));
         objects.Save(dir.path().toStdString() + "/o_rocks.blo");
+        BlobImage floors;
+        floors.Add("sand.cfs", FixtureSprite(16, 16, 1, 1, "", "", 4));
+        floors.Add("mud.cfs", FixtureSprite(16, 16, 1, 1, "", "", 5));
+        floors.Save(dir.path().toStdString() + "/f_ground.blo");
         Start();
         app->OnFileNew();
         ASSERT_NE(View(), nullptr);
@@ -159,30 +163,36 @@ TEST_F(PaletteTest, TheUsedObjectsOfAViewGoWithIt)
     EXPECT_TRUE(pane->Current().entries.empty());
 }
 
-TEST_F(PaletteTest, FlagsPickedOnTheMapAreSelectedInThePalette)
+TEST_F(PaletteTest, ValuesPickedOnTheMapAreSelectedInThePalette)
 {
     struct Case {
         const char* name;
-        int tool;
         CFSViewerPane::Kind kind;
+        int32_t ViewerEntry::*field;
         int value;
+        const char* title;
     };
     const int column = View()->Geometry().columns.first + 5, row = View()->Geometry().rows.first + 6;
     MapTile& tile = View()->Map()->Tile(column, row);
+    tile.SetFloor(1);
     tile.SetPhysics(7);
     tile.SetVision(5);
-    for (const Case& c : {Case{"physics", ids::kToolPhysics, CFSViewerPane::kPhysics, 7},
-                          Case{"vision", ids::kToolVision, CFSViewerPane::kVision, 5}}) {
+    for (const Case& c : {Case{"floor", CFSViewerPane::kFloors, &ViewerEntry::sprite, 1, "f_ground-mud.cfs"},
+                          Case{"physics", CFSViewerPane::kPhysics, &ViewerEntry::frame, 7, "CFS Viewer"},
+                          Case{"vision", CFSViewerPane::kVision, &ViewerEntry::frame, 5, "CFS Viewer"}}) {
         SCOPED_TRACE(c.name);
         const CFSViewerPane* pane = palette->Pane(c.kind);
-        ASSERT_NE(pane->Current().entries[static_cast<size_t>(pane->Current().selected)].frame, c.value);
-        Frame()->SelectTool(c.tool);
+        const auto selected = [pane] { return pane->Current().entries[static_cast<size_t>(pane->Current().selected)]; };
+        ASSERT_NE(selected().*c.field, c.value);
+        palette->Button(c.kind)->click();
+        ASSERT_EQ(palette->CurrentPane(), pane);
         QWidget* screen = View()->Screen();
         const QPoint at(5 * 16 + 4, 6 * 16 + 4);
         QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(at), QPointF(screen->mapToGlobal(at)), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(screen, &click);
-        EXPECT_EQ(pane->Current().entries[static_cast<size_t>(pane->Current().selected)].frame, c.value);
+        EXPECT_EQ(selected().*c.field, c.value);
+        EXPECT_EQ(palette->windowTitle(), QString::fromLatin1(c.title));
     }
 }
 
