@@ -191,7 +191,9 @@ void CFSPaletteWnd::PlaceAt(QPoint corner)
     // toolbar needs when that is wider.
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int side = 4 * cellSize_ + 5 + scrollBar;
-    const QSize client = QSize(side, side + ToolbarHeight()).expandedTo(Client()->minimumSizeHint());
+    // The category combo box counts while hidden, so that it fits when the objects are shown.
+    const int combo = combo_->isHidden() ? std::max(combo_->minimumWidth(), combo_->minimumSizeHint().width()) : 0;
+    const QSize client = QSize(side, side + ToolbarHeight()).expandedTo(Client()->minimumSizeHint() + QSize(combo, 0));
     const QSize size = client + (WindowRect().size() - this->size());
     QRect placed(corner - QPoint(size.width() - 1, size.height() - 1), size);
     // Without a window manager nothing else keeps the window on the screen.
