@@ -1,15 +1,20 @@
 #include "editor/editor_view.h"
 
 #include <QDir>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <cstdlib>
 
 #include "editor/cfs_error_dialog.h"
+#include "editor/cfs_palette_wnd.h"
 #include "editor/editor_doc.h"
 #include "editor/main_frame.h"
 #include "editor/model/map_data.h"
+#include "editor/model/object_selection.h"
+#include "editor/model/catalogue_shapes.h"
+#include "editor/object_float_wnd.h"
 #include "editor/model/tile_editor.h"
 #include "editor/radar_wnd.h"
 #include "editor/tile_float_wnd.h"
@@ -46,6 +51,8 @@ CEditorView::~CEditorView()
     if (CMainFrame* frame = MainFrame()) {
         if (frame->Radar())
             frame->Radar()->ForgetMap(map_.get());
+        if (frame->Palette())
+            frame->Palette()->ForgetUsedObjects(&usedObjects_);
         if (counted_)
             frame->ShowFloatingPalettes(false);
     }
@@ -94,6 +101,13 @@ void CEditorView::OnInitialUpdate()
             map_->StripBadObjects();
     }
     usedObjects_ = BuildUsedObjects(*map_);
+    MakeObjectSelection();
+    if (frame && frame->Palette()) {
+        frame->Palette()->SetUsedObjects(&usedObjects_);
+        frame->SetCurrentFloor(currentFloor_, false);
+        // The first map opens before the frame is on the screen: the palette is placed after.
+        QTimer::singleShot(0, this, [this] { PlacePalette(); });
+    }
     if (!tileFloat_)
         tileFloat_ = new TileFloatWnd(screen_);
 
@@ -122,7 +136,62 @@ void CEditorView::OnActivateView(bool activate, platform::View* activated, platf
 {
     if (activate && map_)
         UpdateRadar();
+    CMainFrame* frame = MainFrame();
+    if (activate && map_ && frame && activated != deactivated)
+        frame->SetCurrentFloor(currentFloor_, false);
+    if (activate && map_ && frame && frame->Palette()) {
+        frame->Palette()->ShowUsedObjects(&usedObjects_);
+    }
     View::OnActivateView(activate, activated, deactivated);
+}
+
+void CEditorView::PlacePalette()
+{
+    // Placed once the frame is on the screen, where the view's corner is known.
+    CMainFrame* frame = MainFrame();
+    if (frame && frame->isVisible() && frame->Palette())
+        frame->Palette()->PlaceAt(mapToGlobal(ClientRect().bottomRight()));
+}
+
+void CEditorView::ShowPalettes(bool show)
+{
+    CMainFrame* frame = MainFrame();
+    if (!frame)
+        return;
+    CFSPaletteWnd* palette = frame->Palette();
+    RadarWnd* radar = frame->Radar();
+    if (!show) {
+        paletteHidden_ = palette && palette->isVisible();
+        if (paletteHidden_)
+            palette->hide();
+        radarHidden_ = radar && radar->isVisible();
+        if (radarHidden_)
+            radar->hide();
+        return;
+    }
+    if (paletteHidden_ && palette)
+        palette->ShowNoActivate();
+    if (radarHidden_ && radar)
+        radar->ShowNoActivate();
+    paletteHidden_ = radarHidden_ = false;
+    screen_->setFocus();
+}
+
+void CEditorView::RefreshUsedObjects()
+{
+    if (!map_)
+        return;
+    usedObjects_ = BuildUsedObjects(*map_);
+    if (CMainFrame* frame = MainFrame(); frame && frame->Palette()) {
+        frame->Palette()->SetUsedObjects(&usedObjects_);
+        frame->Palette()->ShowUsedObjects(&usedObjects_);
+    }
+}
+
+void CEditorView::SetObjectCellSize(int size)
+{
+    if (CMainFrame* frame = MainFrame(); frame && frame->Palette())
+        frame->Palette()->SetUsedObjectsCellSize(&usedObjects_, size);
 }
 
 void CEditorView::UpdateRadar()
@@ -218,6 +287,7 @@ void CEditorView::FollowScroll()
 {
     if (followScroll_ && tileFloat_ && tileFloat_->isVisible())
         tileFloat_->move(geometry_.MapToClient(floatArea_).topLeft());
+    MoveObjectFloat();
 }
 
 void CEditorView::resizeEvent(QResizeEvent* event)

@@ -8,6 +8,7 @@
 
 #include "editor/model/drag_tracker.h"
 #include "editor/model/map_tile.h"
+#include "editor/model/object_finder.h"
 #include "editor/model/tile_buffer.h"
 #include "editor/model/undo_history.h"
 
@@ -16,7 +17,9 @@
 #include "editorui/display/widget_presenter.h"
 #include "platform/ui/view.h"
 
+class CatalogueShapes;
 class MapData;
+class ObjectSelection;
 class TileClipboard;
 class TileEditor;
 class WindowDisplay;
@@ -30,6 +33,7 @@ namespace editor {
 
 class CEditorDoc;
 class TileFloatWnd;
+class ObjectFloatWnd;
 class CMainFrame;
 
 class CEditorView : public platform::View {
@@ -63,6 +67,12 @@ public:
     bool IsRadarStale() const { return radarStale_; }
     // Hands the map and the visible range to the radar window.
     void UpdateRadar();
+    // Puts the palette at the view's bottom-right corner when it has no place yet.
+    void PlacePalette();
+    // False: hides the visible palette and radar windows while something is dragged; true:
+    // shows again what a drag hid and gives the view the focus.
+    void ShowPalettes(bool show);
+    bool PalettesHidden() const { return paletteHidden_ || radarHidden_; }
 
     // Drops floating tiles, so that a save or a compile writes what the user sees.
     void SettleForSave();
@@ -97,6 +107,46 @@ public:
     void ResetLightColors();
     int MisalignedCount() const { return static_cast<int>(misaligned_.size()); }
     QString SelectionText() const;
+
+    // The object tool: the objects lifted off the map and the commands on them.
+    ObjectSelection* Objects() const { return objects_.get(); }
+    ObjectFloatWnd* ObjectFloat() const { return objectFloat_; }
+    int SelectedCount() const;
+    bool HasSelectedObjects() const { return SelectedCount() > 0; }
+    size_t StackCount() const;
+    void AlignLeftEdges();
+    void AlignRightEdges();
+    void AlignTopEdges();
+    void AlignBottomEdges();
+    void AlignCenters();
+    void GridAlignObjects();
+    void SnapSelectionToGrid();
+    void FindNextObject();
+    void FindNextOfSprite();
+    void FreeFindResults() { finder_.Free(); }
+    // Special/Delete Selection: selected objects are deleted, floating tiles discarded, a tile
+    // selection forgotten. Special/Drop Selection: objects are put back, floating tiles dropped.
+    void DeleteSelection();
+    void DropSelection();
+    bool HasAnySelection() const { return floating_ || HasTileSelection() || HasSelectedObjects(); }
+    // Builds the list of used objects again and hands it to the palette.
+    void RefreshUsedObjects();
+    // The palette's object cells changed size: the used objects are laid out again.
+    void SetObjectCellSize(int size);
+    void NextMainObject();
+    void PreviousMainObject();
+    void DropMainObject();
+    void NextObjectLayer();
+    void PreviousObjectLayer();
+    // Puts the selected objects back (or deletes them) and hides their window.
+    void ClearObjects(bool place);
+    // Scrolls so that the object's drawn frame, or the tile, is in the middle of the view.
+    void CentreOnObject(const LevelObjectRecord& record);
+    void CentreOnTile(int column, int row);
+    void RepaintObjectFloat();
+    // A sprite dragged in from the palette: a new object of that row under the screen point,
+    // selected and dragged on.
+    void DropPaletteSprite(int sprite, int row, QPoint global);
 
     QString CursorTileText() const;
     QString VisibleRangeText() const { return geometry_.VisibleRangeText(); }
@@ -134,6 +184,20 @@ private:
     void OnKeyDown(int key, bool shift);
     void OnTimer(int id);
     void TileToolDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
+    void ObjectToolDown(Qt::KeyboardModifiers keys, QPoint point);
+    void ObjectDragTo(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
+    void ObjectToolUp();
+    // Hides the palettes when the option says so.
+    void HidePalettesForDrag();
+    QPoint ClientToMap(QPoint client) const;
+    // Moves the object window over the selection, shown while objects are selected.
+    void MoveObjectFloat();
+    // With exactly one object selected and the option on, the Object Characteristics window
+    // shows it; otherwise it is hidden.
+    void ShowObjectDialog();
+    void MakeObjectSelection();
+    void FindNext(ObjectFinder::Kind kind);
+    void SwapLayer(bool next);
     void FillToolDown(QPoint point);
     // The right and middle buttons: paint with the current value, or with 0.
     void QuickEdit(Qt::KeyboardModifiers keys, QPoint point, bool erase);
@@ -190,6 +254,14 @@ private:
     bool radarStale_ = false;
     bool counted_ = false;
     int presents_ = 0;
+    std::unique_ptr<CatalogueShapes> shapes_;
+    std::unique_ptr<ObjectSelection> objects_;
+    ObjectFinder finder_;
+    ObjectFloatWnd* objectFloat_ = nullptr;
+    bool objectBand_ = false;
+    bool objectDrag_ = false;
+    bool paletteHidden_ = false;
+    bool radarHidden_ = false;
 };
 
 } // namespace editor

@@ -8,6 +8,7 @@
 #include "editor/main_frame.h"
 #include "editor/model/clipboards.h"
 #include "editor/model/map_data.h"
+#include "editor/model/object_selection.h"
 #include "editor/model/tile_editor.h"
 #include "editor/tile_float_wnd.h"
 #include "platform/ui/dialog_result.h"
@@ -139,6 +140,8 @@ void CEditorView::OnLButtonDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers 
         TileToolDown(buttons, keys, point);
     else if (tool == ids::kToolFill)
         FillToolDown(point);
+    else if (tool == ids::kToolObject)
+        ObjectToolDown(keys, point);
 }
 
 void CEditorView::TileToolDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point)
@@ -169,6 +172,7 @@ void CEditorView::TileToolDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers k
         floatTiles_ = std::move(tiles);
         floating_ = true;
         dragging_ = true;
+        HidePalettesForDrag();
         ShowFloat();
         drag_.StartDrag(point.x(), point.y());
         platform::MouseCapture::Set(screen_);
@@ -181,6 +185,7 @@ void CEditorView::TileToolDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers k
                 WarnUndoLost("Out of memory!\nThis operation can not be undone.");
             Edited(edit.modified);
         }
+        HidePalettesForDrag();
         dragging_ = true;
         platform::MouseCapture::Set(screen_);
         drag_.StartDrag(point.x(), point.y());
@@ -236,7 +241,13 @@ void CEditorView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers ke
     if (!dragging_ || !map_)
         return;
     const int tool = CurrentTool();
-    if (tileBand_ && (tool == ids::kToolTile || tool == ids::kToolObject)) {
+    if (objectDrag_) {
+        if (!(buttons & Qt::RightButton))
+            Autoscroll(point, kContentScrollTimer);
+        ObjectDragTo(buttons, keys, point);
+        return;
+    }
+    if ((tileBand_ || objectBand_) && (tool == ids::kToolTile || tool == ids::kToolObject)) {
         Autoscroll(point, kBandScrollTimer);
         XorBand();
         drag_.MoveBand(point.x(), point.y(), buttons & Qt::RightButton);
@@ -261,6 +272,10 @@ void CEditorView::OnLButtonUp(Qt::MouseButtons buttons, QPoint)
 {
     if (!dragging_)
         return;
+    if ((objectBand_ && !(buttons & Qt::RightButton)) || objectDrag_) {
+        ObjectToolUp();
+        return;
+    }
     if (tileBand_ && !(buttons & Qt::RightButton)) {
         platform::MouseCapture::Release();
         StopAutoscroll();
@@ -281,6 +296,7 @@ void CEditorView::OnLButtonUp(Qt::MouseButtons buttons, QPoint)
         StopAutoscroll();
         selection_ = ClampRectToMap(selection_);
         ShowFloat();
+        ShowPalettes(true);
         dragging_ = false;
         drag_.SetLock(DragTracker::kFree);
         platform::MouseCapture::Release();
@@ -297,10 +313,23 @@ void CEditorView::OnLButtonDblClk(QPoint point)
         return;
     const TileLayer layer = EditedLayer();
     const uint16_t value = LayerValue(map_->Tile(tile.x(), tile.y()), layer);
+    CMainFrame* frame = MainFrame();
     switch (layer) {
-    case TileLayer::kPhysics: currentPhysics_ = value; break;
-    case TileLayer::kVision: currentVision_ = value; break;
-    case TileLayer::kFloor: currentFloor_ = value; break;
+    case TileLayer::kPhysics:
+        currentPhysics_ = value;
+        if (frame)
+            frame->SetCurrentPhysics(value, false);
+        break;
+    case TileLayer::kVision:
+        currentVision_ = value;
+        if (frame)
+            frame->SetCurrentVision(value, false);
+        break;
+    case TileLayer::kFloor:
+        currentFloor_ = value;
+        if (frame)
+            frame->SetCurrentFloor(value, false);
+        break;
     }
 }
 
@@ -467,16 +496,22 @@ void CEditorView::OnTimer(int id)
         return axis.first - first;
     };
     if (id == kContentScrollTimer) {
-        if (!floating_)
+        const bool objects = objectDrag_ && objects_ && !objects_->Empty();
+        if (!floating_ && !objects)
             return;
         followScroll_ = false;
         const int rows = step(true, false);
+        const int columns = step(false, false);
+        followScroll_ = true;
+        if (objects) {
+            objects_->FollowScroll(columns * kTileSize, rows * kTileSize);
+            MoveObjectFloat();
+            return;
+        }
         selection_.top += rows * kTileSize;
         selection_.bottom += rows * kTileSize;
-        const int columns = step(false, false);
         selection_.left += columns * kTileSize;
         selection_.right += columns * kTileSize;
-        followScroll_ = true;
         floatArea_ = ToQRect(selection_);
     } else if (id == kBandScrollTimer) {
         const bool keepAnchor = dragging_ && !(dragButtons_ & Qt::RightButton);
@@ -495,14 +530,19 @@ void CEditorView::SwitchTool(int oldTool, int newTool)
 {
     if (oldTool == ids::kToolTile)
         ClearSelection(true);
+    if (oldTool == ids::kToolObject && newTool != ids::kToolObject) {
+        finder_.Free();
+        ClearObjects(true);
+    }
     if (oldTool == ids::kToolVision && newTool != ids::kToolVision) {
         misaligned_.clear();
         misalignedIndex_ = 0;
     }
 }
 
-void CEditorView::ClearSelection(bool)
+void CEditorView::ClearSelection(bool place)
 {
+    ClearObjects(place);
     if (floating_) {
         HideTileFloat();
         drag_.Reset();
@@ -523,6 +563,7 @@ void CEditorView::ClearSelection(bool)
 
 void CEditorView::SettleForSave()
 {
+    ClearObjects(true);
     if (floating_)
         DropFloatingTiles();
 }

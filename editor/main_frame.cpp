@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "editor/clear_area_dialog.h"
+#include "editor/cfs_palette_wnd.h"
 #include "editor/compile_info_dialog.h"
 #include "editor/editor_doc.h"
 #include "editor/editor_ids.h"
@@ -10,6 +11,7 @@
 #include "editor/model/map_data.h"
 #include "editor/model/object_defaults.h"
 #include "editor/model/sprite_catalogue.h"
+#include "editor/object_dialog.h"
 #include "editor/radar_wnd.h"
 #include "platform/core/path_resolver.h"
 #include "platform/ui/application.h"
@@ -103,6 +105,8 @@ bool CMainFrame::OnCreate(const platform::CreateContext* context)
     catalogue_ = std::make_unique<SpriteCatalogue>(platform::ToFilePath(QDir::currentPath()));
     noObjectSprites_ = catalogue_->ObjectCount() == 0;
     defaults_ = std::make_unique<ObjectDefaults>(*catalogue_);
+    MakeObjectDialog();
+    MakePalette();
     return true;
 }
 
@@ -149,10 +153,14 @@ void CMainFrame::ShowFloatingPalettes(bool show)
             radar_->ShowNoActivate();
             radar_->Repaint();
         }
+        if (paletteCount_ <= 0 && palette_)
+            palette_->ShowNoActivate();
         ++paletteCount_;
     } else {
         if (paletteCount_ == 1 && radar_)
             radar_->hide();
+        if (paletteCount_ == 1 && palette_)
+            palette_->hide();
         --paletteCount_;
     }
 }
@@ -239,9 +247,18 @@ void CMainFrame::AddEditCommands()
     onView(
         ids::kFloatSelection, [](CEditorView& v) { v.FloatSelection(); },
         [](const CEditorView& v) { return v.HasTileSelection(); });
-    for (int id : {ids::kEditDropSelection, ids::kDropSelection})
-        onView(
-            id, [](CEditorView& v) { v.DropFloatingTiles(); }, [](const CEditorView& v) { return v.IsFloating(); });
+    onView(
+        ids::kEditDropSelection, [](CEditorView& v) { v.DropFloatingTiles(); },
+        [](const CEditorView& v) { return v.IsFloating(); });
+    onView(
+        ids::kDropSelection, [](CEditorView& v) { v.DropSelection(); },
+        [](const CEditorView& v) { return v.IsFloating() || v.HasSelectedObjects(); });
+    onView(
+        ids::kDeleteSelection, [](CEditorView& v) { v.DeleteSelection(); },
+        [](const CEditorView& v) { return v.HasAnySelection(); });
+    onView(
+        ids::kRefreshUsedObjects, [](CEditorView& v) { v.RefreshUsedObjects(); },
+        [](const CEditorView&) { return true; });
     onView(
         ids::kResetLightColors, [](CEditorView& v) { v.ResetLightColors(); }, [](const CEditorView&) { return true; });
 
@@ -356,6 +373,7 @@ void CMainFrame::AddCommands()
     using platform::CommandUi;
     auto viewOpen = [this] { return ActiveMapView() != nullptr; };
     AddEditCommands();
+    AddObjectCommands();
 
     OnCommand(ids::kOpenLastAutoSave, [] {});
     OnUpdateCommand(ids::kOpenLastAutoSave,

@@ -5,7 +5,10 @@
 #include <QFile>
 #include <memory>
 
+#include <optional>
+
 #include "editor/editor_settings.h"
+#include "editor/model/object_finder.h"
 #include "editor/model/clipboards.h"
 #include "platform/ui/mdi_child_frame.h"
 #include "platform/ui/mdi_frame.h"
@@ -16,6 +19,8 @@ class SpriteCatalogue;
 namespace editor {
 
 class CEditorView;
+class CFSPaletteWnd;
+class ObjectDialog;
 class RadarWnd;
 
 class CMainFrame : public platform::MdiFrame {
@@ -29,10 +34,22 @@ public:
     SpriteCatalogue* Catalogue() const { return catalogue_.get(); }
     ObjectDefaults* Defaults() const { return defaults_.get(); }
     RadarWnd* Radar() const { return radar_; }
+    CFSPaletteWnd* Palette() const { return palette_; }
+    // The Object Characteristics window, made with the frame and kept hidden until a view
+    // shows an object in it.
+    ObjectDialog* ObjectSettingsDialog() const { return objectDialog_.get(); }
+    // The object sprite and row chosen in the sprite palette; none while the palette shows
+    // no object.
+    std::optional<ObjectFinder::Choice> ChosenSprite() const;
     // The clipboards every map shares.
     TileClipboard& Tiles() { return tileClipboard_; }
     ObjectClipboard& Objects() { return objectClipboard_; }
     CEditorView* ActiveMapView() const;
+    // A floor pattern or flag picked in the palette (`fromPalette`) goes to the active view;
+    // one picked on the map is shown selected in the palette.
+    void SetCurrentFloor(int floor, bool fromPalette);
+    void SetCurrentPhysics(int flag, bool fromPalette);
+    void SetCurrentVision(int flag, bool fromPalette);
     int OpenViewCount() const { return paletteCount_; }
 
     // A palette category button: the floor, physics and vision categories switch to the tile
@@ -55,6 +72,12 @@ protected:
 
 private:
     void AddCommands();
+    // The Layout menu and the object commands of the Special menu.
+    void AddObjectCommands();
+    void MakeObjectDialog();
+    void MakePalette();
+    void SetCurrentValue(int value, bool fromPalette, void (CFSPaletteWnd::*select)(int),
+                         void (CEditorView::*store)(uint16_t));
     // Closes the error log, saves the defaults and writes the settings, once.
     void CleanUp();
     void Toggle(bool& setting, bool repaint);
@@ -67,6 +90,8 @@ private:
     std::unique_ptr<SpriteCatalogue> catalogue_;
     std::unique_ptr<ObjectDefaults> defaults_;
     RadarWnd* radar_ = nullptr;
+    CFSPaletteWnd* palette_ = nullptr;
+    std::unique_ptr<ObjectDialog> objectDialog_;
     TileClipboard tileClipboard_;
     ObjectClipboard objectClipboard_;
     // The tool the fill tool's toggle goes back to, shared by every map.

@@ -17,17 +17,6 @@
 #include <mutex>
 #include <unordered_map>
 
-namespace {
-
-// The built-in overlays are made once, the first time a map needs them.
-void EnsureOverlayResources()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { RegisterOverlaySprites(ResourceModule::Program()); });
-}
-
-} // namespace
-
 MapData::MapData(std::string_view path, WindowDisplay* display, SpriteCatalogue* catalogue,
                  const std::filesystem::path& workingFolder)
     : tiles_(static_cast<size_t>(kMapSide) * kMapSide)

@@ -4,6 +4,7 @@
 #include "library/sprite_builder.h"
 
 #include <array>
+#include <mutex>
 
 namespace {
 
@@ -117,6 +118,8 @@ std::vector<uint8_t> BuildOverlay(const char* name, int frames, Cell (*draw)(int
     SpriteBuilder builder(name, kSide, kSide, kInkColours);
     for (int f = 0; f < frames; ++f)
         builder.AddFrame(draw(f));
+    // A row per flag: the palette offers each row's frame.
+    builder.SetRows(frames);
     return builder.Build();
 }
 
@@ -138,4 +141,10 @@ void RegisterOverlaySprites(ResourceModule& module)
     static const std::vector<uint8_t> vision = BuildVisionOverlaySprite();
     module.Add("CFS", kPhysicsOverlayResource, physics);
     module.Add("CFS", kVisionOverlayResource, vision);
+}
+
+void EnsureOverlayResources()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { RegisterOverlaySprites(ResourceModule::Program()); });
 }

@@ -19,3 +19,5 @@ std::vector<uint8_t> BuildVisionOverlaySprite();
 // Adds both images to the module under their resource ids; the images live as long as the
 // process.
 void RegisterOverlaySprites(ResourceModule& module);
+// Registers both with the program's own module, once, the first time they are needed.
+void EnsureOverlayResources();

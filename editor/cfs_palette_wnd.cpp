@@ -1,0 +1,294 @@
+#include "editor/cfs_palette_wnd.h"
+
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QStyle>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "editor/editor_ids.h"
+#include "editor/editor_view.h"
+#include "editor/main_frame.h"
+#include "platform/ui/application.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/services.h"
+
+namespace editor {
+
+namespace {
+
+struct KindInfo {
+    const char* text;
+    const char* tip;
+    int tool;
+};
+constexpr KindInfo kKinds[] = {
+    {"Floors", "Show available floor patterns.", ids::kToolFloor},
+    {"Objects", "Show available general sprites.", ids::kToolObject},
+    {"Physics", "Show available physics modes.", ids::kToolPhysics},
+    {"Vision", "Show available vision modes.", ids::kToolVision},
+};
+
+CMainFrame* MainFrameOf()
+{
+    platform::Application* app = platform::Application::Instance();
+    return app ? qobject_cast<CMainFrame*>(app->MainWindow()) : nullptr;
+}
+
+int KindOfTool(int tool)
+{
+    for (int k = 0; k < 4; ++k)
+        if (kKinds[k].tool == tool)
+            return k;
+    return -1;
+}
+
+} // namespace
+
+CFSPaletteWnd::CFSPaletteWnd(QWidget* owner) : ToolWindow(owner)
+{
+    setWindowTitle(QStringLiteral("CFS Viewer"));
+    auto* client = new QWidget;
+    auto* layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(2, 2, 2, 2);
+    for (int k = 0; k < 4; ++k) {
+        auto* button = new QToolButton(client);
+        button->setText(QString::fromLatin1(kKinds[k].text));
+        button->setToolTip(QString::fromLatin1(kKinds[k].tip));
+        button->setCheckable(true);
+        buttons_[static_cast<size_t>(k)] = button;
+        bar->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, k] { Choose(static_cast<CFSViewerPane::Kind>(k)); });
+    }
+    combo_ = new platform::ComboBox(false, false, client);
+    combo_->setToolTip(QStringLiteral("Select category of object to view."));
+    combo_->setMinimumWidth(200);
+    combo_->hide();
+    bar_ = bar;
+    connect(combo_, &QComboBox::activated, this, [this](int index) {
+        if (current_)
+            current_->SetCategory(index);
+        setWindowTitle(current_ ? current_->Caption() : QStringLiteral("CFS Viewer"));
+    });
+    bar->addWidget(combo_);
+    bar->addStretch(1);
+    layout->addLayout(bar);
+    stack_ = new QStackedWidget(client);
+    for (int k = 0; k < 4; ++k) {
+        auto* pane = new CFSViewerPane(static_cast<CFSViewerPane::Kind>(k), stack_);
+        pane->onPick = [this](CFSViewerPane& p, const ViewerEntry& e) { Picked(p, e); };
+        pane->onDragOut = [](int sprite, int row, QPoint global) {
+            CMainFrame* frame = MainFrameOf();
+            CEditorView* view = frame ? frame->ActiveMapView() : nullptr;
+            if (!view)
+                return;
+            view->ClearSelection(true);
+            view->DropPaletteSprite(sprite, row, global);
+        };
+        panes_[static_cast<size_t>(k)] = pane;
+        stack_->addWidget(pane);
+    }
+    stack_->hide();
+    layout->addWidget(stack_, 1);
+    SetClient(client);
+    resize(4 * 41 + 5 + 220, 4 * 41 + 5 + 40);
+    UpdateMinimumSize();
+}
+
+CFSPaletteWnd::~CFSPaletteWnd() = default;
+
+void CFSPaletteWnd::SetupCategories(SpriteCatalogue* catalogue, int tool, const int cellSizes[4])
+{
+    if (catalogue) {
+        objectTable_.Build(ObjectCategories::FromCatalogue(*catalogue));
+        if (objectTable_.NamesTruncated())
+            platform::ShowMessage(this, QStringLiteral("Too many sprite names: only the first 498 are categories."),
+                                  QStringLiteral("Editor"), platform::MessageButtons::kOk,
+                                  platform::MessageIcon::kExclamation);
+        if (objectTable_.EntriesTruncated())
+            platform::ShowMessage(
+                this, QStringLiteral("Too many sprites in one category: only the first 10000 are shown."),
+                QStringLiteral("Editor"), platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
+    }
+    combo_->clear();
+    for (const std::string& name : objectTable_.Names())
+        combo_->AddString(QString::fromStdString(name));
+    combo_->setCurrentIndex(0);
+    for (int k = 0; k < 4; ++k)
+        panes_[static_cast<size_t>(k)]->Fill(catalogue, cellSizes[k],
+                                             k == CFSViewerPane::kObjects ? &objectTable_.Categories() : nullptr);
+    if (const int kind = KindOfTool(tool); kind >= 0)
+        cellSize_ = cellSizes[kind];
+    ShowCategoryPane(tool);
+    UpdateMinimumSize();
+}
+
+void CFSPaletteWnd::ShowCategoryPane(int tool)
+{
+    const int kind = KindOfTool(tool);
+    if (kind < 0)
+        return;
+    CFSViewerPane* pane = panes_[static_cast<size_t>(kind)];
+    for (int k = 0; k < 4; ++k)
+        buttons_[static_cast<size_t>(k)]->setChecked(k == kind);
+    combo_->setVisible(kind == CFSViewerPane::kObjects);
+    if (pane == current_)
+        return;
+    current_ = pane;
+    stack_->show();
+    stack_->setCurrentWidget(pane);
+    pane->Repaint();
+    setWindowTitle(pane->Caption());
+}
+
+void CFSPaletteWnd::Choose(CFSViewerPane::Kind kind)
+{
+    const int tool = kKinds[kind].tool;
+    if (panes_[kind] != current_) {
+        ShowCategoryPane(tool);
+        cellSize_ = panes_[kind]->CellSize();
+        UpdateMinimumSize();
+    }
+    if (CMainFrame* frame = MainFrameOf())
+        frame->SelectTool(tool);
+}
+
+void CFSPaletteWnd::Picked(CFSViewerPane& pane, const ViewerEntry& entry)
+{
+    CMainFrame* frame = MainFrameOf();
+    CEditorView* view = frame ? frame->ActiveMapView() : nullptr;
+    switch (pane.PaneKind()) {
+    case CFSViewerPane::kFloors:
+        if (frame)
+            frame->SetCurrentFloor(entry.sprite, true);
+        break;
+    case CFSViewerPane::kPhysics:
+        if (frame)
+            frame->SetCurrentPhysics(entry.frame, true);
+        break;
+    case CFSViewerPane::kVision:
+        if (frame)
+            frame->SetCurrentVision(entry.frame, true);
+        break;
+    case CFSViewerPane::kObjects:
+        if (view)
+            view->FreeFindResults();
+        break;
+    }
+    setWindowTitle(pane.Caption());
+}
+
+void CFSPaletteWnd::PlaceAt(QPoint corner)
+{
+    if (hasPlace_)
+        return;
+    hasPlace_ = true;
+    // Room for four cells each way and the pane's scroll bar below the toolbar, or what the
+    // toolbar needs when that is wider.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int side = 4 * cellSize_ + 5 + scrollBar;
+    // The category combo box counts while hidden, so that it fits when the objects are shown.
+    const int combo = combo_->isHidden() ? std::max(combo_->minimumWidth(), combo_->minimumSizeHint().width()) : 0;
+    const QSize client = QSize(side, side + ToolbarHeight()).expandedTo(Client()->minimumSizeHint() + QSize(combo, 0));
+    const QSize size = client + (WindowRect().size() - this->size());
+    QRect placed(corner - QPoint(size.width() - 1, size.height() - 1), size);
+    // Without a window manager nothing else keeps the window on the screen.
+    if (const QScreen* screen =
+            QGuiApplication::screenAt(corner) ? QGuiApplication::screenAt(corner) : this->screen()) {
+        const QRect area = screen->availableGeometry();
+        placed.moveRight(std::min(placed.right(), area.right()));
+        placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+        placed.moveLeft(std::max(placed.left(), area.left()));
+        placed.moveTop(std::max(placed.top(), area.top()));
+    }
+    SetWindowRect(placed);
+}
+
+int CFSPaletteWnd::ToolbarHeight() const
+{
+    // The combo box counts while hidden: the toolbar keeps its height with every pane.
+    const QMargins margins = bar_->contentsMargins();
+    return std::max(buttons_[0]->sizeHint().height(), combo_->sizeHint().height()) + margins.top() + margins.bottom();
+}
+
+void CFSPaletteWnd::UpdateMinimumSize()
+{
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    SetClientSizeLimits(QSize(cellSize_ + scrollBar + 2, cellSize_ + ToolbarHeight() + scrollBar + 2),
+                        QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+void CFSPaletteWnd::SetCategoryCellSize(int index, int size)
+{
+    if (index < 0 || index > 3)
+        return;
+    panes_[static_cast<size_t>(index)]->SetCellSize(size);
+    cellSize_ = size;
+    UpdateMinimumSize();
+}
+
+void CFSPaletteWnd::SetUsedObjectsCellSize(const std::vector<UsedObject>* list, int size)
+{
+    CFSViewerPane* pane = panes_[CFSViewerPane::kObjects];
+    if (pane->UsedObjects() == list && pane->CellSize() != size)
+        pane->SetCellSize(size);
+    cellSize_ = size;
+    UpdateMinimumSize();
+}
+
+void CFSPaletteWnd::ShowUsedObjects(const std::vector<UsedObject>* list)
+{
+    CFSViewerPane* pane = panes_[CFSViewerPane::kObjects];
+    if (pane->UsedObjects() != list)
+        SetUsedObjects(list);
+    if (current_ != pane)
+        return;
+    pane->Repaint();
+    setWindowTitle(QStringLiteral("CFS Viewer"));
+}
+
+bool CFSPaletteWnd::GetSelectedSprite(int& sprite, int& row) const
+{
+    return current_ == panes_[CFSViewerPane::kObjects] && current_->GetSelectedSprite(sprite, row);
+}
+
+void CFSPaletteWnd::SetUsedObjects(const std::vector<UsedObject>* list)
+{
+    panes_[CFSViewerPane::kObjects]->SetUsedObjects(list);
+}
+
+void CFSPaletteWnd::ForgetUsedObjects(const std::vector<UsedObject>* list)
+{
+    if (panes_[CFSViewerPane::kObjects]->UsedObjects() == list)
+        SetUsedObjects(nullptr);
+}
+
+void CFSPaletteWnd::SelectFloor(int floor)
+{
+    panes_[CFSViewerPane::kFloors]->SelectBySprite(floor);
+    ShowCaptionOf(CFSViewerPane::kFloors);
+}
+
+void CFSPaletteWnd::SelectPhysics(int flag)
+{
+    panes_[CFSViewerPane::kPhysics]->SelectByFrame(flag);
+    ShowCaptionOf(CFSViewerPane::kPhysics);
+}
+
+void CFSPaletteWnd::SelectVision(int flag)
+{
+    panes_[CFSViewerPane::kVision]->SelectByFrame(flag);
+    ShowCaptionOf(CFSViewerPane::kVision);
+}
+
+void CFSPaletteWnd::ShowCaptionOf(CFSViewerPane::Kind kind)
+{
+    if (current_ == panes_[kind])
+        setWindowTitle(current_->Caption());
+}
+
+} // namespace editor

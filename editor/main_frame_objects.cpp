@@ -1,0 +1,151 @@
+// The main frame's object commands: the Layout menu, the object commands of the Special menu
+// and the Object Characteristics window they keep up to date.
+#include "editor/cfs_palette_wnd.h"
+#include "editor/editor_ids.h"
+#include "editor/editor_view.h"
+#include "editor/main_frame.h"
+#include "editor/model/object_selection.h"
+#include "editor/object_dialog.h"
+#include "platform/ui/command_ui.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/services.h"
+
+namespace editor {
+
+void CMainFrame::MakeObjectDialog()
+{
+    objectDialog_ = std::make_unique<ObjectDialog>();
+    objectDialog_->CreatePopup(this);
+    objectDialog_->SetCurrentToken([this]() -> uint64_t {
+        CEditorView* view = ActiveMapView();
+        return view && view->Objects() ? view->Objects()->Changes() : ~uint64_t{0};
+    });
+    objectDialog_->SetChangeListener([this] {
+        if (CEditorView* view = ActiveMapView())
+            view->RepaintObjectFloat();
+    });
+}
+
+void CMainFrame::MakePalette()
+{
+    palette_ = new CFSPaletteWnd(this);
+    const int* r = settings_.viewerRect;
+    if (r[2] > r[0] && r[3] > r[1]) {
+        palette_->SetWindowRect(QRect(QPoint(r[0], r[1]), QPoint(r[2] - 1, r[3] - 1)));
+        palette_->SetHasPlace();
+    }
+    palette_->SetRectListener([this](const QRect& rect) {
+        settings_.viewerRect[0] = rect.left();
+        settings_.viewerRect[1] = rect.top();
+        settings_.viewerRect[2] = rect.right() + 1;
+        settings_.viewerRect[3] = rect.bottom() + 1;
+    });
+    const int cells[4] = {settings_.floorDimensions, settings_.objectDimensions, settings_.physicsDimensions,
+                          settings_.visionDimensions};
+    palette_->SetupCategories(catalogue_.get(), settings_.currentTool, cells);
+}
+
+void CMainFrame::SetCurrentValue(int value, bool fromPalette, void (CFSPaletteWnd::*select)(int),
+                                 void (CEditorView::*store)(uint16_t))
+{
+    if (!fromPalette) {
+        if (palette_)
+            (palette_->*select)(value);
+    } else if (CEditorView* view = ActiveMapView()) {
+        (view->*store)(static_cast<uint16_t>(value));
+    }
+}
+
+void CMainFrame::SetCurrentFloor(int floor, bool fromPalette)
+{
+    SetCurrentValue(floor, fromPalette, &CFSPaletteWnd::SelectFloor, &CEditorView::SetCurrentFloor);
+}
+
+void CMainFrame::SetCurrentPhysics(int flag, bool fromPalette)
+{
+    SetCurrentValue(flag, fromPalette, &CFSPaletteWnd::SelectPhysics, &CEditorView::SetCurrentPhysics);
+}
+
+void CMainFrame::SetCurrentVision(int flag, bool fromPalette)
+{
+    SetCurrentValue(flag, fromPalette, &CFSPaletteWnd::SelectVision, &CEditorView::SetCurrentVision);
+}
+
+std::optional<ObjectFinder::Choice> CMainFrame::ChosenSprite() const
+{
+    int sprite = 0, row = 0;
+    if (!palette_ || !palette_->GetSelectedSprite(sprite, row))
+        return std::nullopt;
+    return ObjectFinder::Choice{static_cast<uint32_t>(sprite), static_cast<uint32_t>(row)};
+}
+
+void CMainFrame::AddObjectCommands()
+{
+    using platform::CommandUi;
+    struct ViewCommand {
+        int id;
+        void (CEditorView::*run)();
+        // Enabled from this many selected objects on (exactly two for Align Centers).
+        int selected;
+    };
+    const ViewCommand commands[] = {
+        {ids::kAlignLeft, &CEditorView::AlignLeftEdges, 2},
+        {ids::kAlignRight, &CEditorView::AlignRightEdges, 2},
+        {ids::kAlignTop, &CEditorView::AlignTopEdges, 2},
+        {ids::kAlignBottom, &CEditorView::AlignBottomEdges, 2},
+        {ids::kAlignCenters, &CEditorView::AlignCenters, -2},
+        {ids::kNextMainObject, &CEditorView::NextMainObject, 2},
+        {ids::kPreviousMainObject, &CEditorView::PreviousMainObject, 2},
+        {ids::kDropMainObject, &CEditorView::DropMainObject, 1},
+    };
+    for (const ViewCommand& c : commands) {
+        OnCommand(c.id, [this, c] {
+            if (CEditorView* view = ActiveMapView(); view && view->Objects())
+                (view->*c.run)();
+        });
+        OnUpdateCommand(c.id, [this, c](CommandUi& ui) {
+            const CEditorView* view = ActiveMapView();
+            const int n = view ? view->SelectedCount() : 0;
+            ui.Enable(c.selected < 0 ? n == -c.selected : n >= c.selected);
+        });
+    }
+    OnCommand(ids::kGridAlignObjects, [this] {
+        CEditorView* view = ActiveMapView();
+        if (!view || view->SelectedCount() == 0)
+            return;
+        if (platform::ShowMessage(this,
+                                  QStringLiteral("This operation will affect any object on the map that matches\nany "
+                                                 "one of the objects you currently have selected.\n\n Are you sure "
+                                                 "you want to do this?"),
+                                  QStringLiteral("Editor"), platform::MessageButtons::kYesNo,
+                                  platform::MessageIcon::kNone) == platform::kIdYes)
+            view->GridAlignObjects();
+    });
+    OnUpdateCommand(ids::kGridAlignObjects, [this](CommandUi& ui) {
+        const CEditorView* view = ActiveMapView();
+        ui.Enable(view && view->SelectedCount() > 0);
+    });
+
+    for (auto [id, run] : {std::pair{ids::kFindNextObject, &CEditorView::FindNextObject},
+                           std::pair{ids::kFindNextCfs, &CEditorView::FindNextOfSprite}}) {
+        OnCommand(id, [this, run] {
+            if (CEditorView* view = ActiveMapView())
+                (view->*run)();
+        });
+        OnUpdateCommand(
+            id, [this](CommandUi& ui) { ui.Enable(ActiveMapView() && settings_.currentTool == ids::kToolObject); });
+    }
+    for (auto [id, run] : {std::pair{ids::kNextObjectLayer, &CEditorView::NextObjectLayer},
+                           std::pair{ids::kPreviousObjectLayer, &CEditorView::PreviousObjectLayer}}) {
+        OnCommand(id, [this, run] {
+            if (CEditorView* view = ActiveMapView(); view && view->StackCount() > 1)
+                (view->*run)();
+        });
+        OnUpdateCommand(id, [this](CommandUi& ui) {
+            const CEditorView* view = ActiveMapView();
+            ui.Enable(view && view->StackCount() > 1);
+        });
+    }
+}
+
+} // namespace editor

@@ -1,0 +1,158 @@
+#pragma once
+// The objects a map view has lifted off the map: picking them up out of the object index,
+// putting them back (an object dropped exactly onto its identical twin is discarded), the
+// clicks of the object tool, dragging, the rubber band, the list of objects stacked under the
+// last click, and the alignments. The newest object heads the list and is the main object
+// until the main flag is moved. Coordinates are map pixels.
+#include "editor/model/drag_tracker.h"
+#include "editor/model/selected_object.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class ObjectGrid;
+class ObjectShapes;
+
+class ObjectSelection {
+public:
+    static constexpr int32_t kMapPixels = 32768;
+    static constexpr size_t kStackLimit = 400;
+    static constexpr int32_t kTile = 16;
+
+    // What the map around the selection must hear: a rectangle of map pixels to draw again (and
+    // whose radar pixels are stale), and a change of the map's objects.
+    struct Host {
+        std::function<void(const Rect&)> markTiles;
+        std::function<void()> modified;
+    };
+
+    // What a left click of the object tool did.
+    enum class Click {
+        kPicked,     // the nearest object under the click was picked up; a drag starts
+        kBand,       // nothing under the click: a rubber band starts
+        kDroppedOne, // Shift on a selected object put it back
+        kDrag,       // the selection is dragged (after stamping copies with Ctrl)
+        kRefused,    // the object's settings refused to be stored; it stays selected
+        kPickFailed, // no memory for the object
+    };
+
+    // The grid and the shapes are borrowed.
+    ObjectSelection(ObjectGrid& grid, const ObjectShapes& shapes, Host host);
+
+    // Counts every object picked up or put back: a pointer into the nodes, taken with the
+    // count, stays good while the count is the same.
+    uint64_t Changes() const { return changes_; }
+    // Head first.
+    std::vector<SelectedObject>& Nodes() { return nodes_; }
+    const std::vector<SelectedObject>& Nodes() const { return nodes_; }
+    int Count() const { return static_cast<int>(nodes_.size()); }
+    bool Empty() const { return nodes_.empty(); }
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    // The node with the main flag; kNone when no node has it.
+    size_t Main() const;
+
+    // The objects whose drawn box meets the pixel, the nearest drawn-frame centre first.
+    std::vector<LevelObjectRecord> ObjectsAt(int32_t x, int32_t y);
+    // Fills the stack list from ObjectsAt (the 400 nearest); false when nothing lies there.
+    bool FillStack(int32_t x, int32_t y);
+    void EmptyStack();
+    const std::vector<LevelObjectRecord>& Stack() const { return stack_; }
+    size_t StackIndex() const { return stackIndex_; }
+
+    // A node for the record at the head, the main object. The record stays where it is.
+    bool PickUp(const LevelObjectRecord& record);
+    // PickUp, then the record leaves the object index.
+    bool PickUpFromMap(const LevelObjectRecord& record);
+    // Puts the node's object back at its bounds' place, unless the identical object lies there.
+    void Drop(size_t node);
+    void DropAll();
+    // Forgets every selected object: they are deleted from the map.
+    void DiscardAll();
+    // The first selected node, from the head, whose drawn frame holds the pixel; kNone.
+    size_t NodeAt(int32_t x, int32_t y) const;
+    // Inserts a copy of every selected object at its place where its twin is not already.
+    void Stamp();
+
+    // The union of the stored bounds; empty (0, 0, 0, 0) without selection.
+    Rect Bounds() const;
+    // Shifts the selection as a whole back inside the map and writes every position.
+    void ClampToMap();
+    // Picks up the objects lying wholly inside the rectangle; the ones selected before whose
+    // bounds meet it are put back.
+    void SelectInRect(const Rect& rect);
+
+    // A left click at a map pixel. `store` is asked, with the one selected object, to write the
+    // settings dialog's edits into it before a plain click beside the selection puts it back.
+    Click LeftDown(int32_t x, int32_t y, bool shift, bool control,
+                   const std::function<bool(SelectedObject&)>& store = nullptr);
+
+    // The mouse moved to `point` while dragging: every node moves by the drag delta from the
+    // drag point (whole tiles with snapping), which then moves by the delta. With `lockAxis`
+    // (Shift the only key held) the first move's larger direction becomes the only one: axis
+    // lock 1 horizontal, 2 vertical. False when nothing moved.
+    bool DragTo(int32_t x, int32_t y, bool snap, bool lockAxis = false);
+    void StartDrag(int32_t x, int32_t y) { drag_.StartDrag(x, y); }
+    const DragTracker& Drag() const { return drag_; }
+    // The view scrolled under a drag: the selection and the drag point move along with it, so
+    // the objects stay under the mouse.
+    void FollowScroll(int32_t dx, int32_t dy);
+
+    // Alignments; the main object is the reference and stays.
+    void AlignLeftEdges();
+    void AlignRightEdges();
+    void AlignTopEdges();
+    void AlignBottomEdges();
+    // Two objects: the other one centred over the main one. False, moving nothing, when both
+    // are the same sprite and row.
+    bool AlignCenters();
+    // Every placed object of a selected object's sprite and row, and the selection itself, up
+    // and left onto the 16-pixel grid. True when a placed object moved.
+    bool GridAlignObjects();
+    // Every selected object on whole tiles around its centre.
+    void SnapToGrid();
+
+    void NextMain();
+    void PreviousMain();
+    // Puts the main object back; false without selection.
+    bool DropMain();
+    // The next (or previous) object of the stack list replaces the selection's head; false
+    // when the list holds fewer than two objects.
+    bool NextLayer();
+    bool PreviousLayer();
+
+private:
+    void MarkAround(const Rect& placed);
+    // Drop without passing the main flag on.
+    void PutBack(size_t node);
+    void FillNode(SelectedObject& node) const;
+    bool HoldsTwin(const SelectedObject& node, const Rect& placed);
+    void SwapStackObject();
+    // The main flag moves `step` nodes on, round the list.
+    void MoveMain(size_t step);
+    Click PickOrBand(int32_t x, int32_t y);
+    // Every node but the main one meets the main object's near (left or top) or far edge.
+    void AlignEdges(bool vertical, bool farEdge);
+
+    ObjectGrid& grid_;
+    const ObjectShapes& shapes_;
+    Host host_;
+    std::vector<SelectedObject> nodes_;
+    std::vector<LevelObjectRecord> stack_;
+    size_t stackIndex_ = 0;
+    DragTracker drag_;
+    uint64_t changes_ = 0;
+};
+
+// A w x h rectangle centred on a map pixel: exactly, or with `snap` on whole tiles around the
+// tile under the pixel.
+Rect PlaceAtCursor(int32_t x, int32_t y, int32_t w, int32_t h, bool snap);
+
+// Where the node's object lies: its bounds without their one-pixel border.
+Rect PlacedBox(const SelectedObject& node);
+void SetPlacedBox(SelectedObject& node, const Rect& placed);
+// The drawn frame: its offset counts from the object's position.
+Rect DrawnBox(const SelectedObject& node);
+
+// Two records are the same object for a drop: position, sprite, row and shading level.
+bool SameObject(const LevelObjectRecord& a, const LevelObjectRecord& b);

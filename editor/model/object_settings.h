@@ -1,0 +1,42 @@
+#pragma once
+// The settings of one placed object as the Object Characteristics dialog shows them, read from
+// and written into the fields of its record.
+#include "levels/level_object_record.h"
+
+struct ObjectSettings {
+    static constexpr int kLightColors = 4;
+    static constexpr int kIntensities = 24;
+    // The largest valid shading level: colour 3, intensity 23.
+    static constexpr int kMaxShading = kLightColors * kIntensities - 1;
+
+    int animationTime = 0;
+    int timeDelta = 0;
+    int extraData = 0;
+    // 0: the extra data is a loop delay; 1: a height adjustment.
+    int heightFlag = 0;
+    int paletteShift = 0;
+    int intensity = 0;
+    int lightColor = 0;
+    int hue = 0;
+    int saturation = 0;
+    int value = 0;
+    int translucency = 0;
+    int drawOrder = 0;
+    int detail = 0;
+    int smartTranslucency = 0;
+
+    // A shading level past the last colour is read as 0.
+    static ObjectSettings Read(const LevelObjectRecord& record);
+    // Every field; the palette offset is the shift only while it leaves the sprite's solid
+    // colours alone (MaxSolidIndex + shift below 256), else 0.
+    void Write(LevelObjectRecord& record, int maxSolidIndex) const;
+
+    // The fields the dialog changes as the user types.
+    void WriteTint(LevelObjectRecord& record) const;
+    void WriteShading(LevelObjectRecord& record) const;
+    void WritePaletteShift(LevelObjectRecord& record) const;
+    void WriteTranslucency(LevelObjectRecord& record) const;
+
+    // Every field the dialog edits, from `from` into `to`; the position stays.
+    static void CopyFields(const LevelObjectRecord& from, LevelObjectRecord& to);
+};

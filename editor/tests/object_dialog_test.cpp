@@ -1,0 +1,203 @@
+#include "editor/object_dialog.h"
+
+#include <QAbstractButton>
+
+#include "editor/editor_ids.h"
+#include "editor/editor_resources.h"
+#include "editor/model/object_defaults.h"
+#include "editor/model/sprite_catalogue.h"
+#include "editor/model/tests/catalogue_folder.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/testing/ui_test.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialog_window.h"
+#include "platform/ui/resources.h"
+
+namespace editor {
+namespace {
+
+// Sprite 1 of the fixture catalogue (o_rocks.blo,a.cfs), row 2.
+LevelObjectRecord Rock()
+{
+    LevelObjectRecord r;
+    r.SetX(120);
+    r.SetY(-8);
+    r.SetSpriteIndex(1);
+    r.SetAnimationRow(2);
+    r.SetAnimationTime(300);
+    r.SetShadingLevel(2 * 24 + 5);
+    r.SetHueShift(10);
+    r.SetSaturationShift(-20);
+    r.SetValueShift(30);
+    r.SetDrawMode(1);
+    r.SetDrawLayer(4);
+    r.SetPaletteOffset(3);
+    return r;
+}
+
+class ObjectDialogTest : public platform::testing_support::UiTest {
+protected:
+    void SetUp() override
+    {
+        platform::Resources::Install(&EditorResources());
+        dialog = std::make_unique<ObjectDialog>();
+        dialog->SetCurrentToken([this] { return token; });
+        dialog->SetChangeListener([this] { ++repaints; });
+        dialog->CreatePopup();
+    }
+    void TearDown() override
+    {
+        dialog->DestroyWindow();
+        UiTest::TearDown();
+    }
+    void Load(int maxSolid = 0) { dialog->LoadObject(&record, maxSolid, QStringLiteral("rock"), token, &defaults); }
+    QWidget* Window() const { return dialog->Window(); }
+    void Type(int id, const QString& text) { dialog->SetItemText(id, text); }
+    void Choose(int id, int index)
+    {
+        auto* combo = Control<platform::ComboBox>(Window(), id);
+        combo->setCurrentIndex(index);
+        // As the user's choice reports it.
+        emit combo->activated(index);
+    }
+
+    CatalogueFolder folder;
+    SpriteCatalogue catalogue{folder.Path()};
+    ObjectDefaults defaults{catalogue};
+    std::unique_ptr<ObjectDialog> dialog;
+    LevelObjectRecord record = Rock();
+    uint64_t token = 7;
+    int repaints = 0;
+};
+
+TEST_F(ObjectDialogTest, LoadingShowsTheObjectsFields)
+{
+    record.SetShadingLevel(100);
+    Load();
+    EXPECT_EQ(record.ShadingLevel(), 0u) << "a shading level past the last colour is cleared in the object";
+    EXPECT_EQ(Window()->windowTitle(), QStringLiteral("rock"));
+    struct Field {
+        int id;
+        QString text;
+    };
+    for (const Field& f :
+         {Field{ids::kObjLocation, " 120, -8"}, Field{ids::kObjAnimationTime, "300"}, Field{ids::kObjIntensity, "0"},
+          Field{ids::kObjHue, "10"}, Field{ids::kObjSaturation, "-20"}, Field{ids::kObjValue, "30"},
+          Field{ids::kObjPaletteShift, "3"}, Field{ids::kObjMaxSolid, " "}, Field{ids::kObjExtraLabel, "LoopDelay"}})
+        EXPECT_EQ(dialog->ItemText(f.id), f.text) << f.id;
+    EXPECT_EQ(Control<platform::ComboBox>(Window(), ids::kObjLightColor)->currentText(), QStringLiteral("White"));
+    EXPECT_EQ(Control<platform::ComboBox>(Window(), ids::kObjTranslucency)->currentText(), QStringLiteral("50 %"));
+    EXPECT_EQ(Control<platform::ComboBox>(Window(), ids::kObjDrawOrder)->currentText(),
+              QStringLiteral("Dynamic Sorted"));
+    EXPECT_EQ(repaints, 0) << "loading is no edit";
+
+    Load(200);
+    EXPECT_EQ(dialog->ItemText(ids::kObjMaxSolid), QStringLiteral("200"));
+    EXPECT_EQ(dialog->PaletteShiftLimit(), 55);
+}
+
+TEST_F(ObjectDialogTest, LiveEditsReachTheObjectAsTypedAndResetPutsItBack)
+{
+    Load(200);
+    struct Edit {
+        std::string name;
+        std::function<void()> act;
+        std::function<bool(const LevelObjectRecord&)> seen;
+    };
+    const std::vector<Edit> edits = {
+        {"hue, saturation and value as bytes",
+         [&] { Type(ids::kObjHue, "100"), Type(ids::kObjSaturation, "-100"), Type(ids::kObjValue, "-1"); },
+         [](const LevelObjectRecord& r) { return r.TintKey() == (100u << 16 | 156u << 8 | 255u); }},
+        {"intensity", [&] { Type(ids::kObjIntensity, "7"); },
+         [](const LevelObjectRecord& r) { return r.ShadingLevel() == 2 * 24 + 7; }},
+        {"light colour", [&] { Choose(ids::kObjLightColor, 3); },
+         [](const LevelObjectRecord& r) { return r.ShadingLevel() == 3 * 24 + 7; }},
+        // Live edits write what is typed, beyond the check Set makes.
+        {"palette shift", [&] { Type(ids::kObjPaletteShift, "60"); },
+         [](const LevelObjectRecord& r) { return r.PaletteOffset() == 60; }},
+        {"translucency", [&] { Choose(ids::kObjTranslucency, 3); },
+         [](const LevelObjectRecord& r) { return r.DrawMode() == 3; }},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        const int before = repaints;
+        e.act();
+        EXPECT_TRUE(e.seen(record));
+        EXPECT_GT(repaints, before);
+    }
+    // The time and the layer are written only by Set.
+    Type(ids::kObjAnimationTime, "5");
+    EXPECT_EQ(record.AnimationTime(), 300u);
+
+    Control<QAbstractButton>(Window(), ids::kObjReset)->click();
+    EXPECT_EQ(record, Rock());
+    EXPECT_EQ(dialog->ItemText(ids::kObjAnimationTime), QStringLiteral("300"));
+    EXPECT_EQ(dialog->ItemText(ids::kObjPaletteShift), QStringLiteral("3"));
+}
+
+TEST_F(ObjectDialogTest, SetWritesEveryFieldAndMakesTheDefaultWhichResetTakesBack)
+{
+    Load(200);
+    Type(ids::kObjAnimationTime, "1023");
+    Type(ids::kObjTimeDelta, "8191");
+    Control<QAbstractButton>(Window(), ids::kObjZHeight)->click();
+    EXPECT_EQ(dialog->ItemText(ids::kObjExtraLabel), QStringLiteral("Z Height"));
+    Type(ids::kObjExtraData, "40");
+    Choose(ids::kObjDetail, 2);
+    Type(ids::kObjPaletteShift, "60");
+    Control<QAbstractButton>(Window(), ids::kObjSetAsDefault)->click();
+    services.messages.Expect(platform::DataExchange::IntRangeMessage(0, 55));
+    Control<QAbstractButton>(Window(), ids::kObjSet)->click();
+    EXPECT_EQ(record.AnimationTime(), 1023u);
+    EXPECT_EQ(record.AnimationPhase(), 8191u);
+    EXPECT_TRUE(record.HeightFlag());
+    EXPECT_EQ(record.HeightOrPause(), 40u);
+    // Past the solid colours a shift is stored as 0.
+    EXPECT_EQ(record.PaletteOffset(), 0);
+    ObjectDefaultEntry* entry = defaults.Find(1, 2, false);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->record, record);
+    EXPECT_FALSE(Control<QAbstractButton>(Window(), ids::kObjSetAsDefault)->isChecked());
+
+    Control<QAbstractButton>(Window(), ids::kObjReset)->click();
+    EXPECT_EQ(record, Rock());
+    entry = defaults.Find(1, 2, false);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->record.AnimationTime(), 0u) << "the default made for Set is back as it was";
+}
+
+TEST_F(ObjectDialogTest, StoringReachesOnlyTheObjectTheDialogWasLoadedFrom)
+{
+    Load(200);
+    Type(ids::kObjAnimationTime, "9");
+    LevelObjectRecord other = Rock();
+    struct Case {
+        std::string name;
+        LevelObjectRecord* target;
+        uint64_t token;
+        bool stored;
+    };
+    for (const Case& c : {Case{"another object", &other, token, false},
+                          Case{"the same place after the selection changed", &record, token + 1, false},
+                          Case{"the loaded object", &record, token, true}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(dialog->StoreObject(c.target, c.token));
+        EXPECT_EQ(c.target->AnimationTime(), c.stored ? 9u : 300u);
+    }
+    // Live edits stop once the selection has moved on.
+    token = 8;
+    Type(ids::kObjHue, "50");
+    EXPECT_EQ(record.HueShift(), 10u);
+
+    // A value out of range refuses the store and leaves the object as it was.
+    token = 7;
+    Type(ids::kObjPaletteShift, "60");
+    const LevelObjectRecord before = record;
+    services.messages.Expect(platform::DataExchange::IntRangeMessage(0, 55));
+    EXPECT_FALSE(dialog->StoreObject(&record, token));
+    EXPECT_EQ(record.AnimationTime(), before.AnimationTime());
+}
+
+} // namespace
+} // namespace editor

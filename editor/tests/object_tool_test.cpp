@@ -1,0 +1,268 @@
+// The object tool in a running editor: clicks and drags pick objects up, move them by whole
+// tiles and put them back; the object window and the Object Characteristics window follow the
+// selection; the alignment, layer and search commands reach the view.
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+
+#include "editor/cfs_palette_wnd.h"
+#include "editor/editor_ids.h"
+#include "editor/model/map_data.h"
+#include "editor/model/object_selection.h"
+#include "editor/model/tests/catalogue_folder.h"
+#include "editor/object_dialog.h"
+#include "editor/object_float_wnd.h"
+#include "editor/radar_wnd.h"
+#include "editor_fixture.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/display_widget.h"
+#include "platform/ui/mouse_capture.h"
+
+namespace editor {
+namespace {
+
+class ObjectToolTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        BlobImage rocks;
+        rocks.Add("rock.cfs", FixtureSprite(32, 32, 2, 1, "Rocks", "", 1));
+        rocks.Add("tall.cfs", FixtureSprite(40, 40, 1, 1, "Rocks", "", 2));
+        rocks.Save(dir.path().toStdString() + "/o_rocks.blo");
+        Start();
+        app->OnFileNew();
+        ASSERT_NE(View(), nullptr);
+        Frame()->Settings().currentTool = ids::kToolObject;
+        Frame()->Settings().snapToGrid = true;
+    }
+
+    void Place(const std::vector<LevelObjectRecord>& records)
+    {
+        for (const LevelObjectRecord& r : records)
+            View()->Map()->Objects().Insert(r);
+    }
+    static LevelObjectRecord Rock(int16_t x, int16_t y, uint32_t sprite = 0, uint32_t row = 0)
+    {
+        LevelObjectRecord r;
+        r.SetX(x);
+        r.SetY(y);
+        r.SetSpriteIndex(sprite);
+        r.SetAnimationRow(row);
+        return r;
+    }
+    void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at,
+               Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        QWidget* screen = View()->Screen();
+        QMouseEvent event(type, QPointF(at), QPointF(screen->mapToGlobal(at)), button, buttons, keys);
+        QCoreApplication::sendEvent(screen, &event);
+    }
+    void Click(QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at, keys);
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at, keys);
+    }
+    void Drag(QPoint from, std::vector<QPoint> to, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from, keys);
+        for (QPoint p : to)
+            Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, p, keys);
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, to.back(), keys);
+    }
+    ObjectSelection& Selection() const { return *View()->Objects(); }
+    ObjectDialog& Dialog() const { return *Frame()->ObjectSettingsDialog(); }
+    void ClearMap()
+    {
+        const std::span<LevelObjectRecord> placed = View()->Map()->Objects().GetRecords();
+        const std::vector<LevelObjectRecord> records(placed.begin(), placed.end());
+        for (const LevelObjectRecord& r : records)
+            View()->Map()->Objects().Remove(r);
+    }
+    size_t Placed() const { return View()->Map()->Objects().GetRecords().size(); }
+    bool Holds(const LevelObjectRecord& r) const
+    {
+        for (const LevelObjectRecord& p : View()->Map()->Objects().GetRecords())
+            if (p == r)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(ObjectToolTest, ClicksPickDragAndDropWithTheWindowsFollowing)
+{
+    Place({Rock(100, 100), Rock(200, 100), Rock(300, 300, 1)});
+    Doc()->SetModifiedFlag(false);
+    Click(QPoint(110, 110));
+    ASSERT_EQ(Selection().Count(), 1);
+    EXPECT_EQ(Placed(), 2u);
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_TRUE(View()->ObjectFloat()->isVisible());
+    EXPECT_EQ(View()->ObjectFloat()->geometry(), QRect(99, 99, 34, 34));
+    EXPECT_TRUE(Dialog().Window()->isVisible());
+    EXPECT_EQ(Dialog().Window()->windowTitle(), QStringLiteral("o_rocks-rock.cfs : Row 0  "));
+
+    // Shift adds the second: two selected, the dialog goes.
+    Click(QPoint(210, 110), Qt::ShiftModifier);
+    EXPECT_EQ(Selection().Count(), 2);
+    EXPECT_FALSE(Dialog().Window()->isVisible());
+
+    // Snapping moves in whole tiles once past the first; the release writes the positions.
+    Drag(QPoint(210, 110), {QPoint(220, 110), QPoint(245, 131)});
+    EXPECT_EQ(platform::MouseCapture::Owner(), nullptr);
+    EXPECT_EQ(Selection().Nodes()[0].record.X(), 232);
+    EXPECT_EQ(Selection().Nodes()[1].record.X(), 132);
+    EXPECT_EQ(Selection().Nodes()[0].record.Y(), 116);
+
+    // A plain click beside them puts both back and starts a band there.
+    Click(QPoint(600, 400));
+    EXPECT_EQ(Selection().Count(), 0);
+    EXPECT_TRUE(Holds(Rock(132, 116)));
+    EXPECT_TRUE(Holds(Rock(232, 116)));
+    EXPECT_FALSE(View()->ObjectFloat()->isVisible());
+
+    // A band over two of them selects the two.
+    Drag(QPoint(120, 100), {QPoint(300, 180)});
+    EXPECT_EQ(Selection().Count(), 2);
+    EXPECT_EQ(Placed(), 1u);
+}
+
+TEST_F(ObjectToolTest, CommandsAlignCycleAndSearch)
+{
+    Place({Rock(100, 100), Rock(200, 150, 1)});
+    Click(QPoint(110, 110));
+    Click(QPoint(210, 160), Qt::ShiftModifier);
+    ASSERT_EQ(Selection().Count(), 2);
+    ASSERT_TRUE(Frame()->SendCommand(ids::kAlignLeft));
+    EXPECT_EQ(PlacedBox(Selection().Nodes()[1]).left, 200);
+    ASSERT_TRUE(Frame()->SendCommand(ids::kNextMainObject));
+    EXPECT_TRUE(Selection().Nodes()[1].main);
+
+    services.messages.Expect(
+        QStringLiteral("This operation will affect any object on the map that matches\nany one of the objects you "
+                       "currently have selected.\n\n Are you sure you want to do this?"),
+        platform::kIdYes);
+    ASSERT_TRUE(Frame()->SendCommand(ids::kGridAlignObjects));
+
+    ASSERT_TRUE(Frame()->SendCommand(ids::kDropMainObject));
+    EXPECT_EQ(Selection().Count(), 1);
+
+    // No object chosen in the palette: nothing is found, and the selection goes back.
+    services.messages.Expect(QStringLiteral("No matching objects found on the map!"));
+    ASSERT_TRUE(Frame()->SendCommand(ids::kFindNextObject));
+    EXPECT_EQ(Selection().Count(), 0);
+    EXPECT_EQ(Placed(), 2u);
+}
+
+TEST_F(ObjectToolTest, DeleteSelectionRemovesTheObjectsAndDropSelectionPutsThemBack)
+{
+    struct Case {
+        const char* name;
+        int command;
+        bool kept;
+    };
+    for (const Case& c : {Case{"delete", ids::kDeleteSelection, false}, Case{"drop", ids::kDropSelection, true}}) {
+        SCOPED_TRACE(c.name);
+        ClearMap();
+        Place({Rock(100, 100), Rock(200, 100)});
+        // Nothing selected: neither command is enabled.
+        EXPECT_FALSE(Frame()->SendCommand(c.command));
+        Click(QPoint(110, 110));
+        Click(QPoint(210, 110), Qt::ShiftModifier);
+        ASSERT_EQ(Selection().Count(), 2);
+        ASSERT_TRUE(Frame()->SendCommand(c.command));
+        EXPECT_EQ(Selection().Count(), 0);
+        EXPECT_FALSE(View()->ObjectFloat()->isVisible());
+        EXPECT_EQ(Placed(), c.kept ? 2u : 0u);
+        EXPECT_EQ(Holds(Rock(100, 100)), c.kept);
+    }
+}
+
+TEST_F(ObjectToolTest, DraggingObjectsHidesThePalettesWhenTheOptionIsOn)
+{
+    CFSPaletteWnd* palette = Frame()->Palette();
+    RadarWnd* radar = Frame()->Radar();
+    ASSERT_TRUE(palette->isVisible());
+    ASSERT_TRUE(radar->isVisible());
+    struct Case {
+        const char* name;
+        bool option;
+        QPoint press;
+        bool hidden;
+    };
+    // A band never hides them.
+    for (const Case& c : {Case{"object, option on", true, QPoint(110, 110), true},
+                          Case{"object, option off", false, QPoint(110, 110), false},
+                          Case{"band, option on", true, QPoint(500, 400), false}}) {
+        SCOPED_TRACE(c.name);
+        View()->ClearSelection(true);
+        ClearMap();
+        Place({Rock(100, 100)});
+        Frame()->Settings().hidePalettesOnDrag = c.option;
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, c.press);
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, c.press + QPoint(20, 20));
+        EXPECT_EQ(palette->isVisible(), !c.hidden);
+        EXPECT_EQ(radar->isVisible(), !c.hidden);
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, c.press + QPoint(20, 20));
+        EXPECT_TRUE(palette->isVisible());
+        EXPECT_TRUE(radar->isVisible());
+    }
+    // A palette the user closed stays closed after the drag.
+    View()->ClearSelection(true);
+    Frame()->Settings().hidePalettesOnDrag = true;
+    palette->hide();
+    ASSERT_FALSE(palette->isVisible());
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(130, 130));
+    ASSERT_EQ(Selection().Count(), 1);
+    ASSERT_FALSE(palette->isVisible());
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPoint(150, 150));
+    ASSERT_FALSE(palette->isVisible());
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(150, 150));
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_TRUE(radar->isVisible());
+    // Deleting the selection in the middle of a drag shows them again.
+    palette->ShowNoActivate();
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(130, 130));
+    ASSERT_FALSE(palette->isVisible());
+    ASSERT_TRUE(Frame()->SendCommand(ids::kDeleteSelection));
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_TRUE(radar->isVisible());
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(130, 130));
+    EXPECT_EQ(Placed(), 0u);
+}
+
+TEST_F(ObjectToolTest, AutoscrollCarriesTheDraggedObjectsAlong)
+{
+    Frame()->Settings().snapToGrid = false;
+    const QRect client = View()->ClientRect();
+    const int columns = client.width() / 16, rows = client.height() / 16;
+    View()->ScrollTo(100, 100, 100 + columns, 100 + rows);
+    Place({Rock(1610, 1610)});
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(20, 20));
+    ASSERT_EQ(Selection().Count(), 1);
+    // Ten pixels inside the bottom edge: a row every 55 ms, the object staying under the mouse.
+    const QPoint edge(20, client.height() - 10);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, edge);
+    EXPECT_EQ(services.timers.Interval(View(), kContentScrollTimer), 55);
+    const QRect shown = View()->ObjectFloat()->geometry();
+    services.timers.Fire(kContentScrollTimer);
+    EXPECT_EQ(View()->Geometry().rows.first, 101);
+    EXPECT_EQ(View()->ObjectFloat()->geometry(), shown);
+    // Past the right edge: a page every 300 ms.
+    const QPoint outside(client.width() + 30, client.height() - 10);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, outside);
+    EXPECT_EQ(services.timers.Interval(View(), kContentScrollTimer), 300);
+    services.timers.Fire(kContentScrollTimer);
+    const int scrolledX = 16 * (View()->Geometry().columns.first - 100);
+    EXPECT_GT(scrolledX, 16);
+    // The release keeps the object where the mouse carried it.
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, outside);
+    EXPECT_EQ(services.timers.Interval(View(), kContentScrollTimer), -1);
+    EXPECT_EQ(Selection().Nodes()[0].record.X(), 1610 + outside.x() - 20 + scrolledX);
+    EXPECT_EQ(Selection().Nodes()[0].record.Y(),
+              1610 + edge.y() - 20 + 16 + 16 * (View()->Geometry().rows.first - 101));
+}
+
+} // namespace
+} // namespace editor

@@ -1,0 +1,267 @@
+// The "CFS Viewer" palette in a running editor: its categories, thumbnails drawn to scale from
+// the sprites, the panes it switches between, the used objects of the active map, and an
+// object dragged from it onto the map.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "editor/cfs_palette_wnd.h"
+#include "editor/editor_ids.h"
+#include "editor/model/map_data.h"
+#include "editor/model/object_selection.h"
+#include "editor/model/tests/catalogue_folder.h"
+#include "editor_fixture.h"
+#include "platform/testing/scripted_messages.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/display_widget.h"
+
+namespace editor {
+namespace {
+
+class PaletteTest : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        BlobImage objects;
+        // Sprites 0 (one 80 x 20 frame) and 1 (two rows of 10 x 20) in one category, their names
+        // agreeing on 16 characters; sprite 2 unnamed.
+        objects.Add("wide.cfs", FixtureSprite(80, 20, 1, 1, "Rocks of the hill", "", 1));
+        objects.Add("tall.cfs", FixtureSprite(10, 20, 2, 1, "Rocks of the hillside", "", 2));
+        objects.Add("plain.cfs", FixtureSprite(32, 32, 1, 1, "", "", 3));
+        objects.Save(dir.path().toStdString() + "/o_rocks.blo");
+        BlobImage floors;
+        floors.Add("sand.cfs", FixtureSprite(16, 16, 1, 1, "", "", 4));
+        floors.Add("mud.cfs", FixtureSprite(16, 16, 1, 1, "", "", 5));
+        floors.Save(dir.path().toStdString() + "/f_ground.blo");
+        Start();
+        app->OnFileNew();
+        ASSERT_NE(View(), nullptr);
+        palette = Frame()->Palette();
+        ASSERT_NE(palette, nullptr);
+        palette->resize(400, 260);
+        palette->ShowCategoryPane(ids::kToolObject);
+        QCoreApplication::processEvents();
+    }
+
+    // The pixel a pane shows.
+    static QColor Pixel(CFSViewerPane* pane, int x, int y)
+    {
+        return QColor(pane->Screen()->grab().toImage().pixel(x, y));
+    }
+    static bool Near(const QColor& a, uint32_t rgb)
+    {
+        return std::abs(a.red() - int(rgb >> 16 & 0xFF)) <= 8 && std::abs(a.green() - int(rgb >> 8 & 0xFF)) <= 8 &&
+            std::abs(a.blue() - int(rgb & 0xFF)) <= 8;
+    }
+    void Mouse(QWidget* widget, QEvent::Type type, Qt::MouseButtons buttons, QPoint at)
+    {
+        QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+    }
+
+    CFSPaletteWnd* palette = nullptr;
+};
+
+TEST_F(PaletteTest, CategoriesShareTheirFirstSixteenCharactersAndTheComboShowsWithObjects)
+{
+    const platform::ComboBox* combo = palette->Categories();
+    ASSERT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("Unnamed Objects"));
+    EXPECT_EQ(combo->itemText(1), QStringLiteral("Used Objects"));
+    EXPECT_EQ(combo->itemText(2), QStringLiteral("Rocks of the hill"));
+    const CFSViewerPane* objects = palette->Pane(CFSViewerPane::kObjects);
+    ASSERT_EQ(objects->CategoryCount(), 3);
+    EXPECT_FALSE(combo->isHidden());
+    palette->ShowCategoryPane(ids::kToolPhysics);
+    EXPECT_TRUE(combo->isHidden());
+    EXPECT_EQ(palette->CurrentPane(), palette->Pane(CFSViewerPane::kPhysics));
+    // The physics flags: one entry per row of the flag sprite.
+    EXPECT_EQ(palette->CurrentPane()->Current().entries.size(), 32u);
+}
+
+TEST_F(PaletteTest, ThumbnailsKeepTheirProportionsAtTheCellsTopLeft)
+{
+    CFSViewerPane* pane = palette->Pane(CFSViewerPane::kObjects);
+    pane->SetCategory(2);
+    ASSERT_EQ(pane->Current().entries.size(), 3u);
+    ASSERT_EQ(pane->CellSize(), 40);
+    ASSERT_TRUE(pane->Current().LaidOut());
+    const int rows = pane->Current().rows;
+    ASSERT_GE(rows, 3);
+    // Entry 0: 80 x 20 becomes 40 x 10; entries 1 and 2 (rows of the 10 x 20 sprite) 20 x 40,
+    // each in the cell below the last.
+    struct Probe {
+        int x, y;
+        bool coloured;
+        uint32_t rgb;
+    };
+    const uint32_t wide = FixtureColour(1), tall = FixtureColour(2);
+    for (const Probe& p :
+         {Probe{1, 1, true, wide}, Probe{39, 9, true, wide}, Probe{39, 11, false, 0}, Probe{20, 30, false, 0},
+          Probe{1, 42, true, tall}, Probe{19, 80, true, tall}, Probe{21, 60, false, 0}, Probe{5, 83, true, tall}})
+        EXPECT_TRUE(p.coloured ? Near(Pixel(pane, p.x, p.y), p.rgb) : Pixel(pane, p.x, p.y) == QColor(Qt::black))
+            << p.x << "," << p.y;
+    // The selected cell is framed in yellow; a click at pixel (0, 41) selects the next row.
+    EXPECT_EQ(Pixel(pane, 40, 5), QColor(255, 255, 0));
+    Mouse(pane->Screen(), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(0, 41));
+    Mouse(pane->Screen(), QEvent::MouseButtonRelease, Qt::NoButton, QPoint(0, 41));
+    EXPECT_EQ(pane->Current().selected, 1);
+    EXPECT_EQ(palette->windowTitle(), QStringLiteral("o_rocks-tall.cfs : Row 0  "));
+}
+
+TEST_F(PaletteTest, AnObjectDraggedOntoTheMapLandsWhereItIsDropped)
+{
+    Frame()->Settings().snapToGrid = false;
+    CFSViewerPane* pane = palette->Pane(CFSViewerPane::kObjects);
+    pane->SetCategory(0);
+    ASSERT_EQ(pane->Current().entries.size(), 1u);
+    Mouse(pane->Screen(), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(5, 5));
+    // Moving one pixel starts placing it: the view takes the drag under the cursor.
+    QWidget* screen = View()->Screen();
+    const QPoint drop(300, 200);
+    QMouseEvent move(QEvent::MouseMove, QPointF(6, 5), QPointF(screen->mapToGlobal(drop)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(pane->Screen(), &move);
+    ASSERT_EQ(View()->SelectedCount(), 1);
+    EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolObject);
+    // The palette stays out of the way until the object is let go.
+    EXPECT_FALSE(palette->isVisible());
+    Mouse(screen, QEvent::MouseButtonRelease, Qt::NoButton, drop);
+    EXPECT_TRUE(palette->isVisible());
+    // The 32 x 32 object is centred on the drop point; a click elsewhere puts it on the map.
+    const int left = 16 * View()->Geometry().columns.first + 300 - 16;
+    const int top = 16 * View()->Geometry().rows.first + 200 - 16;
+    EXPECT_EQ(View()->Objects()->Nodes()[0].record.X(), left);
+    EXPECT_EQ(View()->Objects()->Nodes()[0].record.Y(), top);
+    Mouse(screen, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(20, 20));
+    Mouse(screen, QEvent::MouseButtonRelease, Qt::NoButton, QPoint(20, 20));
+    ASSERT_EQ(View()->Map()->Objects().GetRecords().size(), 1u);
+    const LevelObjectRecord& placed = View()->Map()->Objects().GetRecords()[0];
+    EXPECT_EQ(placed.X(), left);
+    EXPECT_EQ(placed.Y(), top);
+    EXPECT_EQ(placed.SpriteIndex(), 2u);
+    EXPECT_EQ(placed.DrawLayer(), 4u);
+
+    // The palette's choice is what Find Next Object looks for.
+    ASSERT_TRUE(Frame()->SendCommand(ids::kFindNextObject));
+    EXPECT_EQ(View()->SelectedCount(), 1);
+}
+
+TEST_F(PaletteTest, TheUsedObjectsOfAViewGoWithIt)
+{
+    CFSViewerPane* pane = palette->Pane(CFSViewerPane::kObjects);
+    EXPECT_EQ(pane->UsedObjects(), &View()->UsedObjects());
+    EXPECT_EQ(pane->CategoryCount(), 3);
+    app->CloseAllDocuments();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(pane->UsedObjects(), nullptr);
+    pane->SetCategory(1);
+    EXPECT_TRUE(pane->Current().entries.empty());
+}
+
+TEST_F(PaletteTest, ValuesPickedOnTheMapAreSelectedInThePalette)
+{
+    struct Case {
+        const char* name;
+        CFSViewerPane::Kind kind;
+        int32_t ViewerEntry::*field;
+        int value;
+        const char* title;
+    };
+    const int column = View()->Geometry().columns.first + 5, row = View()->Geometry().rows.first + 6;
+    MapTile& tile = View()->Map()->Tile(column, row);
+    tile.SetFloor(1);
+    tile.SetPhysics(7);
+    tile.SetVision(5);
+    for (const Case& c : {Case{"floor", CFSViewerPane::kFloors, &ViewerEntry::sprite, 1, "f_ground-mud.cfs"},
+                          Case{"physics", CFSViewerPane::kPhysics, &ViewerEntry::frame, 7, "CFS Viewer"},
+                          Case{"vision", CFSViewerPane::kVision, &ViewerEntry::frame, 5, "CFS Viewer"}}) {
+        SCOPED_TRACE(c.name);
+        const CFSViewerPane* pane = palette->Pane(c.kind);
+        const auto selected = [pane] { return pane->Current().entries[static_cast<size_t>(pane->Current().selected)]; };
+        ASSERT_NE(selected().*c.field, c.value);
+        palette->Button(c.kind)->click();
+        ASSERT_EQ(palette->CurrentPane(), pane);
+        QWidget* screen = View()->Screen();
+        const QPoint at(5 * 16 + 4, 6 * 16 + 4);
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(at), QPointF(screen->mapToGlobal(at)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(screen, &click);
+        EXPECT_EQ(selected().*c.field, c.value);
+        EXPECT_EQ(palette->windowTitle(), QString::fromLatin1(c.title));
+    }
+}
+
+TEST_F(PaletteTest, RefreshUsedObjectsShowsWhatTheMapHoldsNow)
+{
+    CFSViewerPane* pane = palette->Pane(CFSViewerPane::kObjects);
+    pane->SetCategory(1);
+    // An empty map lists sprite 0, row 0.
+    ASSERT_EQ(pane->Current().entries.size(), 1u);
+    LevelObjectRecord record;
+    record.SetSpriteIndex(1);
+    record.SetAnimationRow(1);
+    record.SetX(64);
+    record.SetY(64);
+    View()->Map()->Objects().Insert(record);
+    EXPECT_EQ(pane->Current().entries[0].sprite, 0);
+    ASSERT_TRUE(Frame()->SendCommand(ids::kRefreshUsedObjects));
+    ASSERT_EQ(pane->Current().entries.size(), 1u);
+    EXPECT_EQ(pane->Current().entries[0].sprite, 1);
+    EXPECT_EQ(pane->Current().entries[0].row, 1);
+    // Its picture is drawn: the first cell shows the sprite's colour.
+    EXPECT_TRUE(Near(Pixel(pane, 1, 1), FixtureColour(2)));
+}
+
+TEST_F(PaletteTest, CellSizesLayThePanesOutAgainAndBoundTheWindowsSize)
+{
+    CFSViewerPane* objects = palette->Pane(CFSViewerPane::kObjects);
+    objects->SetCategory(2);
+    const QSize atForty = palette->Client()->minimumSize();
+    palette->SetCategoryCellSize(1, 20);
+    EXPECT_EQ(objects->CellSize(), 20);
+    EXPECT_EQ(objects->Current().cell, 20);
+    EXPECT_EQ(palette->Pane(CFSViewerPane::kFloors)->CellSize(), 40);
+    // The window may shrink to one cell with the pane's scroll bar below the toolbar.
+    EXPECT_EQ(palette->Client()->minimumSize(), atForty - QSize(20, 20));
+    // The 80 x 20 frame now fills 20 x 5 pixels of its cell.
+    EXPECT_TRUE(Near(Pixel(objects, 19, 4), FixtureColour(1)));
+    EXPECT_EQ(Pixel(objects, 19, 6), QColor(Qt::black));
+
+    // Past the last category nothing changes.
+    palette->SetCategoryCellSize(4, 60);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(palette->Pane(static_cast<CFSViewerPane::Kind>(k))->CellSize(), k == 1 ? 20 : 40);
+    EXPECT_EQ(palette->CellSize(), 20);
+
+    // A view hands its used objects over at a new size.
+    View()->SetObjectCellSize(30);
+    objects->SetCategory(1);
+    EXPECT_EQ(objects->Current().cell, 30);
+    EXPECT_EQ(palette->CellSize(), 30);
+}
+
+TEST_F(PaletteTest, WithoutARememberedPlaceThePaletteSitsAtTheViewsCornerOnTheScreen)
+{
+    QCoreApplication::processEvents();
+    const QRect placed = palette->WindowRect();
+    const QRect area = palette->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(placed));
+    const QPoint corner = View()->mapToGlobal(View()->ClientRect().bottomRight());
+    ASSERT_TRUE(area.contains(corner));
+    // The test platform moves a window by its frame once more than asked.
+    const QPoint frame = placed.bottomRight() - palette->geometry().bottomRight();
+    const QPoint off = placed.bottomRight() - corner;
+    EXPECT_LE(std::abs(off.x()), 2 * std::abs(frame.x()));
+    EXPECT_LE(std::abs(off.y()), 2 * std::abs(frame.y()));
+    EXPECT_FALSE(placed.topLeft().isNull());
+    // Sized for four cells down.
+    EXPECT_EQ(palette->CurrentPane()->Current().rows, 4);
+}
+
+} // namespace
+} // namespace editor
