@@ -129,7 +129,7 @@ void CEditorView::ScrollTo(int firstColumn, int firstRow, int endColumn, int end
     RepaintAll();
 }
 
-void CEditorView::RepaintAll()
+void CEditorView::RepaintAll(bool scrolled)
 {
     if (!map_ || !display_ || geometry_.columns.first < 0 || geometry_.rows.first < 0)
         return;
@@ -137,8 +137,8 @@ void CEditorView::RepaintAll()
     const EditorSettings defaults;
     const EditorSettings& s = frame ? frame->Settings() : defaults;
     map_->Draw(geometry_.columns.first, geometry_.rows.first, s.tilePhysicsDisplay, s.tileVisionDisplay,
-               s.objectFrameDisplay, s.gridDisplay);
-    // The renderer draws onto the display's front surface, which is what the window shows.
+               s.objectFrameDisplay, s.gridDisplay, scrolled);
+    // The renderer shows the view in the window.
     ++presents_;
 }
 
@@ -225,7 +225,7 @@ void CEditorView::OnVScroll(platform::ScrollCode code, int position)
     if (move == 0)
         return;
     SetScrollPos(Qt::Vertical, bar + move);
-    RepaintAll();
+    RepaintAll(true);
     FollowScroll();
     if (CMainFrame* frame = MainFrame(); frame && frame->Radar())
         frame->Radar()->FollowVertical(Span(geometry_.rows));
@@ -239,7 +239,7 @@ void CEditorView::OnHScroll(platform::ScrollCode code, int position)
     if (move == 0)
         return;
     SetScrollPos(Qt::Horizontal, bar + move);
-    RepaintAll();
+    RepaintAll(true);
     FollowScroll();
     if (CMainFrame* frame = MainFrame(); frame && frame->Radar())
         frame->Radar()->FollowHorizontal(Span(geometry_.columns));

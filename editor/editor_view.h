@@ -43,8 +43,9 @@ public:
 
     // Shows the tile range (first column, first row, end column, end row).
     void ScrollTo(int firstColumn, int firstRow, int endColumn, int endRow);
-    // Draws what changed on the map (everything after a switch changed) and shows it.
-    void RepaintAll();
+    // Draws what changed on the map (everything after a switch changed) and shows the view;
+    // after a scroll, `scrolled` shows only what came into view, the rest scrolled along.
+    void RepaintAll(bool scrolled = false);
     // Marks every visible tile to be drawn again, then repaints.
     void RedrawVisible();
     void RefreshRadar();

@@ -117,9 +117,11 @@ public:
     bool TileChanged(int column, int row) const { return changed_[Index(column, row)] != 0; }
     // The tiles holding a floor, widened by every object; right and bottom inclusive.
     void RadarBounds(int& left, int& top, int& right, int& bottom) const;
-    // The view onto the display's front surface, scrolled to a tile, with the four display
-    // switches.
-    void Draw(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid);
+    // The view onto the display's window (its front surface without one), scrolled to a tile,
+    // with the four display switches. `scrolled`: the window's contents scroll along and only
+    // what was drawn again is shown; else the whole view is shown.
+    void Draw(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid,
+              bool scrolled = false);
     // The same onto any target at (x, y): the dirty rectangles of the scroll surface are drawn
     // again (everything when a switch changed), then the whole view goes onto the target.
     void DrawView(Surface& target, int x, int y, int scrollColumn, int scrollRow, bool physics, bool vision,
@@ -157,6 +159,8 @@ private:
     void DrawObjectList(Surface& target, int originX, int originY, LevelObjectRecord** list, int32_t count,
                         bool objectFrames);
     bool IsBadObject(const LevelObjectRecord& record) const;
+    // Scrolls the scroll surface to a tile and draws its dirty rectangles.
+    void DrawDirty(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid);
 
     std::vector<MapTile> tiles_;
     std::unique_ptr<ObjectGrid> objects_;

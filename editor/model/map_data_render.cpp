@@ -5,12 +5,14 @@
 #include "editor/model/sprite_catalogue.h"
 #include "levels/draw_level_objects.h"
 #include "levels/sprite_table.h"
+#include "library/display_presenter.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
 #include "library/scroll_surface.h"
 #include "library/shade_tables.h"
 #include "library/sort_search.h"
 #include "library/sprite.h"
+#include "library/window_display.h"
 #include "platform/core/path_resolver.h"
 
 #include <algorithm>
@@ -208,10 +210,20 @@ private:
 
 } // namespace
 
-void MapData::Draw(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid)
+void MapData::Draw(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid,
+                   bool scrolled)
 {
-    if (front_)
-        DrawView(*front_, 0, 0, scrollColumn, scrollRow, physics, vision, objectFrames, grid);
+    DisplayPresenter* window = display_ ? display_->Window() : nullptr;
+    if (!window) {
+        if (front_)
+            DrawView(*front_, 0, 0, scrollColumn, scrollRow, physics, vision, objectFrames, grid);
+        return;
+    }
+    if (!scroll_)
+        return;
+    // Straight from the scroll surface: the display's own picture is not drawn.
+    DrawDirty(scrollColumn, scrollRow, physics, vision, objectFrames, grid);
+    scroll_->ShowOn(*window, !scrolled);
 }
 
 void MapData::DrawView(Surface& target, int x, int y, int scrollColumn, int scrollRow, bool physics, bool vision,
@@ -219,6 +231,12 @@ void MapData::DrawView(Surface& target, int x, int y, int scrollColumn, int scro
 {
     if (!scroll_)
         return;
+    DrawDirty(scrollColumn, scrollRow, physics, vision, objectFrames, grid);
+    scroll_->DrawOnto(nullptr, target, x, y, 0, nullptr);
+}
+
+void MapData::DrawDirty(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid)
+{
     const std::array<bool, 4> switches = {physics, vision, objectFrames, grid};
     if (switches != lastSwitches_) {
         Invalidate(nullptr);
@@ -231,7 +249,6 @@ void MapData::DrawView(Surface& target, int x, int y, int scrollColumn, int scro
         DrawObjects(*scroll_, 0, 0, dirty, objectFrames);
         DrawOverlays(*scroll_, 0, 0, dirty, tiles_, kMapSide, kMapSide, physics, vision, grid);
     }
-    scroll_->DrawOnto(nullptr, target, x, y, 0, nullptr);
 }
 
 void MapData::DrawFloors(Surface& target, int originX, int originY, const Rect& rect, std::span<const MapTile> tiles,
