@@ -233,7 +233,7 @@ void CEditorView::RepaintAll()
         screen_->DrawFrame(geometry_.MapToClient(QRect(QPoint(selection_.left, selection_.top),
                                                        QPoint(selection_.right - 1, selection_.bottom - 1))),
                            Qt::black, true);
-    // The renderer draws onto the display's front surface, which is what the window shows.
+    // The renderer shows the view in the window; the selection frame goes over it there.
     ++presents_;
 }
 

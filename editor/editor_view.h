@@ -59,7 +59,8 @@ public:
 
     // Shows the tile range (first column, first row, end column, end row).
     void ScrollTo(int firstColumn, int firstRow, int endColumn, int endRow);
-    // Draws what changed on the map (everything after a switch changed) and shows it.
+    // Draws what changed on the map (everything after a switch changed) and shows what was drawn,
+    // the rest scrolled along.
     void RepaintAll();
     // Marks every visible tile to be drawn again, then repaints.
     void RedrawVisible();

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <algorithm>
+#include <cstdlib>
 
 #include "editor/model/map_data.h"
 #include "library/surface.h"
@@ -64,14 +65,30 @@ void RadarWnd::Recentre(RadarSpan columns, RadarSpan rows)
 
 void RadarWnd::FollowVertical(RadarSpan rows)
 {
-    RadarGeometry::Follow(geometry_.shownRows, geometry_.viewRows, rows, ClientSize().height());
-    Repaint();
+    Follow(true, rows);
 }
 
 void RadarWnd::FollowHorizontal(RadarSpan columns)
 {
-    RadarGeometry::Follow(geometry_.shownColumns, geometry_.viewColumns, columns, ClientSize().width());
-    Repaint();
+    Follow(false, columns);
+}
+
+void RadarWnd::Follow(bool vertical, RadarSpan view)
+{
+    const QSize client = ClientSize();
+    // The frame goes: the image beneath it is shown again.
+    ShowArea(ViewFrame().adjusted(-1, -1, 1, 1));
+    const int moved = vertical
+        ? RadarGeometry::Follow(geometry_.shownRows, geometry_.viewRows, view, client.height())
+        : RadarGeometry::Follow(geometry_.shownColumns, geometry_.viewColumns, view, client.width());
+    if (moved != 0) {
+        // The contents scroll; only what comes into view is drawn.
+        const int side = vertical ? client.height() : client.width();
+        const int first = moved > 0 ? std::max(side - moved, 0) : 0, size = std::min(std::abs(moved), side);
+        screen_->ScrollPicture(vertical ? 0 : -moved, vertical ? -moved : 0);
+        ShowArea(vertical ? QRect(0, first, client.width(), size) : QRect(first, 0, size, client.height()));
+    }
+    DrawViewFrame();
 }
 
 void RadarWnd::ForgetMap(MapData* map)
@@ -84,25 +101,41 @@ void RadarWnd::ForgetMap(MapData* map)
 
 void RadarWnd::Repaint()
 {
+    ShowArea(QRect(QPoint(), ClientSize()));
+    DrawViewFrame();
+}
+
+void RadarWnd::ShowArea(const QRect& area)
+{
     if (!display_ || !display_->Buffer())
         return;
-    display_->FillRect(0, nullptr);
+    const QRect shown = area & QRect(QPoint(), ClientSize());
+    if (shown.isEmpty())
+        return;
+    const Rect r{shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1};
+    display_->FillRect(0, &r);
     if (image_) {
-        const QSize client = ClientSize();
-        const Rect part{geometry_.shownColumns.first, geometry_.shownRows.first,
-                        std::min(image_->Width(), geometry_.shownColumns.first + client.width()),
-                        std::min(image_->Height(), geometry_.shownRows.first + client.height())};
+        const int left = geometry_.shownColumns.first, top = geometry_.shownRows.first;
+        const Rect part{left + r.left, top + r.top, std::min(image_->Width(), left + r.right),
+                        std::min(image_->Height(), top + r.bottom)};
         if (part.right > part.left && part.bottom > part.top)
-            image_->DrawOnto(&part, *display_, 0, 0, 0, nullptr);
+            image_->DrawOnto(&part, *display_, r.left, r.top, 0, nullptr);
     }
-    display_->Present(0);
-    if (image_) {
-        const QRect frame(QPoint(geometry_.viewColumns.first - geometry_.shownColumns.first,
-                                 geometry_.viewRows.first - geometry_.shownRows.first),
-                          QPoint(geometry_.viewColumns.last - geometry_.shownColumns.first,
-                                 geometry_.viewRows.last - geometry_.shownRows.first));
-        screen_->DrawFrame(frame, Qt::red, false);
-    }
+    display_->DrawOnto(&r, *display_->PrimarySurface(), r.left, r.top, 0, nullptr);
+}
+
+QRect RadarWnd::ViewFrame() const
+{
+    return QRect(QPoint(geometry_.viewColumns.first - geometry_.shownColumns.first,
+                        geometry_.viewRows.first - geometry_.shownRows.first),
+                 QPoint(geometry_.viewColumns.last - geometry_.shownColumns.first,
+                        geometry_.viewRows.last - geometry_.shownRows.first));
+}
+
+void RadarWnd::DrawViewFrame()
+{
+    if (image_ && display_ && display_->Buffer())
+        screen_->DrawFrame(ViewFrame(), Qt::red, false);
 }
 
 void RadarWnd::ClickAt(QPoint point)

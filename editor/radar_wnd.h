@@ -54,6 +54,14 @@ protected:
 
 private:
     QSize ClientSize() const;
+    // The view scrolled on one axis: the frame erased, the contents scrolled as far as the shown
+    // part follows, what came into view drawn, the frame drawn again.
+    void Follow(bool vertical, RadarSpan view);
+    // Draws the image under a client rectangle and shows it.
+    void ShowArea(const QRect& area);
+    // The view rectangle's frame in client coordinates.
+    QRect ViewFrame() const;
+    void DrawViewFrame();
 
     platform::DisplayWidget* screen_;
     WidgetPresenter presenter_;

@@ -24,6 +24,12 @@ public:
     // picture is 16-bit 5-6-5 or 5-5-5 in a window; a full-screen mode can also be 8-bit (the
     // buffer carries the palette), 24- or 32-bit. `rect` lies inside the picture.
     virtual void Show(const PixelBuffer& picture, const Rect& rect) = 0;
+    // Shows `rect` of `source` at (x, y) of the picture, for pictures kept elsewhere (wrapped round
+    // their edges); `source` has the picture's size and format.
+    virtual void ShowAt(const PixelBuffer& source, const Rect& rect, int x, int y) = 0;
+    // What is shown moves by (dx, dy), as a window's contents scroll; what moves in keeps its
+    // old pixels until something is shown there.
+    virtual void Scroll(int dx, int dy) = 0;
 
     // The window's frame in screen coordinates, kept and put back by full-screen displays.
     virtual Rect WindowRect() = 0;

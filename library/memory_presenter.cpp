@@ -1,6 +1,7 @@
 #include "library/memory_presenter.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -43,18 +44,50 @@ bool MemoryPresenter::EnterFullScreen(int width, int height, int bitsPerPixel)
 
 void MemoryPresenter::Show(const PixelBuffer& picture, const Rect& rect)
 {
+    ShowAt(picture, rect, rect.left, rect.top);
+}
+
+void MemoryPresenter::ShowAt(const PixelBuffer& source, const Rect& rect, int x, int y)
+{
     // A picture of another size or format replaces the one kept, as a window's would.
-    if (!picture_ || picture_->Width() != picture.Width() || picture_->Height() != picture.Height() ||
-        picture_->Format() != picture.Format())
-        picture_ = std::make_unique<PixelBuffer>(picture.Width(), picture.Height(), picture.Format());
-    picture_->SetPalette(picture.Palette());
-    const Rect r{std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, picture.Width()),
-                 std::min(rect.bottom, picture.Height())};
-    shown_.push_back(rect);
-    if (r.IsEmpty())
+    if (!picture_ || picture_->Width() != source.Width() || picture_->Height() != source.Height() ||
+        picture_->Format() != source.Format())
+        picture_ = std::make_unique<PixelBuffer>(source.Width(), source.Height(), source.Format());
+    picture_->SetPalette(source.Palette());
+    const int64_t dx = int64_t{x} - rect.left, dy = int64_t{y} - rect.top;
+    shown_.push_back(Rect{x, y, SaturatingAdd(rect.right, dx), SaturatingAdd(rect.bottom, dy)});
+    // Cut to the source, then to the picture.
+    const int64_t left = std::max<int64_t>({rect.left, 0, -dx}), top = std::max<int64_t>({rect.top, 0, -dy});
+    const int64_t right = std::min<int64_t>({rect.right, source.Width(), source.Width() - dx});
+    const int64_t bottom = std::min<int64_t>({rect.bottom, source.Height(), source.Height() - dy});
+    if (left >= right || top >= bottom)
         return;
-    const size_t bytes = static_cast<size_t>(r.Width()) * picture.BytesPerPixel();
-    const size_t offset = static_cast<size_t>(r.left) * picture.BytesPerPixel();
-    for (int y = r.top; y < r.bottom; ++y)
-        std::memcpy(picture_->Row(y) + offset, picture.Row(y) + offset, bytes);
+    const size_t bpp = static_cast<size_t>(source.BytesPerPixel());
+    const size_t bytes = static_cast<size_t>(right - left) * bpp;
+    for (int64_t row = top; row < bottom; ++row)
+        std::memcpy(picture_->Row(static_cast<int>(row + dy)) + static_cast<size_t>(left + dx) * bpp,
+                    source.Row(static_cast<int>(row)) + static_cast<size_t>(left) * bpp, bytes);
+}
+
+void MemoryPresenter::Scroll(int dx, int dy)
+{
+    if (!picture_)
+        return;
+    const int64_t w = picture_->Width(), h = picture_->Height();
+    if (std::abs(int64_t{dx}) >= w || std::abs(int64_t{dy}) >= h)
+        return;
+    // Rows in the order that reads each before it is written over.
+    const size_t bpp = static_cast<size_t>(picture_->BytesPerPixel());
+    const int64_t from = std::max<int64_t>(0, -dx), to = std::max<int64_t>(0, dx);
+    const size_t bytes = static_cast<size_t>(w - std::abs(int64_t{dx})) * bpp;
+    const auto move = [&](int64_t row) {
+        std::memmove(picture_->Row(static_cast<int>(row + dy)) + static_cast<size_t>(to) * bpp,
+                     picture_->Row(static_cast<int>(row)) + static_cast<size_t>(from) * bpp, bytes);
+    };
+    if (dy > 0)
+        for (int64_t row = h - 1 - dy; row >= 0; --row)
+            move(row);
+    else
+        for (int64_t row = -dy; row < h; ++row)
+            move(row);
 }

@@ -19,7 +19,7 @@ public:
     // Whether EnterFullScreen succeeds.
     void SetAcceptsFullScreen(bool accepts) { acceptsFullScreen_ = accepts; }
 
-    // What it was shown: the picture (null before the first Show) and each shown rectangle.
+    // What it was shown: the picture (null before the first Show) and each rectangle shown on it.
     const PixelBuffer* Picture() const { return picture_.get(); }
     const std::vector<Rect>& Shown() const { return shown_; }
     void ClearShown() { shown_.clear(); }
@@ -32,6 +32,8 @@ public:
 
     Rect ClientRect() override;
     void Show(const PixelBuffer& picture, const Rect& rect) override;
+    void ShowAt(const PixelBuffer& source, const Rect& rect, int x, int y) override;
+    void Scroll(int dx, int dy) override;
     Rect WindowRect() override { return window_; }
     void MoveWindow(const Rect& rect) override;
     bool IsMinimized() override { return minimized_; }

@@ -1,5 +1,6 @@
 #include "library/scroll_surface.h"
 
+#include "library/display_presenter.h"
 #include "library/rect_clip.h"
 
 #include <cstdlib>
@@ -90,12 +91,17 @@ int ScrollSurface::NextDirtyRect(Rect& out)
     const Rect view = View();
     if (dirtyCount_ < 0) {
         dirtyCount_ = 0;
+        drawnCount_ = -1;
         worldClip_ = out = view;
         return 1;
     }
     while (dirtyCount_ > 0) {
         const Rect r = Intersect(dirty_[--dirtyCount_], view);
         if (!r.IsEmpty()) {
+            if (drawnCount_ >= 0 && drawnCount_ < kMaxDirtyRects)
+                drawn_[drawnCount_++] = r;
+            else
+                drawnCount_ = -1;
             worldClip_ = out = r;
             return 1;
         }
@@ -148,6 +154,35 @@ bool ScrollSurface::WorldArea(const Rect* rect, Rect& area) const
     if (!worldClip_.IsEmpty())
         area = Intersect(area, worldClip_);
     return !area.IsEmpty();
+}
+
+void ScrollSurface::ShowWorld(DisplayPresenter& presenter, const Rect& world) const
+{
+    std::array<Rect, 4> pieces, places;
+    const Rect area = Intersect(world, View());
+    const Rect place{SaturatingAdd(area.left, -int64_t{originX_}), SaturatingAdd(area.top, -int64_t{originY_}),
+                     SaturatingAdd(area.right, -int64_t{originX_}), SaturatingAdd(area.bottom, -int64_t{originY_})};
+    if (area.IsEmpty())
+        return;
+    for (int i = 0, n = SplitRectPair(area, place, pieces, places); i < n; ++i)
+        presenter.ShowAt(*memory_, pieces[i], places[i].left, places[i].top);
+}
+
+void ScrollSurface::ShowOn(DisplayPresenter& presenter, bool whole)
+{
+    if (!memory_)
+        return;
+    const int64_t dx = int64_t{shownX_} - originX_, dy = int64_t{shownY_} - originY_;
+    if (whole || drawnCount_ < 0 || std::abs(dx) >= width_ || std::abs(dy) >= height_) {
+        ShowWorld(presenter, View());
+    } else {
+        presenter.Scroll(static_cast<int>(dx), static_cast<int>(dy));
+        for (int i = 0; i < drawnCount_; ++i)
+            ShowWorld(presenter, drawn_[i]);
+    }
+    drawnCount_ = 0;
+    shownX_ = originX_;
+    shownY_ = originY_;
 }
 
 void ScrollSurface::DrawOnto(const Rect*, Surface& target, int x, int y, uint32_t flags, const void* palette)

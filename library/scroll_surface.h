@@ -8,6 +8,8 @@
 #include <array>
 #include <span>
 
+class DisplayPresenter;
+
 class ScrollSurface : public BitmapSurface {
 public:
     static constexpr int kMaxDirtyRects = 32;
@@ -31,6 +33,11 @@ public:
     int SplitRectPair(const Rect& destination, const Rect& source, std::span<Rect, 4> destinations,
                       std::span<Rect, 4> sources) const;
 
+    // The view onto a presenter's picture straight from the wrapped memory. With `whole` off, what
+    // the presenter showed is scrolled by how far the view moved since it was last shown, and only
+    // the rectangles drawn since are shown anew; the whole view is shown the first time, after a
+    // jump or when everything was drawn again.
+    void ShowOn(DisplayPresenter& presenter, bool whole);
     // The view onto the target at (x, y) in up to four blits; the source rectangle is not used.
     void DrawOnto(const Rect* source, Surface& target, int x, int y, uint32_t flags, const void* palette) override;
     // World coordinates, cut to the world clip.
@@ -58,8 +65,16 @@ private:
     // when nothing is left.
     bool WorldArea(const Rect* rect, Rect& area) const;
 
+    // Shows a world rectangle of the view on the presenter.
+    void ShowWorld(DisplayPresenter& presenter, const Rect& world) const;
+
     std::array<Rect, kMaxDirtyRects> dirty_{};
     int dirtyCount_ = -1;
+    // The rectangles drawn since the view was last shown; -1 when it was all drawn (or never shown).
+    std::array<Rect, kMaxDirtyRects> drawn_{};
+    int drawnCount_ = -1;
+    int shownX_ = 0;
+    int shownY_ = 0;
     Rect worldClip_{};
     int originX_ = 0;
     int originY_ = 0;

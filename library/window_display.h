@@ -31,6 +31,8 @@ public:
     int BufferMode() override;
 
     Surface* PrimarySurface();
+    // The window it shows in; null for the desktop.
+    DisplayPresenter* Window() const { return window_; }
     // Present without the pixels of the display's colour key.
     void PresentKeyed();
 

@@ -1,20 +1,23 @@
 // Scrolling a 1,024 x 768 map view by one tile, as the view does (the renderer's scroll surface
-// keeps what is on screen and draws only what comes into view, then the view goes onto the
-// display), against drawing only the exposed strip of one tile column. The "ratio" counter is
-// scroll time over strip time; the aim is at most 3.
+// keeps what is on screen and draws only what comes into view; the window's contents scroll and
+// only that strip is shown in it), against drawing only the exposed strip of one tile column.
+// The "ratio" counter is scroll time over strip time; the aim is at most 3. The window is the
+// view's display widget, off the screen; its painting is the window system's, not timed here.
 #include "editor/model/bench/floored_map.h"
 #include "editor/model/map_data.h"
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/tests/catalogue_folder.h"
+#include "editorui/display/widget_presenter.h"
 #include "library/display_device.h"
-#include "library/memory_presenter.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
 #include "library/rect.h"
 #include "library/shade_tables.h"
 #include "library/surface.h"
 #include "library/window_display.h"
+#include "platform/ui/display_widget.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,12 +29,20 @@ constexpr int kViewWidth = 1024, kViewHeight = 768;
 
 void BM_ScrollOneTileAgainstExposedStrip(benchmark::State& state)
 {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "view_scroll_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
     DisplayDevice::SetDesktopMode(DisplayMode{1600, 1200, kPixelFormat565});
     InitShadeTables(kPixelFormat565);
     {
         CatalogueFolder folder;
         SpriteCatalogue catalogue(folder.Path());
-        MemoryPresenter presenter(Rect{0, 0, kViewWidth, kViewHeight});
+        platform::DisplayWidget widget;
+        widget.resize(kViewWidth, kViewHeight);
+        WidgetPresenter presenter(&widget);
         WindowDisplay display(&presenter, false, true, true, false, nullptr);
         MapData map("", &display, &catalogue, folder.Path());
         FillBenchMap(map);
@@ -60,6 +71,8 @@ void BM_ScrollOneTileAgainstExposedStrip(benchmark::State& state)
             stripSeconds = std::min(stripSeconds, std::chrono::duration<double>(t2 - t1).count());
         }
         state.counters["ratio"] = scrollSeconds / stripSeconds;
+        state.counters["scroll_us"] = scrollSeconds * 1e6;
+        state.counters["strip_us"] = stripSeconds * 1e6;
     }
     FreeShadeTables();
 }

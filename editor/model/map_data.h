@@ -117,8 +117,9 @@ public:
     bool TileChanged(int column, int row) const { return changed_[Index(column, row)] != 0; }
     // The tiles holding a floor, widened by every object; right and bottom inclusive.
     void RadarBounds(int& left, int& top, int& right, int& bottom) const;
-    // The view onto the display's front surface, scrolled to a tile, with the four display
-    // switches.
+    // The view onto the display's window (its front surface without one), scrolled to a tile,
+    // with the four display switches: the window's contents scroll along and only what was drawn
+    // again is shown.
     void Draw(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid);
     // The same onto any target at (x, y): the dirty rectangles of the scroll surface are drawn
     // again (everything when a switch changed), then the whole view goes onto the target.
@@ -157,6 +158,10 @@ private:
     void DrawObjectList(Surface& target, int originX, int originY, LevelObjectRecord** list, int32_t count,
                         bool objectFrames);
     bool IsBadObject(const LevelObjectRecord& record) const;
+    // Scrolls the scroll surface to a tile and draws what is out of date; false when that was the
+    // whole surface, so nothing is listed in `drawn`.
+    bool DrawDirty(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid,
+                   std::vector<Rect>* drawn);
 
     std::vector<MapTile> tiles_;
     std::unique_ptr<ObjectGrid> objects_;

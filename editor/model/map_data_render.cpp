@@ -5,12 +5,14 @@
 #include "editor/model/sprite_catalogue.h"
 #include "levels/draw_level_objects.h"
 #include "levels/sprite_table.h"
+#include "library/display_presenter.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
 #include "library/scroll_surface.h"
 #include "library/shade_tables.h"
 #include "library/sort_search.h"
 #include "library/sprite.h"
+#include "library/window_display.h"
 #include "platform/core/path_resolver.h"
 
 #include <algorithm>
@@ -210,8 +212,18 @@ private:
 
 void MapData::Draw(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid)
 {
-    if (front_)
-        DrawView(*front_, 0, 0, scrollColumn, scrollRow, physics, vision, objectFrames, grid);
+    DisplayPresenter* window = display_ ? display_->Window() : nullptr;
+    if (!window) {
+        if (front_)
+            DrawView(*front_, 0, 0, scrollColumn, scrollRow, physics, vision, objectFrames, grid);
+        return;
+    }
+    if (!scroll_)
+        return;
+    // Straight from the scroll surface: the display's own picture is not drawn.
+    lastDrawn_ = {};
+    DrawDirty(scrollColumn, scrollRow, physics, vision, objectFrames, grid, nullptr);
+    scroll_->ShowOn(*window, false);
 }
 
 void MapData::DrawView(Surface& target, int x, int y, int scrollColumn, int scrollRow, bool physics, bool vision,
@@ -219,27 +231,14 @@ void MapData::DrawView(Surface& target, int x, int y, int scrollColumn, int scro
 {
     if (!scroll_)
         return;
-    const std::array<bool, 4> switches = {physics, vision, objectFrames, grid};
-    if (switches != lastSwitches_) {
-        Invalidate(nullptr);
-        lastSwitches_ = switches;
-    }
     // Where the view has not moved on the same target, only what was drawn again goes onto it.
     const DrawnAt at{&target, x, y, scrollColumn, scrollRow};
     const bool same = at == lastDrawn_;
     lastDrawn_ = at;
-    scroll_->ScrollTo(scrollColumn * kTileSize, scrollRow * kTileSize);
-    const bool partial = same && scroll_->DirtyCount() >= 0;
     std::vector<Rect> drawn;
-    Rect dirty;
-    while (scroll_->NextDirtyRect(dirty)) {
-        DrawFloors(*scroll_, 0, 0, dirty, tiles_, kMapSide, kMapSide, 0, 0, false);
-        DrawObjects(*scroll_, 0, 0, dirty, objectFrames);
-        DrawOverlays(*scroll_, 0, 0, dirty, tiles_, kMapSide, kMapSide, physics, vision, grid);
-        if (partial)
-            drawn.push_back(dirty);
-    }
-    if (!partial) {
+    const bool listed =
+        DrawDirty(scrollColumn, scrollRow, physics, vision, objectFrames, grid, same ? &drawn : nullptr);
+    if (!same || !listed) {
         scroll_->DrawOnto(nullptr, target, x, y, 0, nullptr);
         return;
     }
@@ -264,6 +263,27 @@ void MapData::DrawView(Surface& target, int x, int y, int scrollColumn, int scro
             target.Draw(x + part.left, y + part.top, *scroll_, &from, 0, nullptr);
         }
     }
+}
+
+bool MapData::DrawDirty(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid,
+                        std::vector<Rect>* drawn)
+{
+    const std::array<bool, 4> switches = {physics, vision, objectFrames, grid};
+    if (switches != lastSwitches_) {
+        Invalidate(nullptr);
+        lastSwitches_ = switches;
+    }
+    scroll_->ScrollTo(scrollColumn * kTileSize, scrollRow * kTileSize);
+    const bool listed = scroll_->DirtyCount() >= 0;
+    Rect dirty;
+    while (scroll_->NextDirtyRect(dirty)) {
+        DrawFloors(*scroll_, 0, 0, dirty, tiles_, kMapSide, kMapSide, 0, 0, false);
+        DrawObjects(*scroll_, 0, 0, dirty, objectFrames);
+        DrawOverlays(*scroll_, 0, 0, dirty, tiles_, kMapSide, kMapSide, physics, vision, grid);
+        if (drawn && listed)
+            drawn->push_back(dirty);
+    }
+    return listed;
 }
 
 void MapData::DrawFloors(Surface& target, int originX, int originY, const Rect& rect, std::span<const MapTile> tiles,

@@ -308,5 +308,23 @@ TEST_F(EditorProgramTest, RadarIsPlacedAtTheViewsCornerAndAnIdleMapDrawsNothing)
     EXPECT_EQ(View()->PresentCount(), before);
 }
 
+TEST_F(EditorProgramTest, RadarPlaceIsKeptAcrossRunsAndASavedPlaceIsTakenAsItStands)
+{
+    // A fresh profile: placed at the view's corner before the exit writes its rectangle.
+    Start({Path("first.map")});
+    const QRect placed = Frame()->Radar()->WindowRect();
+    EXPECT_EQ(placed.topLeft(), Frame()->MdiArea()->mapToGlobal(QPoint()));
+    Stop();
+    Start({Path("first.map")});
+    EXPECT_EQ(Frame()->Radar()->WindowRect(), placed);
+    const int* saved = Frame()->Settings().radarRect;
+    EXPECT_EQ(QRect(QPoint(saved[0], saved[1]), QPoint(saved[2] - 1, saved[3] - 1)), placed);
+
+    // A rectangle another run left is where the window goes.
+    WriteSettings({{"RadarWndLeft", 300}, {"RadarWndTop", 200}, {"RadarWndRight", 520}, {"RadarWndBottom", 380}});
+    Start({Path("first.map")});
+    EXPECT_EQ(Frame()->Radar()->WindowRect(), QRect(QPoint(300, 200), QPoint(519, 379)));
+}
+
 } // namespace
 } // namespace editor

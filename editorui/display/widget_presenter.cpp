@@ -39,17 +39,27 @@ Rect WidgetPresenter::ClientRect()
 
 void WidgetPresenter::Show(const PixelBuffer& picture, const Rect& rect)
 {
-    const auto format = PictureFormatOf(picture.Format());
+    ShowAt(picture, rect, rect.left, rect.top);
+}
+
+void WidgetPresenter::ShowAt(const PixelBuffer& source, const Rect& rect, int x, int y)
+{
+    const auto format = PictureFormatOf(source.Format());
     if (!format)
         return;
     platform::PictureView view;
-    view.width = picture.Width();
-    view.height = picture.Height();
+    view.width = source.Width();
+    view.height = source.Height();
     view.format = *format;
-    view.pitch = picture.Pitch();
-    view.bits = picture.Bits();
-    view.palette = picture.Palette();
-    widget_->ShowPicture(view, ToQt(rect));
+    view.pitch = source.Pitch();
+    view.bits = source.Bits();
+    view.palette = source.Palette();
+    widget_->ShowPicture(view, ToQt(rect), QPoint(x, y));
+}
+
+void WidgetPresenter::Scroll(int dx, int dy)
+{
+    widget_->ScrollPicture(dx, dy);
 }
 
 Rect WidgetPresenter::WindowRect()

@@ -15,6 +15,8 @@ public:
 
     Rect ClientRect() override;
     void Show(const PixelBuffer& picture, const Rect& rect) override;
+    void ShowAt(const PixelBuffer& source, const Rect& rect, int x, int y) override;
+    void Scroll(int dx, int dy) override;
     Rect WindowRect() override;
     void MoveWindow(const Rect& rect) override;
     bool IsMinimized() override;

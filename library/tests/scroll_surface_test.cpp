@@ -1,4 +1,6 @@
 #include "library/blit_flags.h"
+#include "library/memory_presenter.h"
+#include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
 #include "library/scroll_surface.h"
 #include "library/tests/colour_fixture.h"
@@ -247,4 +249,59 @@ TEST_F(ScrollSurfaceTest, WorldClipLimitsDrawing)
             const uint32_t expected = !inClip ? 0 : x >= 15 && y < 30 ? 0x1111 : 0xFFFF;
             ASSERT_EQ(shown.At(x, y), expected) << x << ", " << y;
         }
+}
+
+TEST_F(ScrollSurfaceTest, ShowingAfterScrollsGivesThePresenterTheWholeViewFromOnlyTheNewStrips)
+{
+    // Every 4 x 4 cell of the world has a colour of its own.
+    const auto cell = [](int v) { return v >= 0 ? v / 4 : -((3 - v) / 4); };
+    const auto colour = [&](int x, int y) { return static_cast<uint16_t>(cell(x) * 37 + cell(y) * 1009 + 5); };
+    ScrollSurface s(&display_.surface, 40, 30, false);
+    MemoryPresenter presenter(Rect{0, 0, 40, 30});
+    const auto drawAndShow = [&](bool whole) {
+        Rect r;
+        while (s.NextDirtyRect(r))
+            for (int y = cell(r.top) * 4; y < r.bottom; y += 4)
+                for (int x = cell(r.left) * 4; x < r.right; x += 4) {
+                    const Rect c{x, y, x + 4, y + 4};
+                    s.FillRect(colour(x, y), &c);
+                }
+        presenter.ClearShown();
+        s.ShowOn(presenter, whole);
+    };
+    const auto shownArea = [&] {
+        int64_t area = 0;
+        for (const Rect& r : presenter.Shown())
+            area += int64_t{r.Width()} * r.Height();
+        return area;
+    };
+    drawAndShow(false);
+    EXPECT_EQ(shownArea(), 40 * 30);
+
+    struct Step {
+        int x, y;
+        int64_t shown; // pixels handed to the presenter
+    };
+    const Step steps[] = {{3, 0, 3 * 30},
+                          {3, 5, 5 * 40},
+                          {-4, 7, 2 * 40 + 7 * 28},
+                          {-4, 7, 0},
+                          {-100, 7, 40 * 30},
+                          {-90, 29, 22 * 40 + 10 * 8},
+                          {-91, 28, 1 * 40 + 1 * 29}};
+    for (const Step& step : steps) {
+        s.ScrollTo(step.x, step.y);
+        drawAndShow(false);
+        EXPECT_EQ(shownArea(), step.shown) << step.x << ", " << step.y;
+        const PixelBuffer* shown = presenter.Picture();
+        ASSERT_NE(shown, nullptr);
+        int wrong = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                wrong += reinterpret_cast<const uint16_t*>(shown->Row(y))[x] != colour(step.x + x, step.y + y);
+        EXPECT_EQ(wrong, 0) << step.x << ", " << step.y;
+    }
+    // Shown whole on request, though nothing was drawn.
+    drawAndShow(true);
+    EXPECT_EQ(shownArea(), 40 * 30);
 }

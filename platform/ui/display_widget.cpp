@@ -5,6 +5,8 @@
 #include <QRegion>
 #include <QWindow>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -34,10 +36,13 @@ int BytesPerPixel(PictureFormat format)
     }
 }
 
-// The pixels of `picture` as an image that reads them in place.
-QImage Wrap(const PictureView& picture)
+// The pixels of `part` of `picture` as an image that reads them in place (only the part is
+// converted when drawn).
+QImage Wrap(const PictureView& picture, const QRect& part)
 {
-    QImage image(picture.bits, picture.width, picture.height, picture.pitch, ImageFormat(picture.format));
+    const uchar* bits = picture.bits + static_cast<qsizetype>(part.top()) * picture.pitch +
+        static_cast<qsizetype>(part.left()) * BytesPerPixel(picture.format);
+    QImage image(bits, part.width(), part.height(), picture.pitch, ImageFormat(picture.format));
     if (picture.format == PictureFormat::Indexed8) {
         QList<QRgb> colours(256, kOpaque);
         for (size_t i = 0; i < std::min<size_t>(picture.palette.size(), 256); ++i)
@@ -45,6 +50,20 @@ QImage Wrap(const PictureView& picture)
         image.setColorTable(colours);
     }
     return image;
+}
+
+// `count` 16-bit pixels of a row as the screen shows them: each channel's top bits repeated below.
+template <int GreenBits>
+void Widen16(const PictureView& picture, int x, int y, int count, QRgb* out)
+{
+    constexpr uint32_t kRedShift = 5 + GreenBits, kGreenMask = (1u << GreenBits) - 1;
+    const auto* in = reinterpret_cast<const uint16_t*>(picture.bits + static_cast<qsizetype>(y) * picture.pitch) + x;
+    for (int i = 0; i < count; ++i) {
+        const uint32_t c = in[i];
+        const uint32_t r = c >> kRedShift & 31, g = c >> 5 & kGreenMask, b = c & 31;
+        out[i] = kOpaque | (r << 3 | r >> 2) << 16 | (g << (8 - GreenBits) | g >> (2 * GreenBits - 8)) << 8 |
+            (b << 3 | b >> 2);
+    }
 }
 
 } // namespace
@@ -57,11 +76,13 @@ DisplayWidget::DisplayWidget(QWidget* parent) : QWidget(parent)
 
 void DisplayWidget::ShowPicture(const PictureView& picture, const QRect& rect)
 {
+    ShowPicture(picture, rect, rect.topLeft());
+}
+
+void DisplayWidget::ShowPicture(const PictureView& picture, const QRect& rect, QPoint at)
+{
     if (!picture.bits || picture.width < 1 || picture.height < 1 ||
         picture.pitch < picture.width * BytesPerPixel(picture.format))
-        return;
-    const QRect area = rect & QRect(0, 0, picture.width, picture.height);
-    if (area.isEmpty())
         return;
     const QSize size(picture.width, picture.height);
     if (screen_.size() != size) {
@@ -69,16 +90,82 @@ void DisplayWidget::ShowPicture(const PictureView& picture, const QRect& rect)
         resized.fill(Qt::black);
         if (!screen_.isNull()) {
             QPainter p(&resized);
-            p.drawImage(0, 0, screen_);
+            p.drawImage(0, 0, Unwrapped());
         }
         screen_ = std::move(resized);
+        origin_ = QPoint();
         update();
     }
-    QPainter p(&screen_);
+    // The part of the rectangle that lies in the picture and lands on what is shown.
+    QRect area = rect & QRect(QPoint(), size);
+    QRect target = area.translated(at - rect.topLeft()) & screen_.rect();
+    area = target.translated(rect.topLeft() - at);
+    if (target.isEmpty())
+        return;
+    // Converted piece by piece into place: a painter would convert in worker threads, which costs
+    // more than a strip is worth.
+    ForEachKeptPiece(target, [&](const QRect& kept, const QRect& shown) {
+        const QRect from(area.topLeft() + (shown.topLeft() - target.topLeft()), shown.size());
+        if (picture.format == PictureFormat::Rgb565 || picture.format == PictureFormat::Rgb555) {
+            const auto widen = picture.format == PictureFormat::Rgb565 ? Widen16<6> : Widen16<5>;
+            for (int y = 0; y < from.height(); ++y)
+                widen(picture, from.left(), from.top() + y, from.width(),
+                      reinterpret_cast<QRgb*>(screen_.scanLine(kept.top() + y)) + kept.left());
+            return;
+        }
+        const QImage part = Wrap(picture, from).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < part.height(); ++y)
+            std::memcpy(screen_.scanLine(kept.top() + y) + kept.left() * sizeof(QRgb), part.constScanLine(y),
+                        static_cast<size_t>(part.width()) * sizeof(QRgb));
+    });
+    update(ToWidget(target));
+}
+
+void DisplayWidget::ScrollPicture(int dx, int dy)
+{
+    if (screen_.isNull() || (dx == 0 && dy == 0))
+        return;
+    const auto wrap = [](int64_t value, int side) { return static_cast<int>((value % side + side) % side); };
+    origin_ =
+        QPoint(wrap(int64_t{origin_.x()} - dx, screen_.width()), wrap(int64_t{origin_.y()} - dy, screen_.height()));
+    if (fullScreen_)
+        update();
+    else
+        scroll(dx, dy, rect() & screen_.rect()); // leaves the float windows over it where they are
+}
+
+QPoint DisplayWidget::Kept(int x, int y) const
+{
+    return QPoint((x + origin_.x()) % screen_.width(), (y + origin_.y()) % screen_.height());
+}
+
+template <class Piece>
+void DisplayWidget::ForEachKeptPiece(const QRect& shown, Piece piece) const
+{
+    // Split where the kept picture wraps: shown columns from width - origin on are kept from 0.
+    const int w = screen_.width(), h = screen_.height();
+    const int splitX = w - origin_.x(), splitY = h - origin_.y();
+    const int l = shown.left(), t = shown.top(), r = shown.right() + 1, b = shown.bottom() + 1;
+    const int columns[2][3] = {{l, std::min(r, splitX), origin_.x()}, {std::max(l, splitX), r, -splitX}};
+    const int rows[2][3] = {{t, std::min(b, splitY), origin_.y()}, {std::max(t, splitY), b, -splitY}};
+    for (const auto& c : columns)
+        for (const auto& row : rows)
+            if (c[0] < c[1] && row[0] < row[1]) {
+                const QRect part(QPoint(c[0], row[0]), QPoint(c[1] - 1, row[1] - 1));
+                piece(part.translated(c[2], row[2]), part);
+            }
+}
+
+QImage DisplayWidget::Unwrapped() const
+{
+    if (origin_.isNull() || screen_.isNull())
+        return screen_;
+    QImage out(screen_.size(), screen_.format());
+    QPainter p(&out);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(area.topLeft(), Wrap(picture), area);
-    p.end();
-    update(ToWidget(area));
+    ForEachKeptPiece(screen_.rect(),
+                     [&](const QRect& kept, const QRect& shown) { p.drawImage(shown.topLeft(), screen_, kept); });
+    return out;
 }
 
 template <class Pixel>
@@ -89,8 +176,10 @@ void DisplayWidget::ForEachOutlinePixel(const QRect& frame, Pixel pixel)
     const int l = frame.left(), t = frame.top(), r = frame.right(), b = frame.bottom();
     int index = 0;
     const auto at = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < screen_.width() && y < screen_.height())
-            pixel(reinterpret_cast<QRgb*>(screen_.scanLine(y))[x], index);
+        if (x >= 0 && y >= 0 && x < screen_.width() && y < screen_.height()) {
+            const QPoint kept = Kept(x, y);
+            pixel(reinterpret_cast<QRgb*>(screen_.scanLine(kept.y()))[kept.x()], index);
+        }
         ++index;
     };
     // Round the edge once: a frame one pixel wide or high has no second side.
@@ -138,10 +227,11 @@ void DisplayWidget::paintEvent(QPaintEvent* event)
         if (screen_.isNull())
             p.fillRect(rect(), Qt::black);
         else
-            p.drawImage(rect(), screen_);
+            p.drawImage(rect(), Unwrapped());
         return;
     }
-    p.drawImage(0, 0, screen_);
+    ForEachKeptPiece(event->rect() & screen_.rect(),
+                     [&](const QRect& kept, const QRect& shown) { p.drawImage(shown.topLeft(), screen_, kept); });
     // Outside the picture: the window's background.
     const QRegion rest = QRegion(event->rect()) - QRegion(screen_.rect());
     for (const QRect& r : rest)

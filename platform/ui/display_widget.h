@@ -21,6 +21,12 @@ public:
     // Copies the part of `rect` that lies in `picture` into what the widget shows; the rest
     // stays as it was. A picture of another size than the last one's keeps what overlaps.
     void ShowPicture(const PictureView& picture, const QRect& rect);
+    // The same for `rect` of `picture` shown at `at`, for a picture kept wrapped round its edges.
+    void ShowPicture(const PictureView& picture, const QRect& rect, QPoint at);
+    // Moves what is shown by (dx, dy), as a window's contents are scrolled: what moves out is
+    // dropped, and what moves in shows the pixels that were there until a picture is shown over
+    // it. Costs the same however far it moves.
+    void ScrollPicture(int dx, int dy);
 
     // The one-pixel outline round the edge of `frame`, each of its pixels inverted once: the
     // same frame drawn again leaves what is shown as it was.
@@ -68,8 +74,17 @@ private:
     void ForEachOutlinePixel(const QRect& frame, Pixel pixel);
     // Where a rectangle of what is shown lies on the widget.
     QRect ToWidget(const QRect& shown) const;
+    // Where a shown pixel is kept in `screen_`.
+    QPoint Kept(int x, int y) const;
+    // Calls `piece(kept, shown)` for the up to four pieces `screen_` keeps `shown` in.
+    template <class Piece>
+    void ForEachKeptPiece(const QRect& shown, Piece piece) const;
+    // What is shown, in one piece.
+    QImage Unwrapped() const;
 
+    // What is shown, kept wrapped: the shown pixel (0, 0) is kept at `origin_`.
     QImage screen_;
+    QPoint origin_;
     std::optional<FullScreen> fullScreen_;
     std::optional<Qt::WindowFlags> flagsWithMenu_;
 };

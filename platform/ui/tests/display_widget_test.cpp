@@ -132,6 +132,47 @@ protected:
     }
 };
 
+TEST_F(DisplayWidgetTest, ScrollingMovesWhatIsShownAndPicturesLandWhereTheyAreAsked)
+{
+    DisplayWidget widget;
+    const TestPicture first = ShowNew(widget, PictureFormat::Rgb565, 40, 30);
+    const TestPicture second = MakePicture(PictureFormat::Rgb565, 40, 30, 9);
+
+    // Twice, so that what is kept wraps round both edges: (5, -3), then (-8, 2).
+    widget.ScrollPicture(5, -3);
+    widget.ScrollPicture(-8, 2);
+    // What each scroll dropped: the right 8 columns, the top 2 rows and the bottom row, shown
+    // from the second picture; a part of it also shown elsewhere, as a wrapped picture is.
+    widget.ShowPicture(second.view, QRect(32, 0, 8, 30));
+    widget.ShowPicture(second.view, QRect(0, 0, 32, 2));
+    widget.ShowPicture(second.view, QRect(0, 29, 32, 1));
+    widget.ShowPicture(second.view, QRect(30, 20, 4, 2), QPoint(1, 5));
+    const auto expected = [&](int x, int y) {
+        if (x >= 1 && x < 5 && y >= 5 && y < 7)
+            return second.expected(x + 29, y + 15);
+        if (x >= 32 || y < 2 || y >= 29)
+            return second.expected(x, y);
+        return first.expected(x + 3, y + 1);
+    };
+    const QImage shown = Grab(widget);
+    EXPECT_EQ(Mismatches(shown, QRect(0, 0, 40, 30), expected), 0);
+
+    // Frames are drawn where they are seen.
+    widget.InvertFrame(QRect(2, 2, 36, 26));
+    EXPECT_EQ(At(Grab(widget), 2, 2), expected(2, 2) ^ 0xFFFFFF);
+    EXPECT_EQ(At(Grab(widget), 37, 27), expected(37, 27) ^ 0xFFFFFF);
+    widget.InvertFrame(QRect(2, 2, 36, 26));
+    EXPECT_EQ(Grab(widget), shown);
+
+    // A picture of another size keeps what is seen where it is.
+    const TestPicture larger = MakePicture(PictureFormat::Rgb565, 50, 40, 3);
+    widget.resize(50, 40);
+    widget.ShowPicture(larger.view, QRect(45, 35, 5, 5));
+    const QImage grown = Grab(widget);
+    EXPECT_EQ(Mismatches(grown, QRect(0, 0, 40, 30), expected), 0);
+    EXPECT_EQ(Mismatches(grown, QRect(45, 35, 5, 5), larger.expected), 0);
+}
+
 TEST_F(DisplayWidgetTest, ShownPictureAppearsPixelForPixelInEveryFormat)
 {
     const std::pair<PictureFormat, const char*> formats[] = {
