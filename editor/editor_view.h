@@ -166,6 +166,8 @@ private:
     void OnLButtonDblClk(QPoint point);
     void OnRButtonDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
     void OnMButtonDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
+    // With several objects selected, a middle click on one of them edits them all at once.
+    void OpenGroupDialog(Qt::KeyboardModifiers keys, QPoint point);
     // Right or middle button up: the stroke's step is stored.
     void EndStroke();
     void OnKeyDown(int key, bool shift);

@@ -327,7 +327,9 @@ void CEditorView::OnMButtonDown(Qt::MouseButtons, Qt::KeyboardModifiers keys, QP
 {
     if (!map_ || dragging_)
         return;
-    if (CurrentTool() == ids::kToolTile)
+    if (CurrentTool() == ids::kToolObject)
+        OpenGroupDialog(keys, point);
+    else if (CurrentTool() == ids::kToolTile)
         QuickEdit(keys, point, true);
 }
 

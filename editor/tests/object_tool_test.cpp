@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "editor/editor_ids.h"
+#include "editor/group_hsv_dialog.h"
 #include "editor/model/map_data.h"
 #include "editor/model/object_selection.h"
 #include "editor/model/tests/catalogue_folder.h"
@@ -14,6 +15,7 @@
 #include "editor_fixture.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/control_text.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/mouse_capture.h"
 
@@ -144,6 +146,32 @@ TEST_F(ObjectToolTest, CommandsAlignCycleAndSearch)
     ASSERT_TRUE(Frame()->SendCommand(ids::kFindNextObject));
     EXPECT_EQ(Selection().Count(), 0);
     EXPECT_EQ(Placed(), 2u);
+}
+
+TEST_F(ObjectToolTest, MiddleClickOnTheSelectionEditsTheGroup)
+{
+    Place({Rock(100, 100), Rock(200, 100)});
+    auto middle = [&](QPoint at, Qt::KeyboardModifiers keys) {
+        Mouse(QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, at, keys);
+        Mouse(QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton, at, keys);
+    };
+    Click(QPoint(110, 110));
+    // One object selected: the middle button opens nothing.
+    middle(QPoint(110, 110), Qt::NoModifier);
+    Click(QPoint(210, 110), Qt::ShiftModifier);
+    ASSERT_EQ(Selection().Count(), 2);
+    // Beside the objects: nothing either.
+    middle(QPoint(400, 400), Qt::NoModifier);
+    services.modal.Expect("Adjust object groups HSV settings", [&](QDialog& d) {
+        platform::SetControlText(Control(&d, GroupHsvDialog::kHue), QStringLiteral("9"));
+        d.done(platform::kIdOk);
+    });
+    middle(QPoint(110, 110), Qt::NoModifier);
+    services.modal.ExpectClose("Adjust object groups settings", platform::kIdCancel);
+    middle(QPoint(210, 110), Qt::ShiftModifier);
+    services.modal.VerifyAllUsed();
+    for (const SelectedObject& node : Selection().Nodes())
+        EXPECT_EQ(node.record.HueShift(), 9u);
 }
 
 } // namespace
