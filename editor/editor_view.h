@@ -100,6 +100,9 @@ public:
     void FindMisalignedVision(bool next);
     void ClearMisalignedVision();
     void ClearExcessTiles();
+    // Stamps the default flag grids of the objects (in the tile selection, or after asking, of
+    // the whole map) onto the shown flag layer, as one undo step.
+    void AutoUpdateFlags();
     void ResetLightColors();
     int MisalignedCount() const { return static_cast<int>(misaligned_.size()); }
     QString SelectionText() const;
