@@ -373,3 +373,19 @@ TileEdit TileEditor::StampFlags(std::span<const FlagStamp> stamps, TileLayer lay
                           edit.changed.bottom - edit.changed.top);
     return Store(edit);
 }
+
+bool TileEditor::SetFloorPhysics(uint8_t flag, uint16_t floor, bool override)
+{
+    bool changed = false;
+    for (int r = 0; r < kMapSide; ++r)
+        for (int c = 0; c < kMapSide; ++c) {
+            MapTile& tile = map_.Tile(c, r);
+            if (tile.Floor() != floor || tile.Physics() == flag)
+                continue;
+            if (flag != 0 && tile.Physics() != 0 && !override)
+                continue;
+            tile.SetPhysics(flag);
+            changed = true;
+        }
+    return changed;
+}

@@ -85,6 +85,10 @@ public:
     // vision flag over any vision flag; every other flag only fills tiles that have none. The
     // grids' whole area is marked changed when a tile changed.
     TileEdit StampFlags(std::span<const FlagStamp> stamps, TileLayer layer);
+    // Gives every tile of floor pattern `floor` the physics flag: flag 0 clears every such tile,
+    // another flag replaces a tile's flag only with `override` or where it has none. Not
+    // undoable; true when a tile changed.
+    bool SetFloorPhysics(uint8_t flag, uint16_t floor, bool override);
 
 private:
     // The fill itself; with `limit` it stops once more than that many tiles changed.
