@@ -5,7 +5,9 @@
 #include "editor/grid_options_dialog.h"
 #include "editor/group_hsv_dialog.h"
 #include "editor/group_settings_dialog.h"
+#include "editor/physics_height_dialog.h"
 #include "editor/preferences_dialog.h"
+#include "editor/terrain_dialog.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control_text.h"
@@ -228,6 +230,37 @@ TEST_F(SmallDialogsTest, EraseMapAnswersOkOnlyForYes)
         });
         EXPECT_EQ(dialog.DoModal(), button);
     }
+}
+
+TEST_F(SmallDialogsTest, HeightPairAndTerrainExchangeTheirValues)
+{
+    PhysicsHeightDialog heights;
+    heights.low = 10;
+    heights.high = 500;
+    services.messages.Expect(platform::DataExchange::IntRangeMessage(0, 1024));
+    services.modal.Expect("Set heights for current physics flag...", [&](QDialog& d) {
+        EXPECT_EQ(Text(d, PhysicsHeightDialog::kHigh), QStringLiteral("500"));
+        Type(d, PhysicsHeightDialog::kHigh, QStringLiteral("1025"));
+        Click(d, platform::kIdOk);
+        Type(d, PhysicsHeightDialog::kHigh, QStringLiteral("1024"));
+        Click(d, platform::kIdOk);
+    });
+    EXPECT_EQ(heights.DoModal(), platform::kIdOk);
+    EXPECT_EQ(heights.high, 1024);
+
+    TerrainDialog terrain;
+    terrain.floor = 12;
+    terrain.terrain = 3;
+    services.modal.Expect("Change Terrain Setting", [&](QDialog& d) {
+        EXPECT_EQ(Text(d, TerrainDialog::kText), QStringLiteral("Select terrain type for floor #12."));
+        auto* list = Control<platform::ComboBox>(&d, TerrainDialog::kTerrain);
+        EXPECT_EQ(list->count(), 16);
+        EXPECT_EQ(list->currentText(), QStringLiteral("3"));
+        list->setCurrentIndex(15);
+        Click(d, platform::kIdOk);
+    });
+    EXPECT_EQ(terrain.DoModal(), platform::kIdOk);
+    EXPECT_EQ(terrain.terrain, 15);
 }
 
 } // namespace
