@@ -1,6 +1,8 @@
 #include "editor/cfs_palette_wnd.h"
 
 #include <QHBoxLayout>
+#include <QScreen>
+#include <QStyle>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -66,6 +68,7 @@ CFSPaletteWnd::CFSPaletteWnd(QWidget* owner) : ToolWindow(owner)
     combo_->setToolTip(QStringLiteral("Select category of object to view."));
     combo_->setMinimumWidth(200);
     combo_->hide();
+    bar_ = bar;
     connect(combo_, &QComboBox::activated, this, [this](int index) {
         if (current_)
             current_->SetCategory(index);
@@ -93,6 +96,7 @@ CFSPaletteWnd::CFSPaletteWnd(QWidget* owner) : ToolWindow(owner)
     layout->addWidget(stack_, 1);
     SetClient(client);
     resize(4 * 41 + 5 + 220, 4 * 41 + 5 + 40);
+    UpdateMinimumSize();
 }
 
 CFSPaletteWnd::~CFSPaletteWnd() = default;
@@ -117,7 +121,10 @@ void CFSPaletteWnd::SetupCategories(SpriteCatalogue* catalogue, int tool, const 
     for (int k = 0; k < 4; ++k)
         panes_[static_cast<size_t>(k)]->Fill(catalogue, cellSizes[k],
                                              k == CFSViewerPane::kObjects ? &objectTable_.Categories() : nullptr);
+    if (const int kind = KindOfTool(tool); kind >= 0)
+        cellSize_ = cellSizes[kind];
     ShowCategoryPane(tool);
+    UpdateMinimumSize();
 }
 
 void CFSPaletteWnd::ShowCategoryPane(int tool)
@@ -141,7 +148,11 @@ void CFSPaletteWnd::ShowCategoryPane(int tool)
 void CFSPaletteWnd::Choose(CFSViewerPane::Kind kind)
 {
     const int tool = kKinds[kind].tool;
-    ShowCategoryPane(tool);
+    if (panes_[kind] != current_) {
+        ShowCategoryPane(tool);
+        cellSize_ = panes_[kind]->CellSize();
+        UpdateMinimumSize();
+    }
     if (CMainFrame* frame = MainFrameOf())
         frame->SelectTool(tool);
 }
@@ -152,16 +163,16 @@ void CFSPaletteWnd::Picked(CFSViewerPane& pane, const ViewerEntry& entry)
     CEditorView* view = frame ? frame->ActiveMapView() : nullptr;
     switch (pane.PaneKind()) {
     case CFSViewerPane::kFloors:
-        if (view)
-            view->SetCurrentFloor(static_cast<uint16_t>(entry.sprite));
+        if (frame)
+            frame->SetCurrentFloor(entry.sprite, true);
         break;
     case CFSViewerPane::kPhysics:
-        if (view)
-            view->SetCurrentPhysics(static_cast<uint16_t>(entry.frame));
+        if (frame)
+            frame->SetCurrentPhysics(entry.frame, true);
         break;
     case CFSViewerPane::kVision:
-        if (view)
-            view->SetCurrentVision(static_cast<uint16_t>(entry.frame));
+        if (frame)
+            frame->SetCurrentVision(entry.frame, true);
         break;
     case CFSViewerPane::kObjects:
         if (view)
@@ -176,8 +187,66 @@ void CFSPaletteWnd::PlaceAt(QPoint corner)
     if (hasPlace_)
         return;
     hasPlace_ = true;
-    const QRect rect = WindowRect();
-    SetWindowRect(QRect(corner - QPoint(rect.width() - 1, rect.height() - 1), rect.size()));
+    // Room for four cells each way and the pane's scroll bar below the toolbar, or what the
+    // toolbar needs when that is wider.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int side = 4 * cellSize_ + 5 + scrollBar;
+    const QSize client = QSize(side, side + ToolbarHeight()).expandedTo(Client()->minimumSizeHint());
+    const QSize size = client + (WindowRect().size() - this->size());
+    QRect placed(corner - QPoint(size.width() - 1, size.height() - 1), size);
+    // Without a window manager nothing else keeps the window on the screen.
+    if (const QScreen* screen =
+            QGuiApplication::screenAt(corner) ? QGuiApplication::screenAt(corner) : this->screen()) {
+        const QRect area = screen->availableGeometry();
+        placed.moveRight(std::min(placed.right(), area.right()));
+        placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+        placed.moveLeft(std::max(placed.left(), area.left()));
+        placed.moveTop(std::max(placed.top(), area.top()));
+    }
+    SetWindowRect(placed);
+}
+
+int CFSPaletteWnd::ToolbarHeight() const
+{
+    // The combo box counts while hidden: the toolbar keeps its height with every pane.
+    const QMargins margins = bar_->contentsMargins();
+    return std::max(buttons_[0]->sizeHint().height(), combo_->sizeHint().height()) + margins.top() + margins.bottom();
+}
+
+void CFSPaletteWnd::UpdateMinimumSize()
+{
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    SetClientSizeLimits(QSize(cellSize_ + scrollBar + 2, cellSize_ + ToolbarHeight() + scrollBar + 2),
+                        QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+void CFSPaletteWnd::SetCategoryCellSize(int index, int size)
+{
+    if (index < 0 || index > 3)
+        return;
+    panes_[static_cast<size_t>(index)]->SetCellSize(size);
+    cellSize_ = size;
+    UpdateMinimumSize();
+}
+
+void CFSPaletteWnd::SetUsedObjectsCellSize(const std::vector<UsedObject>* list, int size)
+{
+    CFSViewerPane* pane = panes_[CFSViewerPane::kObjects];
+    if (pane->UsedObjects() == list && pane->CellSize() != size)
+        pane->SetCellSize(size);
+    cellSize_ = size;
+    UpdateMinimumSize();
+}
+
+void CFSPaletteWnd::ShowUsedObjects(const std::vector<UsedObject>* list)
+{
+    CFSViewerPane* pane = panes_[CFSViewerPane::kObjects];
+    if (pane->UsedObjects() != list)
+        SetUsedObjects(list);
+    if (current_ != pane)
+        return;
+    pane->Repaint();
+    setWindowTitle(QStringLiteral("CFS Viewer"));
 }
 
 bool CFSPaletteWnd::GetSelectedSprite(int& sprite, int& row) const

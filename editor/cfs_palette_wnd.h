@@ -10,6 +10,7 @@
 #include "platform/ui/tool_window.h"
 
 class QAbstractButton;
+class QLayout;
 class QStackedWidget;
 
 namespace platform {
@@ -33,6 +34,14 @@ public:
     // A view's used objects as the "Used Objects" category; Forget drops them when that view goes.
     void SetUsedObjects(const std::vector<UsedObject>* list);
     void ForgetUsedObjects(const std::vector<UsedObject>* list);
+    // The same when another view's list is shown, and a repaint while the object pane is current.
+    void ShowUsedObjects(const std::vector<UsedObject>* list);
+    // The list laid out at a new cell size, which becomes the palette's cell size.
+    void SetUsedObjectsCellSize(const std::vector<UsedObject>* list, int size);
+    // Lays a category's pane (0 floors, 1 objects, 2 physics, 3 vision) out at a new cell
+    // size, which becomes the palette's cell size; other indices do nothing.
+    void SetCategoryCellSize(int index, int size);
+    int CellSize() const { return cellSize_; }
     void SelectFloor(int floor);
     void SelectPhysics(int flag);
     void SelectVision(int flag);
@@ -44,19 +53,25 @@ public:
     const ObjectCategories& ObjectTable() const { return objectTable_; }
     // The window has a remembered place; otherwise the first PlaceAt puts it.
     void SetHasPlace() { hasPlace_ = true; }
-    // Without a remembered place: the window's bottom-right corner at `corner` (screen pixels).
+    // Without a remembered place: the window's bottom-right corner at `corner` (screen pixels),
+    // kept on the screen's available area.
     void PlaceAt(QPoint corner);
 
 private:
     void Choose(CFSViewerPane::Kind kind);
     void Picked(CFSViewerPane& pane, const ViewerEntry& entry);
+    // The window can shrink to one cell below the toolbar, with the pane's scroll bar.
+    void UpdateMinimumSize();
+    int ToolbarHeight() const;
 
     std::array<CFSViewerPane*, 4> panes_{};
     std::array<QAbstractButton*, 4> buttons_{};
     QStackedWidget* stack_ = nullptr;
+    QLayout* bar_ = nullptr;
     platform::ComboBox* combo_ = nullptr;
     CFSViewerPane* current_ = nullptr;
     ObjectCategories objectTable_;
+    int cellSize_ = 40;
     bool hasPlace_ = false;
 };
 

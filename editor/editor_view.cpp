@@ -104,6 +104,7 @@ void CEditorView::OnInitialUpdate()
     MakeObjectSelection();
     if (frame && frame->Palette()) {
         frame->Palette()->SetUsedObjects(&usedObjects_);
+        frame->SetCurrentFloor(currentFloor_, false);
         // The first map opens before the frame is on the screen: the palette is placed after.
         QTimer::singleShot(0, this, [this] { PlacePalette(); });
     }
@@ -135,9 +136,11 @@ void CEditorView::OnActivateView(bool activate, platform::View* activated, platf
 {
     if (activate && map_)
         UpdateRadar();
-    if (CMainFrame* frame = MainFrame(); activate && map_ && frame->Palette()) {
-        frame->Palette()->SetUsedObjects(&usedObjects_);
-        PlacePalette();
+    CMainFrame* frame = MainFrame();
+    if (activate && map_ && frame && activated != deactivated)
+        frame->SetCurrentFloor(currentFloor_, false);
+    if (activate && map_ && frame && frame->Palette()) {
+        frame->Palette()->ShowUsedObjects(&usedObjects_);
     }
     View::OnActivateView(activate, activated, deactivated);
 }
@@ -148,6 +151,47 @@ void CEditorView::PlacePalette()
     CMainFrame* frame = MainFrame();
     if (frame && frame->isVisible() && frame->Palette())
         frame->Palette()->PlaceAt(mapToGlobal(ClientRect().bottomRight()));
+}
+
+void CEditorView::ShowPalettes(bool show)
+{
+    CMainFrame* frame = MainFrame();
+    if (!frame)
+        return;
+    CFSPaletteWnd* palette = frame->Palette();
+    RadarWnd* radar = frame->Radar();
+    if (!show) {
+        paletteHidden_ = palette && palette->isVisible();
+        if (paletteHidden_)
+            palette->hide();
+        radarHidden_ = radar && radar->isVisible();
+        if (radarHidden_)
+            radar->hide();
+        return;
+    }
+    if (paletteHidden_ && palette)
+        palette->ShowNoActivate();
+    if (radarHidden_ && radar)
+        radar->ShowNoActivate();
+    paletteHidden_ = radarHidden_ = false;
+    screen_->setFocus();
+}
+
+void CEditorView::RefreshUsedObjects()
+{
+    if (!map_)
+        return;
+    usedObjects_ = BuildUsedObjects(*map_);
+    if (CMainFrame* frame = MainFrame(); frame && frame->Palette()) {
+        frame->Palette()->SetUsedObjects(&usedObjects_);
+        frame->Palette()->ShowUsedObjects(&usedObjects_);
+    }
+}
+
+void CEditorView::SetObjectCellSize(int size)
+{
+    if (CMainFrame* frame = MainFrame(); frame && frame->Palette())
+        frame->Palette()->SetUsedObjectsCellSize(&usedObjects_, size);
 }
 
 void CEditorView::UpdateRadar()

@@ -69,6 +69,10 @@ public:
     void UpdateRadar();
     // Puts the palette at the view's bottom-right corner when it has no place yet.
     void PlacePalette();
+    // False: hides the visible palette and radar windows while something is dragged; true:
+    // shows again what a drag hid and gives the view the focus.
+    void ShowPalettes(bool show);
+    bool PalettesHidden() const { return paletteHidden_ || radarHidden_; }
 
     // Drops floating tiles, so that a save or a compile writes what the user sees.
     void SettleForSave();
@@ -123,6 +127,15 @@ public:
     void FindNextObject();
     void FindNextOfSprite();
     void FreeFindResults() { finder_.Free(); }
+    // Special/Delete Selection: selected objects are deleted, floating tiles discarded, a tile
+    // selection forgotten. Special/Drop Selection: objects are put back, floating tiles dropped.
+    void DeleteSelection();
+    void DropSelection();
+    bool HasAnySelection() const { return floating_ || HasTileSelection() || HasSelectedObjects(); }
+    // Builds the list of used objects again and hands it to the palette.
+    void RefreshUsedObjects();
+    // The palette's object cells changed size: the used objects are laid out again.
+    void SetObjectCellSize(int size);
     void NextMainObject();
     void PreviousMainObject();
     void DropMainObject();
@@ -179,6 +192,8 @@ private:
     void ObjectToolDown(Qt::KeyboardModifiers keys, QPoint point);
     void ObjectDragTo(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
     void ObjectToolUp();
+    // Hides the palettes when the option says so.
+    void HidePalettesForDrag();
     QPoint ClientToMap(QPoint client) const;
     // Moves the object window over the selection, shown while objects are selected.
     void MoveObjectFloat();
@@ -250,6 +265,8 @@ private:
     ObjectFloatWnd* objectFloat_ = nullptr;
     bool objectBand_ = false;
     bool objectDrag_ = false;
+    bool paletteHidden_ = false;
+    bool radarHidden_ = false;
 };
 
 } // namespace editor

@@ -167,6 +167,7 @@ void CEditorView::ObjectToolDown(Qt::KeyboardModifiers keys, QPoint point)
             dialog->ShowWindow(false);
         MoveObjectFloat();
         RepaintAll();
+        HidePalettesForDrag();
         dragging_ = true;
         objectDrag_ = true;
         platform::MouseCapture::Set(screen_);
@@ -205,6 +206,8 @@ void CEditorView::ObjectToolUp()
     }
     MoveObjectFloat();
     RepaintAll();
+    if (!objectBand_)
+        ShowPalettes(true);
     dragging_ = objectBand_ = objectDrag_ = false;
     drag_.SetLock(DragTracker::kFree);
     platform::MouseCapture::Release();
@@ -224,6 +227,29 @@ void CEditorView::ClearObjects(bool place)
         frame->ObjectSettingsDialog()->ShowWindow(false);
     MoveObjectFloat();
     RepaintAll();
+}
+
+void CEditorView::HidePalettesForDrag()
+{
+    if (const CMainFrame* frame = MainFrame(); frame && frame->Settings().hidePalettesOnDrag)
+        ShowPalettes(false);
+}
+
+void CEditorView::DeleteSelection()
+{
+    ShowPalettes(true);
+    finder_.Free();
+    ClearSelection(false);
+}
+
+void CEditorView::DropSelection()
+{
+    if (HasSelectedObjects()) {
+        ShowPalettes(true);
+        ClearSelection(true);
+    } else if (floating_) {
+        DropFloatingTiles();
+    }
 }
 
 void CEditorView::AlignLeftEdges()
@@ -350,6 +376,8 @@ void CEditorView::DropMainObject()
     ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
     if (dialog && dialog->HasWindow() && (objects_->Count() != 1 || frame->Settings().showObjectSettingsDialog))
         ShowObjectDialog();
+    if (frame && frame->Settings().hidePalettesOnDrag)
+        ShowPalettes(true);
 }
 
 void CEditorView::NextObjectLayer()
@@ -368,6 +396,8 @@ void CEditorView::SwapLayer(bool next)
         return;
     MoveObjectFloat();
     RepaintAll();
+    if (const CMainFrame* frame = MainFrame(); frame && frame->Settings().hidePalettesOnDrag)
+        ShowPalettes(true);
     ShowObjectDialog();
 }
 
@@ -394,7 +424,9 @@ void CEditorView::DropPaletteSprite(int sprite, int row, QPoint global)
     record.SetAnimationRow(static_cast<uint32_t>(row));
     record.SetX(static_cast<int16_t>(place.left));
     record.SetY(static_cast<int16_t>(place.top));
+    HidePalettesForDrag();
     if (!objects_->PickUp(record)) {
+        ShowPalettes(true);
         Warn(this, "Out of memory!\nCan't drop this object.");
         return;
     }

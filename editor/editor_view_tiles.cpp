@@ -9,6 +9,7 @@
 #include "editor/model/clipboards.h"
 #include "editor/model/map_data.h"
 #include "editor/model/object_defaults.h"
+#include "editor/model/object_selection.h"
 #include "editor/model/tile_editor.h"
 #include "editor/tile_float_wnd.h"
 #include "platform/ui/dialog_result.h"
@@ -172,6 +173,7 @@ void CEditorView::TileToolDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers k
         floatTiles_ = std::move(tiles);
         floating_ = true;
         dragging_ = true;
+        HidePalettesForDrag();
         ShowFloat();
         drag_.StartDrag(point.x(), point.y());
         platform::MouseCapture::Set(screen_);
@@ -184,6 +186,7 @@ void CEditorView::TileToolDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers k
                 WarnUndoLost("Out of memory!\nThis operation can not be undone.");
             Edited(edit.modified);
         }
+        HidePalettesForDrag();
         dragging_ = true;
         platform::MouseCapture::Set(screen_);
         drag_.StartDrag(point.x(), point.y());
@@ -240,6 +243,8 @@ void CEditorView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers ke
         return;
     const int tool = CurrentTool();
     if (objectDrag_) {
+        if (!(buttons & Qt::RightButton))
+            Autoscroll(point, kContentScrollTimer);
         ObjectDragTo(buttons, keys, point);
         return;
     }
@@ -292,6 +297,7 @@ void CEditorView::OnLButtonUp(Qt::MouseButtons buttons, QPoint)
         StopAutoscroll();
         selection_ = ClampRectToMap(selection_);
         ShowFloat();
+        ShowPalettes(true);
         dragging_ = false;
         drag_.SetLock(DragTracker::kFree);
         platform::MouseCapture::Release();
@@ -308,10 +314,23 @@ void CEditorView::OnLButtonDblClk(QPoint point)
         return;
     const TileLayer layer = EditedLayer();
     const uint16_t value = LayerValue(map_->Tile(tile.x(), tile.y()), layer);
+    CMainFrame* frame = MainFrame();
     switch (layer) {
-    case TileLayer::kPhysics: currentPhysics_ = value; break;
-    case TileLayer::kVision: currentVision_ = value; break;
-    case TileLayer::kFloor: currentFloor_ = value; break;
+    case TileLayer::kPhysics:
+        currentPhysics_ = value;
+        if (frame)
+            frame->SetCurrentPhysics(value, false);
+        break;
+    case TileLayer::kVision:
+        currentVision_ = value;
+        if (frame)
+            frame->SetCurrentVision(value, false);
+        break;
+    case TileLayer::kFloor:
+        currentFloor_ = value;
+        if (frame)
+            frame->SetCurrentFloor(value, false);
+        break;
     }
 }
 
@@ -480,16 +499,22 @@ void CEditorView::OnTimer(int id)
         return axis.first - first;
     };
     if (id == kContentScrollTimer) {
-        if (!floating_)
+        const bool objects = objectDrag_ && objects_ && !objects_->Empty();
+        if (!floating_ && !objects)
             return;
         followScroll_ = false;
         const int rows = step(true, false);
+        const int columns = step(false, false);
+        followScroll_ = true;
+        if (objects) {
+            objects_->FollowScroll(columns * kTileSize, rows * kTileSize);
+            MoveObjectFloat();
+            return;
+        }
         selection_.top += rows * kTileSize;
         selection_.bottom += rows * kTileSize;
-        const int columns = step(false, false);
         selection_.left += columns * kTileSize;
         selection_.right += columns * kTileSize;
-        followScroll_ = true;
         floatArea_ = ToQRect(selection_);
     } else if (id == kBandScrollTimer) {
         const bool keepAnchor = dragging_ && !(dragButtons_ & Qt::RightButton);

@@ -255,9 +255,18 @@ void CMainFrame::AddEditCommands()
     onView(
         ids::kFloatSelection, [](CEditorView& v) { v.FloatSelection(); },
         [](const CEditorView& v) { return v.HasTileSelection(); });
-    for (int id : {ids::kEditDropSelection, ids::kDropSelection})
-        onView(
-            id, [](CEditorView& v) { v.DropFloatingTiles(); }, [](const CEditorView& v) { return v.IsFloating(); });
+    onView(
+        ids::kEditDropSelection, [](CEditorView& v) { v.DropFloatingTiles(); },
+        [](const CEditorView& v) { return v.IsFloating(); });
+    onView(
+        ids::kDropSelection, [](CEditorView& v) { v.DropSelection(); },
+        [](const CEditorView& v) { return v.IsFloating() || v.HasSelectedObjects(); });
+    onView(
+        ids::kDeleteSelection, [](CEditorView& v) { v.DeleteSelection(); },
+        [](const CEditorView& v) { return v.HasAnySelection(); });
+    onView(
+        ids::kRefreshUsedObjects, [](CEditorView& v) { v.RefreshUsedObjects(); },
+        [](const CEditorView&) { return true; });
     onView(
         ids::kResetLightColors, [](CEditorView& v) { v.ResetLightColors(); }, [](const CEditorView&) { return true; });
 

@@ -45,6 +45,11 @@ public:
     TileClipboard& Tiles() { return tileClipboard_; }
     ObjectClipboard& Objects() { return objectClipboard_; }
     CEditorView* ActiveMapView() const;
+    // A floor pattern or flag picked in the palette (`fromPalette`) goes to the active view;
+    // one picked on the map is shown selected in the palette.
+    void SetCurrentFloor(int floor, bool fromPalette);
+    void SetCurrentPhysics(int flag, bool fromPalette);
+    void SetCurrentVision(int flag, bool fromPalette);
     int OpenViewCount() const { return paletteCount_; }
 
     // A palette category button: the floor, physics and vision categories switch to the tile
@@ -71,6 +76,8 @@ private:
     void AddObjectCommands();
     void MakeObjectDialog();
     void MakePalette();
+    void SetCurrentValue(int value, bool fromPalette, void (CFSPaletteWnd::*select)(int),
+                         void (CEditorView::*store)(uint16_t));
     // Closes the error log, saves the defaults and writes the settings, once.
     void CleanUp();
     void Toggle(bool& setting, bool repaint);

@@ -45,6 +45,32 @@ void CMainFrame::MakePalette()
     palette_->SetupCategories(catalogue_.get(), settings_.currentTool, cells);
 }
 
+void CMainFrame::SetCurrentValue(int value, bool fromPalette, void (CFSPaletteWnd::*select)(int),
+                                 void (CEditorView::*store)(uint16_t))
+{
+    if (!fromPalette) {
+        if (palette_)
+            (palette_->*select)(value);
+    } else if (CEditorView* view = ActiveMapView()) {
+        (view->*store)(static_cast<uint16_t>(value));
+    }
+}
+
+void CMainFrame::SetCurrentFloor(int floor, bool fromPalette)
+{
+    SetCurrentValue(floor, fromPalette, &CFSPaletteWnd::SelectFloor, &CEditorView::SetCurrentFloor);
+}
+
+void CMainFrame::SetCurrentPhysics(int flag, bool fromPalette)
+{
+    SetCurrentValue(flag, fromPalette, &CFSPaletteWnd::SelectPhysics, &CEditorView::SetCurrentPhysics);
+}
+
+void CMainFrame::SetCurrentVision(int flag, bool fromPalette)
+{
+    SetCurrentValue(flag, fromPalette, &CFSPaletteWnd::SelectVision, &CEditorView::SetCurrentVision);
+}
+
 std::optional<ObjectFinder::Choice> CMainFrame::ChosenSprite() const
 {
     int sprite = 0, row = 0;

@@ -68,6 +68,12 @@ void DragTracker::ShiftAnchor(int dx, int dy)
     anchorY_ += dy;
 }
 
+void DragTracker::ShiftDrag(int dx, int dy)
+{
+    dragX_ += dx;
+    dragY_ += dy;
+}
+
 Rect DragTracker::Band() const
 {
     return {std::min(anchorX_, cornerX_), std::min(anchorY_, cornerY_), std::max(anchorX_, cornerX_),

@@ -33,6 +33,8 @@ public:
 
     // A drag of content starts at the point, unlocked.
     void StartDrag(int x, int y);
+    // Moves the drag point (an autoscroll moves the dragged content with the view).
+    void ShiftDrag(int dx, int dy);
     // With Shift held, the first move that is longer one way than the other locks that axis.
     void LockAxis(int x, int y);
     Axis Lock() const { return lock_; }

@@ -337,6 +337,13 @@ bool ObjectSelection::DragTo(int32_t x, int32_t y, bool snap, bool lockAxis)
     return true;
 }
 
+void ObjectSelection::FollowScroll(int32_t dx, int32_t dy)
+{
+    for (SelectedObject& n : nodes_)
+        n.bounds = Moved(n.bounds, dx, dy);
+    drag_.ShiftDrag(dx, dy);
+}
+
 void ObjectSelection::AlignEdges(bool vertical, bool farEdge)
 {
     const size_t main = Main();

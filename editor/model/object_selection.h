@@ -94,6 +94,9 @@ public:
     bool DragTo(int32_t x, int32_t y, bool snap, bool lockAxis = false);
     void StartDrag(int32_t x, int32_t y) { drag_.StartDrag(x, y); }
     const DragTracker& Drag() const { return drag_; }
+    // The view scrolled under a drag: the selection and the drag point move along with it, so
+    // the objects stay under the mouse.
+    void FollowScroll(int32_t dx, int32_t dy);
 
     // Alignments; the main object is the reference and stays.
     void AlignLeftEdges();

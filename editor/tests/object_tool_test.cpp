@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 
+#include "editor/cfs_palette_wnd.h"
 #include "editor/editor_ids.h"
 #include "editor/group_hsv_dialog.h"
 #include "editor/model/flag_stamps.h"
@@ -15,6 +16,7 @@
 #include "editor/model/tests/catalogue_folder.h"
 #include "editor/object_dialog.h"
 #include "editor/object_float_wnd.h"
+#include "editor/radar_wnd.h"
 #include "editor_fixture.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/dialog_result.h"
@@ -77,6 +79,13 @@ protected:
     }
     ObjectSelection& Selection() const { return *View()->Objects(); }
     ObjectDialog& Dialog() const { return *Frame()->ObjectSettingsDialog(); }
+    void ClearMap()
+    {
+        const std::span<LevelObjectRecord> placed = View()->Map()->Objects().GetRecords();
+        const std::vector<LevelObjectRecord> records(placed.begin(), placed.end());
+        for (const LevelObjectRecord& r : records)
+            View()->Map()->Objects().Remove(r);
+    }
     size_t Placed() const { return View()->Map()->Objects().GetRecords().size(); }
     bool Holds(const LevelObjectRecord& r) const
     {
@@ -212,6 +221,115 @@ TEST_F(ObjectToolTest, AutoUpdateFlagsStampsTheDefaultsOfObjectsOnTheTileGridAsO
     View()->UndoRedo(false);
     EXPECT_EQ(map.Tile(at.column, at.row).Physics(), 0);
     EXPECT_EQ(map.Tile(at.column + 1, at.row + 1).Physics(), 0);
+}
+
+TEST_F(ObjectToolTest, DeleteSelectionRemovesTheObjectsAndDropSelectionPutsThemBack)
+{
+    struct Case {
+        const char* name;
+        int command;
+        bool kept;
+    };
+    for (const Case& c : {Case{"delete", ids::kDeleteSelection, false}, Case{"drop", ids::kDropSelection, true}}) {
+        SCOPED_TRACE(c.name);
+        ClearMap();
+        Place({Rock(100, 100), Rock(200, 100)});
+        // Nothing selected: neither command is enabled.
+        EXPECT_FALSE(Frame()->SendCommand(c.command));
+        Click(QPoint(110, 110));
+        Click(QPoint(210, 110), Qt::ShiftModifier);
+        ASSERT_EQ(Selection().Count(), 2);
+        ASSERT_TRUE(Frame()->SendCommand(c.command));
+        EXPECT_EQ(Selection().Count(), 0);
+        EXPECT_FALSE(View()->ObjectFloat()->isVisible());
+        EXPECT_EQ(Placed(), c.kept ? 2u : 0u);
+        EXPECT_EQ(Holds(Rock(100, 100)), c.kept);
+    }
+}
+
+TEST_F(ObjectToolTest, DraggingObjectsHidesThePalettesWhenTheOptionIsOn)
+{
+    CFSPaletteWnd* palette = Frame()->Palette();
+    RadarWnd* radar = Frame()->Radar();
+    ASSERT_TRUE(palette->isVisible());
+    ASSERT_TRUE(radar->isVisible());
+    struct Case {
+        const char* name;
+        bool option;
+        QPoint press;
+        bool hidden;
+    };
+    // A band never hides them.
+    for (const Case& c : {Case{"object, option on", true, QPoint(110, 110), true},
+                          Case{"object, option off", false, QPoint(110, 110), false},
+                          Case{"band, option on", true, QPoint(500, 400), false}}) {
+        SCOPED_TRACE(c.name);
+        View()->ClearSelection(true);
+        ClearMap();
+        Place({Rock(100, 100)});
+        Frame()->Settings().hidePalettesOnDrag = c.option;
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, c.press);
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, c.press + QPoint(20, 20));
+        EXPECT_EQ(palette->isVisible(), !c.hidden);
+        EXPECT_EQ(radar->isVisible(), !c.hidden);
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, c.press + QPoint(20, 20));
+        EXPECT_TRUE(palette->isVisible());
+        EXPECT_TRUE(radar->isVisible());
+    }
+    // A palette the user closed stays closed after the drag.
+    View()->ClearSelection(true);
+    Frame()->Settings().hidePalettesOnDrag = true;
+    palette->hide();
+    ASSERT_FALSE(palette->isVisible());
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(130, 130));
+    ASSERT_EQ(Selection().Count(), 1);
+    ASSERT_FALSE(palette->isVisible());
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPoint(150, 150));
+    ASSERT_FALSE(palette->isVisible());
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(150, 150));
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_TRUE(radar->isVisible());
+    // Deleting the selection in the middle of a drag shows them again.
+    palette->ShowNoActivate();
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(130, 130));
+    ASSERT_FALSE(palette->isVisible());
+    ASSERT_TRUE(Frame()->SendCommand(ids::kDeleteSelection));
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_TRUE(radar->isVisible());
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(130, 130));
+    EXPECT_EQ(Placed(), 0u);
+}
+
+TEST_F(ObjectToolTest, AutoscrollCarriesTheDraggedObjectsAlong)
+{
+    Frame()->Settings().snapToGrid = false;
+    const QRect client = View()->ClientRect();
+    const int columns = client.width() / 16, rows = client.height() / 16;
+    View()->ScrollTo(100, 100, 100 + columns, 100 + rows);
+    Place({Rock(1610, 1610)});
+    Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(20, 20));
+    ASSERT_EQ(Selection().Count(), 1);
+    // Ten pixels inside the bottom edge: a row every 55 ms, the object staying under the mouse.
+    const QPoint edge(20, client.height() - 10);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, edge);
+    EXPECT_EQ(services.timers.Interval(View(), kContentScrollTimer), 55);
+    const QRect shown = View()->ObjectFloat()->geometry();
+    services.timers.Fire(kContentScrollTimer);
+    EXPECT_EQ(View()->Geometry().rows.first, 101);
+    EXPECT_EQ(View()->ObjectFloat()->geometry(), shown);
+    // Past the right edge: a page every 300 ms.
+    const QPoint outside(client.width() + 30, client.height() - 10);
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, outside);
+    EXPECT_EQ(services.timers.Interval(View(), kContentScrollTimer), 300);
+    services.timers.Fire(kContentScrollTimer);
+    const int scrolledX = 16 * (View()->Geometry().columns.first - 100);
+    EXPECT_GT(scrolledX, 16);
+    // The release keeps the object where the mouse carried it.
+    Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, outside);
+    EXPECT_EQ(services.timers.Interval(View(), kContentScrollTimer), -1);
+    EXPECT_EQ(Selection().Nodes()[0].record.X(), 1610 + outside.x() - 20 + scrolledX);
+    EXPECT_EQ(Selection().Nodes()[0].record.Y(),
+              1610 + edge.y() - 20 + 16 + 16 * (View()->Geometry().rows.first - 101));
 }
 
 } // namespace

@@ -124,7 +124,10 @@ TEST_F(PaletteTest, AnObjectDraggedOntoTheMapLandsWhereItIsDropped)
     QCoreApplication::sendEvent(pane->Screen(), &move);
     ASSERT_EQ(View()->SelectedCount(), 1);
     EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolObject);
+    // The palette stays out of the way until the object is let go.
+    EXPECT_FALSE(palette->isVisible());
     Mouse(screen, QEvent::MouseButtonRelease, Qt::NoButton, drop);
+    EXPECT_TRUE(palette->isVisible());
     // The 32 x 32 object is centred on the drop point; a click elsewhere puts it on the map.
     const int left = 16 * View()->Geometry().columns.first + 300 - 16;
     const int top = 16 * View()->Geometry().rows.first + 200 - 16;
@@ -154,6 +157,100 @@ TEST_F(PaletteTest, TheUsedObjectsOfAViewGoWithIt)
     EXPECT_EQ(pane->UsedObjects(), nullptr);
     pane->SetCategory(1);
     EXPECT_TRUE(pane->Current().entries.empty());
+}
+
+TEST_F(PaletteTest, FlagsPickedOnTheMapAreSelectedInThePalette)
+{
+    struct Case {
+        const char* name;
+        int tool;
+        CFSViewerPane::Kind kind;
+        int value;
+    };
+    const int column = View()->Geometry().columns.first + 5, row = View()->Geometry().rows.first + 6;
+    MapTile& tile = View()->Map()->Tile(column, row);
+    tile.SetPhysics(7);
+    tile.SetVision(5);
+    for (const Case& c : {Case{"physics", ids::kToolPhysics, CFSViewerPane::kPhysics, 7},
+                          Case{"vision", ids::kToolVision, CFSViewerPane::kVision, 5}}) {
+        SCOPED_TRACE(c.name);
+        const CFSViewerPane* pane = palette->Pane(c.kind);
+        ASSERT_NE(pane->Current().entries[static_cast<size_t>(pane->Current().selected)].frame, c.value);
+        Frame()->SelectTool(c.tool);
+        QWidget* screen = View()->Screen();
+        const QPoint at(5 * 16 + 4, 6 * 16 + 4);
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(at), QPointF(screen->mapToGlobal(at)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(screen, &click);
+        EXPECT_EQ(pane->Current().entries[static_cast<size_t>(pane->Current().selected)].frame, c.value);
+    }
+}
+
+TEST_F(PaletteTest, RefreshUsedObjectsShowsWhatTheMapHoldsNow)
+{
+    CFSViewerPane* pane = palette->Pane(CFSViewerPane::kObjects);
+    pane->SetCategory(1);
+    // An empty map lists sprite 0, row 0.
+    ASSERT_EQ(pane->Current().entries.size(), 1u);
+    LevelObjectRecord record;
+    record.SetSpriteIndex(1);
+    record.SetAnimationRow(1);
+    record.SetX(64);
+    record.SetY(64);
+    View()->Map()->Objects().Insert(record);
+    EXPECT_EQ(pane->Current().entries[0].sprite, 0);
+    ASSERT_TRUE(Frame()->SendCommand(ids::kRefreshUsedObjects));
+    ASSERT_EQ(pane->Current().entries.size(), 1u);
+    EXPECT_EQ(pane->Current().entries[0].sprite, 1);
+    EXPECT_EQ(pane->Current().entries[0].row, 1);
+    // Its picture is drawn: the first cell shows the sprite's colour.
+    EXPECT_TRUE(Near(Pixel(pane, 1, 1), FixtureColour(2)));
+}
+
+TEST_F(PaletteTest, CellSizesLayThePanesOutAgainAndBoundTheWindowsSize)
+{
+    CFSViewerPane* objects = palette->Pane(CFSViewerPane::kObjects);
+    objects->SetCategory(2);
+    const QSize atForty = palette->Client()->minimumSize();
+    palette->SetCategoryCellSize(1, 20);
+    EXPECT_EQ(objects->CellSize(), 20);
+    EXPECT_EQ(objects->Current().cell, 20);
+    EXPECT_EQ(palette->Pane(CFSViewerPane::kFloors)->CellSize(), 40);
+    // The window may shrink to one cell with the pane's scroll bar below the toolbar.
+    EXPECT_EQ(palette->Client()->minimumSize(), atForty - QSize(20, 20));
+    // The 80 x 20 frame now fills 20 x 5 pixels of its cell.
+    EXPECT_TRUE(Near(Pixel(objects, 19, 4), FixtureColour(1)));
+    EXPECT_EQ(Pixel(objects, 19, 6), QColor(Qt::black));
+
+    // Past the last category nothing changes.
+    palette->SetCategoryCellSize(4, 60);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(palette->Pane(static_cast<CFSViewerPane::Kind>(k))->CellSize(), k == 1 ? 20 : 40);
+    EXPECT_EQ(palette->CellSize(), 20);
+
+    // A view hands its used objects over at a new size.
+    View()->SetObjectCellSize(30);
+    objects->SetCategory(1);
+    EXPECT_EQ(objects->Current().cell, 30);
+    EXPECT_EQ(palette->CellSize(), 30);
+}
+
+TEST_F(PaletteTest, WithoutARememberedPlaceThePaletteSitsAtTheViewsCornerOnTheScreen)
+{
+    QCoreApplication::processEvents();
+    const QRect placed = palette->WindowRect();
+    const QRect area = palette->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(placed));
+    const QPoint corner = View()->mapToGlobal(View()->ClientRect().bottomRight());
+    ASSERT_TRUE(area.contains(corner));
+    // The test platform moves a window by its frame once more than asked.
+    const QPoint frame = placed.bottomRight() - palette->geometry().bottomRight();
+    const QPoint off = placed.bottomRight() - corner;
+    EXPECT_LE(std::abs(off.x()), 2 * std::abs(frame.x()));
+    EXPECT_LE(std::abs(off.y()), 2 * std::abs(frame.y()));
+    EXPECT_FALSE(placed.topLeft().isNull());
+    // Sized for four cells down.
+    EXPECT_EQ(palette->CurrentPane()->Current().rows, 4);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "editor/cfs_palette_wnd.h"
 #include "editor/editor_ids.h"
 #include "editor/model/map_data.h"
 #include "editor/tile_float_wnd.h"
@@ -86,8 +87,10 @@ TEST_F(TileToolTest, BandLiftMoveAndDrop)
     EXPECT_EQ(Tile(6, 5).value, 0u);
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_TRUE(View()->TileFloat()->isVisible());
+    EXPECT_FALSE(Frame()->Palette()->isVisible()) << "hidden while the tiles are dragged";
     Mouse(View(), QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, At(6, 5) + QPoint(40, 0));
     Mouse(View(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, At(6, 5) + QPoint(40, 0));
+    EXPECT_TRUE(Frame()->Palette()->isVisible());
     EXPECT_EQ(View()->SelectionText(), QStringLiteral("7,5 --> 10,6"));
     EXPECT_EQ(View()->TileFloat()->pos(), QPoint(7 * 16 - 1, 5 * 16 - 1));
 
@@ -168,6 +171,33 @@ TEST_F(TileToolTest, OtherButtonsPaintEraseFloodAndPick)
     Frame()->Settings().tilePhysicsDisplay = false;
     Mouse(View(), QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, At(5, 6));
     EXPECT_EQ(View()->CurrentFloor(), 4) << "not with the object tool";
+}
+
+TEST_F(TileToolTest, DeleteSelectionDiscardsFloatingTilesAndForgetsASelection)
+{
+    struct Case {
+        const char* name;
+        Qt::KeyboardModifiers lift; // none: the selection is not lifted
+        bool lifted;
+        int left; // the floor left in the selected tile
+    };
+    for (const Case& c : {Case{"copied float", Qt::NoModifier, true, 3}, Case{"cut float", Qt::ShiftModifier, true, 0},
+                          Case{"plain selection", Qt::NoModifier, false, 3}}) {
+        SCOPED_TRACE(c.name);
+        Tile(5, 5).SetFloor(3);
+        Drag(View(), At(5, 5), At(6, 6));
+        ASSERT_TRUE(View()->HasTileSelection());
+        if (c.lifted) {
+            Mouse(View(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, At(5, 5), c.lift);
+            Mouse(View(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, At(5, 5), c.lift);
+            ASSERT_TRUE(View()->IsFloating());
+        }
+        ASSERT_TRUE(Frame()->SendCommand(ids::kDeleteSelection));
+        EXPECT_FALSE(View()->IsFloating());
+        EXPECT_FALSE(View()->HasTileSelection());
+        EXPECT_EQ(Tile(5, 5).Floor(), c.left);
+        EXPECT_FALSE(Frame()->SendCommand(ids::kDeleteSelection)) << "nothing left to delete";
+    }
 }
 
 TEST_F(TileToolTest, FillToolAsksAbove200Tiles)
