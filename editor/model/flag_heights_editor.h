@@ -6,7 +6,7 @@ struct MapHeader;
 class FlagHeightsEditor {
 public:
     // The map's header; null without a document (every height reads 0, nothing is stored).
-    explicit FlagHeightsEditor(MapHeader* heights) : heights_(heights) {}
+    explicit FlagHeightsEditor(MapHeader* heights, int flag = 0) : heights_(heights), flag_(flag) {}
 
     int Flag() const { return flag_; }
     // The current flag's heights as the map holds them.
@@ -19,5 +19,5 @@ public:
 
 private:
     MapHeader* heights_;
-    int flag_ = 0;
+    int flag_;
 };
