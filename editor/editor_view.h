@@ -105,6 +105,9 @@ public:
     void FindMisalignedVision(bool next);
     void ClearMisalignedVision();
     void ClearExcessTiles();
+    // Stamps the default flag grids of the objects (in the tile selection, or after asking, of
+    // the whole map) onto the shown flag layer, as one undo step.
+    void AutoUpdateFlags();
     void ResetLightColors();
     int MisalignedCount() const { return static_cast<int>(misaligned_.size()); }
     QString SelectionText() const;
@@ -180,6 +183,8 @@ private:
     void OnLButtonDblClk(QPoint point);
     void OnRButtonDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
     void OnMButtonDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
+    // With several objects selected, a middle click on one of them edits them all at once.
+    void OpenGroupDialog(Qt::KeyboardModifiers keys, QPoint point);
     // Right or middle button up: the stroke's step is stored.
     void EndStroke();
     void OnKeyDown(int key, bool shift);

@@ -3,6 +3,8 @@
 #include "editor/editor_doc.h"
 #include "editor/editor_ids.h"
 #include "editor/editor_view.h"
+#include "editor/group_hsv_dialog.h"
+#include "editor/group_settings_dialog.h"
 #include "editor/main_frame.h"
 #include "editor/model/catalogue_shapes.h"
 #include "editor/model/map_data.h"
@@ -433,6 +435,24 @@ void CEditorView::DropPaletteSprite(int sprite, int row, QPoint global)
     dragging_ = true;
     objectDrag_ = true;
     platform::MouseCapture::Set(screen_);
+}
+
+void CEditorView::OpenGroupDialog(Qt::KeyboardModifiers keys, QPoint point)
+{
+    if (!objects_ || SelectedCount() <= 1)
+        return;
+    const QPoint at = ClientToMap(point);
+    if (objects_->NodeAt(at.x(), at.y()) == ObjectSelection::kNone)
+        return;
+    if (keys & Qt::ShiftModifier) {
+        GroupSettingsDialog dialog;
+        dialog.Attach(objects_->Nodes());
+        dialog.DoModal(this);
+    } else {
+        GroupHsvDialog dialog;
+        dialog.Attach(objects_->Nodes(), [this] { RepaintObjectFloat(); });
+        dialog.DoModal(this);
+    }
 }
 
 } // namespace editor

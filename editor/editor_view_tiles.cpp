@@ -8,6 +8,7 @@
 #include "editor/main_frame.h"
 #include "editor/model/clipboards.h"
 #include "editor/model/map_data.h"
+#include "editor/model/object_defaults.h"
 #include "editor/model/object_selection.h"
 #include "editor/model/tile_editor.h"
 #include "editor/tile_float_wnd.h"
@@ -346,7 +347,9 @@ void CEditorView::OnMButtonDown(Qt::MouseButtons, Qt::KeyboardModifiers keys, QP
 {
     if (!map_ || dragging_)
         return;
-    if (CurrentTool() == ids::kToolTile)
+    if (CurrentTool() == ids::kToolObject)
+        OpenGroupDialog(keys, point);
+    else if (CurrentTool() == ids::kToolTile)
         QuickEdit(keys, point, true);
 }
 
@@ -709,6 +712,36 @@ void CEditorView::ClearMisalignedVision()
     Edited(true);
     if (!edit.stored)
         WarnUndoLost("Out of memory!\nThis operation can not be undone");
+}
+
+void CEditorView::AutoUpdateFlags()
+{
+    CMainFrame* frame = MainFrame();
+    if (!map_ || !frame || !frame->Defaults() || !frame->Catalogue())
+        return;
+    const bool physics = frame->Settings().tilePhysicsDisplay;
+    LevelRect area{0, 0, 32768, 32768};
+    if (HasTileSelection()) {
+        const Rect inner = Deflated(selection_);
+        area = {inner.left, inner.top, inner.right, inner.bottom};
+    } else if (Ask(this,
+                   physics ? "This operation will set the physics flags for every object on your map!\nDo you want to "
+                             "continue?"
+                           : "This operation will set the vision flags for every object on your map!\nDo you want to "
+                             "continue?",
+                   platform::MessageButtons::kYesNo, platform::MessageIcon::kExclamation) != platform::kIdYes) {
+        return;
+    }
+    if (!physics && !frame->Settings().tileVisionDisplay)
+        return;
+    const std::vector<FlagStamp> stamps =
+        FindFlagStamps(map_->Objects(), area, *frame->Defaults(), *frame->Catalogue());
+    const TileEdit edit = editor_->StampFlags(stamps, physics ? TileLayer::kPhysics : TileLayer::kVision);
+    if (!edit.modified)
+        return;
+    if (!edit.stored)
+        WarnUndoLost("Out of memory!\nThis operation can not be undone");
+    Edited(true);
 }
 
 void CEditorView::ClearExcessTiles()

@@ -308,6 +308,11 @@ void CMainFrame::AddEditCommands()
     vision(
         ids::kClearMisalignedVision, [](CEditorView& v) { v.ClearMisalignedVision(); }, false);
 
+    OnCommand(ids::kAutoUpdateFlags, [this] {
+        if (CEditorView* view = ActiveMapView())
+            view->AutoUpdateFlags();
+    });
+    OnUpdateCommand(ids::kAutoUpdateFlags, [this](CommandUi& ui) { ui.Enable(ActiveMapView() != nullptr); });
     OnCommand(ids::kClearExcessTiles, [this] {
         CEditorView* view = ActiveMapView();
         if (!view || !view->HasTileSelection())

@@ -2,6 +2,7 @@
 
 #include "editor/editor_ids.h"
 #include "editor/model/object_defaults.h"
+#include "editor/object_choices.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/up_down.h"
@@ -16,9 +17,6 @@ using platform::Notification;
 
 constexpr const char* kLightColors[] = {"White", "Red", "Green", "Blue"};
 constexpr const char* kTranslucencies[] = {"Opaque", "50 %", "33 %", "25 %"};
-constexpr const char* kDrawOrders[] = {"Static First",  "Static Sorted",  "Static Last",
-                                       "Dynamic First", "Dynamic Sorted", "Dynamic Last"};
-constexpr const char* kDetails[] = {"Low", "Medium", "High"};
 
 struct SpinRange {
     int spin;
@@ -28,16 +26,6 @@ constexpr SpinRange kSpins[] = {{ids::kObjIntensitySpin, 0, 23},
                                 {ids::kObjHueSpin, 0, 100},
                                 {ids::kObjSaturationSpin, -100, 100},
                                 {ids::kObjValueSpin, -100, 100}};
-
-template <size_t N>
-void Fill(platform::ComboBox* combo, const char* const (&texts)[N])
-{
-    if (!combo)
-        return;
-    combo->clear();
-    for (const char* t : texts)
-        combo->AddString(QString::fromLatin1(t));
-}
 
 } // namespace
 

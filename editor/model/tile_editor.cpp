@@ -320,3 +320,72 @@ void TileEditor::ResetLightColors()
 {
     map_.Header().lights = MapHeader::DefaultLights();
 }
+
+namespace {
+
+bool SolidPhysics(uint8_t flag)
+{
+    return flag == 1 || flag == 6 || flag == 11 || flag == 16 || flag == 21;
+}
+
+// Whether the default flag `d` replaces the tile's flag `c`.
+bool Stamps(TileLayer layer, uint8_t c, uint8_t d)
+{
+    if (d == c)
+        return false;
+    if (c == 0)
+        return true;
+    if (layer == TileLayer::kPhysics)
+        return SolidPhysics(d) && !SolidPhysics(c);
+    return d == 1;
+}
+
+} // namespace
+
+TileEdit TileEditor::StampFlags(std::span<const FlagStamp> stamps, TileLayer layer)
+{
+    TileEdit edit;
+    TileRect bounds{kMapSide, kMapSide, 0, 0};
+    for (const FlagStamp& stamp : stamps) {
+        Widen(bounds, stamp.column, stamp.row, stamp.column + 20, stamp.row + 20);
+        for (int r = 0; r < 20; ++r)
+            for (int c = 0; c < 20; ++c) {
+                const int column = stamp.column + c;
+                const int row = stamp.row + r;
+                if (column < 0 || row < 0 || column >= kMapSide || row >= kMapSide)
+                    continue;
+                const uint8_t cell = (*stamp.grid)[static_cast<size_t>(r * 20 + c)];
+                MapTile& tile = map_.Tile(column, row);
+                const uint8_t d = layer == TileLayer::kPhysics ? cell & 0x1F : cell >> 5;
+                const uint8_t now = static_cast<uint8_t>(LayerValue(tile, layer));
+                if (!Stamps(layer, now, d))
+                    continue;
+                history_.Record(column, row, tile);
+                SetLayerValue(tile, layer, d);
+                edit.modified = true;
+            }
+    }
+    if (!edit.modified)
+        return edit;
+    edit.changed = {std::max(bounds.left, 0), std::max(bounds.top, 0), std::min(bounds.right, kMapSide),
+                    std::min(bounds.bottom, kMapSide)};
+    map_.MarkTilesChanged(edit.changed.left, edit.changed.top, edit.changed.right - edit.changed.left,
+                          edit.changed.bottom - edit.changed.top);
+    return Store(edit);
+}
+
+bool TileEditor::SetFloorPhysics(uint8_t flag, uint16_t floor, bool override)
+{
+    bool changed = false;
+    for (int r = 0; r < kMapSide; ++r)
+        for (int c = 0; c < kMapSide; ++c) {
+            MapTile& tile = map_.Tile(c, r);
+            if (tile.Floor() != floor || tile.Physics() == flag)
+                continue;
+            if (flag != 0 && tile.Physics() != 0 && !override)
+                continue;
+            tile.SetPhysics(flag);
+            changed = true;
+        }
+    return changed;
+}

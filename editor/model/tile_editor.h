@@ -3,12 +3,14 @@
 // of tiles, filling a selection, painting single tiles and the map-wide commands. Every edit
 // records the old tiles in the history's pending step and marks the tiles it changed; tiles
 // past the map's edges are never touched.
+#include "editor/model/flag_stamps.h"
 #include "editor/model/map_data.h"
 #include "editor/model/tile_buffer.h"
 #include "editor/model/undo_history.h"
 #include "library/rect.h"
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -78,6 +80,15 @@ public:
     TileRect ClearExcessTiles(int column, int row);
     // The light colours back to white, red, green and blue.
     void ResetLightColors();
+    // Writes the flags of default flag grids onto the map as one undo step, the physics or the
+    // vision layer. A solid physics flag wins over any other but a solid one, and the opaque
+    // vision flag over any vision flag; every other flag only fills tiles that have none. The
+    // grids' whole area is marked changed when a tile changed.
+    TileEdit StampFlags(std::span<const FlagStamp> stamps, TileLayer layer);
+    // Gives every tile of floor pattern `floor` the physics flag: flag 0 clears every such tile,
+    // another flag replaces a tile's flag only with `override` or where it has none. Not
+    // undoable; true when a tile changed.
+    bool SetFloorPhysics(uint8_t flag, uint16_t floor, bool override);
 
 private:
     // The fill itself; with `limit` it stops once more than that many tiles changed.

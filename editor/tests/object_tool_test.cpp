@@ -7,7 +7,11 @@
 
 #include "editor/cfs_palette_wnd.h"
 #include "editor/editor_ids.h"
+#include "editor/group_hsv_dialog.h"
+#include "editor/model/flag_stamps.h"
 #include "editor/model/map_data.h"
+#include "editor/model/object_defaults.h"
+#include "editor/model/sprite_catalogue.h"
 #include "editor/model/object_selection.h"
 #include "editor/model/tests/catalogue_folder.h"
 #include "editor/object_dialog.h"
@@ -16,6 +20,8 @@
 #include "editor_fixture.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/control_text.h"
+#include "library/sprite.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/mouse_capture.h"
 
@@ -153,6 +159,68 @@ TEST_F(ObjectToolTest, CommandsAlignCycleAndSearch)
     ASSERT_TRUE(Frame()->SendCommand(ids::kFindNextObject));
     EXPECT_EQ(Selection().Count(), 0);
     EXPECT_EQ(Placed(), 2u);
+}
+
+TEST_F(ObjectToolTest, MiddleClickOnTheSelectionEditsTheGroup)
+{
+    Place({Rock(100, 100), Rock(200, 100)});
+    auto middle = [&](QPoint at, Qt::KeyboardModifiers keys) {
+        Mouse(QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, at, keys);
+        Mouse(QEvent::MouseButtonRelease, Qt::MiddleButton, Qt::NoButton, at, keys);
+    };
+    Click(QPoint(110, 110));
+    // One object selected: the middle button opens nothing.
+    middle(QPoint(110, 110), Qt::NoModifier);
+    Click(QPoint(210, 110), Qt::ShiftModifier);
+    ASSERT_EQ(Selection().Count(), 2);
+    // Beside the objects: nothing either.
+    middle(QPoint(400, 400), Qt::NoModifier);
+    services.modal.Expect("Adjust object groups HSV settings", [&](QDialog& d) {
+        platform::SetControlText(Control(&d, GroupHsvDialog::kHue), QStringLiteral("9"));
+        d.done(platform::kIdOk);
+    });
+    middle(QPoint(110, 110), Qt::NoModifier);
+    services.modal.ExpectClose("Adjust object groups settings", platform::kIdCancel);
+    middle(QPoint(210, 110), Qt::ShiftModifier);
+    services.modal.VerifyAllUsed();
+    for (const SelectedObject& node : Selection().Nodes())
+        EXPECT_EQ(node.record.HueShift(), 9u);
+}
+
+TEST_F(ObjectToolTest, AutoUpdateFlagsStampsTheDefaultsOfObjectsOnTheTileGridAsOneStep)
+{
+    Place({Rock(320, 320), Rock(400, 401, 1)});
+    ObjectDefaultEntry* rock = Frame()->Defaults()->Find(0, 0, true);
+    ObjectDefaultEntry* tall = Frame()->Defaults()->Find(1, 0, true);
+    rock->grid[0] = 6;
+    rock->grid[21] = 2 << 5 | 3;
+    tall->grid.fill(1);
+    const Sprite* sprite = Frame()->Catalogue()->ObjectSprite(0);
+    const FlagStamp at = FlagStampAt(320, 320, sprite->Frames()[static_cast<size_t>(sprite->LargestFrameInRow(0))]);
+    Frame()->Settings().tilePhysicsDisplay = true;
+    const QString ask = QStringLiteral(
+        "This operation will set the physics flags for every object on your map!\nDo you want to continue?");
+    services.messages.Expect(ask, platform::kIdNo);
+    ASSERT_TRUE(Frame()->SendCommand(ids::kAutoUpdateFlags));
+    EXPECT_EQ(View()->Map()->Tile(at.column, at.row).Physics(), 0);
+    EXPECT_FALSE(Doc()->IsModified());
+
+    services.messages.Expect(ask, platform::kIdYes);
+    ASSERT_TRUE(Frame()->SendCommand(ids::kAutoUpdateFlags));
+    MapData& map = *View()->Map();
+    EXPECT_EQ(map.Tile(at.column, at.row).Physics(), 6);
+    EXPECT_EQ(map.Tile(at.column + 1, at.row + 1).Physics(), 3);
+    EXPECT_EQ(map.Tile(at.column + 1, at.row + 1).Vision(), 0) << "only the shown layer is stamped";
+    int solid = 0;
+    for (int r = 0; r < 60; ++r)
+        for (int c = 0; c < 60; ++c)
+            solid += map.Tile(c, r).Physics() == 1;
+    EXPECT_EQ(solid, 0) << "an object off the tile grid stamps nothing";
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(View()->History().UndoCount(), 1u);
+    View()->UndoRedo(false);
+    EXPECT_EQ(map.Tile(at.column, at.row).Physics(), 0);
+    EXPECT_EQ(map.Tile(at.column + 1, at.row + 1).Physics(), 0);
 }
 
 TEST_F(ObjectToolTest, DeleteSelectionRemovesTheObjectsAndDropSelectionPutsThemBack)

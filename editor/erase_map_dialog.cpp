@@ -1,0 +1,23 @@
+#include "editor/erase_map_dialog.h"
+
+namespace editor {
+
+namespace {
+
+using namespace platform::dlg;
+
+constexpr platform::ControlSpec kControls[] = {
+    Label("The entire map will be erased. This operation cannot be undone! Continue?"),
+    DefButton(1, "Yes"),
+    Button(2, "No", kSameRow),
+};
+constexpr platform::DialogTemplate kTemplate{
+    EraseMapDialog::kId, "Warning!", 0, 0, kPopup | kCaption | kSysMenu | kModalFrame | kCentered, kControls};
+
+} // namespace
+
+EraseMapDialog::EraseMapDialog() : Dialog(kTemplate)
+{
+}
+
+} // namespace editor
