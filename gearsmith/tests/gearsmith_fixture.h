@@ -11,6 +11,7 @@
 
 #include "companion_lines.h"
 #include "editorui/record_editor_frame.h"
+#include "editorui/tests/record_editor_fixture.h"
 #include "gearsmith/gearsmith_app.h"
 #include "gearsmith/gearsmith_doc.h"
 #include "gearsmith/gearsmith_resources.h"
@@ -26,24 +27,9 @@
 
 namespace gearsmith {
 
-class GearsmithTest : public platform::testing_support::ProgramTest<CGearsmithApp> {
+class GearsmithTest : public RecordEditorTest<CGearsmithApp> {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        gearsmith::InstallResources();
-        QCoreApplication::setApplicationName(QStringLiteral("Gearsmith"));
-        RecordEditorFrame::SetAudioSinkFactory(
-            [] { return std::make_unique<platform::testing_support::CaptureAudioSink>(); });
-        blobs = dir.filePath(QStringLiteral("blobs"));
-        QDir().mkpath(blobs);
-    }
-
-    void TearDown() override
-    {
-        ProgramTest::TearDown();
-        RecordEditorFrame::SetAudioSinkFactory({});
-    }
+    GearsmithTest() : RecordEditorTest(gearsmith::InstallResources, QStringLiteral("Gearsmith")) {}
 
     // Starts the program with these arguments; answers what its start-up answered.
     bool Start(const QStringList& arguments)
@@ -92,7 +78,6 @@ protected:
         return platform::testing_support::ChildTextsAt(Tree(), path);
     }
 
-    QString blobs;
     QString itemsPath;
     CMainFrame* frame = nullptr;
     CGearsmithView* view = nullptr;
