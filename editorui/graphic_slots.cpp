@@ -146,9 +146,8 @@ void GraphicSlots::Bind()
     dx.Int(ids_.preview.hue, hue_).Range(ranged ? 0 : -128, ranged ? 100 : 127);
     dx.Int(ids_.preview.saturation, saturation_).Range(ranged ? -100 : -128, ranged ? 100 : 127);
     dx.Int(ids_.preview.value, value_).Range(ranged ? -100 : -128, ranged ? 100 : 127);
-    const int shades = ranged ? style_.shadeLimit : 32767;
-    dx.Int(ids_.preview.lightPermutation, lightPermutation_).Range(ranged ? -shades : -32768, shades);
-    dx.Int(ids_.preview.paletteOffset, paletteOffset_).Range(ranged ? -shades : -32768, shades);
+    dx.Int(ids_.preview.lightPermutation, lightPermutation_).Range(ranged ? -32565 : -32768, ranged ? 32565 : 32767);
+    dx.Int(ids_.preview.paletteOffset, paletteOffset_).Range(ranged ? -32565 : -32768, ranged ? 32565 : 32767);
 
     page_.SetHelpLine(ids_.helpLine);
     page_.Help(style_.animationTimeEdit,

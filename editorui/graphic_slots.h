@@ -34,8 +34,6 @@ struct GraphicPageStyle {
     bool backToFirstSlot;
     // The vehicle editor shows the sprite file's own animation time.
     bool showFileAnimationTime;
-    // With range checks: the light permutation and palette offset lie within plus or minus this.
-    int shadeLimit = 32565;
 };
 
 class GraphicSlots : public SlotEditor {

@@ -87,7 +87,7 @@ constexpr const char* kNoGraphic = "You have to select a graphic to edit the coo
 } // namespace
 
 const platform::DialogTemplate LioLongPropPage::kTemplate{162, "General", 360, 341, kChild, kControls};
-const GraphicPageStyle LioLongPropPage::kStyle{&kTemplate, 1124, 1125, true, true, true, 32767};
+const GraphicPageStyle LioLongPropPage::kStyle{&kTemplate, 1124, 1125, false, true, true};
 
 LioLongPropPage::LioLongPropPage(QString caption, GraphicSlotSpecs graphicSlots, platform::PropertySheet* sheet,
                                  bool lastPage, LioPageHost* host)

@@ -14,6 +14,7 @@ namespace propwright {
 class LioLongPropPage : public LioGeneralPage {
 public:
     static const platform::DialogTemplate kTemplate; // 162 "General"
+    // Checks only what the fields hold, so that every object of a file can be stored as read.
     static const GraphicPageStyle kStyle;
     static constexpr int kIdEdit = 1109;
     static constexpr int kNameEdit = 1110;

@@ -11,7 +11,7 @@
 
 #include "companion_lines.h"
 #include "editorui/record_editor_frame.h"
-#include "editorui/tests/record_editor_fixture.h"
+#include "editorui/tests/record_editor_test.h"
 #include "gearsmith/gearsmith_app.h"
 #include "gearsmith/gearsmith_doc.h"
 #include "gearsmith/gearsmith_resources.h"
@@ -27,21 +27,15 @@
 
 namespace gearsmith {
 
-class GearsmithTest : public RecordEditorTest<CGearsmithApp> {
+class GearsmithTest : public RecordEditorTest<CGearsmithApp, CMainFrame, CGearsmithView> {
 protected:
-    GearsmithTest() : RecordEditorTest(gearsmith::InstallResources, QStringLiteral("Gearsmith")) {}
-
-    // Starts the program with these arguments; answers what its start-up answered.
-    bool Start(const QStringList& arguments)
+    void SetUp() override
     {
-        frame = nullptr;
-        view = nullptr;
-        if (!ProgramTest::Start(arguments)) {
-            return false;
-        }
-        frame = static_cast<CMainFrame*>(app->MainWindow());
-        view = frame ? frame->View() : nullptr;
-        return view != nullptr;
+        RecordEditorTest::SetUp();
+        gearsmith::InstallResources();
+        QCoreApplication::setApplicationName(QStringLiteral("Gearsmith"));
+        blobs = dir.filePath(QStringLiteral("blobs"));
+        QDir().mkpath(blobs);
     }
     // Started on the items fixture (copied) with the empty blob folder.
     // The skill and vehicle files the Skill and Vehicle pages read, beside the item file.
@@ -78,9 +72,8 @@ protected:
         return platform::testing_support::ChildTextsAt(Tree(), path);
     }
 
+    QString blobs;
     QString itemsPath;
-    CMainFrame* frame = nullptr;
-    CGearsmithView* view = nullptr;
 };
 
 } // namespace gearsmith

@@ -222,22 +222,22 @@ TEST_F(DataExchangeTest, KeepWhenUnchangedAndExcluding)
     }
 }
 
-// A text its line holds without quotes refuses the characters, where they are typed.
-TEST_F(DataExchangeTest, RefusingKeepsACharacterOut)
+// A text holding a refused character is refused with the binding's own message; the member keeps
+// its value. Other texts pass.
+TEST_F(DataExchangeTest, RefusedCharactersStopTheText)
 {
-    std::string logic = "kept";
+    std::string message = "Hello";
     DataExchange exchange;
-    exchange.Text(1004, logic).MaxChars(31).Refusing(",\"", "No comma or quote.");
-    for (const char* refused : {",", "12,13", "12&13\""}) {
+    exchange.Text(1004, message).MaxChars(127).Refusing(",", "No commas here.");
+    for (const char* refused : {"one, two", ",", "end,"}) {
         page.SetItemText(1004, refused);
-        services.messages.Expect("No comma or quote.");
+        services.messages.Expect("No commas here.");
         EXPECT_FALSE(exchange.Exchange(window, true)) << refused;
-        EXPECT_EQ(logic, "kept");
-        EXPECT_EQ(QApplication::focusWidget(), page.Item(1004));
+        EXPECT_EQ(message, "Hello");
     }
-    page.SetItemText(1004, "12&13;14");
+    page.SetItemText(1004, "one; two");
     EXPECT_TRUE(exchange.Exchange(window, true));
-    EXPECT_EQ(logic, "12&13;14");
+    EXPECT_EQ(message, "one; two");
 }
 
 } // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// Propwright started in the test: its resources, a capture sink for its sound device, the sample
+// level objects file copied into a temporary folder with the sample blob directory, and lookups
+// of tree nodes by their path of texts.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <memory>
+
+#include "editorui/tests/record_editor_test.h"
+#include "platform/testing/tree_nodes.h"
+#include "platform/ui/tree_control.h"
+#include "propwright/lio_prop_sheet.h"
+#include "propwright/lio_tree.h"
+#include "propwright/main_frame.h"
+#include "propwright/propwright_app.h"
+#include "propwright/propwright_doc.h"
+#include "propwright/propwright_resources.h"
+#include "propwright/propwright_view.h"
+
+namespace propwright {
+
+class PropwrightTest : public RecordEditorTest<CPropwrightApp, CMainFrame, CPropwrightView> {
+protected:
+    void SetUp() override
+    {
+        RecordEditorTest::SetUp();
+        propwright::InstallResources();
+        QCoreApplication::setApplicationName(QStringLiteral("Propwright"));
+    }
+
+    // A copy of `source` in the temporary folder beside the sample item, vehicle and skill files,
+    // opened with the sample blob directory.
+    void StartOn(const QString& source, const QString& name = QStringLiteral("objects.lio"))
+    {
+        path = dir.filePath(name);
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::copy(source, path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        for (const char* companion : {".itm", ".veh", ".rpg"}) {
+            QString beside = dir.filePath(QFileInfo(name).completeBaseName() + companion);
+            QFile::remove(beside);
+            QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/kestrion") + companion, beside);
+        }
+        ASSERT_TRUE(Start({QStringLiteral("-b:") + kBlobs, path}));
+    }
+    void StartOnSample() { StartOn(QStringLiteral(KES_SOURCE_DIR "/samples/kestrion.lio")); }
+
+    CPropwrightDoc* Doc() const { return view->GetDocument(); }
+    LioSet* Set() const { return Doc()->GetLioSet(); }
+    platform::TreeControl& Tree() const { return *view->Tree(); }
+    platform::TreeItem* Node(const QStringList& nodePath) const
+    {
+        return platform::testing_support::NodeAt(Tree(), nodePath);
+    }
+    // Selects the record's node and answers its sheet.
+    LioPropSheet* Select(const QStringList& nodePath, int typeCode)
+    {
+        EXPECT_TRUE(Tree().SelectItem(Node(nodePath)));
+        return view->KindSheetOf(typeCode);
+    }
+    // Types into a control of the sheet's active page.
+    static void Type(LioPropSheet& sheet, int id, const QString& text) { sheet.GetActivePage()->SetItemText(id, text); }
+
+    const QString kBlobs = QStringLiteral(KES_SOURCE_DIR "/samples/blobs");
+    QString path;
+};
+
+} // namespace propwright
