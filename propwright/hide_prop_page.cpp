@@ -4,7 +4,7 @@
 
 #include "library/item_set.h"
 #include "platform/ui/services.h"
-#include "propwright/unquoted_text.h"
+#include "propwright/lio_skill_logic.h"
 #include "propwright/records/hide_lio.h"
 #include "vehicles/vehicle_set.h"
 
@@ -77,7 +77,11 @@ HidePropPage::HidePropPage(QString caption, platform::PropertySheet* sheet, bool
     Bind().Int(kTurretInverseEdit, turretInverseState_);
     Bind().Int16(kClumpRadiusEdit, clumpRadius_);
     Bind().Int16(kClumpQuantityEdit, clumpQuantity_);
-    RefuseCommas(Bind().Text(kMessageEdit, announceMessage_).MaxChars(int(HideLio::kMessageWidth) - 1));
+    // The line holds the message without quotes.
+    Bind()
+        .Text(kMessageEdit, announceMessage_)
+        .MaxChars(int(HideLio::kMessageWidth) - 1)
+        .Refusing(kUnquotedRefused, kUnquotedRefusal);
 
     Field(initialCount_, &HideLio::initialCount);
     Field(attemptDelay_, &HideLio::attemptDelay);

@@ -1,7 +1,6 @@
 #include "propwright/portal_prop_page.h"
 
 #include "propwright/lio_skill_logic.h"
-#include "propwright/unquoted_text.h"
 #include "propwright/records/portal_lio.h"
 
 namespace propwright {
@@ -37,7 +36,10 @@ PortalPropPage::PortalPropPage(QString caption, platform::PropertySheet* sheet, 
     Bind().Int16(kWarpGroupEdit, destinationWarpGroup_).Range(-65535, 65535);
     Bind().Int16(kGravityEdit, gravity_).Range(-10000, 10000);
     // The line holds the logic without quotes.
-    RefuseCommas(Bind().Text(kLogicEdit, skillLogic_).MaxChars(int(PortalLio::kLogicWidth) - 1));
+    Bind()
+        .Text(kLogicEdit, skillLogic_)
+        .MaxChars(int(PortalLio::kLogicWidth) - 1)
+        .Refusing(kUnquotedRefused, kUnquotedRefusal);
 
     Field(frequency_, &PortalLio::frequency);
     Field(destinationWarpGroup_, &PortalLio::destinationWarpGroup);

@@ -4,6 +4,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/single_doc_template.h"
 #include "propwright/about_dialog.h"
+#include "propwright/level_coordinate_editor.h"
 #include "propwright/main_frame.h"
 #include "propwright/propwright_doc.h"
 #include "propwright/propwright_resources.h"
@@ -19,6 +20,7 @@ CPropwrightApp::CPropwrightApp()
 bool CPropwrightApp::InitInstance()
 {
     InstallLibraryMessages(this);
+    InstallLevelCoordinateEditor();
     return StartRecordEditor(
         platform::MakeSingleDocTemplate<CPropwrightDoc, CMainFrame, CPropwrightView>(propwright::kMainResource));
 }

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <memory>
 
@@ -31,19 +30,22 @@ protected:
         QCoreApplication::setApplicationName(QStringLiteral("Propwright"));
     }
 
-    // A copy of `source` in the temporary folder beside the sample item, vehicle and skill files,
-    // opened with the sample blob directory.
-    void StartOn(const QString& source, const QString& name = QStringLiteral("objects.lio"))
+    // A copy of `source` in the temporary folder beside the sample item, vehicle and skill files
+    // (the companions the pages read), opened with the sample blob directory.
+    void StartOn(const QString& source)
     {
-        path = dir.filePath(name);
-        QFile::remove(path);
-        ASSERT_TRUE(QFile::copy(source, path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        for (const char* companion : {".itm", ".veh", ".rpg"}) {
-            QString beside = dir.filePath(QFileInfo(name).completeBaseName() + companion);
-            QFile::remove(beside);
-            QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/kestrion") + companion, beside);
+        for (const char* companion : {"kestrion.itm", "extras.itm", "kestrion.veh", "extras.veh", "kestrion.rpg"}) {
+            const QString name = QString::fromUtf8(companion);
+            if (!QFile::exists(dir.filePath(name))) {
+                ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/") + name, dir.filePath(name)));
+            }
         }
+        path = dir.filePath(QStringLiteral("kestrion.lio"));
+        if (source != path) {
+            QFile::remove(path);
+            ASSERT_TRUE(QFile::copy(source, path));
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         ASSERT_TRUE(Start({QStringLiteral("-b:") + kBlobs, path}));
     }
     void StartOnSample() { StartOn(QStringLiteral(KES_SOURCE_DIR "/samples/kestrion.lio")); }

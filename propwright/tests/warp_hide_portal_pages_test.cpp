@@ -3,7 +3,7 @@
 #include "kind_page_fixture.h"
 #include "platform/ui/data_exchange.h"
 #include "propwright/hide_prop_page.h"
-#include "propwright/unquoted_text.h"
+#include "propwright/lio_skill_logic.h"
 #include "propwright/portal_prop_page.h"
 #include "propwright/records/hide_lio.h"
 #include "propwright/records/portal_lio.h"
@@ -160,8 +160,8 @@ TEST_F(HidePageTest, TheAnnounceMessageHoldsNoCommaAndIsCut)
         QString typed;
         QString refusal;
     };
-    for (const Case& c :
-         {Case{QString(128, 'a'), DataExchange::TooLongMessage(127)}, Case{"Take it, now", QString(kCommaRefusal)}}) {
+    for (const Case& c : {Case{QString(128, 'a'), DataExchange::TooLongMessage(127)},
+                          Case{"Take it, now", QString(kUnquotedRefusal)}}) {
         SCOPED_TRACE(c.typed.toStdString());
         Type(H::kMessageEdit, c.typed);
         services.messages.Expect(c.refusal);
@@ -199,7 +199,7 @@ TEST_F(PortalPageTest, TheLogicHoldsNoCommaAndValuesFitTheirFields)
     PortalLio portal;
     Open(portal);
     ExpectRefused({
-        {O::kLogicEdit, "1,2", QString(kCommaRefusal)},
+        {O::kLogicEdit, "1,2", QString(kUnquotedRefusal)},
         {O::kLogicEdit, QString(128, '1'), DataExchange::TooLongMessage(127)},
         {O::kFrequencyEdit, "65535", DataExchange::IntRangeMessage(-100, 32767)},
         {O::kReuseDelayEdit, "100000", DataExchange::IntRangeMessage(-100, 32767)},

@@ -222,22 +222,22 @@ TEST_F(DataExchangeTest, KeepWhenUnchangedAndExcluding)
     }
 }
 
-// A text holding a refused character is refused with the binding's own message; the member keeps
-// its value. Other texts pass.
-TEST_F(DataExchangeTest, RefusedCharactersStopTheText)
+// A text its line holds without quotes refuses the characters, where they are typed.
+TEST_F(DataExchangeTest, RefusingKeepsACharacterOut)
 {
-    std::string message = "Hello";
+    std::string logic = "kept";
     DataExchange exchange;
-    exchange.Text(1004, message).MaxChars(127).Refusing(",", "No commas here.");
-    for (const char* refused : {"one, two", ",", "end,"}) {
+    exchange.Text(1004, logic).MaxChars(31).Refusing(",\"", "No comma or quote.");
+    for (const char* refused : {",", "12,13", "12&13\""}) {
         page.SetItemText(1004, refused);
-        services.messages.Expect("No commas here.");
+        services.messages.Expect("No comma or quote.");
         EXPECT_FALSE(exchange.Exchange(window, true)) << refused;
-        EXPECT_EQ(message, "Hello");
+        EXPECT_EQ(logic, "kept");
+        EXPECT_EQ(QApplication::focusWidget(), page.Item(1004));
     }
-    page.SetItemText(1004, "one; two");
+    page.SetItemText(1004, "12&13;14");
     EXPECT_TRUE(exchange.Exchange(window, true));
-    EXPECT_EQ(message, "one; two");
+    EXPECT_EQ(logic, "12&13;14");
 }
 
 } // namespace
