@@ -19,6 +19,7 @@
 
 class CatalogueShapes;
 class MapData;
+class ObjectClipboard;
 class ObjectSelection;
 class TileClipboard;
 class TileEditor;
@@ -34,6 +35,7 @@ namespace editor {
 class CEditorDoc;
 class TileFloatWnd;
 class ObjectFloatWnd;
+class ObjectDialog;
 class CMainFrame;
 
 class CEditorView : public platform::View {
@@ -151,6 +153,10 @@ public:
     // A sprite dragged in from the palette: a new object of that row under the screen point,
     // selected and dragged on.
     void DropPaletteSprite(int sprite, int row, QPoint global);
+    // The selected objects into the object clipboard (with `cut` they are deleted), and copies
+    // of the clipboard's objects as the new selection centred on the visible area.
+    void CopyObjects(ObjectClipboard& clipboard, bool cut);
+    void PasteObjects(const ObjectClipboard& clipboard);
 
     QString CursorTileText() const;
     QString VisibleRangeText() const { return geometry_.VisibleRangeText(); }
@@ -201,6 +207,10 @@ private:
     // With exactly one object selected and the option on, the Object Characteristics window
     // shows it; otherwise it is hidden.
     void ShowObjectDialog();
+    // The right button on the one selected object, while the dialog does not follow the
+    // selection by itself: shows the dialog loaded from it, or hides it.
+    void ToggleObjectDialog(QPoint point);
+    void LoadObjectDialog(ObjectDialog& dialog);
     void MakeObjectSelection();
     void FindNext(ObjectFinder::Kind kind);
     void SwapLayer(bool next);

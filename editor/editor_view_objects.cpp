@@ -7,6 +7,7 @@
 #include "editor/group_settings_dialog.h"
 #include "editor/main_frame.h"
 #include "editor/model/catalogue_shapes.h"
+#include "editor/model/clipboards.h"
 #include "editor/model/map_data.h"
 #include "editor/model/object_defaults.h"
 #include "editor/model/object_selection.h"
@@ -20,6 +21,8 @@
 #include "platform/ui/display_widget.h"
 #include "platform/ui/mouse_capture.h"
 #include "platform/ui/services.h"
+
+#include <new>
 
 namespace editor {
 
@@ -110,6 +113,27 @@ void CEditorView::ShowObjectDialog()
             dialog->ShowWindow(false);
         return;
     }
+    LoadObjectDialog(*dialog);
+}
+
+void CEditorView::ToggleObjectDialog(QPoint point)
+{
+    CMainFrame* frame = MainFrame();
+    ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
+    if (!dialog || !dialog->HasWindow() || SelectedCount() != 1 || frame->Settings().showObjectSettingsDialog)
+        return;
+    const QPoint at = ClientToMap(point);
+    if (objects_->NodeAt(at.x(), at.y()) == ObjectSelection::kNone)
+        return;
+    if (dialog->Window()->isVisible())
+        dialog->ShowWindow(false);
+    else
+        LoadObjectDialog(*dialog);
+}
+
+void CEditorView::LoadObjectDialog(ObjectDialog& dialog)
+{
+    CMainFrame* frame = MainFrame();
     SelectedObject& node = objects_->Nodes().front();
     const uint32_t sprite = node.record.SpriteIndex();
     const Sprite* s = frame->Catalogue() ? frame->Catalogue()->ObjectSprite(sprite) : nullptr;
@@ -118,9 +142,9 @@ void CEditorView::ShowObjectDialog()
     const QString title =
         QString::asprintf("%s : Row %-3d", name.c_str(), static_cast<int>(node.record.AnimationRow()));
     const QPoint corner = mapToGlobal(ClientRect().topRight());
-    dialog->LoadObject(&node.record, s ? s->Header().maxSolidIndex : 0, title, objects_->Changes(), frame->Defaults(),
-                       corner);
-    dialog->ShowWindow(true);
+    dialog.LoadObject(&node.record, s ? s->Header().maxSolidIndex : 0, title, objects_->Changes(), frame->Defaults(),
+                      corner);
+    dialog.ShowWindow(true);
 }
 
 void CEditorView::ObjectToolDown(Qt::KeyboardModifiers keys, QPoint point)
@@ -453,6 +477,42 @@ void CEditorView::OpenGroupDialog(Qt::KeyboardModifiers keys, QPoint point)
         dialog.Attach(objects_->Nodes(), [this] { RepaintObjectFloat(); });
         dialog.DoModal(this);
     }
+}
+
+void CEditorView::CopyObjects(ObjectClipboard& clipboard, bool cut)
+{
+    if (!HasSelectedObjects())
+        return;
+    try {
+        clipboard.Copy(objects_->Nodes());
+    } catch (const std::bad_alloc&) {
+        clipboard.Clear();
+        Warn(this, "Out of memory!\nCan't pick up the object(s).");
+        return;
+    }
+    if (cut)
+        ClearSelection(false);
+}
+
+void CEditorView::PasteObjects(const ObjectClipboard& clipboard)
+{
+    if (!objects_ || clipboard.IsEmpty())
+        return;
+    ClearSelection(true);
+    int dx = 0, dy = 0;
+    clipboard.CentreOffset(kTileSize * (geometry_.columns.end - geometry_.columns.first),
+                           kTileSize * (geometry_.rows.end - geometry_.rows.first), geometry_.columns.first,
+                           geometry_.rows.first, dx, dy);
+    bool pasted = false;
+    try {
+        pasted = objects_->Paste(clipboard.PasteAt(dx, dy));
+    } catch (const std::bad_alloc&) {
+    }
+    if (!pasted)
+        Warn(this, "Out of memory!\nCan't paste the object(s).");
+    objects_->ClampToMap();
+    ShowObjectDialog();
+    MoveObjectFloat();
 }
 
 } // namespace editor

@@ -341,6 +341,8 @@ void CEditorView::OnRButtonDown(Qt::MouseButtons, Qt::KeyboardModifiers keys, QP
         return;
     if (CurrentTool() == ids::kToolTile)
         QuickEdit(keys, point, false);
+    else if (CurrentTool() == ids::kToolObject)
+        ToggleObjectDialog(point);
 }
 
 void CEditorView::OnMButtonDown(Qt::MouseButtons, Qt::KeyboardModifiers keys, QPoint point)
@@ -436,17 +438,21 @@ void CEditorView::MoveFloatWithKey(int dx, int dy)
         else
             OnVScroll(dy < 0 ? ScrollCode::kLineUp : ScrollCode::kLineDown, 0);
     };
-    if (!floating_) {
+    if (floating_) {
+        Rect moved = Deflated(selection_);
+        moved = {moved.left + dx * kTileSize, moved.top + dy * kTileSize, moved.right + dx * kTileSize,
+                 moved.bottom + dy * kTileSize};
+        if (moved.left < 0 || moved.top < 0 || moved.right > kMapPixels || moved.bottom > kMapPixels)
+            return;
+        selection_ = Inflated(moved);
+        floatArea_ = ToQRect(selection_);
+    } else if (HasSelectedObjects()) {
+        if (!objects_->Nudge(dx * kTileSize, dy * kTileSize))
+            return;
+    } else {
         scroll();
         return;
     }
-    Rect moved = Deflated(selection_);
-    moved = {moved.left + dx * kTileSize, moved.top + dy * kTileSize, moved.right + dx * kTileSize,
-             moved.bottom + dy * kTileSize};
-    if (moved.left < 0 || moved.top < 0 || moved.right > kMapPixels || moved.bottom > kMapPixels)
-        return;
-    selection_ = Inflated(moved);
-    floatArea_ = ToQRect(selection_);
     const ViewGeometry::Axis& axis = dx != 0 ? geometry_.columns : geometry_.rows;
     const bool canScroll = (dx + dy) < 0 ? axis.first > 0 : axis.end < kMapSide;
     // Scrolling moves the view under the float, which stays on the screen over its new place.

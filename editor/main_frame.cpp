@@ -224,6 +224,8 @@ void CMainFrame::CopyOrCut(bool cut)
         tileClipboard_.Clear();
     if (view->HasTileSelection())
         view->CopyTiles(tileClipboard_, cut);
+    else if (view->HasSelectedObjects())
+        view->CopyObjects(objectClipboard_, cut);
 }
 
 void CMainFrame::AddEditCommands()
@@ -266,13 +268,17 @@ void CMainFrame::AddEditCommands()
         OnCommand(id, [this, cut] { CopyOrCut(cut); });
         OnUpdateCommand(id, [this](CommandUi& ui) {
             const CEditorView* view = ActiveMapView();
-            ui.Enable(view && view->HasTileSelection());
+            ui.Enable(view && (view->HasTileSelection() || view->HasSelectedObjects()));
         });
     }
     OnCommand(cmd::kEditPaste, [this] {
         CEditorView* view = ActiveMapView();
-        if (!view || settings_.currentTool == ids::kToolObject)
+        if (!view)
             return;
+        if (settings_.currentTool == ids::kToolObject) {
+            view->PasteObjects(objectClipboard_);
+            return;
+        }
         view->PasteTiles(tileClipboard_);
         // Switching from the tile tool to itself would discard the float just pasted.
         if (settings_.currentTool != ids::kToolTile)

@@ -158,6 +158,19 @@ bool ObjectSelection::PickUp(const LevelObjectRecord& record)
     return true;
 }
 
+bool ObjectSelection::Paste(std::span<const SelectedObject> copies)
+{
+    try {
+        nodes_.insert(nodes_.begin(), copies.rbegin(), copies.rend());
+    } catch (const std::bad_alloc&) {
+        nodes_.clear();
+        ++changes_;
+        return false;
+    }
+    ++changes_;
+    return true;
+}
+
 bool ObjectSelection::PickUpFromMap(const LevelObjectRecord& record)
 {
     // The index's answer may point into the records the removal moves: copy first.
@@ -334,6 +347,18 @@ bool ObjectSelection::DragTo(int32_t x, int32_t y, bool snap, bool lockAxis)
     const int32_t dx = after.left - before.left, dy = after.top - before.top;
     for (SelectedObject& n : nodes_)
         n.bounds = Moved(n.bounds, dx, dy);
+    return true;
+}
+
+bool ObjectSelection::Nudge(int32_t dx, int32_t dy)
+{
+    if (nodes_.empty())
+        return false;
+    const Rect b = Bounds();
+    if (b.left + 1 + dx < 0 || b.top + 1 + dy < 0 || b.right - 1 + dx > kMapPixels || b.bottom - 1 + dy > kMapPixels)
+        return false;
+    for (SelectedObject& n : nodes_)
+        n.Offset(dx, dy);
     return true;
 }
 

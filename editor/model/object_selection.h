@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 class ObjectGrid;
@@ -62,6 +63,9 @@ public:
 
     // A node for the record at the head, the main object. The record stays where it is.
     bool PickUp(const LevelObjectRecord& record);
+    // Puts copies at the head one after another, the last one ending at the head. When memory
+    // runs out the whole selection is forgotten and false answered.
+    bool Paste(std::span<const SelectedObject> copies);
     // PickUp, then the record leaves the object index.
     bool PickUpFromMap(const LevelObjectRecord& record);
     // Puts the node's object back at its bounds' place, unless the identical object lies there.
@@ -94,6 +98,8 @@ public:
     bool DragTo(int32_t x, int32_t y, bool snap, bool lockAxis = false);
     void StartDrag(int32_t x, int32_t y) { drag_.StartDrag(x, y); }
     const DragTracker& Drag() const { return drag_; }
+    // Moves every object by (dx, dy) unless one would leave the map; false then.
+    bool Nudge(int32_t dx, int32_t dy);
     // The view scrolled under a drag: the selection and the drag point move along with it, so
     // the objects stay under the mouse.
     void FollowScroll(int32_t dx, int32_t dy);

@@ -9,12 +9,6 @@
 #include <functional>
 #include <vector>
 
-struct TileChange {
-    int16_t column = 0;
-    int16_t row = 0;
-    uint32_t value = 0;
-};
-
 class UndoHistory {
 public:
     static constexpr size_t kLimit = 10;
@@ -29,8 +23,8 @@ public:
     // The same for the tiles of a row from `left` to `right` (exclusive), `tiles` pointing at
     // the tile of column `left`.
     void RecordRun(int row, int left, int right, const MapTile* tiles);
-    bool HasPending() const { return !pending_.empty(); }
-    size_t PendingCount() const { return pending_.size(); }
+    bool HasPending() const { return pending_.tiles != 0; }
+    size_t PendingCount() const { return pending_.tiles; }
     // Stores the pending step as the newest undo step; an empty step stores nothing. False when
     // it could not be stored: the pending step is kept for the caller to drop or discard.
     bool PushPending();
@@ -41,8 +35,9 @@ public:
     TileRect DiscardPending(MapData& map);
 
     // Takes back the newest step (or does again the newest undone one), marking its tiles
-    // changed; the step moves to the other stack. False when there was nothing to apply, or
-    // when the step could not be stored on the other stack (it is then lost).
+    // changed; the step moves to the other stack. False when there was nothing to apply, when
+    // there was no memory to apply it (nothing changes), or when the step could not be stored
+    // on the other stack (it is then lost).
     bool Undo(MapData& map, TileRect* changed = nullptr);
     bool Redo(MapData& map, TileRect* changed = nullptr);
 
@@ -54,23 +49,41 @@ public:
     size_t StoredChanges() const;
 
 private:
-    // A step's changes, applied from the last one recorded back to the first, or the other way.
+    // Tiles of one row from `left` on, recorded together; their values are the next pieces of
+    // the step, which cover the run from left to right.
+    struct Run {
+        int16_t row = 0;
+        int16_t left = 0;
+        int32_t count = 0;
+    };
+    // Neighbouring tiles that had the same value: a filled area mostly had one.
+    struct Piece {
+        uint32_t value = 0;
+        uint32_t count = 0;
+    };
+    // A step's changes, applied from the last one recorded back to the first. Applying a step
+    // leaves in it what the tiles had, listed the other way round, so that it applies again
+    // from the back.
     struct Step {
-        std::vector<TileChange> changes;
-        bool fromBack = true;
+        std::vector<Run> runs;
+        std::vector<Piece> pieces;
+        size_t tiles = 0;
     };
 
     // Moves the step onto the stack unless memory runs out.
     static bool Push(std::deque<Step>& stack, Step& step);
-    // Exchanges every change with its tile; the step then holds what the tiles had, in the order
-    // that applies it again.
-    static TileRect Apply(MapData& map, Step& step);
+    // Writes the step's values back; with `keep` the step then holds what the tiles had, in the
+    // order that applies it again. Throws bad_alloc, the map and the step untouched, when there
+    // is no room for what the tiles had.
+    static TileRect Apply(MapData& map, Step& step, bool keep);
     bool Move(std::deque<Step>& from, std::deque<Step>& to, MapData& map, TileRect* changed);
     bool DropOldest();
-    // Room for `more` changes in the pending step, dropping old steps when memory runs out.
-    void MakeRoom(size_t more);
+    // Runs `append` on the pending step, dropping old steps while memory runs out; a failed
+    // append leaves the pending step as it was.
+    template <typename Append>
+    void WithRoom(Append append);
 
-    std::vector<TileChange> pending_;
+    Step pending_;
     std::deque<Step> undo_;
     std::deque<Step> redo_;
     OutOfMemory outOfMemory_;

@@ -3,12 +3,14 @@
 // selection; the alignment, layer and search commands reach the view.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "editor/cfs_palette_wnd.h"
 #include "editor/editor_ids.h"
 #include "editor/group_hsv_dialog.h"
 #include "editor/model/flag_stamps.h"
+#include "editor/model/clipboards.h"
 #include "editor/model/map_data.h"
 #include "editor/model/object_defaults.h"
 #include "editor/model/sprite_catalogue.h"
@@ -19,6 +21,7 @@
 #include "editor/radar_wnd.h"
 #include "editor_fixture.h"
 #include "platform/testing/scripted_messages.h"
+#include "platform/ui/command_ids.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/control_text.h"
 #include "library/sprite.h"
@@ -330,6 +333,197 @@ TEST_F(ObjectToolTest, AutoscrollCarriesTheDraggedObjectsAlong)
     EXPECT_EQ(Selection().Nodes()[0].record.X(), 1610 + outside.x() - 20 + scrolledX);
     EXPECT_EQ(Selection().Nodes()[0].record.Y(),
               1610 + edge.y() - 20 + 16 + 16 * (View()->Geometry().rows.first - 101));
+}
+
+TEST_F(ObjectToolTest, ObjectsCopiedOrCutInOneMapArePastedCentredInAnother)
+{
+    struct Case {
+        const char* name;
+        int command;
+        bool otherMap;
+    };
+    for (const Case& c : {Case{"copy, other map", platform::cmd::kEditCopy, true},
+                          Case{"cut, other map", platform::cmd::kEditCut, true},
+                          Case{"cut, same map", platform::cmd::kEditCut, false}}) {
+        SCOPED_TRACE(c.name);
+        app->OnFileNew();
+        CEditorView* source = View();
+        Place({Rock(100, 100), Rock(200, 150, 1)});
+        Click(QPoint(110, 110));
+        Click(QPoint(210, 160), Qt::ShiftModifier);
+        ASSERT_EQ(Selection().Count(), 2);
+        ASSERT_TRUE(Frame()->SendCommand(c.command));
+        const bool cut = c.command == platform::cmd::kEditCut;
+        EXPECT_EQ(Selection().Count(), cut ? 0 : 2);
+        source->ClearSelection(true);
+        EXPECT_EQ(Placed(), cut ? 0u : 2u);
+
+        if (c.otherMap) {
+            app->OnFileNew();
+            ASSERT_NE(View(), source);
+        }
+        View()->ScrollTo(37, 21, 2048, 2048);
+        ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditPaste));
+        EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolObject);
+        ASSERT_EQ(Selection().Count(), 2);
+        EXPECT_TRUE(View()->ObjectFloat()->isVisible());
+        // The group keeps its shape and sits on whole tiles in the middle of the visible area.
+        int16_t minX = 32767, minY = 32767;
+        for (const SelectedObject& n : Selection().Nodes()) {
+            minX = std::min(minX, n.record.X());
+            minY = std::min(minY, n.record.Y());
+        }
+        EXPECT_EQ(minX % 16, 0);
+        EXPECT_EQ(minY % 16, 0);
+        const ViewGeometry& g = View()->Geometry();
+        const int middleX = 8 * (g.columns.first + g.columns.end), middleY = 8 * (g.rows.first + g.rows.end);
+        EXPECT_LE(std::abs(minX + 132 / 2 - middleX), 16);
+        EXPECT_LE(std::abs(minY + 82 / 2 - middleY), 16);
+        View()->ClearSelection(true);
+        EXPECT_TRUE(Holds(Rock(minX, minY)));
+        EXPECT_TRUE(Holds(Rock(static_cast<int16_t>(minX + 100), static_cast<int16_t>(minY + 50), 1)));
+    }
+}
+
+TEST_F(ObjectToolTest, ACopyInAnotherMapLeavesPastedObjectsAlone)
+{
+    CEditorView* first = View();
+    Place({Rock(100, 100)});
+    Click(QPoint(110, 110));
+    ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditCopy));
+    ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditPaste));
+    ASSERT_EQ(first->Objects()->Count(), 1);
+    const LevelObjectRecord pasted = first->Objects()->Nodes()[0].record;
+
+    app->OnFileNew();
+    ASSERT_NE(View(), first);
+    Place({Rock(300, 300, 1)});
+    Click(QPoint(310, 310));
+    ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditCut));
+    EXPECT_EQ(Frame()->Objects().Objects().size(), 1u);
+    EXPECT_EQ(Frame()->Objects().Objects()[0].record.SpriteIndex(), 1u);
+
+    // The first map's pending objects are its own, and go back where they were pasted.
+    ASSERT_EQ(first->Objects()->Count(), 1);
+    EXPECT_EQ(first->Objects()->Nodes()[0].record, pasted);
+    first->ClearSelection(true);
+    bool held = false;
+    for (const LevelObjectRecord& r : first->Map()->Objects().GetRecords())
+        held = held || r == pasted;
+    EXPECT_TRUE(held);
+}
+
+TEST_F(ObjectToolTest, CopyCutAndPasteGoToTheClipboardOfTheToolAndTheSelection)
+{
+    struct Case {
+        const char* name;
+        int tool;
+        bool tileBand; // a tile band instead of selected objects
+        bool objectsCopied, tilesCopied;
+    };
+    // The current tool's clipboard is emptied first; the selection says what is copied.
+    for (const Case& c : {Case{"object tool, tile band", ids::kToolObject, true, false, true},
+                          Case{"tile tool, tile band", ids::kToolTile, true, true, true},
+                          Case{"tile tool, objects", ids::kToolTile, false, true, false},
+                          Case{"object tool, objects", ids::kToolObject, false, true, true}}) {
+        SCOPED_TRACE(c.name);
+        View()->ClearSelection(true);
+        ClearMap();
+        Place({Rock(100, 100)});
+        // Both clipboards hold something beforehand.
+        Frame()->Settings().currentTool = ids::kToolObject;
+        Click(QPoint(110, 110));
+        ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditCopy));
+        View()->ClearSelection(true);
+        View()->Map()->Tile(20, 20).SetFloor(5);
+        Frame()->Settings().currentTool = ids::kToolTile;
+        Drag(QPoint(20 * 16 + 2, 20 * 16 + 2), {QPoint(21 * 16 + 2, 21 * 16 + 2)});
+        ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditCopy));
+        View()->ClearSelection(true);
+        ASSERT_FALSE(Frame()->Objects().IsEmpty());
+        ASSERT_FALSE(Frame()->Tiles().IsEmpty());
+        View()->Map()->Tile(20, 20).SetFloor(6);
+
+        if (c.tileBand) {
+            Frame()->Settings().currentTool = ids::kToolTile;
+            Drag(QPoint(20 * 16 + 2, 20 * 16 + 2), {QPoint(21 * 16 + 2, 21 * 16 + 2)});
+        } else {
+            Frame()->Settings().currentTool = ids::kToolObject;
+            Click(QPoint(110, 110));
+        }
+        Frame()->Settings().currentTool = c.tool;
+        ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditCopy));
+        EXPECT_EQ(!Frame()->Objects().IsEmpty(), c.objectsCopied);
+        EXPECT_EQ(!Frame()->Tiles().IsEmpty(), c.tilesCopied);
+        if (c.tileBand && c.tilesCopied)
+            EXPECT_EQ(Frame()->Tiles().Tiles()->At(0, 0).Floor(), 6);
+    }
+    // Paste follows the tool: objects with the object tool, tiles (and the tile tool) otherwise.
+    View()->ClearSelection(true);
+    Frame()->Settings().currentTool = ids::kToolObject;
+    ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditPaste));
+    EXPECT_EQ(Selection().Count(), 1);
+    EXPECT_FALSE(View()->IsFloating());
+    Frame()->Settings().currentTool = ids::kToolFill;
+    ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditPaste));
+    EXPECT_TRUE(View()->IsFloating());
+    EXPECT_EQ(Selection().Count(), 0);
+    EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolTile);
+}
+
+TEST_F(ObjectToolTest, ShiftArrowsMoveSelectedObjectsByATileWithinTheMap)
+{
+    Place({Rock(16, 100), Rock(60, 100)});
+    Click(QPoint(20, 110));
+    Click(QPoint(70, 110), Qt::ShiftModifier);
+    ASSERT_EQ(Selection().Count(), 2);
+    struct Case {
+        int key;
+        int16_t x, y; // of the rock first at (16, 100)
+    };
+    // Left twice: the second would leave the map and does nothing.
+    for (const Case& c : {Case{Qt::Key_Right, 32, 100}, Case{Qt::Key_Down, 32, 116}, Case{Qt::Key_Left, 16, 116},
+                          Case{Qt::Key_Left, 0, 116}, Case{Qt::Key_Left, 0, 116}, Case{Qt::Key_Up, 0, 100}}) {
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(View(), &press);
+        const SelectedObject& rock = Selection().Nodes()[1];
+        EXPECT_EQ(rock.record.X(), c.x);
+        EXPECT_EQ(rock.record.Y(), c.y);
+        EXPECT_EQ(PlacedBox(rock).left, c.x);
+        EXPECT_EQ(Selection().Nodes()[0].record.X() - rock.record.X(), 44);
+        const Rect b = Selection().Bounds();
+        EXPECT_EQ(View()->ObjectFloat()->geometry().topLeft(),
+                  View()->Geometry().MapToClient(QRect(b.left, b.top, 1, 1)).topLeft());
+    }
+    View()->ClearSelection(true);
+    EXPECT_TRUE(Holds(Rock(0, 100)));
+    EXPECT_TRUE(Holds(Rock(44, 100)));
+}
+
+TEST_F(ObjectToolTest, TheRightButtonTogglesTheDialogOnTheOneSelectedObject)
+{
+    Frame()->Settings().showObjectSettingsDialog = false;
+    Place({Rock(100, 100), Rock(200, 100)});
+    Click(QPoint(110, 110));
+    ASSERT_EQ(Selection().Count(), 1);
+    ASSERT_FALSE(Dialog().Window()->isVisible());
+    auto right = [&](QPoint at) {
+        Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, at);
+        Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, at);
+        return Dialog().Window()->isVisible();
+    };
+    EXPECT_FALSE(right(QPoint(300, 300))) << "beside the object";
+    EXPECT_TRUE(right(QPoint(110, 110)));
+    EXPECT_EQ(Dialog().Window()->windowTitle(), QStringLiteral("o_rocks-rock.cfs : Row 0  "));
+    EXPECT_FALSE(right(QPoint(110, 110)));
+    // Two selected, or the dialog following the selection by itself: the button leaves it alone.
+    Click(QPoint(210, 110), Qt::ShiftModifier);
+    EXPECT_FALSE(right(QPoint(110, 110)));
+    Click(QPoint(210, 110), Qt::ShiftModifier);
+    Frame()->Settings().showObjectSettingsDialog = true;
+    ASSERT_EQ(Selection().Count(), 1);
+    Dialog().ShowWindow(false);
+    EXPECT_FALSE(right(QPoint(110, 110)));
 }
 
 } // namespace

@@ -91,4 +91,61 @@ TEST_F(UndoHistoryTest, ElevenUndosKeepTenRedoStepsAndDiscardRestoresThePending)
     EXPECT_FALSE(history.HasPending());
 }
 
+TEST_F(UndoHistoryTest, EveryTileOfARunComesBackWithAllItsBits)
+{
+    // Row 4 from column 10: what the tiles had, and the edit that writes each as recorded.
+    struct Write {
+        bool run; // a run from `column` over the values, or one tile at a time
+        int column;
+        std::vector<uint32_t> values;
+    };
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> before;
+        std::vector<Write> writes;
+    };
+    const Case cases[] = {
+        {"one run of mixed tiles", {1, 1, 0x00230001, 2, 2, 0x7F000002, 1}, {{true, 10, {5, 5, 5, 5, 5, 5, 5}}}},
+        {"single tiles joining a run", {1, 2, 2, 3}, {{false, 10, {7, 7, 7, 7}}}},
+        {"a run over tiles recorded before", {1, 2, 3, 4, 5}, {{false, 11, {8, 9}}, {true, 10, {6, 6, 6, 6, 6}}}},
+        {"the same tile twice", {1, 2}, {{false, 11, {3}}, {false, 11, {4}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapTile* row = map->Tiles().data() + 4 * kMapSide;
+        for (size_t i = 0; i < c.before.size(); ++i)
+            row[10 + i].value = c.before[i];
+        for (const Write& w : c.writes) {
+            if (w.run)
+                history.RecordRun(4, w.column, w.column + static_cast<int>(w.values.size()), row + w.column);
+            for (size_t i = 0; i < w.values.size(); ++i) {
+                if (!w.run)
+                    history.Record(w.column + static_cast<int>(i), 4, row[w.column + i]);
+                row[w.column + i].value = w.values[i];
+            }
+        }
+        const std::vector<uint32_t> after(&row[10].value, &row[10].value + c.before.size());
+        auto tiles = [&] {
+            std::vector<uint32_t> now;
+            for (size_t i = 0; i < c.before.size(); ++i)
+                now.push_back(row[10 + i].value);
+            return now;
+        };
+        ASSERT_TRUE(history.PushPending());
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(history.Undo(*map));
+            EXPECT_EQ(tiles(), c.before);
+            ASSERT_TRUE(history.Redo(*map));
+            EXPECT_EQ(tiles(), after);
+        }
+        // Redo writes the tiles as the edit left them, also after a later edit changed them.
+        ASSERT_TRUE(history.Undo(*map));
+        history.Record(11, 4, row[11]);
+        row[11].value = 0x00010099;
+        ASSERT_TRUE(history.PushPending());
+        ASSERT_TRUE(history.Redo(*map));
+        EXPECT_EQ(tiles(), after);
+    }
+}
+
 } // namespace
