@@ -7,9 +7,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "editor/editor_doc.h"
 #include "editor/editor_ids.h"
 #include "editor/editor_view.h"
 #include "editor/main_frame.h"
+#include "editor/model/map_data.h"
+#include "editor/physics_height_dialog.h"
+#include "editor/terrain_dialog.h"
+#include "platform/ui/dialog_result.h"
 #include "platform/ui/application.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/services.h"
@@ -81,6 +86,7 @@ CFSPaletteWnd::CFSPaletteWnd(QWidget* owner) : ToolWindow(owner)
     for (int k = 0; k < 4; ++k) {
         auto* pane = new CFSViewerPane(static_cast<CFSViewerPane::Kind>(k), stack_);
         pane->onPick = [this](CFSViewerPane& p, const ViewerEntry& e) { Picked(p, e); };
+        pane->onEdit = [this](CFSViewerPane& p, const ViewerEntry& e, Qt::MouseButton b) { Edit(p, e, b); };
         pane->onDragOut = [](int sprite, int row, QPoint global) {
             CMainFrame* frame = MainFrameOf();
             CEditorView* view = frame ? frame->ActiveMapView() : nullptr;
@@ -180,6 +186,36 @@ void CFSPaletteWnd::Picked(CFSViewerPane& pane, const ViewerEntry& entry)
         break;
     }
     setWindowTitle(pane.Caption());
+}
+
+void CFSPaletteWnd::Edit(CFSViewerPane& pane, const ViewerEntry& entry, Qt::MouseButton button)
+{
+    CMainFrame* frame = MainFrameOf();
+    if (!frame)
+        return;
+    if (button == Qt::MiddleButton) {
+        frame->SetTerrainPhysics();
+        return;
+    }
+    CEditorView* view = frame->ActiveMapView();
+    MapData* map = view ? view->Map() : nullptr;
+    if (!map)
+        return;
+    if (pane.PaneKind() == CFSViewerPane::kPhysics) {
+        if (EditPhysicsHeights(this, &map->Header(), entry.frame))
+            view->GetDocument()->SetModifiedFlag(true);
+        return;
+    }
+    const auto terrain = map->Terrain();
+    if (entry.sprite < 0 || static_cast<size_t>(entry.sprite) >= MapData::kTerrainTypes)
+        return;
+    TerrainDialog dialog;
+    dialog.floor = entry.sprite;
+    dialog.terrain = terrain[static_cast<size_t>(entry.sprite)];
+    if (dialog.DoModal(this) != platform::kIdOk)
+        return;
+    terrain[static_cast<size_t>(entry.sprite)] = static_cast<int8_t>(dialog.terrain);
+    view->GetDocument()->SetModifiedFlag(true);
 }
 
 void CFSPaletteWnd::PlaceAt(QPoint corner)

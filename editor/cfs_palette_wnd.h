@@ -60,6 +60,9 @@ public:
 private:
     void Choose(CFSViewerPane::Kind kind);
     void Picked(CFSViewerPane& pane, const ViewerEntry& entry);
+    // Right button: a floor pattern's terrain type or a physics flag's heights in the active
+    // map; middle button: the physics of a floor pattern.
+    void Edit(CFSViewerPane& pane, const ViewerEntry& entry, Qt::MouseButton button);
     // The window can shrink to one cell below the toolbar, with the pane's scroll bar.
     void UpdateMinimumSize();
     int ToolbarHeight() const;

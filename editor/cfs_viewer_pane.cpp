@@ -293,8 +293,13 @@ void CFSViewerPane::Repaint()
     }
 }
 
-void CFSViewerPane::LeftDown(QPoint point)
+void CFSViewerPane::Press(QPoint point, Qt::MouseButton button)
 {
+    const bool left = button == Qt::LeftButton;
+    const bool edits = (button == Qt::RightButton && (kind_ == kFloors || kind_ == kPhysics)) ||
+        (button == Qt::MiddleButton && kind_ == kFloors);
+    if (!left && !edits)
+        return;
     const int entry = Category().HitTest(point.x(), point.y());
     if (entry < 0) {
         platform::Beep();
@@ -302,12 +307,16 @@ void CFSViewerPane::LeftDown(QPoint point)
     }
     Category().selected = entry;
     Repaint();
-    if (kind_ == kObjects) {
+    if (left && kind_ == kObjects) {
         dragging_ = true;
         dragStart_ = point;
     }
+    // A copy: the edit may run a dialog while the entries change.
+    const ViewerEntry picked = Category().entries[static_cast<size_t>(entry)];
     if (onPick)
-        onPick(*this, Category().entries[static_cast<size_t>(entry)]);
+        onPick(*this, picked);
+    if (!left && onEdit)
+        onEdit(*this, picked, button);
 }
 
 bool CFSViewerPane::eventFilter(QObject* watched, QEvent* event)
@@ -317,8 +326,7 @@ bool CFSViewerPane::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            LeftDown(mouse->position().toPoint());
+        Press(mouse->position().toPoint(), mouse->button());
         return true;
     }
     case QEvent::MouseMove: {

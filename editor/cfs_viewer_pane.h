@@ -64,6 +64,8 @@ public:
     std::function<void(CFSViewerPane&, const ViewerEntry&)> onPick;
     // An object entry was dragged out of the pane: its sprite, row and the cursor on the screen.
     std::function<void(int sprite, int row, QPoint global)> onDragOut;
+    // After the pick, a right or middle press asks to edit the entry.
+    std::function<void(CFSViewerPane&, const ViewerEntry&, Qt::MouseButton)> onEdit;
 
     // Repaints the thumbnails and the selection frame.
     void Repaint();
@@ -87,7 +89,9 @@ private:
     void LayOut(size_t index);
     void BuildPictures(size_t index);
     void UpdateScrollBar();
-    void LeftDown(QPoint point);
+    // The left button picks in every pane; the right button also edits floor patterns and
+    // physics flags, the middle button floor patterns. Other presses do nothing.
+    void Press(QPoint point, Qt::MouseButton button);
     // The first entry of the current category whose field holds the value, when there is one.
     void SelectFirst(int32_t ViewerEntry::*field, int value);
 

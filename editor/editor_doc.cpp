@@ -18,6 +18,16 @@ CEditorView* CEditorDoc::MapView() const
     return qobject_cast<CEditorView*>(FirstView());
 }
 
+void CEditorDoc::Reset(bool markModified)
+{
+    if (!map_)
+        return;
+    map_->Reset();
+    if (markModified && !IsModified())
+        SetModifiedFlag(true);
+    UpdateAllViews(nullptr);
+}
+
 bool CEditorDoc::OnSaveDocument(const QString& path)
 {
     if (!map_)

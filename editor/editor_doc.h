@@ -19,6 +19,9 @@ public:
     MapData* Map() const { return map_; }
     void SetMap(MapData* map) { map_ = map; }
     CEditorView* MapView() const;
+    // Erases the map (every tile zero, no objects) and shows it in every view; with
+    // `markModified` an unmodified document becomes modified.
+    void Reset(bool markModified);
 
 private:
     MapData* map_ = nullptr;

@@ -90,6 +90,10 @@ constexpr int kClearMisalignedVision = 32605;
 constexpr int kClearExcessTiles = 32606;
 constexpr int kResetLightColors = 32607;
 constexpr int kGridDisplay = 32598;
+constexpr int kSetTerrainPhysics = 32594;
+constexpr int kOptions = 32576;
+constexpr int kEditPhysicsHeights = 32596;
+constexpr int kGridOptions = 32597;
 constexpr int kObjectSettingsDialog = 32599;
 
 // Tools.

@@ -111,6 +111,11 @@ public:
     // the whole map) onto the shown flag layer, as one undo step.
     void AutoUpdateFlags();
     void ResetLightColors();
+    // The grid in tiles (size, then first column and row), drawn at once.
+    void SetGrid(int width, int height, int startColumn, int startRow);
+    // Every tile of the floor pattern gets the physics flag; the document is marked modified
+    // when a tile changed. Not undoable and not repainted.
+    void SetFloorPhysics(int flag, int floor, bool override);
     int MisalignedCount() const { return static_cast<int>(misaligned_.size()); }
     QString SelectionText() const;
 

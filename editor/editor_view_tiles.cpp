@@ -765,6 +765,20 @@ void CEditorView::ResetLightColors()
         editor_->ResetLightColors();
 }
 
+void CEditorView::SetGrid(int width, int height, int startColumn, int startRow)
+{
+    if (!map_)
+        return;
+    map_->SetGridOptions(width, height, startColumn, startRow);
+    RepaintAll();
+}
+
+void CEditorView::SetFloorPhysics(int flag, int floor, bool override)
+{
+    if (editor_ && editor_->SetFloorPhysics(static_cast<uint8_t>(flag), static_cast<uint16_t>(floor), override))
+        GetDocument()->SetModifiedFlag(true);
+}
+
 QString CEditorView::SelectionText() const
 {
     const Rect exact = Deflated(selection_);

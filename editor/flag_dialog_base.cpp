@@ -1,11 +1,9 @@
 #include "editor/flag_dialog_base.h"
 
 #include "editor/flag_palette.h"
-#include "editor/model/flag_heights_editor.h"
 #include "editor/model/flag_texts.h"
 #include "editor/model/map_header.h"
 #include "editor/physics_height_dialog.h"
-#include "platform/ui/dialog_result.h"
 #include "platform/ui/file_text.h"
 
 namespace editor {
@@ -52,11 +50,7 @@ void FlagDialogBase::OnPick(int flag, bool physics, bool right)
 
 void FlagDialogBase::EditHeights(int flag)
 {
-    FlagHeightsEditor editor(Heights(), flag);
-    PhysicsHeightDialog dialog;
-    dialog.low = editor.Low();
-    dialog.high = editor.High();
-    if (dialog.DoModal(Window()) == platform::kIdOk && editor.Store(dialog.low, dialog.high))
+    if (EditPhysicsHeights(Window(), Heights(), flag))
         MarkModified();
 }
 

@@ -384,6 +384,7 @@ void CMainFrame::AddCommands()
     using platform::CommandUi;
     auto viewOpen = [this] { return ActiveMapView() != nullptr; };
     AddEditCommands();
+    AddDialogCommands();
     AddObjectCommands();
 
     OnCommand(ids::kOpenLastAutoSave, [] {});

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "editor/editor_settings.h"
+#include "editor/flag_dialog_base.h"
 #include "editor/model/object_finder.h"
 #include "editor/model/clipboards.h"
 #include "platform/ui/mdi_child_frame.h"
@@ -65,6 +66,10 @@ public:
     bool SaveObjectDefaults();
 
     void OnCompileMap();
+    // The heights of the active map, for the flag dialogs.
+    FlagMapAccess MapAccess();
+    // Special/Set Terrain Physics...: the physics of the active view's current floor pattern.
+    void SetTerrainPhysics();
 
 protected:
     bool OnCreate(const platform::CreateContext* context) override;
@@ -82,6 +87,10 @@ private:
     void CleanUp();
     void Toggle(bool& setting, bool repaint);
     void AddEditCommands();
+    // Grid options, preferences, erasing the map and the physics dialogs.
+    void AddDialogCommands();
+    void OnGridOptions();
+    void OnOptions();
     void CopyOrCut(bool cut);
     void ToggleFillTool();
 

@@ -1,5 +1,8 @@
 #include "editor/physics_height_dialog.h"
 
+#include "editor/model/flag_heights_editor.h"
+#include "platform/ui/dialog_result.h"
+
 namespace editor {
 
 namespace {
@@ -25,6 +28,15 @@ PhysicsHeightDialog::PhysicsHeightDialog() : Dialog(kTemplate)
 {
     Bind().Int(kLow, low).Range(0, 1024);
     Bind().Int(kHigh, high).Range(0, 1024);
+}
+
+bool EditPhysicsHeights(QWidget* parent, MapHeader* heights, int flag)
+{
+    FlagHeightsEditor editor(heights, flag);
+    PhysicsHeightDialog dialog;
+    dialog.low = editor.Low();
+    dialog.high = editor.High();
+    return dialog.DoModal(parent) == platform::kIdOk && editor.Store(dialog.low, dialog.high);
 }
 
 } // namespace editor

@@ -2,6 +2,8 @@
 // "Set heights for current physics flag...": the low and high height of one physics flag.
 #include "platform/ui/dialog.h"
 
+struct MapHeader;
+
 namespace editor {
 
 class PhysicsHeightDialog : public platform::Dialog {
@@ -16,5 +18,9 @@ public:
     int low = 0;
     int high = 0;
 };
+
+// Edits the heights of one physics flag in `heights` (0 and 0 shown without a map); true when
+// a stored value changed.
+bool EditPhysicsHeights(QWidget* parent, MapHeader* heights, int flag);
 
 } // namespace editor

@@ -55,6 +55,14 @@ protected:
         ASSERT_TRUE(Frame());
     }
 
+    // Started with one new, empty map open.
+    void StartWithNewMap()
+    {
+        Start();
+        app->OnFileNew();
+        ASSERT_NE(View(), nullptr);
+    }
+
     CMainFrame* Frame() const { return app ? dynamic_cast<CMainFrame*>(app->MainWindow()) : nullptr; }
     CEditorView* View() const { return Frame()->ActiveMapView(); }
     CEditorDoc* Doc() const { return View() ? View()->GetDocument() : nullptr; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -12,9 +13,13 @@
 #include "editor/model/map_data.h"
 #include "editor/model/object_selection.h"
 #include "editor/model/tests/catalogue_folder.h"
+#include "editor/physics_height_dialog.h"
+#include "editor/terrain_dialog.h"
 #include "editor_fixture.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/control_text.h"
+#include "platform/ui/dialog_result.h"
 #include "platform/ui/display_widget.h"
 
 namespace editor {
@@ -194,6 +199,60 @@ TEST_F(PaletteTest, ValuesPickedOnTheMapAreSelectedInThePalette)
         EXPECT_EQ(selected().*c.field, c.value);
         EXPECT_EQ(palette->windowTitle(), QString::fromLatin1(c.title));
     }
+}
+
+TEST_F(PaletteTest, TheOtherButtonsEditFloorPatternsAndPhysicsFlagsInTheMap)
+{
+    const auto press = [](CFSViewerPane* pane, Qt::MouseButton button, QPoint at) {
+        QWidget* screen = pane->Screen();
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(at), QPointF(screen->mapToGlobal(at)), button, button,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(screen, &event);
+    };
+    MapData* map = View()->Map();
+    CFSViewerPane* floors = palette->Pane(CFSViewerPane::kFloors);
+    palette->Button(CFSViewerPane::kFloors)->click();
+    map->Terrain()[1] = 6;
+    Doc()->SetModifiedFlag(false);
+
+    // Right button on the second floor pattern: picked, then its terrain type asked for.
+    services.modal.Expect("Change Terrain Setting", [&](QDialog& d) {
+        auto* list = Control<platform::ComboBox>(&d, TerrainDialog::kTerrain);
+        EXPECT_EQ(list->currentIndex(), 6);
+        list->setCurrentIndex(11);
+        Control<QAbstractButton>(&d, platform::kIdOk)->click();
+    });
+    press(floors, Qt::RightButton, QPoint(1, 42));
+    EXPECT_EQ(View()->CurrentFloor(), 1);
+    EXPECT_EQ(map->Terrain()[1], 11);
+    EXPECT_TRUE(Doc()->IsModified());
+
+    // The middle button opens the physics of the pattern picked.
+    services.modal.ExpectClose("Set physics for floor #0", platform::kIdCancel);
+    press(floors, Qt::MiddleButton, QPoint(1, 1));
+    EXPECT_EQ(View()->CurrentFloor(), 0);
+
+    // Right button on physics flag 3: its heights.
+    CFSViewerPane* physics = palette->Pane(CFSViewerPane::kPhysics);
+    palette->Button(CFSViewerPane::kPhysics)->click();
+    const int rows = physics->Current().rows;
+    map->Header().highHeight[3] = 30;
+    Doc()->SetModifiedFlag(false);
+    services.modal.Expect("Set heights for current physics flag...", [&](QDialog& d) {
+        EXPECT_EQ(platform::ControlText(Control(&d, PhysicsHeightDialog::kHigh)), QStringLiteral("30"));
+        platform::SetControlText(Control(&d, PhysicsHeightDialog::kLow), QStringLiteral("9"));
+        Control<QAbstractButton>(&d, platform::kIdOk)->click();
+    });
+    press(physics, Qt::RightButton, QPoint(41 * (3 / rows) + 1, 41 * (3 % rows) + 1));
+    EXPECT_EQ(View()->CurrentPhysics(), 3);
+    EXPECT_EQ(map->Header().lowHeight[3], 9);
+    EXPECT_TRUE(Doc()->IsModified());
+
+    // The middle button on physics and the right button on objects only pick nothing more.
+    press(physics, Qt::MiddleButton, QPoint(1, 1));
+    palette->Button(CFSViewerPane::kObjects)->click();
+    press(palette->Pane(CFSViewerPane::kObjects), Qt::RightButton, QPoint(1, 1));
+    EXPECT_EQ(services.modal.Pending(), 0u);
 }
 
 TEST_F(PaletteTest, RefreshUsedObjectsShowsWhatTheMapHoldsNow)

@@ -29,9 +29,7 @@ protected:
     void SetUp() override
     {
         EditorTest::SetUp();
-        Start();
-        app->OnFileNew();
-        ASSERT_NE(View(), nullptr);
+        StartWithNewMap();
         Frame()->Settings().currentTool = ids::kToolTile;
     }
 
