@@ -1,9 +1,9 @@
 #pragma once
 // The Edit commands a record editor's frame passes to its active view's record commands, with
-// their update rules: Copy and Cut while a record is selected, Paste while the clipboard holds a
-// record and the file has room, Find with the program's dialog and Find Again while the last
-// search has something to continue. Import asks for the source file (never the open one), lists
-// its records in the import dialog and imports the ones collected.
+// their update rules (Save and Save As are always enabled): Copy and Cut while a record is selected, Paste while the
+// clipboard holds a record and the file has room, Find with the program's dialog and Find Again while the last search
+// has something to continue. Import asks for the source file (never the open one), lists its records in the import
+// dialog and imports the ones collected.
 #include <QFileInfo>
 #include <QWidget>
 #include <functional>
@@ -51,6 +51,9 @@ template <RecordSet Set>
 void BindRecordFrameCommands(platform::CommandTarget& target, QWidget* parent, const RecordFrameCommands<Set>& bind)
 {
     namespace cmd = platform::cmd;
+    auto always = [](platform::CommandUi& ui) { ui.Enable(true); };
+    target.OnUpdateCommand(cmd::kFileSave, always);
+    target.OnUpdateCommand(cmd::kFileSaveAs, always);
     auto commands = bind.commands;
     target.OnCommand(cmd::kEditCopy, [commands] {
         if (auto* c = commands()) {

@@ -11,7 +11,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "editorui/graphic_prop_page.h"
 #include "editorui/record_prop_sheet.h"
+#include "editorui/sound_prop_page.h"
 #include "editorui/slot_page_host.h"
 #include "library/graphic_ref.h"
 #include "library/sound_ref.h"
@@ -86,7 +88,35 @@ struct SheetTable {
     {
         return slot >= 0 && size_t(slot) < table.size() ? table[size_t(slot)].field(record) : nullptr;
     }
+
+    // The graphics page of the sheet's graphic slots.
+    static std::unique_ptr<Page> MakeGraphicsPage(const GraphicPageStyle& style, const PageContext& c)
+    {
+        const SheetSpec* spec = c.spec;
+        return std::make_unique<GraphicPropPage<Record>>(
+            style, c.caption, PageSlotsOf(spec->graphicSlots), c.sheet, c.lastPage,
+            c.host ? c.host->PageSlotHost() : nullptr,
+            [spec](Record& r, int slot) { return SlotField(spec->graphicSlots, r, slot); });
+    }
+    // The sounds page of the sheet's sound slots, bound to the records by `refOf`.
+    static std::unique_ptr<Page> MakeSoundsPage(const PageContext& c, SoundRef* (*refOf)(Record&, int))
+    {
+        return std::make_unique<SoundPropPage<Record>>(c.caption, PageSlotsOf(c.spec->soundSlots), c.sheet, c.lastPage,
+                                                       c.host ? c.host->PageSlotHost() : nullptr, refOf);
+    }
 };
+
+// The row of a table whose type code is given; null when none has it.
+template <typename Row>
+const Row* FindTableRow(std::span<const Row> rows, int typeCode)
+{
+    for (const Row& row : rows) {
+        if (row.typeCode == typeCode) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
 
 template <typename Record, typename PageKind, typename Host>
 class TablePropSheet : public RecordPropSheet<Record> {

@@ -95,23 +95,11 @@ import.texts = RecordImportTexts{
 return import;
 } // namespace
 
-void AlwaysEnabled(platform::CommandUi& ui)
-{
-    ui.Enable(true);
-}
-
 } // namespace motorloft
 
 CMainFrame::CMainFrame() : RecordEditorFrame(RecordEditorFrameSpec{kRecordEditorToolBar<kFindAgain>, true, true})
 {
-    OnUpdateCommand(cmd::kFileSave, AlwaysEnabled);
-    OnUpdateCommand(cmd::kFileSaveAs, AlwaysEnabled);
-    OnCommand(kChangeBlobDirectory, [this] {
-        if (CMotorloftView* view = View(); view && ChooseBlobDirectory()) {
-            view->RefreshBlobLists();
-        }
-    });
-    OnUpdateCommand(kChangeBlobDirectory, [this](platform::CommandUi& ui) { ui.Enable(View() != nullptr); });
+    BindBlobDirectoryCommand(kChangeBlobDirectory);
 
     for (const AddVehicleCommand& add : kAddCommands) {
         OnCommand(add.id, [this, &add] { OnAddVehicle(add); });

@@ -1,5 +1,7 @@
 #include "motorloft/vehicle_kind.h"
 
+#include "editorui/table_prop_sheet.h"
+
 #include "vehicles/car_vehicle.h"
 #include "vehicles/computer_vehicle.h"
 #include "vehicles/dependent_vehicle.h"
@@ -27,12 +29,7 @@ std::span<const VehicleKind> VehicleKinds()
 
 const VehicleKind* FindVehicleKind(int typeCode)
 {
-    for (const VehicleKind& kind : kKinds) {
-        if (kind.typeCode == typeCode) {
-            return &kind;
-        }
-    }
-    return nullptr;
+    return FindTableRow<VehicleKind>(kKinds, typeCode);
 }
 
 } // namespace motorloft

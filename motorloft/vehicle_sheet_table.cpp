@@ -1,7 +1,5 @@
 #include "motorloft/vehicle_sheet_table.h"
 
-#include "editorui/graphic_prop_page.h"
-#include "editorui/sound_prop_page.h"
 #include "motorloft/vehicle_page_host.h"
 #include "vehicles/car_vehicle.h"
 #include "vehicles/computer_vehicle.h"
@@ -24,18 +22,12 @@ auto* In(VehicleRecord& record)
 
 std::unique_ptr<VehiclePage> MakeGraphics(const VehiclePageContext& c)
 {
-    const VehicleSheetSpec* spec = c.spec;
-    return std::make_unique<GraphicPropPage<VehicleRecord>>(
-        GraphicSlots::kVehicleStyle, c.caption, PageSlotsOf(spec->graphicSlots), c.sheet, c.lastPage,
-        c.host ? c.host->PageSlotHost() : nullptr,
-        [spec](VehicleRecord& r, int slot) { return VehicleSheetTable::SlotField(spec->graphicSlots, r, slot); });
+    return VehicleSheetTable::MakeGraphicsPage(GraphicSlots::kVehicleStyle, c);
 }
 
 std::unique_ptr<VehiclePage> MakeSounds(const VehiclePageContext& c)
 {
-    return std::make_unique<SoundPropPage<VehicleRecord>>(c.caption, PageSlotsOf(c.spec->soundSlots), c.sheet,
-                                                          c.lastPage, c.host ? c.host->PageSlotHost() : nullptr,
-                                                          VehicleSoundRef);
+    return VehicleSheetTable::MakeSoundsPage(c, VehicleSoundRef);
 }
 
 // In the order of VehiclePageKind.
@@ -127,12 +119,7 @@ std::span<const VehicleSheetSpec> VehicleSheetSpecs()
 
 const VehicleSheetSpec* FindVehicleSheetSpec(int typeCode)
 {
-    for (const VehicleSheetSpec& sheet : kSheets) {
-        if (sheet.typeCode == typeCode) {
-            return &sheet;
-        }
-    }
-    return nullptr;
+    return FindTableRow<VehicleSheetSpec>(kSheets, typeCode);
 }
 
 const VehiclePageSpec& VehiclePageSpecOf(VehiclePageKind kind)
