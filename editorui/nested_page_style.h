@@ -1,12 +1,27 @@
 #pragma once
 // What one program's nested page looks like and says: its template and control ids, the id range
 // and name width of its records, and the texts of the nested file's chooser.
+#include <array>
 #include <cstddef>
 
+#include "platform/ui/dialog_template.h"
 #include "platform/ui/message_service.h"
 
-namespace platform {
-struct DialogTemplate;
+// The controls of a nested page's template: the id and name boxes, the file under its label, the
+// chooser's button and the help line.
+constexpr std::array<platform::ControlSpec, 6> NestedPageControls(int idEdit, const char* idLabel, int nameEdit,
+                                                                  const char* fileLabel, int fileStatic,
+                                                                  int chooseButton, int helpLine)
+{
+    using namespace platform::dlg;
+    return {
+        Edit(idEdit, idLabel),
+        Edit(nameEdit, "Name"),
+        Label(fileLabel, kCenter),
+        Static(fileStatic, "", kCenter | kBorder),
+        Button(chooseButton, "Choose File..."),
+        HelpLine(helpLine),
+    };
 }
 
 struct NestedPageStyle {

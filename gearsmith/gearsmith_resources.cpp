@@ -24,11 +24,6 @@ constexpr platform::MenuEntry kImportItem[] = {
     Item(kImportItems, "Import Items..."),
 };
 constexpr platform::MenuEntry kOwnMenus[] = {
-    Popup("&Edit"),
-    Item(cmd::kEditCut, "Cu&t\tCtrl+X"),
-    Item(cmd::kEditCopy, "&Copy\tCtrl+C"),
-    Item(cmd::kEditPaste, "&Paste\tCtrl+V"),
-    Separator(),
     Item(cmd::kEditFind, "Find Item...\tCtrl+F"),
     Item(kFindAgain, "Find Again\tCtrl+G"),
     Separator(),
@@ -59,7 +54,7 @@ constexpr platform::MenuEntry kOwnMenus[] = {
     Item(cmd::kAppAbout, "&About Gearsmith..."),
     EndPopup(),
 };
-constexpr auto kMainMenu = Join(kFileMenuHead, kImportItem, kFileMenuTail, kOwnMenus);
+constexpr auto kMainMenu = Join(kFileMenuHead, kImportItem, kFileMenuTail, kEditMenuHead, kOwnMenus);
 constexpr platform::MenuResource kMenus[] = {{kMainResource, kMainMenu}};
 
 constexpr platform::AccelResource kAccels[] = {{kMainResource, kRecordEditorKeys<kFindAgain>}};

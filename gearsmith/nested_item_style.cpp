@@ -8,14 +8,8 @@ namespace {
 
 using namespace platform::dlg;
 
-constexpr platform::ControlSpec kControls[] = {
-    Edit(kNestedIdEdit, "Item ID#"),
-    Edit(kNestedNameEdit, "Name"),
-    Label("Nested Item File Name", kCenter),
-    Static(kNestedFileStatic, "", kCenter | kBorder),
-    Button(kNestedChooseButton, "Choose File..."),
-    HelpLine(kNestedHelpLine),
-};
+constexpr auto kControls = NestedPageControls(kNestedIdEdit, "Item ID#", kNestedNameEdit, "Nested Item File Name",
+                                              kNestedFileStatic, kNestedChooseButton, kNestedHelpLine);
 constexpr platform::DialogTemplate kTemplate{169, "Nested", 360, 341, kChild, kControls};
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "motorloft/motorloft_app.h"
 
+#include "editorui/about_box.h"
 #include "editorui/display/library_messages.h"
 #include "motorloft/main_frame.h"
 #include "motorloft/motorloft_doc.h"
@@ -14,15 +15,8 @@ namespace motorloft {
 
 namespace {
 
-using namespace platform::dlg;
-
-constexpr platform::ControlSpec kAboutControls[] = {
-    Label("Motorloft").At(40, 10, 119, 8),
-    Label("The vehicle file editor of Kestrion").At(40, 25, 119, 8),
-    DefButton(1, "OK").At(176, 6, 32, 14),
-};
-constexpr platform::DialogTemplate kAboutTemplate{
-    kAboutDialog, "About Motorloft", 217, 55, kPopup | kCaption | kSysMenu | kModalFrame, kAboutControls};
+constexpr auto kAboutControls = AboutBoxControls("Motorloft", "The vehicle file editor of Kestrion");
+constexpr platform::DialogTemplate kAboutTemplate = AboutBoxTemplate(kAboutDialog, "About Motorloft", kAboutControls);
 
 } // namespace
 

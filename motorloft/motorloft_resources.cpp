@@ -24,11 +24,6 @@ constexpr platform::MenuEntry kImportEntry[] = {
     Item(kImportVehicles, "Import Vehicles..."),
 };
 constexpr platform::MenuEntry kOwnMenus[] = {
-    Popup("&Edit"),
-    Item(cmd::kEditCut, "Cu&t\tCtrl+X"),
-    Item(cmd::kEditCopy, "&Copy\tCtrl+C"),
-    Item(cmd::kEditPaste, "&Paste\tCtrl+V"),
-    Separator(),
     Item(cmd::kEditFind, "Find...\tCtrl+F"),
     Item(kFindAgain, "Find Again\tCtrl+G"),
     Separator(),
@@ -45,7 +40,7 @@ constexpr platform::MenuEntry kOwnMenus[] = {
     Item(cmd::kAppAbout, "&About Motorloft..."),
     EndPopup(),
 };
-constexpr auto kMainMenu = Join(kFileMenuHead, kImportEntry, kFileMenuTail, kOwnMenus);
+constexpr auto kMainMenu = Join(kFileMenuHead, kImportEntry, kFileMenuTail, kEditMenuHead, kOwnMenus);
 constexpr platform::MenuResource kMenus[] = {{kMainResource, kMainMenu}};
 
 constexpr platform::AccelResource kAccels[] = {{kMainResource, kRecordEditorKeys<kFindAgain>}};

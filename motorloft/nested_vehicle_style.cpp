@@ -8,14 +8,8 @@ namespace {
 
 using namespace platform::dlg;
 
-constexpr platform::ControlSpec kControls[] = {
-    Edit(kNestedIdEdit, "Vehicle ID#"),
-    Edit(kNestedNameEdit, "Name"),
-    Label("Nested Vehicle File Name", kCenter),
-    Static(kNestedFileStatic, "", kCenter | kBorder),
-    Button(kNestedChooseButton, "Choose File..."),
-    HelpLine(kNestedHelpLine),
-};
+constexpr auto kControls = NestedPageControls(kNestedIdEdit, "Vehicle ID#", kNestedNameEdit, "Nested Vehicle File Name",
+                                              kNestedFileStatic, kNestedChooseButton, kNestedHelpLine);
 constexpr platform::DialogTemplate kTemplate{160, "Nested", 360, 341, kChild, kControls};
 
 // The name box takes 32 characters, fewer than the name field holds.

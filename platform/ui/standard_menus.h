@@ -29,6 +29,15 @@ inline constexpr MenuEntry kFileMenuTail[] = {
 
 // The keys of a record editor: New, Open, Save, Copy, Cut and Paste (with their Insert and Delete
 // forms), Find and the program's own Find Again.
+// "&Edit" opened with Cut, Copy and Paste and a separator.
+inline constexpr MenuEntry kEditMenuHead[] = {
+    Popup("&Edit"),
+    Item(cmd::kEditCut, "Cu&t\tCtrl+X"),
+    Item(cmd::kEditCopy, "&Copy\tCtrl+C"),
+    Item(cmd::kEditPaste, "&Paste\tCtrl+V"),
+    Separator(),
+};
+
 template <int FindAgain>
 inline constexpr AccelEntry kRecordEditorKeys[] = {
     Accel(Qt::CTRL | Qt::Key_N, cmd::kFileNew),
