@@ -1,0 +1,26 @@
+#include "motorloft/vehicle_page_host.h"
+
+#include <QCoreApplication>
+
+#include "platform/ui/services.h"
+
+namespace motorloft {
+
+const ItemSet* RequestPageItems(VehiclePageHost* host, platform::Dialog& page, QString& fileName)
+{
+    if (!host) {
+        return nullptr;
+    }
+    if (const ItemSet* items = host->RequestItems(fileName)) {
+        return items;
+    }
+    platform::ShowMessage(page.Window(),
+                          QStringLiteral("Since we couldn't open the item file for some reason,\nno item id's will "
+                                         "appear in the drop down list box.\nYou might want to try and fix this "
+                                         "before you continue."),
+                          QCoreApplication::applicationName(), platform::MessageButtons::kOk,
+                          platform::MessageIcon::kStop);
+    return nullptr;
+}
+
+} // namespace motorloft
