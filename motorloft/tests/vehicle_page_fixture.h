@@ -62,6 +62,17 @@ public:
     int itemRequests = 0;
 };
 
+// A page that edits nothing, to switch to.
+class SpacerPage : public VehiclePage {
+public:
+    static constexpr platform::ControlSpec kControls[] = {platform::dlg::Label("Nothing here")};
+    static constexpr platform::DialogTemplate kTemplate{999, "Spacer", 360, 341, platform::dlg::kChild, kControls};
+    explicit SpacerPage(platform::PropertySheet* sheet)
+        : RecordPropPage(kTemplate, QStringLiteral("Spacer"), sheet, true)
+    {
+    }
+};
+
 class PageSheet : public RecordPropSheet<VehicleRecord> {
 public:
     PageSheet() : RecordPropSheet(QStringLiteral("Vehicle")) {}
@@ -69,19 +80,29 @@ public:
 
 class VehiclePageTest : public platform::testing_support::UiTest {
 protected:
-    // A sheet with the page of type P (made with `more` after the host) and `record` loaded.
+    // A sheet with the page of type P (made with `more` after the host) and a page to switch to,
+    // and `record` loaded.
     template <typename P, typename... More>
     P& Open(VehicleRecord& record, More... more)
     {
         edited = &record;
         sheet = std::make_unique<PageSheet>();
         P* page = sheet->AddRecordPage(std::make_unique<P>(QStringLiteral("Page"), sheet.get(), false, &host, more...));
+        sheet->AddRecordPage(std::make_unique<SpacerPage>(sheet.get()));
         view = std::make_unique<QWidget>();
         sheet->Create(view.get());
         view->show();
         RunPosted();
         sheet->LoadRecord(record);
         return *page;
+    }
+
+    // The user goes to the other page and back.
+    void ShowAgain()
+    {
+        ASSERT_TRUE(sheet->SetActivePage(1));
+        ASSERT_TRUE(sheet->SetActivePage(0));
+        RunPosted();
     }
 
     platform::PropertyPage& Page() { return *sheet->GetActivePage(); }
