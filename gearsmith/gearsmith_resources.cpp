@@ -62,20 +62,7 @@ constexpr platform::MenuEntry kOwnMenus[] = {
 constexpr auto kMainMenu = Join(kFileMenuHead, kImportItem, kFileMenuTail, kOwnMenus);
 constexpr platform::MenuResource kMenus[] = {{kMainResource, kMainMenu}};
 
-constexpr platform::AccelEntry kKeys[] = {
-    platform::Accel(Qt::CTRL | Qt::Key_N, cmd::kFileNew),
-    platform::Accel(Qt::CTRL | Qt::Key_O, cmd::kFileOpen),
-    platform::Accel(Qt::CTRL | Qt::Key_S, cmd::kFileSave),
-    platform::Accel(Qt::CTRL | Qt::Key_C, cmd::kEditCopy),
-    platform::Accel(Qt::CTRL | Qt::Key_Insert, cmd::kEditCopy),
-    platform::Accel(Qt::CTRL | Qt::Key_X, cmd::kEditCut),
-    platform::Accel(Qt::SHIFT | Qt::Key_Delete, cmd::kEditCut),
-    platform::Accel(Qt::CTRL | Qt::Key_V, cmd::kEditPaste),
-    platform::Accel(Qt::SHIFT | Qt::Key_Insert, cmd::kEditPaste),
-    platform::Accel(Qt::CTRL | Qt::Key_F, cmd::kEditFind),
-    platform::Accel(Qt::CTRL | Qt::Key_G, kFindAgain),
-};
-constexpr platform::AccelResource kAccels[] = {{kMainResource, kKeys}};
+constexpr platform::AccelResource kAccels[] = {{kMainResource, kRecordEditorKeys<kFindAgain>}};
 
 constexpr platform::StringEntry kStrings[] = {
     {kMainResource, "Gearsmith\n\nGearsmith\nGearsmith Files (*.itm)\n.itm\nGearsmith.Document\nGearsmith Document"},

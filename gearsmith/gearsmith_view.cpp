@@ -1,12 +1,8 @@
 #include "gearsmith/gearsmith_view.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QPalette>
 #include <utility>
 
 #include "editorui/blank_prop_sheet.h"
-#include "editorui/blob_member_scan.h"
 #include "editorui/record_editor_frame.h"
 #include "gearsmith/gearsmith_doc.h"
 #include "gearsmith/item_prop_sheet.h"
@@ -15,9 +11,6 @@
 #include "library/skill_item.h"
 #include "library/skill_set.h"
 #include "library/vehicle_maker_item.h"
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/services.h"
 #include "platform/ui/tree_control.h"
 #include "vehicles/vehicle_set.h"
 
@@ -25,23 +18,9 @@ namespace gearsmith {
 
 namespace {
 
-const QPoint kSheetOrigin(370, 10);
-constexpr int kTreeLeft = 10;
-constexpr int kTreeWidth = 350;
-
 // The orders in which the record sheets are addressed.
 constexpr int kPreviewOrder[] = {6, 14, 13, 8, 7, 11, 1, 4, 12, 15, 16, 17};
 constexpr int kRefreshOrder[] = {6, 16, 14, 8, 15, 13, 7, 12, 11, 17, 1, 4};
-
-CompanionFileKind SkillFileKind()
-{
-    return {QStringLiteral(".rpg"),
-            QStringLiteral("Skill Files (*.rpg)|*.rpg||"),
-            QStringLiteral("Select the skill file (.rpg) to open"),
-            QStringLiteral("The current skill file will not be changed."),
-            QStringLiteral("You have to pick a skill file to be able to edit the skill logic."),
-            QStringLiteral("We couldn't load the skills file (.rpg) for some unknown reason.")};
-}
 
 CompanionFileKind VehicleFileKind()
 {
@@ -56,33 +35,16 @@ CompanionFileKind VehicleFileKind()
 } // namespace
 
 CGearsmithView::CGearsmithView()
-    : skills_(SkillFileKind())
+    : RecordTreeView(BlobListExclusions{{"FAKE"}, {"FAKE"}})
+    , skills_(SkillFileKind())
     , vehicles_(VehicleFileKind(), [](VehicleSet& set) { set.ReadNestedFiles(); })
-    , embedded_(this)
 {
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    // Disabled labels in the darker grey that shows on that background.
-    back.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-    setPalette(back);
-    setAutoFillBackground(true);
-    platform::NotificationSink::Attach(this, this);
-    On(kTreeId, platform::Notification::kSelChanging, [this](platform::NotifyEvent& event) {
-        if (items_ && !items_->CommitSelection()) {
-            event.refuse = true;
-        }
-    });
-    On(kTreeId, platform::Notification::kSelChanged, [this] {
-        if (items_) {
-            items_->ShowSelection();
-        }
-    });
 }
 
 CGearsmithView::~CGearsmithView()
 {
     // The tree's handlers reach the host: it goes before the tree.
-    platform::NotificationSink::Attach(this, nullptr);
+    DetachTree();
     commands_.reset();
     items_.reset();
 }
@@ -90,11 +52,6 @@ CGearsmithView::~CGearsmithView()
 CGearsmithDoc* CGearsmithView::GetDocument() const
 {
     return static_cast<CGearsmithDoc*>(View::GetDocument());
-}
-
-RecordEditorFrame* CGearsmithView::MainFrame() const
-{
-    return dynamic_cast<RecordEditorFrame*>(GetParentFrame());
 }
 
 void CGearsmithView::OnInitialUpdate()
@@ -108,27 +65,28 @@ void CGearsmithView::OnInitialUpdate()
     if (!blank_) {
         CreateSheets();
     }
-    embedded_.Arrange(kSheetOrigin, blank_.get());
-    if (!tree_) {
+    Embedded().Arrange(kSheetOrigin, blank_.get());
+    if (!items_) {
         CreateTree(blank_->Window()->height());
+        CreateItemTree();
     }
     items_->Attach(set_, GetDocument());
     commands_->Reset();
     RebuildCategoryList();
     items_->Fill();
-    tree_->setFocus();
+    Tree()->setFocus();
 }
 
 void CGearsmithView::CreateSheets()
 {
     blank_ = std::make_unique<BlankPropSheet>(QStringLiteral("Blank"));
-    embedded_.Add(blank_.get());
+    Embedded().Add(blank_.get());
     nested_ = std::make_unique<NestedItemSheet>(NestedItemStyle(), QStringLiteral("Nested"));
-    embedded_.Add(nested_.get());
+    Embedded().Add(nested_.get());
     for (const ItemSheetSpec& spec : ItemSheetSpecs()) {
         itemSheets_.push_back(
             std::make_unique<ItemPropSheet>(spec, QString::fromUtf8(FindItemKind(spec.typeCode)->sheetCaption), this));
-        embedded_.Add(itemSheets_.back().get());
+        Embedded().Add(itemSheets_.back().get());
     }
 }
 
@@ -181,13 +139,9 @@ SlotPageHost* CGearsmithView::PageSlotHost()
     return MainFrame();
 }
 
-void CGearsmithView::CreateTree(int height)
+void CGearsmithView::CreateItemTree()
 {
-    tree_ = new platform::TreeControl(true, this);
-    platform::SetControlId(tree_, kTreeId);
-    tree_->setGeometry(kTreeLeft, kSheetOrigin.y(), kTreeWidth, height);
-    tree_->show();
-    items_ = std::make_unique<ItemTree>(*tree_, embedded_);
+    items_ = std::make_unique<ItemTree>(*Tree(), Embedded());
     commands_ =
         std::make_unique<ItemCommands>(*items_, RecordCommandTexts{QStringLiteral("No matching item found"), 31});
     items_->SetBlankSheet(blank_.get());
@@ -213,16 +167,21 @@ void CGearsmithView::RebuildCategoryList()
     }
 }
 
-QRect CGearsmithView::GetLayoutSize() const
+bool CGearsmithView::CommitSelection()
 {
-    QSize sheet = blank_ ? blank_->Window()->size() : QSize();
-    int treeWidth = tree_ ? tree_->width() : kTreeWidth;
-    return QRect(0, 0, treeWidth + sheet.width() + 30, sheet.height() + 20);
+    return !items_ || items_->CommitSelection();
+}
+
+void CGearsmithView::ShowSelection()
+{
+    if (items_) {
+        items_->ShowSelection();
+    }
 }
 
 int CGearsmithView::CommitForClose()
 {
-    return !items_ || items_->CommitSelection() ? 1 : 0;
+    return CommitSelection() ? 1 : 0;
 }
 
 void CGearsmithView::CommitForSave()
@@ -245,55 +204,6 @@ int CGearsmithView::IsIdTaken(int id) const
 bool CGearsmithView::InsertItem(std::unique_ptr<ItemRecord> record)
 {
     return items_ && items_->Insert(std::move(record));
-}
-
-void CGearsmithView::CopyItem()
-{
-    if (commands_) {
-        commands_->Copy();
-    }
-}
-
-void CGearsmithView::CutItem()
-{
-    if (commands_) {
-        commands_->Cut();
-    }
-}
-
-void CGearsmithView::PasteItem()
-{
-    if (commands_) {
-        commands_->Paste();
-    }
-}
-
-int CGearsmithView::HasClipboardItem() const
-{
-    return commands_ && commands_->HasClipboardRecord() ? 1 : 0;
-}
-
-void CGearsmithView::ListBlobGraphics()
-{
-    RecordEditorFrame* frame = MainFrame();
-    if (frame && frame->BlobDirectory().empty()) {
-        frame->ChooseBlobDirectory();
-    }
-    std::string folder = frame ? frame->BlobDirectory() : std::string();
-    graphics_ = ScanBlobMembers(folder, BlobMemberScan{".cfs", {"FAKE"}});
-}
-
-void CGearsmithView::ListBlobSounds()
-{
-    RecordEditorFrame* frame = MainFrame();
-    std::string folder = frame ? frame->BlobDirectory() : std::string();
-    if (folder.empty()) {
-        platform::ShowMessage(
-            this, QStringLiteral("No blob pathname was selected, the current directory will be used."),
-            QCoreApplication::applicationName(), platform::MessageButtons::kOk, platform::MessageIcon::kInformation);
-        folder = platform::EncodeFileName(QDir::currentPath());
-    }
-    sounds_ = ScanBlobMembers(folder, BlobMemberScan{".wav", {"FAKE"}});
 }
 
 void CGearsmithView::RefreshBlobLists()
@@ -342,7 +252,7 @@ void CGearsmithView::ChooseVehicleFile()
 {
     if (vehicles_.Choose(this)) {
         ItemPropSheet* sheet = ItemSheet(VehicleMakerItem::kTypeCode);
-        if (sheet && embedded_.Shown() == sheet) {
+        if (sheet && Embedded().Shown() == sheet) {
             sheet->RefreshVehicleLists();
         }
     }

@@ -7,25 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "editorui/blob_member_list.h"
 #include "editorui/companion_file.h"
-#include "editorui/embedded_sheets.h"
 #include "editorui/record_commands.h"
-#include "editorui/record_editor_view.h"
+#include "editorui/record_tree_view.h"
 #include "gearsmith/item_page_host.h"
 #include "gearsmith/nested_item_style.h"
 #include "library/item_set.h"
-#include "platform/ui/notification_sink.h"
 
 class BlankPropSheet;
 class ItemRecord;
-class RecordEditorFrame;
 class SkillSet;
 class VehicleSet;
-
-namespace platform {
-class TreeControl;
-}
 
 namespace gearsmith {
 
@@ -33,25 +25,19 @@ class CGearsmithDoc;
 class ItemPropSheet;
 class ItemTree;
 
-class CGearsmithView : public RecordEditorView, public platform::NotificationSink, public ItemPageHost {
+class CGearsmithView : public RecordTreeView, public ItemPageHost {
     Q_OBJECT
 public:
-    static constexpr int kTreeId = 3000;
-
     CGearsmithView();
     ~CGearsmithView() override;
 
     CGearsmithDoc* GetDocument() const;
-    RecordEditorFrame* MainFrame() const;
 
     void OnInitialUpdate() override;
 
     // RecordEditorView
-    QRect GetLayoutSize() const override;
     int CommitForClose() override;
     void CommitForSave() override;
-    const BlobMemberList* GraphicBlobList() const override { return &graphics_; }
-    const BlobMemberList* SoundBlobList() const override { return &sounds_; }
     void RefreshBlobLists() override;
     void EnableGraphicPreviews(int on) override;
 
@@ -64,13 +50,6 @@ public:
     // The view's clipboard and find memory.
     using ItemCommands = RecordCommands<ItemSet>;
     ItemCommands* Commands() const { return commands_.get(); }
-    void CopyItem();
-    void CutItem();
-    void PasteItem();
-    int HasClipboardItem() const;
-
-    void ListBlobGraphics();
-    void ListBlobSounds();
 
     // The companion files.
     void ChooseSkillFile();
@@ -83,12 +62,10 @@ public:
     // Every category text of the file with "Unknown"; the pages add to it.
     std::vector<std::string>& CategoryList() { return categories_; }
 
-    platform::TreeControl* Tree() const { return tree_; }
     ItemTree* Items() const { return items_.get(); }
     ItemSet* Set() const { return set_; }
     BlankPropSheet* BlankSheet() const { return blank_.get(); }
     NestedItemSheet* NestedSheet() const { return nested_.get(); }
-    EmbeddedSheets& Embedded() { return embedded_; }
     // The embedded sheet of an item kind; null for a type code without one.
     ItemPropSheet* ItemSheet(int typeCode) const;
 
@@ -102,22 +79,22 @@ public:
     bool TakeFirstVehicleShow() override;
     SlotPageHost* PageSlotHost() override;
 
+protected:
+    bool CommitSelection() override;
+    void ShowSelection() override;
+
 private:
     void CreateSheets();
-    void CreateTree(int height);
+    void CreateItemTree();
     void RebuildCategoryList();
 
     ItemSet* set_ = nullptr;
-    BlobMemberList graphics_;
-    BlobMemberList sounds_;
     std::vector<std::string> categories_;
     CompanionSet<SkillSet> skills_;
     CompanionSet<VehicleSet> vehicles_;
-    EmbeddedSheets embedded_;
     std::unique_ptr<BlankPropSheet> blank_;
     std::unique_ptr<NestedItemSheet> nested_;
     std::vector<std::unique_ptr<ItemPropSheet>> itemSheets_;
-    platform::TreeControl* tree_ = nullptr; // a child of the view
     std::unique_ptr<ItemTree> items_;
     bool firstVehicleShow_ = true;
     std::unique_ptr<ItemCommands> commands_;

@@ -1,8 +1,5 @@
 #include "gearsmith/item_sheet_table.h"
 
-#include <type_traits>
-#include <vector>
-
 #include "editorui/graphic_prop_page.h"
 #include "editorui/sound_prop_page.h"
 #include "gearsmith/item_page_host.h"
@@ -44,45 +41,20 @@ std::unique_ptr<ItemPage> Make(const ItemPageContext& c)
     return std::make_unique<P>(c.caption, c.sheet, c.lastPage, c.host);
 }
 
-// The reference a slot stands for, in a record of the kind that declares it.
-template <typename Kind, typename Ref>
-Kind* OwnerOf(Ref Kind::*);
 template <auto Field>
 auto* RefIn(ItemRecord& record)
 {
-    using Kind = std::remove_pointer_t<decltype(OwnerOf(Field))>;
-    return &(static_cast<Kind&>(record).*Field);
-}
-
-template <typename Ref>
-std::vector<PageSlot> PageSlots(std::span<const ItemSlotSpec<Ref>> table)
-{
-    std::vector<PageSlot> names;
-    for (const ItemSlotSpec<Ref>& slot : table) {
-        names.push_back({slot.name, slot.help});
-    }
-    return names;
-}
-
-auto GraphicField(const ItemSheetSpec* spec)
-{
-    return [spec](ItemRecord& record, int slot) -> GraphicRef* {
-        return slot >= 0 && size_t(slot) < spec->graphicSlots.size() ? spec->graphicSlots[size_t(slot)].field(record)
-                                                                     : nullptr;
-    };
+    return ::RefIn<ItemRecord, Field>(record);
 }
 
 std::unique_ptr<ItemPage> MakeGraphics(const ItemPageContext& c)
 {
-    return std::make_unique<GraphicPropPage<ItemRecord>>(
-        GraphicSlots::kItemStyle, c.caption, PageSlots(c.spec->graphicSlots), c.sheet, c.lastPage,
-        c.host ? c.host->PageSlotHost() : nullptr, GraphicField(c.spec));
+    return ItemSheetTable::MakeGraphicsPage(GraphicSlots::kItemStyle, c);
 }
 
 std::unique_ptr<ItemPage> MakeSounds(const ItemPageContext& c)
 {
-    return std::make_unique<SoundPropPage<ItemRecord>>(c.caption, PageSlots(c.spec->soundSlots), c.sheet, c.lastPage,
-                                                       c.host ? c.host->PageSlotHost() : nullptr, ItemSoundRef);
+    return ItemSheetTable::MakeSoundsPage(c, ItemSoundRef);
 }
 
 constexpr ItemPageSpec kPages[] = {
@@ -199,12 +171,7 @@ std::span<const ItemSheetSpec> ItemSheetSpecs()
 
 const ItemSheetSpec* FindItemSheetSpec(int typeCode)
 {
-    for (const ItemSheetSpec& sheet : kSheets) {
-        if (sheet.typeCode == typeCode) {
-            return &sheet;
-        }
-    }
-    return nullptr;
+    return FindTableRow<ItemSheetSpec>(kSheets, typeCode);
 }
 
 const ItemPageSpec& ItemPageSpecOf(ItemPageKind kind)

@@ -1,23 +1,15 @@
 #pragma once
-// The item sheets as one table: for each record kind its pages in tab order,
-// the order in which they load and store where it differs, and the names, help sentences and
-// record fields of its graphic and sound slots. Beside it, one row per page: its tab caption and
-// the function that makes it. A page is plugged in by giving its row a maker; a sheet holds the
-// pages of its list whose rows have one.
-#include <QString>
-#include <memory>
+// The item sheets as one table (see editorui/table_prop_sheet.h): for each record kind its pages
+// in tab order, the order in which they load and store where it differs, and its graphic and
+// sound slots; one row per page with its tab caption and maker.
 #include <span>
 
-#include "editorui/record_prop_page.h"
-#include "library/graphic_ref.h"
+#include "editorui/table_prop_sheet.h"
 #include "library/item_record.h"
-#include "library/sound_ref.h"
 
 namespace gearsmith {
 
 class ItemPageHost;
-class ItemPropSheet;
-struct ItemSheetSpec;
 
 using ItemPage = RecordPropPage<ItemRecord>;
 
@@ -42,41 +34,12 @@ enum class ItemPageKind {
     kSounds,
 };
 
-// What a maker is given: the tab's text, the sheet the page belongs to, its last-page flag, the view's services
-// and the sheet's row (its slot tables).
-struct ItemPageContext {
-    QString caption;
-    ItemPropSheet* sheet;
-    bool lastPage;
-    ItemPageHost* host;
-    const ItemSheetSpec* spec;
-};
-
-struct ItemPageSpec {
-    ItemPageKind kind;
-    const char* caption; // the tab's text
-    // Null while the page is not built.
-    std::unique_ptr<ItemPage> (*make)(const ItemPageContext& context);
-};
-
-template <typename Ref>
-struct ItemSlotSpec {
-    const char* name;
-    const char* help;
-    // The slot's reference in a record of the sheet's kind.
-    Ref* (*field)(ItemRecord& record);
-};
-using GraphicSlotSpec = ItemSlotSpec<GraphicRef>;
-using SoundSlotSpec = ItemSlotSpec<SoundRef>;
-
-struct ItemSheetSpec {
-    int typeCode; // the view's caption of the sheet is the kind's (ItemKind)
-    std::span<const ItemPageKind> pages;
-    // Empty: the tab order.
-    std::span<const ItemPageKind> recordOrder;
-    std::span<const GraphicSlotSpec> graphicSlots;
-    std::span<const SoundSlotSpec> soundSlots;
-};
+using ItemSheetTable = SheetTable<ItemRecord, ItemPageKind, ItemPageHost>;
+using ItemPageContext = ItemSheetTable::PageContext;
+using ItemPageSpec = ItemSheetTable::PageSpec;
+using ItemSheetSpec = ItemSheetTable::SheetSpec;
+using GraphicSlotSpec = ItemSheetTable::GraphicSlot;
+using SoundSlotSpec = ItemSheetTable::SoundSlot;
 
 // The twelve sheets, in type-code order.
 std::span<const ItemSheetSpec> ItemSheetSpecs();

@@ -3,7 +3,7 @@
 // whole units, stored in thousandths) and reduces, and how much reaches the occupant.
 #include <array>
 
-#include "motorloft/vehicle_page_host.h"
+#include "motorloft/vehicle_sheet_table.h"
 
 namespace motorloft {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "motorloft/vehicle_page_host.h"
+#include "motorloft/vehicle_sheet_table.h"
 #include "vehicles/car_vehicle.h"
 
 namespace motorloft {

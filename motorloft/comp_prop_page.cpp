@@ -1,5 +1,7 @@
 #include "motorloft/comp_prop_page.h"
 
+#include "motorloft/vehicle_page_host.h"
+
 #include <cstdlib>
 
 #include "editorui/skill_logic_dialog.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "motorloft/vehicle_page_host.h"
+#include "motorloft/vehicle_sheet_table.h"
 
 namespace motorloft {
 

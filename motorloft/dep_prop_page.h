@@ -4,7 +4,7 @@
 // is disabled with its parent, and its elevation.
 #include <cstdint>
 
-#include "motorloft/vehicle_page_host.h"
+#include "motorloft/vehicle_sheet_table.h"
 
 namespace motorloft {
 

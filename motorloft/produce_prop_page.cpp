@@ -1,5 +1,8 @@
 #include "motorloft/produce_prop_page.h"
 
+#include "motorloft/item_list_request.h"
+#include "motorloft/vehicle_page_host.h"
+
 #include <vector>
 
 #include "editorui/skill_logic_dialog.h"

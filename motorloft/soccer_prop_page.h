@@ -5,7 +5,7 @@
 #include <array>
 
 #include "editorui/reference_combo.h"
-#include "motorloft/vehicle_page_host.h"
+#include "motorloft/vehicle_sheet_table.h"
 
 namespace motorloft {
 

@@ -3,7 +3,7 @@
 // distance, the spacing and speed of its travelling dots, and their colour as hexadecimal text.
 #include <string>
 
-#include "motorloft/vehicle_page_host.h"
+#include "motorloft/vehicle_sheet_table.h"
 
 namespace motorloft {
 

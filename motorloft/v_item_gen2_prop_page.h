@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editorui/reference_combo.h"
-#include "motorloft/vehicle_page_host.h"
+#include "motorloft/vehicle_sheet_table.h"
 
 namespace motorloft {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "motorloft/vehicle_page_host.h"
+#include "motorloft/vehicle_sheet_table.h"
 
 namespace motorloft {
 

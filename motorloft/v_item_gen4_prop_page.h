@@ -3,7 +3,7 @@
 // how many items of that category the vehicle's occupant may hold.
 #include <array>
 
-#include "motorloft/vehicle_page_host.h"
+#include "motorloft/vehicle_sheet_table.h"
 
 namespace motorloft {
 

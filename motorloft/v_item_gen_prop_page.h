@@ -7,7 +7,7 @@
 #include <string>
 
 #include "editorui/reference_combo.h"
-#include "motorloft/vehicle_page_host.h"
+#include "motorloft/vehicle_sheet_table.h"
 
 namespace motorloft {
 

@@ -1,36 +1,29 @@
 #pragma once
-// What the vehicle pages need of the view that hosts their sheets: the companion item and skill
-// files, read again at every request so that the lists follow edits made to them meanwhile, and
-// the vehicles of the open file.
+// What the vehicle pages need of the view that hosts their sheets: the open file's vehicles (for
+// the child vehicle pickers), the companion item and skill files, and the frame's services of the
+// graphics and sounds pages.
 #include <QString>
-
-#include "editorui/record_prop_page.h"
-#include "vehicles/vehicle_record.h"
 
 class ItemSet;
 class SkillSet;
+class SlotPageHost;
 class VehicleSet;
 
 namespace motorloft {
-
-using VehiclePage = RecordPropPage<VehicleRecord>;
 
 class VehiclePageHost {
 public:
     virtual ~VehiclePageHost() = default;
 
-    // The companion item file read again, nested files included; null after the host's own
-    // message when it cannot be had. `fileName` takes the file's full path.
-    virtual const ItemSet* RequestItems(QString& fileName) = 0;
-    // The companion skill file read again; null after the host's own messages. `fileName` takes
-    // the name the skill-logic editor shows.
-    virtual SkillSet* RequestSkills(QString& fileName) = 0;
-    // The vehicles of the active document; null without one.
+    // The vehicle set of the active document; null without one.
     virtual const VehicleSet* PageVehicles() const = 0;
+    // The item set read afresh (nested item files included), or asked for; null (after the
+    // host's own message) when none can be had. `fileName` takes the item file's name.
+    virtual ItemSet* RequestItems(QString& fileName) = 0;
+    // The same for the skill set.
+    virtual SkillSet* RequestSkills(QString& fileName) = 0;
+    // Null without a frame.
+    virtual SlotPageHost* PageSlotHost() = 0;
 };
-
-// The item file for a page's lists: null without a host (the lists keep their entries), and
-// null after the page's own stop message when the host could not read it.
-const ItemSet* RequestPageItems(VehiclePageHost* host, platform::Dialog& page, QString& fileName);
 
 } // namespace motorloft

@@ -13,6 +13,7 @@
 #include "library/projectile_item.h"
 #include "library/skill_set.h"
 #include "motorloft/vehicle_page_host.h"
+#include "motorloft/vehicle_sheet_table.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control_text.h"
@@ -23,7 +24,7 @@ namespace motorloft {
 
 class FakePageHost : public VehiclePageHost {
 public:
-    const ItemSet* RequestItems(QString& fileName) override
+    ItemSet* RequestItems(QString& fileName) override
     {
         ++itemRequests;
         fileName = QStringLiteral("/games/kestrion.itm");
@@ -35,6 +36,7 @@ public:
         return &skills;
     }
     const VehicleSet* PageVehicles() const override { return &vehicles; }
+    SlotPageHost* PageSlotHost() override { return nullptr; }
 
     template <typename Item>
     void AddItem(int id, const char* name)

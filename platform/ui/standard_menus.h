@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 
+#include "platform/ui/accelerator_table.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/menu_table.h"
 
@@ -24,6 +25,23 @@ inline constexpr MenuEntry kFileMenuHead[] = {
 // The recent files and Exit that close the File menu.
 inline constexpr MenuEntry kFileMenuTail[] = {
     Separator(), Item(cmd::kFileMruFirst, "Recent File"), Separator(), Item(cmd::kAppExit, "E&xit"), EndPopup(),
+};
+
+// The keys of a record editor: New, Open, Save, Copy, Cut and Paste (with their Insert and Delete
+// forms), Find and the program's own Find Again.
+template <int FindAgain>
+inline constexpr AccelEntry kRecordEditorKeys[] = {
+    Accel(Qt::CTRL | Qt::Key_N, cmd::kFileNew),
+    Accel(Qt::CTRL | Qt::Key_O, cmd::kFileOpen),
+    Accel(Qt::CTRL | Qt::Key_S, cmd::kFileSave),
+    Accel(Qt::CTRL | Qt::Key_C, cmd::kEditCopy),
+    Accel(Qt::CTRL | Qt::Key_Insert, cmd::kEditCopy),
+    Accel(Qt::CTRL | Qt::Key_X, cmd::kEditCut),
+    Accel(Qt::SHIFT | Qt::Key_Delete, cmd::kEditCut),
+    Accel(Qt::CTRL | Qt::Key_V, cmd::kEditPaste),
+    Accel(Qt::SHIFT | Qt::Key_Insert, cmd::kEditPaste),
+    Accel(Qt::CTRL | Qt::Key_F, cmd::kEditFind),
+    Accel(Qt::CTRL | Qt::Key_G, FindAgain),
 };
 
 template <size_t... N>

@@ -1,7 +1,9 @@
-#include "motorloft/vehicle_page_host.h"
+#include "motorloft/item_list_request.h"
 
 #include <QCoreApplication>
 
+#include "motorloft/vehicle_page_host.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/services.h"
 
 namespace motorloft {
