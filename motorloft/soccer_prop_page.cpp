@@ -15,7 +15,8 @@ using V = VehicleRecord;
 
 constexpr auto kTerrainLabels = MakeNumberedLabels<P::kTerrains, 12>("Terrain ", 0);
 
-// Four rows of four proximities, each edit under its label.
+// Four rows of four proximities, each row of edits under a row of their labels.
+constexpr int kWidth = 36;
 constexpr auto MakeControls()
 {
     constexpr platform::ControlSpec kHead[] = {
@@ -39,15 +40,18 @@ constexpr auto MakeControls()
         EndGroup(),
         Group("Soccer Proximities per Terrain"),
     };
-    std::array<platform::ControlSpec, std::size(kHead) + P::kTerrains + 2> controls{};
+    std::array<platform::ControlSpec, std::size(kHead) + P::kTerrains * 2 + 2> controls{};
     size_t n = 0;
     for (const platform::ControlSpec& c : kHead) {
         controls[n++] = c;
     }
     for (int t = 0; t < P::kTerrains; ++t) {
-        controls[n++] =
-            Edit(P::kFirstProximityEdit + t, kTerrainLabels[size_t(t)], kLabelAbove | (t % 4 ? kSameRow : 0))
-                .Size(40, 12);
+        controls[n++] = Label(kTerrainLabels[size_t(t)], t % 4 ? kSameRow : 0).Size(kWidth, 8);
+        if (t % 4 == 3) {
+            for (int e = t - 3; e <= t; ++e) {
+                controls[n++] = Edit(P::kFirstProximityEdit + e, "", e % 4 ? kSameRow : 0).Size(kWidth, 12);
+            }
+        }
     }
     controls[n++] = EndGroup();
     controls[n++] = HelpLine(P::kHelpLine);

@@ -12,17 +12,25 @@ using P = VItemGen4PropPage;
 constexpr auto kLimitLabels = MakeNumberedLabels<P::kCategories, 10>("Limit ", 1);
 constexpr auto kExtendedLabels = MakeNumberedLabels<P::kCategories, 20>("Extended Limit ", 1);
 
-// Three categories a row, in reading order; each edit under its label.
+// Three categories a row, in reading order: a row of their labels over a row of their edits.
 constexpr int kPerRow = 3;
+constexpr int kLimitWidth = 42;
+constexpr int kExtendedWidth = 68;
 constexpr auto MakeControls()
 {
-    std::array<platform::ControlSpec, P::kCategories * 2 + 1> controls{};
+    std::array<platform::ControlSpec, P::kCategories * 4 + 1> controls{};
     size_t n = 0;
-    for (int k = 1; k <= P::kCategories; ++k) {
-        uint64_t row = (k - 1) % kPerRow == 0 ? 0 : kSameRow;
-        controls[n++] = Edit(P::LimitEdit(k), kLimitLabels[size_t(k - 1)], kLabelAbove | row).Size(40, 12);
-        controls[n++] =
-            Edit(P::ExtendedLimitEdit(k), kExtendedLabels[size_t(k - 1)], kLabelAbove | kSameRow).Size(60, 12);
+    for (int first = 1; first <= P::kCategories; first += kPerRow) {
+        for (int k = first; k < first + kPerRow; ++k) {
+            uint64_t row = k == first ? 0 : kSameRow;
+            controls[n++] = Label(kLimitLabels[size_t(k - 1)], row).Size(kLimitWidth, 8);
+            controls[n++] = Label(kExtendedLabels[size_t(k - 1)], kSameRow).Size(kExtendedWidth, 8);
+        }
+        for (int k = first; k < first + kPerRow; ++k) {
+            uint64_t row = k == first ? 0 : kSameRow;
+            controls[n++] = Edit(P::LimitEdit(k), "", row).Size(kLimitWidth, 12);
+            controls[n++] = Edit(P::ExtendedLimitEdit(k), "", kSameRow).Size(kExtendedWidth, 12);
+        }
     }
     controls[n++] = HelpLine(P::kHelpLine);
     return controls;
