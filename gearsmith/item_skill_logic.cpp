@@ -1,12 +1,9 @@
 #include "gearsmith/item_skill_logic.h"
 
-#include <algorithm>
-
 #include "editorui/skill_logic_dialog.h"
+#include "editorui/skill_logic_edit.h"
 #include "gearsmith/item_page_host.h"
 #include "library/item_record.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/dialog_result.h"
 
 namespace gearsmith {
 
@@ -18,21 +15,8 @@ bool EditItemSkillLogic(ItemPageHost* host, platform::Dialog& page, const QStrin
     }
     QString fileName;
     SkillSet* skills = host->RequestSkills(fileName);
-    if (!skills) {
-        return false;
-    }
-    SkillLogicDialog editor(fileName, *skills, SkillLogicVariant::Gearsmith());
-    editor.itemName = itemName;
-    logic = platform::ToFileText(page.ItemText(logicEdit));
-    editor.numericLogic = logic;
-    if (editor.DoModal(page.Window()) != platform::kIdOk) {
-        return false;
-    }
-    std::string result = editor.numericLogic.substr(0, ItemRecord::kSkillLogicWidth - 1);
-    result.erase(std::remove(result.begin(), result.end(), ' '), result.end());
-    logic = result;
-    page.SetItemText(logicEdit, platform::FromFileText(logic));
-    return true;
+    return EditSkillLogic(page, logicEdit, logic, skills, fileName, SkillLogicVariant::Gearsmith(),
+                          ItemRecord::kSkillLogicWidth, itemName);
 }
 
 } // namespace gearsmith

@@ -1,5 +1,16 @@
 #include "motorloft/vehicle_sheet_table.h"
 
+#include "motorloft/armor_prop_page.h"
+#include "motorloft/car_prop_page.h"
+#include "motorloft/comp_prop_page.h"
+#include "motorloft/dep_prop_page.h"
+#include "motorloft/produce_prop_page.h"
+#include "motorloft/soccer_prop_page.h"
+#include "motorloft/tick_mark_prop_page.h"
+#include "motorloft/v_item_gen2_prop_page.h"
+#include "motorloft/v_item_gen3_prop_page.h"
+#include "motorloft/v_item_gen4_prop_page.h"
+#include "motorloft/v_item_gen_prop_page.h"
 #include "motorloft/vehicle_page_host.h"
 #include "vehicles/car_vehicle.h"
 #include "vehicles/computer_vehicle.h"
@@ -20,6 +31,17 @@ auto* In(VehicleRecord& record)
     return RefIn<VehicleRecord, Field>(record);
 }
 
+template <typename P>
+std::unique_ptr<VehiclePage> Make(const VehiclePageContext& c)
+{
+    return std::make_unique<P>(c.caption, c.sheet, c.lastPage, c.host);
+}
+
+std::unique_ptr<VehiclePage> MakeGeneral1(const VehiclePageContext& c)
+{
+    return std::make_unique<VItemGenPropPage>(c.caption, c.sheet, c.lastPage, c.host, c.addWizard);
+}
+
 std::unique_ptr<VehiclePage> MakeGraphics(const VehiclePageContext& c)
 {
     return VehicleSheetTable::MakeGraphicsPage(GraphicSlots::kVehicleStyle, c);
@@ -32,17 +54,17 @@ std::unique_ptr<VehiclePage> MakeSounds(const VehiclePageContext& c)
 
 // In the order of VehiclePageKind.
 constexpr VehiclePageSpec kPages[] = {
-    {kGeneral1, "General - 1", nullptr},
-    {kGeneral2, "General - 2", nullptr},
-    {kEventStrings, "Event Strings", nullptr},
-    {kHeldCategories, "Held Categories", nullptr},
-    {kSoccer, "Soccer", nullptr},
-    {kTickMark, "Tickmark", nullptr},
-    {kCar, "Car", nullptr},
-    {kDependent, "Child", nullptr},
-    {kComputer, "Computer", nullptr},
-    {kProduce, "Produce", nullptr},
-    {kArmor, "Armor", nullptr},
+    {kGeneral1, "General - 1", MakeGeneral1},
+    {kGeneral2, "General - 2", Make<VItemGen2PropPage>},
+    {kEventStrings, "Event Strings", Make<VItemGen3PropPage>},
+    {kHeldCategories, "Held Categories", Make<VItemGen4PropPage>},
+    {kSoccer, "Soccer", Make<SoccerPropPage>},
+    {kTickMark, "Tickmark", Make<TickMarkPropPage>},
+    {kCar, "Car", Make<CarPropPage>},
+    {kDependent, "Child", Make<DepPropPage>},
+    {kComputer, "Computer", Make<CompPropPage>},
+    {kProduce, "Produce", Make<ProducePropPage>},
+    {kArmor, "Armor", Make<ArmorPropPage>},
     {kGraphics, "Graphics", MakeGraphics},
     {kSounds, "Sounds", MakeSounds},
 };
