@@ -29,6 +29,9 @@ protected:
 public:
     void StartOnVehicles()
     {
+        // The companion item and skill files the pages read sit beside it.
+        CopyFixture(QStringLiteral("vehicles.itm"));
+        CopyFixture(QStringLiteral("vehicles.rpg"));
         vehiclesPath = CopyFixture(QStringLiteral("vehicles.veh"));
         ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs, vehiclesPath}));
     }
