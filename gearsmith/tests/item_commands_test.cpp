@@ -6,6 +6,7 @@
 
 #include "editorui/find_record_dialog.h"
 #include "editorui/record_commands.h"
+#include "editorui/tests/wizard_walk.h"
 
 #include "gearsmith/item_prop_page.h"
 #include "gearsmith/item_prop_sheet.h"
@@ -51,33 +52,11 @@ protected:
 // Finish; with `cancel`, Cancel on the first page.
 void WorkWizard(QDialog& d, const QString& name, bool cancel)
 {
-    auto& w = static_cast<platform::SheetWindow&>(d);
-    QCoreApplication::processEvents();
-    if (cancel) {
-        w.Button(platform::kIdCancel)->click();
-        return;
-    }
-    bool typed = name.isEmpty();
-    for (int guard = 0; guard < 20; ++guard) {
-        QCoreApplication::processEvents();
-        if (!typed) {
-            for (int id : {ItemPropPage::kNameEdit, kNestedNameEdit, UseItemPropPage::kAmmoPerShotEdit}) {
-                if (QWidget* edit = platform::FindControl(&d, id); edit && edit->isVisible()) {
-                    platform::SetControlText(edit,
-                                             id == UseItemPropPage::kAmmoPerShotEdit ? QStringLiteral("7") : name);
-                    typed = true;
-                    break;
-                }
-            }
-        }
-        QPushButton* finish = w.Button(platform::kIdWizFinish);
-        if (!finish->isHidden()) {
-            break;
-        }
-        w.Button(platform::kIdWizNext)->click();
-    }
-    ASSERT_TRUE(typed) << "no name field in the wizard";
-    w.Button(platform::kIdWizFinish)->click();
+    WalkWizard(d, cancel,
+               name.isEmpty() ? std::vector<std::pair<int, QString>>{}
+                              : std::vector<std::pair<int, QString>>{{ItemPropPage::kNameEdit, name},
+                                                                     {kNestedNameEdit, name},
+                                                                     {UseItemPropPage::kAmmoPerShotEdit, "7"}});
 }
 
 // Each Add command: Cancel and Finish at the defaults add nothing; Finish with a name adds the

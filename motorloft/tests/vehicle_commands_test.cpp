@@ -6,6 +6,7 @@
 
 #include "editorui/import_records_dialog.h"
 #include "editorui/tests/blob_archive_bytes.h"
+#include "editorui/tests/wizard_walk.h"
 #include "motorloft/v_item_gen_prop_page.h"
 #include "motorloft_fixture.h"
 #include "platform/testing/tree_nodes.h"
@@ -73,32 +74,12 @@ protected:
     }
 };
 
-// Walks the wizard to its last page, typing `name` into the name box (none: nothing typed), and
-// ends it with Finish; with `cancel`, Cancel on the first page.
 void WorkWizard(QDialog& d, const QString& name, bool cancel)
 {
-    auto& w = static_cast<platform::SheetWindow&>(d);
-    QCoreApplication::processEvents();
-    if (cancel) {
-        w.Button(platform::kIdCancel)->click();
-        return;
-    }
-    bool typed = name.isEmpty();
-    for (int guard = 0; guard < 20; ++guard) {
-        QCoreApplication::processEvents();
-        for (int id : {VItemGenPropPage::kNameEdit, kNestedNameEdit}) {
-            if (QWidget* edit = platform::FindControl(&d, id); !typed && edit && edit->isVisible()) {
-                platform::SetControlText(edit, name);
-                typed = true;
-            }
-        }
-        if (!w.Button(platform::kIdWizFinish)->isHidden()) {
-            break;
-        }
-        w.Button(platform::kIdWizNext)->click();
-    }
-    ASSERT_TRUE(typed) << "no name box in the wizard";
-    w.Button(platform::kIdWizFinish)->click();
+    WalkWizard(d, cancel,
+               name.isEmpty() ? std::vector<std::pair<int, QString>>{}
+                              : std::vector<std::pair<int, QString>>{{VItemGenPropPage::kNameEdit, name},
+                                                                     {kNestedNameEdit, name}});
 }
 
 // Each Add command runs over a vehicle at its defaults: Cancel and an untouched Finish add
