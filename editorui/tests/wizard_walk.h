@@ -8,9 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/testing/test_services.h"
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/control_text.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/document.h"
+#include "platform/ui/frame_window.h"
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/sheet_window.h"
 
@@ -39,4 +42,31 @@ inline void WalkWizard(QDialog& d, bool cancel, const std::vector<std::pair<int,
     }
     ASSERT_TRUE(typed) << "none of the boxes in the wizard";
     w.Button(platform::kIdWizFinish)->click();
+}
+
+// Runs the Add command three times: Cancel, then Finish with every default (neither adds a
+// record nor marks the document), then Finish after `work` typed `name`. Answers the record
+// with `newId` the last run added; null (after a failure) when there is none.
+template <typename Set>
+auto RunAddCommand(platform::testing_support::TestServices& services, platform::FrameWindow& frame, Set& set,
+                   const platform::Document& document, int command, const QString& caption, int newId,
+                   void (*work)(QDialog&, const QString&, bool), const QString& name) -> decltype(set.FindById(0))
+{
+    EXPECT_EQ(set.FindById(newId), nullptr);
+    const int count = int(set.Count());
+    EXPECT_TRUE(frame.UpdateCommand(command).Enabled());
+    services.modal.Expect(caption, [work](QDialog& d) { work(d, {}, true); });
+    EXPECT_TRUE(frame.SendCommand(command));
+    services.modal.Expect(caption, [work](QDialog& d) { work(d, {}, false); });
+    EXPECT_TRUE(frame.SendCommand(command));
+    EXPECT_EQ(int(set.Count()), count);
+    EXPECT_FALSE(document.IsModified());
+
+    services.modal.Expect(caption, [work, name](QDialog& d) { work(d, name, false); });
+    EXPECT_TRUE(frame.SendCommand(command));
+    EXPECT_EQ(int(set.Count()), count + 1);
+    EXPECT_TRUE(document.IsModified());
+    auto added = set.FindById(newId);
+    EXPECT_NE(added, nullptr);
+    return added;
 }

@@ -88,28 +88,14 @@ TEST_F(ItemCommandsTest, AddWizards)
         SCOPED_TRACE(c.caption);
         WriteCompanions(dir.filePath(QStringLiteral("items.itm")));
         StartOnItems();
-        ASSERT_EQ(Set()->FindById(c.newId), nullptr);
-        const int count = Set()->Count();
-        ASSERT_TRUE(frame->UpdateCommand(c.command).Enabled());
-
-        services.modal.Expect(c.caption, [](QDialog& d) { WorkWizard(d, {}, true); });
-        ASSERT_TRUE(frame->SendCommand(c.command));
-        services.modal.Expect(c.caption, [](QDialog& d) { WorkWizard(d, {}, false); });
-        ASSERT_TRUE(frame->SendCommand(c.command));
-        EXPECT_EQ(Set()->Count(), count);
-        EXPECT_FALSE(Doc()->IsModified());
-
-        services.modal.Expect(c.caption, [](QDialog& d) { WorkWizard(d, "Wizard Item", false); });
-        ASSERT_TRUE(frame->SendCommand(c.command));
-        ASSERT_EQ(Set()->Count(), count + 1);
-        const ItemRecord* added = Set()->FindById(c.newId);
+        const ItemRecord* added =
+            RunAddCommand(services, *frame, *Set(), *Doc(), c.command, c.caption, c.newId, WorkWizard, "Wizard Item");
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(int(added->TypeCode()), c.typeCode);
         if (c.typeCode != 7) {
             EXPECT_EQ(added->name, "Wizard Item");
         }
         EXPECT_EQ(SelectedText(), QString::fromStdString(added->name));
-        EXPECT_TRUE(Doc()->IsModified());
         if (c.typeCode == 7) {
             EXPECT_EQ(added->category, "Unknown");
         }

@@ -100,25 +100,12 @@ TEST_F(VehicleCommandsTest, AddWizards)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         StartOnVehicles();
-        const int count = Set()->Count();
-        ASSERT_TRUE(frame->UpdateCommand(c.command).Enabled());
-
-        services.modal.Expect(c.caption, [](QDialog& d) { WorkWizard(d, {}, true); });
-        ASSERT_TRUE(frame->SendCommand(c.command));
-        services.modal.Expect(c.caption, [](QDialog& d) { WorkWizard(d, {}, false); });
-        ASSERT_TRUE(frame->SendCommand(c.command));
-        EXPECT_EQ(Set()->Count(), count);
-        EXPECT_FALSE(Doc()->IsModified());
-
-        services.modal.Expect(c.caption, [](QDialog& d) { WorkWizard(d, "Wizard Vehicle", false); });
-        ASSERT_TRUE(frame->SendCommand(c.command));
-        ASSERT_EQ(Set()->Count(), count + 1);
-        const VehicleRecord* added = Set()->FindById(c.newId);
+        const VehicleRecord* added = RunAddCommand(services, *frame, *Set(), *Doc(), c.command, c.caption, c.newId,
+                                                   WorkWizard, "Wizard Vehicle");
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(added->TypeCode(), c.typeCode);
         EXPECT_EQ(added->name, "Wizard Vehicle");
         EXPECT_EQ(SelectedText(), "Wizard Vehicle");
-        EXPECT_TRUE(Doc()->IsModified());
     }
 }
 
