@@ -17,9 +17,19 @@
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/sheet_window.h"
 
-// `boxes`: (control id, text) in the order they are tried; empty: nothing is typed.
-inline void WalkWizard(QDialog& d, bool cancel, const std::vector<std::pair<int, QString>>& boxes = {})
+// `name` goes into the first shown box of `nameBoxes`, else `otherBoxes` give (control id, text)
+// to try; an empty name: nothing is typed.
+inline void WalkWizard(QDialog& d, const QString& name, bool cancel, const std::vector<int>& nameBoxes,
+                       const std::vector<std::pair<int, QString>>& otherBoxes = {})
 {
+    std::vector<std::pair<int, QString>> boxes;
+    for (int id : nameBoxes) {
+        boxes.emplace_back(id, name);
+    }
+    boxes.insert(boxes.end(), otherBoxes.begin(), otherBoxes.end());
+    if (name.isEmpty()) {
+        boxes.clear();
+    }
     auto& w = static_cast<platform::SheetWindow&>(d);
     QCoreApplication::processEvents();
     if (cancel) {

@@ -52,11 +52,7 @@ protected:
 // Finish; with `cancel`, Cancel on the first page.
 void WorkWizard(QDialog& d, const QString& name, bool cancel)
 {
-    WalkWizard(d, cancel,
-               name.isEmpty() ? std::vector<std::pair<int, QString>>{}
-                              : std::vector<std::pair<int, QString>>{{ItemPropPage::kNameEdit, name},
-                                                                     {kNestedNameEdit, name},
-                                                                     {UseItemPropPage::kAmmoPerShotEdit, "7"}});
+    WalkWizard(d, name, cancel, {ItemPropPage::kNameEdit, kNestedNameEdit}, {{UseItemPropPage::kAmmoPerShotEdit, "7"}});
 }
 
 // Each Add command: Cancel and Finish at the defaults add nothing; Finish with a name adds the

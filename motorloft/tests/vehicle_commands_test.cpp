@@ -76,10 +76,7 @@ protected:
 
 void WorkWizard(QDialog& d, const QString& name, bool cancel)
 {
-    WalkWizard(d, cancel,
-               name.isEmpty() ? std::vector<std::pair<int, QString>>{}
-                              : std::vector<std::pair<int, QString>>{{VItemGenPropPage::kNameEdit, name},
-                                                                     {kNestedNameEdit, name}});
+    WalkWizard(d, name, cancel, {VItemGenPropPage::kNameEdit, kNestedNameEdit});
 }
 
 // Each Add command runs over a vehicle at its defaults: Cancel and an untouched Finish add
