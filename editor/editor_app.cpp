@@ -60,8 +60,7 @@ bool CEditorApp::InitInstance()
 
 void CEditorApp::OnAppAbout()
 {
-    platform::Dialog about(*platform::Resources::Dialog(ids::kAboutDialog));
-    about.DoModal(MainWindow());
+    platform::Dialog::DoModalResource(ids::kAboutDialog, MainWindow());
 }
 
 } // namespace editor

@@ -21,6 +21,8 @@ using namespace platform::dlg;
 using namespace platform::menu;
 namespace cmd = platform::cmd;
 
+constexpr auto kHelp = HelpMenu("&About Editor...");
+
 constexpr StringEntry kStrings[] = {
     {cmd::kAppTitleString, "Editor"},
     {ids::kNoMapResource, "Editor"},
@@ -71,12 +73,7 @@ constexpr DialogTemplate kDialogs[] = {
      kPopup | kCaption | kSysMenu | kModalFrame | kCentered, kCompileControls},
 };
 
-constexpr MenuEntry kNoMapFile[] = {
-    Popup("&File"),
-    Item(cmd::kFileNew, "&New\tCtrl+N"),
-    Item(cmd::kFileOpen, "&Open...\tCtrl+O"),
-    Item(ids::kOpenLastAutoSave, "Open Last AutoSave File..."),
-};
+constexpr MenuEntry kAutoSaveItem[] = {Item(ids::kOpenLastAutoSave, "Open Last AutoSave File...")};
 
 constexpr MenuEntry kNoMapOwn[] = {
     Popup("&View"),
@@ -84,24 +81,12 @@ constexpr MenuEntry kNoMapOwn[] = {
     Item(cmd::kViewStatusBar, "&Status Bar"),
     Item(ids::kToolsBar, "&Tools Toolbar"),
     EndPopup(),
-    Popup("&Help"),
-    Item(cmd::kAppAbout, "&About Editor..."),
-    EndPopup(),
 };
 
-constexpr auto kNoMapMenu = Join(kNoMapFile, kFileMenuTail, kNoMapOwn);
+constexpr auto kNoMapMenu = Join(kFilePopup, kFileNewOpen, kAutoSaveItem, kFileMenuTail, kNoMapOwn, kHelp);
 
-constexpr MenuEntry kMapFile[] = {
-    Popup("&File"),
-    Item(cmd::kFileNew, "&New\tCtrl+N"),
-    Item(cmd::kFileOpen, "&Open...\tCtrl+O"),
-    Item(ids::kOpenLastAutoSave, "Open Last AutoSave File..."),
-    Item(cmd::kFileClose, "&Close"),
-    Item(cmd::kFileSave, "&Save\tCtrl+S"),
-    Item(cmd::kFileSaveAs, "Save &As..."),
-    Separator(),
-    Item(ids::kCompileMap, "Compile Map"),
-};
+constexpr MenuEntry kCloseItem[] = {Item(cmd::kFileClose, "&Close")};
+constexpr MenuEntry kCompileItem[] = {Separator(), Item(ids::kCompileMap, "Compile Map")};
 
 constexpr MenuEntry kMapOwn[] = {
     Popup("&Edit"),
@@ -126,22 +111,14 @@ constexpr MenuEntry kMapOwn[] = {
     Item(cmd::kWindowTileHorizontal, "&Tile Horizontally"),
     Item(cmd::kWindowTileVertical, "Tile &Vertically"),
     EndPopup(),
-    Popup("&Help"),
-    Item(cmd::kAppAbout, "&About Editor..."),
-    EndPopup(),
 };
 
-constexpr auto kMapMenu = Join(kMapFile, kFileMenuTail, kMapOwn);
+constexpr auto kMapMenu = Join(kFilePopup, kFileNewOpen, kAutoSaveItem, kCloseItem, kFileSaveItems, kCompileItem,
+                               kFileMenuTail, kMapOwn, kHelp);
 
 constexpr MenuResource kMenus[] = {{ids::kNoMapResource, kNoMapMenu}, {ids::kMapResource, kMapMenu}};
 
-constexpr AccelEntry kKeys[] = {
-    Accel(Qt::CTRL | Qt::Key_N, cmd::kFileNew),
-    Accel(Qt::CTRL | Qt::Key_O, cmd::kFileOpen),
-    Accel(Qt::CTRL | Qt::Key_S, cmd::kFileSave),
-};
-
-constexpr AccelResource kAccelerators[] = {{ids::kNoMapResource, kKeys}, {ids::kMapResource, kKeys}};
+constexpr AccelResource kAccelerators[] = {{ids::kNoMapResource, kFileKeys}, {ids::kMapResource, kFileKeys}};
 
 constexpr ImageResource kImages[] = {
     {ids::kNoMapResource, ":/editor/main_bar.bmp"},

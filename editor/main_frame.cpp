@@ -18,6 +18,7 @@
 #include "platform/ui/file_path.h"
 #include "platform/ui/mdi_child_frame.h"
 #include "platform/ui/services.h"
+#include "platform/ui/standard_menus.h"
 #include "platform/ui/tool_bar.h"
 #include "platform/ui/wait_cursor.h"
 
@@ -27,18 +28,9 @@ namespace {
 
 namespace cmd = platform::cmd;
 
-constexpr int kMainButtons[] = {cmd::kFileNew,
-                                cmd::kFileOpen,
-                                cmd::kFileSave,
-                                0,
-                                cmd::kEditCut,
-                                cmd::kEditCopy,
-                                cmd::kEditPaste,
-                                0,
-                                cmd::kEditUndo,
-                                cmd::kEditRedo,
-                                0,
-                                cmd::kAppAbout};
+constexpr int kEditorButtons[] = {0, cmd::kEditUndo, cmd::kEditRedo, 0, cmd::kAppAbout};
+constexpr auto kMainButtons =
+    platform::menu::Join(platform::menu::kFileButtons, platform::menu::kClipboardButtons, kEditorButtons);
 constexpr int kToolButtons[] = {
     ids::kFillSelection, 0, ids::kSnapToGrid,     0, ids::kGridDisplay, ids::kCfsPalette, ids::kToggleRadar,
     ids::kRefreshRadar,  0, ids::kAutoUpdateFlags};

@@ -17,12 +17,5 @@ bool RecordEditorApp::StartRecordEditor(std::unique_ptr<platform::DocTemplate> d
     if (!ProcessShellCommand(info)) {
         return false;
     }
-    auto* frame = dynamic_cast<RecordEditorFrame*>(MainWindow());
-    if (!frame) {
-        return false;
-    }
-    frame->SizeToView();
-    frame->CenterWindow();
-    frame->DragAcceptFiles(true);
-    return true;
+    return PreviewMainFrame::ShowStarted(MainWindow());
 }

@@ -21,21 +21,16 @@
 #include "platform/ui/file_dialog_service.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/services.h"
+#include "platform/ui/standard_menus.h"
 
 // The toolbar of a record editor: New, Open, Save; Find, Find Again; Cut, Copy, Paste; About.
 template <int FindAgain>
-inline constexpr int kRecordEditorToolBar[] = {platform::cmd::kFileNew,
-                                               platform::cmd::kFileOpen,
-                                               platform::cmd::kFileSave,
-                                               0,
-                                               platform::cmd::kEditFind,
-                                               FindAgain,
-                                               0,
-                                               platform::cmd::kEditCut,
-                                               platform::cmd::kEditCopy,
-                                               platform::cmd::kEditPaste,
-                                               0,
-                                               platform::cmd::kAppAbout};
+inline constexpr int kRecordEditorFindButtons[] = {0, platform::cmd::kEditFind, FindAgain};
+inline constexpr int kRecordEditorAboutButton[] = {0, platform::cmd::kAppAbout};
+template <int FindAgain>
+inline constexpr auto
+    kRecordEditorToolBar = platform::menu::Join(platform::menu::kFileButtons, kRecordEditorFindButtons<FindAgain>,
+                                                platform::menu::kClipboardButtons, kRecordEditorAboutButton);
 
 template <RecordSet Set>
 struct RecordFrameCommands {

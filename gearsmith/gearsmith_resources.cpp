@@ -19,6 +19,8 @@ namespace {
 using namespace platform::menu;
 namespace cmd = platform::cmd;
 
+constexpr auto kHelp = HelpMenu("&About Gearsmith...");
+
 constexpr platform::MenuEntry kImportItem[] = {
     Separator(),
     Item(kImportItems, "Import Items..."),
@@ -50,11 +52,8 @@ constexpr platform::MenuEntry kOwnMenus[] = {
     Item(kAddAmmo, "Add Ammo"),
     Item(kAddWarp, "Add Warp"),
     EndPopup(),
-    Popup("&Help"),
-    Item(cmd::kAppAbout, "&About Gearsmith..."),
-    EndPopup(),
 };
-constexpr auto kMainMenu = Join(kFileMenuHead, kImportItem, kFileMenuTail, kEditMenuHead, kOwnMenus);
+constexpr auto kMainMenu = Join(kFileMenuHead, kImportItem, kFileMenuTail, kEditMenuHead, kOwnMenus, kHelp);
 constexpr platform::MenuResource kMenus[] = {{kMainResource, kMainMenu}};
 
 constexpr platform::AccelResource kAccels[] = {{kMainResource, kRecordEditorKeys<kFindAgain>}};

@@ -19,6 +19,8 @@ namespace {
 using namespace platform::menu;
 namespace cmd = platform::cmd;
 
+constexpr auto kHelp = HelpMenu("&About Knackworks...");
+
 constexpr platform::MenuEntry kOwnMenus[] = {
     Popup("&Edit"),
     Item(kNewSkill, "New Skill"),
@@ -30,29 +32,18 @@ constexpr platform::MenuEntry kOwnMenus[] = {
     Separator(),
     Item(kChangeBlobDirectory, "Change Blob Directory..."),
     EndPopup(),
-    Popup("&Help"),
-    Item(cmd::kAppAbout, "&About Knackworks..."),
-    EndPopup(),
 };
-constexpr auto kMainMenu = Join(kFileMenuHead, kFileMenuTail, kOwnMenus);
+constexpr auto kMainMenu = Join(kFileMenuHead, kFileMenuTail, kOwnMenus, kHelp);
 constexpr platform::MenuResource kMenus[] = {{kMainResource, kMainMenu}};
 
 // Delete has no key: the shown "Del" is only a label.
-constexpr platform::AccelEntry kKeys[] = {
-    platform::Accel(Qt::CTRL | Qt::Key_N, cmd::kFileNew),
-    platform::Accel(Qt::CTRL | Qt::Key_O, cmd::kFileOpen),
-    platform::Accel(Qt::CTRL | Qt::Key_S, cmd::kFileSave),
+constexpr platform::AccelEntry kOwnKeys[] = {
     platform::Accel(Qt::CTRL | Qt::Key_Z, cmd::kEditUndo),
     platform::Accel(Qt::ALT | Qt::Key_Backspace, cmd::kEditUndo),
-    platform::Accel(Qt::CTRL | Qt::Key_X, cmd::kEditCut),
-    platform::Accel(Qt::SHIFT | Qt::Key_Delete, cmd::kEditCut),
-    platform::Accel(Qt::CTRL | Qt::Key_C, cmd::kEditCopy),
-    platform::Accel(Qt::CTRL | Qt::Key_Insert, cmd::kEditCopy),
-    platform::Accel(Qt::CTRL | Qt::Key_V, cmd::kEditPaste),
-    platform::Accel(Qt::SHIFT | Qt::Key_Insert, cmd::kEditPaste),
     platform::Accel(Qt::Key_F6, cmd::kNextPane),
     platform::Accel(Qt::SHIFT | Qt::Key_F6, cmd::kPrevPane),
 };
+constexpr auto kKeys = Join(kFileKeys, kClipboardKeys, kOwnKeys);
 constexpr platform::AccelResource kAccels[] = {{kMainResource, kKeys}};
 
 constexpr platform::StringEntry kStrings[] = {

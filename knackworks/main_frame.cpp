@@ -4,6 +4,7 @@
 #include "knackworks/knackworks_resources.h"
 #include "knackworks/knackworks_view.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/standard_menus.h"
 
 namespace knackworks {
 
@@ -11,18 +12,9 @@ namespace {
 
 namespace cmd = platform::cmd;
 
-constexpr int kToolBarButtons[] = {cmd::kFileNew,
-                                   cmd::kFileOpen,
-                                   cmd::kFileSave,
-                                   0,
-                                   cmd::kEditCut,
-                                   cmd::kEditCopy,
-                                   cmd::kEditPaste,
-                                   0,
-                                   kNewSkill,
-                                   kDeleteSkill,
-                                   0,
-                                   cmd::kAppAbout};
+constexpr int kSkillButtons[] = {0, kNewSkill, kDeleteSkill, 0, cmd::kAppAbout};
+constexpr auto kToolBarButtons =
+    platform::menu::Join(platform::menu::kFileButtons, platform::menu::kClipboardButtons, kSkillButtons);
 
 void AlwaysEnabled(platform::CommandUi& ui)
 {

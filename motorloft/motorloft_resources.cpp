@@ -36,11 +36,9 @@ constexpr platform::MenuEntry kOwnMenus[] = {
     Item(kAddComputer, "Add Computer"),
     Item(kAddNested, "Add Nested File"),
     EndPopup(),
-    Popup("&Help"),
-    Item(cmd::kAppAbout, "&About Motorloft..."),
-    EndPopup(),
 };
-constexpr auto kMainMenu = Join(kFileMenuHead, kImportEntry, kFileMenuTail, kEditMenuHead, kOwnMenus);
+constexpr auto kHelp = HelpMenu("&About Motorloft...");
+constexpr auto kMainMenu = Join(kFileMenuHead, kImportEntry, kFileMenuTail, kEditMenuHead, kOwnMenus, kHelp);
 constexpr platform::MenuResource kMenus[] = {{kMainResource, kMainMenu}};
 
 constexpr platform::AccelResource kAccels[] = {{kMainResource, kRecordEditorKeys<kFindAgain>}};

@@ -38,19 +38,12 @@ bool CPackwrightApp::InitInstance()
         if (!MainWindow())
             return false;
     }
-    auto* frame = dynamic_cast<CMainFrame*>(MainWindow());
-    if (!frame)
-        return false;
-    frame->SizeToView();
-    frame->CenterWindow();
-    frame->DragAcceptFiles(true);
-    return true;
+    return PreviewMainFrame::ShowStarted(MainWindow());
 }
 
 void CPackwrightApp::OnAppAbout()
 {
-    platform::Dialog about(*platform::Resources::Dialog(pw::kAboutDialog));
-    about.DoModal(MainWindow());
+    platform::Dialog::DoModalResource(pw::kAboutDialog, MainWindow());
 }
 
 } // namespace packwright

@@ -122,23 +122,13 @@ constexpr MenuEntry kArchiveItems[] = {
     Item(pw::kExtractFiles, "&Extract File(s)..."),
     Item(pw::kRemoveFiles, "&Remove File(s)..."),
 };
-constexpr MenuEntry kHelpMenu[] = {
-    Popup("&Help"),
-    Item(cmd::kAppAbout, "&About Packwright..."),
-    EndPopup(),
-};
+constexpr auto kHelpMenu = HelpMenu("&About Packwright...");
 constexpr auto kMainMenu = Join(kFileMenuHead, kArchiveItems, kFileMenuTail, kHelpMenu);
 
 constexpr MenuResource kMenus[] = {{pw::kMainResource, kMainMenu}};
 
 // The edit keys are left to the label editor: no command of the program answers them.
-constexpr AccelEntry kMainKeys[] = {
-    Accel(Qt::CTRL | Qt::Key_N, cmd::kFileNew),
-    Accel(Qt::CTRL | Qt::Key_O, cmd::kFileOpen),
-    Accel(Qt::CTRL | Qt::Key_S, cmd::kFileSave),
-};
-
-constexpr AccelResource kAccelerators[] = {{pw::kMainResource, kMainKeys}};
+constexpr AccelResource kAccelerators[] = {{pw::kMainResource, kFileKeys}};
 
 } // namespace
 

@@ -30,19 +30,12 @@ bool CTuneloftApp::InitInstance()
     ParseCommandLine(info);
     if (!ProcessShellCommand(info))
         return false;
-    auto* frame = dynamic_cast<CMainFrame*>(MainWindow());
-    if (!frame)
-        return false;
-    frame->SizeToView();
-    frame->CenterWindow();
-    frame->DragAcceptFiles(true);
-    return true;
+    return PreviewMainFrame::ShowStarted(MainWindow());
 }
 
 void CTuneloftApp::OnAppAbout()
 {
-    platform::Dialog about(*platform::Resources::Dialog(tl::kAboutDialog));
-    about.DoModal(MainWindow());
+    platform::Dialog::DoModalResource(tl::kAboutDialog, MainWindow());
 }
 
 } // namespace tuneloft

@@ -13,6 +13,8 @@ using namespace platform::dlg;
 using namespace platform::menu;
 namespace cmd = platform::cmd;
 
+constexpr auto kHelp = HelpMenu("&About Tuneloft...");
+
 constexpr StringEntry kStrings[] = {
     {cmd::kAppTitleString, "Tuneloft"},
     {tl::kMainResource,
@@ -160,13 +162,6 @@ constexpr DialogTemplate kDialogs[] = {
     {tl::kGraphicPane, "", kPaneWidth, kPaneHeight, kChild, kGraphicControls},
 };
 
-constexpr MenuEntry kFileItems[] = {
-    Popup("&File"),
-    Item(cmd::kFileOpen, "&Open...\tCtrl+O"),
-    Item(cmd::kFileSave, "&Save\tCtrl+S"),
-    Item(cmd::kFileSaveAs, "Save &As..."),
-};
-
 constexpr MenuEntry kOwnMenus[] = {
     Popup("S&pecial"),
     Item(tl::kChangeHelpFile, "Change Help File..."),
@@ -174,21 +169,13 @@ constexpr MenuEntry kOwnMenus[] = {
     Item(tl::kChangeSkillFile, "Change Skill File..."),
     Item(tl::kChangeVehicleFile, "Change Vehicle File..."),
     EndPopup(),
-    Popup("&Help"),
-    Item(cmd::kAppAbout, "&About Tuneloft..."),
-    EndPopup(),
 };
 
-constexpr auto kMainMenu = Join(kFileItems, kFileMenuTail, kOwnMenus);
+constexpr auto kMainMenu = Join(kFilePopup, kFileOpenItem, kFileSaveItems, kFileMenuTail, kOwnMenus, kHelp);
 
 constexpr MenuResource kMenus[] = {{tl::kMainResource, kMainMenu}};
 
-constexpr AccelEntry kMainKeys[] = {
-    Accel(Qt::CTRL | Qt::Key_O, cmd::kFileOpen),
-    Accel(Qt::CTRL | Qt::Key_S, cmd::kFileSave),
-};
-
-constexpr AccelResource kAccelerators[] = {{tl::kMainResource, kMainKeys}};
+constexpr AccelResource kAccelerators[] = {{tl::kMainResource, kOpenSaveKeys}};
 
 } // namespace
 

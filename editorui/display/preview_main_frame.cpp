@@ -106,6 +106,18 @@ void PreviewMainFrame::SizeToView()
     }
 }
 
+bool PreviewMainFrame::ShowStarted(platform::FrameWindow* mainWindow)
+{
+    auto* frame = dynamic_cast<PreviewMainFrame*>(mainWindow);
+    if (!frame) {
+        return false;
+    }
+    frame->SizeToView();
+    frame->CenterWindow();
+    frame->DragAcceptFiles(true);
+    return true;
+}
+
 void PreviewMainFrame::OnClose()
 {
     PreviewFrameView* view = PreviewView();

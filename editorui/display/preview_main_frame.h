@@ -55,6 +55,9 @@ public:
 
     // The window's size from the view's layout; the frame cannot be resized.
     void SizeToView();
+    // The frame a program started with, sized to its view, centred and taking dropped files;
+    // false where the start left no such frame.
+    static bool ShowStarted(platform::FrameWindow* mainWindow);
 
     // The previews' settings: each preview copies them and writes every change straight back.
     GraphicDisplaySettings& DisplaySettings() { return settings_; }

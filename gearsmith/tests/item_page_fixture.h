@@ -7,6 +7,7 @@
 
 #include "gearsmith/item_prop_sheet.h"
 #include "gearsmith_fixture.h"
+#include "platform/testing/dialog_input.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
 
@@ -52,14 +53,7 @@ protected:
     // Chooses the line as the user does: the selection and its notification.
     void Choose(int id, const QString& line)
     {
-        platform::ComboBox* combo = Combo(id);
-        int index = combo->FindStringExact(-1, line);
-        ASSERT_GE(index, 0) << line.toStdString();
-        combo->SetCurSel(index);
-        platform::NotifyEvent event;
-        event.id = id;
-        event.code = platform::Notification::kSelChange;
-        sheet->GetActivePage()->OnNotify(event);
+        platform::testing_support::ChooseLine(*sheet->GetActivePage(), id, line);
     }
 
     int Store(int mode) { return sheet->StoreRecord(*record, mode); }

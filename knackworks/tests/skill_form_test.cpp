@@ -5,6 +5,7 @@
 
 #include "editorui/graphic_slots.h"
 #include "knackworks/tests/knackworks_fixture.h"
+#include "platform/testing/dialog_input.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_result.h"
@@ -47,17 +48,7 @@ protected:
         ASSERT_TRUE(Start(path));
     }
     platform::ComboBox* Combo(int id) const { return Form().ItemAs<platform::ComboBox>(id); }
-    void Choose(int id, const QString& line)
-    {
-        platform::ComboBox* combo = Combo(id);
-        int index = combo->FindStringExact(-1, line);
-        ASSERT_GE(index, 0) << line.toStdString();
-        combo->SetCurSel(index);
-        platform::NotifyEvent event;
-        event.id = id;
-        event.code = platform::Notification::kSelChange;
-        Form().OnNotify(event);
-    }
+    void Choose(int id, const QString& line) { platform::testing_support::ChooseLine(Form(), id, line); }
     QString Chosen(int id) const { return Combo(id)->GetLBText(Combo(id)->GetCurSel()); }
     const SkillRecord& Gun() const { return *Set()->At(0); }
 };
@@ -226,10 +217,7 @@ TEST_F(SkillFormTest, SkillLogicControls)
     EXPECT_EQ(platform::testing_support::ChildTextsAt(*tree, {}), QStringList({"-- Special Cases --", "A", "Unknown"}));
     EXPECT_EQ(platform::testing_support::ChildTextsAt(*tree, {"A"}), QStringList({"000001 Gun", "000002 Other"}));
     const auto notify = [this](int id, platform::Notification code) {
-        platform::NotifyEvent event;
-        event.id = id;
-        event.code = code;
-        Form().OnNotify(event);
+        platform::testing_support::Notify(Form(), id, code);
     };
     Type(SkillLogicControls::kNumeric, "2");
     notify(SkillLogicControls::kNumeric, platform::Notification::kKillFocus);

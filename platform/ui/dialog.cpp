@@ -10,6 +10,7 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/screen_centring.h"
 #include "platform/ui/profile.h"
+#include "platform/ui/resources.h"
 #include "platform/ui/services.h"
 #include "platform/ui/window_scroll_bars.h"
 
@@ -106,6 +107,16 @@ void Dialog::BuildWindow(QWidget* parent, DialogWindow::Kind kind)
         CenterWindow(parent);
     }
     OnInitDialog();
+}
+
+int Dialog::DoModalResource(int templateId, QWidget* parent)
+{
+    const DialogTemplate* found = Resources::Dialog(templateId);
+    if (!found) {
+        return -1;
+    }
+    Dialog dialog(*found);
+    return dialog.DoModal(parent);
 }
 
 int Dialog::DoModal(QWidget* parent)

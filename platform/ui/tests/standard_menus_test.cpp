@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "platform/ui/standard_menus.h"
@@ -29,6 +30,20 @@ TEST(StandardMenusTest, JoinKeepsThePiecesInOrder)
               "&Help|&About...||");
     EXPECT_EQ(kJoined[1].id, cmd::kFileNew);
     EXPECT_EQ(kJoined[8].id, cmd::kAppExit);
+}
+
+// Joined key tables keep every key once; a key given twice would make both shortcuts ambiguous.
+TEST(StandardMenusTest, StandardKeysJoinWithoutRepeats)
+{
+    constexpr AccelEntry kFind[] = {Accel(Qt::CTRL | Qt::Key_F, cmd::kEditFind)};
+    constexpr auto keys = Join(kFileKeys, kClipboardKeys, kFind);
+    static_assert(keys.size() == 10);
+    std::set<int> seen;
+    for (const AccelEntry& k : keys) {
+        EXPECT_TRUE(seen.insert(k.key).second) << QKeyCombination::fromCombined(k.key).toCombined();
+    }
+    EXPECT_EQ(keys[0].command, cmd::kFileNew);
+    EXPECT_EQ(keys[9].command, cmd::kEditFind);
 }
 
 } // namespace
