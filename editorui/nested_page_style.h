@@ -7,23 +7,6 @@
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/message_service.h"
 
-// The controls of a nested page's template: the id and name boxes, the file under its label, the
-// chooser's button and the help line.
-constexpr std::array<platform::ControlSpec, 6> NestedPageControls(int idEdit, const char* idLabel, int nameEdit,
-                                                                  const char* fileLabel, int fileStatic,
-                                                                  int chooseButton, int helpLine)
-{
-    using namespace platform::dlg;
-    return {
-        Edit(idEdit, idLabel),
-        Edit(nameEdit, "Name"),
-        Label(fileLabel, kCenter),
-        Static(fileStatic, "", kCenter | kBorder),
-        Button(chooseButton, "Choose File..."),
-        HelpLine(helpLine),
-    };
-}
-
 struct NestedPageStyle {
     const platform::DialogTemplate* dialogTemplate;
     const char* tabCaption;
@@ -45,3 +28,20 @@ struct NestedPageStyle {
     const char* fileTooLong;
     platform::MessageIcon fileTooLongIcon;
 };
+
+// The controls of a nested page in their order: the id and name edits, the nested file's label
+// and static, the chooser button and the help line.
+constexpr std::array<platform::ControlSpec, 6> NestedPageControls(int idEdit, const char* idLabel, int nameEdit,
+                                                                  const char* fileLabel, int fileStatic,
+                                                                  int chooseButton, int helpLine)
+{
+    using namespace platform::dlg;
+    return {
+        Edit(idEdit, idLabel),
+        Edit(nameEdit, "Name"),
+        Label(fileLabel, kCenter),
+        Static(fileStatic, "", kCenter | kBorder),
+        Button(chooseButton, "Choose File..."),
+        HelpLine(helpLine),
+    };
+}

@@ -14,11 +14,13 @@ inline constexpr const char* kNestedNoneSelected = "None Selected";
 // the user chose one the record can hold; a name too long is refused with the style's message.
 bool ChooseNestedFile(const NestedPageStyle& style, QWidget* parent, std::string& name);
 
-template <typename Nested>
-class NestedPropPage : public RecordPropPage<Nested> {
+// `Record` is the type the sheet hands its pages: the nested kind itself, or the base of a file's
+// kinds (the sheet hands this page only nested records).
+template <typename Nested, typename Record = Nested>
+class NestedPropPage : public RecordPropPage<Record> {
 public:
     NestedPropPage(const NestedPageStyle& style, platform::PropertySheet* sheet, bool lastPage)
-        : RecordPropPage<Nested>(*style.dialogTemplate, QString::fromUtf8(style.tabCaption), sheet, lastPage)
+        : RecordPropPage<Record>(*style.dialogTemplate, QString::fromUtf8(style.tabCaption), sheet, lastPage)
         , style_(style)
     {
         this->Bind().Int(style.idEdit, id_).Range(0, style.lastId);
@@ -32,20 +34,22 @@ public:
 
     const NestedPageStyle& Style() const { return style_; }
 
-    void LoadRecord(const Nested& record) override
+    void LoadRecord(const Record& loaded) override
     {
+        const Nested& record = static_cast<const Nested&>(loaded);
         id_ = int(record.id);
         nestedFile_ = record.nestedFile.empty() ? kNestedNoneSelected : record.nestedFile;
         if (this->HasWindow()) {
             this->SetItemText(style_.fileStatic, platform::DecodeFileName(nestedFile_));
         }
         // The name through its field binding; the controls from the members.
-        RecordPropPage<Nested>::LoadRecord(record);
+        RecordPropPage<Record>::LoadRecord(loaded);
     }
-    int StoreRecord(Nested& record, int mode) override { return StoreRecord(record, mode, nullptr); }
+    int StoreRecord(Record& record, int mode) override { return StoreRecord(record, mode, nullptr); }
     // `idChanged`, when given, is set to 1 when mode 2 writes another id.
-    int StoreRecord(Nested& record, int mode, int* idChanged)
+    int StoreRecord(Record& stored, int mode, int* idChanged)
     {
+        Nested& record = static_cast<Nested&>(stored);
         bool valid = this->ReadControls();
         if (mode == kStoreValidate) {
             return valid ? 1 : 0;
@@ -61,7 +65,7 @@ public:
                 }
             }
         }
-        changed = this->CompareFields(record, write) || changed;
+        changed = this->CompareFields(stored, write) || changed;
         if (nestedFile_ == kNestedNoneSelected) {
             nestedFile_.clear();
         }
@@ -90,7 +94,7 @@ protected:
     void OnInitDialog() override
     {
         this->SetItemText(style_.fileStatic, platform::DecodeFileName(nestedFile_));
-        RecordPropPage<Nested>::OnInitDialog();
+        RecordPropPage<Record>::OnInitDialog();
     }
 
 private:

@@ -17,8 +17,9 @@ public:
     QRect GetLayoutSize() const override = 0;
     // Validates, compares and stores the record on show; 0 when a field failed its check.
     int CommitForClose() override = 0;
-    // Writes the record on show without validating (before a save).
-    virtual void CommitForSave() = 0;
+    // Before a save: validates the record on show and writes it without the compare step; 0 when
+    // a field failed its check (after its message), and then nothing was written.
+    virtual int CommitForSave() = 0;
     // The pickers' lists; null when the view has none.
     virtual const BlobMemberList* GraphicBlobList() const { return nullptr; }
     virtual const BlobMemberList* SoundBlobList() const { return nullptr; }

@@ -15,6 +15,7 @@
 // LoadSlot and StoreSlot, called once per slot.
 #include <QString>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -163,6 +164,24 @@ protected:
                  }
                  return true;
              }});
+    }
+
+    // A one-byte field shown as 0 to 255, so that a byte the file holds as -1 shows as 255 and
+    // an unedited record compares equal; the low 8 bits are written.
+    template <typename Kind>
+    void ByteField(int& member, int8_t Kind::*field)
+    {
+        fields_.push_back({[&member, field](const Record& r) { member = uint8_t(As<Kind>(r).*field); },
+                           [&member, field](Record& r, bool write) {
+                               int8_t& stored = As<Kind>(r).*field;
+                               if (uint8_t(stored) == uint8_t(member)) {
+                                   return false;
+                               }
+                               if (write) {
+                                   stored = int8_t(uint8_t(member));
+                               }
+                               return true;
+                           }});
     }
 
     // What a 32-bit field of thousandths can hold, as the numbers shown: the range check of

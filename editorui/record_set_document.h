@@ -1,7 +1,8 @@
 #pragma once
 // The document of a record editor: the record set of one file, made empty by New, read by Open
-// and written by Save after the view committed the record on show. A save that could not write
-// the file answers false, so the document stays modified and the framework says so.
+// and written by Save after the view committed the record on show. A record on show that fails
+// its checks stops the save with the page's message; a save that could not write the file
+// answers false, so the document stays modified and the framework says so.
 #include <QString>
 #include <filesystem>
 #include <memory>
@@ -38,11 +39,14 @@ public:
         return true;
     }
 
+    bool CanSave() override
+    {
+        auto* view = qobject_cast<RecordEditorView*>(FirstView());
+        return !view || view->CommitForSave() != 0;
+    }
+
     bool OnSaveDocument(const QString& path) override
     {
-        if (auto* view = qobject_cast<RecordEditorView*>(FirstView())) {
-            view->CommitForSave();
-        }
         if (!set_ || !WriteSet(*set_, platform::ToFilePath(path))) {
             return false;
         }

@@ -138,9 +138,18 @@ public:
     // Before the selection leaves the selected node (and before the window closes): false keeps
     // the selection, after the page's or the id's message.
     bool CommitSelection() { return Commit(true); }
-    // Before a save: the sheet on show is written into its record without validation. A taken
-    // id is still refused (the record keeps its values).
-    void CommitForSave() { Commit(false); }
+    // Before a save: the sheet on show is validated, then written into its record without the
+    // compare step. False when a page refused a value (nothing is written). A taken id is
+    // refused too, but the save goes on (the record keeps its values).
+    bool CommitForSave()
+    {
+        Record* record = SelectedRecord();
+        const KindSheet<Record>* kind = record ? SheetOf(*record) : nullptr;
+        if (kind && !kind->store(*record, kStoreValidate)) {
+            return false;
+        }
+        return Commit(false);
+    }
 
     // After the selection moved: the record's kind sheet loads it and is shown; a folder shows
     // the blank sheet.

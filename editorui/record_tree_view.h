@@ -1,68 +1,189 @@
 #pragma once
-// The view of a record editor with a tree: the tree on the left, the embedded record sheets on
-// the right, the blob member lists the graphics and sounds pages pick from, and the tree's
-// selection notices passed to the program's commit and show.
+// The working area of a record editor: the tree of the document's records on the left (tree
+// control 3000 under the program's record tree host), the embedded sheets of the record kinds on
+// the right (the blank sheet while no record is selected), light grey behind them, the blob
+// member lists of the pickers and the view's clipboard. The program's view makes its sheets and
+// its tree host; the lists are read by the rules the program gives.
+#include <QColor>
+#include <QPalette>
 #include <QPoint>
+#include <QRect>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "editorui/blank_prop_sheet.h"
 #include "editorui/blob_member_list.h"
 #include "editorui/embedded_sheets.h"
+#include "editorui/record_commands.h"
 #include "editorui/record_editor_view.h"
+#include "editorui/record_tree_host.h"
+#include "platform/ui/control_lookup.h"
 #include "platform/ui/notification_sink.h"
+#include "platform/ui/tree_control.h"
 
 class RecordEditorFrame;
 
-namespace platform {
-class TreeControl;
-}
-
-// Archive file names the program's lists never read (letter case ignored).
-struct BlobListExclusions {
+// How a view reads its blob member lists: the archive file names never read (letter case
+// ignored), and whether an empty blob directory is asked for before the sounds are read (else the
+// working folder is read, after a message).
+struct BlobListRules {
     std::vector<std::string> graphics;
     std::vector<std::string> sounds;
+    bool soundsChooseDirectory = false;
 };
 
+// The lists read from the blob directory of the view's frame; an empty one is asked for first
+// (for the sounds, as the rules say).
+BlobMemberList ListRecordViewGraphics(RecordEditorFrame* frame, const BlobListRules& rules);
+BlobMemberList ListRecordViewSounds(QWidget* view, RecordEditorFrame* frame, const BlobListRules& rules);
+RecordEditorFrame* RecordViewFrame(const platform::View& view);
+
+template <RecordSet Set>
 class RecordTreeView : public RecordEditorView, public platform::NotificationSink {
-    Q_OBJECT
 public:
+    using Record = RecordOf<Set>;
+    using Host = RecordTreeHost<Set>;
+    using Commands = RecordCommands<Set>;
+
     static constexpr int kTreeId = 3000;
-    static constexpr int kTreeLeft = 10;
-    static constexpr int kTreeWidth = 350;
-    static inline const QPoint kSheetOrigin{370, 10};
 
-    explicit RecordTreeView(BlobListExclusions exclusions);
-    ~RecordTreeView() override;
+    explicit RecordTreeView(BlobListRules rules) : rules_(std::move(rules)), embedded_(this)
+    {
+        QPalette back = palette();
+        back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+        // Disabled labels in the darker grey that shows on that background.
+        back.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+        setPalette(back);
+        setAutoFillBackground(true);
+        platform::NotificationSink::Attach(this, this);
+        On(kTreeId, platform::Notification::kSelChanging, [this](platform::NotifyEvent& event) {
+            if (host_ && !host_->CommitSelection()) {
+                event.refuse = true;
+            }
+        });
+        On(kTreeId, platform::Notification::kSelChanged, [this] {
+            if (host_) {
+                host_->ShowSelection();
+            }
+        });
+    }
 
-    RecordEditorFrame* MainFrame() const;
+    ~RecordTreeView() override
+    {
+        // The tree's handlers reach the host: it goes before the tree.
+        platform::NotificationSink::Attach(this, nullptr);
+        commands_.reset();
+        host_.reset();
+    }
 
     // RecordEditorView
-    QRect GetLayoutSize() const override;
+    QRect GetLayoutSize() const override
+    {
+        QSize sheet = blank_ ? blank_->Window()->size() : QSize();
+        int treeWidth = tree_ ? tree_->width() : kTreeWidth;
+        return QRect(0, 0, treeWidth + sheet.width() + 30, sheet.height() + 20);
+    }
+    int CommitForClose() override { return !host_ || host_->CommitSelection() ? 1 : 0; }
+    int CommitForSave() override { return !host_ || host_->CommitForSave() ? 1 : 0; }
     const BlobMemberList* GraphicBlobList() const override { return &graphics_; }
     const BlobMemberList* SoundBlobList() const override { return &sounds_; }
 
-    // The graphic list; an empty blob directory is asked for first.
-    void ListBlobGraphics();
-    // The sound list; with an empty blob directory the working folder is read, after a message.
-    void ListBlobSounds();
+    RecordEditorFrame* MainFrame() const { return RecordViewFrame(*this); }
+    void ListBlobGraphics() { graphics_ = ListRecordViewGraphics(MainFrame(), rules_); }
+    void ListBlobSounds() { sounds_ = ListRecordViewSounds(this, MainFrame(), rules_); }
 
     platform::TreeControl* Tree() const { return tree_; }
+    Host* TreeHost() const { return host_.get(); }
+    Commands* RecordCommandsOf() const { return commands_.get(); }
     EmbeddedSheets& Embedded() { return embedded_; }
+    BlankPropSheet* BlankSheet() const { return blank_.get(); }
+
+    int IsRecordSelected() const { return host_ && host_->IsRecordSelected() ? 1 : 0; }
+    int IsIdTaken(int id) const { return host_ && host_->IsIdTaken(id) ? 1 : 0; }
+    // Adds the record through the tree host (which gives it a free id when its own is not kept)
+    // and selects it; false when it was refused (it is gone).
+    bool InsertRecord(std::unique_ptr<Record> record) { return host_ && host_->Insert(std::move(record)); }
+    void CopyRecord()
+    {
+        if (commands_) {
+            commands_->Copy();
+        }
+    }
+    void CutRecord()
+    {
+        if (commands_) {
+            commands_->Cut();
+        }
+    }
+    void PasteRecord()
+    {
+        if (commands_) {
+            commands_->Paste();
+        }
+    }
+    int HasClipboardRecord() const { return commands_ && commands_->HasClipboardRecord() ? 1 : 0; }
 
 protected:
-    // The tree, `height` high beside the sheets, made once.
-    void CreateTree(int height);
-    // Before the selection leaves a node: false keeps it there.
-    virtual bool CommitSelection() = 0;
-    // After the selection moved.
-    virtual void ShowSelection() = 0;
-    // The host's handlers reach the program's tree: it stops reporting before that goes.
-    void DetachTree();
+    // The blank sheet, made first by the program's CreateSheets.
+    void SetBlankSheet(std::unique_ptr<BlankPropSheet> blank)
+    {
+        blank_ = std::move(blank);
+        embedded_.Add(blank_.get());
+    }
 
-private:
-    BlobListExclusions exclusions_;
+    // Every new and open: the sheets made the first time (`createSheets`, which adds them to
+    // Embedded), placed and sized alike; the tree and its host made the first time (`makeHost`);
+    // then the tree shows the set and takes the focus, and the clipboard starts empty.
+    void ShowSet(Set* set, platform::Document* document, const std::function<void()>& createSheets,
+                 const std::function<std::unique_ptr<Host>(platform::TreeControl&, EmbeddedSheets&)>& makeHost,
+                 const RecordCommandTexts& texts)
+    {
+        if (!blank_) {
+            createSheets();
+        }
+        embedded_.Arrange(kSheetOrigin, blank_.get());
+        if (!tree_) {
+            tree_ = new platform::TreeControl(true, this);
+            platform::SetControlId(tree_, kTreeId);
+            tree_->setGeometry(kTreeLeft, kSheetOrigin.y(), kTreeWidth, blank_->Window()->height());
+            tree_->show();
+            host_ = makeHost(*tree_, embedded_);
+            commands_ = std::make_unique<Commands>(*host_, texts);
+            host_->SetBlankSheet(blank_.get());
+        }
+        host_->Attach(set, document);
+        commands_->Reset();
+        host_->Fill();
+        tree_->setFocus();
+    }
+
+    // Tells only the sheet on show of the program's activation.
+    void EnableShownSheetPreview(int on)
+    {
+        if (!host_) {
+            return;
+        }
+        for (const auto& [typeCode, sheet] : host_->KindSheets()) {
+            if (sheet.pane == embedded_.Shown()) {
+                sheet.enablePreviewTimer(on);
+            }
+        }
+    }
+
     BlobMemberList graphics_;
     BlobMemberList sounds_;
+
+private:
+    static constexpr QPoint kSheetOrigin{370, 10};
+    static constexpr int kTreeLeft = 10;
+    static constexpr int kTreeWidth = 350;
+
+    BlobListRules rules_;
     EmbeddedSheets embedded_;
+    std::unique_ptr<BlankPropSheet> blank_;
     platform::TreeControl* tree_ = nullptr; // a child of the view
+    std::unique_ptr<Host> host_;
+    std::unique_ptr<Commands> commands_;
 };

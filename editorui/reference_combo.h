@@ -73,8 +73,8 @@ public:
         }
         entries_.push_back({noneText, noneId});
     }
-    // Lines made by the caller, in list order.
-    void Assign(std::vector<Entry> entries) { entries_ = std::move(entries); }
+    // Entries built by the caller (from more than one set, with texts of its own), in list order.
+    void SetEntries(std::vector<Entry> entries) { entries_ = std::move(entries); }
     const std::vector<Entry>& Entries() const { return entries_; }
     // A negative value missing from the list is shown with this format instead.
     void SetNegativeMissingFormat(const char* format) { negativeMissingFormat_ = format; }

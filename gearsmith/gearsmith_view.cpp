@@ -1,8 +1,12 @@
 #include "gearsmith/gearsmith_view.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QPalette>
 #include <utility>
 
 #include "editorui/blank_prop_sheet.h"
+#include "editorui/blob_member_scan.h"
 #include "editorui/record_editor_frame.h"
 #include "gearsmith/gearsmith_doc.h"
 #include "gearsmith/item_prop_sheet.h"
@@ -11,6 +15,9 @@
 #include "library/skill_item.h"
 #include "library/skill_set.h"
 #include "library/vehicle_maker_item.h"
+#include "platform/ui/control_lookup.h"
+#include "platform/ui/file_path.h"
+#include "platform/ui/services.h"
 #include "platform/ui/tree_control.h"
 #include "vehicles/vehicle_set.h"
 
@@ -21,6 +28,16 @@ namespace {
 // The orders in which the record sheets are addressed.
 constexpr int kPreviewOrder[] = {6, 14, 13, 8, 7, 11, 1, 4, 12, 15, 16, 17};
 constexpr int kRefreshOrder[] = {6, 16, 14, 8, 15, 13, 7, 12, 11, 17, 1, 4};
+
+CompanionFileKind SkillFileKind()
+{
+    return {QStringLiteral(".rpg"),
+            QStringLiteral("Skill Files (*.rpg)|*.rpg||"),
+            QStringLiteral("Select the skill file (.rpg) to open"),
+            QStringLiteral("The current skill file will not be changed."),
+            QStringLiteral("You have to pick a skill file to be able to edit the skill logic."),
+            QStringLiteral("We couldn't load the skills file (.rpg) for some unknown reason.")};
+}
 
 CompanionFileKind VehicleFileKind()
 {
@@ -35,19 +52,13 @@ CompanionFileKind VehicleFileKind()
 } // namespace
 
 CGearsmithView::CGearsmithView()
-    : RecordTreeView(BlobListExclusions{{"FAKE"}, {"FAKE"}})
+    : RecordTreeView(BlobListRules{{"FAKE"}, {"FAKE"}})
     , skills_(SkillFileKind())
     , vehicles_(VehicleFileKind(), [](VehicleSet& set) { set.ReadNestedFiles(); })
 {
 }
 
-CGearsmithView::~CGearsmithView()
-{
-    // The tree's handlers reach the host: it goes before the tree.
-    DetachTree();
-    commands_.reset();
-    items_.reset();
-}
+CGearsmithView::~CGearsmithView() = default;
 
 CGearsmithDoc* CGearsmithView::GetDocument() const
 {
@@ -62,25 +73,23 @@ void CGearsmithView::OnInitialUpdate()
     ListBlobGraphics();
     ListBlobSounds();
     set_ = GetDocument() ? GetDocument()->GetItemSet() : nullptr;
-    if (!blank_) {
-        CreateSheets();
-    }
-    Embedded().Arrange(kSheetOrigin, blank_.get());
-    if (!items_) {
-        CreateTree(blank_->Window()->height());
-        CreateItemTree();
-    }
-    items_->Attach(set_, GetDocument());
-    commands_->Reset();
     RebuildCategoryList();
-    items_->Fill();
-    Tree()->setFocus();
+    ShowSet(
+        set_, GetDocument(), [this] { CreateSheets(); },
+        [this](platform::TreeControl& tree, EmbeddedSheets& sheets) {
+            auto items = std::make_unique<ItemTree>(tree, sheets);
+            items->SetKindSheet(kNestedTypeCode, KindSheet<ItemRecord>::Of(nested_.get()));
+            for (const auto& sheet : itemSheets_) {
+                items->SetKindSheet(sheet->Spec().typeCode, KindSheet<ItemRecord>::Of(sheet.get()));
+            }
+            return items;
+        },
+        RecordCommandTexts{QStringLiteral("No matching item found"), 31});
 }
 
 void CGearsmithView::CreateSheets()
 {
-    blank_ = std::make_unique<BlankPropSheet>(QStringLiteral("Blank"));
-    Embedded().Add(blank_.get());
+    SetBlankSheet(std::make_unique<BlankPropSheet>(QStringLiteral("Blank")));
     nested_ = std::make_unique<NestedItemSheet>(NestedItemStyle(), QStringLiteral("Nested"));
     Embedded().Add(nested_.get());
     for (const ItemSheetSpec& spec : ItemSheetSpecs()) {
@@ -88,6 +97,11 @@ void CGearsmithView::CreateSheets()
             std::make_unique<ItemPropSheet>(spec, QString::fromUtf8(FindItemKind(spec.typeCode)->sheetCaption), this));
         Embedded().Add(itemSheets_.back().get());
     }
+}
+
+ItemTree* CGearsmithView::Items() const
+{
+    return static_cast<ItemTree*>(TreeHost());
 }
 
 ItemPropSheet* CGearsmithView::ItemSheet(int typeCode) const
@@ -139,18 +153,6 @@ SlotPageHost* CGearsmithView::PageSlotHost()
     return MainFrame();
 }
 
-void CGearsmithView::CreateItemTree()
-{
-    items_ = std::make_unique<ItemTree>(*Tree(), Embedded());
-    commands_ =
-        std::make_unique<ItemCommands>(*items_, RecordCommandTexts{QStringLiteral("No matching item found"), 31});
-    items_->SetBlankSheet(blank_.get());
-    items_->SetKindSheet(kNestedTypeCode, KindSheet<ItemRecord>::Of(nested_.get()));
-    for (const auto& sheet : itemSheets_) {
-        items_->SetKindSheet(sheet->Spec().typeCode, KindSheet<ItemRecord>::Of(sheet.get()));
-    }
-}
-
 void CGearsmithView::RebuildCategoryList()
 {
     categories_.clear();
@@ -167,55 +169,16 @@ void CGearsmithView::RebuildCategoryList()
     }
 }
 
-bool CGearsmithView::CommitSelection()
-{
-    return !items_ || items_->CommitSelection();
-}
-
-void CGearsmithView::ShowSelection()
-{
-    if (items_) {
-        items_->ShowSelection();
-    }
-}
-
-int CGearsmithView::CommitForClose()
-{
-    return CommitSelection() ? 1 : 0;
-}
-
-void CGearsmithView::CommitForSave()
-{
-    if (items_) {
-        items_->CommitForSave();
-    }
-}
-
-int CGearsmithView::IsItemSelected() const
-{
-    return items_ && items_->IsItemSelected() ? 1 : 0;
-}
-
-int CGearsmithView::IsIdTaken(int id) const
-{
-    return items_ && items_->IsIdTaken(id) ? 1 : 0;
-}
-
-bool CGearsmithView::InsertItem(std::unique_ptr<ItemRecord> record)
-{
-    return items_ && items_->Insert(std::move(record));
-}
-
 void CGearsmithView::RefreshBlobLists()
 {
     ListBlobGraphics();
     ListBlobSounds();
-    if (!items_) {
+    if (!Items()) {
         return;
     }
     for (int typeCode : kRefreshOrder) {
-        auto found = items_->KindSheets().find(typeCode);
-        if (found != items_->KindSheets().end()) {
+        auto found = Items()->KindSheets().find(typeCode);
+        if (found != Items()->KindSheets().end()) {
             found->second.refreshBlobLists();
         }
     }
@@ -223,12 +186,12 @@ void CGearsmithView::RefreshBlobLists()
 
 void CGearsmithView::EnableGraphicPreviews(int on)
 {
-    if (!items_) {
+    if (!Items()) {
         return;
     }
     for (int typeCode : kPreviewOrder) {
-        auto found = items_->KindSheets().find(typeCode);
-        if (found != items_->KindSheets().end()) {
+        auto found = Items()->KindSheets().find(typeCode);
+        if (found != Items()->KindSheets().end()) {
             found->second.enablePreviewTimer(on);
         }
     }

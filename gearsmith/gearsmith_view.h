@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "editorui/companion_file.h"
-#include "editorui/record_commands.h"
 #include "editorui/record_tree_view.h"
 #include "gearsmith/item_page_host.h"
 #include "gearsmith/nested_item_style.h"
 #include "library/item_set.h"
 
-class BlankPropSheet;
 class ItemRecord;
+class RecordEditorFrame;
 class SkillSet;
 class VehicleSet;
 
@@ -25,7 +24,7 @@ class CGearsmithDoc;
 class ItemPropSheet;
 class ItemTree;
 
-class CGearsmithView : public RecordTreeView, public ItemPageHost {
+class CGearsmithView : public RecordTreeView<ItemSet>, public ItemPageHost {
     Q_OBJECT
 public:
     CGearsmithView();
@@ -36,20 +35,22 @@ public:
     void OnInitialUpdate() override;
 
     // RecordEditorView
-    int CommitForClose() override;
-    void CommitForSave() override;
     void RefreshBlobLists() override;
     void EnableGraphicPreviews(int on) override;
 
-    int IsItemSelected() const;
-    int IsIdTaken(int id) const;
+    int IsItemSelected() const { return IsRecordSelected(); }
     // Adds the record to the set and the tree with a free id from its kind's first new id, and
     // selects it; false when it was refused (it is gone).
-    bool InsertItem(std::unique_ptr<ItemRecord> record);
+    bool InsertItem(std::unique_ptr<ItemRecord> record) { return InsertRecord(std::move(record)); }
 
     // The view's clipboard and find memory.
     using ItemCommands = RecordCommands<ItemSet>;
-    ItemCommands* Commands() const { return commands_.get(); }
+    ItemCommands* Commands() const { return RecordCommandsOf(); }
+    void CopyItem() { CopyRecord(); }
+    void CutItem() { CutRecord(); }
+    void PasteItem() { PasteRecord(); }
+    int HasClipboardItem() const { return HasClipboardRecord(); }
+
 
     // The companion files.
     void ChooseSkillFile();
@@ -62,9 +63,8 @@ public:
     // Every category text of the file with "Unknown"; the pages add to it.
     std::vector<std::string>& CategoryList() { return categories_; }
 
-    ItemTree* Items() const { return items_.get(); }
+    ItemTree* Items() const;
     ItemSet* Set() const { return set_; }
-    BlankPropSheet* BlankSheet() const { return blank_.get(); }
     NestedItemSheet* NestedSheet() const { return nested_.get(); }
     // The embedded sheet of an item kind; null for a type code without one.
     ItemPropSheet* ItemSheet(int typeCode) const;
@@ -79,25 +79,17 @@ public:
     bool TakeFirstVehicleShow() override;
     SlotPageHost* PageSlotHost() override;
 
-protected:
-    bool CommitSelection() override;
-    void ShowSelection() override;
-
 private:
     void CreateSheets();
-    void CreateItemTree();
     void RebuildCategoryList();
 
     ItemSet* set_ = nullptr;
     std::vector<std::string> categories_;
     CompanionSet<SkillSet> skills_;
     CompanionSet<VehicleSet> vehicles_;
-    std::unique_ptr<BlankPropSheet> blank_;
     std::unique_ptr<NestedItemSheet> nested_;
     std::vector<std::unique_ptr<ItemPropSheet>> itemSheets_;
-    std::unique_ptr<ItemTree> items_;
     bool firstVehicleShow_ = true;
-    std::unique_ptr<ItemCommands> commands_;
 };
 
 } // namespace gearsmith

@@ -6,8 +6,18 @@
 namespace gearsmith {
 
 ItemPropSheet::ItemPropSheet(const ItemSheetSpec& spec, QString caption, ItemPageHost* host, int firstPage)
-    : TablePropSheet(spec, std::move(caption), host, ItemPageSpecOf, ItemPageKind::kGraphics, false, firstPage)
+    : TablePropSheet(std::move(caption))
+    , spec_(spec)
 {
+    AddTablePages(
+        spec.pages, [](ItemPageKind kind) { return ItemPageSpecOf(kind).make != nullptr; },
+        [this, host](ItemPageKind kind, bool last) {
+            const ItemPageSpec& page = ItemPageSpecOf(kind);
+            return page.make({QString::fromUtf8(page.caption), this, last, host, &spec_});
+        });
+    OrderRecordsBy(spec.recordOrder);
+    SetPreviewPage(ItemPageKind::kGraphics);
+    SetActivePage(firstPage);
 }
 
 void ItemPropSheet::RefreshSkillLists()

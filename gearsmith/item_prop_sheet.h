@@ -6,16 +6,22 @@
 
 #include "editorui/table_prop_sheet.h"
 #include "gearsmith/item_sheet_table.h"
+#include "library/item_record.h"
 
 namespace gearsmith {
 
-class ItemPropSheet : public TablePropSheet<ItemRecord, ItemPageKind, ItemPageHost> {
+class ItemPageHost;
+
+class ItemPropSheet : public TablePropSheet<ItemRecord, ItemPageKind> {
 public:
     // `host` (null in a sheet that names no other records) outlives the sheet.
     ItemPropSheet(const ItemSheetSpec& spec, QString caption, ItemPageHost* host, int firstPage = 0);
 
+    const ItemSheetSpec& Spec() const { return spec_; }
+    // The page of that kind; null when the sheet has none.
     ItemPage* Page(ItemPageKind kind) const { return PageOf(kind); }
-    ItemPage* SoundsPage() const { return PageOf(ItemPageKind::kSounds); }
+    ItemPage* GraphicsPage() const { return Page(ItemPageKind::kGraphics); }
+    ItemPage* SoundsPage() const { return Page(ItemPageKind::kSounds); }
 
     // The skill page's list rebuilt from the skill set the view holds now (the file is not read
     // again), and its combo refilled; nothing in a sheet without one.
@@ -23,6 +29,9 @@ public:
     // The vehicle page's list rebuilt from the vehicle set the view holds now, its combo
     // refilled and reselected; nothing in a sheet without one.
     void RefreshVehicleLists();
+
+private:
+    const ItemSheetSpec& spec_;
 };
 
 } // namespace gearsmith

@@ -44,17 +44,17 @@ std::unique_ptr<ItemPage> Make(const ItemPageContext& c)
 template <auto Field>
 auto* RefIn(ItemRecord& record)
 {
-    return ::RefIn<ItemRecord, Field>(record);
+    return SlotRefIn<ItemRecord, Field>(record);
 }
 
 std::unique_ptr<ItemPage> MakeGraphics(const ItemPageContext& c)
 {
-    return ItemSheetTable::MakeGraphicsPage(GraphicSlots::kItemStyle, c);
+    return MakeTableGraphicsPage<ItemRecord>(GraphicSlots::kItemStyle, c);
 }
 
 std::unique_ptr<ItemPage> MakeSounds(const ItemPageContext& c)
 {
-    return ItemSheetTable::MakeSoundsPage(c, ItemSoundRef);
+    return MakeTableSoundsPage<ItemRecord>(c, ItemSoundRef);
 }
 
 constexpr ItemPageSpec kPages[] = {

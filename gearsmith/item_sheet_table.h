@@ -1,15 +1,25 @@
 #pragma once
-// The item sheets as one table (see editorui/table_prop_sheet.h): for each record kind its pages
-// in tab order, the order in which they load and store where it differs, and its graphic and
-// sound slots; one row per page with its tab caption and maker.
+// The item sheets as one table: for each record kind its pages in tab order,
+// the order in which they load and store where it differs, and the names, help sentences and
+// record fields of its graphic and sound slots. Beside it, one row per page: its tab caption and
+// the function that makes it. A page is plugged in by giving its row a maker; a sheet holds the
+// pages of its list whose rows have one.
+#include <QString>
+#include <memory>
 #include <span>
 
+#include "editorui/record_prop_page.h"
+#include "editorui/slot_table.h"
 #include "editorui/table_prop_sheet.h"
+#include "library/graphic_ref.h"
 #include "library/item_record.h"
+#include "library/sound_ref.h"
 
 namespace gearsmith {
 
 class ItemPageHost;
+class ItemPropSheet;
+struct ItemSheetSpec;
 
 using ItemPage = RecordPropPage<ItemRecord>;
 
@@ -34,12 +44,20 @@ enum class ItemPageKind {
     kSounds,
 };
 
-using ItemSheetTable = SheetTable<ItemRecord, ItemPageKind, ItemPageHost>;
-using ItemPageContext = ItemSheetTable::PageContext;
-using ItemPageSpec = ItemSheetTable::PageSpec;
-using ItemSheetSpec = ItemSheetTable::SheetSpec;
-using GraphicSlotSpec = ItemSheetTable::GraphicSlot;
-using SoundSlotSpec = ItemSheetTable::SoundSlot;
+using ItemPageContext = TablePageContext<ItemPropSheet, ItemPageHost, ItemSheetSpec>;
+using ItemPageSpec = TablePageSpec<ItemRecord, ItemPageKind, ItemPageContext>;
+
+using GraphicSlotSpec = RecordSlotSpec<ItemRecord, GraphicRef>;
+using SoundSlotSpec = RecordSlotSpec<ItemRecord, SoundRef>;
+
+struct ItemSheetSpec {
+    int typeCode; // the view's caption of the sheet is the kind's (ItemKind)
+    std::span<const ItemPageKind> pages;
+    // Empty: the tab order.
+    std::span<const ItemPageKind> recordOrder;
+    std::span<const GraphicSlotSpec> graphicSlots;
+    std::span<const SoundSlotSpec> soundSlots;
+};
 
 // The twelve sheets, in type-code order.
 std::span<const ItemSheetSpec> ItemSheetSpecs();

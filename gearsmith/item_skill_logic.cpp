@@ -1,7 +1,7 @@
 #include "gearsmith/item_skill_logic.h"
 
+#include "editorui/page_skill_logic.h"
 #include "editorui/skill_logic_dialog.h"
-#include "editorui/skill_logic_edit.h"
 #include "gearsmith/item_page_host.h"
 #include "library/item_record.h"
 
@@ -10,13 +10,12 @@ namespace gearsmith {
 bool EditItemSkillLogic(ItemPageHost* host, platform::Dialog& page, const QString& itemName, int logicEdit,
                         std::string& logic)
 {
-    if (!page.HasWindow() || !host) {
-        return false;
+    SkillSetRequest request;
+    if (host) {
+        request = [host](QString& fileName) { return host->RequestSkills(fileName); };
     }
-    QString fileName;
-    SkillSet* skills = host->RequestSkills(fileName);
-    return EditSkillLogic(page, logicEdit, logic, skills, fileName, SkillLogicVariant::Gearsmith(),
-                          ItemRecord::kSkillLogicWidth, itemName);
+    return EditPageSkillLogic(page, logicEdit, request, SkillLogicVariant::Gearsmith(), ItemRecord::kSkillLogicWidth,
+                              logic, itemName);
 }
 
 } // namespace gearsmith

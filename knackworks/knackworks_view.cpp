@@ -172,11 +172,9 @@ int CKnackworksView::CommitForClose()
     return !skills_ || skills_->CommitSelection() ? 1 : 0;
 }
 
-void CKnackworksView::CommitForSave()
+int CKnackworksView::CommitForSave()
 {
-    if (skills_) {
-        skills_->CommitForSave();
-    }
+    return !skills_ || skills_->CommitForSave() ? 1 : 0;
 }
 
 bool CKnackworksView::IsSkillSelected() const

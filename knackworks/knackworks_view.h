@@ -47,7 +47,7 @@ public:
     // RecordEditorView
     QRect GetLayoutSize() const override;
     int CommitForClose() override;
-    void CommitForSave() override;
+    int CommitForSave() override;
     const BlobMemberList* GraphicBlobList() const override { return &graphics_; }
     void RefreshBlobLists() override { ListBlobGraphics(); }
 

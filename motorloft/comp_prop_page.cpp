@@ -1,3 +1,4 @@
+#include "motorloft/vehicle_skill_logic.h"
 #include "motorloft/comp_prop_page.h"
 
 #include "motorloft/vehicle_page_host.h"
@@ -5,7 +6,6 @@
 #include <cstdlib>
 
 #include "editorui/skill_logic_dialog.h"
-#include "editorui/skill_logic_edit.h"
 #include "platform/ui/file_text.h"
 #include "vehicles/computer_vehicle.h"
 
@@ -255,12 +255,7 @@ void CompPropPage::OnChainCheck()
 
 void CompPropPage::OnEditLogic(int logicEdit, std::string& logic)
 {
-    if (!HasWindow() || !host_) {
-        return;
-    }
-    QString fileName;
-    SkillSet* skills = host_->RequestSkills(fileName);
-    EditSkillLogic(*this, logicEdit, logic, skills, fileName, SkillLogicVariant::Motorloft(), C::kLogicWidth);
+    EditVehicleSkillLogic(host_, *this, logicEdit, C::kLogicWidth, logic);
 }
 
 } // namespace motorloft

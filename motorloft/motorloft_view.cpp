@@ -32,19 +32,13 @@ CompanionFileKind ItemFileKind()
 } // namespace
 
 CMotorloftView::CMotorloftView()
-    : RecordTreeView(BlobListExclusions{{"uiart.blo"}, {"uiwav.blo"}})
+    : RecordTreeView(BlobListRules{{"uiart.blo"}, {"uiwav.blo"}})
     , items_(ItemFileKind(), [](ItemSet& set) { set.ReadNestedFiles(); })
     , skills_(SkillFileKind())
 {
 }
 
-CMotorloftView::~CMotorloftView()
-{
-    // The tree's handlers reach the host: it goes before the tree.
-    DetachTree();
-    commands_.reset();
-    vehicles_.reset();
-}
+CMotorloftView::~CMotorloftView() = default;
 
 CMotorloftDoc* CMotorloftView::GetDocument() const
 {
@@ -59,32 +53,22 @@ void CMotorloftView::OnInitialUpdate()
     skills_.Forget();
     items_.Forget();
     set_ = GetDocument() ? GetDocument()->GetVehicleSet() : nullptr;
-    if (!blank_) {
-        CreateSheets();
-    }
-    Embedded().Arrange(kSheetOrigin, blank_.get());
-    if (!vehicles_) {
-        CreateTree(blank_->Window()->height());
-        vehicles_ = std::make_unique<VehicleTree>(*Tree(), Embedded());
-        commands_ = std::make_unique<VehicleCommands>(
-            *vehicles_,
-            RecordCommandTexts{QStringLiteral("No matching vehicle found"), int(VehicleRecord::kNameWidth) - 1});
-        vehicles_->SetBlankSheet(blank_.get());
-        for (const auto& sheet : vehicleSheets_) {
-            vehicles_->SetKindSheet(sheet->Spec().typeCode, KindSheet<VehicleRecord>::Of(sheet.get()));
-        }
-        vehicles_->SetKindSheet(NestedVehicle::kTypeCode, KindSheet<VehicleRecord>::Of(nested_.get()));
-    }
-    vehicles_->Attach(set_, GetDocument());
-    commands_->Reset();
-    vehicles_->Fill();
-    Tree()->setFocus();
+    ShowSet(
+        set_, GetDocument(), [this] { CreateSheets(); },
+        [this](platform::TreeControl& tree, EmbeddedSheets& sheets) {
+            auto vehicles = std::make_unique<VehicleTree>(tree, sheets);
+            for (const auto& sheet : vehicleSheets_) {
+                vehicles->SetKindSheet(sheet->Spec().typeCode, KindSheet<VehicleRecord>::Of(sheet.get()));
+            }
+            vehicles->SetKindSheet(NestedVehicle::kTypeCode, KindSheet<VehicleRecord>::Of(nested_.get()));
+            return vehicles;
+        },
+        RecordCommandTexts{QStringLiteral("No matching vehicle found"), int(VehicleRecord::kNameWidth) - 1});
 }
 
 void CMotorloftView::CreateSheets()
 {
-    blank_ = std::make_unique<BlankPropSheet>(QStringLiteral("Blank"));
-    Embedded().Add(blank_.get());
+    SetBlankSheet(std::make_unique<BlankPropSheet>(QStringLiteral("Blank")));
     for (const VehicleSheetSpec& spec : VehicleSheetSpecs()) {
         vehicleSheets_.push_back(std::make_unique<VehiclePropSheet>(
             spec, QString::fromUtf8(FindVehicleKind(spec.typeCode)->sheetCaption), this));
@@ -92,6 +76,11 @@ void CMotorloftView::CreateSheets()
     }
     nested_ = std::make_unique<NestedVehicleSheet>(NestedVehicleStyle(), QStringLiteral("Nested"));
     Embedded().Add(nested_.get());
+}
+
+VehicleTree* CMotorloftView::Vehicles() const
+{
+    return static_cast<VehicleTree*>(TreeHost());
 }
 
 VehiclePropSheet* CMotorloftView::VehicleSheet(int typeCode) const
@@ -102,30 +91,6 @@ VehiclePropSheet* CMotorloftView::VehicleSheet(int typeCode) const
         }
     }
     return nullptr;
-}
-
-bool CMotorloftView::CommitSelection()
-{
-    return !vehicles_ || vehicles_->CommitSelection();
-}
-
-void CMotorloftView::ShowSelection()
-{
-    if (vehicles_) {
-        vehicles_->ShowSelection();
-    }
-}
-
-int CMotorloftView::CommitForClose()
-{
-    return CommitSelection() ? 1 : 0;
-}
-
-void CMotorloftView::CommitForSave()
-{
-    if (vehicles_) {
-        vehicles_->CommitForSave();
-    }
 }
 
 void CMotorloftView::RefreshBlobLists()
@@ -141,50 +106,7 @@ void CMotorloftView::RefreshBlobLists()
 
 void CMotorloftView::EnableGraphicPreviews(int on)
 {
-    if (!vehicles_) {
-        return;
-    }
-    for (const auto& [typeCode, sheet] : vehicles_->KindSheets()) {
-        if (sheet.pane == Embedded().Shown()) {
-            sheet.enablePreviewTimer(on);
-        }
-    }
-}
-
-int CMotorloftView::IsVehicleSelected() const
-{
-    return vehicles_ && vehicles_->IsRecordSelected() ? 1 : 0;
-}
-
-bool CMotorloftView::InsertVehicle(std::unique_ptr<VehicleRecord> vehicle)
-{
-    return vehicles_ && vehicles_->Insert(std::move(vehicle));
-}
-
-void CMotorloftView::CopyVehicle()
-{
-    if (commands_) {
-        commands_->Copy();
-    }
-}
-
-void CMotorloftView::CutVehicle()
-{
-    if (commands_) {
-        commands_->Cut();
-    }
-}
-
-void CMotorloftView::PasteVehicle()
-{
-    if (commands_) {
-        commands_->Paste();
-    }
-}
-
-int CMotorloftView::HasClipboardVehicle() const
-{
-    return commands_ && commands_->HasClipboardRecord() ? 1 : 0;
+    EnableShownSheetPreview(on);
 }
 
 int CMotorloftView::LoadItemFile()

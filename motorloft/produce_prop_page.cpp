@@ -1,3 +1,4 @@
+#include "motorloft/vehicle_skill_logic.h"
 #include "motorloft/produce_prop_page.h"
 
 #include "motorloft/item_list_request.h"
@@ -6,7 +7,6 @@
 #include <vector>
 
 #include "editorui/skill_logic_dialog.h"
-#include "editorui/skill_logic_edit.h"
 #include "library/item_set.h"
 #include "motorloft/numbered_labels.h"
 #include "platform/ui/combo_box.h"
@@ -276,9 +276,9 @@ void ProducePropPage::BuildLists()
     }
     produced.push_back({kNoneSelected, 0});
     plain.push_back({kNoneSelected, 0});
-    produced_.Assign(std::move(produced));
-    playerItem_.Assign(plain);
-    teamItem_.Assign(std::move(plain));
+    produced_.SetEntries(std::move(produced));
+    playerItem_.SetEntries(plain);
+    teamItem_.SetEntries(std::move(plain));
 }
 
 void ProducePropPage::FillPickers()
@@ -303,13 +303,7 @@ void ProducePropPage::OnEntryChange()
 
 void ProducePropPage::OnEditSkillLogic()
 {
-    if (!HasWindow() || !host_) {
-        return;
-    }
-    QString fileName;
-    SkillSet* skills = host_->RequestSkills(fileName);
-    EditSkillLogic(*this, kSkillLogicEdit, skillLogic_, skills, fileName, SkillLogicVariant::Motorloft(),
-                   C::kLogicWidth);
+    EditVehicleSkillLogic(host_, *this, kSkillLogicEdit, C::kLogicWidth, skillLogic_);
 }
 
 } // namespace motorloft

@@ -1,10 +1,10 @@
+#include "motorloft/vehicle_skill_logic.h"
 #include "motorloft/v_item_gen2_prop_page.h"
 
 #include "motorloft/item_list_request.h"
 #include "motorloft/vehicle_page_host.h"
 
 #include "editorui/skill_logic_dialog.h"
-#include "editorui/skill_logic_edit.h"
 #include "library/item_set.h"
 #include "platform/ui/file_path.h"
 #include "vehicles/dependent_vehicle.h"
@@ -224,13 +224,7 @@ void VItemGen2PropPage::BuildVehicleLists()
 
 void VItemGen2PropPage::OnEditSkillLogic()
 {
-    if (!HasWindow() || !host_) {
-        return;
-    }
-    QString fileName;
-    SkillSet* skills = host_->RequestSkills(fileName);
-    EditSkillLogic(*this, kSkillLogicEdit, positionLogic_, skills, fileName, SkillLogicVariant::Motorloft(),
-                   V::kLogicWidth);
+    EditVehicleSkillLogic(host_, *this, kSkillLogicEdit, V::kLogicWidth, positionLogic_);
 }
 
 } // namespace motorloft

@@ -8,15 +8,22 @@
 
 namespace motorloft {
 
-class VehiclePropSheet : public TablePropSheet<VehicleRecord, VehiclePageKind, VehiclePageHost> {
+class VehiclePropSheet : public TablePropSheet<VehicleRecord, VehiclePageKind> {
 public:
-    // `host` (null in a sheet that names no other records) outlives the sheet; `addWizard` is
-    // set for the sheet of an Add command.
-    VehiclePropSheet(const VehicleSheetSpec& spec, QString caption, VehiclePageHost* host, bool addWizard = false,
-                     int firstPage = 0);
+    using PageSpecOf = const VehiclePageSpec& (*)(VehiclePageKind kind);
 
+    // `host` (null in a sheet that names no other records) outlives the sheet; `addWizard` is
+    // set for the sheet of an Add command; `pageSpecOf` answers the row of a page kind.
+    VehiclePropSheet(const VehicleSheetSpec& spec, QString caption, VehiclePageHost* host, bool addWizard = false,
+                     int firstPage = 0, PageSpecOf pageSpecOf = VehiclePageSpecOf);
+
+    const VehicleSheetSpec& Spec() const { return spec_; }
     VehiclePage* Page(VehiclePageKind kind) const { return PageOf(kind); }
+    VehiclePage* GraphicsPage() const { return PageOf(VehiclePageKind::kGraphics); }
     VehiclePage* SoundsPage() const { return PageOf(VehiclePageKind::kSounds); }
+
+private:
+    const VehicleSheetSpec& spec_;
 };
 
 } // namespace motorloft

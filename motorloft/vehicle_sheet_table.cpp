@@ -12,6 +12,7 @@
 #include "motorloft/v_item_gen4_prop_page.h"
 #include "motorloft/v_item_gen_prop_page.h"
 #include "motorloft/vehicle_page_host.h"
+#include "motorloft/vehicle_prop_sheet.h"
 #include "vehicles/car_vehicle.h"
 #include "vehicles/computer_vehicle.h"
 #include "vehicles/dependent_vehicle.h"
@@ -22,13 +23,13 @@ namespace motorloft {
 namespace {
 
 using enum VehiclePageKind;
-using GraphicSlotSpec = VehicleSheetTable::GraphicSlot;
-using SoundSlotSpec = VehicleSheetTable::SoundSlot;
+using GraphicSlotSpec = VehicleGraphicSlot;
+using SoundSlotSpec = VehicleSoundSlot;
 
 template <auto Field>
 auto* In(VehicleRecord& record)
 {
-    return RefIn<VehicleRecord, Field>(record);
+    return SlotRefIn<VehicleRecord, Field>(record);
 }
 
 template <typename P>
@@ -44,12 +45,12 @@ std::unique_ptr<VehiclePage> MakeGeneral1(const VehiclePageContext& c)
 
 std::unique_ptr<VehiclePage> MakeGraphics(const VehiclePageContext& c)
 {
-    return VehicleSheetTable::MakeGraphicsPage(GraphicSlots::kVehicleStyle, c);
+    return MakeTableGraphicsPage<VehicleRecord>(GraphicSlots::kVehicleStyle, c);
 }
 
 std::unique_ptr<VehiclePage> MakeSounds(const VehiclePageContext& c)
 {
-    return VehicleSheetTable::MakeSoundsPage(c, VehicleSoundRef);
+    return MakeTableSoundsPage<VehicleRecord>(c, VehicleSoundRef);
 }
 
 // In the order of VehiclePageKind.
@@ -126,10 +127,10 @@ constexpr SoundSlotSpec kDependentSounds[] = {
 };
 
 constexpr VehicleSheetSpec kSheets[] = {
-    {CarVehicle::kTypeCode, kCarPages, {}, kCarGraphics, kCarSounds},
-    {DependentVehicle::kTypeCode, kDependentPages, {}, kDependentGraphics, kDependentSounds},
-    {ComputerVehicle::kTypeCode, kComputerPages, {}, kComputerGraphics, {}},
-    {SpectatorVehicle::kTypeCode, kSpectatorPages, {}, {}, {}},
+    {CarVehicle::kTypeCode, kCarPages, kCarGraphics, kCarSounds},
+    {DependentVehicle::kTypeCode, kDependentPages, kDependentGraphics, kDependentSounds},
+    {ComputerVehicle::kTypeCode, kComputerPages, kComputerGraphics, {}},
+    {SpectatorVehicle::kTypeCode, kSpectatorPages, {}, {}},
 };
 
 } // namespace
@@ -152,7 +153,7 @@ const VehiclePageSpec& VehiclePageSpecOf(VehiclePageKind kind)
 SoundRef* VehicleSoundRef(VehicleRecord& vehicle, int slot)
 {
     const VehicleSheetSpec* spec = FindVehicleSheetSpec(vehicle.TypeCode());
-    return spec ? VehicleSheetTable::SlotField(spec->soundSlots, vehicle, slot) : nullptr;
+    return spec ? SlotBinding(spec->soundSlots)(vehicle, slot) : nullptr;
 }
 
 } // namespace motorloft

@@ -4,12 +4,20 @@
 // maker. A page is plugged in by giving its row a maker.
 #include <span>
 
+#include "editorui/record_prop_page.h"
+#include "editorui/slot_table.h"
 #include "editorui/table_prop_sheet.h"
+#include "library/graphic_ref.h"
+#include "library/sound_ref.h"
 #include "vehicles/vehicle_record.h"
 
 namespace motorloft {
 
 class VehiclePageHost;
+class VehiclePropSheet;
+struct VehicleSheetSpec;
+
+using VehiclePage = RecordPropPage<VehicleRecord>;
 
 enum class VehiclePageKind {
     kGeneral1,
@@ -27,11 +35,17 @@ enum class VehiclePageKind {
     kSounds,
 };
 
-using VehicleSheetTable = SheetTable<VehicleRecord, VehiclePageKind, VehiclePageHost>;
-using VehiclePage = VehicleSheetTable::Page;
-using VehiclePageContext = VehicleSheetTable::PageContext;
-using VehiclePageSpec = VehicleSheetTable::PageSpec;
-using VehicleSheetSpec = VehicleSheetTable::SheetSpec;
+using VehiclePageContext = TablePageContext<VehiclePropSheet, VehiclePageHost, VehicleSheetSpec>;
+using VehiclePageSpec = TablePageSpec<VehicleRecord, VehiclePageKind, VehiclePageContext>;
+using VehicleGraphicSlot = RecordSlotSpec<VehicleRecord, GraphicRef>;
+using VehicleSoundSlot = RecordSlotSpec<VehicleRecord, SoundRef>;
+
+struct VehicleSheetSpec {
+    int typeCode; // the sheet's caption is the kind's (VehicleKind)
+    std::span<const VehiclePageKind> pages;
+    std::span<const VehicleGraphicSlot> graphicSlots;
+    std::span<const VehicleSoundSlot> soundSlots;
+};
 
 // The Car, Dependent, Computer and Spectator sheets, in the order the view makes them.
 std::span<const VehicleSheetSpec> VehicleSheetSpecs();

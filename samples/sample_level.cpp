@@ -194,6 +194,11 @@ bool WriteMap(const fs::path& folder, std::ostream& errors)
         errors << error << '\n';
         return false;
     }
+    const LevelCompileResult compiled = map.CompileLevel((folder / SampleLevel::kLevelFile).string(), "", nullptr);
+    if (!compiled.levelWritten) {
+        errors << compiled.error << '\n';
+        return false;
+    }
     return true;
 }
 
@@ -221,7 +226,7 @@ bool SampleLevel::Write(const fs::path& folder, std::ostream& errors)
 
 std::vector<std::string> SampleLevel::FileNames()
 {
-    std::vector<std::string> names = {kFloorArchive, kObjectArchive, kMapFile};
+    std::vector<std::string> names = {kFloorArchive, kObjectArchive, kMapFile, kLevelFile};
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -3,8 +3,10 @@
 #include "library/item_set.h"
 #include "library/skill_set.h"
 #include "packwright/archive/archive_model.h"
+#include "propwright/records/lio_set.h"
 #include "samples/sample_bitmaps.h"
 #include "samples/sample_config.h"
+#include "samples/sample_level_objects.h"
 #include "samples/sample_names.h"
 #include "samples/sample_records.h"
 #include "samples/sample_sheets.h"
@@ -117,6 +119,10 @@ bool SampleWriter::Write(const fs::path& folder, std::ostream& errors)
     FillSampleNestedVehicles(nestedVehicles);
     ok &= WriteRecords(folder / kSampleNestedVehicles, nestedVehicles, errors);
 
+    LioSet levelObjects;
+    FillSampleLevelObjects(levelObjects);
+    ok &= Report(levelObjects.WriteFile(folder / kLevelObjectsFile), folder / kLevelObjectsFile, errors);
+
     ok &= WriteText(folder / kConfigFile, SampleConfigText(), errors);
     ok &= WriteText(folder / kConfigHelpFile, SampleConfigHelpText(), errors);
 
@@ -145,6 +151,7 @@ std::vector<std::string> SampleWriter::FileNames()
         kSkillFile,
         kConfigFile,
         kConfigHelpFile,
+        kLevelObjectsFile,
         kVehicleFile,
         kSampleNestedItems,
         kSampleNestedVehicles,

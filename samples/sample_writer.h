@@ -20,6 +20,8 @@ public:
     static constexpr const char* kVehicleFile = "kestrion.veh";
     static constexpr const char* kBlobFolder = "blobs";
     static constexpr const char* kConfigFile = "kestrion.cfg";
+    // The level objects, named after the item file like its other companions.
+    static constexpr const char* kLevelObjectsFile = "kestrion.lio";
     // Beside the archives: the configuration editor finds both in the folder it starts in.
     static constexpr const char* kConfigHelpFile = "blobs/TuneloftHelp.cfg";
 

@@ -7,6 +7,7 @@ samples="$root/samples"
 case "$app" in
   gearsmith) printf '%s\n' "$samples/kestrion.itm" "-blob:$samples/blobs" ;;
   motorloft) printf '%s\n' "$samples/kestrion.veh" "-blob:$samples/blobs" ;;
+  propwright) printf '%s\n' "$samples/kestrion.lio" "-blob:$samples/blobs" ;;
   knackworks) printf '%s\n' "$samples/kestrion.rpg" "-blob:$samples/blobs" ;;
   tuneloft) printf '%s\n' "$samples/kestrion.cfg" ;;
   packwright) printf '%s\n' "$samples/blobs/vehicles.blo" ;;

@@ -325,7 +325,12 @@ void GraphicPreview::UpdateTimer()
         timers.Stop(picture_, ids_.timerId);
     } else if (!timers.IsRunning(picture_, ids_.timerId)) {
         lastFrame_ = -1;
-        timers.Start(picture_, ids_.timerId, kTickMs, [this](int) { Draw(false); });
+        timers.Start(picture_, ids_.timerId, kTickMs, [this](int) {
+            Draw(false);
+            if (tickHook_) {
+                tickHook_();
+            }
+        });
     }
 }
 

@@ -100,6 +100,9 @@ public:
     bool IsRunning() const { return wanted_; }
     bool IsTicking() const;
 
+    // Runs after the drawing of every tick.
+    void SetTickHook(std::function<void()> hook) { tickHook_ = std::move(hook); }
+
     // A mouse move over the dialog, in its window's coordinates.
     void OnMouseMove(const QPoint& windowPoint);
 
@@ -135,6 +138,7 @@ private:
     GraphicDisplaySettings& shared_;
     GraphicDisplaySettings settings_;
     SpriteSource sprite_;
+    std::function<void()> tickHook_;
     Controls ids_;
     QPointer<platform::DisplayWidget> picture_;
     QPointer<QObject> watch_; // tells of the picture's showing and hiding

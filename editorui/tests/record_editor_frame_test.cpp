@@ -27,7 +27,7 @@ const QString kMissingMessage =
 class RecordView : public LoggingView<RecordEditorView> {
 public:
     using LoggingView::LoggingView;
-    void CommitForSave() override {}
+    int CommitForSave() override { return 1; }
     const BlobMemberList* GraphicBlobList() const override { return &graphics; }
 
     BlobMemberList graphics;

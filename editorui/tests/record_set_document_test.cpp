@@ -25,14 +25,19 @@ class TestDoc : public RecordSetDocument<TestRecordSet> {};
 class SaveView : public LoggingView<RecordEditorView> {
 public:
     using LoggingView::LoggingView;
-    void CommitForSave() override
+    int CommitForSave() override
     {
         ++saveCommits;
+        if (refuseSave) {
+            return 0;
+        }
         auto* doc = static_cast<TestDoc*>(GetDocument());
         if (doc->GetSet()->Count() > 0) {
             doc->GetSet()->At(0)->name = "Committed";
         }
+        return 1;
     }
+    bool refuseSave = false;
     int saveCommits = 0;
 };
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "companion_lines.h"
-#include "editorui/tests/record_program_fixture.h"
+#include "editorui/tests/record_editor_test.h"
 #include "editorui/record_editor_frame.h"
 #include "gearsmith/gearsmith_app.h"
 #include "gearsmith/gearsmith_doc.h"
@@ -24,9 +24,9 @@
 
 namespace gearsmith {
 
-class GearsmithTest : public RecordProgramTest<CGearsmithApp, CMainFrame, CGearsmithView> {
+class GearsmithTest : public RecordEditorTest<CGearsmithApp, CMainFrame, CGearsmithView> {
 protected:
-    GearsmithTest() : RecordProgramTest(gearsmith::InstallResources, QStringLiteral("Gearsmith")) {}
+    GearsmithTest() : RecordEditorTest(gearsmith::InstallResources, QStringLiteral("Gearsmith")) {}
 
     // Started on the items fixture (copied) with the empty blob folder.
     // The skill and vehicle files the Skill and Vehicle pages read, beside the item file.

@@ -1,4 +1,5 @@
 #include "levels/object_grid.h"
+#include "levels/tests/object_record_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +22,6 @@ public:
         return true;
     }
 };
-
-LevelObjectRecord Object(int x, int y, uint32_t sprite = 0, uint32_t row = 0, uint32_t layer = 0)
-{
-    LevelObjectRecord r;
-    r.SetX(static_cast<int16_t>(x));
-    r.SetY(static_cast<int16_t>(y));
-    r.SetSpriteIndex(sprite);
-    r.SetAnimationRow(row);
-    r.SetDrawLayer(layer);
-    return r;
-}
 
 // The answer of one query, checked to end with its null entry.
 std::vector<const LevelObjectRecord*> Find(ObjectGrid& grid, const LevelRect& rect, ObjectTest test, int lowest = 0,

@@ -4,7 +4,7 @@
 // Scout Buggy (car 101).
 #include <QStringList>
 
-#include "editorui/tests/record_program_fixture.h"
+#include "editorui/tests/record_editor_test.h"
 #include "motorloft/main_frame.h"
 #include "motorloft/motorloft_app.h"
 #include "motorloft/motorloft_doc.h"
@@ -22,9 +22,9 @@ inline const QStringList kObserver = {"Spectator VItems", "Observer"};
 inline const QStringList kTower = {"Computer VItems", "Bolt Tower"};
 inline const QStringList kExtras = {"Nested VItems", "Extra Vehicles"};
 
-class MotorloftTest : public RecordProgramTest<CMotorloftApp, CMainFrame, CMotorloftView> {
+class MotorloftTest : public RecordEditorTest<CMotorloftApp, CMainFrame, CMotorloftView> {
 protected:
-    MotorloftTest() : RecordProgramTest(motorloft::InstallResources, QStringLiteral("Motorloft")) {}
+    MotorloftTest() : RecordEditorTest(motorloft::InstallResources, QStringLiteral("Motorloft")) {}
 
 public:
     // `blobFolder`: the empty one of the test when not given.

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "editorui/table_prop_sheet.h"
+#include "motorloft/vehicle_prop_sheet.h"
 #include "motorloft/vehicle_sheet_table.h"
 #include "vehicles/car_vehicle.h"
 #include "platform/ui/file_path.h"
@@ -37,7 +38,7 @@ const VehiclePageSpec& OwnPageSpecOf(VehiclePageKind kind)
     return rows[size_t(kind)];
 }
 
-using OwnPagesSheet = TablePropSheet<VehicleRecord, VehiclePageKind, VehiclePageHost>;
+using OwnPagesSheet = VehiclePropSheet;
 
 class VehicleRoundTripTest : public VehiclePageTest {
 protected:
@@ -59,8 +60,7 @@ protected:
         QWidget parent;
         std::vector<std::unique_ptr<OwnPagesSheet>> sheets;
         for (const VehicleSheetSpec& spec : VehicleSheetSpecs()) {
-            sheets.push_back(std::make_unique<OwnPagesSheet>(spec, QStringLiteral("Vehicle"), &host, OwnPageSpecOf,
-                                                             VehiclePageKind::kGraphics));
+            sheets.push_back(std::make_unique<OwnPagesSheet>(spec, QStringLiteral("Vehicle"), &host, false, 0, OwnPageSpecOf));
             if (windows) {
                 sheets.back()->Create(&parent);
             }

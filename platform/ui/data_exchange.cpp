@@ -69,6 +69,13 @@ DataExchange::Binding& DataExchange::Binding::MaxChars(int count)
     return *this;
 }
 
+DataExchange::Binding& DataExchange::Binding::Refusing(QString characters, QString message)
+{
+    refused_ = std::move(characters);
+    refusedMessage_ = std::move(message);
+    return *this;
+}
+
 DataExchange::Binding& DataExchange::Add(Binding::Kind kind, int id, void* member)
 {
     bindings_.push_back(Binding(kind, id, member));
@@ -233,6 +240,11 @@ QString DataExchange::Read(const Binding& b, QWidget* control)
         QString text = ControlText(control);
         if (b.maxChars_ > 0 && text.size() > b.maxChars_) {
             return TooLongMessage(b.maxChars_);
+        }
+        for (QChar c : b.refused_) {
+            if (text.contains(c)) {
+                return b.refusedMessage_;
+            }
         }
         if (b.kind_ == Kind::kText || b.kind_ == Kind::kComboText) {
             ToFileText(text, *static_cast<std::string*>(b.member_));

@@ -29,6 +29,8 @@ public:
         Binding& Range(double lower, double upper);
         // Texts: the most characters accepted; writing also sets the control's typing limit.
         Binding& MaxChars(int count);
+        // Texts: one holding any of `characters` is refused with `message`.
+        Binding& Refusing(QString characters, QString message);
         // Combo indexes and checks: a combo showing no line, or a check box showing the state
         // the member already stands for (any nonzero value ticks it), leaves the member as it
         // was, so that a value the control cannot show survives a reading.
@@ -49,6 +51,8 @@ public:
         double lower_ = 0;
         double upper_ = 0;
         int maxChars_ = 0;
+        QString refused_;
+        QString refusedMessage_;
         bool keepUnlisted_ = false;
         bool gap_ = false;
         double gapLower_ = 0;

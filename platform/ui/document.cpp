@@ -171,6 +171,9 @@ bool Document::DoFileSave()
 
 bool Document::DoSave(const QString& path, bool replace)
 {
+    if (!CanSave()) {
+        return false;
+    }
     QString target = path;
     if (target.isEmpty()) {
         FileDialogRequest request;

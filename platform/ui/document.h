@@ -33,6 +33,9 @@ public:
     virtual bool OnOpenDocument(const QString& path);
     // Writes the document; answers true only when the file was written.
     virtual bool OnSaveDocument(const QString& path) = 0;
+    // Asked before a save names its file: false stops the save without a word (the refusal was
+    // told already).
+    virtual bool CanSave() { return true; }
     // Empties the document; called before new, open and close.
     virtual void DeleteContents();
     // Closes every frame showing the document, empties it and lets it go.

@@ -24,7 +24,7 @@ std::vector<std::string> CheckedInContent()
     std::vector<std::string> names;
     for (const fs::directory_entry& e : fs::directory_iterator(kCheckedIn)) {
         const std::string ext = e.path().extension().string();
-        if (e.is_regular_file() && (ext == ".itm" || ext == ".rpg" || ext == ".veh" || ext == ".cfg"))
+        if (e.is_regular_file() && (ext == ".itm" || ext == ".rpg" || ext == ".veh" || ext == ".cfg" || ext == ".lio"))
             names.push_back(e.path().filename().string());
     }
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(kCheckedIn / SampleWriter::kBlobFolder))

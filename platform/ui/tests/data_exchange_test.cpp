@@ -222,5 +222,23 @@ TEST_F(DataExchangeTest, KeepWhenUnchangedAndExcluding)
     }
 }
 
+// A text its line holds without quotes refuses the characters, where they are typed.
+TEST_F(DataExchangeTest, RefusingKeepsACharacterOut)
+{
+    std::string logic = "kept";
+    DataExchange exchange;
+    exchange.Text(1004, logic).MaxChars(31).Refusing(",\"", "No comma or quote.");
+    for (const char* refused : {",", "12,13", "12&13\""}) {
+        page.SetItemText(1004, refused);
+        services.messages.Expect("No comma or quote.");
+        EXPECT_FALSE(exchange.Exchange(window, true)) << refused;
+        EXPECT_EQ(logic, "kept");
+        EXPECT_EQ(QApplication::focusWidget(), page.Item(1004));
+    }
+    page.SetItemText(1004, "12&13;14");
+    EXPECT_TRUE(exchange.Exchange(window, true));
+    EXPECT_EQ(logic, "12&13;14");
+}
+
 } // namespace
 } // namespace platform

@@ -15,12 +15,12 @@
 #include "platform/ui/tree_control.h"
 
 template <typename App, typename Frame, typename View>
-class RecordProgramTest : public platform::testing_support::ProgramTest<App> {
+class RecordEditorTest : public platform::testing_support::ProgramTest<App> {
     using Base = platform::testing_support::ProgramTest<App>;
 
 protected:
     // `installResources` makes the program's resources the running ones.
-    RecordProgramTest(void (*installResources)(), QString name) : installResources_(installResources), name_(name) {}
+    RecordEditorTest(void (*installResources)(), QString name) : installResources_(installResources), name_(name) {}
 
     void SetUp() override
     {

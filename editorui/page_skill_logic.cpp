@@ -1,4 +1,4 @@
-#include "editorui/skill_logic_edit.h"
+#include "editorui/page_skill_logic.h"
 
 #include <algorithm>
 
@@ -6,21 +6,26 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/file_text.h"
 
-bool EditSkillLogic(platform::Dialog& page, int logicEdit, std::string& logic, SkillSet* skills,
-                    const QString& skillFileName, const SkillLogicVariant& variant, size_t width,
-                    const QString& itemName)
+bool EditPageSkillLogic(platform::Dialog& page, int logicEdit, const SkillSetRequest& request,
+                        const SkillLogicVariant& variant, size_t logicWidth, std::string& logic,
+                        const QString& itemName)
 {
-    if (!page.HasWindow() || !skills) {
+    if (!page.HasWindow() || !request) {
         return false;
     }
-    SkillLogicDialog editor(skillFileName, *skills, variant);
+    QString fileName;
+    SkillSet* skills = request(fileName);
+    if (!skills) {
+        return false;
+    }
+    SkillLogicDialog editor(fileName, *skills, variant);
     editor.itemName = itemName;
     logic = platform::ToFileText(page.ItemText(logicEdit));
     editor.numericLogic = logic;
     if (editor.DoModal(page.Window()) != platform::kIdOk) {
         return false;
     }
-    std::string result = editor.numericLogic.substr(0, width - 1);
+    std::string result = editor.numericLogic.substr(0, logicWidth - 1);
     result.erase(std::remove(result.begin(), result.end(), ' '), result.end());
     logic = result;
     page.SetItemText(logicEdit, platform::FromFileText(logic));

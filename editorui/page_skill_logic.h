@@ -1,0 +1,26 @@
+#pragma once
+// The Edit Skill Logic button of a record page: the skill-logic editor over the host's skill set,
+// started from the text of the page's logic edit.
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+class SkillSet;
+struct SkillLogicVariant;
+
+namespace platform {
+class Dialog;
+}
+
+// Reads (or asks for) the skill set and gives its file's name; null when none can be had, after
+// the host's own message.
+using SkillSetRequest = std::function<SkillSet*(QString& fileName)>;
+
+// Nothing happens without a window or a request, or when the request gives no skill set.
+// Otherwise `logic` takes the text of edit `logicEdit` and the editor runs over it; on OK the
+// editor's logic, cut to what a field of `logicWidth` bytes holds and with every space removed,
+// becomes `logic` and the edit's text (true).
+bool EditPageSkillLogic(platform::Dialog& page, int logicEdit, const SkillSetRequest& request,
+                        const SkillLogicVariant& variant, size_t logicWidth, std::string& logic,
+                        const QString& itemName = QString());

@@ -1,0 +1,12 @@
+#pragma once
+// Propwright's About box.
+#include "platform/ui/dialog.h"
+
+namespace propwright {
+
+class AboutDialog : public platform::Dialog {
+public:
+    AboutDialog();
+};
+
+} // namespace propwright

@@ -1,0 +1,34 @@
+#include "propwright/coordinate_editing.h"
+
+namespace propwright {
+
+namespace {
+
+CoordinateEditor& Installed()
+{
+    static CoordinateEditor editor;
+    return editor;
+}
+
+} // namespace
+
+const CoordinateEditor& InstalledCoordinateEditor()
+{
+    return Installed();
+}
+
+void InstallCoordinateEditor(CoordinateEditor editor)
+{
+    Installed() = std::move(editor);
+}
+
+GraphicRef MarkerGraphic()
+{
+    GraphicRef marker;
+    marker.blobName = "Editor";
+    marker.graphicName = "CrossHair";
+    marker.lightPermutation = 24;
+    return marker;
+}
+
+} // namespace propwright

@@ -1,0 +1,151 @@
+#include "propwright/lio_sheet_table.h"
+
+#include "editorui/nested_prop_page.h"
+#include "editorui/sound_prop_page.h"
+#include "propwright/door_prop_page.h"
+#include "propwright/flag_prop_page.h"
+#include "propwright/flag_terrain_prop_page.h"
+#include "propwright/hide_prop_page.h"
+#include "propwright/nested_lio_style.h"
+#include "propwright/parallax_prop_page.h"
+#include "propwright/portal_prop_page.h"
+#include "propwright/sound_lio_prop_page.h"
+#include "propwright/switch_prop_page.h"
+#include "propwright/text_prop_page.h"
+#include "propwright/warp_prop_page.h"
+#include "propwright/lio_long_prop_page.h"
+#include "propwright/lio_page_host.h"
+#include "propwright/lio_prop_sheet.h"
+#include "propwright/lio_short_prop_page.h"
+#include "propwright/records/door_lio.h"
+#include "propwright/records/flag_lio.h"
+#include "propwright/records/nested_lio.h"
+#include "propwright/records/parallax_lio.h"
+#include "propwright/records/portal_lio.h"
+#include "propwright/records/sound_lio.h"
+#include "propwright/records/switch_lio.h"
+
+namespace propwright {
+
+namespace {
+
+using enum LioPageKind;
+
+template <auto Field>
+auto* RefIn(LioRecord& record)
+{
+    return SlotRefIn<LioRecord, Field>(record);
+}
+
+std::unique_ptr<LioPage> MakeLong(const LioPageContext& c)
+{
+    return std::make_unique<LioLongPropPage>(c.caption, c.spec->graphicSlots, c.sheet, c.lastPage, c.host);
+}
+
+std::unique_ptr<LioPage> MakeShort(const LioPageContext& c)
+{
+    return std::make_unique<LioShortPropPage>(c.caption, c.sheet, c.lastPage, c.host);
+}
+
+template <typename P>
+std::unique_ptr<LioPage> Make(const LioPageContext& c)
+{
+    return std::make_unique<P>(c.caption, c.sheet, c.lastPage, c.host);
+}
+
+std::unique_ptr<LioPage> MakeNested(const LioPageContext& c)
+{
+    return std::make_unique<NestedPropPage<NestedLio, LioRecord>>(NestedLioStyle(), c.sheet, c.lastPage);
+}
+
+std::unique_ptr<LioPage> MakeSounds(const LioPageContext& c)
+{
+    return MakeTableSoundsPage<LioRecord>(c);
+}
+
+constexpr LioPageSpec kPages[] = {
+    {kLong, "General", MakeLong},
+    {kShort, "General", MakeShort},
+    {kDoor, "Door", Make<DoorPropPage>},
+    {kSwitch, "Switch", Make<SwitchPropPage>},
+    {kFlag, "Flag - 1", Make<FlagPropPage>},
+    {kFlagTerrain, "Flag - 2", Make<FlagTerrainPropPage>},
+    {kWarp, "Warp", Make<WarpPropPage>},
+    {kHide, "Hide", Make<HidePropPage>},
+    {kPortal, "Portal", Make<PortalPropPage>},
+    {kSoundLio, "Sound", Make<SoundLioPropPage>},
+    {kText, "Text", Make<TextPropPage>},
+    {kParallax, "Parallax", Make<ParallaxPropPage>},
+    {kNested, "Nested", MakeNested},
+    {kSounds, "Sounds", MakeSounds},
+};
+
+// Pages in tab order.
+constexpr LioPageKind kDoorPages[] = {kLong, kDoor, kSounds};
+constexpr LioPageKind kSwitchPages[] = {kLong, kSwitch, kSounds};
+constexpr LioPageKind kFlagPages[] = {kLong, kFlag, kFlagTerrain, kSounds};
+constexpr LioPageKind kWarpPages[] = {kShort, kWarp};
+constexpr LioPageKind kHidePages[] = {kShort, kHide};
+constexpr LioPageKind kPortalPages[] = {kLong, kPortal, kSounds};
+constexpr LioPageKind kSoundPages[] = {kLong, kSoundLio, kSounds};
+constexpr LioPageKind kTextPages[] = {kShort, kText};
+constexpr LioPageKind kParallaxPages[] = {kLong, kParallax};
+constexpr LioPageKind kNestedPages[] = {kNested};
+
+// Graphic slots.
+constexpr LioGraphicSlot kDoorGraphics[] = {{"Horizontal/Top", "The graphic of the door.", RefIn<&DoorLio::graphic>}};
+constexpr LioGraphicSlot kSwitchGraphics[] = {
+    {"Switch", "The graphic of the switch: row 0 normal, row 1 the unusable state.", RefIn<&SwitchLio::graphic>}};
+constexpr LioGraphicSlot kFlagGraphics[] = {
+    {"Flag", "The graphic of the flag: row 0 not yours, row 1 (if present) yours.", RefIn<&FlagLio::graphic>}};
+constexpr LioGraphicSlot kPortalGraphics[] = {
+    {"Portal", "The graphic of the portal.", RefIn<&PortalLio::graphic>},
+    {"Radar", "The graphic shown on the radar, 1/16 of normal size or smaller.", RefIn<&PortalLio::radarGraphic>}};
+constexpr LioGraphicSlot kSoundGraphics[] = {
+    {"Sound Play", "The graphic shown only while the sound plays.", RefIn<&SoundLio::graphic>}};
+constexpr LioGraphicSlot kParallaxGraphics[] = {
+    {"Parallax Graphic", "The graphic of the parallax layer.", RefIn<&ParallaxLio::graphic>}};
+
+// Sound slots.
+constexpr LioSoundSlot kDoorSounds[] = {
+    {"Open", "The sound played while the door is opening (non-looping)", RefIn<&DoorLio::openSound>},
+    {"Close", "The sound played while the door is closing (non-looping), (Likely the same as the open sound.)",
+     RefIn<&DoorLio::closeSound>}};
+constexpr LioSoundSlot kSwitchSounds[] = {{"Switch", "The sound played when switch is hit.", RefIn<&SwitchLio::sound>}};
+constexpr LioSoundSlot kFlagSounds[] = {{"Pickup", "Sound played when flag is hit.", RefIn<&FlagLio::pickupSound>},
+                                        {"Drop", "Sound played when flag is dropped.", RefIn<&FlagLio::dropSound>}};
+constexpr LioSoundSlot kPortalSounds[] = {
+    {"Portal", "The sound played when portal is entered.", RefIn<&PortalLio::sound>}};
+constexpr LioSoundSlot kSoundSounds[] = {{"The Sound", "Sound that is to be played.", RefIn<&SoundLio::sound>}};
+
+constexpr LioSheetSpec kSheets[] = {
+    {DoorLio::kTypeCode, kDoorPages, kDoorGraphics, kDoorSounds},
+    {SwitchLio::kTypeCode, kSwitchPages, kSwitchGraphics, kSwitchSounds},
+    {FlagLio::kTypeCode, kFlagPages, kFlagGraphics, kFlagSounds},
+    {4, kWarpPages, {}, {}},
+    {5, kHidePages, {}, {}},
+    {PortalLio::kTypeCode, kPortalPages, kPortalGraphics, kPortalSounds},
+    {SoundLio::kTypeCode, kSoundPages, kSoundGraphics, kSoundSounds},
+    {8, kTextPages, {}, {}},
+    {ParallaxLio::kTypeCode, kParallaxPages, kParallaxGraphics, {}},
+    {10, kNestedPages, {}, {}},
+};
+
+} // namespace
+
+std::span<const LioSheetSpec> LioSheetSpecs()
+{
+    return kSheets;
+}
+
+const LioSheetSpec* FindLioSheetSpec(int typeCode)
+{
+    return FindTableRow<LioSheetSpec>(kSheets, typeCode);
+}
+
+const LioPageSpec& LioPageSpecOf(LioPageKind kind)
+{
+    return kPages[size_t(kind)];
+}
+
+} // namespace propwright

@@ -1,0 +1,34 @@
+#include "propwright/lio_tree.h"
+
+#include "propwright/lio_kind.h"
+
+namespace propwright {
+
+namespace {
+
+RecordTreePolicy LioTreePolicy()
+{
+    RecordTreePolicy policy;
+    for (const LioKind& kind : LioKinds()) {
+        policy.kinds.push_back({kind.typeCode, kind.folder, 1});
+    }
+    policy.lastNewId = LioSet::kIdSlots - 1;
+    policy.lastKeptId = LioSet::kIdSlots - 1;
+    policy.keepsNegativeIds = false;
+    policy.takenIdMessage =
+        QStringLiteral("The id %1 is already used by the object \"%2\".\nPlease choose another id.");
+    return policy;
+}
+
+} // namespace
+
+LioTree::LioTree(platform::TreeControl& tree, EmbeddedSheets& sheets) : RecordTreeHost(tree, sheets, LioTreePolicy())
+{
+}
+
+std::unique_ptr<LioRecord> LioTree::Copy(const LioRecord& record) const
+{
+    return LioSet::CreateRecord(record.WriteLine());
+}
+
+} // namespace propwright

@@ -1,0 +1,139 @@
+#include "propwright/main_frame.h"
+
+#include "editorui/add_record_wizard.h"
+#include "platform/ui/application.h"
+#include "platform/ui/command_ids.h"
+#include "propwright/lio_kind.h"
+#include "propwright/lio_prop_sheet.h"
+#include "propwright/propwright_doc.h"
+#include "propwright/propwright_resources.h"
+#include "propwright/propwright_view.h"
+
+namespace propwright {
+
+namespace {
+
+namespace cmd = platform::cmd;
+
+constexpr int kToolBarButtons[] = {cmd::kFileNew,   cmd::kFileOpen,
+                                   cmd::kFileSave,  0,
+                                   cmd::kEditCut,   cmd::kEditCopy,
+                                   cmd::kEditPaste, 0,
+                                   cmd::kFilePrint, 0,
+                                   cmd::kAppAbout};
+
+void AlwaysEnabled(platform::CommandUi& ui)
+{
+    ui.Enable(true);
+}
+
+RecordEditorFrameSpec FrameSpec()
+{
+    RecordEditorFrameSpec spec;
+    spec.toolBarButtons = kToolBarButtons;
+    // The previews' background and link start afresh at every start.
+    spec.displaySettings = false;
+    spec.lightColors = false;
+    return spec;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame() : RecordEditorFrame(FrameSpec())
+{
+    GraphicDisplaySettings& preview = DisplaySettings();
+    preview.backRed = 128;
+    preview.backGreen = 128;
+    preview.backBlue = 128;
+    preview.linkSliders = 0;
+
+    OnUpdateCommand(cmd::kFileSave, AlwaysEnabled);
+    OnUpdateCommand(cmd::kFileSaveAs, AlwaysEnabled);
+    OnCommand(kChangeBlobDirectory, [this] {
+        if (CPropwrightView* view = View(); view && ChooseBlobDirectory()) {
+            view->RefreshBlobLists();
+        }
+    });
+    OnUpdateCommand(kChangeBlobDirectory, [this](platform::CommandUi& ui) { ui.Enable(View() != nullptr); });
+
+    for (const LioKind& kind : LioKinds()) {
+        OnCommand(kind.addCommand, [this, &kind] { OnAddRecord(kind); });
+        OnUpdateCommand(kind.addCommand, [this](platform::CommandUi& ui) {
+            ui.Enable(HasOpenFile() && !View()->GetDocument()->IsFull());
+        });
+    }
+
+    OnCommand(cmd::kEditCopy, [this] {
+        if (CPropwrightView* view = View()) {
+            view->OnCopy();
+        }
+    });
+    OnCommand(cmd::kEditCut, [this] {
+        if (CPropwrightView* view = View()) {
+            view->OnCut();
+        }
+    });
+    OnCommand(cmd::kEditPaste, [this] {
+        if (CPropwrightView* view = View()) {
+            view->OnPaste();
+        }
+    });
+    auto recordSelected = [this](platform::CommandUi& ui) { ui.Enable(View() && View()->IsRecordSelected()); };
+    OnUpdateCommand(cmd::kEditCopy, recordSelected);
+    OnUpdateCommand(cmd::kEditCut, recordSelected);
+    OnUpdateCommand(cmd::kEditPaste, [this](platform::CommandUi& ui) {
+        ui.Enable(HasOpenFile() && !View()->GetDocument()->IsFull() && View()->HasClipboardRecord());
+    });
+    // Print has no handler: its button stays disabled.
+    OnUpdateCommand(cmd::kFilePrint, [](platform::CommandUi& ui) { ui.Enable(false); });
+}
+
+CPropwrightView* CMainFrame::View() const
+{
+    return qobject_cast<CPropwrightView*>(GetActiveView());
+}
+
+bool CMainFrame::HasOpenFile() const
+{
+    CPropwrightView* view = View();
+    return view && view->GetDocument() && view->Set();
+}
+
+void CMainFrame::ReadSettings()
+{
+    coordWidth_ = App()->GetProfileInt(kSection, kCoordWidthKey, 200);
+    coordHeight_ = App()->GetProfileInt(kSection, kCoordHeightKey, 200);
+}
+
+void CMainFrame::WriteSettings()
+{
+    App()->WriteProfileInt(kSection, kCoordWidthKey, coordWidth_);
+    App()->WriteProfileInt(kSection, kCoordHeightKey, coordHeight_);
+}
+
+void CMainFrame::SetCoordDlgSize(int width, int height)
+{
+    coordWidth_ = width;
+    coordHeight_ = height;
+}
+
+void CMainFrame::OnAddRecord(const LioKind& kind)
+{
+    CPropwrightView* view = View();
+    const LioSheetSpec* spec = FindLioSheetSpec(kind.typeCode);
+    if (!spec) {
+        return;
+    }
+    if (view) {
+        view->EnableGraphicPreviews(0);
+    }
+    LioPropSheet sheet(*spec, QString::fromUtf8(kind.addCaption), view);
+    // The pages start from the kind's defaults (loaded first), so an unchanged wizard adds nothing.
+    RunAddWizard<LioRecord>(sheet, kind.make(), this, AddWizardRun<LioRecord>{},
+                            [this](std::unique_ptr<LioRecord> record) {
+                                CPropwrightView* active = View();
+                                return active && active->InsertRecord(std::move(record));
+                            });
+}
+
+} // namespace propwright

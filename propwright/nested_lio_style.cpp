@@ -1,0 +1,44 @@
+#include "propwright/nested_lio_style.h"
+
+#include "platform/ui/dialog_template.h"
+#include "propwright/records/lio_set.h"
+#include "propwright/records/nested_lio.h"
+
+namespace propwright {
+
+namespace {
+
+using namespace platform::dlg;
+
+constexpr auto kControls = NestedPageControls(kNestedIdEdit, " LioID#", kNestedNameEdit, "Nested Lio File Name",
+                                              kNestedFileStatic, kNestedChooseButton, kNestedHelpLine);
+constexpr platform::DialogTemplate kTemplate{160, "Nested", 360, 341, kChild, kControls};
+
+} // namespace
+
+const NestedPageStyle& NestedLioStyle()
+{
+    static const NestedPageStyle style{
+        &kTemplate,
+        "Nested",
+        kNestedIdEdit,
+        kNestedNameEdit,
+        kNestedFileStatic,
+        kNestedChooseButton,
+        kNestedHelpLine,
+        LioSet::kIdSlots - 1,
+        LioRecord::kNameWidth,
+        "The id number of this level interactive object.",
+        "The name of this level interactive object. This is for your info only, it is not displayed anywhere "
+        "else. Keep it shorter than 18 characters if possible.",
+        "lio",
+        "Lio Files (*.lio)|*.lio||",
+        "Select a lio file",
+        NestedLio::kFileWidth,
+        "Nested lio filenames are limited to 32 characters in length.\nThe file you selected is being ignored.",
+        platform::MessageIcon::kNone,
+    };
+    return style;
+}
+
+} // namespace propwright

@@ -1,0 +1,198 @@
+#include "propwright/propwright_view.h"
+
+#include <QCoreApplication>
+
+#include "editorui/blank_prop_sheet.h"
+#include "editorui/blob_member_scan.h"
+#include "editorui/record_editor_frame.h"
+#include "platform/ui/services.h"
+#include "propwright/lio_kind.h"
+#include "propwright/lio_prop_sheet.h"
+#include "propwright/lio_tree.h"
+#include "propwright/propwright_doc.h"
+
+namespace propwright {
+
+namespace {
+
+CompanionFileKind ItemFileKind()
+{
+    return {QStringLiteral(".itm"),
+            QStringLiteral("Item Files (*.itm)|*.itm||"),
+            QStringLiteral("Select the item file (.itm) to open"),
+            QString(),
+            QStringLiteral("You have to pick a item file to be able to edit the hide Id's."),
+            QStringLiteral("We couldn't load the item file (.itm) for some unknown reason.")};
+}
+
+CompanionFileKind VehicleFileKind()
+{
+    return {QStringLiteral(".veh"),
+            QStringLiteral("Vehicle Files (*.veh)|*.veh||"),
+            QStringLiteral("Select the vehicle file (.veh) to open"),
+            QString(),
+            QStringLiteral("You have to pick a vehicle file to be able to edit the vehicle Id."),
+            QStringLiteral("We couldn't load the vehicle file (.veh) for some unknown reason.")};
+}
+
+CompanionFileKind SkillFileKind()
+{
+    return {QStringLiteral(".rpg"),
+            QStringLiteral("Skill Files (*.rpg)|*.rpg||"),
+            QStringLiteral("Select the skill file (.rpg) to open"),
+            QString(),
+            QStringLiteral("You have to pick a skill file to be able to edit the skill logic."),
+            QStringLiteral("We couldn't load the skills file for some unknown reason.")};
+}
+
+CompanionFileKind LevelFileKind()
+{
+    return {QStringLiteral(".lvl"),
+            QStringLiteral("Level Files (*.lvl)|*.lvl||"),
+            QStringLiteral("Select the level file (.lvl) to open"),
+            QString(),
+            QStringLiteral("You have to pick a level file to be able to visually edit the objects location."),
+            QStringLiteral("We couldn't load the level file for some unknown reason.")};
+}
+
+
+} // namespace
+
+CPropwrightView::CPropwrightView()
+    // An empty blob directory is asked for before either list is read.
+    : RecordTreeView(BlobListRules{{"none"}, {"none"}, true})
+    , items_(ItemFileKind(), [](ItemSet& set) { set.ReadNestedFiles(); })
+    , vehicles_(VehicleFileKind(), [](VehicleSet& set) { set.ReadNestedFiles(); })
+    , skills_(SkillFileKind())
+    , level_(LevelFileKind())
+{
+}
+
+CPropwrightView::~CPropwrightView() = default;
+
+CPropwrightDoc* CPropwrightView::GetDocument() const
+{
+    return static_cast<CPropwrightDoc*>(View::GetDocument());
+}
+
+const platform::Document* CPropwrightView::PageDocument() const
+{
+    return GetDocument();
+}
+
+void CPropwrightView::OnInitialUpdate()
+{
+    View::OnInitialUpdate();
+    ListBlobGraphics();
+    ListBlobSounds();
+    items_.Forget();
+    vehicles_.Forget();
+    skills_.Forget();
+    level_.Forget();
+    set_ = GetDocument() ? GetDocument()->GetLioSet() : nullptr;
+    ShowSet(
+        set_, GetDocument(), [this] { CreateSheets(); },
+        [this](platform::TreeControl& tree, EmbeddedSheets& sheets) {
+            auto host = std::make_unique<LioTree>(tree, sheets);
+            for (const auto& sheet : sheets_) {
+                host->SetKindSheet(sheet->Spec().typeCode, KindSheet<LioRecord>::Of(sheet.get()));
+            }
+            return host;
+        },
+        RecordCommandTexts{QString(), int(LioRecord::kNameWidth) - 1});
+}
+
+void CPropwrightView::CreateSheets()
+{
+    SetBlankSheet(std::make_unique<BlankPropSheet>(QStringLiteral("Blank")));
+    for (const LioSheetSpec& spec : LioSheetSpecs()) {
+        sheets_.push_back(
+            std::make_unique<LioPropSheet>(spec, QString::fromUtf8(FindLioKind(spec.typeCode)->sheetCaption), this));
+        Embedded().Add(sheets_.back().get());
+    }
+}
+
+LioTree* CPropwrightView::Objects() const
+{
+    return static_cast<LioTree*>(TreeHost());
+}
+
+LioPropSheet* CPropwrightView::KindSheetOf(int typeCode) const
+{
+    for (const auto& sheet : sheets_) {
+        if (sheet->Spec().typeCode == typeCode) {
+            return sheet.get();
+        }
+    }
+    return nullptr;
+}
+
+void CPropwrightView::OnCopy()
+{
+    if (TreeHost() && TreeHost()->CommitSelection()) {
+        CopyRecord();
+    }
+}
+
+void CPropwrightView::RefreshBlobLists()
+{
+    ListBlobGraphics();
+    ListBlobSounds();
+    for (const auto& sheet : sheets_) {
+        sheet->RefreshBlobLists();
+    }
+}
+
+void CPropwrightView::EnableGraphicPreviews(int on)
+{
+    for (const auto& sheet : sheets_) {
+        sheet->EnablePreviewTimer(on);
+    }
+}
+
+ItemSet* CPropwrightView::RequestItems(QString& fileName)
+{
+    ItemSet* set = GetDocument() ? items_.Request(*GetDocument(), this) : nullptr;
+    fileName = items_.File().Name();
+    return set;
+}
+
+VehicleSet* CPropwrightView::RequestVehicles(QString& fileName)
+{
+    VehicleSet* set = GetDocument() ? vehicles_.Request(*GetDocument(), this) : nullptr;
+    fileName = vehicles_.File().Name();
+    return set;
+}
+
+SkillSet* CPropwrightView::RequestSkills(QString& fileName)
+{
+    SkillSet* set = GetDocument() ? skills_.Request(*GetDocument(), this) : nullptr;
+    fileName = skills_.File().Name();
+    return set;
+}
+
+SkillSet* CPropwrightView::HeldSkills(QString& fileName)
+{
+    fileName = skills_.File().Name();
+    return skills_.Get();
+}
+
+QString CPropwrightView::RequestLevelFile()
+{
+    if (!GetDocument() || !level_.Locate(*GetDocument(), this)) {
+        return QString();
+    }
+    return level_.Path();
+}
+
+void CPropwrightView::ReportLevelFailure()
+{
+    level_.ReportFailure(this);
+}
+
+SlotPageHost* CPropwrightView::PageSlotHost()
+{
+    return MainFrame();
+}
+
+} // namespace propwright

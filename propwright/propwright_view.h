@@ -1,0 +1,72 @@
+#pragma once
+// Propwright's view: the tree of the document's level objects by kind on the left, the embedded
+// sheet of the selected object on the right, the blob member lists of the pickers and the
+// companion item, vehicle, skill and level files the pages read.
+#include <QRect>
+#include <memory>
+#include <vector>
+
+#include "editorui/companion_file.h"
+#include "editorui/record_tree_view.h"
+#include "library/item_set.h"
+#include "library/skill_set.h"
+#include "propwright/lio_page_host.h"
+#include "propwright/records/lio_set.h"
+#include "vehicles/vehicle_set.h"
+
+class RecordEditorFrame;
+
+namespace propwright {
+
+class CPropwrightDoc;
+class LioPropSheet;
+class LioTree;
+
+class CPropwrightView : public RecordTreeView<LioSet>, public LioPageHost {
+    Q_OBJECT
+public:
+    CPropwrightView();
+    ~CPropwrightView() override;
+
+    CPropwrightDoc* GetDocument() const;
+
+    void OnInitialUpdate() override;
+
+    // RecordEditorView
+    void RefreshBlobLists() override;
+    void EnableGraphicPreviews(int on) override;
+
+    // The shown record is committed first: a refused value leaves the clipboard as it was.
+    void OnCopy();
+    void OnCut() { CutRecord(); }
+    void OnPaste() { PasteRecord(); }
+
+
+    LioTree* Objects() const;
+    LioSet* Set() const { return set_; }
+    // The embedded sheet of a kind; null for a type code without one.
+    LioPropSheet* KindSheetOf(int typeCode) const;
+
+    // LioPageHost
+    const LioSet* PageSet() const override { return set_; }
+    const platform::Document* PageDocument() const override;
+    ItemSet* RequestItems(QString& fileName) override;
+    VehicleSet* RequestVehicles(QString& fileName) override;
+    SkillSet* RequestSkills(QString& fileName) override;
+    SkillSet* HeldSkills(QString& fileName) override;
+    QString RequestLevelFile() override;
+    void ReportLevelFailure() override;
+    SlotPageHost* PageSlotHost() override;
+
+private:
+    void CreateSheets();
+
+    LioSet* set_ = nullptr;
+    CompanionSet<ItemSet> items_;
+    CompanionSet<VehicleSet> vehicles_;
+    CompanionSet<SkillSet> skills_;
+    CompanionFile level_;
+    std::vector<std::unique_ptr<LioPropSheet>> sheets_;
+};
+
+} // namespace propwright

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/ui/command_ids.h"
+#include "propwright/lio_kind.h"
+#include "propwright_fixture.h"
+
+namespace propwright {
+namespace {
+
+namespace cmd = platform::cmd;
+using FrameTest = PropwrightTest;
+
+// Start-up registers the ".lio" type with the desktop; the coordinate editor's size comes from the
+// profile (200 by 200 at first) and goes back there at the end.
+TEST_F(FrameTest, DesktopEntryAndCoordinateEditorSize)
+{
+    ASSERT_TRUE(Start({QStringLiteral("-b:") + kBlobs}));
+    EXPECT_TRUE(QFile::exists(services.DataFolder() + "/applications/quillmarsh-propwright.desktop"));
+    EXPECT_EQ(frame->CoordDlgWidth(), 200);
+    EXPECT_EQ(frame->CoordDlgHeight(), 200);
+    EXPECT_EQ(frame->DisplaySettings().backRed, 128);
+    EXPECT_EQ(frame->DisplaySettings().linkSliders, 0);
+    frame->SetCoordDlgSize(640, 480);
+    frame->close();
+    ASSERT_TRUE(frame->IsDestroyed());
+    EXPECT_EQ(app->GetProfileInt("Settings", CMainFrame::kCoordWidthKey, 0), 640);
+    EXPECT_EQ(app->GetProfileInt("Settings", CMainFrame::kCoordHeightKey, 0), 480);
+    // The blob directory came from the command line: the profile keeps its own.
+    EXPECT_EQ(app->GetProfileString("Settings", "BlobPathName", "unset"), "unset");
+
+    ASSERT_TRUE(Start({QStringLiteral("-b:") + kBlobs}));
+    EXPECT_EQ(frame->CoordDlgWidth(), 640);
+    EXPECT_EQ(frame->CoordDlgHeight(), 480);
+}
+
+// Every Add command and Paste are unavailable while the file holds 2000 objects; Cut makes them
+// available again. Copy and Cut need an object selected; Print never has a handler.
+TEST_F(FrameTest, FullFileDisablesAddAndPaste)
+{
+    QByteArray lines;
+    for (int id = 1; id <= LioSet::kCapacity; ++id) {
+        lines +=
+            "8,v25," + QByteArray::number(id) + ",\"Sign " + QByteArray::number(id) + "\",0,0,0,0,0,-3,  0,-1,\"\"\r\n";
+    }
+    StartOn(WriteFile(QStringLiteral("full.lio"), lines));
+    ASSERT_TRUE(Doc()->IsFull());
+    EXPECT_FALSE(frame->UpdateCommand(cmd::kEditCopy).Enabled());
+    for (const LioKind& kind : LioKinds()) {
+        EXPECT_FALSE(frame->UpdateCommand(kind.addCommand).Enabled()) << kind.addCaption;
+    }
+    ASSERT_TRUE(Tree().SelectItem(Node({"Text", "Sign 1"})));
+    EXPECT_TRUE(frame->UpdateCommand(cmd::kEditCopy).Enabled());
+    ASSERT_TRUE(frame->SendCommand(cmd::kEditCut));
+    EXPECT_FALSE(Doc()->IsFull());
+    EXPECT_TRUE(frame->UpdateCommand(cmd::kEditPaste).Enabled());
+    for (const LioKind& kind : LioKinds()) {
+        EXPECT_TRUE(frame->UpdateCommand(kind.addCommand).Enabled()) << kind.addCaption;
+    }
+    EXPECT_FALSE(frame->UpdateCommand(cmd::kFilePrint).Enabled());
+}
+
+} // namespace
+} // namespace propwright

@@ -1,0 +1,176 @@
+#pragma once
+// One kind page alone in a sheet over a host double: the open file's objects, item, vehicle and
+// skill sets the test fills (a set left null stands for a file that could not be had), the
+// page's controls by id, and the user's actions on them.
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <initializer_list>
+#include <memory>
+
+#include "editorui/record_prop_sheet.h"
+#include "library/ammo_item.h"
+#include "library/item_set.h"
+#include "library/skill_set.h"
+#include "platform/testing/ui_test.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/list_box.h"
+#include "propwright/lio_page_host.h"
+#include "propwright/records/lio_set.h"
+#include "vehicles/car_vehicle.h"
+#include "vehicles/vehicle_set.h"
+
+namespace propwright {
+
+class FakeLioHost : public LioPageHost {
+public:
+    const LioSet* PageSet() const override { return &lios; }
+    const platform::Document* PageDocument() const override { return nullptr; }
+    ItemSet* RequestItems(QString& fileName) override
+    {
+        fileName = QStringLiteral("items.itm");
+        return items.get();
+    }
+    VehicleSet* RequestVehicles(QString& fileName) override
+    {
+        fileName = QStringLiteral("vehicles.veh");
+        return vehicles.get();
+    }
+    SkillSet* RequestSkills(QString& fileName) override
+    {
+        fileName = QStringLiteral("skills.rpg");
+        return skills.get();
+    }
+    SkillSet* HeldSkills(QString& fileName) override { return RequestSkills(fileName); }
+    QString RequestLevelFile() override { return QString(); }
+    void ReportLevelFailure() override {}
+    SlotPageHost* PageSlotHost() override { return nullptr; }
+
+    void AddItem(int id, const std::string& name)
+    {
+        if (!items) {
+            items = std::make_unique<ItemSet>();
+        }
+        auto item = std::make_unique<AmmoItem>();
+        item->id = id;
+        item->name = name;
+        items->Add(std::move(item));
+    }
+    void AddVehicle(int id, const std::string& name)
+    {
+        if (!vehicles) {
+            vehicles = std::make_unique<VehicleSet>();
+        }
+        auto vehicle = std::make_unique<CarVehicle>();
+        vehicle->id = id;
+        vehicle->name = name;
+        vehicles->Add(std::move(vehicle));
+    }
+    // Adds an object of the file and answers it.
+    template <typename Kind>
+    Kind& AddLio(int id, const std::string& name)
+    {
+        auto lio = std::make_unique<Kind>();
+        lio->id = id;
+        lio->name = name;
+        Kind& added = *lio;
+        lios.Add(std::move(lio));
+        return added;
+    }
+
+    LioSet lios;
+    std::unique_ptr<ItemSet> items;
+    std::unique_ptr<VehicleSet> vehicles;
+    std::unique_ptr<SkillSet> skills;
+};
+
+template <typename KindPage>
+class KindPageTest : public platform::testing_support::UiTest {
+protected:
+    class Sheet : public RecordPropSheet<LioRecord> {
+    public:
+        explicit Sheet(LioPageHost* host) : RecordPropSheet(QStringLiteral("Kind"))
+        {
+            page = AddRecordPage(std::make_unique<KindPage>(QStringLiteral("Kind"), this, true, host));
+        }
+        KindPage* page;
+    };
+
+    // The sheet's window over the record, as the view shows a selected object.
+    void Open(LioRecord& loaded)
+    {
+        record = &loaded;
+        if (!sheet.Window()) {
+            sheet.Create(&view);
+            view.resize(800, 600);
+            ShowActive(view);
+            sheet.ShowWindow(true);
+        }
+        sheet.LoadRecord(loaded);
+    }
+
+    KindPage& page() { return *sheet.page; }
+    QString Text(int id) { return page().ItemText(id); }
+    void Type(int id, const QString& text) { page().SetItemText(id, text); }
+    platform::ComboBox* Combo(int id) { return page().template ItemAs<platform::ComboBox>(id); }
+    platform::ListBox* List(int id) { return page().template ItemAs<platform::ListBox>(id); }
+    QString Shown(int combo) { return Combo(combo)->GetCurSel() < 0 ? QString() : Combo(combo)->currentText(); }
+    QStringList Lines(int id)
+    {
+        QStringList lines;
+        if (auto* combo = Combo(id)) {
+            for (int i = 0; i < combo->GetCount(); ++i) {
+                lines << combo->GetLBText(i);
+            }
+        } else if (auto* list = List(id)) {
+            for (int i = 0; i < list->GetCount(); ++i) {
+                lines << list->GetText(i);
+            }
+        }
+        return lines;
+    }
+    void Notify(int id, platform::Notification code)
+    {
+        platform::NotifyEvent event;
+        event.id = id;
+        event.code = code;
+        page().OnNotify(event);
+    }
+    // Chooses the line as the user does: the selection and its notification.
+    void Choose(int id, const QString& line)
+    {
+        int index = Combo(id)->FindStringExact(-1, line);
+        ASSERT_GE(index, 0) << line.toStdString();
+        Combo(id)->SetCurSel(index);
+        Notify(id, platform::Notification::kSelChange);
+    }
+    int Store(int mode) { return sheet.StoreRecord(*record, mode); }
+
+    // A text typed into a control that the page's check refuses with the message.
+    struct Refusal {
+        int control;
+        QString typed;
+        QString message;
+    };
+    // Each is typed alone, refused, and the control's text put back.
+    void ExpectRefused(std::initializer_list<Refusal> refusals)
+    {
+        for (const Refusal& r : refusals) {
+            SCOPED_TRACE(r.typed.toStdString());
+            QString before = Text(r.control);
+            Type(r.control, r.typed);
+            services.messages.Expect(r.message);
+            EXPECT_EQ(Store(kStoreValidate), 0);
+            services.Verify();
+            Type(r.control, before);
+        }
+    }
+
+    FakeLioHost host;
+    QWidget view;
+    Sheet sheet{&host};
+    LioRecord* record = nullptr;
+};
+
+} // namespace propwright
