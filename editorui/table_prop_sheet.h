@@ -13,6 +13,7 @@
 #include "editorui/record_prop_sheet.h"
 #include "editorui/slot_table.h"
 #include "editorui/sound_prop_page.h"
+#include "library/graphic_ref.h"
 #include "library/sound_ref.h"
 
 // What a page maker of a sheet table is given: the tab's text, the sheet the page belongs to, its
@@ -26,6 +27,18 @@ struct TablePageContext {
     Host* host;
     const Row* spec;
     bool addWizard = false;
+};
+
+// A row of a sheet table: the type code of a record kind, its pages in tab order, the order in
+// which they load and store where it differs (empty: the tab order), and its graphic and sound
+// slots.
+template <typename Record, typename PageKind>
+struct TableSheetSpec {
+    int typeCode;
+    std::span<const PageKind> pages;
+    std::span<const PageKind> recordOrder;
+    std::span<const RecordSlotSpec<Record, GraphicRef>> graphicSlots;
+    std::span<const RecordSlotSpec<Record, SoundRef>> soundSlots;
 };
 
 // The graphics page of the row's graphic slots.
@@ -57,6 +70,18 @@ struct TablePageSpec {
     PageKind kind;
     const char* caption;
     std::unique_ptr<RecordPropPage<Record>> (*make)(const Context& context);
+};
+
+// The types of a program's sheet table, whose sheets are `Sheet` and whose pages reach the view
+// through `Host`.
+template <typename Record, typename PageKind, typename Sheet, typename Host>
+struct SheetTableTypes {
+    using Page = RecordPropPage<Record>;
+    using SheetSpec = TableSheetSpec<Record, PageKind>;
+    using PageContext = TablePageContext<Sheet, Host, SheetSpec>;
+    using PageSpec = TablePageSpec<Record, PageKind, PageContext>;
+    using GraphicSlot = RecordSlotSpec<Record, GraphicRef>;
+    using SoundSlot = RecordSlotSpec<Record, SoundRef>;
 };
 
 // The row of a table whose type code is given; null when none has it.
@@ -115,6 +140,20 @@ protected:
         for (size_t i = 0; i < kinds_.size(); ++i) {
             this->AddRecordPage(make(kinds_[i], i + 1 == kinds_.size()));
         }
+    }
+    // The pages of the table row `spec` whose page rows (`pageSpecOf`) have a maker, loading and
+    // storing in the row's record order; each maker is given `sheet` (this sheet as the program's
+    // type).
+    template <typename Sheet, typename Row, typename Host, typename PageSpecOf>
+    void AddRowPages(Sheet* sheet, const Row& spec, Host* host, PageSpecOf pageSpecOf, bool addWizard = false)
+    {
+        AddTablePages(
+            spec.pages, [pageSpecOf](PageKind kind) { return pageSpecOf(kind).make != nullptr; },
+            [&](PageKind kind, bool last) {
+                const auto& page = pageSpecOf(kind);
+                return page.make({QString::fromUtf8(page.caption), sheet, last, host, &spec, addWizard});
+            });
+        OrderRecordsBy(spec.recordOrder);
     }
     // Loading and storing visit the pages of these kinds in this order (kinds without a page
     // skipped); empty: the tab order.

@@ -29,16 +29,6 @@ namespace {
 constexpr int kPreviewOrder[] = {6, 14, 13, 8, 7, 11, 1, 4, 12, 15, 16, 17};
 constexpr int kRefreshOrder[] = {6, 16, 14, 8, 15, 13, 7, 12, 11, 17, 1, 4};
 
-CompanionFileKind SkillFileKind()
-{
-    return {QStringLiteral(".rpg"),
-            QStringLiteral("Skill Files (*.rpg)|*.rpg||"),
-            QStringLiteral("Select the skill file (.rpg) to open"),
-            QStringLiteral("The current skill file will not be changed."),
-            QStringLiteral("You have to pick a skill file to be able to edit the skill logic."),
-            QStringLiteral("We couldn't load the skills file (.rpg) for some unknown reason.")};
-}
-
 CompanionFileKind VehicleFileKind()
 {
     return {QStringLiteral(".veh"),

@@ -51,7 +51,6 @@ public:
     void PasteItem() { PasteRecord(); }
     int HasClipboardItem() const { return HasClipboardRecord(); }
 
-
     // The companion files.
     void ChooseSkillFile();
     int GetSkillSet();

@@ -7,12 +7,7 @@ VehiclePropSheet::VehiclePropSheet(const VehicleSheetSpec& spec, QString caption
     : TablePropSheet(std::move(caption))
     , spec_(spec)
 {
-    AddTablePages(
-        spec.pages, [pageSpecOf](VehiclePageKind kind) { return pageSpecOf(kind).make != nullptr; },
-        [this, host, addWizard, pageSpecOf](VehiclePageKind kind, bool last) {
-            const VehiclePageSpec& page = pageSpecOf(kind);
-            return page.make({QString::fromUtf8(page.caption), this, last, host, &spec_, addWizard});
-        });
+    AddRowPages(this, spec_, host, pageSpecOf, addWizard);
     SetPreviewPage(VehiclePageKind::kGraphics);
     SetActivePage(firstPage);
 }

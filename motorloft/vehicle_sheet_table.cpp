@@ -127,10 +127,10 @@ constexpr SoundSlotSpec kDependentSounds[] = {
 };
 
 constexpr VehicleSheetSpec kSheets[] = {
-    {CarVehicle::kTypeCode, kCarPages, kCarGraphics, kCarSounds},
-    {DependentVehicle::kTypeCode, kDependentPages, kDependentGraphics, kDependentSounds},
-    {ComputerVehicle::kTypeCode, kComputerPages, kComputerGraphics, {}},
-    {SpectatorVehicle::kTypeCode, kSpectatorPages, {}, {}},
+    {CarVehicle::kTypeCode, kCarPages, {}, kCarGraphics, kCarSounds},
+    {DependentVehicle::kTypeCode, kDependentPages, {}, kDependentGraphics, kDependentSounds},
+    {ComputerVehicle::kTypeCode, kComputerPages, {}, kComputerGraphics, {}},
+    {SpectatorVehicle::kTypeCode, kSpectatorPages, {}, {}, {}},
 };
 
 } // namespace

@@ -15,9 +15,6 @@ namespace motorloft {
 
 class VehiclePageHost;
 class VehiclePropSheet;
-struct VehicleSheetSpec;
-
-using VehiclePage = RecordPropPage<VehicleRecord>;
 
 enum class VehiclePageKind {
     kGeneral1,
@@ -35,17 +32,14 @@ enum class VehiclePageKind {
     kSounds,
 };
 
-using VehiclePageContext = TablePageContext<VehiclePropSheet, VehiclePageHost, VehicleSheetSpec>;
-using VehiclePageSpec = TablePageSpec<VehicleRecord, VehiclePageKind, VehiclePageContext>;
-using VehicleGraphicSlot = RecordSlotSpec<VehicleRecord, GraphicRef>;
-using VehicleSoundSlot = RecordSlotSpec<VehicleRecord, SoundRef>;
-
-struct VehicleSheetSpec {
-    int typeCode; // the sheet's caption is the kind's (VehicleKind)
-    std::span<const VehiclePageKind> pages;
-    std::span<const VehicleGraphicSlot> graphicSlots;
-    std::span<const VehicleSoundSlot> soundSlots;
-};
+using VehicleTable = SheetTableTypes<VehicleRecord, VehiclePageKind, VehiclePropSheet, VehiclePageHost>;
+using VehiclePage = VehicleTable::Page;
+using VehiclePageContext = VehicleTable::PageContext;
+using VehiclePageSpec = VehicleTable::PageSpec;
+using VehicleGraphicSlot = VehicleTable::GraphicSlot;
+using VehicleSoundSlot = VehicleTable::SoundSlot;
+// The sheet's caption is its kind's (VehicleKind).
+using VehicleSheetSpec = VehicleTable::SheetSpec;
 
 // The Car, Dependent, Computer and Spectator sheets, in the order the view makes them.
 std::span<const VehicleSheetSpec> VehicleSheetSpecs();

@@ -119,16 +119,16 @@ constexpr LioSoundSlot kPortalSounds[] = {
 constexpr LioSoundSlot kSoundSounds[] = {{"The Sound", "Sound that is to be played.", RefIn<&SoundLio::sound>}};
 
 constexpr LioSheetSpec kSheets[] = {
-    {DoorLio::kTypeCode, kDoorPages, kDoorGraphics, kDoorSounds},
-    {SwitchLio::kTypeCode, kSwitchPages, kSwitchGraphics, kSwitchSounds},
-    {FlagLio::kTypeCode, kFlagPages, kFlagGraphics, kFlagSounds},
-    {4, kWarpPages, {}, {}},
-    {5, kHidePages, {}, {}},
-    {PortalLio::kTypeCode, kPortalPages, kPortalGraphics, kPortalSounds},
-    {SoundLio::kTypeCode, kSoundPages, kSoundGraphics, kSoundSounds},
-    {8, kTextPages, {}, {}},
-    {ParallaxLio::kTypeCode, kParallaxPages, kParallaxGraphics, {}},
-    {10, kNestedPages, {}, {}},
+    {DoorLio::kTypeCode, kDoorPages, {}, kDoorGraphics, kDoorSounds},
+    {SwitchLio::kTypeCode, kSwitchPages, {}, kSwitchGraphics, kSwitchSounds},
+    {FlagLio::kTypeCode, kFlagPages, {}, kFlagGraphics, kFlagSounds},
+    {4, kWarpPages, {}, {}, {}},
+    {5, kHidePages, {}, {}, {}},
+    {PortalLio::kTypeCode, kPortalPages, {}, kPortalGraphics, kPortalSounds},
+    {SoundLio::kTypeCode, kSoundPages, {}, kSoundGraphics, kSoundSounds},
+    {8, kTextPages, {}, {}, {}},
+    {ParallaxLio::kTypeCode, kParallaxPages, {}, kParallaxGraphics, {}},
+    {10, kNestedPages, {}, {}, {}},
 };
 
 } // namespace

@@ -55,7 +55,6 @@ CompanionFileKind LevelFileKind()
             QStringLiteral("We couldn't load the level file for some unknown reason.")};
 }
 
-
 } // namespace
 
 CPropwrightView::CPropwrightView()

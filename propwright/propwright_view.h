@@ -41,7 +41,6 @@ public:
     void OnCut() { CutRecord(); }
     void OnPaste() { PasteRecord(); }
 
-
     LioTree* Objects() const;
     LioSet* Set() const { return set_; }
     // The embedded sheet of a kind; null for a type code without one.

@@ -60,7 +60,8 @@ protected:
         QWidget parent;
         std::vector<std::unique_ptr<OwnPagesSheet>> sheets;
         for (const VehicleSheetSpec& spec : VehicleSheetSpecs()) {
-            sheets.push_back(std::make_unique<OwnPagesSheet>(spec, QStringLiteral("Vehicle"), &host, false, 0, OwnPageSpecOf));
+            sheets.push_back(
+                std::make_unique<OwnPagesSheet>(spec, QStringLiteral("Vehicle"), &host, false, 0, OwnPageSpecOf));
             if (windows) {
                 sheets.back()->Create(&parent);
             }
