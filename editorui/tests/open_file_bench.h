@@ -14,6 +14,7 @@
 
 #include "editorui/record_editor_frame.h"
 #include "platform/ui/audio_sink.h"
+#include "platform/ui/file_path.h"
 #include "platform/ui/settings_store.h"
 
 // A sink that always opens and plays nothing.
@@ -53,7 +54,7 @@ void BenchOpenFile(benchmark::State& state, const std::string& text, const QStri
     // Two copies: opening the file that is open already would not read it again.
     const QString paths[2] = {around.dir.filePath("a" + extension), around.dir.filePath("b" + extension)};
     for (const QString& path : paths)
-        std::ofstream(path.toStdString(), std::ios::binary) << text;
+        std::ofstream(platform::ToFilePath(path), std::ios::binary) << text;
 
     App app;
     app.SetArguments({"-b:" + around.dir.path()});
@@ -74,7 +75,7 @@ void BenchOpenFile(benchmark::State& state, const std::string& text, const QStri
         view->GetDocument()->OnOpenDocument(path);
         view->OnInitialUpdate();
         auto t1 = std::chrono::steady_clock::now();
-        Set alone(path.toStdString());
+        Set alone(platform::ToFilePath(path));
         auto t2 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(alone.Count());
         if (frame->View()->Set()->Count() != Set::kCapacity || alone.Count() != Set::kCapacity) {

@@ -2,6 +2,7 @@
 
 #include "editorui/tests/record_program_protocol.h"
 #include "motorloft_fixture.h"
+#include "platform/ui/file_path.h"
 #include "vehicles/car_vehicle.h"
 
 namespace motorloft {
@@ -42,7 +43,7 @@ struct MotorloftProtocol {
     static std::string TakenLine() { return "2,v53,2,\"Twin\""; }
     static std::unique_ptr<VehicleSet> ReadFile(const QString& path)
     {
-        return std::make_unique<VehicleSet>(path.toStdString());
+        return std::make_unique<VehicleSet>(platform::ToFilePath(path));
     }
 };
 

@@ -42,10 +42,10 @@ TEST_F(MotorloftProgramTest, StartsEmptyAndRegistersVehicleFiles)
 
     const QString data = services.DataFolder();
     const QByteArray entry = ReadFile(data + "/applications/quillmarsh-motorloft.desktop");
-    EXPECT_TRUE(entry.contains("Name=Motorloft\n")) << entry.toStdString();
+    EXPECT_TRUE(entry.contains("Name=Motorloft\n")) << entry.constData();
     EXPECT_TRUE(entry.contains("MimeType=application/x-quillmarsh-motorloft-document;\n"));
     const QByteArray mime = ReadFile(data + "/mime/packages/x-quillmarsh-motorloft-document.xml");
-    EXPECT_TRUE(mime.contains("<comment>Motorloft Document</comment>")) << mime.toStdString();
+    EXPECT_TRUE(mime.contains("<comment>Motorloft Document</comment>")) << mime.constData();
     EXPECT_TRUE(mime.contains("<glob pattern=\"*.veh\"/>"));
 }
 

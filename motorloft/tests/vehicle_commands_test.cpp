@@ -13,6 +13,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_text.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/file_text.h"
 #include "platform/ui/list_box.h"
 #include "platform/ui/sheet_window.h"
 #include "vehicles/car_vehicle.h"
@@ -208,7 +209,7 @@ TEST_F(VehicleCommandsTest, BlobListsLeaveOutTheInterfaceArchives)
     auto archives = [](const BlobMemberList* list) {
         QStringList names;
         for (const BlobMemberEntry& entry : *list) {
-            names << QString::fromStdString(entry.archiveName);
+            names << platform::FromFileText(entry.archiveName);
         }
         names.sort();
         return names;
