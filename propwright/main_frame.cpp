@@ -124,9 +124,6 @@ void CMainFrame::OnAddRecord(const LioKind& kind)
     if (!spec) {
         return;
     }
-    if (view) {
-        view->EnableGraphicPreviews(0);
-    }
     LioPropSheet sheet(*spec, QString::fromUtf8(kind.addCaption), view);
     // The pages start from the kind's defaults (loaded first), so an unchanged wizard adds nothing.
     RunAddWizard<LioRecord>(sheet, kind.make(), this, AddWizardRun<LioRecord>{},
