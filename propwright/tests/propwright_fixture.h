@@ -45,6 +45,15 @@ protected:
     }
     void StartOnSample() { StartOn(QStringLiteral(KES_SOURCE_DIR "/samples/kestrion.lio")); }
 
+public:
+    // The sample with these lines after its own, started as StartOn does.
+    void StartOnSampleWith(const QByteArray& lines)
+    {
+        const QByteArray sample = ReadFile(QStringLiteral(KES_SOURCE_DIR "/samples/kestrion.lio"));
+        StartOn(WriteFile(QStringLiteral("sample_with.lio"), sample + lines));
+    }
+
+protected:
     CPropwrightDoc* Doc() const { return view->GetDocument(); }
     LioSet* Set() const { return Doc()->GetLioSet(); }
     // Selects the record's node and answers its sheet.
