@@ -3,6 +3,7 @@
 #include "editorui/add_record_wizard.h"
 #include "platform/ui/application.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/standard_menus.h"
 #include "propwright/lio_kind.h"
 #include "propwright/lio_prop_sheet.h"
 #include "propwright/propwright_doc.h"
@@ -15,12 +16,10 @@ namespace {
 
 namespace cmd = platform::cmd;
 
-constexpr int kToolBarButtons[] = {cmd::kFileNew,   cmd::kFileOpen,
-                                   cmd::kFileSave,  0,
-                                   cmd::kEditCut,   cmd::kEditCopy,
-                                   cmd::kEditPaste, 0,
-                                   cmd::kFilePrint, 0,
-                                   cmd::kAppAbout};
+constexpr int kPrintButton[] = {0, cmd::kFilePrint};
+constexpr int kAboutButton[] = {0, cmd::kAppAbout};
+constexpr auto kToolBarButtons =
+    platform::menu::Join(platform::menu::kFileButtons, platform::menu::kClipboardButtons, kPrintButton, kAboutButton);
 
 void AlwaysEnabled(platform::CommandUi& ui)
 {
