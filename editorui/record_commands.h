@@ -76,8 +76,13 @@ public:
     bool HasClipboardRecord() const { return clipboard_ != nullptr; }
     const Record* ClipboardRecord() const { return clipboard_.get(); }
 
-    void Copy()
+    // With `commitFirst` the shown record is committed first; a refused value leaves the clipboard
+    // as it was.
+    void Copy(bool commitFirst = false)
     {
+        if (commitFirst && !host_.CommitSelection()) {
+            return;
+        }
         if (Record* record = host_.SelectedRecord()) {
             clipboard_ = host_.CopyOf(*record);
         }

@@ -38,8 +38,11 @@ struct RecordFrameCommands {
     std::function<RecordCommands<Set>*()> commands;
     // The open file holds as many records as it can.
     std::function<bool()> isFull;
+    // Null: the program has no Find commands.
     const platform::DialogTemplate* findTemplate;
     int findAgainId;
+    // Copy takes the shown record as its page holds it, once the page's checks pass.
+    bool commitBeforeCopy = false;
 };
 
 template <RecordSet Set>
@@ -50,9 +53,9 @@ void BindRecordFrameCommands(platform::CommandTarget& target, QWidget* parent, c
     target.OnUpdateCommand(cmd::kFileSave, always);
     target.OnUpdateCommand(cmd::kFileSaveAs, always);
     auto commands = bind.commands;
-    target.OnCommand(cmd::kEditCopy, [commands] {
+    target.OnCommand(cmd::kEditCopy, [commands, commit = bind.commitBeforeCopy] {
         if (auto* c = commands()) {
-            c->Copy();
+            c->Copy(commit);
         }
     });
     target.OnCommand(cmd::kEditCut, [commands] {
@@ -78,6 +81,9 @@ void BindRecordFrameCommands(platform::CommandTarget& target, QWidget* parent, c
     });
 
     const platform::DialogTemplate* findTemplate = bind.findTemplate;
+    if (!findTemplate) {
+        return;
+    }
     target.OnCommand(cmd::kEditFind, [commands, parent, findTemplate] {
         auto* c = commands();
         if (!c) {

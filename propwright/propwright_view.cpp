@@ -126,13 +126,6 @@ LioPropSheet* CPropwrightView::KindSheetOf(int typeCode) const
     return nullptr;
 }
 
-void CPropwrightView::OnCopy()
-{
-    if (TreeHost() && TreeHost()->CommitSelection()) {
-        CopyRecord();
-    }
-}
-
 void CPropwrightView::RefreshBlobLists()
 {
     ListBlobGraphics();

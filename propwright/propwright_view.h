@@ -36,11 +36,6 @@ public:
     void RefreshBlobLists() override;
     void EnableGraphicPreviews(int on) override;
 
-    // The shown record is committed first: a refused value leaves the clipboard as it was.
-    void OnCopy();
-    void OnCut() { CutRecord(); }
-    void OnPaste() { PasteRecord(); }
-
     LioTree* Objects() const;
     LioSet* Set() const { return set_; }
     // The embedded sheet of a kind; null for a type code without one.
