@@ -30,6 +30,8 @@ public:
     void StartOnVehicles()
     {
         vehiclesPath = CopyFixture(QStringLiteral("vehicles.veh"));
+        // The companion item file the vehicle pages read their item lists from.
+        CopyFixture(QStringLiteral("vehicles.itm"));
         ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs, vehiclesPath}));
     }
 
