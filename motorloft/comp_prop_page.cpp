@@ -1,11 +1,10 @@
 #include "motorloft/comp_prop_page.h"
 
-#include "motorloft/vehicle_page_host.h"
-
 #include <cstdlib>
 
 #include "editorui/skill_logic_dialog.h"
 #include "editorui/skill_logic_edit.h"
+#include "motorloft/vehicle_page_host.h"
 #include "platform/ui/file_text.h"
 #include "vehicles/computer_vehicle.h"
 
