@@ -138,7 +138,7 @@ void CMainFrame::OnAddVehicle(const AddVehicleCommand& command)
     if (view) {
         view->EnableGraphicPreviews(0);
     }
-    const QString caption = QString::fromUtf8(command.caption);
+    const QString caption = QLatin1String(command.caption);
     if (command.typeCode == NestedVehicle::kTypeCode) {
         NestedVehicleSheet sheet(NestedVehicleStyle(), caption);
         std::unique_ptr<NestedVehicle> vehicle(static_cast<NestedVehicle*>(command.make().release()));

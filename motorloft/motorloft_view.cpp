@@ -87,7 +87,7 @@ void CMotorloftView::CreateSheets()
     Embedded().Add(blank_.get());
     for (const VehicleSheetSpec& spec : VehicleSheetSpecs()) {
         vehicleSheets_.push_back(std::make_unique<VehiclePropSheet>(
-            spec, QString::fromUtf8(FindVehicleKind(spec.typeCode)->sheetCaption), this));
+            spec, QLatin1String(FindVehicleKind(spec.typeCode)->sheetCaption), this));
         Embedded().Add(vehicleSheets_.back().get());
     }
     nested_ = std::make_unique<NestedVehicleSheet>(NestedVehicleStyle(), QStringLiteral("Nested"));

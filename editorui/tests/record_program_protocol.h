@@ -15,6 +15,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_text.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/file_text.h"
 
 // A page of the kind with the fields that move a record in the tree: its name and id.
 template <typename Kind, typename Base>
@@ -101,7 +102,7 @@ TYPED_TEST_P(RecordProgramProtocolTest, RefusedValidationKeepsTheSelection)
     EXPECT_FALSE(this->Tree().SelectItem(this->Node(T::First())));
     EXPECT_EQ(this->Tree().GetSelectedItem(), this->Node(T::Nested()));
     EXPECT_TRUE(T::NestedSheet(*this->view)->Window()->isVisible());
-    EXPECT_EQ(this->Set()->FindById(T::kNestedId)->name, T::Nested().last().toStdString());
+    EXPECT_EQ(this->Set()->FindById(T::kNestedId)->name, platform::ToFileText(T::Nested().last()));
     EXPECT_FALSE(this->Doc()->IsModified());
 
     // Closing is refused the same way, and allowed once the field is right.
@@ -141,7 +142,7 @@ TYPED_TEST_P(RecordProgramProtocolTest, EditedIdsAreFoundAndTakenIdsRefused)
     this->Select(T::Second());
     EXPECT_EQ(this->Set()->FindById(T::kFirstId), nullptr);
     ASSERT_NE(this->Set()->FindById(1500), nullptr);
-    EXPECT_EQ(this->Set()->FindById(1500)->name, T::First().last().toStdString());
+    EXPECT_EQ(this->Set()->FindById(1500)->name, platform::ToFileText(T::First().last()));
     this->Select(T::First());
     EXPECT_EQ(platform::ControlText(this->FindControl(Page::kId)), "1500");
 
@@ -150,11 +151,11 @@ TYPED_TEST_P(RecordProgramProtocolTest, EditedIdsAreFoundAndTakenIdsRefused)
     this->services.messages.Expect(this->Taken());
     EXPECT_FALSE(this->Tree().SelectItem(this->Node(T::Second())));
     EXPECT_EQ(this->Tree().GetSelectedItem(), this->Node(T::First()));
-    EXPECT_EQ(this->Set()->FindById(1500)->name, T::First().last().toStdString());
+    EXPECT_EQ(this->Set()->FindById(1500)->name, platform::ToFileText(T::First().last()));
 
     this->services.messages.Expect(this->Taken());
     ASSERT_TRUE(this->frame->SendCommand(platform::cmd::kFileSave));
-    EXPECT_EQ(T::ReadFile(this->Doc()->PathName())->FindById(1500)->name, T::First().last().toStdString());
+    EXPECT_EQ(T::ReadFile(this->Doc()->PathName())->FindById(1500)->name, platform::ToFileText(T::First().last()));
 }
 
 // Save writes what the shown sheet holds although the selection never moved.

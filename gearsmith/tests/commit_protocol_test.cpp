@@ -8,6 +8,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_text.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/file_path.h"
 
 namespace gearsmith {
 namespace {
@@ -129,7 +130,7 @@ struct GearsmithProtocol {
     static std::string TakenLine() { return "6,v57,1001,\"Twin\""; }
     static std::unique_ptr<ItemSet> ReadFile(const QString& path)
     {
-        return std::make_unique<ItemSet>(path.toStdString());
+        return std::make_unique<ItemSet>(platform::ToFilePath(path));
     }
 };
 

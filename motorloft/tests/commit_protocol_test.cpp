@@ -2,6 +2,7 @@
 
 #include "editorui/tests/record_program_protocol.h"
 #include "motorloft_fixture.h"
+#include "platform/ui/file_path.h"
 #include "vehicles/car_vehicle.h"
 
 namespace motorloft {
@@ -35,14 +36,14 @@ struct MotorloftProtocol {
     // Each kind from its own first id, the lowest one free; an id above 5100 is replaced too.
     static std::vector<std::pair<std::string, int>> InsertCases()
     {
-        return {{"2,v53,0,\"New\"", 100},    {"2,v53,0,\"New\"", 102},  {"3,v53,0,\"New\"", 500},
-                {"4,v53,0,\"New\"", 6},      {"5,v53,0,\"New\"", 400},  {"6,v53,0,\"New\"", 103},
+        return {{"2,v53,0,\"New\"", 100},    {"2,v53,0,\"New\"", 102},     {"3,v53,0,\"New\"", 500},
+                {"4,v53,0,\"New\"", 6},      {"5,v53,0,\"New\"", 400},     {"6,v53,0,\"New\"", 103},
                 {"2,v53,5101,\"Far\"", 104}, {"2,v53,5100,\"Edge\"", 5100}};
     }
     static std::string TakenLine() { return "2,v53,2,\"Twin\""; }
     static std::unique_ptr<VehicleSet> ReadFile(const QString& path)
     {
-        return std::make_unique<VehicleSet>(path.toStdString());
+        return std::make_unique<VehicleSet>(platform::ToFilePath(path));
     }
 };
 

@@ -27,12 +27,14 @@ protected:
     MotorloftTest() : RecordProgramTest(motorloft::InstallResources, QStringLiteral("Motorloft")) {}
 
 public:
-    void StartOnVehicles()
+    // `blobFolder`: the empty one of the test when not given.
+    void StartOnVehicles(const QString& blobFolder = {})
     {
-        vehiclesPath = CopyFixture(QStringLiteral("vehicles.veh"));
-        // The companion item file the vehicle pages read their item lists from.
+        // The companion item and skill files the pages read sit beside it.
         CopyFixture(QStringLiteral("vehicles.itm"));
-        ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs, vehiclesPath}));
+        CopyFixture(QStringLiteral("vehicles.rpg"));
+        vehiclesPath = CopyFixture(QStringLiteral("vehicles.veh"));
+        ASSERT_TRUE(Start({QStringLiteral("-b:") + (blobFolder.isEmpty() ? blobs : blobFolder), vehiclesPath}));
     }
 
 protected:
