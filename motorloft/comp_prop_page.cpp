@@ -1,11 +1,9 @@
-#include "motorloft/vehicle_skill_logic.h"
 #include "motorloft/comp_prop_page.h"
-
-#include "motorloft/vehicle_page_host.h"
 
 #include <cstdlib>
 
-#include "editorui/skill_logic_dialog.h"
+#include "motorloft/vehicle_page_host.h"
+#include "motorloft/vehicle_skill_logic.h"
 #include "platform/ui/file_text.h"
 #include "vehicles/computer_vehicle.h"
 

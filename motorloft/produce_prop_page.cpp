@@ -1,14 +1,13 @@
-#include "motorloft/vehicle_skill_logic.h"
 #include "motorloft/produce_prop_page.h"
-
-#include "motorloft/item_list_request.h"
-#include "motorloft/vehicle_page_host.h"
 
 #include <vector>
 
 #include "editorui/skill_logic_dialog.h"
 #include "library/item_set.h"
+#include "motorloft/item_list_request.h"
 #include "motorloft/numbered_labels.h"
+#include "motorloft/vehicle_page_host.h"
+#include "motorloft/vehicle_skill_logic.h"
 #include "platform/ui/combo_box.h"
 #include "vehicles/vehicle_set.h"
 

@@ -1,8 +1,7 @@
 #include "motorloft/soccer_prop_page.h"
 
-#include "motorloft/vehicle_page_host.h"
-
 #include "motorloft/numbered_labels.h"
+#include "motorloft/vehicle_page_host.h"
 #include "vehicles/vehicle_set.h"
 
 namespace motorloft {

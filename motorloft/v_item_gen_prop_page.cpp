@@ -1,12 +1,11 @@
 #include "motorloft/v_item_gen_prop_page.h"
 
-#include "motorloft/item_list_request.h"
-#include "motorloft/vehicle_page_host.h"
-
 #include <cmath>
 
 #include "library/item_set.h"
+#include "motorloft/item_list_request.h"
 #include "motorloft/vehicle_color_text.h"
+#include "motorloft/vehicle_page_host.h"
 #include "platform/ui/combo_box.h"
 
 namespace motorloft {
