@@ -88,3 +88,13 @@ void CompanionFile::ReportFailure(QWidget* owner) const
 {
     Stop(owner, kind_.failMessage);
 }
+
+CompanionFileKind SkillFileKind()
+{
+    return {QStringLiteral(".rpg"),
+            QStringLiteral("Skill Files (*.rpg)|*.rpg||"),
+            QStringLiteral("Select the skill file (.rpg) to open"),
+            QStringLiteral("The current skill file will not be changed."),
+            QStringLiteral("You have to pick a skill file to be able to edit the skill logic."),
+            QStringLiteral("We couldn't load the skills file (.rpg) for some unknown reason.")};
+}

@@ -28,6 +28,9 @@ struct CompanionFileKind {
     QString locateTitle = {}; // the dialog of a request, when it differs from the change command's
 };
 
+// The skill file (.rpg) as the item and vehicle editors pick it.
+CompanionFileKind SkillFileKind();
+
 class CompanionFile {
 public:
     explicit CompanionFile(CompanionFileKind kind) : kind_(std::move(kind)) {}

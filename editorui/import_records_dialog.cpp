@@ -135,7 +135,10 @@ void ImportRecordsDialog::OnDel()
     std::vector<int> selected = List()->GetSelItems();
     std::sort(selected.begin(), selected.end());
     for (int index : selected) {
-        InsertNode(int(List()->GetItemData(index)));
+        const int source = int(List()->GetItemData(index));
+        if (sources_[size_t(source)].returns) {
+            InsertNode(source);
+        }
     }
     for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
         List()->DeleteString(*it);

@@ -40,6 +40,8 @@ struct ImportSource {
     QString name;
     // The folder the record is shown in; a code without a folder: the record is not shown.
     int folder;
+    // << Del puts the record back into the tree; else it leaves the list and the tree both.
+    bool returns = true;
 };
 
 class ImportRecordsDialog : public platform::Dialog {

@@ -24,6 +24,15 @@ struct RecordCommandTexts {
     int nameCapacity = 31;
 };
 
+// When an imported record's name clashes with the open file's.
+enum class ImportNameClash {
+    // Any record bears the name, letter case ignored; asked whether or not the id clashed.
+    kAnyRecord,
+    // Only after a new id was agreed to: the record holding the id bears exactly the name. The
+    // new name is the first no record bears exactly.
+    kIdHolderExactly,
+};
+
 // The questions and refusals of an import: %1 the source record's id, %2 its name.
 struct RecordImportTexts {
     QString idClash;
@@ -31,8 +40,10 @@ struct RecordImportTexts {
     QString idOutOfRange;
     // %1 how many records were not imported.
     QString fileFull;
-    // Source ids outside 0 to this are refused.
+    // Source ids outside lowestId to highestId are refused.
     int highestId = 5100;
+    int lowestId = 0;
+    ImportNameClash nameRule = ImportNameClash::kAnyRecord;
 };
 
 enum class FindKind { kNone, kByName = 2001, kById = 2002 };
@@ -61,11 +72,17 @@ public:
         findPosition_ = 0;
     }
 
+    const Host& TreeHost() const { return host_; }
     bool HasClipboardRecord() const { return clipboard_ != nullptr; }
     const Record* ClipboardRecord() const { return clipboard_.get(); }
 
-    void Copy()
+    // With `commitFirst` the shown record is committed first; a refused value leaves the clipboard
+    // as it was.
+    void Copy(bool commitFirst = false)
     {
+        if (commitFirst && !host_.CommitSelection()) {
+            return;
+        }
         if (Record* record = host_.SelectedRecord()) {
             clipboard_ = host_.CopyOf(*record);
         }
@@ -117,13 +134,14 @@ public:
         return host_.Insert(std::move(record));
     }
 
-    // Whether a record bears the name, letter case ignored.
-    bool IsNameTaken(const std::string& name) const
+    // Whether a record bears the name, letter case ignored unless `exactly`.
+    bool IsNameTaken(const std::string& name, bool exactly = false) const
     {
         const Set* set = host_.AttachedSet();
         const QString text = platform::FromFileText(name);
         for (int i = 0; set && i < int(set->Count()); ++i) {
-            if (platform::FromFileText(set->At(i)->name).compare(text, Qt::CaseInsensitive) == 0) {
+            if (exactly ? set->At(i)->name == name
+                        : platform::FromFileText(set->At(i)->name).compare(text, Qt::CaseInsensitive) == 0) {
                 return true;
             }
         }
@@ -132,13 +150,13 @@ public:
 
     // The first "<name> (imported nnn)" no record bears, the name cut to fit; all 999 taken:
     // the name as it is.
-    std::string MakeImportName(const std::string& name) const
+    std::string MakeImportName(const std::string& name, bool exactly = false) const
     {
         for (int n = 1; n <= 999; ++n) {
             char ending[32];
             std::snprintf(ending, sizeof ending, " (imported %03d)", n);
             std::string candidate = FitName(name, ending, texts_.nameCapacity);
-            if (!IsNameTaken(candidate)) {
+            if (!IsNameTaken(candidate, exactly)) {
                 return candidate;
             }
         }
@@ -165,7 +183,7 @@ public:
             }
             const int id = int(source.id);
             const QString name = platform::FromFileText(source.name);
-            if (id < 0 || id > texts.highestId) {
+            if (id < texts.lowestId || id > texts.highestId) {
                 Tell(texts.idOutOfRange.arg(id).arg(name), platform::MessageIcon::kStop);
                 continue;
             }
@@ -173,7 +191,9 @@ public:
             if (newId && !Ask(texts.idClash.arg(id).arg(name))) {
                 continue;
             }
-            const bool newName = IsNameTaken(source.name);
+            const bool exactly = texts.nameRule == ImportNameClash::kIdHolderExactly;
+            const Record* holder = newId ? set->FindById(id) : nullptr;
+            const bool newName = exactly ? holder && holder->name == source.name : IsNameTaken(source.name);
             if (newName && !Ask(texts.nameClash.arg(id).arg(name))) {
                 continue;
             }
@@ -185,7 +205,7 @@ public:
                 copy->id = 0;
             }
             if (newName) {
-                copy->name = MakeImportName(copy->name);
+                copy->name = MakeImportName(copy->name, exactly);
             }
             if (beforeInsert) {
                 beforeInsert(*copy);

@@ -8,6 +8,7 @@
 #include "editorui/record_editor_app.h"
 #include "library/sound_library.h"
 #include "library/sprite_library.h"
+#include "platform/ui/command_ui.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/services.h"
 
@@ -98,4 +99,14 @@ void RecordEditorFrame::PostNcDestroy()
         App()->WriteProfileString(kSection, kBlobPathKey, blobDirectory_);
     }
     PreviewMainFrame::PostNcDestroy();
+}
+
+void RecordEditorFrame::BindBlobDirectoryCommand(int id)
+{
+    OnCommand(id, [this] {
+        if (RecordEditorView* view = EditorView(); view && ChooseBlobDirectory()) {
+            view->RefreshBlobLists();
+        }
+    });
+    OnUpdateCommand(id, [this](platform::CommandUi& ui) { ui.Enable(EditorView() != nullptr); });
 }

@@ -23,6 +23,9 @@ public:
 
     // The blob directory dialog; 1 when the directory changed, and the libraries start afresh.
     int ChooseBlobDirectory();
+    // The command `id` runs the dialog and, after a change, the active view rebuilds its lists;
+    // it is enabled while there is an active view.
+    void BindBlobDirectoryCommand(int id);
     void SetBlobDirectory(const QString& folder) { blobDirectory_ = folder; }
 
     // SlotPageHost

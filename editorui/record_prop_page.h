@@ -144,17 +144,26 @@ protected:
     template <typename Member, typename Kind, typename F>
     void Field(Member& member, F Kind::*field)
     {
-        fields_.push_back({[&member, field](const Record& r) { member = static_cast<Member>(As<Kind>(r).*field); },
-                           [&member, field](Record& r, bool write) {
-                               F& stored = As<Kind>(r).*field;
-                               if (static_cast<Member>(stored) == member) {
-                                   return false;
-                               }
-                               if (write) {
-                                   stored = static_cast<F>(member);
-                               }
-                               return true;
-                           }});
+        FieldAt(member, [field](Record& r) -> F& { return As<Kind>(r).*field; });
+    }
+
+    // The same for a field no member pointer names (an element of an array): `get` answers a
+    // reference to it in the record it is given.
+    template <typename Member, typename Get>
+    void FieldAt(Member& member, Get get)
+    {
+        fields_.push_back(
+            {[&member, get](const Record& r) { member = static_cast<Member>(get(const_cast<Record&>(r))); },
+             [&member, get](Record& r, bool write) {
+                 auto& stored = get(r);
+                 if (static_cast<Member>(stored) == member) {
+                     return false;
+                 }
+                 if (write) {
+                     stored = static_cast<std::remove_reference_t<decltype(stored)>>(member);
+                 }
+                 return true;
+             }});
     }
 
     // A one-byte field shown as 0 to 255, so that a byte the file holds as -1 shows as 255 and
@@ -184,14 +193,21 @@ protected:
     template <typename Kind, typename F>
     void ThousandthsField(double& member, F Kind::*field)
     {
-        fields_.push_back({[&member, field](const Record& r) { member = double(As<Kind>(r).*field) * 0.001; },
-                           [&member, field](Record& r, bool write) {
-                               F stored = static_cast<F>(std::llround(member * 1000.0));
-                               if (stored == As<Kind>(r).*field) {
+        ThousandthsFieldAt(member, [field](Record& r) -> F& { return As<Kind>(r).*field; });
+    }
+    template <typename Get>
+    void ThousandthsFieldAt(double& member, Get get)
+    {
+        fields_.push_back({[&member, get](const Record& r) { member = double(get(const_cast<Record&>(r))) * 0.001; },
+                           [&member, get](Record& r, bool write) {
+                               auto& field = get(r);
+                               auto stored =
+                                   static_cast<std::remove_reference_t<decltype(field)>>(std::llround(member * 1000.0));
+                               if (stored == field) {
                                    return false;
                                }
                                if (write) {
-                                   As<Kind>(r).*field = stored;
+                                   field = stored;
                                }
                                return true;
                            }});
@@ -203,14 +219,20 @@ protected:
     template <typename Kind>
     void TextField(std::string& member, std::string Kind::*field, size_t width)
     {
-        fields_.push_back({[&member, field](const Record& r) { member = As<Kind>(r).*field; },
-                           [&member, field, width](Record& r, bool write) {
+        TextFieldAt(
+            member, [field](Record& r) -> std::string& { return As<Kind>(r).*field; }, width);
+    }
+    template <typename Get>
+    void TextFieldAt(std::string& member, Get get, size_t width)
+    {
+        fields_.push_back({[&member, get](const Record& r) { member = get(const_cast<Record&>(r)); },
+                           [&member, get, width](Record& r, bool write) {
                                std::string stored = FitText(member, width);
-                               if (stored == As<Kind>(r).*field) {
+                               if (stored == get(r)) {
                                    return false;
                                }
                                if (write) {
-                                   As<Kind>(r).*field = std::move(stored);
+                                   get(r) = std::move(stored);
                                }
                                return true;
                            }});

@@ -3,13 +3,15 @@
 // control 3000 under the program's record tree host), the embedded sheets of the record kinds on
 // the right (the blank sheet while no record is selected), light grey behind them, the blob
 // member lists of the pickers and the view's clipboard. The program's view makes its sheets and
-// its tree host, and fills the lists.
+// its tree host; the lists are read by the rules the program gives.
 #include <QColor>
 #include <QPalette>
 #include <QPoint>
 #include <QRect>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "editorui/blank_prop_sheet.h"
 #include "editorui/blob_member_list.h"
@@ -21,6 +23,23 @@
 #include "platform/ui/notification_sink.h"
 #include "platform/ui/tree_control.h"
 
+class RecordEditorFrame;
+
+// How a view reads its blob member lists: the archive file names never read (letter case
+// ignored), and whether an empty blob directory is asked for before the sounds are read (else the
+// working folder is read, after a message).
+struct BlobListRules {
+    std::vector<std::string> graphics;
+    std::vector<std::string> sounds;
+    bool soundsChooseDirectory = false;
+};
+
+// The lists read from the blob directory of the view's frame; an empty one is asked for first
+// (for the sounds, as the rules say).
+BlobMemberList ListRecordViewGraphics(RecordEditorFrame* frame, const BlobListRules& rules);
+BlobMemberList ListRecordViewSounds(QWidget* view, RecordEditorFrame* frame, const BlobListRules& rules);
+RecordEditorFrame* RecordViewFrame(const platform::View& view);
+
 template <RecordSet Set>
 class RecordTreeView : public RecordEditorView, public platform::NotificationSink {
 public:
@@ -30,7 +49,7 @@ public:
 
     static constexpr int kTreeId = 3000;
 
-    RecordTreeView() : embedded_(this)
+    explicit RecordTreeView(BlobListRules rules) : rules_(std::move(rules)), embedded_(this)
     {
         QPalette back = palette();
         back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -70,6 +89,10 @@ public:
     int CommitForSave() override { return !host_ || host_->CommitForSave() ? 1 : 0; }
     const BlobMemberList* GraphicBlobList() const override { return &graphics_; }
     const BlobMemberList* SoundBlobList() const override { return &sounds_; }
+
+    RecordEditorFrame* MainFrame() const { return RecordViewFrame(*this); }
+    void ListBlobGraphics() { graphics_ = ListRecordViewGraphics(MainFrame(), rules_); }
+    void ListBlobSounds() { sounds_ = ListRecordViewSounds(this, MainFrame(), rules_); }
 
     platform::TreeControl* Tree() const { return tree_; }
     Host* TreeHost() const { return host_.get(); }
@@ -136,6 +159,19 @@ protected:
         tree_->setFocus();
     }
 
+    // Tells only the sheet on show of the program's activation.
+    void EnableShownSheetPreview(int on)
+    {
+        if (!host_) {
+            return;
+        }
+        for (const auto& [typeCode, sheet] : host_->KindSheets()) {
+            if (sheet.pane == embedded_.Shown()) {
+                sheet.enablePreviewTimer(on);
+            }
+        }
+    }
+
     BlobMemberList graphics_;
     BlobMemberList sounds_;
 
@@ -144,6 +180,7 @@ private:
     static constexpr int kTreeLeft = 10;
     static constexpr int kTreeWidth = 350;
 
+    BlobListRules rules_;
     EmbeddedSheets embedded_;
     std::unique_ptr<BlankPropSheet> blank_;
     platform::TreeControl* tree_ = nullptr; // a child of the view

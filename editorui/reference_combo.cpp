@@ -81,5 +81,5 @@ void ReferenceCombo::TakeSelection(const platform::Dialog& page, int& field) con
 
 QString ReferenceCombo::MissingText(int value) const
 {
-    return QString::asprintf(missingFormat_, value);
+    return QString::asprintf(value < 0 && negativeMissingFormat_ ? negativeMissingFormat_ : missingFormat_, value);
 }

@@ -61,9 +61,9 @@ public:
     {
         Build(set, [](const auto&) { return true; });
     }
-    // Only the records `keep` answers true for; "* None Selected" stands for `noneId`.
+    // Only the records `keep` answers true for; the last line, `noneText`, stands for `noneId`.
     template <typename Set, typename Keep>
-    void Build(const Set& set, Keep keep, int noneId = 0)
+    void Build(const Set& set, Keep keep, int noneId = 0, const char* noneText = kNoneSelected)
     {
         entries_.clear();
         for (decltype(set.Count()) i = 0; i < set.Count(); ++i) {
@@ -71,11 +71,13 @@ public:
                 entries_.push_back({set.At(i)->name, int(set.At(i)->id)});
             }
         }
-        entries_.push_back({kNoneSelected, noneId});
+        entries_.push_back({noneText, noneId});
     }
     // Entries built by the caller (from more than one set, with texts of its own), in list order.
     void SetEntries(std::vector<Entry> entries) { entries_ = std::move(entries); }
     const std::vector<Entry>& Entries() const { return entries_; }
+    // A negative value missing from the list is shown with this format instead.
+    void SetNegativeMissingFormat(const char* format) { negativeMissingFormat_ = format; }
 
     // Clears the combo and adds the entries in list order, leaving out the own record's. When
     // the combo already holds exactly those lines (a long list refilled for every record shown),
@@ -97,6 +99,7 @@ public:
 private:
     int comboId_;
     const char* missingFormat_;
+    const char* negativeMissingFormat_ = nullptr;
     OwnRecord own_;
     Search search_;
     int noMatch_;

@@ -26,11 +26,6 @@ constexpr platform::MenuEntry kImportItem[] = {
     Item(kImportItems, "Import Items..."),
 };
 constexpr platform::MenuEntry kOwnMenus[] = {
-    Popup("&Edit"),
-    Item(cmd::kEditCut, "Cu&t\tCtrl+X"),
-    Item(cmd::kEditCopy, "&Copy\tCtrl+C"),
-    Item(cmd::kEditPaste, "&Paste\tCtrl+V"),
-    Separator(),
     Item(cmd::kEditFind, "Find Item...\tCtrl+F"),
     Item(kFindAgain, "Find Again\tCtrl+G"),
     Separator(),
@@ -58,15 +53,10 @@ constexpr platform::MenuEntry kOwnMenus[] = {
     Item(kAddWarp, "Add Warp"),
     EndPopup(),
 };
-constexpr auto kMainMenu = Join(kFileMenuHead, kImportItem, kFileMenuTail, kOwnMenus, kHelp);
+constexpr auto kMainMenu = Join(kFileMenuHead, kImportItem, kFileMenuTail, kEditMenuHead, kOwnMenus, kHelp);
 constexpr platform::MenuResource kMenus[] = {{kMainResource, kMainMenu}};
 
-constexpr platform::AccelEntry kFindKeys[] = {
-    platform::Accel(Qt::CTRL | Qt::Key_F, cmd::kEditFind),
-    platform::Accel(Qt::CTRL | Qt::Key_G, kFindAgain),
-};
-constexpr auto kKeys = Join(kFileKeys, kClipboardKeys, kFindKeys);
-constexpr platform::AccelResource kAccels[] = {{kMainResource, kKeys}};
+constexpr platform::AccelResource kAccels[] = {{kMainResource, kRecordEditorKeys<kFindAgain>}};
 
 constexpr platform::StringEntry kStrings[] = {
     {kMainResource, "Gearsmith\n\nGearsmith\nGearsmith Files (*.itm)\n.itm\nGearsmith.Document\nGearsmith Document"},

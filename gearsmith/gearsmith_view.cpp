@@ -29,16 +29,6 @@ namespace {
 constexpr int kPreviewOrder[] = {6, 14, 13, 8, 7, 11, 1, 4, 12, 15, 16, 17};
 constexpr int kRefreshOrder[] = {6, 16, 14, 8, 15, 13, 7, 12, 11, 17, 1, 4};
 
-CompanionFileKind SkillFileKind()
-{
-    return {QStringLiteral(".rpg"),
-            QStringLiteral("Skill Files (*.rpg)|*.rpg||"),
-            QStringLiteral("Select the skill file (.rpg) to open"),
-            QStringLiteral("The current skill file will not be changed."),
-            QStringLiteral("You have to pick a skill file to be able to edit the skill logic."),
-            QStringLiteral("We couldn't load the skills file (.rpg) for some unknown reason.")};
-}
-
 CompanionFileKind VehicleFileKind()
 {
     return {QStringLiteral(".veh"),
@@ -52,7 +42,8 @@ CompanionFileKind VehicleFileKind()
 } // namespace
 
 CGearsmithView::CGearsmithView()
-    : skills_(SkillFileKind())
+    : RecordTreeView(BlobListRules{{"FAKE"}, {"FAKE"}})
+    , skills_(SkillFileKind())
     , vehicles_(VehicleFileKind(), [](VehicleSet& set) { set.ReadNestedFiles(); })
 {
 }
@@ -62,11 +53,6 @@ CGearsmithView::~CGearsmithView() = default;
 CGearsmithDoc* CGearsmithView::GetDocument() const
 {
     return static_cast<CGearsmithDoc*>(View::GetDocument());
-}
-
-RecordEditorFrame* CGearsmithView::MainFrame() const
-{
-    return dynamic_cast<RecordEditorFrame*>(GetParentFrame());
 }
 
 void CGearsmithView::OnInitialUpdate()
@@ -171,29 +157,6 @@ void CGearsmithView::RebuildCategoryList()
     if (!unknown) {
         categories_.insert(categories_.begin(), kUnknownCategory);
     }
-}
-
-void CGearsmithView::ListBlobGraphics()
-{
-    RecordEditorFrame* frame = MainFrame();
-    if (frame && frame->BlobDirectory().empty()) {
-        frame->ChooseBlobDirectory();
-    }
-    std::string folder = frame ? frame->BlobDirectory() : std::string();
-    graphics_ = ScanBlobMembers(folder, BlobMemberScan{".cfs", {"FAKE"}});
-}
-
-void CGearsmithView::ListBlobSounds()
-{
-    RecordEditorFrame* frame = MainFrame();
-    std::string folder = frame ? frame->BlobDirectory() : std::string();
-    if (folder.empty()) {
-        platform::ShowMessage(
-            this, QStringLiteral("No blob pathname was selected, the current directory will be used."),
-            QCoreApplication::applicationName(), platform::MessageButtons::kOk, platform::MessageIcon::kInformation);
-        folder = platform::EncodeFileName(QDir::currentPath());
-    }
-    sounds_ = ScanBlobMembers(folder, BlobMemberScan{".wav", {"FAKE"}});
 }
 
 void CGearsmithView::RefreshBlobLists()

@@ -31,7 +31,6 @@ public:
     ~CGearsmithView() override;
 
     CGearsmithDoc* GetDocument() const;
-    RecordEditorFrame* MainFrame() const;
 
     void OnInitialUpdate() override;
 
@@ -51,9 +50,6 @@ public:
     void CutItem() { CutRecord(); }
     void PasteItem() { PasteRecord(); }
     int HasClipboardItem() const { return HasClipboardRecord(); }
-
-    void ListBlobGraphics();
-    void ListBlobSounds();
 
     // The companion files.
     void ChooseSkillFile();

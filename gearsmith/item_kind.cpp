@@ -1,5 +1,7 @@
 #include "gearsmith/item_kind.h"
 
+#include "editorui/table_prop_sheet.h"
+
 namespace gearsmith {
 
 namespace {
@@ -29,12 +31,7 @@ std::span<const ItemKind> ItemKinds()
 
 const ItemKind* FindItemKind(int typeCode)
 {
-    for (const ItemKind& kind : kKinds) {
-        if (kind.typeCode == typeCode) {
-            return &kind;
-        }
-    }
-    return nullptr;
+    return FindTableRow<ItemKind>(kKinds, typeCode);
 }
 
 } // namespace gearsmith

@@ -9,13 +9,7 @@ ItemPropSheet::ItemPropSheet(const ItemSheetSpec& spec, QString caption, ItemPag
     : TablePropSheet(std::move(caption))
     , spec_(spec)
 {
-    AddTablePages(
-        spec.pages, [](ItemPageKind kind) { return ItemPageSpecOf(kind).make != nullptr; },
-        [this, host](ItemPageKind kind, bool last) {
-            const ItemPageSpec& page = ItemPageSpecOf(kind);
-            return page.make({QString::fromUtf8(page.caption), this, last, host, &spec_});
-        });
-    OrderRecordsBy(spec.recordOrder);
+    AddRowPages(this, spec_, host, ItemPageSpecOf);
     SetPreviewPage(ItemPageKind::kGraphics);
     SetActivePage(firstPage);
 }

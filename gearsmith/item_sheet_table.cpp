@@ -49,15 +49,12 @@ auto* RefIn(ItemRecord& record)
 
 std::unique_ptr<ItemPage> MakeGraphics(const ItemPageContext& c)
 {
-    return std::make_unique<GraphicPropPage<ItemRecord>>(
-        GraphicSlots::kItemStyle, c.caption, PageSlots(c.spec->graphicSlots), c.sheet, c.lastPage,
-        c.host ? c.host->PageSlotHost() : nullptr, SlotBinding(c.spec->graphicSlots));
+    return MakeTableGraphicsPage<ItemRecord>(GraphicSlots::kItemStyle, c);
 }
 
 std::unique_ptr<ItemPage> MakeSounds(const ItemPageContext& c)
 {
-    return std::make_unique<SoundPropPage<ItemRecord>>(c.caption, PageSlots(c.spec->soundSlots), c.sheet, c.lastPage,
-                                                       c.host ? c.host->PageSlotHost() : nullptr, ItemSoundRef);
+    return MakeTableSoundsPage<ItemRecord>(c, ItemSoundRef);
 }
 
 constexpr ItemPageSpec kPages[] = {
@@ -174,12 +171,7 @@ std::span<const ItemSheetSpec> ItemSheetSpecs()
 
 const ItemSheetSpec* FindItemSheetSpec(int typeCode)
 {
-    for (const ItemSheetSpec& sheet : kSheets) {
-        if (sheet.typeCode == typeCode) {
-            return &sheet;
-        }
-    }
-    return nullptr;
+    return FindTableRow<ItemSheetSpec>(kSheets, typeCode);
 }
 
 const ItemPageSpec& ItemPageSpecOf(ItemPageKind kind)

@@ -19,9 +19,6 @@ namespace gearsmith {
 
 class ItemPageHost;
 class ItemPropSheet;
-struct ItemSheetSpec;
-
-using ItemPage = RecordPropPage<ItemRecord>;
 
 enum class ItemPageKind {
     kGeneral,
@@ -44,20 +41,14 @@ enum class ItemPageKind {
     kSounds,
 };
 
-using ItemPageContext = TablePageContext<ItemPropSheet, ItemPageHost, ItemSheetSpec>;
-using ItemPageSpec = TablePageSpec<ItemRecord, ItemPageKind, ItemPageContext>;
-
-using GraphicSlotSpec = RecordSlotSpec<ItemRecord, GraphicRef>;
-using SoundSlotSpec = RecordSlotSpec<ItemRecord, SoundRef>;
-
-struct ItemSheetSpec {
-    int typeCode; // the view's caption of the sheet is the kind's (ItemKind)
-    std::span<const ItemPageKind> pages;
-    // Empty: the tab order.
-    std::span<const ItemPageKind> recordOrder;
-    std::span<const GraphicSlotSpec> graphicSlots;
-    std::span<const SoundSlotSpec> soundSlots;
-};
+using ItemTable = SheetTableTypes<ItemRecord, ItemPageKind, ItemPropSheet, ItemPageHost>;
+using ItemPage = ItemTable::Page;
+using ItemPageContext = ItemTable::PageContext;
+using ItemPageSpec = ItemTable::PageSpec;
+using GraphicSlotSpec = ItemTable::GraphicSlot;
+using SoundSlotSpec = ItemTable::SoundSlot;
+// The view's caption of a sheet is its kind's (ItemKind).
+using ItemSheetSpec = ItemTable::SheetSpec;
 
 // The twelve sheets, in type-code order.
 std::span<const ItemSheetSpec> ItemSheetSpecs();

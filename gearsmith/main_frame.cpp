@@ -4,8 +4,7 @@
 #include <algorithm>
 
 #include "editorui/add_record_wizard.h"
-#include "editorui/find_record_dialog.h"
-#include "editorui/import_records_dialog.h"
+#include "editorui/record_frame_commands.h"
 #include "gearsmith/gearsmith_doc.h"
 #include "gearsmith/gearsmith_resources.h"
 #include "gearsmith/gearsmith_view.h"
@@ -25,7 +24,6 @@
 #include "library/vehicle_maker_item.h"
 #include "library/warp_item.h"
 #include "platform/ui/command_ids.h"
-#include "platform/ui/standard_menus.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/file_dialog_service.h"
@@ -45,11 +43,6 @@ struct AddItemCommand {
 namespace {
 
 namespace cmd = platform::cmd;
-
-constexpr int kFindButtons[] = {0, cmd::kEditFind, kFindAgain};
-constexpr int kAboutButton[] = {0, cmd::kAppAbout};
-constexpr auto kToolBarButtons =
-    platform::menu::Join(platform::menu::kFileButtons, kFindButtons, platform::menu::kClipboardButtons, kAboutButton);
 
 template <typename Item>
 std::unique_ptr<ItemRecord> Make()
@@ -75,14 +68,7 @@ const AddItemCommand kAddCommands[] = {
 
 using namespace platform::dlg;
 
-constexpr platform::ControlSpec kFindControls[] = {
-    Label("Find what:").At(7, 7, 40, 8),
-    Edit(FindRecordDialog::kTextEdit, "", kAutoHScroll).At(50, 5, 130, 13),
-    Radio(FindRecordDialog::kByName, "Find by name", kGroupStart).At(50, 25, 100, 10),
-    Radio(FindRecordDialog::kById, "Find by Item Id").At(50, 39, 100, 10),
-    DefButton(platform::kIdOk, "OK").At(35, 60, 50, 14),
-    Button(platform::kIdCancel, "Cancel").At(100, 60, 50, 14),
-};
+constexpr auto kFindControls = FindRecordDialog::Controls("Find what:", "Find by Item Id");
 constexpr platform::DialogTemplate kFindTemplate{151, "Find item", 187, 83, kPopup | kCaption, kFindControls};
 
 // Projectiles with this probability are vehicle weapons, listed apart.
@@ -117,18 +103,34 @@ const ImportRecordsSpec& ImportSpec()
     return spec;
 }
 
-RecordImportTexts ImportTexts()
+RecordImportCommand<ItemSet> ImportCommand(std::vector<std::string>& categories)
 {
-    return RecordImportTexts{
-        QStringLiteral("Duplicate item id for import item %1 %2.\n\nThe program can generate a new unique id number\n"
-                       "for you, but this may not work all the time because\nof interrelationships between items.\n\n"
-                       "Do you want a new unique id generated?\nNo will skip this import item."),
-        QStringLiteral("Duplicate item name for import item %1 %2.\n\nThe program can generate a new unique name for "
-                       "you.\n\nDo you want a new unique name generated?\nNo will skip this import item."),
-        QStringLiteral("The import item %1 %2 has an id outside 0 to 5100 and cannot be imported."),
-        QStringLiteral("The file is full: %1 items were not imported."),
-        ItemSet::kMaxId,
-    };
+    RecordImportCommand<ItemSet> import;
+    import.title = QStringLiteral("Select the .itm to import from");
+    import.filter = QStringLiteral("Item Files (*.itm)|*.itm||");
+    import.dialog = &ImportSpec();
+    import.describe = [](const ItemRecord& record) { int folder = int(record.TypeCode());
+    if (folder == ProjectileItem::kTypeCode && record.probability == -1) {
+        folder = kSpecialProjectileFolder;
+    }
+    return ImportSource{platform::FromFileText(record.name), folder};
+};
+import.beforeInsert = [&categories](ItemRecord & copy) {
+    if (std::find(categories.begin(), categories.end(), copy.category) == categories.end()) {
+        categories.insert(categories.begin(), copy.category);
+} // namespace
+}; // namespace gearsmith
+import.texts = RecordImportTexts{
+    QStringLiteral("Duplicate item id for import item %1 %2.\n\nThe program can generate a new unique id number\n"
+                   "for you, but this may not work all the time because\nof interrelationships between items.\n\n"
+                   "Do you want a new unique id generated?\nNo will skip this import item."),
+    QStringLiteral("Duplicate item name for import item %1 %2.\n\nThe program can generate a new unique name for "
+                   "you.\n\nDo you want a new unique name generated?\nNo will skip this import item."),
+    QStringLiteral("The import item %1 %2 has an id outside 0 to 5100 and cannot be imported."),
+    QStringLiteral("The file is full: %1 items were not imported."),
+    ItemSet::kMaxId,
+};
+return import;
 }
 
 void AlwaysEnabled(platform::CommandUi& ui)
@@ -138,10 +140,8 @@ void AlwaysEnabled(platform::CommandUi& ui)
 
 } // namespace
 
-CMainFrame::CMainFrame() : RecordEditorFrame(RecordEditorFrameSpec{kToolBarButtons, true, true})
+CMainFrame::CMainFrame() : RecordEditorFrame(RecordEditorFrameSpec{kRecordEditorToolBar<kFindAgain>, true, true})
 {
-    OnUpdateCommand(cmd::kFileSave, AlwaysEnabled);
-    OnUpdateCommand(cmd::kFileSaveAs, AlwaysEnabled);
     OnCommand(gearsmith::kChangeSkillFile, [this] {
         if (CGearsmithView* view = View()) {
             view->ChooseSkillFile();
@@ -154,12 +154,7 @@ CMainFrame::CMainFrame() : RecordEditorFrame(RecordEditorFrameSpec{kToolBarButto
         }
     });
     OnUpdateCommand(gearsmith::kChangeVehicleFile, AlwaysEnabled);
-    OnCommand(gearsmith::kChangeBlobDirectory, [this] {
-        if (CGearsmithView* view = View(); view && ChooseBlobDirectory()) {
-            view->RefreshBlobLists();
-        }
-    });
-    OnUpdateCommand(gearsmith::kChangeBlobDirectory, [this](platform::CommandUi& ui) { ui.Enable(View() != nullptr); });
+    BindBlobDirectoryCommand(gearsmith::kChangeBlobDirectory);
 
     for (const AddItemCommand& add : kAddCommands) {
         OnCommand(add.id, [this, &add] { OnAddItem(add); });
@@ -169,37 +164,14 @@ CMainFrame::CMainFrame() : RecordEditorFrame(RecordEditorFrameSpec{kToolBarButto
         });
     }
 
-    OnCommand(cmd::kEditCopy, [this] {
-        if (CGearsmithView* view = View()) {
-            view->CopyItem();
-        }
-    });
-    OnCommand(cmd::kEditCut, [this] {
-        if (CGearsmithView* view = View()) {
-            view->CutItem();
-        }
-    });
-    OnCommand(cmd::kEditPaste, [this] {
-        if (CGearsmithView* view = View()) {
-            view->PasteItem();
-        }
-    });
-    auto itemSelected = [this](platform::CommandUi& ui) { ui.Enable(View() && View()->IsItemSelected()); };
-    OnUpdateCommand(cmd::kEditCopy, itemSelected);
-    OnUpdateCommand(cmd::kEditCut, itemSelected);
-    OnUpdateCommand(cmd::kEditPaste, [this](platform::CommandUi& ui) {
-        ui.Enable(HasOpenFile() && !View()->GetDocument()->IsFull() && View()->HasClipboardItem());
-    });
+    BindRecordFrameCommands<ItemSet>(
+        *this, this,
+        RecordFrameCommands<ItemSet>{[this] { return View() ? View()->Commands() : nullptr; },
+                                     [this] { return !HasOpenFile() || View()->GetDocument()->IsFull(); },
+                                     &kFindTemplate, kFindAgain});
 
     OnCommand(kImportItems, [this] { OnImportItems(); });
     OnUpdateCommand(kImportItems, [this](platform::CommandUi& ui) { ui.Enable(HasOpenFile()); });
-
-    OnCommand(cmd::kEditFind, [this] { OnFindItem(); });
-    OnUpdateCommand(cmd::kEditFind, [this](platform::CommandUi& ui) { ui.Enable(View() != nullptr); });
-    OnCommand(kFindAgain, [this] { OnFindAgain(); });
-    OnUpdateCommand(kFindAgain, [this](platform::CommandUi& ui) {
-        ui.Enable(View() && View()->Commands() && View()->Commands()->CanFindAgain());
-    });
 }
 
 CGearsmithView* CMainFrame::View() const
@@ -242,78 +214,17 @@ void CMainFrame::OnAddItem(const AddItemCommand& command)
     RunAddWizard<ItemRecord>(sheet, command.make(), this, run, insert);
 }
 
-void CMainFrame::OnFindItem()
-{
-    CGearsmithView* view = View();
-    if (!view || !view->Commands()) {
-        return;
-    }
-    FindRecordDialog find(kFindTemplate);
-    if (find.DoModal(this) != platform::kIdOk) {
-        return;
-    }
-    if (find.SearchKind() == 1) {
-        view->Commands()->FindById(LeadingNumber(find.Text()));
-    } else {
-        view->Commands()->FindByName(find.Text());
-    }
-}
-
-void CMainFrame::OnFindAgain()
-{
-    if (CGearsmithView* view = View(); view && view->Commands()) {
-        view->Commands()->FindAgain();
-    }
-}
-
 void CMainFrame::OnImportItems()
 {
     CGearsmithView* view = View();
     if (!HasOpenFile() || !view->Commands()) {
         return;
     }
-    platform::FileDialogRequest request;
-    request.owner = this;
-    request.title = QStringLiteral("Select the .itm to import from");
-    request.filter = QStringLiteral("Item Files (*.itm)|*.itm||");
-    std::optional<QString> path = platform::Services::FileDialogs().OpenFile(request);
-    if (!path) {
-        return;
-    }
-    if (*path == view->GetDocument()->PathName()) {
-        platform::ShowMessage(this, QStringLiteral("Import file cannot be the same as the current file."),
-                              QCoreApplication::applicationName(), platform::MessageButtons::kOk,
-                              platform::MessageIcon::kStop);
-        return;
-    }
-    ItemSet source;
-    source.ReadFile(platform::ToFilePath(*path));
-    std::vector<ImportSource> listed;
-    for (int i = 0; i < source.Count(); ++i) {
-        const ItemRecord& record = *source.At(i);
-        int folder = int(record.TypeCode());
-        if (folder == ProjectileItem::kTypeCode && record.probability == -1) {
-            folder = kSpecialProjectileFolder;
-        }
-        listed.push_back(ImportSource{platform::FromFileText(record.name), folder});
-    }
-    ImportRecordsDialog dialog(ImportSpec(), std::move(listed), QFileInfo(*path).fileName(), [this] {
-        CGearsmithView* active = View();
-        return active && active->GetDocument() && !active->GetDocument()->IsFull();
-    });
-    if (dialog.DoModal(this) != platform::kIdOk) {
-        return;
-    }
-    std::vector<const ItemRecord*> chosen;
-    for (int index : dialog.Result()) {
-        chosen.push_back(source.At(index));
-    }
-    std::vector<std::string>& categories = view->CategoryList();
-    view->Commands()->Import(chosen, ImportTexts(), [&categories](ItemRecord& copy) {
-        if (std::find(categories.begin(), categories.end(), copy.category) == categories.end()) {
-            categories.insert(categories.begin(), copy.category);
-        }
-    });
+    RunRecordImport<ItemSet>(this, *view->Commands(), *view->GetDocument(), ImportCommand(view->CategoryList()),
+                             [this] {
+                                 CGearsmithView* active = View();
+                                 return active && active->GetDocument() && !active->GetDocument()->IsFull();
+                             });
 }
 
 } // namespace gearsmith

@@ -16,8 +16,6 @@ public:
 
     // The kind's sheet as a wizard; a record changed from its defaults is added to the file.
     void OnAddItem(const AddItemCommand& command);
-    void OnFindItem();
-    void OnFindAgain();
     void OnImportItems();
 
 private:

@@ -1,20 +1,15 @@
 #include "propwright/about_dialog.h"
 
+#include "editorui/about_box.h"
 #include "propwright/propwright_resources.h"
 
 namespace propwright {
 
 namespace {
 
-using namespace platform::dlg;
-
-constexpr platform::ControlSpec kControls[] = {
-    Label("Propwright").At(40, 10, 119, 8),
-    Label("Version .65").At(40, 25, 119, 8),
-    DefButton(1, "OK").At(176, 6, 32, 14),
-};
-constexpr platform::DialogTemplate kTemplate{
-    propwright::kAboutDialog, "About Propwright", 217, 55, kPopup | kCaption | kSysMenu | kModalFrame, kControls};
+constexpr auto kControls = AboutBoxControls("Propwright", "Version .65");
+constexpr platform::DialogTemplate kTemplate =
+    AboutBoxTemplate(propwright::kAboutDialog, "About Propwright", kControls);
 
 } // namespace
 

@@ -6,12 +6,7 @@ LioPropSheet::LioPropSheet(const LioSheetSpec& spec, QString caption, LioPageHos
     : TablePropSheet(std::move(caption))
     , spec_(spec)
 {
-    AddTablePages(
-        spec.pages, [](LioPageKind kind) { return LioPageSpecOf(kind).make != nullptr; },
-        [this, host](LioPageKind kind, bool last) {
-            const LioPageSpec& page = LioPageSpecOf(kind);
-            return page.make({QString::fromUtf8(page.caption), this, last, host, &spec_});
-        });
+    AddRowPages(this, spec_, host, LioPageSpecOf);
     SetPreviewPage(LioPageKind::kLong);
     SetActivePage(firstPage);
 }

@@ -60,9 +60,7 @@ std::unique_ptr<LioPage> MakeNested(const LioPageContext& c)
 
 std::unique_ptr<LioPage> MakeSounds(const LioPageContext& c)
 {
-    return std::make_unique<SoundPropPage<LioRecord>>(c.caption, PageSlots(c.spec->soundSlots), c.sheet, c.lastPage,
-                                                      c.host ? c.host->PageSlotHost() : nullptr,
-                                                      SlotBinding(c.spec->soundSlots));
+    return MakeTableSoundsPage<LioRecord>(c);
 }
 
 constexpr LioPageSpec kPages[] = {
@@ -121,16 +119,16 @@ constexpr LioSoundSlot kPortalSounds[] = {
 constexpr LioSoundSlot kSoundSounds[] = {{"The Sound", "Sound that is to be played.", RefIn<&SoundLio::sound>}};
 
 constexpr LioSheetSpec kSheets[] = {
-    {DoorLio::kTypeCode, kDoorPages, kDoorGraphics, kDoorSounds},
-    {SwitchLio::kTypeCode, kSwitchPages, kSwitchGraphics, kSwitchSounds},
-    {FlagLio::kTypeCode, kFlagPages, kFlagGraphics, kFlagSounds},
-    {4, kWarpPages, {}, {}},
-    {5, kHidePages, {}, {}},
-    {PortalLio::kTypeCode, kPortalPages, kPortalGraphics, kPortalSounds},
-    {SoundLio::kTypeCode, kSoundPages, kSoundGraphics, kSoundSounds},
-    {8, kTextPages, {}, {}},
-    {ParallaxLio::kTypeCode, kParallaxPages, kParallaxGraphics, {}},
-    {10, kNestedPages, {}, {}},
+    {DoorLio::kTypeCode, kDoorPages, {}, kDoorGraphics, kDoorSounds},
+    {SwitchLio::kTypeCode, kSwitchPages, {}, kSwitchGraphics, kSwitchSounds},
+    {FlagLio::kTypeCode, kFlagPages, {}, kFlagGraphics, kFlagSounds},
+    {4, kWarpPages, {}, {}, {}},
+    {5, kHidePages, {}, {}, {}},
+    {PortalLio::kTypeCode, kPortalPages, {}, kPortalGraphics, kPortalSounds},
+    {SoundLio::kTypeCode, kSoundPages, {}, kSoundGraphics, kSoundSounds},
+    {8, kTextPages, {}, {}, {}},
+    {ParallaxLio::kTypeCode, kParallaxPages, {}, kParallaxGraphics, {}},
+    {10, kNestedPages, {}, {}, {}},
 };
 
 } // namespace
@@ -142,12 +140,7 @@ std::span<const LioSheetSpec> LioSheetSpecs()
 
 const LioSheetSpec* FindLioSheetSpec(int typeCode)
 {
-    for (const LioSheetSpec& sheet : kSheets) {
-        if (sheet.typeCode == typeCode) {
-            return &sheet;
-        }
-    }
-    return nullptr;
+    return FindTableRow<LioSheetSpec>(kSheets, typeCode);
 }
 
 const LioPageSpec& LioPageSpecOf(LioPageKind kind)

@@ -18,9 +18,6 @@ namespace propwright {
 
 class LioPageHost;
 class LioPropSheet;
-struct LioSheetSpec;
-
-using LioPage = RecordPropPage<LioRecord>;
 
 enum class LioPageKind {
     kLong,
@@ -39,19 +36,14 @@ enum class LioPageKind {
     kSounds,
 };
 
-// A maker is given the tab's text, the sheet, its last-page flag, the view's services and the row.
-using LioPageContext = TablePageContext<LioPropSheet, LioPageHost, LioSheetSpec>;
-using LioPageSpec = TablePageSpec<LioRecord, LioPageKind, LioPageContext>;
-
-using LioGraphicSlot = RecordSlotSpec<LioRecord, GraphicRef>;
-using LioSoundSlot = RecordSlotSpec<LioRecord, SoundRef>;
-
-struct LioSheetSpec {
-    int typeCode; // the sheet's caption is the kind's (LioKind)
-    std::span<const LioPageKind> pages;
-    std::span<const LioGraphicSlot> graphicSlots;
-    std::span<const LioSoundSlot> soundSlots;
-};
+using LioTable = SheetTableTypes<LioRecord, LioPageKind, LioPropSheet, LioPageHost>;
+using LioPage = LioTable::Page;
+using LioPageContext = LioTable::PageContext;
+using LioPageSpec = LioTable::PageSpec;
+using LioGraphicSlot = LioTable::GraphicSlot;
+using LioSoundSlot = LioTable::SoundSlot;
+// The sheet's caption is its kind's (LioKind).
+using LioSheetSpec = LioTable::SheetSpec;
 
 // The ten sheets, in type-code order.
 std::span<const LioSheetSpec> LioSheetSpecs();

@@ -1,8 +1,10 @@
 #include "propwright/main_frame.h"
 
 #include "editorui/add_record_wizard.h"
+#include "editorui/record_frame_commands.h"
 #include "platform/ui/application.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/standard_menus.h"
 #include "propwright/lio_kind.h"
 #include "propwright/lio_prop_sheet.h"
 #include "propwright/propwright_doc.h"
@@ -15,17 +17,10 @@ namespace {
 
 namespace cmd = platform::cmd;
 
-constexpr int kToolBarButtons[] = {cmd::kFileNew,   cmd::kFileOpen,
-                                   cmd::kFileSave,  0,
-                                   cmd::kEditCut,   cmd::kEditCopy,
-                                   cmd::kEditPaste, 0,
-                                   cmd::kFilePrint, 0,
-                                   cmd::kAppAbout};
-
-void AlwaysEnabled(platform::CommandUi& ui)
-{
-    ui.Enable(true);
-}
+constexpr int kPrintButton[] = {0, cmd::kFilePrint};
+constexpr int kAboutButton[] = {0, cmd::kAppAbout};
+constexpr auto kToolBarButtons =
+    platform::menu::Join(platform::menu::kFileButtons, platform::menu::kClipboardButtons, kPrintButton, kAboutButton);
 
 RecordEditorFrameSpec FrameSpec()
 {
@@ -47,8 +42,6 @@ CMainFrame::CMainFrame() : RecordEditorFrame(FrameSpec())
     preview.backBlue = 128;
     preview.linkSliders = 0;
 
-    OnUpdateCommand(cmd::kFileSave, AlwaysEnabled);
-    OnUpdateCommand(cmd::kFileSaveAs, AlwaysEnabled);
     OnCommand(kChangeBlobDirectory, [this] {
         if (CPropwrightView* view = View(); view && ChooseBlobDirectory()) {
             view->RefreshBlobLists();
@@ -63,27 +56,14 @@ CMainFrame::CMainFrame() : RecordEditorFrame(FrameSpec())
         });
     }
 
-    OnCommand(cmd::kEditCopy, [this] {
-        if (CPropwrightView* view = View()) {
-            view->OnCopy();
-        }
-    });
-    OnCommand(cmd::kEditCut, [this] {
-        if (CPropwrightView* view = View()) {
-            view->OnCut();
-        }
-    });
-    OnCommand(cmd::kEditPaste, [this] {
-        if (CPropwrightView* view = View()) {
-            view->OnPaste();
-        }
-    });
-    auto recordSelected = [this](platform::CommandUi& ui) { ui.Enable(View() && View()->IsRecordSelected()); };
-    OnUpdateCommand(cmd::kEditCopy, recordSelected);
-    OnUpdateCommand(cmd::kEditCut, recordSelected);
-    OnUpdateCommand(cmd::kEditPaste, [this](platform::CommandUi& ui) {
-        ui.Enable(HasOpenFile() && !View()->GetDocument()->IsFull() && View()->HasClipboardRecord());
-    });
+    RecordFrameCommands<LioSet> edit{
+        [this] { return View() ? View()->RecordCommandsOf() : nullptr; },
+        [this] { return View()->GetDocument()->IsFull(); },
+        nullptr,
+        0,
+        true,
+    };
+    BindRecordFrameCommands<LioSet>(*this, this, edit);
     // Print has no handler: its button stays disabled.
     OnUpdateCommand(cmd::kFilePrint, [](platform::CommandUi& ui) { ui.Enable(false); });
 }

@@ -20,11 +20,6 @@ using namespace platform::menu;
 namespace cmd = platform::cmd;
 
 constexpr platform::MenuEntry kOwnMenus[] = {
-    Popup("&Edit"),
-    Item(cmd::kEditCut, "Cu&t\tCtrl+X"),
-    Item(cmd::kEditCopy, "&Copy\tCtrl+C"),
-    Item(cmd::kEditPaste, "&Paste\tCtrl+V"),
-    Separator(),
     Item(kChangeBlobDirectory, "Change Current Blob Directory..."),
     EndPopup(),
     Popup("&View"),
@@ -42,29 +37,19 @@ constexpr platform::MenuEntry kOwnMenus[] = {
     Item(kAddText, "Add Text"),
     Item(kAddNested, "Add Nested"),
     EndPopup(),
-    Popup("&Help"),
-    Item(cmd::kAppAbout, "&About Propwright..."),
-    EndPopup(),
 };
-constexpr auto kMainMenu = Join(kFileMenuHead, kFileMenuTail, kOwnMenus);
+constexpr auto kHelp = HelpMenu("&About Propwright...");
+constexpr auto kMainMenu = Join(kFileMenuHead, kFileMenuTail, kEditMenuHead, kOwnMenus, kHelp);
 constexpr platform::MenuResource kMenus[] = {{kMainResource, kMainMenu}};
 
 // The standard keys; undo and the pane keys have no command to reach.
-constexpr platform::AccelEntry kKeys[] = {
-    platform::Accel(Qt::CTRL | Qt::Key_N, cmd::kFileNew),
-    platform::Accel(Qt::CTRL | Qt::Key_O, cmd::kFileOpen),
-    platform::Accel(Qt::CTRL | Qt::Key_S, cmd::kFileSave),
-    platform::Accel(Qt::CTRL | Qt::Key_X, cmd::kEditCut),
-    platform::Accel(Qt::CTRL | Qt::Key_C, cmd::kEditCopy),
-    platform::Accel(Qt::CTRL | Qt::Key_V, cmd::kEditPaste),
+constexpr platform::AccelEntry kOwnKeys[] = {
     platform::Accel(Qt::CTRL | Qt::Key_Z, cmd::kEditUndo),
     platform::Accel(Qt::ALT | Qt::Key_Backspace, cmd::kEditUndo),
-    platform::Accel(Qt::SHIFT | Qt::Key_Delete, cmd::kEditCut),
-    platform::Accel(Qt::CTRL | Qt::Key_Insert, cmd::kEditCopy),
-    platform::Accel(Qt::SHIFT | Qt::Key_Insert, cmd::kEditPaste),
     platform::Accel(Qt::Key_F6, cmd::kNextPane),
     platform::Accel(Qt::SHIFT | Qt::Key_F6, cmd::kPrevPane),
 };
+constexpr auto kKeys = Join(kFileKeys, kClipboardKeys, kOwnKeys);
 constexpr platform::AccelResource kAccels[] = {{kMainResource, kKeys}};
 
 constexpr platform::StringEntry kStrings[] = {

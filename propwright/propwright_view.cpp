@@ -55,14 +55,12 @@ CompanionFileKind LevelFileKind()
             QStringLiteral("We couldn't load the level file for some unknown reason.")};
 }
 
-// The archives never listed.
-const BlobMemberScan kGraphicScan{".cfs", {"none"}};
-const BlobMemberScan kSoundScan{".wav", {"none"}};
-
 } // namespace
 
 CPropwrightView::CPropwrightView()
-    : items_(ItemFileKind(), [](ItemSet& set) { set.ReadNestedFiles(); })
+    // An empty blob directory is asked for before either list is read.
+    : RecordTreeView(BlobListRules{{"none"}, {"none"}, true})
+    , items_(ItemFileKind(), [](ItemSet& set) { set.ReadNestedFiles(); })
     , vehicles_(VehicleFileKind(), [](VehicleSet& set) { set.ReadNestedFiles(); })
     , skills_(SkillFileKind())
     , level_(LevelFileKind())
@@ -79,11 +77,6 @@ CPropwrightDoc* CPropwrightView::GetDocument() const
 const platform::Document* CPropwrightView::PageDocument() const
 {
     return GetDocument();
-}
-
-RecordEditorFrame* CPropwrightView::MainFrame() const
-{
-    return dynamic_cast<RecordEditorFrame*>(GetParentFrame());
 }
 
 void CPropwrightView::OnInitialUpdate()
@@ -131,31 +124,6 @@ LioPropSheet* CPropwrightView::KindSheetOf(int typeCode) const
         }
     }
     return nullptr;
-}
-
-void CPropwrightView::OnCopy()
-{
-    if (TreeHost() && TreeHost()->CommitSelection()) {
-        CopyRecord();
-    }
-}
-
-void CPropwrightView::ListBlobGraphics()
-{
-    RecordEditorFrame* frame = MainFrame();
-    if (frame && frame->BlobDirectory().empty()) {
-        frame->ChooseBlobDirectory();
-    }
-    graphics_ = ScanBlobMembers(frame ? frame->BlobDirectory() : std::string(), kGraphicScan);
-}
-
-void CPropwrightView::ListBlobSounds()
-{
-    RecordEditorFrame* frame = MainFrame();
-    if (frame && frame->BlobDirectory().empty()) {
-        frame->ChooseBlobDirectory();
-    }
-    sounds_ = ScanBlobMembers(frame ? frame->BlobDirectory() : std::string(), kSoundScan);
 }
 
 void CPropwrightView::RefreshBlobLists()

@@ -29,21 +29,12 @@ public:
     ~CPropwrightView() override;
 
     CPropwrightDoc* GetDocument() const;
-    RecordEditorFrame* MainFrame() const;
 
     void OnInitialUpdate() override;
 
     // RecordEditorView
     void RefreshBlobLists() override;
     void EnableGraphicPreviews(int on) override;
-
-    // The shown record is committed first: a refused value leaves the clipboard as it was.
-    void OnCopy();
-    void OnCut() { CutRecord(); }
-    void OnPaste() { PasteRecord(); }
-
-    void ListBlobGraphics();
-    void ListBlobSounds();
 
     LioTree* Objects() const;
     LioSet* Set() const { return set_; }

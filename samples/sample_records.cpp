@@ -253,6 +253,8 @@ std::unique_ptr<Kind> Vehicle(int32_t id, const char* name, int32_t hitPoints, c
     vehicle->weight = 100000;
     vehicle->physicsRadius = 10;
     vehicle->description = description;
+    // As the editor writes a graphic left unset.
+    vehicle->groundTickGraphic = vehicle->firingTickGraphic = Graphic("None", "None");
     return vehicle;
 }
 
@@ -270,6 +272,7 @@ std::unique_ptr<CarVehicle> Car(int32_t id, const char* name, int32_t hsv, const
     }
     car->thrustGraphic = ItemGraphic(kSampleSpark);
     car->smokeGraphic = ItemGraphic(kSampleBlast);
+    car->shadowGraphic = Graphic("None", "None");
     car->idleSound = SoundIn(kSampleVehicleArchive, kSampleEngine, 1);
     car->thrustSound = SoundIn(kSampleVehicleArchive, kSampleEngine, 1);
     car->rotateSound = ItemSound(kSampleHum);

@@ -19,6 +19,8 @@ case "$1" in
   # folder on the 20th line opened and its first item selected, so its sheet shows.
   gearsmith) echo End; for _ in $(seq 13); do echo Right Up; done; echo Right
              for _ in $(seq 19); do echo Down; done; echo Right Down ;;
+  # The car folder opened and its first car selected, so its sheet shows.
+  motorloft) echo Home Right Down ;;
   # The Doors folder (first) opened and its door selected, so the door's sheet shows.
   propwright) echo Home Right Down ;;
   # The first category opened and its first skill selected, so the form shows it.

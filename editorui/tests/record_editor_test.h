@@ -1,35 +1,50 @@
 #pragma once
-// A record editor started in a test: its sound device plays into a capture sink, and each start
-// finds the program's main frame and view.
+// A record editor started in a test: its resources, a capture sink for its sound device, an
+// empty blob folder and files in a temporary folder, its frame and view, and lookups of tree
+// nodes by their path of texts.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <memory>
 
 #include "editorui/record_editor_frame.h"
 #include "platform/testing/capture_audio_sink.h"
 #include "platform/testing/program_test.h"
+#include "platform/testing/tree_nodes.h"
+#include "platform/ui/tree_control.h"
 
 template <typename App, typename Frame, typename View>
 class RecordEditorTest : public platform::testing_support::ProgramTest<App> {
+    using Base = platform::testing_support::ProgramTest<App>;
+
 protected:
+    // `installResources` makes the program's resources the running ones.
+    RecordEditorTest(void (*installResources)(), QString name) : installResources_(installResources), name_(name) {}
+
     void SetUp() override
     {
-        platform::testing_support::ProgramTest<App>::SetUp();
+        Base::SetUp();
+        installResources_();
+        QCoreApplication::setApplicationName(name_);
         RecordEditorFrame::SetAudioSinkFactory(
             [] { return std::make_unique<platform::testing_support::CaptureAudioSink>(); });
+        blobs = this->dir.filePath(QStringLiteral("blobs"));
+        QDir().mkpath(blobs);
     }
 
     void TearDown() override
     {
-        platform::testing_support::ProgramTest<App>::TearDown();
+        Base::TearDown();
         RecordEditorFrame::SetAudioSinkFactory({});
     }
 
-    // Starts the program with these arguments; true when it started with its view.
+    // Starts the program with these arguments; answers what its start-up answered.
     bool Start(const QStringList& arguments)
     {
         frame = nullptr;
         view = nullptr;
-        if (!platform::testing_support::ProgramTest<App>::Start(arguments)) {
+        if (!Base::Start(arguments)) {
             return false;
         }
         frame = static_cast<Frame*>(this->app->MainWindow());
@@ -37,6 +52,29 @@ protected:
         return view != nullptr;
     }
 
+    // A writable copy of the test data file in the temporary folder; answers its path.
+    QString CopyFixture(const QString& name)
+    {
+        QString path = this->dir.filePath(name);
+        QFile::remove(path);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(KES_TEST_DATA "/") + name, path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
+
+    platform::TreeControl& Tree() const { return *view->Tree(); }
+    // The node at the end of a path of texts from the root; null when there is none.
+    platform::TreeItem* Node(const QStringList& path) const { return platform::testing_support::NodeAt(Tree(), path); }
+    QStringList Children(const QStringList& path) const
+    {
+        return platform::testing_support::ChildTextsAt(Tree(), path);
+    }
+
+    QString blobs;
     Frame* frame = nullptr;
     View* view = nullptr;
+
+private:
+    void (*installResources_)();
+    QString name_;
 };

@@ -1,6 +1,5 @@
-// Opening a 2,000-item file in Gearsmith (the document reads it, the view fills its tree) against
-// reading the same file with the library alone. The "ratio" counter is the program's time over
-// the library's; the aim is at most 3. "file_open_ms" times the whole File Open command.
+// Opening a 2,000-item file in Gearsmith against reading it with the library alone (see
+// editorui/tests/open_file_bench.h), and selecting every item in turn.
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "editorui/record_editor_frame.h"
+#include "editorui/tests/open_file_bench.h"
 #include "gearsmith/gearsmith_app.h"
 #include "gearsmith/gearsmith_doc.h"
 #include "gearsmith/gearsmith_resources.h"
@@ -29,14 +29,6 @@
 namespace {
 
 using namespace gearsmith;
-
-// A sink that always opens and plays nothing.
-class SilentSink : public platform::AudioSink {
-public:
-    bool Open(const platform::AudioFormat&) override { return true; }
-    void Attach(std::shared_ptr<platform::AudioMixer>) override {}
-    void Close() override {}
-};
 
 // 2,000 records of every kind but nested, in 40 categories, from the library's sample lines.
 std::string LargeItemFile()
@@ -66,56 +58,7 @@ std::string LargeItemFile()
 
 void BM_OpenTwoThousandItems(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
-    platform::SettingsStore::Roots roots =
-        platform::SettingsStore::SetRoots({dir.filePath("user"), dir.filePath("system")});
-    const std::string text = LargeItemFile();
-    // Two copies: opening the file that is open already would not read it again.
-    const QString paths[2] = {dir.filePath("a.itm"), dir.filePath("b.itm")};
-    for (const QString& path : paths)
-        std::ofstream(path.toStdString(), std::ios::binary) << text;
-
-    RecordEditorFrame::SetAudioSinkFactory([] { return std::make_unique<SilentSink>(); });
-    {
-        CGearsmithApp app;
-        app.SetArguments({"-b:" + dir.path()});
-        if (!app.InitInstance()) {
-            state.SkipWithError("Gearsmith did not start");
-            return;
-        }
-        auto* frame = static_cast<CMainFrame*>(app.MainWindow());
-        // The fastest round of each counts: the machine is shared, and noise only ever adds time.
-        double programSeconds = 1e9, librarySeconds = 1e9, commandSeconds = 1e9;
-        int round = 0;
-        for (auto _ : state) {
-            const QString& path = paths[round++ % 2];
-            CGearsmithView* view = frame->View();
-            auto tc = std::chrono::steady_clock::now();
-            app.OpenDocumentFile(path);
-            auto t0 = std::chrono::steady_clock::now();
-            view->GetDocument()->OnOpenDocument(path);
-            view->OnInitialUpdate();
-            auto t1 = std::chrono::steady_clock::now();
-            ItemSet alone(path.toStdString());
-            auto t2 = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(alone.Count());
-            if (frame->View()->Set()->Count() != ItemSet::kCapacity || alone.Count() != ItemSet::kCapacity) {
-                state.SkipWithError("the file was not read whole");
-                break;
-            }
-            programSeconds = std::min(programSeconds, std::chrono::duration<double>(t1 - t0).count());
-            commandSeconds = std::min(commandSeconds, std::chrono::duration<double>(t0 - tc).count());
-            librarySeconds = std::min(librarySeconds, std::chrono::duration<double>(t2 - t1).count());
-        }
-        state.counters["program_ms"] = programSeconds * 1e3;
-        state.counters["library_ms"] = librarySeconds * 1e3;
-        state.counters["ratio"] = programSeconds / librarySeconds;
-        // File Open as the user runs it, the framework's recent-file update written to disk included.
-        state.counters["file_open_ms"] = commandSeconds * 1e3;
-    }
-    RecordEditorFrame::SetAudioSinkFactory({});
-    platform::SettingsStore::SetRoots(roots);
+    BenchOpenFile<CGearsmithApp, CMainFrame, ItemSet>(state, LargeItemFile(), ".itm");
 }
 BENCHMARK(BM_OpenTwoThousandItems)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -126,16 +69,12 @@ BENCHMARK(BM_OpenTwoThousandItems)->Unit(benchmark::kMillisecond)->Iterations(20
 // aim is under 16 ms.
 void BM_SelectEveryItem(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
-    platform::SettingsStore::Roots roots =
-        platform::SettingsStore::SetRoots({dir.filePath("user"), dir.filePath("system")});
-    const QString path = dir.filePath("a.itm");
+    BenchSurroundings around;
+    const QString path = around.dir.filePath("a.itm");
     std::ofstream(path.toStdString(), std::ios::binary) << LargeItemFile();
-    RecordEditorFrame::SetAudioSinkFactory([] { return std::make_unique<SilentSink>(); });
     {
         CGearsmithApp app;
-        app.SetArguments({"-b:" + dir.path(), path});
+        app.SetArguments({"-b:" + around.dir.path(), path});
         if (!app.InitInstance()) {
             state.SkipWithError("Gearsmith did not start");
             return;
@@ -172,26 +111,10 @@ void BM_SelectEveryItem(benchmark::State& state)
             state.SkipWithError("selecting marked the document modified");
         }
     }
-    RecordEditorFrame::SetAudioSinkFactory({});
-    platform::SettingsStore::SetRoots(roots);
 }
 BENCHMARK(BM_SelectEveryItem)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The program needs its toolkit and resources before the benchmark runs.
-struct Toolkit {
-    Toolkit()
-    {
-        static int argc = 1;
-        static char name[] = "gearsmith_bench";
-        static char* argv[] = {name, nullptr};
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = new QApplication(argc, argv);
-        QCoreApplication::setApplicationName("Gearsmith");
-        gearsmith::InstallResources();
-    }
-    QApplication* app;
-};
-const Toolkit toolkit;
+const BenchToolkit toolkit("Gearsmith", gearsmith::InstallResources);
 
 } // namespace

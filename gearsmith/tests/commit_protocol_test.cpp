@@ -2,11 +2,13 @@
 
 #include "editorui/kind_sheet.h"
 #include "editorui/record_prop_sheet.h"
+#include "editorui/tests/record_program_protocol.h"
 #include "gearsmith_fixture.h"
 #include "library/projectile_item.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_text.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/file_path.h"
 
 namespace gearsmith {
 namespace {
@@ -75,50 +77,6 @@ const QStringList kBlaster = {"Projectile Items", "Guns", "Blaster"};
 const QStringList kMortar = {"Projectile Items", "Heavy", "Mortar"};
 const QStringList kNested = {"Nested Items", "Unknown", "Extra items"};
 
-// Leaving a record whose page fails its check: the message, the selection stays, nothing is written.
-TEST_F(CommitProtocolTest, RefusedValidationKeepsTheSelection)
-{
-    Select(kNested);
-    Type(kNestedIdEdit, "12x");
-    services.messages.Expect(platform::DataExchange::MalformedIntMessage());
-    EXPECT_FALSE(Tree().SelectItem(Node(kBlaster)));
-    EXPECT_EQ(Tree().GetSelectedItem(), Node(kNested));
-    EXPECT_TRUE(view->NestedSheet()->Window()->isVisible());
-    EXPECT_EQ(Set()->FindById(990)->name, "Extra items");
-    EXPECT_FALSE(Doc()->IsModified());
-
-    // Closing is refused the same way, and allowed once the field is right.
-    services.messages.Expect(platform::DataExchange::MalformedIntMessage());
-    frame->close();
-    EXPECT_FALSE(frame->IsDestroyed());
-    Type(kNestedIdEdit, "990");
-    Select(kBlaster);
-}
-
-// Moving away without a change marks nothing; a rename renames the node in place and keeps its
-// folder sorted; the document is then modified.
-TEST_F(CommitProtocolTest, OnlyAChangeIsWrittenAndRenamesTheNode)
-{
-    Select(kNested);
-    Select(kBlaster);
-    Select(kMortar);
-    EXPECT_FALSE(Doc()->IsModified());
-
-    Select(kBlaster);
-    Type(kName, "Zapper");
-    Select(kMortar);
-    EXPECT_TRUE(Doc()->IsModified());
-    EXPECT_EQ(Children({"Projectile Items", "Guns"}), (QStringList{"Arc Cannon", "Zapper"}));
-    EXPECT_EQ(Set()->FindById(1000)->name, "Zapper");
-
-    Doc()->SetModifiedFlag(false);
-    Select(kNested);
-    Type(kNestedNameEdit, "A \"quoted\" file");
-    Select(kBlaster.mid(0, 2) << "Zapper");
-    EXPECT_EQ(Children({"Nested Items", "Unknown"}), QStringList{"A 'quoted' file"});
-    EXPECT_TRUE(Doc()->IsModified());
-}
-
 // A new category moves the node to a folder made for it; the old folder stays, empty.
 TEST_F(CommitProtocolTest, NewCategoryMovesTheNodeToANewFolder)
 {
@@ -139,72 +97,52 @@ TEST_F(CommitProtocolTest, NewCategoryMovesTheNodeToANewFolder)
     EXPECT_TRUE(Children({"Projectile Items", "Artillery"}).isEmpty());
 }
 
-// An edited id reaches the index; an id another record holds is refused before any record takes it.
-TEST_F(CommitProtocolTest, EditedIdsAreIndexedAndTakenIdsRefused)
-{
-    Select(kBlaster);
-    Type(kId, "1500");
-    Select(kMortar);
-    EXPECT_EQ(Set()->FindById(1000), nullptr);
-    ASSERT_NE(Set()->FindById(1500), nullptr);
-    EXPECT_EQ(Set()->FindById(1500)->name, "Blaster");
-    Select(kBlaster);
-    EXPECT_EQ(platform::ControlText(FindControl(kId)), "1500");
+struct GearsmithProtocol {
+    using Fixture = GearsmithTest;
+    using Record = ItemRecord;
+    using Kind = ProjectileItem;
+    static constexpr int kTypeCode = ProjectileItem::kTypeCode;
+    static constexpr int kFirstId = 1000;
+    static constexpr int kTakenId = 1001;
+    static constexpr int kNestedId = 990;
+    static constexpr int kNestedIdEdit = gearsmith::kNestedIdEdit;
 
-    Type(kId, "1001");
-    Type(kName, "Renamed");
-    services.messages.Expect("The id 1001 is already used by the item \"Arc Cannon\".\nPlease choose another id.");
-    EXPECT_FALSE(Tree().SelectItem(Node(kMortar)));
-    EXPECT_EQ(Tree().GetSelectedItem(), Node(kBlaster));
-    EXPECT_EQ(Set()->FindById(1500)->name, "Blaster");
-    EXPECT_EQ(Set()->FindById(1001)->name, "Arc Cannon");
-
-    // Saving with the taken id on show says so, keeps the record and writes the file.
-    services.messages.Expect("The id 1001 is already used by the item \"Arc Cannon\".\nPlease choose another id.");
-    ASSERT_TRUE(frame->SendCommand(platform::cmd::kFileSave));
-    EXPECT_EQ(ItemSet(itemsPath.toStdString()).FindById(1500)->name, "Blaster");
-}
-
-// Save writes what the shown sheet holds although the selection never moved.
-TEST_F(CommitProtocolTest, SaveWritesTheShownSheet)
-{
-    Select(kBlaster);
-    Type(kName, "Saved Name");
-    Type(kCategory, "Moved");
-    ASSERT_TRUE(frame->SendCommand(platform::cmd::kFileSave));
-    EXPECT_FALSE(Doc()->IsModified());
-    ItemSet written(itemsPath.toStdString());
-    EXPECT_EQ(written.FindById(1000)->name, "Saved Name");
-    EXPECT_EQ(written.FindById(1000)->category, "Moved");
-    EXPECT_EQ(Children({"Projectile Items", "Moved"}), QStringList{"Saved Name"});
-    EXPECT_EQ(Tree().GetSelectedItem(), Node({"Projectile Items", "Moved", "Saved Name"}));
-}
-
-// Inserting: a record without an id gets the lowest free one from its kind's first id and is
-// selected; one whose id is taken is refused and never reaches the set or the tree.
-TEST_F(CommitProtocolTest, InsertGivesFreeIdsAndRefusesTakenOnes)
-{
-    struct Case {
-        int typeCode;
-        int expectedId;
-    };
-    const Case cases[] = {{6, 1003}, {6, 1004}, {4, 2002}, {8, 3001}, {1, 2}, {18, 3}};
-    for (const Case& c : cases) {
-        auto record = ItemSet::CreateRecord(std::to_string(c.typeCode) + ",v57,0,\"New\"");
-        ASSERT_NE(record, nullptr);
-        ASSERT_TRUE(view->InsertItem(std::move(record)));
-        ASSERT_NE(Set()->FindById(c.expectedId), nullptr) << c.typeCode;
-        EXPECT_EQ(view->Items()->SelectedRecord(), Set()->FindById(c.expectedId));
+    static void Start(GearsmithTest& test) { test.StartOnItems(); }
+    static ItemTree& Host(CGearsmithView& view) { return *view.Items(); }
+    static NestedItemSheet* NestedSheet(CGearsmithView& view) { return view.NestedSheet(); }
+    static QStringList First() { return kBlaster; }
+    static QStringList Second() { return kMortar; }
+    static QStringList Nested() { return kNested; }
+    static QStringList SiblingsAfterZapper() { return {"Arc Cannon", "Zapper"}; }
+    static QString TakenIdMessage()
+    {
+        return QStringLiteral("The id 1001 is already used by the item \"Arc Cannon\".\nPlease choose another id.");
     }
-    EXPECT_TRUE(Doc()->IsModified());
-    EXPECT_EQ(Set()->FindById(3)->category, "Unknown");
+    static bool Insert(CGearsmithView& view, const std::string& line)
+    {
+        return view.InsertItem(ItemSet::CreateRecord(line));
+    }
+    static std::vector<std::pair<std::string, int>> InsertCases()
+    {
+        return {{"6,v57,0,\"New\"", 1003}, {"6,v57,0,\"New\"", 1004}, {"4,v57,0,\"New\"", 2002},
+                {"8,v57,0,\"New\"", 3001}, {"1,v57,0,\"New\"", 2},    {"18,v57,0,\"New\"", 3}};
+    }
+    static std::string TakenLine() { return "6,v57,1001,\"Twin\""; }
+    static std::unique_ptr<ItemSet> ReadFile(const QString& path)
+    {
+        return std::make_unique<ItemSet>(platform::ToFilePath(path));
+    }
+};
 
-    const int count = Set()->Count();
-    services.messages.Expect("The id 1001 is already used by the item \"Arc Cannon\".\nPlease choose another id.");
-    EXPECT_FALSE(view->InsertItem(ItemSet::CreateRecord("6,v57,1001,\"Twin\"")));
-    EXPECT_EQ(Set()->Count(), count);
-    EXPECT_EQ(Set()->FindById(1001)->name, "Arc Cannon");
-    EXPECT_TRUE(Node({"Projectile Items", "Unknown", "Twin"}) == nullptr);
+INSTANTIATE_TYPED_TEST_SUITE_P(Gearsmith, RecordProgramProtocolTest, GearsmithProtocol);
+
+// New items sit in "Unknown" of their kind; a nested item's category always becomes it.
+TEST_F(CommitProtocolTest, InsertedRecordsJoinTheUnknownFolder)
+{
+    ASSERT_TRUE(view->InsertItem(ItemSet::CreateRecord("18,v57,0,\"New\"")));
+    ASSERT_NE(view->Items()->SelectedRecord(), nullptr);
+    EXPECT_EQ(view->Items()->SelectedRecord()->category, "Unknown");
+    EXPECT_EQ(Children({"Nested Items", "Unknown"}), (QStringList{"Extra items", "New"}));
 }
 
 } // namespace

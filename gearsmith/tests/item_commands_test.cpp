@@ -6,6 +6,7 @@
 
 #include "editorui/find_record_dialog.h"
 #include "editorui/record_commands.h"
+#include "editorui/tests/wizard_walk.h"
 
 #include "gearsmith/item_prop_page.h"
 #include "gearsmith/item_prop_sheet.h"
@@ -51,33 +52,7 @@ protected:
 // Finish; with `cancel`, Cancel on the first page.
 void WorkWizard(QDialog& d, const QString& name, bool cancel)
 {
-    auto& w = static_cast<platform::SheetWindow&>(d);
-    QCoreApplication::processEvents();
-    if (cancel) {
-        w.Button(platform::kIdCancel)->click();
-        return;
-    }
-    bool typed = name.isEmpty();
-    for (int guard = 0; guard < 20; ++guard) {
-        QCoreApplication::processEvents();
-        if (!typed) {
-            for (int id : {ItemPropPage::kNameEdit, kNestedNameEdit, UseItemPropPage::kAmmoPerShotEdit}) {
-                if (QWidget* edit = platform::FindControl(&d, id); edit && edit->isVisible()) {
-                    platform::SetControlText(edit,
-                                             id == UseItemPropPage::kAmmoPerShotEdit ? QStringLiteral("7") : name);
-                    typed = true;
-                    break;
-                }
-            }
-        }
-        QPushButton* finish = w.Button(platform::kIdWizFinish);
-        if (!finish->isHidden()) {
-            break;
-        }
-        w.Button(platform::kIdWizNext)->click();
-    }
-    ASSERT_TRUE(typed) << "no name field in the wizard";
-    w.Button(platform::kIdWizFinish)->click();
+    WalkWizard(d, name, cancel, {ItemPropPage::kNameEdit, kNestedNameEdit}, {{UseItemPropPage::kAmmoPerShotEdit, "7"}});
 }
 
 // Each Add command: Cancel and Finish at the defaults add nothing; Finish with a name adds the
@@ -109,28 +84,14 @@ TEST_F(ItemCommandsTest, AddWizards)
         SCOPED_TRACE(c.caption);
         WriteCompanions(dir.filePath(QStringLiteral("items.itm")));
         StartOnItems();
-        ASSERT_EQ(Set()->FindById(c.newId), nullptr);
-        const int count = Set()->Count();
-        ASSERT_TRUE(frame->UpdateCommand(c.command).Enabled());
-
-        services.modal.Expect(c.caption, [](QDialog& d) { WorkWizard(d, {}, true); });
-        ASSERT_TRUE(frame->SendCommand(c.command));
-        services.modal.Expect(c.caption, [](QDialog& d) { WorkWizard(d, {}, false); });
-        ASSERT_TRUE(frame->SendCommand(c.command));
-        EXPECT_EQ(Set()->Count(), count);
-        EXPECT_FALSE(Doc()->IsModified());
-
-        services.modal.Expect(c.caption, [](QDialog& d) { WorkWizard(d, "Wizard Item", false); });
-        ASSERT_TRUE(frame->SendCommand(c.command));
-        ASSERT_EQ(Set()->Count(), count + 1);
-        const ItemRecord* added = Set()->FindById(c.newId);
+        const ItemRecord* added =
+            RunAddCommand(services, *frame, *Set(), *Doc(), c.command, c.caption, c.newId, WorkWizard, "Wizard Item");
         ASSERT_NE(added, nullptr);
         EXPECT_EQ(int(added->TypeCode()), c.typeCode);
         if (c.typeCode != 7) {
             EXPECT_EQ(added->name, "Wizard Item");
         }
         EXPECT_EQ(SelectedText(), QString::fromStdString(added->name));
-        EXPECT_TRUE(Doc()->IsModified());
         if (c.typeCode == 7) {
             EXPECT_EQ(added->category, "Unknown");
         }

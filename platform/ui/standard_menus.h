@@ -44,6 +44,15 @@ inline constexpr AccelEntry kClipboardKeys[] = {
     Accel(Qt::CTRL | Qt::Key_V, cmd::kEditPaste), Accel(Qt::SHIFT | Qt::Key_Insert, cmd::kEditPaste),
 };
 
+// "&Edit" opened with Cut, Copy and Paste and a separator.
+inline constexpr MenuEntry kEditMenuHead[] = {
+    Popup("&Edit"),
+    Item(cmd::kEditCut, "Cu&t\tCtrl+X"),
+    Item(cmd::kEditCopy, "&Copy\tCtrl+C"),
+    Item(cmd::kEditPaste, "&Paste\tCtrl+V"),
+    Separator(),
+};
+
 // "&Help" with the one item that shows the About box.
 constexpr std::array<MenuEntry, 3> HelpMenu(const char* aboutText)
 {
@@ -81,5 +90,14 @@ inline constexpr auto kFileMenuHead = Join(kFilePopup, kFileNewOpen, kFileSaveIt
 
 // Ctrl+N, Ctrl+O and Ctrl+S.
 inline constexpr auto kFileKeys = Join(kNewKey, kOpenSaveKeys);
+
+// The keys of a record editor: New, Open, Save, Cut, Copy and Paste, Find and the program's own Find Again.
+template <int FindAgain>
+inline constexpr AccelEntry kFindKeys[] = {
+    Accel(Qt::CTRL | Qt::Key_F, cmd::kEditFind),
+    Accel(Qt::CTRL | Qt::Key_G, FindAgain),
+};
+template <int FindAgain>
+inline constexpr auto kRecordEditorKeys = Join(kFileKeys, kClipboardKeys, kFindKeys<FindAgain>);
 
 } // namespace platform::menu

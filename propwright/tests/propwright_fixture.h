@@ -23,12 +23,7 @@ namespace propwright {
 
 class PropwrightTest : public RecordEditorTest<CPropwrightApp, CMainFrame, CPropwrightView> {
 protected:
-    void SetUp() override
-    {
-        RecordEditorTest::SetUp();
-        propwright::InstallResources();
-        QCoreApplication::setApplicationName(QStringLiteral("Propwright"));
-    }
+    PropwrightTest() : RecordEditorTest(propwright::InstallResources, QStringLiteral("Propwright")) {}
 
     // A copy of `source` in the temporary folder beside the sample item, vehicle and skill files
     // (the companions the pages read), opened with the sample blob directory.
@@ -50,13 +45,17 @@ protected:
     }
     void StartOnSample() { StartOn(QStringLiteral(KES_SOURCE_DIR "/samples/kestrion.lio")); }
 
+public:
+    // The sample with these lines after its own, started as StartOn does.
+    void StartOnSampleWith(const QByteArray& lines)
+    {
+        const QByteArray sample = ReadFile(QStringLiteral(KES_SOURCE_DIR "/samples/kestrion.lio"));
+        StartOn(WriteFile(QStringLiteral("sample_with.lio"), sample + lines));
+    }
+
+protected:
     CPropwrightDoc* Doc() const { return view->GetDocument(); }
     LioSet* Set() const { return Doc()->GetLioSet(); }
-    platform::TreeControl& Tree() const { return *view->Tree(); }
-    platform::TreeItem* Node(const QStringList& nodePath) const
-    {
-        return platform::testing_support::NodeAt(Tree(), nodePath);
-    }
     // Selects the record's node and answers its sheet.
     LioPropSheet* Select(const QStringList& nodePath, int typeCode)
     {

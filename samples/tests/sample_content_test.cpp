@@ -94,7 +94,8 @@ int ExpectFound(const Refs& refs, const std::string& owner, SpriteLibrary& sprit
 {
     int named = 0;
     for (const GraphicRef* g : refs.graphics) {
-        if (g->blobName.empty())
+        // "None" is the editors' own word for no graphic.
+        if (g->blobName.empty() || g->blobName == "None")
             continue;
         ++named;
         Sprite* sprite = sprites.Find(kBlobs, g->blobName, g->graphicName);

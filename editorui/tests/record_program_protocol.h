@@ -1,0 +1,193 @@
+#pragma once
+// The commit protocol of a record editor, one suite for every program on the kit: a program
+// instantiates it with its traits (its fixture, records and texts). A test sheet with a name and
+// an id box stands in for the kind's own sheet, so the suite tests the tree host, not the pages.
+//
+//     INSTANTIATE_TYPED_TEST_SUITE_P(Gearsmith, RecordProgramProtocolTest, GearsmithProtocol);
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "editorui/kind_sheet.h"
+#include "editorui/record_prop_sheet.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/control_text.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/file_text.h"
+
+// A page of the kind with the fields that move a record in the tree: its name and id.
+template <typename Kind, typename Base>
+class ProtocolNamePage : public RecordPropPage<Kind> {
+public:
+    static constexpr int kName = 1001;
+    static constexpr int kId = 1003;
+
+    explicit ProtocolNamePage(platform::PropertySheet* sheet) : RecordPropPage<Kind>(Template(), "General", sheet, true)
+    {
+        this->Bind().Text(kName, name_).MaxChars(int(Base::kNameWidth) - 1);
+        this->Bind().Int(kId, id_).Range(0, 65535);
+        this->TextField(name_, &Base::name, Base::kNameWidth);
+        this->Field(id_, &Base::id);
+    }
+
+private:
+    static const platform::DialogTemplate& Template()
+    {
+        using namespace platform::dlg;
+        static constexpr platform::ControlSpec kControls[] = {Edit(kName, "Name"), Edit(kId, "Id")};
+        static constexpr platform::DialogTemplate kTemplate{900, "General", 360, 341, kChild, kControls};
+        return kTemplate;
+    }
+
+    std::string name_;
+    int id_ = 0;
+};
+
+template <typename Kind, typename Base>
+class ProtocolSheet : public RecordPropSheet<Kind> {
+public:
+    ProtocolSheet() : RecordPropSheet<Kind>("Protocol")
+    {
+        this->AddRecordPage(std::make_unique<ProtocolNamePage<Kind, Base>>(this));
+    }
+};
+
+// Traits give: Fixture (the program's test fixture, with Doc(), Set(), Tree(), Node(), Children()
+// and the view); Kind and Record; kTypeCode (the test sheet's kind); Start(fixture); Host(view)
+// (its tree host); the paths and ids of two records of the kind (first, second) and of a nested
+// record with its id box; a taken id and the message that refuses it; Insert(view, line); the
+// insert cases (a line of a record with id 0 and the id it is given); ReadFile(path).
+template <typename Traits>
+class RecordProgramProtocolTest : public Traits::Fixture {
+protected:
+    using Page = ProtocolNamePage<typename Traits::Kind, typename Traits::Record>;
+
+    void SetUp() override
+    {
+        Traits::Fixture::SetUp();
+        Traits::Start(*this);
+        this->view->Embedded().Add(&sheet_);
+        sheet_.ShowWindow(false);
+        Traits::Host(*this->view).SetKindSheet(Traits::kTypeCode, KindSheet<typename Traits::Record>::Of(&sheet_));
+    }
+    void TearDown() override
+    {
+        this->app.reset();
+        Traits::Fixture::TearDown();
+    }
+
+    void Select(const QStringList& path) { ASSERT_TRUE(this->Tree().SelectItem(this->Node(path))); }
+    void Type(int id, const QString& text) { platform::SetControlText(FindControl(id), text); }
+    QWidget* FindControl(int id)
+    {
+        QWidget* shown = sheet_.Window()->isVisible() ? sheet_.Window() : Traits::NestedSheet(*this->view)->Window();
+        return this->template Control<QWidget>(shown, id);
+    }
+    QString Taken() const { return Traits::TakenIdMessage(); }
+
+    ProtocolSheet<typename Traits::Kind, typename Traits::Record> sheet_;
+};
+
+TYPED_TEST_SUITE_P(RecordProgramProtocolTest);
+
+// Leaving a record whose page fails its check: the message, the selection stays, nothing is written.
+TYPED_TEST_P(RecordProgramProtocolTest, RefusedValidationKeepsTheSelection)
+{
+    using T = TypeParam;
+    this->Select(T::Nested());
+    this->Type(T::kNestedIdEdit, "12x");
+    this->services.messages.Expect(platform::DataExchange::MalformedIntMessage());
+    EXPECT_FALSE(this->Tree().SelectItem(this->Node(T::First())));
+    EXPECT_EQ(this->Tree().GetSelectedItem(), this->Node(T::Nested()));
+    EXPECT_TRUE(T::NestedSheet(*this->view)->Window()->isVisible());
+    EXPECT_EQ(this->Set()->FindById(T::kNestedId)->name, platform::ToFileText(T::Nested().last()));
+    EXPECT_FALSE(this->Doc()->IsModified());
+
+    // Closing is refused the same way, and allowed once the field is right.
+    this->services.messages.Expect(platform::DataExchange::MalformedIntMessage());
+    this->frame->close();
+    EXPECT_FALSE(this->frame->IsDestroyed());
+    this->Type(T::kNestedIdEdit, QString::number(T::kNestedId));
+    this->Select(T::First());
+}
+
+// Moving away without a change marks nothing; a rename renames the node in place and keeps its
+// folder sorted; the document is then modified.
+TYPED_TEST_P(RecordProgramProtocolTest, OnlyAChangeIsWrittenAndRenamesTheNode)
+{
+    using T = TypeParam;
+    this->Select(T::Nested());
+    this->Select(T::First());
+    this->Select(T::Second());
+    EXPECT_FALSE(this->Doc()->IsModified());
+
+    this->Select(T::First());
+    this->Type(TestFixture::Page::kName, "Zapper");
+    this->Select(T::Second());
+    EXPECT_TRUE(this->Doc()->IsModified());
+    EXPECT_EQ(this->Children(T::First().mid(0, T::First().size() - 1)), T::SiblingsAfterZapper());
+    EXPECT_EQ(this->Set()->FindById(T::kFirstId)->name, "Zapper");
+}
+
+// An edited id reaches the set's order; an id another record holds is refused before any record
+// takes it, and a save with it on show says so and keeps the record.
+TYPED_TEST_P(RecordProgramProtocolTest, EditedIdsAreFoundAndTakenIdsRefused)
+{
+    using T = TypeParam;
+    using Page = typename TestFixture::Page;
+    this->Select(T::First());
+    this->Type(Page::kId, "1500");
+    this->Select(T::Second());
+    EXPECT_EQ(this->Set()->FindById(T::kFirstId), nullptr);
+    ASSERT_NE(this->Set()->FindById(1500), nullptr);
+    EXPECT_EQ(this->Set()->FindById(1500)->name, platform::ToFileText(T::First().last()));
+    this->Select(T::First());
+    EXPECT_EQ(platform::ControlText(this->FindControl(Page::kId)), "1500");
+
+    this->Type(Page::kId, QString::number(T::kTakenId));
+    this->Type(Page::kName, "Renamed");
+    this->services.messages.Expect(this->Taken());
+    EXPECT_FALSE(this->Tree().SelectItem(this->Node(T::Second())));
+    EXPECT_EQ(this->Tree().GetSelectedItem(), this->Node(T::First()));
+    EXPECT_EQ(this->Set()->FindById(1500)->name, platform::ToFileText(T::First().last()));
+
+    this->services.messages.Expect(this->Taken());
+    ASSERT_TRUE(this->frame->SendCommand(platform::cmd::kFileSave));
+    EXPECT_EQ(T::ReadFile(this->Doc()->PathName())->FindById(1500)->name, platform::ToFileText(T::First().last()));
+}
+
+// Save writes what the shown sheet holds although the selection never moved.
+TYPED_TEST_P(RecordProgramProtocolTest, SaveWritesTheShownSheet)
+{
+    using T = TypeParam;
+    this->Select(T::First());
+    this->Type(TestFixture::Page::kName, "Saved Name");
+    ASSERT_TRUE(this->frame->SendCommand(platform::cmd::kFileSave));
+    EXPECT_FALSE(this->Doc()->IsModified());
+    EXPECT_EQ(T::ReadFile(this->Doc()->PathName())->FindById(T::kFirstId)->name, "Saved Name");
+}
+
+// Inserting: a record without an id gets the lowest free one from its kind's first id and is
+// selected; one whose id is taken is refused and never reaches the set or the tree.
+TYPED_TEST_P(RecordProgramProtocolTest, InsertGivesFreeIdsAndRefusesTakenOnes)
+{
+    using T = TypeParam;
+    for (const auto& [line, expectedId] : T::InsertCases()) {
+        ASSERT_TRUE(T::Insert(*this->view, line)) << line;
+        ASSERT_NE(this->Set()->FindById(expectedId), nullptr) << line;
+        EXPECT_EQ(T::Host(*this->view).SelectedRecord(), this->Set()->FindById(expectedId)) << line;
+    }
+    EXPECT_TRUE(this->Doc()->IsModified());
+
+    const int count = this->Set()->Count();
+    this->services.messages.Expect(this->Taken());
+    EXPECT_FALSE(T::Insert(*this->view, T::TakenLine()));
+    EXPECT_EQ(this->Set()->Count(), count);
+    EXPECT_NE(this->Set()->FindById(T::kTakenId)->name, "Twin");
+}
+
+REGISTER_TYPED_TEST_SUITE_P(RecordProgramProtocolTest, RefusedValidationKeepsTheSelection,
+                            OnlyAChangeIsWrittenAndRenamesTheNode, EditedIdsAreFoundAndTakenIdsRefused,
+                            SaveWritesTheShownSheet, InsertGivesFreeIdsAndRefusesTakenOnes);

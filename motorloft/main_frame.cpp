@@ -1,0 +1,166 @@
+#include "motorloft/main_frame.h"
+
+#include "editorui/add_record_wizard.h"
+#include "editorui/record_frame_commands.h"
+#include "motorloft/motorloft_doc.h"
+#include "motorloft/motorloft_resources.h"
+#include "motorloft/motorloft_view.h"
+#include "motorloft/nested_vehicle_style.h"
+#include "motorloft/vehicle_prop_sheet.h"
+#include "platform/ui/dialog_template.h"
+#include "vehicles/car_vehicle.h"
+#include "vehicles/computer_vehicle.h"
+#include "vehicles/dependent_vehicle.h"
+#include "vehicles/spectator_vehicle.h"
+
+namespace motorloft {
+
+struct AddVehicleCommand {
+    int id;
+    const char* caption;
+    int typeCode;
+    std::unique_ptr<VehicleRecord> (*make)();
+};
+
+namespace {
+
+namespace cmd = platform::cmd;
+
+template <typename Vehicle>
+std::unique_ptr<VehicleRecord> Make()
+{
+    return std::make_unique<Vehicle>();
+}
+
+const AddVehicleCommand kAddCommands[] = {
+    {kAddCar, "Add Car", CarVehicle::kTypeCode, Make<CarVehicle>},
+    {kAddDependent, "Add Dependent Vehicle", DependentVehicle::kTypeCode, Make<DependentVehicle>},
+    {kAddSpectator, "Add Spectator", SpectatorVehicle::kTypeCode, Make<SpectatorVehicle>},
+    {kAddComputer, "Add Computer", ComputerVehicle::kTypeCode, Make<ComputerVehicle>},
+    {kAddNested, "Add Nested", NestedVehicle::kTypeCode, Make<NestedVehicle>},
+};
+
+using namespace platform::dlg;
+
+constexpr auto kFindControls = FindRecordDialog::Controls("Find What:", "Find by Vehicle Id");
+constexpr platform::DialogTemplate kFindTemplate{
+    136, "Find vehicle with matching name", 187, 83, kPopup | kCaption, kFindControls};
+
+// Nested vehicles are listed with the vehicles of no kind, and << Del does not put them back.
+constexpr int kUnknownFolder = -1;
+
+const platform::DialogTemplate kImportTemplate{
+    154, "Import Items", 338, 260, kPopup | kCaption | kModalFrame | kCentered, ImportRecordsDialog::Controls()};
+
+const ImportRecordsSpec& ImportSpec()
+{
+    static const ImportRecordsSpec spec{
+        &kImportTemplate,
+        "Vehicles in %1",
+        {{CarVehicle::kTypeCode, "Car VItems"},
+         {DependentVehicle::kTypeCode, "Dependent VItems"},
+         {SpectatorVehicle::kTypeCode, "Spectator VItems"},
+         {ComputerVehicle::kTypeCode, "Computer VItems"},
+         {kUnknownFolder, "Unknown VItems"}},
+        "Import all vehicles in the import list into the current file.",
+        "Cancel Import.",
+        "Add selected vehicles to import list.",
+        "Delete selected vehicles from import list.",
+    };
+    return spec;
+}
+
+RecordImportCommand<VehicleSet> ImportCommand()
+{
+    RecordImportCommand<VehicleSet> import;
+    import.title = QStringLiteral("Select the .veh to import from");
+    import.filter = QStringLiteral("Vehicle Files (*.veh)|*.veh||");
+    import.dialog = &ImportSpec();
+    import.describe = [](const VehicleRecord& vehicle) { const int kind = vehicle.TypeCode();
+    const bool ownFolder = kind >= CarVehicle::kTypeCode && kind <= ComputerVehicle::kTypeCode;
+    return ImportSource{platform::FromFileText(vehicle.name), ownFolder ? kind : kUnknownFolder, ownFolder};
+};
+import.texts = RecordImportTexts{
+    QStringLiteral("Duplicate vehicle item id for import vehicle %1 %2.\n\nThe program can generate a new unique "
+                   "id number\nfor you, but this may not work all the time because\nof interrelationships "
+                   "between items.\n\nDo you want a new unique id generated?\nNo will skip this import item."),
+    QStringLiteral("Duplicate item name for import vehicle %1 %2.\n\nThe program can generate a new unique name "
+                   "for you.\n\nDo you want a new unique name generated?\nNo will skip this import vehicle."),
+    QString(),
+    QStringLiteral("The file is full: %1 vehicles were not imported."),
+    INT_MAX,
+    INT_MIN,
+    ImportNameClash::kIdHolderExactly,
+};
+return import;
+} // namespace
+
+} // namespace motorloft
+
+CMainFrame::CMainFrame() : RecordEditorFrame(RecordEditorFrameSpec{kRecordEditorToolBar<kFindAgain>, true, true})
+{
+    BindBlobDirectoryCommand(kChangeBlobDirectory);
+
+    for (const AddVehicleCommand& add : kAddCommands) {
+        OnCommand(add.id, [this, &add] { OnAddVehicle(add); });
+        OnUpdateCommand(
+            add.id, [this](platform::CommandUi& ui) { ui.Enable(HasOpenFile() && !View()->GetDocument()->IsFull()); });
+    }
+
+    BindRecordFrameCommands<VehicleSet>(
+        *this, this,
+        RecordFrameCommands<VehicleSet>{[this] { return View() ? View()->Commands() : nullptr; },
+                                        [this] { return !HasOpenFile() || View()->GetDocument()->IsFull(); },
+                                        &kFindTemplate, kFindAgain});
+
+    OnCommand(kImportVehicles, [this] { OnImportVehicles(); });
+    OnUpdateCommand(kImportVehicles, [this](platform::CommandUi& ui) { ui.Enable(HasOpenFile()); });
+}
+
+CMotorloftView* CMainFrame::View() const
+{
+    return qobject_cast<CMotorloftView*>(GetActiveView());
+}
+
+bool CMainFrame::HasOpenFile() const
+{
+    CMotorloftView* view = View();
+    return view && view->GetDocument() && view->Set();
+}
+
+void CMainFrame::OnAddVehicle(const AddVehicleCommand& command)
+{
+    CMotorloftView* view = View();
+    auto insert = [this](std::unique_ptr<VehicleRecord> vehicle) {
+        CMotorloftView* active = View();
+        return active && active->InsertVehicle(std::move(vehicle));
+    };
+    if (view) {
+        view->EnableGraphicPreviews(0);
+    }
+    const QString caption = QLatin1String(command.caption);
+    if (command.typeCode == NestedVehicle::kTypeCode) {
+        NestedVehicleSheet sheet(NestedVehicleStyle(), caption);
+        std::unique_ptr<NestedVehicle> vehicle(static_cast<NestedVehicle*>(command.make().release()));
+        RunAddWizard<VehicleRecord>(sheet, std::move(vehicle), this, AddWizardRun<NestedVehicle>{}, insert);
+        return;
+    }
+    if (const VehicleSheetSpec* spec = FindVehicleSheetSpec(command.typeCode)) {
+        VehiclePropSheet sheet(*spec, caption, view, true);
+        RunAddWizard<VehicleRecord>(sheet, command.make(), this, AddWizardRun<VehicleRecord>{}, insert);
+    }
+}
+
+void CMainFrame::OnImportVehicles()
+{
+    CMotorloftView* view = View();
+    if (!HasOpenFile() || !view->Commands()) {
+        return;
+    }
+    RunRecordImport<VehicleSet>(this, *view->Commands(), *view->GetDocument(), ImportCommand(), [this] {
+        CMotorloftView* active = View();
+        return active && active->GetDocument() && !active->GetDocument()->IsFull();
+    });
+}
+
+} // namespace motorloft

@@ -1,0 +1,26 @@
+#pragma once
+// Motorloft's main window: the File, Edit, Vehicle and Help commands around the vehicle view.
+#include "editorui/record_editor_frame.h"
+
+namespace motorloft {
+
+class CMotorloftView;
+struct AddVehicleCommand;
+
+class CMainFrame : public RecordEditorFrame {
+    Q_OBJECT
+public:
+    CMainFrame();
+
+    CMotorloftView* View() const;
+
+    // The kind's sheet as a wizard over a vehicle at its defaults; a vehicle changed from them is
+    // added to the file.
+    void OnAddVehicle(const AddVehicleCommand& command);
+    void OnImportVehicles();
+
+private:
+    bool HasOpenFile() const;
+};
+
+} // namespace motorloft

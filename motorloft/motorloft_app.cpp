@@ -1,0 +1,41 @@
+#include "motorloft/motorloft_app.h"
+
+#include "editorui/about_box.h"
+#include "editorui/display/library_messages.h"
+#include "motorloft/main_frame.h"
+#include "motorloft/motorloft_doc.h"
+#include "motorloft/motorloft_resources.h"
+#include "motorloft/motorloft_view.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/dialog_template.h"
+#include "platform/ui/single_doc_template.h"
+
+namespace motorloft {
+
+namespace {
+
+constexpr auto kAboutControls = AboutBoxControls("Motorloft", "The vehicle file editor of Kestrion");
+constexpr platform::DialogTemplate kAboutTemplate = AboutBoxTemplate(kAboutDialog, "About Motorloft", kAboutControls);
+
+} // namespace
+
+CMotorloftApp::CMotorloftApp()
+{
+    OnCommand(platform::cmd::kAppAbout, [this] { OnAppAbout(); });
+}
+
+bool CMotorloftApp::InitInstance()
+{
+    InstallLibraryMessages(this);
+    return StartRecordEditor(
+        platform::MakeSingleDocTemplate<CMotorloftDoc, CMainFrame, CMotorloftView>(motorloft::kMainResource));
+}
+
+void CMotorloftApp::OnAppAbout()
+{
+    platform::Dialog about(kAboutTemplate);
+    about.DoModal();
+}
+
+} // namespace motorloft

@@ -1,0 +1,16 @@
+#pragma once
+// Motorloft, the vehicle file editor.
+#include "editorui/record_editor_app.h"
+
+namespace motorloft {
+
+class CMotorloftApp : public RecordEditorApp {
+    Q_OBJECT
+public:
+    CMotorloftApp();
+
+    bool InitInstance() override;
+    void OnAppAbout();
+};
+
+} // namespace motorloft

@@ -1,0 +1,13 @@
+#pragma once
+// Motorloft's document: the vehicle set of one vehicle file.
+#include "editorui/record_set_document.h"
+#include "vehicles/vehicle_set.h"
+
+namespace motorloft {
+
+class CMotorloftDoc : public RecordSetDocument<VehicleSet> {
+public:
+    VehicleSet* GetVehicleSet() const { return GetSet(); }
+};
+
+} // namespace motorloft

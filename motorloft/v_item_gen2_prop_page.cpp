@@ -1,0 +1,229 @@
+#include "motorloft/v_item_gen2_prop_page.h"
+
+#include "editorui/skill_logic_dialog.h"
+#include "library/item_set.h"
+#include "motorloft/item_list_request.h"
+#include "motorloft/vehicle_page_host.h"
+#include "motorloft/vehicle_skill_logic.h"
+#include "platform/ui/file_path.h"
+#include "vehicles/dependent_vehicle.h"
+#include "vehicles/vehicle_set.h"
+
+namespace motorloft {
+
+namespace {
+
+using namespace platform::dlg;
+using P = VItemGen2PropPage;
+using V = VehicleRecord;
+
+constexpr platform::ControlSpec kControls[] = {
+    Group("Inventory Assignments", P::kInventoryGroup),
+    Combo(P::kItemCombos[0], "Item 1", kDropDownList | kSort),
+    Combo(P::kItemCombos[1], "Item 2", kDropDownList | kSort),
+    Combo(P::kItemCombos[2], "Item 3", kDropDownList | kSort),
+    Combo(P::kItemCombos[3], "Item 4", kDropDownList | kSort),
+    Combo(P::kItemCombos[4], "Item 5", kDropDownList | kSort),
+    Combo(P::kItemCombos[5], "Item 6", kDropDownList | kSort),
+    EndGroup(),
+    Group("Child Vehicle ID's", P::kChildGroup),
+    Combo(P::kChildCombos[0], "Child 1", kDropDownList | kSort),
+    Combo(P::kChildCombos[1], "Child 2", kDropDownList | kSort),
+    Combo(P::kChildCombos[2], "Child 3", kDropDownList | kSort),
+    Combo(P::kChildCombos[3], "Child 4", kDropDownList | kSort),
+    Combo(P::kChildCombos[4], "Child 5", kDropDownList | kSort),
+    Combo(P::kChildCombos[5], "Child 6", kDropDownList | kSort),
+    Combo(P::kChildCombos[6], "Child 7", kDropDownList | kSort),
+    Combo(P::kChildCombos[7], "Child 8", kDropDownList | kSort),
+    EndGroup(),
+    Combo(P::kFlagRollCombo, "Flag Carry Roll Vehicle Item", kDropDownList | kSort | kLabelAbove),
+    Combo(P::kFlagArmorCombo, "Flag Carry Armor Vehicle Item", kDropDownList | kSort | kLabelAbove),
+    Edit(P::kSkillLogicEdit, "Skill Logic"),
+    Button(P::kEditSkillLogicButton, "Edit Skill Logic"),
+    Group("Vehicle Line Of Sight Settings"),
+    Edit(P::kSightDistanceEdit, "Distance"),
+    Edit(P::kSightAngleEdit, "Angle"),
+    Edit(P::kXRayEdit, "XRay"),
+    EndGroup(),
+    HelpLine(P::kHelpLine),
+};
+
+constexpr const char* kItemHelp[] = {
+    "Select the first item to add to inventory while in vehicle.",
+    "Select the second item to add to inventory while in vehicle.",
+    "Select the third item to add to inventory while in vehicle.",
+    "Select the fourth item to add to inventory while in vehicle.",
+    "Select the fifth item to add to inventory while in vehicle.",
+    "Select the sixth item to add to inventory while in vehicle.",
+};
+constexpr const char* kChildHelp[] = {
+    "Select the first dependent child vehicle.",   "Select the second dependent child vehicle.",
+    "Select the third dependent child vehicle.",   "Select the fourth dependent child vehicle.",
+    "Select the fifth dependent child vehicle.",   "Select the sixth dependent child vehicle.",
+    "Select the seventh dependent child vehicle.", "Select the eigth dependent child vehicle.",
+};
+
+} // namespace
+
+const platform::DialogTemplate VItemGen2PropPage::kTemplate{147, "General - 2", 360, 341, kChild, kControls};
+
+VItemGen2PropPage::VItemGen2PropPage(QString caption, platform::PropertySheet* sheet, bool lastPage,
+                                     VehiclePageHost* host)
+    : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage)
+    , host_(host)
+{
+    for (int id : kItemCombos) {
+        items_.emplace_back(id, ReferenceCombo::kItemMissing, ReferenceCombo::OwnRecord::kKeep,
+                            ReferenceCombo::Search::kPrefix);
+    }
+    for (int id : kChildCombos) {
+        children_.emplace_back(id, ReferenceCombo::kVehicleMissing, ReferenceCombo::OwnRecord::kKeep,
+                               ReferenceCombo::Search::kPrefix);
+    }
+
+    // A logic no longer than its field holds.
+    Bind().Text(kSkillLogicEdit, positionLogic_).MaxChars(int(V::kLogicWidth) - 1);
+    Bind().Int(kSightAngleEdit, sightAngle_).Range(0, 100000);
+    Bind().Int(kSightDistanceEdit, sightDistance_).Range(0, 100000);
+    Bind().Int(kXRayEdit, xRay_).Range(0, 10000);
+
+    TextField(positionLogic_, &V::positionLogic, V::kLogicWidth);
+    Field(flagCarryRollId_, &V::flagCarryRollId);
+    Field(flagCarryArmorId_, &V::flagCarryArmorId);
+    Field(sightAngle_, &V::sightAngle);
+    Field(sightDistance_, &V::sightDistance);
+    Field(xRay_, &V::xRay);
+
+    SetHelpLine(kHelpLine);
+    Help(kFlagRollCombo,
+         "Select the vehicle to be used as the roll data model when carrying the flag. (This item allows you to "
+         "substitute in the roll characteristics of another vehicle when this vehicle has the flag.)");
+    Help(kFlagArmorCombo,
+         "Select the vehicle to be used as the armor data model when carrying the flag. (This item allows you to "
+         "substitute in the armor characteristics of another vehicle when this vehicle has the flag.)");
+    Help(kSightDistanceEdit,
+         "How far this vehicle can see. ( 0 = use player default vehicle setting or .cfg setting )");
+    Help(kSightAngleEdit,
+         "Angle (in degrees) this vehicle can see leftward/rightward. ( 0 = use player default vehicle setting or "
+         ".cfg setting ) ( ie. 90 degrees would be a half circle in front of player )");
+    Help(kXRayEdit,
+         "Whether this vehicle has xray vision. ( 0 = use player default vehicle setting or .cfg setting, 1 = no "
+         "xray, 2 = yes xray )");
+    Help(kSkillLogicEdit, "Skill logic vehicle position is dependent on.");
+    for (size_t i = 0; i < kItems; ++i) {
+        Help(kItemCombos[i], kItemHelp[i]);
+        On(kItemCombos[i], platform::Notification::kSelChange,
+           [this, i] { items_[i].TakeSelection(*this, itemIds_[i]); });
+    }
+    for (size_t i = 0; i < kChildren; ++i) {
+        Help(kChildCombos[i], kChildHelp[i]);
+        On(kChildCombos[i], platform::Notification::kSelChange,
+           [this, i] { children_[i].TakeSelection(*this, childIds_[i]); });
+    }
+    On(kFlagRollCombo, platform::Notification::kSelChange,
+       [this] { flagRoll_.TakeSelection(*this, flagCarryRollId_); });
+    On(kFlagArmorCombo, platform::Notification::kSelChange,
+       [this] { flagArmor_.TakeSelection(*this, flagCarryArmorId_); });
+    On(kEditSkillLogicButton, platform::Notification::kClicked, [this] { OnEditSkillLogic(); });
+}
+
+void VItemGen2PropPage::LoadRecord(const VehicleRecord& record)
+{
+    // The record is the caller's own: an empty slot reads 0 from now on, as the file will.
+    ownId_ = record.id;
+    auto& owned = const_cast<VehicleRecord&>(record);
+    for (size_t i = 0; i < kItems; ++i) {
+        if (owned.weaponItemIds[i] == -1) {
+            owned.weaponItemIds[i] = 0;
+        }
+        itemIds_[i] = owned.weaponItemIds[i];
+    }
+    for (size_t i = 0; i < kChildren; ++i) {
+        if (owned.childVehicleIds[i] == -1) {
+            owned.childVehicleIds[i] = 0;
+        }
+        childIds_[i] = owned.childVehicleIds[i];
+    }
+    RecordPropPage::LoadRecord(record);
+}
+
+int VItemGen2PropPage::StoreRecord(VehicleRecord& record, int mode)
+{
+    int answer = RecordPropPage::StoreRecord(record, mode);
+    if (mode == kStoreValidate) {
+        return answer;
+    }
+    bool changed = answer != 0;
+    auto store = [&](int32_t& field, int value) {
+        if (field != value) {
+            changed = true;
+            if (mode == kStoreWrite) {
+                field = value;
+            }
+        }
+    };
+    for (size_t i = 0; i < kItems; ++i) {
+        store(record.weaponItemIds[i], itemIds_[i]);
+    }
+    for (size_t i = 0; i < kChildren; ++i) {
+        store(record.childVehicleIds[i], childIds_[i]);
+    }
+    return changed ? 1 : 0;
+}
+
+// The lists are read when a record is shown or the page is shown, not for the dialog alone.
+void VItemGen2PropPage::OnInitDialog()
+{
+    PropertyPage::OnInitDialog();
+}
+
+void VItemGen2PropPage::RefillLists()
+{
+    BuildItemList();
+    for (size_t i = 0; i < kItems; ++i) {
+        items_[i].Show(*this, 0, itemIds_[i]);
+    }
+    BuildVehicleLists();
+    for (size_t i = 0; i < kChildren; ++i) {
+        children_[i].Show(*this, 0, childIds_[i]);
+    }
+    flagRoll_.Show(*this, 0, flagCarryRollId_);
+    flagArmor_.Show(*this, 0, flagCarryArmorId_);
+}
+
+void VItemGen2PropPage::BuildItemList()
+{
+    QString fileName;
+    const ItemSet* itemSet = RequestPageItems(host_, *this, fileName);
+    if (!itemSet) {
+        return;
+    }
+    for (ReferenceCombo& combo : items_) {
+        combo.Build(*itemSet);
+    }
+    SetItemText(kInventoryGroup, QStringLiteral("Inventory Assignments - Item Id's from file %1").arg(fileName));
+}
+
+void VItemGen2PropPage::BuildVehicleLists()
+{
+    const VehicleSet* vehicles = host_ ? host_->PageVehicles() : nullptr;
+    if (!vehicles) {
+        return;
+    }
+    int own = ownId_;
+    auto child = [own](const VehicleRecord& v) { return v.TypeCode() == DependentVehicle::kTypeCode && v.id != own; };
+    auto other = [own](const VehicleRecord& v) { return v.id != own; };
+    for (ReferenceCombo& combo : children_) {
+        combo.Build(*vehicles, child);
+    }
+    SetItemText(kChildGroup, QStringLiteral("Child Vehicle Id's from current file."));
+    flagRoll_.Build(*vehicles, other);
+    flagArmor_.Build(*vehicles, other);
+}
+
+void VItemGen2PropPage::OnEditSkillLogic()
+{
+    EditVehicleSkillLogic(host_, *this, kSkillLogicEdit, V::kLogicWidth, positionLogic_);
+}
+
+} // namespace motorloft
