@@ -108,6 +108,13 @@ public:
         return ReadRequested(owner);
     }
     // The same with the default path and name given (CompanionFile::LocateAt).
+    // Request for the view's document (none: no set); `fileName` gets the file's name either way.
+    Set* RequestFor(const platform::Document* document, QWidget* owner, QString& fileName)
+    {
+        Set* set = document ? Request(*document, owner) : nullptr;
+        fileName = File().Name();
+        return set;
+    }
     Set* RequestAt(const QString& path, const QString& name, QWidget* owner)
     {
         set_.reset();

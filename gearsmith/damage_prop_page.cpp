@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "editorui/four_column_groups.h"
 #include "library/projectile_item.h"
 #include "platform/ui/combo_box.h"
 
@@ -12,29 +13,13 @@ namespace {
 using namespace platform::dlg;
 using P = DamagePropPage;
 
-// A group per damage type: a row of the four labels over a row of the four controls.
-constexpr int kWidth = 75;
-constexpr auto MakeControls()
-{
-    std::array<platform::ControlSpec, P::kTypes * 10 + 1> controls{};
-    size_t n = 0;
-    for (const P::TypeControls& type : P::kTypeControls) {
-        controls[n++] = Group(type.group);
-        controls[n++] = Label("Blast Radius").Size(kWidth, 8);
-        controls[n++] = Label("Inner Damage", kSameRow).Size(kWidth, 8);
-        controls[n++] = Label("Outer Damage", kSameRow).Size(kWidth, 8);
-        controls[n++] = Label("Damage Mode", kSameRow).Size(kWidth, 8);
-        controls[n++] = Edit(type.blastRadius).Size(kWidth, 12);
-        controls[n++] = Edit(type.innerDamage, "", kSameRow).Size(kWidth, 12);
-        controls[n++] = Edit(type.outerDamage, "", kSameRow).Size(kWidth, 12);
-        controls[n++] = Combo(type.mode, "", kDropDownList | kSameRow).Size(kWidth, 12);
-        controls[n++] = EndGroup();
-    }
-    controls[n++] = HelpLine(P::kHelpLine);
-    return controls;
-}
-
-constexpr auto kControls = MakeControls();
+constexpr auto kControls = FourColumnGroups(
+    P::kTypeControls, {"Blast Radius", "Inner Damage", "Outer Damage", "Damage Mode"},
+    [](const P::TypeControls& type) {
+        return std::array{Edit(type.blastRadius), Edit(type.innerDamage), Edit(type.outerDamage),
+                          Combo(type.mode, "", kDropDownList)};
+    },
+    P::kHelpLine);
 
 constexpr const char* kModes[] = {"Hit Points", "Bypass", "Energy"};
 

@@ -274,16 +274,12 @@ void CKnackworksView::ListBlobGraphics()
 
 ItemSet* CKnackworksView::LoadItemFile(QString& fileName)
 {
-    ItemSet* set = GetDocument() ? items_.Request(*GetDocument(), this) : nullptr;
-    fileName = items_.File().Name();
-    return set;
+    return items_.RequestFor(GetDocument(), this, fileName);
 }
 
 VehicleSet* CKnackworksView::LoadVehicleFile(QString& fileName)
 {
-    VehicleSet* set = GetDocument() ? vehicles_.Request(*GetDocument(), this) : nullptr;
-    fileName = vehicles_.File().Name();
-    return set;
+    return vehicles_.RequestFor(GetDocument(), this, fileName);
 }
 
 SlotPageHost* CKnackworksView::ThumbHost()

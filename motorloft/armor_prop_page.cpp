@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "editorui/four_column_groups.h"
+
 namespace motorloft {
 
 namespace {
@@ -9,29 +11,13 @@ namespace {
 using namespace platform::dlg;
 using P = ArmorPropPage;
 
-// A group per damage type: a row of the four column labels over a row of the four edits.
-constexpr int kWidth = 75;
-constexpr auto MakeControls()
-{
-    std::array<platform::ControlSpec, P::kTypes * 10 + 1> controls{};
-    size_t n = 0;
-    for (const P::TypeControls& type : P::kTypeControls) {
-        controls[n++] = Group(type.group);
-        controls[n++] = Label("Self Ignore Damage").Size(kWidth, 8);
-        controls[n++] = Label("Pass Ignore Damage", kSameRow).Size(kWidth, 8);
-        controls[n++] = Label("Self Reduction %", kSameRow).Size(kWidth, 8);
-        controls[n++] = Label("Pass Damage %", kSameRow).Size(kWidth, 8);
-        controls[n++] = Edit(type.selfIgnore).Size(kWidth, 12);
-        controls[n++] = Edit(type.passIgnore, "", kSameRow).Size(kWidth, 12);
-        controls[n++] = Edit(type.selfReduction, "", kSameRow).Size(kWidth, 12);
-        controls[n++] = Edit(type.passPercent, "", kSameRow).Size(kWidth, 12);
-        controls[n++] = EndGroup();
-    }
-    controls[n++] = HelpLine(P::kHelpLine);
-    return controls;
-}
-
-constexpr auto kControls = MakeControls();
+constexpr auto kControls = FourColumnGroups(
+    P::kTypeControls, {"Self Ignore Damage", "Pass Ignore Damage", "Self Reduction %", "Pass Damage %"},
+    [](const P::TypeControls& type) {
+        return std::array{Edit(type.selfIgnore), Edit(type.passIgnore), Edit(type.selfReduction),
+                          Edit(type.passPercent)};
+    },
+    P::kHelpLine);
 
 } // namespace
 

@@ -144,23 +144,17 @@ void CPropwrightView::EnableGraphicPreviews(int on)
 
 ItemSet* CPropwrightView::RequestItems(QString& fileName)
 {
-    ItemSet* set = GetDocument() ? items_.Request(*GetDocument(), this) : nullptr;
-    fileName = items_.File().Name();
-    return set;
+    return items_.RequestFor(GetDocument(), this, fileName);
 }
 
 VehicleSet* CPropwrightView::RequestVehicles(QString& fileName)
 {
-    VehicleSet* set = GetDocument() ? vehicles_.Request(*GetDocument(), this) : nullptr;
-    fileName = vehicles_.File().Name();
-    return set;
+    return vehicles_.RequestFor(GetDocument(), this, fileName);
 }
 
 SkillSet* CPropwrightView::RequestSkills(QString& fileName)
 {
-    SkillSet* set = GetDocument() ? skills_.Request(*GetDocument(), this) : nullptr;
-    fileName = skills_.File().Name();
-    return set;
+    return skills_.RequestFor(GetDocument(), this, fileName);
 }
 
 SkillSet* CPropwrightView::HeldSkills(QString& fileName)
