@@ -7,14 +7,35 @@
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/message_service.h"
 
-struct NestedPageStyle {
-    const platform::DialogTemplate* dialogTemplate;
-    const char* tabCaption;
+// The controls of a nested page.
+struct NestedPageIds {
     int idEdit;
     int nameEdit;
     int fileStatic;
     int chooseButton;
     int helpLine;
+};
+
+// The controls of a nested page in their order: the id and name edits, the nested file's label
+// and static, the chooser button and the help line.
+constexpr std::array<platform::ControlSpec, 6> NestedPageControls(const NestedPageIds& ids, const char* idLabel,
+                                                                  const char* fileLabel)
+{
+    using namespace platform::dlg;
+    return {
+        Edit(ids.idEdit, idLabel),
+        Edit(ids.nameEdit, "Name"),
+        Label(fileLabel, kCenter),
+        Static(ids.fileStatic, "", kCenter | kBorder),
+        Button(ids.chooseButton, "Choose File..."),
+        HelpLine(ids.helpLine),
+    };
+}
+
+struct NestedPageStyle {
+    const platform::DialogTemplate* dialogTemplate;
+    const char* tabCaption;
+    NestedPageIds ids;
     int lastId;       // ids from 0
     size_t nameWidth; // the name field's bytes, its terminating zero counted
     const char* idHelp;
@@ -28,20 +49,3 @@ struct NestedPageStyle {
     const char* fileTooLong;
     platform::MessageIcon fileTooLongIcon;
 };
-
-// The controls of a nested page in their order: the id and name edits, the nested file's label
-// and static, the chooser button and the help line.
-constexpr std::array<platform::ControlSpec, 6> NestedPageControls(int idEdit, const char* idLabel, int nameEdit,
-                                                                  const char* fileLabel, int fileStatic,
-                                                                  int chooseButton, int helpLine)
-{
-    using namespace platform::dlg;
-    return {
-        Edit(idEdit, idLabel),
-        Edit(nameEdit, "Name"),
-        Label(fileLabel, kCenter),
-        Static(fileStatic, "", kCenter | kBorder),
-        Button(chooseButton, "Choose File..."),
-        HelpLine(helpLine),
-    };
-}

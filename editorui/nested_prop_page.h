@@ -23,13 +23,13 @@ public:
         : RecordPropPage<Record>(*style.dialogTemplate, QString::fromUtf8(style.tabCaption), sheet, lastPage)
         , style_(style)
     {
-        this->Bind().Int(style.idEdit, id_).Range(0, style.lastId);
-        this->Bind().Text(style.nameEdit, name_).MaxChars(int(style.nameWidth) - 1);
+        this->Bind().Int(style.ids.idEdit, id_).Range(0, style.lastId);
+        this->Bind().Text(style.ids.nameEdit, name_).MaxChars(int(style.nameWidth) - 1);
         this->TextField(name_, &Nested::name, style.nameWidth);
-        this->SetHelpLine(style.helpLine);
-        this->Help(style.idEdit, style.idHelp);
-        this->Help(style.nameEdit, style.nameHelp);
-        this->On(style.chooseButton, platform::Notification::kClicked, [this] { OnChooseFile(); });
+        this->SetHelpLine(style.ids.helpLine);
+        this->Help(style.ids.idEdit, style.idHelp);
+        this->Help(style.ids.nameEdit, style.nameHelp);
+        this->On(style.ids.chooseButton, platform::Notification::kClicked, [this] { OnChooseFile(); });
     }
 
     const NestedPageStyle& Style() const { return style_; }
@@ -40,7 +40,7 @@ public:
         id_ = int(record.id);
         nestedFile_ = record.nestedFile.empty() ? kNestedNoneSelected : record.nestedFile;
         if (this->HasWindow()) {
-            this->SetItemText(style_.fileStatic, platform::DecodeFileName(nestedFile_));
+            this->SetItemText(style_.ids.fileStatic, platform::DecodeFileName(nestedFile_));
         }
         // The name through its field binding; the controls from the members.
         RecordPropPage<Record>::LoadRecord(loaded);
@@ -83,7 +83,7 @@ public:
         std::string name;
         if (ChooseNestedFile(style_, this->Window(), name)) {
             nestedFile_ = name;
-            this->SetItemText(style_.fileStatic, platform::DecodeFileName(nestedFile_));
+            this->SetItemText(style_.ids.fileStatic, platform::DecodeFileName(nestedFile_));
         }
     }
 
@@ -93,7 +93,7 @@ protected:
     int WizardButtons() const override { return platform::kWizFinish; }
     void OnInitDialog() override
     {
-        this->SetItemText(style_.fileStatic, platform::DecodeFileName(nestedFile_));
+        this->SetItemText(style_.ids.fileStatic, platform::DecodeFileName(nestedFile_));
         RecordPropPage<Record>::OnInitDialog();
     }
 

@@ -8,8 +8,8 @@ namespace {
 
 using namespace platform::dlg;
 
-constexpr auto kControls = NestedPageControls(kNestedIdEdit, "Item ID#", kNestedNameEdit, "Nested Item File Name",
-                                              kNestedFileStatic, kNestedChooseButton, kNestedHelpLine);
+constexpr NestedPageIds kIds{kNestedIdEdit, kNestedNameEdit, kNestedFileStatic, kNestedChooseButton, kNestedHelpLine};
+constexpr auto kControls = NestedPageControls(kIds, "Item ID#", "Nested Item File Name");
 constexpr platform::DialogTemplate kTemplate{169, "Nested", 360, 341, kChild, kControls};
 
 } // namespace
@@ -19,11 +19,7 @@ const NestedPageStyle& NestedItemStyle()
     static const NestedPageStyle style{
         &kTemplate,
         "Nested",
-        kNestedIdEdit,
-        kNestedNameEdit,
-        kNestedFileStatic,
-        kNestedChooseButton,
-        kNestedHelpLine,
+        kIds,
         65535,
         ItemRecord::kNameWidth,
         "The id number of this nested item.",

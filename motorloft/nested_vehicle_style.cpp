@@ -8,8 +8,8 @@ namespace {
 
 using namespace platform::dlg;
 
-constexpr auto kControls = NestedPageControls(kNestedIdEdit, "Vehicle ID#", kNestedNameEdit, "Nested Vehicle File Name",
-                                              kNestedFileStatic, kNestedChooseButton, kNestedHelpLine);
+constexpr NestedPageIds kIds{kNestedIdEdit, kNestedNameEdit, kNestedFileStatic, kNestedChooseButton, kNestedHelpLine};
+constexpr auto kControls = NestedPageControls(kIds, "Vehicle ID#", "Nested Vehicle File Name");
 constexpr platform::DialogTemplate kTemplate{160, "Nested", 360, 341, kChild, kControls};
 
 // The name box takes 32 characters, fewer than the name field holds.
@@ -22,11 +22,7 @@ const NestedPageStyle& NestedVehicleStyle()
     static const NestedPageStyle style{
         &kTemplate,
         "Nested",
-        kNestedIdEdit,
-        kNestedNameEdit,
-        kNestedFileStatic,
-        kNestedChooseButton,
-        kNestedHelpLine,
+        kIds,
         65535,
         kNestedNameWidth,
         "The id number of this nested vehicle.",

@@ -10,8 +10,8 @@ namespace {
 
 using namespace platform::dlg;
 
-constexpr auto kControls = NestedPageControls(kNestedIdEdit, " LioID#", kNestedNameEdit, "Nested Lio File Name",
-                                              kNestedFileStatic, kNestedChooseButton, kNestedHelpLine);
+constexpr NestedPageIds kIds{kNestedIdEdit, kNestedNameEdit, kNestedFileStatic, kNestedChooseButton, kNestedHelpLine};
+constexpr auto kControls = NestedPageControls(kIds, " LioID#", "Nested Lio File Name");
 constexpr platform::DialogTemplate kTemplate{160, "Nested", 360, 341, kChild, kControls};
 
 } // namespace
@@ -21,11 +21,7 @@ const NestedPageStyle& NestedLioStyle()
     static const NestedPageStyle style{
         &kTemplate,
         "Nested",
-        kNestedIdEdit,
-        kNestedNameEdit,
-        kNestedFileStatic,
-        kNestedChooseButton,
-        kNestedHelpLine,
+        kIds,
         LioSet::kIdSlots - 1,
         LioRecord::kNameWidth,
         "The id number of this level interactive object.",

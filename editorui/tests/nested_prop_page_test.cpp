@@ -26,11 +26,7 @@ constexpr platform::ControlSpec kControls[] = {
 constexpr platform::DialogTemplate kTemplate{77, "Nested", 360, 341, kChild, kControls};
 const NestedPageStyle kStyle{&kTemplate,
                              "Inner",
-                             501,
-                             502,
-                             503,
-                             504,
-                             505,
+                             {501, 502, 503, 504, 505},
                              999,
                              9,
                              "The id.",
