@@ -17,6 +17,7 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/application.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/file_text.h"
 #include "platform/ui/services.h"
 
 namespace editor {
@@ -122,7 +123,7 @@ void CFSPaletteWnd::SetupCategories(SpriteCatalogue* catalogue, int tool, const 
     }
     combo_->clear();
     for (const std::string& name : objectTable_.Names())
-        combo_->AddString(QString::fromStdString(name));
+        combo_->AddString(platform::FromFileText(name));
     combo_->setCurrentIndex(0);
     for (int k = 0; k < 4; ++k)
         panes_[static_cast<size_t>(k)]->Fill(catalogue, cellSizes[k],

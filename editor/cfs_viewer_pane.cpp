@@ -17,6 +17,7 @@
 #include "library/window_display.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/file_path.h"
+#include "platform/ui/file_text.h"
 #include "platform/ui/services.h"
 
 namespace editor {
@@ -31,7 +32,7 @@ constexpr int32_t kNoPixels = 0x10;
 QString ShownName(std::string name)
 {
     ReplaceFirst(name, ".blo,", "-");
-    return QString::fromStdString(name);
+    return platform::FromFileText(name);
 }
 
 } // namespace
@@ -248,8 +249,7 @@ QString CFSViewerPane::Caption() const
     if (kind_ == kFloors)
         return ShownName(catalogue_->FloorName(static_cast<uint32_t>(sprite)));
     if (kind_ == kObjects) {
-        const std::string name = ShownName(catalogue_->ObjectName(static_cast<uint32_t>(sprite))).toStdString();
-        return QString::asprintf("%s : Row %-3d", name.c_str(), row);
+        return ShownName(catalogue_->ObjectName(static_cast<uint32_t>(sprite))) + QString::asprintf(" : Row %-3d", row);
     }
     return QStringLiteral("CFS Viewer");
 }

@@ -14,6 +14,8 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/framework_strings.h"
 #include "platform/ui/status_bar.h"
+#include "platform/ui/file_path.h"
+#include "platform/ui/file_text.h"
 
 namespace editor {
 namespace {
@@ -284,14 +286,15 @@ TEST_F(EditorProgramTest, CompileWritesTheLevelAndTheRadarBitmap)
     // A level that cannot be written is reported once, and no report is shown.
     QFile::remove(Path("a.b/level.lvl"));
     QDir(dir.path()).mkdir(QStringLiteral("a.b/level.lvl"));
-    MapData same(mapPath.toStdString(), nullptr, Frame()->Catalogue(), dir.path().toStdString());
-    const std::string why = same.CompileLevel(mapPath.toStdString(), "", nullptr).error;
+    MapData same(platform::EncodeFileName(mapPath), nullptr, Frame()->Catalogue(),
+                 platform::EncodeFileName(dir.path()));
+    const std::string why = same.CompileLevel(platform::EncodeFileName(mapPath), "", nullptr).error;
     ASSERT_FALSE(why.empty());
     services.messages.Expect(QStringLiteral("Do you want to generate the radar bitmap?\n(It will be saved as %1)")
                                  .arg(Path("a.b/level.bmp")),
                              platform::kIdNo);
     services.messages.Expect(
-        MessageExpectation{QString::fromStdString(why), QStringLiteral("Editor"), platform::MessageIcon::kExclamation});
+        MessageExpectation{platform::FromFileText(why), QStringLiteral("Editor"), platform::MessageIcon::kExclamation});
     Frame()->OnCompileMap();
 }
 

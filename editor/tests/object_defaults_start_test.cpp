@@ -8,6 +8,7 @@
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/tests/catalogue_folder.h"
 #include "editor_fixture.h"
+#include "platform/ui/file_path.h"
 
 namespace editor {
 namespace {
@@ -19,7 +20,7 @@ protected:
         EditorTest::SetUp();
         BlobImage props;
         props.Add("tree.cfs", FixtureSprite(16, 16, 2, 1, "tree", "", 2));
-        props.Save(dir.path().toStdString() + "/o_props.blo");
+        props.Save(platform::EncodeFileName(dir.path() + QStringLiteral("/o_props.blo")));
     }
 };
 

@@ -27,6 +27,7 @@
 #include "library/sprite.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/mouse_capture.h"
+#include "platform/ui/file_path.h"
 
 namespace editor {
 namespace {
@@ -39,7 +40,7 @@ protected:
         BlobImage rocks;
         rocks.Add("rock.cfs", FixtureSprite(32, 32, 2, 1, "Rocks", "", 1));
         rocks.Add("tall.cfs", FixtureSprite(40, 40, 1, 1, "Rocks", "", 2));
-        rocks.Save(dir.path().toStdString() + "/o_rocks.blo");
+        rocks.Save(platform::EncodeFileName(dir.path() + QStringLiteral("/o_rocks.blo")));
         Start();
         app->OnFileNew();
         ASSERT_NE(View(), nullptr);

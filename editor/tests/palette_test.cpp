@@ -21,6 +21,7 @@
 #include "platform/ui/control_text.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/display_widget.h"
+#include "platform/ui/file_path.h"
 
 namespace editor {
 namespace {
@@ -36,11 +37,11 @@ protected:
         objects.Add("wide.cfs", FixtureSprite(80, 20, 1, 1, "Rocks of the hill", "", 1));
         objects.Add("tall.cfs", FixtureSprite(10, 20, 2, 1, "Rocks of the hillside", "", 2));
         objects.Add("plain.cfs", FixtureSprite(32, 32, 1, 1, "", "", 3));
-        objects.Save(dir.path().toStdString() + "/o_rocks.blo");
+        objects.Save(platform::EncodeFileName(dir.path() + QStringLiteral("/o_rocks.blo")));
         BlobImage floors;
         floors.Add("sand.cfs", FixtureSprite(16, 16, 1, 1, "", "", 4));
         floors.Add("mud.cfs", FixtureSprite(16, 16, 1, 1, "", "", 5));
-        floors.Save(dir.path().toStdString() + "/f_ground.blo");
+        floors.Save(platform::EncodeFileName(dir.path() + QStringLiteral("/f_ground.blo")));
         Start();
         app->OnFileNew();
         ASSERT_NE(View(), nullptr);

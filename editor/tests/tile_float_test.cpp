@@ -10,6 +10,7 @@
 #include "editor/tile_float_wnd.h"
 #include "editor_fixture.h"
 #include "platform/ui/display_widget.h"
+#include "platform/ui/file_path.h"
 
 namespace editor {
 namespace {
@@ -21,7 +22,7 @@ protected:
         EditorTest::SetUp();
         BlobImage ground;
         ground.Add("grass.cfs", PatternSprite(64, 48, "grass"));
-        ground.Save(dir.path().toStdString() + "/f_ground.blo");
+        ground.Save(platform::EncodeFileName(dir.path() + QStringLiteral("/f_ground.blo")));
         Start();
         app->OnFileNew();
         ASSERT_NE(View(), nullptr);

@@ -18,6 +18,7 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/mouse_capture.h"
+#include "platform/ui/file_path.h"
 
 namespace editor {
 namespace {
@@ -390,12 +391,12 @@ TEST_F(TileToolTest, AMapWithMissingSpritesListsThemAndStripsOnOk)
 {
     const QString path = dir.filePath(QStringLiteral("bad.map"));
     {
-        MapData map("", nullptr, Frame()->Catalogue(), dir.path().toStdString());
+        MapData map("", nullptr, Frame()->Catalogue(), platform::EncodeFileName(dir.path()));
         LevelObjectRecord record;
         record.SetX(40);
         record.SetY(40);
         map.Objects().Insert(record);
-        ASSERT_TRUE(map.WriteMapFile(path.toStdString()));
+        ASSERT_TRUE(map.WriteMapFile(platform::EncodeFileName(path)));
     }
     QString shown;
     services.modal.Expect("CFS Error Listing", [&](QDialog& d) {

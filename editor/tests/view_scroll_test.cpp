@@ -9,6 +9,7 @@
 #include "editor/model/tests/catalogue_folder.h"
 #include "editor_fixture.h"
 #include "platform/ui/display_widget.h"
+#include "platform/ui/file_path.h"
 
 namespace editor {
 namespace {
@@ -21,7 +22,7 @@ protected:
         BlobImage ground;
         ground.Add("sand.cfs", PatternSprite(48, 80, "sand"));
         ground.Add("rock.cfs", PatternSprite(32, 16, "rock"));
-        ground.Save(dir.path().toStdString() + "/f_ground.blo");
+        ground.Save(platform::EncodeFileName(dir.path() + QStringLiteral("/f_ground.blo")));
         Start();
         app->OnFileNew();
         ASSERT_NE(View(), nullptr);

@@ -9,6 +9,7 @@
 #include "library/vehicle_maker_item.h"
 #include "platform/ui/data_exchange.h"
 #include "vehicles/vehicle_set.h"
+#include "platform/ui/file_text.h"
 
 namespace gearsmith {
 
@@ -113,7 +114,7 @@ TEST_F(CompanionPagesTest, TypedSkillLogicBecomesTheSlotsLogic)
         Slot(3);
         EXPECT_EQ(page->Working()[0].logic, c.stored);
         Slot(0);
-        EXPECT_EQ(Text(P::kLogicEdit).toStdString(), c.stored);
+        EXPECT_EQ(platform::ToFileText(Text(P::kLogicEdit)), c.stored);
     }
     Type(P::kLogicEdit, "12 | 40");
     EXPECT_EQ(Store(kStoreWrite), 1);
@@ -166,7 +167,7 @@ TEST_F(CompanionPagesTest, TheVehiclePageStandsFirstAndPicksAVehicle)
     EXPECT_EQ(sheet->Page(ItemPageKind::kGeneral), nullptr);
     EXPECT_EQ(Text(V::kVehicleCaption), "Vehicle's from items.veh");
     ASSERT_NE(view->Vehicles(), nullptr);
-    QString first = QString::fromStdString(view->Vehicles()->At(0)->name);
+    QString first = platform::FromFileText(view->Vehicles()->At(0)->name);
     EXPECT_TRUE(Lines(V::kVehicleCombo).contains(first));
     EXPECT_TRUE(Lines(V::kVehicleCombo).contains("* None Selected"));
     EXPECT_EQ(Shown(V::kVehicleCombo), "* 00042 Missing from current vehicle file.");
@@ -229,7 +230,7 @@ TEST_F(CompanionPagesTest, WithoutAVehicleFileTheIdIsKept)
     services.fileDialogs.ExpectOpen(chosen);
     ASSERT_TRUE(frame->SendCommand(kChangeVehicleFile));
     EXPECT_EQ(Text(V::kVehicleCaption), "Vehicle's from chosen.veh");
-    EXPECT_EQ(Shown(V::kVehicleCombo), QString::fromStdString(view->Vehicles()->At(0)->name));
+    EXPECT_EQ(Shown(V::kVehicleCombo), platform::FromFileText(view->Vehicles()->At(0)->name));
     EXPECT_EQ(Store(kStoreCompare), 0);
 }
 

@@ -17,6 +17,7 @@
 #include "propwright/records/door_lio.h"
 #include "propwright/records/hide_lio.h"
 #include "propwright_fixture.h"
+#include "platform/ui/file_path.h"
 
 namespace propwright {
 namespace {
@@ -28,9 +29,9 @@ protected:
     // The file as the set writes it.
     QByteArray Rewritten(const QString& source)
     {
-        LioSet set(source.toStdString());
+        LioSet set(platform::EncodeFileName(source));
         const QString out = dir.filePath(QStringLiteral("rewritten.lio"));
-        EXPECT_TRUE(set.WriteFile(out.toStdString()));
+        EXPECT_TRUE(set.WriteFile(platform::EncodeFileName(out)));
         return ReadFile(out);
     }
 

@@ -10,6 +10,7 @@
 #include "propwright/records/door_lio.h"
 #include "propwright/records/hide_lio.h"
 #include "propwright/switch_prop_page.h"
+#include "platform/ui/file_text.h"
 
 namespace propwright {
 
@@ -247,7 +248,7 @@ TEST_F(SwitchPropPageTest, EditSkillLogicKeepsWhatTheFieldHolds)
     QString kept = logic.left(63).remove(' ');
     EXPECT_EQ(Text(P::kLogicEdit), kept);
     EXPECT_EQ(Store(kStoreWrite), 1);
-    EXPECT_EQ(lever->skillLogic, kept.toStdString());
+    EXPECT_EQ(lever->skillLogic, platform::ToFileText(kept));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "tuneloft/tuneloft_doc.h"
 #include "tuneloft/tuneloft_resources.h"
 #include "tuneloft/tuneloft_view.h"
+#include "platform/ui/file_path.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void BM_OpenTenThousandKeys(benchmark::State& state)
             view->GetDocument()->OnOpenDocument(path);
             view->OnInitialUpdate();
             auto t1 = std::chrono::steady_clock::now();
-            ConfigModel alone(path.toStdString());
+            ConfigModel alone(platform::EncodeFileName(path));
             auto t2 = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(alone.SectionCount());
             if (view->Tree()->topLevelItemCount() != kSections || alone.SectionCount() != kSections) {

@@ -15,6 +15,8 @@
 #include "spritetools/spriteforge/spriteforge_app.h"
 #include "spritetools/spriteforge/spriteforge_ids.h"
 #include "spritetools/spriteforge/spriteforge_resources.h"
+#include "platform/ui/file_path.h"
+#include "platform/ui/file_text.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
@@ -60,7 +62,7 @@ protected:
         sheet.Fill(2, 2, 3, 3, 7);
         SpriteCompileSettings s;
         s.frameWidth = s.frameHeight = 8;
-        s.name = title.toStdString();
+        s.name = platform::ToFileText(title);
         const auto r = SpriteCompiler::Compile(sheet.Bmp(), s);
         return WriteFile(
             name, QByteArray(reinterpret_cast<const char*>(r.bytes.data()), static_cast<qsizetype>(r.bytes.size())));
@@ -83,7 +85,7 @@ TEST_F(SpriteforgeTest, FirstRunCreatesTheDefaultsAndACompileStoresTheDialogsSet
     services.messages.Expect(MessageExpectation{"Output File Created", QString("Spriteforge (Complete)")});
     Click(1);
     EXPECT_FALSE(Current()->HasWindow() && Current()->Window()->isVisible());
-    Sprite sprite(std::string_view(Path("hero.cfs").toStdString()), nullptr, 0, true);
+    Sprite sprite(platform::EncodeFileName(Path("hero.cfs")), nullptr, 0, true);
     EXPECT_EQ(sprite.FrameCount(), 2);
     EXPECT_EQ(sprite.Header().animationTime, 15);
 
@@ -135,7 +137,7 @@ TEST_F(SpriteforgeTest, HeaderEditorStepsThroughTheFolderAndSavesOnlyChanges)
     Current()->SetItemText(kEdName, "renamed");
     Click(kEdPrevious);
     EXPECT_EQ(Current()->ItemText(kEdPath), c);
-    Sprite renamed(std::string_view(a.toStdString()), nullptr, 0, true);
+    Sprite renamed(platform::EncodeFileName(a), nullptr, 0, true);
     EXPECT_EQ(renamed.Header().Name(), "renamed");
     EXPECT_EQ(ReadFile(a)[0], 4);
 }
