@@ -70,6 +70,15 @@ CFSPaletteWnd::CFSPaletteWnd(QWidget* owner) : ToolWindow(owner)
         bar->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, k] { Choose(static_cast<CFSViewerPane::Kind>(k)); });
     }
+    bar->addSpacing(6);
+    auto* editDefaults = new QToolButton(client);
+    editDefaults->setText(QStringLiteral("Defaults"));
+    editDefaults->setToolTip(QStringLiteral("Edit CFS defaults"));
+    editDefaults->setEnabled(false);
+    editDefaults_ = editDefaults;
+    bar->addWidget(editDefaults);
+    connect(editDefaults, &QToolButton::clicked, this, [this] { EditDefaults(); });
+    bar->addSpacing(6);
     combo_ = new platform::ComboBox(false, false, client);
     combo_->setToolTip(QStringLiteral("Select category of object to view."));
     combo_->setMinimumWidth(200);
@@ -143,6 +152,7 @@ void CFSPaletteWnd::ShowCategoryPane(int tool)
     for (int k = 0; k < 4; ++k)
         buttons_[static_cast<size_t>(k)]->setChecked(k == kind);
     combo_->setVisible(kind == CFSViewerPane::kObjects);
+    editDefaults_->setEnabled(kind == CFSViewerPane::kObjects);
     if (pane == current_)
         return;
     current_ = pane;
@@ -195,7 +205,10 @@ void CFSPaletteWnd::Edit(CFSViewerPane& pane, const ViewerEntry& entry, Qt::Mous
     if (!frame)
         return;
     if (button == Qt::MiddleButton) {
-        frame->SetTerrainPhysics();
+        if (pane.PaneKind() == CFSViewerPane::kObjects)
+            EditDefaults();
+        else
+            frame->SetTerrainPhysics();
         return;
     }
     CEditorView* view = frame->ActiveMapView();
@@ -217,6 +230,15 @@ void CFSPaletteWnd::Edit(CFSViewerPane& pane, const ViewerEntry& entry, Qt::Mous
         return;
     terrain[static_cast<size_t>(entry.sprite)] = static_cast<int8_t>(dialog.terrain);
     view->GetDocument()->SetModifiedFlag(true);
+}
+
+void CFSPaletteWnd::EditDefaults()
+{
+    int sprite = 0, row = 0;
+    if (!GetSelectedSprite(sprite, row))
+        return;
+    if (CMainFrame* frame = MainFrameOf())
+        frame->EditObjectDefaults(sprite, row, this);
 }
 
 void CFSPaletteWnd::PlaceAt(QPoint corner)

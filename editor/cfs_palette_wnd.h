@@ -45,11 +45,15 @@ public:
     void SelectFloor(int floor);
     void SelectPhysics(int flag);
     void SelectVision(int flag);
+    // "Edit CFS defaults": the default flags of the object pane's selected sprite and row, only
+    // while the object pane is current.
+    void EditDefaults();
 
     CFSViewerPane* Pane(CFSViewerPane::Kind kind) const { return panes_[kind]; }
     CFSViewerPane* CurrentPane() const { return current_; }
     platform::ComboBox* Categories() const { return combo_; }
     QAbstractButton* Button(CFSViewerPane::Kind kind) const { return buttons_[kind]; }
+    QAbstractButton* EditDefaultsButton() const { return editDefaults_; }
     const ObjectCategories& ObjectTable() const { return objectTable_; }
     // The window has a remembered place; otherwise the first PlaceAt puts it.
     void SetHasPlace() { hasPlace_ = true; }
@@ -61,7 +65,7 @@ private:
     void Choose(CFSViewerPane::Kind kind);
     void Picked(CFSViewerPane& pane, const ViewerEntry& entry);
     // Right button: a floor pattern's terrain type or a physics flag's heights in the active
-    // map; middle button: the physics of a floor pattern.
+    // map; middle button: the physics of a floor pattern or an object's default flags.
     void Edit(CFSViewerPane& pane, const ViewerEntry& entry, Qt::MouseButton button);
     // The window can shrink to one cell below the toolbar, with the pane's scroll bar.
     void UpdateMinimumSize();
@@ -71,6 +75,7 @@ private:
 
     std::array<CFSViewerPane*, 4> panes_{};
     std::array<QAbstractButton*, 4> buttons_{};
+    QAbstractButton* editDefaults_ = nullptr;
     QStackedWidget* stack_ = nullptr;
     QLayout* bar_ = nullptr;
     platform::ComboBox* combo_ = nullptr;

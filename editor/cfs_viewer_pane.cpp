@@ -297,7 +297,7 @@ void CFSViewerPane::Press(QPoint point, Qt::MouseButton button)
 {
     const bool left = button == Qt::LeftButton;
     const bool edits = (button == Qt::RightButton && (kind_ == kFloors || kind_ == kPhysics)) ||
-        (button == Qt::MiddleButton && kind_ == kFloors);
+        (button == Qt::MiddleButton && (kind_ == kFloors || kind_ == kObjects));
     if (!left && !edits)
         return;
     const int entry = Category().HitTest(point.x(), point.y());

@@ -90,7 +90,7 @@ private:
     void BuildPictures(size_t index);
     void UpdateScrollBar();
     // The left button picks in every pane; the right button also edits floor patterns and
-    // physics flags, the middle button floor patterns. Other presses do nothing.
+    // physics flags, the middle button floor patterns and objects. Other presses do nothing.
     void Press(QPoint point, Qt::MouseButton button);
     // The first entry of the current category whose field holds the value, when there is one.
     void SelectFirst(int32_t ViewerEntry::*field, int value);

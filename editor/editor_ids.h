@@ -38,6 +38,7 @@ constexpr int kObjLoopDelay = 1228;
 constexpr int kObjZHeight = 1229;
 constexpr int kObjExtraLabel = 1230;
 constexpr int kObjDetail = 4000;
+constexpr int kObjDefaultFlags = 1178;
 
 // Toolbars.
 constexpr int kMainBar = 59392;
@@ -45,6 +46,8 @@ constexpr int kToolsBar = 130;
 constexpr int kAlignBar = 255;
 constexpr int kToolsImage = 130;
 constexpr int kAlignImage = 255;
+// The default flags canvas's cursor while the flags can be painted.
+constexpr int kPaintCursor = 165;
 
 // Status panes.
 constexpr int kPaneVisibleRange = 102;

@@ -112,6 +112,7 @@ constexpr ControlSpec kObjectControls[] = {
     Check(ids::kObjSetAsDefault, "Set As Default"),
     Button(ids::kObjSet, "Set"),
     Button(ids::kObjReset, "Reset", kSameRow),
+    Button(ids::kObjDefaultFlags, "Set objects default flags..."),
 };
 
 constexpr ControlSpec kCfsErrorControls[] = {
@@ -269,6 +270,7 @@ constexpr ImageResource kImages[] = {
     {ids::kNoMapResource, ":/editor/main_bar.bmp"},
     {ids::kToolsImage, ":/editor/tools_bar.bmp"},
     {ids::kAlignImage, ":/editor/align_bar.bmp"},
+    {ids::kPaintCursor, ":/editor/paint_cursor.xpm", 0, 31},
 };
 
 } // namespace

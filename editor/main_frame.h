@@ -68,6 +68,8 @@ public:
     void OnCompileMap();
     // The heights of the active map, for the flag dialogs.
     FlagMapAccess MapAccess();
+    // "Set objects default flags" for an object sprite and row, over `parent`.
+    void EditObjectDefaults(int sprite, int row, QWidget* parent);
     // Special/Set Terrain Physics...: the physics of the active view's current floor pattern.
     void SetTerrainPhysics();
 

@@ -1,6 +1,7 @@
-// The main frame's object commands: the Layout menu, the object commands of the Special menu
-// and the Object Characteristics window they keep up to date.
+// The main frame's object commands: the Layout menu, the object commands of the Special menu,
+// the Object Characteristics window they keep up to date and the objects' default flags.
 #include "editor/cfs_palette_wnd.h"
+#include "editor/default_flags_dialog.h"
 #include "editor/editor_ids.h"
 #include "editor/editor_view.h"
 #include "editor/main_frame.h"
@@ -24,6 +25,14 @@ void CMainFrame::MakeObjectDialog()
         if (CEditorView* view = ActiveMapView())
             view->RepaintObjectFloat();
     });
+    objectDialog_->SetDefaultFlagsEditor(
+        [this](int sprite, int row, QWidget* parent) { EditObjectDefaults(sprite, row, parent); });
+}
+
+void CMainFrame::EditObjectDefaults(int sprite, int row, QWidget* parent)
+{
+    DefaultFlagsDialog dialog(sprite, row, {catalogue_.get(), defaults_.get(), &settings_}, MapAccess());
+    dialog.DoModal(parent ? parent : this);
 }
 
 void CMainFrame::MakePalette()

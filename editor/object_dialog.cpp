@@ -51,6 +51,11 @@ ObjectDialog::ObjectDialog() : Dialog(*platform::Resources::Dialog(ids::kObjectD
 
     On(ids::kObjSet, Notification::kClicked, [this] { OnSet(); });
     On(ids::kObjReset, Notification::kClicked, [this] { OnReset(); });
+    On(ids::kObjDefaultFlags, Notification::kClicked, [this] {
+        if (record_ && defaultFlags_)
+            defaultFlags_(static_cast<int>(record_->SpriteIndex()), static_cast<int>(record_->AnimationRow()),
+                          Window());
+    });
     On({ids::kObjLoopDelay, ids::kObjZHeight}, Notification::kClicked,
        [this](platform::NotifyEvent&) { ShowExtraLabel(); });
     On({ids::kObjHue, ids::kObjSaturation, ids::kObjValue}, Notification::kChange,

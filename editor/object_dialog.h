@@ -32,6 +32,11 @@ public:
     void SetCurrentToken(std::function<uint64_t()> current) { current_ = std::move(current); }
     // Called after each live edit (the view repaints its float window).
     void SetChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
+    // "Set objects default flags...": runs the default flags editor for a sprite and row.
+    void SetDefaultFlagsEditor(std::function<void(int sprite, int row, QWidget* parent)> editor)
+    {
+        defaultFlags_ = std::move(editor);
+    }
 
     bool Initialised() const { return initialised_; }
     const ObjectSettings& Settings() const { return settings_; }
@@ -68,6 +73,7 @@ private:
     platform::DataExchange::Binding* paletteBinding_ = nullptr;
     std::function<uint64_t()> current_;
     std::function<void()> changed_;
+    std::function<void(int, int, QWidget*)> defaultFlags_;
 };
 
 } // namespace editor

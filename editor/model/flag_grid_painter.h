@@ -18,6 +18,7 @@ public:
     bool PhysicsMode() const { return physics_; }
     void SetOverlay(bool on) { overlay_ = on; }
     bool Overlay() const { return overlay_; }
+    const DefaultFlagGrid& Grid() const { return grid_; }
     void SetPhysicsFlag(uint8_t flag) { physicsFlag_ = flag & 0x1F; }
     void SetVisionFlag(uint8_t flag) { visionFlag_ = flag & 7; }
 

@@ -199,5 +199,22 @@ TEST_F(ObjectDialogTest, StoringReachesOnlyTheObjectTheDialogWasLoadedFrom)
     EXPECT_EQ(record.AnimationTime(), before.AnimationTime());
 }
 
+TEST_F(ObjectDialogTest, TheDefaultFlagsButtonOpensTheEditorForTheObjectsSpriteAndRow)
+{
+    std::vector<std::pair<int, int>> opened;
+    dialog->SetDefaultFlagsEditor([&](int sprite, int row, QWidget* parent) {
+        EXPECT_EQ(parent, Window());
+        opened.emplace_back(sprite, row);
+    });
+    auto* button = Control<QAbstractButton>(Window(), ids::kObjDefaultFlags);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Set objects default flags..."));
+    button->click();
+    EXPECT_TRUE(opened.empty()) << "no object loaded yet";
+    Load();
+    button->click();
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{1, 2}}));
+}
+
 } // namespace
 } // namespace editor

@@ -7,8 +7,12 @@
 #include <QDialog>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTest>
 
 #include "editor/cfs_palette_wnd.h"
+#include "editor/default_flags_dialog.h"
+#include "editor/flag_canvas.h"
+#include "editor/model/object_defaults.h"
 #include "editor/editor_ids.h"
 #include "editor/model/map_data.h"
 #include "editor/model/object_selection.h"
@@ -254,6 +258,44 @@ TEST_F(PaletteTest, TheOtherButtonsEditFloorPatternsAndPhysicsFlagsInTheMap)
     palette->Button(CFSViewerPane::kObjects)->click();
     press(palette->Pane(CFSViewerPane::kObjects), Qt::RightButton, QPoint(1, 1));
     EXPECT_EQ(services.modal.Pending(), 0u);
+}
+
+TEST_F(PaletteTest, TheMiddleButtonAndTheDefaultsButtonEditTheSelectedObjectsDefaultFlags)
+{
+    CFSViewerPane* objects = palette->Pane(CFSViewerPane::kObjects);
+    QAbstractButton* edit = palette->EditDefaultsButton();
+    ASSERT_TRUE(edit->isEnabled());
+    int sprite = -1, row = -1;
+    const auto canvasShows = [&](QDialog& d) {
+        auto* canvas = Control<FlagCanvas>(&d, DefaultFlagsDialog::kCanvas);
+        ASSERT_NE(canvas, nullptr);
+        ASSERT_TRUE(palette->GetSelectedSprite(sprite, row));
+        // The canvas paints the defaults of the selected sprite and row.
+        canvas->SetPhysicsFlag(3);
+        QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(20, 4));
+        Control<QAbstractButton>(&d, platform::kIdOk)->click();
+    };
+    // The "Rocks of the hill" category: sprite 1's two rows follow sprite 0.
+    palette->Categories()->setCurrentIndex(2);
+    emit palette->Categories()->activated(2);
+    services.modal.Expect("Set objects default flags", canvasShows);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 42), QPointF(objects->Screen()->mapToGlobal(QPoint(1, 42))),
+                      Qt::MiddleButton, Qt::MiddleButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(objects->Screen(), &press);
+    EXPECT_EQ(services.modal.Pending(), 0u);
+    EXPECT_EQ(objects->Current().selected, 1) << "the middle button picks first";
+    const ObjectDefaultEntry* entry =
+        Frame()->Defaults()->Find(static_cast<uint32_t>(sprite), static_cast<uint32_t>(row), false);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->grid[1], 3);
+
+    services.modal.ExpectClose("Set objects default flags", platform::kIdOk);
+    edit->click();
+    EXPECT_EQ(services.modal.Pending(), 0u);
+    // The other panes have no defaults to edit.
+    palette->Button(CFSViewerPane::kFloors)->click();
+    EXPECT_FALSE(edit->isEnabled());
+    palette->EditDefaults();
 }
 
 TEST_F(PaletteTest, RefreshUsedObjectsShowsWhatTheMapHoldsNow)

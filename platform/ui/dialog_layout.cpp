@@ -210,19 +210,20 @@ QSize DialogLayout::NaturalSize(const ControlSpec& c) const
     case ControlKind::kGroupEnd:
     case ControlKind::kColumnBreak: break;
     }
+    QSize px = units_.ToPixels(QSize(w, h));
     if (c.width != dlg::kAuto) {
-        w = c.width;
+        px.setWidth(c.Has(dlg::kPixelSize) ? c.width : units_.ToPixelsX(c.width));
     }
     if (c.height != dlg::kAuto) {
-        h = c.height;
+        px.setHeight(c.Has(dlg::kPixelSize) ? c.height : units_.ToPixelsY(c.height));
     }
-    return units_.ToPixels(QSize(w, h));
+    return px;
 }
 
 int DialogLayout::FieldHeight(const ControlSpec& c, int width) const
 {
     if (c.height != dlg::kAuto) {
-        return units_.ToPixelsY(c.height);
+        return c.Has(dlg::kPixelSize) ? c.height : units_.ToPixelsY(c.height);
     }
     if (c.kind == ControlKind::kStatic) {
         // A framed static that the program fills later still needs a line inside its frame.
@@ -483,9 +484,15 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
     // The flow area.
     QSize client(autoWidth ? 0 : units_.ToPixelsX(dialog.width), autoHeight ? 0 : units_.ToPixelsY(dialog.height));
     int flowWidth = 0;
+    // An auto-sized dialog that breaks its own columns makes each as wide as its widest row.
+    std::vector<int> columnWidths;
     if (autoWidth) {
         int widest = 0;
+        std::vector<int> widestIn(1, 0);
         for (const Block& b : blocks) {
+            if (b.kind == Block::kBreak) {
+                widestIn.push_back(0);
+            }
             for (const Row& r : b.rows) {
                 int w = (r.labelled ? TextSize(cx.c[r.field].text, 0).width() + units_.ToPixelsX(kLabelGap) : 0) +
                     NaturalSize(cx.c[r.field]).width();
@@ -496,9 +503,19 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
                     w += 2 * units_.ToPixelsX(kGroupSide);
                 }
                 widest = std::max(widest, w);
+                widestIn.back() = std::max(widestIn.back(), w);
             }
         }
         flowWidth = std::clamp(widest, units_.ToPixelsX(kAutoMinWidth), units_.ToPixelsX(kAutoMaxWidth));
+        if (explicitBreaks) {
+            flowWidth = 0;
+            for (int w : widestIn) {
+                columnWidths.push_back(std::max(w, 1));
+                flowWidth += columnWidths.back();
+            }
+            flowWidth += int(columnWidths.size() - 1) * columnGap;
+            flowWidth = std::max(flowWidth, units_.ToPixelsX(kAutoMinWidth));
+        }
         if (bar.size() > 0 && !barRight) {
             int barRow = int(bar.size()) * barWidth + int(bar.size() - 1) * units_.ToPixelsX(kLabelGap);
             flowWidth = std::max(flowWidth, barRow);
@@ -515,6 +532,7 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
         int columns = 1;
         int width = 0;
         std::vector<QPoint> at;
+        std::vector<int> widths; // each block's column width
     };
     // Block heights depend on the column width only, so each count of columns measures once.
     std::vector<std::vector<int>> heights(kMaxColumns + 1);
@@ -528,12 +546,30 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
         }
         return h;
     };
+    // Columns of their own widths: each block is measured at its column's width.
+    std::vector<int> ownHeights;
+    if (!columnWidths.empty()) {
+        size_t col = 0;
+        for (const Block& b : blocks) {
+            col += b.kind == Block::kBreak ? 1 : 0;
+            ownHeights.push_back(b.kind == Block::kBreak ? 0 : BlockHeight(cx, b, columnWidths[col]));
+        }
+    }
     auto flow = [&](int columns, int limit, bool overflow, Placement* out) {
         const int colWidth = (area.width() - (columns - 1) * columnGap) / columns;
-        const std::vector<int>& blockHeights = heightsFor(columns, colWidth);
+        const bool own = !columnWidths.empty() && int(columnWidths.size()) == columns;
+        const std::vector<int>& blockHeights = own ? ownHeights : heightsFor(columns, colWidth);
+        auto columnLeft = [&](int col) {
+            int x = area.left() + col * columnGap;
+            for (int c = 0; c < col; ++c) {
+                x += own ? columnWidths[size_t(c)] : colWidth;
+            }
+            return x;
+        };
         out->columns = columns;
         out->width = colWidth;
         out->at.assign(blocks.size(), QPoint());
+        out->widths.assign(blocks.size(), colWidth);
         int col = 0;
         int y = area.top();
         int inColumn = 0;
@@ -549,12 +585,13 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
             }
             int h = blockHeights[b];
             for (;;) {
-                int x = area.left() + col * (colWidth + columnGap);
-                QRect r = PushPast(obstacles, QRect(x, y, colWidth, h), rowGap);
+                const int width = own ? columnWidths[size_t(col)] : colWidth;
+                QRect r = PushPast(obstacles, QRect(columnLeft(col), y, width, h), rowGap);
                 bool last = col == columns - 1;
                 // Columns the template breaks itself end only at its breaks.
                 if (r.bottom() < area.top() + limit || inColumn == 0 || (overflow && (last || explicitBreaks))) {
                     out->at[b] = r.topLeft();
+                    out->widths[b] = width;
                     y = r.bottom() + 1 + rowGap;
                     ++inColumn;
                     break;
@@ -602,7 +639,7 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
     }
     for (size_t b = 0; b < blocks.size(); ++b) {
         if (blocks[b].kind != Block::kBreak) {
-            PlaceBlock(cx, blocks[b], placement.at[b].x(), placement.at[b].y(), placement.width, rects, labels);
+            PlaceBlock(cx, blocks[b], placement.at[b].x(), placement.at[b].y(), placement.widths[b], rects, labels);
         }
     }
 

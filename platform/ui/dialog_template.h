@@ -82,6 +82,7 @@ enum : uint64_t {
     kSameRow = 1ull << 40,    // at the right of the control before it
     kLabelAbove = 1ull << 41, // the label over the control instead of at its left
     kInBar = 1ull << 42,      // push button: in the button bar with OK and Cancel
+    kPixelSize = 1ull << 43,  // Size() is in pixels: a canvas whose picture has a set size
 };
 
 // Dialog styles.

@@ -315,5 +315,28 @@ TEST(DialogLayoutTest, AFixedDialogWhoseRowsRunPastItsFootGrowsToHoldThem)
     ExpectTidy(kTall, r);
 }
 
+// A canvas of a set pixel size beside a column of rows, in a dialog that takes its controls' size.
+constexpr ControlSpec kCanvasControls[] = {
+    Custom(4, "Canvas").Size(320, 320).With(kPixelSize), ColumnBreak(),        Edit(2, "Beside"),
+    Slider(3, "Red").Size(100, 15).With(kPixelSize),     DefButton(1, "Done"),
+};
+constexpr DialogTemplate kCanvas{1, "Canvas", 0, 0, kPopup | kCaption, kCanvasControls};
+
+TEST(DialogLayoutTest, PixelSizesAreKeptAtAnyFont)
+{
+    for (const DialogUnits units : {DialogUnits(6, 13), DialogUnits(9, 20)}) {
+        DialogLayoutResult r = DialogLayout(units, FakeMeasure).Lay(kCanvas);
+        std::map<int, QRect> at = ById(kCanvas, r);
+        EXPECT_EQ(at[4].size(), QSize(320, 320));
+        EXPECT_EQ(at[3].size(), QSize(100, 15));
+        // The second column starts just past the canvas, not half way across.
+        const QRect label = LabelOf(kCanvas, r, 2);
+        EXPECT_GT(label.left(), at[4].right());
+        EXPECT_LT(label.left(), at[4].right() + units.ToPixelsX(20));
+        EXPECT_GE(r.size.height(), at[4].bottom() + 1);
+        ExpectTidy(kCanvas, r);
+    }
+}
+
 } // namespace
 } // namespace platform
