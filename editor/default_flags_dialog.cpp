@@ -119,6 +119,8 @@ void DefaultFlagsDialog::OnInitDialog()
     EditColour(false, false);
     OnDrawGrid();
     ShowFlagText(0, true, true);
+    // On the desktop, not over the small window it was opened from.
+    CenterWindow();
 }
 
 void DefaultFlagsDialog::CheckItem(int id, bool on)
