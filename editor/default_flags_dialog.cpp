@@ -190,8 +190,9 @@ void DefaultFlagsDialog::ShowPalette(bool physics)
     if (QWidget* v = Palette(kVisionPalette))
         v->setVisible(!physics);
     SetItemText(kPaletteCaption, physics ? QStringLiteral("Physics Palette") : QStringLiteral("Vision Palette"));
-    SetItemText(kDrawCaption, physics ? QStringLiteral("Draw physics flags for this object")
-                                      : QStringLiteral("Draw vision flags for this object"));
+    SetItemText(kDrawCaption,
+                physics ? QStringLiteral("Draw physics flags for this object")
+                        : QStringLiteral("Draw vision flags for this object"));
     const FlagPalette* shown = Palette(physics ? kPhysicsPalette : kVisionPalette);
     ShowFlagText(shown ? shown->GetSelectedFlag() : 0, physics, physics);
     if (FlagCanvas* canvas = Canvas())

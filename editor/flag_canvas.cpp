@@ -33,9 +33,8 @@ uint16_t Pixel565(const FlagCanvas::Colour& c)
 void FlagCanvas::RegisterKind()
 {
     if (!platform::ControlKinds::IsRegistered(QLatin1String(kKind)))
-        platform::ControlKinds::Register(QLatin1String(kKind), [](const platform::ControlSpec&, QWidget* parent) {
-            return new FlagCanvas(parent);
-        });
+        platform::ControlKinds::Register(
+            QLatin1String(kKind), [](const platform::ControlSpec&, QWidget* parent) { return new FlagCanvas(parent); });
 }
 
 FlagCanvas::FlagCanvas(QWidget* parent)
@@ -139,10 +138,10 @@ void FlagCanvas::ShowCells(int cell)
 {
     constexpr int kCell = FlagGridPainter::kCellSize;
     const Rect whole{0, 0, kSide, kSide};
-    const Rect area = cell < 0 ? whole
-                               : Rect{cell % FlagGridPainter::kCells * kCell, cell / FlagGridPainter::kCells * kCell,
-                                      cell % FlagGridPainter::kCells * kCell + kCell,
-                                      cell / FlagGridPainter::kCells * kCell + kCell};
+    const Rect area = cell < 0
+        ? whole
+        : Rect{cell % FlagGridPainter::kCells * kCell, cell / FlagGridPainter::kCells * kCell,
+               cell % FlagGridPainter::kCells * kCell + kCell, cell / FlagGridPainter::kCells * kCell + kCell};
     shownSurface_->Draw(area.left, area.top, *picture_, &area, 0, nullptr);
     if (painter_->Overlay()) {
         const DefaultFlagGrid& grid = painter_->Grid();

@@ -325,7 +325,8 @@ TEST_F(DefaultFlagsDialogTest, ThePalettesChooseWhatIsPaintedAndTheOverlayBoxSwi
         QTest::mouseClick(physics, Qt::LeftButton, {}, QPoint(4 * 26 + 5, 5));
         EXPECT_EQ(Text(d, FlagDialogBase::kFlagLine).left(14), QStringLiteral("Physics Flag L"));
         const QString heights = QStringLiteral(", L 7, H %1").arg(header.highHeight[4]);
-        EXPECT_TRUE(Text(d, FlagDialogBase::kFlagLine).endsWith(heights)) << Text(d, FlagDialogBase::kFlagLine).toStdString();
+        EXPECT_TRUE(Text(d, FlagDialogBase::kFlagLine).endsWith(heights))
+            << Text(d, FlagDialogBase::kFlagLine).toStdString();
         QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(3, 3));
         EXPECT_EQ(Grid()[0], 4);
 
