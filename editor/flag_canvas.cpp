@@ -64,6 +64,9 @@ FlagCanvas::~FlagCanvas()
 
 void FlagCanvas::Open(const SpriteCatalogue* catalogue, ObjectDefaults* defaults, int spriteIndex, int row)
 {
+    // The grid painted so far keeps its mark when another object is opened.
+    if (painter_->Changed() && defaults_)
+        defaults_->MarkChanged(static_cast<uint32_t>(spriteIndex_));
     spriteIndex_ = spriteIndex;
     row_ = row;
     defaults_ = defaults;
