@@ -326,7 +326,7 @@ TEST_F(DefaultFlagsDialogTest, ThePalettesChooseWhatIsPaintedAndTheOverlayBoxSwi
         EXPECT_EQ(Text(d, FlagDialogBase::kFlagLine).left(14), QStringLiteral("Physics Flag L"));
         const QString heights = QStringLiteral(", L 7, H %1").arg(header.highHeight[4]);
         EXPECT_TRUE(Text(d, FlagDialogBase::kFlagLine).endsWith(heights))
-            << Text(d, FlagDialogBase::kFlagLine).toStdString();
+            << ::testing::PrintToString(Text(d, FlagDialogBase::kFlagLine));
         QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(3, 3));
         EXPECT_EQ(Grid()[0], 4);
 

@@ -3,6 +3,7 @@
 // against reading the same file with the library alone. The "ratio" counter is the program's
 // time over the library's; the aim is at most 3. "file_open_ms" times the whole File Open command.
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -12,39 +13,11 @@
 #include <memory>
 #include <string>
 
+#include "editorui/display/tests/bench_surroundings.h"
 #include "editorui/record_editor_frame.h"
 #include "platform/ui/audio_sink.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/settings_store.h"
-
-// A sink that always opens and plays nothing.
-class SilentBenchSink : public platform::AudioSink {
-public:
-    bool Open(const platform::AudioFormat&) override { return true; }
-    void Attach(std::shared_ptr<platform::AudioMixer>) override {}
-    void Close() override {}
-};
-
-// The program's settings and desktop files in a temporary folder, and a silent sound device,
-// while it lives.
-class BenchSurroundings {
-public:
-    BenchSurroundings()
-    {
-        qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
-        roots_ = platform::SettingsStore::SetRoots({dir.filePath("user"), dir.filePath("system")});
-        RecordEditorFrame::SetAudioSinkFactory([] { return std::make_unique<SilentBenchSink>(); });
-    }
-    ~BenchSurroundings()
-    {
-        RecordEditorFrame::SetAudioSinkFactory({});
-        platform::SettingsStore::SetRoots(roots_);
-    }
-    QTemporaryDir dir;
-
-private:
-    platform::SettingsStore::Roots roots_;
-};
 
 // `text` holds exactly Set::kCapacity records; `extension` is the program's, with its dot.
 template <typename App, typename Frame, typename Set>

@@ -50,7 +50,7 @@ protected:
     void ExpectStored(std::initializer_list<Typed> cases, More... more)
     {
         for (const Typed& c : cases) {
-            SCOPED_TRACE(c.text.toStdString() + " into " + std::to_string(c.control));
+            SCOPED_TRACE(::testing::PrintToString(c.text) + " into " + std::to_string(c.control));
             Kind record;
             Open<P>(record, more...);
             EXPECT_EQ(Store(kStoreCompare), 0);
@@ -67,7 +67,7 @@ protected:
     void ExpectRefused(std::initializer_list<Refused> cases, More... more)
     {
         for (const Refused& c : cases) {
-            SCOPED_TRACE(c.text.toStdString() + " into " + std::to_string(c.control));
+            SCOPED_TRACE(::testing::PrintToString(c.text) + " into " + std::to_string(c.control));
             Kind record;
             Open<P>(record, more...);
             Type(c.control, c.text);

@@ -126,7 +126,7 @@ protected:
     {
         platform::ComboBox* combo = Combo(id);
         int index = combo->FindStringExact(-1, line);
-        ASSERT_GE(index, 0) << line.toStdString();
+        ASSERT_GE(index, 0) << ::testing::PrintToString(line);
         combo->SetCurSel(index);
         Notify(id, platform::Notification::kSelChange);
     }

@@ -16,7 +16,7 @@ namespace {
 std::string FileBytes(const QString& path)
 {
     QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << ::testing::PrintToString(path);
     return file.readAll().toStdString();
 }
 
@@ -47,7 +47,7 @@ protected:
     // `stored` gives a vehicle the values the pages store for what it holds.
     int RoundTrip(const QString& path, bool windows, void (*stored)(VehicleRecord&) = nullptr)
     {
-        SCOPED_TRACE(path.toStdString());
+        SCOPED_TRACE(::testing::PrintToString(path));
         host.vehicles.~VehicleSet();
         new (&host.vehicles) VehicleSet();
         EXPECT_TRUE(host.vehicles.ReadFile(platform::ToFilePath(path)));

@@ -48,7 +48,7 @@ TEST_F(DoorPropPageTest, ValuesAreCheckedAgainstTheirFields)
         {P::kInverseStateEdit, "-5", {}, &DoorLio::inverseState, -5},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
+        SCOPED_TRACE(::testing::PrintToString(c.typed));
         DoorLio door;
         door.id = 9;
         Open(door);

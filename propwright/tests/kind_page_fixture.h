@@ -141,7 +141,7 @@ protected:
     void Choose(int id, const QString& line)
     {
         int index = Combo(id)->FindStringExact(-1, line);
-        ASSERT_GE(index, 0) << line.toStdString();
+        ASSERT_GE(index, 0) << ::testing::PrintToString(line);
         Combo(id)->SetCurSel(index);
         Notify(id, platform::Notification::kSelChange);
     }
@@ -157,7 +157,7 @@ protected:
     void ExpectRefused(std::initializer_list<Refusal> refusals)
     {
         for (const Refusal& r : refusals) {
-            SCOPED_TRACE(r.typed.toStdString());
+            SCOPED_TRACE(::testing::PrintToString(r.typed));
             QString before = Text(r.control);
             Type(r.control, r.typed);
             services.messages.Expect(r.message);

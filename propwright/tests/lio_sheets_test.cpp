@@ -74,7 +74,7 @@ TEST_F(LioSheetsTest, EveryObjectRoundTripsThroughItsSheet)
         QStringLiteral(KES_SOURCE_DIR "/propwright/records/tests/data/every_kind.lio"),
     };
     for (const QString& source : files) {
-        SCOPED_TRACE(source.toStdString());
+        SCOPED_TRACE(::testing::PrintToString(source));
         StartOn(source);
         const QByteArray expected = Rewritten(path);
         std::set<int> kinds;

@@ -29,8 +29,9 @@ protected:
     // (the companions the pages read), opened with the sample blob directory.
     void StartOn(const QString& source)
     {
-        for (const char* companion : {"kestrion.itm", "extras.itm", "kestrion.veh", "extras.veh", "kestrion.rpg"}) {
-            const QString name = QString::fromUtf8(companion);
+        for (const QString& name :
+             {QStringLiteral("kestrion.itm"), QStringLiteral("extras.itm"), QStringLiteral("kestrion.veh"),
+              QStringLiteral("extras.veh"), QStringLiteral("kestrion.rpg")}) {
             if (!QFile::exists(dir.filePath(name))) {
                 ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/") + name, dir.filePath(name)));
             }

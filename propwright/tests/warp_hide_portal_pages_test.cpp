@@ -162,7 +162,7 @@ TEST_F(HidePageTest, TheAnnounceMessageHoldsNoCommaAndIsCut)
     };
     for (const Case& c : {Case{QString(128, 'a'), DataExchange::TooLongMessage(127)},
                           Case{"Take it, now", QString(kUnquotedRefusal)}}) {
-        SCOPED_TRACE(c.typed.toStdString());
+        SCOPED_TRACE(::testing::PrintToString(c.typed));
         Type(H::kMessageEdit, c.typed);
         services.messages.Expect(c.refusal);
         EXPECT_EQ(Store(kStoreValidate), 0);

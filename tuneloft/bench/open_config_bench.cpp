@@ -12,9 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/ui/audio_sink.h"
+#include "editorui/display/tests/bench_surroundings.h"
 #include "platform/ui/resources.h"
-#include "platform/ui/settings_store.h"
 #include "platform/ui/tree_control.h"
 #include "tuneloft/main_frame.h"
 #include "tuneloft/model/config_model.h"
@@ -31,14 +30,6 @@ using namespace tuneloft;
 constexpr int kSections = 100;
 constexpr int kKeysPerSection = 100;
 
-// A sink that always opens and plays nothing.
-class SilentSink : public platform::AudioSink {
-public:
-    bool Open(const platform::AudioFormat&) override { return true; }
-    void Attach(std::shared_ptr<platform::AudioMixer>) override {}
-    void Close() override {}
-};
-
 std::string LargeConfig()
 {
     std::string text;
@@ -54,17 +45,15 @@ std::string LargeConfig()
 
 void BM_OpenTenThousandKeys(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
-    platform::SettingsStore::Roots roots =
-        platform::SettingsStore::SetRoots({dir.filePath("user"), dir.filePath("system")});
+    BenchSurroundings around;
+    const QTemporaryDir& dir = around.dir;
     const QString path = dir.filePath("big.cfg");
-    std::ofstream(path.toStdString(), std::ios::binary) << LargeConfig();
+    std::ofstream(platform::ToFilePath(path), std::ios::binary) << LargeConfig();
     // The help file is found in the working folder at start.
-    std::ofstream(dir.filePath("TuneloftHelp.cfg").toStdString(), std::ios::binary) << "[Section0]\r\nKey0_0=Help.\r\n";
+    std::ofstream(platform::ToFilePath(dir.filePath("TuneloftHelp.cfg")), std::ios::binary)
+        << "[Section0]\r\nKey0_0=Help.\r\n";
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    PreviewMainFrame::SetAudioSinkFactory([] { return std::make_unique<SilentSink>(); });
     {
         CTuneloftApp app;
         app.SetArguments({path});
@@ -94,9 +83,7 @@ void BM_OpenTenThousandKeys(benchmark::State& state)
         state.counters["model_ms"] = modelSeconds * 1e3;
         state.counters["ratio"] = programSeconds / modelSeconds;
     }
-    PreviewMainFrame::SetAudioSinkFactory({});
     QDir::setCurrent(previous);
-    platform::SettingsStore::SetRoots(roots);
 }
 BENCHMARK(BM_OpenTenThousandKeys)->Unit(benchmark::kMillisecond)->Iterations(10);
 
