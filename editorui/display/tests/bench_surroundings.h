@@ -37,4 +37,3 @@ public:
 private:
     platform::SettingsStore::Roots roots_;
 };
-
