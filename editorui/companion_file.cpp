@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <utility>
 
 #include "platform/core/path_resolver.h"
 #include "platform/ui/document.h"
@@ -87,6 +88,30 @@ bool CompanionFile::LocateAt(const QString& path, const QString& name, QWidget* 
 void CompanionFile::ReportFailure(QWidget* owner) const
 {
     Stop(owner, kind_.failMessage);
+}
+
+CompanionFileKind NamedFileKind(const QString& noun, const QString& extension, QString filter, QString pickMessage,
+                                QString keepMessage)
+{
+    return {extension,
+            std::move(filter),
+            QStringLiteral("Select the %1 file (%2) to open").arg(noun, extension),
+            std::move(keepMessage),
+            std::move(pickMessage),
+            QStringLiteral("We couldn't load the %1 file (%2) for some unknown reason.").arg(noun, extension)};
+}
+
+CompanionFileKind ItemFileKind(QString pickMessage, QString keepMessage)
+{
+    return NamedFileKind(QStringLiteral("item"), QStringLiteral(".itm"), QStringLiteral("Item Files (*.itm)|*.itm||"),
+                         std::move(pickMessage), std::move(keepMessage));
+}
+
+CompanionFileKind VehicleFileKind(QString pickMessage, QString keepMessage)
+{
+    return NamedFileKind(QStringLiteral("vehicle"), QStringLiteral(".veh"),
+                         QStringLiteral("Vehicle Files (*.veh)|*.veh||"), std::move(pickMessage),
+                         std::move(keepMessage));
 }
 
 CompanionFileKind SkillFileKind()

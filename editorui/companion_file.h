@@ -28,6 +28,12 @@ struct CompanionFileKind {
     QString locateTitle = {}; // the dialog of a request, when it differs from the change command's
 };
 
+// A kind named by its noun and extension ("item", ".itm"): the dialog's title and the failure
+// message name the file so; the messages of a cancelled dialog are each editor's own.
+CompanionFileKind NamedFileKind(const QString& noun, const QString& extension, QString filter, QString pickMessage,
+                                QString keepMessage = QString());
+CompanionFileKind ItemFileKind(QString pickMessage, QString keepMessage = QString());
+CompanionFileKind VehicleFileKind(QString pickMessage, QString keepMessage = QString());
 // The skill file (.rpg) as the item and vehicle editors pick it.
 CompanionFileKind SkillFileKind();
 

@@ -29,22 +29,14 @@ namespace {
 constexpr int kPreviewOrder[] = {6, 14, 13, 8, 7, 11, 1, 4, 12, 15, 16, 17};
 constexpr int kRefreshOrder[] = {6, 16, 14, 8, 15, 13, 7, 12, 11, 17, 1, 4};
 
-CompanionFileKind VehicleFileKind()
-{
-    return {QStringLiteral(".veh"),
-            QStringLiteral("Vehicle Files (*.veh)|*.veh||"),
-            QStringLiteral("Select the vehicle file (.veh) to open"),
-            QStringLiteral("The current vehicle file will not be changed."),
-            QStringLiteral("You have to pick a vehicle file to be able to edit the vehicle Id."),
-            QStringLiteral("We couldn't load the vehicle file (.veh) for some unknown reason.")};
-}
-
 } // namespace
 
 CGearsmithView::CGearsmithView()
     : RecordTreeView(BlobListRules{{"FAKE"}, {"FAKE"}})
     , skills_(SkillFileKind())
-    , vehicles_(VehicleFileKind(), [](VehicleSet& set) { set.ReadNestedFiles(); })
+    , vehicles_(VehicleFileKind(QStringLiteral("You have to pick a vehicle file to be able to edit the vehicle Id."),
+                                QStringLiteral("The current vehicle file will not be changed.")),
+                [](VehicleSet& set) { set.ReadNestedFiles(); })
 {
 }
 

@@ -27,31 +27,14 @@ constexpr int kTreeWidth = 250;
 const platform::DialogTemplate kBlankTemplate{
     135, "", 384, 379, platform::dlg::kChild | platform::dlg::kBorder | platform::dlg::kDisabled, {}};
 
-CompanionFileKind ItemFileKind()
-{
-    return {QStringLiteral(".itm"),
-            QStringLiteral("Item Files (*.itm)|*.itm||"),
-            QStringLiteral("Select the item file (.itm) to open"),
-            QString(),
-            QStringLiteral("You have to pick an item file to be able to edit the inventory item Ids."),
-            QStringLiteral("We couldn't load the item file (.itm) for some unknown reason.")};
-}
-
-CompanionFileKind VehicleFileKind()
-{
-    return {QStringLiteral(".veh"),
-            QStringLiteral("Vehicle Files (*.veh)|*.veh||"),
-            QStringLiteral("Select the vehicle file (.veh) to open"),
-            QString(),
-            QStringLiteral("You have to pick an vehicle file to be able to edit the default vehicle id."),
-            QStringLiteral("We couldn't load the vehicle file (.veh) for some unknown reason.")};
-}
-
 } // namespace
 
 CKnackworksView::CKnackworksView()
-    : items_(ItemFileKind(), [](ItemSet& set) { set.ReadNestedFiles(); })
-    , vehicles_(VehicleFileKind(), [](VehicleSet& set) { set.ReadNestedFiles(); })
+    : items_(ItemFileKind(QStringLiteral("You have to pick an item file to be able to edit the inventory item Ids.")),
+             [](ItemSet& set) { set.ReadNestedFiles(); })
+    , vehicles_(VehicleFileKind(
+                    QStringLiteral("You have to pick an vehicle file to be able to edit the default vehicle id.")),
+                [](VehicleSet& set) { set.ReadNestedFiles(); })
     , embedded_(this)
 {
     QPalette back = palette();

@@ -19,21 +19,12 @@ namespace {
 // The sheets whose graphics and sounds pages follow a new blob directory, in this order.
 constexpr int kRefreshOrder[] = {ComputerVehicle::kTypeCode, CarVehicle::kTypeCode, DependentVehicle::kTypeCode};
 
-CompanionFileKind ItemFileKind()
-{
-    return {QStringLiteral(".itm"),
-            QStringLiteral("Item Files (*.itm)|*.itm||"),
-            QStringLiteral("Select the item file (.itm) to open"),
-            QString(),
-            QStringLiteral("You have to pick a item file to be able to edit item ids."),
-            QStringLiteral("We couldn't load the item file (.itm) for some unknown reason.")};
-}
-
 } // namespace
 
 CMotorloftView::CMotorloftView()
     : RecordTreeView(BlobListRules{{"uiart.blo"}, {"uiwav.blo"}})
-    , items_(ItemFileKind(), [](ItemSet& set) { set.ReadNestedFiles(); })
+    , items_(ItemFileKind(QStringLiteral("You have to pick a item file to be able to edit item ids.")),
+             [](ItemSet& set) { set.ReadNestedFiles(); })
     , skills_(SkillFileKind())
 {
 }

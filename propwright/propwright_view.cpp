@@ -15,26 +15,6 @@ namespace propwright {
 
 namespace {
 
-CompanionFileKind ItemFileKind()
-{
-    return {QStringLiteral(".itm"),
-            QStringLiteral("Item Files (*.itm)|*.itm||"),
-            QStringLiteral("Select the item file (.itm) to open"),
-            QString(),
-            QStringLiteral("You have to pick a item file to be able to edit the hide Id's."),
-            QStringLiteral("We couldn't load the item file (.itm) for some unknown reason.")};
-}
-
-CompanionFileKind VehicleFileKind()
-{
-    return {QStringLiteral(".veh"),
-            QStringLiteral("Vehicle Files (*.veh)|*.veh||"),
-            QStringLiteral("Select the vehicle file (.veh) to open"),
-            QString(),
-            QStringLiteral("You have to pick a vehicle file to be able to edit the vehicle Id."),
-            QStringLiteral("We couldn't load the vehicle file (.veh) for some unknown reason.")};
-}
-
 CompanionFileKind SkillFileKind()
 {
     return {QStringLiteral(".rpg"),
@@ -60,8 +40,10 @@ CompanionFileKind LevelFileKind()
 CPropwrightView::CPropwrightView()
     // An empty blob directory is asked for before either list is read.
     : RecordTreeView(BlobListRules{{"none"}, {"none"}, true})
-    , items_(ItemFileKind(), [](ItemSet& set) { set.ReadNestedFiles(); })
-    , vehicles_(VehicleFileKind(), [](VehicleSet& set) { set.ReadNestedFiles(); })
+    , items_(ItemFileKind(QStringLiteral("You have to pick a item file to be able to edit the hide Id's.")),
+             [](ItemSet& set) { set.ReadNestedFiles(); })
+    , vehicles_(VehicleFileKind(QStringLiteral("You have to pick a vehicle file to be able to edit the vehicle Id.")),
+                [](VehicleSet& set) { set.ReadNestedFiles(); })
     , skills_(SkillFileKind())
     , level_(LevelFileKind())
 {

@@ -52,16 +52,15 @@ const char* const kLevel = "Level";
 CompanionFileKind SideKind(const char* kind, const char* article, const char* extension, const char* filter,
                            const char* ids)
 {
-    const QString k = QString::fromLatin1(kind);
+    const QString k = QString::fromLatin1(kind), a = QString::fromLatin1(article);
     const QString e = QString::fromLatin1(extension);
-    return {e,
-            QString::fromLatin1(filter),
-            QStringLiteral("Select the %1 file (%2) to open").arg(k, e),
-            QStringLiteral("The current %1 file will not be changed.").arg(k),
-            QStringLiteral("If you don't open %1 %2 file, you will not be able to enter %3 ids.")
-                .arg(QString::fromLatin1(article), k, QString::fromLatin1(ids)),
-            QStringLiteral("We couldn't load the %1 file (%2) for some unknown reason.").arg(k, e),
-            QStringLiteral("Select %1 %2 file (%3) to open").arg(QString::fromLatin1(article), k, e)};
+    CompanionFileKind side =
+        NamedFileKind(k, e, QString::fromLatin1(filter),
+                      QStringLiteral("If you don't open %1 %2 file, you will not be able to enter %3 ids.")
+                          .arg(a, k, QString::fromLatin1(ids)),
+                      QStringLiteral("The current %1 file will not be changed.").arg(k));
+    side.locateTitle = QStringLiteral("Select %1 %2 file (%3) to open").arg(a, k, e);
+    return side;
 }
 
 const char* const kHelpFileMessage =

@@ -41,4 +41,24 @@ TEST(CompanionFileTest, DefaultPathAndName)
     EXPECT_EQ(CompanionFile::DefaultName(untitled, ".veh"), "Untitled.veh");
 }
 
+// The item and vehicle kinds name their file in the dialog's title and the failure message; the
+// messages of a cancelled dialog are the editor's own.
+TEST(CompanionFileTest, ItemAndVehicleKindsNameTheirFile)
+{
+    const CompanionFileKind item = ItemFileKind(QStringLiteral("pick"));
+    EXPECT_EQ(item.extension, ".itm");
+    EXPECT_EQ(item.filter, "Item Files (*.itm)|*.itm||");
+    EXPECT_EQ(item.dialogTitle, "Select the item file (.itm) to open");
+    EXPECT_EQ(item.failMessage, "We couldn't load the item file (.itm) for some unknown reason.");
+    EXPECT_EQ(item.pickMessage, "pick");
+    EXPECT_TRUE(item.keepMessage.isEmpty());
+
+    const CompanionFileKind vehicle = VehicleFileKind(QStringLiteral("pick"), QStringLiteral("keep"));
+    EXPECT_EQ(vehicle.extension, ".veh");
+    EXPECT_EQ(vehicle.filter, "Vehicle Files (*.veh)|*.veh||");
+    EXPECT_EQ(vehicle.dialogTitle, "Select the vehicle file (.veh) to open");
+    EXPECT_EQ(vehicle.failMessage, "We couldn't load the vehicle file (.veh) for some unknown reason.");
+    EXPECT_EQ(vehicle.keepMessage, "keep");
+}
+
 } // namespace
