@@ -7,6 +7,7 @@
 #include "editor/model/overlay_sprites.h"
 #include "editor/model/sprite_catalogue.h"
 #include "library/pixel_buffer.h"
+#include "library/pixel_format.h"
 #include "library/resource_module.h"
 #include "library/sprite.h"
 #include "library/surface.h"
@@ -18,14 +19,14 @@ namespace editor {
 namespace {
 
 // 5-6-5 pixels, as QImage::Format_RGB16 reads them.
-constexpr int kFormat = 3;
+constexpr int kFormat = kPixelFormat565;
 constexpr uint32_t kSpriteMode = 3;
 // A dotted pen: three pixels drawn, three left.
 constexpr int kDot = 3;
 
 uint16_t Pixel565(const FlagCanvas::Colour& c)
 {
-    return static_cast<uint16_t>((c[0] >> 3) << 11 | (c[1] >> 2) << 5 | c[2] >> 3);
+    return PackRgb(kFormat, c[0], c[1], c[2]);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/tests/catalogue_folder.h"
 #include "library/pixel_buffer.h"
+#include "library/pixel_format.h"
 #include "library/resource_module.h"
 #include "library/sprite.h"
 #include "library/surface.h"
@@ -30,7 +31,7 @@ namespace {
 
 uint16_t To565(uint32_t rgb)
 {
-    return static_cast<uint16_t>((rgb >> 19 & 0x1F) << 11 | (rgb >> 10 & 0x3F) << 5 | (rgb >> 3 & 0x1F));
+    return RgbToPixel(kPixelFormat565, rgb);
 }
 
 uint16_t At(const QImage& image, int x, int y)
