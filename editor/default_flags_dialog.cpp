@@ -1,7 +1,5 @@
 #include "editor/default_flags_dialog.h"
 
-#include <QAbstractButton>
-
 #include "editor/editor_settings.h"
 #include "editor/flag_canvas.h"
 #include "editor/flag_palette.h"
@@ -66,11 +64,11 @@ DefaultFlagsDialog::DefaultFlagsDialog(int spriteIndex, int row, DefaultFlagsSou
         On(kSliders[i], platform::Notification::kScroll, [this, i] { OnSlider(i); });
     On(kSetBackColor, platform::Notification::kClicked, [this] { EditColour(false); });
     On(kSetGridColor, platform::Notification::kClicked, [this] { EditColour(true); });
-    On(kLinkSliders, platform::Notification::kClicked, [this] { linkSliders_ = Checked(kLinkSliders); });
+    On(kLinkSliders, platform::Notification::kClicked, [this] { linkSliders_ = ItemChecked(kLinkSliders); });
     On(kDrawGrid, platform::Notification::kClicked, [this] { OnDrawGrid(); });
     On(kDrawOverlay, platform::Notification::kClicked, [this] {
         if (FlagCanvas* canvas = Canvas())
-            canvas->SetOverlay(Checked(kDrawOverlay));
+            canvas->SetOverlay(ItemChecked(kDrawOverlay));
     });
     On(kShowPhysics, platform::Notification::kClicked, [this] { ShowPalette(true); });
     On(kShowVision, platform::Notification::kClicked, [this] { ShowPalette(false); });
@@ -123,18 +121,6 @@ void DefaultFlagsDialog::OnInitDialog()
     CenterWindow();
 }
 
-void DefaultFlagsDialog::CheckItem(int id, bool on)
-{
-    if (auto* button = ItemAs<QAbstractButton>(id))
-        button->setChecked(on);
-}
-
-bool DefaultFlagsDialog::Checked(int id) const
-{
-    auto* button = ItemAs<QAbstractButton>(id);
-    return button && button->isChecked();
-}
-
 void DefaultFlagsDialog::OnSlider(int moved)
 {
     auto* slider = ItemAs<platform::SliderControl>(kSliders[moved]);
@@ -173,7 +159,7 @@ void DefaultFlagsDialog::EditColour(bool grid, bool caption)
 
 void DefaultFlagsDialog::OnDrawGrid()
 {
-    drawGrid_ = Checked(kDrawGrid);
+    drawGrid_ = ItemChecked(kDrawGrid);
     EnableItem(kSetGridColor, drawGrid_);
     // Without a grid there is no grid colour to edit.
     if (!drawGrid_ && editingGrid_)

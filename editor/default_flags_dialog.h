@@ -63,8 +63,6 @@ private:
     void EditColour(bool grid, bool caption = true);
     void OnDrawGrid();
     void ShowPalette(bool physics);
-    void CheckItem(int id, bool on);
-    bool Checked(int id) const;
 
     int spriteIndex_;
     int row_;

@@ -1,7 +1,5 @@
 #include "editor/floor_physics_dialog.h"
 
-#include <QAbstractButton>
-
 #include "editor/flag_palette.h"
 
 namespace editor {
@@ -53,8 +51,7 @@ void FloorPhysicsDialog::EnableOverride()
 {
     // Flag 0 clears the floor's physics whatever the box says.
     if (physicsFlag == 0)
-        if (auto* box = ItemAs<QAbstractButton>(kOverride))
-            box->setChecked(false);
+        CheckItem(kOverride, false);
     EnableItem(kOverride, physicsFlag != 0);
 }
 

@@ -1,7 +1,5 @@
 #include "editor/group_settings_dialog.h"
 
-#include <QAbstractButton>
-
 #include "editor/object_choices.h"
 
 namespace editor {
@@ -39,9 +37,8 @@ GroupSettingsDialog::GroupSettingsDialog() : Dialog(kTemplate)
         OnChanged(GroupEdit::kDetailLevel,
                   static_cast<uint32_t>(ItemAs<platform::ComboBox>(kDetailLevel)->GetCurSel()));
     });
-    On(kSmartTranslucency, Notification::kClicked, [this] {
-        OnChanged(GroupEdit::kSmartTranslucency, ItemAs<QAbstractButton>(kSmartTranslucency)->isChecked() ? 1 : 0);
-    });
+    On(kSmartTranslucency, Notification::kClicked,
+       [this] { OnChanged(GroupEdit::kSmartTranslucency, ItemChecked(kSmartTranslucency) ? 1 : 0); });
 }
 
 void GroupSettingsDialog::Attach(std::vector<SelectedObject>& nodes)

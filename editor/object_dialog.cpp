@@ -7,8 +7,6 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/up_down.h"
 
-#include <QAbstractButton>
-
 namespace editor {
 
 namespace {
@@ -125,7 +123,7 @@ void ObjectDialog::FillControls()
 void ObjectDialog::ShowExtraLabel()
 {
     SetItemText(ids::kObjExtraLabel,
-                Checked(ids::kObjZHeight) ? QStringLiteral("Z Height") : QStringLiteral("LoopDelay"));
+                ItemChecked(ids::kObjZHeight) ? QStringLiteral("Z Height") : QStringLiteral("LoopDelay"));
 }
 
 ObjectSettings ObjectDialog::ReadControls() const
@@ -134,7 +132,7 @@ ObjectSettings ObjectDialog::ReadControls() const
     s.animationTime = ItemInt(ids::kObjAnimationTime);
     s.timeDelta = ItemInt(ids::kObjTimeDelta);
     s.extraData = ItemInt(ids::kObjExtraData);
-    s.heightFlag = Checked(ids::kObjZHeight) ? 1 : 0;
+    s.heightFlag = ItemChecked(ids::kObjZHeight) ? 1 : 0;
     s.paletteShift = ItemInt(ids::kObjPaletteShift);
     s.intensity = ItemInt(ids::kObjIntensity);
     s.hue = ItemInt(ids::kObjHue);
@@ -148,14 +146,8 @@ ObjectSettings ObjectDialog::ReadControls() const
     s.translucency = index(ids::kObjTranslucency);
     s.drawOrder = index(ids::kObjDrawOrder);
     s.detail = index(ids::kObjDetail);
-    s.smartTranslucency = Checked(ids::kObjSmartTranslucency) ? 1 : 0;
+    s.smartTranslucency = ItemChecked(ids::kObjSmartTranslucency) ? 1 : 0;
     return s;
-}
-
-bool ObjectDialog::Checked(int id) const
-{
-    const auto* button = ItemAs<QAbstractButton>(id);
-    return button && button->isChecked();
 }
 
 bool ObjectDialog::Holds(const LevelObjectRecord* record, uint64_t token) const
@@ -190,7 +182,7 @@ void ObjectDialog::OnSet()
     // Set acts on what the controls hold even when a value fails its check.
     if (!UpdateData(true)) {
         settings_ = ReadControls();
-        setAsDefault_ = Checked(ids::kObjSetAsDefault) ? 1 : 0;
+        setAsDefault_ = ItemChecked(ids::kObjSetAsDefault) ? 1 : 0;
     }
     settings_.Write(*record_, maxSolidIndex_);
     if (setAsDefault_ && defaults_) {

@@ -49,7 +49,6 @@ private:
     void FillControls();
     // The controls' values as they stand, without range checks.
     ObjectSettings ReadControls() const;
-    bool Checked(int id) const;
     void OnSet();
     void OnReset();
     // A live edit: the controls are read without range checks and one field is written.

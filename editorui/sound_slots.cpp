@@ -4,7 +4,6 @@
 #include "editorui/record_prop_page.h"
 #include "library/sound.h"
 #include "platform/core/path_resolver.h"
-#include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
 
@@ -73,10 +72,8 @@ void SoundSlots::Bind()
     page_.On(ids_.blobCombo, Notification::kSelChange, [this] { OnBlobChange(); });
     page_.On(ids_.soundCombo, Notification::kSelChange, [this] { OnSoundChange(); });
     page_.On(ids_.playButton, Notification::kClicked, [this] { Play(); });
-    page_.On(ids_.playWhenSelected, Notification::kClicked, [this] {
-        auto* box = page_.ItemAs<platform::CheckBox>(ids_.playWhenSelected);
-        playWhenSelected_ = box ? box->GetCheck() : 0;
-    });
+    page_.On(ids_.playWhenSelected, Notification::kClicked,
+             [this] { playWhenSelected_ = page_.ItemChecked(ids_.playWhenSelected) ? 1 : 0; });
 }
 
 void SoundSlots::LoadSlot(SoundRef* ref, int slot)
@@ -154,9 +151,7 @@ int SoundSlots::StoreSlot(SoundRef* ref, int slot, int mode)
 
 void SoundSlots::OnInitDialog()
 {
-    if (auto* box = page_.ItemAs<platform::CheckBox>(ids_.playWhenSelected)) {
-        box->SetCheck(playWhenSelected_);
-    }
+    page_.CheckItem(ids_.playWhenSelected, playWhenSelected_ != 0);
 }
 
 void SoundSlots::OnShowWindow(bool shown)

@@ -4,7 +4,6 @@
 #include "library/sound.h"
 #include "packwright/packwright_ids.h"
 #include "platform/ui/audio_sink_choice.h"
-#include "platform/ui/check_box.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/slider_control.h"
 
@@ -29,8 +28,7 @@ SoundPreviewPane::SoundPreviewPane() : Dialog(*platform::Resources::Dialog(pw::k
        [this] { volume_ = ItemAs<platform::SliderControl>(pw::kVolumeSlider)->GetPos(); });
     On(pw::kBalanceSlider, Notification::kScroll,
        [this] { balance_ = ItemAs<platform::SliderControl>(pw::kBalanceSlider)->GetPos(); });
-    On(pw::kPlayOnSelect, Notification::kClicked,
-       [this] { playOnSelect_ = ItemAs<platform::CheckBox>(pw::kPlayOnSelect)->GetCheck(); });
+    On(pw::kPlayOnSelect, Notification::kClicked, [this] { playOnSelect_ = ItemChecked(pw::kPlayOnSelect) ? 1 : 0; });
 }
 
 SoundPreviewPane::~SoundPreviewPane()
@@ -49,7 +47,7 @@ void SoundPreviewPane::OnInitDialog()
     auto* balance = ItemAs<platform::SliderControl>(pw::kBalanceSlider);
     balance->SetRange(-10, 10);
     balance->SetPos(balance_);
-    ItemAs<platform::CheckBox>(pw::kPlayOnSelect)->SetCheck(playOnSelect_);
+    CheckItem(pw::kPlayOnSelect, playOnSelect_ != 0);
     if (!output_) {
         std::unique_ptr<platform::AudioSink> sink = sinkFactory_ ? sinkFactory_() : platform::ChooseSystemAudioSink();
         output_ = std::make_unique<SoundOutput>(std::move(sink), 22050, 8, 1, false, true);

@@ -14,7 +14,6 @@
 #include "library/sprite.h"
 #include "library/surface_dc.h"
 #include "library/window_display.h"
-#include "platform/ui/check_box.h"
 #include "platform/ui/color_swatch.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/display_widget.h"
@@ -155,9 +154,7 @@ void GraphicPreview::ApplyDisplaySettings()
                                           {ids_.stopAnimation, settings_.stopAnimation},
                                           {ids_.displayOrigin, settings_.displayOrigin}};
     for (const auto& [id, flag] : checks) {
-        if (auto* c = dialog_.ItemAs<platform::CheckBox>(id)) {
-            c->SetCheck(flag);
-        }
+        dialog_.CheckItem(id, flag != 0);
     }
     if (auto* spin = dialog_.ItemAs<platform::UpDown>(ids_.frameSpin)) {
         const Sprite* sprite = sprite_ ? sprite_() : nullptr;
@@ -376,8 +373,7 @@ void GraphicPreview::OnSlider(int id, int position)
 
 void GraphicPreview::TakeCheck(int id, int GraphicDisplaySettings::*flag)
 {
-    auto* box = dialog_.ItemAs<platform::CheckBox>(id);
-    settings_.*flag = box ? box->GetCheck() : 0;
+    settings_.*flag = dialog_.ItemChecked(id) ? 1 : 0;
     shared_.*flag = settings_.*flag;
 }
 

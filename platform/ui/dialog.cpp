@@ -1,5 +1,6 @@
 #include "platform/ui/dialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -370,6 +371,19 @@ void Dialog::EnableItem(int id, bool enable)
 {
     if (QWidget* c = Item(id)) {
         c->setEnabled(enable);
+    }
+}
+
+bool Dialog::ItemChecked(int id) const
+{
+    const auto* button = qobject_cast<QAbstractButton*>(Item(id));
+    return button && button->isChecked();
+}
+
+void Dialog::CheckItem(int id, bool on)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(Item(id))) {
+        button->setChecked(on);
     }
 }
 

@@ -117,6 +117,9 @@ public:
     int ItemInt(int id, bool* ok = nullptr) const;
     void SetItemInt(int id, int value);
     void EnableItem(int id, bool enable);
+    // A check box's or radio button's state (false without one); setting it reports no click.
+    bool ItemChecked(int id) const;
+    void CheckItem(int id, bool on);
 
     bool OnNotify(NotifyEvent& event) override;
 

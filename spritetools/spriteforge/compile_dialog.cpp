@@ -2,7 +2,6 @@
 #include "platform/ui/file_path.h"
 
 #include "platform/core/safe_save.h"
-#include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/resources.h"
@@ -88,22 +87,17 @@ void CompileDialog::OnInitDialog()
     FillCombo(*this, kSortTransform, kSortTransforms);
     FillCombo(*this, kRowMeaning, kRowMeanings);
     Dialog::OnInitDialog();
-    auto check = [this](int id, bool on) {
-        if (auto* box = ItemAs<platform::CheckBox>(id))
-            box->SetCheck(on);
-    };
-    check(kShadows, settings_.shadowCount == 8 || settings_.lightCount >= 1);
-    check(kLights, settings_.lightCount == 32);
+    CheckItem(kShadows, settings_.shadowCount == 8 || settings_.lightCount >= 1);
+    CheckItem(kLights, settings_.lightCount == 32);
     for (int id = kFirstFlag; id <= kLastFlag; ++id)
-        check(id, settings_.compileFlags & (1 << (id - kFirstFlag)));
-    check(kRawFlag, settings_.compileFlags & SpriteCompileSettings::kRaw);
+        CheckItem(id, settings_.compileFlags & (1 << (id - kFirstFlag)));
+    CheckItem(kRawFlag, settings_.compileFlags & SpriteCompileSettings::kRaw);
     UpdateEnabling();
 }
 
 void CompileDialog::UpdateEnabling()
 {
-    const auto* raw = ItemAs<platform::CheckBox>(kRawFlag);
-    const bool enable = !(raw && raw->GetCheck());
+    const bool enable = !ItemChecked(kRawFlag);
     for (int id = kLights; id <= kLastFlag; ++id)
         EnableItem(id, enable);
 }
@@ -112,17 +106,13 @@ void CompileDialog::OnOK()
 {
     if (!UpdateData(true))
         return;
-    auto checked = [this](int id) {
-        const auto* box = ItemAs<platform::CheckBox>(id);
-        return box && box->GetCheck() != 0;
-    };
-    settings_.lightCount = checked(kLights) ? 32 : 0;
-    settings_.shadowCount = checked(kShadows) || checked(kLights) ? 8 : 0;
+    settings_.lightCount = ItemChecked(kLights) ? 32 : 0;
+    settings_.shadowCount = ItemChecked(kShadows) || ItemChecked(kLights) ? 8 : 0;
     int flags = 0;
     for (int id = kFirstFlag; id <= kLastFlag; ++id)
-        if (checked(id))
+        if (ItemChecked(id))
             flags |= 1 << (id - kFirstFlag);
-    if (checked(kRawFlag))
+    if (ItemChecked(kRawFlag))
         flags |= SpriteCompileSettings::kRaw;
     settings_.compileFlags = flags;
 

@@ -9,7 +9,6 @@
 #include "library/sprite.h"
 #include "library/window_display.h"
 #include "platform/core/safe_save.h"
-#include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/resources.h"
@@ -124,8 +123,7 @@ void HeaderEditor::DrawPreview()
     const int width = display.Width();
     const int height = display.Height();
     display.FillRect(RgbToPixel(format, uint32_t(background_) * 0x010101), nullptr);
-    const auto* showPalette = ItemAs<platform::CheckBox>(kEdShowPalette);
-    if (showPalette && showPalette->GetCheck()) {
+    if (ItemChecked(kEdShowPalette)) {
         const int cw = (width - 6) / 16, ch = (height - 6) / 16;
         for (int i = 0; i < 256; ++i) {
             const Rect cell{4 + (i % 16) * cw, 4 + (i / 16) * ch, 4 + (i % 16) * cw + cw - 2,

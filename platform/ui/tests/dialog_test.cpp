@@ -135,5 +135,47 @@ TEST_F(DialogTest, ToolTipsHelpLineAndCentring)
     dialog.DoModal();
 }
 
+constexpr ControlSpec kChoiceControls[] = {
+    Check(1010, "Smart Translucency"),
+    Radio(1011, "Set Back Color", kGroupStart),
+    Radio(1012, "Set Grid Color"),
+    Edit(1013, "Name"),
+    DefButton(1, "OK"),
+};
+constexpr DialogTemplate kChoices{151, "Choices", 200, 100, kPopup | kCaption | kModalFrame, kChoiceControls};
+
+class ChoiceDialog : public Dialog {
+public:
+    ChoiceDialog() : Dialog(kChoices)
+    {
+        for (int id : {1010, 1011, 1012})
+            On(id, Notification::kClicked, [this] { ++clicks; });
+    }
+    int clicks = 0;
+};
+
+// Check boxes and radio buttons are set and read by id without a click being reported; a control
+// that is not a button, or no control, reads as clear.
+TEST_F(DialogTest, ButtonsCheckedByIdWithoutClicks)
+{
+    ChoiceDialog dialog;
+    services.modal.Expect("Choices", [&dialog](QDialog& d) {
+        dialog.CheckItem(1010, true);
+        dialog.CheckItem(1012, true);
+        EXPECT_TRUE(dialog.ItemChecked(1010));
+        EXPECT_FALSE(dialog.ItemChecked(1011));
+        EXPECT_TRUE(dialog.ItemChecked(1012));
+        dialog.CheckItem(1010, false);
+        EXPECT_FALSE(dialog.ItemChecked(1010));
+        dialog.CheckItem(1013, true);
+        dialog.CheckItem(999, true);
+        EXPECT_FALSE(dialog.ItemChecked(1013));
+        EXPECT_FALSE(dialog.ItemChecked(999));
+        EXPECT_EQ(dialog.clicks, 0);
+        d.done(kIdCancel);
+    });
+    dialog.DoModal();
+}
+
 } // namespace
 } // namespace platform
