@@ -230,9 +230,7 @@ void CEditorView::RepaintAll()
     map_->Draw(geometry_.columns.first, geometry_.rows.first, s.tilePhysicsDisplay, s.tileVisionDisplay,
                s.objectFrameDisplay, s.gridDisplay);
     if (tileSelection_ && !floating_)
-        screen_->DrawFrame(geometry_.MapToClient(QRect(QPoint(selection_.left, selection_.top),
-                                                       QPoint(selection_.right - 1, selection_.bottom - 1))),
-                           Qt::black, true);
+        screen_->DrawFrame(geometry_.MapToClient(ToQt(selection_)), Qt::black, true);
     // The renderer shows the view in the window; the selection frame goes over it there.
     ++presents_;
 }

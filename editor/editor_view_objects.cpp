@@ -83,9 +83,7 @@ void CEditorView::MoveObjectFloat()
         objectFloat_->hide();
         return;
     }
-    const Rect b = objects_->Bounds();
-    const QRect area(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1));
-    objectFloat_->setGeometry(geometry_.MapToClient(area));
+    objectFloat_->setGeometry(geometry_.MapToClient(ToQt(objects_->Bounds())));
     objectFloat_->show();
     RepaintObjectFloat();
 }
@@ -98,8 +96,7 @@ void CEditorView::RepaintObjectFloat()
     FloatLayers layers;
     if (frame)
         layers = {false, false, frame->Settings().objectFrameDisplay, frame->Settings().gridDisplay};
-    const Rect b = objects_->Bounds();
-    objectFloat_->Draw(QRect(QPoint(b.left, b.top), QPoint(b.right - 1, b.bottom - 1)), layers);
+    objectFloat_->Draw(objects_->Bounds(), layers);
 }
 
 void CEditorView::ShowObjectDialog()

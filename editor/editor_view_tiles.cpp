@@ -35,11 +35,6 @@ Rect Inflated(const Rect& r)
     return {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1};
 }
 
-QRect ToQRect(const Rect& r)
-{
-    return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-}
-
 // The selection of one tile.
 Rect TileSelectionAt(QPoint tile)
 {
@@ -108,7 +103,7 @@ bool CEditorView::InsideSelection(QPoint point) const
 {
     if (!floating_ && !tileSelection_)
         return false;
-    return ToQRect(selection_)
+    return ToQt(selection_)
         .translated(-kTileSize * geometry_.columns.first, -kTileSize * geometry_.rows.first)
         .contains(point);
 }
@@ -117,13 +112,13 @@ void CEditorView::XorBand()
 {
     const Rect band = drag_.Band();
     if (!band.IsEmpty())
-        screen_->InvertFrame(ToQRect(band));
+        screen_->InvertFrame(ToQt(band));
 }
 
 void CEditorView::ShowFloat()
 {
     if (floatTiles_)
-        FloatTiles(floatTiles_->tiles, floatTiles_->width, floatTiles_->height, ToQRect(selection_));
+        FloatTiles(floatTiles_->tiles, floatTiles_->width, floatTiles_->height, ToQt(selection_));
 }
 
 void CEditorView::ForgetSelectionFrame()
@@ -263,7 +258,7 @@ void CEditorView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers ke
         if (!drag_.Drag(point.x(), point.y(), true, moved))
             return;
         selection_ = moved;
-        floatArea_ = ToQRect(selection_);
+        floatArea_ = ToQt(selection_);
         FollowScroll();
         RepaintAll();
     }
@@ -445,7 +440,7 @@ void CEditorView::MoveFloatWithKey(int dx, int dy)
         if (moved.left < 0 || moved.top < 0 || moved.right > kMapPixels || moved.bottom > kMapPixels)
             return;
         selection_ = Inflated(moved);
-        floatArea_ = ToQRect(selection_);
+        floatArea_ = ToQt(selection_);
     } else if (HasSelectedObjects()) {
         if (!objects_->Nudge(dx * kTileSize, dy * kTileSize))
             return;
@@ -521,7 +516,7 @@ void CEditorView::OnTimer(int id)
         selection_.bottom += rows * kTileSize;
         selection_.left += columns * kTileSize;
         selection_.right += columns * kTileSize;
-        floatArea_ = ToQRect(selection_);
+        floatArea_ = ToQt(selection_);
     } else if (id == kBandScrollTimer) {
         const bool keepAnchor = dragging_ && !(dragButtons_ & Qt::RightButton);
         for (const bool vertical : {true, false}) {

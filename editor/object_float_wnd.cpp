@@ -26,12 +26,11 @@ void ObjectFloatWnd::SetSource(const std::vector<SelectedObject>* selection, Map
     map_ = map;
 }
 
-void ObjectFloatWnd::Draw(const QRect& mapArea, const FloatLayers& layers)
+void ObjectFloatWnd::Draw(const Rect& area, const FloatLayers& layers)
 {
     if (!map_ || !selection_ || selection_->empty() || !display_->Buffer() || !map_->Catalogue())
         return;
     display_->SyncWindow();
-    const Rect area{mapArea.left(), mapArea.top(), mapArea.right() + 1, mapArea.bottom() + 1};
     display_->FillRect(0, nullptr);
     map_->DrawFloors(*display_, area.left, area.top, area, map_->Tiles(), kMapSide, kMapSide, 0, 0, false);
     map_->DrawObjects(*display_, area.left, area.top, area, layers.objectFrames);

@@ -19,8 +19,8 @@ public:
 
     // The view's selection (never owned) and the map beneath.
     void SetSource(const std::vector<SelectedObject>* selection, MapData* map);
-    // Draws the window at `mapArea`, the map pixels it covers (the selection's bounds).
-    void Draw(const QRect& mapArea, const FloatLayers& layers);
+    // Draws the window at `area`, the map pixels it covers (the selection's bounds).
+    void Draw(const Rect& area, const FloatLayers& layers);
 
 private:
     WidgetPresenter presenter_;

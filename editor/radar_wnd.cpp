@@ -112,7 +112,7 @@ void RadarWnd::ShowArea(const QRect& area)
     const QRect shown = area & QRect(QPoint(), ClientSize());
     if (shown.isEmpty())
         return;
-    const Rect r{shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1};
+    const Rect r = FromQt(shown);
     display_->FillRect(0, &r);
     if (image_) {
         const int left = geometry_.shownColumns.first, top = geometry_.shownRows.first;

@@ -6,8 +6,6 @@
 
 #include <optional>
 
-namespace {
-
 Rect FromQt(const QRect& r)
 {
     return Rect{r.left(), r.top(), SaturatingAdd(r.left(), r.width()), SaturatingAdd(r.top(), r.height())};
@@ -17,6 +15,8 @@ QRect ToQt(const Rect& r)
 {
     return QRect(r.left, r.top, r.Width(), r.Height());
 }
+
+namespace {
 
 std::optional<platform::PictureFormat> PictureFormatOf(int pixelFormat)
 {

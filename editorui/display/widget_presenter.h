@@ -3,9 +3,15 @@
 // the window's place, state and frame come from it.
 #include "library/display_presenter.h"
 
+#include <QRect>
+
 namespace platform {
 class DisplayWidget;
 }
+
+// A library rectangle ends before its right and bottom edges; a QRect ends on them.
+Rect FromQt(const QRect& r);
+QRect ToQt(const Rect& r);
 
 class WidgetPresenter : public DisplayPresenter {
 public:
