@@ -206,7 +206,6 @@ private:
     void ObjectToolUp();
     // Hides the palettes when the option says so.
     void HidePalettesForDrag();
-    QPoint ClientToMap(QPoint client) const;
     // Moves the object window over the selection, shown while objects are selected.
     void MoveObjectFloat();
     // With exactly one object selected and the option on, the Object Characteristics window

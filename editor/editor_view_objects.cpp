@@ -70,11 +70,6 @@ size_t CEditorView::StackCount() const
     return objects_ ? objects_->Stack().size() : 0;
 }
 
-QPoint CEditorView::ClientToMap(QPoint client) const
-{
-    return client + QPoint(kTileSize * geometry_.columns.first, kTileSize * geometry_.rows.first);
-}
-
 void CEditorView::MoveObjectFloat()
 {
     if (!objectFloat_ || !objects_)
@@ -119,7 +114,7 @@ void CEditorView::ToggleObjectDialog(QPoint point)
     ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
     if (!dialog || !dialog->HasWindow() || SelectedCount() != 1 || frame->Settings().showObjectSettingsDialog)
         return;
-    const QPoint at = ClientToMap(point);
+    const QPoint at = geometry_.ClientToMap(point);
     if (objects_->NodeAt(at.x(), at.y()) == ObjectSelection::kNone)
         return;
     if (dialog->Window()->isVisible())
@@ -158,7 +153,7 @@ void CEditorView::ObjectToolDown(Qt::KeyboardModifiers keys, QPoint point)
     const auto store = [&](SelectedObject& node) {
         return !dialog || !dialog->HasWindow() || dialog->StoreObject(&node.record, objects_->Changes());
     };
-    const QPoint at = ClientToMap(point);
+    const QPoint at = geometry_.ClientToMap(point);
     const Click click = objects_->LeftDown(at.x(), at.y(), shift, control, store);
     switch (click) {
     case Click::kPickFailed: Warn(this, "Out of memory!\nCan't pick up this object."); break;
@@ -203,7 +198,7 @@ void CEditorView::ObjectDragTo(Qt::MouseButtons buttons, Qt::KeyboardModifiers k
     const bool lock =
         buttons == Qt::LeftButton && (keys & (Qt::ShiftModifier | Qt::ControlModifier)) == Qt::ShiftModifier;
     const CMainFrame* frame = MainFrame();
-    const QPoint at = ClientToMap(point);
+    const QPoint at = geometry_.ClientToMap(point);
     if (!objects_->DragTo(at.x(), at.y(), frame && frame->Settings().snapToGrid, lock))
         return;
     objects_->EmptyStack();
@@ -217,7 +212,8 @@ void CEditorView::ObjectToolUp()
         XorBand();
         const Rect band = drag_.Band();
         if (!band.IsEmpty()) {
-            const QPoint a = ClientToMap(QPoint(band.left, band.top)), b = ClientToMap(QPoint(band.right, band.bottom));
+            const QPoint a = geometry_.ClientToMap(QPoint(band.left, band.top)),
+                         b = geometry_.ClientToMap(QPoint(band.right, band.bottom));
             objects_->SelectInRect({a.x(), a.y(), b.x(), b.y()});
         }
         ShowObjectDialog();
@@ -434,7 +430,7 @@ void CEditorView::DropPaletteSprite(int sprite, int row, QPoint global)
     ObjectShape shape;
     shapes_->Shape(static_cast<uint32_t>(sprite), static_cast<uint32_t>(row), shape);
     const QPoint client = screen_->mapFromGlobal(global);
-    const QPoint at = ClientToMap(client);
+    const QPoint at = geometry_.ClientToMap(client);
     const Rect place = PlaceAtCursor(at.x(), at.y(), shape.width, shape.height, frame->Settings().snapToGrid);
     LevelObjectRecord record;
     record.SetDrawLayer(ObjectDefaults::kDefaultLayer);
@@ -462,7 +458,7 @@ void CEditorView::OpenGroupDialog(Qt::KeyboardModifiers keys, QPoint point)
 {
     if (!objects_ || SelectedCount() <= 1)
         return;
-    const QPoint at = ClientToMap(point);
+    const QPoint at = geometry_.ClientToMap(point);
     if (objects_->NodeAt(at.x(), at.y()) == ObjectSelection::kNone)
         return;
     if (keys & Qt::ShiftModifier) {

@@ -103,9 +103,7 @@ bool CEditorView::InsideSelection(QPoint point) const
 {
     if (!floating_ && !tileSelection_)
         return false;
-    return ToQt(selection_)
-        .translated(-kTileSize * geometry_.columns.first, -kTileSize * geometry_.rows.first)
-        .contains(point);
+    return geometry_.MapToClient(ToQt(selection_)).contains(point);
 }
 
 void CEditorView::XorBand()
@@ -279,9 +277,10 @@ void CEditorView::OnLButtonUp(Qt::MouseButtons buttons, QPoint)
         tileBand_ = false;
         XorBand();
         const Rect band = drag_.Band();
-        const int dx = kTileSize * geometry_.columns.first, dy = kTileSize * geometry_.rows.first;
-        const Rect exact{std::max(band.left + dx, 0), std::max(band.top + dy, 0), std::min(band.right + dx, kMapPixels),
-                         std::min(band.bottom + dy, kMapPixels)};
+        const QPoint a = geometry_.ClientToMap(QPoint(band.left, band.top));
+        const QPoint b = geometry_.ClientToMap(QPoint(band.right, band.bottom));
+        const Rect exact{std::max(a.x(), 0), std::max(a.y(), 0), std::min(b.x(), kMapPixels),
+                         std::min(b.y(), kMapPixels)};
         selection_ = {};
         if (!exact.IsEmpty()) {
             selection_ = Inflated(exact);
