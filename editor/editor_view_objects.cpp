@@ -364,10 +364,10 @@ void CEditorView::CentreOnObject(const LevelObjectRecord& record)
 
 void CEditorView::CentreOnTile(int column, int row)
 {
-    const int columns = geometry_.columns.end - geometry_.columns.first;
-    const int rows = geometry_.rows.end - geometry_.rows.first;
-    const int first = std::max(column - columns / 2, 0), top = std::max(row - rows / 2, 0);
-    ScrollTo(first, top, first + columns, top + rows);
+    ViewGeometry centred = geometry_;
+    ViewGeometry::Centre(centred.columns, column);
+    ViewGeometry::Centre(centred.rows, row);
+    ScrollTo(centred.columns.first, centred.rows.first, centred.columns.end, centred.rows.end);
     UpdateRadar();
 }
 

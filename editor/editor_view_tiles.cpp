@@ -679,10 +679,7 @@ void CEditorView::FindMisalignedVision(bool next)
     const auto [column, row] = misaligned_[misalignedIndex_];
     selection_ = TileSelectionAt(QPoint(column, row));
     tileSelection_ = true;
-    ViewGeometry centred = geometry_;
-    ViewGeometry::Centre(centred.columns, column);
-    ViewGeometry::Centre(centred.rows, row);
-    ScrollTo(centred.columns.first, centred.rows.first, centred.columns.end, centred.rows.end);
+    CentreOnTile(column, row);
 }
 
 void CEditorView::ClearMisalignedVision()

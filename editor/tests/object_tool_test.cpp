@@ -165,6 +165,24 @@ TEST_F(ObjectToolTest, CommandsAlignCycleAndSearch)
     EXPECT_EQ(Placed(), 2u);
 }
 
+TEST_F(ObjectToolTest, FindNextNearTheMapsEndKeepsTheViewOnTheMap)
+{
+    Place({Rock(32700, 32700)});
+    Frame()->Palette()->ShowCategoryPane(ids::kToolObject);
+    CFSViewerPane* pane = Frame()->Palette()->Pane(CFSViewerPane::kObjects);
+    // The rocks' own category; the first two are the unnamed and the used objects.
+    pane->SetCategory(2);
+    pane->SelectBySprite(0);
+    const ViewGeometry before = View()->Geometry();
+    ASSERT_TRUE(Frame()->SendCommand(ids::kFindNextObject));
+    ASSERT_EQ(Selection().Count(), 1);
+    const ViewGeometry& g = View()->Geometry();
+    EXPECT_EQ(g.columns.end, ViewGeometry::kMapSide);
+    EXPECT_EQ(g.rows.end, ViewGeometry::kMapSide);
+    EXPECT_EQ(g.columns.end - g.columns.first, before.columns.end - before.columns.first);
+    EXPECT_EQ(g.rows.end - g.rows.first, before.rows.end - before.rows.first);
+}
+
 TEST_F(ObjectToolTest, MiddleClickOnTheSelectionEditsTheGroup)
 {
     Place({Rock(100, 100), Rock(200, 100)});
