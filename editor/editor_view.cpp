@@ -96,7 +96,7 @@ void CEditorView::OnInitialUpdate()
     });
     if (const std::optional<std::string> report = map_->BadObjectReport()) {
         CFSErrorDialog dialog;
-        dialog.text = QString::fromLatin1(report->data(), qsizetype(report->size()));
+        dialog.text = *report;
         if (dialog.DoModal(this) == platform::kIdOk)
             map_->StripBadObjects();
     }

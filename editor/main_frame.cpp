@@ -374,7 +374,7 @@ void CMainFrame::OnCompileMap()
         return;
     }
     if (!report.empty()) {
-        dialog.text = QString::fromLatin1(report.data(), qsizetype(report.size()));
+        dialog.text = report;
         dialog.DoModal(this);
     }
 }

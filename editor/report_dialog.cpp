@@ -1,5 +1,6 @@
 #include "editor/report_dialog.h"
 
+#include "platform/ui/file_text.h"
 #include "platform/ui/resources.h"
 
 namespace editor {
@@ -13,7 +14,7 @@ ReportDialog::ReportDialog(int templateId, int textId)
 void ReportDialog::OnInitDialog()
 {
     Dialog::OnInitDialog();
-    SetItemText(textId_, text);
+    SetItemText(textId_, platform::FromFileText(text));
 }
 
 } // namespace editor

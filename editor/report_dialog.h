@@ -2,14 +2,16 @@
 // A modal dialog that shows a report in a read-only rich edit.
 #include "platform/ui/dialog.h"
 
+#include <string>
+
 namespace editor {
 
 class ReportDialog : public platform::Dialog {
 public:
     ReportDialog(int templateId, int textId);
 
-    // Set before DoModal.
-    QString text;
+    // Set before DoModal: the report's bytes, shown as file text (it quotes names from the files).
+    std::string text;
 
 protected:
     void OnInitDialog() override;

@@ -1,6 +1,9 @@
 #include <QAbstractButton>
 #include <QDialog>
 
+#include "editor/cfs_error_dialog.h"
+#include "editor/editor_ids.h"
+#include "editor/editor_resources.h"
 #include "editor/erase_map_dialog.h"
 #include "editor/grid_options_dialog.h"
 #include "editor/group_hsv_dialog.h"
@@ -13,6 +16,7 @@
 #include "platform/ui/control_text.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/resources.h"
 
 namespace editor {
 namespace {
@@ -230,6 +234,20 @@ TEST_F(SmallDialogsTest, EraseMapAnswersOkOnlyForYes)
         });
         EXPECT_EQ(dialog.DoModal(), button);
     }
+}
+
+TEST_F(SmallDialogsTest, AReportShowsTheNamesItQuotesAsFileText)
+{
+    platform::Resources::Install(&EditorResources());
+    CFSErrorDialog dialog;
+    dialog.text = "Bad row referenced CFS:Rock\x80\xE9 ROW:3 (max:2)\r\n";
+    QString shown;
+    services.modal.Expect("CFS Error Listing", [&](QDialog& d) {
+        shown = Text(d, ids::kCfsErrorText);
+        d.done(platform::kIdOk);
+    });
+    EXPECT_EQ(dialog.DoModal(), platform::kIdOk);
+    EXPECT_TRUE(shown.contains(QStringLiteral("CFS:Rock\u20AC\u00E9 ROW:3"))) << shown.toStdString();
 }
 
 TEST_F(SmallDialogsTest, HeightPairAndTerrainExchangeTheirValues)
