@@ -37,6 +37,11 @@ QString ShownName(std::string name)
 
 } // namespace
 
+QString ObjectCaption(const SpriteCatalogue* catalogue, uint32_t sprite, int row)
+{
+    return (catalogue ? ShownName(catalogue->ObjectName(sprite)) : QString()) + QString::asprintf(" : Row %-3d", row);
+}
+
 CFSViewerPane::CFSViewerPane(Kind kind, QWidget* parent)
     : QWidget(parent)
     , kind_(kind)
@@ -248,9 +253,8 @@ QString CFSViewerPane::Caption() const
         return QStringLiteral("CFS Viewer");
     if (kind_ == kFloors)
         return ShownName(catalogue_->FloorName(static_cast<uint32_t>(sprite)));
-    if (kind_ == kObjects) {
-        return ShownName(catalogue_->ObjectName(static_cast<uint32_t>(sprite))) + QString::asprintf(" : Row %-3d", row);
-    }
+    if (kind_ == kObjects)
+        return ObjectCaption(catalogue_, static_cast<uint32_t>(sprite), row);
     return QStringLiteral("CFS Viewer");
 }
 

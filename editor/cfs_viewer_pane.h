@@ -26,6 +26,10 @@ class DisplayWidget;
 
 namespace editor {
 
+// How the palette and the object dialog name an object sprite's row ("archive-sprite : Row n");
+// no catalogue: the row only.
+QString ObjectCaption(const SpriteCatalogue* catalogue, uint32_t sprite, int row);
+
 class CFSViewerPane : public QWidget {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 // The map view's object tool: picking objects up off the map, dragging and stamping them, the
 // object band, putting them back, and the alignment, search and layer commands on them.
+#include "editor/cfs_viewer_pane.h"
 #include "editor/editor_doc.h"
 #include "editor/editor_ids.h"
 #include "editor/editor_view.h"
@@ -16,7 +17,6 @@
 #include "editor/object_float_wnd.h"
 #include "editor/radar_wnd.h"
 #include "library/sprite.h"
-#include "library/text_routines.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/mouse_capture.h"
@@ -129,10 +129,7 @@ void CEditorView::LoadObjectDialog(ObjectDialog& dialog)
     SelectedObject& node = objects_->Nodes().front();
     const uint32_t sprite = node.record.SpriteIndex();
     const Sprite* s = frame->Catalogue() ? frame->Catalogue()->ObjectSprite(sprite) : nullptr;
-    std::string name = frame->Catalogue() ? frame->Catalogue()->ObjectName(sprite) : std::string();
-    ReplaceFirst(name, ".blo,", "-");
-    const QString title =
-        QString::asprintf("%s : Row %-3d", name.c_str(), static_cast<int>(node.record.AnimationRow()));
+    const QString title = ObjectCaption(frame->Catalogue(), sprite, static_cast<int>(node.record.AnimationRow()));
     const QPoint corner = mapToGlobal(ClientRect().topRight());
     dialog.LoadObject(&node.record, s ? s->Header().maxSolidIndex : 0, title, objects_->Changes(), frame->Defaults(),
                       corner);
