@@ -229,7 +229,8 @@ private:
     uint16_t CurrentValue(TileLayer layer) const;
     // Shows the outcome of an edit: modified document, stale radar, the picture.
     void Edited(bool modified);
-    void WarnUndoLost(const char* text);
+    // An "Editor" message box with the exclamation icon and OK.
+    void Warn(const char* text);
     bool InsideSelection(QPoint point) const;
     void XorBand();
     void ShowFloat();

@@ -26,16 +26,6 @@
 
 namespace editor {
 
-namespace {
-
-void Warn(QWidget* owner, const char* text)
-{
-    platform::ShowMessage(owner, QString::fromLatin1(text), QStringLiteral("Editor"), platform::MessageButtons::kOk,
-                          platform::MessageIcon::kExclamation);
-}
-
-} // namespace
-
 void CEditorView::MakeObjectSelection()
 {
     CMainFrame* frame = MainFrame();
@@ -153,7 +143,7 @@ void CEditorView::ObjectToolDown(Qt::KeyboardModifiers keys, QPoint point)
     const QPoint at = geometry_.ClientToMap(point);
     const Click click = objects_->LeftDown(at.x(), at.y(), shift, control, store);
     switch (click) {
-    case Click::kPickFailed: Warn(this, "Out of memory!\nCan't pick up this object."); break;
+    case Click::kPickFailed: Warn("Out of memory!\nCan't pick up this object."); break;
     case Click::kRefused:
         if (objectFloat_)
             objectFloat_->hide();
@@ -297,8 +287,7 @@ void CEditorView::AlignBottomEdges()
 void CEditorView::AlignCenters()
 {
     if (!objects_->AlignCenters()) {
-        Warn(this,
-             "It's pointless to try and center the same object over itself.\nOne will be thrown away when you drop "
+        Warn("It's pointless to try and center the same object over itself.\nOne will be thrown away when you drop "
              "them.");
         return;
     }
@@ -341,7 +330,7 @@ void CEditorView::FindNext(ObjectFinder::Kind kind)
     if (!found) {
         MoveObjectFloat();
         RepaintAll();
-        Warn(this, "No matching objects found on the map!");
+        Warn("No matching objects found on the map!");
         return;
     }
     CentreOnObject(*found);
@@ -441,7 +430,7 @@ void CEditorView::DropPaletteSprite(int sprite, int row, QPoint global)
     HidePalettesForDrag();
     if (!objects_->PickUp(record)) {
         ShowPalettes(true);
-        Warn(this, "Out of memory!\nCan't drop this object.");
+        Warn("Out of memory!\nCan't drop this object.");
         return;
     }
     MoveObjectFloat();
@@ -477,7 +466,7 @@ void CEditorView::CopyObjects(ObjectClipboard& clipboard, bool cut)
         clipboard.Copy(objects_->Nodes());
     } catch (const std::bad_alloc&) {
         clipboard.Clear();
-        Warn(this, "Out of memory!\nCan't pick up the object(s).");
+        Warn("Out of memory!\nCan't pick up the object(s).");
         return;
     }
     if (cut)
@@ -499,7 +488,7 @@ void CEditorView::PasteObjects(const ObjectClipboard& clipboard)
     } catch (const std::bad_alloc&) {
     }
     if (!pasted)
-        Warn(this, "Out of memory!\nCan't paste the object(s).");
+        Warn("Out of memory!\nCan't paste the object(s).");
     objects_->ClampToMap();
     ShowObjectDialog();
     MoveObjectFloat();

@@ -94,7 +94,7 @@ void CEditorView::Edited(bool modified)
     RepaintAll();
 }
 
-void CEditorView::WarnUndoLost(const char* text)
+void CEditorView::Warn(const char* text)
 {
     Tell(this, text, platform::MessageIcon::kExclamation);
 }
@@ -158,7 +158,7 @@ void CEditorView::TileToolDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers k
         SharedTiles tiles = editor_->Take(Deflated(selection_), floatSource_ == kFloatCut, &edit);
         if (!tiles) {
             floatSource_ = kNoFloat;
-            Tell(this, "Out of memory!\nTiles can not be moved.", platform::MessageIcon::kExclamation);
+            Warn("Out of memory!\nTiles can not be moved.");
             return;
         }
         if (edit.changed.right > edit.changed.left)
@@ -176,7 +176,7 @@ void CEditorView::TileToolDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers k
         if (control && (buttons & Qt::LeftButton) && floatSource_ != kNoFloat) {
             const TileEdit edit = editor_->Drop(Deflated(selection_), *floatTiles_, EditedLayer());
             if (!edit.stored)
-                WarnUndoLost("Out of memory!\nThis operation can not be undone.");
+                Warn("Out of memory!\nThis operation can not be undone.");
             Edited(edit.modified);
         }
         HidePalettesForDrag();
@@ -225,7 +225,7 @@ void CEditorView::FillToolDown(QPoint point)
         return;
     Edited(true);
     if (!edit.stored)
-        WarnUndoLost("Out of memory!\nThis operation can not be undone");
+        Warn("Out of memory!\nThis operation can not be undone");
 }
 
 void CEditorView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point)
@@ -358,7 +358,7 @@ void CEditorView::QuickEdit(Qt::KeyboardModifiers keys, QPoint point, bool erase
         const TileEdit edit = editor_->FillSelection(Deflated(selection_), layer, value, erase);
         Edited(edit.modified);
         if (!edit.stored)
-            WarnUndoLost("Out of memory!\nThis operation can not be undone");
+            Warn("Out of memory!\nThis operation can not be undone");
     };
     if (tileSelection_ && !floating_ && InsideSelection(point)) {
         if (!(keys & Qt::ShiftModifier)) {
@@ -370,7 +370,7 @@ void CEditorView::QuickEdit(Qt::KeyboardModifiers keys, QPoint point, bool erase
             return;
         Edited(true);
         if (!edit.stored)
-            WarnUndoLost("Out of memory!\nThis operation can not be undone");
+            Warn("Out of memory!\nThis operation can not be undone");
         return;
     }
     if (!OnMap(tile))
@@ -391,7 +391,7 @@ void CEditorView::EndStroke()
 {
     if (history_.HasPending() && !history_.PushPending()) {
         history_.DropPending();
-        WarnUndoLost("Out of memory!\nThis operation can not be undone");
+        Warn("Out of memory!\nThis operation can not be undone");
     }
 }
 
@@ -579,7 +579,7 @@ void CEditorView::CopyTiles(TileClipboard& clipboard, bool cut)
     SharedTiles tiles = editor_->Take(Deflated(selection_), cut, &edit);
     clipboard.Set(tiles);
     if (!tiles) {
-        Tell(this, "Out of memory!\nCopy could not be made.", platform::MessageIcon::kExclamation);
+        Warn("Out of memory!\nCopy could not be made.");
         return;
     }
     if (cut)
@@ -613,7 +613,7 @@ void CEditorView::FloatSelection()
     SharedTiles tiles = editor_->Take(Deflated(selection_), false);
     if (!tiles) {
         floatSource_ = kNoFloat;
-        Tell(this, "Out of memory!\nTiles can not be moved.", platform::MessageIcon::kExclamation);
+        Warn("Out of memory!\nTiles can not be moved.");
         return;
     }
     floatTiles_ = std::move(tiles);
@@ -629,7 +629,7 @@ void CEditorView::DropFloatingTiles()
     if (floatSource_ != kNoFloat && floatTiles_) {
         edit = editor_->Drop(Deflated(selection_), *floatTiles_, EditedLayer());
         if (!edit.stored)
-            WarnUndoLost("Out of memory!\nThis operation can not be undone.");
+            Warn("Out of memory!\nThis operation can not be undone.");
     }
     HideTileFloat();
     floating_ = false;
@@ -646,8 +646,8 @@ void CEditorView::UndoRedo(bool redo)
     }
     const bool stored = redo ? history_.Redo(*map_) : history_.Undo(*map_);
     if (!stored)
-        WarnUndoLost(redo ? "Out of memory!\nThis operation can not be undone."
-                          : "Out of memory!\nThis operation can not be redone.");
+        Warn(redo ? "Out of memory!\nThis operation can not be undone."
+                  : "Out of memory!\nThis operation can not be redone.");
     // The map differs from the file either way.
     Edited(true);
 }
@@ -708,7 +708,7 @@ void CEditorView::ClearMisalignedVision()
         return;
     Edited(true);
     if (!edit.stored)
-        WarnUndoLost("Out of memory!\nThis operation can not be undone");
+        Warn("Out of memory!\nThis operation can not be undone");
 }
 
 void CEditorView::AutoUpdateFlags()
@@ -737,7 +737,7 @@ void CEditorView::AutoUpdateFlags()
     if (!edit.modified)
         return;
     if (!edit.stored)
-        WarnUndoLost("Out of memory!\nThis operation can not be undone");
+        Warn("Out of memory!\nThis operation can not be undone");
     Edited(true);
 }
 
