@@ -23,6 +23,7 @@ class ObjectClipboard;
 class ObjectSelection;
 class TileClipboard;
 class TileEditor;
+struct TileEdit;
 class WindowDisplay;
 enum class TileLayer;
 
@@ -229,6 +230,8 @@ private:
     uint16_t CurrentValue(TileLayer layer) const;
     // Shows the outcome of an edit: modified document, stale radar, the picture.
     void Edited(bool modified);
+    // The same for a tile edit that changed something, with a warning when its undo step is lost.
+    void Applied(const TileEdit& edit);
     // An "Editor" message box with the exclamation icon and OK.
     void Warn(const char* text);
     bool InsideSelection(QPoint point) const;

@@ -94,6 +94,15 @@ void CEditorView::Edited(bool modified)
     RepaintAll();
 }
 
+void CEditorView::Applied(const TileEdit& edit)
+{
+    if (!edit.modified)
+        return;
+    Edited(true);
+    if (!edit.stored)
+        Warn("Out of memory!\nThis operation can not be undone");
+}
+
 void CEditorView::Warn(const char* text)
 {
     Tell(this, text, platform::MessageIcon::kExclamation);
@@ -221,11 +230,7 @@ void CEditorView::FillToolDown(QPoint point)
         return;
     platform::WaitCursor wait;
     const TileEdit edit = editor_->Fill(tile.x(), tile.y(), layer, value, kWholeMap);
-    if (!edit.modified)
-        return;
-    Edited(true);
-    if (!edit.stored)
-        Warn("Out of memory!\nThis operation can not be undone");
+    Applied(edit);
 }
 
 void CEditorView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point)
@@ -366,11 +371,7 @@ void CEditorView::QuickEdit(Qt::KeyboardModifiers keys, QPoint point, bool erase
             return;
         }
         const TileEdit edit = editor_->Fill(tile.x(), tile.y(), layer, value, PixelsToTiles(Deflated(selection_)));
-        if (!edit.modified)
-            return;
-        Edited(true);
-        if (!edit.stored)
-            Warn("Out of memory!\nThis operation can not be undone");
+        Applied(edit);
         return;
     }
     if (!OnMap(tile))
@@ -704,11 +705,7 @@ void CEditorView::ClearMisalignedVision()
     misaligned_.clear();
     misalignedIndex_ = 0;
     const TileEdit edit = editor_->ClearMisalignedVision(area);
-    if (!edit.modified)
-        return;
-    Edited(true);
-    if (!edit.stored)
-        Warn("Out of memory!\nThis operation can not be undone");
+    Applied(edit);
 }
 
 void CEditorView::AutoUpdateFlags()
@@ -734,11 +731,7 @@ void CEditorView::AutoUpdateFlags()
     const std::vector<FlagStamp> stamps =
         FindFlagStamps(map_->Objects(), area, *frame->Defaults(), *frame->Catalogue());
     const TileEdit edit = editor_->StampFlags(stamps, physics ? TileLayer::kPhysics : TileLayer::kVision);
-    if (!edit.modified)
-        return;
-    if (!edit.stored)
-        Warn("Out of memory!\nThis operation can not be undone");
-    Edited(true);
+    Applied(edit);
 }
 
 void CEditorView::ClearExcessTiles()
