@@ -1,6 +1,6 @@
 #include "editor/group_hsv_dialog.h"
 
-#include "platform/ui/up_down.h"
+#include "editor/object_choices.h"
 
 namespace editor {
 
@@ -29,19 +29,15 @@ constexpr platform::DialogTemplate kTemplate{GroupHsvDialog::kId,
                                              kPopup | kCaption | kSysMenu | kModalFrame | kCentered,
                                              kControls};
 
-struct SpinRange {
-    int spin;
-    int lower, upper;
-};
-constexpr SpinRange kSpins[] = {{kHueSpin, 0, 100}, {kSaturationSpin, -100, 100}, {kValueSpin, -100, 100}};
+constexpr SpinRange kSpins[] = {{kHueSpin, kHueLimits}, {kSaturationSpin, kShiftLimits}, {kValueSpin, kShiftLimits}};
 
 } // namespace
 
 GroupHsvDialog::GroupHsvDialog() : Dialog(kTemplate)
 {
-    Bind().Int(kHue, hue_).Range(0, 100);
-    Bind().Int(kSaturation, saturation_).Range(-100, 100);
-    Bind().Int(kValue, value_).Range(-100, 100);
+    Bind().Int(kHue, hue_).Range(kHueLimits.lower, kHueLimits.upper);
+    Bind().Int(kSaturation, saturation_).Range(kShiftLimits.lower, kShiftLimits.upper);
+    Bind().Int(kValue, value_).Range(kShiftLimits.lower, kShiftLimits.upper);
     On({kHue, kSaturation, kValue}, platform::Notification::kChange,
        [this](platform::NotifyEvent&) { OnEditChanged(); });
 }
@@ -50,18 +46,17 @@ void GroupHsvDialog::Attach(std::vector<SelectedObject>& nodes, std::function<vo
 {
     repaint_ = std::move(repaint);
     edit_.Attach(nodes);
-    const uint32_t common = edit_.Current(0);
-    value_ = static_cast<int8_t>(common & 0xFF);
-    saturation_ = static_cast<int8_t>(common >> 8 & 0xFF);
-    hue_ = static_cast<int8_t>(common >> 16 & 0xFF);
+    LevelObjectRecord common;
+    common.SetTintKey(edit_.Current(0));
+    value_ = common.ValueShift();
+    saturation_ = common.SaturationShift();
+    hue_ = static_cast<int>(common.HueShift());
     Repaint();
 }
 
 void GroupHsvDialog::OnInitDialog()
 {
-    for (const SpinRange& s : kSpins)
-        if (auto* spin = ItemAs<platform::UpDown>(s.spin))
-            spin->SetRange(s.lower, s.upper);
+    SetSpinRanges(*this, kSpins);
     Dialog::OnInitDialog();
     initialising_ = false;
 }

@@ -1,8 +1,12 @@
 #pragma once
-// The choices the object dialogs offer for an object's draw order and detail level.
+// The choices the object dialogs offer for an object's draw order and detail level, and the
+// limits of its tint.
 #include <QString>
+#include <span>
 
 #include "platform/ui/combo_box.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/up_down.h"
 
 namespace editor {
 
@@ -18,6 +22,25 @@ void Fill(platform::ComboBox* combo, const char* const (&texts)[N])
     combo->clear();
     for (const char* t : texts)
         combo->AddString(QString::fromLatin1(t));
+}
+
+struct Limits {
+    int lower, upper;
+};
+inline constexpr Limits kHueLimits{0, 100};
+// The saturation and value shifts.
+inline constexpr Limits kShiftLimits{-100, 100};
+
+struct SpinRange {
+    int spin;
+    Limits limits;
+};
+
+inline void SetSpinRanges(const platform::Dialog& dialog, std::span<const SpinRange> spins)
+{
+    for (const SpinRange& s : spins)
+        if (auto* spin = dialog.ItemAs<platform::UpDown>(s.spin))
+            spin->SetRange(s.limits.lower, s.limits.upper);
 }
 
 } // namespace editor

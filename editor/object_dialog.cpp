@@ -5,7 +5,6 @@
 #include "editor/object_choices.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/resources.h"
-#include "platform/ui/up_down.h"
 
 namespace editor {
 
@@ -16,14 +15,10 @@ using platform::Notification;
 constexpr const char* kLightColors[] = {"White", "Red", "Green", "Blue"};
 constexpr const char* kTranslucencies[] = {"Opaque", "50 %", "33 %", "25 %"};
 
-struct SpinRange {
-    int spin;
-    int lower, upper;
-};
-constexpr SpinRange kSpins[] = {{ids::kObjIntensitySpin, 0, 23},
-                                {ids::kObjHueSpin, 0, 100},
-                                {ids::kObjSaturationSpin, -100, 100},
-                                {ids::kObjValueSpin, -100, 100}};
+constexpr SpinRange kSpins[] = {{ids::kObjIntensitySpin, {0, 23}},
+                                {ids::kObjHueSpin, kHueLimits},
+                                {ids::kObjSaturationSpin, kShiftLimits},
+                                {ids::kObjValueSpin, kShiftLimits}};
 
 } // namespace
 
@@ -38,9 +33,9 @@ ObjectDialog::ObjectDialog() : Dialog(*platform::Resources::Dialog(ids::kObjectD
     paletteBinding_ = &Bind().Int(ids::kObjPaletteShift, settings_.paletteShift).Range(0, 254);
     Bind().Int(ids::kObjIntensity, settings_.intensity).Range(0, 23);
     Bind().ComboIndex(ids::kObjLightColor, settings_.lightColor);
-    Bind().Int(ids::kObjHue, settings_.hue).Range(0, 100);
-    Bind().Int(ids::kObjSaturation, settings_.saturation).Range(-100, 100);
-    Bind().Int(ids::kObjValue, settings_.value).Range(-100, 100);
+    Bind().Int(ids::kObjHue, settings_.hue).Range(kHueLimits.lower, kHueLimits.upper);
+    Bind().Int(ids::kObjSaturation, settings_.saturation).Range(kShiftLimits.lower, kShiftLimits.upper);
+    Bind().Int(ids::kObjValue, settings_.value).Range(kShiftLimits.lower, kShiftLimits.upper);
     Bind().ComboIndex(ids::kObjTranslucency, settings_.translucency);
     Bind().ComboIndex(ids::kObjDrawOrder, settings_.drawOrder);
     Bind().ComboIndex(ids::kObjDetail, settings_.detail);
@@ -70,9 +65,7 @@ void ObjectDialog::OnInitDialog()
     Fill(ItemAs<platform::ComboBox>(ids::kObjTranslucency), kTranslucencies);
     Fill(ItemAs<platform::ComboBox>(ids::kObjDrawOrder), kDrawOrders);
     Fill(ItemAs<platform::ComboBox>(ids::kObjDetail), kDetails);
-    for (const SpinRange& s : kSpins)
-        if (auto* spin = ItemAs<platform::UpDown>(s.spin))
-            spin->SetRange(s.lower, s.upper);
+    SetSpinRanges(*this, kSpins);
     // No item until an object is loaded.
     settings_.lightColor = -1;
     loading_ = true;
