@@ -369,8 +369,6 @@ bool CEditorView::eventFilter(QObject* watched, QEvent* event)
                 OnLButtonUp(buttons, point);
             } else if (mouse->button() == Qt::RightButton || mouse->button() == Qt::MiddleButton) {
                 EndStroke();
-                if (mouse->button() == Qt::RightButton)
-                    rightButton_ = false;
             }
             // A capture never outlives the buttons.
             if (buttons == Qt::NoButton && platform::MouseCapture::Owner() == screen_)

@@ -76,7 +76,6 @@ public:
     // False: hides the visible palette and radar windows while something is dragged; true:
     // shows again what a drag hid and gives the view the focus.
     void ShowPalettes(bool show);
-    bool PalettesHidden() const { return paletteHidden_ || radarHidden_; }
 
     // Drops floating tiles, so that a save or a compile writes what the user sees.
     void SettleForSave();
@@ -261,8 +260,7 @@ private:
     bool tileBand_ = false;
     bool floating_ = false;
     bool dragging_ = false;
-    bool rightButton_ = false;
-    int floatSource_ = 1000;
+    int floatSource_ = kNoFloat;
     SharedTiles floatTiles_;
     int autoscrollTimer_ = 0;
     // Where a drag last saw the mouse, also outside the window, and its buttons.

@@ -335,7 +335,6 @@ void CEditorView::OnLButtonDblClk(QPoint point)
 
 void CEditorView::OnRButtonDown(Qt::MouseButtons, Qt::KeyboardModifiers keys, QPoint point)
 {
-    rightButton_ = true;
     if (dragging_ || !map_)
         return;
     if (CurrentTool() == ids::kToolTile)

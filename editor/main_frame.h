@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "editor/editor_ids.h"
 #include "editor/editor_settings.h"
 #include "editor/flag_dialog_base.h"
 #include "editor/model/object_finder.h"
@@ -106,7 +107,7 @@ private:
     TileClipboard tileClipboard_;
     ObjectClipboard objectClipboard_;
     // The tool the fill tool's toggle goes back to, shared by every map.
-    int fillReturnTool_ = 5000;
+    int fillReturnTool_ = ids::kToolFloor;
     int paletteCount_ = 0;
     bool noObjectSprites_ = false;
     bool cleanedUp_ = false;
