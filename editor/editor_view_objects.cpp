@@ -32,11 +32,8 @@ void CEditorView::MakeObjectSelection()
     shapes_ = std::make_unique<CatalogueShapes>(frame ? frame->Catalogue() : nullptr);
     ObjectSelection::Host host;
     host.markTiles = [this](const Rect& r) {
-        const int left = std::clamp(r.left / kTileSize, 0, kMapSide), top = std::clamp(r.top / kTileSize, 0, kMapSide);
-        const int right = std::clamp(r.right / kTileSize + 1, 0, kMapSide);
-        const int bottom = std::clamp(r.bottom / kTileSize + 1, 0, kMapSide);
-        if (right > left && bottom > top)
-            map_->MarkTilesChanged(left, top, right - left, bottom - top);
+        const int left = r.left / kTileSize, top = r.top / kTileSize;
+        map_->MarkTilesChanged(left, top, r.right / kTileSize + 1 - left, r.bottom / kTileSize + 1 - top);
         radarStale_ = true;
     };
     host.modified = [this] {
@@ -203,11 +200,10 @@ void CEditorView::ObjectToolUp()
                          b = geometry_.ClientToMap(QPoint(band.right, band.bottom));
             objects_->SelectInRect({a.x(), a.y(), b.x(), b.y()});
         }
-        ShowObjectDialog();
     } else {
         objects_->ClampToMap();
-        ShowObjectDialog();
     }
+    ShowObjectDialog();
     MoveObjectFloat();
     RepaintAll();
     if (!objectBand_)
@@ -375,11 +371,8 @@ void CEditorView::DropMainObject()
         return;
     MoveObjectFloat();
     RepaintAll();
-    CMainFrame* frame = MainFrame();
-    ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
-    if (dialog && dialog->HasWindow() && (objects_->Count() != 1 || frame->Settings().showObjectSettingsDialog))
-        ShowObjectDialog();
-    if (frame && frame->Settings().hidePalettesOnDrag)
+    ShowObjectDialog();
+    if (const CMainFrame* frame = MainFrame(); frame && frame->Settings().hidePalettesOnDrag)
         ShowPalettes(true);
 }
 
