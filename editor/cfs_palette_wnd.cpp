@@ -15,7 +15,6 @@
 #include "editor/physics_height_dialog.h"
 #include "editor/terrain_dialog.h"
 #include "platform/ui/dialog_result.h"
-#include "platform/ui/application.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_text.h"
 #include "platform/ui/services.h"
@@ -35,12 +34,6 @@ constexpr KindInfo kKinds[] = {
     {"Physics", "Show available physics modes.", ids::kToolPhysics},
     {"Vision", "Show available vision modes.", ids::kToolVision},
 };
-
-CMainFrame* MainFrameOf()
-{
-    platform::Application* app = platform::Application::Instance();
-    return app ? qobject_cast<CMainFrame*>(app->MainWindow()) : nullptr;
-}
 
 int KindOfTool(int tool)
 {
@@ -98,7 +91,7 @@ CFSPaletteWnd::CFSPaletteWnd(QWidget* owner) : ToolWindow(owner)
         pane->onPick = [this](CFSViewerPane& p, const ViewerEntry& e) { Picked(p, e); };
         pane->onEdit = [this](CFSViewerPane& p, const ViewerEntry& e, Qt::MouseButton b) { Edit(p, e, b); };
         pane->onDragOut = [](int sprite, int row, QPoint global) {
-            CMainFrame* frame = MainFrameOf();
+            CMainFrame* frame = MainFrame();
             CEditorView* view = frame ? frame->ActiveMapView() : nullptr;
             if (!view)
                 return;
@@ -170,13 +163,13 @@ void CFSPaletteWnd::Choose(CFSViewerPane::Kind kind)
         cellSize_ = panes_[kind]->CellSize();
         UpdateMinimumSize();
     }
-    if (CMainFrame* frame = MainFrameOf())
+    if (CMainFrame* frame = MainFrame())
         frame->SelectTool(tool);
 }
 
 void CFSPaletteWnd::Picked(CFSViewerPane& pane, const ViewerEntry& entry)
 {
-    CMainFrame* frame = MainFrameOf();
+    CMainFrame* frame = MainFrame();
     CEditorView* view = frame ? frame->ActiveMapView() : nullptr;
     switch (pane.PaneKind()) {
     case CFSViewerPane::kFloors:
@@ -201,7 +194,7 @@ void CFSPaletteWnd::Picked(CFSViewerPane& pane, const ViewerEntry& entry)
 
 void CFSPaletteWnd::Edit(CFSViewerPane& pane, const ViewerEntry& entry, Qt::MouseButton button)
 {
-    CMainFrame* frame = MainFrameOf();
+    CMainFrame* frame = MainFrame();
     if (!frame)
         return;
     if (button == Qt::MiddleButton) {
@@ -237,7 +230,7 @@ void CFSPaletteWnd::EditDefaults()
     int sprite = 0, row = 0;
     if (!GetSelectedSprite(sprite, row))
         return;
-    if (CMainFrame* frame = MainFrameOf())
+    if (CMainFrame* frame = MainFrame())
         frame->EditObjectDefaults(sprite, row, this);
 }
 

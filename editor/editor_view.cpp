@@ -19,7 +19,6 @@
 #include "editor/radar_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "library/window_display.h"
-#include "platform/ui/application.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/file_path.h"
@@ -61,12 +60,6 @@ CEditorView::~CEditorView()
 CEditorDoc* CEditorView::GetDocument() const
 {
     return qobject_cast<CEditorDoc*>(View::GetDocument());
-}
-
-CMainFrame* CEditorView::MainFrame() const
-{
-    platform::Application* app = platform::Application::Instance();
-    return app ? qobject_cast<CMainFrame*>(app->MainWindow()) : nullptr;
 }
 
 void CEditorView::OnInitialUpdate()

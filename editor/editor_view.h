@@ -186,7 +186,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CMainFrame* MainFrame() const;
     // The mouse over the map, in client pixels.
     void OnLButtonDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
     void OnLButtonUp(Qt::MouseButtons buttons, QPoint point);

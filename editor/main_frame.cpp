@@ -48,6 +48,12 @@ std::filesystem::path DefaultsFolder()
 
 } // namespace
 
+CMainFrame* MainFrame()
+{
+    platform::Application* app = platform::Application::Instance();
+    return app ? qobject_cast<CMainFrame*>(app->MainWindow()) : nullptr;
+}
+
 CMainFrame::CMainFrame()
 {
     AddCommands();

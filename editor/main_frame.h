@@ -113,4 +113,7 @@ private:
     bool cleanedUp_ = false;
 };
 
+// The application's main window; null before it is made or when it is another kind.
+CMainFrame* MainFrame();
+
 } // namespace editor
