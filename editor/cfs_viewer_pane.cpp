@@ -10,7 +10,6 @@
 #include "editor/model/overlay_sprites.h"
 #include "editor/model/sprite_catalogue.h"
 #include "library/pixel_buffer.h"
-#include "library/resource_module.h"
 #include "library/sprite.h"
 #include "library/surface.h"
 #include "library/text_routines.h"
@@ -86,12 +85,9 @@ void CFSViewerPane::Fill(SpriteCatalogue* catalogue, int cellSize, const std::ve
             if (catalogue_->FloorSprite(static_cast<uint32_t>(i)))
                 categories_[0].entries.push_back({i, 0, 0});
     } else if (kind_ == kPhysics || kind_ == kVision) {
-        EnsureOverlayResources();
         const bool physics = kind_ == kPhysics;
         const std::filesystem::path folder = platform::ToFilePath(QDir::currentPath());
-        flags_ = std::make_unique<Sprite>((folder / (physics ? "physics.cfs" : "vision.cfs")).string(),
-                                          &ResourceModule::Program(),
-                                          physics ? kPhysicsOverlayResource : kVisionOverlayResource, false);
+        flags_ = MakeOverlaySprite(physics, (folder / (physics ? "physics.cfs" : "vision.cfs")).string());
         for (int row = 0; row < flags_->Header().rows; ++row)
             categories_[0].entries.push_back({0, row, flags_->LargestFrameInRow(row)});
     }

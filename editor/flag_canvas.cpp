@@ -8,7 +8,6 @@
 #include "editor/model/sprite_catalogue.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
-#include "library/resource_module.h"
 #include "library/sprite.h"
 #include "library/surface.h"
 #include "platform/ui/control_kinds.h"
@@ -49,10 +48,9 @@ FlagCanvas::FlagCanvas(QWidget* parent)
     setFixedSize(kSide, kSide);
     setMouseTracking(true);
     shown_ = QImage(shownMemory_->Bits(), kSide, kSide, shownMemory_->Pitch(), QImage::Format_RGB16);
-    EnsureOverlayResources();
     // The built-in pictures, as the flag palettes show them.
-    physicsFlags_ = std::make_unique<Sprite>("", &ResourceModule::Program(), kPhysicsOverlayResource, false);
-    visionFlags_ = std::make_unique<Sprite>("", &ResourceModule::Program(), kVisionOverlayResource, false);
+    physicsFlags_ = MakeOverlaySprite(true);
+    visionFlags_ = MakeOverlaySprite(false);
     DrawPicture();
     UpdateCursor();
 }

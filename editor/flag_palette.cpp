@@ -6,7 +6,6 @@
 
 #include "editor/model/overlay_sprites.h"
 #include "library/pixel_buffer.h"
-#include "library/resource_module.h"
 #include "library/sprite.h"
 #include "library/surface.h"
 #include "platform/ui/control_kinds.h"
@@ -56,10 +55,8 @@ FlagPalette::FlagPalette(bool physics, QWidget* parent)
     , layout_(physics ? FlagPaletteLayout::Physics() : FlagPaletteLayout::Vision())
 {
     setFixedSize(FlagPaletteLayout::kWidth, FlagPaletteLayout::kHeight);
-    EnsureOverlayResources();
     // Always the built-in pictures, never a stand-in from the working folder.
-    Sprite sprite("", &ResourceModule::Program(), physics ? kPhysicsOverlayResource : kVisionOverlayResource, false);
-    picture_ = DrawFlags(sprite, layout_);
+    picture_ = DrawFlags(*MakeOverlaySprite(physics), layout_);
 }
 
 void FlagPalette::OnPaint(QPainter& painter, const QRect&)

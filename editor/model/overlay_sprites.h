@@ -3,9 +3,12 @@
 // frame per flag value (32 physics, 8 vision), drawn by code and kept as "CFS" resources of the
 // program, where a "physics.cfs" or "vision.cfs" in the working folder can stand in for them.
 #include <cstdint>
+#include <memory>
+#include <string_view>
 #include <vector>
 
-class ResourceModule;
+#include "library/resource_module.h"
+#include "library/sprite.h"
 
 inline constexpr int kPhysicsOverlayResource = 1000;
 inline constexpr int kVisionOverlayResource = 1001;
@@ -21,3 +24,11 @@ std::vector<uint8_t> BuildVisionOverlaySprite();
 void RegisterOverlaySprites(ResourceModule& module);
 // Registers both with the program's own module, once, the first time they are needed.
 void EnsureOverlayResources();
+
+// The physics or the vision sprite: read from `path` where that file is, else the built-in one.
+inline std::unique_ptr<Sprite> MakeOverlaySprite(bool physics, std::string_view path = {})
+{
+    EnsureOverlayResources();
+    return std::make_unique<Sprite>(path, &ResourceModule::Program(),
+                                    physics ? kPhysicsOverlayResource : kVisionOverlayResource, false);
+}
