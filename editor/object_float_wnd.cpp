@@ -9,17 +9,6 @@
 
 namespace editor {
 
-ObjectFloatWnd::ObjectFloatWnd(QWidget* viewClient) : DisplayWidget(viewClient), presenter_(this)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(0, 0, 10, 10);
-    hide();
-    display_ = std::make_unique<WindowDisplay>(&presenter_, false, true, false, false, nullptr);
-    connect(this, &DisplayWidget::ClientResized, this, [this] { display_->SyncWindow(); });
-}
-
-ObjectFloatWnd::~ObjectFloatWnd() = default;
-
 void ObjectFloatWnd::SetSource(const std::vector<SelectedObject>* selection, MapData* map)
 {
     selection_ = selection;
@@ -53,24 +42,21 @@ void ObjectFloatWnd::Draw(const Rect& area, const FloatLayers& layers)
     map_->DrawOverlays(*display_, area.left, area.top, area, map_->Tiles(), kMapSide, kMapSide, false, false,
                        layers.grid);
     display_->Present(0);
+    const auto outline = [&](const SelectedObject& node, Qt::GlobalColor colour) {
+        const QRect frame = ToQt(DrawnBox(node)).translated(-area.left, -area.top);
+        DrawFrame(frame, Qt::black, false);
+        DrawFrame(frame, colour, true);
+    };
     // The main object's outline goes on last, over the others.
     const SelectedObject* main = nullptr;
     for (const SelectedObject& node : *selection_) {
-        if (node.main) {
+        if (node.main)
             main = &node;
-            continue;
-        }
-        const Rect d = DrawnBox(node);
-        const QRect frame(d.left - area.left, d.top - area.top, d.Width(), d.Height());
-        DrawFrame(frame, Qt::black, false);
-        DrawFrame(frame, Qt::green, true);
+        else
+            outline(node, Qt::green);
     }
-    if (main) {
-        const Rect d = DrawnBox(*main);
-        const QRect frame(d.left - area.left, d.top - area.top, d.Width(), d.Height());
-        DrawFrame(frame, Qt::black, false);
-        DrawFrame(frame, Qt::red, true);
-    }
+    if (main)
+        outline(*main, Qt::red);
 }
 
 } // namespace editor

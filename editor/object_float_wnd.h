@@ -2,7 +2,6 @@
 // The floating window of the objects a view has lifted off the map: it covers the selection,
 // draws what lies beneath, the selected objects over it and a dotted outline round each (red
 // for the main object, green for the others), and lets every mouse message through to the view.
-#include <memory>
 #include <vector>
 
 #include "editor/model/selected_object.h"
@@ -10,12 +9,11 @@
 
 namespace editor {
 
-class ObjectFloatWnd : public platform::DisplayWidget {
+class ObjectFloatWnd : public FloatWnd {
     Q_OBJECT
 public:
     // A child of the view's client area, hidden until objects are selected.
-    explicit ObjectFloatWnd(QWidget* viewClient);
-    ~ObjectFloatWnd() override;
+    using FloatWnd::FloatWnd;
 
     // The view's selection (never owned) and the map beneath.
     void SetSource(const std::vector<SelectedObject>* selection, MapData* map);
@@ -23,8 +21,6 @@ public:
     void Draw(const Rect& area, const FloatLayers& layers);
 
 private:
-    WidgetPresenter presenter_;
-    std::unique_ptr<WindowDisplay> display_;
     const std::vector<SelectedObject>* selection_ = nullptr;
     MapData* map_ = nullptr;
 };

@@ -6,17 +6,6 @@
 
 namespace editor {
 
-TileFloatWnd::TileFloatWnd(QWidget* viewClient) : DisplayWidget(viewClient), presenter_(this)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(0, 0, 10, 10);
-    hide();
-    display_ = std::make_unique<WindowDisplay>(&presenter_, false, true, false, false, nullptr);
-    connect(this, &DisplayWidget::ClientResized, this, [this] { display_->SyncWindow(); });
-}
-
-TileFloatWnd::~TileFloatWnd() = default;
-
 void TileFloatWnd::SetSource(std::span<const MapTile> tiles, int width, int height, MapData* map)
 {
     tiles_ = tiles;

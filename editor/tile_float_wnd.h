@@ -2,15 +2,12 @@
 // The floating window of a rectangle of tiles lifted off the map: it sits over the view where
 // the tiles would land, draws them over what lies beneath in its own display, and lets every
 // mouse message through to the view.
-#include <memory>
 #include <span>
 
+#include "editor/float_wnd.h"
 #include "editor/model/map_tile.h"
-#include "editorui/display/widget_presenter.h"
-#include "platform/ui/display_widget.h"
 
 class MapData;
-class WindowDisplay;
 
 namespace editor {
 
@@ -22,12 +19,11 @@ struct FloatLayers {
     bool grid = false;
 };
 
-class TileFloatWnd : public platform::DisplayWidget {
+class TileFloatWnd : public FloatWnd {
     Q_OBJECT
 public:
     // A child of the view's client area, hidden until tiles float.
-    explicit TileFloatWnd(QWidget* viewClient);
-    ~TileFloatWnd() override;
+    using FloatWnd::FloatWnd;
 
     // The tiles (width x height, row by row; never owned) and the map beneath.
     void SetSource(std::span<const MapTile> tiles, int width, int height, MapData* map);
@@ -36,8 +32,6 @@ public:
     void Draw(const QRect& mapArea, const FloatLayers& layers);
 
 private:
-    WidgetPresenter presenter_;
-    std::unique_ptr<WindowDisplay> display_;
     std::span<const MapTile> tiles_;
     int width_ = 0;
     int height_ = 0;
