@@ -59,7 +59,6 @@ public:
     bool FillStack(int32_t x, int32_t y);
     void EmptyStack();
     const std::vector<LevelObjectRecord>& Stack() const { return stack_; }
-    size_t StackIndex() const { return stackIndex_; }
 
     // A node for the record at the head, the main object. The record stays where it is.
     bool PickUp(const LevelObjectRecord& record);
