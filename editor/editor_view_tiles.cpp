@@ -23,18 +23,6 @@ namespace editor {
 
 namespace {
 
-constexpr int kMapPixels = kMapSide * kTileSize;
-
-Rect Deflated(const Rect& r)
-{
-    return {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
-}
-
-Rect Inflated(const Rect& r)
-{
-    return {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1};
-}
-
 // The selection of one tile.
 Rect TileSelectionAt(QPoint tile)
 {
@@ -433,9 +421,7 @@ void CEditorView::MoveFloatWithKey(int dx, int dy)
             OnVScroll(dy < 0 ? ScrollCode::kLineUp : ScrollCode::kLineDown, 0);
     };
     if (floating_) {
-        Rect moved = Deflated(selection_);
-        moved = {moved.left + dx * kTileSize, moved.top + dy * kTileSize, moved.right + dx * kTileSize,
-                 moved.bottom + dy * kTileSize};
+        const Rect moved = Moved(Deflated(selection_), dx * kTileSize, dy * kTileSize);
         if (moved.left < 0 || moved.top < 0 || moved.right > kMapPixels || moved.bottom > kMapPixels)
             return;
         selection_ = Inflated(moved);
@@ -511,10 +497,7 @@ void CEditorView::OnTimer(int id)
             MoveObjectFloat();
             return;
         }
-        selection_.top += rows * kTileSize;
-        selection_.bottom += rows * kTileSize;
-        selection_.left += columns * kTileSize;
-        selection_.right += columns * kTileSize;
+        selection_ = Moved(selection_, columns * kTileSize, rows * kTileSize);
         floatArea_ = ToQt(selection_);
     } else if (id == kBandScrollTimer) {
         const bool keepAnchor = dragging_ && !(dragButtons_ & Qt::RightButton);

@@ -31,7 +31,7 @@ std::vector<UsedObject> BuildUsedObjects(MapData& map)
     const SpriteCatalogue* catalogue = map.Catalogue();
     int32_t count = 0;
     LevelObjectRecord** found =
-        map.Objects().FindInRect(LevelRect{0, 0, 32768, 32768}, ObjectTest::kMeets, count, 0, 10000);
+        map.Objects().FindInRect(LevelRect{0, 0, 32768, 32768}, ObjectTest::kMeets, count, 0, ObjectGrid::kAllLayers);
     std::vector<UsedObject> entries;
     if (count == 0 || !found) {
         entries.push_back({0, 0, RepresentativeFrame(catalogue, 0, 0)});

@@ -3,11 +3,22 @@
 #include "levels/sprite_table.h"
 #include "library/blit_flags.h"
 #include "library/pixel_format.h"
+#include "library/sort_search.h"
 #include "library/sprite.h"
 
 #include <cstdlib>
 
 namespace {
+
+// What the quicksort's callback compares with while SortDrawOrder runs.
+const SpriteTable* g_orderSprites = nullptr;
+MissingSpriteOrder g_orderMissing = MissingSpriteOrder::kUnordered;
+
+int CompareForSort(void* a, void* b)
+{
+    return DrawOrder(*static_cast<const LevelObjectRecord*>(a), *static_cast<const LevelObjectRecord*>(b),
+                     *g_orderSprites, g_orderMissing);
+}
 
 // Blit modes of the four draw modes, and of the special cases.
 constexpr uint32_t kDrawModeBlits[4] = {3, 6, 5, 4};
@@ -116,4 +127,26 @@ LevelObjectRecord* const* DrawLevelObjects(const LevelRect* visibility, const Sp
                                  target.PixelFormat() == kPixelFormat555 ? kObjectOutline555 : kObjectOutline565);
     }
     return list;
+}
+
+int DrawOrder(const LevelObjectRecord& a, const LevelObjectRecord& b, const SpriteTable& sprites,
+              MissingSpriteOrder missing)
+{
+    if (a.DrawLayer() != b.DrawLayer())
+        return static_cast<int>(a.DrawLayer()) - static_cast<int>(b.DrawLayer());
+    const Sprite* sa = sprites.At(a.SpriteIndex());
+    const Sprite* sb = sprites.At(b.SpriteIndex());
+    if ((!sa || !sb) && missing == MissingSpriteOrder::kUnordered)
+        return 0;
+    const int middleA = a.Y() + (sa ? sa->Header().frameHeight / 2 : 0);
+    const int middleB = b.Y() + (sb ? sb->Header().frameHeight / 2 : 0);
+    return middleA - middleB;
+}
+
+void SortDrawOrder(LevelObjectRecord** list, int32_t count, const SpriteTable& sprites, MissingSpriteOrder missing)
+{
+    g_orderSprites = &sprites;
+    g_orderMissing = missing;
+    SortPointers(reinterpret_cast<void**>(list), static_cast<size_t>(count), CompareForSort);
+    g_orderSprites = nullptr;
 }

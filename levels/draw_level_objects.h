@@ -14,6 +14,19 @@ class SpriteTable;
 constexpr uint32_t kObjectOutline555 = 0x3E0;
 constexpr uint32_t kObjectOutline565 = 0x7E0;
 
+// Where an object without a sprite sorts within its layer.
+enum class MissingSpriteOrder {
+    kAtItsY,    // its middle is its own y
+    kUnordered, // it compares equal to every object of its layer
+};
+
+// Negative, zero or positive as `a` is drawn before, with or after `b`: layer by layer, and
+// within a layer by the middle of the sprite's frame (y + frame height / 2), highest first.
+int DrawOrder(const LevelObjectRecord& a, const LevelObjectRecord& b, const SpriteTable& sprites,
+              MissingSpriteOrder missing);
+// Puts an object index answer in that order (the library's quicksort over the pointers).
+void SortDrawOrder(LevelObjectRecord** list, int32_t count, const SpriteTable& sprites, MissingSpriteOrder missing);
+
 // Draws from `list` (record pointers ended by a null entry) onto the target, world pixel
 // (originX, originY) at its (0, 0), and answers where it stopped: at the first record whose
 // draw layer is at or above `layerLimit` (the caller goes on from there with a higher limit),

@@ -1,9 +1,10 @@
 #include "levels/level_scene.h"
 
 #include "library/blob_archive.h"
+#include "library/floor_div.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
-#include "library/rect.h"
+#include "library/rect_clip.h"
 #include "library/shade_tables.h"
 #include "library/sprite.h"
 #include "library/surface.h"
@@ -16,17 +17,6 @@ namespace {
 
 // Adjusted palette, blit mode 3.
 constexpr uint32_t kFloorFlags = 0x80000003;
-
-int FloorDiv(int64_t a, int64_t b)
-{
-    return static_cast<int>(a >= 0 ? a / b : -((-a + b - 1) / b));
-}
-
-Rect Intersect(const Rect& a, const Rect& b)
-{
-    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                std::min(a.bottom, b.bottom)};
-}
 
 // The picture a floor's frame leaves on a 16-bit target, when that picture does not depend on
 // what was there before (no transparent or shading pixel, the box filling the cell): such a

@@ -32,6 +32,8 @@ public:
     static constexpr int32_t kSearchMargin = 320;
     static constexpr int32_t kInitialResults = 2048;
     static constexpr int32_t kResultGrowth = 512;
+    // A highest layer above every draw layer.
+    static constexpr int32_t kAllLayers = 10000;
 
     // Takes the records; `sprites` is borrowed and must outlive the grid.
     ObjectGrid(const ObjectSprites* sprites, std::vector<LevelObjectRecord> records, int32_t levelWidth,

@@ -20,6 +20,11 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+inline Rect Moved(const Rect& r, int32_t dx, int32_t dy)
+{
+    return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
 // a + b held to the range of a coordinate.
 inline int32_t SaturatingAdd(int32_t a, int64_t b)
 {

@@ -1,5 +1,7 @@
 #include "library/split_time.h"
 
+#include "library/floor_div.h"
+
 namespace {
 
 // Days from 1 January 1970 to the given date of the proleptic Gregorian calendar.
@@ -11,11 +13,6 @@ int64_t DaysFromCivil(int64_t year, int64_t month, int64_t day)
     int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
     int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     return era * 146097 + dayOfEra - 719468;
-}
-
-int64_t FloorDiv(int64_t a, int64_t b)
-{
-    return a / b - (a % b != 0 && (a < 0) != (b < 0));
 }
 
 } // namespace

@@ -1,24 +1,15 @@
 #include "editor/model/clipboards.h"
 
 #include "editor/model/map_tile.h"
+#include "library/floor_div.h"
 
 #include <algorithm>
-
-namespace {
-
-// Down onto the tile grid, also below zero.
-int SnapDown(int pixel)
-{
-    return (pixel >= 0 ? pixel : pixel - (kTileSize - 1)) / kTileSize * kTileSize;
-}
-
-} // namespace
 
 void SelectedObject::Offset(int dx, int dy)
 {
     record.SetX(static_cast<int16_t>(record.X() + dx));
     record.SetY(static_cast<int16_t>(record.Y() + dy));
-    bounds = {bounds.left + dx, bounds.top + dy, bounds.right + dx, bounds.bottom + dy};
+    bounds = Moved(bounds, dx, dy);
 }
 
 void TileClipboard::Set(SharedTiles tiles)
@@ -52,8 +43,7 @@ void ObjectClipboard::Copy(std::span<const SelectedObject> selection)
     if (selection.empty())
         return;
     objects_.assign(selection.rbegin(), selection.rend());
-    const Rect b = SelectionBounds(selection);
-    const Rect group{b.left + 1, b.top + 1, b.right - 1, b.bottom - 1};
+    const Rect group = Deflated(SelectionBounds(selection));
     area_ = {-1, -1, group.Width() + 1, group.Height() + 1};
     for (SelectedObject& o : objects_)
         o.Offset(-group.left, -group.top);
@@ -77,6 +67,7 @@ void ObjectClipboard::CentreOffset(int visibleWidth, int visibleHeight, int firs
                                    int& dy) const
 {
     const int width = area_.Width() - 2, height = area_.Height() - 2;
-    dx = SnapDown(visibleWidth / 2 - width / 2 + kTileSize * firstColumn);
-    dy = SnapDown(visibleHeight / 2 - height / 2 + kTileSize * firstRow);
+    // Down onto the tile grid, also below zero.
+    dx = FloorDiv(visibleWidth / 2 - width / 2 + kTileSize * firstColumn, kTileSize) * kTileSize;
+    dy = FloorDiv(visibleHeight / 2 - height / 2 + kTileSize * firstRow, kTileSize) * kTileSize;
 }

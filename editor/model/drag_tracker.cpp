@@ -1,12 +1,11 @@
 #include "editor/model/drag_tracker.h"
 
 #include "editor/model/map_tile.h"
+#include "editor/model/selected_object.h"
 
 #include <cstdlib>
 
 namespace {
-
-constexpr int kMapPixels = kMapSide * kTileSize;
 
 int SnapDelta(int delta)
 {
@@ -22,7 +21,7 @@ int SnapToTile(int pixel)
 
 Rect ClampRectToMap(Rect r)
 {
-    r = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+    r = Deflated(r);
     auto shift = [](int32_t& low, int32_t& high, int by) {
         low += by;
         high += by;
@@ -35,7 +34,7 @@ Rect ClampRectToMap(Rect r)
         shift(r.top, r.bottom, kMapPixels - r.bottom);
     if (r.right > kMapPixels)
         shift(r.left, r.right, kMapPixels - r.right);
-    return {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1};
+    return Inflated(r);
 }
 
 void DragTracker::StartBand(int x, int y)

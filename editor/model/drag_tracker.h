@@ -28,8 +28,6 @@ public:
     Rect Band() const;
     int AnchorX() const { return anchorX_; }
     int AnchorY() const { return anchorY_; }
-    int CornerX() const { return cornerX_; }
-    int CornerY() const { return cornerY_; }
 
     // A drag of content starts at the point, unlocked.
     void StartDrag(int x, int y);
@@ -43,8 +41,6 @@ public:
     // a component of 16 or less counting as none. The drag point moves by what the rectangle
     // moved, so a remainder carries over to the next move. Answers whether anything moved.
     bool Drag(int x, int y, bool snap, Rect& rect);
-    int DragX() const { return dragX_; }
-    int DragY() const { return dragY_; }
     void Reset();
 
 private:

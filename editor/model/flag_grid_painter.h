@@ -28,7 +28,6 @@ public:
     // The mouse moved with the button held.
     int Move(int x, int y);
     void Release() { stroke_ = kNone; }
-    bool Stroking() const { return stroke_ != kNone; }
     // A cell was painted since the grid was given.
     bool Changed() const { return changed_; }
 

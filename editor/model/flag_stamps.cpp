@@ -19,7 +19,7 @@ std::vector<FlagStamp> FindFlagStamps(ObjectGrid& objects, const LevelRect& area
 {
     std::vector<FlagStamp> stamps;
     int32_t count = 0;
-    LevelObjectRecord** found = objects.FindInRect(area, ObjectTest::kInside, count, 0, 10000);
+    LevelObjectRecord** found = objects.FindInRect(area, ObjectTest::kInside, count, 0, ObjectGrid::kAllLayers);
     for (int32_t i = 0; i < count; ++i) {
         const LevelObjectRecord& object = *found[i];
         if (object.X() % 16 != 0 || object.Y() % 16 != 0)

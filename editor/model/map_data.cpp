@@ -212,6 +212,11 @@ void MapData::Invalidate(const Rect* pixels)
         scroll_->AddDirtyRect(pixels);
 }
 
+void MapData::MarkTilesChanged(const TileRect& tiles)
+{
+    MarkTilesChanged(tiles.left, tiles.top, tiles.right - tiles.left, tiles.bottom - tiles.top);
+}
+
 void MapData::MarkTilesChanged(int column, int row, int width, int height)
 {
     const int left = std::max(column, 0), top = std::max(row, 0);

@@ -7,6 +7,7 @@
 #include "editor/model/map_tile.h"
 #include "levels/object_grid.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +35,11 @@ struct TileRect {
 
     bool operator==(const TileRect&) const = default;
 };
+
+inline TileRect CutToMap(const TileRect& r)
+{
+    return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, kMapSide), std::min(r.bottom, kMapSide)};
+}
 
 // What a level compile wrote; `error` says why a file that was asked for was not written.
 struct LevelCompileResult {
@@ -114,6 +120,7 @@ public:
     void Invalidate(const Rect* pixels);
     // Marks tiles whose radar pixel must be computed again, and their pixels to be drawn again.
     void MarkTilesChanged(int column, int row, int width, int height);
+    void MarkTilesChanged(const TileRect& tiles);
     bool TileChanged(int column, int row) const { return changed_[Index(column, row)] != 0; }
     // The tiles holding a floor, widened by every object; right and bottom inclusive.
     void RadarBounds(int& left, int& top, int& right, int& bottom) const;

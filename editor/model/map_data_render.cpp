@@ -6,11 +6,12 @@
 #include "levels/draw_level_objects.h"
 #include "levels/sprite_table.h"
 #include "library/display_presenter.h"
+#include "library/floor_div.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
+#include "library/rect_clip.h"
 #include "library/scroll_surface.h"
 #include "library/shade_tables.h"
-#include "library/sort_search.h"
 #include "library/sprite.h"
 #include "library/window_display.h"
 #include "platform/core/path_resolver.h"
@@ -27,17 +28,6 @@ namespace {
 
 constexpr uint32_t kNormalSprite = 3;
 
-int FloorDiv(int a, int b)
-{
-    return a >= 0 ? a / b : -static_cast<int>((-static_cast<int64_t>(a) + b - 1) / b);
-}
-
-Rect Intersect(const Rect& a, const Rect& b)
-{
-    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                std::min(a.bottom, b.bottom)};
-}
-
 // Grid lines: ordinary ones and those of every fifth grid cell.
 uint32_t GridColour(int pixelFormat, bool fifth)
 {
@@ -45,16 +35,6 @@ uint32_t GridColour(int pixelFormat, bool fifth)
         return fifth ? 0x4010 : 0x2204;
     return fifth ? 0x8010 : 0x4404;
 }
-
-uint16_t PackRadarPixel(int pixelFormat, uint32_t red, uint32_t green, uint32_t blue)
-{
-    if (pixelFormat == kPixelFormat555)
-        return static_cast<uint16_t>((red & 0xF8) * 128 + (green & 0xF8) * 4 + blue / 8);
-    return static_cast<uint16_t>((red & 0xF8) * 256 + (green & 0xFC) * 8 + blue / 8);
-}
-
-// Every layer; the rectangle's edges are taken as they come.
-constexpr int32_t kAllObjectLayers = 10000;
 
 // The radar pixel of 16 x 16 pixels of 16-bit memory from (x0, y0): each channel's average,
 // packed in `format`. The channel fields are summed as stored and widened once: the same as
@@ -74,7 +54,8 @@ uint16_t AverageTile(const PixelBuffer& memory, int x0, int y0, int format)
             blue += p & 31;
         }
     }
-    return PackRadarPixel(format, (red << 3) / kCount, (green << kGreenWiden) / kCount, (blue << 3) / kCount);
+    return PackRgb(format, static_cast<int>((red << 3) / kCount), static_cast<int>((green << kGreenWiden) / kCount),
+                   static_cast<int>((blue << 3) / kCount));
 }
 
 // The box an object is drawn in, as the object index tests it (edges inclusive); false when it
@@ -345,15 +326,14 @@ void MapData::DrawObjects(Surface& target, int originX, int originY, const Rect&
         return;
     int32_t count = 0;
     LevelObjectRecord** list = objects_->FindInRect(LevelRect{rect.left, rect.top, rect.right, rect.bottom},
-                                                    ObjectTest::kMeets, count, 0, kAllObjectLayers);
+                                                    ObjectTest::kMeets, count, 0, ObjectGrid::kAllLayers);
     DrawObjectList(target, originX, originY, list, count, objectFrames);
 }
 
 void MapData::DrawObjectList(Surface& target, int originX, int originY, LevelObjectRecord** list, int32_t count,
                              bool objectFrames)
 {
-    SetDrawOrderCatalogue(catalogue_);
-    SortPointers(reinterpret_cast<void**>(list), static_cast<size_t>(count), CompareDrawOrder);
+    SortDrawOrder(list, count, catalogue_->ObjectTable(), MissingSpriteOrder::kUnordered);
     // Still pictures, with the focus far outside the map so that no see-through object is near.
     DrawLevelObjects(nullptr, catalogue_->ObjectTable(), list, target, originX, originY, 255, -1, objectFrames, false,
                      -1000, -1000, 1, 200, false);
@@ -515,7 +495,7 @@ void MapData::BuildRadarImage()
         LevelObjectRecord** list = nullptr;
         if (objectSprites) {
             list = objects_->FindInRect(LevelRect{block.left, block.top, block.right, block.bottom}, ObjectTest::kMeets,
-                                        count, 0, kAllObjectLayers);
+                                        count, 0, ObjectGrid::kAllLayers);
             for (int32_t i = 0; i < count; ++i) {
                 int boxLeft, boxTop, boxRight, boxBottom;
                 if (!DrawnBox(*objectSprites, *list[i], boxLeft, boxTop, boxRight, boxBottom))

@@ -6,6 +6,7 @@
 // A map is this many tiles across and down, each 16 x 16 pixels.
 constexpr int kMapSide = 2048;
 constexpr int kTileSize = 16;
+constexpr int kMapPixels = kMapSide * kTileSize;
 
 struct MapTile {
     uint32_t value = 0;

@@ -1,6 +1,7 @@
 #include "editor/model/object_selection.h"
 
 #include "editor/model/clipboards.h"
+#include "editor/model/map_tile.h"
 #include "editor/model/object_shapes.h"
 #include "levels/object_grid.h"
 
@@ -9,18 +10,12 @@
 
 namespace {
 
-constexpr int32_t kAllLayers = 10000;
 // Picking and dropping redraw two tiles around the object.
 constexpr int32_t kRedrawMargin = 32;
 
 bool SameSpriteAndRow(const LevelObjectRecord& a, const LevelObjectRecord& b)
 {
     return (a.SpriteWord() & 0xFFFFF) == (b.SpriteWord() & 0xFFFFF);
-}
-
-Rect Moved(const Rect& r, int32_t dx, int32_t dy)
-{
-    return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
 bool Meets(const Rect& a, const Rect& b)
@@ -40,21 +35,19 @@ void Widen(Rect& box, int32_t left, int32_t top, int32_t right, int32_t bottom)
 
 Rect PlaceAtCursor(int32_t x, int32_t y, int32_t w, int32_t h, bool snap)
 {
-    constexpr int32_t tile = ObjectSelection::kTile;
-    const int32_t left = snap ? tile * (x / tile) - tile * ((w / 2) / tile) : x - w / 2;
-    const int32_t top = snap ? tile * (y / tile - (h / 2) / tile) : y - h / 2;
+    const int32_t left = snap ? SnapToTile(x) - SnapToTile(w / 2) : x - w / 2;
+    const int32_t top = snap ? SnapToTile(y) - SnapToTile(h / 2) : y - h / 2;
     return {left, top, left + w, top + h};
 }
 
 Rect PlacedBox(const SelectedObject& node)
 {
-    const Rect& b = node.bounds;
-    return {b.left + 1, b.top + 1, b.right - 1, b.bottom - 1};
+    return Deflated(node.bounds);
 }
 
 void SetPlacedBox(SelectedObject& node, const Rect& placed)
 {
-    node.bounds = {placed.left - 1, placed.top - 1, placed.right + 1, placed.bottom + 1};
+    node.bounds = Inflated(placed);
 }
 
 Rect DrawnBox(const SelectedObject& node)
@@ -83,6 +76,14 @@ size_t ObjectSelection::Main() const
     return kNone;
 }
 
+Rect ObjectSelection::SyncRecord(SelectedObject& node)
+{
+    const Rect placed = PlacedBox(node);
+    node.record.SetX(static_cast<int16_t>(placed.left));
+    node.record.SetY(static_cast<int16_t>(placed.top));
+    return placed;
+}
+
 void ObjectSelection::MarkAround(const Rect& placed)
 {
     if (host_.markTiles)
@@ -105,7 +106,8 @@ void ObjectSelection::FillNode(SelectedObject& node) const
 std::vector<LevelObjectRecord> ObjectSelection::ObjectsAt(int32_t x, int32_t y)
 {
     int32_t count = 0;
-    LevelObjectRecord** found = grid_.FindInRect(LevelRect{x, y, x, y}, ObjectTest::kMeets, count, 0, kAllLayers);
+    LevelObjectRecord** found =
+        grid_.FindInRect(LevelRect{x, y, x, y}, ObjectTest::kMeets, count, 0, ObjectGrid::kAllLayers);
     std::vector<LevelObjectRecord> out;
     out.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i)
@@ -188,7 +190,7 @@ bool ObjectSelection::HoldsTwin(const SelectedObject& node, const Rect& placed)
     const int32_t x = placed.left + node.frameX, y = placed.top + node.frameY;
     int32_t count = 0;
     LevelObjectRecord** found = grid_.FindInRect(LevelRect{x, y, x + placed.Width(), y + placed.Height()},
-                                                 ObjectTest::kInside, count, 0, kAllLayers);
+                                                 ObjectTest::kInside, count, 0, ObjectGrid::kAllLayers);
     return count > 0 && SameObject(*found[0], node.record);
 }
 
@@ -203,9 +205,7 @@ void ObjectSelection::Drop(size_t node)
 void ObjectSelection::PutBack(size_t index)
 {
     SelectedObject& node = nodes_[index];
-    const Rect placed = PlacedBox(node);
-    node.record.SetX(static_cast<int16_t>(placed.left));
-    node.record.SetY(static_cast<int16_t>(placed.top));
+    const Rect placed = SyncRecord(node);
     if (!HoldsTwin(node, placed)) {
         grid_.Insert(node.record);
         if (host_.modified)
@@ -245,12 +245,10 @@ size_t ObjectSelection::NodeAt(int32_t x, int32_t y) const
 void ObjectSelection::Stamp()
 {
     for (SelectedObject& node : nodes_) {
-        const Rect placed = PlacedBox(node);
-        node.record.SetX(static_cast<int16_t>(placed.left));
-        node.record.SetY(static_cast<int16_t>(placed.top));
+        const Rect placed = SyncRecord(node);
         int32_t count = 0;
         LevelObjectRecord** found = grid_.FindInRect(LevelRect{placed.left, placed.top, placed.right, placed.bottom},
-                                                     ObjectTest::kInside, count, 0, kAllLayers);
+                                                     ObjectTest::kInside, count, 0, ObjectGrid::kAllLayers);
         if (count == 0 || !SameObject(*found[0], node.record)) {
             grid_.Insert(node.record);
             if (host_.modified)
@@ -271,8 +269,7 @@ void ObjectSelection::ClampToMap()
     const int32_t dx = after.left - before.left, dy = after.top - before.top;
     for (SelectedObject& n : nodes_) {
         n.bounds = Moved(n.bounds, dx, dy);
-        n.record.SetX(static_cast<int16_t>(n.bounds.left + 1));
-        n.record.SetY(static_cast<int16_t>(n.bounds.top + 1));
+        SyncRecord(n);
     }
 }
 
@@ -282,7 +279,7 @@ void ObjectSelection::SelectInRect(const Rect& rect)
     const size_t before = nodes_.size();
     int32_t count = 0;
     LevelObjectRecord** found = grid_.FindInRect(LevelRect{rect.left, rect.top, rect.right, rect.bottom},
-                                                 ObjectTest::kInside, count, 0, kAllLayers);
+                                                 ObjectTest::kInside, count, 0, ObjectGrid::kAllLayers);
     std::vector<LevelObjectRecord> taken;
     taken.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
@@ -354,8 +351,8 @@ bool ObjectSelection::Nudge(int32_t dx, int32_t dy)
 {
     if (nodes_.empty())
         return false;
-    const Rect b = Bounds();
-    if (b.left + 1 + dx < 0 || b.top + 1 + dy < 0 || b.right - 1 + dx > kMapPixels || b.bottom - 1 + dy > kMapPixels)
+    const Rect b = Moved(Deflated(Bounds()), dx, dy);
+    if (b.left < 0 || b.top < 0 || b.right > kMapPixels || b.bottom > kMapPixels)
         return false;
     for (SelectedObject& n : nodes_)
         n.Offset(dx, dy);
@@ -437,30 +434,29 @@ bool ObjectSelection::GridAlignObjects()
     for (SelectedObject& node : nodes_) {
         for (size_t i = 0; i < placed.size(); ++i) {
             LevelObjectRecord& r = placed[i];
-            if (aligned[i] || !SameSpriteAndRow(r, node.record) || (r.X() % kTile == 0 && r.Y() % kTile == 0))
+            if (aligned[i] || !SameSpriteAndRow(r, node.record) || (r.X() % kTileSize == 0 && r.Y() % kTileSize == 0))
                 continue;
             ObjectShape s;
             shapes_.Shape(r.SpriteIndex(), r.AnimationRow(), s);
             Widen(changed, r.X(), r.Y(), r.X() + s.width, r.Y() + s.height);
             grid_.Remove(r);
-            r.SetX(static_cast<int16_t>(r.X() - r.X() % kTile));
-            r.SetY(static_cast<int16_t>(r.Y() - r.Y() % kTile));
+            r.SetX(static_cast<int16_t>(r.X() - r.X() % kTileSize));
+            r.SetY(static_cast<int16_t>(r.Y() - r.Y() % kTileSize));
             grid_.Insert(r);
             Widen(changed, r.X(), r.Y(), r.X(), r.Y());
             aligned[i] = true;
             movedPlaced = true;
         }
-        const int32_t rx = node.record.X() % kTile, ry = node.record.Y() % kTile;
+        const int32_t rx = node.record.X() % kTileSize, ry = node.record.Y() % kTileSize;
         if (rx != 0 || ry != 0) {
-            const Rect p = Moved(PlacedBox(node), -rx, -ry);
-            node.record.SetX(static_cast<int16_t>(p.left));
-            node.record.SetY(static_cast<int16_t>(p.top));
-            SetPlacedBox(node, p);
+            node.bounds = Moved(node.bounds, -rx, -ry);
+            SyncRecord(node);
             Widen(changed, node.bounds.left, node.bounds.top, node.bounds.right, node.bounds.bottom);
         }
     }
     if (changed.right >= changed.left && host_.markTiles)
-        host_.markTiles({changed.left - kTile, changed.top - kTile, changed.right + kTile, changed.bottom + kTile});
+        host_.markTiles(
+            {changed.left - kTileSize, changed.top - kTileSize, changed.right + kTileSize, changed.bottom + kTileSize});
     if (movedPlaced && host_.modified)
         host_.modified();
     return movedPlaced;

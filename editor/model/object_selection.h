@@ -17,9 +17,7 @@ class ObjectShapes;
 
 class ObjectSelection {
 public:
-    static constexpr int32_t kMapPixels = 32768;
     static constexpr size_t kStackLimit = 400;
-    static constexpr int32_t kTile = 16;
 
     // What the map around the selection must hear: a rectangle of map pixels to draw again (and
     // whose radar pixels are stale), and a change of the map's objects.
@@ -59,7 +57,6 @@ public:
     bool FillStack(int32_t x, int32_t y);
     void EmptyStack();
     const std::vector<LevelObjectRecord>& Stack() const { return stack_; }
-    size_t StackIndex() const { return stackIndex_; }
 
     // A node for the record at the head, the main object. The record stays where it is.
     bool PickUp(const LevelObjectRecord& record);
@@ -128,6 +125,8 @@ public:
     bool PreviousLayer();
 
 private:
+    // The record's position follows the node's placed box, which it answers.
+    static Rect SyncRecord(SelectedObject& node);
     void MarkAround(const Rect& placed);
     // Drop without passing the main flag on.
     void PutBack(size_t node);

@@ -20,3 +20,14 @@ struct SelectedObject {
     // Moves the record and the bounds together.
     void Offset(int dx, int dy);
 };
+
+// A rectangle kept one pixel larger on every side, such as the bounds above, and its inside.
+inline Rect Deflated(const Rect& r)
+{
+    return {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+}
+
+inline Rect Inflated(const Rect& r)
+{
+    return {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1};
+}

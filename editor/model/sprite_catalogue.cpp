@@ -1,5 +1,6 @@
 #include "editor/model/sprite_catalogue.h"
 
+#include "levels/draw_level_objects.h"
 #include "levels/level_object_record.h"
 #include "library/blob_archive.h"
 #include "library/message_sink.h"
@@ -133,13 +134,8 @@ void SetDrawOrderCatalogue(const SpriteCatalogue* catalogue)
 
 int CompareDrawOrder(void* a, void* b)
 {
-    const auto& ra = *static_cast<const LevelObjectRecord*>(a);
-    const auto& rb = *static_cast<const LevelObjectRecord*>(b);
-    if (ra.DrawLayer() != rb.DrawLayer())
-        return static_cast<int>(ra.DrawLayer()) - static_cast<int>(rb.DrawLayer());
-    const Sprite* sa = g_drawOrderCatalogue ? g_drawOrderCatalogue->ObjectSprite(ra.SpriteIndex()) : nullptr;
-    const Sprite* sb = g_drawOrderCatalogue ? g_drawOrderCatalogue->ObjectSprite(rb.SpriteIndex()) : nullptr;
-    if (!sa || !sb)
-        return 0;
-    return (ra.Y() + sa->Header().frameHeight / 2) - (rb.Y() + sb->Header().frameHeight / 2);
+    static const SpriteTable kNoSprites;
+    return DrawOrder(*static_cast<const LevelObjectRecord*>(a), *static_cast<const LevelObjectRecord*>(b),
+                     g_drawOrderCatalogue ? g_drawOrderCatalogue->ObjectTable() : kNoSprites,
+                     MissingSpriteOrder::kUnordered);
 }

@@ -1,6 +1,7 @@
 #include "editor/model/tile_editor.h"
 
 #include "levels/object_grid.h"
+#include "library/floor_div.h"
 
 #include <algorithm>
 #include <new>
@@ -40,11 +41,6 @@ void Widen(TileRect& box, int left, int top, int right, int bottom)
     box.bottom = std::max(box.bottom, bottom);
 }
 
-int FloorDiv(int value)
-{
-    return (value >= 0 ? value : value - (kTileSize - 1)) / kTileSize;
-}
-
 } // namespace
 
 uint16_t LayerValue(MapTile tile, TileLayer layer)
@@ -60,7 +56,7 @@ void SetLayerValue(MapTile& tile, TileLayer layer, uint16_t value)
 
 TileRect PixelsToTiles(const Rect& pixels)
 {
-    auto cut = [](int pixel) { return std::clamp(FloorDiv(pixel), 0, kMapSide); };
+    auto cut = [](int pixel) { return std::clamp(FloorDiv(pixel, kTileSize), 0, kMapSide); };
     return {cut(pixels.left), cut(pixels.top), cut(pixels.right), cut(pixels.bottom)};
 }
 
@@ -99,20 +95,16 @@ int TileEditor::FloodFill(int column, int row, TileLayer layer, uint16_t oldValu
             --left;
         while (right < bounds.right && (tilesOfRow[right].value & mask) == oldBits)
             ++right;
-        if (limit >= 0 && count + (right - left) > limit) {
-            // Counting: the fill stops as soon as it passes the limit.
-            const int end = left + (limit - count) + 1;
-            history_.RecordRun(r, left, end, tilesOfRow + left);
-            for (int x = left; x < end; ++x)
-                tilesOfRow[x].value = (tilesOfRow[x].value & ~mask) | newBits;
-            Widen(box, left, r, end, r + 1);
-            return limit + 1;
-        }
-        history_.RecordRun(r, left, right, tilesOfRow + left);
-        for (int x = left; x < right; ++x)
+        // Counting: the fill stops as soon as it passes the limit.
+        const bool passes = limit >= 0 && count + (right - left) > limit;
+        const int end = passes ? left + (limit - count) + 1 : right;
+        history_.RecordRun(r, left, end, tilesOfRow + left);
+        for (int x = left; x < end; ++x)
             tilesOfRow[x].value = (tilesOfRow[x].value & ~mask) | newBits;
+        Widen(box, left, r, end, r + 1);
+        if (passes)
+            return limit + 1;
         count += right - left;
-        Widen(box, left, r, right, r + 1);
         if (r + 1 < bounds.bottom)
             seed(line(r + 1), r + 1, left, right);
         if (r > bounds.top)
@@ -141,9 +133,8 @@ TileEdit TileEditor::Fill(int column, int row, TileLayer layer, uint16_t value, 
     const uint16_t old = LayerValue(map_.Tile(column, row), layer);
     if (FloodFill(column, row, layer, old, value, bounds, -1, box) == 0)
         return edit;
-    const TileRect wider{std::max(box.left - 1, 0), std::max(box.top - 1, 0), std::min(box.right + 1, kMapSide),
-                         std::min(box.bottom + 1, kMapSide)};
-    map_.MarkTilesChanged(wider.left, wider.top, wider.right - wider.left, wider.bottom - wider.top);
+    const TileRect wider = CutToMap({box.left - 1, box.top - 1, box.right + 1, box.bottom + 1});
+    map_.MarkTilesChanged(wider);
     edit.modified = true;
     edit.changed = wider;
     return Store(edit);
@@ -183,7 +174,7 @@ SharedTiles TileEditor::Take(const Rect& pixels, bool cut, TileEdit* edit)
             tile.value = 0;
         }
     if (cut && history_.HasPending()) {
-        map_.MarkTilesChanged(t.left, t.top, t.right - t.left, t.bottom - t.top);
+        map_.MarkTilesChanged(t);
         result.changed = t;
         if (!history_.PushPending()) {
             history_.DiscardPending(map_);
@@ -202,7 +193,7 @@ TileEdit TileEditor::Drop(const Rect& pixels, const TileBuffer& tiles, TileLayer
     TileEdit edit;
     const TileRect t = PixelsToTiles(pixels);
     // The buffer's first tile lies at the rectangle's corner, also where that is off the map.
-    const int originColumn = FloorDiv(pixels.left), originRow = FloorDiv(pixels.top);
+    const int originColumn = FloorDiv(pixels.left, kTileSize), originRow = FloorDiv(pixels.top, kTileSize);
     const int right = std::min(t.right, originColumn + tiles.width);
     const int bottom = std::min(t.bottom, originRow + tiles.height);
     for (int r = t.top; r < bottom; ++r)
@@ -215,8 +206,8 @@ TileEdit TileEditor::Drop(const Rect& pixels, const TileBuffer& tiles, TileLayer
             SetLayerValue(tile, layer, value);
         }
     if (right > t.left && bottom > t.top) {
-        map_.MarkTilesChanged(t.left, t.top, right - t.left, bottom - t.top);
         edit.changed = {t.left, t.top, right, bottom};
+        map_.MarkTilesChanged(edit.changed);
     }
     return Store(edit);
 }
@@ -235,7 +226,7 @@ TileEdit TileEditor::FillSelection(const Rect& pixels, TileLayer layer, uint16_t
             SetLayerValue(tile, layer, written);
         }
     edit.modified = true;
-    map_.MarkTilesChanged(t.left, t.top, t.right - t.left, t.bottom - t.top);
+    map_.MarkTilesChanged(t);
     edit.changed = t;
     return Store(edit);
 }
@@ -271,8 +262,7 @@ std::vector<std::pair<int, int>> TileEditor::FindMisalignedVision(size_t limit) 
 TileEdit TileEditor::ClearMisalignedVision(const TileRect& area)
 {
     TileEdit edit;
-    const TileRect a{std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, kMapSide),
-                     std::min(area.bottom, kMapSide)};
+    const TileRect a = CutToMap(area);
     for (int r = a.top; r < a.bottom; ++r)
         for (int c = a.left; c < a.right; ++c) {
             MapTile& tile = map_.Tile(c, r);
@@ -285,8 +275,7 @@ TileEdit TileEditor::ClearMisalignedVision(const TileRect& area)
         }
     if (!edit.modified)
         return edit;
-    map_.MarkTilesChanged(edit.changed.left, edit.changed.top, edit.changed.right - edit.changed.left,
-                          edit.changed.bottom - edit.changed.top);
+    map_.MarkTilesChanged(edit.changed);
     return Store(edit);
 }
 
@@ -305,15 +294,16 @@ TileRect TileEditor::ClearExcessTiles(int column, int row)
     int32_t count = 0;
     LevelObjectRecord** list =
         objects.FindInRect(LevelRect{column * kTileSize, row * kTileSize, kMapSide * kTileSize, kMapSide * kTileSize},
-                           ObjectTest::kInside, count, 0, 10000);
+                           ObjectTest::kInside, count, 0, ObjectGrid::kAllLayers);
     std::vector<LevelObjectRecord> doomed;
     doomed.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i)
         doomed.push_back(*list[i]);
     for (const LevelObjectRecord& record : doomed)
         objects.Remove(record);
-    map_.MarkTilesChanged(column, row, kMapSide - column, kMapSide - row);
-    return {column, row, kMapSide, kMapSide};
+    const TileRect changed{column, row, kMapSide, kMapSide};
+    map_.MarkTilesChanged(changed);
+    return changed;
 }
 
 void TileEditor::ResetLightColors()
@@ -367,10 +357,8 @@ TileEdit TileEditor::StampFlags(std::span<const FlagStamp> stamps, TileLayer lay
     }
     if (!edit.modified)
         return edit;
-    edit.changed = {std::max(bounds.left, 0), std::max(bounds.top, 0), std::min(bounds.right, kMapSide),
-                    std::min(bounds.bottom, kMapSide)};
-    map_.MarkTilesChanged(edit.changed.left, edit.changed.top, edit.changed.right - edit.changed.left,
-                          edit.changed.bottom - edit.changed.top);
+    edit.changed = CutToMap(bounds);
+    map_.MarkTilesChanged(edit.changed);
     return Store(edit);
 }
 

@@ -181,8 +181,9 @@ TileRect UndoHistory::Apply(MapData& map, Step& step, bool keep)
     step = std::move(back);
     if (right < 0)
         return {};
-    map.MarkTilesChanged(left, top, right - left + 1, bottom - top + 1);
-    return {left, top, right + 1, bottom + 1};
+    const TileRect changed{left, top, right + 1, bottom + 1};
+    map.MarkTilesChanged(changed);
+    return changed;
 }
 
 bool UndoHistory::Move(std::deque<Step>& from, std::deque<Step>& to, MapData& map, TileRect* changed)

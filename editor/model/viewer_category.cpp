@@ -17,7 +17,6 @@ void ViewerCategory::Layout(int width, int height, int cellSize)
         firstColumn = std::max(columns - visibleColumns, 0);
     }
     firstRow = 0;
-    endRow = rows;
 }
 
 int ViewerCategory::HitTest(int x, int y) const

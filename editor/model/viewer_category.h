@@ -46,6 +46,5 @@ public:
     int firstColumn = 0;
     int endColumn = 0;
     int firstRow = 0;
-    int endRow = 0;
     int cell = 0;
 };

@@ -3,7 +3,6 @@
 #include "levels/draw_level_objects.h"
 #include "levels/level_scene.h"
 #include "library/pixel_format.h"
-#include "library/sort_search.h"
 #include "library/sprite.h"
 #include "library/sprite_draw_state.h"
 #include "library/surface.h"
@@ -24,7 +23,6 @@
 namespace {
 
 constexpr uint32_t kNormalSprite = 3;
-constexpr int32_t kAllLayers = 10000;
 constexpr int32_t kNearDistance = 200;
 
 struct Colours {
@@ -33,32 +31,14 @@ struct Colours {
 
 Colours ColoursFor(Surface& target)
 {
-    if (target.PixelFormat() == kPixelFormat555)
-        return {0x7C00, 0x3E0, 0x7FE0};
-    return {0xF800, 0x7E0, 0xFFE0};
+    const int format = target.PixelFormat();
+    return {RgbToPixel(format, 0xFF0000), RgbToPixel(format, 0x00FF00), RgbToPixel(format, 0xFFFF00)};
 }
 
 uint32_t SpriteFlags(int lightPermutation, int paletteOffset)
 {
     return kNormalSprite | (static_cast<uint32_t>(lightPermutation) & 0x7F) << 16 |
         static_cast<uint32_t>(paletteOffset) << 23;
-}
-
-// The object index's answer in drawing order: layer by layer, and within a layer from the
-// object whose sprite's middle lies highest.
-const SpriteTable* g_orderTable = nullptr;
-
-int CompareByLayerThenBase(void* a, void* b)
-{
-    const auto& ra = *static_cast<const LevelObjectRecord*>(a);
-    const auto& rb = *static_cast<const LevelObjectRecord*>(b);
-    if (ra.DrawLayer() != rb.DrawLayer())
-        return static_cast<int>(ra.DrawLayer()) - static_cast<int>(rb.DrawLayer());
-    const Sprite* sa = g_orderTable->At(ra.SpriteIndex());
-    const Sprite* sb = g_orderTable->At(rb.SpriteIndex());
-    const int baseA = ra.Y() + (sa ? sa->Header().frameHeight / 2 : 0);
-    const int baseB = rb.Y() + (sb ? sb->Header().frameHeight / 2 : 0);
-    return baseA - baseB;
 }
 
 bool Meets(const Rect& a, const Rect& b)
@@ -146,10 +126,8 @@ void CoordinateScene::DrawScene(Surface& target, const CoordinatePlacement& plac
     LevelObjectRecord** list = nullptr;
     if (ObjectGrid* grid = scene_.Grid()) {
         const LevelRect rect{left, top, left + target.Width(), top + target.Height()};
-        list = grid->FindInRect(rect, ObjectTest::kMeets, count, 0, kAllLayers);
-        g_orderTable = &scene_.ObjectTable();
-        SortPointers(reinterpret_cast<void**>(list), static_cast<size_t>(count), CompareByLayerThenBase);
-        g_orderTable = nullptr;
+        list = grid->FindInRect(rect, ObjectTest::kMeets, count, 0, ObjectGrid::kAllLayers);
+        SortDrawOrder(list, count, scene_.ObjectTable(), MissingSpriteOrder::kAtItsY);
     }
     const Rect floors{left, top, left + target.Width(), top + target.Height()};
     scene_.DrawFloors(target, left, top, &floors);

@@ -15,10 +15,10 @@
 #include "editor/model/tests/catalogue_folder.h"
 #include "editor/model/tile_editor.h"
 #include "editor/model/undo_history.h"
-#include "library/display_device.h"
 #include "library/memory_presenter.h"
 #include "library/pixel_format.h"
-#include "library/shade_tables.h"
+#include "library/tests/colour_fixture.h"
+#include "library/tests/display_fixture.h"
 #include "library/window_display.h"
 
 #include <benchmark/benchmark.h>
@@ -55,21 +55,10 @@ struct DisplayedMap {
     void Draw() { map.Draw(500, 500, false, false, false, false); }
 };
 
-class GraphicsScope {
-public:
-    GraphicsScope()
-    {
-        DisplayDevice::SetDesktopMode(DisplayMode{1600, 1200, kPixelFormat565});
-        InitShadeTables(kPixelFormat565);
-    }
-    ~GraphicsScope() { FreeShadeTables(); }
-    GraphicsScope(const GraphicsScope&) = delete;
-    GraphicsScope& operator=(const GraphicsScope&) = delete;
-};
-
 void BM_PaintStrokePerTile(benchmark::State& state)
 {
-    GraphicsScope graphics;
+    DisplayScope desktop(DisplayMode{1600, 1200, kPixelFormat565});
+    ScopedShadeTables shades(kPixelFormat565);
     DisplayedMap m;
     double best[3] = {1e9, 1e9, 1e9};
     double presented[3] = {};
@@ -148,7 +137,8 @@ BENCHMARK(BM_FloodFillAgainstLoopAndUndo)->Unit(benchmark::kMillisecond)->Iterat
 
 void BM_RadarUpdatePerChangedTile(benchmark::State& state)
 {
-    GraphicsScope graphics;
+    DisplayScope desktop(DisplayMode{1600, 1200, kPixelFormat565});
+    ScopedShadeTables shades(kPixelFormat565);
     DisplayedMap m;
     auto t0 = std::chrono::steady_clock::now();
     m.map.BuildRadarImage();

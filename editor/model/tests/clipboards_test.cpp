@@ -50,7 +50,7 @@ TEST_F(ClipboardsTest, ObjectsAreCopiedRelativeToTheGroupAndPastedCentred)
 {
     auto node = [](int16_t x, int16_t y, int w, int h, uint32_t sprite) {
         SelectedObject o;
-        o.record = FixtureObject(x, y, sprite);
+        o.record = Object(x, y, sprite);
         o.bounds = {x - 1, y - 1, x + w + 1, y + h + 1};
         return o;
     };

@@ -46,12 +46,12 @@ void BuildSmallMap(MapData& m)
     m.Header().lowHeight[3] = 5;
     m.Header().highHeight[3] = 700;
     m.Header().lights[2] = LightColor{10, 20, 30, 0};
-    LevelObjectRecord rock = FixtureObject(200, 340, 1, 1, 2);
+    LevelObjectRecord rock = Object(200, 340, 1, 1, 2);
     rock.SetAnimationTime(50);
     rock.SetTintKey(0x010203);
     m.Objects().Insert(rock);
-    m.Objects().Insert(FixtureObject(176, 330, 1, 0, 1));
-    LevelObjectRecord seven = FixtureObject(168, 324, 2, 0, 3);
+    m.Objects().Insert(Object(176, 330, 1, 0, 1));
+    LevelObjectRecord seven = Object(168, 324, 2, 0, 3);
     seven.SetHeightFlag(true);
     seven.SetHeightOrPause(40);
     seven.SetPaletteOffset(3);
@@ -251,7 +251,7 @@ TEST_P(LevelCompileTest, FloorsPastTheHundredAndTwentyEighthShowFloorZero)
 TEST_P(LevelCompileTest, ObjectsAreMovedToTheLevelCornerAndTheLevelStaysInTheMap)
 {
     map.Tile(10, 20).SetFloor(1);
-    map.Objects().Insert(FixtureObject(1000, 500, 1));
+    map.Objects().Insert(Object(1000, 500, 1));
     Compile(map, nullptr, false);
     LevelMap level(File("m.lvl"));
     ASSERT_TRUE(level.Loaded());
@@ -261,8 +261,8 @@ TEST_P(LevelCompileTest, ObjectsAreMovedToTheLevelCornerAndTheLevelStaysInTheMap
     // Objects past the edges widen the radar rectangle beyond the map; the level keeps to it.
     MapData edges{"", &display, &catalogue, folder.Path()};
     Fill(edges, 2040, 2040, 2048, 2048, 1);
-    edges.Objects().Insert(FixtureObject(32700, 32700, 1));
-    edges.Objects().Insert(FixtureObject(-30, 32650, 1));
+    edges.Objects().Insert(Object(32700, 32700, 1));
+    edges.Objects().Insert(Object(-30, 32650, 1));
     Compile(edges);
     EXPECT_EQ(edges.RadarRect(), (TileRect{-1, 2040, 2060, 2060}));
     LevelMap wide(File("m.lvl"));

@@ -38,7 +38,7 @@ TEST_F(MapDataTest, EraseKeepsHeaderTerrainAndGrid)
     auto map = NewMap();
     map->Tile(5, 6).value = 0xFFFFFFFF;
     map->Tile(2047, 2047).SetSpare(1);
-    map->Objects().Insert(FixtureObject(100, 100, 1));
+    map->Objects().Insert(Object(100, 100, 1));
     map->Header().highHeight[3] = 77;
     map->Header().lights[2] = LightColor{9, 8, 7, 0};
     map->Terrain()[4] = -2;
@@ -53,7 +53,7 @@ TEST_F(MapDataTest, EraseKeepsHeaderTerrainAndGrid)
     EXPECT_EQ(map->GridWidth(), 10);
     EXPECT_EQ(map->GridStartRow(), 4);
     // The new index still knows the catalogue's sprites.
-    map->Objects().Insert(FixtureObject(100, 100, 1));
+    map->Objects().Insert(Object(100, 100, 1));
     int32_t count = 0;
     map->Objects().FindInRect(LevelRect{0, 0, 500, 500}, ObjectTest::kMeets, count, 0, 7);
     EXPECT_EQ(count, 1);
@@ -64,9 +64,9 @@ TEST_F(MapDataTest, BadRowsAreReportedAndStrippedWithMissingSprites)
     auto map = NewMap();
     // Sprite 1 ("rock") has 3 rows; index 3 has no sprite.
     for (uint32_t row : {0u, 1u, 2u, 5u})
-        map->Objects().Insert(FixtureObject(static_cast<int16_t>(10 + 300 * row), 10, 1, row));
-    map->Objects().Insert(FixtureObject(50, 50, 0, 1));
-    map->Objects().Insert(FixtureObject(60, 60, 3));
+        map->Objects().Insert(Object(static_cast<int16_t>(10 + 300 * row), 10, 1, row));
+    map->Objects().Insert(Object(50, 50, 0, 1));
+    map->Objects().Insert(Object(60, 60, 3));
 
     const auto report = map->BadObjectReport();
     // In the index's order: cell 0 before cell 5.
@@ -87,7 +87,7 @@ TEST_F(MapDataTest, BadRowsAreReportedAndStrippedWithMissingSprites)
 TEST_F(MapDataTest, MissingSpritesComeBeforeBadRows)
 {
     auto map = NewMap(std::string(KES_TEST_DATA) + "/map_v9.map");
-    map->Objects().Insert(FixtureObject(700, 700, 1, 9));
+    map->Objects().Insert(Object(700, 700, 1, 9));
     EXPECT_EQ(map->BadObjectReport(), "Missing:f_gone.blo,x.cfs\nMissing:o_gone.blo,q.cfs\n");
     map->StripBadObjects();
     // Both objects of the missing sprite and the one of the bad row are gone.

@@ -65,8 +65,8 @@ TEST_F(MapFileTest, ObjectsWithoutTilesAndSpareBytesAlone)
 {
     auto map = NewMap();
     map->Tile(7, 7).SetSpare(9); // a spare byte alone does not make a tile used
-    map->Objects().Insert(FixtureObject(5, 6, 1));
-    map->Objects().Insert(FixtureObject(900, 6, 3)); // no catalogued sprite: an empty name
+    map->Objects().Insert(Object(5, 6, 1));
+    map->Objects().Insert(Object(900, 6, 3)); // no catalogued sprite: an empty name
     const std::string bytes = Saved(*map);
     const int32_t header[6] = {9, 0, 0, 2048, 2048, 2};
     for (int i = 0; i < 6; ++i)
@@ -94,12 +94,12 @@ TEST_F(MapFileTest, WrittenMapReadsBackWhole)
         map->Tile(i, 2047 - i).SetFloor(static_cast<uint16_t>(1 + i % 3));
     }
     map->Tile(0, 0).value = 0xAB000000u | 0x3F0000u; // flags and spare, no floor
-    LevelObjectRecord rich = FixtureObject(-40, 32000, 2, 0, 6);
+    LevelObjectRecord rich = Object(-40, 32000, 2, 0, 6);
     rich.SetShadeWord(0x7FFFFFFF);
     rich.SetTimingWord(0xFFFFFFFF);
     rich.SetPaletteOffset(200);
     map->Objects().Insert(rich);
-    map->Objects().Insert(FixtureObject(1000, 1000, 1, 2, 3));
+    map->Objects().Insert(Object(1000, 1000, 1, 2, 3));
     map->Header().lowHeight[5] = -9;
     map->Header().lights[0] = LightColor{3, 2, 1, 0};
     map->Terrain()[1] = 12;
@@ -171,10 +171,10 @@ TEST_F(MapFileTest, ObjectsSharingACellKeepTheirOrderThroughASaveAndARead)
     // cell's order: the rock, placed last, lies beneath the default sprite.
     ScopedShadeTables shades(kPixelFormat565);
     auto map = NewMap();
-    map->Objects().Insert(FixtureObject(40, 40, 1));
-    map->Objects().Insert(FixtureObject(50, 44, 0));
-    map->Objects().Insert(FixtureObject(300, 20, 2));
-    map->Objects().Insert(FixtureObject(300, 20, 1, 2));
+    map->Objects().Insert(Object(40, 40, 1));
+    map->Objects().Insert(Object(50, 44, 0));
+    map->Objects().Insert(Object(300, 20, 2));
+    map->Objects().Insert(Object(300, 20, 1, 2));
     auto picture = [](MapData& m) {
         TestSurface t(400, 80, kPixelFormat565);
         m.DrawObjects(t.surface, 0, 0, Rect{0, 0, 400, 80}, false);

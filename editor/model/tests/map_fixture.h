@@ -3,6 +3,7 @@
 #include "editor/model/map_data.h"
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/tests/catalogue_folder.h"
+#include "levels/tests/object_record_fixture.h"
 #include "library/message_sink.h"
 #include "library/scroll_surface.h"
 
@@ -32,18 +33,6 @@ public:
 private:
     MessageSink previous_;
 };
-
-// An object record of a sprite, row and draw layer at a position.
-inline LevelObjectRecord FixtureObject(int16_t x, int16_t y, uint32_t sprite, uint32_t row = 0, uint32_t layer = 0)
-{
-    LevelObjectRecord r;
-    r.SetX(x);
-    r.SetY(y);
-    r.SetSpriteIndex(sprite);
-    r.SetAnimationRow(row);
-    r.SetDrawLayer(layer);
-    return r;
-}
 
 // A catalogue of the fixture folder and new maps over it, without a display.
 class MapTest : public ::testing::Test {

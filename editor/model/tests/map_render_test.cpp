@@ -171,11 +171,11 @@ TEST_P(MapRenderTest, ObjectsDrawOverFloorsUnderOverlaysLayerByLayerFromTheHighe
     map.Tile(3, 1).SetPhysics(1);
     // Given out of drawing order: the layer-1 seven, the default and the rock of layer 0, whose
     // middles (y + half the cell) are 28 and 20.
-    map.Objects().Insert(FixtureObject(62, 14, 2, 0, 1));
-    map.Objects().Insert(FixtureObject(56, 20, 0));
-    map.Objects().Insert(FixtureObject(40, 8, 1));
+    map.Objects().Insert(Object(62, 14, 2, 0, 1));
+    map.Objects().Insert(Object(56, 20, 0));
+    map.Objects().Insert(Object(40, 8, 1));
     // Raised 40 pixels: drawn 28 higher, framed where it stands.
-    LevelObjectRecord raised = FixtureObject(8, 50, 2);
+    LevelObjectRecord raised = Object(8, 50, 2);
     raised.SetHeightFlag(true);
     raised.SetHeightOrPause(40);
     map.Objects().Insert(raised);
@@ -220,9 +220,9 @@ TEST_P(MapRenderTest, SmallMapViewMatchesItsGoldenPicture)
     map.Tile(5, 0).SetVision(5);
     map.Tile(2, 2).SetPhysics(27);
     map.SetGridOptions(3, 2, 0, 0);
-    map.Objects().Insert(FixtureObject(20, 6, 1, 2));
-    map.Objects().Insert(FixtureObject(30, 14, 0, 0, 1));
-    LevelObjectRecord raised = FixtureObject(70, 44, 2);
+    map.Objects().Insert(Object(20, 6, 1, 2));
+    map.Objects().Insert(Object(30, 14, 0, 0, 1));
+    LevelObjectRecord raised = Object(70, 44, 2);
     raised.SetHeightFlag(true);
     raised.SetHeightOrPause(20);
     map.Objects().Insert(raised);
@@ -257,8 +257,8 @@ TEST_P(MapRenderTest, RadarImageAveragesEachTileAndRedrawsOnlyChangedBlocks)
 
     // Objects join their tiles' averages: the default sprite covers tile (100, 50) exactly, the
     // rock's box (24 x 16 at 1,656, 856) parts of four tiles from (103, 53) on.
-    map.Objects().Insert(FixtureObject(1600, 800, 0));
-    map.Objects().Insert(FixtureObject(1652, 852, 1));
+    map.Objects().Insert(Object(1600, 800, 0));
+    map.Objects().Insert(Object(1652, 852, 1));
     map.MarkTilesChanged(100, 50, 1, 1);
     map.MarkTilesChanged(103, 53, 3, 2);
     map.BuildRadarImage();
@@ -279,8 +279,8 @@ TEST_P(MapRenderTest, RadarOfAMapReachingPastItsEdgesStaysInTheMap)
     EXPECT_EQ(empty.RadarRect(), (TileRect{2048, 2048, 2049, 2049}));
 
     Fill(2040, 2040, 2048, 2048, 1);
-    map.Objects().Insert(FixtureObject(32700, 32700, 1));
-    map.Objects().Insert(FixtureObject(-30, 32650, 1));
+    map.Objects().Insert(Object(32700, 32700, 1));
+    map.Objects().Insert(Object(-30, 32650, 1));
     map.BuildRadarImage();
     EXPECT_EQ(map.RadarRect(), (TileRect{-1, 2040, 2060, 2060}));
     EXPECT_EQ(map.RadarImage()->Buffer()->ReadPixel(0, 2040), Pixel(FixtureColour(4)));
@@ -303,9 +303,9 @@ TEST_P(MapRenderTest, RadarTilesMatchTheirBlocksDrawnWhole)
     scatter(30, 40, 90, 90);
     // Objects of every sprite and row, some raised, some straddling blocks and the area's edges.
     for (int i = 0; i < 120; ++i) {
-        LevelObjectRecord r = FixtureObject(static_cast<int16_t>(30 * 16 - 40 + random() % 1000),
-                                            static_cast<int16_t>(40 * 16 - 40 + random() % 850), random() % 3,
-                                            random() % 3, random() % 4);
+        LevelObjectRecord r =
+            Object(static_cast<int16_t>(30 * 16 - 40 + random() % 1000),
+                   static_cast<int16_t>(40 * 16 - 40 + random() % 850), random() % 3, random() % 3, random() % 4);
         if (random() % 4 == 0) {
             r.SetHeightFlag(true);
             r.SetHeightOrPause(random() % 80);

@@ -80,12 +80,12 @@ TEST_F(MapViewTest, RadarBoundsCoverFloorsAndObjects)
             map->Tile(column, row).SetFloor(1);
     map->Tile(199, 60).SetFloor(2);
     map->Tile(300, 300).SetFlags(0xFF); // flags do not count
-    map->Objects().Insert(FixtureObject(3300, 1300, 1));
+    map->Objects().Insert(Object(3300, 1300, 1));
     map->RadarBounds(l, t, r, b);
     EXPECT_EQ((std::array{l, t, r, b}), (std::array{100, 50, 222, 97}));
 
     // Negative positions divide toward zero.
-    map->Objects().Insert(FixtureObject(-20, -20, 1));
+    map->Objects().Insert(Object(-20, -20, 1));
     map->RadarBounds(l, t, r, b);
     EXPECT_EQ((std::array{l, t, r, b}), (std::array{-1, -1, 222, 97}));
 }

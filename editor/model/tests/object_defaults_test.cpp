@@ -31,7 +31,7 @@ ObjectDefaultEntry Entry(const std::string& member, uint32_t sprite, uint32_t ro
 {
     ObjectDefaultEntry e;
     e.member = member;
-    e.record = FixtureObject(0, 0, sprite, row, 2);
+    e.record = Object(0, 0, sprite, row, 2);
     e.grid[0] = 1;
     e.grid[399] = 0x21;
     return e;
@@ -39,7 +39,7 @@ ObjectDefaultEntry Entry(const std::string& member, uint32_t sprite, uint32_t ro
 
 TEST_F(ObjectDefaultsTest, DefaultsAreSavedToTheGoldenFileOfTheirArchive)
 {
-    LevelObjectRecord rock = FixtureObject(0, 0, 1, 1, 6);
+    LevelObjectRecord rock = Object(0, 0, 1, 1, 6);
     rock.SetAnimationTime(120);
     rock.SetShadingLevel(30);
     rock.SetPaletteOffset(9);
@@ -159,7 +159,7 @@ TEST_F(ObjectDefaultsTest, LoadingDropsWhatTheCatalogueNoLongerHas)
 TEST_F(ObjectDefaultsTest, EachSpriteAndRowHasItsOwnEntry)
 {
     EXPECT_EQ(defaults.Find(1, 0, false), nullptr);
-    LevelObjectRecord row0 = FixtureObject(5, 6, 1, 0, 1), row1 = FixtureObject(7, 8, 1, 1, 2);
+    LevelObjectRecord row0 = Object(5, 6, 1, 0, 1), row1 = Object(7, 8, 1, 1, 2);
     defaults.Set(row0);
     defaults.Set(row1);
     ASSERT_EQ(defaults.Groups().size(), 1u);
@@ -185,7 +185,7 @@ TEST_F(ObjectDefaultsTest, EachSpriteAndRowHasItsOwnEntry)
 
     // A sprite the catalogue has no name for has no defaults.
     EXPECT_EQ(defaults.Find(50, 0, true), nullptr);
-    defaults.Set(FixtureObject(0, 0, 50));
+    defaults.Set(Object(0, 0, 50));
     EXPECT_EQ(defaults.Groups().size(), 1u);
 }
 
@@ -198,13 +198,13 @@ TEST_F(ObjectDefaultsTest, MakingAnEntryMarksOnlyANewGroupChanged)
     ASSERT_TRUE(defaults.Find(0, 0, true));
     EXPECT_EQ(defaults.Groups().front().archive, "o_default.blo");
     EXPECT_TRUE(defaults.Groups().front().changed);
-    defaults.Set(FixtureObject(0, 0, 2));
+    defaults.Set(Object(0, 0, 2));
     EXPECT_TRUE(defaults.Groups().back().changed);
 }
 
 TEST_F(ObjectDefaultsTest, AFailedSaveSaysSoAndKeepsTheOldFile)
 {
-    defaults.Set(FixtureObject(0, 0, 1));
+    defaults.Set(Object(0, 0, 1));
     // The folder's place is taken by a file.
     work.Write("defaults", "old");
     std::string error;

@@ -69,7 +69,9 @@ TEST_F(FinderTest, ANewSearchPutsTheSelectionBackAndARepeatWritesTheEditedObject
     EXPECT_TRUE(Holds(Object(40, 40, 2)));
     selection->Nodes().front().record.SetShadingLevel(7);
     finder.FindNext(ObjectFinder::kSameRow, *selection, *grid, ObjectFinder::Choice{1, 0});
-    EXPECT_TRUE(Holds(Object(10, 10, 1, 0, 7)));
+    LevelObjectRecord edited = Object(10, 10, 1);
+    edited.SetShadingLevel(7);
+    EXPECT_TRUE(Holds(edited));
     const std::optional<LevelObjectRecord> again =
         finder.FindNext(ObjectFinder::kSameRow, *selection, *grid, ObjectFinder::Choice{1, 0});
     ASSERT_TRUE(again);

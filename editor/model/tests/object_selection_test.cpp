@@ -17,17 +17,21 @@ TEST_F(SelectionTest, DroppingOntoTheIdenticalObjectDiscardsOnlyATrueTwin)
         LevelObjectRecord dropped;
         size_t placedAfter;
     };
-    const LevelObjectRecord there = Object(100, 100, 1, 0, 5);
+    const auto shaded = [](LevelObjectRecord r, uint32_t shading) {
+        r.SetShadingLevel(shading);
+        return r;
+    };
+    const LevelObjectRecord there = shaded(Object(100, 100, 1), 5);
     LevelObjectRecord otherLayer = there;
     otherLayer.SetDrawLayer(3);
     LevelObjectRecord otherPalette = there;
     otherPalette.SetPaletteOffset(9);
     const std::vector<Case> cases = {
         {"identical", there, 1},
-        {"one pixel right", Object(101, 100, 1, 0, 5), 2},
-        {"another row", Object(100, 100, 1, 1, 5), 2},
-        {"another shading", Object(100, 100, 1, 0, 6), 2},
-        {"another sprite", Object(100, 100, 2, 0, 5), 2},
+        {"one pixel right", shaded(Object(101, 100, 1), 5), 2},
+        {"another row", shaded(Object(100, 100, 1, 1), 5), 2},
+        {"another shading", shaded(Object(100, 100, 1), 6), 2},
+        {"another sprite", shaded(Object(100, 100, 2), 5), 2},
         {"only the layer differs", otherLayer, 1},
         {"only the palette offset differs", otherPalette, 1},
     };

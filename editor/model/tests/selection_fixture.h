@@ -4,23 +4,13 @@
 #include "editor/model/object_selection.h"
 #include "editor/model/tests/shape_table.h"
 #include "levels/object_grid.h"
+#include "levels/tests/object_record_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <utility>
 #include <vector>
-
-inline LevelObjectRecord Object(int16_t x, int16_t y, uint32_t sprite, uint32_t row = 0, uint32_t shading = 0)
-{
-    LevelObjectRecord r;
-    r.SetX(x);
-    r.SetY(y);
-    r.SetSpriteIndex(sprite);
-    r.SetAnimationRow(row);
-    r.SetShadingLevel(shading);
-    return r;
-}
 
 // Sprites: 1 (rows 0 and 1) 32 x 32; 2 40 x 40; 3 33 x 20; 4 64 x 64 drawn 16 x 16 at (8, 8).
 class SelectionTest : public ::testing::Test {

@@ -131,12 +131,12 @@ TEST(SpriteCatalogueTest, DrawOrderByLayerThenSpriteMiddle)
         LevelObjectRecord a, b;
         int sign;
     } cases[] = {
-        {FixtureObject(0, 100, 1), FixtureObject(0, 100, 2), 1}, // 112 against 104
-        {FixtureObject(0, 100, 1), FixtureObject(0, 108, 2), 0}, // both 112
-        {FixtureObject(0, 90, 1), FixtureObject(0, 100, 2), -1},
-        {FixtureObject(0, 0, 1, 0, 2), FixtureObject(0, 9000, 2, 0, 1), 1}, // layer before position
-        {FixtureObject(0, 500, 1, 0, 1), FixtureObject(0, 0, 2, 0, 2), -1},
-        {FixtureObject(0, 0, 1), FixtureObject(0, 500, 3), 0}, // no sprite: no order
+        {Object(0, 100, 1), Object(0, 100, 2), 1}, // 112 against 104
+        {Object(0, 100, 1), Object(0, 108, 2), 0}, // both 112
+        {Object(0, 90, 1), Object(0, 100, 2), -1},
+        {Object(0, 0, 1, 0, 2), Object(0, 9000, 2, 0, 1), 1}, // layer before position
+        {Object(0, 500, 1, 0, 1), Object(0, 0, 2, 0, 2), -1},
+        {Object(0, 0, 1), Object(0, 500, 3), 0}, // no sprite: no order
     };
     for (const auto& c : cases) {
         LevelObjectRecord a = c.a, b = c.b;

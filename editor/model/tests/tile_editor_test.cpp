@@ -273,8 +273,8 @@ TEST_F(TileEditorTest, ClearExcessTilesAndLightColors)
 {
     Floors({90, 190, 110, 210}, 3);
     map->Tile(105, 205).SetSpare(0x5A);
-    map->Objects().Insert(FixtureObject(101 * 16, 201 * 16, 0));     // wholly inside
-    map->Objects().Insert(FixtureObject(100 * 16 - 4, 201 * 16, 0)); // over the left border
+    map->Objects().Insert(Object(101 * 16, 201 * 16, 0));     // wholly inside
+    map->Objects().Insert(Object(100 * 16 - 4, 201 * 16, 0)); // over the left border
     const TileRect cleared = editor.ClearExcessTiles(100, 200);
     EXPECT_EQ(cleared, (TileRect{100, 200, 2048, 2048}));
     EXPECT_EQ(map->Tile(100, 200).Floor(), 0);
