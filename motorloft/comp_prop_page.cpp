@@ -2,8 +2,9 @@
 
 #include <cstdlib>
 
+#include "editorui/page_skill_logic.h"
+#include "editorui/skill_logic_dialog.h"
 #include "motorloft/vehicle_page_host.h"
-#include "motorloft/vehicle_skill_logic.h"
 #include "platform/ui/file_text.h"
 #include "vehicles/computer_vehicle.h"
 
@@ -253,7 +254,7 @@ void CompPropPage::OnChainCheck()
 
 void CompPropPage::OnEditLogic(int logicEdit, std::string& logic)
 {
-    EditVehicleSkillLogic(host_, *this, logicEdit, C::kLogicWidth, logic);
+    EditPageSkillLogic(host_, *this, logicEdit, SkillLogicVariant::Motorloft(), C::kLogicWidth, logic);
 }
 
 } // namespace motorloft

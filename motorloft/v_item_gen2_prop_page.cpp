@@ -1,10 +1,10 @@
 #include "motorloft/v_item_gen2_prop_page.h"
 
+#include "editorui/page_skill_logic.h"
 #include "editorui/skill_logic_dialog.h"
 #include "library/item_set.h"
 #include "motorloft/item_list_request.h"
 #include "motorloft/vehicle_page_host.h"
-#include "motorloft/vehicle_skill_logic.h"
 #include "platform/ui/file_path.h"
 #include "vehicles/dependent_vehicle.h"
 #include "vehicles/vehicle_set.h"
@@ -223,7 +223,7 @@ void VItemGen2PropPage::BuildVehicleLists()
 
 void VItemGen2PropPage::OnEditSkillLogic()
 {
-    EditVehicleSkillLogic(host_, *this, kSkillLogicEdit, V::kLogicWidth, positionLogic_);
+    EditPageSkillLogic(host_, *this, kSkillLogicEdit, SkillLogicVariant::Motorloft(), V::kLogicWidth, positionLogic_);
 }
 
 } // namespace motorloft
