@@ -1,5 +1,6 @@
 #include "propwright/lio_kind.h"
 
+#include "editorui/table_prop_sheet.h"
 #include "propwright/propwright_resources.h"
 #include "propwright/records/door_lio.h"
 #include "propwright/records/flag_lio.h"
@@ -44,12 +45,7 @@ std::span<const LioKind> LioKinds()
 
 const LioKind* FindLioKind(int typeCode)
 {
-    for (const LioKind& kind : kKinds) {
-        if (kind.typeCode == typeCode) {
-            return &kind;
-        }
-    }
-    return nullptr;
+    return FindTableRow<LioKind>(kKinds, typeCode);
 }
 
 } // namespace propwright
