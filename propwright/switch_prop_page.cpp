@@ -256,12 +256,8 @@ void SwitchPropPage::RebuildItemPicker()
     QString fileName;
     const ItemSet* items = host_ ? host_->RequestItems(fileName) : nullptr;
     if (items) {
-        std::vector<Entry> entries;
-        for (int i = 0; i < items->Count(); ++i) {
-            entries.push_back({items->At(i)->name, items->At(i)->id});
-        }
-        entries.push_back({kNoUseAmmo, 0});
-        ammo_.SetEntries(std::move(entries));
+        ammo_.Build(
+            *items, [](const auto&) { return true; }, 0, kNoUseAmmo);
     } else {
         ReportUnreadableCompanion(Window(), QStringLiteral("item"), QStringLiteral("use ammo"));
     }
