@@ -27,7 +27,6 @@ namespace propwright {
 class FakeLioHost : public LioPageHost {
 public:
     const LioSet* PageSet() const override { return &lios; }
-    const platform::Document* PageDocument() const override { return nullptr; }
     ItemSet* RequestItems(QString& fileName) override
     {
         fileName = QStringLiteral("items.itm");
@@ -43,7 +42,6 @@ public:
         fileName = QStringLiteral("skills.rpg");
         return skills.get();
     }
-    SkillSet* HeldSkills(QString& fileName) override { return RequestSkills(fileName); }
     QString RequestLevelFile() override { return QString(); }
     void ReportLevelFailure() override {}
     SlotPageHost* PageSlotHost() override { return nullptr; }
