@@ -9,6 +9,23 @@
 #include "editorui/record_prop_sheet.h"
 #include "platform/ui/property_sheet.h"
 
+// A row of a record editor's Add commands: the command, the wizard's caption, the kind's type
+// code and a record of the kind at its defaults.
+template <typename Record>
+struct AddRecordCommand {
+    int id;
+    const char* caption;
+    int typeCode;
+    std::unique_ptr<Record> (*make)();
+};
+
+// A new record of `Kind` at its defaults, held as its base `Record`.
+template <typename Record, typename Kind>
+std::unique_ptr<Record> MakeRecord()
+{
+    return std::make_unique<Kind>();
+}
+
 template <typename Kind>
 struct AddWizardRun {
     // Load the record into the sheet before the run (else the pages start from their own values).

@@ -27,6 +27,14 @@ void Stop(QWidget* owner, const QString& text)
 
 } // namespace
 
+void ReportUnreadableCompanion(QWidget* owner, const QString& fileNoun, const QString& idNoun)
+{
+    Stop(owner,
+         QStringLiteral("Since we couldn't open the %1 file for some reason,\nno %2 id's will appear in the "
+                        "drop down list box.\nYou might want to try and fix this before you continue.")
+             .arg(fileNoun, idNoun));
+}
+
 void CompanionFile::Forget()
 {
     path_.clear();

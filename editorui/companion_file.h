@@ -37,6 +37,14 @@ CompanionFileKind VehicleFileKind(QString pickMessage, QString keepMessage = QSt
 // The skill file (.rpg) as the item and vehicle editors pick it.
 CompanionFileKind SkillFileKind();
 
+// The stop message of a page whose drop down list stays without ids: the `fileNoun` file
+// ("item") could not be read, so no `idNoun` ids ("item", "use ammo") are listed.
+void ReportUnreadableCompanion(QWidget* owner, const QString& fileNoun, const QString& idNoun);
+inline void ReportUnreadableCompanion(QWidget* owner, const QString& noun)
+{
+    ReportUnreadableCompanion(owner, noun, noun);
+}
+
 class CompanionFile {
 public:
     explicit CompanionFile(CompanionFileKind kind) : kind_(std::move(kind)) {}
@@ -113,7 +121,6 @@ public:
         }
         return ReadRequested(owner);
     }
-    // The same with the default path and name given (CompanionFile::LocateAt).
     // Request for the view's document (none: no set); `fileName` gets the file's name either way.
     Set* RequestFor(const platform::Document* document, QWidget* owner, QString& fileName)
     {
@@ -121,6 +128,7 @@ public:
         fileName = File().Name();
         return set;
     }
+    // The same with the default path and name given (CompanionFile::LocateAt).
     Set* RequestAt(const QString& path, const QString& name, QWidget* owner)
     {
         set_.reset();

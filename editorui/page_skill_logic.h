@@ -24,3 +24,15 @@ using SkillSetRequest = std::function<SkillSet*(QString& fileName)>;
 bool EditPageSkillLogic(platform::Dialog& page, int logicEdit, const SkillSetRequest& request,
                         const SkillLogicVariant& variant, size_t logicWidth, std::string& logic,
                         const QString& itemName = QString());
+
+// The same over a host's RequestSkills(fileName); nothing happens without a host.
+template <typename Host>
+bool EditPageSkillLogic(Host* host, platform::Dialog& page, int logicEdit, const SkillLogicVariant& variant,
+                        size_t logicWidth, std::string& logic, const QString& itemName = QString())
+{
+    SkillSetRequest request;
+    if (host) {
+        request = [host](QString& fileName) { return host->RequestSkills(fileName); };
+    }
+    return EditPageSkillLogic(page, logicEdit, request, variant, logicWidth, logic, itemName);
+}

@@ -171,9 +171,15 @@ protected:
     template <typename Kind>
     void ByteField(int& member, int8_t Kind::*field)
     {
-        fields_.push_back({[&member, field](const Record& r) { member = uint8_t(As<Kind>(r).*field); },
-                           [&member, field](Record& r, bool write) {
-                               int8_t& stored = As<Kind>(r).*field;
+        ByteFieldAt(member, [field](Record& r) -> int8_t& { return As<Kind>(r).*field; });
+    }
+    // The same for a byte no member pointer names (an element of an array).
+    template <typename Get>
+    void ByteFieldAt(int& member, Get get)
+    {
+        fields_.push_back({[&member, get](const Record& r) { member = uint8_t(get(const_cast<Record&>(r))); },
+                           [&member, get](Record& r, bool write) {
+                               int8_t& stored = get(r);
                                if (uint8_t(stored) == uint8_t(member)) {
                                    return false;
                                }

@@ -1,7 +1,9 @@
 #include "gearsmith/common_item_page.h"
 
+#include "editorui/page_skill_logic.h"
+#include "editorui/skill_logic_dialog.h"
 #include "gearsmith/item_kind.h"
-#include "gearsmith/item_skill_logic.h"
+#include "gearsmith/item_page_host.h"
 #include "platform/ui/combo_box.h"
 
 namespace gearsmith {
@@ -113,7 +115,8 @@ size_t CommonItemPage::DescriptionChars() const
 
 void CommonItemPage::OnEditSkillLogic()
 {
-    EditItemSkillLogic(host_, *this, ItemText(controls_.name), controls_.skillLogic, skillLogic_);
+    EditPageSkillLogic(host_, *this, controls_.skillLogic, SkillLogicVariant::Gearsmith(), ItemRecord::kSkillLogicWidth,
+                       skillLogic_, ItemText(controls_.name));
 }
 
 } // namespace gearsmith

@@ -33,37 +33,24 @@
 
 namespace gearsmith {
 
-struct AddItemCommand {
-    int id;
-    const char* caption;
-    int typeCode;
-    std::unique_ptr<ItemRecord> (*make)();
-};
-
 namespace {
 
 namespace cmd = platform::cmd;
 
-template <typename Item>
-std::unique_ptr<ItemRecord> Make()
-{
-    return std::make_unique<Item>();
-}
-
 const AddItemCommand kAddCommands[] = {
-    {kAddMultiItem, "Add Cash", CashItem::kTypeCode, Make<CashItem>},
-    {kAddAmmo, "Add Ammo", AmmoItem::kTypeCode, Make<AmmoItem>},
-    {kAddProjectile, "Add Projectile", ProjectileItem::kTypeCode, Make<ProjectileItem>},
-    {kAddVehicleMaker, "Add Vehicle Maker Item", VehicleMakerItem::kTypeCode, Make<VehicleMakerItem>},
-    {kAddMultiUse, "Add Multi Use Item", MultiUseItem::kTypeCode, Make<MultiUseItem>},
-    {kAddRepair, "Add Repair Item", RepairItem::kTypeCode, Make<RepairItem>},
-    {kAddControl, "Add Control Item", ControlItem::kTypeCode, Make<ControlItem>},
-    {kAddUtility, "Add Utility Item", UtilityItem::kTypeCode, Make<UtilityItem>},
-    {kAddItemMaker, "Add Item Maker", ItemMakerItem::kTypeCode, Make<ItemMakerItem>},
-    {kAddUpgrade, "Add Upgrade Item", UpgradeItem::kTypeCode, Make<UpgradeItem>},
-    {kAddSkillItem, "Add Skill Item", SkillItem::kTypeCode, Make<SkillItem>},
-    {kAddWarp, "Add Warp Item", WarpItem::kTypeCode, Make<WarpItem>},
-    {kAddNested, "Add Nested Item", NestedItem::kTypeCode, Make<NestedItem>},
+    {kAddMultiItem, "Add Cash", CashItem::kTypeCode, MakeRecord<ItemRecord, CashItem>},
+    {kAddAmmo, "Add Ammo", AmmoItem::kTypeCode, MakeRecord<ItemRecord, AmmoItem>},
+    {kAddProjectile, "Add Projectile", ProjectileItem::kTypeCode, MakeRecord<ItemRecord, ProjectileItem>},
+    {kAddVehicleMaker, "Add Vehicle Maker Item", VehicleMakerItem::kTypeCode, MakeRecord<ItemRecord, VehicleMakerItem>},
+    {kAddMultiUse, "Add Multi Use Item", MultiUseItem::kTypeCode, MakeRecord<ItemRecord, MultiUseItem>},
+    {kAddRepair, "Add Repair Item", RepairItem::kTypeCode, MakeRecord<ItemRecord, RepairItem>},
+    {kAddControl, "Add Control Item", ControlItem::kTypeCode, MakeRecord<ItemRecord, ControlItem>},
+    {kAddUtility, "Add Utility Item", UtilityItem::kTypeCode, MakeRecord<ItemRecord, UtilityItem>},
+    {kAddItemMaker, "Add Item Maker", ItemMakerItem::kTypeCode, MakeRecord<ItemRecord, ItemMakerItem>},
+    {kAddUpgrade, "Add Upgrade Item", UpgradeItem::kTypeCode, MakeRecord<ItemRecord, UpgradeItem>},
+    {kAddSkillItem, "Add Skill Item", SkillItem::kTypeCode, MakeRecord<ItemRecord, SkillItem>},
+    {kAddWarp, "Add Warp Item", WarpItem::kTypeCode, MakeRecord<ItemRecord, WarpItem>},
+    {kAddNested, "Add Nested Item", NestedItem::kTypeCode, MakeRecord<ItemRecord, NestedItem>},
 };
 
 using namespace platform::dlg;
@@ -105,32 +92,33 @@ const ImportRecordsSpec& ImportSpec()
 
 RecordImportCommand<ItemSet> ImportCommand(std::vector<std::string>& categories)
 {
-    RecordImportCommand<ItemSet> import;
-    import.title = QStringLiteral("Select the .itm to import from");
-    import.filter = QStringLiteral("Item Files (*.itm)|*.itm||");
-    import.dialog = &ImportSpec();
-    import.describe = [](const ItemRecord& record) { int folder = int(record.TypeCode());
-    if (folder == ProjectileItem::kTypeCode && record.probability == -1) {
-        folder = kSpecialProjectileFolder;
-    }
-    return ImportSource{platform::FromFileText(record.name), folder};
-};
-import.beforeInsert = [&categories](ItemRecord & copy) {
-    if (std::find(categories.begin(), categories.end(), copy.category) == categories.end()) {
-        categories.insert(categories.begin(), copy.category);
-} // namespace
-}; // namespace gearsmith
-import.texts = RecordImportTexts{
-    QStringLiteral("Duplicate item id for import item %1 %2.\n\nThe program can generate a new unique id number\n"
-                   "for you, but this may not work all the time because\nof interrelationships between items.\n\n"
-                   "Do you want a new unique id generated?\nNo will skip this import item."),
-    QStringLiteral("Duplicate item name for import item %1 %2.\n\nThe program can generate a new unique name for "
-                   "you.\n\nDo you want a new unique name generated?\nNo will skip this import item."),
-    QStringLiteral("The import item %1 %2 has an id outside 0 to 5100 and cannot be imported."),
-    QStringLiteral("The file is full: %1 items were not imported."),
-    ItemSet::kMaxId,
-};
-return import;
+    RecordImportCommand<ItemSet> command;
+    command.title = QStringLiteral("Select the .itm to import from");
+    command.filter = QStringLiteral("Item Files (*.itm)|*.itm||");
+    command.dialog = &ImportSpec();
+    command.describe = [](const ItemRecord& record) {
+        int folder = int(record.TypeCode());
+        if (folder == ProjectileItem::kTypeCode && record.probability == -1) {
+            folder = kSpecialProjectileFolder;
+        }
+        return ImportSource{platform::FromFileText(record.name), folder};
+    };
+    command.beforeInsert = [&categories](ItemRecord& copy) {
+        if (std::find(categories.begin(), categories.end(), copy.category) == categories.end()) {
+            categories.insert(categories.begin(), copy.category);
+        }
+    };
+    command.texts = RecordImportTexts{
+        QStringLiteral("Duplicate item id for import item %1 %2.\n\nThe program can generate a new unique id number\n"
+                       "for you, but this may not work all the time because\nof interrelationships between items.\n\n"
+                       "Do you want a new unique id generated?\nNo will skip this import item."),
+        QStringLiteral("Duplicate item name for import item %1 %2.\n\nThe program can generate a new unique name for "
+                       "you.\n\nDo you want a new unique name generated?\nNo will skip this import item."),
+        QStringLiteral("The import item %1 %2 has an id outside 0 to 5100 and cannot be imported."),
+        QStringLiteral("The file is full: %1 items were not imported."),
+        ItemSet::kMaxId,
+    };
+    return command;
 }
 
 void AlwaysEnabled(platform::CommandUi& ui)

@@ -2,10 +2,15 @@
 // Gearsmith's main window: the File, Edit, View, Item and Help commands around the item view.
 #include "editorui/record_editor_frame.h"
 
+class ItemRecord;
+template <typename Record>
+struct AddRecordCommand;
+
 namespace gearsmith {
 
+using AddItemCommand = AddRecordCommand<ItemRecord>;
+
 class CGearsmithView;
-struct AddItemCommand;
 
 class CMainFrame : public RecordEditorFrame {
     Q_OBJECT

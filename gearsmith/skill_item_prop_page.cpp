@@ -1,15 +1,15 @@
 #include "gearsmith/skill_item_prop_page.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
+#include "editorui/companion_file.h"
+#include "editorui/page_skill_logic.h"
+#include "editorui/skill_logic_dialog.h"
 #include "gearsmith/item_page_host.h"
-#include "gearsmith/item_skill_logic.h"
 #include "library/record_text.h"
 #include "library/skill_item.h"
 #include "library/skill_set.h"
 #include "platform/ui/combo_box.h"
-#include "platform/ui/services.h"
 
 namespace gearsmith {
 
@@ -113,12 +113,7 @@ void SkillItemPropPage::BuildSkillList()
         SetItemText(kSkillCaption, QStringLiteral("Skill Id's from %1").arg(fileName));
         return;
     }
-    platform::ShowMessage(Window(),
-                          QStringLiteral("Since we couldn't open the skill file for some reason,\nno skill id's will "
-                                         "appear in the drop down list box.\nYou might want to try and fix this "
-                                         "before you continue."),
-                          QCoreApplication::applicationName(), platform::MessageButtons::kOk,
-                          platform::MessageIcon::kStop);
+    ReportUnreadableCompanion(Window(), QStringLiteral("skill"));
 }
 
 void SkillItemPropPage::RefreshSkillList()
@@ -211,7 +206,8 @@ void SkillItemPropPage::OnSkillChange()
 
 void SkillItemPropPage::OnEditSkillLogic()
 {
-    if (EditItemSkillLogic(host_, *this, QString(), kLogicEdit, logicText_)) {
+    if (EditPageSkillLogic(host_, *this, kLogicEdit, SkillLogicVariant::Gearsmith(), ItemRecord::kSkillLogicWidth,
+                           logicText_)) {
         slots_[size_t(current_)].logic = logicText_;
     }
 }

@@ -1,11 +1,9 @@
 #include "gearsmith/vehicle_prop_page.h"
 
-#include <QCoreApplication>
-
+#include "editorui/companion_file.h"
 #include "gearsmith/item_page_host.h"
 #include "library/vehicle_maker_item.h"
 #include "platform/ui/combo_box.h"
-#include "platform/ui/services.h"
 #include "vehicles/vehicle_set.h"
 
 namespace gearsmith {
@@ -116,12 +114,7 @@ void VehiclePropPage::BuildVehicleList()
         SetItemText(kVehicleCaption, QStringLiteral("Vehicle's from %1").arg(fileName));
         return;
     }
-    platform::ShowMessage(Window(),
-                          QStringLiteral("Since we couldn't open the vehicle file for some reason,\nno vehicle id's "
-                                         "will appear in the drop down list box.\nYou might want to try and fix this "
-                                         "before you continue."),
-                          QCoreApplication::applicationName(), platform::MessageButtons::kOk,
-                          platform::MessageIcon::kStop);
+    ReportUnreadableCompanion(Window(), QStringLiteral("vehicle"));
 }
 
 void VehiclePropPage::RefreshVehicleList()

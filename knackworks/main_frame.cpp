@@ -46,12 +46,7 @@ CMainFrame::CMainFrame()
     viewCommand(cmd::kEditCopy, &CKnackworksView::OnCopySkill, &CKnackworksView::IsSkillSelected);
     viewCommand(cmd::kEditPaste, &CKnackworksView::OnPasteSkill, &CKnackworksView::CanPasteSkill);
     viewCommand(kDeleteSkill, &CKnackworksView::OnDeleteSkill, &CKnackworksView::HasSkills);
-    OnCommand(kChangeBlobDirectory, [this] {
-        if (CKnackworksView* view = View(); view && ChooseBlobDirectory()) {
-            view->RefreshBlobLists();
-        }
-    });
-    OnUpdateCommand(kChangeBlobDirectory, [this](platform::CommandUi& ui) { ui.Enable(View() != nullptr); });
+    BindBlobDirectoryCommand(kChangeBlobDirectory);
 }
 
 CKnackworksView* CMainFrame::View() const

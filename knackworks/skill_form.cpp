@@ -1,9 +1,9 @@
 #include "knackworks/skill_form.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "editorui/category_combo.h"
+#include "editorui/companion_file.h"
 #include "knackworks/skill_form_host.h"
 #include "knackworks/thumb_graphic_dialog.h"
 #include "library/item_set.h"
@@ -13,7 +13,6 @@
 #include "platform/core/c_locale.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_text.h"
-#include "platform/ui/services.h"
 #include "vehicles/vehicle_set.h"
 
 namespace knackworks {
@@ -92,12 +91,6 @@ void Take(Field& field, const Value& value, bool& changed)
         field = static_cast<Field>(value);
         changed = true;
     }
-}
-
-void StopMessage(QWidget* owner, const QString& text)
-{
-    platform::ShowMessage(owner, text, QCoreApplication::applicationName(), platform::MessageButtons::kOk,
-                          platform::MessageIcon::kStop);
 }
 
 } // namespace
@@ -252,10 +245,7 @@ void SkillForm::LoadItems()
         items_.Build(*set, [](const ItemRecord&) { return true; });
         SetItemText(kItemLabel, QStringLiteral("Item Id's from %1").arg(fileName));
     } else {
-        StopMessage(Window(),
-                    QStringLiteral("Since we couldn't open the item file for some reason,\nno item id's will "
-                                   "appear in the drop down list box.\nYou might want to try and fix this "
-                                   "before you continue."));
+        ReportUnreadableCompanion(Window(), QStringLiteral("item"));
     }
     items_.Show(*this, 0, itemIds_[size_t(current_)]);
 }
@@ -268,10 +258,7 @@ void SkillForm::LoadVehicles()
             *set, [](const VehicleRecord&) { return true; }, -1);
         SetItemText(kVehicleLabel, QStringLiteral("Vehicle Id's from %1").arg(fileName));
     } else {
-        StopMessage(Window(),
-                    QStringLiteral("Since we couldn't open the vehicle file for some reason,\nno vehicle "
-                                   "id's will appear in the drop down list box.\nYou might want to try and "
-                                   "fix this before you continue."));
+        ReportUnreadableCompanion(Window(), QStringLiteral("vehicle"));
     }
     vehicles_.Show(*this, 0, defaultVehicle_);
 }

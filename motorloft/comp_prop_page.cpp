@@ -1,10 +1,9 @@
 #include "motorloft/comp_prop_page.h"
 
-#include <cstdlib>
-
+#include "editorui/page_skill_logic.h"
+#include "editorui/record_commands.h"
+#include "editorui/skill_logic_dialog.h"
 #include "motorloft/vehicle_page_host.h"
-#include "motorloft/vehicle_skill_logic.h"
-#include "platform/ui/file_text.h"
 #include "vehicles/computer_vehicle.h"
 
 namespace motorloft {
@@ -233,11 +232,11 @@ void CompPropPage::OnSetActive()
 // The radius and count mean nothing without a chained turret.
 void CompPropPage::OnChainIdChange()
 {
-    std::string text = platform::ToFileText(ItemText(kChainTurretIdEdit));
-    if (text.empty()) {
+    QString text = ItemText(kChainTurretIdEdit);
+    if (text.isEmpty()) {
         return;
     }
-    bool chained = std::atoi(text.c_str()) >= 0;
+    bool chained = LeadingNumber(text) >= 0;
     EnableItem(kChainRadiusEdit, chained);
     EnableItem(kChainCountEdit, chained);
 }
@@ -253,7 +252,7 @@ void CompPropPage::OnChainCheck()
 
 void CompPropPage::OnEditLogic(int logicEdit, std::string& logic)
 {
-    EditVehicleSkillLogic(host_, *this, logicEdit, C::kLogicWidth, logic);
+    EditPageSkillLogic(host_, *this, logicEdit, SkillLogicVariant::Motorloft(), C::kLogicWidth, logic);
 }
 
 } // namespace motorloft

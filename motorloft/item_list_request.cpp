@@ -1,10 +1,8 @@
 #include "motorloft/item_list_request.h"
 
-#include <QCoreApplication>
-
+#include "editorui/companion_file.h"
 #include "motorloft/vehicle_page_host.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/services.h"
 
 namespace motorloft {
 
@@ -16,12 +14,7 @@ const ItemSet* RequestPageItems(VehiclePageHost* host, platform::Dialog& page, Q
     if (const ItemSet* items = host->RequestItems(fileName)) {
         return items;
     }
-    platform::ShowMessage(page.Window(),
-                          QStringLiteral("Since we couldn't open the item file for some reason,\nno item id's will "
-                                         "appear in the drop down list box.\nYou might want to try and fix this "
-                                         "before you continue."),
-                          QCoreApplication::applicationName(), platform::MessageButtons::kOk,
-                          platform::MessageIcon::kStop);
+    ReportUnreadableCompanion(page.Window(), QStringLiteral("item"));
     return nullptr;
 }
 

@@ -15,29 +15,16 @@
 
 namespace motorloft {
 
-struct AddVehicleCommand {
-    int id;
-    const char* caption;
-    int typeCode;
-    std::unique_ptr<VehicleRecord> (*make)();
-};
-
 namespace {
 
 namespace cmd = platform::cmd;
 
-template <typename Vehicle>
-std::unique_ptr<VehicleRecord> Make()
-{
-    return std::make_unique<Vehicle>();
-}
-
 const AddVehicleCommand kAddCommands[] = {
-    {kAddCar, "Add Car", CarVehicle::kTypeCode, Make<CarVehicle>},
-    {kAddDependent, "Add Dependent Vehicle", DependentVehicle::kTypeCode, Make<DependentVehicle>},
-    {kAddSpectator, "Add Spectator", SpectatorVehicle::kTypeCode, Make<SpectatorVehicle>},
-    {kAddComputer, "Add Computer", ComputerVehicle::kTypeCode, Make<ComputerVehicle>},
-    {kAddNested, "Add Nested", NestedVehicle::kTypeCode, Make<NestedVehicle>},
+    {kAddCar, "Add Car", CarVehicle::kTypeCode, MakeRecord<VehicleRecord, CarVehicle>},
+    {kAddDependent, "Add Dependent Vehicle", DependentVehicle::kTypeCode, MakeRecord<VehicleRecord, DependentVehicle>},
+    {kAddSpectator, "Add Spectator", SpectatorVehicle::kTypeCode, MakeRecord<VehicleRecord, SpectatorVehicle>},
+    {kAddComputer, "Add Computer", ComputerVehicle::kTypeCode, MakeRecord<VehicleRecord, ComputerVehicle>},
+    {kAddNested, "Add Nested", NestedVehicle::kTypeCode, MakeRecord<VehicleRecord, NestedVehicle>},
 };
 
 using namespace platform::dlg;
@@ -72,30 +59,31 @@ const ImportRecordsSpec& ImportSpec()
 
 RecordImportCommand<VehicleSet> ImportCommand()
 {
-    RecordImportCommand<VehicleSet> import;
-    import.title = QStringLiteral("Select the .veh to import from");
-    import.filter = QStringLiteral("Vehicle Files (*.veh)|*.veh||");
-    import.dialog = &ImportSpec();
-    import.describe = [](const VehicleRecord& vehicle) { const int kind = vehicle.TypeCode();
-    const bool ownFolder = kind >= CarVehicle::kTypeCode && kind <= ComputerVehicle::kTypeCode;
-    return ImportSource{platform::FromFileText(vehicle.name), ownFolder ? kind : kUnknownFolder, ownFolder};
-};
-import.texts = RecordImportTexts{
-    QStringLiteral("Duplicate vehicle item id for import vehicle %1 %2.\n\nThe program can generate a new unique "
-                   "id number\nfor you, but this may not work all the time because\nof interrelationships "
-                   "between items.\n\nDo you want a new unique id generated?\nNo will skip this import item."),
-    QStringLiteral("Duplicate item name for import vehicle %1 %2.\n\nThe program can generate a new unique name "
-                   "for you.\n\nDo you want a new unique name generated?\nNo will skip this import vehicle."),
-    QString(),
-    QStringLiteral("The file is full: %1 vehicles were not imported."),
-    INT_MAX,
-    INT_MIN,
-    ImportNameClash::kIdHolderExactly,
-};
-return import;
-} // namespace
+    RecordImportCommand<VehicleSet> command;
+    command.title = QStringLiteral("Select the .veh to import from");
+    command.filter = QStringLiteral("Vehicle Files (*.veh)|*.veh||");
+    command.dialog = &ImportSpec();
+    command.describe = [](const VehicleRecord& vehicle) {
+        const int kind = vehicle.TypeCode();
+        const bool ownFolder = kind >= CarVehicle::kTypeCode && kind <= ComputerVehicle::kTypeCode;
+        return ImportSource{platform::FromFileText(vehicle.name), ownFolder ? kind : kUnknownFolder, ownFolder};
+    };
+    command.texts = RecordImportTexts{
+        QStringLiteral("Duplicate vehicle item id for import vehicle %1 %2.\n\nThe program can generate a new unique "
+                       "id number\nfor you, but this may not work all the time because\nof interrelationships "
+                       "between items.\n\nDo you want a new unique id generated?\nNo will skip this import item."),
+        QStringLiteral("Duplicate item name for import vehicle %1 %2.\n\nThe program can generate a new unique name "
+                       "for you.\n\nDo you want a new unique name generated?\nNo will skip this import vehicle."),
+        QString(),
+        QStringLiteral("The file is full: %1 vehicles were not imported."),
+        INT_MAX,
+        INT_MIN,
+        ImportNameClash::kIdHolderExactly,
+    };
+    return command;
+}
 
-} // namespace motorloft
+} // namespace
 
 CMainFrame::CMainFrame() : RecordEditorFrame(RecordEditorFrameSpec{kRecordEditorToolBar<kFindAgain>, true, true})
 {

@@ -2,10 +2,15 @@
 // Motorloft's main window: the File, Edit, Vehicle and Help commands around the vehicle view.
 #include "editorui/record_editor_frame.h"
 
+class VehicleRecord;
+template <typename Record>
+struct AddRecordCommand;
+
 namespace motorloft {
 
+using AddVehicleCommand = AddRecordCommand<VehicleRecord>;
+
 class CMotorloftView;
-struct AddVehicleCommand;
 
 class CMainFrame : public RecordEditorFrame {
     Q_OBJECT

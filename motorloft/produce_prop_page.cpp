@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "editorui/page_skill_logic.h"
 #include "editorui/skill_logic_dialog.h"
 #include "library/item_set.h"
 #include "motorloft/item_list_request.h"
 #include "motorloft/numbered_labels.h"
 #include "motorloft/vehicle_page_host.h"
-#include "motorloft/vehicle_skill_logic.h"
 #include "platform/ui/combo_box.h"
 #include "vehicles/vehicle_set.h"
 
@@ -302,7 +302,7 @@ void ProducePropPage::OnEntryChange()
 
 void ProducePropPage::OnEditSkillLogic()
 {
-    EditVehicleSkillLogic(host_, *this, kSkillLogicEdit, C::kLogicWidth, skillLogic_);
+    EditPageSkillLogic(host_, *this, kSkillLogicEdit, SkillLogicVariant::Motorloft(), C::kLogicWidth, skillLogic_);
 }
 
 } // namespace motorloft

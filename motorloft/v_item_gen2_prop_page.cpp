@@ -1,10 +1,10 @@
 #include "motorloft/v_item_gen2_prop_page.h"
 
+#include "editorui/page_skill_logic.h"
 #include "editorui/skill_logic_dialog.h"
 #include "library/item_set.h"
 #include "motorloft/item_list_request.h"
 #include "motorloft/vehicle_page_host.h"
-#include "motorloft/vehicle_skill_logic.h"
 #include "platform/ui/file_path.h"
 #include "vehicles/dependent_vehicle.h"
 #include "vehicles/vehicle_set.h"
@@ -111,11 +111,13 @@ VItemGen2PropPage::VItemGen2PropPage(QString caption, platform::PropertySheet* s
          "xray, 2 = yes xray )");
     Help(kSkillLogicEdit, "Skill logic vehicle position is dependent on.");
     for (size_t i = 0; i < kItems; ++i) {
+        FieldAt(itemIds_[i], [i](VehicleRecord& r) -> int32_t& { return r.weaponItemIds[i]; });
         Help(kItemCombos[i], kItemHelp[i]);
         On(kItemCombos[i], platform::Notification::kSelChange,
            [this, i] { items_[i].TakeSelection(*this, itemIds_[i]); });
     }
     for (size_t i = 0; i < kChildren; ++i) {
+        FieldAt(childIds_[i], [i](VehicleRecord& r) -> int32_t& { return r.childVehicleIds[i]; });
         Help(kChildCombos[i], kChildHelp[i]);
         On(kChildCombos[i], platform::Notification::kSelChange,
            [this, i] { children_[i].TakeSelection(*this, childIds_[i]); });
@@ -136,39 +138,13 @@ void VItemGen2PropPage::LoadRecord(const VehicleRecord& record)
         if (owned.weaponItemIds[i] == -1) {
             owned.weaponItemIds[i] = 0;
         }
-        itemIds_[i] = owned.weaponItemIds[i];
     }
     for (size_t i = 0; i < kChildren; ++i) {
         if (owned.childVehicleIds[i] == -1) {
             owned.childVehicleIds[i] = 0;
         }
-        childIds_[i] = owned.childVehicleIds[i];
     }
     RecordPropPage::LoadRecord(record);
-}
-
-int VItemGen2PropPage::StoreRecord(VehicleRecord& record, int mode)
-{
-    int answer = RecordPropPage::StoreRecord(record, mode);
-    if (mode == kStoreValidate) {
-        return answer;
-    }
-    bool changed = answer != 0;
-    auto store = [&](int32_t& field, int value) {
-        if (field != value) {
-            changed = true;
-            if (mode == kStoreWrite) {
-                field = value;
-            }
-        }
-    };
-    for (size_t i = 0; i < kItems; ++i) {
-        store(record.weaponItemIds[i], itemIds_[i]);
-    }
-    for (size_t i = 0; i < kChildren; ++i) {
-        store(record.childVehicleIds[i], childIds_[i]);
-    }
-    return changed ? 1 : 0;
 }
 
 // The lists are read when a record is shown or the page is shown, not for the dialog alone.
@@ -223,7 +199,7 @@ void VItemGen2PropPage::BuildVehicleLists()
 
 void VItemGen2PropPage::OnEditSkillLogic()
 {
-    EditVehicleSkillLogic(host_, *this, kSkillLogicEdit, V::kLogicWidth, positionLogic_);
+    EditPageSkillLogic(host_, *this, kSkillLogicEdit, SkillLogicVariant::Motorloft(), V::kLogicWidth, positionLogic_);
 }
 
 } // namespace motorloft

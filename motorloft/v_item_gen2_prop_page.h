@@ -34,7 +34,6 @@ public:
 
     // An inventory item or child slot of -1 becomes 0 in the record itself.
     void LoadRecord(const VehicleRecord& record) override;
-    int StoreRecord(VehicleRecord& record, int mode) override;
 
     void OnEditSkillLogic();
 

@@ -76,16 +76,14 @@ void DoorPropPage::LoadRecord(const LioRecord& record)
 void DoorPropPage::RefillLists()
 {
     // Every other door of the file, then no link.
-    std::vector<ReferenceCombo::Entry> entries;
-    const LioSet* set = host_ ? host_->PageSet() : nullptr;
-    for (int i = 0; set && i < set->Count(); ++i) {
-        const LioRecord* lio = set->At(i);
-        if (lio->TypeCode() == DoorLio::kTypeCode && lio->id != ownId_) {
-            entries.push_back({lio->name, lio->id});
-        }
+    if (const LioSet* set = host_ ? host_->PageSet() : nullptr) {
+        auto otherDoor = [this](const LioRecord& lio) {
+            return lio.TypeCode() == DoorLio::kTypeCode && lio.id != ownId_;
+        };
+        doors_.Build(*set, otherDoor, 0, kNoLink);
+    } else {
+        doors_.SetEntries({{kNoLink, 0}});
     }
-    entries.push_back({kNoLink, 0});
-    doors_.SetEntries(std::move(entries));
     doors_.Show(*this, ownId_, linkedId_);
 }
 

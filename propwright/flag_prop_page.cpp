@@ -1,6 +1,8 @@
 #include "propwright/flag_prop_page.h"
 
-#include "propwright/lio_skill_logic.h"
+#include "editorui/page_skill_logic.h"
+#include "editorui/skill_logic_dialog.h"
+#include "propwright/lio_page_host.h"
 #include "propwright/records/flag_lio.h"
 
 namespace propwright {
@@ -139,8 +141,10 @@ FlagPropPage::FlagPropPage(QString caption, platform::PropertySheet* sheet, bool
     Help(kSpectatorUnownedCombo, "What flags a spectator can see unowned flags.");
     Help(kLogicEdit, "Skill logic required to pickup/change-ownership of flag.");
 
-    On(kEditLogicButton, platform::Notification::kClicked,
-       [this] { EditLioSkillLogic(host_, *this, kLogicEdit, FlagLio::kLogicWidth, skillLogic_); });
+    On(kEditLogicButton, platform::Notification::kClicked, [this] {
+        EditPageSkillLogic(host_, *this, kLogicEdit, SkillLogicVariant::Propwright(), FlagLio::kLogicWidth,
+                           skillLogic_);
+    });
 }
 
 void FlagPropPage::RefillLists()

@@ -110,6 +110,8 @@ FlagTerrainPropPage::FlagTerrainPropPage(QString caption, platform::PropertyShee
     }
     for (int i = 0; i < kTerrainCount; ++i) {
         Bind().Int(kFirstTerrainEdit + i, terrainDrops_[size_t(i)]).Range(0, 255);
+        ByteFieldAt(terrainDrops_[size_t(i)],
+                    [i](LioRecord& r) -> int8_t& { return As<FlagLio>(r).terrainDrops[size_t(i)]; });
         Help(kFirstTerrainEdit + i, "Whether the flag will drop on this terrain type. ( 0 = no, 1 = yes )");
     }
 }
@@ -119,9 +121,6 @@ void FlagTerrainPropPage::LoadRecord(const LioRecord& record)
     const auto& flag = As<FlagLio>(record);
     for (int i = 0; i < kSightCount; ++i) {
         lineOfSight_[size_t(i)] = Unsigned(flag.*kSightFields[i]);
-    }
-    for (int i = 0; i < kTerrainCount; ++i) {
-        terrainDrops_[size_t(i)] = Unsigned(flag.terrainDrops[size_t(i)]);
     }
     RecordPropPage::LoadRecord(record);
 }
@@ -150,16 +149,6 @@ int FlagTerrainPropPage::StoreRecord(LioRecord& record, int mode)
             changed = true;
             if (write) {
                 stored = int8_t(sight);
-            }
-        }
-    }
-    for (int i = 0; i < kTerrainCount; ++i) {
-        int8_t value = int8_t(uint8_t(terrainDrops_[size_t(i)]));
-        int8_t& stored = flag.terrainDrops[size_t(i)];
-        if (value != stored) {
-            changed = true;
-            if (write) {
-                stored = value;
             }
         }
     }

@@ -1,11 +1,9 @@
 #include "propwright/hide_prop_page.h"
 
-#include <QCoreApplication>
-
+#include "editorui/companion_file.h"
 #include "library/item_set.h"
-#include "platform/ui/services.h"
-#include "propwright/lio_skill_logic.h"
 #include "propwright/records/hide_lio.h"
+#include "propwright/unquoted_text.h"
 #include "vehicles/vehicle_set.h"
 
 namespace propwright {
@@ -42,12 +40,6 @@ constexpr platform::ControlSpec kControls[] = {
 };
 
 constexpr const char* kUnlimited = "-1 = unlimited.";
-
-void ShowStop(QWidget* parent, const char* text)
-{
-    platform::ShowMessage(parent, QString::fromLatin1(text), QCoreApplication::applicationName(),
-                          platform::MessageButtons::kOk, platform::MessageIcon::kStop);
-}
 
 } // namespace
 
@@ -170,16 +162,12 @@ void HidePropPage::RebuildPicker()
     QString fileName;
     const VehicleSet* vehicles = host_ ? host_->RequestVehicles(fileName) : nullptr;
     if (!vehicles) {
-        ShowStop(Window(),
-                 "Since we couldn't open the vehicle file for some reason,\nno vehicle id's will appear in "
-                 "the drop down list box.\nYou might want to try and fix this before you continue.");
+        ReportUnreadableCompanion(Window(), QStringLiteral("vehicle"));
         return;
     }
     const ItemSet* items = host_->RequestItems(fileName);
     if (!items) {
-        ShowStop(Window(),
-                 "Since we couldn't open the item file for some reason,\nno hide id's will appear in the "
-                 "drop down list box.\nYou might want to try and fix this before you continue.");
+        ReportUnreadableCompanion(Window(), QStringLiteral("item"), QStringLiteral("hide"));
         return;
     }
     // Vehicles under their negated ids, then items, then none.

@@ -36,11 +36,6 @@ public:
 
     void LoadRecord(const LioRecord& record) override;
 
-    int WorkingX() const { return x_; }
-    int WorkingY() const { return y_; }
-    int WorkingWidth() const { return width_; }
-    int WorkingHeight() const { return height_; }
-
     void OnEditCoordinates();
 
 protected:

@@ -1,5 +1,7 @@
 #include "propwright/lio_kind.h"
 
+#include "editorui/add_record_wizard.h"
+#include "editorui/table_prop_sheet.h"
 #include "propwright/propwright_resources.h"
 #include "propwright/records/door_lio.h"
 #include "propwright/records/flag_lio.h"
@@ -16,23 +18,17 @@ namespace propwright {
 
 namespace {
 
-template <typename Kind>
-std::unique_ptr<LioRecord> Make()
-{
-    return std::make_unique<Kind>();
-}
-
 constexpr LioKind kKinds[] = {
-    {DoorLio::kTypeCode, "Doors", "Door", kAddDoor, "Add Door", Make<DoorLio>},
-    {SwitchLio::kTypeCode, "Switches", "Switch", kAddSwitch, "Add Switch", Make<SwitchLio>},
-    {FlagLio::kTypeCode, "Flags", "Flag", kAddFlag, "Add Flag", Make<FlagLio>},
-    {WarpLio::kTypeCode, "Warps", "Warp", kAddWarp, "Add Warp", Make<WarpLio>},
-    {HideLio::kTypeCode, "Hides", "Hide", kAddHide, "Add Hide", Make<HideLio>},
-    {PortalLio::kTypeCode, "Portals", "Portal", kAddPortal, "Add Portal", Make<PortalLio>},
-    {SoundLio::kTypeCode, "Sounds", "Sound", kAddSound, "Add Sound", Make<SoundLio>},
-    {TextLio::kTypeCode, "Text", "Text", kAddText, "Add Text", Make<TextLio>},
-    {ParallaxLio::kTypeCode, "Parallax", "Parallax", kAddParallax, "Add Parallax", Make<ParallaxLio>},
-    {NestedLio::kTypeCode, "Nested", "Nested", kAddNested, "Add Nested", Make<NestedLio>},
+    {DoorLio::kTypeCode, "Doors", "Door", kAddDoor, "Add Door", MakeRecord<LioRecord, DoorLio>},
+    {SwitchLio::kTypeCode, "Switches", "Switch", kAddSwitch, "Add Switch", MakeRecord<LioRecord, SwitchLio>},
+    {FlagLio::kTypeCode, "Flags", "Flag", kAddFlag, "Add Flag", MakeRecord<LioRecord, FlagLio>},
+    {WarpLio::kTypeCode, "Warps", "Warp", kAddWarp, "Add Warp", MakeRecord<LioRecord, WarpLio>},
+    {HideLio::kTypeCode, "Hides", "Hide", kAddHide, "Add Hide", MakeRecord<LioRecord, HideLio>},
+    {PortalLio::kTypeCode, "Portals", "Portal", kAddPortal, "Add Portal", MakeRecord<LioRecord, PortalLio>},
+    {SoundLio::kTypeCode, "Sounds", "Sound", kAddSound, "Add Sound", MakeRecord<LioRecord, SoundLio>},
+    {TextLio::kTypeCode, "Text", "Text", kAddText, "Add Text", MakeRecord<LioRecord, TextLio>},
+    {ParallaxLio::kTypeCode, "Parallax", "Parallax", kAddParallax, "Add Parallax", MakeRecord<LioRecord, ParallaxLio>},
+    {NestedLio::kTypeCode, "Nested", "Nested", kAddNested, "Add Nested", MakeRecord<LioRecord, NestedLio>},
 };
 
 } // namespace
@@ -44,12 +40,7 @@ std::span<const LioKind> LioKinds()
 
 const LioKind* FindLioKind(int typeCode)
 {
-    for (const LioKind& kind : kKinds) {
-        if (kind.typeCode == typeCode) {
-            return &kind;
-        }
-    }
-    return nullptr;
+    return FindTableRow<LioKind>(kKinds, typeCode);
 }
 
 } // namespace propwright

@@ -10,10 +10,6 @@ class SkillSet;
 class SlotPageHost;
 class VehicleSet;
 
-namespace platform {
-class Document;
-}
-
 namespace propwright {
 
 class LioPageHost {
@@ -22,15 +18,11 @@ public:
 
     // The objects of the active document; null without one.
     virtual const LioSet* PageSet() const = 0;
-    // The document the companion files are found beside; null without one.
-    virtual const platform::Document* PageDocument() const = 0;
     // The companion sets, read afresh or asked for when needed; null (after the host's own
     // message) when none can be had. `fileName` takes the file's name.
     virtual ItemSet* RequestItems(QString& fileName) = 0;
     virtual VehicleSet* RequestVehicles(QString& fileName) = 0;
     virtual SkillSet* RequestSkills(QString& fileName) = 0;
-    // The skill set the host holds now, not read again; null when it holds none.
-    virtual SkillSet* HeldSkills(QString& fileName) = 0;
     // The level file the coordinate editor shows: the remembered one, else the one beside the
     // document, else the user's choice; empty (after the message) when none was chosen.
     virtual QString RequestLevelFile() = 0;

@@ -18,9 +18,8 @@ namespace {
 namespace cmd = platform::cmd;
 
 constexpr int kPrintButton[] = {0, cmd::kFilePrint};
-constexpr int kAboutButton[] = {0, cmd::kAppAbout};
-constexpr auto kToolBarButtons =
-    platform::menu::Join(platform::menu::kFileButtons, platform::menu::kClipboardButtons, kPrintButton, kAboutButton);
+constexpr auto kToolBarButtons = platform::menu::Join(platform::menu::kFileButtons, platform::menu::kClipboardButtons,
+                                                      kPrintButton, kRecordEditorAboutButton);
 
 RecordEditorFrameSpec FrameSpec()
 {
@@ -42,12 +41,7 @@ CMainFrame::CMainFrame() : RecordEditorFrame(FrameSpec())
     preview.backBlue = 128;
     preview.linkSliders = 0;
 
-    OnCommand(kChangeBlobDirectory, [this] {
-        if (CPropwrightView* view = View(); view && ChooseBlobDirectory()) {
-            view->RefreshBlobLists();
-        }
-    });
-    OnUpdateCommand(kChangeBlobDirectory, [this](platform::CommandUi& ui) { ui.Enable(View() != nullptr); });
+    BindBlobDirectoryCommand(kChangeBlobDirectory);
 
     for (const LioKind& kind : LioKinds()) {
         OnCommand(kind.addCommand, [this, &kind] { OnAddRecord(kind); });

@@ -1,7 +1,10 @@
 #include "propwright/portal_prop_page.h"
 
-#include "propwright/lio_skill_logic.h"
+#include "editorui/page_skill_logic.h"
+#include "editorui/skill_logic_dialog.h"
+#include "propwright/lio_page_host.h"
 #include "propwright/records/portal_lio.h"
+#include "propwright/unquoted_text.h"
 
 namespace propwright {
 
@@ -58,8 +61,10 @@ PortalPropPage::PortalPropPage(QString caption, platform::PropertySheet* sheet, 
     Help(kGravityEdit, "0 = no gravity, otherwise gravitational strength. ( negative numbers for repulsive effect )");
     Help(kLogicEdit, "Logic required to enter this portal.");
 
-    On(kEditLogicButton, platform::Notification::kClicked,
-       [this] { EditLioSkillLogic(host_, *this, kLogicEdit, PortalLio::kLogicWidth, skillLogic_); });
+    On(kEditLogicButton, platform::Notification::kClicked, [this] {
+        EditPageSkillLogic(host_, *this, kLogicEdit, SkillLogicVariant::Propwright(), PortalLio::kLogicWidth,
+                           skillLogic_);
+    });
 }
 
 } // namespace propwright

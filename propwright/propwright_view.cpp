@@ -15,7 +15,7 @@ namespace propwright {
 
 namespace {
 
-CompanionFileKind SkillFileKind()
+CompanionFileKind LioSkillFileKind()
 {
     return {QStringLiteral(".rpg"),
             QStringLiteral("Skill Files (*.rpg)|*.rpg||"),
@@ -44,7 +44,7 @@ CPropwrightView::CPropwrightView()
              [](ItemSet& set) { set.ReadNestedFiles(); })
     , vehicles_(VehicleFileKind(QStringLiteral("You have to pick a vehicle file to be able to edit the vehicle Id.")),
                 [](VehicleSet& set) { set.ReadNestedFiles(); })
-    , skills_(SkillFileKind())
+    , skills_(LioSkillFileKind())
     , level_(LevelFileKind())
 {
 }
@@ -54,11 +54,6 @@ CPropwrightView::~CPropwrightView() = default;
 CPropwrightDoc* CPropwrightView::GetDocument() const
 {
     return static_cast<CPropwrightDoc*>(View::GetDocument());
-}
-
-const platform::Document* CPropwrightView::PageDocument() const
-{
-    return GetDocument();
 }
 
 void CPropwrightView::OnInitialUpdate()
@@ -137,12 +132,6 @@ VehicleSet* CPropwrightView::RequestVehicles(QString& fileName)
 SkillSet* CPropwrightView::RequestSkills(QString& fileName)
 {
     return skills_.RequestFor(GetDocument(), this, fileName);
-}
-
-SkillSet* CPropwrightView::HeldSkills(QString& fileName)
-{
-    fileName = skills_.File().Name();
-    return skills_.Get();
 }
 
 QString CPropwrightView::RequestLevelFile()

@@ -43,11 +43,9 @@ public:
 
     // LioPageHost
     const LioSet* PageSet() const override { return set_; }
-    const platform::Document* PageDocument() const override;
     ItemSet* RequestItems(QString& fileName) override;
     VehicleSet* RequestVehicles(QString& fileName) override;
     SkillSet* RequestSkills(QString& fileName) override;
-    SkillSet* HeldSkills(QString& fileName) override;
     QString RequestLevelFile() override;
     void ReportLevelFailure() override;
     SlotPageHost* PageSlotHost() override;

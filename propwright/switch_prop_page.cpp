@@ -1,14 +1,15 @@
 #include "propwright/switch_prop_page.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
 
-#include "propwright/lio_skill_logic.h"
+#include "editorui/companion_file.h"
+#include "editorui/page_skill_logic.h"
+#include "editorui/skill_logic_dialog.h"
 #include "library/item_set.h"
 #include "platform/ui/file_text.h"
 #include "platform/ui/list_box.h"
-#include "platform/ui/services.h"
+#include "propwright/lio_page_host.h"
 #include "propwright/records/door_lio.h"
 #include "propwright/records/hide_lio.h"
 #include "propwright/records/lio_set.h"
@@ -137,8 +138,10 @@ SwitchPropPage::SwitchPropPage(QString caption, platform::PropertySheet* sheet, 
     On(kDelButton, Notification::kClicked, [this] { DeleteSelected(); });
     On(kAvailableList, Notification::kDoubleClicked, [this] { AddSelected(); });
     On(kTriggeredList, Notification::kDoubleClicked, [this] { DeleteSelected(); });
-    On(kEditLogicButton, Notification::kClicked,
-       [this] { EditLioSkillLogic(host_, *this, kLogicEdit, SwitchLio::kLogicWidth, skillLogic_); });
+    On(kEditLogicButton, Notification::kClicked, [this] {
+        EditPageSkillLogic(host_, *this, kLogicEdit, SkillLogicVariant::Propwright(), SwitchLio::kLogicWidth,
+                           skillLogic_);
+    });
 }
 
 void SwitchPropPage::LoadRecord(const LioRecord& record)
@@ -253,19 +256,10 @@ void SwitchPropPage::RebuildItemPicker()
     QString fileName;
     const ItemSet* items = host_ ? host_->RequestItems(fileName) : nullptr;
     if (items) {
-        std::vector<Entry> entries;
-        for (int i = 0; i < items->Count(); ++i) {
-            entries.push_back({items->At(i)->name, items->At(i)->id});
-        }
-        entries.push_back({kNoUseAmmo, 0});
-        ammo_.SetEntries(std::move(entries));
+        ammo_.Build(
+            *items, [](const auto&) { return true; }, 0, kNoUseAmmo);
     } else {
-        platform::ShowMessage(Window(),
-                              QStringLiteral("Since we couldn't open the item file for some reason,\nno use ammo id's "
-                                             "will appear in the drop down list box.\nYou might want to try and fix "
-                                             "this before you continue."),
-                              QCoreApplication::applicationName(), platform::MessageButtons::kOk,
-                              platform::MessageIcon::kStop);
+        ReportUnreadableCompanion(Window(), QStringLiteral("item"), QStringLiteral("use ammo"));
     }
     ammo_.Show(*this, 0, useAmmoId_);
 }

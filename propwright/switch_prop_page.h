@@ -44,7 +44,6 @@ public:
     int StoreRecord(LioRecord& record, int mode) override;
     void OnSheetHidden() override;
 
-    const std::array<int16_t, kTriggerCount>& TriggerIds() const { return triggerIds_; }
     // "Add >>" and "<< Del".
     void AddSelected();
     void DeleteSelected();

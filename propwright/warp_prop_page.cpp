@@ -1,7 +1,9 @@
 #include "propwright/warp_prop_page.h"
 
-#include "propwright/lio_skill_logic.h"
+#include "editorui/page_skill_logic.h"
+#include "editorui/skill_logic_dialog.h"
 #include "platform/ui/combo_box.h"
+#include "propwright/lio_page_host.h"
 #include "propwright/records/warp_lio.h"
 
 namespace propwright {
@@ -100,8 +102,10 @@ WarpPropPage::WarpPropPage(QString caption, platform::PropertySheet* sheet, bool
             SetHelpText(QString());
         });
     }
-    On(kEditLogicButton, Notification::kClicked,
-       [this] { EditLioSkillLogic(host_, *this, kLogicEdit, WarpLio::kLogicWidth, skillLogic_); });
+    On(kEditLogicButton, Notification::kClicked, [this] {
+        EditPageSkillLogic(host_, *this, kLogicEdit, SkillLogicVariant::Propwright(), WarpLio::kLogicWidth,
+                           skillLogic_);
+    });
 }
 
 QString WarpPropPage::ModeHelp(int mode)

@@ -14,6 +14,7 @@
 #include "library/skill_set.h"
 #include "motorloft/vehicle_page_host.h"
 #include "motorloft/vehicle_sheet_table.h"
+#include "platform/testing/dialog_input.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control_text.h"
@@ -122,21 +123,8 @@ protected:
     }
     QString Shown(int id) { return Combo(id)->currentText(); }
     // Chooses the line as the user does: the selection and its notification.
-    void Choose(int id, const QString& line)
-    {
-        platform::ComboBox* combo = Combo(id);
-        int index = combo->FindStringExact(-1, line);
-        ASSERT_GE(index, 0) << ::testing::PrintToString(line);
-        combo->SetCurSel(index);
-        Notify(id, platform::Notification::kSelChange);
-    }
-    void Notify(int id, platform::Notification code)
-    {
-        platform::NotifyEvent event;
-        event.id = id;
-        event.code = code;
-        Page().OnNotify(event);
-    }
+    void Choose(int id, const QString& line) { platform::testing_support::ChooseLine(Page(), id, line); }
+    void Notify(int id, platform::Notification code) { platform::testing_support::Notify(Page(), id, code); }
 
     int Store(int mode) { return sheet->StoreRecord(*edited, mode); }
     // A check that fails shows its message, and the sheet answers 0 in mode 1.

@@ -13,6 +13,7 @@
 #include "library/ammo_item.h"
 #include "library/item_set.h"
 #include "library/skill_set.h"
+#include "platform/testing/dialog_input.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_box.h"
@@ -26,7 +27,6 @@ namespace propwright {
 class FakeLioHost : public LioPageHost {
 public:
     const LioSet* PageSet() const override { return &lios; }
-    const platform::Document* PageDocument() const override { return nullptr; }
     ItemSet* RequestItems(QString& fileName) override
     {
         fileName = QStringLiteral("items.itm");
@@ -42,7 +42,6 @@ public:
         fileName = QStringLiteral("skills.rpg");
         return skills.get();
     }
-    SkillSet* HeldSkills(QString& fileName) override { return RequestSkills(fileName); }
     QString RequestLevelFile() override { return QString(); }
     void ReportLevelFailure() override {}
     SlotPageHost* PageSlotHost() override { return nullptr; }
@@ -130,21 +129,9 @@ protected:
         }
         return lines;
     }
-    void Notify(int id, platform::Notification code)
-    {
-        platform::NotifyEvent event;
-        event.id = id;
-        event.code = code;
-        page().OnNotify(event);
-    }
+    void Notify(int id, platform::Notification code) { platform::testing_support::Notify(page(), id, code); }
     // Chooses the line as the user does: the selection and its notification.
-    void Choose(int id, const QString& line)
-    {
-        int index = Combo(id)->FindStringExact(-1, line);
-        ASSERT_GE(index, 0) << ::testing::PrintToString(line);
-        Combo(id)->SetCurSel(index);
-        Notify(id, platform::Notification::kSelChange);
-    }
+    void Choose(int id, const QString& line) { platform::testing_support::ChooseLine(page(), id, line); }
     int Store(int mode) { return sheet.StoreRecord(*record, mode); }
 
     // A text typed into a control that the page's check refuses with the message.

@@ -46,11 +46,9 @@ public:
 class FakePageHost : public LioPageHost {
 public:
     const LioSet* PageSet() const override { return &set; }
-    const platform::Document* PageDocument() const override { return nullptr; }
     ItemSet* RequestItems(QString&) override { return nullptr; }
     VehicleSet* RequestVehicles(QString&) override { return nullptr; }
     SkillSet* RequestSkills(QString&) override { return nullptr; }
-    SkillSet* HeldSkills(QString&) override { return nullptr; }
     QString RequestLevelFile() override { return {}; }
     void ReportLevelFailure() override {}
     SlotPageHost* PageSlotHost() override { return &slots; }

@@ -3,11 +3,11 @@
 #include "kind_page_fixture.h"
 #include "platform/ui/data_exchange.h"
 #include "propwright/hide_prop_page.h"
-#include "propwright/lio_skill_logic.h"
 #include "propwright/portal_prop_page.h"
 #include "propwright/records/hide_lio.h"
 #include "propwright/records/portal_lio.h"
 #include "propwright/records/warp_lio.h"
+#include "propwright/unquoted_text.h"
 #include "propwright/warp_prop_page.h"
 
 namespace propwright {

@@ -4,10 +4,10 @@
 
 #include "library/item_set.h"
 #include "library/sound.h"
+#include "platform/testing/dialog_input.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/file_text.h"
-#include "platform/ui/notification_sink.h"
 #include "samples/sample_names.h"
 #include "samples/sample_records.h"
 #include "samples/sample_sounds.h"
@@ -35,11 +35,7 @@ protected:
         View()->OnInitialUpdate();
     }
     platform::ComboBox* Combo(int id) const { return View()->ShownPane()->ItemAs<platform::ComboBox>(id); }
-    void Choose(int id, const QString& text)
-    {
-        Combo(id)->SetCurSel(Combo(id)->FindStringExact(-1, text));
-        platform::SendNotification(Combo(id), platform::Notification::kSelChange);
-    }
+    void Choose(int id, const QString& text) { platform::testing_support::ChooseLine(*View()->ShownPane(), id, text); }
     static bool Plays(const PaneSound& sound) { return sound.Playing() && sound.Playing()->IsPlaying(-1); }
 };
 
