@@ -540,7 +540,7 @@ void CEditorView::ClearSelection(bool place)
         tileSelection_ = false;
         const TileRect t = PixelsToTiles(Deflated(selection_));
         ForgetSelectionFrame();
-        map_->MarkTilesChanged(t.left, t.top, t.right - t.left, t.bottom - t.top);
+        map_->MarkTilesChanged(t);
         radarStale_ = true;
         RepaintAll();
         selection_ = {};

@@ -30,8 +30,8 @@ std::vector<UsedObject> BuildUsedObjects(MapData& map)
 {
     const SpriteCatalogue* catalogue = map.Catalogue();
     int32_t count = 0;
-    LevelObjectRecord** found =
-        map.Objects().FindInRect(LevelRect{0, 0, 32768, 32768}, ObjectTest::kMeets, count, 0, ObjectGrid::kAllLayers);
+    LevelObjectRecord** found = map.Objects().FindInRect(LevelRect{0, 0, kMapPixels, kMapPixels}, ObjectTest::kMeets,
+                                                         count, 0, ObjectGrid::kAllLayers);
     std::vector<UsedObject> entries;
     if (count == 0 || !found) {
         entries.push_back({0, 0, RepresentativeFrame(catalogue, 0, 0)});

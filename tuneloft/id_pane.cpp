@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "editorui/companion_file.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_text.h"
 #include "platform/ui/resources.h"
@@ -34,8 +35,7 @@ void IdPane::Load(std::string_view, std::string_view value)
 {
     currentId = std::atoi(std::string(value).c_str());
     if (!TakeRows(true)) {
-        platform::ShowMessage(Window(), QString::fromLatin1(kind_.failure), QCoreApplication::applicationName(),
-                              platform::MessageButtons::kOk, platform::MessageIcon::kStop);
+        ReportUnreadableCompanion(Window(), QString::fromLatin1(kind_.noun));
     }
     FillCombo();
 }

@@ -22,7 +22,7 @@ public:
         const char* missing; // "* %1 Missing from current item file."
         const char* lastRow; // the row after the records
         int lastId;
-        const char* failure; // the side file could not be read
+        const char* noun; // "item": the side file and its ids, when it could not be read
     };
     // `load` gives the side file's rows and path, reading the file afresh when `read` is set
     // (else taking the set last read); false when there is no set.

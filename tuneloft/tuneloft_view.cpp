@@ -138,14 +138,8 @@ void CTuneloftView::CreatePanes()
     skillLogicPane_ = skillLogic.get();
     add(std::move(skillLogic), {static_cast<int>(ValueType::kSkillLogic)});
     const IdPane::Kind itemKind{
-        tl::kItemIdPane,
-        1008,
-        "Item Id's from %1",
-        "* %1 Missing from current item file.",
-        "* None selected",
-        0,
-        "Since we couldn't open the item file for some reason,\nno item id's will appear in the "
-        "drop down list box.\nYou might want to try and fix this before you continue."};
+        tl::kItemIdPane, 1008, "Item Id's from %1", "* %1 Missing from current item file.", "* None selected", 0,
+        "item"};
     itemIdPane_ = static_cast<IdPane*>(
         add(std::make_unique<IdPane>(itemKind,
                                      [this](IdPane::Rows& rows, QString& path, bool read) {
@@ -154,15 +148,13 @@ void CTuneloftView::CreatePanes()
                                                          [](const ItemRecord& item) { return item.probability != -1; });
                                      }),
             {static_cast<int>(ValueType::kItemId)}));
-    const IdPane::Kind vehicleKind{
-        tl::kVehicleIdPane,
-        1009,
-        "Vehicle Id's from %1",
-        "* %1 Missing from current vehicle file.",
-        "-1 Global Default Vehicle",
-        -1,
-        "Since we couldn't open the vehicle file for some reason,\nno vehicle id's will appear in the drop down list "
-        "box.\nYou might want to try and fix this before you continue."};
+    const IdPane::Kind vehicleKind{tl::kVehicleIdPane,
+                                   1009,
+                                   "Vehicle Id's from %1",
+                                   "* %1 Missing from current vehicle file.",
+                                   "-1 Global Default Vehicle",
+                                   -1,
+                                   "vehicle"};
     vehicleIdPane_ = static_cast<IdPane*>(
         add(std::make_unique<IdPane>(vehicleKind,
                                      [this](IdPane::Rows& rows, QString& path, bool read) {
@@ -170,14 +162,9 @@ void CTuneloftView::CreatePanes()
                                                          [](const VehicleRecord&) { return true; });
                                      }),
             {static_cast<int>(ValueType::kVehicleId)}));
-    const IdPane::Kind skillKind{tl::kSkillIdPane,
-                                 1010,
-                                 "Skill Id's from %1",
-                                 "* %1 Missing from current skill file.",
-                                 "* None selected",
-                                 0,
-                                 "Since we couldn't open the skill file for some reason,\nno skill id's will appear in "
-                                 "the drop down list box.\nYou might want to try and fix this before you continue."};
+    const IdPane::Kind skillKind{
+        tl::kSkillIdPane, 1010, "Skill Id's from %1", "* %1 Missing from current skill file.", "* None selected", 0,
+        "skill"};
     skillIdPane_ = static_cast<IdPane*>(
         add(std::make_unique<IdPane>(skillKind,
                                      [this](IdPane::Rows& rows, QString& path, bool read) {

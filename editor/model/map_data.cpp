@@ -32,11 +32,8 @@ MapData::MapData(std::string_view path, WindowDisplay* display, SpriteCatalogue*
         front_ = display_->FrontSurface();
     NewObjectGrid();
 
-    EnsureOverlayResources();
-    physicsOverlay_ = std::make_unique<Sprite>((workingFolder / "physics.cfs").string(), &ResourceModule::Program(),
-                                               kPhysicsOverlayResource, false);
-    visionOverlay_ = std::make_unique<Sprite>((workingFolder / "vision.cfs").string(), &ResourceModule::Program(),
-                                              kVisionOverlayResource, false);
+    physicsOverlay_ = MakeOverlaySprite(true, (workingFolder / "physics.cfs").string());
+    visionOverlay_ = MakeOverlaySprite(false, (workingFolder / "vision.cfs").string());
     FitScrollSurface();
 
     header_ = MapHeader::Defaults();
