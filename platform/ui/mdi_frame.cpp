@@ -122,16 +122,28 @@ void MdiFrame::MakeCurrent(MdiChildFrame* child)
     if (menu != MenuResource() && !Resources::Menu(menu).empty()) {
         SetMenuResource(menu);
     }
+    // The active child's keys first, then the frame's own.
+    int keys = child && child->AcceleratorResource() ? child->AcceleratorResource() : ResourceId();
+    if (keys != AcceleratorResource()) {
+        SetAcceleratorResource(keys, ResourceId());
+    }
     ChildrenChanged();
 }
 
-void MdiFrame::ChildDestroyed(MdiChildFrame* child)
+void MdiFrame::ChildDestroyed(MdiChildFrame* child, bool wasMaximized)
 {
     if (current_ == child) {
         auto* next = area_ ? qobject_cast<MdiChildFrame*>(area_->currentSubWindow()) : nullptr;
         if (!next || next == child) {
             std::vector<MdiChildFrame*> rest = Children();
             next = rest.empty() ? nullptr : rest.back();
+        }
+        if (next) {
+            // Another child was restored when this one was maximised over it.
+            if (wasMaximized) {
+                next->showMaximized();
+            }
+            area_->setActiveSubWindow(next);
         }
         MakeCurrent(next);
     }
