@@ -12,6 +12,7 @@
 #include "editor/main_frame.h"
 #include "editor/radar_wnd.h"
 #include "platform/testing/program_test.h"
+#include "platform/ui/display_widget.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/resources.h"
 

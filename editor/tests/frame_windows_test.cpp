@@ -18,6 +18,7 @@
 #include "editor/model/tests/catalogue_folder.h"
 #include "editor/object_dialog.h"
 #include "editor_fixture.h"
+#include "platform/ui/command_ids.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/menu_builder.h"
 #include "platform/ui/tool_bar.h"
