@@ -132,21 +132,23 @@ void MdiFrame::MakeCurrent(MdiChildFrame* child)
 
 void MdiFrame::ChildDestroyed(MdiChildFrame* child, bool wasMaximized)
 {
-    if (current_ == child) {
-        auto* next = area_ ? qobject_cast<MdiChildFrame*>(area_->currentSubWindow()) : nullptr;
-        if (!next || next == child) {
-            std::vector<MdiChildFrame*> rest = Children();
-            next = rest.empty() ? nullptr : rest.back();
-        }
-        if (next) {
-            // Another child was restored when this one was maximised over it.
-            if (wasMaximized) {
-                next->showMaximized();
-            }
-            area_->setActiveSubWindow(next);
-        }
-        MakeCurrent(next);
+    // The area may have made another child current already while the child left it.
+    MdiChildFrame* next = current_ != child ? current_.data() : nullptr;
+    if (!next && area_) {
+        next = qobject_cast<MdiChildFrame*>(area_->currentSubWindow());
     }
+    if (!next || next == child) {
+        std::vector<MdiChildFrame*> rest = Children();
+        next = rest.empty() ? nullptr : rest.back();
+    }
+    if (next) {
+        // Another child was restored when this one was maximised over it.
+        if (wasMaximized) {
+            next->showMaximized();
+        }
+        area_->setActiveSubWindow(next);
+    }
+    MakeCurrent(next);
     ChildrenChanged();
 }
 
