@@ -92,7 +92,7 @@ TEST(ItemSet, RecordsItCannotHoldAreReported)
     const std::string p = path.string();
     EXPECT_EQ(report.str(),
               p + "(1): item id -1 is outside 0 to 5100, not stored\n" + p +
-                  "(2): item id 5101 is outside 0 to 5100, not stored\n" + p + "The item file " + p +
+                  "(2): item id 5101 is outside 0 to 5100, not stored\nThe item file " + p +
                   " holds more than 2000 items: 10 item lines were not read.\n");
 }
 
