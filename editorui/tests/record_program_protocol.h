@@ -293,7 +293,7 @@ TYPED_TEST_P(RecordProgramProtocolTest, AddWizardRefusesInPlace)
     using T = TypeParam;
     ASSERT_EQ(this->Set()->FindById(T::kFreeId), nullptr);
     const int count = int(this->Set()->Count());
-    this->services.modal.Expect(T::AddNestedCaption(), [this](QDialog& d) {
+    this->services.modal.Expect(T::AddNestedCaption(), [this, count](QDialog& d) {
         auto& w = static_cast<platform::SheetWindow&>(d);
         QCoreApplication::processEvents();
         EXPECT_TRUE(w.Button(platform::kIdWizBack)->isHidden());
