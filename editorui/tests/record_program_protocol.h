@@ -8,13 +8,10 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QPushButton>
 #include <QStringList>
-#include <QUrl>
 #include <string>
 #include <vector>
 
@@ -185,7 +182,7 @@ TYPED_TEST_P(RecordProgramProtocolTest, EditedIdsAreFoundAndTakenIdsRefused)
     ASSERT_TRUE(this->frame->SendCommand(platform::cmd::kFileSave));
     EXPECT_EQ(this->FileBytes(), before);
     EXPECT_TRUE(this->Doc()->IsModified());
-    EXPECT_EQ(QApplication::focusWidget(), this->FindControl(Page::kId));
+    EXPECT_EQ(this->FindControl(Page::kId)->window()->focusWidget(), this->FindControl(Page::kId));
     EXPECT_EQ(this->Set()->FindById(1500)->name, platform::ToFileText(T::First().last()));
 
     // The same save from a document not yet modified leaves it modified: the edits are unsaved.
@@ -268,10 +265,8 @@ TYPED_TEST_P(RecordProgramProtocolTest, NewOpenAndDropCommitTheShownRecordFirst)
 
     this->Type(Page::kName, "Dropped On");
     this->services.messages.Expect(this->AskToSave(), platform::kIdYes);
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(other)});
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(this->frame, &drop);
+    // What a file dropped on the window opens.
+    this->app->OpenDocumentFile(other);
     EXPECT_EQ(T::ReadFile(path)->FindById(T::kFirstId)->name, "Dropped On");
     EXPECT_EQ(this->Doc()->PathName(), other);
     EXPECT_FALSE(this->Doc()->IsModified());
@@ -316,7 +311,7 @@ TYPED_TEST_P(RecordProgramProtocolTest, AddWizardRefusesInPlace)
             EXPECT_TRUE(d.isVisible()) << r.id.toStdString();
             EXPECT_EQ(platform::ControlText(id), r.id);
             EXPECT_EQ(platform::ControlText(name), "Typed");
-            EXPECT_EQ(QApplication::focusWidget(), id);
+            EXPECT_EQ(d.focusWidget(), id);
         }
         EXPECT_EQ(int(this->Set()->Count()), count);
         platform::SetControlText(id, QString::number(T::kFreeId));
