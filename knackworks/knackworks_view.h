@@ -36,6 +36,8 @@ class CKnackworksView : public RecordEditorView, public platform::NotificationSi
 public:
     static constexpr int kTreeId = 4000;
 
+    static const platform::DialogTemplate kBlankTemplate; // the pane shown while no skill is chosen
+
     CKnackworksView();
     ~CKnackworksView() override;
 

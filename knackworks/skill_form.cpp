@@ -66,7 +66,6 @@ constexpr platform::ControlSpec kControls[] = {
     EndGroup(),
     HelpLine(SkillForm::kHelpLine, 340),
 };
-constexpr platform::DialogTemplate kTemplate{137, "", 384, 379, kChild | kBorder, kControls};
 
 constexpr const char* kResetChoices[] = {"No Skills", "All Skills", "Only Skills", "Only Attributes"};
 
@@ -94,6 +93,8 @@ void Take(Field& field, const Value& value, bool& changed)
 }
 
 } // namespace
+
+const platform::DialogTemplate SkillForm::kTemplate{137, "", 384, 379, kChild | kBorder, kControls};
 
 SkillForm::SkillForm(SkillFormHost& host)
     : Dialog(kTemplate)

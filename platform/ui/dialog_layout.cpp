@@ -39,20 +39,6 @@ constexpr int kMaxColumns = 3;
 constexpr int kAutoMinWidth = 150;
 constexpr int kAutoMaxWidth = 400;
 
-// The text as shown: "&&" is one ampersand, a single one marks the mnemonic and is not shown.
-QString Shown(const char* text)
-{
-    QString in = QString::fromUtf8(text);
-    QString out;
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        if (in[i] == QLatin1Char('&') && i + 1 < in.size()) {
-            ++i;
-        }
-        out += in[i];
-    }
-    return out;
-}
-
 bool Fills(const ControlSpec& c)
 {
     switch (c.kind) {
@@ -121,6 +107,19 @@ DialogLayout DialogLayout::ForFont(const QFont& font)
     });
 }
 
+QString DialogLayout::ShownText(const char* text)
+{
+    QString in = QString::fromUtf8(text);
+    QString out;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in[i] == QLatin1Char('&') && i + 1 < in.size()) {
+            ++i;
+        }
+        out += in[i];
+    }
+    return out;
+}
+
 bool DialogLayout::TakesLabel(const ControlSpec& c)
 {
     if (!c.text || !*c.text) {
@@ -142,7 +141,7 @@ bool DialogLayout::TakesLabel(const ControlSpec& c)
 
 QSize DialogLayout::TextSize(const char* text, int wrapWidth) const
 {
-    return measure_(Shown(text), wrapWidth);
+    return measure_(ShownText(text), wrapWidth);
 }
 
 QSize DialogLayout::NaturalSize(const ControlSpec& c) const
@@ -381,6 +380,10 @@ void DialogLayout::PlaceBlock(const Context& cx, const Block& block, int x, int 
 
 DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
 {
+    // A template in pixels: units that are pixels already.
+    if ((dialog.style & dlg::kPixels) && (units_.BaseX() != 4 || units_.BaseY() != 8)) {
+        return DialogLayout(DialogUnits(4, 8), measure_).Lay(dialog);
+    }
     Context cx;
     cx.c = dialog.controls;
     cx.lineHeight = measure_(QStringLiteral("Xg"), 0).height();

@@ -42,6 +42,8 @@ public:
 
     const DialogUnits& Units() const { return units_; }
 
+    // The text as shown: "&&" is one ampersand, a single one marks the mnemonic and is not shown.
+    static QString ShownText(const char* text);
     // The controls whose text is shown as a label beside them rather than by themselves.
     static bool TakesLabel(const ControlSpec& control);
 
