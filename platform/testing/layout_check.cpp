@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "platform/ui/dialog_builder.h"
@@ -88,6 +89,19 @@ bool TextFits(const QFontMetrics& metrics, const QString& text, const QRect& box
     }
     *need = QStringLiteral("needs %1 x %2").arg(bounds.width()).arg(bounds.height());
     return false;
+}
+
+// The texts a static or a group box shows: its own and those the program puts there.
+QStringList ShownTexts(const ControlSpec& c)
+{
+    QStringList texts;
+    if (*c.text) {
+        texts << DialogLayout::ShownText(c.text);
+    }
+    for (const char* line : c.lines) {
+        texts << QString::fromUtf8(line);
+    }
+    return texts;
 }
 
 struct Placed {
@@ -170,8 +184,10 @@ QStringList CheckLayout(const DialogTemplate& dialog, const QFont& font, QSize s
                 faults
                     << QStringLiteral("%1 shows fewer than %2 lines of help: %3").arg(name).arg(kHelpLines).arg(Px(r));
             }
-            if (*c.text && !TextFits(metrics, DialogLayout::ShownText(c.text), inside, &need)) {
-                faults << QStringLiteral("%1 is cut: %2, %3").arg(name, Px(r), need);
+            for (const QString& text : ShownTexts(c)) {
+                if (!TextFits(metrics, text, inside, &need)) {
+                    faults << QStringLiteral("%1 is cut showing \"%2\": %3, %4").arg(name, text, Px(r), need);
+                }
             }
             break;
         }
@@ -203,11 +219,13 @@ QStringList CheckLayout(const DialogTemplate& dialog, const QFont& font, QSize s
             break;
         }
         case ControlKind::kGroupBox: {
-            int text = metrics.horizontalAdvance(DialogLayout::ShownText(c.text));
-            if (r.width() < text + 2 * kCaptionInset) {
-                faults << QStringLiteral("%1 has its caption cut: %2, needs %3 wide")
-                              .arg(name, Px(r))
-                              .arg(text + 2 * kCaptionInset);
+            for (const QString& caption : ShownTexts(c)) {
+                int text = metrics.horizontalAdvance(caption);
+                if (r.width() < text + 2 * kCaptionInset) {
+                    faults << QStringLiteral("%1 has its caption \"%2\" cut: %3, needs %4 wide")
+                                  .arg(name, caption, Px(r))
+                                  .arg(text + 2 * kCaptionInset);
+                }
             }
             break;
         }

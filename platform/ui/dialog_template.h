@@ -117,8 +117,9 @@ struct ControlSpec {
     int y = dlg::kAuto;
     int width = dlg::kAuto;
     int height = dlg::kAuto;
-    // A drop-down's fixed lines, as the program fills them in: it is laid out wide enough for
-    // the longest. Empty for a list filled from files (a picker).
+    // The texts the program puts into the control: a drop-down's fixed lines (it is laid out wide
+    // enough for the longest; none for a list filled from files, a picker), or the texts a static
+    // or a group box is retitled with.
     std::span<const char* const> lines = {};
 
     // Placed where the template says, in dialog units; a size left out is the kind's own.
