@@ -68,7 +68,10 @@ constexpr platform::StringEntry kStrings[] = {
     {kAddNested, "Add a new nested file to the file.\nAdd Nested"},
 };
 
-constexpr platform::ImageResource kImages[] = {{kMainResource, ":/propwright/toolbar.bmp"}};
+constexpr platform::ImageResource kImages[] = {
+    {platform::kProgramIcon, ":/propwright/icons/quillmarsh-propwright.svg"},
+    {platform::kDocumentIcon, ":/propwright/icons/application-x-quillmarsh-propwright-document.svg"},
+};
 
 } // namespace
 
