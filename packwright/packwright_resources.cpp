@@ -149,7 +149,7 @@ const ResourceSet& PackwrightResources()
 {
     static const bool registered = (InitPackwrightQrc(), true);
     (void)registered;
-    static const ResourceSet set{kStrings, kDialogs, kMenus, kAccelerators, kImages, {}};
+    static const ResourceSet set{kStrings, kDialogs, kMenus, kAccelerators, kImages, {}, {}};
     return set;
 }
 

@@ -77,7 +77,7 @@ constexpr platform::ImageResource kImages[] = {
 
 const platform::ResourceSet& Resources()
 {
-    static const platform::ResourceSet set{kStrings, {}, kMenus, kAccels, kImages, {}};
+    static const platform::ResourceSet set{kStrings, {}, kMenus, kAccels, kImages, {}, {}};
     return set;
 }
 

@@ -215,7 +215,7 @@ const ResourceSet& TuneloftResources()
 {
     static const bool registered = (InitTuneloftQrc(), true);
     (void)registered;
-    static const ResourceSet set{kStrings, kDialogs, kMenus, kAccelerators, kImages, {}};
+    static const ResourceSet set{kStrings, kDialogs, kMenus, kAccelerators, kImages, {}, {}};
     return set;
 }
 

@@ -35,7 +35,7 @@ constexpr DialogTemplate kDialogs[] = {
 
 constexpr ImageResource kImages[] = {{kProgramIcon, ":/cellweaver/icons/quillmarsh-cellweaver.svg"}};
 
-constexpr ResourceSet kResources{kStrings, kDialogs, {}, {}, kImages, {}};
+constexpr ResourceSet kResources{kStrings, kDialogs, {}, {}, kImages, {}, {}};
 
 } // namespace
 

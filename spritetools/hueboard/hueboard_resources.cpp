@@ -48,7 +48,7 @@ constexpr DialogTemplate kDialogs[] = {
 
 constexpr ImageResource kImages[] = {{kProgramIcon, ":/hueboard/icons/quillmarsh-hueboard.svg"}};
 
-constexpr ResourceSet kResources{kStrings, kDialogs, {}, {}, kImages, {}};
+constexpr ResourceSet kResources{kStrings, kDialogs, {}, {}, kImages, {}, {}};
 
 } // namespace
 

@@ -113,7 +113,7 @@ constexpr DialogTemplate kDialogs[] = {
 
 constexpr ImageResource kImages[] = {{kProgramIcon, ":/spriteforge/icons/quillmarsh-spriteforge.svg"}};
 
-constexpr ResourceSet kResources{kStrings, kDialogs, {}, {}, kImages, {}};
+constexpr ResourceSet kResources{kStrings, kDialogs, {}, {}, kImages, {}, {}};
 
 } // namespace
 

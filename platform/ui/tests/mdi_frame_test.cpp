@@ -48,7 +48,7 @@ constexpr StringEntry kMdiStrings[] = {
     {128, "Editor"},
     {129, "\nMap\nEditor\nEditor Files(*.map)\n.map\nEditor.Document\nEditor Document"},
 };
-constexpr ResourceSet kMdiSet{kMdiStrings, {}, kMdiMenus, {}, {}, {}};
+constexpr ResourceSet kMdiSet{kMdiStrings, {}, kMdiMenus, {}, {}, {}, {}};
 
 class MapChild : public MdiChildFrame {
 public:

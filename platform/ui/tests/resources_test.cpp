@@ -68,7 +68,7 @@ constexpr DataResource kData[] = {
     {"CFS", 1000, ":/platform_testing/strip.bmp"},
 };
 
-constexpr ResourceSet kSet{kStrings, kDialogs, kMenus, kAccels, kImages, kData};
+constexpr ResourceSet kSet{kStrings, kDialogs, kMenus, kAccels, kImages, kData, {}};
 
 class ResourcesTest : public UiTest {
 protected:

@@ -83,6 +83,7 @@ TEST_F(ShellOpenTest, RegistrationWritesADesktopEntryAndAMimeTypeInTheDataFolder
               "[Desktop Entry]\n"
               "Type=Application\n"
               "Name=Quilltest\n"
+              "Icon=quillmarsh-quilltest\n"
               "Exec=\"" +
                   exec.toUtf8() +
                   "\" -shellopen %f\n"
