@@ -5,6 +5,7 @@
 
 #include "platform/ui/document.h"
 #include "platform/ui/mdi_frame.h"
+#include "platform/ui/resources.h"
 #include "platform/ui/view.h"
 
 namespace platform {
@@ -24,6 +25,11 @@ bool MdiChildFrame::LoadFrame(int resourceId, MdiFrame* parent, const CreateCont
     Qt::WindowFlags flags = windowFlags();
     PreCreateWindow(flags);
     setWindowFlags(flags);
+    // The icon of its document template: the document's icon where the program has one.
+    QIcon icon = Resources::Icon(resourceId);
+    if (!icon.isNull()) {
+        setWindowIcon(icon);
+    }
     if (!OnCreate(context)) {
         return false;
     }
