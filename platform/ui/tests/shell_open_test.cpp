@@ -109,7 +109,8 @@ TEST_F(ShellOpenTest, RegistrationWritesADesktopEntryAndAMimeTypeInTheDataFolder
 // texts by the install_tree test): the program writes what the package installs.
 TEST_F(ShellOpenTest, TheEntryAndTypeOfAnInstalledProgramReadAsThePackageInstallsThem)
 {
-    FileTypeInfo info{"Gearsmith", "/opt/kestrion/bin/gearsmith", ".itm", "Gearsmith.Document", "Gearsmith Document"};
+    FileTypeInfo info{
+        "Gearsmith", "/opt/kestrion/bin/gearsmith", ".itm", "Gearsmith.Document", "Gearsmith Document", {}, {}};
     QByteArray entry = ReadFile(KES_TEST_DATA "/quillmarsh-gearsmith.desktop");
     EXPECT_EQ(ShellRegistration::DesktopEntry(info).toUtf8(), entry.replace("@PREFIX@", "/opt/kestrion"));
     EXPECT_EQ(ShellRegistration::MimePackage(info).toUtf8(),
@@ -118,7 +119,7 @@ TEST_F(ShellOpenTest, TheEntryAndTypeOfAnInstalledProgramReadAsThePackageInstall
 
 TEST_F(ShellOpenTest, AwkwardNamesAreQuotedAndEscapedInTheFiles)
 {
-    FileTypeInfo info{"R&D \"Tools\"", "/opt/my $tools/50% `ed`\\bin", ".r&d", "R&D.Doc/../x", "R&D <Doc>"};
+    FileTypeInfo info{"R&D \"Tools\"", "/opt/my $tools/50% `ed`\\bin", ".r&d", "R&D.Doc/../x", "R&D <Doc>", {}, {}};
     QString entry = ShellRegistration::DesktopEntry(info);
     EXPECT_TRUE(entry.contains("Exec=\"/opt/my \\\\$tools/50%% \\\\`ed\\\\`\\\\\\\\bin\" -shellopen %f\n"));
     EXPECT_TRUE(entry.contains("MimeType=application/x-quillmarsh-r-d-doc----x;\n"));
@@ -254,7 +255,7 @@ TEST_F(ShellOpenTest, TheDesktopDatabasesAreRebuiltAfterAChangeOnly)
     const QString mime = "update-mime-database " + services.DataFolder() + "/mime";
     const QString desktop = "update-desktop-database " + services.DataFolder() + "/applications";
 
-    FileTypeInfo first{"Quilltest", "/opt/quilltest", ".qtf", "Quilltest.Document", "Quilltest Document"};
+    FileTypeInfo first{"Quilltest", "/opt/quilltest", ".qtf", "Quilltest.Document", "Quilltest Document", {}, {}};
     FileTypeInfo moved = first;
     moved.executable = "/usr/bin/quilltest";
     FileTypeInfo renamed = moved;
