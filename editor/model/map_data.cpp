@@ -107,6 +107,8 @@ bool MapData::ReadMapFile()
     // Objects of a sprite that is not catalogued (or has no name) keep an index without a sprite.
     std::unordered_map<std::string, int> found;
     const int missing = catalogue_ ? catalogue_->ObjectCount() : 0;
+    std::vector<LevelObjectRecord> records;
+    records.reserve(file.objects.size());
     for (MapFileObject& object : file.objects) {
         int index = -1;
         if (!object.spriteName.empty()) {
@@ -120,8 +122,9 @@ bool MapData::ReadMapFile()
             index = missing;
         }
         object.record.SetSpriteIndex(static_cast<uint32_t>(index));
-        objects_->Insert(object.record);
+        records.push_back(object.record);
     }
+    objects_->InsertAll(records);
     return true;
 }
 
@@ -320,14 +323,7 @@ std::optional<std::string> MapData::BadObjectReport()
 
 void MapData::StripBadObjects()
 {
-    // Records equal in all their bytes are one and the same to the index, so the bad ones can
-    // be removed in any order.
-    std::vector<LevelObjectRecord> bad;
-    for (const LevelObjectRecord& record : objects_->GetRecords())
-        if (IsBadObject(record))
-            bad.push_back(record);
-    for (const LevelObjectRecord& record : bad)
-        objects_->Remove(record);
+    objects_->RemoveIf([this](const LevelObjectRecord& record) { return IsBadObject(record); });
 }
 
 void MapData::Reset()
