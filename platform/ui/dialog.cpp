@@ -55,6 +55,23 @@ std::vector<QPointer<DialogWindow>>& PopupWindows()
     return windows;
 }
 
+// A tooltip shows "&&" as one ampersand and drops a single one, as the tooltip texts were
+// written for.
+QString ToolTipText(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
+                shown += text[++i];
+            continue;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
 std::function<void()>& PopupsClosedHandler()
 {
     static std::function<void()> handler;
@@ -265,9 +282,9 @@ void Dialog::SetHelpText(const QString& text)
 
 void Dialog::ToolTip(int id, const QString& text)
 {
-    toolTips_.emplace_back(id, text);
+    toolTips_.emplace_back(id, ToolTipText(text));
     if (QWidget* c = Item(id)) {
-        c->setToolTip(text);
+        c->setToolTip(toolTips_.back().second);
     }
 }
 

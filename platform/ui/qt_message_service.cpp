@@ -46,7 +46,7 @@ int QtMessageService::Show(const MessageRequest& request)
     for (int answer : answers) {
         box.addButton(ToQtButton(answer));
     }
-    box.setDefaultButton(ToQtButton(answers.front()));
+    box.setDefaultButton(ToQtButton(DefaultAnswerOf(request)));
     box.setEscapeButton(ToQtButton(EscapeAnswerOf(request.buttons)));
     ScreenCentring::WhenOwnerHidden(&box, request.owner);
     box.exec();

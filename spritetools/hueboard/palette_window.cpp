@@ -61,7 +61,8 @@ bool PaletteWindow::zLoadIMGFile()
     const auto chosen = platform::Services::FileDialogs().OpenFile(request);
     if (!chosen)
         return false;
-    fileName_ = *chosen;
+    // A refused file changes nothing, its name included: Quick Save must not write the
+    // picture held into it.
     QFile file(*chosen);
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -73,6 +74,7 @@ bool PaletteWindow::zLoadIMGFile()
     case PaletteImage::LoadStatus::NotBmp: zErrorMessage(QStringLiteral("not a valid bmp")); return false;
     }
     image_ = std::move(image);
+    fileName_ = *chosen;
     loaded_ = true;
     UpdatePaletteView();
     return true;

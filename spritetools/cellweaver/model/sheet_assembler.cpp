@@ -62,15 +62,17 @@ void PutU32(std::string& bytes, size_t offset, uint32_t value)
 
 } // namespace
 
-bool SheetAssembler::Fail(const std::string& line) const
+bool SheetAssembler::Fail(const std::string& line)
 {
     Write(line);
+    error_ = line.substr(0, line.find_last_not_of('\n') + 1);
     return false;
 }
 
 std::optional<std::string> SheetAssembler::AssembleFrames(const Request& request)
 {
     added_ = 0;
+    error_.clear();
     const SeriesName series = SeriesName::FromPath(request.chosenPath);
     const std::string output = series.SheetPath(request.outputName);
     const int start = request.startIndex < 0 ? 0 : request.startIndex;

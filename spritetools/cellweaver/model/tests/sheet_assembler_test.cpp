@@ -70,6 +70,7 @@ public:
         request.columns = columns;
         auto output = assembler.AssembleFrames(request);
         added = assembler.FramesAdded();
+        error = assembler.Error();
         return output;
     }
     // The written sheet, its bytes kept in `bytes`.
@@ -98,6 +99,7 @@ public:
     std::string console;
     std::vector<uint8_t> bytes;
     int added = 0;
+    std::string error;
 };
 
 TEST_F(SheetAssemblerTest, DefaultsPutTenFramesInOneRowOfTheAutomaticWidth)
@@ -302,6 +304,9 @@ TEST_F(SheetAssemblerTest, Refusals)
         EXPECT_FALSE(Assemble("r000.bmp", 0, 0, 0)) << c.name;
         EXPECT_GE(console.size(), c.line.size()) << c.name;
         EXPECT_EQ(console.substr(console.size() - std::min(console.size(), c.line.size())), c.line) << c.name;
+        // The line again for a message box, without its line end.
+        EXPECT_TRUE(error.starts_with("ERROR: ")) << c.name;
+        EXPECT_TRUE(console.ends_with(error + "\n")) << c.name;
         EXPECT_FALSE(fs::exists(Path("r.bmp"))) << c.name;
     }
 }
