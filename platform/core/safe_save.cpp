@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,14 +18,58 @@ static void SetError(std::string* error, const std::string& text)
         *error = text;
 }
 
-bool SafeSave(const fs::path& path, std::string_view bytes, std::string* error)
+void IgnoreFileSizeSignal()
 {
+    // A handler the program set stays; only the default, which ends the process, is replaced.
+    struct sigaction current {};
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+        ::signal(SIGXFSZ, SIG_IGN);
+}
+
+// The file a chain of symbolic links ends at (the path itself when it is no link), so that the
+// link stays and the file it names is replaced in its own folder. Empty for a loop of links.
+static fs::path LinkedFile(const fs::path& path)
+{
+    fs::path at = path;
+    std::error_code ec;
+    for (int hops = 0; hops < 40; ++hops) {
+        if (!fs::is_symlink(at, ec))
+            return at;
+        const fs::path to = fs::read_symlink(at, ec);
+        if (ec)
+            return at;
+        at = to.is_absolute() ? to : at.parent_path() / to;
+    }
+    return {};
+}
+
+// The user's own file without its owner's write bit, or another's the user may not write.
+static bool IsReadOnly(const fs::path& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    return st.st_uid == ::geteuid() ? (st.st_mode & S_IWUSR) == 0 : ::access(path.c_str(), W_OK) != 0;
+}
+
+bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* error)
+{
+    IgnoreFileSizeSignal();
+    const fs::path path = LinkedFile(requested);
+    if (path.empty()) {
+        SetError(error, requested.string() + ": " + std::strerror(ELOOP));
+        return false;
+    }
     fs::path folder = path.parent_path();
     if (folder.empty())
         folder = ".";
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
         SetError(error, path.string() + ": is a folder");
+        return false;
+    }
+    if (IsReadOnly(path)) {
+        SetError(error, path.string() + " is read-only");
         return false;
     }
     std::string tmpl = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
