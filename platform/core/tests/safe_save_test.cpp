@@ -12,18 +12,27 @@ using namespace platform;
 using platform::testing_support::ReadAll;
 using platform::testing_support::TempDir;
 
+namespace {
+
+int FileCount(const std::filesystem::path& folder)
+{
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(folder)) {
+        (void)e;
+        ++files;
+    }
+    return files;
+}
+
+} // namespace
+
 TEST(SafeSave, ReplacesTheTargetAndLeavesNoTemporaryFile)
 {
     TempDir dir;
     auto target = dir.Write("doc.itm", "old");
     ASSERT_TRUE(SafeSave(target, std::string_view("new contents")));
     EXPECT_EQ(ReadAll(target), "new contents");
-    int files = 0;
-    for (auto& e : std::filesystem::directory_iterator(dir.path())) {
-        (void)e;
-        ++files;
-    }
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(FileCount(dir.path()), 1);
 }
 
 TEST(SafeSave, FailureLeavesTheOldFileAndSaysWhy)
@@ -61,20 +70,6 @@ TEST(SafeSave, KeepsTheTargetsPermissions)
     ::stat(target.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
-
-namespace {
-
-int FileCount(const std::filesystem::path& folder)
-{
-    int files = 0;
-    for (auto& e : std::filesystem::directory_iterator(folder)) {
-        (void)e;
-        ++files;
-    }
-    return files;
-}
-
-} // namespace
 
 TEST(SafeSave, WritesTheFileALinkNamesAndKeepsTheLink)
 {
