@@ -62,10 +62,13 @@ bool MapData::ReadMapFile()
     Invalidate(nullptr);
     std::fill(tiles_.begin(), tiles_.end(), MapTile{});
     std::vector<uint8_t> bytes;
-    if (path_.empty() || !platform::ReadWholeFile(path_, bytes))
-        return false;
-    MapFileContents file;
     std::string error;
+    if (path_.empty() || !platform::ReadWholeFile(path_, bytes, MapFile::kMaxFileBytes, &error)) {
+        if (!error.empty())
+            ReportMessage("The map file %s is damaged and was not read: %s.", path_.c_str(), error.c_str());
+        return false;
+    }
+    MapFileContents file;
     if (!MapFile::Parse(bytes, file, error)) {
         ReportMessage("The map file %s is damaged and was not read: %s.", path_.c_str(), error.c_str());
         return false;

@@ -18,11 +18,12 @@ void ObjectDefaults::Load(const std::filesystem::path& folder)
         std::string archive = path.filename().string();
         ReplaceFirst(archive, ".dft", ".blo");
         std::vector<uint8_t> bytes;
-        if (!platform::ReadWholeFile(path.string(), bytes))
-            continue;
-        std::vector<ObjectDefaultEntry> entries;
         std::string error;
-        if (!ObjectDefaultsFile::Parse(bytes, entries, error)) {
+        std::vector<ObjectDefaultEntry> entries;
+        const bool read = platform::ReadWholeFile(path, bytes, ObjectDefaultsFile::kMaxFileBytes, &error);
+        if (!read && error.empty())
+            continue;
+        if (!read || !ObjectDefaultsFile::Parse(bytes, entries, error)) {
             ReportMessage("The object defaults file %s is damaged and was not read: %s.", path.string().c_str(),
                           error.c_str());
             continue;

@@ -103,7 +103,7 @@ bool ArchiveModel::OnOpenDocument(const fs::path& path, ArchivePrompts& prompts)
         return false;
     }
     std::vector<uint8_t> bytes;
-    if (!platform::ReadWholeFile(path.string(), bytes)) {
+    if (!platform::ReadWholeFile(path, bytes, kMaxBlobArchiveBytes)) {
         prompts.ShowMessage(kUnreadableArchiveText);
         return false;
     }
@@ -358,7 +358,7 @@ AddResult ArchiveModel::AddFile(const fs::path& file, ArchivePrompts& prompts)
     uintmax_t size = fs::file_size(file, ec);
     std::vector<uint8_t> data;
     // The file is read before anything is replaced, so an unreadable one costs no member.
-    if (ec || !FitsMember(size) || !platform::ReadWholeFile(file.string(), data) || !FitsMember(data.size()))
+    if (ec || !FitsMember(size) || !platform::ReadWholeFile(file, data, kMaxArchiveBytes))
         return {};
     return PutMember(name, std::move(data));
 }
