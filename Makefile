@@ -5,8 +5,6 @@ JOBS       ?= $(shell nproc)
 APP        ?= gearsmith
 FUZZ_SECONDS ?= 30
 CMAKE_ARGS ?=
-# ccache serves precompiled headers only with these relaxed.
-export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 # What `make run` and `make test` build: full optimisation with debug information kept.
 BUILD_TYPE ?= RelWithDebInfo
 OPTIMISE   ?= -O3 -g -DNDEBUG
@@ -17,7 +15,7 @@ DEB_PACKAGES := cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchma
                 qt6-base-dev qt6-multimedia-dev libclang-rt-14-dev ccache xvfb x11-apps imagemagick xdotool \
                 clang-format
 
-.PHONY: deps configure build test run bench fuzz sanitize format check-format clean
+.PHONY: deps configure build test run bench sanitize-build fuzz sanitize format check-format clean
 
 deps:
 	@bash tools/install_deps.sh $(DEB_PACKAGES)
@@ -35,23 +33,24 @@ test: build
 run: build
 	@bash tools/run_app.sh $(BUILD) $(APP)
 
-# Every benchmark, those that need Qt among them; bench/README.md says how to read them.
-bench: deps
-	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS) >/dev/null
-	@cmake --build $(BUILD)-bench -j $(JOBS)
-	@for b in $(BUILD)-bench/*/*_bench $(BUILD)-bench/*/*/*_bench; do \
-	  [ -x "$$b" ] && { echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b" $(BENCH_ARGS); } || true; done
+# Every benchmark of the build `make test` makes (those that need Qt among them), each in its own
+# binary folder; bench/README.md says how to read them.
+bench: build
+	@bash tools/run_benches.sh $(BUILD) $(BENCH_ARGS)
 
-sanitize: deps
-	@cmake -S . -B $(BUILD)-asan -G Ninja -DSANITIZE=ON -DWITH_QT=OFF -DWITH_BENCH=OFF >/dev/null
-	@cmake --build $(BUILD)-asan -j $(JOBS)
-	@cd $(BUILD)-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
+# The modules without Qt, built once with clang under AddressSanitizer and UndefinedBehaviorSanitizer:
+# `make sanitize` runs their tests there, `make fuzz` the fuzz targets of the same build.
+SANITIZE_BUILD := $(BUILD)-clang
+sanitize-build: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DFUZZ=ON -DWITH_QT=OFF -DWITH_BENCH=OFF \
+	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS) >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
-fuzz: deps
-	@cmake -S . -B $(BUILD)-fuzz -G Ninja -DFUZZ=ON -DWITH_QT=OFF -DWITH_BENCH=OFF \
-	  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target $$(ninja -C $(BUILD)-fuzz -t targets all | sed -n 's/^\(fuzz_[A-Za-z0-9_]*\): phony$$/\1/p')
-	@bash tools/run_fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+sanitize: sanitize-build
+	@cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
+
+fuzz: sanitize-build
+	@bash tools/run_fuzzers.sh $(SANITIZE_BUILD) $(FUZZ_SECONDS)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i --style=file
@@ -60,4 +59,4 @@ check-format: deps
 	@bash tools/check_format.sh
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-clang

@@ -3,14 +3,50 @@
 include(GoogleTest)
 
 set(KES_FUZZ_DRIVER ${CMAKE_SOURCE_DIR}/tools/fuzz_driver.cpp)
+# Tests are built for a quick compile; the code they test keeps the build's own optimisation.
+set(KES_TEST_COMPILE_OPTIONS -O1 -g1 CACHE STRING "Compile options of the test and fuzz-driver sources")
 
-# The Qt headers nearly every Qt source includes, parsed once per target instead of once per file.
-function(kes_qt_precompiled_headers target)
-  if(NOT FUZZ)
-    target_precompile_headers(${target} PRIVATE <QApplication> <QWidget> <QString> <QDialog> <QPushButton>
-      <QLineEdit> <QComboBox> <QLabel> <QDir> <QFileInfo> <QFile> <QPointer> <QTimer> <QPainter> <vector> <string>
-      <memory> <functional>)
+# Precompiled headers are built once per kind and reused by every target of that kind: Qt code,
+# tests of Qt code, and tests of the modules without Qt. They need the same flags as their users.
+set(KES_QT_PCH <QApplication> <QWidget> <QString> <QDialog> <QPushButton> <QLineEdit> <QComboBox> <QLabel>
+    <QDir> <QFileInfo> <QFile> <QPointer> <QTimer> <QPainter> <vector> <string> <memory> <functional>)
+# Qt's platform header declares X11's global `Display`, which the library's own class would meet.
+set(KES_QT_DEFINITIONS QGUIAPPLICATION_PLATFORM_H)
+file(WRITE ${CMAKE_BINARY_DIR}/kes_pch_empty.cpp "// Holds the shared precompiled headers.\n")
+function(kes_pch_target name)
+  cmake_parse_arguments(P "QT;TESTS" "" "" ${ARGN})
+  add_library(${name} STATIC ${CMAKE_BINARY_DIR}/kes_pch_empty.cpp)
+  set(headers)
+  if(P_QT)
+    target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::Network Qt6::Multimedia Qt6::Test)
+    target_compile_definitions(${name} PRIVATE ${KES_QT_DEFINITIONS})
+    list(APPEND headers ${KES_QT_PCH})
   endif()
+  if(P_TESTS)
+    target_link_libraries(${name} PUBLIC GTest::gtest GTest::gmock)
+    target_compile_options(${name} PRIVATE ${KES_TEST_COMPILE_OPTIONS})
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+if(NOT FUZZ)
+  kes_pch_target(kes_pch_tests TESTS)
+  if(WITH_QT)
+    kes_pch_target(kes_pch_qt QT)
+    kes_pch_target(kes_pch_qt_tests QT TESTS)
+  endif()
+endif()
+
+# Relative paths keep absolute folders out of the compile lines, so that the compiler cache
+# serves a clone in another folder. Tests run in their binary folder (ctest's default).
+function(kes_relative_source_paths out_root out_data)
+  file(RELATIVE_PATH root ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+  file(RELATIVE_PATH here ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(root STREQUAL "")
+    set(root .)
+  endif()
+  set(${out_root} ${root} PARENT_SCOPE)
+  set(${out_data} ${root}/${here}/tests/data PARENT_SCOPE)
 endfunction()
 
 # kes_module(NAME name LABEL label [DEPS target...] [QT] [TEST_DEPS target...] [EXCLUDE file...])
@@ -38,38 +74,51 @@ function(kes_module)
   endif()
   if(M_QT AND cpps)
     set_target_properties(${M_NAME} PROPERTIES AUTOMOC ON AUTORCC ON)
-    kes_qt_precompiled_headers(${M_NAME})
+    target_compile_definitions(${M_NAME} PRIVATE ${KES_QT_DEFINITIONS})
+    if(TARGET kes_pch_qt)
+      target_precompile_headers(${M_NAME} REUSE_FROM kes_pch_qt)
+    endif()
   endif()
 
   if(NOT M_LABEL)
     set(M_LABEL ${M_NAME})
   endif()
+  kes_relative_source_paths(source_root test_data)
 
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
-  if(tests AND NOT FUZZ)
+  if(tests)
     add_executable(${M_NAME}_tests ${tests})
     target_link_libraries(${M_NAME}_tests PRIVATE ${M_NAME} ${M_TEST_DEPS} GTest::gtest GTest::gmock)
-    target_precompile_headers(${M_NAME}_tests PRIVATE <gtest/gtest.h>)
+    target_compile_options(${M_NAME}_tests PRIVATE ${KES_TEST_COMPILE_OPTIONS})
     if(M_QT)
       set_target_properties(${M_NAME}_tests PROPERTIES AUTOMOC ON)
-      kes_qt_precompiled_headers(${M_NAME}_tests)
+      target_compile_definitions(${M_NAME}_tests PRIVATE ${KES_QT_DEFINITIONS})
+      if(TARGET kes_pch_qt_tests)
+        target_precompile_headers(${M_NAME}_tests REUSE_FROM kes_pch_qt_tests)
+      endif()
     else()
       target_link_libraries(${M_NAME}_tests PRIVATE GTest::gtest_main)
+      if(TARGET kes_pch_tests)
+        target_precompile_headers(${M_NAME}_tests REUSE_FROM kes_pch_tests)
+      endif()
     endif()
-    target_compile_definitions(${M_NAME}_tests PRIVATE
-      KES_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-      KES_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    target_compile_definitions(${M_NAME}_tests PRIVATE KES_TEST_DATA="${test_data}" KES_SOURCE_DIR="${source_root}")
     gtest_discover_tests(${M_NAME}_tests
       DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES LABELS ${M_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 
+  # Benchmarks run in full with `make bench`, and once briefly as a test so that they keep working.
   file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
   if(benches AND WITH_BENCH AND NOT FUZZ)
     add_executable(${M_NAME}_bench ${benches})
     target_link_libraries(${M_NAME}_bench PRIVATE ${M_NAME} benchmark::benchmark benchmark::benchmark_main)
-    target_compile_definitions(${M_NAME}_bench PRIVATE KES_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    set_property(GLOBAL APPEND PROPERTY KES_BENCHES ${M_NAME}_bench)
+    target_compile_definitions(${M_NAME}_bench PRIVATE KES_SOURCE_DIR="${source_root}")
+    set_property(GLOBAL APPEND PROPERTY KES_BENCHES "$<TARGET_FILE:${M_NAME}_bench>|${CMAKE_CURRENT_BINARY_DIR}")
+    add_test(NAME ${M_NAME}_bench COMMAND ${M_NAME}_bench --benchmark_min_time=0.001 --benchmark_repetitions=1)
+    set_tests_properties(${M_NAME}_bench PROPERTIES LABELS "${M_LABEL};bench" ENVIRONMENT QT_QPA_PLATFORM=offscreen
+      RUN_SERIAL TRUE)
   endif()
 
   # Fuzz targets: real libFuzzer binaries with FUZZ=ON; otherwise the same entry point driven
@@ -83,10 +132,11 @@ function(kes_module)
       add_executable(${target} ${f})
       target_link_libraries(${target} PRIVATE ${M_NAME})
       target_link_options(${target} PRIVATE -fsanitize=fuzzer)
-      set_property(GLOBAL APPEND PROPERTY KES_FUZZERS "${target}|${corpus}")
+      set_property(GLOBAL APPEND PROPERTY KES_FUZZERS "$<TARGET_FILE:${target}>|${corpus}")
     else()
       add_executable(${target} ${f} ${KES_FUZZ_DRIVER})
       target_link_libraries(${target} PRIVATE ${M_NAME})
+      target_compile_options(${target} PRIVATE ${KES_TEST_COMPILE_OPTIONS})
       add_test(NAME ${target}_seeds COMMAND ${target} ${corpus})
       set_tests_properties(${target}_seeds PROPERTIES LABELS ${M_LABEL})
     endif()
@@ -100,4 +150,15 @@ function(kes_program)
   add_executable(${P_NAME} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_link_libraries(${P_NAME} PRIVATE ${P_NAME}_lib)
   set_target_properties(${P_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endfunction()
+
+# The lists `make bench` and the fuzz runner read: one "binary|folder" line each (the folder a
+# benchmark runs in, the seed corpus of a fuzz target).
+function(kes_write_target_lists)
+  foreach(kind BENCHES FUZZERS)
+    get_property(entries GLOBAL PROPERTY KES_${kind})
+    string(TOLOWER ${kind} file)
+    list(JOIN entries "\n" text)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/${file}.txt CONTENT "${text}\n")
+  endforeach()
 endfunction()
