@@ -88,11 +88,12 @@ bool MapData::ReadMapFile()
         catalogue_->AddFolder(std::filesystem::path(path_).parent_path());
 
     // Stored floor slots to the catalogue's floor patterns; the terrain type goes with the floor.
-    // A floor the map uses whose sprite is missing keeps its name, so that a save writes it back.
+    // A floor the map uses whose sprite is missing keeps its name, so that a save writes it back;
+    // slot 0 always reads as floor 0, no floor.
     terrain_.fill(0);
     std::vector<uint8_t> used(file.floorNames.size(), 0);
     for (const MapTile& tile : file.tiles)
-        used[tile.Floor()] = 1;
+        used[tile.Floor()] = tile.Floor() != 0;
     std::vector<uint16_t> remap(file.floorNames.size(), 0);
     for (size_t slot = 0; slot < file.floorNames.size(); ++slot) {
         const std::string& name = file.floorNames[slot];

@@ -300,7 +300,7 @@ ExtractResult ArchiveModel::ExtractMember(std::string_view name, int32_t size, c
     if (fs::symlink_status(path, ec).type() != fs::file_type::not_found && !prompts.ConfirmOverwrite(path))
         return ExtractResult::kCancelled;
     std::string error;
-    if (!platform::SafeSave(path, AsText(m.data), &error)) {
+    if (!platform::SafeSave(path, AsText(m.data), &error, platform::LinkTarget::kReplace)) {
         prompts.ShowError(error);
         return ExtractResult::kFailed;
     }

@@ -52,10 +52,10 @@ static bool IsReadOnly(const fs::path& path)
     return st.st_uid == ::geteuid() ? (st.st_mode & S_IWUSR) == 0 : ::access(path.c_str(), W_OK) != 0;
 }
 
-bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* error)
+bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* error, LinkTarget links)
 {
     IgnoreFileSizeSignal();
-    const fs::path path = LinkedFile(requested);
+    const fs::path path = links == LinkTarget::kFollow ? LinkedFile(requested) : requested;
     if (path.empty()) {
         SetError(error, requested.string() + ": " + std::strerror(ELOOP));
         return false;
@@ -68,7 +68,9 @@ bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* er
         SetError(error, path.string() + ": is a folder");
         return false;
     }
-    if (IsReadOnly(path)) {
+    // A link to be replaced is no file of the target's: what it names has no say.
+    const bool replacesLink = links == LinkTarget::kReplace && fs::is_symlink(path, ec);
+    if (!replacesLink && IsReadOnly(path)) {
         SetError(error, path.string() + " is read-only");
         return false;
     }
@@ -98,7 +100,7 @@ bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* er
     // Keep the permissions the target had; a new file gets the usual ones.
     struct stat st {};
     mode_t mode = 0644;
-    if (::stat(path.c_str(), &st) == 0)
+    if (!replacesLink && ::stat(path.c_str(), &st) == 0)
         mode = st.st_mode & 07777;
     else {
         mode_t mask = ::umask(0);
@@ -121,14 +123,15 @@ bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* er
     return ok;
 }
 
-bool SafeSave(const fs::path& path, const std::function<bool(std::string&)>& produce, std::string* error)
+bool SafeSave(const fs::path& path, const std::function<bool(std::string&)>& produce, std::string* error,
+              LinkTarget links)
 {
     std::string bytes;
     if (!produce(bytes)) {
         SetError(error, path.string() + ": the file could not be written");
         return false;
     }
-    return SafeSave(path, bytes, error);
+    return SafeSave(path, bytes, error, links);
 }
 
 } // namespace platform

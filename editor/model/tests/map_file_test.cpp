@@ -79,12 +79,13 @@ TEST_F(MapFileTest, ObjectsWithoutTilesAndSpareBytesAlone)
     EXPECT_EQ(bytes.substr(kStreamAt + 4 + 17, 18), std::string("o_rocks.blo,a.cfs\0", 18));
     EXPECT_EQ(bytes.substr(kStreamAt + 4 + 81 + 17, 64), std::string(64, '\0'));
 
-    // Read back, the unnamed object has no sprite (never sprite 0) and is reported.
+    // Read back, the unnamed object has the index kept for no name (never sprite 0) and is
+    // reported.
     auto back = NewMap((folder.Path() / "out.map").string());
     std::vector<uint32_t> sprites;
     for (const LevelObjectRecord& r : back->Objects().GetRecords())
         sprites.push_back(r.SpriteIndex());
-    EXPECT_EQ(sprites, (std::vector<uint32_t>{1, 3}));
+    EXPECT_EQ(sprites, (std::vector<uint32_t>{1, SpriteCatalogue::kNoObjectSprite}));
     EXPECT_EQ(back->Report(), "Missing:\n");
 }
 

@@ -113,6 +113,20 @@ TEST(SafeSave, WritesTheFileALinkNamesAndKeepsTheLink)
     EXPECT_EQ(FileCount(dir.path()), 2);
 }
 
+TEST(SafeSave, ALinkToReplaceIsReplacedAndWhatItNamesKept)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const auto outside = dir.Write("outside.cfs", "outside");
+    ::chmod(outside.c_str(), 0444); // what the link names has no say
+    fs::create_directory(dir.path() / "out");
+    fs::create_symlink(outside, dir.path() / "out" / "a.cfs");
+    ASSERT_TRUE(SafeSave(dir.path() / "out" / "a.cfs", std::string_view("new"), nullptr, LinkTarget::kReplace));
+    EXPECT_FALSE(fs::is_symlink(dir.path() / "out" / "a.cfs"));
+    EXPECT_EQ(ReadAll(dir.path() / "out" / "a.cfs"), "new");
+    EXPECT_EQ(ReadAll(outside), "outside");
+}
+
 TEST(SafeSave, ARefusedTargetStaysAsItWas)
 {
     struct Case {
