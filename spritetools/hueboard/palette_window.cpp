@@ -1,8 +1,9 @@
 #include "spritetools/hueboard/palette_window.h"
 
-#include <QFile>
 #include <QPainter>
 
+#include "library/bmp_image.h"
+#include "platform/core/byte_reader.h"
 #include "platform/core/safe_save.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/resources.h"
@@ -62,13 +63,14 @@ bool PaletteWindow::zLoadIMGFile()
     if (!chosen)
         return false;
     // A refused file changes nothing, its name included: Quick Save must not write the
-    // picture held into it.
-    QFile file(*chosen);
-    if (!file.open(QIODevice::ReadOnly))
+    // picture held into it. A file larger than a BMP can be is read as nothing, and so is no valid BMP.
+    std::vector<uint8_t> bytes;
+    std::string refusal;
+    if (!platform::ReadWholeFile(platform::ToFilePath(*chosen), bytes, BmpImage::kMaxFileBytes, &refusal) &&
+        refusal.empty())
         return false;
-    const QByteArray bytes = file.readAll();
     PaletteImage image;
-    switch (PaletteImage::Load({reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())}, image)) {
+    switch (PaletteImage::Load(bytes, image)) {
     case PaletteImage::LoadStatus::Loaded: break;
     case PaletteImage::LoadStatus::Not8Bit: zErrorMessage(QStringLiteral("not a 256 color bitmap")); return false;
     case PaletteImage::LoadStatus::NotBmp: zErrorMessage(QStringLiteral("not a valid bmp")); return false;

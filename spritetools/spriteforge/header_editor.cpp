@@ -8,6 +8,7 @@
 #include "library/shade_tables.h"
 #include "library/sprite.h"
 #include "library/window_display.h"
+#include "platform/core/byte_reader.h"
 #include "platform/core/safe_save.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/display_widget.h"
@@ -21,8 +22,6 @@
 #include "spritetools/spriteforge/sprite_texts.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace spriteforge {
 
@@ -76,8 +75,9 @@ HeaderEditor::~HeaderEditor()
 
 void HeaderEditor::OnInitDialog()
 {
-    std::ifstream file(path_, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // A file too large for a sprite reads as nothing: not loaded, and said so on saving.
+    std::vector<uint8_t> bytes;
+    platform::ReadWholeFile(path_, bytes, Sprite::kMaxFileBytes);
     sprite_ = std::make_unique<Sprite>(bytes, true);
     const auto header = Sprite::ReadHeader(bytes);
     loaded_ = header && sprite_->FrameCount() == header->frameCount && sprite_->PaletteCopy();

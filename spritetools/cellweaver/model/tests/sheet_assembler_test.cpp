@@ -1,3 +1,4 @@
+#include "library/tests/huge_file_refusal.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -309,6 +310,18 @@ TEST_F(SheetAssemblerTest, Refusals)
         EXPECT_TRUE(console.ends_with(error + "\n")) << c.name;
         EXPECT_FALSE(fs::exists(Path("r.bmp"))) << c.name;
     }
+}
+
+TEST_F(SheetAssemblerTest, AFrameLargerThanABmpCanBeIsRefusedUnread)
+{
+    WriteSeries("h", 0, 1, 4, 4);
+    BmpFixture bmp;
+    const std::vector<uint8_t> start = bmp.Build();
+    const std::string huge = Path("h001.bmp");
+    EXPECT_TRUE(RefusesHugeFile(huge, std::string(start.begin(), start.end()), nullptr, [&](const fs::path&) {
+        return !Assemble("h000.bmp", 0, 0, 0) &&
+            console.find("h001.bmp is not an uncompressed BMP file") != std::string::npos;
+    }));
 }
 
 } // namespace
