@@ -57,22 +57,28 @@ void MapData::AddReportLine(const std::string& line, bool once)
         report_ += line;
 }
 
+bool MapData::ParseMapFile(const std::string& path, MapFileContents& file, bool& present)
+{
+    std::vector<uint8_t> bytes;
+    std::string error;
+    present = platform::ReadWholeFile(path, bytes, MapFile::kMaxFileBytes, &error);
+    if (!present && error.empty())
+        return true;
+    if (!present || !MapFile::Parse(bytes, file, error)) {
+        ReportMessage("The map file %s is damaged and was not read: %s.", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool MapData::ReadMapFile()
 {
     Invalidate(nullptr);
     std::fill(tiles_.begin(), tiles_.end(), MapTile{});
-    std::vector<uint8_t> bytes;
-    std::string error;
-    if (path_.empty() || !platform::ReadWholeFile(path_, bytes, MapFile::kMaxFileBytes, &error)) {
-        if (!error.empty())
-            ReportMessage("The map file %s is damaged and was not read: %s.", path_.c_str(), error.c_str());
-        return false;
-    }
     MapFileContents file;
-    if (!MapFile::Parse(bytes, file, error)) {
-        ReportMessage("The map file %s is damaged and was not read: %s.", path_.c_str(), error.c_str());
+    bool present = false;
+    if (path_.empty() || !ParseMapFile(path_, file, present) || !present)
         return false;
-    }
 
     if (file.fullHeader) {
         header_ = file.header;
