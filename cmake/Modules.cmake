@@ -117,8 +117,8 @@ function(kes_module)
     target_compile_definitions(${M_NAME}_bench PRIVATE KES_SOURCE_DIR="${source_root}")
     set_property(GLOBAL APPEND PROPERTY KES_BENCHES "$<TARGET_FILE:${M_NAME}_bench>|${CMAKE_CURRENT_BINARY_DIR}")
     add_test(NAME ${M_NAME}_bench COMMAND ${M_NAME}_bench --benchmark_min_time=0.001 --benchmark_repetitions=1)
-    set_tests_properties(${M_NAME}_bench PROPERTIES LABELS "${M_LABEL};bench" ENVIRONMENT QT_QPA_PLATFORM=offscreen
-      RUN_SERIAL TRUE)
+    set_tests_properties(${M_NAME}_bench PROPERTIES LABELS "${M_LABEL};bench" ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;KES_BENCH_BRIEF=1" RUN_SERIAL TRUE)
   endif()
 
   # Fuzz targets: real libFuzzer binaries with FUZZ=ON; otherwise the same entry point driven

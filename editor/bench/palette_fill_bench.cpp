@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "editorui/display/tests/bench_surroundings.h"
 #include "editor/cfs_viewer_pane.h"
 #include "editor/model/object_categories.h"
 #include "editor/model/sprite_catalogue.h"
@@ -30,12 +31,7 @@ constexpr int kSprites = 2000;
 
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "palette_fill_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    return BenchApplication();
 }
 
 void BM_FillObjectPaneAgainstDrawingFrames(benchmark::State& state)

@@ -3,6 +3,7 @@
 // only that strip is shown in it), against drawing only the exposed strip of one tile column.
 // The "ratio" counter is scroll time over strip time; the aim is at most 3. The window is the
 // view's display widget, off the screen; its painting is the window system's, not timed here.
+#include "editorui/display/tests/bench_surroundings.h"
 #include "editor/model/bench/floored_map.h"
 #include "editor/model/map_data.h"
 #include "editor/model/sprite_catalogue.h"
@@ -29,12 +30,7 @@ constexpr int kViewWidth = 1024, kViewHeight = 768;
 
 void BM_ScrollOneTileAgainstExposedStrip(benchmark::State& state)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "view_scroll_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    BenchApplication();
     DisplayDevice::SetDesktopMode(DisplayMode{1600, 1200, kPixelFormat565});
     InitShadeTables(kPixelFormat565);
     {

@@ -72,6 +72,11 @@ void BM_SelectEveryItem(benchmark::State& state)
     BenchSurroundings around;
     const QString path = around.dir.filePath("a.itm");
     std::ofstream(path.toStdString(), std::ios::binary) << LargeItemFile();
+    // The vehicle and skill files beside it, which the pages of some kinds read.
+    for (const char* extension : {".veh", ".rpg"}) {
+        QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/kestrion") + extension,
+                    around.dir.filePath(QStringLiteral("a") + extension));
+    }
     {
         CGearsmithApp app;
         app.SetArguments({"-b:" + around.dir.path(), path});
@@ -81,7 +86,10 @@ void BM_SelectEveryItem(benchmark::State& state)
         }
         CGearsmithView* view = static_cast<CMainFrame*>(app.MainWindow())->View();
         view->window()->show();
-        const std::vector<ItemTree::Entry> entries = view->Items()->Entries();
+        std::vector<ItemTree::Entry> entries = view->Items()->Entries();
+        // The brief run the tests make selects the first hundred only.
+        if (qEnvironmentVariableIsSet("KES_BENCH_BRIEF") && entries.size() > 100)
+            entries.resize(100);
         double selectSeconds = 0, copySeconds = 0, slowest = 0, firstSlowest = 0;
         long selections = 0;
         bool first = true;

@@ -62,7 +62,8 @@ enum class Written { kUnchanged, kChanged, kFailed };
 Written WriteIfChanged(const QString& path, const QByteArray& bytes)
 {
     QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) {
+    // Only a file of the same size is read to compare.
+    if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes) {
         return Written::kUnchanged;
     }
     existing.close();

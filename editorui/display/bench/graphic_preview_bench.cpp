@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "editorui/display/tests/bench_surroundings.h"
 #include "editorui/display/graphic_preview.h"
 #include "editorui/display/widget_presenter.h"
 #include "library/display_device.h"
@@ -24,12 +25,7 @@ namespace {
 
 QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "graphic_preview_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    return BenchApplication();
 }
 
 // 8 frames of 64 x 64 run-length coded pixels, a third of them transparent.

@@ -1,6 +1,7 @@
 #pragma once
 // What a program's benchmark runs in: its settings and desktop files in a temporary folder and
 // a sound device that plays nothing.
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
@@ -8,6 +9,21 @@
 #include "editorui/display/preview_main_frame.h"
 #include "platform/ui/audio_sink.h"
 #include "platform/ui/settings_store.h"
+
+// The one application object of a benchmark binary, made offscreen on first use. It is never
+// destroyed: Qt's own globals are gone by the time static destructors would run.
+inline QApplication& BenchApplication()
+{
+    if (!qApp) {
+        static int argc = 1;
+        static char name[] = "bench";
+        static char* argv[] = {name, nullptr};
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+    }
+    return *static_cast<QApplication*>(QCoreApplication::instance());
+}
 
 // A sink that always opens and plays nothing.
 class SilentBenchSink : public platform::AudioSink {
