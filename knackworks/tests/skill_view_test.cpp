@@ -1,5 +1,4 @@
 // The skill tree and the Edit commands over whole files.
-#include <QApplication>
 #include <QByteArray>
 #include <memory>
 #include <vector>
@@ -248,7 +247,7 @@ TEST_F(SkillViewTest, SaveAndNewTakeTheShownSkill)
     frame->SendCommand(cmd::kFileSave);
     EXPECT_EQ(ReadFile(path), before);
     EXPECT_TRUE(Doc()->IsModified());
-    EXPECT_EQ(QApplication::focusWidget(), FormControl(SkillForm::kSkillId));
+    EXPECT_EQ(FormControl(SkillForm::kSkillId)->window()->focusWidget(), FormControl(SkillForm::kSkillId));
 
     Type(SkillForm::kSkillId, "2");
     Type(SkillForm::kName, "Say \"hi\"");
