@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QDir>
 
-#include "editorui/display/tests/bench_surroundings.h"
 #include "editor/cfs_viewer_pane.h"
 #include "editor/model/object_categories.h"
 #include "editor/model/sprite_catalogue.h"
+#include "editorui/display/tests/bench_surroundings.h"
 #include "editor/model/tests/catalogue_folder.h"
 #include "library/display_device.h"
 #include "library/pixel_buffer.h"
@@ -29,14 +29,9 @@ namespace {
 
 constexpr int kSprites = 2000;
 
-QApplication& App()
-{
-    return BenchApplication();
-}
-
 void BM_FillObjectPaneAgainstDrawingFrames(benchmark::State& state)
 {
-    App();
+    BenchApplication();
     DisplayDevice::SetDesktopMode(DisplayMode{1600, 1200, kPixelFormat565});
     InitShadeTables(kPixelFormat565);
     {

@@ -3,10 +3,10 @@
 // only that strip is shown in it), against drawing only the exposed strip of one tile column.
 // The "ratio" counter is scroll time over strip time; the aim is at most 3. The window is the
 // view's display widget, off the screen; its painting is the window system's, not timed here.
-#include "editorui/display/tests/bench_surroundings.h"
 #include "editor/model/bench/floored_map.h"
 #include "editor/model/map_data.h"
 #include "editor/model/sprite_catalogue.h"
+#include "editorui/display/tests/bench_surroundings.h"
 #include "editor/model/tests/catalogue_folder.h"
 #include "editorui/display/widget_presenter.h"
 #include "library/display_device.h"

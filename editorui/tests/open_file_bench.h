@@ -70,12 +70,7 @@ void BenchOpenFile(benchmark::State& state, const std::string& text, const QStri
 struct BenchToolkit {
     BenchToolkit(const char* applicationName, void (*installResources)())
     {
-        static int argc = 1;
-        static char name[] = "bench";
-        static char* argv[] = {name, nullptr};
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = new QApplication(argc, argv);
+        app = &BenchApplication();
         QCoreApplication::setApplicationName(applicationName);
         installResources();
     }

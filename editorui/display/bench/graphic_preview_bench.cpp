@@ -9,8 +9,8 @@
 #include <chrono>
 #include <memory>
 
-#include "editorui/display/tests/bench_surroundings.h"
 #include "editorui/display/graphic_preview.h"
+#include "editorui/display/tests/bench_surroundings.h"
 #include "editorui/display/widget_presenter.h"
 #include "library/display_device.h"
 #include "library/pixel_format.h"
@@ -22,11 +22,6 @@
 #include "platform/ui/dialog.h"
 
 namespace {
-
-QApplication& App()
-{
-    return BenchApplication();
-}
 
 // 8 frames of 64 x 64 run-length coded pixels, a third of them transparent.
 std::unique_ptr<Sprite> BenchSprite()
@@ -53,7 +48,7 @@ std::unique_ptr<Sprite> BenchSprite()
 
 void BM_PreviewTickAgainstFill(benchmark::State& state)
 {
-    App();
+    BenchApplication();
     DisplayDevice::SetDesktopMode(DisplayMode{1600, 1200, kPixelFormat565});
     InitShadeTables(kPixelFormat565);
     {
