@@ -13,7 +13,7 @@ BENCH_ARGS ?=
 
 DEB_PACKAGES := cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev \
                 qt6-base-dev qt6-multimedia-dev libclang-rt-14-dev ccache xvfb x11-apps imagemagick xdotool \
-                clang-format
+                clang-format locales
 
 .PHONY: deps configure build test run bench sanitize-build fuzz sanitize format check-format clean
 

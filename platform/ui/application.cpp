@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/core/safe_save.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_line_info.h"
 #include "platform/ui/dialog.h"
@@ -34,6 +35,8 @@ std::vector<Application*> g_applications;
 Application::Application(const QString& title) : title_(title)
 {
     g_applications.push_back(this);
+    // A write past the file-size limit fails and is reported instead of ending the program.
+    IgnoreFileSizeSignal();
     if (QCoreApplication::instance()) {
         arguments_ = QCoreApplication::arguments().mid(1);
     }
@@ -68,6 +71,12 @@ QString Application::Title() const
         return Resources::String(cmd::kAppTitleString);
     }
     return QCoreApplication::applicationName();
+}
+
+QString Application::CurrentTitle()
+{
+    Application* app = Instance();
+    return app ? app->Title() : QCoreApplication::applicationName();
 }
 
 bool Application::InitInstance()

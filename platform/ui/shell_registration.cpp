@@ -63,7 +63,8 @@ Written WriteIfChanged(const QString& path, const QString& text)
 {
     QByteArray bytes = text.toUtf8();
     QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == bytes) {
+    // Only a file of the same size is read to compare.
+    if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes) {
         return Written::kUnchanged;
     }
     existing.close();
