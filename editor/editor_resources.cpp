@@ -72,6 +72,7 @@ constexpr StringEntry kStrings[] = {
     {ids::kFindMisalignedVision, "Locates all tiles on the map that have vision settings with no physics settings."},
     {ids::kFindNextMisalignedVision, "Find the next tile on the map with vision and no physics setting"},
     {ids::kClearMisalignedVision, "Clears all misaligned vision tiles on the map."},
+    {ids::kSetTerrainPhysics, "Sets the physics for the currently selected floor pattern."},
 };
 
 constexpr ControlSpec kAboutControls[] = {
@@ -191,6 +192,7 @@ constexpr MenuEntry kMapOwn[] = {
     Item(ids::kAlignmentToolBar, "&Alignment Toolbar"),
     Item(cmd::kViewStatusBar, "&Status Bar"),
     EndPopup(),
+    Item(ids::kCfsPalette, "CFS Palette"),
     Separator(),
     Item(ids::kGridDisplay, "Grid"),
     Item(ids::kObjectFrames, "&Object Frames"),

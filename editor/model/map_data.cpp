@@ -57,19 +57,28 @@ void MapData::AddReportLine(const std::string& line, bool once)
         report_ += line;
 }
 
+bool MapData::ParseMapFile(const std::string& path, MapFileContents& file, bool& present)
+{
+    std::vector<uint8_t> bytes;
+    present = platform::ReadWholeFile(path, bytes);
+    if (!present)
+        return true;
+    std::string error;
+    if (!MapFile::Parse(bytes, file, error)) {
+        ReportMessage("The map file %s is damaged and was not read: %s.", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool MapData::ReadMapFile()
 {
     Invalidate(nullptr);
     std::fill(tiles_.begin(), tiles_.end(), MapTile{});
-    std::vector<uint8_t> bytes;
-    if (path_.empty() || !platform::ReadWholeFile(path_, bytes))
-        return false;
     MapFileContents file;
-    std::string error;
-    if (!MapFile::Parse(bytes, file, error)) {
-        ReportMessage("The map file %s is damaged and was not read: %s.", path_.c_str(), error.c_str());
+    bool present = false;
+    if (path_.empty() || !ParseMapFile(path_, file, present) || !present)
         return false;
-    }
 
     if (file.fullHeader) {
         header_ = file.header;

@@ -93,5 +93,15 @@ TEST_F(FrameTest, AboutBox)
     ASSERT_TRUE(frame->SendCommand(cmd::kAppAbout));
 }
 
+// Ctrl+O typed into the window asks for the file to open.
+TEST_F(FrameTest, CtrlOTypedInTheWindowAsksForAFile)
+{
+    ASSERT_TRUE(Start(CopySample()));
+    ShowActive(*frame);
+    services.fileDialogs.ExpectOpen(std::nullopt);
+    TypeKey(frame, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(services.fileDialogs.Pending(), 0u);
+}
+
 } // namespace
 } // namespace knackworks

@@ -70,6 +70,12 @@ QString Application::Title() const
     return QCoreApplication::applicationName();
 }
 
+QString Application::CurrentTitle()
+{
+    Application* app = Instance();
+    return app ? app->Title() : QCoreApplication::applicationName();
+}
+
 bool Application::InitInstance()
 {
     return true;

@@ -49,6 +49,9 @@ public:
     static Application* Instance();
 
     QString Title() const;
+    // The running program's title, which its message boxes carry: the application's, or the
+    // process's name before there is one.
+    static QString CurrentTitle();
 
     // Start-up, run, end.
     virtual bool InitInstance();

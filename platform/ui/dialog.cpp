@@ -9,6 +9,7 @@
 #include "platform/ui/control_text.h"
 #include "platform/ui/dialog_builder.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/modal_focus_return.h"
 #include "platform/ui/screen_centring.h"
 #include "platform/ui/profile.h"
 #include "platform/ui/resources.h"
@@ -126,6 +127,7 @@ int Dialog::DoModal(QWidget* parent)
     ScreenCentring::WhenOwnerHidden(window_, parent);
     OnShowWindow(true);
     QPointer<DialogWindow> window = window_;
+    ModalFocusReturn back(parent);
     int code = Services::Modal().Run(*window);
     if (window) {
         OnShowWindow(false);

@@ -13,6 +13,7 @@
 //             return CreateToolBar(cmd::kViewToolBar, 128, kButtons, "Main") != nullptr;
 //         }
 //     };
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
@@ -22,6 +23,7 @@
 #include "platform/ui/frame.h"
 
 class QMenu;
+class QShortcut;
 
 namespace platform {
 
@@ -67,6 +69,11 @@ public:
     // Docks `bar` on the row of `neighbour`, at its right.
     void DockToolBarBeside(ToolBar* bar, ToolBar* neighbour);
     void ShowControlBar(QWidget* bar, bool show);
+
+    // Accelerators: the keys of table `tableId`, then those of `fallbackId` that the first
+    // table leaves free, replacing the keys installed before.
+    void SetAcceleratorResource(int tableId, int fallbackId = 0);
+    int AcceleratorResource() const { return accelId_; }
 
     // Menus.
     void SetMenuResource(int menuId);
@@ -134,6 +141,8 @@ private:
     Application* app_ = nullptr;
     int resourceId_ = 0;
     int menuId_ = 0;
+    int accelId_ = 0;
+    QList<QShortcut*> accelerators_;
     FrameStyle style_;
     QPointer<View> activeView_;
     StatusBar* statusBar_ = nullptr;

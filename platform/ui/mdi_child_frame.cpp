@@ -5,6 +5,7 @@
 
 #include "platform/ui/document.h"
 #include "platform/ui/mdi_frame.h"
+#include "platform/ui/resources.h"
 #include "platform/ui/view.h"
 
 namespace platform {
@@ -19,6 +20,7 @@ MdiChildFrame::~MdiChildFrame() = default;
 bool MdiChildFrame::LoadFrame(int resourceId, MdiFrame* parent, const CreateContext* context)
 {
     resourceId_ = resourceId;
+    accelId_ = Resources::Accelerators(resourceId).empty() ? 0 : resourceId;
     mdiFrame_ = parent;
     template_ = context ? context->docTemplate : nullptr;
     Qt::WindowFlags flags = windowFlags();
@@ -128,6 +130,7 @@ void MdiChildFrame::DestroyWindow()
         return;
     }
     destroyed_ = true;
+    const bool maximized = isMaximized();
     if (view_) {
         if (Document* doc = view_->GetDocument()) {
             doc->RemoveView(view_);
@@ -138,7 +141,7 @@ void MdiChildFrame::DestroyWindow()
     }
     hide();
     if (mdiFrame_) {
-        mdiFrame_->ChildDestroyed(this);
+        mdiFrame_->ChildDestroyed(this, maximized);
     }
     deleteLater();
 }
