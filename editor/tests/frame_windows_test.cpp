@@ -142,6 +142,7 @@ TEST_F(FrameWindowsTest, AClosedPaletteComesBackFromTheViewMenuAndTheToolbar)
     EXPECT_EQ(item->statusTip(), QStringLiteral("Show/hide CFS palette window."));
     QAbstractButton* button = ToolButton(ids::kToolsBar, ids::kCfsPalette);
     ASSERT_NE(button, nullptr);
+    Frame()->RunIdleUpdate();
     EXPECT_TRUE(button->isEnabled());
     EXPECT_TRUE(button->isChecked());
 
