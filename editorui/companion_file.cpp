@@ -39,6 +39,13 @@ void CompanionFile::Forget()
 {
     path_.clear();
     name_.clear();
+    skipDefault_ = false;
+}
+
+void CompanionFile::Reject()
+{
+    Forget();
+    skipDefault_ = true;
 }
 
 QString CompanionFile::DefaultPath(const platform::Document& document, const QString& extension)
@@ -72,6 +79,7 @@ bool CompanionFile::AskForFile(QWidget* owner, const QString& cancelMessage, con
     }
     path_ = *chosen;
     name_ = QFileInfo(*chosen).fileName();
+    skipDefault_ = false;
     return true;
 }
 
@@ -85,7 +93,7 @@ bool CompanionFile::LocateAt(const QString& path, const QString& name, QWidget* 
     if (IsChosen()) {
         return true;
     }
-    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+    if (!skipDefault_ && !path.isEmpty() && QFileInfo(path).isFile()) {
         path_ = path;
         name_ = name;
         return true;

@@ -54,6 +54,9 @@ public:
     const QString& Name() const { return name_; }
     bool IsChosen() const { return !path_.isEmpty(); }
     void Forget();
+    // The remembered file could not be read: forgotten, and the next request asks with the
+    // dialog even where the default exists.
+    void Reject();
 
     // The document's path with the extension in place of its file name's (appended when it has
     // none); for a document without a path, the working folder and the document's title.
@@ -78,6 +81,7 @@ private:
     CompanionFileKind kind_;
     QString path_;
     QString name_;
+    bool skipDefault_ = false;
 };
 
 // A companion file and the set read from it.

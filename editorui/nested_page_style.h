@@ -36,7 +36,7 @@ struct NestedPageStyle {
     const platform::DialogTemplate* dialogTemplate;
     const char* tabCaption;
     NestedPageIds ids;
-    int lastId;       // ids from 0
+    int lastId;       // ids from 0 to the highest the file of such records holds
     size_t nameWidth; // the name field's bytes, its terminating zero counted
     const char* idHelp;
     const char* nameHelp;

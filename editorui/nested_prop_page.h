@@ -26,6 +26,7 @@ public:
         this->Bind().Int(style.ids.idEdit, id_).Range(0, style.lastId);
         this->Bind().Text(style.ids.nameEdit, name_).MaxChars(int(style.nameWidth) - 1);
         this->TextField(name_, &Nested::name, style.nameWidth);
+        this->SetIdBox(style.ids.idEdit);
         this->SetHelpLine(style.ids.helpLine);
         this->Help(style.ids.idEdit, style.idHelp);
         this->Help(style.ids.nameEdit, style.nameHelp);

@@ -45,6 +45,8 @@ public:
     }
 
     bool IsLastPage() const { return lastPage_; }
+    // The control that shows the record's id; 0 on a page without one.
+    int IdBox() const { return idBox_; }
 
     virtual void LoadRecord(const Record& record)
     {
@@ -125,15 +127,25 @@ protected:
         }
     }
 
+    // A refused id puts the focus into this control.
+    void SetIdBox(int controlId) { idBox_ = controlId; }
+
     // Controls into members; without a window the members stand as loaded.
     bool ReadControls() { return !HasWindow() || UpdateData(true); }
 
-    // Compares every bound member with its field in binding order; `write` copies it over.
+    // Compares every bound member with its field in binding order; `write` copies it over. A
+    // text the field holds otherwise than typed (quotes, width) is shown as the field holds it.
     bool CompareFields(Record& record, bool write)
     {
         bool changed = false;
         for (const FieldBinding& f : fields_) {
             changed = f.store(record, write) || changed;
+        }
+        if (retyped_) {
+            retyped_ = false;
+            if (HasWindow()) {
+                UpdateData(false);
+            }
         }
         return changed;
     }
@@ -164,30 +176,6 @@ protected:
                  }
                  return true;
              }});
-    }
-
-    // A one-byte field shown as 0 to 255, so that a byte the file holds as -1 shows as 255 and
-    // an unedited record compares equal; the low 8 bits are written.
-    template <typename Kind>
-    void ByteField(int& member, int8_t Kind::*field)
-    {
-        ByteFieldAt(member, [field](Record& r) -> int8_t& { return As<Kind>(r).*field; });
-    }
-    // The same for a byte no member pointer names (an element of an array).
-    template <typename Get>
-    void ByteFieldAt(int& member, Get get)
-    {
-        fields_.push_back({[&member, get](const Record& r) { member = uint8_t(get(const_cast<Record&>(r))); },
-                           [&member, get](Record& r, bool write) {
-                               int8_t& stored = get(r);
-                               if (uint8_t(stored) == uint8_t(member)) {
-                                   return false;
-                               }
-                               if (write) {
-                                   stored = int8_t(uint8_t(member));
-                               }
-                               return true;
-                           }});
     }
 
     // What a 32-bit field of thousandths can hold, as the numbers shown: the range check of
@@ -221,7 +209,8 @@ protected:
 
     // A text member and its field of `width` bytes: what is stored is the text as the field
     // holds it (quotes made single, line breaks blanks, cut to width - 1), and that is what is
-    // compared, so an unedited record never reads as changed.
+    // compared, so an unedited record never reads as changed. A write leaves the member, and its
+    // control, holding that text too.
     template <typename Kind>
     void TextField(std::string& member, std::string Kind::*field, size_t width)
     {
@@ -232,8 +221,12 @@ protected:
     void TextFieldAt(std::string& member, Get get, size_t width)
     {
         fields_.push_back({[&member, get](const Record& r) { member = get(const_cast<Record&>(r)); },
-                           [&member, get, width](Record& r, bool write) {
+                           [this, &member, get, width](Record& r, bool write) {
                                std::string stored = FitText(member, width);
+                               if (write && stored != member) {
+                                   member = stored;
+                                   retyped_ = true;
+                               }
                                if (stored == get(r)) {
                                    return false;
                                }
@@ -265,5 +258,7 @@ private:
     };
 
     bool lastPage_;
+    int idBox_ = 0;
+    bool retyped_ = false; // a write changed a text member
     std::vector<FieldBinding> fields_;
 };

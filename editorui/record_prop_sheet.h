@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editorui/record_prop_page.h"
+#include "platform/ui/control_text.h"
 #include "platform/ui/property_sheet.h"
 
 template <typename Record>
@@ -63,6 +64,27 @@ public:
             }
         }
         return (mode == kStoreValidate ? all : any) ? 1 : 0;
+    }
+
+    // Brings the page that shows the record's id to the front and puts the focus into its id box,
+    // its text selected; false when no page shows the id.
+    bool FocusIdBox()
+    {
+        for (int i = 0; i < GetPageCount(); ++i) {
+            auto* page = dynamic_cast<Page*>(GetPage(i));
+            if (!page || page->IdBox() == 0) {
+                continue;
+            }
+            if (Window() && GetActiveIndex() != i && !SetActivePage(i)) {
+                return false;
+            }
+            QWidget* box = page->HasWindow() ? page->Item(page->IdBox()) : nullptr;
+            if (box) {
+                platform::FocusAndSelectAll(box);
+            }
+            return box != nullptr;
+        }
+        return false;
     }
 
     virtual void EnablePreviewTimer(int on)

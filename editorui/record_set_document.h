@@ -1,6 +1,7 @@
 #pragma once
 // The document of a record editor: the record set of one file, made empty by New, read by Open
-// and written by Save after the view committed the record on show. A record on show that fails
+// and written by Save after the view committed the record on show (New and Open commit it too,
+// before they ask whether to save). A record on show that fails
 // its checks stops the save with the page's message; a save that could not write the file
 // answers false, so the document stays modified and the framework says so.
 #include <QString>
@@ -37,6 +38,17 @@ public:
         set_ = ReadSet(platform::ToFilePath(path));
         SetModifiedFlag(false);
         return true;
+    }
+
+    // New, Open and a dropped file, as Close and Exit, take the record on show first: a value its
+    // page refuses keeps the document (after the page's message). Then the question to save.
+    bool SaveModified() override
+    {
+        auto* view = qobject_cast<RecordEditorView*>(FirstView());
+        if (view && !view->CommitForClose()) {
+            return false;
+        }
+        return Document::SaveModified();
     }
 
     bool CanSave() override

@@ -139,8 +139,9 @@ public:
     // the selection, after the page's or the id's message.
     bool CommitSelection() { return Commit(true); }
     // Before a save: the sheet on show is validated, then written into its record without the
-    // compare step. False when a page refused a value (nothing is written). A taken id is
-    // refused too, but the save goes on (the record keeps its values).
+    // compare step. False when a page refused a value or the id is taken (after the message; the
+    // record keeps its values, the focus is on the refused box and the document stays modified):
+    // the save then writes nothing.
     bool CommitForSave()
     {
         Record* record = SelectedRecord();
@@ -148,7 +149,24 @@ public:
         if (kind && !kind->store(*record, kStoreValidate)) {
             return false;
         }
-        return Commit(false);
+        if (!Commit(false)) {
+            // What the sheet holds is not in the file yet.
+            MarkModified();
+            return false;
+        }
+        return true;
+    }
+
+    // Before an Add wizard closes on Finish with the record it made: false, after the message,
+    // when Insert would refuse it for an id another record holds.
+    bool AcceptsNew(const Record& record)
+    {
+        if (!set_ || !policy_.FindKind(KindOf(record)) || !policy_.KeepsId(Id(record)) ||
+            !IdTaken(Id(record), nullptr)) {
+            return true;
+        }
+        RefuseTakenId(Id(record));
+        return false;
     }
 
     // After the selection moved: the record's kind sheet loads it and is shown; a folder shows
@@ -391,7 +409,10 @@ private:
             kind->store(*trial, kStoreWrite);
             if (Id(*trial) != Id(*record) && IdTaken(Id(*trial), record)) {
                 RefuseTakenId(Id(*trial));
-                return !validate;
+                if (kind->focusIdBox) {
+                    kind->focusIdBox();
+                }
+                return false;
             }
         }
         const QString keptText = NodeText(*record);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "editorui/add_record_wizard.h"
 #include "editorui/blank_prop_sheet.h"
 #include "editorui/blob_member_list.h"
 #include "editorui/embedded_sheets.h"
@@ -105,6 +106,13 @@ public:
     // Adds the record through the tree host (which gives it a free id when its own is not kept)
     // and selects it; false when it was refused (it is gone).
     bool InsertRecord(std::unique_ptr<Record> record) { return host_ && host_->Insert(std::move(record)); }
+    // Where this view's Add wizards put their records: the tree host checks and inserts them, and
+    // the view's previews pause while a wizard runs.
+    AddWizardTarget<Record> AddTarget()
+    {
+        return {[this](const Record& record) { return !host_ || host_->AcceptsNew(record); },
+                [this](std::unique_ptr<Record> record) { return InsertRecord(std::move(record)); }, this};
+    }
     void CopyRecord()
     {
         if (commands_) {

@@ -10,6 +10,9 @@
 //     target_.Select(page, targetId_);
 //     page.On(1180, Notification::kSelChange, [this] { target_.TakeSelection(*this, targetId_); });
 #include <QString>
+#include <algorithm>
+#include <climits>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +58,16 @@ public:
     {
     }
 
+    // The type of the field that takes the chosen id: records whose ids it cannot hold are left
+    // out of every list built from now on, so that choosing one never stores another id.
+    template <typename Field>
+    void HoldIdsIn()
+    {
+        lowestId_ = std::max<long long>(std::numeric_limits<Field>::min(), INT_MIN);
+        highestId_ = std::min<long long>(std::numeric_limits<Field>::max(), INT_MAX);
+    }
+    bool Holds(long long id) const { return id >= lowestId_ && id <= highestId_; }
+
     // The entries of `set` (records with an id and a name) and "* None Selected".
     template <RecordSet Set>
     void Build(const Set& set)
@@ -67,14 +80,18 @@ public:
     {
         entries_.clear();
         for (decltype(set.Count()) i = 0; i < set.Count(); ++i) {
-            if (keep(*set.At(i))) {
+            if (keep(*set.At(i)) && Holds(set.At(i)->id)) {
                 entries_.push_back({set.At(i)->name, int(set.At(i)->id)});
             }
         }
         entries_.push_back({noneText, noneId});
     }
     // Entries built by the caller (from more than one set, with texts of its own), in list order.
-    void SetEntries(std::vector<Entry> entries) { entries_ = std::move(entries); }
+    void SetEntries(std::vector<Entry> entries)
+    {
+        std::erase_if(entries, [this](const Entry& e) { return !Holds(e.id); });
+        entries_ = std::move(entries);
+    }
     const std::vector<Entry>& Entries() const { return entries_; }
     // A negative value missing from the list is shown with this format instead.
     void SetNegativeMissingFormat(const char* format) { negativeMissingFormat_ = format; }
@@ -103,6 +120,8 @@ private:
     OwnRecord own_;
     Search search_;
     int noMatch_;
+    long long lowestId_ = INT_MIN;
+    long long highestId_ = INT_MAX;
     std::vector<Entry> entries_;
     // What the last Fill put into the combo, and the Missing line Select added after it.
     const void* filledCombo_ = nullptr;

@@ -15,7 +15,7 @@ constexpr int kHelp = 1098;
 
 constexpr platform::ControlSpec kControls[] = {
     Static(kTreeLabel, "Available Skills/Attributes"),
-    Tree(kTree, "", kBorder),
+    Tree(kTree, "", kBorder | kHasButtons | kHasLines | kLinesAtRoot),
     Group("Logic Operators"),
     Button(1003, "and (&&)"),
     Button(1004, "or ( | )"),

@@ -41,6 +41,7 @@ CommonItemPage::CommonItemPage(const platform::DialogTemplate& dialogTemplate, c
     Field(sellPrice_, &ItemRecord::sellPrice);
     Field(probability_, &ItemRecord::probability);
     Field(id_, &ItemRecord::id);
+    SetIdBox(c.id);
     Field(droppable_, &ItemRecord::droppable);
     Field(recommended_, &ItemRecord::recommended);
     Field(maxAllowed_, &ItemRecord::maxAllowed);

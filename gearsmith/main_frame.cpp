@@ -177,17 +177,11 @@ void CMainFrame::OnAddItem(const AddItemCommand& command)
 {
     const ItemKind* kind = FindItemKind(command.typeCode);
     CGearsmithView* view = View();
-    auto insert = [this](std::unique_ptr<ItemRecord> record) {
-        CGearsmithView* active = View();
-        return active && active->InsertItem(std::move(record));
-    };
-    if (view) {
-        view->EnableGraphicPreviews(0);
-    }
+    const AddWizardTarget<ItemRecord> target = view ? view->AddTarget() : AddWizardTarget<ItemRecord>{};
     if (command.typeCode == kNestedTypeCode) {
         NestedItemSheet sheet(NestedItemStyle(), QString::fromUtf8(command.caption));
         std::unique_ptr<NestedItem> record(static_cast<NestedItem*>(command.make().release()));
-        RunAddWizard<ItemRecord>(sheet, std::move(record), this, AddWizardRun<NestedItem>{}, insert);
+        RunAddWizard<ItemRecord>(sheet, std::move(record), this, AddWizardRun<NestedItem>{}, target);
         return;
     }
     const ItemSheetSpec* spec = kind ? FindItemSheetSpec(command.typeCode) : nullptr;
@@ -199,7 +193,7 @@ void CMainFrame::OnAddItem(const AddItemCommand& command)
     if (command.typeCode == VehicleMakerItem::kTypeCode) {
         run.onFinish = [](ItemRecord& record) { record.category = kUnknownCategory; };
     }
-    RunAddWizard<ItemRecord>(sheet, command.make(), this, run, insert);
+    RunAddWizard<ItemRecord>(sheet, command.make(), this, run, target);
 }
 
 void CMainFrame::OnImportItems()

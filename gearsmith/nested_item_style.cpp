@@ -1,5 +1,6 @@
 #include "gearsmith/nested_item_style.h"
 
+#include "library/item_set.h"
 #include "platform/ui/dialog_template.h"
 
 namespace gearsmith {
@@ -20,7 +21,7 @@ const NestedPageStyle& NestedItemStyle()
         &kTemplate,
         "Nested",
         kIds,
-        65535,
+        ItemSet::kMaxId,
         ItemRecord::kNameWidth,
         "The id number of this nested item.",
         "The name of this nested item. This is for your info only, it is not displayed anywhere else. "

@@ -11,6 +11,7 @@
 #include "knackworks/skill_tree.h"
 #include "library/skill_set.h"
 #include "platform/ui/control_lookup.h"
+#include "platform/ui/control_text.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/services.h"
@@ -123,6 +124,11 @@ void CKnackworksView::CreateTree(int height)
         case kStoreValidate: return form_->Validate() ? 1 : 0;
         case kStoreCompare: return form_->Differs(record) ? 1 : 0;
         default: return form_->StoreRecord(record) ? 1 : 0;
+        }
+    };
+    form.focusIdBox = [this] {
+        if (QWidget* box = form_->Item(SkillForm::kSkillId)) {
+            platform::FocusAndSelectAll(box);
         }
     };
     skills_->SetKindSheet(0, form);

@@ -104,6 +104,7 @@ SkillForm::SkillForm(SkillFormHost& host)
     Bind().Text(kName, name_).MaxChars(int(SkillRecord::kNameWidth) - 1);
     Bind().Int(kPrice, price_).Range(-1000000, 10000000);
     Bind().Int(kSkillId, id_).Range(-1000000, 1000000);
+    vehicles_.HoldIdsIn<decltype(SkillRecord::defaultVehicleId)>();
     Bind().Int(kCash, cash_).Range(-1000000, 1000000);
     // The record keeps the quantity in 16 bits.
     Bind().Int(kQuantity, quantity_).Range(-32768, 32767);
@@ -359,7 +360,16 @@ bool SkillForm::StoreRecord(SkillRecord& record)
         categories.insert(categories.begin(), category_);
     }
     std::erase(numericLogic_, ' ');
-    return Apply(record);
+    const bool changed = Apply(record);
+    // The boxes show the texts as the skill holds them (quotes made single, names cut).
+    if (name_ != record.name || description_ != record.description) {
+        name_ = record.name;
+        description_ = record.description;
+        if (HasWindow()) {
+            UpdateData(false);
+        }
+    }
+    return changed;
 }
 
 } // namespace knackworks

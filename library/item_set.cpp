@@ -64,6 +64,7 @@ bool ItemSet::ReadFile(const fs::path& path, std::ostream& report)
     filesRead_.insert(NestedFileKey(path));
     const fs::path folder = path.parent_path();
     std::string text;
+    size_t dropped = 0;
     for (int lineNumber = 1; reader.ReadLine(text); ++lineNumber) {
         if (text.empty() || text[0] < '0' || text[0] > '9')
             continue;
@@ -79,8 +80,7 @@ bool ItemSet::ReadFile(const fs::path& path, std::ostream& report)
         if (idIndex_[static_cast<size_t>(id)])
             continue; // the first line with an id wins
         if (Count() >= kCapacity) {
-            report << path.string() << "(" << lineNumber << "): the item set is full (" << kCapacity << " items), item "
-                   << id << " not stored\n";
+            ++dropped;
             continue;
         }
         const ItemRecord* stored = record.get();
@@ -89,6 +89,10 @@ bool ItemSet::ReadFile(const fs::path& path, std::ostream& report)
         if (nested)
             nestedFolders_[stored] = folder;
     }
+    // One line for the file, however many records did not fit.
+    if (dropped)
+        report << "The item file " << path.string() << " holds more than " << kCapacity << " items: " << dropped
+               << " item lines were not read.\n";
     return true;
 }
 

@@ -6,12 +6,12 @@
 
 namespace motorloft {
 
-const ItemSet* RequestPageItems(VehiclePageHost* host, platform::Dialog& page, QString& fileName)
+const ItemSet* RequestPageItems(VehiclePageHost* host, platform::Dialog& page, QString& path)
 {
     if (!host) {
         return nullptr;
     }
-    if (const ItemSet* items = host->RequestItems(fileName)) {
+    if (const ItemSet* items = host->RequestItems(path)) {
         return items;
     }
     ReportUnreadableCompanion(page.Window(), QStringLiteral("item"));

@@ -13,7 +13,7 @@ namespace motorloft {
 class VehiclePageHost;
 
 // Null without a host (the lists keep their entries), and null after the page's own stop
-// message when the host could not read the file.
-const ItemSet* RequestPageItems(VehiclePageHost* host, platform::Dialog& page, QString& fileName);
+// message when the host could not read the file. `path` takes the item file's full path.
+const ItemSet* RequestPageItems(VehiclePageHost* host, platform::Dialog& page, QString& path);
 
 } // namespace motorloft

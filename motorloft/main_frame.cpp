@@ -119,23 +119,17 @@ bool CMainFrame::HasOpenFile() const
 void CMainFrame::OnAddVehicle(const AddVehicleCommand& command)
 {
     CMotorloftView* view = View();
-    auto insert = [this](std::unique_ptr<VehicleRecord> vehicle) {
-        CMotorloftView* active = View();
-        return active && active->InsertVehicle(std::move(vehicle));
-    };
-    if (view) {
-        view->EnableGraphicPreviews(0);
-    }
+    const AddWizardTarget<VehicleRecord> target = view ? view->AddTarget() : AddWizardTarget<VehicleRecord>{};
     const QString caption = QLatin1String(command.caption);
     if (command.typeCode == NestedVehicle::kTypeCode) {
         NestedVehicleSheet sheet(NestedVehicleStyle(), caption);
         std::unique_ptr<NestedVehicle> vehicle(static_cast<NestedVehicle*>(command.make().release()));
-        RunAddWizard<VehicleRecord>(sheet, std::move(vehicle), this, AddWizardRun<NestedVehicle>{}, insert);
+        RunAddWizard<VehicleRecord>(sheet, std::move(vehicle), this, AddWizardRun<NestedVehicle>{}, target);
         return;
     }
     if (const VehicleSheetSpec* spec = FindVehicleSheetSpec(command.typeCode)) {
         VehiclePropSheet sheet(*spec, caption, view, true);
-        RunAddWizard<VehicleRecord>(sheet, command.make(), this, AddWizardRun<VehicleRecord>{}, insert);
+        RunAddWizard<VehicleRecord>(sheet, command.make(), this, AddWizardRun<VehicleRecord>{}, target);
     }
 }
 

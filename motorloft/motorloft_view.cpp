@@ -110,12 +110,12 @@ int CMotorloftView::LoadSkillFile()
     return GetDocument() && skills_.Request(*GetDocument(), this) ? 1 : 0;
 }
 
-ItemSet* CMotorloftView::RequestItems(QString& fileName)
+ItemSet* CMotorloftView::RequestItems(QString& path)
 {
     if (!LoadItemFile()) {
         return nullptr;
     }
-    fileName = items_.File().Name();
+    path = items_.File().Path();
     return items_.Get();
 }
 

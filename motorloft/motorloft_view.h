@@ -62,7 +62,7 @@ public:
 
     // VehiclePageHost
     const VehicleSet* PageVehicles() const override { return set_; }
-    ItemSet* RequestItems(QString& fileName) override;
+    ItemSet* RequestItems(QString& path) override;
     SkillSet* RequestSkills(QString& fileName) override;
     SlotPageHost* PageSlotHost() override;
 

@@ -12,6 +12,9 @@ constexpr NestedPageIds kIds{kNestedIdEdit, kNestedNameEdit, kNestedFileStatic, 
 constexpr auto kControls = NestedPageControls(kIds, "Vehicle ID#", "Nested Vehicle File Name");
 constexpr platform::DialogTemplate kTemplate{160, "Nested", 360, 341, kChild, kControls};
 
+// A vehicle's id is held in 16 bits wherever another record names it, as on the General - 1 page.
+constexpr int kLastNestedId = 32767;
+
 // The name box takes 32 characters, fewer than the name field holds.
 constexpr size_t kNestedNameWidth = 33;
 
@@ -23,7 +26,7 @@ const NestedPageStyle& NestedVehicleStyle()
         &kTemplate,
         "Nested",
         kIds,
-        65535,
+        kLastNestedId,
         kNestedNameWidth,
         "The id number of this nested vehicle.",
         "The name of this nested vehicle. This is for your info only, it is not displayed anywhere else. "

@@ -62,6 +62,9 @@ ProducePropPage::ProducePropPage(QString caption, platform::PropertySheet* sheet
     , host_(host)
 {
     produced_.SetNegativeMissingFormat(ReferenceCombo::kVehicleMissing);
+    produced_.HoldIdsIn<decltype(E::producedId)>();
+    playerItem_.HoldIdsIn<decltype(E::playerItemId)>();
+    teamItem_.HoldIdsIn<decltype(E::teamItemId)>();
 
     // The checks of the 16-bit fields are their fields' ranges, the texts no longer than their
     // fields hold.

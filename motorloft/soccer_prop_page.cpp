@@ -67,6 +67,8 @@ SoccerPropPage::SoccerPropPage(QString caption, platform::PropertySheet* sheet, 
     : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage)
     , host_(host)
 {
+    roll_.HoldIdsIn<decltype(VehicleRecord::soccerCarryRollId)>();
+    armor_.HoldIdsIn<decltype(VehicleRecord::soccerCarryArmorId)>();
     // The checks of the 16-bit fields are their fields' ranges.
     Bind().Int(kAllowWeaponsEdit, allowWeapons_).Range(0, 100);
     Bind().Int(kThrowTimeEdit, throwTime_).Range(-1, 32767);

@@ -80,6 +80,8 @@ VItemGen2PropPage::VItemGen2PropPage(QString caption, platform::PropertySheet* s
         children_.emplace_back(id, ReferenceCombo::kVehicleMissing, ReferenceCombo::OwnRecord::kKeep,
                                ReferenceCombo::Search::kPrefix);
     }
+    flagRoll_.HoldIdsIn<decltype(V::flagCarryRollId)>();
+    flagArmor_.HoldIdsIn<decltype(V::flagCarryArmorId)>();
 
     // A logic no longer than its field holds.
     Bind().Text(kSkillLogicEdit, positionLogic_).MaxChars(int(V::kLogicWidth) - 1);
@@ -169,15 +171,15 @@ void VItemGen2PropPage::RefillLists()
 
 void VItemGen2PropPage::BuildItemList()
 {
-    QString fileName;
-    const ItemSet* itemSet = RequestPageItems(host_, *this, fileName);
+    QString path;
+    const ItemSet* itemSet = RequestPageItems(host_, *this, path);
     if (!itemSet) {
         return;
     }
     for (ReferenceCombo& combo : items_) {
         combo.Build(*itemSet);
     }
-    SetItemText(kInventoryGroup, QStringLiteral("Inventory Assignments - Item Id's from file %1").arg(fileName));
+    SetItemText(kInventoryGroup, QStringLiteral("Inventory Assignments - Item Id's from file %1").arg(path));
 }
 
 void VItemGen2PropPage::BuildVehicleLists()

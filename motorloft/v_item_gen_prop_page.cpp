@@ -105,6 +105,7 @@ VItemGenPropPage::VItemGenPropPage(QString caption, platform::PropertySheet* she
     Bind().Int(kHighZEdit, highZ_).Range(-32767, 32767);
     Bind().Int(kHitPointsEdit, hitPoints_).Range(-65535, 65535);
     Bind().Int(kIdEdit, id_).Range(-32767, 32767);
+    SetIdBox(kIdEdit);
     Bind().Int(kLowZEdit, lowZ_).Range(-32767, 32767);
     Bind().Text(kNameEdit, name_).MaxChars(int(V::kNameWidth) - 1);
     Bind().Int(kEnergyCostEdit, energyCostPerTick_).Range(-65535, 65535);

@@ -18,8 +18,8 @@ public:
     // The vehicle set of the active document; null without one.
     virtual const VehicleSet* PageVehicles() const = 0;
     // The item set read afresh (nested item files included), or asked for; null (after the
-    // host's own message) when none can be had. `fileName` takes the item file's name.
-    virtual ItemSet* RequestItems(QString& fileName) = 0;
+    // host's own message) when none can be had. `path` takes the item file's full path.
+    virtual ItemSet* RequestItems(QString& path) = 0;
     // The same for the skill set.
     virtual SkillSet* RequestSkills(QString& fileName) = 0;
     // Null without a frame.

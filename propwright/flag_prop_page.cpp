@@ -1,5 +1,7 @@
 #include "propwright/flag_prop_page.h"
 
+#include <cstdint>
+
 #include "editorui/page_skill_logic.h"
 #include "editorui/skill_logic_dialog.h"
 #include "propwright/lio_page_host.h"
@@ -65,14 +67,14 @@ FlagPropPage::FlagPropPage(QString caption, platform::PropertySheet* sheet, bool
     Bind().Int16(kOddsEdit, oddsOfAppearing_).Range(0, 65535);
     Bind().Int16(kMinPlayersEdit, minPlayerCount_).Range(0, 65535);
     Bind().Int16(kMaxPlayersEdit, maxPlayerCount_).Range(0, 65535);
-    Bind().Int(kCarriableEdit, carriable_).Range(0, 255);
+    Bind().Int(kCarriableEdit, carriable_).Range(INT8_MIN, INT8_MAX);
     Bind().Int16(kDropRadiusEdit, dropRadius_).Range(0, 65535);
     Bind().Int16(kDropDelayEdit, dropDelay_).Range(0, 65535);
-    Bind().Int(kOwnedCarriedEdit, ownedWhenCarried_).Range(0, 255);
+    Bind().Int(kOwnedCarriedEdit, ownedWhenCarried_).Range(INT8_MIN, INT8_MAX);
     Bind().Int16(kTransferModeEdit, transferMode_).Range(0, 65535);
     Bind().Int16(kGraphicRowEdit, graphicRow_).Range(0, 100);
     Bind().Int16(kDropDelayResetEdit, dropDelayReset_).Range(0, 65535);
-    Bind().Int(kOwnedDroppedEdit, ownedWhenDropped_).Range(0, 255);
+    Bind().Int(kOwnedDroppedEdit, ownedWhenDropped_).Range(INT8_MIN, INT8_MAX);
     Bind().Int16(kTurretGroupEdit, turretGroupId_).Range(0, 32767);
     Bind().Int16(kRelativeIdEdit, flagRelativeId_).Range(-1, 32767);
     Bind().Int(kPointsEdit, points_).Range(-65535, 65535);
@@ -89,14 +91,14 @@ FlagPropPage::FlagPropPage(QString caption, platform::PropertySheet* sheet, bool
     Field(oddsOfAppearing_, &FlagLio::oddsOfAppearing);
     Field(minPlayerCount_, &FlagLio::minPlayerCount);
     Field(maxPlayerCount_, &FlagLio::maxPlayerCount);
-    ByteField(carriable_, &FlagLio::carriable);
+    Field(carriable_, &FlagLio::carriable);
     Field(dropRadius_, &FlagLio::dropRadius);
     Field(dropDelay_, &FlagLio::dropDelay);
-    ByteField(ownedWhenCarried_, &FlagLio::ownedWhenCarried);
+    Field(ownedWhenCarried_, &FlagLio::ownedWhenCarried);
     Field(transferMode_, &FlagLio::transferMode);
     Field(graphicRow_, &FlagLio::graphicRow);
     Field(dropDelayReset_, &FlagLio::dropDelayReset);
-    ByteField(ownedWhenDropped_, &FlagLio::ownedWhenDropped);
+    Field(ownedWhenDropped_, &FlagLio::ownedWhenDropped);
     Field(turretGroupId_, &FlagLio::turretGroupId);
     Field(flagRelativeId_, &FlagLio::flagRelativeId);
     Field(points_, &FlagLio::points);

@@ -1,6 +1,7 @@
 #include "propwright/flag_terrain_prop_page.h"
 
 #include <array>
+#include <cstdint>
 
 namespace propwright {
 
@@ -79,12 +80,6 @@ constexpr const char* kSightHelp[P::kSightCount] = {
     "Whether you have to be in line of sight to see unowned flags. ( 0 = no, 1 = yes )",
 };
 
-// A byte shown as 0 to 255 (a file's -1 is 255).
-int Unsigned(int8_t value)
-{
-    return uint8_t(value);
-}
-
 } // namespace
 
 const platform::DialogTemplate FlagTerrainPropPage::kTemplate{147, "Flag - 2", 360, 341, kChild, kControls};
@@ -103,15 +98,15 @@ FlagTerrainPropPage::FlagTerrainPropPage(QString caption, platform::PropertyShee
         Field(nonOwner_[size_t(i)], kNonOwnerFields[i]);
         Help(kNonOwnerRadiusEdit + i, kNonOwnerHelp[i]);
     }
-    // The one-byte fields take 0 to 255.
+    // The one-byte fields are signed.
     for (int i = 0; i < kSightCount; ++i) {
-        Bind().Int(kFriendlySightEdit + i, lineOfSight_[size_t(i)]).Range(0, 255);
+        Bind().Int(kFriendlySightEdit + i, lineOfSight_[size_t(i)]).Range(INT8_MIN, INT8_MAX);
         Help(kFriendlySightEdit + i, kSightHelp[i]);
     }
     for (int i = 0; i < kTerrainCount; ++i) {
-        Bind().Int(kFirstTerrainEdit + i, terrainDrops_[size_t(i)]).Range(0, 255);
-        ByteFieldAt(terrainDrops_[size_t(i)],
-                    [i](LioRecord& r) -> int8_t& { return As<FlagLio>(r).terrainDrops[size_t(i)]; });
+        Bind().Int(kFirstTerrainEdit + i, terrainDrops_[size_t(i)]).Range(INT8_MIN, INT8_MAX);
+        FieldAt(terrainDrops_[size_t(i)],
+                [i](LioRecord& r) -> int8_t& { return As<FlagLio>(r).terrainDrops[size_t(i)]; });
         Help(kFirstTerrainEdit + i, "Whether the flag will drop on this terrain type. ( 0 = no, 1 = yes )");
     }
 }
@@ -120,7 +115,7 @@ void FlagTerrainPropPage::LoadRecord(const LioRecord& record)
 {
     const auto& flag = As<FlagLio>(record);
     for (int i = 0; i < kSightCount; ++i) {
-        lineOfSight_[size_t(i)] = Unsigned(flag.*kSightFields[i]);
+        lineOfSight_[size_t(i)] = flag.*kSightFields[i];
     }
     RecordPropPage::LoadRecord(record);
 }
@@ -139,7 +134,7 @@ int FlagTerrainPropPage::StoreRecord(LioRecord& record, int mode)
         int8_t& stored = flag.*kSightFields[i];
         // A value typed becomes a yes or no; one the file holds stays, so an unedited record
         // compares equal.
-        if (sight != Unsigned(stored) && sight > 1) {
+        if (sight != stored && sight != 0 && sight != 1) {
             sight = 1;
             if (HasWindow()) {
                 SetItemInt(kFriendlySightEdit + i, sight);

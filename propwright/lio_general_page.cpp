@@ -43,6 +43,7 @@ LioGeneralPage::LioGeneralPage(const platform::DialogTemplate& dialogTemplate, c
     Bind().Int(ids.huntFrequency, huntFrequency_);
 
     Field(id_, &LioRecord::id);
+    SetIdBox(ids.id);
     TextField(name_, &LioRecord::name, LioRecord::kNameWidth);
     Field(x_, &LioRecord::x);
     Field(y_, &LioRecord::y);
@@ -108,7 +109,7 @@ void LioGeneralPage::OnEditCoordinates()
     edit.width = width_;
     edit.height = height_;
     if (!editor(edit)) {
-        host_->ReportLevelFailure();
+        host_->RejectLevelFile();
         return;
     }
     x_ = edit.x;

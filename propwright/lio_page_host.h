@@ -26,8 +26,9 @@ public:
     // The level file the coordinate editor shows: the remembered one, else the one beside the
     // document, else the user's choice; empty (after the message) when none was chosen.
     virtual QString RequestLevelFile() = 0;
-    // The level file's failure message: no level could be made from it.
-    virtual void ReportLevelFailure() = 0;
+    // No level could be made from the file (its reader said why): the next request asks for
+    // another.
+    virtual void RejectLevelFile() = 0;
     // Null without a frame.
     virtual SlotPageHost* PageSlotHost() = 0;
 };

@@ -101,10 +101,7 @@ void CMainFrame::OnAddRecord(const LioKind& kind)
     LioPropSheet sheet(*spec, QString::fromUtf8(kind.addCaption), view);
     // The pages start from the kind's defaults (loaded first), so an unchanged wizard adds nothing.
     RunAddWizard<LioRecord>(sheet, kind.make(), this, AddWizardRun<LioRecord>{},
-                            [this](std::unique_ptr<LioRecord> record) {
-                                CPropwrightView* active = View();
-                                return active && active->InsertRecord(std::move(record));
-                            });
+                            view ? view->AddTarget() : AddWizardTarget<LioRecord>{});
 }
 
 } // namespace propwright

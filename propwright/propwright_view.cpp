@@ -35,6 +35,9 @@ CompanionFileKind LevelFileKind()
             QStringLiteral("We couldn't load the level file for some unknown reason.")};
 }
 
+// Propwright's blank page: its own empty template, and the tab "Blank".
+const platform::DialogTemplate kBlankPageTemplate{132, "", 360, 341, platform::dlg::kChild, {}};
+
 } // namespace
 
 CPropwrightView::CPropwrightView()
@@ -80,7 +83,8 @@ void CPropwrightView::OnInitialUpdate()
 
 void CPropwrightView::CreateSheets()
 {
-    SetBlankSheet(std::make_unique<BlankPropSheet>(QStringLiteral("Blank")));
+    SetBlankSheet(
+        std::make_unique<BlankPropSheet>(QStringLiteral("Blank"), kBlankPageTemplate, QStringLiteral("Blank")));
     for (const LioSheetSpec& spec : LioSheetSpecs()) {
         sheets_.push_back(
             std::make_unique<LioPropSheet>(spec, QString::fromUtf8(FindLioKind(spec.typeCode)->sheetCaption), this));
@@ -142,9 +146,9 @@ QString CPropwrightView::RequestLevelFile()
     return level_.Path();
 }
 
-void CPropwrightView::ReportLevelFailure()
+void CPropwrightView::RejectLevelFile()
 {
-    level_.ReportFailure(this);
+    level_.Reject();
 }
 
 SlotPageHost* CPropwrightView::PageSlotHost()

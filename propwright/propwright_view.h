@@ -47,7 +47,7 @@ public:
     VehicleSet* RequestVehicles(QString& fileName) override;
     SkillSet* RequestSkills(QString& fileName) override;
     QString RequestLevelFile() override;
-    void ReportLevelFailure() override;
+    void RejectLevelFile() override;
     SlotPageHost* PageSlotHost() override;
 
 private:

@@ -130,6 +130,7 @@ bool VehicleSet::ReadFile(const fs::path& path)
     filesRead_.insert(NestedFileKey(path));
     const fs::path folder = path.parent_path();
     std::string text;
+    size_t dropped = 0;
     while (reader.ReadLine(text)) {
         if (text.empty() || text[0] < '0' || text[0] > '9')
             continue;
@@ -137,16 +138,18 @@ bool VehicleSet::ReadFile(const fs::path& path)
         if (!record)
             continue;
         const VehicleRecord* stored = record.get();
-        const int32_t id = record->id;
         const bool nested = record->TypeCode() == NestedVehicle::kTypeCode;
         // A later line with an id already held is dropped silently: the first line wins.
         const AddResult outcome = Add(std::move(record));
         if (outcome == AddResult::kFull)
-            ReportMessage("The vehicle set is full (%d vehicles): vehicle %d of %s was not read.", kCapacity, id,
-                          path.string().c_str());
+            ++dropped;
         else if (outcome == AddResult::kAdded && nested)
             nestedFolders_[stored] = folder;
     }
+    // One message for the file, however many lines did not fit.
+    if (dropped)
+        ReportMessage("The vehicle file %s holds more than %d vehicles: %zu vehicle lines were not read.",
+                      path.string().c_str(), kCapacity, dropped);
     return true;
 }
 

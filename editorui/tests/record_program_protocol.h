@@ -6,6 +6,11 @@
 //     INSTANTIATE_TYPED_TEST_SUITE_P(Gearsmith, RecordProgramProtocolTest, GearsmithProtocol);
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QStringList>
 #include <string>
 #include <vector>
@@ -14,8 +19,13 @@
 #include "editorui/record_prop_sheet.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_text.h"
+#include "platform/ui/control_lookup.h"
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/dialog_result.h"
 #include "platform/ui/file_text.h"
+#include "platform/ui/framework_strings.h"
+#include "platform/ui/property_sheet.h"
+#include "platform/ui/sheet_window.h"
 
 // A page of the kind with the fields that move a record in the tree: its name and id.
 template <typename Kind, typename Base>
@@ -30,6 +40,7 @@ public:
         this->Bind().Int(kId, id_).Range(0, 65535);
         this->TextField(name_, &Base::name, Base::kNameWidth);
         this->Field(id_, &Base::id);
+        this->SetIdBox(kId);
     }
 
 private:
@@ -57,8 +68,10 @@ public:
 // Traits give: Fixture (the program's test fixture, with Doc(), Set(), Tree(), Node(), Children()
 // and the view); Kind and Record; kTypeCode (the test sheet's kind); Start(fixture); Host(view)
 // (its tree host); the paths and ids of two records of the kind (first, second) and of a nested
-// record with its id box; a taken id and the message that refuses it; Insert(view, line); the
-// insert cases (a line of a record with id 0 and the id it is given); ReadFile(path).
+// record with its id and name boxes; the Add Nested command with its wizard's caption, the last
+// id its page takes and an id no record holds; a taken id and the message that refuses it;
+// Insert(view, line); the insert cases (a line of a record with id 0 and the id it is given);
+// ReadFile(path).
 template <typename Traits>
 class RecordProgramProtocolTest : public Traits::Fixture {
 protected:
@@ -86,6 +99,15 @@ protected:
         return this->template Control<QWidget>(shown, id);
     }
     QString Taken() const { return Traits::TakenIdMessage(); }
+    QString AskToSave() const
+    {
+        return platform::FrameworkStrings::AskToSave(QFileInfo(this->Doc()->PathName()).fileName());
+    }
+    QByteArray FileBytes() const
+    {
+        QFile file(this->Doc()->PathName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     ProtocolSheet<typename Traits::Kind, typename Traits::Record> sheet_;
 };
@@ -153,9 +175,25 @@ TYPED_TEST_P(RecordProgramProtocolTest, EditedIdsAreFoundAndTakenIdsRefused)
     EXPECT_EQ(this->Tree().GetSelectedItem(), this->Node(T::First()));
     EXPECT_EQ(this->Set()->FindById(1500)->name, platform::ToFileText(T::First().last()));
 
+    // A save with the taken id on show stops as a refused value does: nothing is written, the
+    // document stays modified and the focus is on the id.
+    const QByteArray before = this->FileBytes();
     this->services.messages.Expect(this->Taken());
     ASSERT_TRUE(this->frame->SendCommand(platform::cmd::kFileSave));
-    EXPECT_EQ(T::ReadFile(this->Doc()->PathName())->FindById(1500)->name, platform::ToFileText(T::First().last()));
+    EXPECT_EQ(this->FileBytes(), before);
+    EXPECT_TRUE(this->Doc()->IsModified());
+    EXPECT_EQ(this->FindControl(Page::kId)->window()->focusWidget(), this->FindControl(Page::kId));
+    EXPECT_EQ(this->Set()->FindById(1500)->name, platform::ToFileText(T::First().last()));
+
+    // The same save from a document not yet modified leaves it modified: the edits are unsaved.
+    this->Type(Page::kId, "1500");
+    ASSERT_TRUE(this->frame->SendCommand(platform::cmd::kFileSave));
+    EXPECT_FALSE(this->Doc()->IsModified());
+    this->Type(Page::kId, QString::number(T::kTakenId));
+    this->services.messages.Expect(this->Taken());
+    ASSERT_TRUE(this->frame->SendCommand(platform::cmd::kFileSave));
+    EXPECT_TRUE(this->Doc()->IsModified());
+    EXPECT_NE(T::ReadFile(this->Doc()->PathName())->FindById(1500), nullptr);
 }
 
 // Save writes what the shown sheet holds although the selection never moved.
@@ -188,6 +226,107 @@ TYPED_TEST_P(RecordProgramProtocolTest, InsertGivesFreeIdsAndRefusesTakenOnes)
     EXPECT_NE(this->Set()->FindById(T::kTakenId)->name, "Twin");
 }
 
+// After a store the sheet shows what the record holds: double quotes typed are single quotes.
+TYPED_TEST_P(RecordProgramProtocolTest, TheSheetShowsWhatASaveStored)
+{
+    using T = TypeParam;
+    using Page = typename TestFixture::Page;
+    this->Select(T::First());
+    this->Type(Page::kName, "Say \"hi\"");
+    ASSERT_TRUE(this->frame->SendCommand(platform::cmd::kFileSave));
+    EXPECT_EQ(this->Set()->FindById(T::kFirstId)->name, "Say 'hi'");
+    EXPECT_EQ(platform::ControlText(this->FindControl(Page::kName)), "Say 'hi'");
+    EXPECT_EQ(this->Tree().GetItemText(this->Tree().GetSelectedItem()), "Say 'hi'");
+}
+
+// New, Open and a dropped file take the shown record first and then ask to save: Cancel keeps
+// the document with the edit in its record, Yes saves it, a refused value stops them at once.
+TYPED_TEST_P(RecordProgramProtocolTest, NewOpenAndDropCommitTheShownRecordFirst)
+{
+    using T = TypeParam;
+    using Page = typename TestFixture::Page;
+    const QString path = this->Doc()->PathName();
+    const QString other = QFileInfo(path).absolutePath() + QStringLiteral("/other.") + QFileInfo(path).suffix();
+    ASSERT_TRUE(QFile::copy(path, other));
+
+    this->Select(T::First());
+    this->Type(Page::kName, "Kept Edit");
+    this->services.messages.Expect(this->AskToSave(), platform::kIdCancel);
+    this->frame->SendCommand(platform::cmd::kFileNew);
+    EXPECT_EQ(this->Doc()->PathName(), path);
+    EXPECT_TRUE(this->Doc()->IsModified());
+    EXPECT_EQ(this->Set()->FindById(T::kFirstId)->name, "Kept Edit");
+
+    this->Type(Page::kName, "Opened Over");
+    this->services.fileDialogs.ExpectOpen(other);
+    this->services.messages.Expect(this->AskToSave(), platform::kIdCancel);
+    this->frame->SendCommand(platform::cmd::kFileOpen);
+    EXPECT_EQ(this->Set()->FindById(T::kFirstId)->name, "Opened Over");
+
+    this->Type(Page::kName, "Dropped On");
+    this->services.messages.Expect(this->AskToSave(), platform::kIdYes);
+    // What a file dropped on the window opens.
+    this->app->OpenDocumentFile(other);
+    EXPECT_EQ(T::ReadFile(path)->FindById(T::kFirstId)->name, "Dropped On");
+    EXPECT_EQ(this->Doc()->PathName(), other);
+    EXPECT_FALSE(this->Doc()->IsModified());
+
+    // A value the page refuses: the message, and the document stays.
+    this->Select(T::Nested());
+    this->Type(T::kNestedIdEdit, "12x");
+    this->services.messages.Expect(platform::DataExchange::MalformedIntMessage());
+    this->frame->SendCommand(platform::cmd::kFileNew);
+    EXPECT_EQ(this->Doc()->PathName(), other);
+    this->Type(T::kNestedIdEdit, QString::number(T::kNestedId));
+}
+
+// Add Nested shows Finish alone; Finish with an id outside the file's range or one another
+// record holds is refused in place with its message, the wizard open with what was typed; a
+// free id is then added.
+TYPED_TEST_P(RecordProgramProtocolTest, AddWizardRefusesInPlace)
+{
+    using T = TypeParam;
+    ASSERT_EQ(this->Set()->FindById(T::kFreeId), nullptr);
+    const int count = int(this->Set()->Count());
+    this->services.modal.Expect(T::AddNestedCaption(), [this, count](QDialog& d) {
+        auto& w = static_cast<platform::SheetWindow&>(d);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(w.Button(platform::kIdWizBack)->isHidden());
+        EXPECT_TRUE(w.Button(platform::kIdWizNext)->isHidden());
+        QWidget* id = platform::FindControl(&d, T::kNestedIdEdit);
+        QWidget* name = platform::FindControl(&d, T::kNestedNameEdit);
+        ASSERT_TRUE(id && name);
+        platform::SetControlText(name, QStringLiteral("Typed"));
+        const struct {
+            QString id;
+            QString message;
+        } refusals[] = {
+            {QString::number(T::kNestedLastId + 1), platform::DataExchange::IntRangeMessage(0, T::kNestedLastId)},
+            {QString::number(T::kTakenId), this->Taken()},
+        };
+        for (const auto& r : refusals) {
+            platform::SetControlText(id, r.id);
+            this->services.messages.Expect(r.message);
+            w.Button(platform::kIdWizFinish)->click();
+            EXPECT_TRUE(d.isVisible()) << r.id.toStdString();
+            EXPECT_EQ(platform::ControlText(id), r.id);
+            EXPECT_EQ(platform::ControlText(name), "Typed");
+            EXPECT_EQ(d.focusWidget(), id);
+        }
+        EXPECT_EQ(int(this->Set()->Count()), count);
+        platform::SetControlText(id, QString::number(T::kFreeId));
+        w.Button(platform::kIdWizFinish)->click();
+    });
+    this->frame->SendCommand(T::kAddNested);
+    EXPECT_EQ(int(this->Set()->Count()), count + 1);
+    ASSERT_NE(this->Set()->FindById(T::kFreeId), nullptr);
+    EXPECT_EQ(this->Set()->FindById(T::kFreeId)->name, "Typed");
+    EXPECT_EQ(this->Set()->FindById(T::kTakenId)->name, platform::ToFileText(T::TakenName()));
+    EXPECT_TRUE(this->Doc()->IsModified());
+}
+
 REGISTER_TYPED_TEST_SUITE_P(RecordProgramProtocolTest, RefusedValidationKeepsTheSelection,
                             OnlyAChangeIsWrittenAndRenamesTheNode, EditedIdsAreFoundAndTakenIdsRefused,
-                            SaveWritesTheShownSheet, InsertGivesFreeIdsAndRefusesTakenOnes);
+                            SaveWritesTheShownSheet, InsertGivesFreeIdsAndRefusesTakenOnes,
+                            TheSheetShowsWhatASaveStored, NewOpenAndDropCommitTheShownRecordFirst,
+                            AddWizardRefusesInPlace);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QWidget>
 
@@ -307,7 +308,8 @@ TEST_F(RecordPropPageTest, WizardButtonsAndFinish)
     EXPECT_EQ(record.name, "Torch");
 }
 
-// Focus loss validates only while the page's active flag is set.
+// Focus loss validates only while the page's active flag is set; a refused value takes the focus
+// back and its help shows again.
 TEST_F(RecordPropPageTest, FocusLossValidatesOnlyWhileActive)
 {
     TestSheet sheet(1);
@@ -325,6 +327,8 @@ TEST_F(RecordPropPageTest, FocusLossValidatesOnlyWhileActive)
     services.messages.Expect(DataExchange::IntRangeMessage(0, 100));
     page.Item(1002)->setFocus();
     services.Verify();
+    EXPECT_EQ(QApplication::focusWidget(), page.Item(1001));
+    EXPECT_EQ(ControlText(page.Item(1006)), "The id.");
 
     SetControlText(page.Item(1001), "12");
     page.Item(1002)->setFocus();

@@ -12,6 +12,7 @@
 #include "platform/testing/capture_audio_sink.h"
 #include "platform/testing/program_test.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/dialog_result.h"
 #include "platform/ui/framework_strings.h"
 
 namespace kit_test {
@@ -51,6 +52,7 @@ public:
             128, [] { return std::make_unique<TestDoc>(); },
             [] { return new RecordEditorFrame(RecordEditorFrameSpec{}); }, [this] { return new SaveView(log_); }));
     }
+    ViewLog& Log() { return log_; }
 
 private:
     ViewLog log_;
@@ -142,6 +144,37 @@ TEST_F(RecordSetDocumentTest, SaveCommitsWritesAndAFailureKeepsTheFlag)
     EXPECT_EQ(Doc()->PathName(), path);
     EXPECT_FALSE(QFile::exists(unwritable));
     EXPECT_EQ(ReadFile(path), "1,5,Committed,Arms\r\n2,60,Lift,General\r\n");
+}
+
+// New and Open take the view's record first: a refusal stops them before the question to save;
+// otherwise the question follows the commit.
+TEST_F(RecordSetDocumentTest, NewAndOpenCommitTheViewFirst)
+{
+    const QString path = WriteFile("two.rec", kTwo);
+    const QString other = WriteFile("other.rec", "3,7,Cog,Tools\r\n");
+    ASSERT_NE(Start({QStringLiteral("-b:") + dir.path(), path}), nullptr);
+    Doc()->SetModifiedFlag(true);
+    const QString ask = platform::FrameworkStrings::AskToSave(QStringLiteral("two.rec"));
+
+    app->Log().commitAnswer = 0;
+    const int commits = app->Log().commits;
+    frame->SendCommand(platform::cmd::kFileNew);
+    services.fileDialogs.ExpectOpen(other);
+    frame->SendCommand(platform::cmd::kFileOpen);
+    EXPECT_EQ(app->Log().commits, commits + 2);
+    EXPECT_EQ(Doc()->PathName(), path);
+    EXPECT_EQ(Doc()->GetSet()->Count(), 2);
+
+    app->Log().commitAnswer = 1;
+    services.messages.Expect(ask, platform::kIdCancel);
+    services.fileDialogs.ExpectOpen(other);
+    frame->SendCommand(platform::cmd::kFileOpen);
+    EXPECT_EQ(app->Log().commits, commits + 3);
+    EXPECT_EQ(Doc()->PathName(), path);
+    services.messages.Expect(ask, platform::kIdNo);
+    frame->SendCommand(platform::cmd::kFileNew);
+    EXPECT_EQ(app->Log().commits, commits + 4);
+    EXPECT_EQ(Doc()->GetSet()->Count(), 0);
 }
 
 } // namespace

@@ -116,7 +116,7 @@ TEST_F(RecordTreeHostTest, CommitRenamesMovesAndReindexes)
 }
 
 // An id another record holds is refused with the policy's message; the record keeps its own.
-// Before a save the rest is still written.
+// Before a save it stops the save as a refused value does.
 TEST_F(RecordTreeHostTest, TakenIdIsRefused)
 {
     Open();
@@ -131,7 +131,7 @@ TEST_F(RecordTreeHostTest, TakenIdIsRefused)
     EXPECT_EQ(Set().FindById(3)->name, "Axe");
 
     services.messages.Expect("Id 3 belongs to \"Axe\".");
-    Host().CommitForSave();
+    EXPECT_FALSE(Host().CommitForSave());
     EXPECT_EQ(Set().FindById(5)->name, "Bolt");
 }
 

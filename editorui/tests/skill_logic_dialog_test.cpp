@@ -33,6 +33,7 @@ protected:
     SkillSet skills;
 };
 
+// The folders show their expand buttons, from the root on.
 TEST_F(SkillLogicDialogTest, TreeGroupsSkillsByCategoryWithTheSpecialCases)
 {
     Add(12, "Sword", "Fighting");
@@ -41,6 +42,7 @@ TEST_F(SkillLogicDialogTest, TreeGroupsSkillsByCategoryWithTheSpecialCases)
     SkillLogicDialog dialog("game.rpg", skills, SkillLogicVariant::Motorloft());
     services.modal.Expect("Edit current vehicles skill logic", [&](QDialog& d) {
         auto* tree = FindControlAs<TreeControl>(&d, 1014);
+        EXPECT_TRUE(tree->rootIsDecorated());
         EXPECT_EQ(ChildTexts(*tree, nullptr), (QStringList{"-- Special Cases --", "Fighting", "Travel", "Unknown"}));
         EXPECT_EQ(ChildTexts(*tree, ChildNamed(*tree, nullptr, "Fighting")),
                   (QStringList{"-0003 Agility", "00012 Sword"}));

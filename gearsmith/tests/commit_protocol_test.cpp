@@ -106,6 +106,10 @@ struct GearsmithProtocol {
     static constexpr int kTakenId = 1001;
     static constexpr int kNestedId = 990;
     static constexpr int kNestedIdEdit = gearsmith::kNestedIdEdit;
+    static constexpr int kNestedNameEdit = gearsmith::kNestedNameEdit;
+    static constexpr int kNestedLastId = ItemSet::kMaxId;
+    static constexpr int kAddNested = gearsmith::kAddNested;
+    static constexpr int kFreeId = 77;
 
     static void Start(GearsmithTest& test) { test.StartOnItems(); }
     static ItemTree& Host(CGearsmithView& view) { return *view.Items(); }
@@ -114,6 +118,8 @@ struct GearsmithProtocol {
     static QStringList Second() { return kMortar; }
     static QStringList Nested() { return kNested; }
     static QStringList SiblingsAfterZapper() { return {"Arc Cannon", "Zapper"}; }
+    static QString AddNestedCaption() { return QStringLiteral("Add Nested Item"); }
+    static QString TakenName() { return QStringLiteral("Arc Cannon"); }
     static QString TakenIdMessage()
     {
         return QStringLiteral("The id 1001 is already used by the item \"Arc Cannon\".\nPlease choose another id.");

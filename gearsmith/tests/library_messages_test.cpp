@@ -22,5 +22,20 @@ TEST_F(LibraryMessagesTest, ReportWhileStartingReachesTheUser)
     EXPECT_EQ(Set()->Count(), 1);
 }
 
+// A file of more items than the set holds gives one message naming how many were not read.
+TEST_F(LibraryMessagesTest, ItemsBeyondTheCapacityGiveOneMessage)
+{
+    QByteArray text;
+    for (int id = 1; id <= ItemSet::kCapacity + 10; ++id) {
+        text += "6,v57," + QByteArray::number(id) + ",\"Gun\",\"Guns\"\r\n";
+    }
+    const QString path = WriteFile(QStringLiteral("big.itm"), text);
+    services.messages.Expect(
+        MessageExpectation{"The item file " + path + " holds more than 2000 items: 10 item lines were not read.",
+                           QStringLiteral("Gearsmith"), platform::MessageIcon::kExclamation});
+    ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs, path}));
+    EXPECT_EQ(Set()->Count(), ItemSet::kCapacity);
+}
+
 } // namespace
 } // namespace gearsmith

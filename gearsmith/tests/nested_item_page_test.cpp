@@ -135,11 +135,11 @@ TEST_F(NestedItemPageTest, WizardShowsFinishAlone)
     services.modal.Expect("Add Nested Item File", [&](QDialog& d) {
         auto& w = static_cast<platform::SheetWindow&>(d);
         RunPosted();
-        EXPECT_FALSE(w.Button(platform::kIdWizBack)->isEnabled());
+        EXPECT_TRUE(w.Button(platform::kIdWizBack)->isHidden());
         EXPECT_TRUE(w.Button(platform::kIdWizNext)->isHidden());
         EXPECT_TRUE(w.Button(platform::kIdWizFinish)->isEnabled());
-        SetControlText(wizard.Page().Item(kNestedIdEdit), "70000");
-        services.messages.Expect(platform::DataExchange::IntRangeMessage(0, 65535));
+        SetControlText(wizard.Page().Item(kNestedIdEdit), "5101");
+        services.messages.Expect(platform::DataExchange::IntRangeMessage(0, 5100));
         w.Button(platform::kIdWizFinish)->click();
         EXPECT_TRUE(d.isVisible());
         SetControlText(wizard.Page().Item(kNestedIdEdit), "12");

@@ -233,6 +233,36 @@ TEST_F(SkillViewTest, CommitUpdatesTheTree)
     EXPECT_EQ(Set()->At(1)->id, 2);
 }
 
+// The shown skill as a save and New take it: a taken id stops the save (nothing written, the
+// focus on the id), a stored name shows as the skill holds it, and New commits before it asks.
+TEST_F(SkillViewTest, SaveAndNewTakeTheShownSkill)
+{
+    StartOn({{1, "One", "A"}, {2, "Two", "A"}});
+    const QString path = Doc()->PathName();
+    const QByteArray before = ReadFile(path);
+    ASSERT_TRUE(Select({"A", "000002 Two"}));
+    Type(SkillForm::kSkillId, "1");
+    services.messages.Expect(QStringLiteral("The id 1 is already used by the skill \"000001 One\".\nPlease choose "
+                                            "another id."));
+    frame->SendCommand(cmd::kFileSave);
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(FormControl(SkillForm::kSkillId)->window()->focusWidget(), FormControl(SkillForm::kSkillId));
+
+    Type(SkillForm::kSkillId, "2");
+    Type(SkillForm::kName, "Say \"hi\"");
+    frame->SendCommand(cmd::kFileSave);
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(Set()->At(1)->name, "Say 'hi'");
+    EXPECT_EQ(Text(SkillForm::kName), "Say 'hi'");
+
+    Type(SkillForm::kName, "Edited");
+    services.messages.Expect(platform::FrameworkStrings::AskToSave(QStringLiteral("skills.rpg")), platform::kIdCancel);
+    frame->SendCommand(cmd::kFileNew);
+    EXPECT_EQ(Doc()->PathName(), path);
+    EXPECT_EQ(Set()->At(1)->name, "Edited");
+}
+
 // A full file offers neither New Skill nor Paste; Delete stays on, and does nothing on a category.
 TEST_F(SkillViewTest, FullFile)
 {

@@ -73,13 +73,16 @@ TEST(ItemSet, LongLinesArriveInPieces)
     }
 }
 
+// Ids out of range line by line; the records beyond the capacity in one line for the file.
 TEST(ItemSet, RecordsItCannotHoldAreReported)
 {
     TempDir dir;
     std::string text = AmmoLine(-1) + "\r\n" + AmmoLine(5101) + "\r\n";
     for (int id = 0; id < ItemSet::kCapacity; ++id)
         text += AmmoLine(id) + "\r\n";
-    text += AmmoLine(0) + "\r\n" + AmmoLine(4000) + "\r\n";
+    text += AmmoLine(0) + "\r\n";
+    for (int id = 4000; id < 4010; ++id)
+        text += AmmoLine(id) + "\r\n";
     auto path = dir.Write("full.itm", text);
     std::ostringstream report;
     ItemSet set;
@@ -89,8 +92,8 @@ TEST(ItemSet, RecordsItCannotHoldAreReported)
     const std::string p = path.string();
     EXPECT_EQ(report.str(),
               p + "(1): item id -1 is outside 0 to 5100, not stored\n" + p +
-                  "(2): item id 5101 is outside 0 to 5100, not stored\n" + p +
-                  "(2004): the item set is full (2000 items), item 4000 not stored\n");
+                  "(2): item id 5101 is outside 0 to 5100, not stored\nThe item file " + p +
+                  " holds more than 2000 items: 10 item lines were not read.\n");
 }
 
 TEST(ItemSet, AddRemoveAndIndex)

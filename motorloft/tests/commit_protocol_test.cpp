@@ -17,6 +17,10 @@ struct MotorloftProtocol {
     static constexpr int kTakenId = 2;
     static constexpr int kNestedId = 5;
     static constexpr int kNestedIdEdit = motorloft::kNestedIdEdit;
+    static constexpr int kNestedNameEdit = motorloft::kNestedNameEdit;
+    static constexpr int kNestedLastId = 32767;
+    static constexpr int kAddNested = motorloft::kAddNested;
+    static constexpr int kFreeId = 77;
 
     static void Start(MotorloftTest& test) { test.StartOnVehicles(); }
     static VehicleTree& Host(CMotorloftView& view) { return *view.Vehicles(); }
@@ -25,6 +29,8 @@ struct MotorloftProtocol {
     static QStringList Second() { return kScout; }
     static QStringList Nested() { return kExtras; }
     static QStringList SiblingsAfterZapper() { return {"Scout Buggy", "Zapper"}; }
+    static QString AddNestedCaption() { return QStringLiteral("Add Nested"); }
+    static QString TakenName() { return QStringLiteral("Rover Turret"); }
     static QString TakenIdMessage()
     {
         return QStringLiteral("The id 2 is already used by the vehicle \"Rover Turret\".\nPlease choose another id.");

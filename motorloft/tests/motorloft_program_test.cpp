@@ -1,6 +1,9 @@
 // Motorloft as a whole: its start, its file type, the sounds pages' binding, the nested page's
-// id, and the program's activation reaching only the sheet on show.
+// id, the program's activation and the Add wizards reaching only the sheet on show, and a file
+// of more vehicles than the set holds.
+#include <QDialog>
 #include <QFile>
+#include <QPushButton>
 
 #include "editorui/blank_prop_sheet.h"
 #include "editorui/graphic_prop_page.h"
@@ -9,6 +12,8 @@
 #include "motorloft/vehicle_prop_sheet.h"
 #include "motorloft_fixture.h"
 #include "platform/ui/control_text.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/sheet_window.h"
 #include "vehicles/car_vehicle.h"
 #include "vehicles/dependent_vehicle.h"
 
@@ -130,6 +135,38 @@ TEST_F(MotorloftProgramTest, ActivationReachesOnlyTheShownSheet)
     services.activation.SetActive(true);
     EXPECT_TRUE(PreviewOf(CarVehicle::kTypeCode).IsTicking());
     EXPECT_FALSE(PreviewOf(DependentVehicle::kTypeCode).IsTicking());
+}
+
+// An Add wizard pauses the shown sheet's preview; once it closes, cancelled or not, the preview
+// runs again.
+TEST_F(MotorloftProgramTest, PreviewRunsAgainAfterAnAddWizard)
+{
+    StartOnVehicles(kSampleBlobs);
+    VehiclePropSheet* car = Sheet(CarVehicle::kTypeCode);
+    Select(kRover);
+    car->SetActivePage(car->GetPageCount() - 2);
+    ASSERT_TRUE(PreviewOf(CarVehicle::kTypeCode).IsTicking());
+    services.modal.Expect(QStringLiteral("Add Nested"), [this](QDialog& d) {
+        EXPECT_FALSE(PreviewOf(CarVehicle::kTypeCode).IsTicking());
+        static_cast<platform::SheetWindow&>(d).Button(platform::kIdCancel)->click();
+    });
+    frame->SendCommand(kAddNested);
+    EXPECT_TRUE(PreviewOf(CarVehicle::kTypeCode).IsTicking());
+}
+
+// A file of more vehicles than the set holds gives one message naming how many were not read.
+TEST_F(MotorloftProgramTest, VehiclesBeyondTheCapacityGiveOneMessage)
+{
+    QByteArray text;
+    for (int id = 1; id <= VehicleSet::kCapacity + 10; ++id) {
+        text += "4,v53," + QByteArray::number(id) + ",\"Watcher\"\r\n";
+    }
+    const QString path = WriteFile(QStringLiteral("big.veh"), text);
+    services.messages.Expect(platform::testing_support::MessageExpectation{
+        "The vehicle file " + path + " holds more than 500 vehicles: 10 vehicle lines were not read.",
+        QStringLiteral("Motorloft"), platform::MessageIcon::kExclamation});
+    ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs, path}));
+    EXPECT_EQ(Set()->Count(), VehicleSet::kCapacity);
 }
 
 } // namespace

@@ -271,9 +271,11 @@ bool Dialog::DoDataExchange(bool save)
 void Dialog::Help(std::initializer_list<int> ids, const QString& sentence)
 {
     On(ids, Notification::kSetFocus, [this, sentence](NotifyEvent&) { SetHelpText(sentence); });
+    // The line is cleared before the check: a refused value puts the focus back, and its
+    // control's sentence shows again.
     On(ids, Notification::kKillFocus, [this](NotifyEvent&) {
-        ValidateOnFocusLoss();
         SetHelpText(QString());
+        ValidateOnFocusLoss();
     });
 }
 

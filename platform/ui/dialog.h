@@ -77,8 +77,8 @@ public:
 
     // The static that shows the help sentences.
     void SetHelpLine(int staticId) { helpLine_ = staticId; }
-    // On set-focus of each control the help line shows `sentence`; on kill-focus
-    // ValidateOnFocusLoss runs and the help line is cleared.
+    // On set-focus of each control the help line shows `sentence`; on kill-focus the help line
+    // is cleared and ValidateOnFocusLoss runs.
     void Help(std::initializer_list<int> ids, const QString& sentence);
     void Help(int id, const QString& sentence) { Help({id}, sentence); }
     void SetHelpText(const QString& text);

@@ -182,6 +182,8 @@ void PropertySheet::ApplyWizardButtons(int buttons)
     QPushButton* next = window_->Button(kIdWizNext);
     QPushButton* finish = window_->Button(kIdWizFinish);
     back->setEnabled(buttons & kWizBack);
+    // A wizard of one page has nowhere to go back to: Finish stands alone.
+    back->setVisible(GetPageCount() > 1);
     bool finishing = buttons & (kWizFinish | kWizDisabledFinish);
     next->setVisible(!finishing);
     next->setEnabled(buttons & kWizNext);
@@ -211,7 +213,7 @@ void PropertySheet::PressNext()
 void PropertySheet::PressFinish()
 {
     PropertyPage* page = GetActivePage();
-    if (!window_ || !page || !page->OnWizardFinish()) {
+    if (!window_ || !page || !page->OnWizardFinish() || (finishCheck_ && !finishCheck_())) {
         return;
     }
     window_->done(kIdWizFinish);

@@ -12,6 +12,7 @@
 // one shown, each with its OnShowWindow.
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -65,6 +66,9 @@ public:
     bool IsWizard() const { return wizard_; }
     // Runs the wizard modally through Services::Modal(); answers kIdWizFinish or kIdCancel.
     int DoModal(QWidget* parent = nullptr);
+    // Finish runs the active page's OnWizardFinish, then this check: either answering false keeps
+    // the wizard open with what was typed.
+    void SetFinishCheck(std::function<bool()> check) { finishCheck_ = std::move(check); }
     // Posted: applied once the current activation is over. Embedded sheets ignore it.
     void PostWizardButtons(int buttons);
     // The wizard's buttons as clicking them does.
@@ -86,6 +90,7 @@ private:
     std::vector<PropertyPage*> pages_;
     int active_ = 0;
     bool wizard_ = false;
+    std::function<bool()> finishCheck_;
     QPointer<SheetWindow> window_;
 };
 

@@ -30,6 +30,10 @@ struct PropwrightProtocol {
     static constexpr int kTakenId = 2;
     static constexpr int kNestedId = 10;
     static constexpr int kNestedIdEdit = propwright::kNestedIdEdit;
+    static constexpr int kNestedNameEdit = propwright::kNestedNameEdit;
+    static constexpr int kNestedLastId = LioSet::kIdSlots - 1;
+    static constexpr int kAddNested = propwright::kAddNested;
+    static constexpr int kFreeId = 77;
 
     static void Start(PropwrightTest& test) { test.StartOnSampleWith(kWestGate); }
     static LioTree& Host(CPropwrightView& view) { return *view.Objects(); }
@@ -38,6 +42,8 @@ struct PropwrightProtocol {
     static QStringList Second() { return {"Doors", "West Gate"}; }
     static QStringList Nested() { return {"Nested", "More Objects"}; }
     static QStringList SiblingsAfterZapper() { return {"West Gate", "Zapper"}; }
+    static QString AddNestedCaption() { return QStringLiteral("Add Nested"); }
+    static QString TakenName() { return QStringLiteral("Gate Lever"); }
     static QString TakenIdMessage()
     {
         return QStringLiteral("The id 2 is already used by the object \"Gate Lever\".\nPlease choose another id.");

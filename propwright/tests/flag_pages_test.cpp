@@ -39,7 +39,7 @@ TEST_F(FlagPageTest, VisibilityCombosShowTheStoredIndex)
     EXPECT_EQ(flag.spectatorUnownedVisibility, -1);
 }
 
-// What each field can hold bounds its check; the one-byte fields take 0 to 255.
+// What each field can hold bounds its check; the one-byte fields are signed.
 TEST_F(FlagPageTest, ValuesAreCheckedAgainstTheirFields)
 {
     FlagLio flag;
@@ -48,50 +48,58 @@ TEST_F(FlagPageTest, ValuesAreCheckedAgainstTheirFields)
         {F::kGraphicRowEdit, "101", DataExchange::IntRangeMessage(0, 100)},
         {F::kOddsEdit, "40000", DataExchange::IntRangeMessage(0, 32767)},
         {F::kDropRadiusEdit, "65535", DataExchange::IntRangeMessage(0, 32767)},
-        {F::kCarriableEdit, "256", DataExchange::IntRangeMessage(0, 255)},
-        {F::kOwnedCarriedEdit, "-1", DataExchange::IntRangeMessage(0, 255)},
+        {F::kCarriableEdit, "200", DataExchange::IntRangeMessage(-128, 127)},
+        {F::kOwnedCarriedEdit, "-129", DataExchange::IntRangeMessage(-128, 127)},
+        {F::kOwnedDroppedEdit, "128", DataExchange::IntRangeMessage(-128, 127)},
         {F::kRelativeIdEdit, "-2", DataExchange::IntRangeMessage(-1, 32767)},
         {F::kPointsEdit, "65536", DataExchange::IntRangeMessage(-65535, 65535)},
         {F::kLogicEdit, QString(64, '1'), DataExchange::TooLongMessage(63)},
     });
-    Type(F::kCarriableEdit, "200");
+    Type(F::kCarriableEdit, "127");
+    Type(F::kOwnedCarriedEdit, "-128");
     Type(F::kPickupDelayEdit, "65535");
     Type(F::kCashEdit, "-65535");
     EXPECT_EQ(Store(kStoreWrite), 1);
-    EXPECT_EQ(flag.carriable, int8_t(-56));
+    EXPECT_EQ(flag.carriable, 127);
+    EXPECT_EQ(flag.ownedWhenCarried, -128);
     EXPECT_EQ(flag.pickupDelay, 65535);
     EXPECT_EQ(flag.cash, -65535);
-    // A byte shows as 0 to 255 and compares equal unedited.
+    // A byte shows as the file holds it and compares equal unedited.
+    flag.ownedWhenDropped = -1;
     Open(flag);
-    EXPECT_EQ(Text(F::kCarriableEdit), "200");
+    EXPECT_EQ(Text(F::kOwnedCarriedEdit), "-128");
+    EXPECT_EQ(Text(F::kOwnedDroppedEdit), "-1");
     EXPECT_EQ(Store(kStoreCompare), 0);
 }
 
-TEST_F(FlagTerrainPageTest, LineOfSightIsAYesOrNoAndTerrainsAreBytes)
+TEST_F(FlagTerrainPageTest, LineOfSightIsAYesOrNoAndTerrainsAreSignedBytes)
 {
     FlagLio flag;
-    flag.enemyLineOfSight = 5; // as the file holds it: kept until edited
-    flag.terrainDrops[3] = -1; // a byte of 255
+    flag.enemyLineOfSight = 5;    // as the file holds it: kept until edited
+    flag.unownedLineOfSight = -1; // likewise
+    flag.terrainDrops[3] = -1;
     Open(flag);
     EXPECT_EQ(Text(T::kFriendlySightEdit + 1), "5");
-    EXPECT_EQ(Text(T::kFirstTerrainEdit + 3), "255");
+    EXPECT_EQ(Text(T::kFriendlySightEdit + 2), "-1");
+    EXPECT_EQ(Text(T::kFirstTerrainEdit + 3), "-1");
     EXPECT_EQ(Store(kStoreCompare), 0);
 
-    Type(T::kFriendlySightEdit, "5");
-    Type(T::kFirstTerrainEdit, "200");
+    Type(T::kFriendlySightEdit, "-5");
+    Type(T::kFirstTerrainEdit, "-56");
     Type(T::kFirstTerrainEdit + 15, "0");
     EXPECT_EQ(Store(kStoreWrite), 1);
     EXPECT_EQ(flag.friendlyLineOfSight, 1);
     EXPECT_EQ(Text(T::kFriendlySightEdit), "1");
     EXPECT_EQ(flag.enemyLineOfSight, 5);
+    EXPECT_EQ(flag.unownedLineOfSight, -1);
     EXPECT_EQ(flag.terrainDrops[0], int8_t(-56));
     EXPECT_EQ(flag.terrainDrops[3], -1);
     EXPECT_EQ(flag.terrainDrops[15], 0);
     EXPECT_EQ(Store(kStoreCompare), 0);
 
     ExpectRefused({
-        {T::kFirstTerrainEdit + 7, "257", DataExchange::IntRangeMessage(0, 255)},
-        {T::kFriendlySightEdit + 2, "-1", DataExchange::IntRangeMessage(0, 255)},
+        {T::kFirstTerrainEdit + 7, "200", DataExchange::IntRangeMessage(-128, 127)},
+        {T::kFriendlySightEdit + 2, "-129", DataExchange::IntRangeMessage(-128, 127)},
         {T::kOwnerRadiusEdit, "10001", DataExchange::IntRangeMessage(-10000, 10000)},
         {T::kNonOwnerRadiusEdit + 4, "-10001", DataExchange::IntRangeMessage(-10000, 10000)},
     });

@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <optional>
 
+#include "editorui/blank_prop_sheet.h"
+#include "levels/level_file.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/file_path.h"
+#include "propwright/lio_general_page.h"
 #include "propwright/lio_kind.h"
+#include "propwright/records/door_lio.h"
 #include "propwright_fixture.h"
 
 namespace propwright {
@@ -69,6 +77,45 @@ TEST_F(FrameTest, CtrlOTypedInTheWindowAsksForAFile)
     services.fileDialogs.ExpectOpen(std::nullopt);
     TypeKey(frame, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(services.fileDialogs.Pending(), 0u);
+}
+
+// The blank sheet's tab reads "Blank".
+TEST_F(FrameTest, BlankSheetTab)
+{
+    StartOnSample();
+    BlankPropSheet* blank = view->BlankSheet();
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->Page().Caption(), "Blank");
+    EXPECT_EQ(view->Embedded().Shown(), static_cast<EmbeddedSheets::Pane>(blank));
+}
+
+// A level file that cannot be read is refused with its reader's one message; the next click asks
+// for a level file again instead of reading the same one.
+TEST_F(FrameTest, UnreadableLevelFileIsAskedForAgain)
+{
+    StartOnSample();
+    const QByteArray damaged("not a level");
+    const QString level = WriteFile(QStringLiteral("kestrion.lvl"), damaged);
+    LevelContents contents;
+    std::string error;
+    ASSERT_FALSE(LevelFile::Parse(std::span(reinterpret_cast<const uint8_t*>(damaged.data()), size_t(damaged.size())),
+                                  "kestrion.lvl", contents, error));
+    LioPropSheet* sheet = Select({"Doors", "North Gate"}, DoorLio::kTypeCode);
+    ASSERT_NE(sheet, nullptr);
+    QPushButton* button = nullptr;
+    for (int i = 0; i < sheet->GetPageCount() && !button; ++i) {
+        ASSERT_TRUE(sheet->SetActivePage(i));
+        button = sheet->GetActivePage()->ItemAs<QPushButton>(LioGeneralPage::kEditCoordinates);
+    }
+    ASSERT_NE(button, nullptr);
+
+    services.messages.Expect(QStringLiteral("The level file %1 is damaged and was not read: %2.")
+                                 .arg(platform::ToFilePath(level).string().c_str(), error.c_str()));
+    button->click();
+    services.fileDialogs.ExpectOpen(std::nullopt);
+    services.messages.Expect(
+        QStringLiteral("You have to pick a level file to be able to visually edit the objects location."));
+    button->click();
 }
 
 } // namespace

@@ -43,7 +43,7 @@ public:
         return skills.get();
     }
     QString RequestLevelFile() override { return QString(); }
-    void ReportLevelFailure() override {}
+    void RejectLevelFile() override {}
     SlotPageHost* PageSlotHost() override { return nullptr; }
 
     void AddItem(int id, const std::string& name)

@@ -50,7 +50,7 @@ public:
     VehicleSet* RequestVehicles(QString&) override { return nullptr; }
     SkillSet* RequestSkills(QString&) override { return nullptr; }
     QString RequestLevelFile() override { return {}; }
-    void ReportLevelFailure() override {}
+    void RejectLevelFile() override {}
     SlotPageHost* PageSlotHost() override { return &slots; }
 
     LioSet set;

@@ -46,7 +46,7 @@ protected:
     }
 
     // Runs the kind's Add wizard: `onFirstPage` types into the first page, then Next up to the
-    // last page and Finish.
+    // last page and Finish; a Finish refused in place is followed by Cancel.
     void RunAddWizard(int command, const QString& caption,
                       const std::function<void(platform::SheetWindow&)>& onFirstPage)
     {
@@ -59,6 +59,9 @@ protected:
                 RunPosted();
             }
             w.Button(platform::kIdWizFinish)->click();
+            if (d.isVisible()) {
+                w.Button(platform::kIdCancel)->click();
+            }
         });
         ASSERT_TRUE(frame->SendCommand(command));
     }

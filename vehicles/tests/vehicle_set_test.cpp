@@ -116,20 +116,22 @@ TEST(VehicleSet, AddRefusesWhatItCannotHold)
     EXPECT_EQ(set.FindById(1), nullptr);
 }
 
-TEST(VehicleSet, AFileBeyondTheCapacityIsReadUpToItAndReported)
+// One message for the file, naming how many vehicles were not read.
+TEST(VehicleSet, AFileBeyondTheCapacityIsReadUpToItAndReportedOnce)
 {
     std::string text;
-    for (int id = 1; id <= VehicleSet::kCapacity + 2; ++id)
+    for (int id = 1; id <= VehicleSet::kCapacity + 10; ++id)
         text += SpectatorLine(id) + "\r\n";
     text += SpectatorLine(3) + "\r\n"; // a duplicate is dropped silently, even when full
     TempDir dir;
     Messages messages;
-    VehicleSet set(dir.Write("big.veh", text));
+    const auto path = dir.Write("big.veh", text);
+    VehicleSet set(path);
     EXPECT_EQ(set.Count(), VehicleSet::kCapacity);
     EXPECT_EQ(set.At(VehicleSet::kCapacity - 1)->id, VehicleSet::kCapacity);
-    ASSERT_EQ(messages.texts.size(), 2u);
-    EXPECT_NE(messages.texts[0].find("vehicle 501 "), std::string::npos) << messages.texts[0];
-    EXPECT_NE(messages.texts[1].find("vehicle 502 "), std::string::npos) << messages.texts[1];
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0],
+              "The vehicle file " + path.string() + " holds more than 500 vehicles: 10 vehicle lines were not read.");
 }
 
 TEST(VehicleSet, IdsChangedInPlaceAreSortedAgainAndNoneIsDeleted)
