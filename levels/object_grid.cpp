@@ -18,6 +18,9 @@ ObjectGrid::ObjectGrid(const ObjectSprites* sprites, std::vector<LevelObjectReco
     // come back in the same order.
     std::stable_sort(records_.begin(), records_.end(),
                      [this](const auto& a, const auto& b) { return CellIndex(a) < CellIndex(b); });
+    handles_.resize(records_.size());
+    for (Handle& h : handles_)
+        h = nextHandle_++;
     const size_t cellCount = static_cast<size_t>(cellsAcross_) * static_cast<size_t>(cellsDown_);
     cellStart_.assign(cellCount + 1, static_cast<uint32_t>(records_.size()));
     size_t entry = 0;
@@ -88,12 +91,16 @@ LevelObjectRecord** ObjectGrid::FindInRect(const LevelRect& rect, ObjectTest tes
     return results_.data();
 }
 
-void ObjectGrid::Insert(const LevelObjectRecord& record)
+ObjectGrid::Handle ObjectGrid::Insert(const LevelObjectRecord& record, Handle handle)
 {
+    if (handle == kNoHandle)
+        handle = nextHandle_++;
     const auto cell = static_cast<size_t>(CellIndex(record));
     records_.insert(records_.begin() + cellStart_[cell], record);
+    handles_.insert(handles_.begin() + cellStart_[cell], handle);
     for (size_t k = cell + 1; k < cellStart_.size(); ++k)
         ++cellStart_[k];
+    return handle;
 }
 
 bool ObjectGrid::Remove(const LevelObjectRecord& record)
@@ -101,11 +108,44 @@ bool ObjectGrid::Remove(const LevelObjectRecord& record)
     const auto cell = static_cast<size_t>(CellIndex(record));
     for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
         if (records_[i] == record) {
-            records_.erase(records_.begin() + i);
-            for (size_t k = cell + 1; k < cellStart_.size(); ++k)
-                --cellStart_[k];
+            Erase(cell, i);
             return true;
         }
     }
     return false;
+}
+
+bool ObjectGrid::Remove(const LevelObjectRecord& record, Handle handle)
+{
+    const auto cell = static_cast<size_t>(CellIndex(record));
+    for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
+        if (handles_[i] == handle) {
+            Erase(cell, i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ObjectGrid::Erase(size_t cell, uint32_t index)
+{
+    records_.erase(records_.begin() + index);
+    handles_.erase(handles_.begin() + index);
+    for (size_t k = cell + 1; k < cellStart_.size(); ++k)
+        --cellStart_[k];
+}
+
+ObjectGrid::Handle ObjectGrid::HandleOf(const LevelObjectRecord* placed) const
+{
+    if (records_.empty() || placed < records_.data() || placed >= records_.data() + records_.size())
+        return kNoHandle;
+    return handles_[static_cast<size_t>(placed - records_.data())];
+}
+
+const LevelObjectRecord* ObjectGrid::Find(Handle handle) const
+{
+    if (handle == kNoHandle)
+        return nullptr;
+    const auto at = std::find(handles_.begin(), handles_.end(), handle);
+    return at == handles_.end() ? nullptr : &records_[static_cast<size_t>(at - handles_.begin())];
 }

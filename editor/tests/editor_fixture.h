@@ -9,6 +9,7 @@
 #include "editor/editor_resources.h"
 #include "editor/editor_view.h"
 #include "editor/main_frame.h"
+#include "editor/model/map_session.h"
 #include "editor/radar_wnd.h"
 #include "platform/testing/program_test.h"
 #include "platform/ui/doc_template.h"
@@ -66,6 +67,7 @@ protected:
     CMainFrame* Frame() const { return app ? dynamic_cast<CMainFrame*>(app->MainWindow()) : nullptr; }
     CEditorView* View() const { return Frame()->ActiveMapView(); }
     CEditorDoc* Doc() const { return View() ? View()->GetDocument() : nullptr; }
+    MapSession* Session() const { return Doc() ? Doc()->Session() : nullptr; }
     int ChildCount() const { return int(Frame()->Children().size()); }
 
     QString previousFolder_;
