@@ -3,9 +3,14 @@
 #include "editor/editor_view.h"
 #include "editor/model/map_data.h"
 #include "editor/model/map_file.h"
+#include "editor/model/map_session.h"
 #include "platform/ui/file_path.h"
 
 namespace editor {
+
+CEditorDoc::CEditorDoc() = default;
+
+CEditorDoc::~CEditorDoc() = default;
 
 bool CEditorDoc::OnOpenDocument(const QString& path)
 {
@@ -20,6 +25,21 @@ bool CEditorDoc::OnOpenDocument(const QString& path)
     return true;
 }
 
+void CEditorDoc::StartSession(std::unique_ptr<MapSession> session)
+{
+    session_ = std::move(session);
+}
+
+void CEditorDoc::EndSession()
+{
+    session_.reset();
+}
+
+MapData* CEditorDoc::Map() const
+{
+    return session_ ? &session_->Map() : nullptr;
+}
+
 CEditorView* CEditorDoc::MapView() const
 {
     return qobject_cast<CEditorView*>(FirstView());
@@ -27,9 +47,9 @@ CEditorView* CEditorDoc::MapView() const
 
 void CEditorDoc::Reset(bool markModified)
 {
-    if (!map_)
+    if (!session_)
         return;
-    map_->Reset();
+    session_->Erase();
     if (markModified && !IsModified())
         SetModifiedFlag(true);
     UpdateAllViews(nullptr);
@@ -37,12 +57,15 @@ void CEditorDoc::Reset(bool markModified)
 
 bool CEditorDoc::OnSaveDocument(const QString& path)
 {
-    if (!map_)
+    if (!session_)
         return false;
+    // A save writes what the user sees: the selection ends, floating tiles land.
     if (CEditorView* view = MapView())
         view->SettleForSave();
+    else
+        session_->Settle(MapSession::End::kSave);
     // The base reports a failed save once and keeps the document modified.
-    if (!map_->WriteMapFile(platform::ToFilePath(path).string()))
+    if (!session_->Map().WriteMapFile(platform::ToFilePath(path).string()))
         return false;
     SetModifiedFlag(false);
     return true;

@@ -1,9 +1,13 @@
 #pragma once
-// A map document. Its view makes and reads the map when it is first shown. Opening fails only
-// for a damaged file: a missing or unreadable one gives an empty map named after the file.
+// A map document. It owns the editing session of its map, which its view starts when it is
+// first shown (the map draws into the view's display). Opening fails only for a damaged file:
+// a missing or unreadable one gives an empty map named after the file.
+#include <memory>
+
 #include "platform/ui/document.h"
 
 class MapData;
+class MapSession;
 
 namespace editor {
 
@@ -12,19 +16,25 @@ class CEditorView;
 class CEditorDoc : public platform::Document {
     Q_OBJECT
 public:
+    CEditorDoc();
+    ~CEditorDoc() override;
+
     bool OnOpenDocument(const QString& path) override;
     bool OnSaveDocument(const QString& path) override;
 
-    // The view's map; null before the view is shown.
-    MapData* Map() const { return map_; }
-    void SetMap(MapData* map) { map_ = map; }
+    // The editing session; null before the view is shown and after it closed.
+    MapSession* Session() const { return session_.get(); }
+    void StartSession(std::unique_ptr<MapSession> session);
+    void EndSession();
+    // The session's map; null without a session.
+    MapData* Map() const;
     CEditorView* MapView() const;
-    // Erases the map (every tile zero, no objects) and shows it in every view; with
-    // `markModified` an unmodified document becomes modified.
+    // Erases the map (every tile zero, no objects, no undo steps) and shows it in every view;
+    // with `markModified` an unmodified document becomes modified.
     void Reset(bool markModified);
 
 private:
-    MapData* map_ = nullptr;
+    std::unique_ptr<MapSession> session_;
 };
 
 } // namespace editor

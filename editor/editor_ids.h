@@ -48,6 +48,9 @@ constexpr int kToolsImage = 130;
 constexpr int kAlignImage = 255;
 // The default flags canvas's cursor while the flags can be painted.
 constexpr int kPaintCursor = 165;
+// The map view's cursors over a selection and while the fill tool is current.
+constexpr int kSelectionCursor = 193;
+constexpr int kFillCursor = 289;
 
 // Status panes.
 constexpr int kPaneVisibleRange = 102;

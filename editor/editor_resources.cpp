@@ -273,6 +273,8 @@ constexpr ImageResource kImages[] = {
     {ids::kToolsImage, ":/editor/tools_bar.bmp"},
     {ids::kAlignImage, ":/editor/align_bar.bmp"},
     {ids::kPaintCursor, ":/editor/paint_cursor.xpm", 0, 31},
+    {ids::kSelectionCursor, ":/editor/selection_cursor.xpm", 15, 15},
+    {ids::kFillCursor, ":/editor/fill_cursor.xpm", 4, 29},
 };
 
 } // namespace

@@ -11,11 +11,11 @@
 #include "editor/cfs_palette_wnd.h"
 #include "editor/editor_doc.h"
 #include "editor/main_frame.h"
+#include "editor/model/catalogue_shapes.h"
 #include "editor/model/map_data.h"
 #include "editor/model/object_selection.h"
-#include "editor/model/catalogue_shapes.h"
+#include "editor/object_dialog.h"
 #include "editor/object_float_wnd.h"
-#include "editor/model/tile_editor.h"
 #include "editor/radar_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "library/window_display.h"
@@ -49,12 +49,15 @@ CEditorView::~CEditorView()
 {
     if (CMainFrame* frame = MainFrame()) {
         if (frame->Radar())
-            frame->Radar()->ForgetMap(map_.get());
+            frame->Radar()->ForgetMap(Map());
         if (frame->Palette())
             frame->Palette()->ForgetUsedObjects(&usedObjects_);
         if (counted_)
             frame->ShowFloatingPalettes(false);
     }
+    // The map draws into this view's display: the session ends with the view.
+    if (CEditorDoc* doc = GetDocument())
+        doc->EndSession();
 }
 
 CEditorDoc* CEditorView::GetDocument() const
@@ -62,51 +65,76 @@ CEditorDoc* CEditorView::GetDocument() const
     return qobject_cast<CEditorDoc*>(View::GetDocument());
 }
 
+MapSession* CEditorView::CurrentSession() const
+{
+    const CEditorDoc* doc = GetDocument();
+    return doc ? doc->Session() : nullptr;
+}
+
+MapData* CEditorView::Map() const
+{
+    MapSession* session = CurrentSession();
+    return session ? &session->Map() : nullptr;
+}
+
 void CEditorView::OnInitialUpdate()
 {
     CMainFrame* frame = MainFrame();
     CEditorDoc* doc = GetDocument();
+    if (!doc)
+        return;
     ShowScrollBar(Qt::Vertical, true);
     ShowScrollBar(Qt::Horizontal, true);
     screen_->setGeometry(ClientRect());
     display_ = std::make_unique<WindowDisplay>(&presenter_, false, true, true, false, nullptr);
-    const std::string path = doc ? platform::ToFilePath(doc->PathName()).string() : std::string();
-    map_ = std::make_unique<MapData>(path, display_.get(), frame ? frame->Catalogue() : nullptr,
-                                     platform::ToFilePath(QDir::currentPath()));
+    const std::string path = platform::ToFilePath(doc->PathName()).string();
+    SpriteCatalogue* catalogue = frame ? frame->Catalogue() : nullptr;
+    auto map = std::make_unique<MapData>(path, display_.get(), catalogue, platform::ToFilePath(QDir::currentPath()));
     if (frame)
-        map_->SetGridOptions(frame->Settings().gridWidth, frame->Settings().gridHeight,
-                             frame->Settings().gridStartXTile, frame->Settings().gridStartYTile);
-    if (doc)
-        doc->SetMap(map_.get());
-    editor_ = std::make_unique<TileEditor>(*map_, history_);
+        map->SetGridOptions(frame->Settings().gridWidth, frame->Settings().gridHeight, frame->Settings().gridStartXTile,
+                            frame->Settings().gridStartYTile);
+    doc->StartSession(std::make_unique<MapSession>(std::move(map), std::make_unique<CatalogueShapes>(catalogue)));
+    MapSession& session = *CurrentSession();
     // Nothing is left to drop and a tile change still cannot be kept: the program ends.
-    history_.SetOutOfMemory([this] {
+    session.History().SetOutOfMemory([this] {
         platform::ShowMessage(this, QStringLiteral("Out of Memory!\nExiting program."), QStringLiteral("Editor"),
                               platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
         if (CMainFrame* frame = MainFrame())
             frame->close();
         std::exit(-1);
     });
-    if (const std::optional<std::string> report = map_->BadObjectReport()) {
+    // The one selected object takes what the Object Characteristics window holds before it
+    // goes back, however its selection ends.
+    session.SetStoreObject([this](SelectedObject& node) {
+        CMainFrame* frame = MainFrame();
+        ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
+        MapSession* session = CurrentSession();
+        return !dialog || !dialog->HasWindow() || !session ||
+            dialog->StoreObject(&node.record, session->Objects().Changes());
+    });
+    MapData& mapData = session.Map();
+    if (const std::optional<std::string> report = mapData.BadObjectReport()) {
         CFSErrorDialog dialog;
         dialog.text = *report;
         if (dialog.DoModal(this) == platform::kIdOk)
-            map_->StripBadObjects();
+            mapData.StripBadObjects();
     }
-    usedObjects_ = BuildUsedObjects(*map_);
-    MakeObjectSelection();
+    usedObjects_ = BuildUsedObjects(mapData);
+    if (!objectFloat_)
+        objectFloat_ = new ObjectFloatWnd(screen_);
+    objectFloat_->SetSource(&session.Objects().Nodes(), &mapData);
     if (frame && frame->Palette()) {
         frame->Palette()->SetUsedObjects(&usedObjects_);
-        frame->SetCurrentFloor(currentFloor_, false);
+        frame->SetCurrentFloor(session.CurrentFloor(), false);
         // The first map opens before the frame is on the screen: the palette is placed after.
         QTimer::singleShot(0, this, [this] { PlacePalette(); });
     }
     if (!tileFloat_)
         tileFloat_ = new TileFloatWnd(screen_);
 
-    radarStale_ = false;
-    map_->BuildRadarImage();
-    const TileRect& radar = map_->RadarRect();
+    mapData.BuildRadarImage();
+    session.RadarBuilt();
+    const TileRect& radar = mapData.RadarRect();
     ViewGeometry start;
     start.Start(QPoint(radar.left, radar.top), ClientRect().size());
     SetScrollRanges();
@@ -121,18 +149,21 @@ void CEditorView::OnInitialUpdate()
 void CEditorView::OnUpdate(platform::View*, long)
 {
     SetScrollRanges();
-    if (map_)
-        RedrawVisible();
+    if (!CurrentSession())
+        return;
+    Refresh();
+    RedrawVisible();
 }
 
 void CEditorView::OnActivateView(bool activate, platform::View* activated, platform::View* deactivated)
 {
-    if (activate && map_)
+    MapSession* session = CurrentSession();
+    if (activate && session)
         UpdateRadar();
     CMainFrame* frame = MainFrame();
-    if (activate && map_ && frame && activated != deactivated)
-        frame->SetCurrentFloor(currentFloor_, false);
-    if (activate && map_ && frame && frame->Palette()) {
+    if (activate && session && frame && activated != deactivated)
+        frame->SetCurrentFloor(session->CurrentFloor(), false);
+    if (activate && session && frame && frame->Palette()) {
         frame->Palette()->ShowUsedObjects(&usedObjects_);
     }
     View::OnActivateView(activate, activated, deactivated);
@@ -172,9 +203,9 @@ void CEditorView::ShowPalettes(bool show)
 
 void CEditorView::RefreshUsedObjects()
 {
-    if (!map_)
+    if (!Map())
         return;
-    usedObjects_ = BuildUsedObjects(*map_);
+    usedObjects_ = BuildUsedObjects(*Map());
     if (CMainFrame* frame = MainFrame(); frame && frame->Palette()) {
         frame->Palette()->SetUsedObjects(&usedObjects_);
         frame->Palette()->ShowUsedObjects(&usedObjects_);
@@ -190,11 +221,11 @@ void CEditorView::SetObjectCellSize(int size)
 void CEditorView::UpdateRadar()
 {
     CMainFrame* frame = MainFrame();
-    if (!frame || !frame->Radar() || !map_)
+    if (!frame || !frame->Radar() || !Map())
         return;
     // The child is maximised in the frame's area: its corner is where the view's client starts.
     const QPoint home = frame->MdiArea() ? frame->MdiArea()->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0));
-    frame->Radar()->Update(map_.get(), Span(geometry_.columns), Span(geometry_.rows), QRect(home, QSize()));
+    frame->Radar()->Update(Map(), Span(geometry_.columns), Span(geometry_.rows), QRect(home, QSize()));
 }
 
 void CEditorView::SetScrollRanges()
@@ -215,41 +246,63 @@ void CEditorView::ScrollTo(int firstColumn, int firstRow, int endColumn, int end
 
 void CEditorView::RepaintAll()
 {
-    if (!map_ || !display_ || geometry_.columns.first < 0 || geometry_.rows.first < 0)
+    MapData* map = Map();
+    if (!map || !display_ || geometry_.columns.first < 0 || geometry_.rows.first < 0)
         return;
     const CMainFrame* frame = MainFrame();
     const EditorSettings defaults;
     const EditorSettings& s = frame ? frame->Settings() : defaults;
-    map_->Draw(geometry_.columns.first, geometry_.rows.first, s.tilePhysicsDisplay, s.tileVisionDisplay,
-               s.objectFrameDisplay, s.gridDisplay);
-    if (tileSelection_ && !floating_)
-        screen_->DrawFrame(geometry_.MapToClient(ToQt(selection_)), Qt::black, true);
+    // A frame that moved or went is drawn over: its pixels are drawn again from the map.
+    const Rect framed = CurrentSession()->Framed();
+    if (!(framed == framed_) && !framed_.IsEmpty())
+        map->Invalidate(&framed_);
+    framed_ = framed;
+    map->Draw(geometry_.columns.first, geometry_.rows.first, s.tilePhysicsDisplay, s.tileVisionDisplay,
+              s.objectFrameDisplay, s.gridDisplay);
+    if (!framed_.IsEmpty())
+        screen_->DrawFrame(geometry_.MapToClient(ToQt(framed_)), Qt::black, true);
     // The renderer shows the view in the window; the selection frame goes over it there.
     ++presents_;
 }
 
 void CEditorView::RedrawVisible()
 {
-    if (map_)
-        map_->Invalidate(nullptr);
+    MapSession* session = CurrentSession();
+    if (!session)
+        return;
+    session->Map().Invalidate(nullptr);
+    session->MarkRadarStale();
     RepaintAll();
+    // The floating windows are placed and drawn again from the session as well.
+    if (session->IsFloating())
+        ShowFloat();
+    else
+        HideTileFloat();
+    MoveObjectFloat();
+}
+
+bool CEditorView::IsRadarStale() const
+{
+    const MapSession* session = CurrentSession();
+    return session && session->RadarStale();
 }
 
 void CEditorView::RefreshRadar()
 {
-    if (!map_)
+    MapSession* session = CurrentSession();
+    if (!session)
         return;
     platform::WaitCursor wait;
-    map_->BuildRadarImage();
+    session->Map().BuildRadarImage();
     UpdateRadar();
-    radarStale_ = false;
+    session->RadarBuilt();
 }
 
 void CEditorView::FloatTiles(std::span<const MapTile> tiles, int width, int height, const QRect& mapArea)
 {
-    if (!tileFloat_ || !map_)
+    if (!tileFloat_ || !Map())
         return;
-    tileFloat_->SetSource(tiles, width, height, map_.get());
+    tileFloat_->SetSource(tiles, width, height, Map());
     floatArea_ = mapArea;
     tileFloat_->setGeometry(geometry_.MapToClient(mapArea));
     tileFloat_->show();
@@ -276,8 +329,12 @@ void CEditorView::DrawTileFloat()
 
 void CEditorView::FollowScroll()
 {
-    if (followScroll_ && tileFloat_ && tileFloat_->isVisible())
+    // The float shows the map beneath it too: where it now lies over other tiles, it is drawn
+    // again.
+    if (followScroll_ && tileFloat_ && tileFloat_->isVisible()) {
         tileFloat_->move(geometry_.MapToClient(floatArea_).topLeft());
+        DrawTileFloat();
+    }
     MoveObjectFloat();
 }
 
@@ -289,10 +346,10 @@ void CEditorView::resizeEvent(QResizeEvent* event)
 
 void CEditorView::FitDisplay()
 {
-    if (!display_ || !map_)
+    if (!display_ || !Map())
         return;
     display_->SyncWindow();
-    map_->FitScrollSurface();
+    Map()->FitScrollSurface();
     const QRect client = ClientRect();
     SetScrollRanges();
     ViewGeometry::Resize(geometry_.rows, client.height() / ViewGeometry::kTileSize);
@@ -332,50 +389,6 @@ void CEditorView::OnHScroll(platform::ScrollCode code, int position)
         frame->Radar()->FollowHorizontal(Span(geometry_.columns));
 }
 
-bool CEditorView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != screen_)
-        return View::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const QPoint point = mouse->position().toPoint();
-        const Qt::MouseButtons buttons = mouse->buttons();
-        const Qt::KeyboardModifiers keys = mouse->modifiers();
-        if (event->type() == QEvent::MouseMove) {
-            if (screen_->rect().contains(point))
-                mouse_ = point;
-            OnMouseMove(buttons, keys, point);
-        } else if (event->type() == QEvent::MouseButtonPress) {
-            setFocus();
-            if (mouse->button() == Qt::LeftButton)
-                OnLButtonDown(buttons, keys, point);
-            else if (mouse->button() == Qt::RightButton)
-                OnRButtonDown(buttons, keys, point);
-            else if (mouse->button() == Qt::MiddleButton)
-                OnMButtonDown(buttons, keys, point);
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            if (mouse->button() == Qt::LeftButton) {
-                OnLButtonUp(buttons, point);
-            } else if (mouse->button() == Qt::RightButton || mouse->button() == Qt::MiddleButton) {
-                EndStroke();
-            }
-            // A capture never outlives the buttons.
-            if (buttons == Qt::NoButton && platform::MouseCapture::Owner() == screen_)
-                platform::MouseCapture::Release();
-        } else if (mouse->button() == Qt::LeftButton) {
-            OnLButtonDblClk(point);
-        }
-        return false;
-    }
-    default: break;
-    }
-    return View::eventFilter(watched, event);
-}
-
 QString CEditorView::CursorTileText() const
 {
     QPoint tile;
@@ -387,10 +400,11 @@ QString CEditorView::CursorTileText() const
 QString CEditorView::TerrainText() const
 {
     QPoint tile;
-    if (!map_ || !TileOnMap(geometry_, mouse_, tile))
+    MapData* map = Map();
+    if (!map || !TileOnMap(geometry_, mouse_, tile))
         return QString();
-    const uint16_t floor = map_->Tile(tile.x(), tile.y()).Floor();
-    const int terrain = floor < MapData::kTerrainBytes ? map_->Terrain()[floor] : 0;
+    const uint16_t floor = map->Tile(tile.x(), tile.y()).Floor();
+    const int terrain = floor < MapData::kTerrainBytes ? map->Terrain()[floor] : 0;
     return QStringLiteral("Terrain Type = %1").arg(terrain);
 }
 

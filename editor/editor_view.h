@@ -1,31 +1,32 @@
 #pragma once
 // The view of one map: the map's 2,048 x 2,048 tiles drawn by the model's renderer into the
 // view's own display, scrolled by whole tiles, with the status texts of the tile under the
-// mouse, the visible range and the terrain type.
+// mouse, the visible range and the terrain type. The editing state lives in the document's
+// session; the view turns the mouse and the keys into its operations and shows what they
+// changed.
+#include <QEvent>
 #include <QPointer>
 #include <memory>
 #include <span>
 
-#include "editor/model/drag_tracker.h"
+#include "editor/model/map_session.h"
 #include "editor/model/map_tile.h"
-#include "editor/model/object_finder.h"
-#include "editor/model/tile_buffer.h"
-#include "editor/model/undo_history.h"
+#include "editor/tools/fill_tool.h"
+#include "editor/tools/object_tool.h"
+#include "editor/tools/quick_edit_tool.h"
+#include "editor/tools/tile_tool.h"
+#include "editor/tools/tool_host.h"
 
 #include "editor/used_objects.h"
 #include "editor/view_geometry.h"
 #include "editorui/display/widget_presenter.h"
 #include "platform/ui/view.h"
 
-class CatalogueShapes;
 class MapData;
 class ObjectClipboard;
 class ObjectSelection;
 class TileClipboard;
-class TileEditor;
-struct TileEdit;
 class WindowDisplay;
-enum class TileLayer;
 
 namespace platform {
 class DisplayWidget;
@@ -39,20 +40,16 @@ class ObjectFloatWnd;
 class ObjectDialog;
 class CMainFrame;
 
-class CEditorView : public platform::View {
+class CEditorView : public platform::View, private ToolHost {
     Q_OBJECT
 public:
-    // Where floating tiles came from.
-    static constexpr int kNoFloat = 1000;
-    static constexpr int kFloatCut = 1001;
-    static constexpr int kFloatCopied = 1002;
-    static constexpr int kFloatPasted = 1003;
-
     CEditorView();
     ~CEditorView() override;
 
     CEditorDoc* GetDocument() const;
-    MapData* Map() const { return map_.get(); }
+    // The document's editing session and its map; null before the view is first shown.
+    MapSession* CurrentSession() const;
+    MapData* Map() const;
     const ViewGeometry& Geometry() const { return geometry_; }
     platform::DisplayWidget* Screen() const { return screen_; }
 
@@ -68,7 +65,7 @@ public:
     // Marks every visible tile to be drawn again, then repaints.
     void RedrawVisible();
     void RefreshRadar();
-    bool IsRadarStale() const { return radarStale_; }
+    bool IsRadarStale() const;
     // Hands the map and the visible range to the radar window.
     void UpdateRadar();
     // Puts the palette at the view's bottom-right corner when it has no place yet.
@@ -77,27 +74,29 @@ public:
     // shows again what a drag hid and gives the view the focus.
     void ShowPalettes(bool show);
 
+    // Ends the selection the way `how` says and shows the outcome: every command, click and
+    // tool change that ends a selection comes here.
+    void Settle(MapSession::End how);
     // Drops floating tiles, so that a save or a compile writes what the user sees.
-    void SettleForSave();
+    void SettleForSave() { Settle(MapSession::End::kSave); }
 
     // The tile tools. Selections are in map pixels, kept one pixel larger on every side.
-    bool IsFloating() const { return floating_; }
+    bool IsFloating() const;
     // A tile band is dragged, or a selection exists that does not float.
-    bool HasTileSelection() const { return tileBand_ || (tileSelection_ && !floating_); }
-    const Rect& TileSelection() const { return selection_; }
-    int FloatSource() const { return floatSource_; }
-    bool CanUndo() const { return history_.CanUndo(); }
-    bool CanRedo() const { return history_.CanRedo(); }
-    UndoHistory& History() { return history_; }
-    void SetCurrentFloor(uint16_t floor) { currentFloor_ = floor; }
-    void SetCurrentPhysics(uint16_t physics) { currentPhysics_ = physics; }
-    void SetCurrentVision(uint16_t vision) { currentVision_ = vision; }
-    uint16_t CurrentFloor() const { return currentFloor_; }
-    uint16_t CurrentPhysics() const { return currentPhysics_; }
-    uint16_t CurrentVision() const { return currentVision_; }
+    bool HasTileSelection() const;
+    int FloatSource() const;
+    bool CanUndo() const;
+    bool CanRedo() const;
+    void SetCurrentFloor(uint16_t floor);
+    void SetCurrentPhysics(uint16_t physics);
+    void SetCurrentVision(uint16_t vision);
+    uint16_t CurrentFloor() const;
+    uint16_t CurrentPhysics() const;
+    uint16_t CurrentVision() const;
     // Before the frame makes another tool current.
     void SwitchTool(int oldTool, int newTool);
-    // Ends the selection: floating tiles are discarded, a tile selection forgotten.
+    // Ends the selection: floating tiles are discarded, a tile selection forgotten, selected
+    // objects put back (`place`) or deleted.
     void ClearSelection(bool place);
     void CopyTiles(TileClipboard& clipboard, bool cut);
     void PasteTiles(const TileClipboard& clipboard);
@@ -116,11 +115,11 @@ public:
     // Every tile of the floor pattern gets the physics flag; the document is marked modified
     // when a tile changed. Not undoable and not repainted.
     void SetFloorPhysics(int flag, int floor, bool override);
-    int MisalignedCount() const { return static_cast<int>(misaligned_.size()); }
+    int MisalignedCount() const;
     QString SelectionText() const;
 
     // The object tool: the objects lifted off the map and the commands on them.
-    ObjectSelection* Objects() const { return objects_.get(); }
+    ObjectSelection* Objects() const;
     ObjectFloatWnd* ObjectFloat() const { return objectFloat_; }
     int SelectedCount() const;
     bool HasSelectedObjects() const { return SelectedCount() > 0; }
@@ -134,12 +133,12 @@ public:
     void SnapSelectionToGrid();
     void FindNextObject();
     void FindNextOfSprite();
-    void FreeFindResults() { finder_.Free(); }
+    void FreeFindResults();
     // Special/Delete Selection: selected objects are deleted, floating tiles discarded, a tile
     // selection forgotten. Special/Drop Selection: objects are put back, floating tiles dropped.
     void DeleteSelection();
     void DropSelection();
-    bool HasAnySelection() const { return floating_ || HasTileSelection() || HasSelectedObjects(); }
+    bool HasAnySelection() const;
     // Builds the list of used objects again and hands it to the palette.
     void RefreshUsedObjects();
     // The palette's object cells changed size: the used objects are laid out again.
@@ -149,8 +148,8 @@ public:
     void DropMainObject();
     void NextObjectLayer();
     void PreviousObjectLayer();
-    // Puts the selected objects back (or deletes them) and hides their window.
-    void ClearObjects(bool place);
+    // View/Object Settings Dialog: with one object selected the window shows it, or goes.
+    void ShowObjectSettings(bool show);
     // Scrolls so that the object's drawn frame, or the tile, is in the middle of the view.
     void CentreOnObject(const LevelObjectRecord& record);
     void CentreOnTile(int column, int row);
@@ -177,6 +176,8 @@ public:
     const std::vector<UsedObject>& UsedObjects() const { return usedObjects_; }
     // How many pictures the view's display has shown.
     int PresentCount() const { return presents_; }
+    // The cursor the view shows at a client point: the fill tool's, the selection's, or none.
+    int CursorAt(QPoint client) const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -186,56 +187,55 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The mouse over the map, in client pixels.
-    void OnLButtonDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
-    void OnLButtonUp(Qt::MouseButtons buttons, QPoint point);
-    void OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
-    void OnLButtonDblClk(QPoint point);
-    void OnRButtonDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
-    void OnMButtonDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
-    // With several objects selected, a middle click on one of them edits them all at once.
-    void OpenGroupDialog(Qt::KeyboardModifiers keys, QPoint point);
-    // Right or middle button up: the stroke's step is stored.
-    void EndStroke();
-    void OnKeyDown(int key, bool shift);
-    void OnTimer(int id);
-    void TileToolDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
-    void ObjectToolDown(Qt::KeyboardModifiers keys, QPoint point);
-    void ObjectDragTo(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point);
-    void ObjectToolUp();
+    // The tool host: what the tools ask of the view.
+    MapSession& Session() override;
+    const MapSession& Session() const override;
+    void ClientToMap(int x, int y, int& mapX, int& mapY) const override;
+    void TileAt(int x, int y, int& column, int& row) const override;
+    Rect MapToClient(const Rect& map) const override;
+    TileLayer EditedLayer() const override;
+    bool SnapToGrid() const override;
+    void Refresh() override;
+    // An "Editor" message box with the exclamation icon and OK.
+    void Warn(const char* text) override;
+    bool Ask(const char* text, bool exclamation) override;
+    void Wait(bool on) override;
+    void Capture(bool on) override;
+    void Autoscroll(int x, int y, bool band) override;
+    void StopAutoscroll() override;
+    void InvertBand(const Rect& band) override;
     // Hides the palettes when the option says so.
-    void HidePalettesForDrag();
+    void HidePalettesForDrag() override;
+    void ShowPalettes() override { ShowPalettes(true); }
+    void FloatMoved() override;
     // Moves the object window over the selection, shown while objects are selected.
-    void MoveObjectFloat();
+    void MoveObjectFloat() override;
     // With exactly one object selected and the option on, the Object Characteristics window
     // shows it; otherwise it is hidden.
-    void ShowObjectDialog();
+    void ShowObjectDialog() override;
+    void HideObjectDialog() override;
     // The right button on the one selected object, while the dialog does not follow the
     // selection by itself: shows the dialog loaded from it, or hides it.
-    void ToggleObjectDialog(QPoint point);
+    void ToggleObjectDialog(int x, int y) override;
+    // With several objects selected, a middle click on one of them edits them all at once.
+    void OpenGroupDialog(bool shift, int x, int y) override;
+    void ValuePicked(TileLayer layer, uint16_t value) override;
+
+    // The current tool of the left button, and the tool a drag runs in.
+    MapTool* CurrentMapTool();
+    MapTool* DraggingTool();
+    // A mouse event on the map handed to the tools.
+    void OnMouse(QEvent::Type type, const QMouseEvent& event);
+    void OnKeyDown(int key, bool shift);
+    void OnTimer(int id);
     void LoadObjectDialog(ObjectDialog& dialog);
-    void MakeObjectSelection();
     void FindNext(ObjectFinder::Kind kind);
     void SwapLayer(bool next);
-    void FillToolDown(QPoint point);
-    // The right and middle buttons: paint with the current value, or with 0.
-    void QuickEdit(Qt::KeyboardModifiers keys, QPoint point, bool erase);
-    void Autoscroll(QPoint point, int timer);
-    void StopAutoscroll();
     void MoveFloatWithKey(int dx, int dy);
     int CurrentTool() const;
-    TileLayer EditedLayer() const;
-    uint16_t CurrentValue(TileLayer layer) const;
-    // Shows the outcome of an edit: modified document, stale radar, the picture.
-    void Edited(bool modified);
-    // The same for a tile edit that changed something, with a warning when its undo step is lost.
+    // The same as Refresh after a tile edit, with a warning when its undo step is lost.
     void Applied(const TileEdit& edit);
-    // An "Editor" message box with the exclamation icon and OK.
-    void Warn(const char* text);
-    bool InsideSelection(QPoint point) const;
-    void XorBand();
     void ShowFloat();
-    void ForgetSelectionFrame();
     void SetScrollRanges();
     void FitDisplay();
     void DrawTileFloat();
@@ -245,42 +245,25 @@ private:
     platform::DisplayWidget* screen_;
     WidgetPresenter presenter_;
     std::unique_ptr<WindowDisplay> display_;
-    std::unique_ptr<MapData> map_;
     ViewGeometry geometry_;
     TileFloatWnd* tileFloat_ = nullptr;
     QRect floatArea_;
     std::vector<UsedObject> usedObjects_;
     QPoint mouse_;
-    UndoHistory history_;
-    std::unique_ptr<TileEditor> editor_;
-    DragTracker drag_;
-    Rect selection_;
-    bool tileSelection_ = false;
-    bool tileBand_ = false;
-    bool floating_ = false;
-    bool dragging_ = false;
-    int floatSource_ = kNoFloat;
-    SharedTiles floatTiles_;
+    // The selection frame last drawn over the picture (map pixels), empty when none.
+    Rect framed_;
     int autoscrollTimer_ = 0;
-    // Where a drag last saw the mouse, also outside the window, and its buttons.
+    // Where a drag last saw the mouse, also outside the window.
     QPoint dragMouse_;
-    Qt::MouseButtons dragButtons_;
     // Cleared while the keys or autoscroll move the float themselves.
     bool followScroll_ = true;
-    uint16_t currentFloor_ = 0;
-    uint16_t currentPhysics_ = 0;
-    uint16_t currentVision_ = 0;
-    std::vector<std::pair<int, int>> misaligned_;
-    size_t misalignedIndex_ = 0;
-    bool radarStale_ = false;
     bool counted_ = false;
     int presents_ = 0;
-    std::unique_ptr<CatalogueShapes> shapes_;
-    std::unique_ptr<ObjectSelection> objects_;
-    ObjectFinder finder_;
     ObjectFloatWnd* objectFloat_ = nullptr;
-    bool objectBand_ = false;
-    bool objectDrag_ = false;
+    TileTool tileTool_;
+    FillTool fillTool_;
+    ObjectTool objectTool_;
+    QuickEditTool quickEdit_;
     bool paletteHidden_ = false;
     bool radarHidden_ = false;
 };

@@ -11,10 +11,13 @@
 #include "editor/model/object_defaults.h"
 #include "editor/model/object_selection.h"
 #include "editor/model/tile_editor.h"
+#include "editor/model/undo_history.h"
+#include "editor/object_float_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/mouse_capture.h"
+#include "platform/ui/resources.h"
 #include "platform/ui/services.h"
 #include "platform/ui/timer_service.h"
 #include "platform/ui/wait_cursor.h"
@@ -23,26 +26,14 @@ namespace editor {
 
 namespace {
 
-// The selection of one tile.
-Rect TileSelectionAt(QPoint tile)
-{
-    return Inflated(
-        {tile.x() * kTileSize, tile.y() * kTileSize, (tile.x() + 1) * kTileSize, (tile.y() + 1) * kTileSize});
-}
-
-bool OnMap(QPoint tile)
-{
-    return tile.x() >= 0 && tile.y() >= 0 && tile.x() < kMapSide && tile.y() < kMapSide;
-}
-
-int Ask(QWidget* owner, const char* text, platform::MessageButtons buttons, platform::MessageIcon icon)
+int Question(QWidget* owner, const char* text, platform::MessageButtons buttons, platform::MessageIcon icon)
 {
     return platform::ShowMessage(owner, QString::fromLatin1(text), QStringLiteral("Editor"), buttons, icon);
 }
 
 void Tell(QWidget* owner, const char* text, platform::MessageIcon icon)
 {
-    Ask(owner, text, platform::MessageButtons::kOk, icon);
+    Question(owner, text, platform::MessageButtons::kOk, icon);
 }
 
 } // namespace
@@ -53,333 +44,138 @@ int CEditorView::CurrentTool() const
     return frame ? frame->Settings().currentTool : 0;
 }
 
-TileLayer CEditorView::EditedLayer() const
+void CEditorView::Refresh()
 {
-    const CMainFrame* frame = MainFrame();
-    if (frame && frame->Settings().tilePhysicsDisplay)
-        return TileLayer::kPhysics;
-    if (frame && frame->Settings().tileVisionDisplay)
-        return TileLayer::kVision;
-    return TileLayer::kFloor;
-}
-
-uint16_t CEditorView::CurrentValue(TileLayer layer) const
-{
-    switch (layer) {
-    case TileLayer::kPhysics: return currentPhysics_;
-    case TileLayer::kVision: return currentVision_;
-    case TileLayer::kFloor: break;
-    }
-    return currentFloor_;
-}
-
-void CEditorView::Edited(bool modified)
-{
-    if (modified)
+    MapSession* session = CurrentSession();
+    if (!session)
+        return;
+    const MapSession::Changes changes = session->TakeChanges();
+    if (changes.modified)
         if (CEditorDoc* doc = GetDocument())
             doc->SetModifiedFlag(true);
-    radarStale_ = true;
+    if (changes.tileFloat) {
+        if (session->IsFloating())
+            ShowFloat();
+        else
+            HideTileFloat();
+    }
+    if (changes.objects) {
+        // An erase makes a new selection.
+        if (objectFloat_)
+            objectFloat_->SetSource(&session->Objects().Nodes(), &session->Map());
+        MoveObjectFloat();
+        if (SelectedCount() != 1)
+            HideObjectDialog();
+    }
+    if (changes.refused && objectFloat_)
+        objectFloat_->hide();
     RepaintAll();
 }
 
 void CEditorView::Applied(const TileEdit& edit)
 {
-    if (!edit.modified)
-        return;
-    Edited(true);
-    if (!edit.stored)
+    Refresh();
+    if (edit.modified && !edit.stored)
         Warn("Out of memory!\nThis operation can not be undone");
 }
 
-void CEditorView::Warn(const char* text)
+void CEditorView::Settle(MapSession::End how)
 {
-    Tell(this, text, platform::MessageIcon::kExclamation);
+    MapSession* session = CurrentSession();
+    if (!session)
+        return;
+    if (how == MapSession::End::kDelete)
+        tileTool_.Reset();
+    const TileEdit edit = session->Settle(how, EditedLayer());
+    Refresh();
+    if (edit.modified && !edit.stored)
+        Warn("Out of memory!\nThis operation can not be undone.");
 }
 
-bool CEditorView::InsideSelection(QPoint point) const
+bool CEditorView::IsFloating() const
 {
-    if (!floating_ && !tileSelection_)
-        return false;
-    return geometry_.MapToClient(ToQt(selection_)).contains(point);
+    const MapSession* session = CurrentSession();
+    return session && session->IsFloating();
 }
 
-void CEditorView::XorBand()
+bool CEditorView::HasTileSelection() const
 {
-    const Rect band = drag_.Band();
-    if (!band.IsEmpty())
-        screen_->InvertFrame(ToQt(band));
+    const MapSession* session = CurrentSession();
+    return session && session->HasTileSelection();
+}
+
+bool CEditorView::HasAnySelection() const
+{
+    const MapSession* session = CurrentSession();
+    return session && session->HasAnySelection();
+}
+
+int CEditorView::FloatSource() const
+{
+    const MapSession* session = CurrentSession();
+    return session ? session->FloatSource() : MapSession::kNoFloat;
+}
+
+bool CEditorView::CanUndo() const
+{
+    const MapSession* session = CurrentSession();
+    return session && session->History().CanUndo();
+}
+
+bool CEditorView::CanRedo() const
+{
+    const MapSession* session = CurrentSession();
+    return session && session->History().CanRedo();
+}
+
+int CEditorView::MisalignedCount() const
+{
+    const MapSession* session = CurrentSession();
+    return session ? session->MisalignedCount() : 0;
+}
+
+void CEditorView::SetCurrentFloor(uint16_t floor)
+{
+    if (MapSession* session = CurrentSession())
+        session->SetCurrentFloor(floor);
+}
+
+void CEditorView::SetCurrentPhysics(uint16_t physics)
+{
+    if (MapSession* session = CurrentSession())
+        session->SetCurrentPhysics(physics);
+}
+
+void CEditorView::SetCurrentVision(uint16_t vision)
+{
+    if (MapSession* session = CurrentSession())
+        session->SetCurrentVision(vision);
+}
+
+uint16_t CEditorView::CurrentFloor() const
+{
+    const MapSession* session = CurrentSession();
+    return session ? session->CurrentFloor() : 0;
+}
+
+uint16_t CEditorView::CurrentPhysics() const
+{
+    const MapSession* session = CurrentSession();
+    return session ? session->CurrentPhysics() : 0;
+}
+
+uint16_t CEditorView::CurrentVision() const
+{
+    const MapSession* session = CurrentSession();
+    return session ? session->CurrentVision() : 0;
 }
 
 void CEditorView::ShowFloat()
 {
-    if (floatTiles_)
-        FloatTiles(floatTiles_->tiles, floatTiles_->width, floatTiles_->height, ToQt(selection_));
-}
-
-void CEditorView::ForgetSelectionFrame()
-{
-    if (map_ && !selection_.IsEmpty())
-        map_->Invalidate(&selection_);
-}
-
-void CEditorView::OnLButtonDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point)
-{
-    if (!map_)
-        return;
-    const int tool = CurrentTool();
-    if (tool == ids::kToolTile)
-        TileToolDown(buttons, keys, point);
-    else if (tool == ids::kToolFill)
-        FillToolDown(point);
-    else if (tool == ids::kToolObject)
-        ObjectToolDown(keys, point);
-}
-
-void CEditorView::TileToolDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point)
-{
-    const bool inside = InsideSelection(point);
-    const bool shift = keys & Qt::ShiftModifier, control = keys & Qt::ControlModifier;
-    const bool leftOnly = buttons == Qt::LeftButton;
-    if (!floating_ && tileSelection_ && inside) {
-        if (int64_t{selection_.Width()} * selection_.Height() >= TileEditor::kHugeLift &&
-            Ask(this,
-                "Trying to pickup a selection this big may cause the program to terminate.\nDo you want to try it "
-                "anyway?",
-                platform::MessageButtons::kYesNo, platform::MessageIcon::kExclamation) != platform::kIdYes)
-            return;
-        if (leftOnly && !shift && !control)
-            floatSource_ = kFloatCopied;
-        else if (leftOnly && shift && !control)
-            floatSource_ = kFloatCut;
-        TileEdit edit;
-        SharedTiles tiles = editor_->Take(Deflated(selection_), floatSource_ == kFloatCut, &edit);
-        if (!tiles) {
-            floatSource_ = kNoFloat;
-            Warn("Out of memory!\nTiles can not be moved.");
-            return;
-        }
-        if (edit.changed.right > edit.changed.left)
-            Edited(edit.modified);
-        floatTiles_ = std::move(tiles);
-        floating_ = true;
-        dragging_ = true;
-        HidePalettesForDrag();
-        ShowFloat();
-        drag_.StartDrag(point.x(), point.y());
-        platform::MouseCapture::Set(screen_);
-        return;
-    }
-    if (floating_ && inside) {
-        if (control && (buttons & Qt::LeftButton) && floatSource_ != kNoFloat) {
-            const TileEdit edit = editor_->Drop(Deflated(selection_), *floatTiles_, EditedLayer());
-            if (!edit.stored)
-                Warn("Out of memory!\nThis operation can not be undone.");
-            Edited(edit.modified);
-        }
-        HidePalettesForDrag();
-        dragging_ = true;
-        platform::MouseCapture::Set(screen_);
-        drag_.StartDrag(point.x(), point.y());
-        return;
-    }
-    if (floating_) {
-        // A click outside the float only drops it.
-        DropFloatingTiles();
-        drag_.Reset();
-        return;
-    }
-    if (tileSelection_) {
-        ForgetSelectionFrame();
-        tileSelection_ = false;
-        selection_ = {};
-        RepaintAll();
-    }
-    drag_.StartBand(point.x(), point.y());
-    dragging_ = true;
-    selection_ = TileSelectionAt(geometry_.TileAt(QPoint(drag_.AnchorX(), drag_.AnchorY())));
-    tileBand_ = true;
-    XorBand();
-    platform::MouseCapture::Set(screen_);
-}
-
-void CEditorView::FillToolDown(QPoint point)
-{
-    const QPoint tile = geometry_.TileAt(point);
-    if (!OnMap(tile))
-        return;
-    const TileLayer layer = EditedLayer();
-    const uint16_t value = CurrentValue(layer);
-    const int probe = editor_->ProbeFill(tile.x(), tile.y(), layer, value, kWholeMap);
-    if (probe == 0)
-        return;
-    if (probe > TileEditor::kFillQuestion &&
-        Ask(this, "This fill operation will fill over 200 tiles are you sure you want to do this?",
-            platform::MessageButtons::kYesNo, platform::MessageIcon::kNone) != platform::kIdYes)
-        return;
-    platform::WaitCursor wait;
-    const TileEdit edit = editor_->Fill(tile.x(), tile.y(), layer, value, kWholeMap);
-    Applied(edit);
-}
-
-void CEditorView::OnMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers keys, QPoint point)
-{
-    dragMouse_ = point;
-    dragButtons_ = buttons;
-    if (!dragging_ || !map_)
-        return;
-    const int tool = CurrentTool();
-    if (objectDrag_) {
-        if (!(buttons & Qt::RightButton))
-            Autoscroll(point, kContentScrollTimer);
-        ObjectDragTo(buttons, keys, point);
-        return;
-    }
-    if ((tileBand_ || objectBand_) && (tool == ids::kToolTile || tool == ids::kToolObject)) {
-        Autoscroll(point, kBandScrollTimer);
-        XorBand();
-        drag_.MoveBand(point.x(), point.y(), buttons & Qt::RightButton);
-        XorBand();
-        return;
-    }
-    if (floating_ && !(buttons & Qt::RightButton) && tool == ids::kToolTile) {
-        if (buttons == Qt::LeftButton && (keys & (Qt::ShiftModifier | Qt::ControlModifier)) == Qt::ShiftModifier)
-            drag_.LockAxis(point.x(), point.y());
-        Autoscroll(point, kContentScrollTimer);
-        Rect moved = selection_;
-        if (!drag_.Drag(point.x(), point.y(), true, moved))
-            return;
-        selection_ = moved;
-        floatArea_ = ToQt(selection_);
-        FollowScroll();
-        RepaintAll();
-    }
-}
-
-void CEditorView::OnLButtonUp(Qt::MouseButtons buttons, QPoint)
-{
-    if (!dragging_)
-        return;
-    if ((objectBand_ && !(buttons & Qt::RightButton)) || objectDrag_) {
-        ObjectToolUp();
-        return;
-    }
-    if (tileBand_ && !(buttons & Qt::RightButton)) {
-        platform::MouseCapture::Release();
-        StopAutoscroll();
-        dragging_ = false;
-        tileBand_ = false;
-        XorBand();
-        const Rect band = drag_.Band();
-        const QPoint a = geometry_.ClientToMap(QPoint(band.left, band.top));
-        const QPoint b = geometry_.ClientToMap(QPoint(band.right, band.bottom));
-        const Rect exact{std::max(a.x(), 0), std::max(a.y(), 0), std::min(b.x(), kMapPixels),
-                         std::min(b.y(), kMapPixels)};
-        selection_ = {};
-        if (!exact.IsEmpty()) {
-            selection_ = Inflated(exact);
-            tileSelection_ = true;
-            RepaintAll();
-        }
-    } else if (floating_) {
-        StopAutoscroll();
-        selection_ = ClampRectToMap(selection_);
-        ShowFloat();
-        ShowPalettes(true);
-        dragging_ = false;
-        drag_.SetLock(DragTracker::kFree);
-        platform::MouseCapture::Release();
-    } else {
-        dragging_ = false;
-        platform::MouseCapture::Release();
-    }
-}
-
-void CEditorView::OnLButtonDblClk(QPoint point)
-{
-    const QPoint tile = geometry_.TileAt(point);
-    if (!map_ || CurrentTool() != ids::kToolTile || !OnMap(tile))
-        return;
-    const TileLayer layer = EditedLayer();
-    const uint16_t value = LayerValue(map_->Tile(tile.x(), tile.y()), layer);
-    CMainFrame* frame = MainFrame();
-    switch (layer) {
-    case TileLayer::kPhysics:
-        currentPhysics_ = value;
-        if (frame)
-            frame->SetCurrentPhysics(value, false);
-        break;
-    case TileLayer::kVision:
-        currentVision_ = value;
-        if (frame)
-            frame->SetCurrentVision(value, false);
-        break;
-    case TileLayer::kFloor:
-        currentFloor_ = value;
-        if (frame)
-            frame->SetCurrentFloor(value, false);
-        break;
-    }
-}
-
-void CEditorView::OnRButtonDown(Qt::MouseButtons, Qt::KeyboardModifiers keys, QPoint point)
-{
-    if (dragging_ || !map_)
-        return;
-    if (CurrentTool() == ids::kToolTile)
-        QuickEdit(keys, point, false);
-    else if (CurrentTool() == ids::kToolObject)
-        ToggleObjectDialog(point);
-}
-
-void CEditorView::OnMButtonDown(Qt::MouseButtons, Qt::KeyboardModifiers keys, QPoint point)
-{
-    if (!map_ || dragging_)
-        return;
-    if (CurrentTool() == ids::kToolObject)
-        OpenGroupDialog(keys, point);
-    else if (CurrentTool() == ids::kToolTile)
-        QuickEdit(keys, point, true);
-}
-
-void CEditorView::QuickEdit(Qt::KeyboardModifiers keys, QPoint point, bool erase)
-{
-    const QPoint tile = geometry_.TileAt(point);
-    const TileLayer layer = EditedLayer();
-    const uint16_t value = erase ? 0 : CurrentValue(layer);
-    auto fillSelection = [&] {
-        const TileEdit edit = editor_->FillSelection(Deflated(selection_), layer, value, erase);
-        Edited(edit.modified);
-        if (!edit.stored)
-            Warn("Out of memory!\nThis operation can not be undone");
-    };
-    if (tileSelection_ && !floating_ && InsideSelection(point)) {
-        if (!(keys & Qt::ShiftModifier)) {
-            fillSelection();
-            return;
-        }
-        const TileEdit edit = editor_->Fill(tile.x(), tile.y(), layer, value, PixelsToTiles(Deflated(selection_)));
-        Applied(edit);
-        return;
-    }
-    if (!OnMap(tile))
-        return;
-    if (tileSelection_ || floating_) {
-        ClearSelection(false);
-        selection_ = TileSelectionAt(tile);
-        tileSelection_ = true;
-        fillSelection();
-        return;
-    }
-    TileEdit edit;
-    editor_->PaintTile(tile.x(), tile.y(), layer, value, &edit);
-    Edited(edit.modified);
-}
-
-void CEditorView::EndStroke()
-{
-    if (history_.HasPending() && !history_.PushPending()) {
-        history_.DropPending();
-        Warn("Out of memory!\nThis operation can not be undone");
+    const MapSession* session = CurrentSession();
+    if (session && session->FloatTiles()) {
+        const TileBuffer& tiles = *session->FloatTiles();
+        FloatTiles(tiles.tiles, tiles.width, tiles.height, ToQt(session->Selection()));
     }
 }
 
@@ -420,19 +216,21 @@ void CEditorView::MoveFloatWithKey(int dx, int dy)
         else
             OnVScroll(dy < 0 ? ScrollCode::kLineUp : ScrollCode::kLineDown, 0);
     };
-    if (floating_) {
-        const Rect moved = Moved(Deflated(selection_), dx * kTileSize, dy * kTileSize);
-        if (moved.left < 0 || moved.top < 0 || moved.right > kMapPixels || moved.bottom > kMapPixels)
-            return;
-        selection_ = Inflated(moved);
-        floatArea_ = ToQt(selection_);
-    } else if (HasSelectedObjects()) {
-        if (!objects_->Nudge(dx * kTileSize, dy * kTileSize))
-            return;
-    } else {
+    MapSession* session = CurrentSession();
+    if (!session)
+        return;
+    // Floating tiles or selected objects move; without either the view scrolls.
+    MapTool* holder = session->IsFloating() ? static_cast<MapTool*>(&tileTool_)
+        : session->Objects().Empty()        ? nullptr
+                                            : &objectTool_;
+    if (!holder) {
         scroll();
         return;
     }
+    if (!holder->Key(*this, dx, dy))
+        return;
+    if (session->IsFloating())
+        floatArea_ = ToQt(session->Selection());
     const ViewGeometry::Axis& axis = dx != 0 ? geometry_.columns : geometry_.rows;
     const bool canScroll = (dx + dy) < 0 ? axis.first > 0 : axis.end < kMapSide;
     // Scrolling moves the view under the float, which stays on the screen over its new place.
@@ -443,316 +241,213 @@ void CEditorView::MoveFloatWithKey(int dx, int dy)
     RepaintAll();
 }
 
-void CEditorView::Autoscroll(QPoint point, int timer)
-{
-    const QRect client = ClientRect();
-    const int period = AutoscrollPeriod(ZoneOf(client.width(), client.height(), point.x(), point.y()));
-    platform::TimerService& timers = platform::Services::Timers();
-    if (autoscrollTimer_)
-        timers.Stop(this, autoscrollTimer_);
-    autoscrollTimer_ = 0;
-    if (period == 0)
-        return;
-    autoscrollTimer_ = timer;
-    timers.Start(this, timer, period, [this](int id) { OnTimer(id); });
-}
-
-void CEditorView::StopAutoscroll()
-{
-    if (autoscrollTimer_)
-        platform::Services::Timers().Stop(this, autoscrollTimer_);
-    autoscrollTimer_ = 0;
-}
-
-void CEditorView::OnTimer(int id)
-{
-    using platform::ScrollCode;
-    const QRect client = ClientRect();
-    const QPoint at = dragMouse_;
-    // One step on an axis; answers the tiles the view moved.
-    auto step = [&](bool vertical, bool band) {
-        ViewGeometry::Axis& axis = vertical ? geometry_.rows : geometry_.columns;
-        const int first = axis.first;
-        const ScrollStep s = AutoscrollStep(axis.first, axis.end, vertical ? at.y() : at.x(), 0,
-                                            vertical ? client.height() : client.width(), band);
-        if (s != ScrollStep::kNone) {
-            const ScrollCode code = s == ScrollStep::kLineBack ? ScrollCode::kLineUp
-                : s == ScrollStep::kPageBack                   ? ScrollCode::kPageUp
-                : s == ScrollStep::kLineForward                ? ScrollCode::kLineDown
-                                                               : ScrollCode::kPageDown;
-            vertical ? OnVScroll(code, 0) : OnHScroll(code, 0);
-        }
-        return axis.first - first;
-    };
-    if (id == kContentScrollTimer) {
-        const bool objects = objectDrag_ && objects_ && !objects_->Empty();
-        if (!floating_ && !objects)
-            return;
-        followScroll_ = false;
-        const int rows = step(true, false);
-        const int columns = step(false, false);
-        followScroll_ = true;
-        if (objects) {
-            objects_->FollowScroll(columns * kTileSize, rows * kTileSize);
-            MoveObjectFloat();
-            return;
-        }
-        selection_ = Moved(selection_, columns * kTileSize, rows * kTileSize);
-        floatArea_ = ToQt(selection_);
-    } else if (id == kBandScrollTimer) {
-        const bool keepAnchor = dragging_ && !(dragButtons_ & Qt::RightButton);
-        for (const bool vertical : {true, false}) {
-            const int moved = step(vertical, true);
-            if (moved == 0)
-                continue;
-            if (keepAnchor)
-                drag_.ShiftAnchor(vertical ? 0 : -moved * kTileSize, vertical ? -moved * kTileSize : 0);
-            XorBand();
-        }
-    }
-}
-
 void CEditorView::SwitchTool(int oldTool, int newTool)
 {
-    if (oldTool == ids::kToolTile)
-        ClearSelection(true);
-    if (oldTool == ids::kToolObject && newTool != ids::kToolObject) {
-        finder_.Free();
-        ClearObjects(true);
+    MapSession* session = CurrentSession();
+    if (!session)
+        return;
+    if (oldTool == ids::kToolTile || (oldTool == ids::kToolObject && newTool != ids::kToolObject)) {
+        tileTool_.Reset();
+        objectTool_.Reset();
+        Settle(MapSession::End::kPlace);
     }
-    if (oldTool == ids::kToolVision && newTool != ids::kToolVision) {
-        misaligned_.clear();
-        misalignedIndex_ = 0;
-    }
+    if (oldTool == ids::kToolObject && newTool != ids::kToolObject)
+        session->Finder().Free();
+    if (oldTool == ids::kToolVision && newTool != ids::kToolVision)
+        session->ClearMisalignedList();
 }
 
 void CEditorView::ClearSelection(bool place)
 {
-    ClearObjects(place);
-    if (floating_) {
-        HideTileFloat();
-        drag_.Reset();
-        tileSelection_ = false;
-        floating_ = false;
-        floatTiles_.reset();
-    } else if (tileSelection_) {
-        drag_.Reset();
-        tileSelection_ = false;
-        const TileRect t = PixelsToTiles(Deflated(selection_));
-        ForgetSelectionFrame();
-        map_->MarkTilesChanged(t);
-        radarStale_ = true;
-        RepaintAll();
-        selection_ = {};
-    }
-}
-
-void CEditorView::SettleForSave()
-{
-    ClearObjects(true);
-    if (floating_)
-        DropFloatingTiles();
+    tileTool_.Reset();
+    Settle(place ? MapSession::End::kPlace : MapSession::End::kDelete);
 }
 
 void CEditorView::CopyTiles(TileClipboard& clipboard, bool cut)
 {
-    if (!map_ || !HasTileSelection())
+    MapSession* session = CurrentSession();
+    if (!session || !session->HasTileSelection())
         return;
     TileEdit edit;
-    SharedTiles tiles = editor_->Take(Deflated(selection_), cut, &edit);
+    SharedTiles tiles = session->CopyTiles(cut, &edit);
     clipboard.Set(tiles);
     if (!tiles) {
         Warn("Out of memory!\nCopy could not be made.");
         return;
     }
-    if (cut)
-        Edited(edit.modified);
+    Refresh();
 }
 
 void CEditorView::PasteTiles(const TileClipboard& clipboard)
 {
-    if (!map_ || clipboard.IsEmpty())
+    MapSession* session = CurrentSession();
+    if (!session || clipboard.IsEmpty())
         return;
-    ClearSelection(true);
+    tileTool_.Reset();
     // Centred on the middle of the visible area, on whole tiles.
     const Rect area = clipboard.Area();
     const int column = geometry_.columns.first + (geometry_.columns.end - geometry_.columns.first) / 2;
     const int row = geometry_.rows.first + (geometry_.rows.end - geometry_.rows.first) / 2;
     const int left = kTileSize * column - kTileSize * (area.Width() / 2 / kTileSize);
     const int top = kTileSize * row - kTileSize * (area.Height() / 2 / kTileSize);
-    selection_ = ClampRectToMap(Inflated({left, top, left + area.Width(), top + area.Height()}));
-    floatTiles_ = clipboard.Tiles();
-    floatSource_ = kFloatPasted;
-    tileSelection_ = false;
-    floating_ = true;
-    ShowFloat();
+    session->PasteTiles(clipboard.Tiles(),
+                        ClampRectToMap(Inflated({left, top, left + area.Width(), top + area.Height()})));
+    Refresh();
 }
 
 void CEditorView::FloatSelection()
 {
-    if (!map_ || !tileSelection_ || floating_)
+    MapSession* session = CurrentSession();
+    if (!session || !session->TileSelected() || session->IsFloating())
         return;
-    floatSource_ = kFloatCopied;
-    SharedTiles tiles = editor_->Take(Deflated(selection_), false);
-    if (!tiles) {
-        floatSource_ = kNoFloat;
+    if (!session->Lift(MapSession::kFloatCopied)) {
         Warn("Out of memory!\nTiles can not be moved.");
         return;
     }
-    floatTiles_ = std::move(tiles);
-    floating_ = true;
-    ShowFloat();
+    Refresh();
 }
 
 void CEditorView::DropFloatingTiles()
 {
-    if (!floating_)
-        return;
-    TileEdit edit;
-    if (floatSource_ != kNoFloat && floatTiles_) {
-        edit = editor_->Drop(Deflated(selection_), *floatTiles_, EditedLayer());
-        if (!edit.stored)
-            Warn("Out of memory!\nThis operation can not be undone.");
-    }
-    HideTileFloat();
-    floating_ = false;
-    tileSelection_ = true;
-    floatTiles_.reset();
-    Edited(edit.modified);
+    if (CurrentSession())
+        TileTool::DropFloat(*this);
 }
 
 void CEditorView::UndoRedo(bool redo)
 {
-    if (!map_ || !(redo ? history_.CanRedo() : history_.CanUndo())) {
-        RepaintAll();
+    MapSession* session = CurrentSession();
+    if (!session)
         return;
-    }
-    const bool stored = redo ? history_.Redo(*map_) : history_.Undo(*map_);
-    if (!stored)
+    if (!session->UndoRedo(redo))
         Warn(redo ? "Out of memory!\nThis operation can not be undone."
                   : "Out of memory!\nThis operation can not be redone.");
-    // The map differs from the file either way.
-    Edited(true);
+    Refresh();
 }
 
 void CEditorView::FindMisalignedVision(bool next)
 {
-    if (!map_)
+    MapSession* session = CurrentSession();
+    if (!session)
         return;
-    ClearSelection(true);
+    tileTool_.Reset();
     if (!next) {
-        misaligned_ = editor_->FindMisalignedVision();
-        misalignedIndex_ = 0;
-        if (misaligned_.size() >= TileEditor::kMisalignedLimit) {
+        bool tooMany = false;
+        const bool found = session->FindMisalignedVision(tooMany);
+        Refresh();
+        if (tooMany)
             Tell(this,
                  "There were more misaligned tiles than this program could keep track of.\nYou will have to run "
                  "this process again after you correct all the current tiles.",
                  platform::MessageIcon::kInformation);
-            misaligned_.resize(TileEditor::kMisalignedLimit - 1);
-        }
-        if (misaligned_.empty()) {
+        if (!found) {
             Tell(this, "There are no misaligned vision tiles on this map.", platform::MessageIcon::kInformation);
             return;
         }
-    } else {
-        if (misaligned_.empty())
-            return;
-        misalignedIndex_ = (misalignedIndex_ + 1) % misaligned_.size();
+    } else if (!session->NextMisalignedVision()) {
+        return;
     }
-    const auto [column, row] = misaligned_[misalignedIndex_];
-    selection_ = TileSelectionAt(QPoint(column, row));
-    tileSelection_ = true;
+    const auto [column, row] = session->CurrentMisaligned();
     CentreOnTile(column, row);
+    Refresh();
 }
 
 void CEditorView::ClearMisalignedVision()
 {
-    if (!map_)
+    MapSession* session = CurrentSession();
+    if (!session)
         return;
     platform::WaitCursor wait;
     TileRect area = kWholeMap;
-    if (HasTileSelection()) {
-        if (Ask(this,
-                "This operation will clear all vision flags on tiles that have no physics set within the selected "
-                "area.\n\nAre you sure you want to do this?",
-                platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion) != platform::kIdYes)
+    if (session->HasTileSelection()) {
+        if (Question(this,
+                     "This operation will clear all vision flags on tiles that have no physics set within the selected "
+                     "area.\n\nAre you sure you want to do this?",
+                     platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion) != platform::kIdYes)
             return;
-        area = PixelsToTiles(Deflated(selection_));
-    } else if (Ask(this,
-                   "This operation will clear all vision flags on tiles that have no physics set on the entire "
-                   "map.\n\nAre you sure you want to do this?",
-                   platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion) != platform::kIdYes) {
+        area = PixelsToTiles(Deflated(session->Selection()));
+    } else if (Question(this,
+                        "This operation will clear all vision flags on tiles that have no physics set on the entire "
+                        "map.\n\nAre you sure you want to do this?",
+                        platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion) != platform::kIdYes) {
         return;
     }
-    misaligned_.clear();
-    misalignedIndex_ = 0;
-    const TileEdit edit = editor_->ClearMisalignedVision(area);
-    Applied(edit);
+    Applied(session->ClearMisalignedVision(area));
 }
 
 void CEditorView::AutoUpdateFlags()
 {
     CMainFrame* frame = MainFrame();
-    if (!map_ || !frame || !frame->Defaults() || !frame->Catalogue())
+    MapSession* session = CurrentSession();
+    if (!session || !frame || !frame->Defaults() || !frame->Catalogue())
         return;
+    // Only the physics and the vision layers have flags to stamp.
     const bool physics = frame->Settings().tilePhysicsDisplay;
-    LevelRect area{0, 0, 32768, 32768};
-    if (HasTileSelection()) {
-        const Rect inner = Deflated(selection_);
-        area = {inner.left, inner.top, inner.right, inner.bottom};
-    } else if (Ask(this,
-                   physics ? "This operation will set the physics flags for every object on your map!\nDo you want to "
-                             "continue?"
-                           : "This operation will set the vision flags for every object on your map!\nDo you want to "
-                             "continue?",
-                   platform::MessageButtons::kYesNo, platform::MessageIcon::kExclamation) != platform::kIdYes) {
-        return;
-    }
     if (!physics && !frame->Settings().tileVisionDisplay)
         return;
+    LevelRect area{0, 0, 32768, 32768};
+    if (session->HasTileSelection()) {
+        const Rect inner = Deflated(session->Selection());
+        area = {inner.left, inner.top, inner.right, inner.bottom};
+    } else if (Question(this,
+                        physics
+                            ? "This operation will set the physics flags for every object on your map!\nDo you want to "
+                              "continue?"
+                            : "This operation will set the vision flags for every object on your map!\nDo you want to "
+                              "continue?",
+                        platform::MessageButtons::kYesNo, platform::MessageIcon::kExclamation) != platform::kIdYes) {
+        return;
+    }
     const std::vector<FlagStamp> stamps =
-        FindFlagStamps(map_->Objects(), area, *frame->Defaults(), *frame->Catalogue());
-    const TileEdit edit = editor_->StampFlags(stamps, physics ? TileLayer::kPhysics : TileLayer::kVision);
+        FindFlagStamps(session->Map().Objects(), area, *frame->Defaults(), *frame->Catalogue());
+    const TileEdit edit = session->Editor().StampFlags(stamps, physics ? TileLayer::kPhysics : TileLayer::kVision);
+    session->Applied(edit);
     Applied(edit);
 }
 
 void CEditorView::ClearExcessTiles()
 {
-    if (!map_ || !tileSelection_)
+    MapSession* session = CurrentSession();
+    if (!session || !session->HasTileSelection())
         return;
-    const Rect exact = Deflated(selection_);
-    editor_->ClearExcessTiles(exact.left / kTileSize, exact.top / kTileSize);
-    Edited(true);
+    const Rect exact = Deflated(session->Selection());
+    session->Editor().ClearExcessTiles(exact.left / kTileSize, exact.top / kTileSize);
+    session->MapChanged(true);
+    Refresh();
 }
 
 void CEditorView::ResetLightColors()
 {
-    if (editor_)
-        editor_->ResetLightColors();
+    if (MapSession* session = CurrentSession())
+        session->Editor().ResetLightColors();
 }
 
 void CEditorView::SetGrid(int width, int height, int startColumn, int startRow)
 {
-    if (!map_)
-        return;
-    map_->SetGridOptions(width, height, startColumn, startRow);
-    RepaintAll();
+    if (MapData* map = Map()) {
+        map->SetGridOptions(width, height, startColumn, startRow);
+        RepaintAll();
+    }
 }
 
 void CEditorView::SetFloorPhysics(int flag, int floor, bool override)
 {
-    if (editor_ && editor_->SetFloorPhysics(static_cast<uint8_t>(flag), static_cast<uint16_t>(floor), override))
+    MapSession* session = CurrentSession();
+    if (session &&
+        session->Editor().SetFloorPhysics(static_cast<uint8_t>(flag), static_cast<uint16_t>(floor), override))
         GetDocument()->SetModifiedFlag(true);
 }
 
 QString CEditorView::SelectionText() const
 {
-    const Rect exact = Deflated(selection_);
-    if (tileBand_) {
+    const MapSession* session = CurrentSession();
+    if (!session)
+        return QString();
+    const Rect exact = Deflated(session->Selection());
+    if (session->InBand()) {
         const QPoint tile = geometry_.TileAt(mouse_);
         return QString::asprintf("%d,%d --> %d,%d", exact.left / kTileSize, exact.top / kTileSize, tile.x(), tile.y());
     }
-    if (tileSelection_ || floating_)
+    if (session->TileSelected())
         return QString::asprintf("%d,%d --> %d,%d", exact.left / kTileSize, exact.top / kTileSize,
                                  exact.right / kTileSize, exact.bottom / kTileSize);
     return QString();

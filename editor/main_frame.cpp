@@ -337,7 +337,9 @@ void CMainFrame::AddEditCommands()
         if (CEditorView* view = ActiveMapView())
             view->AutoUpdateFlags();
     });
-    OnUpdateCommand(ids::kAutoUpdateFlags, [this](CommandUi& ui) { ui.Enable(ActiveMapView() != nullptr); });
+    OnUpdateCommand(ids::kAutoUpdateFlags, [this](CommandUi& ui) {
+        ui.Enable(ActiveMapView() && (settings_.tilePhysicsDisplay || settings_.tileVisionDisplay));
+    });
     OnCommand(ids::kClearExcessTiles, [this] {
         CEditorView* view = ActiveMapView();
         if (!view || !view->HasTileSelection())
@@ -430,8 +432,13 @@ void CMainFrame::AddCommands()
     };
     for (const ViewSwitch& s : viewSwitches) {
         OnCommand(s.id, [this, s, viewOpen] {
-            if (viewOpen())
-                Toggle(settings_.*s.setting, s.repaint);
+            if (!viewOpen())
+                return;
+            Toggle(settings_.*s.setting, s.repaint);
+            // Snapping switched on takes the selected objects along at once.
+            if (s.id == ids::kSnapToGrid && settings_.snapToGrid)
+                if (CEditorView* view = ActiveMapView())
+                    view->SnapSelectionToGrid();
         });
         OnUpdateCommand(s.id, [this, s, viewOpen](CommandUi& ui) {
             const bool open = viewOpen();
@@ -442,7 +449,12 @@ void CMainFrame::AddCommands()
     // Switches that work without a map.
     for (auto [id, setting] : {std::pair{ids::kObjectSettingsDialog, &EditorSettings::showObjectSettingsDialog},
                                std::pair{ids::kHidePalettesOnDrag, &EditorSettings::hidePalettesOnDrag}}) {
-        OnCommand(id, [this, setting] { Toggle(settings_.*setting, false); });
+        OnCommand(id, [this, id, setting] {
+            Toggle(settings_.*setting, false);
+            if (id == ids::kObjectSettingsDialog)
+                if (CEditorView* view = ActiveMapView())
+                    view->ShowObjectSettings(settings_.showObjectSettingsDialog);
+        });
         OnUpdateCommand(id, [this, setting](CommandUi& ui) {
             ui.Enable(true);
             ui.SetCheck(settings_.*setting ? 1 : 0);

@@ -18,6 +18,9 @@ ObjectGrid::ObjectGrid(const ObjectSprites* sprites, std::vector<LevelObjectReco
     // come back in the same order.
     std::stable_sort(records_.begin(), records_.end(),
                      [this](const auto& a, const auto& b) { return CellIndex(a) < CellIndex(b); });
+    handles_.resize(records_.size());
+    for (Handle& h : handles_)
+        h = nextHandle_++;
     IndexCells();
 }
 
@@ -93,36 +96,48 @@ LevelObjectRecord** ObjectGrid::FindInRect(const LevelRect& rect, ObjectTest tes
     return results_.data();
 }
 
-void ObjectGrid::Insert(const LevelObjectRecord& record)
+ObjectGrid::Handle ObjectGrid::Insert(const LevelObjectRecord& record, Handle handle)
 {
+    if (handle == kNoHandle)
+        handle = nextHandle_++;
     const auto cell = static_cast<size_t>(CellIndex(record));
     records_.insert(records_.begin() + cellStart_[cell], record);
+    handles_.insert(handles_.begin() + cellStart_[cell], handle);
     for (size_t k = cell + 1; k < cellStart_.size(); ++k)
         ++cellStart_[k];
+    return handle;
 }
 
 void ObjectGrid::InsertAll(std::span<const LevelObjectRecord> records)
 {
     // A counting sort by cell, linear in the records: each cell holds its new records, the last
-    // given first as one-by-one inserts would leave them, then its old ones.
+    // given first as one-by-one inserts would leave them, then its old ones. Each new record
+    // gets a new handle, in the order given.
     const size_t cellCount = cellStart_.size() - 1;
     std::vector<uint32_t> next(cellCount, 0);
     for (const LevelObjectRecord& record : records)
         ++next[static_cast<size_t>(CellIndex(record))];
-    std::vector<LevelObjectRecord> merged(records_.size() + records.size());
+    const size_t total = records_.size() + records.size();
+    std::vector<LevelObjectRecord> merged(total);
+    std::vector<Handle> mergedHandles(total);
     uint32_t start = 0;
     for (size_t cell = 0; cell < cellCount; ++cell) {
         const uint32_t oldStart = cellStart_[cell], oldEnd = cellStart_[cell + 1];
         const uint32_t added = next[cell];
         std::copy(records_.begin() + oldStart, records_.begin() + oldEnd, merged.begin() + start + added);
+        std::copy(handles_.begin() + oldStart, handles_.begin() + oldEnd, mergedHandles.begin() + start + added);
         cellStart_[cell] = start;
         next[cell] = start + added; // filled from its end
         start += added + (oldEnd - oldStart);
     }
     cellStart_[cellCount] = start;
-    for (const LevelObjectRecord& record : records)
-        merged[--next[static_cast<size_t>(CellIndex(record))]] = record;
+    for (const LevelObjectRecord& record : records) {
+        const uint32_t at = --next[static_cast<size_t>(CellIndex(record))];
+        merged[at] = record;
+        mergedHandles[at] = nextHandle_++;
+    }
     records_ = std::move(merged);
+    handles_ = std::move(mergedHandles);
 }
 
 bool ObjectGrid::Remove(const LevelObjectRecord& record)
@@ -130,9 +145,7 @@ bool ObjectGrid::Remove(const LevelObjectRecord& record)
     const auto cell = static_cast<size_t>(CellIndex(record));
     for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
         if (records_[i] == record) {
-            records_.erase(records_.begin() + i);
-            for (size_t k = cell + 1; k < cellStart_.size(); ++k)
-                --cellStart_[k];
+            Erase(cell, i);
             return true;
         }
     }
@@ -141,8 +154,56 @@ bool ObjectGrid::Remove(const LevelObjectRecord& record)
 
 size_t ObjectGrid::RemoveIf(const std::function<bool(const LevelObjectRecord&)>& drop)
 {
-    const size_t removed = std::erase_if(records_, drop);
+    // One sweep keeping each record's handle beside it.
+    size_t kept = 0;
+    for (size_t i = 0; i < records_.size(); ++i) {
+        if (drop(records_[i]))
+            continue;
+        if (kept != i) {
+            records_[kept] = records_[i];
+            handles_[kept] = handles_[i];
+        }
+        ++kept;
+    }
+    const size_t removed = records_.size() - kept;
+    records_.resize(kept);
+    handles_.resize(kept);
     if (removed)
         IndexCells();
     return removed;
+}
+
+bool ObjectGrid::Remove(const LevelObjectRecord& record, Handle handle)
+{
+    const auto cell = static_cast<size_t>(CellIndex(record));
+    for (uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
+        if (handles_[i] == handle) {
+            Erase(cell, i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ObjectGrid::Erase(size_t cell, uint32_t index)
+{
+    records_.erase(records_.begin() + index);
+    handles_.erase(handles_.begin() + index);
+    for (size_t k = cell + 1; k < cellStart_.size(); ++k)
+        --cellStart_[k];
+}
+
+ObjectGrid::Handle ObjectGrid::HandleOf(const LevelObjectRecord* placed) const
+{
+    if (records_.empty() || placed < records_.data() || placed >= records_.data() + records_.size())
+        return kNoHandle;
+    return handles_[static_cast<size_t>(placed - records_.data())];
+}
+
+const LevelObjectRecord* ObjectGrid::Find(Handle handle) const
+{
+    if (handle == kNoHandle)
+        return nullptr;
+    const auto at = std::find(handles_.begin(), handles_.end(), handle);
+    return at == handles_.end() ? nullptr : &records_[static_cast<size_t>(at - handles_.begin())];
 }

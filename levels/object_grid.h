@@ -49,19 +49,37 @@ public:
     LevelObjectRecord** FindInRect(const LevelRect& rect, ObjectTest test, int32_t& count, int32_t lowestLayer,
                                    int32_t highestLayer);
 
-    // Copies the record in as the first of its cell.
-    void Insert(const LevelObjectRecord& record);
-    // Inserts the records in turn, as Insert would one by one (of one cell the last given comes
-    // first), in time linear in the records: a level's objects are loaded this way.
-    void InsertAll(std::span<const LevelObjectRecord> records);
+    // Which placed object a record is: a handle stays with it through moves and edits, and no
+    // two placed objects hold the same one. 0 is no object.
+    using Handle = uint32_t;
+    static constexpr Handle kNoHandle = 0;
+
+    // Copies the record in as the first of its cell, with `handle` (a new one for kNoHandle);
+    // answers the handle.
+    Handle Insert(const LevelObjectRecord& record, Handle handle = kNoHandle);
     // Removes the first record of the cell equal to `record` in all 17 bytes; false when there
     // is none.
     bool Remove(const LevelObjectRecord& record);
-    // Removes every record `drop` holds for, the others keeping their order; the count removed.
+    // Inserts the records in turn, as Insert would one by one (of one cell the last given comes
+    // first), each with a new handle, in time linear in the records: a level's objects are loaded
+    // this way.
+    void InsertAll(std::span<const LevelObjectRecord> records);
+    // Removes every record `drop` holds for, the others keeping their order and handles; the
+    // count removed.
     size_t RemoveIf(const std::function<bool(const LevelObjectRecord&)>& drop);
+    // Removes the record of the cell of `record` that holds `handle`; false when there is none.
+    bool Remove(const LevelObjectRecord& record, Handle handle);
     // Every record, in cell order.
     std::span<LevelObjectRecord> GetRecords() { return records_; }
     std::span<const LevelObjectRecord> GetRecords() const { return records_; }
+    // The handle of every record, in the same order.
+    std::span<const Handle> Handles() const { return handles_; }
+    // The handle of a record the grid answered with (FindInRect, GetRecords); kNoHandle for any
+    // other pointer.
+    Handle HandleOf(const LevelObjectRecord* placed) const;
+    // The placed record holding the handle; null when none does. It holds until the next
+    // change of the grid.
+    const LevelObjectRecord* Find(Handle handle) const;
 
     int32_t CellsAcross() const { return cellsAcross_; }
     int32_t CellsDown() const { return cellsDown_; }
@@ -83,11 +101,15 @@ public:
 
 private:
     void IndexCells();
+    // Removes entry `index` of `cell`.
+    void Erase(size_t cell, uint32_t index);
     int32_t ClampColumn(int64_t column) const;
     int32_t ClampRow(int64_t row) const;
 
     const ObjectSprites* sprites_;
     std::vector<LevelObjectRecord> records_;
+    std::vector<Handle> handles_;
+    Handle nextHandle_ = 1;
     // Entry k: index of the first record whose cell is k or more; the last entry is the count.
     std::vector<uint32_t> cellStart_;
     std::vector<LevelObjectRecord*> results_;

@@ -351,4 +351,6 @@ void MapData::Reset()
 {
     std::fill(tiles_.begin(), tiles_.end(), MapTile{});
     NewObjectGrid();
+    // Every tile differs from what the view and the radar show.
+    MarkTilesChanged(0, 0, kMapSide, kMapSide);
 }

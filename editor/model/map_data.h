@@ -92,8 +92,8 @@ public:
     std::optional<std::string> BadObjectReport();
     // Removes every object without a catalogued sprite or whose row its sprite does not have.
     void StripBadObjects();
-    // Erases the map: every tile zero and no objects. The header, terrain types, report and
-    // grid options stay.
+    // Erases the map: every tile zero and no objects, every tile marked changed. The header,
+    // terrain types, report and grid options stay.
     void Reset();
 
     MapTile& Tile(int column, int row) { return tiles_[Index(column, row)]; }

@@ -7,26 +7,29 @@ std::optional<LevelObjectRecord> ObjectFinder::FindNext(Kind kind, ObjectSelecti
                                                         std::optional<Choice> choice)
 {
     Results& set = sets_[kind];
-    if (set.records.empty()) {
+    const bool first = set.handles.empty();
+    if (first) {
         Free();
         selection.DropAll();
         if (!choice)
             return std::nullopt;
-        for (const LevelObjectRecord& r : grid.GetRecords())
+        const std::span<const LevelObjectRecord> records = grid.GetRecords();
+        const std::span<const uint32_t> handles = grid.Handles();
+        for (size_t i = 0; i < records.size(); ++i) {
+            const LevelObjectRecord& r = records[i];
             if (r.SpriteIndex() == choice->sprite && (kind == kSameSprite || r.AnimationRow() == choice->row))
-                set.records.push_back(r);
-        if (set.records.empty())
-            return std::nullopt;
+                set.handles.push_back(handles[i]);
+        }
     } else {
-        // The object may have been moved or edited while it was selected.
-        if (!selection.Empty())
-            set.records[set.index] = selection.Nodes().front().record;
         selection.DropAll();
-        set.index = (set.index + 1) % set.records.size();
     }
-    const LevelObjectRecord found = set.records[set.index];
-    selection.PickUpFromMap(found);
-    return found;
+    for (size_t tries = 0; tries < set.handles.size(); ++tries) {
+        if (!first || tries > 0)
+            set.index = (set.index + 1) % set.handles.size();
+        if (selection.PickUpFromMap(set.handles[set.index]))
+            return selection.Nodes().front().record;
+    }
+    return std::nullopt;
 }
 
 void ObjectFinder::Free()

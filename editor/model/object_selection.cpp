@@ -103,16 +103,17 @@ void ObjectSelection::FillNode(SelectedObject& node) const
     node.frameHeight = shape.drawnHeight;
 }
 
-std::vector<LevelObjectRecord> ObjectSelection::ObjectsAt(int32_t x, int32_t y)
+std::vector<ObjectSelection::Placed> ObjectSelection::ObjectsAt(int32_t x, int32_t y)
 {
     int32_t count = 0;
     LevelObjectRecord** found =
         grid_.FindInRect(LevelRect{x, y, x, y}, ObjectTest::kMeets, count, 0, ObjectGrid::kAllLayers);
-    std::vector<LevelObjectRecord> out;
+    std::vector<Placed> out;
     out.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i)
-        out.push_back(*found[i]);
-    const auto distance = [&](const LevelObjectRecord& r) {
+        out.push_back({*found[i], grid_.HandleOf(found[i])});
+    const auto distance = [&](const Placed& p) {
+        const LevelObjectRecord& r = p.record;
         ObjectShape s;
         shapes_.Shape(r.SpriteIndex(), r.AnimationRow(), s);
         const int64_t cx = r.X() + s.drawnX + s.drawnWidth / 2 - x;
@@ -120,13 +121,13 @@ std::vector<LevelObjectRecord> ObjectSelection::ObjectsAt(int32_t x, int32_t y)
         return cx * cx + cy * cy;
     };
     std::stable_sort(out.begin(), out.end(),
-                     [&](const LevelObjectRecord& a, const LevelObjectRecord& b) { return distance(a) < distance(b); });
+                     [&](const Placed& a, const Placed& b) { return distance(a) < distance(b); });
     return out;
 }
 
 bool ObjectSelection::FillStack(int32_t x, int32_t y)
 {
-    std::vector<LevelObjectRecord> found = ObjectsAt(x, y);
+    std::vector<Placed> found = ObjectsAt(x, y);
     if (found.empty())
         return false;
     if (found.size() > kStackLimit)
@@ -142,10 +143,11 @@ void ObjectSelection::EmptyStack()
     stackIndex_ = 0;
 }
 
-bool ObjectSelection::PickUp(const LevelObjectRecord& record)
+bool ObjectSelection::PickUp(const LevelObjectRecord& record, uint32_t handle)
 {
     SelectedObject node;
     node.record = record;
+    node.handle = handle;
     node.main = true;
     FillNode(node);
     try {
@@ -173,13 +175,16 @@ bool ObjectSelection::Paste(std::span<const SelectedObject> copies)
     return true;
 }
 
-bool ObjectSelection::PickUpFromMap(const LevelObjectRecord& record)
+bool ObjectSelection::PickUpFromMap(uint32_t handle)
 {
-    // The index's answer may point into the records the removal moves: copy first.
-    const LevelObjectRecord copy = record;
-    if (!PickUp(copy))
+    const LevelObjectRecord* placed = grid_.Find(handle);
+    if (!placed)
         return false;
-    grid_.Remove(copy);
+    // The removal moves the records the index answered with: copy first.
+    const LevelObjectRecord copy = *placed;
+    if (!PickUp(copy, handle))
+        return false;
+    grid_.Remove(copy, handle);
     if (host_.modified)
         host_.modified();
     return true;
@@ -207,7 +212,7 @@ void ObjectSelection::PutBack(size_t index)
     SelectedObject& node = nodes_[index];
     const Rect placed = SyncRecord(node);
     if (!HoldsTwin(node, placed)) {
-        grid_.Insert(node.record);
+        grid_.Insert(node.record, node.handle);
         if (host_.modified)
             host_.modified();
     }
@@ -280,15 +285,16 @@ void ObjectSelection::SelectInRect(const Rect& rect)
     int32_t count = 0;
     LevelObjectRecord** found = grid_.FindInRect(LevelRect{rect.left, rect.top, rect.right, rect.bottom},
                                                  ObjectTest::kInside, count, 0, ObjectGrid::kAllLayers);
-    std::vector<LevelObjectRecord> taken;
+    std::vector<Placed> taken;
     taken.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
-        if (!PickUp(*found[i]))
+        const uint32_t handle = grid_.HandleOf(found[i]);
+        if (!PickUp(*found[i], handle))
             break;
-        taken.push_back(*found[i]);
+        taken.push_back({*found[i], handle});
     }
-    for (const LevelObjectRecord& r : taken)
-        grid_.Remove(r);
+    for (const Placed& p : taken)
+        grid_.Remove(p.record, p.handle);
     if (count > 0 && host_.modified)
         host_.modified();
     const size_t picked = nodes_.size() - before;
@@ -304,7 +310,7 @@ ObjectSelection::Click ObjectSelection::PickOrBand(int32_t x, int32_t y)
         EmptyStack();
         return Click::kBand;
     }
-    return PickUpFromMap(stack_.front()) ? Click::kPicked : Click::kPickFailed;
+    return PickUpFromMap(stack_.front().handle) ? Click::kPicked : Click::kPickFailed;
 }
 
 ObjectSelection::Click ObjectSelection::LeftDown(int32_t x, int32_t y, bool shift, bool control,
@@ -429,6 +435,7 @@ bool ObjectSelection::GridAlignObjects()
 {
     Rect changed{kMapPixels + 1, kMapPixels + 1, -1, -1};
     std::vector<LevelObjectRecord> placed(grid_.GetRecords().begin(), grid_.GetRecords().end());
+    const std::vector<uint32_t> handles(grid_.Handles().begin(), grid_.Handles().end());
     std::vector<bool> aligned(placed.size(), false);
     bool movedPlaced = false;
     for (SelectedObject& node : nodes_) {
@@ -439,10 +446,10 @@ bool ObjectSelection::GridAlignObjects()
             ObjectShape s;
             shapes_.Shape(r.SpriteIndex(), r.AnimationRow(), s);
             Widen(changed, r.X(), r.Y(), r.X() + s.width, r.Y() + s.height);
-            grid_.Remove(r);
+            grid_.Remove(r, handles[i]);
             r.SetX(static_cast<int16_t>(r.X() - r.X() % kTileSize));
             r.SetY(static_cast<int16_t>(r.Y() - r.Y() % kTileSize));
-            grid_.Insert(r);
+            grid_.Insert(r, handles[i]);
             Widen(changed, r.X(), r.Y(), r.X(), r.Y());
             aligned[i] = true;
             movedPlaced = true;
@@ -505,11 +512,12 @@ bool ObjectSelection::DropMain()
     return true;
 }
 
-void ObjectSelection::SwapStackObject()
+bool ObjectSelection::SwapStackObject()
 {
     if (!nodes_.empty())
         Drop(0);
-    PickUpFromMap(stack_[stackIndex_]);
+    // An object of the list that was deleted, or that went onto its twin, is gone.
+    return PickUpFromMap(stack_[stackIndex_].handle);
 }
 
 bool ObjectSelection::NextLayer()

@@ -51,20 +51,27 @@ public:
     // The node with the main flag; kNone when no node has it.
     size_t Main() const;
 
+    // A placed object: where it lay when it was found, and which one it is.
+    struct Placed {
+        LevelObjectRecord record;
+        uint32_t handle = 0;
+    };
     // The objects whose drawn box meets the pixel, the nearest drawn-frame centre first.
-    std::vector<LevelObjectRecord> ObjectsAt(int32_t x, int32_t y);
+    std::vector<Placed> ObjectsAt(int32_t x, int32_t y);
     // Fills the stack list from ObjectsAt (the 400 nearest); false when nothing lies there.
     bool FillStack(int32_t x, int32_t y);
     void EmptyStack();
-    const std::vector<LevelObjectRecord>& Stack() const { return stack_; }
+    const std::vector<Placed>& Stack() const { return stack_; }
 
-    // A node for the record at the head, the main object. The record stays where it is.
-    bool PickUp(const LevelObjectRecord& record);
+    // A node for the record at the head, the main object. The record stays where it is; the
+    // handle says which placed object it stands for (0: a new one).
+    bool PickUp(const LevelObjectRecord& record, uint32_t handle = 0);
     // Puts copies at the head one after another, the last one ending at the head. When memory
     // runs out the whole selection is forgotten and false answered.
     bool Paste(std::span<const SelectedObject> copies);
-    // PickUp, then the record leaves the object index.
-    bool PickUpFromMap(const LevelObjectRecord& record);
+    // The placed object of that handle leaves the object index and is picked up as it lies
+    // now; false when it is not on the map (any more) or memory ran out.
+    bool PickUpFromMap(uint32_t handle);
     // Puts the node's object back at its bounds' place, unless the identical object lies there.
     void Drop(size_t node);
     void DropAll();
@@ -132,7 +139,9 @@ private:
     void PutBack(size_t node);
     void FillNode(SelectedObject& node) const;
     bool HoldsTwin(const SelectedObject& node, const Rect& placed);
-    void SwapStackObject();
+    // The head goes back and the stack's current object is picked up; false when that one is
+    // no longer on the map.
+    bool SwapStackObject();
     // The main flag moves `step` nodes on, round the list.
     void MoveMain(size_t step);
     Click PickOrBand(int32_t x, int32_t y);
@@ -143,7 +152,7 @@ private:
     const ObjectShapes& shapes_;
     Host host_;
     std::vector<SelectedObject> nodes_;
-    std::vector<LevelObjectRecord> stack_;
+    std::vector<Placed> stack_;
     size_t stackIndex_ = 0;
     DragTracker drag_;
     uint64_t changes_ = 0;

@@ -6,6 +6,9 @@
 
 struct SelectedObject {
     LevelObjectRecord record;
+    // Which placed object of the map it is (the object index's handle); 0 for a new object or
+    // a copy, which gets its own handle when it is put down.
+    uint32_t handle = 0;
     // Map pixels from the record's position over the sprite's frame size, kept one pixel larger
     // on every side.
     Rect bounds;

@@ -131,6 +131,13 @@ void UndoHistory::DropPending()
     pending_ = Step();
 }
 
+void UndoHistory::Clear()
+{
+    pending_ = Step();
+    undo_.clear();
+    redo_.clear();
+}
+
 TileRect UndoHistory::DiscardPending(MapData& map)
 {
     Step step = std::move(pending_);

@@ -30,6 +30,8 @@ public:
     bool PushPending();
     // Forgets the pending changes, the tiles as they are now.
     void DropPending();
+    // Forgets every step: the map as it is now cannot be taken back.
+    void Clear();
     // Puts the pending changes back onto the map (the edit is taken back) and forgets them.
     // Answers the tiles that changed.
     TileRect DiscardPending(MapData& map);

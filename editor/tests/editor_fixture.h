@@ -10,6 +10,7 @@
 #include "editor/editor_resources.h"
 #include "editor/editor_view.h"
 #include "editor/main_frame.h"
+#include "editor/model/map_session.h"
 #include "editor/radar_wnd.h"
 #include "platform/testing/program_test.h"
 #include "platform/ui/display_widget.h"
@@ -82,6 +83,7 @@ protected:
     CMainFrame* Frame() const { return app ? dynamic_cast<CMainFrame*>(app->MainWindow()) : nullptr; }
     CEditorView* View() const { return Frame()->ActiveMapView(); }
     CEditorDoc* Doc() const { return View() ? View()->GetDocument() : nullptr; }
+    MapSession* Session() const { return Doc() ? Doc()->Session() : nullptr; }
     int ChildCount() const { return int(Frame()->Children().size()); }
 
     QString previousFolder_;

@@ -242,14 +242,14 @@ TEST_F(EditorProgramTest, SaveWritesTheMapAndAFailedSaveStaysModified)
 {
     Start();
     app->OnFileNew();
-    View()->Map()->Tile(5, 6).SetPhysics(3);
+    Session()->Map().Tile(5, 6).SetPhysics(3);
     Doc()->SetModifiedFlag(true);
     ASSERT_TRUE(Doc()->DoSave(Path("saved.map")));
     EXPECT_FALSE(Doc()->IsModified());
     EXPECT_TRUE(QFile::exists(Path("saved.map")));
 
     Start({Path("saved.map")});
-    EXPECT_EQ(View()->Map()->Tile(5, 6).Physics(), 3);
+    EXPECT_EQ(Session()->Map().Tile(5, 6).Physics(), 3);
 
     // A folder in the file's place: nothing is written, one message, still modified.
     QDir(dir.path()).mkdir(QStringLiteral("blocked.map"));
@@ -271,7 +271,7 @@ TEST_F(EditorProgramTest, CompileWritesTheLevelAndTheRadarBitmap)
 
     QDir(dir.path()).mkdir(QStringLiteral("a.b"));
     const QString mapPath = Path("a.b/level.map");
-    View()->Map()->Tile(3, 4).SetPhysics(1);
+    Session()->Map().Tile(3, 4).SetPhysics(1);
     ASSERT_TRUE(Doc()->DoSave(mapPath));
     EXPECT_TRUE(UpdateOf(ids::kCompileMap).first);
 

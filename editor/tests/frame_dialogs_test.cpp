@@ -2,6 +2,9 @@
 // the physics heights and the physics of a floor pattern.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <functional>
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QTest>
@@ -15,6 +18,8 @@
 #include "editor/model/map_data.h"
 #include "editor/preferences_dialog.h"
 #include "editor_fixture.h"
+#include "platform/ui/display_widget.h"
+#include "platform/ui/command_ids.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/command_ui.h"
 #include "platform/ui/control_text.h"
@@ -129,15 +134,15 @@ TEST_F(FrameDialogsTest, EraseMapEmptiesTheMapOnlyOnYes)
     map->Header().lowHeight[3] = 17;
     map->Terrain()[9] = 4;
     // One undo step that put floor 9 there.
-    View()->History().Record(4, 5, MapTile{});
-    ASSERT_TRUE(View()->History().PushPending());
-    const size_t steps = View()->History().UndoCount();
+    Session()->History().Record(4, 5, MapTile{});
+    ASSERT_TRUE(Session()->History().PushPending());
+    const size_t steps = Session()->History().UndoCount();
 
     services.modal.ExpectClose("Warning!", platform::kIdCancel);
     ASSERT_TRUE(Frame()->SendCommand(ids::kEraseMap));
     EXPECT_EQ(map->Tile(4, 5).Floor(), 9);
     EXPECT_EQ(map->Objects().GetRecords().size(), 1u);
-    EXPECT_EQ(View()->History().UndoCount(), steps);
+    EXPECT_EQ(Session()->History().UndoCount(), steps);
     EXPECT_FALSE(Doc()->IsModified());
 
     services.modal.ExpectClose("Warning!", platform::kIdOk);
@@ -148,11 +153,38 @@ TEST_F(FrameDialogsTest, EraseMapEmptiesTheMapOnlyOnYes)
     EXPECT_EQ(map->Header().lowHeight[3], 17) << "the header stays";
     EXPECT_EQ(map->Terrain()[9], 4) << "the terrain types stay";
     EXPECT_TRUE(Doc()->IsModified());
+    // The erase cannot be taken back: Undo has nothing to write onto the blank map, and the
+    // radar can be refreshed.
+    EXPECT_FALSE(Enabled(platform::cmd::kEditUndo));
+    EXPECT_FALSE(Enabled(platform::cmd::kEditRedo));
+    EXPECT_TRUE(Enabled(ids::kRefreshRadar));
+    View()->UndoRedo(false);
+    EXPECT_EQ(map->Tile(4, 5).Floor(), 0);
+}
+
+TEST_F(FrameDialogsTest, EveryDocumentUpdateMakesTheRadarRefreshable)
+{
+    const std::pair<const char*, std::function<void()>> updates[] = {
+        {"a painted tile",
+         [&] { QTest::mouseClick(View()->Screen(), Qt::RightButton, Qt::KeyboardModifiers(), QPoint(40, 40)); }},
+        {"an undo", [&] { ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditUndo)); }},
+        {"a document update", [&] { Doc()->UpdateAllViews(nullptr); }},
+    };
+    Frame()->SelectTool(ids::kToolFloor);
+    View()->SetCurrentFloor(3);
+    for (const auto& [name, update] : updates) {
+        SCOPED_TRACE(name);
+        if (Enabled(ids::kRefreshRadar))
+            Frame()->SendCommand(ids::kRefreshRadar);
+        EXPECT_FALSE(Enabled(ids::kRefreshRadar));
+        update();
+        EXPECT_TRUE(Enabled(ids::kRefreshRadar));
+    }
 }
 
 TEST_F(FrameDialogsTest, PhysicsHeightsEditTheActiveMap)
 {
-    MapHeader& header = View()->Map()->Header();
+    MapHeader& header = Session()->Map().Header();
     header.highHeight[2] = 40;
     services.modal.Expect("Set Physic Flag Heights", [&](QDialog& d) {
         auto* palette = Control<FlagPalette>(&d, FlagHeightsDialog::kPalette);

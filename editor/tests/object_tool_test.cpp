@@ -5,6 +5,10 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <string>
 
 #include "editor/cfs_palette_wnd.h"
 #include "editor/editor_ids.h"
@@ -51,7 +55,7 @@ protected:
     void Place(const std::vector<LevelObjectRecord>& records)
     {
         for (const LevelObjectRecord& r : records)
-            View()->Map()->Objects().Insert(r);
+            Session()->Map().Objects().Insert(r);
     }
     static LevelObjectRecord Rock(int16_t x, int16_t y, uint32_t sprite = 0, uint32_t row = 0)
     {
@@ -69,19 +73,19 @@ protected:
             Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, p, keys);
         Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, to.back(), keys);
     }
-    ObjectSelection& Selection() const { return *View()->Objects(); }
+    ObjectSelection& Selection() const { return Session()->Objects(); }
     ObjectDialog& Dialog() const { return *Frame()->ObjectSettingsDialog(); }
     void ClearMap()
     {
-        const std::span<LevelObjectRecord> placed = View()->Map()->Objects().GetRecords();
+        const std::span<LevelObjectRecord> placed = Session()->Map().Objects().GetRecords();
         const std::vector<LevelObjectRecord> records(placed.begin(), placed.end());
         for (const LevelObjectRecord& r : records)
-            View()->Map()->Objects().Remove(r);
+            Session()->Map().Objects().Remove(r);
     }
-    size_t Placed() const { return View()->Map()->Objects().GetRecords().size(); }
+    size_t Placed() const { return Session()->Map().Objects().GetRecords().size(); }
     bool Holds(const LevelObjectRecord& r) const
     {
-        for (const LevelObjectRecord& p : View()->Map()->Objects().GetRecords())
+        for (const LevelObjectRecord& p : Session()->Map().Objects().GetRecords())
             if (p == r)
                 return true;
         return false;
@@ -212,12 +216,12 @@ TEST_F(ObjectToolTest, AutoUpdateFlagsStampsTheDefaultsOfObjectsOnTheTileGridAsO
         "This operation will set the physics flags for every object on your map!\nDo you want to continue?");
     services.messages.Expect(ask, platform::kIdNo);
     ASSERT_TRUE(Frame()->SendCommand(ids::kAutoUpdateFlags));
-    EXPECT_EQ(View()->Map()->Tile(at.column, at.row).Physics(), 0);
+    EXPECT_EQ(Session()->Map().Tile(at.column, at.row).Physics(), 0);
     EXPECT_FALSE(Doc()->IsModified());
 
     services.messages.Expect(ask, platform::kIdYes);
     ASSERT_TRUE(Frame()->SendCommand(ids::kAutoUpdateFlags));
-    MapData& map = *View()->Map();
+    MapData& map = Session()->Map();
     EXPECT_EQ(map.Tile(at.column, at.row).Physics(), 6);
     EXPECT_EQ(map.Tile(at.column + 1, at.row + 1).Physics(), 3);
     EXPECT_EQ(map.Tile(at.column + 1, at.row + 1).Vision(), 0) << "only the shown layer is stamped";
@@ -227,7 +231,7 @@ TEST_F(ObjectToolTest, AutoUpdateFlagsStampsTheDefaultsOfObjectsOnTheTileGridAsO
             solid += map.Tile(c, r).Physics() == 1;
     EXPECT_EQ(solid, 0) << "an object off the tile grid stamps nothing";
     EXPECT_TRUE(Doc()->IsModified());
-    EXPECT_EQ(View()->History().UndoCount(), 1u);
+    EXPECT_EQ(Session()->History().UndoCount(), 1u);
     View()->UndoRedo(false);
     EXPECT_EQ(map.Tile(at.column, at.row).Physics(), 0);
     EXPECT_EQ(map.Tile(at.column + 1, at.row + 1).Physics(), 0);
@@ -442,14 +446,14 @@ TEST_F(ObjectToolTest, CopyCutAndPasteGoToTheClipboardOfTheToolAndTheSelection)
         Click(QPoint(110, 110));
         ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditCopy));
         View()->ClearSelection(true);
-        View()->Map()->Tile(20, 20).SetFloor(5);
+        Session()->Map().Tile(20, 20).SetFloor(5);
         Frame()->Settings().currentTool = ids::kToolTile;
         Drag(QPoint(20 * 16 + 2, 20 * 16 + 2), {QPoint(21 * 16 + 2, 21 * 16 + 2)});
         ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditCopy));
         View()->ClearSelection(true);
         ASSERT_FALSE(Frame()->Objects().IsEmpty());
         ASSERT_FALSE(Frame()->Tiles().IsEmpty());
-        View()->Map()->Tile(20, 20).SetFloor(6);
+        Session()->Map().Tile(20, 20).SetFloor(6);
 
         if (c.tileBand) {
             Frame()->Settings().currentTool = ids::kToolTile;
@@ -531,6 +535,118 @@ TEST_F(ObjectToolTest, TheRightButtonTogglesTheDialogOnTheOneSelectedObject)
     ASSERT_EQ(Selection().Count(), 1);
     Dialog().ShowWindow(false);
     EXPECT_FALSE(right(QPoint(110, 110)));
+}
+
+// The rows users met: a typed value, two objects made into three, snapping on, the settings
+// window's switch, and the flag stamping enabled only where it acts.
+TEST_F(ObjectToolTest, ATypedAnimationTimeIsKeptOnEveryWayTheSelectionEnds)
+{
+    // The palette's choice, for Find Next.
+    Frame()->Palette()->ShowCategoryPane(ids::kToolObject);
+    CFSViewerPane* pane = Frame()->Palette()->Pane(CFSViewerPane::kObjects);
+    pane->SetCategory(2);
+    pane->SelectBySprite(0);
+    ObjectClipboard clipboard;
+    struct Ending {
+        const char* name;
+        std::function<void()> end;
+    };
+    const QString saved = dir.path() + QStringLiteral("/typed.map");
+    const std::vector<Ending> endings = {
+        {"Drop Selection", [&] { ASSERT_TRUE(Frame()->SendCommand(ids::kDropSelection)); }},
+        {"Save", [&] { ASSERT_TRUE(Doc()->DoSave(saved)); }},
+        {"Paste", [&] { View()->PasteObjects(clipboard); }},
+        {"Find Next", [&] { ASSERT_TRUE(Frame()->SendCommand(ids::kFindNextObject)); }},
+        {"a tool change", [&] { Frame()->SelectTool(ids::kToolFloor); }},
+        {"Next Object Layer", [&] { ASSERT_TRUE(Frame()->SendCommand(ids::kNextObjectLayer)); }},
+    };
+    SelectedObject far;
+    far.record = Rock(2000, 2000, 1);
+    clipboard.Copy(std::vector<SelectedObject>{far});
+    for (const Ending& e : endings) {
+        SCOPED_TRACE(e.name);
+        Frame()->SelectTool(ids::kToolObject);
+        ClearMap();
+        Place({Rock(100, 100), Rock(110, 110)});
+        // Over both: the nearer is picked, the other is the next layer.
+        Click(QPoint(120, 120));
+        ASSERT_EQ(Selection().Count(), 1);
+        ASSERT_TRUE(Dialog().Window()->isVisible());
+        platform::SetControlText(Control(Dialog().Window(), ids::kObjAnimationTime), QStringLiteral("500"));
+        e.end();
+        View()->ClearSelection(true);
+        // Every object once, the first with what was typed.
+        ASSERT_EQ(Placed(), e.name == std::string("Paste") ? 3u : 2u);
+        std::vector<std::pair<int, uint32_t>> times;
+        for (const LevelObjectRecord& r : Session()->Map().Objects().GetRecords())
+            if (r.X() < 200)
+                times.emplace_back(r.X(), r.AnimationTime());
+        std::sort(times.begin(), times.end());
+        EXPECT_EQ(times, (std::vector<std::pair<int, uint32_t>>{{100, 500}, {110, 0}}));
+    }
+}
+
+TEST_F(ObjectToolTest, PickingNudgingCyclingAndFindingNeverMakeTwoObjectsOfOne)
+{
+    Frame()->Palette()->ShowCategoryPane(ids::kToolObject);
+    CFSViewerPane* pane = Frame()->Palette()->Pane(CFSViewerPane::kObjects);
+    pane->SetCategory(2);
+    pane->SelectBySprite(0);
+    for (const int cycle : {ids::kNextObjectLayer, ids::kFindNextObject}) {
+        SCOPED_TRACE(cycle);
+        Frame()->SelectTool(ids::kToolObject);
+        ClearMap();
+        Place({Rock(100, 100), Rock(110, 110)});
+        Click(QPoint(120, 120));
+        QTest::keyClick(View(), Qt::Key_Right, Qt::ShiftModifier);
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(Frame()->SendCommand(cycle));
+            EXPECT_EQ(Placed() + static_cast<size_t>(Selection().Count()), 2u);
+        }
+        ASSERT_TRUE(Frame()->SendCommand(ids::kDropSelection));
+        std::vector<std::pair<int, int>> places;
+        for (const LevelObjectRecord& r : Session()->Map().Objects().GetRecords())
+            places.emplace_back(r.X(), r.Y());
+        std::sort(places.begin(), places.end());
+        ASSERT_EQ(places.size(), 2u);
+        EXPECT_NE(places[0], places[1]) << "two objects, never one twice";
+    }
+}
+
+TEST_F(ObjectToolTest, SnapToGridSwitchedOnSnapsTheSelection)
+{
+    Frame()->Settings().snapToGrid = false;
+    Place({Rock(100, 103)});
+    Click(QPoint(110, 110));
+    ASSERT_TRUE(Frame()->SendCommand(ids::kSnapToGrid));
+    EXPECT_TRUE(Frame()->Settings().snapToGrid);
+    const Rect placed = PlacedBox(Selection().Nodes()[0]);
+    EXPECT_EQ(placed.left % 16, 0);
+    EXPECT_EQ(placed.top % 16, 0);
+    EXPECT_EQ(View()->ObjectFloat()->geometry(), View()->Geometry().MapToClient(ToQt(Selection().Bounds())));
+}
+
+TEST_F(ObjectToolTest, TheObjectSettingsSwitchHidesAndShowsTheWindow)
+{
+    Place({Rock(100, 100)});
+    Click(QPoint(110, 110));
+    ASSERT_TRUE(Dialog().Window()->isVisible());
+    ASSERT_TRUE(Frame()->SendCommand(ids::kObjectSettingsDialog));
+    EXPECT_FALSE(Dialog().Window()->isVisible());
+    ASSERT_TRUE(Frame()->SendCommand(ids::kObjectSettingsDialog));
+    EXPECT_TRUE(Dialog().Window()->isVisible());
+}
+
+TEST_F(ObjectToolTest, AutoUpdateFlagsIsEnabledOnlyOnTheFlagLayers)
+{
+    const auto enabled = [&] { return Frame()->UpdateCommand(ids::kAutoUpdateFlags).Enabled(); };
+    EXPECT_FALSE(enabled()) << "the object tool";
+    Frame()->SelectTool(ids::kToolFloor);
+    EXPECT_FALSE(enabled()) << "the floor layer";
+    Frame()->SelectTool(ids::kToolPhysics);
+    EXPECT_TRUE(enabled());
+    Frame()->SelectTool(ids::kToolVision);
+    EXPECT_TRUE(enabled());
 }
 
 } // namespace

@@ -145,12 +145,12 @@ TEST_F(PaletteTest, AnObjectDraggedOntoTheMapLandsWhereItIsDropped)
     // The 32 x 32 object is centred on the drop point; a click elsewhere puts it on the map.
     const int left = 16 * View()->Geometry().columns.first + 300 - 16;
     const int top = 16 * View()->Geometry().rows.first + 200 - 16;
-    EXPECT_EQ(View()->Objects()->Nodes()[0].record.X(), left);
-    EXPECT_EQ(View()->Objects()->Nodes()[0].record.Y(), top);
+    EXPECT_EQ(Session()->Objects().Nodes()[0].record.X(), left);
+    EXPECT_EQ(Session()->Objects().Nodes()[0].record.Y(), top);
     Mouse(screen, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(20, 20));
     Mouse(screen, QEvent::MouseButtonRelease, Qt::NoButton, QPoint(20, 20));
-    ASSERT_EQ(View()->Map()->Objects().GetRecords().size(), 1u);
-    const LevelObjectRecord& placed = View()->Map()->Objects().GetRecords()[0];
+    ASSERT_EQ(Session()->Map().Objects().GetRecords().size(), 1u);
+    const LevelObjectRecord& placed = Session()->Map().Objects().GetRecords()[0];
     EXPECT_EQ(placed.X(), left);
     EXPECT_EQ(placed.Y(), top);
     EXPECT_EQ(placed.SpriteIndex(), 2u);
@@ -183,7 +183,7 @@ TEST_F(PaletteTest, ValuesPickedOnTheMapAreSelectedInThePalette)
         const char* title;
     };
     const int column = View()->Geometry().columns.first + 5, row = View()->Geometry().rows.first + 6;
-    MapTile& tile = View()->Map()->Tile(column, row);
+    MapTile& tile = Session()->Map().Tile(column, row);
     tile.SetFloor(1);
     tile.SetPhysics(7);
     tile.SetVision(5);
@@ -309,7 +309,7 @@ TEST_F(PaletteTest, RefreshUsedObjectsShowsWhatTheMapHoldsNow)
     record.SetAnimationRow(1);
     record.SetX(64);
     record.SetY(64);
-    View()->Map()->Objects().Insert(record);
+    Session()->Map().Objects().Insert(record);
     EXPECT_EQ(pane->Current().entries[0].sprite, 0);
     ASSERT_TRUE(Frame()->SendCommand(ids::kRefreshUsedObjects));
     ASSERT_EQ(pane->Current().entries.size(), 1u);

@@ -28,7 +28,7 @@ protected:
         ASSERT_NE(View(), nullptr);
         for (int row = 0; row < 40; ++row)
             for (int column = 0; column < 40; ++column)
-                View()->Map()->Tile(column, row).SetFloor(0);
+                Session()->Map().Tile(column, row).SetFloor(0);
         View()->RedrawVisible();
     }
 

@@ -18,6 +18,7 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/mouse_capture.h"
+#include "platform/ui/resources.h"
 #include "platform/ui/file_path.h"
 
 namespace editor {
@@ -55,7 +56,7 @@ protected:
     }
     // The middle of a tile of the view's first screen.
     static QPoint At(int column, int row) { return {column * 16 + 8, row * 16 + 8}; }
-    MapTile& Tile(int column, int row) { return View()->Map()->Tile(column, row); }
+    MapTile& Tile(int column, int row) { return Session()->Map().Tile(column, row); }
     void Key(int key, Qt::KeyboardModifiers keys = Qt::NoModifier) { QTest::keyClick(View(), Qt::Key(key), keys); }
 };
 
@@ -82,7 +83,7 @@ TEST_F(TileToolTest, BandLiftMoveAndDrop)
     Doc()->SetModifiedFlag(false);
     Mouse(View(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, At(6, 5), Qt::ShiftModifier);
     EXPECT_TRUE(View()->IsFloating());
-    EXPECT_EQ(View()->FloatSource(), CEditorView::kFloatCut);
+    EXPECT_EQ(View()->FloatSource(), MapSession::kFloatCut);
     EXPECT_EQ(Tile(6, 5).value, 0u);
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_TRUE(View()->TileFloat()->isVisible());
@@ -134,7 +135,7 @@ TEST_F(TileToolTest, OtherButtonsPaintEraseFloodAndPick)
     Doc()->SetModifiedFlag(false);
     Click(View(), Qt::RightButton, At(2, 2));
     EXPECT_FALSE(Doc()->IsModified());
-    EXPECT_EQ(View()->History().UndoCount(), 2u);
+    EXPECT_EQ(Session()->History().UndoCount(), 2u);
     // The middle button erases, and lets the mouse go at its release.
     Click(View(), Qt::MiddleButton, At(2, 2));
     EXPECT_EQ(Tile(2, 2).Floor(), 0);
@@ -147,9 +148,9 @@ TEST_F(TileToolTest, OtherButtonsPaintEraseFloodAndPick)
     EXPECT_EQ(Tile(13, 12).Floor(), 4);
     EXPECT_EQ(Tile(11, 11).Floor(), 9);
     EXPECT_EQ(Tile(14, 12).Floor(), 0) << "held to the selection";
-    const size_t steps = View()->History().UndoCount();
+    const size_t steps = Session()->History().UndoCount();
     Click(View(), Qt::RightButton, At(10, 10), Qt::ShiftModifier);
-    EXPECT_EQ(View()->History().UndoCount(), steps) << "nothing to flood: no step";
+    EXPECT_EQ(Session()->History().UndoCount(), steps) << "nothing to flood: no step";
     Click(View(), Qt::RightButton, At(12, 11));
     EXPECT_EQ(Tile(11, 11).Floor(), 4);
     Click(View(), Qt::MiddleButton, At(12, 11));
@@ -302,7 +303,7 @@ TEST_F(TileToolTest, ClipboardAcrossTwoMapsWithAFloatPending)
     ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditCopy));
     ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditPaste));
     ASSERT_TRUE(first->IsFloating());
-    EXPECT_EQ(first->FloatSource(), CEditorView::kFloatPasted);
+    EXPECT_EQ(first->FloatSource(), MapSession::kFloatPasted);
 
     app->OnFileNew();
     CEditorView* second = View();
@@ -316,7 +317,7 @@ TEST_F(TileToolTest, ClipboardAcrossTwoMapsWithAFloatPending)
 
     // The first map's float still shows and drops its own tiles.
     first->DropFloatingTiles();
-    const Rect placed = first->TileSelection();
+    const Rect placed = first->CurrentSession()->Selection();
     EXPECT_EQ(first->Map()->Tile((placed.left + 1) / 16, (placed.top + 1) / 16).Floor(), 11);
     // Pasted twice in the second map, dropped twice: the clipboard stays intact.
     for (int i = 0; i < 2; ++i) {
@@ -370,7 +371,7 @@ TEST_F(TileToolTest, MapWideCommands)
     Tile(30, 30).SetFloor(5);
     Tile(9, 30).SetFloor(5);
     Drag(View(), At(10, 10), At(12, 12));
-    const size_t steps = View()->History().UndoCount();
+    const size_t steps = Session()->History().UndoCount();
     services.modal.ExpectClose("WARNING!!!", platform::kIdCancel);
     ASSERT_TRUE(Frame()->SendCommand(ids::kClearExcessTiles));
     EXPECT_EQ(Tile(30, 30).Floor(), 5);
@@ -378,12 +379,12 @@ TEST_F(TileToolTest, MapWideCommands)
     ASSERT_TRUE(Frame()->SendCommand(ids::kClearExcessTiles));
     EXPECT_EQ(Tile(30, 30).Floor(), 0);
     EXPECT_EQ(Tile(9, 30).Floor(), 5);
-    EXPECT_EQ(View()->History().UndoCount(), steps);
+    EXPECT_EQ(Session()->History().UndoCount(), steps);
 
     Doc()->SetModifiedFlag(false);
-    View()->Map()->Header().lights[2] = LightColor{9, 9, 9, 0};
+    Session()->Map().Header().lights[2] = LightColor{9, 9, 9, 0};
     ASSERT_TRUE(Frame()->SendCommand(ids::kResetLightColors));
-    EXPECT_EQ(View()->Map()->Header().lights, MapHeader::DefaultLights());
+    EXPECT_EQ(Session()->Map().Header().lights, MapHeader::DefaultLights());
     EXPECT_FALSE(Doc()->IsModified());
 }
 
@@ -405,13 +406,31 @@ TEST_F(TileToolTest, AMapWithMissingSpritesListsThemAndStripsOnOk)
     });
     ASSERT_TRUE(app->OpenDocumentFile(path));
     EXPECT_EQ(shown, QStringLiteral("Missing:\n"));
-    EXPECT_TRUE(View()->Map()->Objects().GetRecords().empty());
+    EXPECT_TRUE(Session()->Map().Objects().GetRecords().empty());
 
     services.modal.ExpectClose("CFS Error Listing", platform::kIdCancel);
     Stop();
     Start();
     ASSERT_TRUE(app->OpenDocumentFile(path));
-    EXPECT_EQ(View()->Map()->Objects().GetRecords().size(), 1u);
+    EXPECT_EQ(Session()->Map().Objects().GetRecords().size(), 1u);
+}
+
+TEST_F(TileToolTest, TheCursorShowsOverTheSelectionAndWithTheFillTool)
+{
+    const auto shown = [&](QPoint at) {
+        Mouse(View(), QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at);
+        return View()->Screen()->cursor();
+    };
+    const auto is = [](const QCursor& cursor, int id) {
+        return cursor.pixmap().toImage() == platform::Resources::Cursor(id).pixmap().toImage();
+    };
+    Drag(View(), At(5, 5), At(8, 7));
+    EXPECT_TRUE(is(shown(At(6, 6)), ids::kSelectionCursor));
+    EXPECT_EQ(shown(At(20, 20)).shape(), Qt::ArrowCursor);
+    View()->FloatSelection();
+    EXPECT_TRUE(is(shown(At(6, 6)), ids::kSelectionCursor)) << "over floating tiles too";
+    ASSERT_TRUE(Frame()->SendCommand(ids::kFillSelection));
+    EXPECT_TRUE(is(shown(At(20, 20)), ids::kFillCursor));
 }
 
 } // namespace

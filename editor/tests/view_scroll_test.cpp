@@ -1,11 +1,18 @@
 // Scrolling: the map view's window scrolls and shows only what came into view, and the radar
 // window scrolls its own contents as the view moves; both end up showing what a whole redraw
-// shows.
+// shows. The same holds after a few hundred mixed edits, scrolls and drops made as a user
+// makes them (mouse events on the view, keys, menu commands).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QTest>
+#include <deque>
+#include <functional>
+#include <random>
+#include <string>
 
 #include "editor/editor_ids.h"
 #include "editor/grid_options_dialog.h"
@@ -14,6 +21,7 @@
 #include "editor_fixture.h"
 #include "platform/ui/control_text.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/command_ids.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/file_path.h"
 
@@ -29,6 +37,10 @@ protected:
         ground.Add("sand.cfs", PatternSprite(48, 80, "sand"));
         ground.Add("rock.cfs", PatternSprite(32, 16, "rock"));
         ground.Save(platform::EncodeFileName(dir.path() + QStringLiteral("/f_ground.blo")));
+        BlobImage rocks;
+        rocks.Add("rock.cfs", FixtureSprite(32, 32, 2, 1, "Rocks", "", 1));
+        rocks.Add("tall.cfs", FixtureSprite(40, 56, 1, 1, "Rocks", "", 2, 3));
+        rocks.Save(platform::EncodeFileName(dir.path() + QStringLiteral("/o_rocks.blo")));
         Start();
         app->OnFileNew();
         ASSERT_NE(View(), nullptr);
@@ -36,8 +48,8 @@ protected:
         for (int row = 0; row < 300; ++row)
             for (int column = 0; column < 300; ++column)
                 if ((column * column / 7 + row * row / 5 + column * row / 11) % 3 == 0)
-                    View()->Map()->Tile(column, row).SetFloor(1);
-        View()->Map()->MarkTilesChanged(0, 0, 300, 300);
+                    Session()->Map().Tile(column, row).SetFloor(1);
+        Session()->Map().MarkTilesChanged(0, 0, 300, 300);
         Frame()->Settings().gridDisplay = true;
         View()->RedrawVisible();
     }
@@ -125,6 +137,167 @@ TEST_F(ViewScrollTest, TheGridIsDrawnWholeWhenShownAppliedAndPutBack)
         ASSERT_TRUE(Frame()->SendCommand(ids::kGridOptions));
         expectWhole(answer == platform::kIdOk ? "after OK" : "after Cancel");
     }
+}
+
+class ViewRedrawTest : public ViewScrollTest {
+protected:
+    void SetUp() override
+    {
+        ViewScrollTest::SetUp();
+        std::mt19937 place(7);
+        for (int i = 0; i < 60; ++i) {
+            LevelObjectRecord r;
+            r.SetX(static_cast<int16_t>(place() % 1000));
+            r.SetY(static_cast<int16_t>(place() % 800));
+            r.SetSpriteIndex(place() % 2);
+            Session()->Map().Objects().Insert(r);
+        }
+        Frame()->Settings().objectFrameDisplay = true;
+        View()->RedrawVisible();
+    }
+
+    void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at,
+               Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        QWidget* screen = View()->Screen();
+        QMouseEvent event(type, QPointF(at), QPointF(screen->mapToGlobal(at)), button, buttons, keys);
+        QCoreApplication::sendEvent(screen, &event);
+    }
+    void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from, keys);
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, (from + to) / 2, keys);
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, to, keys);
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, to, keys);
+    }
+    void Click(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        Mouse(QEvent::MouseButtonPress, button, button, at, keys);
+        Mouse(QEvent::MouseButtonRelease, button, Qt::NoButton, at, keys);
+    }
+    void Key(int key, Qt::KeyboardModifiers keys = Qt::NoModifier) { QTest::keyClick(View(), Qt::Key(key), keys); }
+    // The other buttons open the group dialogs under the object tool: they paint with the tile tool.
+    void TileTool()
+    {
+        if (Frame()->Settings().currentTool != ids::kToolTile)
+            Frame()->SelectTool(ids::kToolFloor);
+    }
+
+    // The middle of the selection on the screen, or a point of the view.
+    QPoint InSelection(std::mt19937& random) const
+    {
+        const MapSession& s = *Session();
+        if (s.TileSelected()) {
+            const QRect r = View()->Geometry().MapToClient(ToQt(s.Selection()));
+            return r.center();
+        }
+        if (!s.Objects().Empty()) {
+            const QRect r = View()->Geometry().MapToClient(ToQt(DrawnBox(s.Objects().Nodes().front())));
+            return r.center();
+        }
+        return Anywhere(random);
+    }
+    static QPoint Anywhere(std::mt19937& random)
+    {
+        return {static_cast<int>(8 + random() % 600), static_cast<int>(8 + random() % 440)};
+    }
+
+    // Runs `steps` random actions, comparing with a whole redraw after every `every` of them.
+    void Run(unsigned seed, int steps, int every)
+    {
+        std::mt19937 random(seed);
+        std::deque<std::string> done;
+        using Action = std::pair<const char*, std::function<void()>>;
+        const std::vector<Action> actions = {
+            {"tile tool", [&] { Frame()->SelectTool(ids::kToolFloor); }},
+            {"object tool", [&] { Frame()->SelectTool(ids::kToolObject); }},
+            {"band", [&] { Drag(Anywhere(random), Anywhere(random)); }},
+            {"lift and move", [&] { Drag(InSelection(random), Anywhere(random)); }},
+            {"cut and move", [&] { Drag(InSelection(random), Anywhere(random), Qt::ShiftModifier); }},
+            {"stamp", [&] { Drag(InSelection(random), Anywhere(random), Qt::ControlModifier); }},
+            {"click", [&] { Click(Qt::LeftButton, Anywhere(random)); }},
+            {"shift click", [&] { Click(Qt::LeftButton, Anywhere(random), Qt::ShiftModifier); }},
+            {"paint", [&] { TileTool(), Click(Qt::RightButton, Anywhere(random)); }},
+            {"erase a tile", [&] { TileTool(), Click(Qt::MiddleButton, Anywhere(random)); }},
+            {"Down", [&] { Key(Qt::Key_Down); }},
+            {"Right", [&] { Key(Qt::Key_Right); }},
+            {"Up", [&] { Key(Qt::Key_Up); }},
+            {"Left", [&] { Key(Qt::Key_Left); }},
+            {"Page Down", [&] { Key(Qt::Key_PageDown); }},
+            {"Page Up", [&] { Key(Qt::Key_PageUp); }},
+            {"Shift+Left", [&] { Key(Qt::Key_Left, Qt::ShiftModifier); }},
+            {"Shift+Down", [&] { Key(Qt::Key_Down, Qt::ShiftModifier); }},
+            {"Shift+Right", [&] { Key(Qt::Key_Right, Qt::ShiftModifier); }},
+            {"Float Selection", [&] { Frame()->SendCommand(ids::kFloatSelection); }},
+            {"Drop Selection", [&] { Frame()->SendCommand(ids::kDropSelection); }},
+            {"Delete Selection", [&] { Frame()->SendCommand(ids::kDeleteSelection); }},
+            {"Next Object Layer", [&] { Frame()->SendCommand(ids::kNextObjectLayer); }},
+            {"Copy", [&] { Frame()->SendCommand(platform::cmd::kEditCopy); }},
+            {"Paste", [&] { Frame()->SendCommand(platform::cmd::kEditPaste); }},
+            {"Undo", [&] { Frame()->SendCommand(platform::cmd::kEditUndo); }},
+            {"Redo", [&] { Frame()->SendCommand(platform::cmd::kEditRedo); }},
+        };
+        for (int step = 0; step < steps; ++step) {
+            const Action& a = actions[random() % actions.size()];
+            a.second();
+            done.push_back(a.first);
+            if (done.size() > 12)
+                done.pop_front();
+            if ((step + 1) % every != 0)
+                continue;
+            const QImage shown = Shown(View()->Screen());
+            View()->RedrawVisible();
+            if (shown != Shown(View()->Screen())) {
+                std::string last;
+                for (const std::string& d : done)
+                    last += d + "; ";
+                ADD_FAILURE() << "seed " << seed << ", step " << step << " after: " << last;
+                return;
+            }
+        }
+    }
+};
+
+TEST_F(ViewRedrawTest, MixedEditsScrollsAndDropsLeaveNothingStale)
+{
+    // Compared after every step, and after bursts of steps that no whole redraw interrupts.
+    Run(1, 300, 1);
+    Run(2, 300, 6);
+}
+
+TEST_F(ViewRedrawTest, TheReportedSequencesLeaveNothingStale)
+{
+    const auto same = [this](const char* what) {
+        const QImage shown = Shown(View()->Screen());
+        View()->RedrawVisible();
+        EXPECT_TRUE(shown == Shown(View()->Screen())) << what;
+    };
+    Frame()->SelectTool(ids::kToolFloor);
+    // A copied block floated inland, Esc (Drop Selection), five scrolls down.
+    Drag({40, 40}, {120, 104});
+    Frame()->SendCommand(platform::cmd::kEditCopy);
+    Frame()->SendCommand(platform::cmd::kEditPaste);
+    Drag(View()->Geometry().MapToClient(ToQt(Session()->Selection())).center(), {300, 300});
+    Frame()->SendCommand(ids::kDropSelection);
+    for (int i = 0; i < 5; ++i)
+        Key(Qt::Key_Down);
+    same("copy floated inland, dropped, scrolled");
+
+    // A lifted selection floated, moved and deleted: no frame stays.
+    Drag({200, 200}, {280, 264});
+    Frame()->SendCommand(ids::kFloatSelection);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    Frame()->SendCommand(ids::kDeleteSelection);
+    same("floated, moved and deleted");
+
+    // Four objects nudged left with Shift+Left.
+    Frame()->SelectTool(ids::kToolObject);
+    Drag({0, 0}, {400, 300});
+    for (int i = 0; i < 3; ++i)
+        Key(Qt::Key_Left, Qt::ShiftModifier);
+    same("objects nudged left");
+    Frame()->SendCommand(ids::kDropSelection);
+    same("objects dropped");
 }
 
 } // namespace

@@ -140,6 +140,41 @@ void CheckQuery(ObjectGrid& grid, const RandomLevel& level, const LevelRect& rec
     }
 }
 
+TEST(ObjectGrid, AHandleStaysWithItsObjectAndTwinsKeepTheirOwn)
+{
+    FakeSprites sprites;
+    sprites.rows = {{SpriteRowBox{0, 0, 16, 16}}};
+    ObjectGrid grid(&sprites, {Object(10, 10), Object(10, 10), Object(300, 10)}, 1024, 1024);
+    const std::span<const ObjectGrid::Handle> loaded = grid.Handles();
+    ASSERT_EQ(loaded.size(), 3u);
+    const ObjectGrid::Handle first = loaded[0], twin = loaded[1], far = loaded[2];
+    EXPECT_TRUE(first != twin && twin != far && first != far && first != ObjectGrid::kNoHandle);
+    EXPECT_EQ(grid.HandleOf(&grid.GetRecords()[1]), twin);
+    const LevelObjectRecord outside;
+    EXPECT_EQ(grid.HandleOf(&outside), ObjectGrid::kNoHandle);
+
+    // The second of two identical records is removed by its handle; the first stays itself.
+    ASSERT_TRUE(grid.Remove(Object(10, 10), twin));
+    EXPECT_EQ(grid.Find(twin), nullptr);
+    ASSERT_NE(grid.Find(first), nullptr);
+    // Moved into another cell, it comes back under the same handle.
+    EXPECT_EQ(grid.Insert(Object(600, 600), twin), twin);
+    ASSERT_NE(grid.Find(twin), nullptr);
+    EXPECT_EQ(grid.Find(twin)->X(), 600);
+    // A new record gets a handle no other holds.
+    const ObjectGrid::Handle added = grid.Insert(Object(20, 20));
+    EXPECT_TRUE(added != first && added != twin && added != far);
+    ASSERT_TRUE(grid.Remove(Object(300, 10)));
+    EXPECT_EQ(grid.Find(far), nullptr);
+    EXPECT_EQ(grid.Find(twin)->X(), 600);
+    EXPECT_EQ(grid.Find(added)->X(), 20);
+    std::vector<ObjectGrid::Handle> all(grid.Handles().begin(), grid.Handles().end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
+    for (size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(grid.HandleOf(grid.Find(grid.Handles()[i])), grid.Handles()[i]);
+}
+
 } // namespace
 
 TEST(ObjectGrid, QueriesAgreeWithAScanOfEveryRecord)

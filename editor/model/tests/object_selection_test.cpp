@@ -78,7 +78,7 @@ TEST_F(SelectionTest, AClickOnAStackPicksTheNearestAndTheLayersCycleThroughTheRe
     const std::vector<int> stack = {10, 20, 0};
     ASSERT_EQ(selection->Stack().size(), 3u);
     for (size_t i = 0; i < stack.size(); ++i)
-        EXPECT_EQ(selection->Stack()[i].X(), stack[i]);
+        EXPECT_EQ(selection->Stack()[i].record.X(), stack[i]);
     EXPECT_EQ(Selected(), (Places{{10, 10}}));
 
     struct Step {
@@ -101,8 +101,8 @@ TEST_F(SelectionTest, TheStackListKeepsTheFourHundredNearest)
     ASSERT_TRUE(selection->FillStack(39, 39));
     EXPECT_EQ(selection->Stack().size(), ObjectSelection::kStackLimit);
     // The farthest centre, (20, 20) from the object at (0, 0), is the one left out.
-    for (const LevelObjectRecord& r : selection->Stack())
-        EXPECT_FALSE(r.X() == 0 && r.Y() == 0);
+    for (const ObjectSelection::Placed& p : selection->Stack())
+        EXPECT_FALSE(p.record.X() == 0 && p.record.Y() == 0);
 }
 
 TEST_F(SelectionTest, ShiftAndControlClicksAddDropAndStamp)

@@ -1,0 +1,381 @@
+// The map view as the tools' host: the mouse handed to the current tool, autoscrolling under a
+// drag, and what the tools ask of the window (messages, capture, the band, the palettes, the
+// floating windows and the object windows).
+#include <QGuiApplication>
+#include <QMouseEvent>
+
+#include "editor/editor_doc.h"
+#include "editor/editor_ids.h"
+#include "editor/editor_view.h"
+#include "editor/group_hsv_dialog.h"
+#include "editor/group_settings_dialog.h"
+#include "editor/main_frame.h"
+#include "editor/model/object_selection.h"
+#include "editor/object_dialog.h"
+#include "editor/object_float_wnd.h"
+#include "editor/tile_float_wnd.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/display_widget.h"
+#include "platform/ui/mouse_capture.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/services.h"
+#include "platform/ui/timer_service.h"
+
+namespace editor {
+
+namespace {
+
+ToolMouse ToolEvent(const QMouseEvent& event)
+{
+    ToolMouse mouse;
+    mouse.button = event.button() == Qt::RightButton ? ToolMouse::kRight
+        : event.button() == Qt::MiddleButton         ? ToolMouse::kMiddle
+                                                     : ToolMouse::kLeft;
+    const QPoint at = event.position().toPoint();
+    mouse.x = at.x();
+    mouse.y = at.y();
+    mouse.left = event.buttons() & Qt::LeftButton;
+    mouse.right = event.buttons() & Qt::RightButton;
+    mouse.middle = event.buttons() & Qt::MiddleButton;
+    mouse.shift = event.modifiers() & Qt::ShiftModifier;
+    mouse.control = event.modifiers() & Qt::ControlModifier;
+    return mouse;
+}
+
+} // namespace
+
+MapSession& CEditorView::Session()
+{
+    return *CurrentSession();
+}
+
+const MapSession& CEditorView::Session() const
+{
+    return *CurrentSession();
+}
+
+void CEditorView::ClientToMap(int x, int y, int& mapX, int& mapY) const
+{
+    const QPoint at = geometry_.ClientToMap(QPoint(x, y));
+    mapX = at.x();
+    mapY = at.y();
+}
+
+void CEditorView::TileAt(int x, int y, int& column, int& row) const
+{
+    const QPoint tile = geometry_.TileAt(QPoint(x, y));
+    column = tile.x();
+    row = tile.y();
+}
+
+Rect CEditorView::MapToClient(const Rect& map) const
+{
+    const QRect r = geometry_.MapToClient(ToQt(map));
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+TileLayer CEditorView::EditedLayer() const
+{
+    const CMainFrame* frame = MainFrame();
+    if (frame && frame->Settings().tilePhysicsDisplay)
+        return TileLayer::kPhysics;
+    if (frame && frame->Settings().tileVisionDisplay)
+        return TileLayer::kVision;
+    return TileLayer::kFloor;
+}
+
+bool CEditorView::SnapToGrid() const
+{
+    const CMainFrame* frame = MainFrame();
+    return frame && frame->Settings().snapToGrid;
+}
+
+void CEditorView::Warn(const char* text)
+{
+    platform::ShowMessage(this, QString::fromLatin1(text), QStringLiteral("Editor"), platform::MessageButtons::kOk,
+                          platform::MessageIcon::kExclamation);
+}
+
+bool CEditorView::Ask(const char* text, bool exclamation)
+{
+    return platform::ShowMessage(
+               this, QString::fromLatin1(text), QStringLiteral("Editor"), platform::MessageButtons::kYesNo,
+               exclamation ? platform::MessageIcon::kExclamation : platform::MessageIcon::kNone) == platform::kIdYes;
+}
+
+void CEditorView::Wait(bool on)
+{
+    if (on)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void CEditorView::Capture(bool on)
+{
+    if (on)
+        platform::MouseCapture::Set(screen_);
+    else
+        platform::MouseCapture::Release();
+}
+
+void CEditorView::Autoscroll(int x, int y, bool band)
+{
+    const QRect client = ClientRect();
+    const int period = AutoscrollPeriod(ZoneOf(client.width(), client.height(), x, y));
+    platform::TimerService& timers = platform::Services::Timers();
+    if (autoscrollTimer_)
+        timers.Stop(this, autoscrollTimer_);
+    autoscrollTimer_ = 0;
+    if (period == 0)
+        return;
+    autoscrollTimer_ = band ? kBandScrollTimer : kContentScrollTimer;
+    timers.Start(this, autoscrollTimer_, period, [this](int id) { OnTimer(id); });
+}
+
+void CEditorView::StopAutoscroll()
+{
+    if (autoscrollTimer_)
+        platform::Services::Timers().Stop(this, autoscrollTimer_);
+    autoscrollTimer_ = 0;
+}
+
+void CEditorView::InvertBand(const Rect& band)
+{
+    screen_->InvertFrame(ToQt(band));
+}
+
+void CEditorView::HidePalettesForDrag()
+{
+    if (const CMainFrame* frame = MainFrame(); frame && frame->Settings().hidePalettesOnDrag)
+        ShowPalettes(false);
+}
+
+void CEditorView::FloatMoved()
+{
+    floatArea_ = ToQt(CurrentSession()->Selection());
+    CurrentSession()->TakeChanges();
+    FollowScroll();
+    RepaintAll();
+}
+
+void CEditorView::MoveObjectFloat()
+{
+    const ObjectSelection* objects = Objects();
+    if (!objectFloat_ || !objects)
+        return;
+    if (objects->Empty()) {
+        objectFloat_->hide();
+        return;
+    }
+    objectFloat_->setGeometry(geometry_.MapToClient(ToQt(objects->Bounds())));
+    objectFloat_->show();
+    RepaintObjectFloat();
+}
+
+void CEditorView::ShowObjectDialog()
+{
+    CMainFrame* frame = MainFrame();
+    ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
+    if (!dialog || !dialog->HasWindow())
+        return;
+    if (SelectedCount() != 1) {
+        dialog->ShowWindow(false);
+        return;
+    }
+    if (frame->Settings().showObjectSettingsDialog)
+        LoadObjectDialog(*dialog);
+}
+
+void CEditorView::HideObjectDialog()
+{
+    CMainFrame* frame = MainFrame();
+    if (ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr; dialog && dialog->HasWindow())
+        dialog->ShowWindow(false);
+}
+
+void CEditorView::ToggleObjectDialog(int x, int y)
+{
+    CMainFrame* frame = MainFrame();
+    ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
+    if (!dialog || !dialog->HasWindow() || SelectedCount() != 1 || frame->Settings().showObjectSettingsDialog)
+        return;
+    const QPoint at = geometry_.ClientToMap(QPoint(x, y));
+    if (Objects()->NodeAt(at.x(), at.y()) == ObjectSelection::kNone)
+        return;
+    if (dialog->Window()->isVisible())
+        dialog->ShowWindow(false);
+    else
+        LoadObjectDialog(*dialog);
+}
+
+void CEditorView::OpenGroupDialog(bool shift, int x, int y)
+{
+    ObjectSelection* objects = Objects();
+    if (!objects || SelectedCount() <= 1)
+        return;
+    const QPoint at = geometry_.ClientToMap(QPoint(x, y));
+    if (objects->NodeAt(at.x(), at.y()) == ObjectSelection::kNone)
+        return;
+    if (shift) {
+        GroupSettingsDialog dialog;
+        dialog.Attach(objects->Nodes());
+        dialog.DoModal(this);
+    } else {
+        GroupHsvDialog dialog;
+        dialog.Attach(objects->Nodes(), [this] { RepaintObjectFloat(); });
+        dialog.DoModal(this);
+    }
+}
+
+void CEditorView::ValuePicked(TileLayer layer, uint16_t value)
+{
+    CMainFrame* frame = MainFrame();
+    if (!frame)
+        return;
+    switch (layer) {
+    case TileLayer::kPhysics: frame->SetCurrentPhysics(value, false); break;
+    case TileLayer::kVision: frame->SetCurrentVision(value, false); break;
+    case TileLayer::kFloor: frame->SetCurrentFloor(value, false); break;
+    }
+}
+
+MapTool* CEditorView::CurrentMapTool()
+{
+    switch (CurrentTool()) {
+    case ids::kToolTile: return &tileTool_;
+    case ids::kToolFill: return &fillTool_;
+    case ids::kToolObject: return &objectTool_;
+    default: return nullptr;
+    }
+}
+
+MapTool* CEditorView::DraggingTool()
+{
+    if (tileTool_.Dragging())
+        return &tileTool_;
+    if (objectTool_.Dragging())
+        return &objectTool_;
+    return nullptr;
+}
+
+int CEditorView::CursorAt(QPoint client) const
+{
+    if (!CurrentSession())
+        return 0;
+    if (CurrentTool() == ids::kToolFill)
+        return fillTool_.Cursor(*this, client.x(), client.y());
+    if (CurrentSession()->TileSelected())
+        return tileTool_.Cursor(*this, client.x(), client.y());
+    return objectTool_.Cursor(*this, client.x(), client.y());
+}
+
+bool CEditorView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != screen_)
+        return View::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick: OnMouse(event->type(), *static_cast<QMouseEvent*>(event)); return false;
+    default: break;
+    }
+    return View::eventFilter(watched, event);
+}
+
+void CEditorView::OnMouse(QEvent::Type type, const QMouseEvent& event)
+{
+    const ToolMouse mouse = ToolEvent(event);
+    const QPoint point(mouse.x, mouse.y);
+    if (type == QEvent::MouseButtonPress)
+        setFocus();
+    if (!CurrentSession())
+        return;
+    const bool left = mouse.button == ToolMouse::kLeft;
+    switch (type) {
+    case QEvent::MouseMove: {
+        if (screen_->rect().contains(point))
+            mouse_ = point;
+        dragMouse_ = point;
+        const int cursor = CursorAt(point);
+        screen_->setCursor(cursor ? platform::Resources::Cursor(cursor) : QCursor());
+        if (MapTool* tool = DraggingTool())
+            tool->Drag(*this, mouse);
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (left) {
+            if (MapTool* tool = CurrentMapTool())
+                tool->Press(*this, mouse);
+        } else if (!DraggingTool()) {
+            // The other buttons: quick edits with the tile tool, the object windows with the
+            // object tool.
+            if (CurrentTool() == ids::kToolTile)
+                quickEdit_.Press(*this, mouse);
+            else if (CurrentTool() == ids::kToolObject)
+                objectTool_.Press(*this, mouse);
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (!left)
+            quickEdit_.Release(*this, mouse);
+        else if (MapTool* tool = DraggingTool())
+            tool->Release(*this, mouse);
+        // A capture never outlives the buttons.
+        if (event.buttons() == Qt::NoButton && platform::MouseCapture::Owner() == screen_)
+            platform::MouseCapture::Release();
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (left && CurrentTool() == ids::kToolTile)
+            tileTool_.DoubleClick(*this, mouse);
+        break;
+    default: break;
+    }
+}
+
+void CEditorView::OnTimer(int id)
+{
+    using platform::ScrollCode;
+    MapTool* tool = DraggingTool();
+    if (!CurrentSession() || !tool)
+        return;
+    const QRect client = ClientRect();
+    const QPoint at = dragMouse_;
+    // One step on an axis; answers the tiles the view moved.
+    auto step = [&](bool vertical, bool band) {
+        ViewGeometry::Axis& axis = vertical ? geometry_.rows : geometry_.columns;
+        const int first = axis.first;
+        const ScrollStep s = AutoscrollStep(axis.first, axis.end, vertical ? at.y() : at.x(), 0,
+                                            vertical ? client.height() : client.width(), band);
+        if (s != ScrollStep::kNone) {
+            const ScrollCode code = s == ScrollStep::kLineBack ? ScrollCode::kLineUp
+                : s == ScrollStep::kPageBack                   ? ScrollCode::kPageUp
+                : s == ScrollStep::kLineForward                ? ScrollCode::kLineDown
+                                                               : ScrollCode::kPageDown;
+            vertical ? OnVScroll(code, 0) : OnHScroll(code, 0);
+        }
+        return axis.first - first;
+    };
+    if (id == kContentScrollTimer) {
+        if (!tool->CarriesContent(*this))
+            return;
+        followScroll_ = false;
+        const int rows = step(true, false);
+        const int columns = step(false, false);
+        followScroll_ = true;
+        tool->Scrolled(*this, columns, rows, false);
+        if (CurrentSession()->IsFloating() && tileFloat_) {
+            floatArea_ = ToQt(CurrentSession()->Selection());
+            DrawTileFloat();
+        }
+    } else if (id == kBandScrollTimer) {
+        for (const bool vertical : {true, false}) {
+            const int moved = step(vertical, true);
+            if (moved != 0)
+                tool->Scrolled(*this, vertical ? 0 : moved, vertical ? moved : 0, true);
+        }
+    }
+}
+
+} // namespace editor
