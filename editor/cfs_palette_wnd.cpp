@@ -101,7 +101,10 @@ CFSPaletteWnd::CFSPaletteWnd(QWidget* owner) : ToolWindow(owner)
         panes_[static_cast<size_t>(k)] = pane;
         stack_->addWidget(pane);
     }
-    stack_->hide();
+    // Until a category is chosen the area below the toolbar stays empty; the toolbar stays on top.
+    auto* blank = new QWidget(stack_);
+    stack_->addWidget(blank);
+    stack_->setCurrentWidget(blank);
     layout->addWidget(stack_, 1);
     SetClient(client);
     resize(4 * 41 + 5 + 220, 4 * 41 + 5 + 40);
@@ -149,7 +152,6 @@ void CFSPaletteWnd::ShowCategoryPane(int tool)
     if (pane == current_)
         return;
     current_ = pane;
-    stack_->show();
     stack_->setCurrentWidget(pane);
     pane->Repaint();
     setWindowTitle(pane->Caption());
@@ -157,12 +159,15 @@ void CFSPaletteWnd::ShowCategoryPane(int tool)
 
 void CFSPaletteWnd::Choose(CFSViewerPane::Kind kind)
 {
-    const int tool = kKinds[kind].tool;
-    if (panes_[kind] != current_) {
-        ShowCategoryPane(tool);
-        cellSize_ = panes_[kind]->CellSize();
-        UpdateMinimumSize();
+    // A click on the current pane's button changes nothing: it stays ticked.
+    if (panes_[kind] == current_) {
+        buttons_[kind]->setChecked(true);
+        return;
     }
+    const int tool = kKinds[kind].tool;
+    ShowCategoryPane(tool);
+    cellSize_ = panes_[kind]->CellSize();
+    UpdateMinimumSize();
     if (CMainFrame* frame = MainFrame())
         frame->SelectTool(tool);
 }

@@ -2,12 +2,19 @@
 
 #include "editor/editor_view.h"
 #include "editor/model/map_data.h"
+#include "editor/model/map_file.h"
 #include "platform/ui/file_path.h"
 
 namespace editor {
 
-bool CEditorDoc::OnOpenDocument(const QString&)
+bool CEditorDoc::OnOpenDocument(const QString& path)
 {
+    // A damaged file opens no map, so that no save can put an empty one over it; a missing
+    // file opens as an empty map named after it.
+    MapFileContents file;
+    bool present = false;
+    if (!MapData::ParseMapFile(platform::ToFilePath(path).string(), file, present))
+        return false;
     DeleteContents();
     SetModifiedFlag(false);
     return true;

@@ -1,6 +1,6 @@
 #pragma once
-// A map document. Its view makes and reads the map when it is first shown, so opening never
-// fails: a missing or unreadable file gives an empty map named after the file.
+// A map document. Its view makes and reads the map when it is first shown. Opening fails only
+// for a damaged file: a missing or unreadable one gives an empty map named after the file.
 #include "platform/ui/document.h"
 
 class MapData;

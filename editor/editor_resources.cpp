@@ -72,6 +72,7 @@ constexpr StringEntry kStrings[] = {
     {ids::kFindMisalignedVision, "Locates all tiles on the map that have vision settings with no physics settings."},
     {ids::kFindNextMisalignedVision, "Find the next tile on the map with vision and no physics setting"},
     {ids::kClearMisalignedVision, "Clears all misaligned vision tiles on the map."},
+    {ids::kSetTerrainPhysics, "Sets the physics for the currently selected floor pattern."},
 };
 
 constexpr ControlSpec kAboutControls[] = {
@@ -191,6 +192,7 @@ constexpr MenuEntry kMapOwn[] = {
     Item(ids::kAlignmentToolBar, "&Alignment Toolbar"),
     Item(cmd::kViewStatusBar, "&Status Bar"),
     EndPopup(),
+    Item(ids::kCfsPalette, "CFS Palette"),
     Separator(),
     Item(ids::kGridDisplay, "Grid"),
     Item(ids::kObjectFrames, "&Object Frames"),
@@ -267,10 +269,24 @@ constexpr auto kMapKeys = Join(kFileKeys, kClipboardKeys, kMapOwnKeys);
 constexpr AccelResource kAccelerators[] = {{ids::kNoMapResource, kFileKeys}, {ids::kMapResource, kMapKeys}};
 
 constexpr ImageResource kImages[] = {
-    {ids::kNoMapResource, ":/editor/main_bar.bmp"},
-    {ids::kToolsImage, ":/editor/tools_bar.bmp"},
-    {ids::kAlignImage, ":/editor/align_bar.bmp"},
+    {platform::kProgramIcon, ":/editor/icons/quillmarsh-editor.svg"},
+    {platform::kDocumentIcon, ":/editor/icons/application-x-quillmarsh-editor-document.svg"},
     {ids::kPaintCursor, ":/editor/paint_cursor.xpm", 0, 31},
+};
+
+constexpr ButtonIcon kButtons[] = {
+    {ids::kFillSelection, "", ":/editor/icons/fill-selection.svg"},
+    {ids::kSnapToGrid, "", ":/editor/icons/snap-to-grid.svg"},
+    {ids::kGridDisplay, "", ":/editor/icons/grid-display.svg"},
+    {ids::kCfsPalette, "", ":/editor/icons/sprite-palette.svg"},
+    {ids::kToggleRadar, "", ":/editor/icons/toggle-radar.svg"},
+    {ids::kRefreshRadar, "", ":/editor/icons/refresh-radar.svg"},
+    {ids::kAutoUpdateFlags, "", ":/editor/icons/auto-update-flags.svg"},
+    {ids::kAlignLeft, "", ":/editor/icons/align-left.svg"},
+    {ids::kAlignRight, "", ":/editor/icons/align-right.svg"},
+    {ids::kAlignTop, "", ":/editor/icons/align-top.svg"},
+    {ids::kAlignBottom, "", ":/editor/icons/align-bottom.svg"},
+    {ids::kAlignCenters, "", ":/editor/icons/align-centers.svg"},
 };
 
 } // namespace
@@ -279,7 +295,7 @@ const ResourceSet& EditorResources()
 {
     static const bool registered = (InitEditorQrc(), true);
     (void)registered;
-    static const ResourceSet set{kStrings, kDialogs, kMenus, kAccelerators, kImages, {}};
+    static const ResourceSet set{kStrings, kDialogs, kMenus, kAccelerators, kImages, {}, kButtons};
     return set;
 }
 

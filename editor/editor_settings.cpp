@@ -83,6 +83,17 @@ void EditorSettings::CheckTool()
         currentTool = ids::kToolFloor;
 }
 
+int EditorSettings::StartingTool() const
+{
+    if (tilePhysicsDisplay)
+        return ids::kToolPhysics;
+    if (tileVisionDisplay)
+        return ids::kToolVision;
+    if (tileFloorDisplay)
+        return ids::kToolFloor;
+    return currentTool;
+}
+
 bool EditorSettings::Write(platform::Application& app) const
 {
     bool ok = true;

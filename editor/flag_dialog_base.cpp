@@ -1,5 +1,8 @@
 #include "editor/flag_dialog_base.h"
 
+#include <QWidget>
+#include <algorithm>
+
 #include "editor/flag_palette.h"
 #include "editor/model/flag_texts.h"
 #include "editor/model/map_header.h"
@@ -17,11 +20,22 @@ FlagDialogBase::FlagDialogBase(const platform::DialogTemplate& dialogTemplate, F
 
 void FlagDialogBase::OnInitDialog()
 {
-    for (QWidget* child : Window()->findChildren<QWidget*>())
-        if (auto* palette = qobject_cast<FlagPalette*>(child))
-            palette->onPick = [this, physics = palette->IsPhysics()](int flag, bool right) {
-                OnPick(flag, physics, right);
-            };
+    QWidget* window = Window();
+    int width = window->width();
+    for (FlagPalette* palette : window->findChildren<FlagPalette*>()) {
+        palette->onPick = [this, physics = palette->IsPhysics()](int flag, bool right) {
+            OnPick(flag, physics, right);
+        };
+        // A palette keeps its size, wider than the field it was given: the window grows to
+        // show every flag, with the palette's own margin on its right.
+        const QRect placed(palette->mapTo(window, QPoint(0, 0)), palette->size());
+        width = std::max(width, placed.right() + 1 + placed.left());
+    }
+    if (const int growth = width - window->width(); growth > 0) {
+        window->setFixedWidth(width);
+        // Centred as it was.
+        window->move(window->x() - growth / 2, window->y());
+    }
     Dialog::OnInitDialog();
 }
 

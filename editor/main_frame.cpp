@@ -70,6 +70,16 @@ CEditorView* CMainFrame::ActiveMapView() const
     return qobject_cast<CEditorView*>(GetActiveView());
 }
 
+platform::ToolWindow* CMainFrame::PaletteWindow() const
+{
+    return palette_;
+}
+
+platform::ToolWindow* CMainFrame::RadarWindow() const
+{
+    return radar_;
+}
+
 bool CMainFrame::OnCreate(const platform::CreateContext* context)
 {
     errorLog_.setFileName(QDir::current().filePath(QStringLiteral("Editor Error Log.txt")));
@@ -97,12 +107,9 @@ bool CMainFrame::OnCreate(const platform::CreateContext* context)
             view->ScrollTo(columns.first, rows.first, columns.last, rows.last);
     });
 
-    platform::ToolBar* main =
-        CreateToolBar(ids::kMainBar, ids::kNoMapResource, kMainButtons, QStringLiteral("Main"), true);
-    platform::ToolBar* tools =
-        CreateToolBar(ids::kToolsBar, ids::kToolsImage, kToolButtons, QStringLiteral("Tools"), true);
-    platform::ToolBar* align =
-        CreateToolBar(ids::kAlignBar, ids::kAlignImage, kAlignButtons, QStringLiteral("Alignment"), true);
+    platform::ToolBar* main = CreateToolBar(ids::kMainBar, kMainButtons, QStringLiteral("Main"), true);
+    platform::ToolBar* tools = CreateToolBar(ids::kToolsBar, kToolButtons, QStringLiteral("Tools"), true);
+    platform::ToolBar* align = CreateToolBar(ids::kAlignBar, kAlignButtons, QStringLiteral("Alignment"), true);
     if (!main || !tools || !align || !CreateStatusBar(kIndicators))
         return false;
     DockToolBarBeside(tools, main);
@@ -167,6 +174,9 @@ void CMainFrame::ShowFloatingPalettes(bool show)
             radar_->hide();
         if (paletteCount_ == 1 && palette_)
             palette_->hide();
+        // Its buttons would act on a map no longer open.
+        if (paletteCount_ == 1 && !noObjectSprites_ && objectDialog_ && objectDialog_->HasWindow())
+            objectDialog_->ShowWindow(false);
         --paletteCount_;
     }
 }
@@ -453,18 +463,24 @@ void CMainFrame::AddCommands()
         });
     }
 
-    OnCommand(ids::kToggleRadar, [this, viewOpen] {
-        if (!viewOpen() || !radar_)
-            return;
-        if (radar_->isVisible())
-            radar_->hide();
-        else
-            radar_->ShowNoActivate();
-    });
-    OnUpdateCommand(ids::kToggleRadar, [this, viewOpen](CommandUi& ui) {
-        ui.Enable(viewOpen());
-        ui.SetCheck(viewOpen() && radar_ && radar_->isVisible() ? 1 : 0);
-    });
+    // The palette and the radar window: hidden when shown, otherwise shown without activation.
+    for (auto [id, window] : {std::pair{ids::kCfsPalette, &CMainFrame::PaletteWindow},
+                              std::pair{ids::kToggleRadar, &CMainFrame::RadarWindow}}) {
+        OnCommand(id, [this, window, viewOpen] {
+            platform::ToolWindow* tool = (this->*window)();
+            if (!viewOpen() || !tool)
+                return;
+            if (tool->isVisible())
+                tool->hide();
+            else
+                tool->ShowNoActivate();
+        });
+        OnUpdateCommand(id, [this, window, viewOpen](CommandUi& ui) {
+            const platform::ToolWindow* tool = (this->*window)();
+            ui.Enable(viewOpen());
+            ui.SetCheck(viewOpen() && tool && tool->isVisible() ? 1 : 0);
+        });
+    }
     OnCommand(ids::kRefreshRadar, [this] {
         if (CEditorView* view = ActiveMapView())
             view->RefreshRadar();

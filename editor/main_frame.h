@@ -18,6 +18,10 @@
 class ObjectDefaults;
 class SpriteCatalogue;
 
+namespace platform {
+class ToolWindow;
+}
+
 namespace editor {
 
 class CEditorView;
@@ -80,6 +84,8 @@ protected:
 
 private:
     void AddCommands();
+    platform::ToolWindow* PaletteWindow() const;
+    platform::ToolWindow* RadarWindow() const;
     // The Layout menu and the object commands of the Special menu.
     void AddObjectCommands();
     void MakeObjectDialog();

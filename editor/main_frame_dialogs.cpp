@@ -85,6 +85,7 @@ void CMainFrame::OnGridOptions()
     dialog.baseY = settings_.gridStartYTile;
     // The grid is shown whatever the answer, so that Apply can be seen.
     settings_.gridDisplay = true;
+    view->RepaintAll();
     if (dialog.DoModal(this) != platform::kIdOk)
         return;
     bool changed = false;

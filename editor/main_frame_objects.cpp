@@ -51,7 +51,7 @@ void CMainFrame::MakePalette()
     });
     const int cells[4] = {settings_.floorDimensions, settings_.objectDimensions, settings_.physicsDimensions,
                           settings_.visionDimensions};
-    palette_->SetupCategories(catalogue_.get(), settings_.currentTool, cells);
+    palette_->SetupCategories(catalogue_.get(), settings_.StartingTool(), cells);
 }
 
 void CMainFrame::SetCurrentValue(int value, bool fromPalette, void (CFSPaletteWnd::*select)(int),

@@ -42,6 +42,8 @@ public:
     static constexpr size_t kTileBytes = 3;
     // A level is cut from a map of 2,048 x 2,048 tiles.
     static constexpr int32_t kMaxSide = 2048;
+    // No level is larger: a gigabyte is the tiles and over sixty million objects.
+    static constexpr uint64_t kMaxFileBytes = uint64_t{1} << 30;
 
     // The image of the contents; the header is written as it is given.
     static std::vector<uint8_t> Write(const LevelContents& contents);

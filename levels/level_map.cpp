@@ -6,12 +6,13 @@
 LevelMap::LevelMap(const std::filesystem::path& path)
 {
     std::vector<uint8_t> bytes;
-    if (!platform::ReadWholeFile(path.string(), bytes)) {
+    std::string error;
+    const bool read = platform::ReadWholeFile(path, bytes, LevelFile::kMaxFileBytes, &error);
+    if (!read && error.empty()) {
         ReportMessage("Could not open level file: %s", path.string().c_str());
         return;
     }
-    std::string error;
-    if (!LevelFile::Parse(bytes, path.filename().string(), contents_, error)) {
+    if (!read || !LevelFile::Parse(bytes, path.filename().string(), contents_, error)) {
         contents_ = LevelContents{};
         ReportMessage("The level file %s is damaged and was not read: %s.", path.string().c_str(), error.c_str());
         return;

@@ -18,6 +18,11 @@ ObjectGrid::ObjectGrid(const ObjectSprites* sprites, std::vector<LevelObjectReco
     // come back in the same order.
     std::stable_sort(records_.begin(), records_.end(),
                      [this](const auto& a, const auto& b) { return CellIndex(a) < CellIndex(b); });
+    IndexCells();
+}
+
+void ObjectGrid::IndexCells()
+{
     const size_t cellCount = static_cast<size_t>(cellsAcross_) * static_cast<size_t>(cellsDown_);
     cellStart_.assign(cellCount + 1, static_cast<uint32_t>(records_.size()));
     size_t entry = 0;
@@ -96,6 +101,30 @@ void ObjectGrid::Insert(const LevelObjectRecord& record)
         ++cellStart_[k];
 }
 
+void ObjectGrid::InsertAll(std::span<const LevelObjectRecord> records)
+{
+    // A counting sort by cell, linear in the records: each cell holds its new records, the last
+    // given first as one-by-one inserts would leave them, then its old ones.
+    const size_t cellCount = cellStart_.size() - 1;
+    std::vector<uint32_t> next(cellCount, 0);
+    for (const LevelObjectRecord& record : records)
+        ++next[static_cast<size_t>(CellIndex(record))];
+    std::vector<LevelObjectRecord> merged(records_.size() + records.size());
+    uint32_t start = 0;
+    for (size_t cell = 0; cell < cellCount; ++cell) {
+        const uint32_t oldStart = cellStart_[cell], oldEnd = cellStart_[cell + 1];
+        const uint32_t added = next[cell];
+        std::copy(records_.begin() + oldStart, records_.begin() + oldEnd, merged.begin() + start + added);
+        cellStart_[cell] = start;
+        next[cell] = start + added; // filled from its end
+        start += added + (oldEnd - oldStart);
+    }
+    cellStart_[cellCount] = start;
+    for (const LevelObjectRecord& record : records)
+        merged[--next[static_cast<size_t>(CellIndex(record))]] = record;
+    records_ = std::move(merged);
+}
+
 bool ObjectGrid::Remove(const LevelObjectRecord& record)
 {
     const auto cell = static_cast<size_t>(CellIndex(record));
@@ -108,4 +137,12 @@ bool ObjectGrid::Remove(const LevelObjectRecord& record)
         }
     }
     return false;
+}
+
+size_t ObjectGrid::RemoveIf(const std::function<bool(const LevelObjectRecord&)>& drop)
+{
+    const size_t removed = std::erase_if(records_, drop);
+    if (removed)
+        IndexCells();
+    return removed;
 }

@@ -6,6 +6,7 @@
 #include "levels/object_sprites.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -50,9 +51,14 @@ public:
 
     // Copies the record in as the first of its cell.
     void Insert(const LevelObjectRecord& record);
+    // Inserts the records in turn, as Insert would one by one (of one cell the last given comes
+    // first), in time linear in the records: a level's objects are loaded this way.
+    void InsertAll(std::span<const LevelObjectRecord> records);
     // Removes the first record of the cell equal to `record` in all 17 bytes; false when there
     // is none.
     bool Remove(const LevelObjectRecord& record);
+    // Removes every record `drop` holds for, the others keeping their order; the count removed.
+    size_t RemoveIf(const std::function<bool(const LevelObjectRecord&)>& drop);
     // Every record, in cell order.
     std::span<LevelObjectRecord> GetRecords() { return records_; }
     std::span<const LevelObjectRecord> GetRecords() const { return records_; }
@@ -76,6 +82,7 @@ public:
                        ObjectTest test);
 
 private:
+    void IndexCells();
     int32_t ClampColumn(int64_t column) const;
     int32_t ClampRow(int64_t row) const;
 

@@ -21,7 +21,7 @@ std::optional<BmpImage> LoadImage(const std::string& path, const ResourceModule*
     std::filesystem::path file;
     if (!path.empty() && platform::FindFile({}, path, &file)) {
         std::vector<uint8_t> bytes;
-        if (!platform::ReadWholeFile(file.string(), bytes))
+        if (!platform::ReadWholeFile(file, bytes, BmpImage::kMaxFileBytes))
             return std::nullopt;
         return BmpImage::Read(bytes, true);
     }

@@ -10,6 +10,9 @@
 
 class BmpImage {
 public:
+    // A BMP's own 32-bit size field holds no more.
+    static constexpr uint64_t kMaxFileBytes = 0xFFFFFFFFu;
+
     static std::optional<BmpImage> Read(std::span<const uint8_t> bytes, bool withFileHeader);
 
     int Width() const { return width_; }

@@ -1,9 +1,7 @@
 #include "library/crc32.h"
 
-#include "platform/core/byte_reader.h"
-
 #include <array>
-#include <vector>
+#include <fstream>
 
 namespace {
 
@@ -48,8 +46,14 @@ uint32_t FileCrc32(const std::filesystem::path& path)
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         return 0;
-    std::vector<uint8_t> bytes;
-    if (!platform::ReadWholeFile(path.string(), bytes) || bytes.empty())
-        return 0;
-    return Crc32(bytes.data(), bytes.size());
+    // Block by block: a file of any size is summed without being held in memory.
+    std::ifstream in(path, std::ios::binary);
+    char block[65536];
+    uint32_t crc = 0xFFFFFFFFu;
+    bool any = false;
+    while (in.read(block, sizeof block) || in.gcount() > 0) {
+        crc = Update(crc, block, static_cast<size_t>(in.gcount()));
+        any = true;
+    }
+    return any && !in.bad() ? crc ^ 0xFFFFFFFFu : 0;
 }

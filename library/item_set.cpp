@@ -59,7 +59,7 @@ std::unique_ptr<ItemRecord> ItemSet::CreateRecord(std::string_view text)
 bool ItemSet::ReadFile(const fs::path& path, std::ostream& report)
 {
     platform::TextFileReader reader;
-    if (!reader.Open(path))
+    if (!OpenRecordFile(reader, path, kCapacity, "item"))
         return false;
     filesRead_.insert(NestedFileKey(path));
     const fs::path folder = path.parent_path();

@@ -4,10 +4,14 @@
 #include "platform/core/path_resolver.h"
 #include "platform/core/text_file.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace {
+
+// A profile larger than this is left alone unread (and never replaced): far beyond any profile.
+constexpr uint64_t kMaxFileBytes = uint64_t{16} << 20;
 
 std::string_view Trim(std::string_view s)
 {
@@ -24,7 +28,7 @@ public:
     explicit ProfileFile(const std::filesystem::path& path) : path_(path)
     {
         platform::TextFileReader reader;
-        if (!reader.Open(path)) {
+        if (!reader.Open(path, kMaxFileBytes)) {
             // A file that is there but cannot be read must not be replaced by a new one.
             std::error_code ec;
             unreadable_ = std::filesystem::exists(path, ec);

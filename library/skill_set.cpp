@@ -2,6 +2,7 @@
 
 #include "library/message_sink.h"
 #include "library/record_block.h"
+#include "library/record_file.h"
 #include "platform/core/c_locale.h"
 #include "platform/core/path_resolver.h"
 #include "platform/core/text_file.h"
@@ -173,7 +174,7 @@ SkillSet::SkillSet(const std::filesystem::path& path)
 void SkillSet::ReadFile(const std::filesystem::path& path)
 {
     platform::TextFileReader reader;
-    if (!reader.Open(path))
+    if (!OpenRecordFile(reader, path, kCapacity, "skill"))
         return;
     std::string line;
     size_t dropped = 0;

@@ -28,6 +28,8 @@ public:
     // The decoder and the blitter keep the rows of one box in a table of this many entries.
     static constexpr int kMaxBoxRows = 1499;
     static constexpr size_t kPaletteBytes = 1024;
+    // No sprite file is larger: pixel data of a 32-bit size, with the headers and tables before it.
+    static constexpr uint64_t kMaxFileBytes = (uint64_t{1} << 31) + (uint64_t{1} << 22);
     // Boxes solid throughout up to this many pixels keep their values for drawing.
     static constexpr size_t kMostSolidBoxPixels = 256 * 256;
 

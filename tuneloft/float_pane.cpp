@@ -1,9 +1,9 @@
 #include "tuneloft/float_pane.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "library/record_line.h"
+#include "platform/core/c_locale.h"
 #include "platform/ui/resources.h"
 #include "tuneloft/model/config_model.h"
 #include "tuneloft/tuneloft_ids.h"
@@ -20,19 +20,19 @@ void FloatPane::Load(std::string_view params, std::string_view text)
     if (!params.empty()) {
         std::string copy(params);
         RecordLine line(copy);
-        minimum = std::atof(std::string(line.TakeField()).c_str());
-        maximum = std::atof(std::string(line.TakeField()).c_str());
+        minimum = platform::ParseLeadingDouble(line.TakeField());
+        maximum = platform::ParseLeadingDouble(line.TakeField());
     } else {
         minimum = -kLimit;
         maximum = kLimit;
     }
     binding_->Range(minimum, maximum);
-    value = std::atof(std::string(text).c_str());
+    value = platform::ParseLeadingDouble(text);
 }
 
 bool FloatPane::Store(ConfigModel& model, const KeyName& name, const std::string& stored)
 {
-    if (std::atof(stored.c_str()) == value)
+    if (platform::ParseLeadingDouble(stored) == value)
         return false;
     model.SetFloat(name.section, name.key, value);
     return true;

@@ -125,7 +125,7 @@ VehicleRecord* VehicleSet::FindByName(std::string_view name) const
 bool VehicleSet::ReadFile(const fs::path& path)
 {
     platform::TextFileReader reader;
-    if (!reader.Open(path))
+    if (!OpenRecordFile(reader, path, kCapacity, "vehicle"))
         return false;
     filesRead_.insert(NestedFileKey(path));
     const fs::path folder = path.parent_path();

@@ -57,19 +57,28 @@ void MapData::AddReportLine(const std::string& line, bool once)
         report_ += line;
 }
 
+bool MapData::ParseMapFile(const std::string& path, MapFileContents& file, bool& present)
+{
+    std::vector<uint8_t> bytes;
+    std::string error;
+    present = platform::ReadWholeFile(path, bytes, MapFile::kMaxFileBytes, &error);
+    if (!present && error.empty())
+        return true;
+    if (!present || !MapFile::Parse(bytes, file, error)) {
+        ReportMessage("The map file %s is damaged and was not read: %s.", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool MapData::ReadMapFile()
 {
     Invalidate(nullptr);
     std::fill(tiles_.begin(), tiles_.end(), MapTile{});
-    std::vector<uint8_t> bytes;
-    if (path_.empty() || !platform::ReadWholeFile(path_, bytes))
-        return false;
     MapFileContents file;
-    std::string error;
-    if (!MapFile::Parse(bytes, file, error)) {
-        ReportMessage("The map file %s is damaged and was not read: %s.", path_.c_str(), error.c_str());
+    bool present = false;
+    if (path_.empty() || !ParseMapFile(path_, file, present) || !present)
         return false;
-    }
 
     if (file.fullHeader) {
         header_ = file.header;
@@ -80,19 +89,30 @@ bool MapData::ReadMapFile()
         header_.reserved.fill(0);
     }
 
+    // A map opened from another folder finds the archives beside it too.
+    if (catalogue_ && std::filesystem::path(path_).has_parent_path())
+        catalogue_->AddFolder(std::filesystem::path(path_).parent_path());
+
     // Stored floor slots to the catalogue's floor patterns; the terrain type goes with the floor.
+    // A floor the map uses whose sprite is missing keeps its name, so that a save writes it back;
+    // slot 0 always reads as floor 0, no floor.
     terrain_.fill(0);
+    std::vector<uint8_t> used(file.floorNames.size(), 0);
+    for (const MapTile& tile : file.tiles)
+        used[tile.Floor()] = tile.Floor() != 0;
     std::vector<uint16_t> remap(file.floorNames.size(), 0);
     for (size_t slot = 0; slot < file.floorNames.size(); ++slot) {
         const std::string& name = file.floorNames[slot];
         if (name.empty())
             continue;
-        const int index = catalogue_ ? catalogue_->FindFloor(name) : -1;
+        int index = catalogue_ ? catalogue_->FindFloor(name) : -1;
+        if (index < 0 && file.namedFloors)
+            AddReportLine("Missing:" + name + "\n", true);
+        if (index < 0 && used[slot] && catalogue_)
+            index = catalogue_->KeepMissingFloor(name);
         if (index >= 0) {
             remap[slot] = static_cast<uint16_t>(index);
             terrain_[static_cast<size_t>(index)] = slot < file.terrain.size() ? file.terrain[slot] : 0;
-        } else if (file.namedFloors) {
-            AddReportLine("Missing:" + name + "\n", true);
         }
     }
 
@@ -104,24 +124,28 @@ bool MapData::ReadMapFile()
              header_.usedTop + static_cast<int>(i / static_cast<size_t>(width))) = tile;
     }
 
-    // Objects of a sprite that is not catalogued (or has no name) keep an index without a sprite.
+    // Objects of a sprite that is not catalogued keep its name at an index without a sprite;
+    // those without a name share the last index. Each name is looked up once.
     std::unordered_map<std::string, int> found;
-    const int missing = catalogue_ ? catalogue_->ObjectCount() : 0;
-    for (MapFileObject& object : file.objects) {
-        int index = -1;
-        if (!object.spriteName.empty()) {
-            auto [at, added] = found.try_emplace(object.spriteName, -1);
-            if (added && catalogue_)
-                at->second = catalogue_->FindObject(object.spriteName);
-            index = at->second;
+    std::vector<LevelObjectRecord> records;
+    records.reserve(file.objects.size());
+    for (const MapFileObject& object : file.objects) {
+        auto [at, added] = found.try_emplace(object.spriteName, -1);
+        if (added) {
+            int index = catalogue_ && !object.spriteName.empty() ? catalogue_->FindObject(object.spriteName) : -1;
+            if (index < 0) {
+                AddReportLine("Missing:" + object.spriteName + "\n", true);
+                index = catalogue_ ? catalogue_->KeepMissingObject(object.spriteName) : 0;
+                if (index < 0)
+                    index = static_cast<int>(SpriteCatalogue::kNoObjectSprite);
+            }
+            at->second = index;
         }
-        if (index < 0) {
-            AddReportLine("Missing:" + object.spriteName + "\n", true);
-            index = missing;
-        }
-        object.record.SetSpriteIndex(static_cast<uint32_t>(index));
-        objects_->Insert(object.record);
+        LevelObjectRecord record = object.record;
+        record.SetSpriteIndex(static_cast<uint32_t>(at->second));
+        records.push_back(record);
     }
+    objects_->InsertAll(records);
     return true;
 }
 
@@ -320,14 +344,7 @@ std::optional<std::string> MapData::BadObjectReport()
 
 void MapData::StripBadObjects()
 {
-    // Records equal in all their bytes are one and the same to the index, so the bad ones can
-    // be removed in any order.
-    std::vector<LevelObjectRecord> bad;
-    for (const LevelObjectRecord& record : objects_->GetRecords())
-        if (IsBadObject(record))
-            bad.push_back(record);
-    for (const LevelObjectRecord& record : bad)
-        objects_->Remove(record);
+    objects_->RemoveIf([this](const LevelObjectRecord& record) { return IsBadObject(record); });
 }
 
 void MapData::Reset()

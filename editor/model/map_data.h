@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+struct MapFileContents;
+
 class PixelBuffer;
 class ScrollSurface;
 class Sprite;
@@ -69,6 +71,9 @@ public:
     // Reads the map's path into the cleared tile grid. False when there is no file to read or
     // the file is damaged (reported through the message sink; the map then stays empty).
     bool ReadMapFile();
+    // Reads and parses a map file. False only for a file that is there and damaged (reported
+    // through the message sink); a file that is missing or cannot be read leaves `present` false.
+    static bool ParseMapFile(const std::string& path, MapFileContents& file, bool& present);
     // Writes version 9 to `path` (when given it becomes the map's path) through a safe save.
     // False, with the reason in `error`, when nothing was written.
     bool WriteMapFile(std::string_view path, std::string* error = nullptr);

@@ -41,6 +41,8 @@ class MapFile {
 public:
     static constexpr int32_t kVersion = 9;
     static constexpr size_t kNameBytes = 64;
+    // No map is larger: a gigabyte is the tiles and over thirteen million objects.
+    static constexpr uint64_t kMaxFileBytes = uint64_t{1} << 30;
 
     // Reads a whole file image. A file whose sizes, counts or rectangle do not fit its data or
     // the map is refused: false, with the reason in `error`.

@@ -9,20 +9,40 @@
 #include "platform/core/path_resolver.h"
 #include "platform/core/safe_save.h"
 
+#include <cctype>
 #include <system_error>
 #include <vector>
+
+namespace {
+
+// ".blo" to ".dft" and back as the file system matches names, ignoring case; each letter keeps
+// its case, so that "O_PROPS.BLO" has "O_PROPS.DFT" and the round trip gives the name back.
+std::string SwapExtension(std::string name, const char* from, const char* to)
+{
+    if (const char* at = FindNoCase(name.c_str(), from)) {
+        const auto start = static_cast<size_t>(at - name.c_str());
+        for (size_t i = 0; to[i] && start + i < name.size(); ++i) {
+            const auto was = static_cast<unsigned char>(name[start + i]);
+            name[start + i] =
+                std::isupper(was) ? static_cast<char>(std::toupper(static_cast<unsigned char>(to[i]))) : to[i];
+        }
+    }
+    return name;
+}
+
+} // namespace
 
 void ObjectDefaults::Load(const std::filesystem::path& folder)
 {
     for (const std::filesystem::path& path : platform::ListFiles(folder, "*.dft")) {
-        std::string archive = path.filename().string();
-        ReplaceFirst(archive, ".dft", ".blo");
+        const std::string archive = SwapExtension(path.filename().string(), ".dft", ".blo");
         std::vector<uint8_t> bytes;
-        if (!platform::ReadWholeFile(path.string(), bytes))
-            continue;
-        std::vector<ObjectDefaultEntry> entries;
         std::string error;
-        if (!ObjectDefaultsFile::Parse(bytes, entries, error)) {
+        std::vector<ObjectDefaultEntry> entries;
+        const bool read = platform::ReadWholeFile(path, bytes, ObjectDefaultsFile::kMaxFileBytes, &error);
+        if (!read && error.empty())
+            continue;
+        if (!read || !ObjectDefaultsFile::Parse(bytes, entries, error)) {
             ReportMessage("The object defaults file %s is damaged and was not read: %s.", path.string().c_str(),
                           error.c_str());
             continue;
@@ -58,8 +78,7 @@ bool ObjectDefaults::Save(const std::filesystem::path& folder, std::string* erro
             break;
         }
         ready = true;
-        std::string name = group.archive;
-        ReplaceFirst(name, ".blo", ".dft");
+        const std::string name = SwapExtension(group.archive, ".blo", ".dft");
         if (!platform::IsSafeMemberName(name)) {
             failures +=
                 platform::CFormat("The defaults of %s were not saved: not a file name.\n", group.archive.c_str());
@@ -67,11 +86,13 @@ bool ObjectDefaults::Save(const std::filesystem::path& folder, std::string* erro
         }
         const std::vector<ObjectDefaultEntry> entries(group.entries.begin(), group.entries.end());
         const std::vector<uint8_t> bytes = ObjectDefaultsFile::Write(entries);
+        // A file of the name in another letter case is the same file.
+        const std::filesystem::path target = platform::ResolvePath(folder, name);
         std::string why;
-        if (!platform::SafeSave(folder / name,
-                                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why))
-            failures += platform::CFormat("The defaults file %s was not saved: %s.\n", (folder / name).string().c_str(),
-                                          why.c_str());
+        if (!platform::SafeSave(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                &why))
+            failures +=
+                platform::CFormat("The defaults file %s was not saved: %s.\n", target.string().c_str(), why.c_str());
     }
     if (error)
         *error = failures;
@@ -91,8 +112,10 @@ bool ObjectDefaults::Split(uint32_t spriteIndex, std::string& archive, std::stri
 
 ObjectDefaultsGroup* ObjectDefaults::FindGroup(std::string_view archive)
 {
+    // The group's name may come from its file's name, in another letter case.
     for (ObjectDefaultsGroup& group : groups_)
-        if (group.archive.starts_with(archive))
+        if (group.archive.size() >= archive.size() &&
+            platform::EqualsNoCase(std::string_view(group.archive).substr(0, archive.size()), archive))
             return &group;
     return nullptr;
 }

@@ -27,6 +27,9 @@ public:
     static constexpr size_t kRecordBytes = 688;
     static constexpr size_t kNameBytes = 256;
     static constexpr size_t kMagicBytes = 10;
+    // A file of more records than this is refused unread.
+    static constexpr size_t kMaxRecords = 65536;
+    static constexpr uint64_t kMaxFileBytes = kMagicBytes + kRecordBytes * kMaxRecords;
 
     // The records of a file image, in file order; bytes after the last whole record are not
     // read. False, with the reason in `error`, when the image does not begin with the magic.

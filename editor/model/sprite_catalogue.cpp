@@ -8,6 +8,8 @@
 #include "library/text_routines.h"
 #include "platform/core/path_resolver.h"
 
+#include <algorithm>
+
 namespace {
 
 const std::string kNoName;
@@ -30,10 +32,11 @@ SpriteCatalogue::SpriteCatalogue(const std::filesystem::path& folder)
     , floorSprites_(kFloorCapacity, nullptr)
     , floorNames_(kFloorCapacity)
 {
-    // The last object index stays without a sprite: an object whose sprite is missing keeps it,
-    // and the 13-bit sprite index could not hold the count of a full table.
-    objectCount_ = AddArchives("o_", objectSprites_, objectNames_, kObjectCapacity - 1);
-    floorCount_ = AddArchives("f_", floorSprites_, floorNames_, kFloorCapacity);
+    // The last object index stays without a sprite: an object whose sprite has no name keeps
+    // it, and the 13-bit sprite index could not hold the count of a full table.
+    folders_.push_back(folder);
+    objectCount_ = AddArchives(folder, "o_", true, objectSprites_, objectNames_, 0, objectKept_);
+    floorCount_ = AddArchives(folder, "f_", true, floorSprites_, floorNames_, 0, floorKept_);
     objectTable_ = SpriteTable(objectSprites_);
 }
 
@@ -42,11 +45,31 @@ SpriteCatalogue::~SpriteCatalogue()
     FreeSprites();
 }
 
-int SpriteCatalogue::AddArchives(std::string_view prefix, std::span<Sprite*> sprites, std::span<std::string> names,
-                                 int limit)
+void SpriteCatalogue::AddFolder(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    for (const std::filesystem::path& known : folders_)
+        if (std::filesystem::equivalent(known, folder, ec))
+            return;
+    if (!std::filesystem::is_directory(folder, ec))
+        return;
+    folders_.push_back(folder);
+    objectCount_ = AddArchives(folder, "o_", false, objectSprites_, objectNames_, objectCount_, objectKept_);
+    floorCount_ = AddArchives(folder, "f_", false, floorSprites_, floorNames_, floorCount_, floorKept_);
+}
+
+int SpriteCatalogue::AddArchives(const std::filesystem::path& folder, std::string_view prefix, bool defaultFirst,
+                                 std::span<Sprite*> sprites, std::span<std::string> names, int count, int limit)
 {
     limit = std::min<int>({limit, static_cast<int>(sprites.size()), static_cast<int>(names.size())});
-    int count = 0;
+    // An archive is catalogued from the first folder that has it, its name compared ignoring case.
+    auto firstOfItsName = [this](const std::string& archive) {
+        if (std::ranges::any_of(archives_,
+                                [&](const std::string& known) { return platform::EqualsNoCase(known, archive); }))
+            return false;
+        archives_.push_back(archive);
+        return true;
+    };
     bool full = false;
     auto add = [&](BlobArchive& archive, std::string_view member, std::string name) {
         if (count >= limit) {
@@ -62,14 +85,16 @@ int SpriteCatalogue::AddArchives(std::string_view prefix, std::span<Sprite*> spr
 
     const std::string defaultName = std::string(prefix) + "default.blo";
     std::filesystem::path found;
-    if (platform::FindFile(folder_, defaultName, &found)) {
+    if (defaultFirst && platform::FindFile(folder, defaultName, &found)) {
+        firstOfItsName(defaultName);
         BlobArchive archive(found.string(), true);
         add(archive, "default.cfs", NameFor(defaultName, "default.cfs"));
     }
 
-    for (const std::filesystem::path& path : platform::ListFiles(folder_, std::string(prefix) + "*.blo")) {
+    for (const std::filesystem::path& path : platform::ListFiles(folder, std::string(prefix) + "*.blo")) {
         const std::string archiveName = path.filename().string();
-        if (platform::EqualsNoCase(archiveName, defaultName) || archiveName.size() > kMaxArchiveNameLength)
+        if ((defaultFirst && platform::EqualsNoCase(archiveName, defaultName)) ||
+            archiveName.size() > kMaxArchiveNameLength || !firstOfItsName(archiveName))
             continue;
         BlobArchive archive(path.string(), true);
         for (const BlobEntry& entry : archive.Entries())
@@ -77,6 +102,30 @@ int SpriteCatalogue::AddArchives(std::string_view prefix, std::span<Sprite*> spr
                 add(archive, entry.name, NameFor(archiveName, entry.name));
     }
     return count;
+}
+
+int SpriteCatalogue::KeepMissingObject(std::string_view name)
+{
+    return KeepMissing(name, objectNames_, objectCount_, objectKept_);
+}
+
+int SpriteCatalogue::KeepMissingFloor(std::string_view name)
+{
+    return KeepMissing(name, floorNames_, floorCount_, floorKept_);
+}
+
+int SpriteCatalogue::KeepMissing(std::string_view name, std::span<std::string> names, int count, int& kept)
+{
+    if (name.empty())
+        return -1;
+    const int end = static_cast<int>(names.size());
+    for (int i = kept; i < end; ++i)
+        if (names[static_cast<size_t>(i)] == name)
+            return i;
+    if (kept <= count)
+        return -1;
+    names[static_cast<size_t>(--kept)] = std::string(name.substr(0, kMaxNameLength));
+    return kept;
 }
 
 int SpriteCatalogue::Find(std::string_view name, std::span<Sprite* const> sprites, std::span<const std::string> names,
@@ -119,12 +168,12 @@ void SpriteCatalogue::FreeSprites()
 
 const std::string& SpriteCatalogue::ObjectName(uint32_t index) const
 {
-    return index < static_cast<uint32_t>(objectCount_) ? objectNames_[index] : kNoName;
+    return index < objectNames_.size() ? objectNames_[index] : kNoName;
 }
 
 const std::string& SpriteCatalogue::FloorName(uint32_t index) const
 {
-    return index < static_cast<uint32_t>(floorCount_) ? floorNames_[index] : kNoName;
+    return index < floorNames_.size() ? floorNames_[index] : kNoName;
 }
 
 void SetDrawOrderCatalogue(const SpriteCatalogue* catalogue)

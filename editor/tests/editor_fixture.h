@@ -3,6 +3,7 @@
 // folder (where it looks for archives, the defaults and writes its error log).
 #include <QDir>
 #include <QMdiArea>
+#include <QMouseEvent>
 
 #include "editor/editor_app.h"
 #include "editor/editor_doc.h"
@@ -11,6 +12,7 @@
 #include "editor/main_frame.h"
 #include "editor/radar_wnd.h"
 #include "platform/testing/program_test.h"
+#include "platform/ui/display_widget.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/resources.h"
 
@@ -61,6 +63,20 @@ protected:
         Start();
         app->OnFileNew();
         ASSERT_NE(View(), nullptr);
+    }
+
+    // A mouse event on the active map's window, at a client point.
+    void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at,
+               Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        QWidget* screen = View()->Screen();
+        QMouseEvent event(type, QPointF(at), QPointF(screen->mapToGlobal(at)), button, buttons, keys);
+        QCoreApplication::sendEvent(screen, &event);
+    }
+    void Click(QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at, keys);
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at, keys);
     }
 
     CMainFrame* Frame() const { return app ? dynamic_cast<CMainFrame*>(app->MainWindow()) : nullptr; }

@@ -83,7 +83,7 @@ TEST_F(FrameDialogsTest, OptionsStoreTheValuesAndLayTheChangedPaneOut)
     EditorSettings& s = Frame()->Settings();
     CFSPaletteWnd* palette = Frame()->Palette();
     ASSERT_NE(palette, nullptr);
-    services.messages.Expect(platform::DataExchange::IntRangeMessage(40, 128));
+    services.messages.Expect({platform::DataExchange::IntRangeMessage(40, 128), QStringLiteral("Editor")});
     services.modal.Expect("Preferences", [&](QDialog& d) {
         Type(d, PreferencesDialog::kPhysicsDimensions, QStringLiteral("129"));
         Click(d, platform::kIdOk);
@@ -194,6 +194,30 @@ TEST_F(FrameDialogsTest, SetTerrainPhysicsGivesTheCurrentFloorsTilesTheFlag)
     EXPECT_EQ(map->Tile(2, 1).Physics(), 1) << "without override a flag stays";
     EXPECT_EQ(map->Tile(3, 1).Physics(), 0) << "another floor";
     EXPECT_TRUE(Doc()->IsModified());
+}
+
+TEST_F(FrameDialogsTest, ThePhysicsPaletteShowsEveryFlagInBothDialogs)
+{
+    Frame()->Settings().tileFloorDisplay = true;
+    // Inside the window, over no other control; its far corner picks flag 31.
+    const auto whole = [&](int paletteId) {
+        return [&, paletteId](QDialog& d) {
+            auto* palette = Control<FlagPalette>(&d, paletteId);
+            ASSERT_NE(palette, nullptr);
+            const QRect placed(palette->mapTo(&d, QPoint(0, 0)), palette->size());
+            EXPECT_TRUE(d.rect().contains(placed)) << placed.right() << " in " << d.width();
+            for (QWidget* other : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != palette && other->isVisible())
+                    EXPECT_FALSE(other->geometry().intersects(placed)) << other->metaObject()->className();
+            QTest::mouseClick(palette, Qt::LeftButton, Qt::NoModifier, QPoint(15 * 26 + 20, 26 + 20));
+            EXPECT_EQ(palette->GetSelectedFlag(), 31);
+            d.reject();
+        };
+    };
+    services.modal.Expect("Set Physic Flag Heights", whole(FlagHeightsDialog::kPalette));
+    ASSERT_TRUE(Frame()->SendCommand(ids::kEditPhysicsHeights));
+    services.modal.Expect("Set physics for floor #0", whole(FloorPhysicsDialog::kPalette));
+    ASSERT_TRUE(Frame()->SendCommand(ids::kSetTerrainPhysics));
 }
 
 TEST_F(FrameDialogsTest, CommandsNeedAMapExceptOptionsAndErase)

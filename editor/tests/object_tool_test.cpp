@@ -62,18 +62,6 @@ protected:
         r.SetAnimationRow(row);
         return r;
     }
-    void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at,
-               Qt::KeyboardModifiers keys = Qt::NoModifier)
-    {
-        QWidget* screen = View()->Screen();
-        QMouseEvent event(type, QPointF(at), QPointF(screen->mapToGlobal(at)), button, buttons, keys);
-        QCoreApplication::sendEvent(screen, &event);
-    }
-    void Click(QPoint at, Qt::KeyboardModifiers keys = Qt::NoModifier)
-    {
-        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at, keys);
-        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at, keys);
-    }
     void Drag(QPoint from, std::vector<QPoint> to, Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
         Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from, keys);

@@ -3,11 +3,17 @@
 // shows.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QScrollBar>
 
+#include "editor/editor_ids.h"
+#include "editor/grid_options_dialog.h"
 #include "editor/model/map_data.h"
 #include "editor/model/tests/catalogue_folder.h"
 #include "editor_fixture.h"
+#include "platform/ui/control_text.h"
+#include "platform/ui/dialog_result.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/file_path.h"
 
@@ -87,6 +93,38 @@ TEST_F(ViewScrollTest, TheRadarScrollsAlongAndShowsWhatAWholeRepaintShows)
         EXPECT_TRUE(scrolled == Shown(radar->Screen())) << "after the step to " << step.first;
     }
     EXPECT_GE(followed, 3);
+}
+
+// View > Grid, and Grid Options with Apply then Cancel or OK: each time the view shows every
+// grid line, as a whole redraw does.
+TEST_F(ViewScrollTest, TheGridIsDrawnWholeWhenShownAppliedAndPutBack)
+{
+    Frame()->Settings().gridDisplay = false;
+    View()->RedrawVisible();
+    const QImage bare = Shown(View()->Screen());
+    const auto expectWhole = [this](const char* when) {
+        const QImage shown = Shown(View()->Screen());
+        View()->RedrawVisible();
+        EXPECT_TRUE(shown == Shown(View()->Screen())) << when;
+    };
+    ASSERT_TRUE(Frame()->SendCommand(ids::kGridDisplay));
+    EXPECT_FALSE(Shown(View()->Screen()) == bare);
+    expectWhole("View > Grid");
+    ASSERT_TRUE(Frame()->SendCommand(ids::kGridDisplay));
+    EXPECT_TRUE(Shown(View()->Screen()) == bare);
+
+    for (int answer : {platform::kIdCancel, platform::kIdOk}) {
+        services.modal.Expect("Grid Options", [&](QDialog& d) {
+            expectWhole("the dialog shown");
+            platform::SetControlText(Control(&d, GridOptionsDialog::kSizeX), QStringLiteral("7"));
+            platform::SetControlText(Control(&d, GridOptionsDialog::kBaseY), QStringLiteral("3"));
+            qobject_cast<QAbstractButton*>(Control(&d, GridOptionsDialog::kApply))->click();
+            expectWhole("after Apply");
+            qobject_cast<QAbstractButton*>(Control(&d, answer))->click();
+        });
+        ASSERT_TRUE(Frame()->SendCommand(ids::kGridOptions));
+        expectWhole(answer == platform::kIdOk ? "after OK" : "after Cancel");
+    }
 }
 
 } // namespace

@@ -20,12 +20,6 @@ QWidget* Owner()
     return QApplication::activeWindow();
 }
 
-QString Caption()
-{
-    platform::Application* app = platform::Application::Instance();
-    return app ? app->Title() : QCoreApplication::applicationName();
-}
-
 platform::MessageIcon IconOf(MessageIcon icon)
 {
     switch (icon) {
@@ -40,7 +34,7 @@ platform::MessageIcon IconOf(MessageIcon icon)
 // The library's texts name files: they are in the file system's encoding.
 int ShowReport(const char* text)
 {
-    return platform::Services::Messages().Show({Owner(), QFile::decodeName(text), Caption(),
+    return platform::Services::Messages().Show({Owner(), QFile::decodeName(text), platform::Application::CurrentTitle(),
                                                 platform::MessageIcon::kExclamation, platform::MessageButtons::kOk});
 }
 

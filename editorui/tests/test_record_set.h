@@ -48,7 +48,7 @@ public:
     {
         platform::TextFileReader reader;
         std::string line;
-        if (reader.Open(path)) {
+        if (reader.Open(path, uint64_t{1} << 20)) {
             while (reader.ReadLine(line)) {
                 Add(TestRecord::FromLine(line));
             }

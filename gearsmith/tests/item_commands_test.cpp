@@ -246,6 +246,23 @@ TEST_F(ItemCommandsTest, FindByNameAndAgain)
     EXPECT_FALSE(frame->UpdateCommand(kFindAgain).Enabled());
 }
 
+// Ctrl+F and Ctrl+G typed into the window, after the dialog left the activation elsewhere.
+TEST_F(ItemCommandsTest, FindAndFindAgainFromTheKeys)
+{
+    StartOnItems();
+    ShowActive(*frame);
+    services.modal.Expect("Find item", [&](QDialog& d) {
+        platform::SetControlText(platform::FindControl(&d, FindRecordDialog::kTextEdit), QStringLiteral("bLA"));
+        qobject_cast<QPushButton*>(platform::FindControl(&d, platform::kIdOk))->click();
+        LoseActivation();
+    });
+    TypeKey(frame, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(SelectedText(), "Blaster");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+    TypeKey(frame, Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(SelectedText(), "Blaster Cells");
+}
+
 // By id: the leading number of the text; Find Again after a hit reports the end, then finds the
 // same record again. A text without a number looks for id 0.
 TEST_F(ItemCommandsTest, FindByIdAndAgain)

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "gearsmith/item_prop_page.h"
+#include "platform/core/tests/comma_decimal_locale.h"
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/control_text.h"
 #include "platform/ui/dialog_result.h"
@@ -46,6 +47,24 @@ TEST_F(ItemPropPageTest, ShowsTheRecordAndAnUneditedRecordIsUnchanged)
     Type(ItemPropPage::kWeightEdit, "0.01");
     EXPECT_EQ(Store(kStoreWrite), 1);
     EXPECT_EQ(record->weight, 10);
+}
+
+TEST_F(ItemPropPageTest, ThousandthsKeepTheirDecimalPointUnderACommaLocale)
+{
+    CommaDecimalLocale german;
+    if (!german.Active())
+        GTEST_SKIP() << "no locale with a decimal comma";
+    Set()->FindById(1000)->weight = 4007;
+    Open(kBlaster, ItemPageKind::kGeneral);
+    EXPECT_EQ(Text(ItemPropPage::kWeightEdit), "4.007");
+    Type(ItemPropPage::kWeightEdit, "2.5");
+    EXPECT_EQ(Store(kStoreWrite), 1);
+    EXPECT_EQ(record->weight, 2500);
+    // A comma is no decimal point in these files.
+    Deactivate();
+    Type(ItemPropPage::kWeightEdit, "2,5");
+    services.messages.Expect(platform::DataExchange::MalformedNumberMessage());
+    EXPECT_EQ(Store(kStoreValidate), 0);
 }
 
 TEST_F(ItemPropPageTest, AnEmptyCategoryBecomesUnknownWithoutAChange)

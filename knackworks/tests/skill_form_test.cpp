@@ -230,5 +230,18 @@ TEST_F(SkillFormTest, SkillLogicControls)
     EXPECT_EQ(Text(SkillLogicControls::kNumeric), "1 & ");
 }
 
+TEST_F(SkillFormTest, OperatorToolTipsShowTheirSymbolOnce)
+{
+    StartOnGun();
+    ASSERT_TRUE(Select({"A", "000001 Gun"}));
+    const std::pair<int, const char*> tips[] = {
+        {1003, "Inserts '&' symbol in Text Logic Display"}, {1004, "Inserts '|' symbol in Text Logic Display"},
+        {1005, "Inserts '!' symbol in Text Logic Display"}, {1006, "Inserts '(' symbol in Text Logic Display"},
+        {1007, "Inserts ')' symbol in Text Logic Display"},
+    };
+    for (const auto& [id, tip] : tips)
+        EXPECT_EQ(Form().Item(id)->toolTip(), tip) << id;
+}
+
 } // namespace
 } // namespace knackworks

@@ -102,4 +102,50 @@ void BM_ObjectGridViewportQueries(benchmark::State& state)
 }
 BENCHMARK(BM_ObjectGridViewportQueries)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+std::vector<LevelObjectRecord> LoadedObjects(int count, bool oneCell)
+{
+    std::mt19937 rng(777);
+    std::uniform_int_distribution<int> coord(0, oneCell ? ObjectGrid::kCellSize - 1 : kMapPixels);
+    std::vector<LevelObjectRecord> records(static_cast<size_t>(count));
+    for (auto& r : records) {
+        r.SetX(static_cast<int16_t>(coord(rng)));
+        r.SetY(static_cast<int16_t>(coord(rng)));
+        r.SetSpriteIndex(std::uniform_int_distribution<uint32_t>(0, 63)(rng));
+    }
+    return records;
+}
+
+// Loading a map's objects into the grid, 100,000 and 400,000 of them, all in one cell and spread
+// over a full-size map. "per_object_ratio" is the time per object of 400,000 over that of
+// 100,000: a loading that grows as n log n keeps it under 1.5. "ratio" is the load of 400,000
+// over copying their records.
+void BM_ObjectGridLoad(benchmark::State& state)
+{
+    const bool oneCell = state.range(0) != 0;
+    const std::vector<LevelObjectRecord> small = LoadedObjects(100000, oneCell);
+    const std::vector<LevelObjectRecord> large = LoadedObjects(400000, oneCell);
+    auto load = [](const std::vector<LevelObjectRecord>& records) {
+        const auto t0 = std::chrono::steady_clock::now();
+        ObjectGrid grid(nullptr, {}, kMapPixels, kMapPixels);
+        grid.InsertAll(records);
+        benchmark::DoNotOptimize(grid.GetRecords().data());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    double smallSeconds = 1e9, largeSeconds = 1e9, copySeconds = 1e9;
+    for (auto _ : state) {
+        smallSeconds = std::min(smallSeconds, load(small));
+        largeSeconds = std::min(largeSeconds, load(large));
+        const auto t0 = std::chrono::steady_clock::now();
+        std::vector<LevelObjectRecord> copy(large);
+        benchmark::DoNotOptimize(copy.data());
+        copySeconds =
+            std::min(copySeconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["load_100k_ms"] = smallSeconds * 1e3;
+    state.counters["load_400k_ms"] = largeSeconds * 1e3;
+    state.counters["per_object_ratio"] = (largeSeconds / 400000) / (smallSeconds / 100000);
+    state.counters["ratio"] = largeSeconds / copySeconds;
+}
+BENCHMARK(BM_ObjectGridLoad)->ArgName("one_cell")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 } // namespace

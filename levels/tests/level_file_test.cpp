@@ -1,3 +1,4 @@
+#include "library/tests/huge_file_refusal.h"
 #include "levels/level_file.h"
 #include "levels/level_map.h"
 #include "library/message_sink.h"
@@ -303,6 +304,13 @@ TEST(LevelMapTest, ReadsAFileAndReportsOneItCannotRead)
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0], "Could not open level file: " + (dir.path() / "none.lvl").string());
     EXPECT_NE(reports[1].find("bad.lvl"), std::string::npos);
+}
+
+TEST(LevelMapFile, AFileLargerThanALevelIsRefusedUnread)
+{
+    platform::testing_support::TempDir dir;
+    EXPECT_TRUE(RefusesHugeFile(dir.path() / "huge.lvl", "head", "The level file ",
+                                [](const std::filesystem::path& path) { return !LevelMap(path).Loaded(); }));
 }
 
 } // namespace

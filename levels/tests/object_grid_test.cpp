@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <span>
 #include <random>
 #include <vector>
 
@@ -319,4 +322,59 @@ TEST(ObjectGrid, ResultListGrowsInStepsAndEndsWithNull)
     EXPECT_EQ(count, 2048);
     EXPECT_EQ(exact.ResultCapacity(), 2560);
     EXPECT_EQ(list[2048], nullptr);
+}
+
+TEST(ObjectGrid, InsertAllLeavesWhatInsertingOneByOneLeaves)
+{
+    std::mt19937 rng(4242);
+    struct Case {
+        const char* name;
+        int before, added;
+        bool oneCell;
+    } cases[] = {
+        {"into an empty grid, one cell", 0, 500, true},
+        {"into an empty grid, spread", 0, 500, false},
+        {"behind records of the same cell", 40, 300, true},
+        {"among records of every cell", 300, 300, false},
+        {"nothing added", 50, 0, false},
+    };
+    for (const auto& c : cases) {
+        RandomLevel level = MakeLevel(rng, c.before + c.added, false);
+        level.width = level.height = 4000;
+        if (c.oneCell)
+            for (auto& r : level.records) {
+                r.SetX(static_cast<int16_t>(r.X() & 0xFF));
+                r.SetY(static_cast<int16_t>(r.Y() & 0xFF));
+            }
+        const std::vector<LevelObjectRecord> old(level.records.begin(), level.records.begin() + c.before);
+        const std::span<const LevelObjectRecord> added(level.records.data() + c.before, c.added);
+        ObjectGrid one(&level.sprites, old, level.width, level.height);
+        ObjectGrid all(&level.sprites, old, level.width, level.height);
+        for (const auto& r : added)
+            one.Insert(r);
+        all.InsertAll(added);
+        EXPECT_TRUE(std::ranges::equal(one.GetRecords(), all.GetRecords())) << c.name;
+        for (int32_t cell = 0; cell < all.CellsAcross() * all.CellsDown(); ++cell)
+            EXPECT_TRUE(std::ranges::equal(one.CellRecords(cell), all.CellRecords(cell))) << c.name << " " << cell;
+        CheckQuery(all, level, RandomRect(rng, level), ObjectTest::kMeets, 0, 7, true);
+    }
+}
+
+TEST(ObjectGrid, RemoveIfDropsEveryMatchAndKeepsTheRestInOrder)
+{
+    std::mt19937 rng(99);
+    RandomLevel level = MakeLevel(rng, 400, false);
+    level.width = level.height = 4000;
+    level.records.push_back(level.records[3]); // twins go together
+    ObjectGrid grid(&level.sprites, level.records, level.width, level.height);
+    const uint32_t dropped = level.records[3].SpriteIndex();
+    auto bySprite = [dropped](const LevelObjectRecord& r) { return r.SpriteIndex() == dropped; };
+    std::vector<LevelObjectRecord> expected;
+    std::ranges::copy_if(grid.GetRecords(), std::back_inserter(expected), std::not_fn(bySprite));
+
+    EXPECT_EQ(grid.RemoveIf(bySprite), level.records.size() - expected.size());
+    EXPECT_TRUE(std::ranges::equal(grid.GetRecords(), expected));
+    for (int q = 0; q < 20; ++q)
+        CheckQuery(grid, level, RandomRect(rng, level), ObjectTest::kMeets, 0, 7, true);
+    EXPECT_EQ(grid.RemoveIf(bySprite), 0u);
 }

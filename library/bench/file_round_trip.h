@@ -16,7 +16,7 @@ namespace bench_support {
 inline void CopyLines(const std::filesystem::path& from, const std::filesystem::path& to)
 {
     platform::TextFileReader reader;
-    reader.Open(from);
+    reader.Open(from, uint64_t{1} << 30);
     platform::TextFileWriter writer;
     std::string line;
     while (reader.ReadLine(line))

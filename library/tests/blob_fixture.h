@@ -1,5 +1,7 @@
 #pragma once
 // Builds blob archive images byte by byte, as the archive editor lays them out.
+#include "platform/core/tests/memory_limit.h"
+
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -57,14 +59,7 @@ inline std::vector<uint8_t> Bytes(const std::string& s)
     return std::vector<uint8_t>(s.begin(), s.end());
 }
 
-// Writes `start` (a header and what of the directory there is) and makes the file `size` bytes
-// long. The rest is a hole: a file of many gigabytes takes no room on the disk.
-inline std::filesystem::path WriteSparseFile(const std::filesystem::path& path, const std::string& start, uint64_t size)
-{
-    std::ofstream(path, std::ios::binary) << start;
-    std::filesystem::resize_file(path, size);
-    return path;
-}
+using platform::testing_support::WriteSparseFile;
 
 // The header of an archive claiming 0x7FFFFFFF version-2 members, in a file just large enough
 // for their directory (86 GB): every check against the file size passes.

@@ -2,6 +2,7 @@
 // The lines of a test data file of the including module (KES_TEST_DATA), comment lines left out.
 #include "platform/core/text_file.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ inline std::vector<std::string> DataLines(const char* file)
 {
     platform::TextFileReader reader;
     std::vector<std::string> lines;
-    if (!reader.Open(std::string(KES_TEST_DATA) + "/" + file))
+    if (!reader.Open(std::string(KES_TEST_DATA) + "/" + file, uint64_t{1} << 20))
         return lines;
     std::string line;
     while (reader.ReadLine(line))

@@ -2,17 +2,22 @@
 // refuses them as it refuses a damaged file, and the program goes on.
 #include "library/bitmap_surface.h"
 #include "library/blob_archive.h"
+#include "library/item_set.h"
 #include "library/pixel_format.h"
+#include "library/profile_ini.h"
+#include "library/skill_set.h"
 #include "library/sprite.h"
 #include "library/wave_format.h"
 #include "library/tests/blob_fixture.h"
 #include "library/tests/bmp_fixture.h"
 #include "library/tests/colour_fixture.h"
+#include "library/tests/huge_file_refusal.h"
 #include "library/tests/sprite_fixture.h"
 #include "platform/core/tests/memory_limit.h"
 #include "platform/core/tests/test_dir.h"
 
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,4 +85,35 @@ TEST(MemoryRefusal, ReadersRefuseFilesTheMemoryCannotHold)
             std::exit(refused == 4 ? 0 : 10 + refused);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST(MemoryRefusal, ReadersRefuseFilesLargerThanTheirFormatHoldsUnread)
+{
+    platform::testing_support::TempDir dir;
+    ScopedShadeTables tables{kPixelFormat565};
+    BmpFixture bmp;
+    const struct Case {
+        const char* name;
+        std::string start;
+        const char* damaged; // the start of the report, or null for a reader that reports none
+        std::function<bool(const std::filesystem::path&)> refused;
+    } cases[] = {
+        {"items.itm", "1,2,\"x\"\r\n", "The item file ", [](const auto& path) { return ItemSet(path).Count() == 0; }},
+        {"skills.rpg", "1,\"x\"\r\n", "The skill file ", [](const auto& path) { return SkillSet(path).Count() == 0; }},
+        {"profile.ini", "[a]\r\nb=7\r\n", nullptr,
+         [](const auto& path) {
+             // Unread, and never replaced by a file of the default.
+             return ReadProfileInt(path, "a", "b", 3) == 3 &&
+                 std::filesystem::file_size(path) == platform::testing_support::kHugeFileBytes;
+         }},
+        {"picture.bmp", AsText(bmp.Build()), nullptr,
+         [](const auto& path) {
+             PixelBuffer displayMemory(8, 8, kPixelFormat565);
+             Surface display(&displayMemory);
+             BitmapSurface picture(&display, nullptr, 0, path.string(), -1, -1, nullptr, false);
+             return picture.Width() == 1 && picture.Height() == 1;
+         }},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(RefusesHugeFile(dir.path() / c.name, c.start, c.damaged, c.refused)) << c.name;
 }

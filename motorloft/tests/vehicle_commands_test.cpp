@@ -107,6 +107,23 @@ TEST_F(VehicleCommandsTest, AddWizards)
     }
 }
 
+// Ctrl+S typed into the window after the Add Spectator wizard left the activation elsewhere.
+TEST_F(VehicleCommandsTest, KeysWorkAfterAWizard)
+{
+    StartOnVehicles();
+    ShowActive(*frame);
+    services.modal.Expect("Add Spectator", [this](QDialog& d) {
+        WorkWizard(d, QStringLiteral("Wizard Vehicle"), false);
+        LoseActivation();
+    });
+    ASSERT_TRUE(frame->SendCommand(kAddSpectator));
+    ASSERT_TRUE(Doc()->IsModified());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame));
+    TypeKey(frame, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_TRUE(ReadFile(vehiclesPath).contains("Wizard Vehicle"));
+}
+
 // Paste names the copy "<name> Copy (n)" with the first n no vehicle bears exactly, cut to the
 // name field; a search that finds nothing says so in the vehicle editor's words.
 TEST_F(VehicleCommandsTest, PasteNamesAndFindMessages)

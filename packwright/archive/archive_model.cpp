@@ -103,7 +103,7 @@ bool ArchiveModel::OnOpenDocument(const fs::path& path, ArchivePrompts& prompts)
         return false;
     }
     std::vector<uint8_t> bytes;
-    if (!platform::ReadWholeFile(path.string(), bytes)) {
+    if (!platform::ReadWholeFile(path, bytes, kMaxBlobArchiveBytes)) {
         prompts.ShowMessage(kUnreadableArchiveText);
         return false;
     }
@@ -300,7 +300,7 @@ ExtractResult ArchiveModel::ExtractMember(std::string_view name, int32_t size, c
     if (fs::symlink_status(path, ec).type() != fs::file_type::not_found && !prompts.ConfirmOverwrite(path))
         return ExtractResult::kCancelled;
     std::string error;
-    if (!platform::SafeSave(path, AsText(m.data), &error)) {
+    if (!platform::SafeSave(path, AsText(m.data), &error, platform::LinkTarget::kReplace)) {
         prompts.ShowError(error);
         return ExtractResult::kFailed;
     }
@@ -358,7 +358,7 @@ AddResult ArchiveModel::AddFile(const fs::path& file, ArchivePrompts& prompts)
     uintmax_t size = fs::file_size(file, ec);
     std::vector<uint8_t> data;
     // The file is read before anything is replaced, so an unreadable one costs no member.
-    if (ec || !FitsMember(size) || !platform::ReadWholeFile(file.string(), data) || !FitsMember(data.size()))
+    if (ec || !FitsMember(size) || !platform::ReadWholeFile(file, data, kMaxArchiveBytes))
         return {};
     return PutMember(name, std::move(data));
 }

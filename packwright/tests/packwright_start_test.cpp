@@ -139,6 +139,16 @@ TEST_F(PackwrightTest, DisplaySettingsAreReadClampedAndWrittenBackOnClose)
     EXPECT_EQ(app->GetProfileInt("Settings", "GraphicGrnBackColor", -1), 0);
 }
 
+// Ctrl+O typed into the window asks for the file to open.
+TEST_F(PackwrightTest, CtrlOTypedInTheWindowAsksForAFile)
+{
+    Start();
+    ShowActive(*Frame());
+    services.fileDialogs.ExpectOpen(std::nullopt);
+    TypeKey(Frame(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(services.fileDialogs.Pending(), 0u);
+}
+
 } // namespace
 
 } // namespace packwright

@@ -6,8 +6,12 @@
 
 namespace platform {
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out)
+namespace {
+
+template <class Buffer>
+bool ReadBounded(const std::filesystem::path& path, Buffer& out, uint64_t limit, std::string* refusal)
 {
+    out.clear();
     // A folder opens as a stream but throws on the first read.
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
@@ -15,9 +19,14 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out)
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
         return false;
-    std::streamoff size = in.tellg();
+    const std::streamoff size = in.tellg();
     if (size < 0)
         return false;
+    if (static_cast<uint64_t>(size) > limit) {
+        if (refusal)
+            *refusal = "the file is larger than " + std::to_string(limit) + " bytes";
+        return false;
+    }
     try {
         out.resize(static_cast<size_t>(size));
     } catch (const std::exception&) {
@@ -30,6 +39,18 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit, std::string* refusal)
+{
+    return ReadBounded(path, out, limit, refusal);
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out, uint64_t limit, std::string* refusal)
+{
+    return ReadBounded(path, out, limit, refusal);
 }
 
 } // namespace platform

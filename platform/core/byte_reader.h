@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -154,7 +155,11 @@ private:
     std::vector<uint8_t> bytes_;
 };
 
-// Reads a whole file into memory; false when it cannot be read, or not held in memory.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
+// Reads a whole file into memory; false when it cannot be read, or not held in memory. A file
+// larger than `limit` bytes, the most its format can hold, is refused before anything is read,
+// and `refusal` (when given) says why, as a reason a damaged file is refused for.
+bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit,
+                   std::string* refusal = nullptr);
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out, uint64_t limit, std::string* refusal = nullptr);
 
 } // namespace platform

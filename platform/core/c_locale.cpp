@@ -98,6 +98,12 @@ bool ParseDouble(std::string_view text, double* value)
     return true;
 }
 
+double ParseLeadingDouble(std::string_view text)
+{
+    CLocaleScope scope;
+    return std::strtod(std::string(text).c_str(), nullptr);
+}
+
 std::string FormatDouble15(double value)
 {
     return CFormat("%.15g", value);

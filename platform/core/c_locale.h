@@ -19,6 +19,8 @@ int CSnprintf(char* buf, size_t size, const char* fmt, ...) __attribute__((forma
 int32_t ParseLeadingInt(std::string_view text);
 // A double in the C locale ("%.15g" style input); false when the text is not a number.
 bool ParseDouble(std::string_view text, double* value);
+// The leading number of a text as atof reads it, in the C locale; 0 when there is none.
+double ParseLeadingDouble(std::string_view text);
 // "%.15g" in the C locale.
 std::string FormatDouble15(double value);
 

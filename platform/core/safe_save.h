@@ -8,13 +8,25 @@
 
 namespace platform {
 
+// What a save does with a target that is a symbolic link: a document is written through it to the
+// file it names; a file extracted into a folder replaces the link, so that it never lands outside.
+enum class LinkTarget { kFollow, kReplace };
+
 // Writes `bytes` to `path` safely. On failure answers false, fills `error` and leaves the
-// target as it was.
-bool SafeSave(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+// target as it was. A symbolic link stays: the file it names is written, in that file's folder.
+// A read-only target is refused. A write past the file-size limit fails with EFBIG (see
+// IgnoreFileSizeSignal) and is refused like any other.
+bool SafeSave(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
+              LinkTarget links = LinkTarget::kFollow);
 
 // The same with a producer that appends the file's bytes to a string; a producer answering
 // false cancels the save.
 bool SafeSave(const std::filesystem::path& path, const std::function<bool(std::string&)>& produce,
-              std::string* error = nullptr);
+              std::string* error = nullptr, LinkTarget links = LinkTarget::kFollow);
+
+// Ignores SIGXFSZ when it has its default action, which would end the process on a write past
+// the file-size limit (ulimit -f); the write then fails with EFBIG. SafeSave calls it; programs
+// call it at start-up for their other writes.
+void IgnoreFileSizeSignal();
 
 } // namespace platform

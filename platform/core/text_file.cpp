@@ -1,24 +1,14 @@
 #include "platform/core/text_file.h"
 
+#include "platform/core/byte_reader.h"
 #include "platform/core/safe_save.h"
-
-#include <fstream>
-#include <iterator>
 
 namespace platform {
 
-bool TextFileReader::Open(const std::filesystem::path& path)
+bool TextFileReader::Open(const std::filesystem::path& path, uint64_t limit, std::string* refusal)
 {
-    // A folder opens as a stream but throws on the first read.
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     pos_ = 0;
-    return true;
+    return ReadWholeFile(path, data_, limit, refusal);
 }
 
 bool TextFileReader::ReadLine(std::string& line)

@@ -2,6 +2,7 @@
 // Record and INI text files: written with CR-LF, read with CR-LF or LF. Lines are read the way
 // the record files always were: with a buffer of 8,192 bytes, so a physical line longer than
 // 8,191 characters (its newline counted) arrives in pieces, each handled as a line of its own.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,8 +18,9 @@ public:
     TextFileReader() = default;
     explicit TextFileReader(std::string contents) : data_(std::move(contents)) {}
 
-    // Reads the whole file; false when it cannot be opened.
-    bool Open(const std::filesystem::path& path);
+    // Reads the whole file; false when it cannot be opened or is larger than `limit` bytes, the
+    // most its format holds (then `refusal`, when given, says so; see ReadWholeFile).
+    bool Open(const std::filesystem::path& path, uint64_t limit, std::string* refusal = nullptr);
     // Next piece of at most 8,191 characters, without its line end; false at the end.
     bool ReadLine(std::string& line);
 

@@ -9,8 +9,11 @@ namespace platform::testing_support {
 class CapturingConsole : public ConsoleService {
 public:
     void Write(std::string_view text) override { text_.append(text); }
+    bool SeenByUser() const override { return seenByUser; }
     const std::string& Text() const { return text_; }
     void Clear() { text_.clear(); }
+
+    bool seenByUser = true; // as on a terminal
 
 private:
     std::string text_;

@@ -36,7 +36,7 @@ const char* Name(MessageButtons buttons)
 std::string Describe(const MessageRequest& request)
 {
     return "\"" + request.text.toStdString() + "\" titled \"" + request.caption.toStdString() + "\" (" +
-        Name(request.icon) + ", " + Name(request.buttons) + ")";
+        Name(request.icon) + ", " + Name(request.buttons) + ", Enter " + std::to_string(DefaultAnswerOf(request)) + ")";
 }
 
 ScriptedMessages& ScriptedMessages::Expect(MessageExpectation expectation)
@@ -63,10 +63,15 @@ int ScriptedMessages::Show(const MessageRequest& request)
     }
     const MessageExpectation* e = &expected;
     bool matches = e->text == request.text && (!e->caption || *e->caption == request.caption) &&
-        (!e->icon || *e->icon == request.icon) && (!e->buttons || *e->buttons == request.buttons);
+        (!e->icon || *e->icon == request.icon) && (!e->buttons || *e->buttons == request.buttons) &&
+        (!e->defaultAnswer || *e->defaultAnswer == DefaultAnswerOf(request));
     if (!matches) {
-        MessageRequest wanted{nullptr, e->text, e->caption.value_or(request.caption), e->icon.value_or(request.icon),
-                              e->buttons.value_or(request.buttons)};
+        MessageRequest wanted{nullptr,
+                              e->text,
+                              e->caption.value_or(request.caption),
+                              e->icon.value_or(request.icon),
+                              e->buttons.value_or(request.buttons),
+                              e->defaultAnswer.value_or(DefaultAnswerOf(request))};
         ADD_FAILURE() << "Message box " << Describe(request) << " where the script expected " << Describe(wanted);
         return EscapeAnswerOf(request.buttons);
     }

@@ -4,9 +4,11 @@
 // when the control is missing or of another kind.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 
 #include "platform/testing/qt_printers.h"
 #include "platform/testing/test_services.h"
@@ -56,7 +58,31 @@ protected:
     // Runs what was posted (button requests, queued calls).
     static void RunPosted() { QCoreApplication::processEvents(); }
 
+    // Types a key as a user does: into the widget that has the focus, which must be in `window`,
+    // the active window.
+    void TypeKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(QApplication::activeWindow(), window) << "the keys go to another window";
+        EXPECT_TRUE(focus && focus->window() == window) << "no widget of the window has the focus";
+        QTest::keyClick(focus ? focus : window, key, modifiers);
+    }
+
+    // Leaves the activation on a window of no program's, as a window system without a window
+    // manager may leave it when a modal window goes.
+    void LoseActivation()
+    {
+        if (!elsewhere_) {
+            elsewhere_ = std::make_unique<QWidget>();
+            elsewhere_->setWindowTitle(QStringLiteral("Elsewhere"));
+        }
+        ShowActive(*elsewhere_);
+    }
+
     TestServices services;
+
+private:
+    std::unique_ptr<QWidget> elsewhere_;
 };
 
 } // namespace platform::testing_support

@@ -49,6 +49,9 @@ public:
     static Application* Instance();
 
     QString Title() const;
+    // The running program's title, which its message boxes carry: the application's, or the
+    // process's name before there is one.
+    static QString CurrentTitle();
 
     // Start-up, run, end.
     virtual bool InitInstance();
@@ -75,6 +78,9 @@ public:
     void EnableShellOpen();
     // Registers the document types with the desktop (ShellRegistration).
     bool RegisterShellFileTypes();
+    // The program's icon on every window, its desktop entry's name for the desktop, and the
+    // icon theme of the toolbars. Run does this before InitInstance.
+    void ShowProgramIdentity();
     void ParseCommandLine(CommandLineInfo& info);
     // New document, open the named file, or nothing. An open from the desktop (the shell-open
     // flag) hands the file to the running instance when there is one, which ends this start:

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/core/c_locale.h"
+#include "platform/ui/application.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/control_text.h"
@@ -186,7 +187,7 @@ bool DataExchange::Exchange(QWidget* window, bool save)
 void DataExchange::Fail(QWidget* window, QWidget* control, const QString& message)
 {
     g_messageUp = true;
-    ShowMessage(window, message, QCoreApplication::applicationName(), MessageButtons::kOk, MessageIcon::kExclamation);
+    ShowMessage(window, message, Application::CurrentTitle(), MessageButtons::kOk, MessageIcon::kExclamation);
     g_messageUp = false;
     FocusAndSelectAll(control);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/control_text.h"
 #include "platform/ui/dialog_builder.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/modal_focus_return.h"
 #include "platform/ui/screen_centring.h"
 #include "platform/ui/profile.h"
 #include "platform/ui/resources.h"
@@ -53,6 +54,23 @@ std::vector<QPointer<DialogWindow>>& PopupWindows()
 {
     static std::vector<QPointer<DialogWindow>> windows;
     return windows;
+}
+
+// A tooltip shows "&&" as one ampersand and drops a single one, as the tooltip texts were
+// written for.
+QString ToolTipText(const QString& text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&'))
+                shown += text[++i];
+            continue;
+        }
+        shown += text[i];
+    }
+    return shown;
 }
 
 std::function<void()>& PopupsClosedHandler()
@@ -126,6 +144,7 @@ int Dialog::DoModal(QWidget* parent)
     ScreenCentring::WhenOwnerHidden(window_, parent);
     OnShowWindow(true);
     QPointer<DialogWindow> window = window_;
+    ModalFocusReturn back(parent);
     int code = Services::Modal().Run(*window);
     if (window) {
         OnShowWindow(false);
@@ -265,9 +284,9 @@ void Dialog::SetHelpText(const QString& text)
 
 void Dialog::ToolTip(int id, const QString& text)
 {
-    toolTips_.emplace_back(id, text);
+    toolTips_.emplace_back(id, ToolTipText(text));
     if (QWidget* c = Item(id)) {
-        c->setToolTip(text);
+        c->setToolTip(toolTips_.back().second);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 
+#include "platform/ui/application.h"
 #include "platform/ui/framework_strings.h"
 #include "platform/ui/services.h"
 
@@ -86,7 +87,7 @@ bool FitsFileText(QStringView text)
 void RefuseCharacter(QWidget* control, QChar c)
 {
     ShowMessage(control ? control->window() : nullptr, FrameworkStrings::CharacterRefused(c),
-                QCoreApplication::applicationName(), MessageButtons::kOk, MessageIcon::kExclamation);
+                Application::CurrentTitle(), MessageButtons::kOk, MessageIcon::kExclamation);
 }
 
 } // namespace platform

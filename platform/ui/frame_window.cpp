@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidgetAction>
 #include <algorithm>
 
@@ -95,14 +96,14 @@ bool FrameWindow::LoadFrame(int resourceId, const CreateContext* context)
         move(style_.rect.topLeft());
         resize(style_.rect.size());
     }
-    QPixmap icon = Resources::Image(resourceId);
+    QIcon icon = Resources::Icon(resourceId);
     if (!icon.isNull()) {
-        setWindowIcon(QIcon(icon));
+        setWindowIcon(icon);
     }
     if (!Resources::Menu(resourceId).empty()) {
         SetMenuResource(resourceId);
     }
-    AcceleratorTable::Install(this, Resources::Accelerators(resourceId), [this](int command) { SendCommand(command); });
+    SetAcceleratorResource(resourceId);
     if (!OnCreate(context)) {
         return false;
     }
@@ -207,11 +208,10 @@ void FrameWindow::RegisterBarToggle(int barId, QWidget* bar)
     });
 }
 
-ToolBar* FrameWindow::CreateToolBar(int barId, int imageId, std::span<const int> buttons, const QString& title,
-                                    bool dockable)
+ToolBar* FrameWindow::CreateToolBar(int barId, std::span<const int> buttons, const QString& title, bool dockable)
 {
     auto* bar = new ToolBar(barId, title, this);
-    if (!bar->LoadButtons(buttons, Resources::Image(imageId))) {
+    if (!bar->LoadButtons(buttons)) {
         delete bar;
         return nullptr;
     }
@@ -302,6 +302,26 @@ void FrameWindow::DockToolBarBeside(ToolBar* bar, ToolBar* neighbour)
 void FrameWindow::ShowControlBar(QWidget* bar, bool show)
 {
     bar->setVisible(show);
+}
+
+// Accelerators
+
+void FrameWindow::SetAcceleratorResource(int tableId, int fallbackId)
+{
+    accelId_ = tableId;
+    qDeleteAll(accelerators_);
+    accelerators_.clear();
+    std::span<const AccelEntry> table = Resources::Accelerators(tableId);
+    std::vector<AccelEntry> entries(table.begin(), table.end());
+    if (fallbackId != 0 && fallbackId != tableId) {
+        // A key bound twice would be ambiguous and do nothing: the first table's binding wins.
+        for (const AccelEntry& e : Resources::Accelerators(fallbackId)) {
+            if (std::none_of(table.begin(), table.end(), [&e](const AccelEntry& t) { return t.key == e.key; })) {
+                entries.push_back(e);
+            }
+        }
+    }
+    accelerators_ = AcceleratorTable::Install(this, entries, [this](int command) { SendCommand(command); });
 }
 
 // Menus

@@ -10,9 +10,10 @@
 //         bool OnCreate(const CreateContext* context) override
 //         {
 //             if (!FrameWindow::OnCreate(context)) return false;   // makes the view
-//             return CreateToolBar(cmd::kViewToolBar, 128, kButtons, "Main") != nullptr;
+//             return CreateToolBar(cmd::kViewToolBar, kButtons, "Main") != nullptr;
 //         }
 //     };
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
@@ -22,6 +23,7 @@
 #include "platform/ui/frame.h"
 
 class QMenu;
+class QShortcut;
 
 namespace platform {
 
@@ -57,16 +59,20 @@ public:
     void SetApplication(Application* app) { app_ = app; }
 
     // Bars.
-    // A toolbar at the top: `buttons` in order (0 a separator), pictures from image `imageId`.
-    // Null when the image is missing.
-    ToolBar* CreateToolBar(int barId, int imageId, std::span<const int> buttons, const QString& title,
-                           bool dockable = false);
+    // A toolbar at the top: `buttons` in order (0 a separator), each with its picture
+    // (ButtonIcons). Null when a button has none.
+    ToolBar* CreateToolBar(int barId, std::span<const int> buttons, const QString& title, bool dockable = false);
     StatusBar* CreateStatusBar(std::span<const int> indicators, int barId = 59393);
     ToolBar* FindToolBar(int barId) const;
     StatusBar* GetStatusBar() const { return statusBar_; }
     // Docks `bar` on the row of `neighbour`, at its right.
     void DockToolBarBeside(ToolBar* bar, ToolBar* neighbour);
     void ShowControlBar(QWidget* bar, bool show);
+
+    // Accelerators: the keys of table `tableId`, then those of `fallbackId` that the first
+    // table leaves free, replacing the keys installed before.
+    void SetAcceleratorResource(int tableId, int fallbackId = 0);
+    int AcceleratorResource() const { return accelId_; }
 
     // Menus.
     void SetMenuResource(int menuId);
@@ -134,6 +140,8 @@ private:
     Application* app_ = nullptr;
     int resourceId_ = 0;
     int menuId_ = 0;
+    int accelId_ = 0;
+    QList<QShortcut*> accelerators_;
     FrameStyle style_;
     QPointer<View> activeView_;
     StatusBar* statusBar_ = nullptr;

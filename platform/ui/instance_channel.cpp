@@ -150,7 +150,8 @@ void InstanceChannel::Accept()
         }
         auto buffer = std::make_shared<QByteArray>();
         auto read = [this, socket, buffer] {
-            *buffer += socket->readAll();
+            // One byte past the largest request is enough to refuse it.
+            *buffer += socket->read(kLargestRequest + 1 - buffer->size());
             if (buffer->size() > kLargestRequest) {
                 buffer->clear();
                 socket->abort();

@@ -5,6 +5,7 @@
 
 #include "platform/ui/document.h"
 #include "platform/ui/mdi_frame.h"
+#include "platform/ui/resources.h"
 #include "platform/ui/view.h"
 
 namespace platform {
@@ -19,11 +20,17 @@ MdiChildFrame::~MdiChildFrame() = default;
 bool MdiChildFrame::LoadFrame(int resourceId, MdiFrame* parent, const CreateContext* context)
 {
     resourceId_ = resourceId;
+    accelId_ = Resources::Accelerators(resourceId).empty() ? 0 : resourceId;
     mdiFrame_ = parent;
     template_ = context ? context->docTemplate : nullptr;
     Qt::WindowFlags flags = windowFlags();
     PreCreateWindow(flags);
     setWindowFlags(flags);
+    // The icon of its document template: the document's icon where the program has one.
+    QIcon icon = Resources::Icon(resourceId);
+    if (!icon.isNull()) {
+        setWindowIcon(icon);
+    }
     if (!OnCreate(context)) {
         return false;
     }
@@ -128,6 +135,7 @@ void MdiChildFrame::DestroyWindow()
         return;
     }
     destroyed_ = true;
+    const bool maximized = isMaximized();
     if (view_) {
         if (Document* doc = view_->GetDocument()) {
             doc->RemoveView(view_);
@@ -138,7 +146,7 @@ void MdiChildFrame::DestroyWindow()
     }
     hide();
     if (mdiFrame_) {
-        mdiFrame_->ChildDestroyed(this);
+        mdiFrame_->ChildDestroyed(this, maximized);
     }
     deleteLater();
 }

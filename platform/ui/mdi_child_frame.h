@@ -19,6 +19,9 @@ public:
     // Makes the child inside `parent`: the window flags of PreCreateWindow, then OnCreate.
     bool LoadFrame(int resourceId, MdiFrame* parent, const CreateContext* context);
     int ResourceId() const { return resourceId_; }
+    // The child's own keys, installed in its frame while it is the active child; 0 when the
+    // resource id names no accelerator table.
+    int AcceleratorResource() const { return accelId_; }
     DocTemplate* Template() const { return template_; }
     MdiFrame* GetMdiFrame() const { return mdiFrame_; }
 
@@ -44,6 +47,7 @@ protected:
 
 private:
     int resourceId_ = 0;
+    int accelId_ = 0;
     DocTemplate* template_ = nullptr;
     MdiFrame* mdiFrame_ = nullptr;
     QPointer<View> view_;

@@ -122,19 +122,33 @@ void MdiFrame::MakeCurrent(MdiChildFrame* child)
     if (menu != MenuResource() && !Resources::Menu(menu).empty()) {
         SetMenuResource(menu);
     }
+    // The active child's keys first, then the frame's own.
+    int keys = child && child->AcceleratorResource() ? child->AcceleratorResource() : ResourceId();
+    if (keys != AcceleratorResource()) {
+        SetAcceleratorResource(keys, ResourceId());
+    }
     ChildrenChanged();
 }
 
-void MdiFrame::ChildDestroyed(MdiChildFrame* child)
+void MdiFrame::ChildDestroyed(MdiChildFrame* child, bool wasMaximized)
 {
-    if (current_ == child) {
-        auto* next = area_ ? qobject_cast<MdiChildFrame*>(area_->currentSubWindow()) : nullptr;
-        if (!next || next == child) {
-            std::vector<MdiChildFrame*> rest = Children();
-            next = rest.empty() ? nullptr : rest.back();
-        }
-        MakeCurrent(next);
+    // The area may have made another child current already while the child left it.
+    MdiChildFrame* next = current_ != child ? current_.data() : nullptr;
+    if (!next && area_) {
+        next = qobject_cast<MdiChildFrame*>(area_->currentSubWindow());
     }
+    if (!next || next == child) {
+        std::vector<MdiChildFrame*> rest = Children();
+        next = rest.empty() ? nullptr : rest.back();
+    }
+    if (next) {
+        // Another child was restored when this one was maximised over it.
+        if (wasMaximized) {
+            next->showMaximized();
+        }
+        area_->setActiveSubWindow(next);
+    }
+    MakeCurrent(next);
     ChildrenChanged();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The main window of a multiple-document program: child windows (MdiChildFrame) inside, the
-// menu of the active child's template while one is open and the frame's own menu otherwise,
+// menu and keys of the active child's template while one is open and the frame's own otherwise,
 // and a Window menu (the popup holding Cascade or Tile) that lists the children.
 #include <QPointer>
 #include <vector>
@@ -40,7 +40,8 @@ public:
 
     // For the children.
     void ChildrenChanged();
-    void ChildDestroyed(MdiChildFrame* child);
+    // The next child becomes the active one, maximised when the child that went was.
+    void ChildDestroyed(MdiChildFrame* child, bool wasMaximized);
 
 protected:
     // The base makes the area for the children.

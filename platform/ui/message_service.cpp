@@ -30,4 +30,15 @@ int EscapeAnswerOf(MessageButtons buttons)
     return answers.front();
 }
 
+int DefaultAnswerOf(const MessageRequest& request)
+{
+    const std::vector<int> answers = AnswersOf(request.buttons);
+    for (int a : answers) {
+        if (a == request.defaultAnswer) {
+            return a;
+        }
+    }
+    return answers.front();
+}
+
 } // namespace platform

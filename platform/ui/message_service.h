@@ -16,12 +16,15 @@ struct MessageRequest {
     QString caption;
     MessageIcon icon = MessageIcon::kNone;
     MessageButtons buttons = MessageButtons::kOk;
+    int defaultAnswer = 0; // the button Enter presses (kIdNo...); 0: the first
 };
 
 // The answers a box with these buttons can give (kIdOk, kIdYes...), in button order.
 std::vector<int> AnswersOf(MessageButtons buttons);
 // What closing the box without a choice answers: Cancel where there is one, else No, else OK.
 int EscapeAnswerOf(MessageButtons buttons);
+// The button Enter presses: the one asked for when the box has it, else the first.
+int DefaultAnswerOf(const MessageRequest& request);
 
 class MessageService {
 public:

@@ -6,6 +6,7 @@
 
 #include "platform/ui/dialog_layout.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/modal_focus_return.h"
 #include "platform/ui/property_page.h"
 #include "platform/ui/services.h"
 #include "platform/ui/sheet_window.h"
@@ -157,6 +158,7 @@ int PropertySheet::DoModal(QWidget* parent)
     wizard_ = true;
     Build(parent);
     QPointer<SheetWindow> window = window_;
+    ModalFocusReturn back(parent);
     int code = Services::Modal().Run(*window);
     DestroyWindow();
     return code;

@@ -3,13 +3,14 @@
 #include <QColorDialog>
 
 #include "platform/ui/color_ref.h"
+#include "platform/ui/modal_focus_return.h"
 
 namespace platform {
 
 std::optional<uint32_t> QtColorDialogService::ChooseColor(QWidget* owner, uint32_t initial)
 {
     QColorDialog dialog(ToQColor(initial), owner);
-    if (dialog.exec() != QDialog::Accepted) {
+    if (ModalFocusReturn::Exec(dialog) != QDialog::Accepted) {
         return std::nullopt;
     }
     return FromQColor(dialog.selectedColor());

@@ -4,6 +4,7 @@
 
 #include "platform/ui/file_filter.h"
 #include "platform/ui/file_type_icon_provider.h"
+#include "platform/ui/modal_focus_return.h"
 #include "platform/ui/screen_centring.h"
 
 namespace platform {
@@ -41,7 +42,7 @@ std::optional<QStringList> Run(const FileDialogRequest& request, bool save, bool
     if (!request.okText.isEmpty()) {
         dialog.setLabelText(QFileDialog::Accept, request.okText);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (ModalFocusReturn::Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return dialog.selectedFiles();

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "platform/ui/file_type_icon_provider.h"
+#include "platform/ui/modal_focus_return.h"
 #include "platform/ui/screen_centring.h"
 
 namespace platform {
@@ -17,7 +18,7 @@ std::optional<QString> QtFolderDialogService::ChooseFolder(const FolderDialogReq
     if (!request.folder.isEmpty()) {
         dialog.setDirectory(request.folder);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    if (ModalFocusReturn::Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     QString chosen = dialog.selectedFiles().front();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/modal_focus_return.h"
 #include "platform/ui/screen_centring.h"
 
 namespace platform {
@@ -46,10 +47,10 @@ int QtMessageService::Show(const MessageRequest& request)
     for (int answer : answers) {
         box.addButton(ToQtButton(answer));
     }
-    box.setDefaultButton(ToQtButton(answers.front()));
+    box.setDefaultButton(ToQtButton(DefaultAnswerOf(request)));
     box.setEscapeButton(ToQtButton(EscapeAnswerOf(request.buttons)));
     ScreenCentring::WhenOwnerHidden(&box, request.owner);
-    box.exec();
+    ModalFocusReturn::Exec(box);
     QAbstractButton* pressed = box.clickedButton();
     for (int answer : answers) {
         if (pressed && pressed == box.button(ToQtButton(answer))) {

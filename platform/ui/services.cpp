@@ -1,5 +1,6 @@
 #include "platform/ui/services.h"
 
+#include "platform/ui/dialog_result.h"
 #include "platform/ui/qt_activation_service.h"
 #include "platform/ui/qt_clipboard_service.h"
 #include "platform/ui/qt_color_dialog_service.h"
@@ -86,9 +87,16 @@ ServiceSet Services::Current()
     return g_installed;
 }
 
-int ShowMessage(QWidget* owner, const QString& text, const QString& caption, MessageButtons buttons, MessageIcon icon)
+int ShowMessage(QWidget* owner, const QString& text, const QString& caption, MessageButtons buttons, MessageIcon icon,
+                int defaultAnswer)
 {
-    return Services::Messages().Show({owner, text, caption, icon, buttons});
+    return Services::Messages().Show({owner, text, caption, icon, buttons, defaultAnswer});
+}
+
+bool AskToReplace(QWidget* owner, const QString& path, const QString& caption)
+{
+    return ShowMessage(owner, QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(path), caption,
+                       MessageButtons::kYesNo, MessageIcon::kExclamation, kIdNo) == kIdYes;
 }
 
 void Beep()

@@ -50,7 +50,11 @@ public:
 
 // Shorthands for the commonest calls.
 int ShowMessage(QWidget* owner, const QString& text, const QString& caption,
-                MessageButtons buttons = MessageButtons::kOk, MessageIcon icon = MessageIcon::kNone);
+                MessageButtons buttons = MessageButtons::kOk, MessageIcon icon = MessageIcon::kNone,
+                int defaultAnswer = 0);
+// "<path> already exists.\nDo you want to replace it?" with Yes and No, No the default; true
+// for Yes.
+bool AskToReplace(QWidget* owner, const QString& path, const QString& caption);
 void Beep();
 
 } // namespace platform

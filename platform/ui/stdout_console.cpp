@@ -1,6 +1,7 @@
 #include "platform/ui/stdout_console.h"
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace platform {
 
@@ -8,6 +9,11 @@ void StdoutConsole::Write(std::string_view text)
 {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
+}
+
+bool StdoutConsole::SeenByUser() const
+{
+    return isatty(fileno(stdout)) == 1;
 }
 
 } // namespace platform

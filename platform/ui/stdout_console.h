@@ -7,6 +7,7 @@ namespace platform {
 class StdoutConsole : public ConsoleService {
 public:
     void Write(std::string_view text) override;
+    bool SeenByUser() const override;
 };
 
 } // namespace platform

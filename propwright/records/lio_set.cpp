@@ -1,5 +1,6 @@
 #include "propwright/records/lio_set.h"
 
+#include "library/record_file.h"
 #include "library/message_sink.h"
 #include "library/record_line.h"
 #include "platform/core/text_file.h"
@@ -29,7 +30,7 @@ LioSet::LioSet(const std::filesystem::path& path) : LioSet()
 bool LioSet::ReadFile(const std::filesystem::path& path)
 {
     platform::TextFileReader reader;
-    if (!reader.Open(path))
+    if (!OpenRecordFile(reader, path, kCapacity, "level objects"))
         return false;
     std::string line;
     size_t dropped = 0;

@@ -61,5 +61,15 @@ TEST_F(FrameTest, FullFileDisablesAddAndPaste)
     EXPECT_FALSE(frame->UpdateCommand(cmd::kFilePrint).Enabled());
 }
 
+// Ctrl+O typed into the window asks for the file to open.
+TEST_F(FrameTest, CtrlOTypedInTheWindowAsksForAFile)
+{
+    ASSERT_TRUE(Start({QStringLiteral("-b:") + kBlobs}));
+    ShowActive(*frame);
+    services.fileDialogs.ExpectOpen(std::nullopt);
+    TypeKey(frame, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(services.fileDialogs.Pending(), 0u);
+}
+
 } // namespace
 } // namespace propwright

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <filesystem>
 
-#include "platform/ui/dialog_result.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/services.h"
 #include "platform/ui/settings_key.h"
@@ -60,15 +59,13 @@ void CellweaverMain::Assemble()
     // A series named without digits makes its sheet the chosen file itself.
     const std::string output = SeriesName::FromPath(chosen).SheetPath();
     std::error_code error;
-    if (std::filesystem::exists(output, error)) {
-        const QString text =
-            QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(platform::DecodeFileName(output));
-        if (platform::ShowMessage(settings_->Window(), text, QString::fromLatin1(kTitle),
-                                  platform::MessageButtons::kYesNo,
-                                  platform::MessageIcon::kExclamation) != platform::kIdYes)
-            return;
-    }
+    if (std::filesystem::exists(output, error) &&
+        !platform::AskToReplace(settings_->Window(), platform::DecodeFileName(output), QString::fromLatin1(kTitle)))
+        return;
 
+    // The settings are taken: the dialog goes before the work, so no half-painted dialog
+    // stands behind the messages that follow.
+    settings_->ShowWindow(false);
     auto& console = platform::Services::Console();
     SheetAssembler assembler([&console](std::string_view text) { console.Write(text); });
     SheetAssembler::Request request;
@@ -78,6 +75,10 @@ void CellweaverMain::Assemble()
     request.columns = settings_->columns;
     const auto written = assembler.AssembleFrames(request);
     if (!written) {
+        // Started from the desktop nobody sees standard output: the line goes into a box too.
+        if (!console.SeenByUser())
+            platform::ShowMessage(settings_->Window(), platform::DecodeFileName(assembler.Error()),
+                                  QStringLiteral("Error"), platform::MessageButtons::kOk, platform::MessageIcon::kStop);
         exitCode_ = 1;
         return;
     }

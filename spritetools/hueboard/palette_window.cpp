@@ -1,8 +1,9 @@
 #include "spritetools/hueboard/palette_window.h"
 
-#include <QFile>
 #include <QPainter>
 
+#include "library/bmp_image.h"
+#include "platform/core/byte_reader.h"
 #include "platform/core/safe_save.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/resources.h"
@@ -61,18 +62,21 @@ bool PaletteWindow::zLoadIMGFile()
     const auto chosen = platform::Services::FileDialogs().OpenFile(request);
     if (!chosen)
         return false;
-    fileName_ = *chosen;
-    QFile file(*chosen);
-    if (!file.open(QIODevice::ReadOnly))
+    // A refused file changes nothing, its name included: Quick Save must not write the
+    // picture held into it. A file larger than a BMP can be is read as nothing, and so is no valid BMP.
+    std::vector<uint8_t> bytes;
+    std::string refusal;
+    if (!platform::ReadWholeFile(platform::ToFilePath(*chosen), bytes, BmpImage::kMaxFileBytes, &refusal) &&
+        refusal.empty())
         return false;
-    const QByteArray bytes = file.readAll();
     PaletteImage image;
-    switch (PaletteImage::Load({reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())}, image)) {
+    switch (PaletteImage::Load(bytes, image)) {
     case PaletteImage::LoadStatus::Loaded: break;
     case PaletteImage::LoadStatus::Not8Bit: zErrorMessage(QStringLiteral("not a 256 color bitmap")); return false;
     case PaletteImage::LoadStatus::NotBmp: zErrorMessage(QStringLiteral("not a valid bmp")); return false;
     }
     image_ = std::move(image);
+    fileName_ = *chosen;
     loaded_ = true;
     UpdatePaletteView();
     return true;

@@ -1,6 +1,9 @@
 #include "spritetools/spriteforge/compile_dialog.h"
 #include "platform/ui/file_path.h"
 
+#include "library/bmp_image.h"
+#include "library/sprite.h"
+#include "platform/core/byte_reader.h"
 #include "platform/core/safe_save.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_result.h"
@@ -13,7 +16,6 @@
 #include "spritetools/spriteforge/sprite_texts.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace spriteforge {
 
@@ -21,16 +23,23 @@ namespace {
 
 using namespace ids;
 
-std::vector<uint8_t> ReadFile(const std::string& path, size_t limit = SIZE_MAX)
+// The whole file, or nothing when it cannot be read or is larger than its format holds.
+std::vector<uint8_t> ReadFile(const std::string& path, uint64_t bound)
+{
+    std::vector<uint8_t> bytes;
+    platform::ReadWholeFile(path, bytes, bound);
+    return bytes;
+}
+
+// The first `count` bytes, or fewer when the file is shorter.
+std::vector<uint8_t> ReadHead(const std::string& path, size_t count)
 {
     std::ifstream f(path, std::ios::binary);
     std::vector<uint8_t> bytes;
     if (!f)
         return bytes;
-    if (limit == SIZE_MAX)
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    bytes.resize(limit);
-    f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
+    bytes.resize(count);
+    f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
     bytes.resize(static_cast<size_t>(f.gcount()));
     return bytes;
 }
@@ -77,8 +86,8 @@ CompileDialog::CompileDialog(SpriteCompileSettings& settings, std::string sheetP
 
 void CompileDialog::OnInitDialog()
 {
-    CompilePrefill::FromSprite(ReadFile(SpriteCompiler::OutputPath(sheetPath_)), settings_);
-    if (const auto size = SpriteCompiler::SheetSize(ReadFile(sheetPath_, 54))) {
+    CompilePrefill::FromSprite(ReadFile(SpriteCompiler::OutputPath(sheetPath_), Sprite::kMaxFileBytes), settings_);
+    if (const auto size = SpriteCompiler::SheetSize(ReadHead(sheetPath_, 54))) {
         sheetWidth_ = size->first;
         sheetHeight_ = size->second;
         SetItemText(kSheetSize, QString("Size: %1 x %2").arg(sheetWidth_).arg(sheetHeight_));
@@ -151,7 +160,8 @@ bool CompileDialog::CompileNow()
         return false;
     }
     probe.close();
-    const SpriteCompiler::Result result = SpriteCompiler::Compile(ReadFile(sheetPath_), settings_);
+    const SpriteCompiler::Result result =
+        SpriteCompiler::Compile(ReadFile(sheetPath_, BmpImage::kMaxFileBytes), settings_);
     if (!result.error.empty()) {
         ShowError(platform::DecodeFileName(result.error));
         return false;

@@ -8,6 +8,7 @@
 #include "library/shade_tables.h"
 #include "library/sprite.h"
 #include "library/window_display.h"
+#include "platform/core/byte_reader.h"
 #include "platform/core/safe_save.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/display_widget.h"
@@ -20,8 +21,7 @@
 #include "spritetools/spriteforge/spriteforge_ids.h"
 #include "spritetools/spriteforge/sprite_texts.h"
 
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 
 namespace spriteforge {
 
@@ -75,8 +75,9 @@ HeaderEditor::~HeaderEditor()
 
 void HeaderEditor::OnInitDialog()
 {
-    std::ifstream file(path_, std::ios::binary);
-    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // A file too large for a sprite reads as nothing: not loaded, and said so on saving.
+    std::vector<uint8_t> bytes;
+    platform::ReadWholeFile(path_, bytes, Sprite::kMaxFileBytes);
     sprite_ = std::make_unique<Sprite>(bytes, true);
     const auto header = Sprite::ReadHeader(bytes);
     loaded_ = header && sprite_->FrameCount() == header->frameCount && sprite_->PaletteCopy();
@@ -137,7 +138,8 @@ void HeaderEditor::DrawPreview()
             if (c.isDigit())
                 digits += c;
         const int frame = digits.left(9).toInt();
-        SetItemText(kEdMouse, QString("(%1, %2)").arg(mouse_.x() - width / 2).arg(mouse_.y() - height / 2));
+        const QPoint fromCentre = mouse_ ? *mouse_ - QPoint(width / 2, height / 2) : QPoint();
+        SetItemText(kEdMouse, QString("(%1, %2)").arg(fromCentre.x()).arg(fromCentre.y()));
         if (frame < sprite_->FrameCount())
             sprite_->Draw(frame, display, width / 2, height / 2, BlitFlags::kCentre | 3);
     }
@@ -191,6 +193,12 @@ void HeaderEditor::OnCancel()
 
 void HeaderEditor::Decompile()
 {
+    // The BMP beside the sprite is often the designer's own sheet.
+    const std::string output = SheetExport::OutputPath(path_);
+    std::error_code exists;
+    if (std::filesystem::exists(output, exists) &&
+        !platform::AskToReplace(Window(), platform::DecodeFileName(output), "Spriteforge"))
+        return;
     std::vector<uint8_t> bmp;
     {
         platform::WaitCursor wait;
@@ -198,8 +206,7 @@ void HeaderEditor::Decompile()
     }
     std::string error;
     if (bmp.empty() ||
-        !platform::SafeSave(SheetExport::OutputPath(path_),
-                            std::string_view(reinterpret_cast<const char*>(bmp.data()), bmp.size()), &error)) {
+        !platform::SafeSave(output, std::string_view(reinterpret_cast<const char*>(bmp.data()), bmp.size()), &error)) {
         ShowError(bmp.empty() ? QString("The sprite's frames do not make a sheet.")
                               : QString("The BMP file could not be written."));
     } else {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Sprite;
@@ -53,8 +54,8 @@ private:
     platform::DisplayWidget* picture_ = nullptr;
     bool shadeTables_ = false;
     bool drawing_ = false;
-    int background_ = 0; // grey level of the background, 0 to 224
-    QPoint mouse_;
+    int background_ = 0;          // grey level of the background, 0 to 224
+    std::optional<QPoint> mouse_; // over the dialog; none before the mouse first moved
 };
 
 } // namespace spriteforge

@@ -4,13 +4,14 @@
 
 #include "library/resize_buffer.h"
 #include "library/text_routines.h"
+#include "library/message_sink.h"
+#include "platform/core/byte_reader.h"
 #include "platform/core/c_locale.h"
 #include "platform/core/path_resolver.h"
 #include "platform/core/safe_save.h"
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <type_traits>
 
 static_assert(std::is_trivially_copyable_v<ConfigKey> && std::is_trivially_copyable_v<ConfigSection>,
@@ -138,13 +139,11 @@ void ConfigModel::Free()
 void ConfigModel::Load(const std::filesystem::path& path)
 {
     path_ = path;
-    std::string data;
-    std::ifstream in(path, std::ios::binary);
-    char block[65536];
-    // A read error (a folder, say) stops the loop like the end of the file.
-    while (in && (in.read(block, sizeof block) || in.gcount() > 0))
-        data.append(block, static_cast<size_t>(in.gcount()));
-    LoadText(in.bad() ? std::string_view() : std::string_view(data));
+    std::string data, refusal;
+    if (!platform::ReadWholeFile(path, data, kMaxFileBytes, &refusal) && !refusal.empty())
+        ReportMessage("The configuration file %s is damaged and was not read: %s.", path.string().c_str(),
+                      refusal.c_str());
+    LoadText(data);
 }
 
 void ConfigModel::LoadText(std::string_view text)

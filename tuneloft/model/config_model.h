@@ -28,6 +28,8 @@ class ConfigModel {
 public:
     // Names hold at most this many characters; longer ones are cut, when stored and when asked.
     static constexpr size_t kNameLength = sizeof(ConfigSection::name) - 1;
+    // A file larger than this is refused unread: many times the keys any program reads.
+    static constexpr uint64_t kMaxFileBytes = uint64_t{64} << 20;
 
     ConfigModel() = default;
     // Loads `path` (see Load).
@@ -37,7 +39,8 @@ public:
     ConfigModel& operator=(const ConfigModel&) = delete;
 
     // Remembers the path, empties the model and reads the file. A file that cannot be opened
-    // leaves the model empty, without an error.
+    // leaves the model empty, without an error; one larger than kMaxFileBytes leaves it empty
+    // too, reported as damaged.
     void Load(const std::filesystem::path& path);
     // Empties the model and reads `text` as the contents of a file.
     void LoadText(std::string_view text);

@@ -18,5 +18,15 @@ TEST_F(FrameTest, AStartRegistersTheConfigurationFileType)
                     .contains("<glob pattern=\"*.cfg\"/>"));
 }
 
+// Ctrl+O typed into the window asks for the file to open.
+TEST_F(FrameTest, CtrlOTypedInTheWindowAsksForAFile)
+{
+    Start();
+    ShowActive(*Frame());
+    services.fileDialogs.ExpectOpen(std::nullopt);
+    TypeKey(Frame(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(services.fileDialogs.Pending(), 0u);
+}
+
 } // namespace
 } // namespace tuneloft

@@ -92,6 +92,20 @@ TEST_F(SkillLogicPaneTest, BothFormsFollowEachOtherAndTheNumericFormIsStoredWith
     EXPECT_EQ(SkillTree()->topLevelItemCount(), 7);
 }
 
+TEST_F(SkillLogicPaneTest, ToolTipsShowTheAndSymbolOnce)
+{
+    Start();
+    Select("Player", "ScoutLogic");
+    ASSERT_TRUE(Pane());
+    const std::pair<int, const char*> tips[] = {
+        {1003, "Inserts '&' symbol in Text Logic Display"},
+        {1004, "Inserts '|' symbol in Text Logic Display"},
+        {1021, "Default attribute level inserted in Text Logic Display"},
+    };
+    for (const auto& [id, tip] : tips)
+        EXPECT_EQ(Pane()->Item(id)->toolTip(), tip) << id;
+}
+
 TEST_F(SkillLogicPaneTest, WithoutTheSkillFileTheKeyIsNotShownAndNothingIsStoredIntoIt)
 {
     QFile::remove(skillPath);

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "platform/core/tests/comma_decimal_locale.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/data_exchange.h"
@@ -159,6 +160,37 @@ TEST_F(TuneloftViewTest, ANumberOutsideTheRangeIsRefusedAndTheValueStays)
     services.messages.Expect(platform::DataExchange::NumberRangeMessage(0.5, 50));
     Select("Game");
     EXPECT_EQ(Stored("Game", "Gravity"), "9.800000");
+}
+
+TEST_F(TuneloftViewTest, FloatsKeepTheirDecimalPointUnderACommaLocale)
+{
+    CommaDecimalLocale german;
+    if (!german.Active())
+        GTEST_SKIP() << "no locale with a decimal comma";
+    Start();
+    Select("Game", "Gravity");
+    EXPECT_EQ(View()->ShownPane()->ItemText(1005), "9.8");
+    // The type's range "0.5,50" reads as 0.5 to 50, not 0 to 50.
+    struct Case {
+        const char* typed;
+        const char* stored;
+        bool refused;
+    };
+    const Case cases[] = {{"0.25", "9.800000", true}, {"12.5", "12.500000", false}, {"0.5", "0.500000", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Select("Game", "Gravity");
+        View()->ShownPane()->SetItemText(1005, QString::fromLatin1(c.typed));
+        if (c.refused)
+            services.messages.Expect(platform::DataExchange::NumberRangeMessage(0.5, 50));
+        Select("Game");
+        EXPECT_EQ(Stored("Game", "Gravity"), c.stored);
+    }
+    // Shown again, the stored text compares equal: nothing new is stored.
+    Doc()->SetModifiedFlag(false);
+    Select("Game", "Gravity");
+    Select("Game");
+    EXPECT_FALSE(Doc()->IsModified());
 }
 
 TEST_F(TuneloftViewTest, SavingStoresTheShownPaneFirstAndUnchangedFilesKeepTheirBytes)

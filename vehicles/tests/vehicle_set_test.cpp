@@ -1,4 +1,5 @@
 // The vehicle set: order by id, lookups, refusals, reading and writing the file, nested files.
+#include "library/tests/huge_file_refusal.h"
 #include "library/message_sink.h"
 #include "platform/core/tests/test_dir.h"
 #include "vehicle_test_support.h"
@@ -270,4 +271,11 @@ TEST(VehicleSet, ChecksumSumsEveryRecord)
         sum += static_cast<uint32_t>(set.At(i)->Checksum(7));
     EXPECT_EQ(set.Checksum(7), static_cast<int32_t>(sum));
     EXPECT_NE(set.Checksum(7), set.Checksum(8));
+}
+
+TEST(VehicleSet, AFileLargerThanTheSetHoldsIsRefusedUnread)
+{
+    TempDir dir;
+    EXPECT_TRUE(RefusesHugeFile(dir.path() / "huge.veh", SpectatorLine(1) + "\r\n", "The vehicle file ",
+                                [](const std::filesystem::path& path) { return VehicleSet(path).Count() == 0; }));
 }

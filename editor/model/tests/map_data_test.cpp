@@ -1,4 +1,6 @@
 #include "editor/model/map_data.h"
+#include "editor/model/object_defaults.h"
+#include "library/tests/huge_file_refusal.h"
 #include "editor/model/overlay_sprites.h"
 #include "editor/model/tests/map_fixture.h"
 #include "library/sprite.h"
@@ -134,6 +136,21 @@ TEST_F(MapDataTest, OverlayFramesDifferByFlagAndFrameZeroIsEmpty)
     for (int a = 1; a < 8; ++a)
         for (int b = a + 1; b < 8; ++b)
             EXPECT_NE(pixels(vision, a), pixels(vision, b)) << a << " and " << b;
+}
+
+TEST_F(MapDataTest, MapAndDefaultsFilesLargerThanTheyCanBeAreRefusedUnread)
+{
+    platform::testing_support::TempDir dir;
+    EXPECT_TRUE(RefusesHugeFile(dir.path() / "huge.map", "head", "The map file ", [&](const auto& path) {
+        return NewMap(path.string())->Objects().GetRecords().empty();
+    }));
+    std::filesystem::create_directories(dir.path() / "defaults");
+    EXPECT_TRUE(RefusesHugeFile(dir.path() / "defaults" / "o_rocks.dft", "Version 08", "The object defaults file ",
+                                [&](const auto& path) {
+                                    ObjectDefaults defaults(catalogue);
+                                    defaults.Load(path.parent_path());
+                                    return defaults.Groups().empty();
+                                }));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "editor/model/map_file.h"
 #include "editor/model/tests/map_fixture.h"
 #include "library/pixel_format.h"
+#include "library/sprite.h"
 #include "library/tests/colour_fixture.h"
 #include "library/tests/surface_fixture.h"
 #include "platform/core/byte_reader.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <set>
 
 namespace {
 
@@ -76,12 +79,13 @@ TEST_F(MapFileTest, ObjectsWithoutTilesAndSpareBytesAlone)
     EXPECT_EQ(bytes.substr(kStreamAt + 4 + 17, 18), std::string("o_rocks.blo,a.cfs\0", 18));
     EXPECT_EQ(bytes.substr(kStreamAt + 4 + 81 + 17, 64), std::string(64, '\0'));
 
-    // Read back, the unnamed object has no sprite (never sprite 0) and is reported.
+    // Read back, the unnamed object has the index kept for no name (never sprite 0) and is
+    // reported.
     auto back = NewMap((folder.Path() / "out.map").string());
     std::vector<uint32_t> sprites;
     for (const LevelObjectRecord& r : back->Objects().GetRecords())
         sprites.push_back(r.SpriteIndex());
-    EXPECT_EQ(sprites, (std::vector<uint32_t>{1, 3}));
+    EXPECT_EQ(sprites, (std::vector<uint32_t>{1, SpriteCatalogue::kNoObjectSprite}));
     EXPECT_EQ(back->Report(), "Missing:\n");
 }
 
@@ -284,6 +288,135 @@ TEST_F(MapFileTest, SoundEdgesOfTheLayoutAreRead)
     EXPECT_TRUE(reports.texts.empty());
     EXPECT_EQ(map->Tile(2046, 2047).value, 1u);
     EXPECT_EQ(map->Tile(2047, 2047).value, 0u);
+}
+
+// A version-9 map of three tiles and the given objects, its floor slots named as given.
+MapFileContents NamedMap(const std::vector<std::string>& floorNames, const std::vector<uint16_t>& tileSlots,
+                         const std::vector<MapFileObject>& objects)
+{
+    MapFileContents file;
+    file.header = MapHeader::Defaults();
+    file.header.version = MapFile::kVersion;
+    file.header.usedLeft = 10;
+    file.header.usedTop = 20;
+    file.header.usedWidth = static_cast<int32_t>(tileSlots.size());
+    file.header.usedHeight = 1;
+    file.header.objectCount = static_cast<int32_t>(objects.size());
+    file.floorNames = floorNames;
+    file.floorNames.resize(MapFileContents::kFloorSlots);
+    for (size_t slot = 0; slot < floorNames.size(); ++slot)
+        file.terrain[slot] = static_cast<int8_t>(slot * 3);
+    for (uint16_t slot : tileSlots) {
+        MapTile tile;
+        tile.SetFloor(slot);
+        file.tiles.push_back(tile);
+    }
+    file.objects = objects;
+    return file;
+}
+
+MapFileContents ParsedFile(const std::filesystem::path& path)
+{
+    const std::string bytes = ReadAll(path);
+    MapFileContents file;
+    std::string error;
+    EXPECT_TRUE(MapFile::Parse(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), file, error))
+        << error;
+    return file;
+}
+
+// Each tile's floor name and terrain byte, and the multiset of objects with their names.
+struct MapNames {
+    std::vector<std::pair<std::string, int8_t>> floors;
+    std::multiset<std::pair<std::string, std::string>> objects;
+    bool operator==(const MapNames&) const = default;
+};
+
+MapNames NamesOf(const MapFileContents& file)
+{
+    MapNames names;
+    for (const MapTile& tile : file.tiles)
+        names.floors.emplace_back(file.floorNames[tile.Floor()], file.terrain[tile.Floor()]);
+    for (const MapFileObject& object : file.objects) {
+        LevelObjectRecord record = object.record;
+        record.SetSpriteIndex(0); // the index is the editor's; the name is the file's
+        names.objects.emplace(std::string(record.bytes.begin(), record.bytes.end()), object.spriteName);
+    }
+    return names;
+}
+
+TEST_F(MapFileTest, SpritesNoFolderHoldsKeepTheNamesTheMapWasReadWith)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> floorNames;
+        std::vector<uint16_t> tiles;
+        std::vector<std::string> objectNames;
+        const char* report;
+    } cases[] = {
+        {"every sprite missing",
+         {"", "f_gone.blo,x.cfs", "f_lost.blo,y.cfs"},
+         {1, 2, 1},
+         {"o_gone.blo,q.cfs", "o_gone.blo,q.cfs", "o_lost.blo,r.cfs"},
+         "Missing:f_gone.blo,x.cfs\nMissing:f_lost.blo,y.cfs\nMissing:o_gone.blo,q.cfs\nMissing:o_lost.blo,r.cfs\n"},
+        {"found and missing side by side",
+         {"", "f_ground.blo,stone.cfs", "f_gone.blo,x.cfs", "f_unused.blo,z.cfs"},
+         {1, 2, 2},
+         {"o_rocks.blo,a.cfs", "o_gone.blo,q.cfs", "O_GONE.BLO,Q.CFS", "o_rocks.blo,obj00007.cfs"},
+         "Missing:f_gone.blo,x.cfs\nMissing:f_unused.blo,z.cfs\nMissing:o_gone.blo,q.cfs\n"},
+        {"an object without a name stays without one",
+         {"", "f_gone.blo,x.cfs"},
+         {1},
+         {"", "o_gone.blo,q.cfs"},
+         "Missing:f_gone.blo,x.cfs\nMissing:\nMissing:o_gone.blo,q.cfs\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The map lies in a folder without archives; the working folder has the fixture's.
+        platform::testing_support::TempDir elsewhere;
+        std::vector<MapFileObject> objects;
+        for (size_t i = 0; i < c.objectNames.size(); ++i)
+            objects.push_back(
+                {Object(static_cast<int>(100 * i), 40, 0, 0, static_cast<uint32_t>(i % 8)), c.objectNames[i]});
+        const MapFileContents original = NamedMap(c.floorNames, c.tiles, objects);
+        const auto path = elsewhere.path() / "sample.map";
+        const std::vector<uint8_t> bytes = MapFile::Write(original);
+        elsewhere.Write("sample.map", std::string(bytes.begin(), bytes.end()));
+
+        SpriteCatalogue catalogue(folder.Path());
+        MapData map(path.string(), nullptr, &catalogue, folder.Path());
+        EXPECT_EQ(map.Report(), c.report);
+        // Left in the map ("Leave All Bad Objects") and saved, every name is the one read.
+        ASSERT_TRUE(map.WriteMapFile(path.string()));
+        EXPECT_TRUE(NamesOf(ParsedFile(path)) == NamesOf(original));
+        // Read once more, nothing was lost on the way.
+        MapData again(path.string(), nullptr, &catalogue, folder.Path());
+        ASSERT_TRUE(again.WriteMapFile(path.string()));
+        EXPECT_TRUE(NamesOf(ParsedFile(path)) == NamesOf(original));
+    }
+}
+
+TEST_F(MapFileTest, AMapOpenedFromAnotherFolderFindsTheArchivesBesideIt)
+{
+    // Started from a folder without archives, as a desktop start is.
+    platform::testing_support::TempDir home;
+    SpriteCatalogue catalogue(home.path());
+    ASSERT_EQ(catalogue.ObjectCount(), 0);
+    const MapFileContents original =
+        NamedMap({"", "f_ground.blo,stone.cfs"}, {1, 1}, {{Object(10, 10, 0, 2), "o_rocks.blo,a.cfs"}});
+    const std::vector<uint8_t> bytes = MapFile::Write(original);
+    const auto path = folder.Path() / "beside.map";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    MapData map(path.string(), nullptr, &catalogue, home.path());
+    EXPECT_EQ(map.Report(), "");
+    ASSERT_EQ(map.Objects().GetRecords().size(), 1u);
+    const Sprite* rock = catalogue.ObjectSprite(map.Objects().GetRecords()[0].SpriteIndex());
+    ASSERT_NE(rock, nullptr);
+    EXPECT_EQ(rock->Header().Name(), "rock");
+    EXPECT_NE(catalogue.FloorSprite(map.Tile(10, 20).Floor()), nullptr);
+    EXPECT_FALSE(map.BadObjectReport());
 }
 
 } // namespace

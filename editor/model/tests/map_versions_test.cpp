@@ -54,14 +54,21 @@ TEST(MapVersionsTest, EachVersionReadsIntoTheModelAsItsLayoutSays)
         EXPECT_EQ(h.lights[3], v.fullHeader ? (LightColor{10, 11, 12, 0}) : defaults.lights[3]);
         EXPECT_EQ(h.reserved[0], v.fullHeader ? 0x42 : 0);
 
-        const int floors[6] = {v.namedFloors ? 2 : 1, v.namedFloors ? 3 : 0, 0, 0, v.namedFloors ? 2 : 1, 0};
+        // -1: a floor no archive holds, kept by its name at an index without a sprite.
+        const int floors[6] = {v.namedFloors ? 2 : 1, v.namedFloors ? 3 : -1, -1, 0, v.namedFloors ? 2 : 1, 0};
+        const std::string missingFloor = v.namedFloors ? "f_gone.blo,x.cfs" : "flr00007.cfs";
         const int stored[6] = {7, 17, 0, 0, 25, 3};
         const int remapped[6] = {27, 6, 0, 0, 29, 3};
         const int vision[6] = {2, 0, 1, 0, 7, 0};
         const int spare[6] = {0x5A, 0, 0, 0, 0xFF, 0};
         for (int i = 0; i < 6; ++i) {
             const MapTile t = map.Tile(10 + i % 3, 20 + i / 3);
-            EXPECT_EQ(t.Floor(), floors[i]) << "tile " << i;
+            if (floors[i] < 0) {
+                EXPECT_EQ(catalogue.FloorName(t.Floor()), missingFloor) << "tile " << i;
+                EXPECT_EQ(catalogue.FloorSprite(t.Floor()), nullptr) << "tile " << i;
+            } else {
+                EXPECT_EQ(t.Floor(), floors[i]) << "tile " << i;
+            }
             EXPECT_EQ(t.Physics(), v.oldPhysics ? remapped[i] : stored[i]) << "tile " << i;
             EXPECT_EQ(t.Vision(), vision[i]) << "tile " << i;
             EXPECT_EQ(t.Spare(), spare[i]) << "tile " << i;
@@ -74,9 +81,11 @@ TEST(MapVersionsTest, EachVersionReadsIntoTheModelAsItsLayoutSays)
         for (int i = 0; i < static_cast<int>(MapData::kTerrainBytes); ++i)
             if (map.Terrain()[static_cast<size_t>(i)] != 0)
                 terrain[i] = map.Terrain()[static_cast<size_t>(i)];
+        // The kept floor keeps its terrain byte too.
+        const int kept = map.Tile(12, 20).Floor();
         const std::map<int, int8_t> expectedTerrain = !v.terrain ? std::map<int, int8_t>{}
-            : v.namedFloors                                      ? std::map<int, int8_t>{{2, 5}, {3, -3}}
-                                                                 : std::map<int, int8_t>{{1, 9}};
+            : v.namedFloors                                      ? std::map<int, int8_t>{{2, 5}, {3, -3}, {kept, 9}}
+                                                                 : std::map<int, int8_t>{{1, 9}, {kept, 11}};
         EXPECT_EQ(terrain, expectedTerrain);
 
         EXPECT_EQ(map.Report(),
@@ -101,8 +110,13 @@ TEST(MapVersionsTest, EachVersionReadsIntoTheModelAsItsLayoutSays)
         EXPECT_EQ(rock.HueShift(), v.oldRecords ? 0u : 7u);
         EXPECT_EQ(rock.HeightFlag(), v.heightKept);
         EXPECT_EQ(rock.PaletteOffset(), 4);
-        for (auto at : {std::pair{-5, 70}, std::pair{40, 70}})
-            EXPECT_EQ(objects[at].SpriteIndex(), 3u) << "no sprite for " << at.first;
+        // Objects of a missing sprite keep its name, without a sprite.
+        for (auto at : {std::pair{-5, 70}, std::pair{40, 70}}) {
+            EXPECT_EQ(catalogue.ObjectName(objects[at].SpriteIndex()),
+                      v.namedFloors ? "o_gone.blo,q.cfs" : "obj00009.cfs")
+                << at.first;
+            EXPECT_EQ(catalogue.ObjectSprite(objects[at].SpriteIndex()), nullptr) << at.first;
+        }
     }
 }
 

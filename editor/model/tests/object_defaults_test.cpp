@@ -221,3 +221,51 @@ TEST_F(ObjectDefaultsTest, AFailedSaveSaysSoAndKeepsTheOldFile)
 }
 
 } // namespace
+
+TEST(ObjectDefaultsCase, TheDefaultsFileOfAnArchiveIsFoundAndWrittenWhateverTheLetterCase)
+{
+    struct Case {
+        const char* name;
+        const char* archive;     // in the working folder
+        const char* oldFile;     // in the defaults folder before, or null
+        const char* writtenFile; // the one defaults file after the save
+    } cases[] = {
+        {"an upper-case archive, no file yet", "O_PROPS.BLO", nullptr, "O_PROPS.DFT"},
+        {"an upper-case old file", "o_props.blo", "O_PROPS.DFT", "O_PROPS.DFT"},
+        {"a lower-case old file", "O_PROPS.BLO", "o_props.dft", "o_props.dft"},
+        {"a mixed-case archive", "O_Props.Blo", nullptr, "O_Props.Dft"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::testing_support::TempDir work;
+        BlobImage image;
+        image.Add("lamp.cfs", FixtureSprite(8, 8, 2, 1, "lamp", "", 1));
+        image.Save(work.path() / c.archive);
+        const std::filesystem::path folder = work.path() / "defaults";
+        const Bytes old = ObjectDefaultsFile::Write(std::vector{Entry("lamp.cfs", 0, 1)});
+        if (c.oldFile)
+            work.Write(std::string("defaults/") + c.oldFile, std::string(old.begin(), old.end()));
+        SpriteCatalogue catalogue(work.path());
+        ASSERT_EQ(catalogue.ObjectCount(), 1);
+
+        ObjectDefaults defaults(catalogue);
+        defaults.Load(folder);
+        // The old file's entry is read.
+        EXPECT_EQ(defaults.Find(0, 1, false) != nullptr, c.oldFile != nullptr);
+        defaults.Set(Object(0, 0, 0, 0, 5));
+        ASSERT_EQ(defaults.Groups().size(), 1u); // the old file's group takes the new entry
+        std::string error;
+        ASSERT_TRUE(defaults.Save(folder, &error)) << error;
+        std::vector<std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            files.push_back(e.path().filename().string());
+        EXPECT_EQ(files, std::vector<std::string>{c.writtenFile});
+
+        // Read back, both entries are there.
+        ObjectDefaults again(catalogue);
+        again.Load(folder);
+        ASSERT_NE(again.Find(0, 0, false), nullptr);
+        EXPECT_EQ(again.Find(0, 0, false)->record.DrawLayer(), 5u);
+        EXPECT_EQ(again.Find(0, 1, false) != nullptr, c.oldFile != nullptr);
+    }
+}

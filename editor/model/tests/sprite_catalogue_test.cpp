@@ -146,4 +146,58 @@ TEST(SpriteCatalogueTest, DrawOrderByLayerThenSpriteMiddle)
     SetDrawOrderCatalogue(nullptr);
 }
 
+TEST(SpriteCatalogueTest, AnotherFoldersArchivesComeAfterTheWorkingFoldersOnce)
+{
+    CatalogueFolder folder;
+    SpriteCatalogue catalogue(folder.Path());
+    platform::testing_support::TempDir other;
+    for (const char* archive : {"O_ROCKS.BLO", "o_more.blo", "f_more.blo"}) {
+        BlobImage image;
+        image.Add("a.cfs", FixtureSprite(8, 8, 1, 1, std::string("from ") + archive, "", 1));
+        image.Add("z.cfs", FixtureSprite(8, 8, 1, 1, "z", "", 1));
+        image.Save(other.path() / archive);
+    }
+    const int kept = catalogue.KeepMissingObject("o_more.blo,a.cfs");
+    catalogue.AddFolder(other.path());
+    catalogue.AddFolder(other.path() / "." / ""); // the same folder again adds nothing
+
+    // The working folder's o_rocks.blo stays; the new archive's sprites follow the old ones.
+    ASSERT_EQ(catalogue.ObjectCount(), 5);
+    EXPECT_EQ(catalogue.ObjectSprite(1)->Header().Name(), "rock");
+    EXPECT_EQ(catalogue.ObjectName(3), "o_more.blo,a.cfs");
+    EXPECT_EQ(catalogue.ObjectSprite(3)->Header().Name(), "from o_more.blo");
+    EXPECT_EQ(catalogue.FindObject("o_more.blo,z.cfs"), 4);
+    ASSERT_EQ(catalogue.FloorCount(), 6);
+    EXPECT_EQ(catalogue.FloorName(4), "f_more.blo,a.cfs");
+    // A name kept before the folder came stays where it was, without a sprite.
+    EXPECT_EQ(catalogue.ObjectName(static_cast<uint32_t>(kept)), "o_more.blo,a.cfs");
+    EXPECT_EQ(catalogue.ObjectSprite(static_cast<uint32_t>(kept)), nullptr);
+    // A folder that is not there adds nothing.
+    catalogue.AddFolder(other.path() / "none");
+    EXPECT_EQ(catalogue.ObjectCount(), 5);
+}
+
+TEST(SpriteCatalogueTest, MissingNamesAreKeptFromTheTopOfEachTableDown)
+{
+    CatalogueFolder folder;
+    SpriteCatalogue catalogue(folder.Path());
+    const int gone = catalogue.KeepMissingObject("o_gone.blo,q.cfs");
+    EXPECT_EQ(gone, SpriteCatalogue::kObjectCapacity - 2); // the last index stays for no name
+    EXPECT_EQ(catalogue.KeepMissingObject("o_gone.blo,q.cfs"), gone);
+    EXPECT_EQ(catalogue.KeepMissingObject("O_GONE.BLO,Q.CFS"), gone - 1); // kept as written
+    EXPECT_EQ(catalogue.KeepMissingObject(""), -1);
+    EXPECT_EQ(catalogue.ObjectName(static_cast<uint32_t>(gone)), "o_gone.blo,q.cfs");
+    EXPECT_EQ(catalogue.ObjectName(SpriteCatalogue::kNoObjectSprite), "");
+    EXPECT_EQ(catalogue.ObjectSprite(static_cast<uint32_t>(gone)), nullptr);
+    EXPECT_EQ(catalogue.FindObject("o_gone.blo,q.cfs"), -1); // a kept name is no sprite to place
+    EXPECT_EQ(catalogue.KeepMissingFloor("f_gone.blo,x.cfs"), SpriteCatalogue::kFloorCapacity - 1);
+    EXPECT_EQ(catalogue.FloorName(SpriteCatalogue::kFloorCapacity - 1), "f_gone.blo,x.cfs");
+
+    // Kept names and catalogued sprites never share an index: a full table keeps no more.
+    int last = 0;
+    for (int i = 0; (last = catalogue.KeepMissingFloor("f_" + std::to_string(i) + ".blo,x.cfs")) >= 0; ++i)
+        ASSERT_GE(last, catalogue.FloorCount());
+    EXPECT_EQ(catalogue.FloorName(static_cast<uint32_t>(catalogue.FloorCount())), "f_2042.blo,x.cfs");
+}
+
 } // namespace

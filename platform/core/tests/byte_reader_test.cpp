@@ -1,9 +1,11 @@
 #include "platform/core/byte_reader.h"
+#include "platform/core/text_file.h"
 #include "platform/core/tests/memory_limit.h"
 #include "platform/core/tests/test_dir.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -62,14 +64,55 @@ TEST(ReadWholeFile, AFileLargerThanTheMemoryLeftIsRefused)
     if (!testing_support::CanLimitMemory())
         GTEST_SKIP() << "sanitizer builds cannot limit their address space";
     testing_support::TempDir dir;
-    const auto path = dir.Write("large.bin", "head");
-    std::filesystem::resize_file(path, uint64_t{1} << 30); // 1 GiB of hole
-    EXPECT_EXIT(
-        {
-            testing_support::LimitAddressSpace(256u << 20);
-            std::vector<uint8_t> bytes;
-            const bool read = ReadWholeFile(path.string(), bytes);
-            std::exit(!read && bytes.empty() ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
+    const auto path = testing_support::WriteSparseFile(dir.path() / "large.bin", "head", uint64_t{1} << 30);
+    // Within the bound, but not within the memory left.
+    EXPECT_TRUE(testing_support::InCappedChild([&] {
+        std::vector<uint8_t> bytes;
+        std::string refusal;
+        return !ReadWholeFile(path, bytes, uint64_t{2} << 30, &refusal) && bytes.empty() && refusal.empty();
+    }));
+}
+
+TEST(ReadWholeFile, AFileLargerThanItsBoundIsRefusedUnread)
+{
+    testing_support::TempDir dir;
+    const auto small = dir.Write("small.txt", "0123456789");
+    const auto huge =
+        testing_support::WriteSparseFile(dir.path() / "huge.bin", "head", testing_support::kHugeFileBytes);
+    struct Case {
+        const char* name;
+        std::function<bool(const std::filesystem::path&, uint64_t, std::string*)> read;
+    } cases[] = {
+        {"bytes",
+         [](const std::filesystem::path& p, uint64_t limit, std::string* refusal) {
+             std::vector<uint8_t> bytes{1, 2};
+             return ReadWholeFile(p, bytes, limit, refusal) || !bytes.empty();
+         }},
+        {"text",
+         [](const std::filesystem::path& p, uint64_t limit, std::string* refusal) {
+             std::string text = "left over";
+             return ReadWholeFile(p, text, limit, refusal) || !text.empty();
+         }},
+        {"lines",
+         [](const std::filesystem::path& p, uint64_t limit, std::string* refusal) {
+             TextFileReader reader;
+             std::string line;
+             return reader.Open(p, limit, refusal) || reader.ReadLine(line);
+         }},
+    };
+    for (const auto& c : cases) {
+        std::string refusal;
+        EXPECT_FALSE(c.read(small, 9, &refusal)) << c.name;
+        EXPECT_EQ(refusal, "the file is larger than 9 bytes") << c.name;
+        refusal.clear();
+        EXPECT_TRUE(c.read(small, 10, &refusal)) << c.name; // read: true, and what it read
+        EXPECT_EQ(refusal, "") << c.name;
+        EXPECT_TRUE(testing_support::InCappedChild([&] {
+            std::string why;
+            return !c.read(huge, uint64_t{1} << 30, &why) && why == "the file is larger than 1073741824 bytes";
+        })) << c.name;
+        // A file that is not there is no refusal.
+        EXPECT_FALSE(c.read(dir.path() / "none", 100, &refusal)) << c.name;
+        EXPECT_EQ(refusal, "") << c.name;
+    }
 }

@@ -1,23 +1,26 @@
 #include "platform/core/c_locale.h"
 
-#include <clocale>
+#include <cstdlib>
 #include <gtest/gtest.h>
+
+#include "platform/core/tests/comma_decimal_locale.h"
 
 using namespace platform;
 
 TEST(CLocale, NumbersIgnoreTheUsersLocale)
 {
-    // A German locale writes a decimal comma; the files never do.
-    const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = old ? old : "C";
-    bool haveGerman = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    // A German locale writes and reads a decimal comma; the files never do.
+    CommaDecimalLocale german;
+    if (!german.Active())
+        GTEST_SKIP() << "no locale with a decimal comma";
+    ASSERT_EQ(std::atof("0.5"), 0.0) << "the locale is in force";
     EXPECT_EQ(FormatDouble15(0.5), "0.5");
     EXPECT_EQ(CFormat("%.3f|%d", 1.25, -7), "1.250|-7");
     double v = 0;
     EXPECT_TRUE(ParseDouble("2.75", &v));
     EXPECT_DOUBLE_EQ(v, 2.75);
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    (void)haveGerman;
+    EXPECT_FALSE(ParseDouble("2,75", &v));
+    EXPECT_DOUBLE_EQ(ParseLeadingDouble("9.800000"), 9.8);
 }
 
 TEST(CLocale, LeadingIntegers)
@@ -34,4 +37,16 @@ TEST(CLocale, LeadingIntegers)
     EXPECT_FALSE(ParseDouble("1.5x", &v));
     EXPECT_FALSE(ParseDouble("", &v));
     EXPECT_EQ(FormatDouble15(0.1), "0.1");
+}
+
+TEST(CLocale, LeadingDoublesReadAsAtofDoes)
+{
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"9.800000", 9.8}, {"  -0.5", -0.5}, {"50", 50}, {"1.5x", 1.5}, {"", 0}, {"abc", 0}, {"2,5", 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(ParseLeadingDouble(c.text), c.value) << c.text;
 }

@@ -2,8 +2,12 @@
 // Runs a piece of a test with little memory to spare, so that an allocation a hostile file asks
 // for fails the way it would on a machine without that memory.
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace platform::testing_support {
@@ -34,5 +38,31 @@ inline void LimitAddressSpace(uint64_t headroom)
     const rlimit r{limit, limit};
     setrlimit(RLIMIT_AS, &r);
 }
+
+// A file of `size` bytes that takes no room on disk: `start`, then a hole.
+inline std::filesystem::path WriteSparseFile(const std::filesystem::path& path, const std::string& start, uint64_t size)
+{
+    std::ofstream(path, std::ios::binary) << start;
+    std::filesystem::resize_file(path, size);
+    return path;
+}
+
+// Runs `check` in a forked child whose address space may grow by 256 MiB more; true when the
+// child ended normally and `check` answered true. A reader that tries to hold a huge file fails
+// there quickly instead of taking the machine's memory.
+inline bool InCappedChild(const std::function<bool()>& check)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        if (CanLimitMemory())
+            LimitAddressSpace(256u << 20);
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A file past 4 GiB, larger than any reader holds.
+inline constexpr uint64_t kHugeFileBytes = uint64_t{6} << 30;
 
 } // namespace platform::testing_support

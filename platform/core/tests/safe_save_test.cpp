@@ -2,11 +2,29 @@
 #include "test_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace platform;
 using platform::testing_support::ReadAll;
 using platform::testing_support::TempDir;
+
+namespace {
+
+int FileCount(const std::filesystem::path& folder)
+{
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(folder)) {
+        (void)e;
+        ++files;
+    }
+    return files;
+}
+
+} // namespace
 
 TEST(SafeSave, ReplacesTheTargetAndLeavesNoTemporaryFile)
 {
@@ -14,12 +32,7 @@ TEST(SafeSave, ReplacesTheTargetAndLeavesNoTemporaryFile)
     auto target = dir.Write("doc.itm", "old");
     ASSERT_TRUE(SafeSave(target, std::string_view("new contents")));
     EXPECT_EQ(ReadAll(target), "new contents");
-    int files = 0;
-    for (auto& e : std::filesystem::directory_iterator(dir.path())) {
-        (void)e;
-        ++files;
-    }
-    EXPECT_EQ(files, 1);
+    EXPECT_EQ(FileCount(dir.path()), 1);
 }
 
 TEST(SafeSave, FailureLeavesTheOldFileAndSaysWhy)
@@ -56,4 +69,108 @@ TEST(SafeSave, KeepsTheTargetsPermissions)
     struct stat st {};
     ::stat(target.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(SafeSave, WritesTheFileALinkNamesAndKeepsTheLink)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::string linkTo; // relative to the link's folder, or absolute when it starts with '/'
+        const char* file;   // the file written, relative to the test folder
+    } cases[] = {
+        {"beside it", "sheet.bmp", "sheet.bmp"},
+        {"in another folder", "art/sheet.bmp", "art/sheet.bmp"},
+        {"by an absolute path", "/art/sheet.bmp", "art/sheet.bmp"},
+        {"through a second link", "second.lnk", "sheet.bmp"},
+        {"to no file yet", "art/new.bmp", "art/new.bmp"},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        dir.Write("sheet.bmp", "old");
+        dir.Write("art/sheet.bmp", "old");
+        fs::create_symlink("sheet.bmp", dir.path() / "second.lnk");
+        const fs::path linkTo = c.linkTo[0] == '/' ? dir.path() / c.linkTo.substr(1) : fs::path(c.linkTo);
+        const fs::path link = dir.path() / "doc.lnk";
+        fs::create_symlink(linkTo, link);
+        std::string error;
+        ASSERT_TRUE(SafeSave(link, std::string_view("new"), &error)) << c.name << ": " << error;
+        EXPECT_TRUE(fs::is_symlink(link)) << c.name;
+        EXPECT_EQ(fs::read_symlink(link), linkTo) << c.name;
+        EXPECT_EQ(ReadAll(dir.path() / c.file), "new") << c.name;
+        // No temporary file is left in either folder.
+        EXPECT_EQ(FileCount(dir.path()), 4) << c.name;
+        EXPECT_EQ(FileCount(dir.path() / "art"), std::string(c.file) == "art/new.bmp" ? 2 : 1) << c.name;
+    }
+
+    // A loop of links names no file: refused, nothing written.
+    TempDir dir;
+    fs::create_symlink("b.lnk", dir.path() / "a.lnk");
+    fs::create_symlink("a.lnk", dir.path() / "b.lnk");
+    std::string error;
+    EXPECT_FALSE(SafeSave(dir.path() / "a.lnk", std::string_view("new"), &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(FileCount(dir.path()), 2);
+}
+
+TEST(SafeSave, ALinkToReplaceIsReplacedAndWhatItNamesKept)
+{
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const auto outside = dir.Write("outside.cfs", "outside");
+    ::chmod(outside.c_str(), 0444); // what the link names has no say
+    fs::create_directory(dir.path() / "out");
+    fs::create_symlink(outside, dir.path() / "out" / "a.cfs");
+    ASSERT_TRUE(SafeSave(dir.path() / "out" / "a.cfs", std::string_view("new"), nullptr, LinkTarget::kReplace));
+    EXPECT_FALSE(fs::is_symlink(dir.path() / "out" / "a.cfs"));
+    EXPECT_EQ(ReadAll(dir.path() / "out" / "a.cfs"), "new");
+    EXPECT_EQ(ReadAll(outside), "outside");
+}
+
+TEST(SafeSave, ARefusedTargetStaysAsItWas)
+{
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool saved;
+    } cases[] = {
+        {"read-only for all", 0444, false},
+        {"read-only for its owner", 0466, false},
+        {"writable by its owner only", 0600, true},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const auto target = dir.Write("doc.map", "old");
+        ::chmod(target.c_str(), c.mode);
+        std::string error;
+        EXPECT_EQ(SafeSave(target, std::string_view("new"), &error), c.saved) << c.name;
+        struct stat st {};
+        ::stat(target.c_str(), &st);
+        EXPECT_EQ(st.st_mode & 0777, c.mode) << c.name;
+        EXPECT_EQ(ReadAll(target), c.saved ? "new" : "old") << c.name;
+        if (!c.saved) {
+            EXPECT_EQ(error, target.string() + " is read-only");
+        }
+        EXPECT_EQ(FileCount(dir.path()), 1) << c.name;
+    }
+}
+
+TEST(SafeSave, AWritePastTheFileSizeLimitFailsAndTheProgramGoesOn)
+{
+    // The limit holds for the child only; the default action of SIGXFSZ there would end it.
+    TempDir dir;
+    const auto target = dir.Write("doc.pal", "old");
+    EXPECT_EXIT(
+        {
+            ::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{};
+            limit.rlim_cur = limit.rlim_max = 4096;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            std::string error;
+            const bool saved = SafeSave(target, std::string(100000, 'x'), &error);
+            const bool reported = error == target.string() + ": " + std::strerror(EFBIG);
+            const bool kept = ReadAll(target) == "old" && FileCount(dir.path()) == 1;
+            std::exit(!saved && reported && kept ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

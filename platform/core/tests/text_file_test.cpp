@@ -45,7 +45,7 @@ TEST(TextFile, WritesCrLfAndSavesSafely)
     ASSERT_TRUE(w.Save(path));
     EXPECT_EQ(ReadAll(path), "one\r\ntwo\r\nthree\r\n");
     TextFileReader r;
-    ASSERT_TRUE(r.Open(path));
+    ASSERT_TRUE(r.Open(path, 64));
     std::string line;
     std::vector<std::string> got;
     while (r.ReadLine(line))
@@ -57,6 +57,6 @@ TEST(TextFile, AFolderIsNotAFile)
 {
     TempDir dir;
     TextFileReader r;
-    EXPECT_FALSE(r.Open(dir.path()));
-    EXPECT_FALSE(r.Open(dir.path() / "missing.txt"));
+    EXPECT_FALSE(r.Open(dir.path(), 64));
+    EXPECT_FALSE(r.Open(dir.path() / "missing.txt", 64));
 }

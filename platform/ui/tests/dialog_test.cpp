@@ -120,7 +120,7 @@ TEST_F(DialogTest, ToolTipsHelpLineAndCentring)
     LogicDialog dialog;
     services.modal.Expect("Edit current skill logic", [](QDialog& d) {
         EXPECT_EQ(FindControl(&d, 1)->toolTip(), "Saves changes to the items skill logic");
-        EXPECT_EQ(FindControl(&d, 1003)->toolTip(), "Inserts '&&' symbol in Text Logic Display");
+        EXPECT_EQ(FindControl(&d, 1003)->toolTip(), "Inserts '&' symbol in Text Logic Display");
         EXPECT_EQ(FindControl(&d, 2)->toolTip(), "");
         QRect screen = d.screen()->availableGeometry();
         EXPECT_LE((d.geometry().center() - screen.center()).manhattanLength(), 2);
@@ -133,6 +133,27 @@ TEST_F(DialogTest, ToolTipsHelpLineAndCentring)
         d.done(kIdCancel);
     });
     dialog.DoModal();
+}
+
+TEST_F(DialogTest, ToolTipsShowADoubledAmpersandOnceAndDropASingleOne)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Inserts '&&' symbol", "Inserts '&' symbol"},
+        {"&Open", "Open"},
+        {"a&&&&b", "a&&b"},
+        {"a&&&b", "a&b"},
+        {"end&", "end"},
+        {"plain", "plain"},
+    };
+    for (const auto& [text, shown] : cases) {
+        LogicDialog dialog;
+        dialog.ToolTip(1021, text); // before the window is built
+        ASSERT_TRUE(dialog.CreatePopup());
+        EXPECT_EQ(dialog.Item(1021)->toolTip(), shown) << text;
+        dialog.ToolTip(1002, text); // on the built window
+        EXPECT_EQ(dialog.Item(1002)->toolTip(), shown) << text;
+        dialog.DestroyWindow();
+    }
 }
 
 constexpr ControlSpec kChoiceControls[] = {

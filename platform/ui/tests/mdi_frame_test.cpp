@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -48,13 +49,24 @@ constexpr StringEntry kMdiStrings[] = {
     {128, "Editor"},
     {129, "\nMap\nEditor\nEditor Files(*.map)\n.map\nEditor.Document\nEditor Document"},
 };
-constexpr ResourceSet kMdiSet{kMdiStrings, {}, kMdiMenus, {}, {}, {}};
+// Commands that only keys send.
+constexpr int kFrameKey = 5006;
+constexpr int kChildKey = 5007;
+// F is in both tables: the child's binding wins while a child is active.
+constexpr AccelEntry kNoMapKeys[] = {Accel(Qt::CTRL | Qt::Key_N, cmd::kFileNew),
+                                     Accel(QKeyCombination(Qt::Key_F), kFrameKey)};
+constexpr AccelEntry kMapKeys[] = {Accel(QKeyCombination(Qt::Key_Space), 5005),
+                                   Accel(QKeyCombination(Qt::Key_F), kChildKey),
+                                   Accel(Qt::SHIFT | Qt::Key_Backtab, kChildKey)};
+constexpr AccelResource kMdiKeys[] = {{128, kNoMapKeys}, {129, kMapKeys}};
+constexpr ResourceSet kMdiSet{kMdiStrings, {}, kMdiMenus, kMdiKeys, {}, {}, {}};
 
 class MapChild : public MdiChildFrame {
 public:
     MapChild()
     {
         OnCommand(5005, [] { Log().push_back("child frame"); });
+        OnCommand(kChildKey, [] { Log().push_back("child key"); });
     }
 };
 
@@ -218,6 +230,71 @@ TEST_F(MdiFrameTest, OpeningAFileMakesAChildNamedAfterIt)
     // Opening it again only brings its window forward.
     EXPECT_EQ(app.OpenDocumentFile(path), frame->GetActiveDocument());
     EXPECT_EQ(frame->Children().size(), 1u);
+}
+
+// Keys go to the widget that has the focus in the active child, as a user types them.
+TEST_F(MdiFrameTest, TheActiveChildsKeysComeAndGoWithItAndTheFramesKeysStayBehindThem)
+{
+    frame->OnCommand(kFrameKey, [] { Log().push_back("frame key"); });
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Log().clear();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : frame;
+        QTest::keyClick(target, key, modifiers);
+        return Log();
+    };
+
+    // Without a child: the frame's table only.
+    EXPECT_EQ(press(Qt::Key_F), std::vector<string>{"frame key"});
+    EXPECT_TRUE(press(Qt::Key_Space).empty());
+    EXPECT_EQ(press(Qt::Key_N, Qt::ControlModifier), (std::vector<string>{"new", "initial update"}));
+
+    // A child: its keys, the frame's where it has none.
+    ASSERT_EQ(frame->Children().size(), 1u);
+    frame->ActiveChild()->GetActiveView()->setFocus();
+    EXPECT_EQ(press(Qt::Key_Space), std::vector<string>{"child frame"});
+    EXPECT_EQ(press(Qt::Key_F), std::vector<string>{"child key"});
+    EXPECT_EQ(press(Qt::Key_Backtab, Qt::ShiftModifier), std::vector<string>{"child key"});
+    EXPECT_EQ(press(Qt::Key_N, Qt::ControlModifier), (std::vector<string>{"new", "initial update"}));
+    ASSERT_EQ(frame->Children().size(), 2u);
+    EXPECT_EQ(press(Qt::Key_Space), std::vector<string>{"child frame"});
+
+    // The last child gone: the frame's own table again.
+    frame->SendCommand(cmd::kFileClose);
+    frame->SendCommand(cmd::kFileClose);
+    ASSERT_TRUE(frame->Children().empty());
+    EXPECT_TRUE(press(Qt::Key_Space).empty());
+    EXPECT_EQ(press(Qt::Key_F), std::vector<string>{"frame key"});
+    Settle();
+}
+
+TEST_F(MdiFrameTest, ClosingTheMaximisedChildLeavesTheNextOneMaximisedAndActive)
+{
+    for (bool closeFirst : {false, true}) {
+        SCOPED_TRACE(closeFirst ? "the first made closed" : "the last made closed");
+        frame->SendCommand(cmd::kFileNew);
+        frame->ActiveChild()->showMaximized();
+        frame->SendCommand(cmd::kFileNew);
+        frame->ActiveChild()->showMaximized();
+        std::vector<MdiChildFrame*> children = frame->Children();
+        ASSERT_EQ(children.size(), 2u);
+        // Maximising one restores the other, as the system's own MDI does.
+        EXPECT_FALSE(children[0]->isMaximized());
+        if (closeFirst) {
+            frame->MdiActivate(children[0]);
+            EXPECT_TRUE(children[0]->isMaximized());
+        }
+        MdiChildFrame* stays = children[closeFirst ? 1 : 0];
+        frame->SendCommand(cmd::kFileClose);
+        ASSERT_EQ(frame->Children(), std::vector<MdiChildFrame*>{stays});
+        EXPECT_EQ(frame->ActiveChild(), stays);
+        EXPECT_EQ(frame->MdiArea()->activeSubWindow(), stays);
+        EXPECT_TRUE(stays->isMaximized());
+        EXPECT_EQ(stays->geometry(), frame->MdiArea()->viewport()->rect());
+        frame->SendCommand(cmd::kFileClose);
+        Settle();
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -82,6 +83,31 @@ TEST(QtMessageServiceTest, ShowsTheRequestAndAnswersThePressedButtonsId)
         EXPECT_EQ(seenText, "Out of memory (Resize)");
         EXPECT_EQ(seenTitle, "Error");
         EXPECT_EQ(seenIcon, QMessageBox::Critical);
+    }
+}
+
+TEST(QtMessageServiceTest, EnterPressesTheDefaultButton)
+{
+    struct Case {
+        MessageButtons buttons;
+        int defaultAnswer; // 0: none asked for
+        int answer;
+    };
+    const Case cases[] = {
+        {MessageButtons::kYesNo, 0, kIdYes},
+        {MessageButtons::kYesNo, kIdNo, kIdNo},
+        {MessageButtons::kYesNoCancel, kIdCancel, kIdCancel},
+        {MessageButtons::kOkCancel, kIdNo, kIdOk}, // a button the box lacks: the first
+    };
+    QtMessageService service;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.defaultAnswer);
+        WhenModal<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+        MessageRequest request;
+        request.text = "C:\\walk.bmp already exists.\nDo you want to replace it?";
+        request.buttons = c.buttons;
+        request.defaultAnswer = c.defaultAnswer;
+        EXPECT_EQ(service.Show(request), c.answer);
     }
 }
 
@@ -325,6 +351,36 @@ TEST(StdoutConsoleTest, WritesReachStandardOutputAtOnce)
     close(saved);
     std::fclose(file);
     EXPECT_EQ(text, "Processing Frames: 0 to 9\nFrame: 3   \r");
+}
+
+TEST(StdoutConsoleTest, IsSeenOnlyOnATerminal)
+{
+    QTemporaryDir dir;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const struct {
+        const char* what;
+        int fd;
+        bool seen;
+    } cases[] = {
+        {"a terminal", open(ptsname(master), O_RDWR | O_NOCTTY), true},
+        {"a file", open(dir.filePath("out").toLocal8Bit().constData(), O_WRONLY | O_CREAT, 0600), false},
+        {"nothing", open("/dev/null", O_WRONLY), false},
+    };
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    for (const auto& c : cases) {
+        ASSERT_GE(c.fd, 0) << c.what;
+        dup2(c.fd, STDOUT_FILENO);
+        const bool seen = StdoutConsole().SeenByUser();
+        dup2(saved, STDOUT_FILENO);
+        close(c.fd);
+        EXPECT_EQ(seen, c.seen) << c.what;
+    }
+    close(saved);
+    close(master);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "library/tests/huge_file_refusal.h"
+#include "platform/core/tests/test_dir.h"
 #include "library/message_sink.h"
 #include "propwright/records/door_lio.h"
 #include "propwright/records/lio_set.h"
@@ -204,4 +206,11 @@ TEST_F(LioSetTest, UnreadableAndUnwritableFiles)
     fs::create_directories(dir_ / "taken.lio" / "inner");
     EXPECT_FALSE(set.WriteFile(dir_ / "taken.lio"));
     EXPECT_TRUE(fs::is_directory(dir_ / "taken.lio" / "inner"));
+}
+
+TEST(LioSetFile, AFileLargerThanTheSetHoldsIsRefusedUnread)
+{
+    platform::testing_support::TempDir dir;
+    EXPECT_TRUE(RefusesHugeFile(dir.path() / "huge.lio", "1,0,0\r\n", "The level objects file ",
+                                [](const fs::path& path) { return LioSet(path).Count() == 0; }));
 }

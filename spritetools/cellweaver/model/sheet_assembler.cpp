@@ -4,10 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "library/bmp_image.h"
+#include "platform/core/byte_reader.h"
 #include "platform/core/safe_save.h"
 
 namespace {
@@ -43,17 +42,6 @@ bool Exists(const std::string& path)
     return std::filesystem::is_regular_file(path, error);
 }
 
-std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
-
 void PutU32(std::string& bytes, size_t offset, uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
@@ -62,15 +50,17 @@ void PutU32(std::string& bytes, size_t offset, uint32_t value)
 
 } // namespace
 
-bool SheetAssembler::Fail(const std::string& line) const
+bool SheetAssembler::Fail(const std::string& line)
 {
     Write(line);
+    error_ = line.substr(0, line.find_last_not_of('\n') + 1);
     return false;
 }
 
 std::optional<std::string> SheetAssembler::AssembleFrames(const Request& request)
 {
     added_ = 0;
+    error_.clear();
     const SeriesName series = SeriesName::FromPath(request.chosenPath);
     const std::string output = series.SheetPath(request.outputName);
     const int start = request.startIndex < 0 ? 0 : request.startIndex;
@@ -87,18 +77,20 @@ std::optional<std::string> SheetAssembler::AssembleFrames(const Request& request
         const std::string path = series.FramePath(static_cast<int>(index));
         if (!Exists(path))
             break;
-        auto bytes = ReadWhole(path);
-        if (!bytes) {
+        // A file larger than a BMP can be is read as nothing, and so refused as no BMP file.
+        std::vector<uint8_t> bytes;
+        std::string refusal;
+        if (!platform::ReadWholeFile(path, bytes, BmpImage::kMaxFileBytes, &refusal) && refusal.empty()) {
             Fail("ERROR: Could not open file\n");
             return std::nullopt;
         }
-        auto image = BmpImage::Read(*bytes, true);
+        auto image = BmpImage::Read(bytes, true);
         // The sheet takes a frame's head as it stands and rewrites its sizes in place.
         if (!image || !image->HeadBeforePixels()) {
             Fail(Format("ERROR: %s is not an uncompressed BMP file\n", path.c_str()));
             return std::nullopt;
         }
-        Frame frame{std::move(*bytes), std::move(*image)};
+        Frame frame{std::move(bytes), std::move(*image)};
         if (frame.image.BitCount() < 8) {
             Fail(Format("ERROR: %s has fewer than 8 bits per pixel\n", path.c_str()));
             return std::nullopt;

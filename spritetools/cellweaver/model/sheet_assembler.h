@@ -35,11 +35,14 @@ public:
     // The output path; none after a failure.
     std::optional<std::string> AssembleFrames(const Request& request);
     int FramesAdded() const { return added_; }
+    // The console line of the last failure, without its line end; empty after a success.
+    const std::string& Error() const { return error_; }
 
 private:
     void Write(const std::string& text) const { console_(text); }
-    bool Fail(const std::string& line) const;
+    bool Fail(const std::string& line);
 
     Console console_;
     int added_ = 0;
+    std::string error_;
 };

@@ -9,6 +9,7 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/resources.h"
+#include "platform/ui/services.h"
 #include "platform/ui/settings_key.h"
 #include "spritetools/cellweaver/cellweaver_main.h"
 #include "spritetools/cellweaver/cellweaver_resources.h"
@@ -109,28 +110,78 @@ TEST_F(CellweaverTest, NegativeMaxFramesIsRefusedAndNothingIsAssembled)
     EXPECT_TRUE(ReadFile(Path("walk.bmp")).isEmpty());
 }
 
-TEST_F(CellweaverTest, AnExistingSheetIsReplacedOnlyWhenTheUserSaysSo)
+TEST_F(CellweaverTest, AnExistingSheetIsReplacedOnlyWhenTheUserSaysSoAndEnterSaysNo)
 {
     // Chosen without digits: the sheet would be the chosen file itself.
-    WriteFrames("shot", 0);
     BmpFixture bmp;
     const auto bytes = bmp.Build();
     const QByteArray original(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    WriteFile("shot.bmp", original);
-    WriteFile("shot0.bmp", original);
-    StartOn("shot.bmp", "0", "0", "0");
-    services.messages.Expect({Path("shot.bmp") + " already exists.\nDo you want to replace it?", {}, {}, {}, kIdNo});
-    ClickOk();
-    EXPECT_EQ(services.console.Text(), "");
-    EXPECT_EQ(ReadFile(Path("shot.bmp")), original);
+    for (int answer : {platform::kIdNo, platform::kIdYes}) {
+        SCOPED_TRACE(answer);
+        services.console.Clear();
+        WriteFile("shot.bmp", original);
+        WriteFile("shot0.bmp", original);
+        StartOn("shot.bmp", "0", "0", "0");
+        services.messages.Expect({Path("shot.bmp") + " already exists.\nDo you want to replace it?",
+                                  QString::fromLatin1(CellweaverMain::kTitle), platform::MessageIcon::kExclamation,
+                                  platform::MessageButtons::kYesNo, answer, platform::kIdNo});
+        if (answer == platform::kIdYes)
+            services.messages.Expect(QStringLiteral("Output File Created: ") + Path("shot.bmp"));
+        ClickOk();
+        const bool replaced = answer == platform::kIdYes;
+        EXPECT_EQ(services.console.Text().empty(), !replaced);
+        EXPECT_EQ(ReadFile(Path("shot.bmp")) != original, replaced);
+        EXPECT_EQ(app->ExitInstance(), 0);
+    }
 }
 
-TEST_F(CellweaverTest, AFailedAssemblyEndsWithCodeOneAndNoCompletionMessage)
+// The error line goes to standard output; where nobody sees it (started from the desktop) it
+// is shown in a box as well before the program ends with 1.
+TEST_F(CellweaverTest, AFailedAssemblyEndsWithCodeOneAndTheLineWhereTheUserSeesIt)
 {
-    StartOn("gone000.bmp", "0", "0", "0");
+    for (bool terminal : {true, false}) {
+        SCOPED_TRACE(terminal ? "on a terminal" : "without one");
+        services.console.Clear();
+        services.console.seenByUser = terminal;
+        StartOn("gone000.bmp", "0", "0", "0");
+        if (!terminal)
+            services.messages.Expect({"ERROR: Could not find input file", QStringLiteral("Error"),
+                                      platform::MessageIcon::kStop, platform::MessageButtons::kOk});
+        ClickOk();
+        EXPECT_EQ(services.console.Text(), "Processing Frames: 0 to -1\nERROR: Could not find input file\n");
+        EXPECT_EQ(services.messages.Pending(), 0u);
+        EXPECT_EQ(app->ExitInstance(), 1);
+    }
+}
+
+// The settings dialog is gone before the work starts, so nothing half-painted stands behind
+// the completion message.
+TEST_F(CellweaverTest, TheSettingsDialogIsHiddenBeforeTheCompletionMessage)
+{
+    class Probe : public platform::MessageService {
+    public:
+        explicit Probe(platform::MessageService& next) : next_(next) {}
+        int Show(const platform::MessageRequest& request) override
+        {
+            ownerVisible.push_back(request.owner && request.owner->isVisible());
+            return next_.Show(request);
+        }
+        void Beep() override { next_.Beep(); }
+        std::vector<bool> ownerVisible;
+
+    private:
+        platform::MessageService& next_;
+    };
+    WriteFrames("walk", 2);
+    StartOn("walk000.bmp", "0", "0", "0");
+    Probe probe(services.messages);
+    platform::ServiceSet set = platform::Services::Current();
+    set.messages = &probe;
+    const platform::ServiceSet before = platform::Services::Install(set);
+    services.messages.Expect(QStringLiteral("Output File Created: ") + Path("walk.bmp"));
     ClickOk();
-    EXPECT_EQ(services.console.Text(), "Processing Frames: 0 to -1\nERROR: Could not find input file\n");
-    EXPECT_EQ(app->ExitInstance(), 1);
+    platform::Services::Install(before);
+    EXPECT_EQ(probe.ownerVisible, std::vector<bool>{false});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
@@ -83,31 +84,52 @@ TEST_F(HueboardTest, StartsBlackAndSavesNothingBeforeAnImage)
     EXPECT_FALSE(window->Picked());
 }
 
-TEST_F(HueboardTest, RefusedFilesLeaveTheWorkingCopyAsItWas)
+TEST_F(HueboardTest, RefusedFilesLeaveNamePictureAndPaletteAsTheyWere)
 {
     const QString good = WriteFile("good.bmp", Bytes(EightBitImage()));
     LoadFile(good);
     ASSERT_TRUE(window->Loaded());
     const auto before = window->Image().Bytes();
+    const auto Palette = [this] {
+        std::vector<QColor> colors;
+        for (int id = kFirstCell; id <= kLastCell; ++id)
+            colors.push_back(window->CellColor(id));
+        return colors;
+    };
+    const auto palette = Palette();
 
     BmpFixture rgb;
+    const QByteArray rgbBytes = Bytes(rgb.Build());
     const struct {
         const char* name;
         QByteArray bytes;
-        const char* message;
+        const char* message; // none: cannot be opened, passed over without a word
     } cases[] = {
-        {"rgb.bmp", Bytes(rgb.Build()), "not a 256 color bitmap"},
+        {"rgb.bmp", rgbBytes, "not a 256 color bitmap"},
         {"text.bmp", QByteArray("hello"), "not a valid bmp"},
         {"cut.bmp", Bytes(EightBitImage()).left(100), "not a valid bmp"},
+        {"missing.bmp", {}, nullptr},
     };
     for (const auto& c : cases) {
-        services.messages.Expect({c.message, QStringLiteral("Error"), platform::MessageIcon::kExclamation});
-        LoadFile(WriteFile(c.name, c.bytes));
-        EXPECT_EQ(window->Image().Bytes(), before) << c.name;
+        SCOPED_TRACE(c.name);
+        if (c.message) {
+            services.messages.Expect({c.message, QStringLiteral("Error"), platform::MessageIcon::kExclamation});
+            LoadFile(WriteFile(c.name, c.bytes));
+        } else {
+            LoadFile(Path(c.name));
+        }
+        EXPECT_EQ(window->FileName(), good);
+        EXPECT_EQ(window->Image().Bytes(), before);
+        EXPECT_EQ(Palette(), palette);
     }
-    // A file that cannot be opened is passed over without a word.
-    LoadFile(Path("missing.bmp"));
-    EXPECT_EQ(window->Image().Bytes(), before);
+    // Quick Save after a refusal writes the picture held back to its own file, never the refused one.
+    ClickCell(0);
+    ClickCell(5);
+    Click(kQuickSave);
+    EXPECT_EQ(ReadFile(Path("rgb.bmp")), rgbBytes);
+    EXPECT_FALSE(QFile::exists(Path("missing.bmp")));
+    EXPECT_NE(ReadFile(good), Bytes(before));
+    EXPECT_EQ(ReadFile(good), Bytes(window->Image().Bytes()));
 }
 
 TEST_F(HueboardTest, ClickingACellTwiceShowsAndRemovesItsInverseFrame)

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 int DeltaCoder::CompareKeys16(const uint8_t* a, const uint8_t* b)
 {
@@ -109,17 +107,11 @@ bool DeltaCoder::ApplyBytes(std::span<const uint8_t> oldData, std::span<const ui
 bool DeltaCoder::Apply(const std::string& target, std::span<const uint8_t> delta, std::string* error)
 {
     std::vector<uint8_t> oldData;
-    {
-        std::error_code ec;
-        const bool exists = std::filesystem::exists(target, ec);
-        std::ifstream file(target, std::ios::binary);
-        if (exists && !file) {
-            if (error)
-                *error = "The file cannot be read.";
-            return false;
-        }
-        if (file)
-            oldData.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::error_code ec;
+    if (std::filesystem::exists(target, ec) && !platform::ReadWholeFile(target, oldData, DeltaCoder::kMaxFileBytes)) {
+        if (error)
+            *error = "The file cannot be read.";
+        return false;
     }
     std::vector<uint8_t> rebuilt;
     if (!ApplyBytes(oldData, delta, rebuilt)) {

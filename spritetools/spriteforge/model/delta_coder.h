@@ -10,6 +10,8 @@ class DeltaCoder {
 public:
     static constexpr size_t kKeyBytes = 16;
     static constexpr size_t kGoodEnough = 512;
+    // Copy offsets are signed 32-bit: no old file a delta can rebuild from is larger.
+    static constexpr uint64_t kMaxFileBytes = INT32_MAX;
 
     static std::vector<uint8_t> Encode(std::span<const uint8_t> oldData, std::span<const uint8_t> newData);
     // Rebuilds `target` from its current contents and the delta. Every record is checked

@@ -19,6 +19,8 @@
 #include "platform/ui/file_text.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QTest>
 #include <QFileInfo>
 
 namespace spriteforge {
@@ -218,20 +220,64 @@ TEST_F(SpriteforgeTest, PreviewShadesWhatLiesUnderLightsAndShadows)
     EXPECT_NE(light, backRgb) << std::hex << light; // the background lit
 }
 
-TEST_F(SpriteforgeTest, DecompileWritesTheSheetBeside)
+// The sheet beside the sprite is often the designer's own: it is replaced only after a Yes,
+// and Enter answers No.
+TEST_F(SpriteforgeTest, DecompileWritesTheSheetBesideAndAsksBeforeReplacingOne)
 {
-    const QString path = WriteSprite("tree.cfs", "tree");
-    ASSERT_TRUE(Start({path}));
-    services.messages.Expect(
-        MessageExpectation{"CFS file decompiled, output file created", QString("Spriteforge (Complete)")});
-    services.fileDialogs.ExpectOpen(std::nullopt); // back to the file choice, cancelled
-    Click(kEdDecompile);
-    const QByteArray bytes = ReadFile(Path("tree.bmp"));
-    const auto image = BmpImage::Read(
-        std::span(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<size_t>(bytes.size())), true);
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->Width(), 16);
-    EXPECT_EQ(image->Index(3, 3), 7);
+    const QByteArray designers("the designer's own sheet");
+    struct Case {
+        const char* name;
+        bool existing;
+        int answer; // to the replace question
+    };
+    // The header editor stays up after a No, so that case comes last.
+    const Case cases[] = {
+        {"no sheet yet", false, 0}, {"replaced", true, platform::kIdYes}, {"kept", true, platform::kIdNo}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(Path("tree.bmp"));
+        if (c.existing)
+            WriteFile("tree.bmp", designers);
+        const QString path = WriteSprite("tree.cfs", "tree");
+        ASSERT_TRUE(Start({path}));
+        if (c.existing)
+            services.messages.Expect(MessageExpectation{
+                Path("tree.bmp") + " already exists.\nDo you want to replace it?", QString("Spriteforge"),
+                platform::MessageIcon::kExclamation, platform::MessageButtons::kYesNo, c.answer, platform::kIdNo});
+        const bool written = c.answer != platform::kIdNo;
+        if (written) {
+            services.messages.Expect(
+                MessageExpectation{"CFS file decompiled, output file created", QString("Spriteforge (Complete)")});
+            services.fileDialogs.ExpectOpen(std::nullopt); // back to the file choice, cancelled
+        }
+        Click(kEdDecompile);
+        EXPECT_EQ(services.messages.Pending(), 0u);
+        const QByteArray bytes = ReadFile(Path("tree.bmp"));
+        if (!written) {
+            EXPECT_EQ(bytes, designers);
+            EXPECT_TRUE(Current()->Window()->isVisible()) << "the header editor stays";
+            continue;
+        }
+        const auto image = BmpImage::Read(
+            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<size_t>(bytes.size())), true);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->Width(), 16);
+        EXPECT_EQ(image->Index(3, 3), 7);
+    }
+}
+
+TEST_F(SpriteforgeTest, MouseReadoutShowsZeroUntilTheMouseMoves)
+{
+    ASSERT_TRUE(Start({WriteSprite("one.cfs", "one")}));
+    auto* editor = static_cast<HeaderEditor*>(Current());
+    ASSERT_TRUE(editor->Picture());
+    editor->DrawPreview();
+    EXPECT_EQ(editor->ItemText(kEdMouse), "(0, 0)");
+    const QPoint centre = editor->Item(kEdPreview)->geometry().topLeft() +
+        QPoint(editor->Picture()->width() / 2, editor->Picture()->height() / 2);
+    QTest::mouseMove(editor->Window(), centre + QPoint(5, -3));
+    editor->DrawPreview();
+    EXPECT_EQ(editor->ItemText(kEdMouse), "(5, -3)");
 }
 
 TEST_F(SpriteforgeTest, CancelledChoiceEndsTheProgram)

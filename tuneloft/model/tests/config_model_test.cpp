@@ -1,3 +1,4 @@
+#include "library/tests/huge_file_refusal.h"
 #include "tuneloft/model/config_model.h"
 
 #include "platform/core/tests/test_dir.h"
@@ -320,6 +321,14 @@ TEST(ConfigModelSave, ControlCharactersInStoredTextAreWrittenAsTheyAre)
     ConfigModel back;
     back.LoadText(m.SaveText());
     EXPECT_EQ(Dump(back), "[S]|A=one|B=line|");
+}
+
+TEST(ConfigModelFile, AFileLargerThanTheModelReadsIsRefusedUnread)
+{
+    TempDir dir;
+    EXPECT_TRUE(
+        RefusesHugeFile(dir.path() / "huge.cfg", "[S]\r\nA=1\r\n", "The configuration file ",
+                        [](const std::filesystem::path& path) { return ConfigModel(path).SectionCount() == 0; }));
 }
 
 } // namespace

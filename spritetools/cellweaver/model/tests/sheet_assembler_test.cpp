@@ -1,3 +1,4 @@
+#include "library/tests/huge_file_refusal.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -70,6 +71,7 @@ public:
         request.columns = columns;
         auto output = assembler.AssembleFrames(request);
         added = assembler.FramesAdded();
+        error = assembler.Error();
         return output;
     }
     // The written sheet, its bytes kept in `bytes`.
@@ -98,6 +100,7 @@ public:
     std::string console;
     std::vector<uint8_t> bytes;
     int added = 0;
+    std::string error;
 };
 
 TEST_F(SheetAssemblerTest, DefaultsPutTenFramesInOneRowOfTheAutomaticWidth)
@@ -302,8 +305,23 @@ TEST_F(SheetAssemblerTest, Refusals)
         EXPECT_FALSE(Assemble("r000.bmp", 0, 0, 0)) << c.name;
         EXPECT_GE(console.size(), c.line.size()) << c.name;
         EXPECT_EQ(console.substr(console.size() - std::min(console.size(), c.line.size())), c.line) << c.name;
+        // The line again for a message box, without its line end.
+        EXPECT_TRUE(error.starts_with("ERROR: ")) << c.name;
+        EXPECT_TRUE(console.ends_with(error + "\n")) << c.name;
         EXPECT_FALSE(fs::exists(Path("r.bmp"))) << c.name;
     }
+}
+
+TEST_F(SheetAssemblerTest, AFrameLargerThanABmpCanBeIsRefusedUnread)
+{
+    WriteSeries("h", 0, 1, 4, 4);
+    BmpFixture bmp;
+    const std::vector<uint8_t> start = bmp.Build();
+    const std::string huge = Path("h001.bmp");
+    EXPECT_TRUE(RefusesHugeFile(huge, std::string(start.begin(), start.end()), nullptr, [&](const fs::path&) {
+        return !Assemble("h000.bmp", 0, 0, 0) &&
+            console.find("h001.bmp is not an uncompressed BMP file") != std::string::npos;
+    }));
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "platform/core/tests/test_dir.h"
+#include "library/tests/huge_file_refusal.h"
 #include "spritetools/spriteforge/model/delta_coder.h"
 
 #include <gtest/gtest.h>
@@ -155,4 +157,14 @@ TEST_F(DeltaFile, MissingTargetIsCreatedFromLiteralsOnly)
 }
 
 } // namespace
+TEST(DeltaCoderFile, AnOldFileLargerThanADeltaReachesIsRefusedUnread)
+{
+    platform::testing_support::TempDir dir;
+    EXPECT_TRUE(RefusesHugeFile(dir.path() / "old.cfs", "head", nullptr, [](const std::filesystem::path& path) {
+        std::string error;
+        return !DeltaCoder::Apply(path.string(), Record(-1, {7}), &error) && error == "The file cannot be read." &&
+            std::filesystem::file_size(path) == platform::testing_support::kHugeFileBytes;
+    }));
+}
+
 } // namespace spriteforge_test

@@ -1,0 +1,210 @@
+// The frame's windows as a user meets them: a damaged map that opens nothing, maps closed in
+// either order, the palette after a restart and after its close box, and the Object
+// Characteristics window going with the last map.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "editor/cfs_palette_wnd.h"
+#include "editor/editor_ids.h"
+#include "editor/model/map_data.h"
+#include "editor/model/map_file.h"
+#include "editor/model/object_selection.h"
+#include "editor/model/tests/catalogue_folder.h"
+#include "editor/object_dialog.h"
+#include "editor_fixture.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/file_path.h"
+#include "platform/ui/menu_builder.h"
+#include "platform/ui/tool_bar.h"
+
+namespace editor {
+namespace {
+
+class FrameWindowsTest : public EditorTest {
+protected:
+    void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void ClickButton(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    QAbstractButton* ToolButton(int barId, int command) const
+    {
+        platform::ToolBar* bar = Frame()->FindToolBar(barId);
+        return bar ? qobject_cast<QAbstractButton*>(bar->widgetForAction(bar->ButtonAction(command))) : nullptr;
+    }
+    void ExpectShownMaximised(platform::MdiChildFrame* child)
+    {
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(Frame()->ActiveChild(), child);
+        EXPECT_EQ(Frame()->MdiArea()->activeSubWindow(), child);
+        EXPECT_TRUE(child->isMaximized());
+        EXPECT_EQ(child->geometry(), Frame()->MdiArea()->viewport()->rect());
+        EXPECT_TRUE(Frame()->Palette()->isVisible());
+        EXPECT_TRUE(Frame()->Radar()->isVisible());
+    }
+};
+
+TEST_F(FrameWindowsTest, ADamagedMapOpensNothingAndIsNeverWritten)
+{
+    StartWithNewMap();
+    View()->Map()->Tile(3, 3).SetFloor(1);
+    const QString path = Path(QStringLiteral("harbour.map"));
+    ASSERT_TRUE(View()->Map()->WriteMapFile(platform::ToFilePath(path).string()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.resize(file.size() / 2);
+    file.close();
+    const QByteArray damaged = ReadFile(path);
+    MapFileContents contents;
+    std::string error;
+    ASSERT_FALSE(MapFile::Parse(
+        std::span(reinterpret_cast<const uint8_t*>(damaged.constData()), size_t(damaged.size())), contents, error));
+    Frame()->SendCommand(platform::cmd::kFileClose);
+    Settle();
+    ASSERT_EQ(ChildCount(), 0);
+
+    services.messages.Expect(
+        QStringLiteral("The map file %1 is damaged and was not read: %2.")
+            .arg(platform::FromFilePath(platform::ToFilePath(path).string()), QString::fromStdString(error)));
+    services.fileDialogs.ExpectOpen(path);
+    Frame()->SendCommand(platform::cmd::kFileOpen);
+    Settle();
+    EXPECT_EQ(ChildCount(), 0);
+    EXPECT_EQ(Frame()->MenuResource(), ids::kNoMapResource);
+    // Nothing to save, and the file stays as it was.
+    EXPECT_FALSE(Frame()->SendCommand(platform::cmd::kFileSave));
+    EXPECT_EQ(ReadFile(path), damaged);
+    EXPECT_FALSE(Frame()->Palette()->isVisible());
+}
+
+TEST_F(FrameWindowsTest, TwoMapsClosedInEitherOrderLeaveTheOtherMaximisedAndShown)
+{
+    Start();
+    for (bool closeFirstMade : {false, true}) {
+        SCOPED_TRACE(closeFirstMade ? "the first map closed" : "the second map closed");
+        app->OnFileNew();
+        app->OnFileNew();
+        std::vector<platform::MdiChildFrame*> maps = Frame()->Children();
+        ASSERT_EQ(maps.size(), 2u);
+        if (closeFirstMade) {
+            Frame()->MdiActivate(maps[0]);
+            ExpectShownMaximised(maps[0]);
+        }
+        Frame()->SendCommand(platform::cmd::kFileClose);
+        Settle();
+        ExpectShownMaximised(maps[closeFirstMade ? 1 : 0]);
+        EXPECT_EQ(Frame()->MenuResource(), ids::kMapResource);
+        Frame()->SendCommand(platform::cmd::kFileClose);
+        Settle();
+        EXPECT_EQ(ChildCount(), 0);
+        EXPECT_FALSE(Frame()->Palette()->isVisible());
+    }
+}
+
+TEST_F(FrameWindowsTest, AfterARestartThePaletteShowsThePaneOfTheLayerLastShown)
+{
+    for (CFSViewerPane::Kind kind :
+         {CFSViewerPane::kPhysics, CFSViewerPane::kVision, CFSViewerPane::kObjects, CFSViewerPane::kFloors}) {
+        SCOPED_TRACE(int(kind));
+        StartWithNewMap();
+        ClickButton(Frame()->Palette()->Button(kind));
+        Stop();
+        StartWithNewMap();
+        CFSPaletteWnd* palette = Frame()->Palette();
+        EXPECT_EQ(palette->CurrentPane(), palette->Pane(kind));
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(palette->Button(CFSViewerPane::Kind(k))->isChecked(), k == kind) << k;
+        // The pane fills the window under the toolbar.
+        const QRect pane(palette->Pane(kind)->mapTo(palette, QPoint(0, 0)), palette->Pane(kind)->size());
+        EXPECT_GE(pane.top(),
+                  palette->Button(kind)->mapTo(palette, QPoint(0, 0)).y() + palette->Button(kind)->height());
+        EXPECT_EQ(pane.bottom(), palette->rect().bottom());
+        // Clicking the ticked button leaves it ticked and the tool as it is.
+        const int tool = Frame()->Settings().currentTool;
+        ClickButton(palette->Button(kind));
+        EXPECT_TRUE(palette->Button(kind)->isChecked());
+        EXPECT_EQ(palette->CurrentPane(), palette->Pane(kind));
+        EXPECT_EQ(Frame()->Settings().currentTool, tool);
+    }
+}
+
+TEST_F(FrameWindowsTest, AClosedPaletteComesBackFromTheViewMenuAndTheToolbar)
+{
+    StartWithNewMap();
+    CFSPaletteWnd* palette = Frame()->Palette();
+    ASSERT_TRUE(palette->isVisible());
+    const QRect place = palette->WindowRect();
+    QAction* item = platform::MenuBuilder::FindAction(Frame()->menuBar(), ids::kCfsPalette);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->statusTip(), QStringLiteral("Show/hide CFS palette window."));
+    QAbstractButton* button = ToolButton(ids::kToolsBar, ids::kCfsPalette);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(button->isChecked());
+
+    palette->close();
+    EXPECT_FALSE(palette->isVisible());
+    Frame()->RunIdleUpdate();
+    EXPECT_FALSE(button->isChecked());
+    ClickButton(button);
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_EQ(palette->WindowRect(), place);
+    EXPECT_TRUE(button->isChecked());
+
+    palette->close();
+    for (QMenu* menu : Frame()->Menus())
+        Frame()->UpdateMenu(menu);
+    item->trigger();
+    EXPECT_TRUE(palette->isVisible());
+    item->trigger();
+    EXPECT_FALSE(palette->isVisible());
+
+    // Without a map it cannot be shown.
+    palette->close();
+    Frame()->SendCommand(platform::cmd::kFileClose);
+    Settle();
+    Frame()->RunIdleUpdate();
+    EXPECT_FALSE(button->isEnabled());
+}
+
+TEST_F(FrameWindowsTest, TheObjectWindowGoesWithTheLastMap)
+{
+    BlobImage rocks;
+    rocks.Add("rock.cfs", FixtureSprite(32, 32, 1, 1, "Rocks", "", 1));
+    rocks.Save(platform::EncodeFileName(Path(QStringLiteral("o_rocks.blo"))));
+    StartWithNewMap();
+    app->OnFileNew();
+    Frame()->Settings().currentTool = ids::kToolObject;
+    LevelObjectRecord rock;
+    rock.SetX(100);
+    rock.SetY(100);
+    View()->Map()->Objects().Insert(rock);
+    Click(QPoint(110, 110));
+    ObjectDialog* dialog = Frame()->ObjectSettingsDialog();
+    ASSERT_TRUE(dialog->Window()->isVisible());
+
+    // Another map still open: the window stays.
+    Frame()->MdiActivate(Frame()->Children().front());
+    Frame()->SendCommand(platform::cmd::kFileClose);
+    Settle();
+    ASSERT_EQ(ChildCount(), 1);
+    EXPECT_TRUE(dialog->Window()->isVisible());
+    View()->GetDocument()->SetModifiedFlag(false);
+    Frame()->SendCommand(platform::cmd::kFileClose);
+    Settle();
+    EXPECT_FALSE(dialog->Window()->isVisible());
+}
+
+TEST_F(FrameWindowsTest, SetTerrainPhysicsHasItsPrompt)
+{
+    StartWithNewMap();
+    QAction* item = platform::MenuBuilder::FindAction(Frame()->menuBar(), ids::kSetTerrainPhysics);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->statusTip(), QStringLiteral("Sets the physics for the currently selected floor pattern."));
+}
+
+} // namespace
+} // namespace editor
