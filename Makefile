@@ -3,6 +3,7 @@
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
 APP        ?= gearsmith
+PREFIX     ?= /usr/local
 FUZZ_SECONDS ?= 30
 CMAKE_ARGS ?=
 # What `make run` and `make test` build: full optimisation with debug information kept.
@@ -12,10 +13,10 @@ OPTIMISE   ?= -O3 -g -DNDEBUG
 BENCH_ARGS ?=
 
 DEB_PACKAGES := cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev \
-                qt6-base-dev qt6-multimedia-dev libclang-rt-14-dev ccache xvfb x11-apps imagemagick xdotool \
-                clang-format locales
+                qt6-base-dev qt6-multimedia-dev libqt6svg6 adwaita-icon-theme libclang-rt-14-dev ccache xvfb x11-apps \
+                imagemagick xdotool clang-format locales
 
-.PHONY: deps configure build test run bench sanitize-build fuzz sanitize format check-format clean
+.PHONY: deps configure build test run install bench sanitize-build fuzz sanitize format check-format clean
 
 deps:
 	@bash tools/install_deps.sh $(DEB_PACKAGES)
@@ -32,6 +33,10 @@ test: build
 
 run: build
 	@bash tools/run_app.sh $(BUILD) $(APP)
+
+# The programs, their desktop entries, icons and MIME types under PREFIX (DESTDIR for staging).
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Every benchmark of the build `make test` makes (those that need Qt among them), each in its own
 # binary folder; bench/README.md says how to read them.

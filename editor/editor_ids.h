@@ -44,8 +44,6 @@ constexpr int kObjDefaultFlags = 1178;
 constexpr int kMainBar = 59392;
 constexpr int kToolsBar = 130;
 constexpr int kAlignBar = 255;
-constexpr int kToolsImage = 130;
-constexpr int kAlignImage = 255;
 // The default flags canvas's cursor while the flags can be painted.
 constexpr int kPaintCursor = 165;
 // The map view's cursors over a selection and while the fill tool is current.

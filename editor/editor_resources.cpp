@@ -269,12 +269,26 @@ constexpr auto kMapKeys = Join(kFileKeys, kClipboardKeys, kMapOwnKeys);
 constexpr AccelResource kAccelerators[] = {{ids::kNoMapResource, kFileKeys}, {ids::kMapResource, kMapKeys}};
 
 constexpr ImageResource kImages[] = {
-    {ids::kNoMapResource, ":/editor/main_bar.bmp"},
-    {ids::kToolsImage, ":/editor/tools_bar.bmp"},
-    {ids::kAlignImage, ":/editor/align_bar.bmp"},
+    {platform::kProgramIcon, ":/editor/icons/quillmarsh-editor.svg"},
+    {platform::kDocumentIcon, ":/editor/icons/application-x-quillmarsh-editor-document.svg"},
     {ids::kPaintCursor, ":/editor/paint_cursor.xpm", 0, 31},
     {ids::kSelectionCursor, ":/editor/selection_cursor.xpm", 15, 15},
     {ids::kFillCursor, ":/editor/fill_cursor.xpm", 4, 29},
+};
+
+constexpr ButtonIcon kButtons[] = {
+    {ids::kFillSelection, "", ":/editor/icons/fill-selection.svg"},
+    {ids::kSnapToGrid, "", ":/editor/icons/snap-to-grid.svg"},
+    {ids::kGridDisplay, "", ":/editor/icons/grid-display.svg"},
+    {ids::kCfsPalette, "", ":/editor/icons/sprite-palette.svg"},
+    {ids::kToggleRadar, "", ":/editor/icons/toggle-radar.svg"},
+    {ids::kRefreshRadar, "", ":/editor/icons/refresh-radar.svg"},
+    {ids::kAutoUpdateFlags, "", ":/editor/icons/auto-update-flags.svg"},
+    {ids::kAlignLeft, "", ":/editor/icons/align-left.svg"},
+    {ids::kAlignRight, "", ":/editor/icons/align-right.svg"},
+    {ids::kAlignTop, "", ":/editor/icons/align-top.svg"},
+    {ids::kAlignBottom, "", ":/editor/icons/align-bottom.svg"},
+    {ids::kAlignCenters, "", ":/editor/icons/align-centers.svg"},
 };
 
 } // namespace
@@ -283,7 +297,7 @@ const ResourceSet& EditorResources()
 {
     static const bool registered = (InitEditorQrc(), true);
     (void)registered;
-    static const ResourceSet set{kStrings, kDialogs, kMenus, kAccelerators, kImages, {}};
+    static const ResourceSet set{kStrings, kDialogs, kMenus, kAccelerators, kImages, {}, kButtons};
     return set;
 }
 

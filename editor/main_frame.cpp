@@ -107,12 +107,9 @@ bool CMainFrame::OnCreate(const platform::CreateContext* context)
             view->ScrollTo(columns.first, rows.first, columns.last, rows.last);
     });
 
-    platform::ToolBar* main =
-        CreateToolBar(ids::kMainBar, ids::kNoMapResource, kMainButtons, QStringLiteral("Main"), true);
-    platform::ToolBar* tools =
-        CreateToolBar(ids::kToolsBar, ids::kToolsImage, kToolButtons, QStringLiteral("Tools"), true);
-    platform::ToolBar* align =
-        CreateToolBar(ids::kAlignBar, ids::kAlignImage, kAlignButtons, QStringLiteral("Alignment"), true);
+    platform::ToolBar* main = CreateToolBar(ids::kMainBar, kMainButtons, QStringLiteral("Main"), true);
+    platform::ToolBar* tools = CreateToolBar(ids::kToolsBar, kToolButtons, QStringLiteral("Tools"), true);
+    platform::ToolBar* align = CreateToolBar(ids::kAlignBar, kAlignButtons, QStringLiteral("Alignment"), true);
     if (!main || !tools || !align || !CreateStatusBar(kIndicators))
         return false;
     DockToolBarBeside(tools, main);

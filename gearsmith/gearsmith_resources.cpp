@@ -68,13 +68,18 @@ constexpr platform::StringEntry kStrings[] = {
     {kNestedTabString, "Nested"},
 };
 
-constexpr platform::ImageResource kImages[] = {{kMainResource, ":/gearsmith/toolbar.bmp"}};
+constexpr platform::ImageResource kImages[] = {
+    {platform::kProgramIcon, ":/gearsmith/icons/quillmarsh-gearsmith.svg"},
+    {platform::kDocumentIcon, ":/gearsmith/icons/application-x-quillmarsh-gearsmith-document.svg"},
+};
+
+constexpr platform::ButtonIcon kButtons[] = {{kFindAgain, "edit-find-next", ""}};
 
 } // namespace
 
 const platform::ResourceSet& Resources()
 {
-    static const platform::ResourceSet set{kStrings, {}, kMenus, kAccels, kImages, {}};
+    static const platform::ResourceSet set{kStrings, {}, kMenus, kAccels, kImages, {}, kButtons};
     return set;
 }
 

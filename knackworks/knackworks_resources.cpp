@@ -53,13 +53,18 @@ constexpr platform::StringEntry kStrings[] = {
     {kDeleteSkill, "Delete selected skill from skills file.\nDelete current skill"},
 };
 
-constexpr platform::ImageResource kImages[] = {{kMainResource, ":/knackworks/toolbar.bmp"}};
+constexpr platform::ImageResource kImages[] = {
+    {platform::kProgramIcon, ":/knackworks/icons/quillmarsh-knackworks.svg"},
+    {platform::kDocumentIcon, ":/knackworks/icons/application-x-quillmarsh-knackworks-document.svg"},
+};
+
+constexpr platform::ButtonIcon kButtons[] = {{kNewSkill, "list-add", ""}, {kDeleteSkill, "list-remove", ""}};
 
 } // namespace
 
 const platform::ResourceSet& Resources()
 {
-    static const platform::ResourceSet set{kStrings, {}, kMenus, kAccels, kImages, {}};
+    static const platform::ResourceSet set{kStrings, {}, kMenus, kAccels, kImages, {}, kButtons};
     return set;
 }
 

@@ -50,13 +50,18 @@ constexpr platform::StringEntry kStrings[] = {
     {cmd::kEditFind, "Find a matching vehicle.\nFind"},
 };
 
-constexpr platform::ImageResource kImages[] = {{kMainResource, ":/motorloft/toolbar.bmp"}};
+constexpr platform::ImageResource kImages[] = {
+    {platform::kProgramIcon, ":/motorloft/icons/quillmarsh-motorloft.svg"},
+    {platform::kDocumentIcon, ":/motorloft/icons/application-x-quillmarsh-motorloft-document.svg"},
+};
+
+constexpr platform::ButtonIcon kButtons[] = {{kFindAgain, "edit-find-next", ""}};
 
 } // namespace
 
 const platform::ResourceSet& Resources()
 {
-    static const platform::ResourceSet set{kStrings, {}, kMenus, kAccels, kImages, {}};
+    static const platform::ResourceSet set{kStrings, {}, kMenus, kAccels, kImages, {}, kButtons};
     return set;
 }
 

@@ -1,8 +1,16 @@
 #include "packwright/packwright_resources.h"
 
+#include <QtGlobal>
+
 #include "packwright/packwright_ids.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/standard_menus.h"
+
+// Q_INIT_RESOURCE names a function of the global namespace.
+static void InitPackwrightQrc()
+{
+    Q_INIT_RESOURCE(packwright);
+}
 
 namespace packwright {
 
@@ -130,11 +138,18 @@ constexpr MenuResource kMenus[] = {{pw::kMainResource, kMainMenu}};
 // The edit keys are left to the label editor: no command of the program answers them.
 constexpr AccelResource kAccelerators[] = {{pw::kMainResource, kFileKeys}};
 
+constexpr ImageResource kImages[] = {
+    {kProgramIcon, ":/packwright/icons/quillmarsh-packwright.svg"},
+    {kDocumentIcon, ":/packwright/icons/application-x-quillmarsh-packwright-document.svg"},
+};
+
 } // namespace
 
 const ResourceSet& PackwrightResources()
 {
-    static const ResourceSet set{kStrings, kDialogs, kMenus, kAccelerators, {}, {}};
+    static const bool registered = (InitPackwrightQrc(), true);
+    (void)registered;
+    static const ResourceSet set{kStrings, kDialogs, kMenus, kAccelerators, kImages, {}, {}};
     return set;
 }
 

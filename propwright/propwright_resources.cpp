@@ -68,13 +68,16 @@ constexpr platform::StringEntry kStrings[] = {
     {kAddNested, "Add a new nested file to the file.\nAdd Nested"},
 };
 
-constexpr platform::ImageResource kImages[] = {{kMainResource, ":/propwright/toolbar.bmp"}};
+constexpr platform::ImageResource kImages[] = {
+    {platform::kProgramIcon, ":/propwright/icons/quillmarsh-propwright.svg"},
+    {platform::kDocumentIcon, ":/propwright/icons/application-x-quillmarsh-propwright-document.svg"},
+};
 
 } // namespace
 
 const platform::ResourceSet& Resources()
 {
-    static const platform::ResourceSet set{kStrings, {}, kMenus, kAccels, kImages, {}};
+    static const platform::ResourceSet set{kStrings, {}, kMenus, kAccels, kImages, {}, {}};
     return set;
 }
 

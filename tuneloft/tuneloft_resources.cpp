@@ -1,8 +1,16 @@
 #include "tuneloft/tuneloft_resources.h"
 
+#include <QtGlobal>
+
 #include "platform/ui/command_ids.h"
 #include "platform/ui/standard_menus.h"
 #include "tuneloft/tuneloft_ids.h"
+
+// Q_INIT_RESOURCE names a function of the global namespace.
+static void InitTuneloftQrc()
+{
+    Q_INIT_RESOURCE(tuneloft);
+}
 
 namespace tuneloft {
 
@@ -196,11 +204,18 @@ constexpr MenuResource kMenus[] = {{tl::kMainResource, kMainMenu}};
 
 constexpr AccelResource kAccelerators[] = {{tl::kMainResource, kOpenSaveKeys}};
 
+constexpr ImageResource kImages[] = {
+    {kProgramIcon, ":/tuneloft/icons/quillmarsh-tuneloft.svg"},
+    {kDocumentIcon, ":/tuneloft/icons/application-x-quillmarsh-tuneloft-document.svg"},
+};
+
 } // namespace
 
 const ResourceSet& TuneloftResources()
 {
-    static const ResourceSet set{kStrings, kDialogs, kMenus, kAccelerators, {}, {}};
+    static const bool registered = (InitTuneloftQrc(), true);
+    (void)registered;
+    static const ResourceSet set{kStrings, kDialogs, kMenus, kAccelerators, kImages, {}, {}};
     return set;
 }
 

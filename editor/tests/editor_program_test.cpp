@@ -11,6 +11,8 @@
 #include "editor_fixture.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/command_ui.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/tool_bar.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/framework_strings.h"
 #include "platform/ui/status_bar.h"
@@ -41,6 +43,33 @@ protected:
             writer.WriteProfileInt(QStringLiteral("Settings"), QString::fromLatin1(key), value);
     }
 };
+
+TEST_F(EditorProgramTest, EveryToolbarButtonShowsAPictureOfItsOwnAndTheWindowsTheirIcons)
+{
+    Start({Path("missing.map")});
+    std::vector<QImage> pictures;
+    for (int barId : {ids::kMainBar, ids::kToolsBar, ids::kAlignBar}) {
+        platform::ToolBar* bar = Frame()->FindToolBar(barId);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        for (QAction* action : bar->actions()) {
+            if (action->isSeparator())
+                continue;
+            SCOPED_TRACE(action->toolTip().toStdString());
+            QImage picture = action->icon().pixmap(16, 16).toImage();
+            ASSERT_FALSE(picture.isNull());
+            EXPECT_EQ(std::count(pictures.begin(), pictures.end(), picture), 0);
+            pictures.push_back(picture);
+        }
+    }
+    // The main window the program's icon, a map's window its documents' icon.
+    QImage program = platform::Resources::Icon(platform::kProgramIcon).pixmap(32, 32).toImage();
+    QImage document = platform::Resources::Icon(platform::kDocumentIcon).pixmap(32, 32).toImage();
+    ASSERT_FALSE(program.isNull() || document.isNull());
+    EXPECT_NE(program, document);
+    EXPECT_EQ(Frame()->windowIcon().pixmap(32, 32).toImage(), program);
+    EXPECT_EQ(Frame()->ActiveChild()->windowIcon().pixmap(32, 32).toImage(), document);
+}
 
 TEST_F(EditorProgramTest, StartsWithoutAMapAndOpensMapsInMaximisedChildren)
 {

@@ -75,7 +75,7 @@ bool PreviewMainFrame::OnCreate(const platform::CreateContext* context)
     }
     ReadSettings();
     if (!spec_.toolBarButtons.empty() &&
-        !CreateToolBar(platform::cmd::kViewToolBar, 128, spec_.toolBarButtons, QStringLiteral("Toolbar"))) {
+        !CreateToolBar(platform::cmd::kViewToolBar, spec_.toolBarButtons, QStringLiteral("Toolbar"))) {
         return false;
     }
     RestartLibraries();

@@ -44,6 +44,9 @@ TEST_F(FrameTest, CommandsFollowTheSelectionAndTheClipboard)
     EXPECT_EQ(bar->Commands(),
               (std::vector<int>{cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave, 0, cmd::kEditCut, cmd::kEditCopy,
                                 cmd::kEditPaste, 0, kNewSkill, kDeleteSkill, 0, cmd::kAppAbout}));
+    for (QAction* action : bar->actions()) {
+        EXPECT_TRUE(action->isSeparator() || !action->icon().isNull()) << action->toolTip().toStdString();
+    }
     QStringList menus;
     for (QMenu* menu : frame->Menus()) {
         menus << menu->title();
@@ -52,6 +55,10 @@ TEST_F(FrameTest, CommandsFollowTheSelectionAndTheClipboard)
     EXPECT_TRUE(QFile::exists(services.DataFolder() + "/applications/quillmarsh-knackworks.desktop"));
     EXPECT_TRUE(ReadFile(services.DataFolder() + "/mime/packages/x-quillmarsh-knackworks-document.xml")
                     .contains("<glob pattern=\"*.rpg\"/>"));
+    // With the program's own icons, as its resources hold them.
+    QString icons = services.DataFolder() + "/icons/hicolor/scalable/";
+    EXPECT_TRUE(ReadFile(icons + "apps/quillmarsh-knackworks.svg").startsWith("<svg"));
+    EXPECT_TRUE(ReadFile(icons + "mimetypes/application-x-quillmarsh-knackworks-document.svg").startsWith("<svg"));
 }
 
 // A File New starts afresh: the tree of the empty file, nothing held for Paste.

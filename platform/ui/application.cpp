@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/safe_save.h"
+#include "platform/ui/button_icons.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_line_info.h"
 #include "platform/ui/dialog.h"
@@ -103,6 +104,7 @@ int Application::Run()
         }
         QCoreApplication::exit(kSignalCodeBase + signal);
     });
+    ShowProgramIdentity();
     bool started = InitInstance() && (mainWindow_ || !Dialog::Popups().empty());
     if (started && !signalled) {
         running_ = true;
@@ -121,6 +123,17 @@ int Application::Run()
         return kSignalCodeBase + signalled;
     }
     return !started && code == 0 && startFailed_ ? kStartFailedCode : code;
+}
+
+void Application::ShowProgramIdentity()
+{
+    QIcon icon = Resources::Icon(kProgramIcon);
+    if (!icon.isNull()) {
+        QApplication::setWindowIcon(icon);
+    }
+    // The desktop matches the windows with the program's desktop entry by this name.
+    QGuiApplication::setDesktopFileName(ShellRegistration::DesktopFileName(Title()));
+    ButtonIcons::UseFallbackTheme();
 }
 
 void Application::SetRegistryKey(const QString& key)
@@ -208,8 +221,13 @@ bool Application::RegisterShellFileTypes()
 {
     bool all = true;
     for (const auto& t : templates_) {
-        FileTypeInfo info{Title(), QCoreApplication::applicationFilePath(), t->DocString(DocTemplate::kFilterExt),
-                          t->DocString(DocTemplate::kRegFileTypeId), t->DocString(DocTemplate::kRegFileTypeName)};
+        FileTypeInfo info{Title(),
+                          QCoreApplication::applicationFilePath(),
+                          t->DocString(DocTemplate::kFilterExt),
+                          t->DocString(DocTemplate::kRegFileTypeId),
+                          t->DocString(DocTemplate::kRegFileTypeName),
+                          Resources::ImageFile(kProgramIcon),
+                          Resources::ImageFile(kDocumentIcon)};
         if (!info.extension.isEmpty() && !info.fileTypeId.isEmpty()) {
             all = ShellRegistration::Register(info) && all;
         }

@@ -78,6 +78,9 @@ public:
     void EnableShellOpen();
     // Registers the document types with the desktop (ShellRegistration).
     bool RegisterShellFileTypes();
+    // The program's icon on every window, its desktop entry's name for the desktop, and the
+    // icon theme of the toolbars. Run does this before InitInstance.
+    void ShowProgramIdentity();
     void ParseCommandLine(CommandLineInfo& info);
     // New document, open the named file, or nothing. An open from the desktop (the shell-open
     // flag) hands the file to the running instance when there is one, which ends this start:

@@ -96,9 +96,9 @@ bool FrameWindow::LoadFrame(int resourceId, const CreateContext* context)
         move(style_.rect.topLeft());
         resize(style_.rect.size());
     }
-    QPixmap icon = Resources::Image(resourceId);
+    QIcon icon = Resources::Icon(resourceId);
     if (!icon.isNull()) {
-        setWindowIcon(QIcon(icon));
+        setWindowIcon(icon);
     }
     if (!Resources::Menu(resourceId).empty()) {
         SetMenuResource(resourceId);
@@ -208,11 +208,10 @@ void FrameWindow::RegisterBarToggle(int barId, QWidget* bar)
     });
 }
 
-ToolBar* FrameWindow::CreateToolBar(int barId, int imageId, std::span<const int> buttons, const QString& title,
-                                    bool dockable)
+ToolBar* FrameWindow::CreateToolBar(int barId, std::span<const int> buttons, const QString& title, bool dockable)
 {
     auto* bar = new ToolBar(barId, title, this);
-    if (!bar->LoadButtons(buttons, Resources::Image(imageId))) {
+    if (!bar->LoadButtons(buttons)) {
         delete bar;
         return nullptr;
     }

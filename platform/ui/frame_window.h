@@ -10,7 +10,7 @@
 //         bool OnCreate(const CreateContext* context) override
 //         {
 //             if (!FrameWindow::OnCreate(context)) return false;   // makes the view
-//             return CreateToolBar(cmd::kViewToolBar, 128, kButtons, "Main") != nullptr;
+//             return CreateToolBar(cmd::kViewToolBar, kButtons, "Main") != nullptr;
 //         }
 //     };
 #include <QList>
@@ -59,10 +59,9 @@ public:
     void SetApplication(Application* app) { app_ = app; }
 
     // Bars.
-    // A toolbar at the top: `buttons` in order (0 a separator), pictures from image `imageId`.
-    // Null when the image is missing.
-    ToolBar* CreateToolBar(int barId, int imageId, std::span<const int> buttons, const QString& title,
-                           bool dockable = false);
+    // A toolbar at the top: `buttons` in order (0 a separator), each with its picture
+    // (ButtonIcons). Null when a button has none.
+    ToolBar* CreateToolBar(int barId, std::span<const int> buttons, const QString& title, bool dockable = false);
     StatusBar* CreateStatusBar(std::span<const int> indicators, int barId = 59393);
     ToolBar* FindToolBar(int barId) const;
     StatusBar* GetStatusBar() const { return statusBar_; }

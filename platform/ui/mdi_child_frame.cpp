@@ -26,6 +26,11 @@ bool MdiChildFrame::LoadFrame(int resourceId, MdiFrame* parent, const CreateCont
     Qt::WindowFlags flags = windowFlags();
     PreCreateWindow(flags);
     setWindowFlags(flags);
+    // The icon of its document template: the document's icon where the program has one.
+    QIcon icon = Resources::Icon(resourceId);
+    if (!icon.isNull()) {
+        setWindowIcon(icon);
+    }
     if (!OnCreate(context)) {
         return false;
     }

@@ -10,6 +10,10 @@
 
 namespace platform {
 
+// The images of the program's icon and of its documents' icon.
+constexpr int kProgramIcon = 128;
+constexpr int kDocumentIcon = 129;
+
 struct StringEntry {
     int id = 0;
     const char* text = ""; // UTF-8
@@ -20,6 +24,14 @@ struct ImageResource {
     const char* path = ""; // ":/program/name.bmp"
     int hotX = 0;          // the hot spot, when the image serves as a cursor
     int hotY = 0;
+};
+
+// The picture of a toolbar button: the desktop theme's icon of that standard name where the
+// theme has one, else the picture at `path` (empty: the suite's own picture of the name).
+struct ButtonIcon {
+    int command = 0;
+    const char* themeName = ""; // "list-add"; empty: none
+    const char* path = "";      // ":/editor/icons/grid-display.svg"
 };
 
 struct DataResource {
@@ -35,6 +47,8 @@ struct ResourceSet {
     std::span<const AccelResource> accelerators;
     std::span<const ImageResource> images;
     std::span<const DataResource> data;
+    // The pictures of the program's own toolbar buttons; the framework's commands have theirs.
+    std::span<const ButtonIcon> buttons;
 };
 
 } // namespace platform

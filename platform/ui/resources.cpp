@@ -26,6 +26,12 @@ const T* ById(std::span<const T> items, int id)
     return FindIn(items, [id](const T& item) { return item.id == id; });
 }
 
+QByteArray ReadAll(const char* path)
+{
+    QFile file(QString::fromUtf8(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 const ImageResource* FindImage(int id)
 {
     return g_current ? ById(g_current->images, id) : nullptr;
@@ -79,6 +85,24 @@ QPixmap Resources::Image(int id)
     return image ? QPixmap(QString::fromUtf8(image->path)) : QPixmap();
 }
 
+QIcon Resources::Icon(int id)
+{
+    const ImageResource* image = FindImage(id);
+    return image ? QIcon(QString::fromUtf8(image->path)) : QIcon();
+}
+
+QByteArray Resources::ImageFile(int id)
+{
+    const ImageResource* image = FindImage(id);
+    return image ? ReadAll(image->path) : QByteArray();
+}
+
+const ButtonIcon* Resources::Button(int command)
+{
+    return g_current ? FindIn(g_current->buttons, [command](const ButtonIcon& b) { return b.command == command; })
+                     : nullptr;
+}
+
 QCursor Resources::Cursor(int id)
 {
     const ImageResource* image = FindImage(id);
@@ -94,11 +118,7 @@ QByteArray Resources::Data(const char* type, int id)
         ? FindIn(g_current->data,
                  [type, id](const DataResource& r) { return r.id == id && std::strcmp(r.type, type) == 0; })
         : nullptr;
-    if (!d) {
-        return QByteArray();
-    }
-    QFile file(QString::fromUtf8(d->path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return d ? ReadAll(d->path) : QByteArray();
 }
 
 } // namespace platform

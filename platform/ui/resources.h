@@ -4,6 +4,7 @@
 // library must be registered with Q_INIT_RESOURCE(<qrc name>) before its files are read.
 #include <QByteArray>
 #include <QCursor>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -25,8 +26,13 @@ public:
     // Empty when there is none.
     static std::span<const MenuEntry> Menu(int id);
     static std::span<const AccelEntry> Accelerators(int id);
-    // Null pixmap, default cursor or empty data when there is none.
+    // Null pixmap, null icon, default cursor or empty data when there is none.
     static QPixmap Image(int id);
+    // Scalable where the image is.
+    static QIcon Icon(int id);
+    // The bytes of the image's file.
+    static QByteArray ImageFile(int id);
+    static const ButtonIcon* Button(int command);
     static QCursor Cursor(int id);
     static QByteArray Data(const char* type, int id);
 };

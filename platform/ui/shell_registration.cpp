@@ -59,9 +59,8 @@ QString Xml(const QString& text)
 
 enum class Written { kUnchanged, kChanged, kFailed };
 
-Written WriteIfChanged(const QString& path, const QString& text)
+Written WriteIfChanged(const QString& path, const QByteArray& bytes)
 {
-    QByteArray bytes = text.toUtf8();
     QFile existing(path);
     // Only a file of the same size is read to compare.
     if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes) {
@@ -110,9 +109,31 @@ QString ShellRegistration::MimeType(const QString& fileTypeId)
     return QStringLiteral("application/x-quillmarsh-") + Slug(fileTypeId);
 }
 
+QString ShellRegistration::DesktopFileName(const QString& application)
+{
+    return QStringLiteral("quillmarsh-") + Slug(application);
+}
+
+QString ShellRegistration::MimeIconName(const QString& fileTypeId)
+{
+    return MimeType(fileTypeId).replace(QLatin1Char('/'), QLatin1Char('-'));
+}
+
 QString ShellRegistration::DesktopEntryPath(const QString& application)
 {
-    return DataHome() + QStringLiteral("/applications/quillmarsh-") + Slug(application) + QStringLiteral(".desktop");
+    return DataHome() + QStringLiteral("/applications/") + DesktopFileName(application) + QStringLiteral(".desktop");
+}
+
+QString ShellRegistration::ProgramIconPath(const QString& application)
+{
+    return DataHome() + QStringLiteral("/icons/hicolor/scalable/apps/") + DesktopFileName(application) +
+        QStringLiteral(".svg");
+}
+
+QString ShellRegistration::DocumentIconPath(const QString& fileTypeId)
+{
+    return DataHome() + QStringLiteral("/icons/hicolor/scalable/mimetypes/") + MimeIconName(fileTypeId) +
+        QStringLiteral(".svg");
 }
 
 QString ShellRegistration::MimePackagePath(const QString& fileTypeId)
@@ -125,12 +146,13 @@ QString ShellRegistration::DesktopEntry(const FileTypeInfo& info)
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=%1\n"
-                          "Exec=%2 %4 %f\n"
-                          "MimeType=%3;\n"
+                          "Icon=%2\n"
+                          "Exec=%3 %4 %f\n"
+                          "MimeType=%5;\n"
                           "Terminal=false\n"
-                          "NoDisplay=true\n")
-        .arg(EntryValue(info.application), ExecArgument(info.executable), MimeType(info.fileTypeId),
-             CommandLineInfo::ShellOpenFlag());
+                          "Categories=Development;\n")
+        .arg(EntryValue(info.application), DesktopFileName(info.application), ExecArgument(info.executable),
+             CommandLineInfo::ShellOpenFlag(), MimeType(info.fileTypeId));
 }
 
 QString ShellRegistration::MimePackage(const FileTypeInfo& info)
@@ -139,10 +161,11 @@ QString ShellRegistration::MimePackage(const FileTypeInfo& info)
                           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                           "  <mime-type type=\"%1\">\n"
                           "    <comment>%2</comment>\n"
-                          "    <glob pattern=\"*%3\"/>\n"
+                          "    <icon name=\"%3\"/>\n"
+                          "    <glob pattern=\"*%4\"/>\n"
                           "  </mime-type>\n"
                           "</mime-info>\n")
-        .arg(MimeType(info.fileTypeId), Xml(info.fileTypeName), Xml(info.extension));
+        .arg(MimeType(info.fileTypeId), Xml(info.fileTypeName), MimeIconName(info.fileTypeId), Xml(info.extension));
 }
 
 bool ShellRegistration::Register(const FileTypeInfo& info)
@@ -150,15 +173,22 @@ bool ShellRegistration::Register(const FileTypeInfo& info)
     if (info.extension.isEmpty() || info.fileTypeId.isEmpty()) {
         return false;
     }
-    Written entry = WriteIfChanged(DesktopEntryPath(info.application), DesktopEntry(info));
-    Written mime = WriteIfChanged(MimePackagePath(info.fileTypeId), MimePackage(info));
+    bool icons = true;
+    if (!info.programIcon.isEmpty()) {
+        icons = WriteIfChanged(ProgramIconPath(info.application), info.programIcon) != Written::kFailed;
+    }
+    if (!info.documentIcon.isEmpty()) {
+        icons = WriteIfChanged(DocumentIconPath(info.fileTypeId), info.documentIcon) != Written::kFailed && icons;
+    }
+    Written entry = WriteIfChanged(DesktopEntryPath(info.application), DesktopEntry(info).toUtf8());
+    Written mime = WriteIfChanged(MimePackagePath(info.fileTypeId), MimePackage(info).toUtf8());
     if (mime == Written::kChanged) {
         UpdateDatabase(QStringLiteral("update-mime-database"), DataHome() + QStringLiteral("/mime"));
     }
     if (entry == Written::kChanged) {
         UpdateDatabase(QStringLiteral("update-desktop-database"), DataHome() + QStringLiteral("/applications"));
     }
-    return entry != Written::kFailed && mime != Written::kFailed;
+    return icons && entry != Written::kFailed && mime != Written::kFailed;
 }
 
 } // namespace platform

@@ -2,9 +2,9 @@
 
 #include <QAction>
 
+#include "platform/ui/button_icons.h"
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/framework_strings.h"
-#include "platform/ui/image_strip.h"
 
 namespace platform {
 
@@ -24,14 +24,10 @@ ToolBar::ToolBar(int barId, const QString& title, QWidget* parent) : QToolBar(ti
     setObjectName(QStringLiteral("ToolBar%1").arg(barId));
 }
 
-bool ToolBar::LoadButtons(std::span<const int> buttons, const QPixmap& strip)
+bool ToolBar::LoadButtons(std::span<const int> buttons)
 {
-    if (strip.isNull()) {
-        return false;
-    }
-    std::vector<QPixmap> pictures = SplitImageStrip(strip.toImage(), kCellWidth, QColor(192, 192, 192));
-    setIconSize(QSize(kCellWidth, strip.height()));
-    size_t picture = 0;
+    setIconSize(QSize(kIconSize, kIconSize));
+    bool pictured = true;
     for (int command : buttons) {
         if (command == 0) {
             addSeparator();
@@ -40,16 +36,15 @@ bool ToolBar::LoadButtons(std::span<const int> buttons, const QPixmap& strip)
         QString tip = FrameworkStrings::ToolTip(command);
         QString prompt = FrameworkStrings::Prompt(command);
         QAction* action = addAction(tip.isEmpty() ? prompt : tip);
-        if (picture < pictures.size()) {
-            action->setIcon(QIcon(pictures[picture]));
-        }
-        ++picture;
+        QIcon picture = ButtonIcons::For(command);
+        pictured = pictured && !picture.isNull();
+        action->setIcon(picture);
         action->setProperty(kCommandProperty, command);
         action->setToolTip(tip);
         action->setStatusTip(prompt);
         connect(action, &QAction::triggered, this, [this, command] { emit CommandTriggered(command); });
     }
-    return true;
+    return pictured;
 }
 
 std::vector<int> ToolBar::Commands() const

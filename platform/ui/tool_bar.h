@@ -1,8 +1,8 @@
 #pragma once
-// A toolbar of command buttons, each carrying its command id: the pictures come from a strip
-// of 16-pixel cells (light grey shows the bar through), tooltips and status-bar prompts from
-// the string table ("prompt\ntooltip" under the command's id). A control such as a combo box
-// can take the place of a button.
+// A toolbar of command buttons, each carrying its command id: the pictures are the buttons'
+// icons (ButtonIcons), tooltips and status-bar prompts come from the string table
+// ("prompt\ntooltip" under the command's id). A control such as a combo box can take the place
+// of a button.
 #include <QToolBar>
 #include <span>
 #include <vector>
@@ -12,15 +12,15 @@ namespace platform {
 class ToolBar : public QToolBar {
     Q_OBJECT
 public:
-    static constexpr int kCellWidth = 16;
+    static constexpr int kIconSize = 16;
 
     ToolBar(int barId, const QString& title, QWidget* parent = nullptr);
 
     int BarId() const { return barId_; }
 
-    // Adds the buttons: command ids in order, 0 for a separator. The pictures are the cells of
-    // `strip` in button order (separators take none). Answers false when the strip is null.
-    bool LoadButtons(std::span<const int> buttons, const QPixmap& strip);
+    // Adds the buttons: command ids in order, 0 for a separator. Answers false when a button has
+    // no picture: a bar never shows a button as its text.
+    bool LoadButtons(std::span<const int> buttons);
 
     // The button commands in order, 0 for separators, controls included.
     std::vector<int> Commands() const;

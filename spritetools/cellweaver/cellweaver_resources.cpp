@@ -1,6 +1,14 @@
 #include "spritetools/cellweaver/cellweaver_resources.h"
 
+#include <QtGlobal>
+
 #include "platform/ui/command_ids.h"
+
+// Q_INIT_RESOURCE names a function of the global namespace.
+static void InitCellweaverQrc()
+{
+    Q_INIT_RESOURCE(cellweaver);
+}
 
 namespace cellweaver {
 
@@ -25,12 +33,16 @@ constexpr DialogTemplate kDialogs[] = {
      kSettingsControls},
 };
 
-constexpr ResourceSet kResources{kStrings, kDialogs, {}, {}, {}, {}};
+constexpr ImageResource kImages[] = {{kProgramIcon, ":/cellweaver/icons/quillmarsh-cellweaver.svg"}};
+
+constexpr ResourceSet kResources{kStrings, kDialogs, {}, {}, kImages, {}, {}};
 
 } // namespace
 
 const ResourceSet& CellweaverResources()
 {
+    static const bool registered = (InitCellweaverQrc(), true);
+    (void)registered;
     return kResources;
 }
 

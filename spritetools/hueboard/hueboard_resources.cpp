@@ -1,8 +1,16 @@
 #include "spritetools/hueboard/hueboard_resources.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 #include "platform/ui/command_ids.h"
+
+// Q_INIT_RESOURCE names a function of the global namespace.
+static void InitHueboardQrc()
+{
+    Q_INIT_RESOURCE(hueboard);
+}
 
 namespace hueboard {
 
@@ -38,12 +46,16 @@ constexpr DialogTemplate kDialogs[] = {
     {kPaletteWindow, "Palette Editor", 194, 210, kPopup | kCaption | kSysMenu, kPaletteControls},
 };
 
-constexpr ResourceSet kResources{kStrings, kDialogs, {}, {}, {}, {}};
+constexpr ImageResource kImages[] = {{kProgramIcon, ":/hueboard/icons/quillmarsh-hueboard.svg"}};
+
+constexpr ResourceSet kResources{kStrings, kDialogs, {}, {}, kImages, {}, {}};
 
 } // namespace
 
 const ResourceSet& HueboardResources()
 {
+    static const bool registered = (InitHueboardQrc(), true);
+    (void)registered;
     return kResources;
 }
 

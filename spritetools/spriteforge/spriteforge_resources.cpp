@@ -1,7 +1,15 @@
 #include "spritetools/spriteforge/spriteforge_resources.h"
 
+#include <QtGlobal>
+
 #include "platform/ui/command_ids.h"
 #include "spritetools/spriteforge/spriteforge_ids.h"
+
+// Q_INIT_RESOURCE names a function of the global namespace.
+static void InitSpriteforgeQrc()
+{
+    Q_INIT_RESOURCE(spriteforge);
+}
 
 namespace spriteforge {
 
@@ -103,12 +111,16 @@ constexpr DialogTemplate kDialogs[] = {
     {kHeaderDialog, "Edit CFS Header", 359, 282, kPopup | kCaption | kSysMenu | kCentered, kHeaderControls},
 };
 
-constexpr ResourceSet kResources{kStrings, kDialogs, {}, {}, {}, {}};
+constexpr ImageResource kImages[] = {{kProgramIcon, ":/spriteforge/icons/quillmarsh-spriteforge.svg"}};
+
+constexpr ResourceSet kResources{kStrings, kDialogs, {}, {}, kImages, {}, {}};
 
 } // namespace
 
 const ResourceSet& SpriteforgeResources()
 {
+    static const bool registered = (InitSpriteforgeQrc(), true);
+    (void)registered;
     return kResources;
 }
 

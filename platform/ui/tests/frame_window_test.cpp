@@ -109,8 +109,8 @@ TEST_F(FrameWindowTest, ToolbarsDockOneBesideAnotherAndHoldAComboBox)
 {
     constexpr int kTools[] = {kFill, 0, 32402};
     constexpr int kAlign[] = {32557, 32558, 0, 32561, 32579};
-    ToolBar* tools = frame->CreateToolBar(130, 128, kTools, "Tools", true);
-    ToolBar* align = frame->CreateToolBar(255, 128, kAlign, "Alignment", true);
+    ToolBar* tools = frame->CreateToolBar(130, kTools, "Tools", true);
+    ToolBar* align = frame->CreateToolBar(255, kAlign, "Alignment", true);
     ASSERT_TRUE(tools && align);
     frame->insertToolBarBreak(tools);
     frame->DockToolBarBeside(align, frame->toolBar);

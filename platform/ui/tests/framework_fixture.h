@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -110,7 +111,7 @@ protected:
         if (!FrameWindow::OnCreate(context)) {
             return false;
         }
-        toolBar = CreateToolBar(cmd::kViewToolBar, 128, kMainButtons, "Main");
+        toolBar = CreateToolBar(cmd::kViewToolBar, kMainButtons, "Main");
         CreateStatusBar(kIndicators);
         return toolBar != nullptr;
     }
@@ -188,33 +189,63 @@ constexpr StringEntry kStrings[] = {
     {kTerrainPane, "Terrain Type = 99999999"},
 };
 
-// The toolbar pictures, drawn once into a file as a program's bitmap would be.
-inline const char* ToolbarStripPath()
+// A picture of the program's own buttons, drawn once into a file as a program's would be.
+inline const char* ButtonPicturePath()
 {
     static QTemporaryDir dir;
     static std::string path = [] {
-        QImage strip(16 * 8, 15, QImage::Format_RGB32);
-        strip.fill(QColor(192, 192, 192));
-        QPainter p(&strip);
-        const QColor colours[] = {Qt::white,     Qt::darkYellow, Qt::darkBlue,    Qt::red,
-                                  Qt::darkGreen, Qt::darkCyan,   Qt::darkMagenta, Qt::blue};
-        for (int i = 0; i < 8; ++i) {
-            p.setPen(Qt::black);
-            p.setBrush(colours[i]);
-            p.drawRect(16 * i + 2, 2, 11, 10);
-        }
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setPen(Qt::black);
+        p.setBrush(Qt::darkGreen);
+        p.drawRect(2, 2, 11, 11);
         p.end();
-        QString file = dir.filePath("toolbar.png");
-        strip.save(file);
+        QString file = dir.filePath("button.png");
+        picture.save(file);
         return file.toStdString();
     }();
     return path.c_str();
 }
 
+// A file of these bytes, made once.
+inline const char* TestFilePath(const QString& name, const QByteArray& bytes)
+{
+    static QTemporaryDir dir;
+    static std::map<QString, std::string> paths;
+    std::string& path = paths[name];
+    if (path.empty()) {
+        QFile file(dir.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        path = file.fileName().toStdString();
+    }
+    return path.c_str();
+}
+
+// The test program's icons: small pictures, each told apart by its colour.
+inline QByteArray TestIcon(const char* colour)
+{
+    return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+                      "<rect width=\"16\" height=\"16\" fill=\"") +
+        colour + "\"/></svg>\n";
+}
+
 inline const ResourceSet& TestResources()
 {
-    static const ImageResource images[] = {{128, ToolbarStripPath()}, {193, ":/platform_testing/strip.bmp", 8, 7}};
-    static const ResourceSet set{kStrings, {}, kMenus, kAccels, images, {}};
+    static const ImageResource images[] = {
+        {193, ":/platform_testing/strip.bmp", 8, 7},
+        {kProgramIcon, TestFilePath("program.svg", TestIcon("#ff0000"))},
+        {kDocumentIcon, TestFilePath("document.svg", TestIcon("#0000ff"))},
+    };
+    // The test programs' own buttons; the framework's commands have pictures of their own.
+    static const ButtonIcon buttons[] = {
+        {kFindAgain, "", ButtonPicturePath()}, {kFill, "", ButtonPicturePath()}, {32402, "", ButtonPicturePath()},
+        {32557, "", ButtonPicturePath()},      {32558, "", ButtonPicturePath()}, {32561, "", ButtonPicturePath()},
+        {32579, "", ButtonPicturePath()},      {32567, "", ButtonPicturePath()}, {32569, "", ButtonPicturePath()},
+        {32593, "", ButtonPicturePath()},      {kImport, "list-add", ""},
+    };
+    static const ResourceSet set{kStrings, {}, kMenus, kAccels, images, {}, buttons};
     return set;
 }
 

@@ -59,7 +59,7 @@ constexpr AccelEntry kMapKeys[] = {Accel(QKeyCombination(Qt::Key_Space), 5005),
                                    Accel(QKeyCombination(Qt::Key_F), kChildKey),
                                    Accel(Qt::SHIFT | Qt::Key_Backtab, kChildKey)};
 constexpr AccelResource kMdiKeys[] = {{128, kNoMapKeys}, {129, kMapKeys}};
-constexpr ResourceSet kMdiSet{kMdiStrings, {}, kMdiMenus, kMdiKeys, {}, {}};
+constexpr ResourceSet kMdiSet{kMdiStrings, {}, kMdiMenus, kMdiKeys, {}, {}, {}};
 
 class MapChild : public MdiChildFrame {
 public:

@@ -10,7 +10,6 @@
 
 #include "platform/testing/ui_test.h"
 #include "platform/ui/dialog_builder.h"
-#include "platform/ui/image_strip.h"
 #include "platform/ui/menu_builder.h"
 #include "platform/ui/resources.h"
 
@@ -69,7 +68,7 @@ constexpr DataResource kData[] = {
     {"CFS", 1000, ":/platform_testing/strip.bmp"},
 };
 
-constexpr ResourceSet kSet{kStrings, kDialogs, kMenus, kAccels, kImages, kData};
+constexpr ResourceSet kSet{kStrings, kDialogs, kMenus, kAccels, kImages, kData, {}};
 
 class ResourcesTest : public UiTest {
 protected:
@@ -127,25 +126,6 @@ TEST_F(ResourcesTest, ImagesCursorsAndDataComeFromTheQtResourceSystem)
     EXPECT_EQ(data.left(2), "BM");
     EXPECT_EQ(data.size(), 54 + 15 * 240);
     EXPECT_TRUE(Resources::Data("WAVE", 1000).isEmpty());
-}
-
-TEST_F(ResourcesTest, ImageStripIsCutIntoCellsWithItsKeyColourTransparent)
-{
-    std::vector<QPixmap> cells = SplitImageStrip(Resources::Image(132).toImage(), 16, QColor(255, 0, 255));
-    ASSERT_EQ(cells.size(), 5u);
-    const QColor colours[] = {QColor(255, 0, 0), QColor(0, 160, 0), QColor(0, 0, 255), QColor(255, 200, 0),
-                              QColor(0, 200, 200)};
-    for (size_t k = 0; k < cells.size(); ++k) {
-        SCOPED_TRACE(k);
-        QImage cell = cells[k].toImage();
-        EXPECT_EQ(cell.size(), QSize(16, 15));
-        EXPECT_EQ(cell.pixelColor(0, 0), QColor(255, 255, 255)); // each cell starts at its own marker
-        EXPECT_EQ(cell.pixelColor(7, 7), colours[k]);
-        EXPECT_EQ(cell.pixelColor(2, 12).alpha(), 0);
-    }
-    EXPECT_EQ(SplitImageStrip(Resources::Image(132).toImage(), 16, std::nullopt)[0].toImage().pixelColor(2, 12),
-              QColor(255, 0, 255));
-    EXPECT_EQ(SplitImageStrip(Resources::Image(132).toImage(), 30, std::nullopt).size(), 2u); // the rest is dropped
 }
 
 TEST_F(ResourcesTest, MenuTableBuildsNestedMenusWhoseItemsGiveTheirCommands)

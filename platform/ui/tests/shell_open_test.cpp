@@ -83,25 +83,43 @@ TEST_F(ShellOpenTest, RegistrationWritesADesktopEntryAndAMimeTypeInTheDataFolder
               "[Desktop Entry]\n"
               "Type=Application\n"
               "Name=Quilltest\n"
+              "Icon=quillmarsh-quilltest\n"
               "Exec=\"" +
                   exec.toUtf8() +
                   "\" -shellopen %f\n"
                   "MimeType=application/x-quillmarsh-quilltest-document;\n"
                   "Terminal=false\n"
-                  "NoDisplay=true\n");
+                  "Categories=Development;\n");
     EXPECT_EQ(ReadFile(mime),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
               "  <mime-type type=\"application/x-quillmarsh-quilltest-document\">\n"
               "    <comment>Quilltest Document</comment>\n"
+              "    <icon name=\"application-x-quillmarsh-quilltest-document\"/>\n"
               "    <glob pattern=\"*.qtf\"/>\n"
               "  </mime-type>\n"
               "</mime-info>\n");
+    // The icons the entry and the type name, in the user's icon theme folder.
+    EXPECT_EQ(ReadFile(data + "/icons/hicolor/scalable/apps/quillmarsh-quilltest.svg"), TestIcon("#ff0000"));
+    EXPECT_EQ(ReadFile(data + "/icons/hicolor/scalable/mimetypes/application-x-quillmarsh-quilltest-document.svg"),
+              TestIcon("#0000ff"));
+}
+
+// The installed suite carries these files too (cmake/Install.cmake, checked against the same
+// texts by the install_tree test): the program writes what the package installs.
+TEST_F(ShellOpenTest, TheEntryAndTypeOfAnInstalledProgramReadAsThePackageInstallsThem)
+{
+    FileTypeInfo info{
+        "Gearsmith", "/opt/kestrion/bin/gearsmith", ".itm", "Gearsmith.Document", "Gearsmith Document", {}, {}};
+    QByteArray entry = ReadFile(KES_TEST_DATA "/quillmarsh-gearsmith.desktop");
+    EXPECT_EQ(ShellRegistration::DesktopEntry(info).toUtf8(), entry.replace("@PREFIX@", "/opt/kestrion"));
+    EXPECT_EQ(ShellRegistration::MimePackage(info).toUtf8(),
+              ReadFile(KES_TEST_DATA "/x-quillmarsh-gearsmith-document.xml"));
 }
 
 TEST_F(ShellOpenTest, AwkwardNamesAreQuotedAndEscapedInTheFiles)
 {
-    FileTypeInfo info{"R&D \"Tools\"", "/opt/my $tools/50% `ed`\\bin", ".r&d", "R&D.Doc/../x", "R&D <Doc>"};
+    FileTypeInfo info{"R&D \"Tools\"", "/opt/my $tools/50% `ed`\\bin", ".r&d", "R&D.Doc/../x", "R&D <Doc>", {}, {}};
     QString entry = ShellRegistration::DesktopEntry(info);
     EXPECT_TRUE(entry.contains("Exec=\"/opt/my \\\\$tools/50%% \\\\`ed\\\\`\\\\\\\\bin\" -shellopen %f\n"));
     EXPECT_TRUE(entry.contains("MimeType=application/x-quillmarsh-r-d-doc----x;\n"));
@@ -237,7 +255,7 @@ TEST_F(ShellOpenTest, TheDesktopDatabasesAreRebuiltAfterAChangeOnly)
     const QString mime = "update-mime-database " + services.DataFolder() + "/mime";
     const QString desktop = "update-desktop-database " + services.DataFolder() + "/applications";
 
-    FileTypeInfo first{"Quilltest", "/opt/quilltest", ".qtf", "Quilltest.Document", "Quilltest Document"};
+    FileTypeInfo first{"Quilltest", "/opt/quilltest", ".qtf", "Quilltest.Document", "Quilltest Document", {}, {}};
     FileTypeInfo moved = first;
     moved.executable = "/usr/bin/quilltest";
     FileTypeInfo renamed = moved;

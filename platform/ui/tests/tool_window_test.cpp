@@ -36,7 +36,7 @@ protected:
         if (!ToolWindow::OnCreate(context)) {
             return false;
         }
-        bar = CreateToolBar(261, 128, kPaletteButtons, "Palette");
+        bar = CreateToolBar(261, kPaletteButtons, "Palette");
         SetClient(new QWidget);
         SetClientSizeLimits(QSize(100, 100), QSize(2048, 2048));
         return bar != nullptr;
