@@ -151,4 +151,9 @@ void CMainFrame::OnImportVehicles()
     });
 }
 
+std::vector<const platform::DialogTemplate*> CMainFrame::Dialogs()
+{
+    return {&kFindTemplate, &kImportTemplate};
+}
+
 } // namespace motorloft
