@@ -16,7 +16,7 @@ DEB_PACKAGES := cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchma
                 qt6-base-dev qt6-multimedia-dev libqt6svg6 adwaita-icon-theme libclang-rt-14-dev ccache xvfb x11-apps \
                 imagemagick xdotool clang-format locales
 
-.PHONY: deps configure build test run install bench sanitize-build fuzz sanitize format check-format clean
+.PHONY: deps configure build test run install gallery bench sanitize-build fuzz sanitize format check-format clean
 
 deps:
 	@bash tools/install_deps.sh $(DEB_PACKAGES)
@@ -37,6 +37,14 @@ run: build
 # The programs, their desktop entries, icons and MIME types under PREFIX (DESTDIR for staging).
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A picture of every dialog and page of every program, as the layout check lays it out.
+GALLERY    ?= $(BUILD)/gallery
+gallery: build
+	@rm -rf $(GALLERY) && mkdir -p $(GALLERY)
+	@cd $(BUILD) && KES_GALLERY=$(abspath $(GALLERY)) ctest -j $(JOBS) -R 'Layout\.EveryTemplateFitsAtBothFonts' \
+	  --output-on-failure >$(abspath $(GALLERY))/layout-check.log || echo "the layout check failed: see $(GALLERY)/layout-check.log"
+	@echo "$$(ls $(GALLERY)/*.png | wc -l) pictures in $(GALLERY)"
 
 # Every benchmark of the build `make test` makes (those that need Qt among them), each in its own
 # binary folder; bench/README.md says how to read them.

@@ -17,54 +17,53 @@ constexpr const char* kNone = "None";
 // A name field holds 23 characters and its terminator.
 constexpr size_t kNameChars = GraphicRef::kNameWidth - 1;
 
+// The slot, its archive and graphic and its colour settings down the left; the preview and its
+// display settings down the right; the help line across the foot.
 constexpr auto GraphicControls(int animationTime, int fileAnimationTime, const char* fileTimeLabel)
 {
     return std::array{
-        Combo(GraphicSlots::kSlotCombo, "Select Graphic Type", kDropDownList),
-        Combo(GraphicSlots::kBlobCombo, "Blob Name", kDropDownList | kSort),
-        Combo(GraphicSlots::kGraphicCombo, "ID", kDropDownList | kSort),
-        Edit(animationTime, "Animation Time"),
-        Edit(fileAnimationTime, fileTimeLabel, kReadOnly | kDisabled),
-        Group("HSV Palette Settings"),
-        Edit(GraphicSlots::kHue, "Hue"),
-        Spin(GraphicSlots::kHueSpin),
-        Edit(GraphicSlots::kSaturation, "Saturation"),
-        Spin(GraphicSlots::kSaturationSpin),
-        Edit(GraphicSlots::kValue, "Value"),
-        Spin(GraphicSlots::kValueSpin),
+        Combo(GraphicSlots::kSlotCombo, "Select Graphic Type", kDropDownList).At(7, 17, 168, 14),
+        Combo(GraphicSlots::kBlobCombo, "Blob Name", kDropDownList | kSort).At(7, 45, 168, 14),
+        Combo(GraphicSlots::kGraphicCombo, "ID", kDropDownList | kSort).At(7, 73, 168, 14),
+        Edit(animationTime, "Animation Time").At(106, 91, 69, 14),
+        Edit(fileAnimationTime, fileTimeLabel, kReadOnly | kDisabled).At(106, 109, 69, 14),
+        Group("HSV Palette Settings").At(7, 127, 168, 62),
+        Edit(GraphicSlots::kHue, "Hue").At(76, 139, 40, 14),
+        Spin(GraphicSlots::kHueSpin).At(116, 139, 11, 14),
+        Edit(GraphicSlots::kSaturation, "Saturation").At(76, 155, 40, 14),
+        Spin(GraphicSlots::kSaturationSpin).At(116, 155, 11, 14),
+        Edit(GraphicSlots::kValue, "Value").At(76, 171, 40, 14),
+        Spin(GraphicSlots::kValueSpin).At(116, 171, 11, 14),
         EndGroup(),
-        Edit(GraphicSlots::kLightPermutation, "Light Permutation"),
-        Edit(GraphicSlots::kPaletteOffset, "Palette Offset"),
-        Group("Light Color - display only"),
-        Frame(1024, kNotify, "White Light").Size(20, 12),
-        Frame(1025, kNotify, "Red Light").Size(20, 12),
-        Frame(1026, kNotify, "Green Light").Size(20, 12),
-        Frame(1027, kNotify, "Blue Light").Size(20, 12),
+        Edit(GraphicSlots::kLightPermutation, "Light Permutation").At(106, 195, 69, 14),
+        Edit(GraphicSlots::kPaletteOffset, "Palette Offset").At(106, 213, 69, 14),
+        Group("Light Color - display only").At(7, 233, 168, 50),
+        Frame(1024, kNotify, "White Light").At(66, 247, 20, 12),
+        Frame(1025, kNotify, "Red Light").At(148, 247, 20, 12),
+        Frame(1026, kNotify, "Green Light").At(66, 263, 20, 12),
+        Frame(1027, kNotify, "Blue Light").At(148, 263, 20, 12),
         EndGroup(),
-        ColumnBreak(),
-        Frame(1124).Size(164, 164),
-        Static(1017, "Relative Coordinates ( xxxx, xxxx )", kCenter),
-        Edit(1020, "Current Frame", kReadOnly),
-        Spin(1019, kWrap),
-        Check(1014, "Display Graphics?"),
-        Check(1016, "Stop Animation?"),
-        Check(1015, "Display Graphic Origin?"),
-        Group("Background Color - display only"),
-        Slider(1151, "Red"),
-        Slider(1152, "Green"),
-        Slider(1153, "Blue"),
-        Check(1154, "Link Sliders?"),
+        Frame(1124).At(186, 7, 164, 164),
+        Static(1017, "Relative Coordinates ( xxxx, xxxx )", kCenter).At(183, 174, 170, 8),
+        Edit(1020, "Current Frame", kReadOnly).At(240, 185, 40, 14),
+        Spin(1019, kWrap).At(280, 185, 11, 14),
+        Check(1014, "Display Graphics?").At(183, 203, 84, 10),
+        Check(1016, "Stop Animation?").At(269, 203, 84, 10),
+        Check(1015, "Display Graphic Origin?").At(183, 215, 110, 10),
+        Group("Background Color - display only").At(183, 229, 170, 68),
+        Slider(1151, "Red").At(216, 241, 130, 12),
+        Slider(1152, "Green").At(216, 255, 130, 12),
+        Slider(1153, "Blue").At(216, 269, 130, 12),
+        Check(1154, "Link Sliders?").At(190, 284, 80, 10),
         EndGroup(),
-        // The preview and its settings need more height than the other pages: the help line
-        // sits below them.
-        HelpLine(GraphicSlots::kHelpLine, 335),
+        HelpLine(GraphicSlots::kHelpLine),
     };
 }
 
 constexpr auto kItemControls = GraphicControls(1278, 1279, "Animation time from CFS");
 constexpr auto kVehicleControls = GraphicControls(1108, 1109, "Animation Time from CFS");
-constexpr platform::DialogTemplate kItemTemplate{136, "Graphics", 360, 374, kChild, kItemControls};
-constexpr platform::DialogTemplate kVehicleTemplate{152, "Graphics", 360, 374, kChild, kVehicleControls};
+constexpr platform::DialogTemplate kItemTemplate{136, "Graphics", 360, 341, kChild, kItemControls};
+constexpr platform::DialogTemplate kVehicleTemplate{152, "Graphics", 360, 341, kChild, kVehicleControls};
 
 // The modal dialog of a single reference: the item page's controls without the slot combo, and
 // OK and Cancel.
@@ -81,7 +80,7 @@ constexpr auto ThumbControls()
 }
 constexpr auto kThumbControls = ThumbControls();
 constexpr platform::DialogTemplate kThumbTemplate{
-    136, "Current Thumb Graphic", 360, 372, kPopup | kCaption | kSysMenu | kModalFrame, kThumbControls};
+    136, "Current Thumb Graphic", 360, 362, kPopup | kCaption | kSysMenu | kModalFrame, kThumbControls};
 
 // Sign-extends one byte of a packed shift.
 int ShiftByte(int32_t hsv, int shift)

@@ -4,12 +4,14 @@
 // the operator buttons, the level box, and the text and numeric forms side by side, each
 // converted into the other as it changes.
 #include <QString>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "editorui/logic/skill_logic.h"
+#include "platform/ui/dialog_template.h"
 
 class QTreeWidgetItem;
 class SkillSet;
@@ -25,6 +27,20 @@ public:
     static constexpr int kTree = 1014;
     static constexpr int kLevel = 1021;
     static constexpr int kText = 1002;
+
+    // The operator buttons and the level box in one row from (x, y): 168 x 14 dialog units.
+    static constexpr std::array<platform::ControlSpec, 6> OperatorRow(int x, int y)
+    {
+        using namespace platform::dlg;
+        return {
+            Button(kFirstOperator, "and (&&)").At(x, y, 36, 14),
+            Button(kFirstOperator + 1, "or ( | )").At(x + 38, y, 32, 14),
+            Button(kFirstOperator + 2, "not ( ! )").At(x + 72, y, 40, 14),
+            Button(kFirstOperator + 3, "(").At(x + 114, y, 14, 14),
+            Button(kFirstOperator + 4, ")").At(x + 130, y, 14, 14),
+            Edit(kLevel, "").At(x + 146, y, 22, 14),
+        };
+    }
 
     struct Style {
         SkillLogicRules rules;

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "platform/ui/standard_menus.h"
+
 namespace {
 
 using namespace platform::dlg;
@@ -13,23 +15,24 @@ constexpr int kLevel = SkillLogicControls::kLevel;
 constexpr int kTreeLabel = 1175;
 constexpr int kHelp = 1098;
 
-constexpr platform::ControlSpec kControls[] = {
-    Static(kTreeLabel, "Available Skills/Attributes"),
-    Tree(kTree, "", kBorder | kHasButtons | kHasLines | kLinesAtRoot),
-    Group("Logic Operators"),
-    Button(1003, "and (&&)"),
-    Button(1004, "or ( | )"),
-    Button(1005, "not ( ! )"),
-    Button(1006, "("),
-    Button(1007, ")"),
-    Edit(kLevel, ""),
-    EndGroup(),
-    Edit(kText, "Text Logic Display - used to make editing easier", kMultiLine | kVScroll),
-    Edit(kNumeric, "Numeric Logic Display - actual version used by game. (ADVANCED)", kMultiLine | kVScroll),
-    HelpLine(kHelp, 300),
-    DefButton(1, "Done"),
-    Button(2, "Cancel"),
+// The tree down the left; the operators over the two logic boxes, which share the right side.
+constexpr platform::ControlSpec kTreeControls[] = {
+    Static(kTreeLabel, "Available Skills/Attributes").At(7, 7, 190, 16),
+    Tree(kTree, "", kBorder | kHasButtons | kHasLines | kLinesAtRoot).At(7, 25, 190, 262),
+    Group("Logic Operators").At(204, 7, 267, 32),
 };
+constexpr platform::ControlSpec kLogicControls[] = {
+    EndGroup(),
+    Label("Text Logic Display - used to make editing easier").At(204, 45, 267, 8),
+    Edit(kText, "", kMultiLine | kVScroll).At(204, 55, 267, 110),
+    Label("Numeric Logic Display - actual version used by game. (ADVANCED)").At(204, 171, 267, 8),
+    Edit(kNumeric, "", kMultiLine | kVScroll).At(204, 181, 267, 106),
+    HelpLine(kHelp, 293),
+    DefButton(1, "Done").At(367, 293, 50, 14),
+    Button(2, "Cancel").At(421, 293, 50, 14),
+};
+constexpr auto kControls =
+    platform::menu::Join(kTreeControls, SkillLogicControls::OperatorRow(211, 19), kLogicControls);
 constexpr uint64_t kStyle = kPopup | kCaption | kModalFrame | kCentered;
 constexpr platform::DialogTemplate kGearsmith{150, "Edit current skill logic", 478, 338, kStyle, kControls};
 constexpr platform::DialogTemplate kMotorloft{155, "Edit current vehicles skill logic", 478, 338, kStyle, kControls};

@@ -13,15 +13,14 @@ namespace {
 using namespace platform::dlg;
 using P = DamagePropPage;
 
+constexpr const char* kModes[] = {"Hit Points", "Bypass", "Energy"};
 constexpr auto kControls = FourColumnGroups(
     P::kTypeControls, {"Blast Radius", "Inner Damage", "Outer Damage", "Damage Mode"},
     [](const P::TypeControls& type) {
         return std::array{Edit(type.blastRadius), Edit(type.innerDamage), Edit(type.outerDamage),
-                          Combo(type.mode, "", kDropDownList)};
+                          Combo(type.mode, "", kDropDownList).Lines(kModes)};
     },
     P::kHelpLine);
-
-constexpr const char* kModes[] = {"Hit Points", "Bypass", "Energy"};
 
 int32_t Thousandths(double shown)
 {

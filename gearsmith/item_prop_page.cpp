@@ -27,7 +27,7 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(ItemPropPage::kPrizeBountyEdit, "Prize Bounty Points"),
     Edit(ItemPropPage::kRelativeIdEdit, "Relative Id"),
     Edit(ItemPropPage::kHeldCategoryEdit, "Held Category Type"),
-    Combo(ItemPropPage::kPickupModeCombo, "Pickup Mode", kDropDownList),
+    Combo(ItemPropPage::kPickupModeCombo, "Pickup Mode", kDropDownList).Lines(CommonItemPage::kPickupModes),
     Edit(ItemPropPage::kPruneDropEdit, "Prune Drop Percent"),
     Edit(ItemPropPage::kPruneOddsEdit, "Prune Odds"),
     Group("Radar Color"),

@@ -209,4 +209,9 @@ void CMainFrame::OnImportItems()
                              });
 }
 
+std::vector<const platform::DialogTemplate*> CMainFrame::Dialogs()
+{
+    return {&kFindTemplate, &kImportTemplate};
+}
+
 } // namespace gearsmith

@@ -1,6 +1,9 @@
 #pragma once
 // Gearsmith's main window: the File, Edit, View, Item and Help commands around the item view.
+#include <vector>
+
 #include "editorui/record_editor_frame.h"
+#include "platform/ui/dialog_template.h"
 
 class ItemRecord;
 template <typename Record>
@@ -16,6 +19,8 @@ class CMainFrame : public RecordEditorFrame {
     Q_OBJECT
 public:
     CMainFrame();
+    // The templates of the frame\'s own dialogs: find and import.
+    static std::vector<const platform::DialogTemplate*> Dialogs();
 
     CGearsmithView* View() const;
 

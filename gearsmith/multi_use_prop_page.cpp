@@ -11,6 +11,7 @@ namespace {
 using namespace platform::dlg;
 using P = MultiUsePropPage;
 
+constexpr const char* kLinkModes[] = {"None", "Disappear", "Explode"};
 constexpr platform::ControlSpec kControls[] = {
     Group("Select Item"),
     Combo(P::kSlotCombo, "", kDropDownList),
@@ -19,12 +20,10 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(P::kDeltaYEdit, "Delta Y"),
     Edit(P::kDeltaZEdit, "Delta Z"),
     Edit(P::kDeltaAngleEdit, "Delta Angle"),
-    Combo(P::kLinkModeCombo, "Multi-Link Mode"),
+    Combo(P::kLinkModeCombo, "Multi-Link Mode").Lines(kLinkModes),
     EndGroup(),
     HelpLine(P::kHelpLine),
 };
-
-constexpr const char* kLinkModes[] = {"None", "Disappear", "Explode"};
 
 bool SameChild(const MultiUseChild& a, const MultiUseChild& b)
 {

@@ -17,13 +17,19 @@ using namespace platform::dlg;
 using P = Projectile2PropPage;
 using R = ProjectileItem;
 
+constexpr const char* kDamageModes[] = {"Everyone",          "Everyone but Self", "Enemy",
+                                        "Friendly but Self", "Freindly",          "Trigger Man Only"};
+constexpr const char* kTriggerModes[] = {"Enemy", "Friendly", "Everyone", "Nobody"};
+constexpr const char* kRadarModes[] = {"None", "Single Dot", "Double Dot", "Double Dot Arrow"};
+constexpr const char* kTeamHsvModes[] = {"No",    "Projectile",         "Shadow",         "Projectile & Shadow",
+                                         "Trail", "Projectile & Trail", "Shadow & Trail", "Projectile, Shadow & Trail"};
 constexpr platform::ControlSpec kControls[] = {
-    Combo(P::kDamageModeCombo, "Damage Mode"),
-    Combo(P::kTriggerModeCombo, "Trigger Mode"),
+    Combo(P::kDamageModeCombo, "Damage Mode").Lines(kDamageModes),
+    Combo(P::kTriggerModeCombo, "Trigger Mode").Lines(kTriggerModes),
     Combo(P::kExplodeCombo, "Explode Item", kDropDownList | kSort),
     Combo(P::kRepairCombo, "Repair Item", kDropDownList | kSort),
-    Combo(P::kRadarModeCombo, "Projectile Radar Mode"),
-    Combo(P::kTeamHsvCombo, "Use Team HSV Setting"),
+    Combo(P::kRadarModeCombo, "Projectile Radar Mode").Lines(kRadarModes),
+    Combo(P::kTeamHsvCombo, "Use Team HSV Setting").Lines(kTeamHsvModes),
     Group("Radar Color"),
     Frame(P::kRadarSwatch, kGreyFrame | kSunken | kNotify).Size(20, 20),
     EndGroup(),
@@ -49,13 +55,6 @@ constexpr platform::ControlSpec kControls[] = {
     EndGroup(),
     HelpLine(P::kHelpLine),
 };
-
-constexpr const char* kDamageModes[] = {"Everyone",          "Everyone but Self", "Enemy",
-                                        "Friendly but Self", "Freindly",          "Trigger Man Only"};
-constexpr const char* kTriggerModes[] = {"Enemy", "Friendly", "Everyone", "Nobody"};
-constexpr const char* kRadarModes[] = {"None", "Single Dot", "Double Dot", "Double Dot Arrow"};
-constexpr const char* kTeamHsvModes[] = {"No",    "Projectile",         "Shadow",         "Projectile & Shadow",
-                                         "Trail", "Projectile & Trail", "Shadow & Trail", "Projectile, Shadow & Trail"};
 
 // A flag the page shows as 0 or 1: an unchanged meaning leaves the record's value as it was; a
 // changed one is written as 0 or 1.

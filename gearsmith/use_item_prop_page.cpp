@@ -13,10 +13,11 @@ using namespace platform::dlg;
 using P = UseItemPropPage;
 using U = UsableItemRecord;
 
+constexpr const char* kThrowModes[] = {"Throw Never", "Throw Always", "Throw Carrying"};
 constexpr platform::ControlSpec kControls[] = {
     Combo(P::kAmmoCombo, "Use Ammo Id", kDropDownList | kSort | kLabelAbove),
     Combo(P::kRequiredCombo, "Required Item Id", kDropDownList | kSort | kLabelAbove),
-    Combo(P::kThrowModeCombo, "Soccer Throw Mode", kDropDownList | kLabelAbove),
+    Combo(P::kThrowModeCombo, "Soccer Throw Mode", kDropDownList | kLabelAbove).Lines(kThrowModes),
     Edit(P::kAmmoPerShotEdit, "Ammo Used per Shot"),
     Edit(P::kAmmoCapacityEdit, "Ammo Capacity"),
     Edit(P::kRouteFriendlyEdit, "Route Friendly?"),
@@ -52,7 +53,6 @@ constexpr platform::ControlSpec kControls[] = {
     HelpLine(P::kHelpLine),
 };
 
-constexpr const char* kThrowModes[] = {"Throw Never", "Throw Always", "Throw Carrying"};
 constexpr const char* kThrowModeSentences[] = {
     "Never throw soccer ball, parameters ignored.",
     "Fire weapon even if we are not carrying soccer ball.",

@@ -21,7 +21,7 @@ constexpr auto MakeControls()
     for (const P::Value& value : P::kValueControls) {
         controls[n++] = Edit(value.control, value.label);
     }
-    controls[n++] = Combo(P::kStartModeCombo, "Start Mode");
+    controls[n++] = Combo(P::kStartModeCombo, "Start Mode").Lines(kStartModes);
     for (const P::ArmorControls& armor : P::kArmorControls) {
         controls[n++] = Group(armor.group);
         controls[n++] = Edit(armor.ignoreDamage, "Ignore Damage", kLabelAbove).Size(40, 12);

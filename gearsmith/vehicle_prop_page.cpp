@@ -30,7 +30,7 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(P::kMaxAllowedEdit, "Max. Allowed"),
     Edit(P::kRecommendedEdit, "Recommended"),
     Edit(P::kKeyPreferenceEdit, "Key Preference"),
-    Combo(P::kPickupModeCombo, "Pickup Mode", kDropDownList),
+    Combo(P::kPickupModeCombo, "Pickup Mode", kDropDownList).Lines(CommonItemPage::kPickupModes),
     Group("Radar Color"),
     Frame(P::kRadarSwatch, kGreyFrame | kSunken | kNotify).Size(20, 20),
     EndGroup(),

@@ -10,8 +10,10 @@ namespace {
 using namespace platform::dlg;
 using P = WarpPropPage;
 
+constexpr const char* kModes[] = {"Random Warp",   "Warp Team", "Warp Anyone", "Summon Team",
+                                  "Summon Anyone", "Portal",    "Lio"};
 constexpr platform::ControlSpec kControls[] = {
-    Combo(P::kModeCombo, "Warp Mode"),
+    Combo(P::kModeCombo, "Warp Mode").Lines(kModes),
     Edit(P::kGroupEdit, "Warp Group"),
     Edit(P::kAreaEffectEdit, "Area Effect Radius"),
     Edit(P::kPortalTimeEdit, "Portal Time"),
@@ -21,9 +23,6 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(P::kFlagCarrierEdit, "Allow Summon Flag Carrier"),
     HelpLine(P::kHelpLine),
 };
-
-constexpr const char* kModes[] = {"Random Warp",   "Warp Team", "Warp Anyone", "Summon Team",
-                                  "Summon Anyone", "Portal",    "Lio"};
 
 } // namespace
 

@@ -25,10 +25,10 @@ const QPoint kPaneOrigin(270, 10);
 constexpr int kTreeLeft = 10;
 constexpr int kTreeWidth = 250;
 
-const platform::DialogTemplate kBlankTemplate{
-    135, "", 384, 379, platform::dlg::kChild | platform::dlg::kBorder | platform::dlg::kDisabled, {}};
-
 } // namespace
+
+const platform::DialogTemplate CKnackworksView::kBlankTemplate{
+    135, "", 384, 379, platform::dlg::kChild | platform::dlg::kBorder | platform::dlg::kDisabled, {}};
 
 CKnackworksView::CKnackworksView()
     : items_(ItemFileKind(QStringLiteral("You have to pick an item file to be able to edit the inventory item Ids.")),

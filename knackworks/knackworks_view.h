@@ -13,6 +13,7 @@
 #include "editorui/record_editor_view.h"
 #include "knackworks/skill_form_host.h"
 #include "library/item_set.h"
+#include "platform/ui/dialog_template.h"
 #include "platform/ui/notification_sink.h"
 #include "vehicles/vehicle_set.h"
 
@@ -35,6 +36,8 @@ class CKnackworksView : public RecordEditorView, public platform::NotificationSi
     Q_OBJECT
 public:
     static constexpr int kTreeId = 4000;
+
+    static const platform::DialogTemplate kBlankTemplate; // the pane shown while no skill is chosen
 
     CKnackworksView();
     ~CKnackworksView() override;

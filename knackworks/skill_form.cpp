@@ -13,6 +13,7 @@
 #include "platform/core/c_locale.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_text.h"
+#include "platform/ui/standard_menus.h"
 #include "vehicles/vehicle_set.h"
 
 namespace knackworks {
@@ -22,53 +23,53 @@ namespace {
 using namespace platform::dlg;
 using platform::Notification;
 
-constexpr platform::ControlSpec kControls[] = {
-    Edit(SkillForm::kSkillId, "Skill Id"),
-    Edit(SkillForm::kPrice, "Price"),
-    Edit(SkillForm::kCash, "Cash Adjustment"),
-    Combo(SkillForm::kCategory, "Category", kDropDown | kSort),
-    Combo(SkillForm::kResetSkills, "Reset Skills", kDropDownList),
-    Edit(SkillForm::kName, "Name"),
-    Edit(SkillForm::kResetInventory, "Reset Inventory"),
-    Static(SkillForm::kVehicleLabel, "Default Vehicle ID"),
-    Combo(SkillForm::kVehicle, "", kDropDownList | kSort),
-    Edit(SkillForm::kDescription, "Description", kMultiLine | kVScroll).Size(kAuto, 40),
-    Group("Thumbnail Graphic"),
-    Button(SkillForm::kEditThumb, "Edit Thumb Graphic"),
-    Static(SkillForm::kBlobName, "", kBorder),
-    Static(SkillForm::kGraphicName, "", kBorder),
-    EndGroup(),
-    ColumnBreak(),
-    Group("Logic Operators"),
-    Button(1003, "and (&&)"),
-    Button(1004, "or ( | )"),
-    Button(1005, "not ( ! )"),
-    Button(1006, "("),
-    Button(1007, ")"),
-    Edit(SkillLogicControls::kLevel, ""),
-    EndGroup(),
-    Group("Inventory Adjustments"),
-    Combo(SkillForm::kAdjustment, "Adjustment #", kDropDownList),
-    Static(SkillForm::kItemLabel, "Inventory Item"),
-    Combo(SkillForm::kInventoryItem, "", kDropDownList | kSort),
-    Edit(SkillForm::kQuantity, "Quantity"),
-    EndGroup(),
-    ColumnBreak(),
-    Group("Skill Logic"),
-    Label("Available Skills/Attributes"),
-    Tree(SkillLogicControls::kTree, "", kBorder).Size(kAuto, 70),
-    Edit(SkillLogicControls::kText, "Text Logic Display - used to make editing easier",
-         kMultiLine | kVScroll | kLabelAbove)
-        .Size(kAuto, 24),
-    Edit(SkillLogicControls::kNumeric, "Numeric Logic Display - actual version used by game. (ADVANCED)",
-         kMultiLine | kVScroll | kLabelAbove)
-        .Size(kAuto, 24),
-    EndGroup(),
-    HelpLine(SkillForm::kHelpLine, 340),
-};
-constexpr platform::DialogTemplate kTemplate{137, "", 384, 379, kChild | kBorder, kControls};
-
 constexpr const char* kResetChoices[] = {"No Skills", "All Skills", "Only Skills", "Only Attributes"};
+constexpr const char* kAdjustmentLines[] = {"1", "2",  "3",  "4",  "5",  "6",  "7",  "8",
+                                            "9", "10", "11", "12", "13", "14", "15", "16"};
+static_assert(std::size(kAdjustmentLines) == SkillForm::kAdjustments);
+
+// The record's fields down the left; the inventory adjustments and the skill logic down the right.
+constexpr platform::ControlSpec kFieldControls[] = {
+    Edit(SkillForm::kSkillId, "Skill Id").At(70, 7, 117, 14),
+    Edit(SkillForm::kPrice, "Price").At(70, 25, 117, 14),
+    Edit(SkillForm::kCash, "Cash Adjustment").At(70, 43, 117, 14),
+    Combo(SkillForm::kCategory, "Category", kDropDown | kSort).At(70, 61, 117, 14),
+    Combo(SkillForm::kResetSkills, "Reset Skills", kDropDownList).At(70, 79, 117, 14).Lines(kResetChoices),
+    Edit(SkillForm::kName, "Name").At(70, 97, 117, 14),
+    Edit(SkillForm::kResetInventory, "Reset Inventory").At(70, 115, 117, 14),
+    Static(SkillForm::kVehicleLabel, "Default Vehicle ID").At(7, 135, 180, 8),
+    Combo(SkillForm::kVehicle, "", kDropDownList | kSort).At(7, 145, 180, 14),
+    Label("Description").At(7, 165, 180, 8),
+    Edit(SkillForm::kDescription, "", kMultiLine | kVScroll).At(7, 175, 180, 58),
+    Group("Thumbnail Graphic").At(7, 239, 180, 64),
+    Button(SkillForm::kEditThumb, "Edit Thumb Graphic").At(14, 251, 90, 14),
+    Label("Blob Name").At(14, 270, 40, 8),
+    Static(SkillForm::kBlobName, "", kBorder).At(56, 268, 124, 12),
+    Label("Blob ID").At(14, 286, 40, 8),
+    Static(SkillForm::kGraphicName, "", kBorder).At(56, 284, 124, 12),
+    EndGroup(),
+    Group("Inventory Adjustments").At(195, 7, 182, 50),
+    Combo(SkillForm::kAdjustment, "Adjustment #", kDropDownList).At(256, 18, 40, 14).Lines(kAdjustmentLines),
+    Edit(SkillForm::kQuantity, "Quantity").At(334, 18, 36, 14),
+    Static(SkillForm::kItemLabel, "Inventory Item").At(202, 38, 52, 8),
+    Combo(SkillForm::kInventoryItem, "", kDropDownList | kSort).At(256, 36, 114, 14),
+    EndGroup(),
+    Group("Logic Operators").At(195, 61, 182, 32),
+};
+constexpr platform::ControlSpec kLogicControls[] = {
+    EndGroup(),
+    Group("Skill Logic").At(195, 97, 182, 206),
+    Label("Available Skills/Attributes").At(202, 109, 168, 8),
+    Tree(SkillLogicControls::kTree, "", kBorder).At(202, 119, 168, 64),
+    Label("Text Logic Display - used to make editing easier").At(202, 187, 168, 16),
+    Edit(SkillLogicControls::kText, "", kMultiLine | kVScroll).At(202, 205, 168, 36),
+    Label("Numeric Logic Display - actual version used by game. (ADVANCED)").At(202, 245, 168, 16),
+    Edit(SkillLogicControls::kNumeric, "", kMultiLine | kVScroll).At(202, 263, 168, 34),
+    EndGroup(),
+    Static(SkillForm::kHelpLine, "", kSunken | kHelpLine).At(7, 309, 370, 36),
+};
+constexpr auto kControls =
+    platform::menu::Join(kFieldControls, SkillLogicControls::OperatorRow(201, 73), kLogicControls);
 
 const SkillLogicControls::Style kLogicStyle{SkillLogicRules::RecordEditor(), 2003, 6};
 
@@ -94,6 +95,8 @@ void Take(Field& field, const Value& value, bool& changed)
 }
 
 } // namespace
+
+const platform::DialogTemplate SkillForm::kTemplate{137, "", 384, 379, kChild | kBorder, kControls};
 
 SkillForm::SkillForm(SkillFormHost& host)
     : Dialog(kTemplate)
@@ -169,8 +172,8 @@ void SkillForm::OnInitDialog()
         }
     }
     if (auto* combo = ItemAs<platform::ComboBox>(kAdjustment)) {
-        for (int i = 1; i <= kAdjustments; ++i) {
-            combo->AddString(QString::number(i));
+        for (const char* text : kAdjustmentLines) {
+            combo->AddString(QString::fromUtf8(text));
         }
     }
     Dialog::OnInitDialog();

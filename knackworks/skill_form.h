@@ -20,6 +20,8 @@ class SkillFormHost;
 
 class SkillForm : public platform::Dialog {
 public:
+    static const platform::DialogTemplate kTemplate;
+
     static constexpr int kSkillId = 1009;
     static constexpr int kPrice = 1010;
     static constexpr int kName = 1011;

@@ -145,4 +145,9 @@ void CMainFrame::OnImportVehicles()
     });
 }
 
+std::vector<const platform::DialogTemplate*> CMainFrame::Dialogs()
+{
+    return {&kFindTemplate, &kImportTemplate};
+}
+
 } // namespace motorloft

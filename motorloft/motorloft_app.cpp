@@ -38,4 +38,9 @@ void CMotorloftApp::OnAppAbout()
     about.DoModal();
 }
 
+const platform::DialogTemplate& CMotorloftApp::AboutTemplate()
+{
+    return kAboutTemplate;
+}
+
 } // namespace motorloft

@@ -1,6 +1,7 @@
 #pragma once
 // Motorloft, the vehicle file editor.
 #include "editorui/record_editor_app.h"
+#include "platform/ui/dialog_template.h"
 
 namespace motorloft {
 
@@ -11,6 +12,7 @@ public:
 
     bool InitInstance() override;
     void OnAppAbout();
+    static const platform::DialogTemplate& AboutTemplate();
 };
 
 } // namespace motorloft

@@ -17,33 +17,40 @@ using namespace platform::dlg;
 using P = VItemGen2PropPage;
 using V = VehicleRecord;
 
+// The texts the two group boxes are retitled with once their lists are built (the item file's
+// name as an example).
+constexpr const char* kInventoryTitles[] = {"Inventory Assignments - Item Id's from file /home/designer/kestrion.itm"};
+constexpr const char* kChildTitles[] = {"Child Vehicle Id's from current file."};
+
+// The two pickers' groups across the page, each in two columns; the flag carriers, the logic and
+// the line of sight under them.
 constexpr platform::ControlSpec kControls[] = {
-    Group("Inventory Assignments", P::kInventoryGroup),
-    Combo(P::kItemCombos[0], "Item 1", kDropDownList | kSort),
-    Combo(P::kItemCombos[1], "Item 2", kDropDownList | kSort),
-    Combo(P::kItemCombos[2], "Item 3", kDropDownList | kSort),
-    Combo(P::kItemCombos[3], "Item 4", kDropDownList | kSort),
-    Combo(P::kItemCombos[4], "Item 5", kDropDownList | kSort),
-    Combo(P::kItemCombos[5], "Item 6", kDropDownList | kSort),
+    Group("Inventory Assignments", P::kInventoryGroup).At(7, 7, 346, 72).Lines(kInventoryTitles),
+    Combo(P::kItemCombos[0], "Item 1", kDropDownList | kSort).At(44, 20, 126, 14),
+    Combo(P::kItemCombos[1], "Item 2", kDropDownList | kSort).At(44, 38, 126, 14),
+    Combo(P::kItemCombos[2], "Item 3", kDropDownList | kSort).At(44, 56, 126, 14),
+    Combo(P::kItemCombos[3], "Item 4", kDropDownList | kSort).At(214, 20, 132, 14),
+    Combo(P::kItemCombos[4], "Item 5", kDropDownList | kSort).At(214, 38, 132, 14),
+    Combo(P::kItemCombos[5], "Item 6", kDropDownList | kSort).At(214, 56, 132, 14),
     EndGroup(),
-    Group("Child Vehicle ID's", P::kChildGroup),
-    Combo(P::kChildCombos[0], "Child 1", kDropDownList | kSort),
-    Combo(P::kChildCombos[1], "Child 2", kDropDownList | kSort),
-    Combo(P::kChildCombos[2], "Child 3", kDropDownList | kSort),
-    Combo(P::kChildCombos[3], "Child 4", kDropDownList | kSort),
-    Combo(P::kChildCombos[4], "Child 5", kDropDownList | kSort),
-    Combo(P::kChildCombos[5], "Child 6", kDropDownList | kSort),
-    Combo(P::kChildCombos[6], "Child 7", kDropDownList | kSort),
-    Combo(P::kChildCombos[7], "Child 8", kDropDownList | kSort),
+    Group("Child Vehicle ID's", P::kChildGroup).At(7, 85, 346, 90).Lines(kChildTitles),
+    Combo(P::kChildCombos[0], "Child 1", kDropDownList | kSort).At(44, 98, 126, 14),
+    Combo(P::kChildCombos[1], "Child 2", kDropDownList | kSort).At(44, 116, 126, 14),
+    Combo(P::kChildCombos[2], "Child 3", kDropDownList | kSort).At(44, 134, 126, 14),
+    Combo(P::kChildCombos[3], "Child 4", kDropDownList | kSort).At(44, 152, 126, 14),
+    Combo(P::kChildCombos[4], "Child 5", kDropDownList | kSort).At(214, 98, 132, 14),
+    Combo(P::kChildCombos[5], "Child 6", kDropDownList | kSort).At(214, 116, 132, 14),
+    Combo(P::kChildCombos[6], "Child 7", kDropDownList | kSort).At(214, 134, 132, 14),
+    Combo(P::kChildCombos[7], "Child 8", kDropDownList | kSort).At(214, 152, 132, 14),
     EndGroup(),
-    Combo(P::kFlagRollCombo, "Flag Carry Roll Vehicle Item", kDropDownList | kSort | kLabelAbove),
-    Combo(P::kFlagArmorCombo, "Flag Carry Armor Vehicle Item", kDropDownList | kSort | kLabelAbove),
-    Edit(P::kSkillLogicEdit, "Skill Logic"),
-    Button(P::kEditSkillLogicButton, "Edit Skill Logic"),
-    Group("Vehicle Line Of Sight Settings"),
-    Edit(P::kSightDistanceEdit, "Distance"),
-    Edit(P::kSightAngleEdit, "Angle"),
-    Edit(P::kXRayEdit, "XRay"),
+    Combo(P::kFlagRollCombo, "Flag Carry Roll Vehicle Item", kDropDownList | kSort).At(7, 191, 170, 14),
+    Combo(P::kFlagArmorCombo, "Flag Carry Armor Vehicle Item", kDropDownList | kSort).At(183, 191, 170, 14),
+    Edit(P::kSkillLogicEdit, "Skill Logic").At(50, 211, 229, 14),
+    Button(P::kEditSkillLogicButton, "Edit Skill Logic").At(283, 211, 70, 14),
+    Group("Vehicle Line Of Sight Settings").At(7, 231, 346, 36),
+    Edit(P::kSightDistanceEdit, "Distance").At(50, 245, 60, 14),
+    Edit(P::kSightAngleEdit, "Angle").At(150, 245, 60, 14),
+    Edit(P::kXRayEdit, "XRay").At(250, 245, 60, 14),
     EndGroup(),
     HelpLine(P::kHelpLine),
 };
@@ -194,7 +201,7 @@ void VItemGen2PropPage::BuildVehicleLists()
     for (ReferenceCombo& combo : children_) {
         combo.Build(*vehicles, child);
     }
-    SetItemText(kChildGroup, QStringLiteral("Child Vehicle Id's from current file."));
+    SetItemText(kChildGroup, QString::fromUtf8(kChildTitles[0]));
     flagRoll_.Build(*vehicles, other);
     flagArmor_.Build(*vehicles, other);
 }

@@ -14,6 +14,7 @@ namespace {
 using namespace platform::dlg;
 using P = FlagPropPage;
 
+constexpr const char* kVisibilities[] = {"Never", "Actual", "Actual + Radar", "Actual + Radar + Map"};
 constexpr platform::ControlSpec kControls[] = {
     Edit(P::kPickupDelayEdit, "Pickup Delay"),
     Edit(P::kOddsEdit, "Odds Of Appearing"),
@@ -36,20 +37,19 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(P::kCashEdit, "Cash"),
     EndGroup(),
     Group("Player Flag Visibility"),
-    Combo(P::kFriendlyCombo, "Friendly"),
-    Combo(P::kEnemyCombo, "Enemy"),
-    Combo(P::kUnownedCombo, "Unowned"),
+    Combo(P::kFriendlyCombo, "Friendly").Lines(kVisibilities),
+    Combo(P::kEnemyCombo, "Enemy").Lines(kVisibilities),
+    Combo(P::kUnownedCombo, "Unowned").Lines(kVisibilities),
     EndGroup(),
     Group("Spectator Flag Visibility"),
-    Combo(P::kSpectatorOwnedCombo, "Owned"),
-    Combo(P::kSpectatorUnownedCombo, "Unowned"),
+    Combo(P::kSpectatorOwnedCombo, "Owned").Lines(kVisibilities),
+    Combo(P::kSpectatorUnownedCombo, "Unowned").Lines(kVisibilities),
     EndGroup(),
     Edit(P::kLogicEdit, "Skill Logic"),
     Button(P::kEditLogicButton, "Edit Skill Logic"),
     HelpLine(P::kHelpLine),
 };
 
-constexpr const char* kVisibilities[] = {"Never", "Actual", "Actual + Radar", "Actual + Radar + Map"};
 constexpr int kVisibilityCombos[] = {P::kFriendlyCombo, P::kEnemyCombo, P::kUnownedCombo, P::kSpectatorOwnedCombo,
                                      P::kSpectatorUnownedCombo};
 constexpr const char* kPerPlayers = "( positive = absolute, negative = this * playersInGame / 1000 )";

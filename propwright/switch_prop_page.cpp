@@ -25,6 +25,7 @@ constexpr int kOverrideCount = 6;
 // Turret groups the list offers.
 constexpr int kLastTurretGroup = 1999;
 
+constexpr const char* kModes[] = {"Door", "Turret"};
 constexpr platform::ControlSpec kControls[] = {
     Edit(P::kSwitchDelayEdit, "Switch Delay"),
     Combo(P::kAmmoCombo, "Use Ammo Id", kDropDownList | kSort),
@@ -41,7 +42,7 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(P::kLogicEdit, "Skill logic string"),
     Button(P::kEditLogicButton, "Edit Skill Logic"),
     ColumnBreak(),
-    Combo(P::kModeCombo, "Switch Mode", kDropDownList),
+    Combo(P::kModeCombo, "Switch Mode", kDropDownList).Lines(kModes),
     List(P::kAvailableList, "All Switchable Lios from current file", kSort | kMultiSelect | kLabelAbove).Size(120, 70),
     Button(P::kAddButton, "Add >>").Size(50, 14),
     Button(P::kDelButton, "<< Del", kSameRow).Size(50, 14),
@@ -49,8 +50,6 @@ constexpr platform::ControlSpec kControls[] = {
     Label("* Not found in current lio file"),
     HelpLine(P::kHelpLine),
 };
-
-constexpr const char* kModes[] = {"Door", "Turret"};
 
 constexpr const char* kOverrideHelp[kOverrideCount] = {
     "Whether having Ammo causes Logic to be ignored (0=no, 1=yes)",

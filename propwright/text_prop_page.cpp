@@ -9,16 +9,15 @@ namespace {
 using namespace platform::dlg;
 using P = TextPropPage;
 
+constexpr const char* kColors[] = {"Gray",      "Red",         "Green",       "Blue",      "Yellow",
+                                   "Purple",    "Cyan",        "Dark Gray",   "Dark Red",  "Dark Green",
+                                   "Dark Blue", "Dark Yellow", "Dark Purple", "Dark Cyan", "Black"};
 constexpr platform::ControlSpec kControls[] = {
-    Combo(P::kColorCombo, "Font Color"),
+    Combo(P::kColorCombo, "Font Color").Lines(kColors),
     Edit(P::kFrequencyEdit, "Frequency"),
     Edit(P::kMessageEdit, "Message", kMultiLine | kVScroll | kLabelAbove).Size(200, 80),
     HelpLine(P::kHelpLine),
 };
-
-constexpr const char* kColors[] = {"Gray",      "Red",         "Green",       "Blue",      "Yellow",
-                                   "Purple",    "Cyan",        "Dark Gray",   "Dark Red",  "Dark Green",
-                                   "Dark Blue", "Dark Yellow", "Dark Purple", "Dark Cyan", "Black"};
 
 } // namespace
 

@@ -13,19 +13,6 @@ namespace {
 using namespace platform::dlg;
 using P = WarpPropPage;
 
-constexpr platform::ControlSpec kControls[] = {
-    Edit(P::kMinPlayersEdit, "Min. Player Count"),
-    Edit(P::kMaxPlayersEdit, "Max. Player Count"),
-    Edit(P::kMinInAreaEdit, "Min. Players in Area"),
-    Edit(P::kMaxInAreaEdit, "Max. Players in Area"),
-    Edit(P::kGroupEdit, "Warp Group"),
-    Combo(P::kModeCombo, "Warp Mode"),
-    Edit(P::kParameterEdit, "Warp Mode Parameter"),
-    Edit(P::kLogicEdit, "Skill Logic"),
-    Button(P::kEditLogicButton, "Edit Skill Logic"),
-    HelpLine(P::kHelpLine),
-};
-
 struct WarpMode {
     const char* item;
     const char* sentence;
@@ -45,6 +32,19 @@ constexpr WarpMode kModes[] = {
 };
 constexpr int kModeCount = int(std::size(kModes));
 constexpr const char* kModeItems[] = {kModes[0].item, kModes[1].item, kModes[2].item, kModes[3].item, kModes[4].item};
+
+constexpr platform::ControlSpec kControls[] = {
+    Edit(P::kMinPlayersEdit, "Min. Player Count"),
+    Edit(P::kMaxPlayersEdit, "Max. Player Count"),
+    Edit(P::kMinInAreaEdit, "Min. Players in Area"),
+    Edit(P::kMaxInAreaEdit, "Max. Players in Area"),
+    Edit(P::kGroupEdit, "Warp Group"),
+    Combo(P::kModeCombo, "Warp Mode").Lines(kModeItems),
+    Edit(P::kParameterEdit, "Warp Mode Parameter"),
+    Edit(P::kLogicEdit, "Skill Logic"),
+    Button(P::kEditLogicButton, "Edit Skill Logic"),
+    HelpLine(P::kHelpLine),
+};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include "editorui/skill_logic_controls.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/standard_menus.h"
 #include "tuneloft/tuneloft_ids.h"
@@ -37,7 +38,7 @@ constexpr ControlSpec kAboutControls[] = {
 // Every pane: the value's controls in a group at the top, the help sentence under them.
 #define TL_PANE_HELP                                                                                                   \
     Label("Parameter Description").At(10, 200, 360, 8),                                                                \
-        Static(tl::kHelpStatic, "", kBorder | kSunken).At(10, 210, 360, 80)
+        Static(tl::kHelpStatic, "", kBorder | kSunken | kHelpLine).At(10, 210, 360, 80)
 
 constexpr ControlSpec kBlankControls[] = {
     Label("").At(0, 0, 1, 1),
@@ -111,32 +112,30 @@ constexpr ControlSpec kSoundControls[] = {
 
 #undef TL_PANE_HELP
 
-constexpr ControlSpec kSkillLogicControls[] = {
+constexpr ControlSpec kSkillTreeControls[] = {
     Static(tl::kSkillFileLabel, "Available Skills/Attributes").At(10, 6, 170, 16),
     Tree(1014, "", kBorder | kHasButtons | kHasLines | kLinesAtRoot | kShowSelAlways).At(10, 24, 170, 186),
     Label("Logic Operators").At(190, 6, 180, 8),
-    Button(1003, "and (&&)").At(190, 18, 50, 14),
-    Button(1004, "or ( | )").At(245, 18, 50, 14),
-    Button(1005, "not ( ! )").At(300, 18, 50, 14),
-    Button(1006, "(").At(190, 36, 50, 14),
-    Button(1007, ")").At(245, 36, 50, 14),
-    Edit(1021, "", kAutoHScroll).At(300, 36, 50, 14),
-    Label("Text Logic Display - used to make editing easier").At(190, 58, 180, 8),
-    Edit(1002, "", kMultiLine | kVScroll).At(190, 68, 180, 62),
-    Label("Numeric Logic Display - actual version used by game. (ADVANCED)").At(190, 136, 180, 8),
-    Edit(1001, "", kMultiLine | kVScroll).At(190, 146, 180, 64),
-    Static(tl::kSkillLogicHelp, "", kBorder | kSunken).At(10, 216, 360, 76),
 };
+constexpr ControlSpec kSkillLogicFormControls[] = {
+    Label("Text Logic Display - used to make editing easier").At(190, 52, 180, 16),
+    Edit(1002, "", kMultiLine | kVScroll).At(190, 68, 180, 62),
+    Label("Numeric Logic Display - actual version used by game. (ADVANCED)").At(190, 134, 180, 16),
+    Edit(1001, "", kMultiLine | kVScroll).At(190, 150, 180, 60),
+    Static(tl::kSkillLogicHelp, "", kBorder | kSunken | kHelpLine).At(10, 216, 360, 76),
+};
+constexpr auto kSkillLogicControls =
+    Join(kSkillTreeControls, SkillLogicControls::OperatorRow(190, 18), kSkillLogicFormControls);
 
 constexpr ControlSpec kGraphicControls[] = {
-    Label("Blob File Name").At(10, 6, 110, 8),
-    Combo(tl::kArchiveCombo, "", kDropDownList | kSort | kVScroll).At(10, 16, 110, 14),
-    Label("Graphic File").At(10, 34, 110, 8),
-    Combo(tl::kGraphicCombo, "", kDropDownList | kSort | kVScroll).At(10, 44, 110, 14),
-    Label("Light Permutation").At(10, 62, 60, 8),
-    Edit(1007, "", kNumber).At(75, 60, 45, 12),
-    Label("Palette Offset").At(10, 77, 60, 8),
-    Edit(1008, "", kNumber).At(75, 75, 45, 12),
+    Label("Blob File Name").At(10, 6, 118, 8),
+    Combo(tl::kArchiveCombo, "", kDropDownList | kSort | kVScroll).At(10, 16, 118, 14),
+    Label("Graphic File").At(10, 34, 118, 8),
+    Combo(tl::kGraphicCombo, "", kDropDownList | kSort | kVScroll).At(10, 44, 118, 14),
+    Label("Light Permutation").At(10, 62, 76, 8),
+    Edit(1007, "", kNumber).At(88, 60, 40, 12),
+    Label("Palette Offset").At(10, 77, 76, 8),
+    Edit(1008, "", kNumber).At(88, 75, 40, 12),
     Label("HSV Palette Settings").At(10, 92, 110, 8),
     Label("Hue").At(10, 104, 50, 8),
     Edit(1260).At(65, 102, 45, 12),
@@ -153,8 +152,8 @@ constexpr ControlSpec kGraphicControls[] = {
     Label("Current Frame").At(10, 189, 55, 8),
     Edit(1020, "", kReadOnly).At(65, 187, 45, 12),
     Spin(1019).At(110, 187, 10, 12),
-    Frame(tl::kGraphicFrame, kGreyFrame).At(130, 6, 164, 164),
-    Static(tl::kGraphicReadout, "Relative Coordinates ( xxxx, xxxx )", kCenter).At(130, 172, 164, 8),
+    Frame(tl::kGraphicFrame, kGreyFrame).At(133, 6, 164, 164),
+    Static(tl::kGraphicReadout, "Relative Coordinates ( xxxx, xxxx )", kCenter).At(133, 172, 164, 8),
     Label("Background Color - display only").At(300, 6, 75, 16),
     Label("Red").At(300, 26, 75, 8),
     Slider(1151).At(300, 36, 75, 14),
@@ -164,7 +163,7 @@ constexpr ControlSpec kGraphicControls[] = {
     Slider(1153).At(300, 92, 75, 14),
     Check(1154, "Link Sliders?").At(300, 110, 75, 10),
     Label("Parameter Description").At(10, 204, 360, 8),
-    Static(tl::kHelpStatic, "", kBorder | kSunken).At(10, 214, 360, 78),
+    Static(tl::kHelpStatic, "", kBorder | kSunken | kHelpLine).At(10, 214, 360, 78),
 };
 
 constexpr int kPaneWidth = 380;

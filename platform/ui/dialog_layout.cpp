@@ -2,7 +2,12 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/dialog_result.h"
 
@@ -38,20 +43,12 @@ constexpr int kFrameSize = 20;
 constexpr int kMaxColumns = 3;
 constexpr int kAutoMinWidth = 150;
 constexpr int kAutoMaxWidth = 400;
-
-// The text as shown: "&&" is one ampersand, a single one marks the mnemonic and is not shown.
-QString Shown(const char* text)
-{
-    QString in = QString::fromUtf8(text);
-    QString out;
-    for (qsizetype i = 0; i < in.size(); ++i) {
-        if (in[i] == QLatin1Char('&') && i + 1 < in.size()) {
-            ++i;
-        }
-        out += in[i];
-    }
-    return out;
-}
+constexpr int kComboExtra = 16;  // frame and arrow where no style says, dialog units
+constexpr int kScrollExtent = 9; // likewise a scroll bar
+constexpr int kPickerChars = 24;
+constexpr int kMultiLineChars = 30;
+constexpr int kMultiLineLines = 3;
+constexpr int kEditFrame = 2; // pixels each side
 
 bool Fills(const ControlSpec& c)
 {
@@ -107,18 +104,45 @@ struct DialogLayout::Context {
     mutable int looseLabels = 0;
 };
 
-DialogLayout::DialogLayout(DialogUnits units, Measure measure) : units_(units), measure_(std::move(measure))
+DialogLayout::DialogLayout(DialogUnits units, Measure measure)
+    : units_(units)
+    , measure_(std::move(measure))
+    , comboExtra_(units_.ToPixelsX(kComboExtra))
+    , scrollExtent_(units_.ToPixelsX(kScrollExtent))
 {
 }
 
 DialogLayout DialogLayout::ForFont(const QFont& font)
 {
     QFontMetrics metrics(font);
-    return DialogLayout(DialogUnits::FromFont(font), [metrics](const QString& text, int wrapWidth) {
+    DialogLayout layout(DialogUnits::FromFont(font), [metrics](const QString& text, int wrapWidth) {
         int flags = wrapWidth > 0 ? Qt::TextWordWrap : 0;
         QRect bounds = metrics.boundingRect(QRect(0, 0, wrapWidth > 0 ? wrapWidth : 1 << 20, 1 << 20), flags, text);
         return QSize(bounds.width(), std::max(bounds.height(), metrics.height()));
     });
+    // A window laid out in pixels grows with a font larger than the desktop's, as with a larger
+    // display scale, so its texts still fit.
+    int usual = QFontMetrics(QGuiApplication::font()).height();
+    layout.pixelScale_ = usual > 0 ? std::max(1.0, double(metrics.height()) / usual) : 1.0;
+    if (QStyle* style = QApplication::style()) {
+        QStyleOptionComboBox option;
+        layout.comboExtra_ = style->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(0, metrics.height())).width();
+        layout.scrollExtent_ = style->pixelMetric(QStyle::PM_ScrollBarExtent);
+    }
+    return layout;
+}
+
+QString DialogLayout::ShownText(const char* text)
+{
+    QString in = QString::fromUtf8(text);
+    QString out;
+    for (qsizetype i = 0; i < in.size(); ++i) {
+        if (in[i] == QLatin1Char('&') && i + 1 < in.size()) {
+            ++i;
+        }
+        out += in[i];
+    }
+    return out;
 }
 
 bool DialogLayout::TakesLabel(const ControlSpec& c)
@@ -142,7 +166,7 @@ bool DialogLayout::TakesLabel(const ControlSpec& c)
 
 QSize DialogLayout::TextSize(const char* text, int wrapWidth) const
 {
-    return measure_(Shown(text), wrapWidth);
+    return measure_(ShownText(text), wrapWidth);
 }
 
 QSize DialogLayout::NaturalSize(const ControlSpec& c) const
@@ -151,11 +175,11 @@ QSize DialogLayout::NaturalSize(const ControlSpec& c) const
     int h = 0;
     switch (c.kind) {
     case ControlKind::kEdit:
-        w = kFieldWidth;
+        w = std::max(kFieldWidth, units_.ToUnitsX(MinFieldWidth(c)) + 1);
         h = c.Has(dlg::kMultiLine) ? kMultiLineHeight : kLineHeight;
         break;
     case ControlKind::kComboBox:
-        w = kFieldWidth;
+        w = std::max(kFieldWidth, units_.ToUnitsX(MinFieldWidth(c)) + 1);
         h = kLineHeight;
         break;
     case ControlKind::kListBox:
@@ -237,17 +261,71 @@ int DialogLayout::FieldHeight(const ControlSpec& c, int width) const
     return NaturalSize(c).height();
 }
 
+int DialogLayout::MinFieldWidth(const ControlSpec& c) const
+{
+    if (c.kind == ControlKind::kComboBox) {
+        int text = units_.BaseX() * kPickerChars;
+        if (!c.lines.empty()) {
+            text = 0;
+            for (const char* line : c.lines) {
+                text = std::max(text, measure_(QString::fromUtf8(line), 0).width());
+            }
+        }
+        return text + comboExtra_;
+    }
+    if (c.kind == ControlKind::kEdit && c.Has(dlg::kMultiLine)) {
+        return units_.BaseX() * kMultiLineChars + 2 * kEditFrame + (c.Has(dlg::kVScroll) ? scrollExtent_ : 0);
+    }
+    return units_.ToPixelsX(kMinFieldWidth);
+}
+
+int DialogLayout::LeastRowWidth(const Context& cx, const Row& row) const
+{
+    const ControlSpec& c = cx.c[row.field];
+    int least = c.width != dlg::kAuto || !Fills(c) ? NaturalSize(c).width() : MinFieldWidth(c);
+    for (int a : row.attached) {
+        least += AttachedWidth(cx.c[a]);
+    }
+    return least;
+}
+
 int DialogLayout::LabelWidth(const Context& cx, const std::vector<Row>& rows, int width) const
 {
+    const int gap = units_.ToPixelsX(kLabelGap);
     int widest = 0;
+    int field = units_.ToPixelsX(kMinFieldWidth);
     for (const Row& r : rows) {
-        if (r.labelled && !cx.c[r.field].Has(dlg::kLabelAbove)) {
-            widest = std::max(widest, TextSize(cx.c[r.field].text, 0).width());
+        if (!r.labelled || cx.c[r.field].Has(dlg::kLabelAbove)) {
+            continue;
         }
+        int label = TextSize(cx.c[r.field].text, 0).width();
+        int least = LeastRowWidth(cx, r);
+        if (label + gap + least > width) {
+            continue; // its label goes over it
+        }
+        widest = std::max(widest, label);
+        field = std::max(field, least);
     }
     // Labels keep to one line while the fields keep their least width.
-    int room = width - units_.ToPixelsX(kMinFieldWidth) - units_.ToPixelsX(kLabelGap);
-    return std::min(widest, std::max(room, width / 3));
+    int room = width - field - gap;
+    return std::max(0, std::min(widest, std::max(room, width / 3)));
+}
+
+bool DialogLayout::LabelGoesAbove(const Context& cx, const Row& row, int labelWidth, int width) const
+{
+    if (!row.labelled) {
+        return false;
+    }
+    const ControlSpec& field = cx.c[row.field];
+    if (field.Has(dlg::kLabelAbove)) {
+        return true;
+    }
+    // A word wider than the column cannot wrap; a field pressed below its least width cannot show
+    // what it holds.
+    if (TextSize(field.text, std::max(labelWidth, 1)).width() > labelWidth) {
+        return true;
+    }
+    return labelWidth + units_.ToPixelsX(kLabelGap) + LeastRowWidth(cx, row) > width;
 }
 
 // The field's rectangle and its label's within a row at (x, y); the row's height is the bottom
@@ -257,7 +335,7 @@ void DialogLayout::PlaceRow(const Context& cx, const Row& row, int x, int y, int
 {
     const ControlSpec& field = cx.c[row.field];
     const int gap = units_.ToPixelsX(kLabelGap);
-    const bool above = row.labelled && field.Has(dlg::kLabelAbove);
+    const bool above = LabelGoesAbove(cx, row, labelWidth, width);
     int fieldX = x;
     int fieldY = y;
     if (above) {
@@ -266,12 +344,14 @@ void DialogLayout::PlaceRow(const Context& cx, const Row& row, int x, int y, int
         fieldY = y + label.height() + units_.ToPixelsY(2);
     } else if (row.labelled) {
         fieldX = x + labelWidth + gap;
-    } else if (labelWidth > 0 && AlignsWithFields(field) && labelWidth + gap + NaturalSize(field).width() <= width) {
-        fieldX = x + labelWidth + gap; // in line with the fields where it fits there
     }
     int attachedWidth = 0;
     for (int a : row.attached) {
         attachedWidth += AttachedWidth(cx.c[a]);
+    }
+    if (!row.labelled && labelWidth > 0 && AlignsWithFields(field) &&
+        labelWidth + gap + NaturalSize(field).width() + attachedWidth <= width) {
+        fieldX = x + labelWidth + gap; // in line with the fields where the whole row fits there
     }
     int room = std::max(x + width - fieldX - attachedWidth, 1);
     int fieldWidth = (Fills(field) && field.width == dlg::kAuto) ? room
@@ -379,8 +459,32 @@ void DialogLayout::PlaceBlock(const Context& cx, const Block& block, int x, int 
     }
 }
 
+DialogLayoutResult DialogLayout::LayPixels(const DialogTemplate& dialog) const
+{
+    auto scaled = [this](int pixels) { return int(std::lround(pixels * pixelScale_)); };
+    DialogLayoutResult result;
+    result.size = QSize(scaled(dialog.width), scaled(dialog.height));
+    for (size_t i = 0; i < dialog.controls.size(); ++i) {
+        const ControlSpec& c = dialog.controls[i];
+        if (c.kind == ControlKind::kGroupEnd || c.kind == ControlKind::kColumnBreak) {
+            continue;
+        }
+        QSize natural = NaturalSize(c);
+        int x = c.x != dlg::kAuto ? c.x : 0;
+        int y = c.y != dlg::kAuto ? c.y : 0;
+        // Both corners are scaled, so adjacent controls stay adjacent.
+        int width = c.width != dlg::kAuto ? scaled(x + c.width) - scaled(x) : natural.width();
+        int height = c.height != dlg::kAuto ? scaled(y + c.height) - scaled(y) : natural.height();
+        result.controls.push_back({int(i), -1, QRect(scaled(x), scaled(y), width, height)});
+    }
+    return result;
+}
+
 DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
 {
+    if (dialog.style & dlg::kPixels) {
+        return LayPixels(dialog);
+    }
     Context cx;
     cx.c = dialog.controls;
     cx.lineHeight = measure_(QStringLiteral("Xg"), 0).height();
@@ -522,6 +626,51 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
         }
     } else {
         flowWidth = client.width() - 2 * margin - (!bar.empty() && barRight ? barWidth + columnGap : 0);
+        if (explicitBreaks) {
+            // The template's own columns share the width, each at least as wide as its widest
+            // field at its least width needs.
+            std::vector<int> need(1, 0);
+            for (const Block& b : blocks) {
+                if (b.kind == Block::kBreak) {
+                    need.push_back(0);
+                }
+                for (const Row& r : b.rows) {
+                    int w = LeastRowWidth(cx, r);
+                    if (b.kind == Block::kGroup) {
+                        w += 2 * units_.ToPixelsX(kGroupSide);
+                    }
+                    need.back() = std::max(need.back(), w);
+                }
+            }
+            const int columns = int(need.size());
+            int total = flowWidth - (columns - 1) * columnGap;
+            columnWidths.assign(size_t(columns), total / columns);
+            // Columns that need more than an equal share take it; the others share what is left.
+            std::vector<bool> widened(size_t(columns), false);
+            for (bool changed = true; changed;) {
+                changed = false;
+                int left = total;
+                int shared = 0;
+                for (int k = 0; k < columns; ++k) {
+                    if (widened[size_t(k)]) {
+                        left -= need[size_t(k)];
+                    } else {
+                        ++shared;
+                    }
+                }
+                for (int k = 0; k < columns; ++k) {
+                    if (widened[size_t(k)]) {
+                        columnWidths[size_t(k)] = need[size_t(k)];
+                    } else {
+                        columnWidths[size_t(k)] = shared > 0 ? left / shared : 0;
+                        if (need[size_t(k)] > columnWidths[size_t(k)]) {
+                            widened[size_t(k)] = true;
+                            changed = true;
+                        }
+                    }
+                }
+            }
+        }
     }
     int flowBottom =
         autoHeight ? (1 << 24) : client.height() - marginY - (!bar.empty() && !barRight ? barHeight + 2 * rowGap : 0);

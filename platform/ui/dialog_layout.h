@@ -35,13 +35,15 @@ public:
     using Measure = std::function<QSize(const QString& text, int wrapWidth)>;
 
     DialogLayout(DialogUnits units, Measure measure);
-    // Units and text sizes of a font.
+    // Units and text sizes of a font, and the style's drop-down arrow and scroll bar.
     static DialogLayout ForFont(const QFont& font);
 
     DialogLayoutResult Lay(const DialogTemplate& dialog) const;
 
     const DialogUnits& Units() const { return units_; }
 
+    // The text as shown: "&&" is one ampersand, a single one marks the mnemonic and is not shown.
+    static QString ShownText(const char* text);
     // The controls whose text is shown as a label beside them rather than by themselves.
     static bool TakesLabel(const ControlSpec& control);
 
@@ -50,9 +52,19 @@ private:
     struct Block;
     struct Context;
 
+    // A template whose rectangles are pixels (dlg::kPixels).
+    DialogLayoutResult LayPixels(const DialogTemplate& dialog) const;
     QSize TextSize(const char* text, int wrapWidth) const;
     QSize NaturalSize(const ControlSpec& c) const;
     int FieldHeight(const ControlSpec& c, int width) const;
+    // The least width that shows a field's content: a drop-down's longest fixed line (a picker
+    // 24 characters), a multi-line edit's 30 characters.
+    int MinFieldWidth(const ControlSpec& c) const;
+    // A row's field at its least width and the controls beside it.
+    int LeastRowWidth(const Context& cx, const Row& row) const;
+    // Whether a row's label goes over its field: asked for, or too long for the label column
+    // beside a field at its least width.
+    bool LabelGoesAbove(const Context& cx, const Row& row, int labelWidth, int width) const;
     int LabelWidth(const Context& cx, const std::vector<Row>& rows, int width) const;
     int LabelWidthOf(const Context& cx, const Block& block, int width) const;
     int RowHeight(const Context& cx, const Row& row, int labelWidth, int width) const;
@@ -66,6 +78,9 @@ private:
 
     DialogUnits units_;
     Measure measure_;
+    double pixelScale_ = 1.0; // of a template in pixels
+    int comboExtra_;          // what a drop-down takes beside its text: frame and arrow, in pixels
+    int scrollExtent_;        // a scroll bar's width, in pixels
 };
 
 } // namespace platform

@@ -83,6 +83,7 @@ enum : uint64_t {
     kLabelAbove = 1ull << 41, // the label over the control instead of at its left
     kInBar = 1ull << 42,      // push button: in the button bar with OK and Cancel
     kPixelSize = 1ull << 43,  // Size() is in pixels: a canvas whose picture has a set size
+    kHelpLine = 1ull << 44,   // static: shows the help sentence of the focused control
 };
 
 // Dialog styles.
@@ -97,6 +98,7 @@ enum : uint64_t {
     kResizable = 1ull << 7,    // a sizing border: the user resizes the window
     kHScrollBar = 1ull << 8,   // a scroll bar of the window itself across its foot
     kVScrollBar = 1ull << 9,   // and one down its right side
+    kPixels = 1ull << 10,      // the size and every rectangle are in pixels, not dialog units
 };
 
 constexpr int kAuto = -32768;
@@ -115,6 +117,10 @@ struct ControlSpec {
     int y = dlg::kAuto;
     int width = dlg::kAuto;
     int height = dlg::kAuto;
+    // The texts the program puts into the control: a drop-down's fixed lines (it is laid out wide
+    // enough for the longest; none for a list filled from files, a picker), or the texts a static
+    // or a group box is retitled with.
+    std::span<const char* const> lines = {};
 
     // Placed where the template says, in dialog units; a size left out is the kind's own.
     constexpr ControlSpec At(int ax, int ay, int aw = dlg::kAuto, int ah = dlg::kAuto) const
@@ -132,6 +138,12 @@ struct ControlSpec {
         ControlSpec c = *this;
         c.width = w;
         c.height = h;
+        return c;
+    }
+    constexpr ControlSpec Lines(std::span<const char* const> fixed) const
+    {
+        ControlSpec c = *this;
+        c.lines = fixed;
         return c;
     }
     constexpr ControlSpec With(uint64_t more) const
@@ -249,7 +261,7 @@ constexpr ControlSpec Radio(int id, const char* text, uint64_t style = 0)
 // The bordered help line across the foot of a record page.
 constexpr ControlSpec HelpLine(int id, int y = 302)
 {
-    return Static(id, "", kBorder).At(7, y, 346, 31);
+    return Static(id, "", kBorder | kHelpLine).At(7, y, 346, 31);
 }
 
 } // namespace dlg

@@ -47,6 +47,11 @@ CoordinatePlacement::Key KeyOf(int key, Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
+const platform::DialogTemplate& CoordinateDialog::WindowTemplate()
+{
+    return kCoordinateTemplate;
+}
+
 CoordinateDialog::CoordinateDialog(LevelScene& scene, const LioSet& set, Sprite& sprite, int32_t objectId,
                                    const GraphicRef& graphic, int centreX, int centreY, int width, int height,
                                    CoordinateScene::GraphicLookup lookup, QSize& windowSize)

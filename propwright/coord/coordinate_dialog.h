@@ -26,6 +26,7 @@ public:
     static constexpr const char* kCaption = "Edit Lio coordinates";
     // The smallest window, unless the level is smaller.
     static constexpr int kLeastSide = 300;
+    static const platform::DialogTemplate& WindowTemplate();
 
     // Everything is borrowed; `windowSize` is read when the window opens and written when it
     // closes. `centreX`, `centreY`, `width` and `height` are the object's stored values.

@@ -20,9 +20,8 @@ using namespace platform;
 using namespace platform::dlg;
 
 constexpr int kCells = kLastCell - kFirstCell + 1;
-// A cell is 20 pixels square in the dialog font's usual base units.
-constexpr int kCellWidth = 12;
-constexpr int kCellHeight = 10;
+// The window is laid out in pixels: cells of 20 x 20, buttons of 80 x 20.
+constexpr int kCell = 20;
 
 constexpr StringEntry kStrings[] = {
     {cmd::kAppTitleString, "Hueboard"},
@@ -32,18 +31,18 @@ constexpr std::array<ControlSpec, kCells + 4> MakeControls()
 {
     std::array<ControlSpec, kCells + 4> controls{};
     for (int i = 0; i < kCells; ++i)
-        controls[i] = Custom(kFirstCell + i).At(kCellWidth * (i % 16), kCellHeight * (i / 16), kCellWidth, kCellHeight);
-    controls[kCells] = Button(kLoadFile, "Load File").At(0, 165, 48, 10);
-    controls[kCells + 1] = Button(kSaveFile, "Save File").At(0, 175, 48, 10);
-    controls[kCells + 2] = Button(kQuickSave, "Quick Save").At(0, 195, 48, 10);
-    controls[kCells + 3] = Button(kHelp, "Help").At(144, 165, 48, 10);
+        controls[i] = Custom(kFirstCell + i).At(kCell * (i % 16), kCell * (i / 16), kCell, kCell);
+    controls[kCells] = Button(kLoadFile, "Load File").At(0, 330, 80, 20);
+    controls[kCells + 1] = Button(kSaveFile, "Save File").At(0, 350, 80, 20);
+    controls[kCells + 2] = Button(kQuickSave, "Quick Save").At(0, 390, 80, 20);
+    controls[kCells + 3] = Button(kHelp, "Help").At(240, 330, 80, 20);
     return controls;
 }
 
 constexpr auto kPaletteControls = MakeControls();
 
 constexpr DialogTemplate kDialogs[] = {
-    {kPaletteWindow, "Palette Editor", 194, 210, kPopup | kCaption | kSysMenu, kPaletteControls},
+    {kPaletteWindow, "Palette Editor", 326, 442, kPopup | kCaption | kSysMenu | kPixels, kPaletteControls},
 };
 
 constexpr ImageResource kImages[] = {{kProgramIcon, ":/hueboard/icons/quillmarsh-hueboard.svg"}};

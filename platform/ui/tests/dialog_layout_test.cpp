@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "platform/ui/dialog_layout.h"
@@ -336,6 +337,76 @@ TEST(DialogLayoutTest, PixelSizesAreKeptAtAnyFont)
         EXPECT_GE(r.size.height(), at[4].bottom() + 1);
         ExpectTidy(kCanvas, r);
     }
+}
+
+// Fields that must show their content: a drop-down as wide as its longest line, a picker 24
+// characters, a multi-line edit 30; a label that leaves its field too little room goes over it.
+constexpr const char* kPhysics[] = {"Enemy Collisions Only", "No Collisions", "Always collide"};
+constexpr ControlSpec kContentControls[] = {
+    Edit(1, "Hit Points"),
+    Combo(2, "Vehicle Physics Unowned").Lines(kPhysics),
+    Combo(3, "Pickup Item ID", kDropDownList | kSort),
+    Edit(4, "Description", kMultiLine | kVScroll),
+};
+constexpr DialogTemplate kContent{1, "Content", 140, 200, kChild, kContentControls};
+
+TEST(DialogLayoutTest, FieldsKeepTheWidthTheirContentNeedsAndTheirLabelsMakeWay)
+{
+    const DialogUnits units(6, 13);
+    DialogLayoutResult r = Layout().Lay(kContent);
+    std::map<int, QRect> at = ById(kContent, r);
+    const int extra = units.ToPixelsX(16);
+    EXPECT_GE(at[2].width(), int(std::strlen("Enemy Collisions Only")) * 6 + extra);
+    EXPECT_GE(at[3].width(), 24 * units.BaseX() + extra);
+    EXPECT_GE(at[4].width(), 30 * units.BaseX());
+    // The short label stays beside its field; the others went over theirs.
+    EXPECT_EQ(LabelOf(kContent, r, 1).top(), at[1].top() + std::max(0, (units.ToPixelsY(14) - 13) / 2));
+    for (int id : {2, 3, 4}) {
+        SCOPED_TRACE(id);
+        EXPECT_LE(LabelOf(kContent, r, id).bottom(), at[id].top());
+    }
+    ExpectTidy(kContent, r);
+}
+
+// The template's own columns: the one holding a picker takes the width it needs, and a button
+// row keeps both its buttons inside the page even when they cannot line up with the fields.
+constexpr ControlSpec kColumnsControls[] = {
+    Edit(1, "Frequency Overrides Logic"),
+    Edit(2, "Logic Overrides Ammo"),
+    ColumnBreak(),
+    Combo(3, "Use Ammo Id", kDropDownList | kSort),
+    Button(4, "Add >>"),
+    Button(5, "<< Del", kSameRow),
+};
+constexpr DialogTemplate kColumns{1, "Columns", 200, 120, kChild, kColumnsControls};
+
+TEST(DialogLayoutTest, TheTemplatesColumnsWidenForWhatTheyHold)
+{
+    const DialogUnits units(6, 13);
+    DialogLayoutResult r = Layout().Lay(kColumns);
+    std::map<int, QRect> at = ById(kColumns, r);
+    EXPECT_GE(at[3].width(), 24 * units.BaseX() + units.ToPixelsX(16));
+    EXPECT_GT(at[3].width(), (r.size.width() - units.ToPixelsX(7 * 2 + 12)) / 2);
+    EXPECT_LT(at[1].right(), at[3].left());
+    ExpectTidy(kColumns, r);
+}
+
+// A window the program lays out in pixels keeps them.
+constexpr ControlSpec kPixelControls[] = {
+    Custom(100).At(0, 0, 20, 20),
+    Custom(101).At(20, 0, 20, 20),
+    Button(1000, "Load File").At(0, 330, 80, 20),
+};
+constexpr DialogTemplate kPixelWindow{1, "Palette Editor", 326, 442, kPopup | kCaption | kPixels, kPixelControls};
+
+TEST(DialogLayoutTest, ATemplateInPixelsIsLaidOutInPixels)
+{
+    DialogLayoutResult r = DialogLayout(DialogUnits(9, 20), FakeMeasure).Lay(kPixelWindow);
+    std::map<int, QRect> at = ById(kPixelWindow, r);
+    EXPECT_EQ(r.size, QSize(326, 442));
+    EXPECT_EQ(at[100], QRect(0, 0, 20, 20));
+    EXPECT_EQ(at[101], QRect(20, 0, 20, 20));
+    EXPECT_EQ(at[1000], QRect(0, 330, 80, 20));
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+// Every dialog of the level editor, laid out at the default font and a quarter larger.
+#include <gtest/gtest.h>
+
+#include "editor/default_flags_dialog.h"
+#include "editor/editor_resources.h"
+#include "editor/erase_map_dialog.h"
+#include "editor/flag_heights_dialog.h"
+#include "editor/floor_physics_dialog.h"
+#include "editor/grid_options_dialog.h"
+#include "editor/group_hsv_dialog.h"
+#include "editor/group_settings_dialog.h"
+#include "editor/physics_height_dialog.h"
+#include "editor/preferences_dialog.h"
+#include "editor/terrain_dialog.h"
+#include "platform/testing/layout_check.h"
+
+namespace editor {
+namespace {
+
+using platform::testing_support::CheckedTemplate;
+
+TEST(EditorLayout, EveryTemplateFitsAtBothFonts)
+{
+    GroupSettingsDialog groupSettings;
+    GroupHsvDialog groupHsv;
+    TerrainDialog terrain;
+    FlagHeightsDialog flagHeights{FlagMapAccess{}};
+    FloorPhysicsDialog floorPhysics{0, FlagMapAccess{}};
+    EraseMapDialog eraseMap;
+    GridOptionsDialog gridOptions{GridOptionsDialog::SetGrid{}};
+    PhysicsHeightDialog physicsHeight;
+    DefaultFlagsDialog defaultFlags{0, 0, DefaultFlagsSources{}, FlagMapAccess{}};
+    PreferencesDialog preferences;
+    const platform::Dialog* dialogs[] = {&groupSettings, &groupHsv,    &terrain,       &flagHeights,  &floorPhysics,
+                                         &eraseMap,      &gridOptions, &physicsHeight, &defaultFlags, &preferences};
+    std::vector<CheckedTemplate> all = platform::testing_support::DialogsOf(EditorResources());
+    for (const platform::Dialog* dialog : dialogs) {
+        all.push_back({&dialog->Template(), {}});
+    }
+    EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/editor"), int(std::size(dialogs)))
+        << "a template of the level editor is missing from this list";
+    platform::testing_support::ExpectLayoutsFit("editor", all);
+}
+
+} // namespace
+} // namespace editor

@@ -1,0 +1,62 @@
+// Every page and dialog of Motorloft, laid out at the default font and a quarter larger.
+#include <gtest/gtest.h>
+
+#include "editorui/blank_prop_page.h"
+#include "editorui/blob_dir_dialog.h"
+#include "editorui/graphic_slots.h"
+#include "editorui/skill_logic_dialog.h"
+#include "editorui/sound_slots.h"
+#include "motorloft/armor_prop_page.h"
+#include "motorloft/car_prop_page.h"
+#include "motorloft/comp_prop_page.h"
+#include "motorloft/dep_prop_page.h"
+#include "motorloft/main_frame.h"
+#include "motorloft/motorloft_app.h"
+#include "motorloft/nested_vehicle_style.h"
+#include "motorloft/produce_prop_page.h"
+#include "motorloft/soccer_prop_page.h"
+#include "motorloft/tick_mark_prop_page.h"
+#include "motorloft/v_item_gen2_prop_page.h"
+#include "motorloft/v_item_gen3_prop_page.h"
+#include "motorloft/v_item_gen4_prop_page.h"
+#include "motorloft/v_item_gen_prop_page.h"
+#include "platform/testing/layout_check.h"
+
+namespace motorloft {
+namespace {
+
+using platform::testing_support::CheckedTemplate;
+
+constexpr QSize kRecordSheet(360, 341);
+
+TEST(MotorloftLayout, EveryTemplateFitsAtBothFonts)
+{
+    std::vector<CheckedTemplate> own = {
+        {&VItemGenPropPage::kTemplate, kRecordSheet},  {&VItemGen2PropPage::kTemplate, kRecordSheet},
+        {&VItemGen3PropPage::kTemplate, kRecordSheet}, {&VItemGen4PropPage::kTemplate, kRecordSheet},
+        {&ArmorPropPage::kTemplate, kRecordSheet},     {&CarPropPage::kTemplate, kRecordSheet},
+        {&CompPropPage::kTemplate, kRecordSheet},      {&DepPropPage::kTemplate, kRecordSheet},
+        {&ProducePropPage::kTemplate, kRecordSheet},   {&SoccerPropPage::kTemplate, kRecordSheet},
+        {&TickMarkPropPage::kTemplate, kRecordSheet},  {NestedVehicleStyle().dialogTemplate, kRecordSheet},
+        {&CMotorloftApp::AboutTemplate(), {}},
+    };
+    for (const platform::DialogTemplate* dialog : CMainFrame::Dialogs()) {
+        own.push_back({dialog, {}});
+    }
+    EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/motorloft"), int(own.size()))
+        << "a template of Motorloft is missing from this list";
+
+    // With the kit's that Motorloft shows.
+    BlobDirDialog blobDir;
+    std::vector<CheckedTemplate> all = own;
+    all.insert(all.end(),
+               {{&BlankPropPage::kTemplate, kRecordSheet},
+                {GraphicSlots::kVehicleStyle.dialog, kRecordSheet},
+                {&SoundSlots::kTemplate, kRecordSheet},
+                {SkillLogicVariant::Motorloft().dialog, {}},
+                {&blobDir.Template(), {}}});
+    platform::testing_support::ExpectLayoutsFit("motorloft", all);
+}
+
+} // namespace
+} // namespace motorloft

@@ -1,0 +1,410 @@
+#include "platform/testing/layout_check.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "platform/ui/dialog_builder.h"
+#include "platform/ui/dialog_layout.h"
+
+namespace platform::testing_support {
+
+namespace {
+
+constexpr int kPickerChars = 24;
+constexpr int kMultiLineChars = 30;
+constexpr int kMultiLineLines = 3;
+constexpr int kHelpLines = 2;
+// What a sunken or bordered frame and an edit's frame take off each side, in pixels.
+constexpr int kFrameInset = 2;
+// A group box's caption starts this far in from its frame and needs as much at its end.
+constexpr int kCaptionInset = 8;
+
+bool Framed(const ControlSpec& c)
+{
+    return c.Has(dlg::kBorder) || c.Has(dlg::kSunken) || c.Has(dlg::kEtched) || c.Has(dlg::kGreyFrame);
+}
+
+QString Describe(const ControlSpec& c, bool label)
+{
+    QString kind;
+    switch (c.kind) {
+    case ControlKind::kStatic: kind = QStringLiteral("static"); break;
+    case ControlKind::kFrame: kind = QStringLiteral("frame"); break;
+    case ControlKind::kGroupBox: kind = QStringLiteral("group"); break;
+    case ControlKind::kEdit:
+        kind = c.Has(dlg::kMultiLine) ? QStringLiteral("multi-line edit") : QStringLiteral("edit");
+        break;
+    case ControlKind::kComboBox: kind = QStringLiteral("drop-down"); break;
+    case ControlKind::kListBox: kind = QStringLiteral("list"); break;
+    case ControlKind::kListView: kind = QStringLiteral("list view"); break;
+    case ControlKind::kTree: kind = QStringLiteral("tree"); break;
+    case ControlKind::kButton: kind = QStringLiteral("button"); break;
+    case ControlKind::kCheckBox: kind = QStringLiteral("check box"); break;
+    case ControlKind::kRadio: kind = QStringLiteral("radio button"); break;
+    case ControlKind::kUpDown: kind = QStringLiteral("up-down"); break;
+    case ControlKind::kSlider: kind = QStringLiteral("slider"); break;
+    case ControlKind::kRichEdit: kind = QStringLiteral("rich edit"); break;
+    case ControlKind::kCustom: kind = QStringLiteral("custom control"); break;
+    default: kind = QStringLiteral("mark"); break;
+    }
+    QString text = *c.text ? QStringLiteral(" \"%1\"").arg(QString::fromUtf8(c.text)) : QString();
+    return (label ? QStringLiteral("the label of %1 %2").arg(kind).arg(c.id)
+                  : QStringLiteral("%1 %2").arg(kind).arg(c.id)) +
+        text;
+}
+
+QString Px(const QRect& r)
+{
+    return QStringLiteral("%1 x %2 at (%3, %4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+// The width a drop-down needs to show `textWidth` pixels of text, its arrow included.
+int ComboWidthFor(int textWidth, const QFontMetrics& metrics)
+{
+    QStyleOptionComboBox option;
+    option.editable = false;
+    QStyle* style = QApplication::style();
+    return style->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(textWidth, metrics.height()), nullptr).width();
+}
+
+// Whether `text`, wrapped at word breaks only, fits `box`; names what it needs when it does not.
+bool TextFits(const QFontMetrics& metrics, const QString& text, const QRect& box, QString* need)
+{
+    QRect bounds = metrics.boundingRect(QRect(0, 0, std::max(box.width(), 1), 1 << 20), Qt::TextWordWrap, text);
+    if (bounds.width() <= box.width() && bounds.height() <= box.height()) {
+        return true;
+    }
+    *need = QStringLiteral("needs %1 x %2").arg(bounds.width()).arg(bounds.height());
+    return false;
+}
+
+// The texts a static or a group box shows: its own and those the program puts there.
+QStringList ShownTexts(const ControlSpec& c)
+{
+    QStringList texts;
+    if (*c.text) {
+        texts << DialogLayout::ShownText(c.text);
+    }
+    for (const char* line : c.lines) {
+        texts << QString::fromUtf8(line);
+    }
+    return texts;
+}
+
+struct Placed {
+    const ControlSpec* spec;
+    bool label;
+    QRect rect;
+};
+
+} // namespace
+
+QFont DefaultDialogFont()
+{
+    return QApplication::font();
+}
+
+QFont LargeDialogFont()
+{
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * 1.25);
+    } else {
+        font.setPixelSize(font.pixelSize() * 5 / 4);
+    }
+    return font;
+}
+
+QStringList CheckLayout(const DialogTemplate& dialog, const QFont& font, QSize sheetUnits)
+{
+    const DialogLayout layout = DialogLayout::ForFont(font);
+    const DialogUnits& units = layout.Units();
+    const QFontMetrics metrics(font);
+    const DialogLayoutResult result = layout.Lay(dialog);
+    const QRect client(QPoint(0, 0), result.size);
+    QStyle* style = QApplication::style();
+    QStringList faults;
+
+    if (sheetUnits.isValid()) {
+        QSize sheet = units.ToPixels(sheetUnits);
+        if (result.size.height() > sheet.height() || result.size.width() > sheet.width()) {
+            faults << QStringLiteral("the page is %1 x %2, larger than its sheet's %3 x %4")
+                          .arg(result.size.width())
+                          .arg(result.size.height())
+                          .arg(sheet.width())
+                          .arg(sheet.height());
+        }
+    }
+
+    std::vector<Placed> placed;
+    for (const PlacedControl& p : result.controls) {
+        bool label = p.index < 0;
+        const ControlSpec& c = dialog.controls[size_t(label ? p.labelOf : p.index)];
+        placed.push_back({&c, label, p.rect});
+    }
+
+    for (const Placed& p : placed) {
+        const ControlSpec& c = *p.spec;
+        const QRect& r = p.rect;
+        const QString name = Describe(c, p.label);
+        if (r.isEmpty()) {
+            faults << QStringLiteral("%1 has no room (%2)").arg(name, Px(r));
+            continue;
+        }
+        if (!client.contains(r)) {
+            faults << QStringLiteral("%1 lies outside the window: %2 in %3 x %4")
+                          .arg(name, Px(r))
+                          .arg(client.width())
+                          .arg(client.height());
+        }
+        QString need;
+        if (p.label) {
+            if (!TextFits(metrics, DialogLayout::ShownText(c.text), r, &need)) {
+                faults << QStringLiteral("%1 is cut: %2, %3").arg(name, Px(r), need);
+            }
+            continue;
+        }
+        switch (c.kind) {
+        case ControlKind::kStatic: {
+            QRect inside = Framed(c) ? r.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset) : r;
+            if (c.Has(dlg::kHelpLine) && inside.height() < kHelpLines * metrics.lineSpacing()) {
+                faults
+                    << QStringLiteral("%1 shows fewer than %2 lines of help: %3").arg(name).arg(kHelpLines).arg(Px(r));
+            }
+            for (const QString& text : ShownTexts(c)) {
+                if (!TextFits(metrics, text, inside, &need)) {
+                    faults << QStringLiteral("%1 is cut showing \"%2\": %3, %4").arg(name, text, Px(r), need);
+                }
+            }
+            break;
+        }
+        case ControlKind::kButton: {
+            int margin =
+                style->pixelMetric(QStyle::PM_ButtonMargin) + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            int text = metrics.horizontalAdvance(DialogLayout::ShownText(c.text));
+            if (r.width() < text + margin || r.height() < metrics.height()) {
+                faults << QStringLiteral("%1 is cut: %2, needs %3 x %4")
+                              .arg(name, Px(r))
+                              .arg(text + margin)
+                              .arg(metrics.height());
+            }
+            break;
+        }
+        case ControlKind::kCheckBox:
+        case ControlKind::kRadio: {
+            bool check = c.kind == ControlKind::kCheckBox;
+            int indicator = style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth);
+            int spacing =
+                style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing);
+            int text = metrics.horizontalAdvance(DialogLayout::ShownText(c.text));
+            if (r.width() < indicator + spacing + text || r.height() < metrics.height()) {
+                faults << QStringLiteral("%1 is cut: %2, needs %3 x %4")
+                              .arg(name, Px(r))
+                              .arg(indicator + spacing + text)
+                              .arg(metrics.height());
+            }
+            break;
+        }
+        case ControlKind::kGroupBox: {
+            for (const QString& caption : ShownTexts(c)) {
+                int text = metrics.horizontalAdvance(caption);
+                if (r.width() < text + 2 * kCaptionInset) {
+                    faults << QStringLiteral("%1 has its caption \"%2\" cut: %3, needs %4 wide")
+                                  .arg(name, caption, Px(r))
+                                  .arg(text + 2 * kCaptionInset);
+                }
+            }
+            break;
+        }
+        case ControlKind::kComboBox: {
+            int text = units.BaseX() * kPickerChars;
+            QString what = QStringLiteral("%1 characters").arg(kPickerChars);
+            if (!c.lines.empty()) {
+                text = 0;
+                for (const char* line : c.lines) {
+                    int w = metrics.horizontalAdvance(QString::fromUtf8(line));
+                    if (w > text) {
+                        text = w;
+                        what = QStringLiteral("\"%1\"").arg(QString::fromUtf8(line));
+                    }
+                }
+            }
+            int needed = ComboWidthFor(text, metrics);
+            if (r.width() < needed) {
+                faults
+                    << QStringLiteral("%1 is too narrow for %2: %3, needs %4 wide").arg(name, what, Px(r)).arg(needed);
+            }
+            break;
+        }
+        case ControlKind::kEdit:
+        case ControlKind::kRichEdit: {
+            if (c.kind == ControlKind::kEdit && !c.Has(dlg::kMultiLine)) {
+                if (r.height() < metrics.height()) {
+                    faults << QStringLiteral("%1 is lower than a line: %2").arg(name, Px(r));
+                }
+                break;
+            }
+            int scroll = c.Has(dlg::kVScroll) ? style->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+            int innerWidth = r.width() - 2 * kFrameInset - scroll;
+            int innerHeight = r.height() - 2 * kFrameInset;
+            if (innerWidth < units.BaseX() * kMultiLineChars || innerHeight < kMultiLineLines * metrics.lineSpacing()) {
+                faults << QStringLiteral("%1 is smaller than %2 lines of %3 characters: %4, needs %5 x %6")
+                              .arg(name)
+                              .arg(kMultiLineLines)
+                              .arg(kMultiLineChars)
+                              .arg(Px(r))
+                              .arg(units.BaseX() * kMultiLineChars + 2 * kFrameInset + scroll)
+                              .arg(kMultiLineLines * metrics.lineSpacing() + 2 * kFrameInset);
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+
+    // Overlaps: a group box holds what lies wholly inside it; hidden controls take turns with
+    // others in one place.
+    for (size_t i = 0; i < placed.size(); ++i) {
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const Placed& a = placed[i];
+            const Placed& b = placed[j];
+            if (a.rect.isEmpty() || b.rect.isEmpty() || !a.rect.intersects(b.rect)) {
+                continue;
+            }
+            if ((!a.label && a.spec->Has(dlg::kHidden)) || (!b.label && b.spec->Has(dlg::kHidden))) {
+                continue;
+            }
+            bool aGroup = !a.label && a.spec->kind == ControlKind::kGroupBox;
+            bool bGroup = !b.label && b.spec->kind == ControlKind::kGroupBox;
+            if ((aGroup && a.rect.contains(b.rect)) || (bGroup && b.rect.contains(a.rect))) {
+                continue;
+            }
+            if (aGroup && bGroup) {
+                // Group boxes side by side may share a frame line.
+                QRect common = a.rect.intersected(b.rect);
+                if (common.width() <= 1 || common.height() <= 1) {
+                    continue;
+                }
+            }
+            faults << QStringLiteral("%1 (%2) overlaps %3 (%4)")
+                          .arg(Describe(*a.spec, a.label), Px(a.rect), Describe(*b.spec, b.label), Px(b.rect));
+        }
+    }
+    return faults;
+}
+
+QImage DrawLayout(const DialogTemplate& dialog, const QFont& font)
+{
+    QWidget host;
+    host.setAttribute(Qt::WA_DontShowOnScreen);
+    host.setFont(font);
+    std::vector<QWidget*> controls = DialogBuilder::Build(&host, dialog);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const ControlSpec& c = dialog.controls[i];
+        if (auto* combo = qobject_cast<QComboBox*>(controls[i])) {
+            QString longest = QStringLiteral("00042 Sample Reference Name");
+            if (!c.lines.empty()) {
+                longest.clear();
+                for (const char* line : c.lines) {
+                    QString text = QString::fromUtf8(line);
+                    combo->addItem(text);
+                    if (QFontMetrics(font).horizontalAdvance(text) > QFontMetrics(font).horizontalAdvance(longest)) {
+                        longest = text;
+                    }
+                }
+            } else {
+                combo->addItem(longest);
+            }
+            combo->setCurrentIndex(combo->findText(longest));
+        } else if (auto* label = qobject_cast<QLabel*>(controls[i]); label && c.Has(dlg::kHelpLine)) {
+            label->setText(QStringLiteral("The help line: the sentence of the control that has the focus, which often "
+                                          "runs to a second line when it explains the field's units and range."));
+        }
+    }
+    host.show();
+    QImage image = host.grab().toImage();
+    host.hide();
+    return image;
+}
+
+std::vector<CheckedTemplate> DialogsOf(const ResourceSet& resources)
+{
+    std::vector<CheckedTemplate> dialogs;
+    for (const DialogTemplate& dialog : resources.dialogs) {
+        dialogs.push_back({&dialog, {}});
+    }
+    return dialogs;
+}
+
+void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> templates)
+{
+    const QString gallery = qEnvironmentVariable("KES_GALLERY");
+    if (!gallery.isEmpty()) {
+        QDir().mkpath(gallery);
+    }
+    int faulty = 0;
+    for (const CheckedTemplate& t : templates) {
+        const DialogTemplate& dialog = *t.dialog;
+        bool clean = true;
+        for (const QFont& font : {DefaultDialogFont(), LargeDialogFont()}) {
+            for (const QString& fault : CheckLayout(dialog, font, t.sheetUnits)) {
+                ADD_FAILURE() << program << " template " << dialog.id << " \"" << dialog.caption << "\" at "
+                              << font.pointSizeF() << " pt: " << fault.toStdString();
+                clean = false;
+            }
+        }
+        faulty += clean ? 0 : 1;
+        if (!gallery.isEmpty()) {
+            QString caption = QString::fromUtf8(dialog.caption)
+                                  .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+            QString file = QStringLiteral("%1/%2-%3%4.png")
+                               .arg(gallery, QString::fromUtf8(program))
+                               .arg(dialog.id)
+                               .arg(caption.isEmpty() ? QString() : QLatin1Char('-') + caption);
+            EXPECT_TRUE(DrawLayout(dialog, DefaultDialogFont()).save(file)) << file.toStdString();
+        }
+    }
+    std::printf("%s: %d of %zu templates have layout faults\n", program, faulty, templates.size());
+}
+
+int CountTemplateDefinitions(const QString& folder)
+{
+    static const QRegularExpression definition(
+        QStringLiteral(R"(^\s*(?:static\s+)?(?:constexpr|const)\s+)"
+                       R"((?:platform::)?DialogTemplate\s+[A-Za-z0-9_:]+\s*[{=])"),
+        QRegularExpression::MultilineOption);
+    static const QRegularExpression skipped(QStringLiteral("/(tests|model|bench|fuzz)/"));
+    int count = 0;
+    QDirIterator it(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QString path = it.next();
+        if (skipped.match(path.mid(folder.size())).hasMatch()) {
+            continue;
+        }
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        QString text = QString::fromUtf8(file.readAll());
+        for (auto m = definition.globalMatch(text); m.hasNext(); m.next()) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace platform::testing_support

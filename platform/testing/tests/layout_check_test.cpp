@@ -1,0 +1,129 @@
+#include "platform/testing/layout_check.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "platform/ui/dialog_units.h"
+
+namespace platform::testing_support {
+namespace {
+
+using namespace dlg;
+
+// Whether one of the faults mentions every one of the words.
+bool Found(const QStringList& faults, std::initializer_list<const char*> words)
+{
+    for (const QString& fault : faults) {
+        bool all = true;
+        for (const char* word : words) {
+            all = all && fault.contains(QString::fromUtf8(word));
+        }
+        if (all) {
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr const char* kLongLines[] = {"Short", "A line far longer than its box"};
+constexpr const char* kTitles[] = {"Items from file /home/designer/a-long-folder-name/items.itm"};
+
+constexpr ControlSpec kFaultyControls[] = {
+    Label("A label much too long for its box").At(7, 7, 30, 8),
+    Button(10, "Cancel").At(7, 20, 12, 14),
+    Check(11, "Display Graphics?").At(60, 20, 30, 10),
+    Combo(12, "", kDropDownList).At(7, 40, 40, 14).Lines(kLongLines),
+    Combo(13, "", kDropDownList | kSort).At(60, 40, 60, 14),
+    Edit(14, "", kMultiLine | kVScroll).At(7, 60, 150, 16),
+    Edit(15, "").At(7, 80, 60, 14),
+    Edit(16, "").At(40, 82, 60, 14),
+    Edit(17, "").At(190, 100, 60, 14),
+    Group("Caption", 18).At(7, 120, 100, 30).Lines(kTitles),
+    Static(19, "", kBorder | kHelpLine).At(7, 160, 200, 8),
+};
+constexpr DialogTemplate kFaulty{500, "Faulty", 220, 200, kChild, kFaultyControls};
+
+constexpr ControlSpec kCleanControls[] = {
+    Label("Name").At(7, 9, 40, 8),
+    Edit(20, "").At(50, 7, 120, 14),
+    Combo(21, "", kDropDownList).At(50, 25, 120, 14).Lines(kLongLines),
+    Edit(22, "", kMultiLine | kVScroll).At(7, 45, 200, 40),
+    Check(23, "Enabled").At(7, 90, 60, 10),
+    Button(24, "Browse...").At(150, 90, 57, 14),
+    HelpLine(25, 110),
+};
+constexpr DialogTemplate kClean{501, "Clean", 360, 150, kChild, kCleanControls};
+
+TEST(LayoutCheck, NamesEachKindOfFaultAUserWouldMeet)
+{
+    for (const QFont& font : {DefaultDialogFont(), LargeDialogFont()}) {
+        QStringList faults = CheckLayout(kFaulty, font, QSize(220, 150));
+        SCOPED_TRACE(faults.join(QLatin1Char('\n')).toStdString());
+        EXPECT_TRUE(Found(faults, {"the label", "is cut"})) << "a label wrapped past its height";
+        EXPECT_TRUE(Found(faults, {"button 10", "is cut"}));
+        EXPECT_TRUE(Found(faults, {"check box 11", "is cut"}));
+        EXPECT_TRUE(Found(faults, {"drop-down 12", "A line far longer than its box"}));
+        EXPECT_TRUE(Found(faults, {"drop-down 13", "24 characters"})) << "a picker";
+        EXPECT_TRUE(Found(faults, {"multi-line edit 14", "3 lines of 30 characters"}));
+        EXPECT_TRUE(Found(faults, {"edit 15", "overlaps", "edit 16"}));
+        EXPECT_TRUE(Found(faults, {"edit 17", "outside the window"}));
+        EXPECT_TRUE(Found(faults, {"group 18", "items.itm"})) << "the caption the program retitles it with";
+        EXPECT_TRUE(Found(faults, {"static 19", "fewer than 2 lines of help"}));
+        EXPECT_TRUE(Found(faults, {"larger than its sheet"}));
+    }
+}
+
+TEST(LayoutCheck, PassesATemplateWhoseControlsAllFit)
+{
+    for (const QFont& font : {DefaultDialogFont(), LargeDialogFont()}) {
+        EXPECT_EQ(CheckLayout(kClean, font, QSize(360, 341)), QStringList());
+    }
+}
+
+TEST(LayoutCheck, TheLargeFontIsAQuarterLarger)
+{
+    EXPECT_NEAR(LargeDialogFont().pointSizeF(), DefaultDialogFont().pointSizeF() * 1.25, 0.01);
+}
+
+TEST(LayoutCheck, DrawsATemplateAsItIsLaidOut)
+{
+    QImage picture = DrawLayout(kClean, DefaultDialogFont());
+    DialogUnits units = DialogUnits::FromFont(DefaultDialogFont());
+    EXPECT_EQ(picture.size(), units.ToPixels(QSize(360, 150)));
+    // Not a blank window: the controls drew something darker than the background.
+    QColor corner = picture.pixelColor(0, 0);
+    bool drawn = false;
+    for (int y = 0; y < picture.height() && !drawn; y += 2) {
+        for (int x = 0; x < picture.width() && !drawn; x += 2) {
+            drawn = picture.pixelColor(x, y).lightness() < corner.lightness() - 60;
+        }
+    }
+    EXPECT_TRUE(drawn);
+}
+
+TEST(LayoutCheck, CountsTheTemplatesAFolderDefines)
+{
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("tests"));
+    auto write = [&](const QString& name, const char* text) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write(QStringLiteral("a_page.cpp"),
+          "const platform::DialogTemplate APage::kTemplate{130, \"A\", 360, 341, kChild, k};\n"
+          "constexpr platform::DialogTemplate kFind{\n    151, \"Find\", 1, 1, 0, k};\n");
+    write(QStringLiteral("about.cpp"),
+          "constexpr platform::DialogTemplate kTemplate = AboutBoxTemplate(1, \"About\", k);\n"
+          "// constexpr DialogTemplate kExample{1, \"In a comment\", 0, 0, 0, k};\n"
+          "constexpr DialogTemplate kDialogs[] = {};\n");
+    write(QStringLiteral("tests/page_test.cpp"), "constexpr DialogTemplate kTest{1, \"Test\", 1, 1, 0, k};\n");
+    EXPECT_EQ(CountTemplateDefinitions(folder.path()), 3);
+}
+
+} // namespace
+} // namespace platform::testing_support

@@ -1,0 +1,60 @@
+// Every page and dialog of Propwright, laid out at the default font and a quarter larger.
+#include <gtest/gtest.h>
+
+#include "editorui/blank_prop_page.h"
+#include "editorui/blob_dir_dialog.h"
+#include "editorui/skill_logic_dialog.h"
+#include "editorui/sound_slots.h"
+#include "platform/testing/layout_check.h"
+#include "propwright/about_dialog.h"
+#include "propwright/coord/coordinate_dialog.h"
+#include "propwright/door_prop_page.h"
+#include "propwright/flag_prop_page.h"
+#include "propwright/flag_terrain_prop_page.h"
+#include "propwright/hide_prop_page.h"
+#include "propwright/lio_long_prop_page.h"
+#include "propwright/lio_short_prop_page.h"
+#include "propwright/nested_lio_style.h"
+#include "propwright/parallax_prop_page.h"
+#include "propwright/portal_prop_page.h"
+#include "propwright/sound_lio_prop_page.h"
+#include "propwright/switch_prop_page.h"
+#include "propwright/text_prop_page.h"
+#include "propwright/warp_prop_page.h"
+
+namespace propwright {
+namespace {
+
+using platform::testing_support::CheckedTemplate;
+
+constexpr QSize kRecordSheet(360, 341);
+
+TEST(PropwrightLayout, EveryTemplateFitsAtBothFonts)
+{
+    AboutDialog about;
+    const std::vector<CheckedTemplate> own = {
+        {&LioShortPropPage::kTemplate, kRecordSheet},    {&LioLongPropPage::kTemplate, kRecordSheet},
+        {&DoorPropPage::kTemplate, kRecordSheet},        {&FlagPropPage::kTemplate, kRecordSheet},
+        {&FlagTerrainPropPage::kTemplate, kRecordSheet}, {&HidePropPage::kTemplate, kRecordSheet},
+        {&ParallaxPropPage::kTemplate, kRecordSheet},    {&PortalPropPage::kTemplate, kRecordSheet},
+        {&SoundLioPropPage::kTemplate, kRecordSheet},    {&SwitchPropPage::kTemplate, kRecordSheet},
+        {&TextPropPage::kTemplate, kRecordSheet},        {&WarpPropPage::kTemplate, kRecordSheet},
+        {NestedLioStyle().dialogTemplate, kRecordSheet}, {&about.Template(), {}},
+        {&CoordinateDialog::WindowTemplate(), {}},
+    };
+    EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/propwright"), int(own.size()))
+        << "a template of Propwright is missing from this list";
+
+    // With the kit's that Propwright shows.
+    BlobDirDialog blobDir;
+    std::vector<CheckedTemplate> all = own;
+    all.insert(all.end(),
+               {{&BlankPropPage::kTemplate, kRecordSheet},
+                {&SoundSlots::kTemplate, kRecordSheet},
+                {SkillLogicVariant::Propwright().dialog, {}},
+                {&blobDir.Template(), {}}});
+    platform::testing_support::ExpectLayoutsFit("propwright", all);
+}
+
+} // namespace
+} // namespace propwright
