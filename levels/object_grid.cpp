@@ -140,30 +140,6 @@ void ObjectGrid::InsertAll(std::span<const LevelObjectRecord> records)
     handles_ = std::move(mergedHandles);
 }
 
-void ObjectGrid::InsertAll(std::span<const LevelObjectRecord> records)
-{
-    // A counting sort by cell, linear in the records: each cell holds its new records, the last
-    // given first as one-by-one inserts would leave them, then its old ones.
-    const size_t cellCount = cellStart_.size() - 1;
-    std::vector<uint32_t> next(cellCount, 0);
-    for (const LevelObjectRecord& record : records)
-        ++next[static_cast<size_t>(CellIndex(record))];
-    std::vector<LevelObjectRecord> merged(records_.size() + records.size());
-    uint32_t start = 0;
-    for (size_t cell = 0; cell < cellCount; ++cell) {
-        const uint32_t oldStart = cellStart_[cell], oldEnd = cellStart_[cell + 1];
-        const uint32_t added = next[cell];
-        std::copy(records_.begin() + oldStart, records_.begin() + oldEnd, merged.begin() + start + added);
-        cellStart_[cell] = start;
-        next[cell] = start + added; // filled from its end
-        start += added + (oldEnd - oldStart);
-    }
-    cellStart_[cellCount] = start;
-    for (const LevelObjectRecord& record : records)
-        merged[--next[static_cast<size_t>(CellIndex(record))]] = record;
-    records_ = std::move(merged);
-}
-
 bool ObjectGrid::Remove(const LevelObjectRecord& record)
 {
     const auto cell = static_cast<size_t>(CellIndex(record));
