@@ -218,9 +218,7 @@ void CEditorView::DropMainObject()
     MapSession* session = CurrentSession();
     if (!session)
         return;
-    // The object going back takes the window's values when it is the only one.
-    session->StoreSelected();
-    if (!session->Objects().DropMain())
+    if (!session->DropMain())
         return;
     Refresh();
     ShowObjectDialog();

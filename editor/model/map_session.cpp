@@ -255,6 +255,15 @@ bool MapSession::SwapLayer(bool next)
     return next ? objects_->NextLayer() : objects_->PreviousLayer();
 }
 
+bool MapSession::DropMain()
+{
+    StoreSelected();
+    if (!objects_->DropMain())
+        return false;
+    changes_.objects = true;
+    return true;
+}
+
 bool MapSession::NudgeObjects(int dx, int dy)
 {
     if (!objects_->Nudge(dx, dy))

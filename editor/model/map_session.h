@@ -141,6 +141,9 @@ public:
     std::optional<LevelObjectRecord> FindNext(ObjectFinder::Kind kind, std::optional<ObjectFinder::Choice> choice);
     // The next or previous object under the last click replaces the head of the selection.
     bool SwapLayer(bool next);
+    // The main object goes back onto the map, with the window's values when it is the only one
+    // selected; false without a main object.
+    bool DropMain();
     // Moves the selected objects by whole pixels; false when one would leave the map.
     bool NudgeObjects(int dx, int dy);
     // The selected objects as copies at the head, the selection ended first (objects back).

@@ -18,6 +18,7 @@
 #include "editor/grid_options_dialog.h"
 #include "editor/model/map_data.h"
 #include "editor/model/tests/catalogue_folder.h"
+#include "editor/object_float_wnd.h"
 #include "editor_fixture.h"
 #include "platform/ui/control_text.h"
 #include "platform/ui/dialog_result.h"
@@ -301,4 +302,30 @@ TEST_F(ViewRedrawTest, TheReportedSequencesLeaveNothingStale)
 }
 
 } // namespace
+// Drop Main Object (End): the selection's window then frames what is left, and goes with the
+// last object. Next Main Object (Tab) makes an object
+// of a band the main one.
+TEST_F(ViewRedrawTest, EndLeavesNoFrameOfTheDroppedObject)
+{
+    Frame()->SelectTool(ids::kToolObject);
+    Drag({0, 0}, {400, 300});
+    const ObjectSelection& objects = Session()->Objects();
+    const size_t picked = objects.Nodes().size();
+    ASSERT_GT(picked, 1u);
+    const QPoint one = View()->Geometry().MapToClient(ToQt(DrawnBox(objects.Nodes().front()))).center();
+    const QWidget* frame = View()->ObjectFloat();
+    ASSERT_TRUE(Frame()->SendCommand(ids::kNextMainObject));
+    ASSERT_TRUE(Frame()->SendCommand(ids::kDropMainObject));
+    ASSERT_EQ(objects.Nodes().size(), picked - 1);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->geometry(), View()->Geometry().MapToClient(ToQt(objects.Bounds())));
+
+    Frame()->SendCommand(ids::kDropSelection);
+    Click(Qt::LeftButton, one);
+    ASSERT_EQ(objects.Nodes().size(), 1u);
+    ASSERT_TRUE(Frame()->SendCommand(ids::kDropMainObject));
+    EXPECT_TRUE(objects.Empty());
+    EXPECT_FALSE(frame->isVisible());
+}
+
 } // namespace editor

@@ -8,10 +8,10 @@ namespace platform {
 
 ModalFocusReturn::ModalFocusReturn(QWidget* owner)
 {
-    window_ = QApplication::activeWindow();
-    if (!window_ && owner) {
-        window_ = owner->window();
-    }
+    // The owner's window gets the activation back, as the system gives it to a dialog's owner;
+    // the active window stands in only for a dialog without an owner. Without a window manager
+    // a click on the owner's menu leaves another window (a tool window) active.
+    window_ = owner ? owner->window() : QApplication::activeWindow();
     QWidget* focus = QApplication::focusWidget();
     if (focus && window_ && focus->window() == window_) {
         focus_ = focus;

@@ -1,6 +1,6 @@
 #pragma once
-// Gives the activation and the focus back, once a modal window has closed, to the window and
-// the widget that held them when it opened. The system does that for a program only where a
+// Gives the activation and the focus back, once a modal window has closed, to its owner's window
+// and the widget of it that held the focus when it opened. The system does that for a program only where a
 // window manager runs; without one the keys would reach no window until the user clicks.
 //
 //     { ModalFocusReturn back(owner); box.exec(); }   // keys go to the owner's focus again
@@ -13,7 +13,7 @@ namespace platform {
 
 class ModalFocusReturn {
 public:
-    // `owner` stands for the active window when no window of the program is active.
+    // Without an owner, the window active when the modal window opens gets the activation back.
     explicit ModalFocusReturn(QWidget* owner);
     ~ModalFocusReturn();
     ModalFocusReturn(const ModalFocusReturn&) = delete;

@@ -121,5 +121,21 @@ TEST_F(ModalFocusTest, AMessageBoxAndAFileChooserGiveTheKeysBack)
     ExpectKeysReachTheView();
 }
 
+// A tool window of the program was active (the user clicked it, then the owner's menu, which
+// leaves the activation where it is without a window manager): the owner gets the keys back.
+TEST_F(ModalFocusTest, TheOwnerGetsTheKeysBackWhenAToolWindowWasActive)
+{
+    QWidget tool;
+    ShowActive(tool);
+    ASSERT_EQ(QApplication::activeWindow(), &tool);
+    services.modal.Expect("Find", [this](QDialog& d) {
+        d.done(kIdCancel);
+        LoseActivation();
+    });
+    Dialog dialog(kFind);
+    EXPECT_EQ(dialog.DoModal(frame), kIdCancel);
+    ExpectKeysReachTheView();
+}
+
 } // namespace
 } // namespace platform::framework_test
