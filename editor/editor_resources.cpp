@@ -76,6 +76,7 @@ constexpr StringEntry kStrings[] = {
 };
 
 constexpr ControlSpec kAboutControls[] = {
+    Icon(kProgramIcon).At(11, 10, 20, 20),
     Label("").At(40, 10, 119, 8),
     DefButton(1, "OK").At(176, 6, 50, 14),
 };

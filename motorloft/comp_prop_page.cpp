@@ -54,9 +54,9 @@ constexpr platform::ControlSpec kControls[] = {
     Check(P::kChainBuildingCheck, "Building"),
     Check(P::kChainOperationCheck, "Operation", kSameRow),
     Edit(P::kTakeLogicEdit, "Take Ownership Skill Logic", kLabelAbove),
-    Button(P::kEditTakeLogicButton, "Edit Skill Logic", kSameRow),
+    Button(P::kEditTakeLogicButton, "Edit Skill Logic"),
     Edit(P::kStealLogicEdit, "Steal Ownership Skill Logic", kLabelAbove),
-    Button(P::kEditStealLogicButton, "Edit Skill Logic", kSameRow),
+    Button(P::kEditStealLogicButton, "Edit Skill Logic"),
     HelpLine(P::kHelpLine),
 };
 

@@ -45,7 +45,7 @@ constexpr platform::ControlSpec kControls[] = {
     Combo(P::kSpectatorOwnedCombo, "Owned").Lines(kVisibilities),
     Combo(P::kSpectatorUnownedCombo, "Unowned").Lines(kVisibilities),
     EndGroup(),
-    Edit(P::kLogicEdit, "Skill Logic"),
+    Edit(P::kLogicEdit, "Skill Logic", kLabelAbove),
     Button(P::kEditLogicButton, "Edit Skill Logic"),
     HelpLine(P::kHelpLine),
 };

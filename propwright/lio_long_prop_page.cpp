@@ -12,6 +12,11 @@ namespace {
 
 using namespace platform::dlg;
 
+constexpr const char* kMissingGraphic = "The selected graphic is missing. You need to pick a new one.";
+constexpr const char* kNoGraphic = "You have to select a graphic to edit the coordinates visually.";
+constexpr const char* kCoordinateMessages[] = {kMissingGraphic, kNoGraphic};
+
+// The coordinate message takes one line across the page over the help line.
 constexpr platform::ControlSpec kControls[] = {
     Edit(LioLongPropPage::kIdEdit, "Lio Id#"),
     Edit(LioLongPropPage::kNameEdit, "Lio Name"),
@@ -27,7 +32,7 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(1116, "Light Permutation"),
     Edit(1117, "Palette Offset"),
     Button(LioGeneralPage::kEditCoordinates, "Visually Edit Coordinates"),
-    Static(LioGeneralPage::kCoordinateMessage, "").Size(164, 24),
+    Static(LioGeneralPage::kCoordinateMessage, "").At(7, 291, 346, 10).Lines(kCoordinateMessages),
     ColumnBreak(),
     Edit(GraphicSlots::kHue, "Hue"),
     Spin(GraphicSlots::kHueSpin),
@@ -80,9 +85,6 @@ GraphicSlots::Controls SlotControls()
     p.timerId = LioLongPropPage::kPreviewTimer;
     return ids;
 }
-
-constexpr const char* kMissingGraphic = "The selected graphic is missing. You need to pick a new one.";
-constexpr const char* kNoGraphic = "You have to select a graphic to edit the coordinates visually.";
 
 } // namespace
 

@@ -35,10 +35,10 @@ CompanionFileKind LevelFileKind()
             QStringLiteral("We couldn't load the level file for some unknown reason.")};
 }
 
-// Propwright's blank page: its own empty template, and the tab "Blank".
-const platform::DialogTemplate kBlankPageTemplate{132, "", 360, 341, platform::dlg::kChild, {}};
-
 } // namespace
+
+// Propwright's blank page: its own empty template, and the tab "Blank".
+const platform::DialogTemplate CPropwrightView::kBlankPageTemplate{132, "", 360, 341, platform::dlg::kChild, {}};
 
 CPropwrightView::CPropwrightView()
     // An empty blob directory is asked for before either list is read.

@@ -30,6 +30,9 @@ public:
 
     CPropwrightDoc* GetDocument() const;
 
+    // The blank sheet's empty page, shown while no object is chosen.
+    static const platform::DialogTemplate kBlankPageTemplate;
+
     void OnInitialUpdate() override;
 
     // RecordEditorView

@@ -39,7 +39,7 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(P::kAmmoOverridesLogicEdit + 3, "Frequency Overrides Logic"),
     Edit(P::kAmmoOverridesLogicEdit + 4, "Logic Overrides Ammo"),
     Edit(P::kAmmoOverridesLogicEdit + 5, "Logic Overrides Frequency"),
-    Edit(P::kLogicEdit, "Skill logic string"),
+    Edit(P::kLogicEdit, "Skill logic string", kLabelAbove),
     Button(P::kEditLogicButton, "Edit Skill Logic"),
     ColumnBreak(),
     Combo(P::kModeCombo, "Switch Mode", kDropDownList).Lines(kModes),

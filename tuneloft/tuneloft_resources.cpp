@@ -31,6 +31,7 @@ constexpr StringEntry kStrings[] = {
 };
 
 constexpr ControlSpec kAboutControls[] = {
+    Icon(kProgramIcon).At(11, 10, 20, 20),
     Label("Tuneloft Version 1.0").At(40, 10, 119, 8),
     DefButton(1, "OK").At(176, 6, 50, 14),
 };

@@ -61,6 +61,9 @@ QString Describe(const ControlSpec& c, bool label)
     default: kind = QStringLiteral("mark"); break;
     }
     QString text = *c.text ? QStringLiteral(" \"%1\"").arg(QString::fromUtf8(c.text)) : QString();
+    if (c.kind == ControlKind::kStatic && c.id == kNoControlId) {
+        return QStringLiteral("the label") + text; // a text of the template's own, without an id
+    }
     return (label ? QStringLiteral("the label of %1 %2").arg(kind).arg(c.id)
                   : QStringLiteral("%1 %2").arg(kind).arg(c.id)) +
         text;
@@ -209,7 +212,16 @@ QStringList CheckLayout(const DialogTemplate& dialog, const QFont& font, QSize s
             int indicator = style->pixelMetric(check ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth);
             int spacing =
                 style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing : QStyle::PM_RadioButtonLabelSpacing);
-            int text = metrics.horizontalAdvance(DialogLayout::ShownText(c.text));
+            const QString shown = DialogLayout::ShownText(c.text);
+            int text = metrics.horizontalAdvance(shown);
+            if (check && r.height() >= 2 * metrics.height() && r.width() < indicator + spacing + text) {
+                // A check box tall enough for more lines wraps its caption beside the box.
+                QRect caption(r.x() + indicator + spacing, r.y(), r.width() - indicator - spacing, r.height());
+                if (!TextFits(metrics, shown, caption, &need)) {
+                    faults << QStringLiteral("%1 is cut: %2, %3").arg(name, Px(r), need);
+                }
+                break;
+            }
             if (r.width() < indicator + spacing + text || r.height() < metrics.height()) {
                 faults << QStringLiteral("%1 is cut: %2, needs %3 x %4")
                               .arg(name, Px(r))

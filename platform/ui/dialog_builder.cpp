@@ -18,6 +18,7 @@
 #include "platform/ui/preview_frame.h"
 #include "platform/ui/push_button.h"
 #include "platform/ui/radio_button.h"
+#include "platform/ui/resources.h"
 #include "platform/ui/rich_edit.h"
 #include "platform/ui/slider_control.h"
 #include "platform/ui/static_text.h"
@@ -63,6 +64,9 @@ QWidget* DialogBuilder::MakeDefaultControl(const ControlSpec& spec, QWidget* par
         label->setWordWrap(true);
         label->setAlignment(TextAlignment(spec));
         ApplyFrame(label, spec);
+        if (spec.Has(dlg::kIcon)) {
+            label->SetIcon(Resources::Icon(spec.image));
+        }
         return label;
     }
     case ControlKind::kFrame: {

@@ -8,6 +8,7 @@
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/ui/dialog_result.h"
 
@@ -65,6 +66,39 @@ bool Fills(const ControlSpec& c)
 bool AlignsWithFields(const ControlSpec& c)
 {
     return c.kind == ControlKind::kButton || c.kind == ControlKind::kCheckBox || c.kind == ControlKind::kRadio;
+}
+
+// Columns that need more than an equal share of `total` take what they need; the others share
+// what is left.
+std::vector<int> ShareColumns(const std::vector<int>& need, int total)
+{
+    const size_t columns = need.size();
+    std::vector<int> widths(columns, total / int(std::max<size_t>(columns, 1)));
+    std::vector<bool> widened(columns, false);
+    for (bool changed = true; changed;) {
+        changed = false;
+        int left = total;
+        int shared = 0;
+        for (size_t k = 0; k < columns; ++k) {
+            if (widened[k]) {
+                left -= need[k];
+            } else {
+                ++shared;
+            }
+        }
+        for (size_t k = 0; k < columns; ++k) {
+            if (widened[k]) {
+                widths[k] = need[k];
+            } else {
+                widths[k] = shared > 0 ? left / shared : 0;
+                if (need[k] > widths[k]) {
+                    widened[k] = true;
+                    changed = true;
+                }
+            }
+        }
+    }
+    return widths;
 }
 
 QRect PushPast(const std::vector<QRect>& obstacles, QRect r, int gap)
@@ -289,6 +323,15 @@ int DialogLayout::LeastRowWidth(const Context& cx, const Row& row) const
     return least;
 }
 
+int DialogLayout::LeastBlockWidth(const Context& cx, const Block& block) const
+{
+    int least = 0;
+    for (const Row& r : block.rows) {
+        least = std::max(least, LeastRowWidth(cx, r));
+    }
+    return least + (block.kind == Block::kGroup ? 2 * units_.ToPixelsX(kGroupSide) : 0);
+}
+
 int DialogLayout::LabelWidth(const Context& cx, const std::vector<Row>& rows, int width) const
 {
     const int gap = units_.ToPixelsX(kLabelGap);
@@ -308,7 +351,37 @@ int DialogLayout::LabelWidth(const Context& cx, const std::vector<Row>& rows, in
     }
     // Labels keep to one line while the fields keep their least width.
     int room = width - field - gap;
-    return std::max(0, std::min(widest, std::max(room, width / 3)));
+    const int base = std::max(0, std::min(widest, std::max(room, width / 3)));
+    int chosen = base;
+    // A row whose field needs much room can squeeze every other label of the column onto more
+    // lines; a wider column where that row's label goes over its field is taken when the rows
+    // come out lower.
+    auto height = [&](int labelWidth) {
+        int h = 0;
+        for (const Row& r : rows) {
+            h += RowHeight(cx, r, labelWidth, width);
+        }
+        return h;
+    };
+    int lowest = -1;
+    for (const Row& r : rows) {
+        if (!r.labelled || cx.c[r.field].Has(dlg::kLabelAbove)) {
+            continue;
+        }
+        int label = TextSize(cx.c[r.field].text, 0).width();
+        if (label <= base || label + gap + units_.ToPixelsX(kMinFieldWidth) > width) {
+            continue;
+        }
+        if (lowest < 0) {
+            lowest = height(base);
+        }
+        int h = height(label);
+        if (h < lowest || (h == lowest && chosen != base && label < chosen)) {
+            lowest = h;
+            chosen = label;
+        }
+    }
+    return chosen;
 }
 
 bool DialogLayout::LabelGoesAbove(const Context& cx, const Row& row, int labelWidth, int width) const
@@ -568,14 +641,31 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
                         c.height != dlg::kAuto ? units_.ToPixelsY(c.y + c.height) - r.y() : natural.height()));
         rects[i] = r;
         obstacles.push_back(r);
-        if (TakesLabel(c)) {
-            QSize label = TextSize(c.text, 0);
-            int lx = r.x() - units_.ToPixelsX(kLabelGap) - label.width();
-            labels[i] = lx >= margin ? QRect(lx, r.y(), label.width(), label.height())
-                                     : QRect(r.x(), std::max(0, r.y() - label.height() - units_.ToPixelsY(2)),
-                                             label.width(), label.height());
-            obstacles.push_back(labels[i]);
+    }
+    // A label goes at the left of its control where it stays in the window clear of the other
+    // controls, else over it.
+    auto clear = [&](const QRect& label, int own) {
+        for (int k : fixed) {
+            bool group = cx.c[k].kind == ControlKind::kGroupBox;
+            if (k != own && label.intersects(rects[k]) && !(group && rects[k].contains(label))) {
+                return false;
+            }
         }
+        return std::none_of(labels.begin(), labels.end(), [&](const QRect& l) { return label.intersects(l); });
+    };
+    for (int i : fixed) {
+        const ControlSpec& c = cx.c[i];
+        if (!TakesLabel(c)) {
+            continue;
+        }
+        const QRect& r = rects[i];
+        QSize label = TextSize(c.text, 0);
+        int dy = std::max(0, (std::min(r.height(), units_.ToPixelsY(kLineHeight)) - cx.lineHeight) / 2);
+        QRect left(r.x() - units_.ToPixelsX(kLabelGap) - label.width(), r.y() + dy, label.width(), label.height());
+        labels[i] = left.x() >= margin && clear(left, i)
+            ? left
+            : QRect(r.x(), std::max(0, r.y() - label.height() - units_.ToPixelsY(2)), label.width(), label.height());
+        obstacles.push_back(labels[i]);
     }
 
     // The button bar.
@@ -634,42 +724,9 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
                 if (b.kind == Block::kBreak) {
                     need.push_back(0);
                 }
-                for (const Row& r : b.rows) {
-                    int w = LeastRowWidth(cx, r);
-                    if (b.kind == Block::kGroup) {
-                        w += 2 * units_.ToPixelsX(kGroupSide);
-                    }
-                    need.back() = std::max(need.back(), w);
-                }
+                need.back() = std::max(need.back(), LeastBlockWidth(cx, b));
             }
-            const int columns = int(need.size());
-            int total = flowWidth - (columns - 1) * columnGap;
-            columnWidths.assign(size_t(columns), total / columns);
-            // Columns that need more than an equal share take it; the others share what is left.
-            std::vector<bool> widened(size_t(columns), false);
-            for (bool changed = true; changed;) {
-                changed = false;
-                int left = total;
-                int shared = 0;
-                for (int k = 0; k < columns; ++k) {
-                    if (widened[size_t(k)]) {
-                        left -= need[size_t(k)];
-                    } else {
-                        ++shared;
-                    }
-                }
-                for (int k = 0; k < columns; ++k) {
-                    if (widened[size_t(k)]) {
-                        columnWidths[size_t(k)] = need[size_t(k)];
-                    } else {
-                        columnWidths[size_t(k)] = shared > 0 ? left / shared : 0;
-                        if (need[size_t(k)] > columnWidths[size_t(k)]) {
-                            widened[size_t(k)] = true;
-                            changed = true;
-                        }
-                    }
-                }
-            }
+            columnWidths = ShareColumns(need, flowWidth - int(need.size() - 1) * columnGap);
         }
     }
     int flowBottom =
@@ -682,6 +739,7 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
         int width = 0;
         std::vector<QPoint> at;
         std::vector<int> widths; // each block's column width
+        std::vector<int> column; // and its column
     };
     // Block heights depend on the column width only, so each count of columns measures once.
     std::vector<std::vector<int>> heights(kMaxColumns + 1);
@@ -695,19 +753,19 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
         }
         return h;
     };
-    // Columns of their own widths: each block is measured at its column's width.
-    std::vector<int> ownHeights;
-    if (!columnWidths.empty()) {
-        size_t col = 0;
-        for (const Block& b : blocks) {
-            col += b.kind == Block::kBreak ? 1 : 0;
-            ownHeights.push_back(b.kind == Block::kBreak ? 0 : BlockHeight(cx, b, columnWidths[col]));
+    // Columns of their own widths: each block is measured at the width of the column it tries.
+    std::map<std::pair<size_t, int>, int> ownHeights;
+    auto heightAt = [&](size_t b, int width) {
+        auto [it, added] = ownHeights.try_emplace({b, width}, 0);
+        if (added) {
+            it->second = BlockHeight(cx, blocks[b], width);
         }
-    }
+        return it->second;
+    };
     auto flow = [&](int columns, int limit, bool overflow, Placement* out) {
         const int colWidth = (area.width() - (columns - 1) * columnGap) / columns;
         const bool own = !columnWidths.empty() && int(columnWidths.size()) == columns;
-        const std::vector<int>& blockHeights = own ? ownHeights : heightsFor(columns, colWidth);
+        const std::vector<int>& blockHeights = heightsFor(columns, colWidth);
         auto columnLeft = [&](int col) {
             int x = area.left() + col * columnGap;
             for (int c = 0; c < col; ++c) {
@@ -719,6 +777,7 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
         out->width = colWidth;
         out->at.assign(blocks.size(), QPoint());
         out->widths.assign(blocks.size(), colWidth);
+        out->column.assign(blocks.size(), 0);
         int col = 0;
         int y = area.top();
         int inColumn = 0;
@@ -732,15 +791,16 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
                 inColumn = 0;
                 continue;
             }
-            int h = blockHeights[b];
             for (;;) {
                 const int width = own ? columnWidths[size_t(col)] : colWidth;
+                const int h = own ? heightAt(b, width) : blockHeights[b];
                 QRect r = PushPast(obstacles, QRect(columnLeft(col), y, width, h), rowGap);
                 bool last = col == columns - 1;
                 // Columns the template breaks itself end only at its breaks.
                 if (r.bottom() < area.top() + limit || inColumn == 0 || (overflow && (last || explicitBreaks))) {
                     out->at[b] = r.topLeft();
                     out->widths[b] = width;
+                    out->column[b] = col;
                     y = r.bottom() + 1 + rowGap;
                     ++inColumn;
                     break;
@@ -763,11 +823,11 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
         }
         flow(columns, area.height(), true, &placement);
     } else {
-        bool placed = false;
-        for (int columns = 1; columns <= kMaxColumns && !placed; ++columns) {
+        // The fewest columns that hold the blocks, their heights balanced.
+        auto balance = [&](int columns, Placement* out) {
             Placement trial;
             if (!flow(columns, area.height(), false, &trial)) {
-                continue;
+                return false;
             }
             int lo = 1;
             int hi = area.height();
@@ -779,12 +839,37 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
                     lo = mid + 1;
                 }
             }
-            flow(columns, lo, false, &placement);
-            placed = true;
+            flow(columns, lo, false, out);
+            return true;
+        };
+        bool placed = false;
+        for (int columns = 1; columns <= kMaxColumns && !placed; ++columns) {
+            placed = balance(columns, &placement);
         }
         if (!placed) {
             flow(kMaxColumns, area.height(), true, &placement);
         }
+        // A column narrower than a field of it at its least width widens, and the others share
+        // what is left, while the blocks still fit.
+        std::vector<int> need(size_t(placement.columns), 0);
+        for (int round = 0; placed && placement.columns > 1 && round < 3; ++round) {
+            bool narrow = false;
+            for (size_t b = 0; b < blocks.size(); ++b) {
+                int& n = need[size_t(placement.column[b])];
+                n = std::max(n, LeastBlockWidth(cx, blocks[b]));
+                narrow = narrow || n > placement.widths[b];
+            }
+            if (!narrow) {
+                break;
+            }
+            columnWidths = ShareColumns(need, area.width() - (placement.columns - 1) * columnGap);
+            Placement widened;
+            if (!balance(placement.columns, &widened)) {
+                break;
+            }
+            placement = widened;
+        }
+        columnWidths.clear();
     }
     for (size_t b = 0; b < blocks.size(); ++b) {
         if (blocks[b].kind != Block::kBreak) {

@@ -62,6 +62,8 @@ private:
     int MinFieldWidth(const ControlSpec& c) const;
     // A row's field at its least width and the controls beside it.
     int LeastRowWidth(const Context& cx, const Row& row) const;
+    // The widest of a block's rows at their least width, a group box's sides included.
+    int LeastBlockWidth(const Context& cx, const Block& block) const;
     // Whether a row's label goes over its field: asked for, or too long for the label column
     // beside a field at its least width.
     bool LabelGoesAbove(const Context& cx, const Row& row, int labelWidth, int width) const;

@@ -84,6 +84,7 @@ enum : uint64_t {
     kInBar = 1ull << 42,      // push button: in the button bar with OK and Cancel
     kPixelSize = 1ull << 43,  // Size() is in pixels: a canvas whose picture has a set size
     kHelpLine = 1ull << 44,   // static: shows the help sentence of the focused control
+    kIcon = 1ull << 45,       // static: shows the image resource `image`, as large as it is
 };
 
 // Dialog styles.
@@ -121,6 +122,8 @@ struct ControlSpec {
     // enough for the longest; none for a list filled from files, a picker), or the texts a static
     // or a group box is retitled with.
     std::span<const char* const> lines = {};
+    // kIcon: the image resource the static shows.
+    int image = 0;
 
     // Placed where the template says, in dialog units; a size left out is the kind's own.
     constexpr ControlSpec At(int ax, int ay, int aw = dlg::kAuto, int ah = dlg::kAuto) const
@@ -257,6 +260,13 @@ constexpr ControlSpec Check(int id, const char* text, uint64_t style = 0)
 constexpr ControlSpec Radio(int id, const char* text, uint64_t style = 0)
 {
     return Control(ControlKind::kRadio, id, text, style);
+}
+// A picture without an id of its own: the image resource `imageId` (an About box's program icon).
+constexpr ControlSpec Icon(int imageId)
+{
+    ControlSpec c = Control(ControlKind::kStatic, kNoControlId, "", kIcon);
+    c.image = imageId;
+    return c;
 }
 // The bordered help line across the foot of a record page.
 constexpr ControlSpec HelpLine(int id, int y = 302)

@@ -1,6 +1,8 @@
 #include "platform/ui/static_text.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
+#include <algorithm>
 
 #include "platform/ui/notification_sink.h"
 
@@ -18,6 +20,28 @@ void StaticText::mousePressEvent(QMouseEvent* event)
         return;
     }
     QLabel::mousePressEvent(event);
+}
+
+void StaticText::SetIcon(const QIcon& icon)
+{
+    icon_ = icon;
+    setAlignment(Qt::AlignCenter);
+    ShowIcon();
+}
+
+void StaticText::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    ShowIcon();
+}
+
+void StaticText::ShowIcon()
+{
+    if (icon_.isNull()) {
+        return;
+    }
+    const int side = std::max(std::min(width(), height()), 1);
+    setPixmap(icon_.pixmap(QSize(side, side), devicePixelRatio()));
 }
 
 } // namespace platform

@@ -17,6 +17,7 @@
 #include "propwright/nested_lio_style.h"
 #include "propwright/parallax_prop_page.h"
 #include "propwright/portal_prop_page.h"
+#include "propwright/propwright_view.h"
 #include "propwright/sound_lio_prop_page.h"
 #include "propwright/switch_prop_page.h"
 #include "propwright/text_prop_page.h"
@@ -40,7 +41,7 @@ TEST(PropwrightLayout, EveryTemplateFitsAtBothFonts)
         {&SoundLioPropPage::kTemplate, kRecordSheet},    {&SwitchPropPage::kTemplate, kRecordSheet},
         {&TextPropPage::kTemplate, kRecordSheet},        {&WarpPropPage::kTemplate, kRecordSheet},
         {NestedLioStyle().dialogTemplate, kRecordSheet}, {&about.Template(), {}},
-        {&CoordinateDialog::WindowTemplate(), {}},
+        {&CoordinateDialog::WindowTemplate(), {}},       {&CPropwrightView::kBlankPageTemplate, kRecordSheet},
     };
     EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/propwright"), int(own.size()))
         << "a template of Propwright is missing from this list";

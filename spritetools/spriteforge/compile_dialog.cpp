@@ -44,16 +44,16 @@ std::vector<uint8_t> ReadHead(const std::string& path, size_t count)
     return bytes;
 }
 
-void FillCombo(platform::Dialog& d, int id, const QStringList& items)
+} // namespace
+
+void FillCombo(platform::Dialog& dialog, int id, std::span<const char* const> lines)
 {
-    if (auto* combo = d.ItemAs<platform::ComboBox>(id)) {
+    if (auto* combo = dialog.ItemAs<platform::ComboBox>(id)) {
         combo->ResetContent();
-        for (const QString& s : items)
-            combo->AddString(s);
+        for (const char* line : lines)
+            combo->AddString(QString::fromUtf8(line));
     }
 }
-
-} // namespace
 
 void ShowError(const QString& text)
 {

@@ -82,12 +82,9 @@ void HeaderEditor::OnInitDialog()
     const auto header = Sprite::ReadHeader(bytes);
     loaded_ = header && sprite_->FrameCount() == header->frameCount && sprite_->PaletteCopy();
     edit_ = HeaderEdit::FromHeader(sprite_->Header());
-    for (auto [id, items] :
-         {std::pair{kEdBlitMode, &kBlitModes}, {kEdRowMeaning, &kRowMeanings}, {kEdSortTransform, &kSortTransforms}}) {
-        if (auto* combo = ItemAs<platform::ComboBox>(id))
-            for (const QString& s : *items)
-                combo->AddString(s);
-    }
+    FillCombo(*this, kEdBlitMode, kBlitModes);
+    FillCombo(*this, kEdRowMeaning, kRowMeanings);
+    FillCombo(*this, kEdSortTransform, kSortTransforms);
     SetItemText(kEdPrevious, platform::DecodeFileName("Previous File " + SpriteFolder::FileName(previous_)));
     SetItemText(kEdNext, platform::DecodeFileName("Next File " + SpriteFolder::FileName(next_)));
     Dialog::OnInitDialog();

@@ -1,14 +1,20 @@
 #pragma once
 // Lists and messages shared by Spriteforge's dialogs.
 #include <QString>
-#include <QStringList>
+#include <span>
+
+#include "platform/ui/dialog.h"
 
 namespace spriteforge {
 
-inline const QStringList kBlitModes{"Normal", "Alpha 25%", "Alpha 33%", "Alpha 50%", "Alpha 66%", "Alpha 75%"};
-inline const QStringList kSortTransforms{"Normal",          "Diagonal Left \\", "Diagonal Right /",
-                                         "Horizontal Thin", "Vertical Thin",    "Indeterminate"};
-inline const QStringList kRowMeanings{"Nothing", "Rotation-Points", "Height-Points"};
+// The fixed lines of the blit mode, sort transformation and row meaning drop-downs.
+inline constexpr const char* kBlitModes[] = {"Normal", "Alpha 25%", "Alpha 33%", "Alpha 50%", "Alpha 66%", "Alpha 75%"};
+inline constexpr const char* kSortTransforms[] = {"Normal",          "Diagonal Left \\", "Diagonal Right /",
+                                                  "Horizontal Thin", "Vertical Thin",    "Indeterminate"};
+inline constexpr const char* kRowMeanings[] = {"Nothing", "Rotation-Points", "Height-Points"};
+
+// Puts a drop-down's fixed lines into it, in order.
+void FillCombo(platform::Dialog& dialog, int id, std::span<const char* const> lines);
 
 // The message box of every failure: the text, titled "Error", with OK.
 void ShowError(const QString& text);

@@ -44,6 +44,7 @@ constexpr ControlSpec kFaultyControls[] = {
     Edit(17, "").At(190, 100, 60, 14),
     Group("Caption", 18).At(7, 120, 100, 30).Lines(kTitles),
     Static(19, "", kBorder | kHelpLine).At(7, 160, 200, 8),
+    Check(20, "A caption that even wrapped over the box's two lines runs past its foot, far past").At(120, 125, 60, 20),
 };
 constexpr DialogTemplate kFaulty{500, "Faulty", 220, 200, kChild, kFaultyControls};
 
@@ -55,6 +56,7 @@ constexpr ControlSpec kCleanControls[] = {
     Check(23, "Enabled").At(7, 90, 60, 10),
     Button(24, "Browse...").At(150, 90, 57, 14),
     HelpLine(25, 110),
+    Check(26, "A caption that wraps onto a second line beside its box").At(215, 45, 138, 20),
 };
 constexpr DialogTemplate kClean{501, "Clean", 360, 150, kChild, kCleanControls};
 
@@ -66,6 +68,7 @@ TEST(LayoutCheck, NamesEachKindOfFaultAUserWouldMeet)
         EXPECT_TRUE(Found(faults, {"the label", "is cut"})) << "a label wrapped past its height";
         EXPECT_TRUE(Found(faults, {"button 10", "is cut"}));
         EXPECT_TRUE(Found(faults, {"check box 11", "is cut"}));
+        EXPECT_TRUE(Found(faults, {"check box 20", "is cut"})) << "wrapped past its height";
         EXPECT_TRUE(Found(faults, {"drop-down 12", "A line far longer than its box"}));
         EXPECT_TRUE(Found(faults, {"drop-down 13", "24 characters"})) << "a picker";
         EXPECT_TRUE(Found(faults, {"multi-line edit 14", "3 lines of 30 characters"}));

@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
+#include <algorithm>
 
 #include "platform/ui/button_icons.h"
+#include "platform/ui/dialog_builder.h"
 #include "platform/ui/tests/framework_fixture.h"
 
 namespace platform::framework_test {
@@ -129,6 +132,29 @@ TEST_F(ButtonIconsTest, TheProgramsIconIsOnItsWindowsAndTheFallbackThemeOnlyWher
     EXPECT_EQ(Centre(app.MainWindow()->windowIcon()), QColor(255, 0, 0));
     QIcon::setFallbackThemeName(fallback);
     QApplication::setWindowIcon(QIcon());
+}
+
+// An About box's picture: the program's icon, drawn as large as its place in the template.
+TEST_F(ButtonIconsTest, AnIconControlShowsTheImageItNames)
+{
+    using namespace dlg;
+    static constexpr ControlSpec kControls[] = {
+        Icon(kProgramIcon).At(11, 10, 20, 20),
+        Label("Quilltest").At(40, 10, 119, 8),
+        DefButton(1, "OK").At(176, 6, 50, 14),
+    };
+    static constexpr DialogTemplate kAbout{100, "About Quilltest", 235, 40, kPopup | kCaption, kControls};
+    QWidget box;
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    std::vector<QWidget*> controls = DialogBuilder::Build(&box, kAbout);
+    box.show();
+    auto* icon = qobject_cast<QLabel*>(controls[0]);
+    ASSERT_NE(icon, nullptr);
+    const QPixmap picture = icon->pixmap();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.width(), std::min(icon->width(), icon->height()));
+    EXPECT_EQ(picture.toImage().pixelColor(picture.width() / 2, picture.height() / 2), QColor(255, 0, 0));
+    EXPECT_TRUE(qobject_cast<QLabel*>(controls[1])->pixmap().isNull()) << "a text stays a text";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "platform/ui/dialog_layout.h"
 
@@ -389,6 +390,108 @@ TEST(DialogLayoutTest, TheTemplatesColumnsWidenForWhatTheyHold)
     EXPECT_GT(at[3].width(), (r.size.width() - units.ToPixelsX(7 * 2 + 12)) / 2);
     EXPECT_LT(at[1].right(), at[3].left());
     ExpectTidy(kColumns, r);
+}
+
+// Columns the layer makes itself: the one a picker lands in widens for it, the others share
+// what is left.
+constexpr ControlSpec kPickerColumnsControls[] = {
+    Combo(40, "Use Ammo Id", kDropDownList | kSort | kLabelAbove),
+    Edit(1, "F1"),
+    Edit(2, "F2"),
+    Edit(3, "F3"),
+    Edit(4, "F4"),
+    Edit(5, "F5"),
+    Edit(6, "F6"),
+    Edit(7, "F7"),
+    Edit(8, "F8"),
+    Edit(9, "F9"),
+    Edit(10, "F10"),
+    Edit(11, "F11"),
+    Edit(12, "F12"),
+    Edit(13, "F13"),
+    Edit(14, "F14"),
+    Edit(15, "F15"),
+    Edit(16, "F16"),
+    Edit(17, "F17"),
+    Edit(18, "F18"),
+    Edit(19, "F19"),
+    Edit(20, "F20"),
+    Edit(21, "F21"),
+    Edit(22, "F22"),
+    Edit(23, "F23"),
+    Edit(24, "F24"),
+    Edit(25, "F25"),
+    Edit(26, "F26"),
+    Edit(27, "F27"),
+    Edit(28, "F28"),
+    Edit(29, "F29"),
+    Edit(30, "F30"),
+    Edit(31, "F31"),
+    Edit(32, "F32"),
+    Edit(33, "F33"),
+    Edit(34, "F34"),
+    Edit(35, "F35"),
+    HelpLine(99),
+};
+constexpr DialogTemplate kPickerColumns{6, "Picker", 360, 341, kChild, kPickerColumnsControls};
+
+TEST(DialogLayoutTest, TheLayersColumnsWidenForAPicker)
+{
+    const DialogUnits units(6, 13);
+    DialogLayoutResult r = Layout().Lay(kPickerColumns);
+    std::map<int, QRect> at = ById(kPickerColumns, r);
+    const int picker = 24 * units.BaseX() + units.ToPixelsX(16);
+    // Three equal columns of this page would be narrower than the picker.
+    ASSERT_LT(units.ToPixelsX(360 - 2 * 7 - 2 * 12) / 3, picker);
+    EXPECT_GE(at[40].width(), picker);
+    std::set<int> lefts;
+    for (int id = 1; id <= 35; ++id) {
+        lefts.insert(at[id].left());
+    }
+    EXPECT_EQ(lefts.size(), 3u) << "three columns still";
+    ExpectTidy(kPickerColumns, r);
+}
+
+// A field that needs much room does not squeeze every other label of its column onto two lines:
+// its own label goes over it instead.
+constexpr ControlSpec kSqueezeControls[] = {
+    Edit(1, "Frequency Overrides Logic"),           Edit(2, "Frequency Overrides Ammo"),
+    Edit(3, "Logic Overrides Frequency"),           Edit(4, "Ammo Overrides Frequency"),
+    Combo(5, "Use Ammo Id", kDropDownList | kSort),
+};
+constexpr DialogTemplate kSqueeze{7, "Squeeze", 200, 200, kChild, kSqueezeControls};
+
+TEST(DialogLayoutTest, APickerDoesNotSqueezeTheOtherLabels)
+{
+    DialogLayoutResult r = Layout().Lay(kSqueeze);
+    std::map<int, QRect> at = ById(kSqueeze, r);
+    for (int id = 1; id <= 4; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(LabelOf(kSqueeze, r, id).height(), 13) << "one line";
+        EXPECT_LT(LabelOf(kSqueeze, r, id).right(), at[id].left());
+    }
+    EXPECT_LE(LabelOf(kSqueeze, r, 5).bottom(), at[5].top());
+    ExpectTidy(kSqueeze, r);
+}
+
+// Two fixed drop-downs side by side: the right one's label cannot stand at its left without
+// covering the left one, so it goes over it.
+constexpr ControlSpec kSideBySideControls[] = {
+    Combo(1, "Flag Carry Roll Vehicle Item").At(7, 30, 140, 14),
+    Combo(2, "Flag Carry Armor Vehicle Item").At(153, 30, 140, 14),
+};
+constexpr DialogTemplate kSideBySide{8, "Side", 300, 60, kChild, kSideBySideControls};
+
+TEST(DialogLayoutTest, AFixedControlsLabelGoesOverItWhereItsLeftIsTaken)
+{
+    DialogLayoutResult r = Layout().Lay(kSideBySide);
+    std::map<int, QRect> at = ById(kSideBySide, r);
+    for (int id : {1, 2}) {
+        SCOPED_TRACE(id);
+        EXPECT_LE(LabelOf(kSideBySide, r, id).bottom(), at[id].top());
+        EXPECT_EQ(LabelOf(kSideBySide, r, id).left(), at[id].left());
+    }
+    ExpectTidy(kSideBySide, r);
 }
 
 // A window the program lays out in pixels keeps them.
