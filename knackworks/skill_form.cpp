@@ -60,7 +60,7 @@ constexpr platform::ControlSpec kLogicControls[] = {
     EndGroup(),
     Group("Skill Logic").At(195, 97, 182, 206),
     Label("Available Skills/Attributes").At(202, 109, 168, 8),
-    Tree(SkillLogicControls::kTree, "", kBorder).At(202, 119, 168, 64),
+    Tree(SkillLogicControls::kTree, "", kBorder | kHasButtons | kHasLines | kLinesAtRoot).At(202, 119, 168, 64),
     Label("Text Logic Display - used to make editing easier").At(202, 187, 168, 16),
     Edit(SkillLogicControls::kText, "", kMultiLine | kVScroll).At(202, 205, 168, 36),
     Label("Numeric Logic Display - actual version used by game. (ADVANCED)").At(202, 245, 168, 16),

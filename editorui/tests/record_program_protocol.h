@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTest>
 #include <QStringList>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ class ProtocolNamePage : public RecordPropPage<Kind> {
 public:
     static constexpr int kName = 1001;
     static constexpr int kId = 1003;
+    static constexpr int kHelp = 1005;
 
     explicit ProtocolNamePage(platform::PropertySheet* sheet) : RecordPropPage<Kind>(Template(), "General", sheet, true)
     {
@@ -41,13 +43,18 @@ public:
         this->TextField(name_, &Base::name, Base::kNameWidth);
         this->Field(id_, &Base::id);
         this->SetIdBox(kId);
+        // As on the programs' pages, a box with help checks the page when it loses the focus.
+        this->SetHelpLine(kHelp);
+        this->Help(kName, "The name.");
+        this->Help(kId, "The id.");
     }
 
 private:
     static const platform::DialogTemplate& Template()
     {
         using namespace platform::dlg;
-        static constexpr platform::ControlSpec kControls[] = {Edit(kName, "Name"), Edit(kId, "Id")};
+        static constexpr platform::ControlSpec kControls[] = {Edit(kName, "Name"), Edit(kId, "Id"),
+                                                              Static(kHelp, "", kSunken | kHelpLine)};
         static constexpr platform::DialogTemplate kTemplate{900, "General", 360, 341, kChild, kControls};
         return kTemplate;
     }
@@ -325,8 +332,54 @@ TYPED_TEST_P(RecordProgramProtocolTest, AddWizardRefusesInPlace)
     EXPECT_TRUE(this->Doc()->IsModified());
 }
 
+// A save refused for a value while the user is in another box of the page says so once: the
+// focus going back into the refused box checks nothing more. (The window has been activated
+// since the page showed, as a message box's closing does, so that leaving a box checks it.)
+TYPED_TEST_P(RecordProgramProtocolTest, ARefusedSaveSaysSoOnce)
+{
+    using T = TypeParam;
+    using Page = typename TestFixture::Page;
+    this->ShowActive(*this->frame);
+    this->Select(T::First());
+    this->FindControl(Page::kName)->setFocus();
+    this->LoseActivation();
+    this->ShowActive(*this->frame);
+    ASSERT_EQ(this->sheet_.GetPage(0)->ActiveFlag(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), this->FindControl(Page::kName));
+    this->Type(Page::kId, "70000");
+    this->services.messages.Expect(platform::DataExchange::IntRangeMessage(0, 65535));
+    this->TypeKey(this->frame, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), this->FindControl(Page::kId));
+    EXPECT_EQ(this->services.messages.Shown().size(), 1u);
+    this->Type(Page::kId, QString::number(T::kFirstId));
+}
+
+// Cancel closes an Add wizard whatever its boxes hold: a click on it checks nothing, though
+// leaving the id box for another box does.
+TYPED_TEST_P(RecordProgramProtocolTest, CancelLeavesAWizardHoldingARefusedId)
+{
+    using T = TypeParam;
+    const int count = int(this->Set()->Count());
+    this->services.modal.Expect(T::AddNestedCaption(), [this](QDialog& d) {
+        auto& w = static_cast<platform::SheetWindow&>(d);
+        this->ShowActive(d);
+        QWidget* id = platform::FindControl(&d, T::kNestedIdEdit);
+        ASSERT_TRUE(id);
+        id->setFocus();
+        platform::SetControlText(id, QString::number(T::kNestedLastId + 1));
+        this->services.messages.Expect(platform::DataExchange::IntRangeMessage(0, T::kNestedLastId));
+        this->TypeKey(&d, Qt::Key_Tab);
+        ASSERT_EQ(d.focusWidget(), id);
+        QTest::mouseClick(w.Button(platform::kIdCancel), Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    this->frame->SendCommand(T::kAddNested);
+    EXPECT_EQ(this->services.messages.Shown().size(), 1u);
+    EXPECT_EQ(int(this->Set()->Count()), count);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(RecordProgramProtocolTest, RefusedValidationKeepsTheSelection,
                             OnlyAChangeIsWrittenAndRenamesTheNode, EditedIdsAreFoundAndTakenIdsRefused,
                             SaveWritesTheShownSheet, InsertGivesFreeIdsAndRefusesTakenOnes,
                             TheSheetShowsWhatASaveStored, NewOpenAndDropCommitTheShownRecordFirst,
-                            AddWizardRefusesInPlace);
+                            AddWizardRefusesInPlace, ARefusedSaveSaysSoOnce, CancelLeavesAWizardHoldingARefusedId);

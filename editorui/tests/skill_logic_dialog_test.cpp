@@ -33,7 +33,7 @@ protected:
     SkillSet skills;
 };
 
-// The folders show their expand buttons, from the root on.
+// The folders show their expand buttons and lines, from the root on.
 TEST_F(SkillLogicDialogTest, TreeGroupsSkillsByCategoryWithTheSpecialCases)
 {
     Add(12, "Sword", "Fighting");
@@ -43,6 +43,7 @@ TEST_F(SkillLogicDialogTest, TreeGroupsSkillsByCategoryWithTheSpecialCases)
     services.modal.Expect("Edit current vehicles skill logic", [&](QDialog& d) {
         auto* tree = FindControlAs<TreeControl>(&d, 1014);
         EXPECT_TRUE(tree->rootIsDecorated());
+        EXPECT_TRUE(tree->ShowsLines());
         EXPECT_EQ(ChildTexts(*tree, nullptr), (QStringList{"-- Special Cases --", "Fighting", "Travel", "Unknown"}));
         EXPECT_EQ(ChildTexts(*tree, ChildNamed(*tree, nullptr, "Fighting")),
                   (QStringList{"-0003 Agility", "00012 Sword"}));

@@ -207,13 +207,16 @@ TEST_F(SkillFormTest, ThumbGraphicDialog)
     Form().EditThumbGraphic();
 }
 
-// The skill-logic controls in the form: the file's skills by category with the special cases,
-// and text and numeric forms converted into each other.
+// The skill-logic controls in the form: the file's skills by category with the special cases
+// (the folders show their expand buttons and lines, from the root on), and text and numeric forms
+// converted into each other.
 TEST_F(SkillFormTest, SkillLogicControls)
 {
     StartOnGun();
     ASSERT_TRUE(Select({"A", "000001 Gun"}));
     auto* tree = Form().ItemAs<platform::TreeControl>(SkillLogicControls::kTree);
+    EXPECT_TRUE(tree->rootIsDecorated());
+    EXPECT_TRUE(tree->ShowsLines());
     EXPECT_EQ(platform::testing_support::ChildTextsAt(*tree, {}), QStringList({"-- Special Cases --", "A", "Unknown"}));
     EXPECT_EQ(platform::testing_support::ChildTextsAt(*tree, {"A"}), QStringList({"000001 Gun", "000002 Other"}));
     const auto notify = [this](int id, platform::Notification code) {

@@ -186,10 +186,14 @@ bool DataExchange::Exchange(QWidget* window, bool save)
 
 void DataExchange::Fail(QWidget* window, QWidget* control, const QString& message)
 {
+    // The focus goes into the refused control before the message and again after it, both
+    // under the guard: the control it leaves (the one the user was in) must not check the same
+    // value again, neither now nor when the window gets the focus back once the message closes.
     g_messageUp = true;
-    ShowMessage(window, message, Application::CurrentTitle(), MessageButtons::kOk, MessageIcon::kExclamation);
-    g_messageUp = false;
     FocusAndSelectAll(control);
+    ShowMessage(window, message, Application::CurrentTitle(), MessageButtons::kOk, MessageIcon::kExclamation);
+    FocusAndSelectAll(control);
+    g_messageUp = false;
 }
 
 QString DataExchange::Read(const Binding& b, QWidget* control)

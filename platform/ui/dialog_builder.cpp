@@ -96,7 +96,11 @@ QWidget* DialogBuilder::MakeDefaultControl(const ControlSpec& spec, QWidget* par
         view->setHeaderHidden(!spec.Has(dlg::kReport));
         return view;
     }
-    case ControlKind::kTree: return new TreeControl(spec.Has(dlg::kLinesAtRoot), parent);
+    case ControlKind::kTree: {
+        auto* tree = new TreeControl(spec.Has(dlg::kLinesAtRoot), parent);
+        tree->ShowLines(spec.Has(dlg::kHasLines));
+        return tree;
+    }
     case ControlKind::kButton: {
         auto* button = new PushButton(Text(spec), parent);
         button->setDefault(spec.Has(dlg::kDefault));

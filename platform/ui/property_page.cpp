@@ -1,5 +1,10 @@
 #include "platform/ui/property_page.h"
 
+#include <QApplication>
+
+#include "platform/ui/control_lookup.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/focus_tracker.h"
 #include "platform/ui/property_sheet.h"
 
 namespace platform {
@@ -27,6 +32,12 @@ bool PropertyPage::OnKillActive()
 
 void PropertyPage::ValidateOnFocusLoss()
 {
+    // The focus going to Cancel checks nothing: a refused value must not keep the user from
+    // leaving (the message would take the button's click).
+    QWidget* now = ControlOf(QApplication::focusWidget());
+    if (now && ControlIdOf(now) == kIdCancel) {
+        return;
+    }
     if (activeFlag_ != 0 && HasWindow() && !DataExchange::MessageUp()) {
         UpdateData(true);
     }

@@ -8,7 +8,7 @@
 //
 // The active flag follows the activation of the page's top-level window (0 inactive, 1 active)
 // and is set when the page is shown in an already active window; a control losing the focus
-// validates the page only while it is nonzero.
+// validates the page only while it is nonzero, and never when the focus goes to Cancel.
 #include <QString>
 
 #include "platform/ui/dialog.h"

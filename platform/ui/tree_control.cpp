@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <algorithm>
 
 #include "platform/ui/focus_tracker.h"
@@ -41,6 +42,42 @@ TreeControl::TreeControl(bool linesAtRoot, QWidget* parent) : QTreeWidget(parent
     setExpandsOnDoubleClick(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void TreeControl::ShowLines(bool show)
+{
+    lines_ = show;
+    viewport()->update();
+}
+
+void TreeControl::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const
+{
+    const int indent = indentation();
+    if (lines_ && indent > 0) {
+        painter->save();
+        painter->setPen(QPen(palette().color(QPalette::Dark), 1, Qt::DotLine));
+        const auto hasNext = [](const QModelIndex& i) { return i.sibling(i.row() + 1, 0).isValid(); };
+        // The node's own column, next to its text: up to its parent or previous sibling, across
+        // to the node, and on down when a sibling follows.
+        QRect column(rect.right() + 1 - indent, rect.top(), indent, rect.height());
+        if (column.left() >= rect.left()) {
+            const int x = column.center().x();
+            const int y = column.center().y();
+            const bool first = !index.parent().isValid() && index.row() == 0;
+            painter->drawLine(x, first ? y : column.top(), x, hasNext(index) ? column.bottom() : y);
+            painter->drawLine(x, y, column.right(), y);
+        }
+        // Each ancestor's column carries its line on past the node while a sibling of it follows.
+        QModelIndex ancestor = index.parent();
+        for (column.translate(-indent, 0); ancestor.isValid() && column.left() >= rect.left();
+             column.translate(-indent, 0), ancestor = ancestor.parent()) {
+            if (hasNext(ancestor)) {
+                painter->drawLine(column.center().x(), column.top(), column.center().x(), column.bottom());
+            }
+        }
+        painter->restore();
+    }
+    QTreeWidget::drawBranches(painter, rect, index);
 }
 
 namespace {

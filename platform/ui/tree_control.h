@@ -24,6 +24,10 @@ public:
     // `linesAtRoot`: root nodes show their expand button.
     explicit TreeControl(bool linesAtRoot = true, QWidget* parent = nullptr);
 
+    // Dotted lines join each node to its parent and its siblings (the style draws none itself).
+    void ShowLines(bool show);
+    bool ShowsLines() const { return lines_; }
+
     // Under `parent` (null: a root node); -1 images: none.
     TreeItem* InsertItem(const QString& text, TreeItem* parent = nullptr, Insert where = Insert::kLast, int image = -1,
                          int selectedImage = -1);
@@ -70,6 +74,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyboardSearch(const QString& search) override;
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
 
@@ -95,6 +100,7 @@ private:
     std::vector<QPixmap> images_;
     TreeItem* selected_ = nullptr;
     bool internal_ = false;
+    bool lines_ = false;
     int changing_ = 0; // depth of selection changes under way
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 
 #include "platform/testing/notification_log.h"
@@ -72,6 +73,34 @@ public:
     bool locked = false;
     std::vector<std::string> moves;
 };
+
+// Lines are drawn beside the nodes only when the tree shows them: the column left of a node with
+// a sibling below (a leaf: no button there) is drawn through from its top to its bottom, and
+// the column of its parent's level carries the parent's line on to the parent's next sibling.
+TEST_F(TreeControlTest, LinesAreDrawnOnlyWhenShown)
+{
+    const auto inkIn = [this](TreeItem* item, int level) {
+        const QImage image = tree->viewport()->grab().toImage();
+        const QRect row = tree->visualItemRect(item);
+        const QColor base = tree->palette().color(QPalette::Base);
+        const int right = row.left() - 1 - level * tree->indentation();
+        int ink = 0;
+        for (int x = right - tree->indentation() + 1; x <= right; ++x) {
+            for (int y = row.top(); y <= row.bottom(); ++y) {
+                ink += image.pixelColor(x, y) != base;
+            }
+        }
+        return ink;
+    };
+    EXPECT_FALSE(tree->ShowsLines());
+    EXPECT_EQ(inkIn(axe, 0), 0);
+    EXPECT_EQ(inkIn(shield, 1), 0);
+    tree->ShowLines(true);
+    EXPECT_GT(inkIn(axe, 0), 0);
+    // Armor has Weapons below it; Weapons, the last root, none.
+    EXPECT_GT(inkIn(shield, 1), 0);
+    EXPECT_EQ(inkIn(axe, 1), 0);
+}
 
 TEST_F(TreeControlTest, SortedInsertionIgnoresLetterCase)
 {
