@@ -48,7 +48,7 @@ void BM_ScrollOneTileAgainstExposedStrip(benchmark::State& state)
         Surface strip(&stripMemory);
         const int row = 500;
         int column = 500;
-        map.Draw(column, row, false, false, false, false);
+        map.Renderer().Draw(column, row, false, false, false, false);
 
         // The fastest round of each counts: the machine is shared, and noise only ever adds time.
         double scrollSeconds = 1e9, stripSeconds = 1e9, copySeconds = 1e9;
@@ -58,14 +58,15 @@ void BM_ScrollOneTileAgainstExposedStrip(benchmark::State& state)
         for (auto _ : state) {
             column += 1;
             auto t0 = std::chrono::steady_clock::now();
-            map.Draw(column, row, false, false, false, false);
+            map.Renderer().Draw(column, row, false, false, false, false);
             auto t1 = std::chrono::steady_clock::now();
             // The column that came into view at the right edge.
             const int left = (column + kViewWidth / kTileSize - 1) * kTileSize, top = row * kTileSize;
             const Rect exposed{left, top, left + kTileSize, top + kViewHeight};
-            map.DrawFloors(strip, left, top, exposed, map.Tiles(), kMapSide, kMapSide, 0, 0, false);
-            map.DrawObjects(strip, left, top, exposed, false);
-            map.DrawOverlays(strip, left, top, exposed, map.Tiles(), kMapSide, kMapSide, false, false, false);
+            map.Renderer().DrawFloors(strip, left, top, exposed, map.Tiles(), kMapSide, kMapSide, 0, 0, false);
+            map.Renderer().DrawObjects(strip, left, top, exposed, false);
+            map.Renderer().DrawOverlays(strip, left, top, exposed, map.Tiles(), kMapSide, kMapSide, false, false,
+                                        false);
             auto t2 = std::chrono::steady_clock::now();
             LibraryCopy(viewTo.Bits(), viewFrom.Bits(), viewBytes);
             auto t3 = std::chrono::steady_clock::now();

@@ -57,7 +57,7 @@ struct DisplayedMap {
         FillBenchMap(map);
         Draw();
     }
-    void Draw() { map.Draw(500, 500, false, false, false, false); }
+    void Draw() { map.Renderer().Draw(500, 500, false, false, false, false); }
 };
 
 void BM_PaintStrokePerTile(benchmark::State& state)
@@ -160,7 +160,7 @@ void BM_RadarUpdatePerChangedTile(benchmark::State& state)
     ScopedShadeTables shades(kPixelFormat565);
     DisplayedMap m;
     auto t0 = std::chrono::steady_clock::now();
-    m.map.BuildRadarImage();
+    m.map.Renderer().BuildRadarImage();
     const double fullSeconds = Seconds(t0);
     double best[3] = {1e9, 1e9, 1e9};
     uint16_t floor = 1;
@@ -173,14 +173,14 @@ void BM_RadarUpdatePerChangedTile(benchmark::State& state)
                 m.editor.PaintTile(8 + 16 * (i % 128), 8 + 16 * (i / 128), TileLayer::kFloor, floor, nullptr);
             m.editor.EndStroke();
             t0 = std::chrono::steady_clock::now();
-            m.map.BuildRadarImage();
+            m.map.Renderer().BuildRadarImage();
             best[s] = std::min(best[s], Seconds(t0) / n);
         }
     }
     for (int s = 0; s < 3; ++s)
         state.counters["us_per_tile_" + std::to_string(kStrokes[s])] = best[s] * 1e6;
     t0 = std::chrono::steady_clock::now();
-    m.map.BuildRadarImage();
+    m.map.Renderer().BuildRadarImage();
     state.counters["nothing_changed_us"] = Seconds(t0) * 1e6;
     state.counters["full_ms"] = fullSeconds * 1e3;
     state.counters["spread"] = *std::max_element(best, best + 3) / *std::min_element(best, best + 3);
