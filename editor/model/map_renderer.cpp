@@ -511,31 +511,46 @@ void MapRenderer::BuildRadarImage()
     // radar pixels.
     const int walkLeft = std::max(radarRect_.left, 0), walkTop = std::max(radarRect_.top, 0);
     const int walkRight = std::min(radarRect_.right, kMapSide), walkBottom = std::min(radarRect_.bottom, kMapSide);
-    // The blocks of the walk that hold a cell with marks; cells not wholly inside the walk keep
-    // their marks for a later build.
+    // The blocks of the walk that hold a cell with marks. Cells reaching past the walk are
+    // listed too: their marked tiles outside it hold no floor and no object (an erased map,
+    // floors cleared at the edge), and go black.
     std::vector<uint32_t> blocks;
-    std::vector<uint32_t> kept;
+    std::vector<uint32_t> outside;
     const int blocksAcross = (walkRight - walkLeft + kBlock - 1) / kBlock;
     for (const uint32_t cell : markedCells_) {
         const int cellLeft = static_cast<int>(cell % kMarkCellsAcross) * kMarkCell;
         const int cellTop = static_cast<int>(cell / kMarkCellsAcross) * kMarkCell;
         const int left = std::max(cellLeft, walkLeft), right = std::min(cellLeft + kMarkCell, walkRight);
         const int top = std::max(cellTop, walkTop), bottom = std::min(cellTop + kMarkCell, walkBottom);
+        cellMarked_[cell] = 0;
         if (left != cellLeft || top != cellTop || right != cellLeft + kMarkCell || bottom != cellTop + kMarkCell)
-            kept.push_back(cell);
-        else
-            cellMarked_[cell] = 0;
+            outside.push_back(cell);
         if (left >= right || top >= bottom)
             continue;
         for (int by = (top - walkTop) / kBlock; by <= (bottom - 1 - walkTop) / kBlock; ++by)
             for (int bx = (left - walkLeft) / kBlock; bx <= (right - 1 - walkLeft) / kBlock; ++bx)
                 blocks.push_back(static_cast<uint32_t>(by * blocksAcross + bx));
     }
-    markedCells_ = std::move(kept);
+    markedCells_.clear();
     std::sort(blocks.begin(), blocks.end());
     blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
 
     radarImage_->Lock(nullptr, nullptr);
+    for (const uint32_t cell : outside) {
+        const int cellLeft = static_cast<int>(cell % kMarkCellsAcross) * kMarkCell;
+        const int cellTop = static_cast<int>(cell / kMarkCellsAcross) * kMarkCell;
+        for (int row = cellTop; row < cellTop + kMarkCell; ++row) {
+            auto* line = reinterpret_cast<uint16_t*>(radarMemory_->Row(row));
+            for (int column = cellLeft; column < cellLeft + kMarkCell; ++column) {
+                const bool inside = column >= walkLeft && column < walkRight && row >= walkTop && row < walkBottom;
+                uint8_t& changed = changed_[Index(column, row)];
+                if (changed && !inside) {
+                    line[column] = 0;
+                    changed = 0;
+                }
+            }
+        }
+    }
     for (const uint32_t walked : blocks) {
         const int blockTop = walkTop + static_cast<int>(walked) / blocksAcross * kBlock;
         const int blockLeft = walkLeft + static_cast<int>(walked) % blocksAcross * kBlock;

@@ -287,6 +287,31 @@ TEST_P(MapRenderTest, RadarOfAMapReachingPastItsEdgesStaysInTheMap)
     EXPECT_EQ(map.Renderer().RadarImage()->Buffer()->ReadPixel(2047, 2047), Pixel(FixtureColour(5)));
 }
 
+// Tiles that leave the radar rectangle (the map erased, floors cleared at its edge) go black when
+// the radar is built again, as a first build shows them.
+TEST_P(MapRenderTest, TilesLeavingTheRadarRectangleGoBlack)
+{
+    Fill(100, 50, 140, 60, 1);
+    map.Renderer().BuildRadarImage();
+    const PixelBuffer& pixels = *map.Renderer().RadarImage()->Buffer();
+    ASSERT_EQ(pixels.ReadPixel(135, 55), Pixel(FixtureColour(5)));
+
+    Fill(120, 50, 140, 60, 0);
+    map.MarkTilesChanged(120, 50, 20, 10);
+    map.Renderer().BuildRadarImage();
+    EXPECT_EQ(map.Renderer().RadarRect(), (TileRect{100, 50, 120, 60}));
+    EXPECT_EQ(pixels.ReadPixel(119, 55), Pixel(FixtureColour(5)));
+    EXPECT_EQ(pixels.ReadPixel(120, 55), 0u);
+    EXPECT_EQ(pixels.ReadPixel(135, 55), 0u);
+    EXPECT_FALSE(map.TileChanged(135, 55));
+
+    map.Reset();
+    map.Renderer().BuildRadarImage();
+    EXPECT_EQ(pixels.ReadPixel(100, 50), 0u);
+    EXPECT_EQ(pixels.ReadPixel(119, 59), 0u);
+    EXPECT_FALSE(map.TileChanged(100, 50));
+}
+
 // The radar keeps the pixels of floor pattern places and draws again only the tiles objects
 // cover; the picture must stay what drawing every changed block whole gives: floors, then the
 // objects, each tile's channels averaged.
