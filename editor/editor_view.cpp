@@ -132,9 +132,9 @@ void CEditorView::OnInitialUpdate()
     if (!tileFloat_)
         tileFloat_ = new TileFloatWnd(screen_);
 
-    mapData.BuildRadarImage();
+    mapData.Renderer().BuildRadarImage();
     session.RadarBuilt();
-    const TileRect& radar = mapData.RadarRect();
+    const TileRect& radar = mapData.Renderer().RadarRect();
     ViewGeometry start;
     start.Start(QPoint(radar.left, radar.top), ClientRect().size());
     SetScrollRanges();
@@ -257,8 +257,8 @@ void CEditorView::RepaintAll()
     if (!(framed == framed_) && !framed_.IsEmpty())
         map->Invalidate(&framed_);
     framed_ = framed;
-    map->Draw(geometry_.columns.first, geometry_.rows.first, s.tilePhysicsDisplay, s.tileVisionDisplay,
-              s.objectFrameDisplay, s.gridDisplay);
+    map->Renderer().Draw(geometry_.columns.first, geometry_.rows.first, s.tilePhysicsDisplay, s.tileVisionDisplay,
+                         s.objectFrameDisplay, s.gridDisplay);
     if (!framed_.IsEmpty())
         screen_->DrawFrame(geometry_.MapToClient(ToQt(framed_)), Qt::black, true);
     // The renderer shows the view in the window; the selection frame goes over it there.
@@ -293,7 +293,7 @@ void CEditorView::RefreshRadar()
     if (!session)
         return;
     platform::WaitCursor wait;
-    session->Map().BuildRadarImage();
+    session->Map().Renderer().BuildRadarImage();
     UpdateRadar();
     session->RadarBuilt();
 }
@@ -349,7 +349,7 @@ void CEditorView::FitDisplay()
     if (!display_ || !Map())
         return;
     display_->SyncWindow();
-    Map()->FitScrollSurface();
+    Map()->Renderer().FitScrollSurface();
     const QRect client = ClientRect();
     SetScrollRanges();
     ViewGeometry::Resize(geometry_.rows, client.height() / ViewGeometry::kTileSize);

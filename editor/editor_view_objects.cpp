@@ -79,6 +79,11 @@ void CEditorView::LoadObjectDialog(ObjectDialog& dialog)
     CMainFrame* frame = MainFrame();
     ObjectSelection& objects = *Objects();
     SelectedObject& node = objects.Nodes().front();
+    // Still the object it was loaded from (a drag's release): what was typed stays.
+    if (dialog.Holds(&node.record, objects.Changes())) {
+        dialog.ShowWindow(true);
+        return;
+    }
     const uint32_t sprite = node.record.SpriteIndex();
     const Sprite* s = frame->Catalogue() ? frame->Catalogue()->ObjectSprite(sprite) : nullptr;
     const QString title = ObjectCaption(frame->Catalogue(), sprite, static_cast<int>(node.record.AnimationRow()));

@@ -171,6 +171,10 @@ void CEditorView::MoveObjectFloat()
     objectFloat_->setGeometry(geometry_.MapToClient(ToQt(objects->Bounds())));
     objectFloat_->show();
     RepaintObjectFloat();
+    const CMainFrame* frame = MainFrame();
+    if (ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr; dialog && objects->Count() == 1)
+        dialog->ShowLocation(&objects->Nodes().front().record, objects->Changes(),
+                             PlacedBox(objects->Nodes().front()).left, PlacedBox(objects->Nodes().front()).top);
 }
 
 void CEditorView::ShowObjectDialog()

@@ -8,6 +8,7 @@
 #include "editor/editor_doc.h"
 #include "editor/editor_ids.h"
 #include "editor/editor_view.h"
+#include "editor/model/level_compiler.h"
 #include "editor/model/map_data.h"
 #include "editor/model/object_defaults.h"
 #include "editor/model/sprite_catalogue.h"
@@ -384,7 +385,8 @@ void CMainFrame::OnCompileMap()
                 .arg(platform::FromFilePath(bitmapPath)),
             QStringLiteral("Editor"), platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion);
         view->SettleForSave();
-        result = doc->Map()->CompileLevel(mapPath, answer == platform::kIdYes ? bitmapPath : std::string(), &report);
+        result = LevelCompiler(*doc->Map())
+                     .Compile(mapPath, answer == platform::kIdYes ? bitmapPath : std::string(), &report);
     }
     if (!result.error.empty()) {
         platform::ShowMessage(this, platform::DecodeFileName(result.error), QStringLiteral("Editor"),

@@ -102,15 +102,23 @@ void ObjectDialog::FillControls()
 {
     settings_ = ObjectSettings::Read(*record_);
     setAsDefault_ = 0;
-    location_ = QString::asprintf(" %d, %d", record_->X(), record_->Y());
     Window()->setWindowTitle(title_);
     const bool wasLoading = loading_;
     loading_ = true;
     UpdateData(false);
+    ShowLocation(record_, token_, record_->X(), record_->Y());
     ShowExtraLabel();
     EnableItem(ids::kObjPaletteShift, true);
     SetItemText(ids::kObjMaxSolid, maxSolidIndex_ != 0 ? QString::number(maxSolidIndex_) : QStringLiteral(" "));
     loading_ = wasLoading;
+}
+
+void ObjectDialog::ShowLocation(const LevelObjectRecord* record, uint64_t token, int x, int y)
+{
+    if (!HasWindow() || !Holds(record, token))
+        return;
+    location_ = QString::asprintf(" %d, %d", x, y);
+    SetItemText(ids::kObjLocation, location_);
 }
 
 void ObjectDialog::ShowExtraLabel()

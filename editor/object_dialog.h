@@ -23,6 +23,10 @@ public:
     // the window's top-right corner at `corner` (screen pixels).
     void LoadObject(LevelObjectRecord* record, int maxSolidIndex, const QString& title, uint64_t token,
                     ObjectDefaults* defaults, QPoint corner = QPoint());
+    // The dialog was loaded from this object and this selection.
+    bool Holds(const LevelObjectRecord* record, uint64_t token) const;
+    // The loaded object moved to (x, y): the location shows it, the other values stay as typed.
+    void ShowLocation(const LevelObjectRecord* record, uint64_t token, int x, int y);
     // Validates the controls and writes every field into `record`. False when a value is out of
     // range (the object then stays selected). An object the dialog was not loaded from, or no
     // longer shows, is left alone.
@@ -53,7 +57,6 @@ private:
     void OnReset();
     // A live edit: the controls are read without range checks and one field is written.
     void Live(void (ObjectSettings::*write)(LevelObjectRecord&) const);
-    bool Holds(const LevelObjectRecord* record, uint64_t token) const;
     void ShowExtraLabel();
 
     ObjectSettings settings_;

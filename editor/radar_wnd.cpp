@@ -43,7 +43,7 @@ void RadarWnd::Update(MapData* map, RadarSpan columns, RadarSpan rows, const QRe
         SetWindowRect(QRect(home.topLeft(), QSize(kMinClient, kMinClient) + frame));
         hasPlace_ = true;
     }
-    Surface* image = map ? map->RadarImage() : nullptr;
+    Surface* image = map ? map->Renderer().RadarImage() : nullptr;
     if (map != map_ || image != image_) {
         const QSize client = ClientSize();
         geometry_.Recentre(columns, rows, client.width(), client.height());

@@ -25,14 +25,16 @@ void TileFloatWnd::Draw(const QRect& mapArea, const FloatLayers& layers)
     const Rect floating{0, 0, width_ * kTileSize, height_ * kTileSize};
     display_->FillRect(0, nullptr);
     if (!layers.physics && !layers.vision) {
-        map_->DrawFloors(*display_, -1, -1, floating, tiles_, width_, height_, left, top, false);
+        map_->Renderer().DrawFloors(*display_, -1, -1, floating, tiles_, width_, height_, left, top, false);
     } else {
-        map_->DrawFloors(*display_, area.left, area.top, area, map_->Tiles(), kMapSide, kMapSide, 0, 0, false);
-        map_->DrawObjects(*display_, area.left, area.top, area, layers.objectFrames);
-        map_->DrawOverlays(*display_, -1, -1, floating, tiles_, width_, height_, layers.physics, layers.vision, false);
+        map_->Renderer().DrawFloors(*display_, area.left, area.top, area, map_->Tiles(), kMapSide, kMapSide, 0, 0,
+                                    false);
+        map_->Renderer().DrawObjects(*display_, area.left, area.top, area, layers.objectFrames);
+        map_->Renderer().DrawOverlays(*display_, -1, -1, floating, tiles_, width_, height_, layers.physics,
+                                      layers.vision, false);
     }
-    map_->DrawOverlays(*display_, area.left, area.top, area, map_->Tiles(), kMapSide, kMapSide, false, false,
-                       layers.grid);
+    map_->Renderer().DrawOverlays(*display_, area.left, area.top, area, map_->Tiles(), kMapSide, kMapSide, false, false,
+                                  layers.grid);
     display_->Present(0);
     const QRect outline(0, 0, width(), height());
     DrawFrame(outline, Qt::black, false);

@@ -1,5 +1,6 @@
 #include "samples/sample_level.h"
 
+#include "editor/model/level_compiler.h"
 #include "editor/model/map_data.h"
 #include "editor/model/sprite_catalogue.h"
 #include "levels/level_object_record.h"
@@ -194,7 +195,8 @@ bool WriteMap(const fs::path& folder, std::ostream& errors)
         errors << error << '\n';
         return false;
     }
-    const LevelCompileResult compiled = map.CompileLevel((folder / SampleLevel::kLevelFile).string(), "", nullptr);
+    const LevelCompileResult compiled =
+        LevelCompiler(map).Compile((folder / SampleLevel::kLevelFile).string(), "", nullptr);
     if (!compiled.levelWritten) {
         errors << compiled.error << '\n';
         return false;

@@ -1,7 +1,8 @@
 // Scrolling a 1,024 x 768 map view by one tile, as the view does (the renderer's scroll surface
 // keeps what is on screen and draws only what comes into view; the window's contents scroll and
 // only that strip is shown in it), against drawing only the exposed strip of one tile column.
-// The "ratio" counter is scroll time over strip time; the aim is at most 3. The window is the
+// The "ratio" counter is scroll time over strip time; the aim is at most 3. "vs_memcpy" is the
+// scroll's time over the C library's copy of the whole 1,024 x 768 view. The window is the
 // view's display widget, off the screen; its painting is the window system's, not timed here.
 #include "editor/model/bench/floored_map.h"
 #include "editor/model/map_data.h"
@@ -9,6 +10,7 @@
 #include "editorui/display/tests/bench_surroundings.h"
 #include "editor/model/tests/catalogue_folder.h"
 #include "editorui/display/widget_presenter.h"
+#include "library/bench/library_baseline.h"
 #include "library/display_device.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
@@ -46,22 +48,29 @@ void BM_ScrollOneTileAgainstExposedStrip(benchmark::State& state)
         Surface strip(&stripMemory);
         const int row = 500;
         int column = 500;
-        map.Draw(column, row, false, false, false, false);
+        map.Renderer().Draw(column, row, false, false, false, false);
 
         // The fastest round of each counts: the machine is shared, and noise only ever adds time.
-        double scrollSeconds = 1e9, stripSeconds = 1e9;
+        double scrollSeconds = 1e9, stripSeconds = 1e9, copySeconds = 1e9;
+        PixelBuffer viewFrom(kViewWidth, kViewHeight, kPixelFormat565),
+            viewTo(kViewWidth, kViewHeight, kPixelFormat565);
+        const size_t viewBytes = static_cast<size_t>(viewFrom.Pitch()) * kViewHeight;
         for (auto _ : state) {
             column += 1;
             auto t0 = std::chrono::steady_clock::now();
-            map.Draw(column, row, false, false, false, false);
+            map.Renderer().Draw(column, row, false, false, false, false);
             auto t1 = std::chrono::steady_clock::now();
             // The column that came into view at the right edge.
             const int left = (column + kViewWidth / kTileSize - 1) * kTileSize, top = row * kTileSize;
             const Rect exposed{left, top, left + kTileSize, top + kViewHeight};
-            map.DrawFloors(strip, left, top, exposed, map.Tiles(), kMapSide, kMapSide, 0, 0, false);
-            map.DrawObjects(strip, left, top, exposed, false);
-            map.DrawOverlays(strip, left, top, exposed, map.Tiles(), kMapSide, kMapSide, false, false, false);
+            map.Renderer().DrawFloors(strip, left, top, exposed, map.Tiles(), kMapSide, kMapSide, 0, 0, false);
+            map.Renderer().DrawObjects(strip, left, top, exposed, false);
+            map.Renderer().DrawOverlays(strip, left, top, exposed, map.Tiles(), kMapSide, kMapSide, false, false,
+                                        false);
             auto t2 = std::chrono::steady_clock::now();
+            LibraryCopy(viewTo.Bits(), viewFrom.Bits(), viewBytes);
+            auto t3 = std::chrono::steady_clock::now();
+            copySeconds = std::min(copySeconds, std::chrono::duration<double>(t3 - t2).count());
             benchmark::DoNotOptimize(stripMemory.Bits());
             scrollSeconds = std::min(scrollSeconds, std::chrono::duration<double>(t1 - t0).count());
             stripSeconds = std::min(stripSeconds, std::chrono::duration<double>(t2 - t1).count());
@@ -69,6 +78,8 @@ void BM_ScrollOneTileAgainstExposedStrip(benchmark::State& state)
         state.counters["ratio"] = scrollSeconds / stripSeconds;
         state.counters["scroll_us"] = scrollSeconds * 1e6;
         state.counters["strip_us"] = stripSeconds * 1e6;
+        state.counters["memcpy_us"] = copySeconds * 1e6;
+        state.counters["vs_memcpy"] = scrollSeconds / copySeconds;
     }
     FreeShadeTables();
 }

@@ -21,21 +21,9 @@ MapData::MapData(std::string_view path, WindowDisplay* display, SpriteCatalogue*
                  const std::filesystem::path& workingFolder)
     : tiles_(static_cast<size_t>(kMapSide) * kMapSide)
     , catalogue_(catalogue)
-    , display_(display)
-    , changed_(static_cast<size_t>(kMapSide) * kMapSide, 1)
-    , cellMarked_(static_cast<size_t>(kMarkCellsAcross) * kMarkCellsAcross, 1)
 {
-    markedCells_.resize(cellMarked_.size());
-    for (size_t cell = 0; cell < markedCells_.size(); ++cell)
-        markedCells_[cell] = static_cast<uint32_t>(cell);
-    if (display_)
-        front_ = display_->FrontSurface();
     NewObjectGrid();
-
-    physicsOverlay_ = MakeOverlaySprite(true, (workingFolder / "physics.cfs").string());
-    visionOverlay_ = MakeOverlaySprite(false, (workingFolder / "vision.cfs").string());
-    FitScrollSurface();
-
+    renderer_ = std::make_unique<MapRenderer>(*this, display, workingFolder);
     header_ = MapHeader::Defaults();
     path_ = path;
     ReadMapFile();
@@ -216,47 +204,9 @@ void MapData::SetGridOptions(int width, int height, int startColumn, int startRo
     Invalidate(nullptr);
 }
 
-void MapData::FitScrollSurface()
-{
-    if (!display_)
-        return;
-    display_->SyncWindow();
-    if (scroll_ && scroll_->Width() == display_->Width() && scroll_->Height() == display_->Height())
-        return;
-    scroll_ = std::make_unique<ScrollSurface>(display_, display_->Width(), display_->Height(), false);
-}
-
-void MapData::Invalidate(const Rect* pixels)
-{
-    // A stroke along a row or a column stays one rectangle.
-    if (scroll_ && !(pixels && scroll_->ExtendLastDirtyRect(*pixels)))
-        scroll_->AddDirtyRect(pixels);
-}
-
 void MapData::MarkTilesChanged(const TileRect& tiles)
 {
     MarkTilesChanged(tiles.left, tiles.top, tiles.right - tiles.left, tiles.bottom - tiles.top);
-}
-
-void MapData::MarkTilesChanged(int column, int row, int width, int height)
-{
-    const int left = std::max(column, 0), top = std::max(row, 0);
-    const int right = static_cast<int>(std::min<int64_t>(int64_t{column} + width, kMapSide));
-    const int bottom = static_cast<int>(std::min<int64_t>(int64_t{row} + height, kMapSide));
-    if (left >= right || top >= bottom)
-        return;
-    for (int r = top; r < bottom; ++r)
-        std::fill_n(changed_.begin() + static_cast<std::ptrdiff_t>(Index(left, r)), right - left, uint8_t{1});
-    for (int cellRow = top / kMarkCell; cellRow <= (bottom - 1) / kMarkCell; ++cellRow)
-        for (int cellColumn = left / kMarkCell; cellColumn <= (right - 1) / kMarkCell; ++cellColumn) {
-            const auto cell = static_cast<uint32_t>(cellRow * kMarkCellsAcross + cellColumn);
-            if (!cellMarked_[cell]) {
-                cellMarked_[cell] = 1;
-                markedCells_.push_back(cell);
-            }
-        }
-    const Rect pixels{left * kTileSize, top * kTileSize, right * kTileSize, bottom * kTileSize};
-    Invalidate(&pixels);
 }
 
 void MapData::RadarBounds(int& left, int& top, int& right, int& bottom) const

@@ -171,6 +171,10 @@ bool ObjectSelection::Paste(std::span<const SelectedObject> copies)
         ++changes_;
         return false;
     }
+    // Copies are new objects: a handle copied along would make a pasted object and the one it
+    // was copied from one object.
+    for (size_t i = 0; i < copies.size(); ++i)
+        nodes_[i].handle = ObjectGrid::kNoHandle;
     ++changes_;
     return true;
 }

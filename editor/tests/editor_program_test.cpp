@@ -7,6 +7,7 @@
 #include <QSettings>
 
 #include "editor/editor_ids.h"
+#include "editor/model/level_compiler.h"
 #include "editor/model/map_data.h"
 #include "editor_fixture.h"
 #include "platform/testing/scripted_messages.h"
@@ -317,7 +318,7 @@ TEST_F(EditorProgramTest, CompileWritesTheLevelAndTheRadarBitmap)
     QDir(dir.path()).mkdir(QStringLiteral("a.b/level.lvl"));
     MapData same(platform::EncodeFileName(mapPath), nullptr, Frame()->Catalogue(),
                  platform::EncodeFileName(dir.path()));
-    const std::string why = same.CompileLevel(platform::EncodeFileName(mapPath), "", nullptr).error;
+    const std::string why = LevelCompiler(same).Compile(platform::EncodeFileName(mapPath), "", nullptr).error;
     ASSERT_FALSE(why.empty());
     services.messages.Expect(QStringLiteral("Do you want to generate the radar bitmap?\n(It will be saved as %1)")
                                  .arg(Path("a.b/level.bmp")),

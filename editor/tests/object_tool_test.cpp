@@ -83,6 +83,17 @@ protected:
             Session()->Map().Objects().Remove(r);
     }
     size_t Placed() const { return Session()->Map().Objects().GetRecords().size(); }
+    // The placed objects' positions, sorted.
+    std::vector<std::pair<int, int>> Places() const
+    {
+        std::vector<std::pair<int, int>> places;
+        for (const LevelObjectRecord& r : Session()->Map().Objects().GetRecords())
+            places.emplace_back(r.X(), r.Y());
+        std::sort(places.begin(), places.end());
+        return places;
+    }
+    // The client point over a map point, as the view is scrolled now.
+    QPoint OnScreen(int x, int y) const { return View()->Geometry().MapToClient(QRect(x, y, 1, 1)).topLeft(); }
     bool Holds(const LevelObjectRecord& r) const
     {
         for (const LevelObjectRecord& p : Session()->Map().Objects().GetRecords())
@@ -597,19 +608,59 @@ TEST_F(ObjectToolTest, PickingNudgingCyclingAndFindingNeverMakeTwoObjectsOfOne)
         Frame()->SelectTool(ids::kToolObject);
         ClearMap();
         Place({Rock(100, 100), Rock(110, 110)});
-        Click(QPoint(120, 120));
+        // Map point (120, 120), wherever the last round's nudge scrolled the view: the rock at
+        // (100, 100) has the nearer middle.
+        Click(OnScreen(120, 120));
         QTest::keyClick(View(), Qt::Key_Right, Qt::ShiftModifier);
         for (int i = 0; i < 2; ++i) {
             ASSERT_TRUE(Frame()->SendCommand(cycle));
             EXPECT_EQ(Placed() + static_cast<size_t>(Selection().Count()), 2u);
         }
         ASSERT_TRUE(Frame()->SendCommand(ids::kDropSelection));
-        std::vector<std::pair<int, int>> places;
-        for (const LevelObjectRecord& r : Session()->Map().Objects().GetRecords())
-            places.emplace_back(r.X(), r.Y());
-        std::sort(places.begin(), places.end());
-        ASSERT_EQ(places.size(), 2u);
-        EXPECT_NE(places[0], places[1]) << "two objects, never one twice";
+        EXPECT_EQ(Places(), (std::vector<std::pair<int, int>>{{110, 110}, {116, 100}}));
+    }
+}
+
+TEST_F(ObjectToolTest, AMovedObjectKeepsWhatWasTypedAndTheWindowShowsWhereItIs)
+{
+    struct Move {
+        const char* name;
+        std::function<void()> move;
+        std::pair<int, int> to;
+    };
+    const std::vector<Move> moves = {
+        {"Shift+Right", [&] { QTest::keyClick(View(), Qt::Key_Right, Qt::ShiftModifier); }, {116, 96}},
+        {"Shift+Down", [&] { QTest::keyClick(View(), Qt::Key_Down, Qt::ShiftModifier); }, {100, 112}},
+        {"Shift+Left", [&] { QTest::keyClick(View(), Qt::Key_Left, Qt::ShiftModifier); }, {84, 96}},
+        {"a drag",
+         [&] {
+             Drag(OnScreen(110, 110), {OnScreen(130, 115), OnScreen(145, 150)});
+         },
+         {132, 128}},
+        {"Snap To Grid switched on",
+         [&] {
+             Frame()->Settings().snapToGrid = false;
+             ASSERT_TRUE(Frame()->SendCommand(ids::kSnapToGrid));
+         },
+         {96, 96}},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.name);
+        Frame()->Settings().snapToGrid = true;
+        ClearMap();
+        Place({Rock(100, 96)});
+        Click(OnScreen(110, 110));
+        ASSERT_TRUE(Dialog().Window()->isVisible());
+        platform::SetControlText(Control(Dialog().Window(), ids::kObjAnimationTime), QStringLiteral("500"));
+        m.move();
+        ASSERT_EQ(Selection().Count(), 1);
+        EXPECT_EQ(platform::ControlText(Control(Dialog().Window(), ids::kObjLocation)),
+                  QStringLiteral(" %1, %2").arg(m.to.first).arg(m.to.second));
+        EXPECT_EQ(platform::ControlText(Control(Dialog().Window(), ids::kObjAnimationTime)), QStringLiteral("500"));
+        ASSERT_TRUE(Frame()->SendCommand(ids::kDropSelection));
+        EXPECT_EQ(Places(), (std::vector<std::pair<int, int>>{m.to}));
+        ASSERT_EQ(Placed(), 1u);
+        EXPECT_EQ(Session()->Map().Objects().GetRecords()[0].AnimationTime(), 500u);
     }
 }
 

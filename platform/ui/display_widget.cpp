@@ -128,10 +128,19 @@ void DisplayWidget::ScrollPicture(int dx, int dy)
     const auto wrap = [](int64_t value, int side) { return static_cast<int>((value % side + side) % side); };
     origin_ =
         QPoint(wrap(int64_t{origin_.x()} - dx, screen_.width()), wrap(int64_t{origin_.y()} - dy, screen_.height()));
-    if (fullScreen_)
+    if (fullScreen_) {
         update();
-    else
-        scroll(dx, dy, rect() & screen_.rect()); // leaves the float windows over it where they are
+        return;
+    }
+    // Leaves the float windows over it where they are, but their pixels move with the rest:
+    // where those land the picture is painted again, and the windows paint themselves again.
+    const QRect scrolled = rect() & screen_.rect();
+    scroll(dx, dy, scrolled);
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible()) {
+            update(child->geometry().translated(dx, dy) & scrolled);
+            child->update();
+        }
 }
 
 QPoint DisplayWidget::Kept(int x, int y) const

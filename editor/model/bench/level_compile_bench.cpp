@@ -2,6 +2,7 @@
 // with its radar image built from nothing, against reading every floor pixel of the map once
 // (2 GiB, the least the radar's tile averages need) at the C library's copy speed. The "ratio"
 // counter is compile time over read time; the aim is at most 4.
+#include "editor/model/level_compiler.h"
 #include "editor/model/map_data.h"
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/tests/catalogue_folder.h"
@@ -68,7 +69,7 @@ void BM_CompileFullMapAgainstReadingItsFloors(benchmark::State& state)
         for (auto _ : state) {
             map.MarkTilesChanged(0, 0, kMapSide, kMapSide);
             auto t0 = std::chrono::steady_clock::now();
-            const LevelCompileResult result = map.CompileLevel(target, "", nullptr);
+            const LevelCompileResult result = LevelCompiler(map).Compile(target, "", nullptr);
             auto t1 = std::chrono::steady_clock::now();
             ReadEveryFloorPixel(block, scratch);
             auto t2 = std::chrono::steady_clock::now();

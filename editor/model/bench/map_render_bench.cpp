@@ -85,7 +85,7 @@ void BM_MapViewportAgainstMemset(benchmark::State& state)
             ++view;
             auto t0 = std::chrono::steady_clock::now();
             map.Invalidate(nullptr);
-            map.DrawView(target, 0, 0, column, row, true, false, false, true);
+            map.Renderer().DrawView(target, 0, 0, column, row, true, false, false, true);
             auto t1 = std::chrono::steady_clock::now();
             LibrarySet(targetMemory.Bits(), view & 0xFF, static_cast<size_t>(targetMemory.Pitch()) * kViewHeight);
             auto t2 = std::chrono::steady_clock::now();

@@ -1,16 +1,19 @@
 // A band over 1,000 objects of a map holding 20,000 picks them up, and putting them back
 // drops them again (each looking for an identical twin first), against the object index's own
 // removal and insertion of the same 1,000 records. The "ratio" counter is selection time over
-// index time; the aim is at most 3.
+// index time; the aim is at most 3. "vs_memcpy" is the selection's time over the C library's
+// copy of the index's 20,000 records.
 #include "editor/model/object_selection.h"
 #include "editor/model/tests/shape_table.h"
 #include "levels/object_grid.h"
+#include "library/bench/library_baseline.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <span>
 #include <vector>
 
 namespace {
@@ -51,7 +54,8 @@ void BM_PickUpAndDropAgainstIndex(benchmark::State& state)
     ObjectSelection selection(grid, shapes, {[](const Rect&) {}, [&modified] { ++modified; }});
 
     // The fastest round of each counts: the machine is shared, and noise only ever adds time.
-    double selectSeconds = 1e9, indexSeconds = 1e9;
+    double selectSeconds = 1e9, indexSeconds = 1e9, copySeconds = 1e9;
+    std::vector<LevelObjectRecord> scratch(kPlaced);
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         selection.SelectInRect(kBand);
@@ -63,6 +67,10 @@ void BM_PickUpAndDropAgainstIndex(benchmark::State& state)
         for (const LevelObjectRecord& r : block)
             grid.Insert(r);
         auto t2 = std::chrono::steady_clock::now();
+        const std::span<LevelObjectRecord> placed = grid.GetRecords();
+        LibraryCopy(scratch.data(), placed.data(), placed.size_bytes());
+        auto t3 = std::chrono::steady_clock::now();
+        copySeconds = std::min(copySeconds, std::chrono::duration<double>(t3 - t2).count());
         if (picked != kSelected || grid.GetRecords().size() != kPlaced)
             state.SkipWithError("the band did not take exactly the block");
         selectSeconds = std::min(selectSeconds, std::chrono::duration<double>(t1 - t0).count());
@@ -71,6 +79,8 @@ void BM_PickUpAndDropAgainstIndex(benchmark::State& state)
     state.counters["select_drop_ms"] = selectSeconds * 1e3;
     state.counters["index_ms"] = indexSeconds * 1e3;
     state.counters["ratio"] = selectSeconds / indexSeconds;
+    state.counters["memcpy_us"] = copySeconds * 1e6;
+    state.counters["vs_memcpy"] = selectSeconds / copySeconds;
 }
 BENCHMARK(BM_PickUpAndDropAgainstIndex)->Unit(benchmark::kMillisecond)->Iterations(20);
 

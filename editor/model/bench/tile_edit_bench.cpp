@@ -3,9 +3,12 @@
 // - Stroke: painting n tiles (10, 100, 1,000 along a row-by-row path), storing the step and
 //   drawing the 1,024 x 768 view again. "spread" is the largest time per tile over the smallest;
 //   the aim is at most 2. "presented_per_tile" is the presented area over the tiles' area: 1
-//   when the repaint covers only the changed tiles.
+//   when the repaint covers only the changed tiles. "vs_memcpy_n" is the stroke's time over the
+//   C library's copy of the n tiles' pixels.
 // - Fill: a flood fill of a 1,000 x 1,000-tile region against writing the same tiles in a plain
-//   loop (aim: at most 10), and undoing the fill against the fill (aim: at most 2).
+//   loop (aim: at most 10), and undoing the fill against the fill (aim: at most 2); both also
+//   against the C library's memset of the region's rows of tiles ("fill_vs_memset",
+//   "undo_vs_memset").
 // - Radar: bringing the radar image up to date after n tiles changed in n separate blocks;
 //   "spread" as above (aim: at most 2), and "update_10_vs_full" the update after ten tiles
 //   against building the whole image.
@@ -15,7 +18,9 @@
 #include "editor/model/tests/catalogue_folder.h"
 #include "editor/model/tile_editor.h"
 #include "editor/model/undo_history.h"
+#include "library/bench/library_baseline.h"
 #include "library/memory_presenter.h"
+#include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
 #include "library/tests/colour_fixture.h"
 #include "library/tests/display_fixture.h"
@@ -52,7 +57,7 @@ struct DisplayedMap {
         FillBenchMap(map);
         Draw();
     }
-    void Draw() { map.Draw(500, 500, false, false, false, false); }
+    void Draw() { map.Renderer().Draw(500, 500, false, false, false, false); }
 };
 
 void BM_PaintStrokePerTile(benchmark::State& state)
@@ -61,10 +66,16 @@ void BM_PaintStrokePerTile(benchmark::State& state)
     ScopedShadeTables shades(kPixelFormat565);
     DisplayedMap m;
     double best[3] = {1e9, 1e9, 1e9};
+    double copy[3] = {1e9, 1e9, 1e9};
     double presented[3] = {};
     uint16_t floor = 1;
+    PixelBuffer from(kViewWidth, kViewHeight, kPixelFormat565), to(kViewWidth, kViewHeight, kPixelFormat565);
     for (auto _ : state) {
         for (int s = 0; s < 3; ++s) {
+            const size_t tileBytes = size_t(kTileSize) * kTileSize * 2;
+            auto c0 = std::chrono::steady_clock::now();
+            LibraryCopy(to.Bits(), from.Bits(), tileBytes * static_cast<size_t>(kStrokes[s]));
+            copy[s] = std::min(copy[s], Seconds(c0) / kStrokes[s]);
             const int n = kStrokes[s];
             floor = static_cast<uint16_t>(floor % 3 + 1);
             m.presenter.ClearShown();
@@ -86,6 +97,7 @@ void BM_PaintStrokePerTile(benchmark::State& state)
     for (int s = 0; s < 3; ++s) {
         state.counters["us_per_tile_" + std::to_string(kStrokes[s])] = best[s] * 1e6;
         state.counters["presented_per_tile_" + std::to_string(kStrokes[s])] = presented[s];
+        state.counters["vs_memcpy_" + std::to_string(kStrokes[s])] = best[s] / copy[s];
     }
     state.counters["spread"] = *std::max_element(best, best + 3) / *std::min_element(best, best + 3);
 }
@@ -102,7 +114,7 @@ void BM_FloodFillAgainstLoopAndUndo(benchmark::State& state)
     for (int row = kTop; row < kTop + kSide; ++row)
         for (int column = kLeft; column < kLeft + kSide; ++column)
             map.Tile(column, row).SetFloor(1);
-    double fillSeconds = 1e9, undoSeconds = 1e9, loopSeconds = 1e9;
+    double fillSeconds = 1e9, undoSeconds = 1e9, loopSeconds = 1e9, setSeconds = 1e9;
     // One history for the map, as a view keeps it.
     UndoHistory history;
     TileEditor editor(map, history);
@@ -123,6 +135,10 @@ void BM_FloodFillAgainstLoopAndUndo(benchmark::State& state)
                 map.Tile(column, row).SetFloor(3);
         benchmark::DoNotOptimize(map.Tiles().data());
         loopSeconds = std::min(loopSeconds, Seconds(t0));
+        t0 = std::chrono::steady_clock::now();
+        for (int row = kTop; row < kTop + kSide; ++row)
+            LibrarySet(&map.Tile(kLeft, row), 0, kSide * sizeof(MapTile));
+        setSeconds = std::min(setSeconds, Seconds(t0));
         for (int row = kTop; row < kTop + kSide; ++row)
             for (int column = kLeft; column < kLeft + kSide; ++column)
                 map.Tile(column, row).SetFloor(1);
@@ -132,6 +148,9 @@ void BM_FloodFillAgainstLoopAndUndo(benchmark::State& state)
     state.counters["loop_ms"] = loopSeconds * 1e3;
     state.counters["fill_vs_loop"] = fillSeconds / loopSeconds;
     state.counters["undo_vs_fill"] = undoSeconds / fillSeconds;
+    state.counters["memset_ms"] = setSeconds * 1e3;
+    state.counters["fill_vs_memset"] = fillSeconds / setSeconds;
+    state.counters["undo_vs_memset"] = undoSeconds / setSeconds;
 }
 BENCHMARK(BM_FloodFillAgainstLoopAndUndo)->Unit(benchmark::kMillisecond)->Iterations(10);
 
@@ -141,7 +160,7 @@ void BM_RadarUpdatePerChangedTile(benchmark::State& state)
     ScopedShadeTables shades(kPixelFormat565);
     DisplayedMap m;
     auto t0 = std::chrono::steady_clock::now();
-    m.map.BuildRadarImage();
+    m.map.Renderer().BuildRadarImage();
     const double fullSeconds = Seconds(t0);
     double best[3] = {1e9, 1e9, 1e9};
     uint16_t floor = 1;
@@ -154,14 +173,14 @@ void BM_RadarUpdatePerChangedTile(benchmark::State& state)
                 m.editor.PaintTile(8 + 16 * (i % 128), 8 + 16 * (i / 128), TileLayer::kFloor, floor, nullptr);
             m.editor.EndStroke();
             t0 = std::chrono::steady_clock::now();
-            m.map.BuildRadarImage();
+            m.map.Renderer().BuildRadarImage();
             best[s] = std::min(best[s], Seconds(t0) / n);
         }
     }
     for (int s = 0; s < 3; ++s)
         state.counters["us_per_tile_" + std::to_string(kStrokes[s])] = best[s] * 1e6;
     t0 = std::chrono::steady_clock::now();
-    m.map.BuildRadarImage();
+    m.map.Renderer().BuildRadarImage();
     state.counters["nothing_changed_us"] = Seconds(t0) * 1e6;
     state.counters["full_ms"] = fullSeconds * 1e3;
     state.counters["spread"] = *std::max_element(best, best + 3) / *std::min_element(best, best + 3);

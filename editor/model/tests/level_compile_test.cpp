@@ -1,3 +1,4 @@
+#include "editor/model/level_compiler.h"
 #include "editor/model/radar_palette.h"
 #include "editor/model/tests/displayed_map_fixture.h"
 #include "levels/level_map.h"
@@ -72,7 +73,7 @@ protected:
     std::string Compile(MapData& m, std::string* report = nullptr, bool radar = true)
     {
         const LevelCompileResult result =
-            m.CompileLevel((folder.Path() / "m.map").string(), radar ? File("m.bmp").string() : "", report);
+            LevelCompiler(m).Compile((folder.Path() / "m.map").string(), radar ? File("m.bmp").string() : "", report);
         EXPECT_TRUE(result.levelWritten) << result.error;
         EXPECT_EQ(result.radarWritten, radar);
         return ReadAll(File("m.lvl"));
@@ -92,7 +93,7 @@ TEST_P(LevelCompileTest, ASmallMapCompilesToItsGoldenFiles)
 TEST_P(LevelCompileTest, TheGoldenLevelReadsBackWithEverythingTheMapGaveIt)
 {
     BuildSmallMap(map);
-    map.BuildRadarImage();
+    map.Renderer().BuildRadarImage();
     const std::string path = Golden("small" + Suffix() + ".lvl");
     LevelMap level(path);
     ASSERT_TRUE(level.Loaded());
@@ -122,7 +123,7 @@ TEST_P(LevelCompileTest, TheGoldenLevelReadsBackWithEverythingTheMapGaveIt)
     EXPECT_EQ(h.lights[2], 0x1E140Au);
 
     // Every tile: its floor, its flags and a radar colour that is its radar pixel.
-    const PixelBuffer& radar = *map.RadarImage()->Buffer();
+    const PixelBuffer& radar = *map.Renderer().RadarImage()->Buffer();
     const std::span<const uint8_t> tiles = level.Tiles();
     ASSERT_EQ(tiles.size(), 19u * 18u * 3u);
     for (int row = 0; row < 18; ++row)
@@ -152,7 +153,7 @@ TEST_P(LevelCompileTest, TheGoldenLevelReadsBackWithEverythingTheMapGaveIt)
 TEST_P(LevelCompileTest, TheGoldenFilesHoldTheirFieldsWhereTheGameLooks)
 {
     BuildSmallMap(map);
-    map.BuildRadarImage();
+    map.Renderer().BuildRadarImage();
     const std::string level = ReadAll(Golden("small" + Suffix() + ".lvl"));
     ASSERT_GT(level.size(), 5152u + 6 * 64);
     const int32_t expected[][2] = {{0, 6},     {4, 19},    {8, 18},        {12, 3},       {16, 4},       {20, 2},
@@ -172,7 +173,7 @@ TEST_P(LevelCompileTest, TheGoldenFilesHoldTheirFieldsWhereTheGameLooks)
     // The first palette entry is the most frequent radar colour: the default floor's, which
     // tiles without a floor show.
     const uint32_t floorColour =
-        PixelToRgb(format, static_cast<uint16_t>(map.RadarImage()->Buffer()->ReadPixel(20, 30)));
+        PixelToRgb(format, static_cast<uint16_t>(map.Renderer().RadarImage()->Buffer()->ReadPixel(20, 30)));
     EXPECT_EQ(static_cast<uint32_t>(I32At(level, 24)), floorColour);
 
     // The radar picture: the rectangle, bottom-up, rows of 57 bytes padded to 60.
@@ -190,23 +191,25 @@ TEST_P(LevelCompileTest, TheGoldenFilesHoldTheirFieldsWhereTheGameLooks)
     EXPECT_EQ(image->BitCount(), 24);
     for (int y = 0; y < 18; ++y)
         for (int x = 0; x < 19; ++x)
-            ASSERT_EQ(image->Color(x, y),
-                      PixelToRgb(format, static_cast<uint16_t>(map.RadarImage()->Buffer()->ReadPixel(10 + x, 20 + y))));
+            ASSERT_EQ(
+                image->Color(x, y),
+                PixelToRgb(format,
+                           static_cast<uint16_t>(map.Renderer().RadarImage()->Buffer()->ReadPixel(10 + x, 20 + y))));
 }
 
 TEST_P(LevelCompileTest, TheRememberedPaletteSearchAnswersAsThePlainOne)
 {
     // A radar of far more colours than the palette holds, so that most tiles take a near one.
     Fill(map, 0, 0, 120, 90, 2);
-    map.BuildRadarImage();
-    PixelBuffer& radar = *map.RadarImage()->Buffer();
+    map.Renderer().BuildRadarImage();
+    PixelBuffer& radar = *map.Renderer().RadarImage()->Buffer();
     for (int row = 0; row < 90; ++row)
         for (int column = 0; column < 120; ++column)
             radar.WritePixel(column, row, static_cast<uint32_t>((column * 2654435761u + row * 40503u) >> 7) & 0xFFFF);
     // Nothing is marked changed: the compile keeps the radar as it is.
     Compile(map, nullptr, false);
 
-    RadarPalette palette(*map.RadarImage(), Rect{0, 0, 120, 90});
+    RadarPalette palette(*map.Renderer().RadarImage(), Rect{0, 0, 120, 90});
     ASSERT_EQ(palette.Colours().size(), 512u);
     LevelMap level(File("m.lvl"));
     ASSERT_TRUE(level.Loaded());
@@ -264,7 +267,7 @@ TEST_P(LevelCompileTest, ObjectsAreMovedToTheLevelCornerAndTheLevelStaysInTheMap
     edges.Objects().Insert(Object(32700, 32700, 1));
     edges.Objects().Insert(Object(-30, 32650, 1));
     Compile(edges);
-    EXPECT_EQ(edges.RadarRect(), (TileRect{-1, 2040, 2060, 2060}));
+    EXPECT_EQ(edges.Renderer().RadarRect(), (TileRect{-1, 2040, 2060, 2060}));
     LevelMap wide(File("m.lvl"));
     ASSERT_TRUE(wide.Loaded());
     EXPECT_EQ(wide.Header().left, 0);
@@ -331,21 +334,21 @@ TEST_P(LevelCompileTest, AFileThatCannotBeSavedIsReported)
     BuildSmallMap(map);
     std::string report = "before";
     const std::string missing = (folder.Path() / "no such folder" / "m.map").string();
-    LevelCompileResult result = map.CompileLevel(missing, "", &report);
+    LevelCompileResult result = LevelCompiler(map).Compile(missing, "", &report);
     EXPECT_FALSE(result.levelWritten);
     EXPECT_NE(result.error.find("m.lvl"), std::string::npos) << result.error;
     EXPECT_EQ(report, "before");
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "no such folder"));
 
     // The radar picture failing does not stop the level.
-    result = map.CompileLevel(File("m.map").string(), missing, &report);
+    result = LevelCompiler(map).Compile(File("m.map").string(), missing, &report);
     EXPECT_TRUE(result.levelWritten);
     EXPECT_FALSE(result.radarWritten);
     EXPECT_NE(result.error.find("radar"), std::string::npos) << result.error;
     EXPECT_NE(report, "before");
 
     // Without a path there is nothing to compile to.
-    result = map.CompileLevel("", "", &report);
+    result = LevelCompiler(map).Compile("", "", &report);
     EXPECT_FALSE(result.levelWritten);
     EXPECT_FALSE(result.error.empty());
 }
@@ -361,7 +364,7 @@ TEST(LevelCompileHeadlessTest, CompilesAsThroughAFiveSixFiveDisplay)
     MapData map{"", nullptr, &catalogue, folder.Path()};
     BuildSmallMap(map);
     const LevelCompileResult result =
-        map.CompileLevel((folder.Path() / "m.map").string(), (folder.Path() / "m.bmp").string(), nullptr);
+        LevelCompiler(map).Compile((folder.Path() / "m.map").string(), (folder.Path() / "m.bmp").string(), nullptr);
     ASSERT_TRUE(result.levelWritten) << result.error;
     EXPECT_TRUE(ReadAll(folder.Path() / "m.lvl") == ReadAll(Golden("small_565.lvl")));
     EXPECT_TRUE(ReadAll(folder.Path() / "m.bmp") == ReadAll(Golden("small_565.bmp")));

@@ -100,19 +100,19 @@ TEST_F(MapDataTest, MissingSpritesComeBeforeBadRows)
 TEST_F(MapDataTest, OverlaySpritesBuiltInOrFromTheWorkingFolder)
 {
     auto map = NewMap();
-    ASSERT_NE(map->PhysicsOverlay(), nullptr);
-    EXPECT_EQ(map->PhysicsOverlay()->FrameCount(), kPhysicsOverlayFrames);
-    EXPECT_EQ(map->VisionOverlay()->FrameCount(), kVisionOverlayFrames);
-    for (Sprite* overlay : {map->PhysicsOverlay(), map->VisionOverlay()}) {
+    ASSERT_NE(map->Renderer().PhysicsOverlay(), nullptr);
+    EXPECT_EQ(map->Renderer().PhysicsOverlay()->FrameCount(), kPhysicsOverlayFrames);
+    EXPECT_EQ(map->Renderer().VisionOverlay()->FrameCount(), kVisionOverlayFrames);
+    for (Sprite* overlay : {map->Renderer().PhysicsOverlay(), map->Renderer().VisionOverlay()}) {
         EXPECT_EQ(overlay->Header().frameWidth, 16);
         EXPECT_EQ(overlay->Header().frameHeight, 16);
     }
 
     SaveBytes(folder.Path() / "Physics.CFS", FixtureSprite(16, 16, 1, 2, "custom", "", 1));
     auto replaced = NewMap();
-    EXPECT_EQ(replaced->PhysicsOverlay()->Header().Name(), "custom");
-    EXPECT_EQ(replaced->PhysicsOverlay()->FrameCount(), 2);
-    EXPECT_EQ(replaced->VisionOverlay()->Header().Name(), "vision");
+    EXPECT_EQ(replaced->Renderer().PhysicsOverlay()->Header().Name(), "custom");
+    EXPECT_EQ(replaced->Renderer().PhysicsOverlay()->FrameCount(), 2);
+    EXPECT_EQ(replaced->Renderer().VisionOverlay()->Header().Name(), "vision");
 }
 
 TEST_F(MapDataTest, OverlayFramesDifferByFlagAndFrameZeroIsEmpty)

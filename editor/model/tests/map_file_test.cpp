@@ -181,7 +181,7 @@ TEST_F(MapFileTest, ObjectsSharingACellKeepTheirOrderThroughASaveAndARead)
     map->Objects().Insert(Object(300, 20, 1, 2));
     auto picture = [](MapData& m) {
         TestSurface t(400, 80, kPixelFormat565);
-        m.DrawObjects(t.surface, 0, 0, Rect{0, 0, 400, 80}, false);
+        m.Renderer().DrawObjects(t.surface, 0, 0, Rect{0, 0, 400, 80}, false);
         return std::vector<uint8_t>(t.buffer->Bits(), t.buffer->Bits() + t.buffer->Pitch() * 80);
     };
     const auto before = picture(*map);
@@ -192,7 +192,7 @@ TEST_F(MapFileTest, ObjectsSharingACellKeepTheirOrderThroughASaveAndARead)
     EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()));
     EXPECT_TRUE(picture(*back) == before);
     TestSurface shown(400, 80, kPixelFormat565);
-    back->DrawObjects(shown.surface, 0, 0, Rect{0, 0, 400, 80}, false);
+    back->Renderer().DrawObjects(shown.surface, 0, 0, Rect{0, 0, 400, 80}, false);
     EXPECT_EQ(shown.At(55, 50), RgbToPixel(kPixelFormat565, FixtureColour(1)));
     EXPECT_EQ(FirstDifference(Saved(*back, "again.map"), bytes), -1);
 }

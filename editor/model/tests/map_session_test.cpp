@@ -2,6 +2,7 @@
 // find, type into the settings window, paste, drop, save, undo, erase), with the object count,
 // the stored values and the undo depth checked after every step.
 #include "editor/model/catalogue_shapes.h"
+#include "editor/model/clipboards.h"
 #include "editor/model/map_session.h"
 #include "editor/model/tests/map_fixture.h"
 
@@ -10,6 +11,8 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -163,6 +166,27 @@ TEST_F(MapSessionTest, TheMovedObjectIsTheOneTheLayersComeBackTo)
     EXPECT_EQ(xs, (std::vector<int>{104, 116}));
 }
 
+TEST_F(MapSessionTest, APastedCopyIsAnObjectOfItsOwn)
+{
+    Open({Object(100, 100, 1)});
+    ASSERT_EQ(session->ObjectClick(117, 112, false, false), ObjectSelection::Click::kPicked);
+    ObjectClipboard clipboard;
+    clipboard.Copy(session->Objects().Nodes());
+    // Pasted twice, each time dropping what was selected: the original and two copies.
+    for (const int x : {400, 800}) {
+        ASSERT_TRUE(session->PasteObjects(clipboard.PasteAt(x, 400)));
+        session->Settle(End::kDrop);
+    }
+    ASSERT_EQ(Placed(), 3u);
+    const std::span<const ObjectGrid::Handle> handles = session->Map().Objects().Handles();
+    EXPECT_EQ(std::set<ObjectGrid::Handle>(handles.begin(), handles.end()).size(), 3u);
+    // Picking the original takes the original, and only it.
+    ASSERT_EQ(session->ObjectClick(117, 112, false, false), ObjectSelection::Click::kPicked);
+    ASSERT_EQ(session->Objects().Count(), 1);
+    EXPECT_EQ(session->Objects().Nodes().front().record.X(), 100);
+    EXPECT_EQ(Placed(), 2u);
+}
+
 TEST_F(MapSessionTest, SaveWritesEveryObjectOnceWithWhatWasTyped)
 {
     Open({Object(100, 100, 1), Object(104, 104, 1)});
@@ -188,7 +212,7 @@ TEST_F(MapSessionTest, PasteDeleteUndoAndEraseKeepCountsAndSteps)
     // Floors from (0, 0) to (63, 63): a radar build takes every mark of that square.
     session->Map().Tile(0, 0).SetFloor(1);
     session->Map().Tile(63, 63).SetFloor(1);
-    session->Map().BuildRadarImage();
+    session->Map().Renderer().BuildRadarImage();
     ASSERT_FALSE(session->Map().TileChanged(40, 40));
     SelectedObject copy;
     copy.record = Object(500, 500, 1);

@@ -23,22 +23,22 @@ protected:
 TEST_F(MapViewTest, ScrollSurfaceFollowsTheDisplaySize)
 {
     auto map = NewMap();
-    ScrollSurface* first = map->ScrollView();
+    ScrollSurface* first = map->Renderer().ScrollView();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Width(), 320);
     EXPECT_EQ(first->Height(), 240);
     EXPECT_EQ(first->PixelFormat(), display.PixelFormat());
     DirtyRects(*first);
 
-    map->FitScrollSurface();
-    EXPECT_EQ(map->ScrollView(), first);
+    map->Renderer().FitScrollSurface();
+    EXPECT_EQ(map->Renderer().ScrollView(), first);
     EXPECT_TRUE(DirtyRects(*first).empty());
 
     presenter.SetClientRect(Rect{0, 0, 200, 100});
-    map->FitScrollSurface();
-    ASSERT_EQ(map->ScrollView()->Width(), 200);
-    EXPECT_EQ(map->ScrollView()->Height(), 100);
-    EXPECT_EQ(map->ScrollView()->DirtyCount(), -1);
+    map->Renderer().FitScrollSurface();
+    ASSERT_EQ(map->Renderer().ScrollView()->Width(), 200);
+    EXPECT_EQ(map->Renderer().ScrollView()->Height(), 100);
+    EXPECT_EQ(map->Renderer().ScrollView()->DirtyCount(), -1);
 }
 
 TEST_F(MapViewTest, ChangedTilesAreMarkedClippedAndRedrawn)
@@ -47,7 +47,7 @@ TEST_F(MapViewTest, ChangedTilesAreMarkedClippedAndRedrawn)
     // A new map is all changed: its radar image is computed whole on first use.
     EXPECT_TRUE(map->TileChanged(0, 0));
     EXPECT_TRUE(map->TileChanged(2047, 2047));
-    ScrollSurface& view = *map->ScrollView();
+    ScrollSurface& view = *map->Renderer().ScrollView();
     DirtyRects(view);
 
     const struct {

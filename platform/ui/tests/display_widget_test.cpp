@@ -173,6 +173,54 @@ TEST_F(DisplayWidgetTest, ScrollingMovesWhatIsShownAndPicturesLandWhereTheyAreAs
     EXPECT_EQ(Mismatches(grown, QRect(45, 35, 5, 5), larger.expected), 0);
 }
 
+TEST_F(DisplayWidgetTest, AScrollLeavesNoCopyOfTheWindowsOverThePicture)
+{
+    // Inside a window of its own, as a view's picture is: all green, with a red float window
+    // (a picture of its own) over it.
+    QWidget window;
+    window.resize(80, 48);
+    DisplayWidget& widget = *new DisplayWidget(&window);
+    widget.move(4, 4);
+    widget.resize(64, 32);
+    const auto solid = [](std::vector<uint16_t>& pixels, int width, int height) {
+        return PictureView{
+            width, height, PictureFormat::Rgb565, width * 2, reinterpret_cast<const uint8_t*>(pixels.data()), {}};
+    };
+    std::vector<uint16_t> green(64 * 32, 0x07E0), red(16 * 16, 0xF800);
+    const PictureView picture = solid(green, 64, 32);
+    widget.ShowPicture(picture, QRect(0, 0, 64, 32));
+    DisplayWidget over(&widget);
+    over.setGeometry(32, 8, 16, 16);
+    over.ShowPicture(solid(red, 16, 16), QRect(0, 0, 16, 16));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // What the window system shows, not a fresh painting of the widget.
+    const auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        return window.screen()
+            ->grabWindow(window.winId(), 4, 4, 64, 32)
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto colourAt = [&](int x, int y) {
+        return QRect(32, 8, 16, 16).contains(x, y) ? Rgb(255, 0, 0) : Rgb(0, 255, 0);
+    };
+    ASSERT_EQ(Mismatches(onScreen(), QRect(0, 0, 64, 32), colourAt), 0);
+    struct Step {
+        QPoint by;
+        QRect exposed;
+    };
+    for (const Step& step :
+         {Step{{-16, 0}, {48, 0, 16, 32}}, Step{{0, 8}, {0, 0, 64, 8}}, Step{{8, 0}, {0, 0, 8, 32}}}) {
+        SCOPED_TRACE(QStringLiteral("%1, %2").arg(step.by.x()).arg(step.by.y()).toStdString());
+        widget.ScrollPicture(step.by.x(), step.by.y());
+        // Only what the scroll uncovered is shown again, as a view does.
+        widget.ShowPicture(picture, step.exposed);
+        EXPECT_EQ(Mismatches(onScreen(), QRect(0, 0, 64, 32), colourAt), 0)
+            << "the float window stays and leaves no copy";
+    }
+}
+
 TEST_F(DisplayWidgetTest, ShownPictureAppearsPixelForPixelInEveryFormat)
 {
     const std::pair<PictureFormat, const char*> formats[] = {

@@ -1,6 +1,9 @@
 // Drawing a map into its view: floors, objects, then overlays, into the dirty rectangles of the
 // scroll surface, and the radar image of one pixel per tile.
+#include "editor/model/map_renderer.h"
+
 #include "editor/model/map_data.h"
+#include "editor/model/overlay_sprites.h"
 
 #include "editor/model/sprite_catalogue.h"
 #include "levels/draw_level_objects.h"
@@ -191,7 +194,63 @@ private:
 
 } // namespace
 
-void MapData::Draw(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid)
+MapRenderer::MapRenderer(MapData& map, WindowDisplay* display, const std::filesystem::path& workingFolder)
+    : map_(map)
+    , display_(display)
+    , changed_(static_cast<size_t>(kMapSide) * kMapSide, 1)
+    , cellMarked_(static_cast<size_t>(kMarkCellsAcross) * kMarkCellsAcross, 1)
+{
+    markedCells_.resize(cellMarked_.size());
+    for (size_t cell = 0; cell < markedCells_.size(); ++cell)
+        markedCells_[cell] = static_cast<uint32_t>(cell);
+    if (display_)
+        front_ = display_->FrontSurface();
+    physicsOverlay_ = MakeOverlaySprite(true, (workingFolder / "physics.cfs").string());
+    visionOverlay_ = MakeOverlaySprite(false, (workingFolder / "vision.cfs").string());
+    FitScrollSurface();
+}
+
+MapRenderer::~MapRenderer() = default;
+
+void MapRenderer::FitScrollSurface()
+{
+    if (!display_)
+        return;
+    display_->SyncWindow();
+    if (scroll_ && scroll_->Width() == display_->Width() && scroll_->Height() == display_->Height())
+        return;
+    scroll_ = std::make_unique<ScrollSurface>(display_, display_->Width(), display_->Height(), false);
+}
+
+void MapRenderer::Invalidate(const Rect* pixels)
+{
+    // A stroke along a row or a column stays one rectangle.
+    if (scroll_ && !(pixels && scroll_->ExtendLastDirtyRect(*pixels)))
+        scroll_->AddDirtyRect(pixels);
+}
+
+void MapRenderer::MarkTilesChanged(int column, int row, int width, int height)
+{
+    const int left = std::max(column, 0), top = std::max(row, 0);
+    const int right = static_cast<int>(std::min<int64_t>(int64_t{column} + width, kMapSide));
+    const int bottom = static_cast<int>(std::min<int64_t>(int64_t{row} + height, kMapSide));
+    if (left >= right || top >= bottom)
+        return;
+    for (int r = top; r < bottom; ++r)
+        std::fill_n(changed_.begin() + static_cast<std::ptrdiff_t>(Index(left, r)), right - left, uint8_t{1});
+    for (int cellRow = top / kMarkCell; cellRow <= (bottom - 1) / kMarkCell; ++cellRow)
+        for (int cellColumn = left / kMarkCell; cellColumn <= (right - 1) / kMarkCell; ++cellColumn) {
+            const auto cell = static_cast<uint32_t>(cellRow * kMarkCellsAcross + cellColumn);
+            if (!cellMarked_[cell]) {
+                cellMarked_[cell] = 1;
+                markedCells_.push_back(cell);
+            }
+        }
+    const Rect pixels{left * kTileSize, top * kTileSize, right * kTileSize, bottom * kTileSize};
+    Invalidate(&pixels);
+}
+
+void MapRenderer::Draw(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid)
 {
     DisplayPresenter* window = display_ ? display_->Window() : nullptr;
     if (!window) {
@@ -207,8 +266,8 @@ void MapData::Draw(int scrollColumn, int scrollRow, bool physics, bool vision, b
     scroll_->ShowOn(*window, false);
 }
 
-void MapData::DrawView(Surface& target, int x, int y, int scrollColumn, int scrollRow, bool physics, bool vision,
-                       bool objectFrames, bool grid)
+void MapRenderer::DrawView(Surface& target, int x, int y, int scrollColumn, int scrollRow, bool physics, bool vision,
+                           bool objectFrames, bool grid)
 {
     if (!scroll_)
         return;
@@ -246,8 +305,8 @@ void MapData::DrawView(Surface& target, int x, int y, int scrollColumn, int scro
     }
 }
 
-bool MapData::DrawDirty(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid,
-                        std::vector<Rect>* drawn)
+bool MapRenderer::DrawDirty(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid,
+                            std::vector<Rect>* drawn)
 {
     const std::array<bool, 4> switches = {physics, vision, objectFrames, grid};
     if (switches != lastSwitches_) {
@@ -258,24 +317,25 @@ bool MapData::DrawDirty(int scrollColumn, int scrollRow, bool physics, bool visi
     const bool listed = scroll_->DirtyCount() >= 0;
     Rect dirty;
     while (scroll_->NextDirtyRect(dirty)) {
-        DrawFloors(*scroll_, 0, 0, dirty, tiles_, kMapSide, kMapSide, 0, 0, false);
+        DrawFloors(*scroll_, 0, 0, dirty, map_.Tiles(), kMapSide, kMapSide, 0, 0, false);
         DrawObjects(*scroll_, 0, 0, dirty, objectFrames);
-        DrawOverlays(*scroll_, 0, 0, dirty, tiles_, kMapSide, kMapSide, physics, vision, grid);
+        DrawOverlays(*scroll_, 0, 0, dirty, map_.Tiles(), kMapSide, kMapSide, physics, vision, grid);
         if (drawn && listed)
             drawn->push_back(dirty);
     }
     return listed;
 }
 
-void MapData::DrawFloors(Surface& target, int originX, int originY, const Rect& rect, std::span<const MapTile> tiles,
-                         int tilesAcross, int tilesDown, int patternOffsetX, int patternOffsetY, bool radarMode)
+void MapRenderer::DrawFloors(Surface& target, int originX, int originY, const Rect& rect,
+                             std::span<const MapTile> tiles, int tilesAcross, int tilesDown, int patternOffsetX,
+                             int patternOffsetY, bool radarMode)
 {
     const int firstColumn = FloorDiv(rect.left, kTileSize), lastColumn = FloorDiv(rect.right - 1, kTileSize);
     const int firstRow = FloorDiv(rect.top, kTileSize), lastRow = FloorDiv(rect.bottom - 1, kTileSize);
     const Rect saved = target.GetClipRect();
     auto floorAt = [&](int column, int row) -> Sprite* {
         const size_t index = static_cast<size_t>(row) * static_cast<size_t>(tilesAcross) + static_cast<size_t>(column);
-        return index < tiles.size() && catalogue_ ? catalogue_->FloorSprite(tiles[index].Floor()) : nullptr;
+        return index < tiles.size() && map_.Catalogue() ? map_.Catalogue()->FloorSprite(tiles[index].Floor()) : nullptr;
     };
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn, next; column <= lastColumn; column = next) {
@@ -320,27 +380,28 @@ void MapData::DrawFloors(Surface& target, int originX, int originY, const Rect& 
     target.SetClipRect(saved);
 }
 
-void MapData::DrawObjects(Surface& target, int originX, int originY, const Rect& rect, bool objectFrames)
+void MapRenderer::DrawObjects(Surface& target, int originX, int originY, const Rect& rect, bool objectFrames)
 {
-    if (!catalogue_)
+    if (!map_.Catalogue())
         return;
     int32_t count = 0;
-    LevelObjectRecord** list = objects_->FindInRect(LevelRect{rect.left, rect.top, rect.right, rect.bottom},
-                                                    ObjectTest::kMeets, count, 0, ObjectGrid::kAllLayers);
+    LevelObjectRecord** list = map_.Objects().FindInRect(LevelRect{rect.left, rect.top, rect.right, rect.bottom},
+                                                         ObjectTest::kMeets, count, 0, ObjectGrid::kAllLayers);
     DrawObjectList(target, originX, originY, list, count, objectFrames);
 }
 
-void MapData::DrawObjectList(Surface& target, int originX, int originY, LevelObjectRecord** list, int32_t count,
-                             bool objectFrames)
+void MapRenderer::DrawObjectList(Surface& target, int originX, int originY, LevelObjectRecord** list, int32_t count,
+                                 bool objectFrames)
 {
-    SortDrawOrder(list, count, catalogue_->ObjectTable(), MissingSpriteOrder::kUnordered);
+    SortDrawOrder(list, count, map_.Catalogue()->ObjectTable(), MissingSpriteOrder::kUnordered);
     // Still pictures, with the focus far outside the map so that no see-through object is near.
-    DrawLevelObjects(nullptr, catalogue_->ObjectTable(), list, target, originX, originY, 255, -1, objectFrames, false,
-                     -1000, -1000, 1, 200, false);
+    DrawLevelObjects(nullptr, map_.Catalogue()->ObjectTable(), list, target, originX, originY, 255, -1, objectFrames,
+                     false, -1000, -1000, 1, 200, false);
 }
 
-void MapData::DrawOverlays(Surface& target, int originX, int originY, const Rect& rect, std::span<const MapTile> tiles,
-                           int tilesAcross, int tilesDown, bool physics, bool vision, bool grid)
+void MapRenderer::DrawOverlays(Surface& target, int originX, int originY, const Rect& rect,
+                               std::span<const MapTile> tiles, int tilesAcross, int tilesDown, bool physics,
+                               bool vision, bool grid)
 {
     if (!physics && !vision && !grid)
         return;
@@ -368,18 +429,18 @@ void MapData::DrawOverlays(Surface& target, int originX, int originY, const Rect
     if (linesFirst) {
         const int left = firstColumn * kTileSize - originX, right = (lastColumn + 1) * kTileSize - originX;
         const int top = firstRow * kTileSize - originY, bottom = (lastRow + 1) * kTileSize - originY;
-        for (int column = firstColumn; column <= lastColumn && gridWidth_ > 0; ++column) {
-            const int gridColumn = gridStartColumn_ + column;
-            if (gridColumn % gridWidth_ == 0) {
+        for (int column = firstColumn; column <= lastColumn && map_.GridWidth() > 0; ++column) {
+            const int gridColumn = map_.GridStartColumn() + column;
+            if (gridColumn % map_.GridWidth() == 0) {
                 const Rect line{column * kTileSize - originX, top, column * kTileSize - originX + 1, bottom};
-                target.FillRect(GridColour(format, (gridColumn / gridWidth_) % 5 == 0), &line);
+                target.FillRect(GridColour(format, (gridColumn / map_.GridWidth()) % 5 == 0), &line);
             }
         }
-        for (int row = firstRow; row <= lastRow && gridHeight_ > 0; ++row) {
-            const int gridRow = gridStartRow_ + row;
-            if (gridRow % gridHeight_ == 0) {
+        for (int row = firstRow; row <= lastRow && map_.GridHeight() > 0; ++row) {
+            const int gridRow = map_.GridStartRow() + row;
+            if (gridRow % map_.GridHeight() == 0) {
                 const Rect line{left, row * kTileSize - originY, right, row * kTileSize - originY + 1};
-                target.FillRect(GridColour(format, (gridRow / gridHeight_) % 5 == 0), &line);
+                target.FillRect(GridColour(format, (gridRow / map_.GridHeight()) % 5 == 0), &line);
             }
         }
     }
@@ -392,14 +453,14 @@ void MapData::DrawOverlays(Surface& target, int originX, int originY, const Rect
             const int left = column * kTileSize - originX, top = row * kTileSize - originY;
             if (grid && !linesFirst) {
                 // A grid of no width or height has no lines that way.
-                const int gridColumn = gridStartColumn_ + column, gridRow = gridStartRow_ + row;
-                if (gridWidth_ > 0 && gridColumn % gridWidth_ == 0) {
+                const int gridColumn = map_.GridStartColumn() + column, gridRow = map_.GridStartRow() + row;
+                if (map_.GridWidth() > 0 && gridColumn % map_.GridWidth() == 0) {
                     const Rect line{left, top, left + 1, top + kTileSize};
-                    target.FillRect(GridColour(format, (gridColumn / gridWidth_) % 5 == 0), &line);
+                    target.FillRect(GridColour(format, (gridColumn / map_.GridWidth()) % 5 == 0), &line);
                 }
-                if (gridHeight_ > 0 && gridRow % gridHeight_ == 0) {
+                if (map_.GridHeight() > 0 && gridRow % map_.GridHeight() == 0) {
                     const Rect line{left, top, left + kTileSize, top + 1};
-                    target.FillRect(GridColour(format, (gridRow / gridHeight_) % 5 == 0), &line);
+                    target.FillRect(GridColour(format, (gridRow / map_.GridHeight()) % 5 == 0), &line);
                 }
             }
             if (physics && physicsOverlay_)
@@ -409,12 +470,12 @@ void MapData::DrawOverlays(Surface& target, int originX, int originY, const Rect
         }
 }
 
-void MapData::BuildRadarImage()
+void MapRenderer::BuildRadarImage()
 {
     for (int ramp = 0; ramp < MapHeader::kLights; ++ramp)
-        SetRampColor(ramp, header_.lights[static_cast<size_t>(ramp)].Rgb());
+        SetRampColor(ramp, map_.Header().lights[static_cast<size_t>(ramp)].Rgb());
     int left, top, right, bottom;
-    RadarBounds(left, top, right, bottom);
+    map_.RadarBounds(left, top, right, bottom);
     radarRect_ = TileRect{left, top, right + 1, bottom + 1};
 
     // Asking the display for its format shows its picture again: only when the image is made.
@@ -435,45 +496,61 @@ void MapData::BuildRadarImage()
         return is555 ? AverageTile<true>(memory, x, y, format) : AverageTile<false>(memory, x, y, format);
     };
     FloorTiles floors(
-        catalogue_, radarMemory_->Format(),
+        map_.Catalogue(), radarMemory_->Format(),
         [&](int column, int row, Surface& target) {
             // Black where the floor has no sprite.
             target.FillRect(0, nullptr);
             const int x = column * kTileSize, y = row * kTileSize;
-            DrawFloors(target, x, y, Rect{x, y, x + kTileSize, y + kTileSize}, tiles_, kMapSide, kMapSide, 0, 0, true);
+            DrawFloors(target, x, y, Rect{x, y, x + kTileSize, y + kTileSize}, map_.Tiles(), kMapSide, kMapSide, 0, 0,
+                       true);
         },
         [&](const PixelBuffer& memory) { return average(memory, 0, 0); });
-    const SpriteTable* objectSprites = catalogue_ ? &catalogue_->ObjectTable() : nullptr;
+    const SpriteTable* objectSprites = map_.Catalogue() ? &map_.Catalogue()->ObjectTable() : nullptr;
 
     // The rectangle may reach past the map (objects near its edges); only the map's tiles have
     // radar pixels.
     const int walkLeft = std::max(radarRect_.left, 0), walkTop = std::max(radarRect_.top, 0);
     const int walkRight = std::min(radarRect_.right, kMapSide), walkBottom = std::min(radarRect_.bottom, kMapSide);
-    // The blocks of the walk that hold a cell with marks; cells not wholly inside the walk keep
-    // their marks for a later build.
+    // The blocks of the walk that hold a cell with marks. Cells reaching past the walk are
+    // listed too: their marked tiles outside it hold no floor and no object (an erased map,
+    // floors cleared at the edge), and go black.
     std::vector<uint32_t> blocks;
-    std::vector<uint32_t> kept;
+    std::vector<uint32_t> outside;
     const int blocksAcross = (walkRight - walkLeft + kBlock - 1) / kBlock;
     for (const uint32_t cell : markedCells_) {
         const int cellLeft = static_cast<int>(cell % kMarkCellsAcross) * kMarkCell;
         const int cellTop = static_cast<int>(cell / kMarkCellsAcross) * kMarkCell;
         const int left = std::max(cellLeft, walkLeft), right = std::min(cellLeft + kMarkCell, walkRight);
         const int top = std::max(cellTop, walkTop), bottom = std::min(cellTop + kMarkCell, walkBottom);
+        cellMarked_[cell] = 0;
         if (left != cellLeft || top != cellTop || right != cellLeft + kMarkCell || bottom != cellTop + kMarkCell)
-            kept.push_back(cell);
-        else
-            cellMarked_[cell] = 0;
+            outside.push_back(cell);
         if (left >= right || top >= bottom)
             continue;
         for (int by = (top - walkTop) / kBlock; by <= (bottom - 1 - walkTop) / kBlock; ++by)
             for (int bx = (left - walkLeft) / kBlock; bx <= (right - 1 - walkLeft) / kBlock; ++bx)
                 blocks.push_back(static_cast<uint32_t>(by * blocksAcross + bx));
     }
-    markedCells_ = std::move(kept);
+    markedCells_.clear();
     std::sort(blocks.begin(), blocks.end());
     blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
 
     radarImage_->Lock(nullptr, nullptr);
+    for (const uint32_t cell : outside) {
+        const int cellLeft = static_cast<int>(cell % kMarkCellsAcross) * kMarkCell;
+        const int cellTop = static_cast<int>(cell / kMarkCellsAcross) * kMarkCell;
+        for (int row = cellTop; row < cellTop + kMarkCell; ++row) {
+            auto* line = reinterpret_cast<uint16_t*>(radarMemory_->Row(row));
+            for (int column = cellLeft; column < cellLeft + kMarkCell; ++column) {
+                const bool inside = column >= walkLeft && column < walkRight && row >= walkTop && row < walkBottom;
+                uint8_t& changed = changed_[Index(column, row)];
+                if (changed && !inside) {
+                    line[column] = 0;
+                    changed = 0;
+                }
+            }
+        }
+    }
     for (const uint32_t walked : blocks) {
         const int blockTop = walkTop + static_cast<int>(walked) / blocksAcross * kBlock;
         const int blockLeft = walkLeft + static_cast<int>(walked) % blocksAcross * kBlock;
@@ -494,8 +571,8 @@ void MapData::BuildRadarImage()
         int32_t count = 0;
         LevelObjectRecord** list = nullptr;
         if (objectSprites) {
-            list = objects_->FindInRect(LevelRect{block.left, block.top, block.right, block.bottom}, ObjectTest::kMeets,
-                                        count, 0, ObjectGrid::kAllLayers);
+            list = map_.Objects().FindInRect(LevelRect{block.left, block.top, block.right, block.bottom},
+                                             ObjectTest::kMeets, count, 0, ObjectGrid::kAllLayers);
             for (int32_t i = 0; i < count; ++i) {
                 int boxLeft, boxTop, boxRight, boxBottom;
                 if (!DrawnBox(*objectSprites, *list[i], boxLeft, boxTop, boxRight, boxBottom))
@@ -516,7 +593,7 @@ void MapData::BuildRadarImage()
                 for (int column = blockLeft; column < blockRight; ++column)
                     if (covered[static_cast<size_t>((row - blockTop) * kBlock + column - blockLeft)] &&
                         TileChanged(column, row)) {
-                        const FloorTiles::Drawn& floor = floors.At(Tile(column, row).Floor(), column, row);
+                        const FloorTiles::Drawn& floor = floors.At(map_.Tile(column, row).Floor(), column, row);
                         const int x = (column - blockLeft) * kTileSize, y = (row - blockTop) * kTileSize;
                         for (int line = 0; line < kTileSize; ++line)
                             std::memcpy(scratchMemory.Row(y + line) + x * sizeof(uint16_t),
@@ -532,7 +609,7 @@ void MapData::BuildRadarImage()
                     continue;
                 line[column] = covered[static_cast<size_t>((row - blockTop) * kBlock + column - blockLeft)]
                     ? average(scratchMemory, (column - blockLeft) * kTileSize, (row - blockTop) * kTileSize)
-                    : floors.At(Tile(column, row).Floor(), column, row).average;
+                    : floors.At(map_.Tile(column, row).Floor(), column, row).average;
                 changed = 0;
             }
         }

@@ -1,4 +1,6 @@
 // Compiling a map into the game's level file and radar picture.
+#include "editor/model/level_compiler.h"
+
 #include "editor/model/compile_report.h"
 #include "editor/model/map_data.h"
 #include "editor/model/radar_bitmap.h"
@@ -35,26 +37,29 @@ std::string_view AsText(const std::vector<uint8_t>& bytes)
 
 } // namespace
 
-LevelCompileResult MapData::CompileLevel(std::string_view levelPath, std::string_view radarPath, std::string* report)
+LevelCompileResult LevelCompiler::Compile(std::string_view levelPath, std::string_view radarPath, std::string* report)
 {
+    MapRenderer& renderer = map_.Renderer();
+    SpriteCatalogue* const catalogue = map_.Catalogue();
     LevelCompileResult result;
-    const std::string source(levelPath.empty() ? std::string_view(path_) : levelPath);
+    const std::string source(levelPath.empty() ? std::string_view(map_.Path()) : levelPath);
     if (source.empty()) {
         result.error = "The map has no file name to compile to.";
         return result;
     }
     const std::string target = platform::PathWithExtension(source, ".lvl");
 
-    BuildRadarImage();
+    renderer.BuildRadarImage();
+    const TileRect& radarRect = renderer.RadarRect();
     // Objects near an edge widen the rectangle past the map, and an empty map lies outside it:
     // the level covers only the map's own tiles.
     TileRect rect;
-    rect.left = std::clamp(radarRect_.left, 0, kMapSide);
-    rect.top = std::clamp(radarRect_.top, 0, kMapSide);
-    rect.right = std::clamp(radarRect_.right, rect.left, kMapSide);
-    rect.bottom = std::clamp(radarRect_.bottom, rect.top, kMapSide);
+    rect.left = std::clamp(radarRect.left, 0, kMapSide);
+    rect.top = std::clamp(radarRect.top, 0, kMapSide);
+    rect.right = std::clamp(radarRect.right, rect.left, kMapSide);
+    rect.bottom = std::clamp(radarRect.bottom, rect.top, kMapSide);
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    const PixelBuffer& radar = *radarMemory_;
+    const PixelBuffer& radar = *renderer.RadarMemory();
 
     if (!radarPath.empty()) {
         std::string why;
@@ -64,8 +69,8 @@ LevelCompileResult MapData::CompileLevel(std::string_view levelPath, std::string
                                               std::string(radarPath).c_str(), why.c_str());
     }
 
-    RadarPalette palette(*radarImage_, Rect{rect.left, rect.top, rect.right, rect.bottom});
-    const std::span<LevelObjectRecord> records = objects_->GetRecords();
+    RadarPalette palette(*renderer.RadarImage(), Rect{rect.left, rect.top, rect.right, rect.bottom});
+    const std::span<LevelObjectRecord> records = map_.Objects().GetRecords();
     LevelContents level;
     LevelHeader& h = level.header;
     h.version = LevelFile::kVersion;
@@ -75,25 +80,25 @@ LevelCompileResult MapData::CompileLevel(std::string_view levelPath, std::string
     std::copy(palette.Colours().begin(), palette.Colours().end(), h.radarPalette.begin());
     h.left = rect.left;
     h.top = rect.top;
-    h.lowHeight = header_.lowHeight;
-    h.highHeight = header_.highHeight;
+    h.lowHeight = map_.Header().lowHeight;
+    h.highHeight = map_.Header().highHeight;
     for (int i = 0; i < MapHeader::kLights; ++i)
-        h.lights[static_cast<size_t>(i)] = header_.lights[static_cast<size_t>(i)].Rgb();
+        h.lights[static_cast<size_t>(i)] = map_.Header().lights[static_cast<size_t>(i)].Rgb();
 
     // Floors: the first 128 patterns the level uses, by index; any further one shows floor 0.
-    std::vector<uint8_t> floorUsed(kTerrainTypes, 0);
+    std::vector<uint8_t> floorUsed(MapData::kTerrainTypes, 0);
     for (int row = rect.top; row < rect.bottom; ++row)
         for (int column = rect.left; column < rect.right; ++column)
-            if (Tile(column, row).Floor() < kTerrainTypes)
-                floorUsed[Tile(column, row).Floor()] = 1;
+            if (map_.Tile(column, row).Floor() < MapData::kTerrainTypes)
+                floorUsed[map_.Tile(column, row).Floor()] = 1;
     std::vector<uint8_t> levelFloor(65536, 0);
     std::vector<std::string> fullNames;
-    for (size_t floor = 0; floor < kTerrainTypes; ++floor) {
+    for (size_t floor = 0; floor < MapData::kTerrainTypes; ++floor) {
         if (!floorUsed[floor] || h.floorSpriteCount >= LevelHeader::kFloorSprites)
             continue;
         levelFloor[floor] = static_cast<uint8_t>(h.floorSpriteCount);
-        h.terrain[static_cast<size_t>(h.floorSpriteCount)] = terrain_[floor];
-        fullNames.push_back(catalogue_ ? catalogue_->FloorName(static_cast<uint32_t>(floor)) : std::string());
+        h.terrain[static_cast<size_t>(h.floorSpriteCount)] = map_.Terrain()[floor];
+        fullNames.push_back(catalogue ? catalogue->FloorName(static_cast<uint32_t>(floor)) : std::string());
         ++h.floorSpriteCount;
     }
 
@@ -102,13 +107,13 @@ LevelCompileResult MapData::CompileLevel(std::string_view levelPath, std::string
     std::unordered_map<std::string, int> objectsNamed;
     for (const LevelObjectRecord& record : records) {
         levelSprite[record.SpriteIndex()] = 0;
-        ++objectsNamed[Lower(catalogue_ ? catalogue_->ObjectName(record.SpriteIndex()) : std::string())];
+        ++objectsNamed[Lower(catalogue ? catalogue->ObjectName(record.SpriteIndex()) : std::string())];
     }
     std::vector<std::string> objectNames;
     for (uint32_t index = 0; index < kObjectSprites; ++index)
         if (levelSprite[index] >= 0) {
             levelSprite[index] = h.objectSpriteCount++;
-            objectNames.push_back(catalogue_ ? catalogue_->ObjectName(index) : std::string());
+            objectNames.push_back(catalogue ? catalogue->ObjectName(index) : std::string());
         }
 
     TextLineList names("", false);
@@ -125,7 +130,7 @@ LevelCompileResult MapData::CompileLevel(std::string_view levelPath, std::string
     for (int row = rect.top; row < rect.bottom; ++row) {
         const auto* pixels = reinterpret_cast<const uint16_t*>(radar.Row(row));
         for (int column = rect.left; column < rect.right; ++column) {
-            const MapTile tile = Tile(column, row);
+            const MapTile tile = map_.Tile(column, row);
             const uint32_t word =
                 levelFloor[tile.Floor()] | static_cast<uint32_t>(palette.NearestIndexMemo(pixels[column])) << 7;
             level.tiles.push_back(static_cast<uint8_t>(word));
@@ -156,6 +161,6 @@ LevelCompileResult MapData::CompileLevel(std::string_view levelPath, std::string
                 const auto found = objectsNamed.find(Lower(name));
                 return found == objectsNamed.end() ? 0 : found->second;
             },
-            catalogue_ ? catalogue_->Folder() : std::filesystem::path(), h.objectCount, width * height);
+            catalogue ? catalogue->Folder() : std::filesystem::path(), h.objectCount, width * height);
     return result;
 }

@@ -1,0 +1,29 @@
+#pragma once
+// Compiling a map into the game's level file, with its radar picture beside it when asked.
+#include <string>
+#include <string_view>
+
+class MapData;
+
+// What a level compile wrote; `error` says why a file that was asked for was not written.
+struct LevelCompileResult {
+    bool levelWritten = false;
+    bool radarWritten = false;
+    std::string error;
+};
+
+class LevelCompiler {
+public:
+    // The map is borrowed; its renderer builds the radar image the level's colours come from.
+    explicit LevelCompiler(MapData& map) : map_(map) {}
+
+    // Compiles the map into the game's level file: `levelPath` (empty: the map's path) with its
+    // extension made ".lvl". With a `radarPath`, the radar picture is saved there first. The
+    // level covers the radar rectangle cut to the map. `report`, when given, receives the
+    // report of the archive space used once the level is written; it is left as it was when
+    // the level was not written. Both files are saved safely.
+    LevelCompileResult Compile(std::string_view levelPath, std::string_view radarPath, std::string* report);
+
+private:
+    MapData& map_;
+};
