@@ -14,7 +14,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/framework_strings.h"
 
-namespace kit_test {
+namespace kit_test::record_set_document_test {
 namespace {
 
 using namespace preview_frame_fixture;
@@ -145,4 +145,4 @@ TEST_F(RecordSetDocumentTest, SaveCommitsWritesAndAFailureKeepsTheFlag)
 }
 
 } // namespace
-} // namespace kit_test
+} // namespace kit_test::record_set_document_test

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <memory>
 
+namespace skill_logic_dialog_test {
 namespace {
 
 using platform::testing_support::ChildNamed;
@@ -136,3 +137,4 @@ TEST_F(SkillLogicDialogTest, AnAttributeLevelOutOfRangeInsertsNothing)
 }
 
 } // namespace
+} // namespace skill_logic_dialog_test

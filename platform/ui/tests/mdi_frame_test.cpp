@@ -13,7 +13,7 @@
 #include "platform/ui/multi_doc_template.h"
 #include "platform/ui/tests/framework_fixture.h"
 
-namespace platform::framework_test {
+namespace platform::framework_test::mdi_frame_test {
 namespace {
 
 using namespace menu;
@@ -221,4 +221,4 @@ TEST_F(MdiFrameTest, OpeningAFileMakesAChildNamedAfterIt)
 }
 
 } // namespace
-} // namespace platform::framework_test
+} // namespace platform::framework_test::mdi_frame_test
