@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+namespace blob_dir_dialog_test {
 namespace {
 
 using namespace platform;
@@ -69,3 +70,4 @@ TEST_F(BlobDirDialogTest, SelectingAFolderShowsAndKeepsIt)
 }
 
 } // namespace
+} // namespace blob_dir_dialog_test

@@ -7,6 +7,7 @@
 #include "platform/ui/control_text.h"
 #include "platform/ui/data_exchange.h"
 
+namespace graphic_prop_page_test {
 namespace {
 
 using namespace slot_page_fixture;
@@ -246,3 +247,4 @@ TEST_F(GraphicPropPageTest, PageWithoutWindowStoresItsWorkingCopies)
 }
 
 } // namespace
+} // namespace graphic_prop_page_test

@@ -11,6 +11,7 @@
 #include "platform/ui/dialog_template.h"
 #include "vehicles/nested_vehicle.h"
 
+namespace nested_prop_page_test {
 namespace {
 
 using namespace platform::dlg;
@@ -119,3 +120,4 @@ TEST_F(NestedPropPageTest, BlankSheetHoldsOneEmptyPage)
     EXPECT_EQ(made.Caption(), "N/A");
 }
 } // namespace
+} // namespace nested_prop_page_test

@@ -16,6 +16,7 @@
 #include "library/tests/wave_image.h"
 #include "platform/ui/dialog_result.h"
 
+namespace record_editor_frame_test {
 namespace {
 
 using namespace preview_frame_fixture;
@@ -148,3 +149,4 @@ TEST_F(RecordEditorFrameTest, CloseWaitsForTheCommit)
 }
 
 } // namespace
+} // namespace record_editor_frame_test

@@ -10,6 +10,7 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/sheet_window.h"
 
+namespace record_prop_page_test {
 namespace {
 
 using namespace platform::dlg;
@@ -337,3 +338,4 @@ TEST_F(RecordPropPageTest, FocusLossValidatesOnlyWhileActive)
 }
 
 } // namespace
+} // namespace record_prop_page_test

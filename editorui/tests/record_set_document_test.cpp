@@ -15,7 +15,7 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/framework_strings.h"
 
-namespace kit_test {
+namespace kit_test::record_set_document_test {
 namespace {
 
 using namespace preview_frame_fixture;
@@ -178,4 +178,4 @@ TEST_F(RecordSetDocumentTest, NewAndOpenCommitTheViewFirst)
 }
 
 } // namespace
-} // namespace kit_test
+} // namespace kit_test::record_set_document_test

@@ -10,6 +10,7 @@
 #include "platform/ui/dialog.h"
 #include "test_record_set.h"
 
+namespace reference_combo_test {
 namespace {
 
 using namespace platform::dlg;
@@ -193,3 +194,4 @@ TEST_F(ReferenceComboTest, RefillingKeepsTheLinesAndDropsTheMissingOne)
 }
 
 } // namespace
+} // namespace reference_combo_test

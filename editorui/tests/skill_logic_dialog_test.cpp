@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <memory>
 
+namespace skill_logic_dialog_test {
 namespace {
 
 using platform::testing_support::ChildNamed;
@@ -139,3 +140,4 @@ TEST_F(SkillLogicDialogTest, AnAttributeLevelOutOfRangeInsertsNothing)
 }
 
 } // namespace
+} // namespace skill_logic_dialog_test

@@ -13,6 +13,7 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/file_text.h"
 
+namespace sound_prop_page_test {
 namespace {
 
 using namespace slot_page_fixture;
@@ -261,3 +262,4 @@ TEST_F(SoundPropPageTest, SlotsWorkInAnyDialogWithTheirIds)
 }
 
 } // namespace
+} // namespace sound_prop_page_test

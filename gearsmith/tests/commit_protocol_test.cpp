@@ -73,7 +73,6 @@ protected:
     ProjectileSheet sheet;
 };
 
-const QStringList kBlaster = {"Projectile Items", "Guns", "Blaster"};
 const QStringList kMortar = {"Projectile Items", "Heavy", "Mortar"};
 const QStringList kNested = {"Nested Items", "Unknown", "Extra items"};
 

@@ -17,7 +17,6 @@ namespace {
 
 const QStringList kTome{"Skill Items", "Skills", "Tome of Speed"};
 const QStringList kRover{"Vehicle Maker Items", "Vehicles", "Rover Kit"};
-const QStringList kBlaster{"Projectile Items", "Guns", "Blaster"};
 
 const QString kSkillStop = QStringLiteral("Since we couldn't open the skill file for some reason,\nno skill id's will "
                                           "appear in the drop down list box.\nYou might want to try and fix this "

@@ -17,7 +17,6 @@ namespace gearsmith {
 
 namespace {
 
-const QStringList kBlaster{"Projectile Items", "Guns", "Blaster"};
 using platform::DataExchange;
 
 class FiredItemPagesTest : public ItemPageTest {

@@ -24,6 +24,9 @@
 
 namespace gearsmith {
 
+// The tree path of the items fixture's blaster, which many tests open.
+inline const QStringList kBlaster{"Projectile Items", "Guns", "Blaster"};
+
 class GearsmithTest : public RecordEditorTest<CGearsmithApp, CMainFrame, CGearsmithView> {
 protected:
     GearsmithTest() : RecordEditorTest(gearsmith::InstallResources, QStringLiteral("Gearsmith")) {}

@@ -16,7 +16,6 @@ namespace gearsmith {
 
 namespace {
 
-const QStringList kBlaster{"Projectile Items", "Guns", "Blaster"};
 const QStringList kCells{"Ammo Items", "Guns", "Blaster Cells"};
 
 class ItemPropPageTest : public ItemPageTest {

@@ -18,7 +18,6 @@ namespace {
 const QStringList kCoins{"Multi Items", "Cash", "Gold Coins"};
 const QStringList kForge{"Item Maker Items", "Makers", "Forge"};
 const QStringList kPlating{"Upgrade Items", "Upgrades", "Armor Plating"};
-const QStringList kBlaster{"Projectile Items", "Guns", "Blaster"};
 
 class ItemReferencePagesTest : public ItemPageTest {
 protected:

@@ -5,7 +5,7 @@
 #include "library/multi_use_item.h"
 #include "platform/ui/data_exchange.h"
 
-namespace gearsmith {
+namespace gearsmith::multi_use_prop_page_test {
 
 namespace {
 
@@ -157,4 +157,4 @@ TEST_F(MultiUsePropPageTest, AllThirtyThreeChildrenAreKept)
 
 } // namespace
 
-} // namespace gearsmith
+} // namespace gearsmith::multi_use_prop_page_test

@@ -57,7 +57,7 @@ struct SpriteSpec {
     }
 };
 
-LevelObjectRecord Object(int x, int y, uint32_t sprite = 0, uint32_t layer = 0)
+LevelObjectRecord LayeredObject(int x, int y, uint32_t sprite = 0, uint32_t layer = 0)
 {
     LevelObjectRecord r;
     r.SetX(static_cast<int16_t>(x));
@@ -107,8 +107,8 @@ TEST(DrawLevelObjects, LayerLimitStopsAtTheFirstRecordAtOrAboveIt)
     auto sprite = SpriteSpec{}.Make();
     std::vector<Sprite*> sprites = {sprite.get()};
     SpriteTable table(sprites);
-    std::vector<LevelObjectRecord> records = {Object(0, 0, 0, 0), Object(10, 0, 0, 1), Object(20, 0, 0, 2),
-                                              Object(30, 0, 0, 1)};
+    std::vector<LevelObjectRecord> records = {LayeredObject(0, 0, 0, 0), LayeredObject(10, 0, 0, 1),
+                                              LayeredObject(20, 0, 0, 2), LayeredObject(30, 0, 0, 1)};
     const auto list = ListOf(records);
     struct Case {
         int32_t limit;
@@ -163,7 +163,7 @@ TEST(DrawLevelObjects, FrameFollowsTimePhaseAndPause)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LevelObjectRecord r = Object(c.x, c.y);
+        LevelObjectRecord r = LayeredObject(c.x, c.y);
         r.SetAnimationRow(c.row);
         r.SetAnimationTime(c.animation);
         r.SetAnimationPhase(c.phase);
@@ -178,7 +178,7 @@ TEST(DrawLevelObjects, FrameFollowsTimePhaseAndPause)
     // Neighbouring copies of one animation run out of step.
     std::vector<LevelObjectRecord> copies;
     for (int i = 0; i < 4; ++i) {
-        copies.push_back(Object(100 * i, 0));
+        copies.push_back(LayeredObject(100 * i, 0));
         copies.back().SetAnimationTime(400);
     }
     const Collected got = Collect(table, copies, 1000);
@@ -202,7 +202,7 @@ TEST(DrawLevelObjects, StillPictureShowsTheRowsLargestFrame)
     Sprite sprite(s.Build(), false);
     std::vector<Sprite*> sprites = {&sprite};
     SpriteTable table(sprites);
-    std::vector<LevelObjectRecord> records = {Object(0, 0), Object(0, 0)};
+    std::vector<LevelObjectRecord> records = {LayeredObject(0, 0), LayeredObject(0, 0)};
     records[1].SetAnimationRow(1);
     const Collected got = Collect(table, records, -1);
     ASSERT_EQ(got.items.size(), 2u);
@@ -216,12 +216,12 @@ TEST(DrawLevelObjects, DrawCarriesPlaceFlagsTintAndLift)
     auto sprite = SpriteSpec{}.Make();
     std::vector<Sprite*> sprites = {sprite.get()};
     SpriteTable table(sprites);
-    LevelObjectRecord plain = Object(100, 200);
+    LevelObjectRecord plain = LayeredObject(100, 200);
     plain.SetPaletteOffset(0x5A);
     plain.SetShadingLevel(37);
     plain.SetTintKey(0x321FE5);
     plain.SetDrawMode(2);
-    LevelObjectRecord raised = Object(100, 200);
+    LevelObjectRecord raised = LayeredObject(100, 200);
     raised.SetHeightFlag(true);
     raised.SetHeightOrPause(101); // 70.7 pixels: 70
     std::vector<LevelObjectRecord> records = {plain, raised};
@@ -247,8 +247,8 @@ TEST(DrawLevelObjects, RecordsWithoutSpriteRowOrVisibilityAreSkipped)
     auto sprite = spec.Make();
     std::vector<Sprite*> sprites = {sprite.get(), nullptr};
     SpriteTable table(sprites);
-    std::vector<LevelObjectRecord> records = {Object(0, 0, 1), Object(0, 0, 7), Object(0, 0),
-                                              Object(0, 0),    Object(500, 0),  Object(0, 0)};
+    std::vector<LevelObjectRecord> records = {LayeredObject(0, 0, 1), LayeredObject(0, 0, 7), LayeredObject(0, 0),
+                                              LayeredObject(0, 0),    LayeredObject(500, 0),  LayeredObject(0, 0)};
     records[2].SetAnimationRow(2); // the sprite has two rows
     records[3].SetAnimationRow(127);
     records[5].SetAnimationRow(1);
@@ -262,7 +262,7 @@ TEST(DrawLevelObjects, RecordsWithoutSpriteRowOrVisibilityAreSkipped)
     ASSERT_EQ(got.items.size(), 1u);
     EXPECT_EQ(got.items[0].frame, 1);
     // A raised object is visible where its picture is: 70 pixels above a rectangle's top.
-    std::vector<LevelObjectRecord> raised = {Object(0, 470)};
+    std::vector<LevelObjectRecord> raised = {LayeredObject(0, 470)};
     raised[0].SetHeightFlag(true);
     raised[0].SetHeightOrPause(100);
     const LevelRect band{0, 401, 100, 402};
@@ -315,7 +315,7 @@ TEST(DrawLevelObjects, BlitModesOfShadingSpritesAndSeeThroughObjectsNearTheFocus
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(format == kPixelFormat555 ? "5-5-5, " : "5-6-5, ") + c.name);
             // The sprite's middle is (100 + 8 / 2, 100 + 6 / 2) = (104, 103).
-            LevelObjectRecord r = Object(100, 100, 0, c.kind == Shading ? 3 : 2);
+            LevelObjectRecord r = LayeredObject(100, 100, 0, c.kind == Shading ? 3 : 2);
             r.SetShadingLevel(30);
             r.SetSeeThrough(c.kind == SeeThrough);
             std::vector<LevelObjectRecord> records = {r};
@@ -350,7 +350,7 @@ TEST(DrawLevelObjects, OutlineIsGreenInTheTargetsFormatAndStaysAtThePosition)
         auto sprite = SpriteSpec{}.Make();
         std::vector<Sprite*> sprites = {sprite.get()};
         SpriteTable table(sprites);
-        LevelObjectRecord r = Object(20, 90);
+        LevelObjectRecord r = LayeredObject(20, 90);
         r.SetHeightFlag(true);
         r.SetHeightOrPause(100);
         std::vector<LevelObjectRecord> records = {r};

@@ -81,7 +81,7 @@ TEST(LevelPlaneTest, DamagedRunsAreRefusedWithoutWritingPastThePlane)
     EXPECT_EQ(plane, (Bytes{6, 6, 6}));
 }
 
-LevelObjectRecord Object(int16_t x, int16_t y, uint32_t sprite, bool heightFlag)
+LevelObjectRecord FilledObject(int16_t x, int16_t y, uint32_t sprite, bool heightFlag)
 {
     LevelObjectRecord r;
     r.SetX(x);
@@ -119,7 +119,7 @@ LevelContents SampleLevel()
     level.floorSprites = {{"f_grass.blo", "grass.cfs"}, {"f_grass.blo", "mud.cfs"}};
     // Physics 7, 17 and 12 with vision bits set, to show what old files remap.
     level.tiles = {0, 0, 7 | 0x20, 1, 0, 17, 0x81, 1, 12 | 0xE0, 0, 0, 3, 1, 0, 0, 1, 0, 0};
-    level.objects = {Object(10, 20, 0, true), Object(-5, 300, 1, false)};
+    level.objects = {FilledObject(10, 20, 0, true), FilledObject(-5, 300, 1, false)};
     return level;
 }
 

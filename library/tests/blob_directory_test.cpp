@@ -12,7 +12,7 @@ namespace {
 
 bool Parse(const std::string& bytes, bool strict, std::vector<BlobEntry>& entries)
 {
-    std::vector<uint8_t> b = Bytes(bytes);
+    std::vector<uint8_t> b = AsBytes(bytes);
     return ParseBlobDirectory(b, b.size(), strict, entries);
 }
 
@@ -112,7 +112,7 @@ TEST(ParseBlobDirectory, ShortMembersAreKeptOnlyWhenAsked)
         std::string spoilt = s;
         PutI32At(spoilt, EntryAt(2, 1) + 32, c.secondOffset);
         spoilt.resize(std::min<size_t>(spoilt.size(), c.fileSize));
-        std::vector<uint8_t> b = Bytes(spoilt);
+        std::vector<uint8_t> b = AsBytes(spoilt);
         std::vector<BlobEntry> entries;
         EXPECT_FALSE(ParseBlobDirectory(b, c.fileSize, true, entries)) << c.what;
         EXPECT_EQ(ParseBlobDirectory(b, c.fileSize, true, entries, true), c.kept) << c.what;
@@ -123,7 +123,7 @@ TEST(ParseBlobDirectory, ShortMembersAreKeptOnlyWhenAsked)
         }
     }
     // A directory cut short is never kept.
-    std::vector<uint8_t> b = Bytes(s);
+    std::vector<uint8_t> b = AsBytes(s);
     std::vector<BlobEntry> entries;
     EXPECT_FALSE(ParseBlobDirectory(std::span(b).first(EntryAt(2, 2) - 1), EntryAt(2, 2) - 1, true, entries, true));
 }

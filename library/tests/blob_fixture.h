@@ -54,9 +54,14 @@ inline std::string BuildArchive(int32_t version, const std::vector<FixtureMember
     return s;
 }
 
-inline std::vector<uint8_t> Bytes(const std::string& s)
+inline std::vector<uint8_t> AsBytes(const std::string& s)
 {
     return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+inline std::string AsText(const std::vector<uint8_t>& b)
+{
+    return std::string(b.begin(), b.end());
 }
 
 using platform::testing_support::WriteSparseFile;

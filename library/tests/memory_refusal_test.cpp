@@ -24,11 +24,6 @@ namespace {
 
 constexpr uint64_t kFileBytes = uint64_t{1} << 30;
 
-std::string AsText(const std::vector<uint8_t>& b)
-{
-    return std::string(b.begin(), b.end());
-}
-
 } // namespace
 
 TEST(MemoryRefusal, ReadersRefuseFilesTheMemoryCannotHold)

@@ -67,11 +67,6 @@ void ExpectEmpty(const Sprite& s, const std::string& what)
     EXPECT_EQ(s.UsableColors(), 256) << what;
 }
 
-std::string AsText(const std::vector<uint8_t>& b)
-{
-    return std::string(b.begin(), b.end());
-}
-
 } // namespace
 
 TEST_F(SpriteRead, EveryVersionReadsIntoTheSameForm)

@@ -14,7 +14,7 @@
 #include "propwright/sound_lio_prop_page.h"
 #include "propwright/text_prop_page.h"
 
-namespace propwright {
+namespace propwright::sound_text_parallax_nested_pages_test {
 
 namespace {
 
@@ -175,4 +175,4 @@ TEST_F(NestedLioPageTest, FileNamesIdsAndNames)
 
 } // namespace
 
-} // namespace propwright
+} // namespace propwright::sound_text_parallax_nested_pages_test

@@ -12,7 +12,7 @@
 #include "propwright/switch_prop_page.h"
 #include "platform/ui/file_text.h"
 
-namespace propwright {
+namespace propwright::switch_prop_page_test {
 
 namespace {
 
@@ -253,4 +253,4 @@ TEST_F(SwitchPropPageTest, EditSkillLogicKeepsWhatTheFieldHolds)
 
 } // namespace
 
-} // namespace propwright
+} // namespace propwright::switch_prop_page_test

@@ -17,7 +17,7 @@ using platform::testing_support::TempDir;
 
 namespace {
 
-const fs::path kCheckedIn = fs::path(KES_SOURCE_DIR) / "samples" / "editor";
+const fs::path kCheckedInEditor = fs::path(KES_SOURCE_DIR) / "samples" / "editor";
 
 TEST(SampleLevelRegeneration, WritesTheCheckedInFilesByteForByte)
 {
@@ -29,21 +29,21 @@ TEST(SampleLevelRegeneration, WritesTheCheckedInFilesByteForByte)
     std::vector<std::string> written, checkedIn;
     for (const fs::directory_entry& e : fs::directory_iterator(dir.path() / "editor"))
         written.push_back(e.path().filename().string());
-    for (const fs::directory_entry& e : fs::directory_iterator(kCheckedIn))
+    for (const fs::directory_entry& e : fs::directory_iterator(kCheckedInEditor))
         checkedIn.push_back(e.path().filename().string());
     std::sort(written.begin(), written.end());
     std::sort(checkedIn.begin(), checkedIn.end());
     EXPECT_EQ(written, SampleLevel::FileNames());
     EXPECT_EQ(checkedIn, SampleLevel::FileNames()) << "run samples/regenerate.sh";
     for (const std::string& name : SampleLevel::FileNames())
-        EXPECT_TRUE(ReadAll(dir.path() / "editor" / name) == ReadAll(kCheckedIn / name))
+        EXPECT_TRUE(ReadAll(dir.path() / "editor" / name) == ReadAll(kCheckedInEditor / name))
             << name << " differs: run samples/regenerate.sh";
 }
 
 TEST(SampleLevelRegeneration, TheMapHoldsFloorsObjectsOfSeveralRowsAndFlags)
 {
-    SpriteCatalogue catalogue(kCheckedIn);
-    MapData map((kCheckedIn / SampleLevel::kMapFile).string(), nullptr, &catalogue, kCheckedIn);
+    SpriteCatalogue catalogue(kCheckedInEditor);
+    MapData map((kCheckedInEditor / SampleLevel::kMapFile).string(), nullptr, &catalogue, kCheckedInEditor);
     int floors = 0, physics = 0, vision = 0;
     for (const MapTile& tile : map.Tiles()) {
         floors += tile.Floor() != 0;

@@ -9,14 +9,6 @@ namespace {
 
 using platform::testing_support::ReadAll;
 
-int32_t I32At(const std::string& bytes, size_t at)
-{
-    uint32_t v = 0;
-    for (size_t i = 0; i < 4; ++i)
-        v |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
-    return static_cast<int32_t>(v);
-}
-
 int16_t I16At(const std::string& bytes, size_t at)
 {
     return static_cast<int16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);

@@ -27,14 +27,6 @@ long FirstDifference(const std::string& a, const std::string& b)
     return ia == a.end() && ib == b.end() ? -1 : static_cast<long>(ia - a.begin());
 }
 
-int32_t I32At(const std::string& bytes, size_t at)
-{
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
-    return static_cast<int32_t>(v);
-}
-
 class MapFileTest : public MapTest {
 protected:
     std::string Saved(MapData& map, const std::string& name = "out.map")

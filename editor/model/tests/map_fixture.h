@@ -14,6 +14,15 @@
 #include <string>
 #include <vector>
 
+// The little-endian 32-bit number at `at` of a saved file.
+inline int32_t I32At(const std::string& bytes, size_t at)
+{
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(static_cast<uint8_t>(bytes[at + i])) << (8 * i);
+    return static_cast<int32_t>(v);
+}
+
 // Every text reported through the message sink while it lives.
 class ReportCatcher {
 public:

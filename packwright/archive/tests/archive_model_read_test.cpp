@@ -78,7 +78,7 @@ TEST(ArchiveModelRead, ListOrderComparesNameBytes)
         for (int32_t version : {1, 2}) {
             ArchiveModel doc;
             ScriptedPrompts prompts;
-            ASSERT_TRUE(doc.ReadArchive(Bytes(BuildArchive(version, c.file)), prompts)) << c.what;
+            ASSERT_TRUE(doc.ReadArchive(AsBytes(BuildArchive(version, c.file)), prompts)) << c.what;
             EXPECT_EQ(Dump(doc), c.list) << c.what << " v" << version;
         }
     }
@@ -89,9 +89,9 @@ TEST(ArchiveModelRead, LongestNamesOfEachVersion)
     const std::string n13(13, 'm'), n31(31, 'n');
     ArchiveModel doc;
     ScriptedPrompts prompts;
-    ASSERT_TRUE(doc.ReadArchive(Bytes(BuildArchive(1, {{n13, "x"}, {"", "e"}})), prompts));
+    ASSERT_TRUE(doc.ReadArchive(AsBytes(BuildArchive(1, {{n13, "x"}, {"", "e"}})), prompts));
     EXPECT_EQ(Dump(doc), "=e|" + n13 + "=x|");
-    ASSERT_TRUE(doc.ReadArchive(Bytes(BuildArchive(2, {{n31, "y"}})), prompts));
+    ASSERT_TRUE(doc.ReadArchive(AsBytes(BuildArchive(2, {{n31, "y"}})), prompts));
     EXPECT_EQ(Dump(doc), n31 + "=y|");
     EXPECT_TRUE(prompts.Quiet());
 }
@@ -104,7 +104,7 @@ TEST(ArchiveModelRead, MembersMayShareData)
     PutI32At(s, EntryAt(2, 1) + 36, 6);
     ArchiveModel doc;
     ScriptedPrompts prompts;
-    ASSERT_TRUE(doc.ReadArchive(Bytes(s), prompts));
+    ASSERT_TRUE(doc.ReadArchive(AsBytes(s), prompts));
     EXPECT_EQ(Dump(doc), "one=shared|two=shared|");
 }
 
@@ -115,7 +115,7 @@ TEST(ArchiveModelRead, UnknownVersionIsRefusedWithItsMessage)
         PutI32At(s, 0, version);
         ArchiveModel doc;
         ScriptedPrompts prompts;
-        EXPECT_FALSE(doc.ReadArchive(Bytes(s), prompts)) << version;
+        EXPECT_FALSE(doc.ReadArchive(AsBytes(s), prompts)) << version;
         EXPECT_EQ(prompts.messages, std::vector<std::string>{kUnknownVersion}) << version;
         EXPECT_EQ(doc.Count(), 0);
         EXPECT_EQ(doc.Version(), 0);
@@ -149,7 +149,7 @@ TEST(ArchiveModelRead, DamagedArchivesAreRefusedWhole)
     for (const Case& c : cases) {
         ArchiveModel doc;
         ScriptedPrompts prompts;
-        EXPECT_FALSE(doc.ReadArchive(Bytes(Spoilt(c.version, c.spoil)), prompts)) << c.what;
+        EXPECT_FALSE(doc.ReadArchive(AsBytes(Spoilt(c.version, c.spoil)), prompts)) << c.what;
         EXPECT_EQ(prompts.messages, std::vector<std::string>{kDamaged}) << c.what;
         EXPECT_EQ(doc.Count(), 0) << c.what;
         EXPECT_EQ(doc.Version(), 0) << c.what;
@@ -178,7 +178,7 @@ TEST(ArchiveModelRead, MembersTheFileEndsInsideKeepWhatWasReadAndAreNamed)
     for (const Case& c : cases) {
         ArchiveModel doc;
         ScriptedPrompts prompts;
-        ASSERT_TRUE(doc.ReadArchive(Bytes(Spoilt(c.version, c.spoil)), prompts)) << c.what;
+        ASSERT_TRUE(doc.ReadArchive(AsBytes(Spoilt(c.version, c.spoil)), prompts)) << c.what;
         EXPECT_EQ(Dump(doc), c.list) << c.what;
         EXPECT_EQ(prompts.messages, std::vector<std::string>{c.message}) << c.what;
         EXPECT_EQ(doc.Version(), c.version) << c.what;
@@ -195,7 +195,7 @@ TEST(ArchiveModelRead, MembersTheFileEndsInsideKeepWhatWasReadAndAreNamed)
         PutI32At(s, EntryAt(2, i) + 32, static_cast<int32_t>(s.size()));
     ArchiveModel doc;
     ScriptedPrompts prompts;
-    ASSERT_TRUE(doc.ReadArchive(Bytes(s), prompts));
+    ASSERT_TRUE(doc.ReadArchive(AsBytes(s), prompts));
     EXPECT_EQ(doc.Count(), 25);
     ASSERT_EQ(prompts.messages.size(), 1u);
     const std::string& text = prompts.messages[0];
@@ -266,7 +266,7 @@ TEST(ArchiveModelRead, OverlappingMembersCannotOutgrowTheFile)
     }
     ArchiveModel doc;
     ScriptedPrompts prompts;
-    EXPECT_FALSE(doc.ReadArchive(Bytes(s), prompts));
+    EXPECT_FALSE(doc.ReadArchive(AsBytes(s), prompts));
     EXPECT_EQ(prompts.messages, std::vector<std::string>{kDamaged});
     EXPECT_EQ(doc.Count(), 0);
 }

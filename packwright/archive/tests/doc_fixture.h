@@ -76,7 +76,7 @@ inline std::vector<uint8_t> Data(const std::string& s)
 inline void Fill(ArchiveModel& doc, const std::vector<FixtureMember>& members)
 {
     ScriptedPrompts prompts;
-    ASSERT_TRUE(doc.ReadArchive(Bytes(BuildArchive(2, members)), prompts));
+    ASSERT_TRUE(doc.ReadArchive(AsBytes(BuildArchive(2, members)), prompts));
     ASSERT_TRUE(prompts.Quiet());
 }
 

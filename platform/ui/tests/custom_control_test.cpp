@@ -12,7 +12,7 @@
 #include "platform/ui/services.h"
 #include "platform/ui/window_scroll_bars.h"
 
-namespace platform {
+namespace platform::custom_control_test {
 namespace {
 
 using namespace dlg;
@@ -174,4 +174,4 @@ TEST_F(CustomControlTest, PlainControlLeavesDrawingAndInputToItsDialog)
 }
 
 } // namespace
-} // namespace platform
+} // namespace platform::custom_control_test

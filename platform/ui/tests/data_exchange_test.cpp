@@ -11,7 +11,7 @@
 #include "platform/ui/radio_button.h"
 #include "platform/ui/services.h"
 
-namespace platform {
+namespace platform::data_exchange_test {
 namespace {
 
 using namespace dlg;
@@ -241,4 +241,4 @@ TEST_F(DataExchangeTest, RefusingKeepsACharacterOut)
 }
 
 } // namespace
-} // namespace platform
+} // namespace platform::data_exchange_test

@@ -15,7 +15,7 @@
 #include "platform/ui/check_box.h"
 #include "platform/ui/dialog_layout.h"
 
-namespace platform {
+namespace platform::dialog_builder_test {
 namespace {
 
 using namespace dlg;
@@ -46,7 +46,7 @@ constexpr ControlSpec kPageControls[] = {
     Edit(1013, "Prune Drop Percent"),
     Edit(1014, "Prune Odds"),
     Group("Radar Color"),
-    Frame(1280, kSunken | kNotify).Size(20, 20),
+    dlg::Frame(1280, kSunken | kNotify).Size(20, 20),
     EndGroup(),
     HelpLine(1057),
 };
@@ -223,9 +223,9 @@ TEST_F(DialogBuilderTest, TabOrderFollowsTheTemplate)
 }
 
 } // namespace
-} // namespace platform
+} // namespace platform::dialog_builder_test
 
-namespace platform {
+namespace platform::dialog_builder_test {
 namespace {
 
 // A caption longer than its box is wide wraps over the lines the box is tall enough for, and a
@@ -255,4 +255,4 @@ TEST_F(DialogBuilderTest, ATallCheckBoxWrapsItsCaptionAndTakesClicksOnEveryLine)
 }
 
 } // namespace
-} // namespace platform
+} // namespace platform::dialog_builder_test

@@ -7,7 +7,7 @@
 
 #include "platform/ui/dialog_layout.h"
 
-namespace platform {
+namespace platform::dialog_layout_test {
 namespace {
 
 using namespace dlg;
@@ -121,7 +121,7 @@ constexpr DialogTemplate kBarRight{101, "Settings", 199, 73, kPopup | kCaption |
 constexpr DialogTemplate kAutoSized{101, "Settings", 0, 0, kPopup | kCaption, kBarControls};
 
 constexpr ControlSpec kFixedControls[] = {
-    Edit(1, "First"), Frame(50).At(100, 30, 120, 40),        Edit(2, "Second"), Edit(3, "Third"), Edit(4, "Fourth"),
+    Edit(1, "First"), dlg::Frame(50).At(100, 30, 120, 40),   Edit(2, "Second"), Edit(3, "Third"), Edit(4, "Fourth"),
     Edit(5, "Fifth"), Edit(60, "Beside").At(150, 5, 60, 14),
 };
 constexpr DialogTemplate kFixed{5, "Fixed", 230, 200, kChild, kFixedControls};
@@ -513,4 +513,4 @@ TEST(DialogLayoutTest, ATemplateInPixelsIsLaidOutInPixels)
 }
 
 } // namespace
-} // namespace platform
+} // namespace platform::dialog_layout_test

@@ -13,7 +13,7 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/multi_line_edit.h"
 
-namespace platform {
+namespace platform::dialog_test {
 namespace {
 
 using namespace dlg;
@@ -199,4 +199,4 @@ TEST_F(DialogTest, ButtonsCheckedByIdWithoutClicks)
 }
 
 } // namespace
-} // namespace platform
+} // namespace platform::dialog_test

@@ -15,7 +15,7 @@
 #include "platform/ui/multi_line_edit.h"
 #include "platform/ui/tree_control.h"
 
-namespace platform {
+namespace platform::file_text_test {
 namespace {
 
 using namespace dlg;
@@ -259,4 +259,4 @@ TEST_F(FileTextControlsTest, ATypedCharacterOutsideTheEncodingIsRefused)
 }
 
 } // namespace
-} // namespace platform
+} // namespace platform::file_text_test

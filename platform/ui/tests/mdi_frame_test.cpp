@@ -14,7 +14,7 @@
 #include "platform/ui/multi_doc_template.h"
 #include "platform/ui/tests/framework_fixture.h"
 
-namespace platform::framework_test {
+namespace platform::framework_test::mdi_frame_test {
 namespace {
 
 using namespace menu;
@@ -298,4 +298,4 @@ TEST_F(MdiFrameTest, ClosingTheMaximisedChildLeavesTheNextOneMaximisedAndActive)
 }
 
 } // namespace
-} // namespace platform::framework_test
+} // namespace platform::framework_test::mdi_frame_test

@@ -11,7 +11,7 @@
 #include "platform/ui/slider_control.h"
 #include "platform/ui/up_down.h"
 
-namespace platform {
+namespace platform::page_look_test {
 namespace {
 
 using namespace dlg;
@@ -41,7 +41,7 @@ constexpr ControlSpec kGraphicControls[] = {
     Check(1154, "Link Sliders?"),
     EndGroup(),
     ColumnBreak(),
-    Frame(1124, kSunken).Size(164, 110),
+    dlg::Frame(1124, kSunken).Size(164, 110),
     Static(1017, "Relative Coordinates ( xxxx, xxxx )"),
     Edit(1020, "Current Frame", kReadOnly),
     Spin(1019, kWrap),
@@ -49,10 +49,10 @@ constexpr ControlSpec kGraphicControls[] = {
     Check(1016, "Stop Animation?"),
     Check(1015, "Display Graphic Origin?"),
     Group("Light Color - display only"),
-    Frame(1024, kSunken | kNotify, "White Light").Size(20, 10),
-    Frame(1025, kSunken | kNotify, "Red Light").Size(20, 10),
-    Frame(1026, kSunken | kNotify, "Green Light").Size(20, 10),
-    Frame(1027, kSunken | kNotify, "Blue Light").Size(20, 10),
+    dlg::Frame(1024, kSunken | kNotify, "White Light").Size(20, 10),
+    dlg::Frame(1025, kSunken | kNotify, "Red Light").Size(20, 10),
+    dlg::Frame(1026, kSunken | kNotify, "Green Light").Size(20, 10),
+    dlg::Frame(1027, kSunken | kNotify, "Blue Light").Size(20, 10),
     EndGroup(),
     HelpLine(1058),
 };
@@ -151,4 +151,4 @@ TEST_F(PageLookTest, ACrowdedPageInAnEmbeddedSheetIsTidy)
 }
 
 } // namespace
-} // namespace platform
+} // namespace platform::page_look_test

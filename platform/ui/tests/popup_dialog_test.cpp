@@ -9,7 +9,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_result.h"
 
-namespace platform {
+namespace platform::popup_dialog_test {
 namespace {
 
 using namespace dlg;
@@ -119,4 +119,4 @@ TEST_F(PopupDialogTest, ProgramWithNeitherWindowNorDialogEndsAtOnce)
 }
 
 } // namespace
-} // namespace platform
+} // namespace platform::popup_dialog_test

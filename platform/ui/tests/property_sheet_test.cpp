@@ -12,7 +12,7 @@
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/sheet_window.h"
 
-namespace platform {
+namespace platform::property_sheet_test {
 namespace {
 
 using namespace dlg;
@@ -261,4 +261,4 @@ TEST_F(PropertySheetTest, WizardCancelAndEscapeAnswerCancel)
 }
 
 } // namespace
-} // namespace platform
+} // namespace platform::property_sheet_test

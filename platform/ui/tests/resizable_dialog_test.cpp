@@ -11,7 +11,7 @@
 #include "platform/ui/profile.h"
 #include "platform/ui/window_scroll_bars.h"
 
-namespace platform {
+namespace platform::resizable_dialog_test {
 namespace {
 
 using namespace dlg;
@@ -136,4 +136,4 @@ TEST_F(ResizableDialogTest, SizeIsRememberedInTheProfileAcrossRuns)
 }
 
 } // namespace
-} // namespace platform
+} // namespace platform::resizable_dialog_test

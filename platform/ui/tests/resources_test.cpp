@@ -13,7 +13,7 @@
 #include "platform/ui/menu_builder.h"
 #include "platform/ui/resources.h"
 
-namespace platform {
+namespace platform::resources_test {
 namespace {
 
 using testing_support::UiTest;
@@ -172,4 +172,4 @@ TEST_F(ResourcesTest, AcceleratorKeysGiveTheirCommandsInTheirWindow)
 }
 
 } // namespace
-} // namespace platform
+} // namespace platform::resources_test

@@ -5,7 +5,7 @@
 
 #include "platform/ui/standard_menus.h"
 
-namespace platform {
+namespace platform::standard_menus_test {
 namespace {
 
 using namespace menu;
@@ -47,4 +47,4 @@ TEST(StandardMenusTest, StandardKeysJoinWithoutRepeats)
 }
 
 } // namespace
-} // namespace platform
+} // namespace platform::standard_menus_test
