@@ -13,6 +13,7 @@
 #include "editor/main_frame.h"
 #include "editor/model/catalogue_shapes.h"
 #include "editor/model/map_data.h"
+#include "editor/model/map_renderer.h"
 #include "editor/model/object_selection.h"
 #include "editor/object_dialog.h"
 #include "editor/object_float_wnd.h"

@@ -1,6 +1,7 @@
 #include "editor/object_float_wnd.h"
 
 #include "editor/model/map_data.h"
+#include "editor/model/map_renderer.h"
 #include "editor/model/object_selection.h"
 #include "editor/model/sprite_catalogue.h"
 #include "levels/draw_level_objects.h"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "editor/model/map_data.h"
+#include "editor/model/map_renderer.h"
 #include "library/surface.h"
 #include "library/window_display.h"
 #include "platform/ui/display_widget.h"

@@ -1,6 +1,7 @@
 #include "editor/tile_float_wnd.h"
 
 #include "editor/model/map_data.h"
+#include "editor/model/map_renderer.h"
 #include "library/rect.h"
 #include "library/window_display.h"
 

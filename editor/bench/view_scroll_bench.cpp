@@ -6,6 +6,7 @@
 // view's display widget, off the screen; its painting is the window system's, not timed here.
 #include "editor/model/bench/floored_map.h"
 #include "editor/model/map_data.h"
+#include "editor/model/map_renderer.h"
 #include "editor/model/sprite_catalogue.h"
 #include "editorui/display/tests/bench_surroundings.h"
 #include "editor/model/tests/catalogue_folder.h"

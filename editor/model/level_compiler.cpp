@@ -3,6 +3,7 @@
 
 #include "editor/model/compile_report.h"
 #include "editor/model/map_data.h"
+#include "editor/model/map_renderer.h"
 #include "editor/model/radar_bitmap.h"
 #include "editor/model/radar_palette.h"
 #include "editor/model/sprite_catalogue.h"

@@ -1,6 +1,7 @@
 #include "editor/model/map_data.h"
 
 #include "editor/model/map_file.h"
+#include "editor/model/map_renderer.h"
 #include "editor/model/overlay_sprites.h"
 #include "editor/model/sprite_catalogue.h"
 #include "library/message_sink.h"
@@ -202,6 +203,21 @@ void MapData::SetGridOptions(int width, int height, int startColumn, int startRo
     gridStartColumn_ = startColumn;
     gridStartRow_ = startRow;
     Invalidate(nullptr);
+}
+
+void MapData::Invalidate(const Rect* pixels)
+{
+    renderer_->Invalidate(pixels);
+}
+
+void MapData::MarkTilesChanged(int column, int row, int width, int height)
+{
+    renderer_->MarkTilesChanged(column, row, width, height);
+}
+
+bool MapData::TileChanged(int column, int row) const
+{
+    return renderer_->TileChanged(column, row);
 }
 
 void MapData::MarkTilesChanged(const TileRect& tiles)

@@ -4,7 +4,6 @@
 // colours, the report of the last read and the grid options. Sprites come from the borrowed
 // catalogue. Its renderer draws it and is told of every change.
 #include "editor/model/map_header.h"
-#include "editor/model/map_renderer.h"
 #include "editor/model/map_tile.h"
 #include "levels/object_grid.h"
 
@@ -21,9 +20,25 @@
 
 struct MapFileContents;
 
+class MapRenderer;
 class SpriteCatalogue;
 class WindowDisplay;
 struct Rect;
+
+// A rectangle of tiles; right and bottom exclusive.
+struct TileRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool operator==(const TileRect&) const = default;
+};
+
+inline TileRect CutToMap(const TileRect& r)
+{
+    return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, kMapSide), std::min(r.bottom, kMapSide)};
+}
 
 class MapData {
 public:
@@ -86,14 +101,11 @@ public:
     MapRenderer& Renderer() { return *renderer_; }
     const MapRenderer& Renderer() const { return *renderer_; }
     // Marks a rectangle of map pixels (null: everything) to be drawn again.
-    void Invalidate(const Rect* pixels) { renderer_->Invalidate(pixels); }
+    void Invalidate(const Rect* pixels);
     // Marks tiles whose radar pixel must be computed again, and their pixels to be drawn again.
-    void MarkTilesChanged(int column, int row, int width, int height)
-    {
-        renderer_->MarkTilesChanged(column, row, width, height);
-    }
+    void MarkTilesChanged(int column, int row, int width, int height);
     void MarkTilesChanged(const TileRect& tiles);
-    bool TileChanged(int column, int row) const { return renderer_->TileChanged(column, row); }
+    bool TileChanged(int column, int row) const;
     // The tiles holding a floor, widened by every object; right and bottom inclusive.
     void RadarBounds(int& left, int& top, int& right, int& bottom) const;
 

@@ -2,6 +2,7 @@
 // Drawing a map: its view through the display's scroll surface (only what is out of date is
 // drawn again), floors, objects and overlays onto any surface, and the radar image of one pixel
 // per tile, kept up to date from the tiles marked changed.
+#include "editor/model/map_data.h"
 #include "editor/model/map_tile.h"
 
 #include <array>
@@ -12,7 +13,6 @@
 #include <vector>
 
 class LevelObjectRecord;
-class MapData;
 class PixelBuffer;
 class ScrollSurface;
 class Sprite;

@@ -1,7 +1,6 @@
 #pragma once
 // One tile of a map, 32 bits little-endian: bytes 0-1 the floor pattern index, byte 2 the flags
 // (physics bits 0-4, vision bits 5-7), byte 3 a spare byte that only the map file keeps.
-#include <algorithm>
 #include <cstdint>
 
 // A map is this many tiles across and down, each 16 x 16 pixels.
@@ -35,18 +34,3 @@ struct MapTile {
 };
 
 static_assert(sizeof(MapTile) == 4);
-
-// A rectangle of tiles; right and bottom exclusive.
-struct TileRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    bool operator==(const TileRect&) const = default;
-};
-
-inline TileRect CutToMap(const TileRect& r)
-{
-    return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, kMapSide), std::min(r.bottom, kMapSide)};
-}

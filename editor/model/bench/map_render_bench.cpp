@@ -4,6 +4,7 @@
 // against the C library's memset of the same surface. The "ratio" counter is draw time over
 // memset time; the aim is at most 10.
 #include "editor/model/map_data.h"
+#include "editor/model/map_renderer.h"
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/tests/catalogue_folder.h"
 #include "library/bench/library_baseline.h"

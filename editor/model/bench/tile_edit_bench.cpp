@@ -14,6 +14,7 @@
 //   against building the whole image.
 #include "editor/model/bench/floored_map.h"
 #include "editor/model/map_data.h"
+#include "editor/model/map_renderer.h"
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/tests/catalogue_folder.h"
 #include "editor/model/tile_editor.h"

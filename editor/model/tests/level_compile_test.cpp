@@ -1,4 +1,5 @@
 #include "editor/model/level_compiler.h"
+#include "editor/model/map_renderer.h"
 #include "editor/model/radar_palette.h"
 #include "editor/model/tests/displayed_map_fixture.h"
 #include "levels/level_map.h"

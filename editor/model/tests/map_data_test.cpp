@@ -1,4 +1,5 @@
 #include "editor/model/map_data.h"
+#include "editor/model/map_renderer.h"
 #include "editor/model/object_defaults.h"
 #include "library/tests/huge_file_refusal.h"
 #include "editor/model/overlay_sprites.h"

@@ -1,5 +1,6 @@
 #include "editor/model/map_data.h"
 #include "editor/model/map_file.h"
+#include "editor/model/map_renderer.h"
 #include "editor/model/tests/map_fixture.h"
 #include "library/pixel_format.h"
 #include "library/sprite.h"

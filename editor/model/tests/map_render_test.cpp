@@ -1,3 +1,4 @@
+#include "editor/model/map_renderer.h"
 #include "editor/model/tests/displayed_map_fixture.h"
 
 #include <random>

@@ -3,6 +3,7 @@
 // the stored values and the undo depth checked after every step.
 #include "editor/model/catalogue_shapes.h"
 #include "editor/model/clipboards.h"
+#include "editor/model/map_renderer.h"
 #include "editor/model/map_session.h"
 #include "editor/model/tests/map_fixture.h"
 

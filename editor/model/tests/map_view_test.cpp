@@ -1,4 +1,5 @@
 #include "editor/model/map_data.h"
+#include "editor/model/map_renderer.h"
 #include "library/scroll_surface.h"
 #include "editor/model/tests/map_fixture.h"
 #include "library/memory_presenter.h"
