@@ -5,6 +5,9 @@ include(GoogleTest)
 set(KES_FUZZ_DRIVER ${CMAKE_SOURCE_DIR}/tools/fuzz_driver.cpp)
 # Tests are built for a quick compile; the code they test keeps the build's own optimisation.
 set(KES_TEST_COMPILE_OPTIONS -O1 -g1 CACHE STRING "Compile options of the test and fuzz-driver sources")
+# A module's test files are compiled together, this many to a unit (0: all of them in one): they
+# share most of their headers and template instances, which then are compiled once a unit.
+set(KES_TEST_UNITY_BATCH 16 CACHE STRING "Test files compiled together in one unit (0: all of a module's)")
 
 # Precompiled headers are built once per kind and reused by every target of that kind: Qt code,
 # tests of Qt code, and tests of the modules without Qt. They need the same flags as their users.
@@ -49,6 +52,32 @@ function(kes_relative_source_paths out_root out_data)
   set(${out_data} ${root}/${here}/tests/data PARENT_SCOPE)
 endfunction()
 
+# Writes the units that compile `files` together for `target` and returns them in `out`. A unit
+# names its files by their paths below the source folder (found through the include path), not
+# absolute ones as CMake's own unity build does: its text, and with it the compiler cache's key,
+# is then the same in every clone. A unit is rewritten only when its list changes.
+function(kes_unity_units out target)
+  set(units)
+  set(text "")
+  set(count 0)
+  list(LENGTH ARGN left)
+  foreach(f ${ARGN})
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${f})
+    string(APPEND text "#include \"${rel}\"\n")
+    math(EXPR count "${count} + 1")
+    math(EXPR left "${left} - 1")
+    if(left EQUAL 0 OR (KES_TEST_UNITY_BATCH GREATER 0 AND count EQUAL KES_TEST_UNITY_BATCH))
+      list(LENGTH units n)
+      set(unit ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/unit_${n}.cpp)
+      file(CONFIGURE OUTPUT ${unit} CONTENT "// Compiles test files of ${target} together.\n${text}" @ONLY)
+      list(APPEND units ${unit})
+      set(text "")
+      set(count 0)
+    endif()
+  endforeach()
+  set(${out} ${units} PARENT_SCOPE)
+endfunction()
+
 # kes_module(NAME name LABEL label [DEPS target...] [QT] [TEST_DEPS target...] [EXCLUDE file...])
 function(kes_module)
   cmake_parse_arguments(M "QT;PROGRAM" "NAME;LABEL" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
@@ -87,14 +116,27 @@ function(kes_module)
 
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(tests)
-    add_executable(${M_NAME}_tests ${tests})
+    # The test files stay sources of the target (for editors and for moc, which scans them)
+    # but are compiled through the units that include them.
+    kes_unity_units(units ${M_NAME}_tests ${tests})
+    set_source_files_properties(${tests} PROPERTIES HEADER_FILE_ONLY ON)
+    add_executable(${M_NAME}_tests ${units} ${tests})
     target_link_libraries(${M_NAME}_tests PRIVATE ${M_NAME} ${M_TEST_DEPS} GTest::gtest GTest::gmock)
     target_compile_options(${M_NAME}_tests PRIVATE ${KES_TEST_COMPILE_OPTIONS})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      # gcc warns of a class based on a type of an anonymous namespace unless both are in the
+      # main file: a test and its fixture were, until a unit included their file.
+      target_compile_options(${M_NAME}_tests PRIVATE -Wno-subobject-linkage)
+    endif()
     if(M_QT)
       set_target_properties(${M_NAME}_tests PROPERTIES AUTOMOC ON)
       target_compile_definitions(${M_NAME}_tests PRIVATE ${KES_QT_DEFINITIONS})
       if(TARGET kes_pch_qt_tests)
         target_precompile_headers(${M_NAME}_tests REUSE_FROM kes_pch_qt_tests)
+        # moc finds nothing in the tests so far: loading the precompiled headers would take
+        # most of the time of compiling its file.
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${M_NAME}_tests_autogen/mocs_compilation.cpp
+          PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
       endif()
     else()
       target_link_libraries(${M_NAME}_tests PRIVATE GTest::gtest_main)
