@@ -12,7 +12,7 @@ OPTIMISE   ?= -O3 -g -DNDEBUG
 # For example BENCH_ARGS="--benchmark_repetitions=5 --benchmark_report_aggregates_only=true".
 BENCH_ARGS ?=
 
-DEB_PACKAGES := cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev \
+DEB_PACKAGES := cmake ninja-build g++ clang lld libgtest-dev libgmock-dev libbenchmark-dev \
                 qt6-base-dev qt6-multimedia-dev libqt6svg6 adwaita-icon-theme libclang-rt-14-dev ccache xvfb x11-apps \
                 imagemagick xdotool clang-format locales
 
@@ -42,7 +42,7 @@ install: build
 GALLERY    ?= $(BUILD)/gallery
 gallery: build
 	@rm -rf $(GALLERY) && mkdir -p $(GALLERY)
-	@cd $(BUILD) && KES_GALLERY=$(abspath $(GALLERY)) ctest -j $(JOBS) -R 'Layout\.EveryTemplateFitsAtBothFonts' \
+	@cd $(BUILD) && KES_GALLERY=$(abspath $(GALLERY)) GTEST_FILTER='Layout.EveryTemplateFitsAtBothFonts' ctest -j $(JOBS) -R '_tests\.' \
 	  --output-on-failure >$(abspath $(GALLERY))/layout-check.log || echo "the layout check failed: see $(GALLERY)/layout-check.log"
 	@echo "$$(ls $(GALLERY)/*.png | wc -l) pictures in $(GALLERY)"
 

@@ -1,6 +1,5 @@
 # One static library per folder, built from the folder's *.cpp; its tests/, bench/ and fuzz/
 # subfolders become one test binary, one benchmark binary and one fuzz binary per target file.
-include(GoogleTest)
 
 set(KES_FUZZ_DRIVER ${CMAKE_SOURCE_DIR}/tools/fuzz_driver.cpp)
 # Tests are built for a quick compile; the code they test keeps the build's own optimisation.
@@ -78,6 +77,24 @@ function(kes_unity_units out target)
   set(${out} ${units} PARENT_SCOPE)
 endfunction()
 
+# A test binary runs as a few ctest entries, each one shard of its tests in one process (gtest's
+# own sharding): a process for every test spent most of the run starting processes and Qt. A
+# module with fewer test files than KES_TEST_SHARDS gets a shard a file.
+set(KES_TEST_SHARDS 4 CACHE STRING "Shards, each a ctest entry, that a module's test binary runs in")
+function(kes_add_test_shards target label)
+  list(LENGTH ARGN files)
+  set(shards ${KES_TEST_SHARDS})
+  if(files LESS shards)
+    set(shards ${files})
+  endif()
+  foreach(i RANGE 1 ${shards})
+    math(EXPR index "${i} - 1")
+    add_test(NAME ${target}.${i}of${shards} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${target}.${i}of${shards} PROPERTIES LABELS ${label} ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
+endfunction()
+
 # kes_module(NAME name LABEL label [DEPS target...] [QT] [TEST_DEPS target...] [EXCLUDE file...])
 function(kes_module)
   cmake_parse_arguments(M "QT;PROGRAM" "NAME;LABEL" "DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
@@ -145,10 +162,7 @@ function(kes_module)
       endif()
     endif()
     target_compile_definitions(${M_NAME}_tests PRIVATE KES_TEST_DATA="${test_data}" KES_SOURCE_DIR="${source_root}")
-    gtest_discover_tests(${M_NAME}_tests
-      DISCOVERY_MODE PRE_TEST
-      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES LABELS ${M_LABEL} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    kes_add_test_shards(${M_NAME}_tests ${M_LABEL} ${tests})
   endif()
 
   # Benchmarks run in full with `make bench`, and once briefly as a test so that they keep working.
@@ -160,7 +174,7 @@ function(kes_module)
     set_property(GLOBAL APPEND PROPERTY KES_BENCHES "$<TARGET_FILE:${M_NAME}_bench>|${CMAKE_CURRENT_BINARY_DIR}")
     add_test(NAME ${M_NAME}_bench COMMAND ${M_NAME}_bench --benchmark_min_time=0.001 --benchmark_repetitions=1)
     set_tests_properties(${M_NAME}_bench PROPERTIES LABELS "${M_LABEL};bench" ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;KES_BENCH_BRIEF=1" RUN_SERIAL TRUE)
+      "QT_QPA_PLATFORM=offscreen;KES_BENCH_BRIEF=1")
   endif()
 
   # Fuzz targets: real libFuzzer binaries with FUZZ=ON; otherwise the same entry point driven
