@@ -8,7 +8,9 @@
 # the checkout's folder, so a clone in another folder finds what an earlier build compiled.
 src=$1 ccache=$2
 shift 2
-export CCACHE_BASEDIR="$src" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=16G CCACHE_PCH_EXTSUM=1
+# The inode cache keeps each file's hash between compiles: every user of a precompiled header
+# would otherwise hash all of it again to check the cache's entry.
+export CCACHE_BASEDIR="$src" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=16G CCACHE_PCH_EXTSUM=1 CCACHE_INODECACHE=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 "$ccache" "$@" || exit
 
