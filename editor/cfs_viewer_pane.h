@@ -53,7 +53,6 @@ public:
     // The selected entry of the current category; false when the category has none.
     bool GetSelectedSprite(int& sprite, int& row) const;
 
-    int CategoryIndex() const { return current_; }
     int CategoryCount() const { return static_cast<int>(categories_.size()); }
     const ViewerCategory& Current() const { return categories_[static_cast<size_t>(current_)]; }
     int CellSize() const { return cell_; }

@@ -46,10 +46,6 @@ public:
     // The view's clipboard and find memory.
     using ItemCommands = RecordCommands<ItemSet>;
     ItemCommands* Commands() const { return RecordCommandsOf(); }
-    void CopyItem() { CopyRecord(); }
-    void CutItem() { CutRecord(); }
-    void PasteItem() { PasteRecord(); }
-    int HasClipboardItem() const { return HasClipboardRecord(); }
 
     // The companion files.
     void ChooseSkillFile();

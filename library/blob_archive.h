@@ -37,7 +37,6 @@ public:
 
     const std::string& Path() const { return path_; }
     const std::string& Folder() const { return folder_; }
-    bool LooseFiles() const { return looseFiles_; }
     const std::vector<BlobEntry>& Entries() const { return entries_; }
 
 private:

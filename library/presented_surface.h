@@ -13,7 +13,6 @@ public:
 
     void SetPicture(PixelBuffer* picture) { SetBuffer(picture); }
     void SetPresenter(DisplayPresenter* presenter) { presenter_ = presenter; }
-    DisplayPresenter* Presenter() const { return presenter_; }
 
     // Hands the part of the rectangle that lies in the clip rectangle (when there is one) and in
     // the picture to the presenter.

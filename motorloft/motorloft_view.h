@@ -35,7 +35,6 @@ public:
     // Only the sheet on show is told.
     void EnableGraphicPreviews(int on) override;
 
-    int IsVehicleSelected() const { return IsRecordSelected(); }
     // Adds the vehicle to the set and the tree with a free id from its kind's first new id, and
     // selects it; false when it was refused (it is gone).
     bool InsertVehicle(std::unique_ptr<VehicleRecord> vehicle) { return InsertRecord(std::move(vehicle)); }
@@ -43,10 +42,6 @@ public:
     // The view's clipboard and find memory.
     using VehicleCommands = RecordCommands<VehicleSet>;
     VehicleCommands* Commands() const { return RecordCommandsOf(); }
-    void CopyVehicle() { CopyRecord(); }
-    void CutVehicle() { CutRecord(); }
-    void PasteVehicle() { PasteRecord(); }
-    int HasClipboardVehicle() const { return HasClipboardRecord(); }
 
     // The companion files, read afresh at every call; 0 (after a message) when there is none.
     int LoadItemFile();

@@ -45,6 +45,11 @@ platform::ListView* BlobListPane::List() const
     return ItemAs<platform::ListView>(pw::kMemberList);
 }
 
+MemberId BlobListPane::RowMember(int item) const
+{
+    return static_cast<MemberId>(List()->GetItemData(item));
+}
+
 void BlobListPane::OnInitDialog()
 {
     Dialog::OnInitDialog();
@@ -68,13 +73,7 @@ void BlobListPane::UpdateButtons()
 
 bool BlobListPane::OnEndLabelEdit(int item, const QString& newName)
 {
-    platform::ListView* list = List();
-    const QString oldName = list->GetItemText(item, 0);
-    bool ok = false;
-    int size = list->GetItemText(item, 1).toInt(&ok);
-    if (!ok || !onRename)
-        return false;
-    return onRename(oldName, size, newName);
+    return onRename && onRename(RowMember(item), newName);
 }
 
 } // namespace packwright

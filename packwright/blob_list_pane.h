@@ -1,6 +1,7 @@
 #pragma once
 // The member list beside the preview: one row per member (name, size in bytes), several rows
 // selectable, labels editable to rename a member, and the Add, Extract and Remove buttons.
+#include "packwright/archive/archive_member.h"
 #include "platform/ui/dialog.h"
 
 #include <functional>
@@ -16,9 +17,11 @@ public:
     BlobListPane();
 
     platform::ListView* List() const;
+    // The member a row shows; rows keep their member's id as item data.
+    MemberId RowMember(int item) const;
 
     // Renames a member after its label was edited: answers whether the new label stays.
-    std::function<bool(const QString& oldName, int size, const QString& newName)> onRename;
+    std::function<bool(MemberId member, const QString& newName)> onRename;
     // A button was pressed: the command it stands for.
     std::function<void(int command)> onCommand;
 

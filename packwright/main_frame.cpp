@@ -71,7 +71,7 @@ void CMainFrame::OnAddFiles()
     for (const QString& file : *files) {
         AddResult added = doc->Archive().AddFile(platform::ToFilePath(file), prompts);
         if (added.replaced) {
-            int item = view->FindListItem(added.replacedName, added.replacedSize);
+            int item = view->FindListItem(added.replacedId);
             if (item >= 0)
                 view->ListPane().List()->DeleteItem(item);
         }
@@ -97,12 +97,8 @@ void CMainFrame::OnExtractFiles()
     const std::filesystem::path folder = platform::ToFilePath(dialog.GetPath());
     platform::ListView* list = view->ListPane().List();
     PackwrightPrompts prompts(this);
-    for (int item : list->GetSelectedItems()) {
-        bool ok = false;
-        int size = list->GetItemText(item, 1).toInt(&ok);
-        if (ok)
-            doc->Archive().ExtractMember(platform::ToFileText(list->GetItemText(item, 0)), size, folder, prompts);
-    }
+    for (int item : list->GetSelectedItems())
+        doc->Archive().ExtractMember(view->ListPane().RowMember(item), folder, prompts);
 }
 
 void CMainFrame::OnRemoveFiles()
@@ -114,8 +110,7 @@ void CMainFrame::OnRemoveFiles()
     platform::ListView* list = view->ListPane().List();
     for (std::vector<int> selected = list->GetSelectedItems(); !selected.empty(); selected = list->GetSelectedItems()) {
         int item = selected.front();
-        doc->Archive().RemoveMember(platform::ToFileText(list->GetItemText(item, 0)),
-                                    list->GetItemText(item, 1).toInt());
+        doc->Archive().RemoveMember(view->ListPane().RowMember(item));
         list->DeleteItem(item);
     }
     doc->SyncModified();

@@ -35,9 +35,7 @@ bool HasExtension(const std::string& name, const char* wanted)
 
 CPackwrightView::CPackwrightView()
 {
-    listPane_.onRename = [this](const QString& oldName, int size, const QString& newName) {
-        return RenameMember(oldName, size, newName);
-    };
+    listPane_.onRename = [this](MemberId member, const QString& newName) { return RenameMember(member, newName); };
     listPane_.onCommand = [this](int command) {
         if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
             frame->SendCommand(command);
@@ -90,7 +88,7 @@ void CPackwrightView::OnInitialUpdate()
         doc->Archive().FillView();
     }
     listPane_.UpdateButtons();
-    lastPreviewed_ = -1;
+    lastPreviewed_ = kNoMember;
     platform::Services::Timers().Start(this, pw::kPreviewTimer, pw::kPreviewIntervalMs,
                                        [this](int) { OnPreviewTimer(); });
 }
@@ -111,6 +109,7 @@ void CPackwrightView::AddListItem(const ArchiveMember& member)
         return;
     int item = list->InsertItem(list->GetItemCount(), platform::FromFileText(member.name));
     list->SetItemText(item, 1, QString::number(member.Size()));
+    list->SetItemData(item, static_cast<intptr_t>(member.id));
 }
 
 void CPackwrightView::ClearList()
@@ -120,25 +119,22 @@ void CPackwrightView::ClearList()
     listPane_.UpdateButtons();
 }
 
-int CPackwrightView::FindListItem(const std::string& name, int32_t size) const
+int CPackwrightView::FindListItem(MemberId member) const
 {
     platform::ListView* list = listPane_.List();
-    const QString text = platform::FromFileText(name);
-    const QString sizeText = QString::number(size);
     for (int i = 0; list && i < list->GetItemCount(); ++i)
-        if (list->GetItemText(i, 0) == text && list->GetItemText(i, 1) == sizeText)
+        if (listPane_.RowMember(i) == member)
             return i;
     return -1;
 }
 
-bool CPackwrightView::RenameMember(const QString& oldName, int size, const QString& newName)
+bool CPackwrightView::RenameMember(MemberId member, const QString& newName)
 {
     CPackwrightDoc* doc = GetDocument();
     if (!doc)
         return false;
     PackwrightPrompts prompts(window());
-    RenameResult result =
-        doc->Archive().RenameMember(platform::ToFileText(oldName), size, platform::ToFileText(newName), prompts);
+    RenameResult result = doc->Archive().RenameMember(member, platform::ToFileText(newName), prompts);
     doc->SyncModified();
     return result == RenameResult::kRenamed;
 }
@@ -165,23 +161,24 @@ void CPackwrightView::OnPreviewTimer()
     platform::ListView* list = listPane_.List();
     std::vector<int> selected = list ? list->GetSelectedItems() : std::vector<int>{};
     if (selected.size() != 1) {
-        lastPreviewed_ = -1;
+        lastPreviewed_ = kNoMember;
         ShowPane(&blankPane_);
         return;
     }
-    if (selected.front() == lastPreviewed_)
+    const MemberId id = listPane_.RowMember(selected.front());
+    if (id == lastPreviewed_)
         return;
-    lastPreviewed_ = selected.front();
-    Preview(platform::ToFileText(list->GetItemText(lastPreviewed_, 0)));
+    lastPreviewed_ = id;
+    Preview(id);
 }
 
-void CPackwrightView::Preview(const std::string& name)
+void CPackwrightView::Preview(MemberId id)
 {
     CPackwrightDoc* doc = GetDocument();
-    const ArchiveMember* member = doc ? doc->Archive().FindMember(name) : nullptr;
-    const bool sprite = HasExtension(name, ".cfs");
-    const bool sound = HasExtension(name, ".wav");
-    if (!member || (!sprite && !sound)) {
+    const ArchiveMember* member = doc ? doc->Archive().FindMember(id) : nullptr;
+    const bool sprite = member && HasExtension(member->name, ".cfs");
+    const bool sound = member && HasExtension(member->name, ".wav");
+    if (!sprite && !sound) {
         ShowPane(&blankPane_);
         return;
     }

@@ -44,8 +44,8 @@ public:
     // One tick of the preview poll.
     void OnPreviewTimer();
 
-    // The list item of the member with exactly this name and size, or -1.
-    int FindListItem(const std::string& name, int32_t size) const;
+    // The list item of the member, or -1.
+    int FindListItem(MemberId member) const;
 
     BlobListPane& ListPane() { return listPane_; }
     BlankPane& Blank() { return blankPane_; }
@@ -56,11 +56,11 @@ public:
 
 private:
     // Renames the member behind a label that was edited; answers whether the label stays.
-    bool RenameMember(const QString& oldName, int size, const QString& newName);
+    bool RenameMember(MemberId member, const QString& newName);
     void ShowPane(platform::Dialog* pane);
     // The blank, graphic and sound panes.
     std::array<platform::Dialog*, 3> Panes();
-    void Preview(const std::string& name);
+    void Preview(MemberId id);
     // A new temporary file holding `data`, rewound; null when it could not be written.
     static std::FILE* WriteTempFile(std::span<const uint8_t> data, std::string& path);
 
@@ -69,7 +69,7 @@ private:
     GraphicPreviewPane graphicPane_;
     SoundPreviewPane soundPane_;
     platform::Dialog* shown_ = nullptr;
-    int lastPreviewed_ = -1;
+    MemberId lastPreviewed_ = kNoMember;
 };
 
 } // namespace packwright

@@ -69,7 +69,6 @@ public:
     const PixelBuffer* RadarMemory() const { return radarMemory_.get(); }
     const TileRect& RadarRect() const { return radarRect_; }
     ScrollSurface* ScrollView() const { return scroll_.get(); }
-    WindowDisplay* ViewDisplay() const { return display_; }
 
 private:
     static size_t Index(int column, int row)

@@ -68,7 +68,6 @@ public:
     void SetStoreObject(StoreObject store) { store_ = std::move(store); }
 
     Changes TakeChanges() { return std::exchange(changes_, {}); }
-    const Changes& PendingChanges() const { return changes_; }
     // The map changed since the radar picture was last built.
     bool RadarStale() const { return radarStale_; }
     void MarkRadarStale() { radarStale_ = true; }

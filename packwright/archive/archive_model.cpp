@@ -158,7 +158,7 @@ bool ArchiveModel::ReadArchive(std::span<const uint8_t> bytes, ArchivePrompts& p
                 data.resize(static_cast<size_t>(e.length), 0);
                 shortNames.push_back(e.name);
             }
-            members_.push_back({std::move(e.name), e.offset, std::move(data)});
+            members_.push_back({std::move(e.name), e.offset, std::move(data), ++lastId_});
         }
     } catch (const std::bad_alloc&) {
         FreeMembers();
@@ -218,12 +218,10 @@ bool ArchiveModel::OnSaveDocument(const fs::path& path, ArchivePrompts& prompts)
     return true;
 }
 
-const ArchiveMember* ArchiveModel::FindMember(std::string_view name) const
+const ArchiveMember* ArchiveModel::FindMember(MemberId id) const
 {
-    for (const ArchiveMember& m : members_)
-        if (m.name == name)
-            return &m;
-    return nullptr;
+    size_t i = FindIndex(id);
+    return i == kNone ? nullptr : &members_[i];
 }
 
 size_t ArchiveModel::FindIndexNoCase(std::string_view name) const
@@ -248,6 +246,7 @@ bool ArchiveModel::FindMemberNoCase(std::string_view name, int32_t* size) const
 size_t ArchiveModel::InsertAt(ArchiveMember member)
 {
     member.name.resize(std::min({member.name.find('\0'), member.name.size(), kMaxNameLength}));
+    member.id = ++lastId_;
     // A renamed member stays where it was, so the list need not be sorted: the first name that
     // sorts after the new one marks the place.
     auto at =
@@ -264,17 +263,19 @@ void ArchiveModel::InsertMember(ArchiveMember member, bool setModified)
         modified_ = true;
 }
 
-size_t ArchiveModel::FindIndex(std::string_view name, int32_t size) const
+size_t ArchiveModel::FindIndex(MemberId id) const
 {
+    if (id == kNoMember)
+        return kNone;
     for (size_t i = 0; i < members_.size(); ++i)
-        if (members_[i].name == name && members_[i].Size() == size)
+        if (members_[i].id == id)
             return i;
     return kNone;
 }
 
-bool ArchiveModel::RemoveMember(std::string_view name, int32_t size)
+bool ArchiveModel::RemoveMember(MemberId id)
 {
-    size_t i = FindIndex(name, size);
+    size_t i = FindIndex(id);
     if (i == kNone)
         return false;
     members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -282,10 +283,9 @@ bool ArchiveModel::RemoveMember(std::string_view name, int32_t size)
     return true;
 }
 
-ExtractResult ArchiveModel::ExtractMember(std::string_view name, int32_t size, const fs::path& folder,
-                                          ArchivePrompts& prompts) const
+ExtractResult ArchiveModel::ExtractMember(MemberId id, const fs::path& folder, ArchivePrompts& prompts) const
 {
-    size_t i = FindIndex(name, size);
+    size_t i = FindIndex(id);
     if (i == kNone)
         return ExtractResult::kNotFound;
     const ArchiveMember& m = members_[i];
@@ -340,6 +340,7 @@ AddResult ArchiveModel::PutMember(std::string_view name, std::vector<uint8_t> da
         result.replaced = true;
         result.replacedName = members_[same].name;
         result.replacedSize = members_[same].Size();
+        result.replacedId = members_[same].id;
         members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(same));
     }
     size_t at = InsertAt({std::string(name), 0, std::move(data)});
@@ -370,12 +371,12 @@ AddResult ArchiveModel::AddMember(std::string_view name, std::vector<uint8_t> da
     return PutMember(name, std::move(data));
 }
 
-RenameResult ArchiveModel::RenameMember(std::string_view oldName, int32_t size, std::string_view newName,
-                                        ArchivePrompts& prompts)
+RenameResult ArchiveModel::RenameMember(MemberId id, std::string_view newName, ArchivePrompts& prompts)
 {
-    size_t i = FindIndex(oldName, size);
+    size_t i = FindIndex(id);
     if (i == kNone)
         return RenameResult::kRefused;
+    const std::string oldName = members_[i].name;
     const std::string wanted = LowerCase(newName);
     if (EqualsLowered(oldName, wanted))
         return RenameResult::kUnchanged;

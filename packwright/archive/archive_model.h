@@ -23,6 +23,7 @@ struct AddResult {
     bool replaced = false;
     std::string replacedName;
     int32_t replacedSize = 0;
+    MemberId replacedId = kNoMember;
     // The new member; valid until the next change of the member list.
     const ArchiveMember* member = nullptr;
 };
@@ -82,8 +83,8 @@ public:
     // Empty while untitled.
     const std::filesystem::path& PathName() const { return path_; }
 
-    // The first member of exactly that name, or null.
-    const ArchiveMember* FindMember(std::string_view name) const;
+    // The member with that id, or null.
+    const ArchiveMember* FindMember(MemberId id) const;
     // Whether a member's name equals `name` ignoring the case of ASCII letters; `size` takes
     // that member's size.
     bool FindMemberNoCase(std::string_view name, int32_t* size) const;
@@ -91,14 +92,13 @@ public:
     // byte by byte, case-sensitive). The name is cut at a NUL and to kMaxNameLength. No other
     // test: names read from an archive are kept as they are.
     void InsertMember(ArchiveMember member, bool setModified);
-    // Removes the first member with exactly that name and size and marks the document
-    // modified; false (and nothing changes) when there is none.
-    bool RemoveMember(std::string_view name, int32_t size);
+    // Removes the member and marks the document modified; false (and nothing changes) when
+    // there is none.
+    bool RemoveMember(MemberId id);
     void FreeMembers() { members_.clear(); }
-    // Writes the first member with that name and size as `folder`/name, asking before an
-    // existing file is replaced. The file is written safely and never outside `folder`.
-    ExtractResult ExtractMember(std::string_view name, int32_t size, const std::filesystem::path& folder,
-                                ArchivePrompts& prompts) const;
+    // Writes the member as `folder`/name, asking before an existing file is replaced. The file
+    // is written safely and never outside `folder`.
+    ExtractResult ExtractMember(MemberId id, const std::filesystem::path& folder, ArchivePrompts& prompts) const;
     // Gives every member, in list order, to the view's list.
     void FillView() const;
 
@@ -109,11 +109,10 @@ public:
     AddResult AddFile(const std::filesystem::path& file, ArchivePrompts& prompts);
     // The same for data already in memory.
     AddResult AddMember(std::string_view name, std::vector<uint8_t> data, ArchivePrompts& prompts);
-    // Renames the first member with exactly `oldName` and `size`. Refused with a message: an
-    // unsafe or over-long name, or one another member has ignoring case. A changed extension
-    // asks first. The member keeps its place in the list until the archive is read again.
-    RenameResult RenameMember(std::string_view oldName, int32_t size, std::string_view newName,
-                              ArchivePrompts& prompts);
+    // Renames the member. Refused with a message: an unsafe or over-long name, or one another
+    // member has ignoring case. A changed extension asks first. The member keeps its place in
+    // the list until the archive is read again.
+    RenameResult RenameMember(MemberId id, std::string_view newName, ArchivePrompts& prompts);
 
     // ASCII letters lower-cased, every other byte kept.
     static std::string LowerCase(std::string_view text);
@@ -126,10 +125,10 @@ private:
     static bool CheckNewName(std::string_view name, bool adding, ArchivePrompts& prompts);
     // Adds a member whose name has been checked, replacing a same-named one.
     AddResult PutMember(std::string_view name, std::vector<uint8_t> data);
-    // Inserts at the sorted place and answers where.
+    // Gives the member an id, inserts it at the sorted place and answers where.
     size_t InsertAt(ArchiveMember member);
-    // Index of the first member with exactly that name and size, or kNone.
-    size_t FindIndex(std::string_view name, int32_t size) const;
+    // Index of the member with that id, or kNone.
+    size_t FindIndex(MemberId id) const;
     // Index of the first member whose name equals `name` ignoring case, or kNone.
     size_t FindIndexNoCase(std::string_view name) const;
     static constexpr size_t kNone = static_cast<size_t>(-1);
@@ -139,6 +138,7 @@ private:
     bool modified_ = false;
     std::filesystem::path path_;
     ArchiveListView* view_ = nullptr;
+    MemberId lastId_ = kNoMember;
 };
 
 } // namespace packwright

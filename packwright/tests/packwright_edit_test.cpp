@@ -169,24 +169,39 @@ TEST_F(ExtractTest, AMemberNamedWithAHighByteExtractsAndIsRemoved)
     EXPECT_EQ(List()->GetItemCount(), 1);
 }
 
-class RenameTest : public PackwrightTest {
-protected:
-    // Edits the label of `item` to `text` and commits it with Enter; answers the label after.
-    QString Rename(int item, const QString& text)
-    {
-        Select({item});
-        platform::EditBox* edit = List()->EditLabel(item);
-        if (!edit) {
-            ADD_FAILURE() << "no label edit";
-            return {};
-        }
-        EXPECT_EQ(edit->LimitText(), 31);
-        edit->setText(text);
-        QTest::keyClick(edit, Qt::Key_Return);
-        RunPosted();
-        return List()->GetItemText(item, 0);
-    }
-};
+// Rows are tied to their members, not to their text: two rows may read the same, and the list
+// sorts without regard to case where the archive does not.
+TEST_F(ExtractTest, EachRowActsOnItsOwnMember)
+{
+    const std::string bytes = BuildArchive(2, {{"dup.cfs", "AAA"}, {"dup.cfs", "BBB"}, {"B.cfs", "b"}, {"a.cfs", "a"}});
+    const QString path = WriteFile("dup.blo", QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    Start({path});
+    ASSERT_EQ(Members(), "B.cfs=b|a.cfs=a|dup.cfs=AAA|dup.cfs=BBB|");
+    ASSERT_EQ(Rows(), "a.cfs 1|B.cfs 1|dup.cfs 3|dup.cfs 3|");
+    ASSERT_TRUE(QDir(dir.path()).mkpath("out"));
+    const QString out = QDir(Path("out")).canonicalPath();
+
+    Select({3});
+    ExpectFolder(out);
+    Frame()->SendCommand(pw::kExtractFiles);
+    EXPECT_EQ(ReadFile(out + "/dup.cfs"), "BBB");
+
+    EXPECT_EQ(Rename(3, "z.cfs"), "z.cfs");
+    EXPECT_EQ(Members(), "B.cfs=b|a.cfs=a|dup.cfs=AAA|z.cfs=BBB|");
+
+    Select({1, 2});
+    Frame()->SendCommand(pw::kRemoveFiles);
+    EXPECT_EQ(Members(), "a.cfs=a|z.cfs=BBB|");
+    EXPECT_EQ(Rows(), "a.cfs 1|z.cfs 3|");
+
+    // A file of a name taken ignoring case replaces that member's row.
+    services.fileDialogs.ExpectOpenFiles(QStringList{WriteFile("Z.cfs", "new")});
+    Frame()->SendCommand(pw::kAddFiles);
+    EXPECT_EQ(Members(), "Z.cfs=new|a.cfs=a|");
+    EXPECT_EQ(Rows(), "a.cfs 1|Z.cfs 3|");
+}
+
+using RenameTest = PackwrightTest;
 
 TEST_F(RenameTest, ANewLabelRenamesTheMemberUnlessRefused)
 {

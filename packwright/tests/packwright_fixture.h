@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,22 @@ protected:
         List()->clearSelection();
         for (int i : items)
             List()->topLevelItem(i)->setSelected(true);
+    }
+
+    // Edits the label of `item` to `text` and commits it with Enter; answers the label after.
+    QString Rename(int item, const QString& text)
+    {
+        Select({item});
+        platform::EditBox* edit = List()->EditLabel(item);
+        if (!edit) {
+            ADD_FAILURE() << "no label edit";
+            return {};
+        }
+        EXPECT_EQ(edit->LimitText(), 31);
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        RunPosted();
+        return List()->GetItemText(item, 0);
     }
 
     platform::testing_support::CaptureAudioSink* sink_ = nullptr;

@@ -4,6 +4,7 @@
 #include "editorui/display/tests/preview_fixture.h"
 #include "library/pixel_format.h"
 #include "library/sound.h"
+#include "library/tests/blob_fixture.h"
 #include "library/tests/wave_image.h"
 #include "packwright/packwright_ids.h"
 #include "platform/ui/check_box.h"
@@ -108,6 +109,21 @@ TEST_F(PreviewTest, ASoundNamedWithAHighBytePlays)
     StartWith({{"caf\xE9.wav", Wave()}});
     SelectAndPoll({0});
     EXPECT_EQ(View()->ShownPane(), &Sound());
+    EXPECT_EQ(Heard(), kSamples);
+}
+
+// Two rows of the same text each preview their own member.
+TEST_F(PreviewTest, RowsOfTheSameNamePlayTheirOwnSound)
+{
+    const std::vector<uint8_t> reversed(kSamples.rbegin(), kSamples.rend());
+    const std::vector<uint8_t> second = wave_image::Simple(1, 22050, 8, reversed);
+    const std::string bytes =
+        BuildArchive(2, {{"dup.wav", Wave()}, {"dup.wav", std::string(second.begin(), second.end())}});
+    Start({WriteFile("dup.blo", QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))});
+    ASSERT_TRUE(sink_);
+    SelectAndPoll({1});
+    EXPECT_EQ(Heard(), reversed);
+    SelectAndPoll({0});
     EXPECT_EQ(Heard(), kSamples);
 }
 

@@ -51,16 +51,6 @@ std::string CFormat(const char* fmt, ...)
     return s;
 }
 
-int CSnprintf(char* buf, size_t size, const char* fmt, ...)
-{
-    CLocaleScope scope;
-    va_list args;
-    va_start(args, fmt);
-    int n = std::vsnprintf(buf, size, fmt, args);
-    va_end(args);
-    return n;
-}
-
 int32_t ParseLeadingInt(std::string_view text)
 {
     size_t i = 0;

@@ -11,8 +11,6 @@ namespace platform {
 // printf-style formatting in the C locale.
 std::string CFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string CFormatV(const char* fmt, va_list args);
-// snprintf in the C locale into a caller's buffer; answers what snprintf answers.
-int CSnprintf(char* buf, size_t size, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
 
 // The leading decimal number of a text: optional blanks, optional sign, digits; 0 when there
 // are none. Wraps at 32 bits like the old atoi-style readers.

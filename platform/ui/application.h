@@ -89,8 +89,6 @@ public:
     // Whether ProcessShellCommand could not open or make the document it was asked for.
     bool StartFailed() const { return startFailed_; }
 
-    // The program's profile; null before SetRegistryKey.
-    Profile* GetProfile() const { return profile_.get(); }
     int GetProfileInt(const QString& section, const QString& key, int defaultValue) const;
     bool WriteProfileInt(const QString& section, const QString& key, int value);
     QString GetProfileString(const QString& section, const QString& key, const QString& defaultValue) const;

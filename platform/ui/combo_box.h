@@ -13,8 +13,6 @@ class ComboBox : public QComboBox {
 public:
     explicit ComboBox(bool editable, bool sorted, QWidget* parent = nullptr);
 
-    bool IsSorted() const { return sorted_; }
-
     // Adds at the sorted place (at the end when unsorted); answers the index.
     int AddString(const QString& text);
     // At `index` (the end for -1) whether sorted or not; answers the index.

@@ -23,7 +23,6 @@ public:
     // resource id names no accelerator table.
     int AcceleratorResource() const { return accelId_; }
     DocTemplate* Template() const { return template_; }
-    MdiFrame* GetMdiFrame() const { return mdiFrame_; }
 
     QWidget* FrameWidget() override { return this; }
     View* GetActiveView() const override;

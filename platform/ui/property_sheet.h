@@ -63,7 +63,6 @@ public:
 
     // Wizard.
     void SetWizardMode() { wizard_ = true; }
-    bool IsWizard() const { return wizard_; }
     // Runs the wizard modally through Services::Modal(); answers kIdWizFinish or kIdCancel.
     int DoModal(QWidget* parent = nullptr);
     // Finish runs the active page's OnWizardFinish, then this check: either answering false keeps

@@ -26,7 +26,6 @@ public:
     int ExitInstance() override;
 
     SettingsDialog* Settings() const { return settings_.get(); }
-    QString ChosenPath() const { return chosen_; }
 
 private:
     void Assemble();

@@ -14,15 +14,10 @@ const std::string kExtensionQuestion =
 
 } // namespace
 
-TEST(ArchiveModelEdit, FindsByExactNameOrIgnoringAsciiCase)
+TEST(ArchiveModelEdit, FindsByNameIgnoringAsciiCase)
 {
     ArchiveModel doc;
     Fill(doc, {{"Sprite.cfs", "12345"}, {"sprite.cfs", "1"}, {"\xC9t\xC9.wav", "22"}});
-    ASSERT_NE(doc.FindMember("sprite.cfs"), nullptr);
-    EXPECT_EQ(doc.FindMember("sprite.cfs")->Size(), 1);
-    EXPECT_EQ(doc.FindMember("SPRITE.cfs"), nullptr);
-    EXPECT_EQ(doc.FindMember("sprite"), nullptr);
-
     int32_t size = -1;
     EXPECT_TRUE(doc.FindMemberNoCase("SPRITE.CFS", &size));
     EXPECT_EQ(size, 5); // the first in list order
@@ -31,6 +26,44 @@ TEST(ArchiveModelEdit, FindsByExactNameOrIgnoringAsciiCase)
     // Only ASCII letters fold: a byte above 127 is compared as it is.
     EXPECT_FALSE(doc.FindMemberNoCase("\xE9t\xE9.wav", &size));
     EXPECT_EQ(ArchiveModel::LowerCase("AbZ@[`{\xC9"), "abz@[`{\xC9");
+}
+
+// Members of the same name and size stay apart; an id is never handed out again, not even after
+// the archive is read anew, so a stale one finds nothing.
+TEST(ArchiveModelEdit, IdsNameOneMemberEach)
+{
+    ArchiveModel doc;
+    Fill(doc, {{"x.cfs", "11"}, {"x.cfs", "22"}});
+    const MemberId first = doc.Members()[0].id;
+    const MemberId second = doc.Members()[1].id;
+    EXPECT_NE(first, kNoMember);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(doc.FindMember(second), &doc.Members()[1]);
+    EXPECT_EQ(doc.FindMember(kNoMember), nullptr);
+
+    ScriptedPrompts prompts;
+    ASSERT_EQ(doc.RenameMember(second, "y.cfs", prompts), RenameResult::kRenamed);
+    EXPECT_EQ(Dump(doc), "x.cfs=11|y.cfs=22|");
+    doc.InsertMember({"a.cfs", 0, Data("3")}, true);
+    EXPECT_EQ(doc.FindMember(first)->name, "x.cfs");
+    ASSERT_TRUE(doc.RemoveMember(first));
+    EXPECT_FALSE(doc.RemoveMember(first));
+    EXPECT_EQ(Dump(doc), "a.cfs=3|y.cfs=22|");
+
+    // A replaced member names the id it had; its successor has a new one.
+    AddResult added = doc.AddMember("Y.cfs", Data("4"), prompts);
+    EXPECT_EQ(added.replacedId, second);
+    EXPECT_EQ(doc.FindMember(second), nullptr);
+    EXPECT_NE(added.member->id, second);
+
+    std::vector<MemberId> before;
+    for (const ArchiveMember& m : doc.Members())
+        before.push_back(m.id);
+    Fill(doc, {{"a.cfs", "3"}, {"Y.cfs", "4"}});
+    for (const ArchiveMember& m : doc.Members())
+        for (MemberId old : before)
+            EXPECT_NE(m.id, old) << m.name;
+    EXPECT_TRUE(prompts.Quiet());
 }
 
 TEST(ArchiveModelEdit, InsertGoesAfterEqualNamesAndCutsTheName)
@@ -51,10 +84,10 @@ TEST(ArchiveModelEdit, RemoveTakesTheFirstExactNameAndSize)
 {
     ArchiveModel doc;
     Fill(doc, {{"x.cfs", "11"}, {"x.cfs", "22"}, {"x.cfs", "333"}, {"X.cfs", "44"}});
-    EXPECT_FALSE(doc.RemoveMember("x.cfs", 4));
-    EXPECT_FALSE(doc.RemoveMember("X.CFS", 2));
+    EXPECT_FALSE(doc.RemoveMember(IdOf(doc, "x.cfs", 4)));
+    EXPECT_FALSE(doc.RemoveMember(IdOf(doc, "X.CFS", 2)));
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_TRUE(doc.RemoveMember("x.cfs", 2));
+    EXPECT_TRUE(doc.RemoveMember(IdOf(doc, "x.cfs", 2)));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(Dump(doc), "X.cfs=44|x.cfs=22|x.cfs=333|");
     EXPECT_EQ(doc.Count(), 3);
@@ -153,7 +186,7 @@ TEST(ArchiveModelEdit, NamesThatCannotBeStoredAreRefused)
         prompts = {};
         if (c.message.empty())
             prompts.answers = {true}; // names without ".cfs" change the extension
-        RenameResult rr = doc.RenameMember("old.cfs", 1, c.name, prompts);
+        RenameResult rr = doc.RenameMember(IdOf(doc, "old.cfs", 1), c.name, prompts);
         EXPECT_EQ(rr, c.message.empty() ? RenameResult::kRenamed : RenameResult::kRefused) << c.name;
         EXPECT_EQ(doc.Members()[0].name, c.message.empty() ? c.name : "old.cfs");
         EXPECT_EQ(prompts.messages, c.message.empty() ? std::vector<std::string>{} : std::vector{c.message}) << c.name;
@@ -217,7 +250,7 @@ TEST(ArchiveModelEdit, RenameRules)
         Fill(doc, {{"sprite.cfs", "s"}, {"Other.cfs", "o"}});
         ScriptedPrompts prompts;
         prompts.answers = c.answers;
-        EXPECT_EQ(doc.RenameMember(c.from, 1, c.to, prompts), c.result) << c.what;
+        EXPECT_EQ(doc.RenameMember(IdOf(doc, c.from, 1), c.to, prompts), c.result) << c.what;
         EXPECT_EQ(prompts.questions.size(), c.asked ? 1u : 0u) << c.what;
         for (const std::string& q : prompts.questions)
             EXPECT_EQ(q, kExtensionQuestion) << c.what;
@@ -232,7 +265,7 @@ TEST(ArchiveModelEdit, RenameRules)
     ArchiveModel doc;
     Fill(doc, {{"a.cfs", "a"}, {"b.cfs", "b"}});
     ScriptedPrompts prompts;
-    EXPECT_EQ(doc.RenameMember("a.cfs", 1, "B.cfs", prompts), RenameResult::kRefused);
+    EXPECT_EQ(doc.RenameMember(IdOf(doc, "a.cfs", 1), "B.cfs", prompts), RenameResult::kRefused);
     EXPECT_EQ(prompts.messages, std::vector<std::string>{"B.cfs is already the name of another file in this blob."});
 }
 
@@ -241,10 +274,10 @@ TEST(ArchiveModelEdit, RenameTakesTheMemberOfThatExactNameAndSize)
     ArchiveModel doc;
     Fill(doc, {{"A.cfs", "big"}, {"a.cfs", "small"}});
     ScriptedPrompts prompts;
-    EXPECT_EQ(doc.RenameMember("a.cfs", 5, "b.cfs", prompts), RenameResult::kRenamed);
+    EXPECT_EQ(doc.RenameMember(IdOf(doc, "a.cfs", 5), "b.cfs", prompts), RenameResult::kRenamed);
     EXPECT_EQ(Dump(doc), "A.cfs=big|b.cfs=small|");
     // A size that does not match renames nothing.
-    EXPECT_EQ(doc.RenameMember("A.cfs", 4, "c.cfs", prompts), RenameResult::kRefused);
+    EXPECT_EQ(doc.RenameMember(IdOf(doc, "A.cfs", 4), "c.cfs", prompts), RenameResult::kRefused);
     EXPECT_EQ(Dump(doc), "A.cfs=big|b.cfs=small|");
 }
 
@@ -254,7 +287,7 @@ TEST(ArchiveModelEdit, RenamedMemberStaysPutUntilReadAgain)
     ArchiveModel doc;
     Fill(doc, {{"b.cfs", "b"}, {"d.cfs", "d"}, {"f.cfs", "f"}});
     ScriptedPrompts prompts;
-    ASSERT_EQ(doc.RenameMember("b.cfs", 1, "z.cfs", prompts), RenameResult::kRenamed);
+    ASSERT_EQ(doc.RenameMember(IdOf(doc, "b.cfs", 1), "z.cfs", prompts), RenameResult::kRenamed);
     // A new member goes before the first name that sorts after it.
     doc.AddMember("e.cfs", Data("e"), prompts);
     doc.AddMember("y.cfs", Data("y"), prompts);

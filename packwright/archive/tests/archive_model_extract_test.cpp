@@ -31,18 +31,18 @@ TEST(ArchiveModelExtract, WritesTheMemberUnderItsOwnName)
     ArchiveModel doc;
     Fill(doc, {{"a.cfs", std::string("sprite\0bytes", 12)}, {"a.cfs", "other"}, {"b.wav", ""}});
     ScriptedPrompts prompts;
-    EXPECT_EQ(doc.ExtractMember("a.cfs", 5, dir.path() / "out", prompts), ExtractResult::kWritten);
+    EXPECT_EQ(doc.ExtractMember(IdOf(doc, "a.cfs", 5), dir.path() / "out", prompts), ExtractResult::kWritten);
     EXPECT_EQ(ReadAll(dir.path() / "out" / "a.cfs"), "other");
-    EXPECT_EQ(doc.ExtractMember("b.wav", 0, dir.path() / "out", prompts), ExtractResult::kWritten);
+    EXPECT_EQ(doc.ExtractMember(IdOf(doc, "b.wav", 0), dir.path() / "out", prompts), ExtractResult::kWritten);
     EXPECT_TRUE(fs::is_regular_file(dir.path() / "out" / "b.wav"));
     prompts.answers = {true};
-    EXPECT_EQ(doc.ExtractMember("a.cfs", 12, dir.path() / "out", prompts), ExtractResult::kWritten);
+    EXPECT_EQ(doc.ExtractMember(IdOf(doc, "a.cfs", 12), dir.path() / "out", prompts), ExtractResult::kWritten);
     EXPECT_EQ(ReadAll(dir.path() / "out" / "a.cfs"), std::string("sprite\0bytes", 12));
     EXPECT_EQ(prompts.overwrites, std::vector<fs::path>{dir.path() / "out" / "a.cfs"});
 
     // No member of that exact name and size: nothing is written.
-    EXPECT_EQ(doc.ExtractMember("A.CFS", 5, dir.path() / "out", prompts), ExtractResult::kNotFound);
-    EXPECT_EQ(doc.ExtractMember("b.wav", 1, dir.path() / "out", prompts), ExtractResult::kNotFound);
+    EXPECT_EQ(doc.ExtractMember(IdOf(doc, "A.CFS", 5), dir.path() / "out", prompts), ExtractResult::kNotFound);
+    EXPECT_EQ(doc.ExtractMember(IdOf(doc, "b.wav", 1), dir.path() / "out", prompts), ExtractResult::kNotFound);
     EXPECT_EQ(Tree(dir.path() / "out"), "a.cfs|b.wav|");
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_TRUE(prompts.errors.empty());
@@ -57,7 +57,7 @@ TEST(ArchiveModelExtract, CancelLeavesTheExistingFile)
     Fill(doc, {{"a.cfs", "theirs"}});
     ScriptedPrompts prompts;
     prompts.answers = {false};
-    EXPECT_EQ(doc.ExtractMember("a.cfs", 6, dir.path() / "out", prompts), ExtractResult::kCancelled);
+    EXPECT_EQ(doc.ExtractMember(IdOf(doc, "a.cfs", 6), dir.path() / "out", prompts), ExtractResult::kCancelled);
     EXPECT_EQ(ReadAll(existing), "mine");
     EXPECT_EQ(prompts.overwrites, std::vector<fs::path>{existing});
 }
@@ -73,8 +73,8 @@ TEST(ArchiveModelExtract, LinksAreReplacedNeverFollowed)
     Fill(doc, {{"a.cfs", "AAA"}, {"b.cfs", "BBB"}});
     ScriptedPrompts prompts;
     prompts.answers = {true, true};
-    EXPECT_EQ(doc.ExtractMember("a.cfs", 3, dir.path() / "out", prompts), ExtractResult::kWritten);
-    EXPECT_EQ(doc.ExtractMember("b.cfs", 3, dir.path() / "out", prompts), ExtractResult::kWritten);
+    EXPECT_EQ(doc.ExtractMember(IdOf(doc, "a.cfs", 3), dir.path() / "out", prompts), ExtractResult::kWritten);
+    EXPECT_EQ(doc.ExtractMember(IdOf(doc, "b.cfs", 3), dir.path() / "out", prompts), ExtractResult::kWritten);
     EXPECT_EQ(prompts.overwrites.size(), 2u); // a dangling link is asked about too
     EXPECT_EQ(ReadAll(outside), "outside");
     EXPECT_FALSE(fs::exists(dir.path() / "nowhere.cfs"));
@@ -92,7 +92,7 @@ TEST(ArchiveModelExtract, NamesFromTheArchiveNeverLeaveTheFolder)
         Fill(doc, {{name, "evil"}});
         ASSERT_EQ(doc.Members()[0].name, name);
         ScriptedPrompts prompts;
-        EXPECT_EQ(doc.ExtractMember(name, 4, dir.path() / "out", prompts), ExtractResult::kRefused) << name;
+        EXPECT_EQ(doc.ExtractMember(IdOf(doc, name, 4), dir.path() / "out", prompts), ExtractResult::kRefused) << name;
         EXPECT_EQ(prompts.messages,
                   std::vector<std::string>{name +
                                            " cannot be extracted: its name is empty or holds a slash, a "
@@ -110,8 +110,8 @@ TEST(ArchiveModelExtract, WriteFailureIsReported)
     Fill(doc, {{"a.cfs", "data"}, {"b.cfs", "data"}});
     ScriptedPrompts prompts;
     prompts.answers = {true};
-    EXPECT_EQ(doc.ExtractMember("a.cfs", 4, dir.path() / "out", prompts), ExtractResult::kFailed);
-    EXPECT_EQ(doc.ExtractMember("b.cfs", 4, dir.path() / "missing", prompts), ExtractResult::kFailed);
+    EXPECT_EQ(doc.ExtractMember(IdOf(doc, "a.cfs", 4), dir.path() / "out", prompts), ExtractResult::kFailed);
+    EXPECT_EQ(doc.ExtractMember(IdOf(doc, "b.cfs", 4), dir.path() / "missing", prompts), ExtractResult::kFailed);
     EXPECT_EQ(prompts.errors.size(), 2u);
     EXPECT_TRUE(fs::is_directory(dir.path() / "out" / "a.cfs"));
     EXPECT_FALSE(fs::exists(dir.path() / "missing"));

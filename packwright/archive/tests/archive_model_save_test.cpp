@@ -81,8 +81,8 @@ TEST(ArchiveModelSave, EmptyArchiveIsEightBytes)
     // Removing every member leaves the same.
     ArchiveModel doc;
     Fill(doc, {{"a.cfs", "1"}, {"b.cfs", "22"}});
-    ASSERT_TRUE(doc.RemoveMember("a.cfs", 1));
-    ASSERT_TRUE(doc.RemoveMember("b.cfs", 2));
+    ASSERT_TRUE(doc.RemoveMember(IdOf(doc, "a.cfs", 1)));
+    ASSERT_TRUE(doc.RemoveMember(IdOf(doc, "b.cfs", 2)));
     EXPECT_EQ(doc.Count(), 0);
     ASSERT_TRUE(doc.OnSaveDocument(dir.path() / "emptied.blo", prompts));
     EXPECT_EQ(ReadAll(dir.path() / "emptied.blo"), BuildArchive(2, {}));

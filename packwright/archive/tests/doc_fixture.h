@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace packwright {
@@ -65,6 +66,15 @@ inline std::string Dump(const ArchiveModel& doc)
     for (const ArchiveMember& m : doc.Members())
         out += m.name + "=" + std::string(m.data.begin(), m.data.end()) + "|";
     return out;
+}
+
+// The id of the first member with exactly that name and size, or kNoMember.
+inline MemberId IdOf(const ArchiveModel& doc, std::string_view name, int32_t size)
+{
+    for (const ArchiveMember& m : doc.Members())
+        if (m.name == name && m.Size() == size)
+            return m.id;
+    return kNoMember;
 }
 
 inline std::vector<uint8_t> Data(const std::string& s)
