@@ -13,9 +13,9 @@
 #include <iostream>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
-#include <string>
 
 namespace library {
 
