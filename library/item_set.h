@@ -3,24 +3,39 @@
 #include "library/item_record.h"
 #include "library/message_sink.h"
 #include "library/record_add_result.h"
+#include "library/record_file.h"
 
-#include <array>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <ostream>
-#include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 class VehicleLookup;
 
-class ItemSet {
-public:
+namespace library {
+
+struct ItemFileTraits {
+    using Record = ItemRecord;
+    using Ids = SlotIds<ItemRecord, 5101>;
     static constexpr int kCapacity = 2000;
-    static constexpr int kMaxId = 5100;
+    static constexpr const char* kKind = "item";
+    static constexpr const char* kRecords = "items";
+    static constexpr const char* kLine = "item";
+    static constexpr bool kReportsBadId = true;
+    static constexpr bool kNamedByCategory = true;
+    static bool IsRecordLine(std::string_view line) { return StartsWithDigit(line); }
+    static std::unique_ptr<ItemRecord> Create(std::string_view line);
+    static const std::string* NestedFile(const ItemRecord& record);
+};
+
+} // namespace library
+
+class ItemSet : private library::RecordFile<library::ItemFileTraits> {
+public:
+    static constexpr int kCapacity = library::ItemFileTraits::kCapacity;
+    static constexpr int kMaxId = library::ItemFileTraits::Ids::kMaxId;
     using AddResult = RecordAddResult;
 
     ItemSet() = default;
@@ -36,44 +51,37 @@ public:
     // Adds every record line of the file (a line that begins with a decimal digit). A record whose
     // id is taken is dropped silently; one the set cannot hold (full, or an id outside 0 to 5100)
     // is dropped with a line on `report`. False when the file cannot be read.
-    bool ReadFile(const std::filesystem::path& path, std::ostream& report = ReportStream());
+    using RecordFile::ReadFile;
     // Writes every record's line, CR-LF ended, in array order; the old file stays as it was
     // unless the whole file was written. False, with `error` filled, when it was not.
-    bool WriteFile(const std::filesystem::path& path, std::string* error = nullptr) const;
+    using RecordFile::WriteFile;
     // The file's text as WriteFile writes it.
-    std::string FileText() const;
+    using RecordFile::FileText;
     // Reads the item files that nested items name, nested items of those files included. A name
     // is taken against the folder of the file that holds the nested item, then the working
     // folder; a file that is not found adds nothing and is not reported (the editors read the
     // files again on every request). What the files read report goes to `report`.
-    void ReadNestedFiles(std::ostream& report = ReportStream());
+    using RecordFile::ReadNestedFiles;
 
     // Appends the record when the set has room and its id is free and within 0 to 5100; answers
     // why it was not stored (a record that was not is deleted).
-    AddResult Add(std::unique_ptr<ItemRecord> record);
+    using RecordFile::Add;
     // Removes and deletes the record with this id; the index slot is cleared in every case.
-    void RemoveById(int32_t id);
+    using RecordFile::RemoveById;
     // Indexes every record again after ids were edited (a later record wins a shared id).
-    void RebuildIndex();
+    void RebuildIndex() { ids_.Rebuild(records_); }
 
-    ItemRecord* FindById(int32_t id) const;
+    using RecordFile::FindById;
     // "name" or "category:name", letters compared without regard to case; the first match.
-    ItemRecord* FindByName(std::string_view text) const;
+    using RecordFile::FindByName;
 
     // The sum of every record's Checksum with the key, wrapping at 32 bits; 0 for an empty set.
-    int32_t Checksum(uint32_t key) const;
+    using RecordFile::Checksum;
 
     // Runs every record's validator, none skipped; 1 when all passed, else 0.
     int ValidateAll(const VehicleLookup& vehicles, std::ostream& report = std::cout) const;
 
-    int Count() const { return static_cast<int>(records_.size()); }
-    bool IsFull() const { return Count() >= kCapacity; }
-    ItemRecord* At(int index) const { return records_[static_cast<size_t>(index)].get(); }
-
-private:
-    std::vector<std::unique_ptr<ItemRecord>> records_;
-    std::array<ItemRecord*, kMaxId + 1> idIndex_{};
-    // The folder of the file each nested item was read from, and the files read so far.
-    std::unordered_map<const ItemRecord*, std::filesystem::path> nestedFolders_;
-    std::set<std::filesystem::path> filesRead_;
+    int Count() const { return static_cast<int>(Size()); }
+    using RecordFile::IsFull;
+    ItemRecord* At(int index) const { return RecordFile::At(static_cast<size_t>(index)); }
 };

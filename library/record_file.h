@@ -1,24 +1,125 @@
 #pragma once
-// A record file as the sets write it: every record's line, CR-LF ended, in the set's order; and
-// the bound on the file they read.
+// The record files of the item, vehicle, skill and level objects sets: one engine for reading,
+// refusing, walking nested files, writing and looking up. A set is this engine given a traits
+// type: the record class, the id policy, the capacity, its words in messages and the factory
+// that builds a record from a line.
+//
+// Every reader reports through one std::ostream, by default ReportStream (the message sink,
+// line by line).
 #include "library/message_sink.h"
+#include "library/nested_file.h"
+#include "library/record_add_result.h"
+#include "library/record_block.h"
+#include "platform/core/path_resolver.h"
 #include "platform/core/text_file.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <ostream>
+#include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
-template <class Records>
-platform::TextFileWriter RecordFileWriter(const Records& records)
-{
-    platform::TextFileWriter writer;
-    std::string line;
-    for (const auto& record : records) {
-        record->WriteLine(line);
-        writer.WriteLine(line);
+namespace library {
+
+template <class Record>
+using RecordList = std::vector<std::unique_ptr<Record>>;
+
+// Ids held in a table of `kSlots` slots (ids 0 to kSlots - 1); records stay in the order they
+// came. A record whose id is outside the table or taken is refused.
+template <class Record, int32_t kSlots>
+class SlotIds {
+public:
+    static bool InRange(int32_t id) { return id >= 0 && id < kSlots; }
+    static constexpr int32_t kMaxId = kSlots - 1;
+
+    RecordAddResult Admit(const Record& record, const RecordList<Record>&) const
+    {
+        if (!InRange(record.id))
+            return RecordAddResult::kBadId;
+        return slots_[static_cast<size_t>(record.id)] ? RecordAddResult::kIdTaken : RecordAddResult::kAdded;
     }
-    return writer;
-}
+    size_t Place(const Record&, const RecordList<Record>& records) const { return records.size(); }
+    void Stored(Record& record) { slots_[static_cast<size_t>(record.id)] = &record; }
+    Record* Find(int32_t id, const RecordList<Record>&) const
+    {
+        return InRange(id) ? slots_[static_cast<size_t>(id)] : nullptr;
+    }
+    // The slot is cleared whether or not its record was still in the set.
+    void Forget(int32_t id)
+    {
+        if (InRange(id))
+            slots_[static_cast<size_t>(id)] = nullptr;
+    }
+    // After ids were edited in place: a later record with an id takes its slot.
+    void Rebuild(const RecordList<Record>& records)
+    {
+        slots_.fill(nullptr);
+        for (const auto& record : records)
+            if (InRange(record->id))
+                slots_[static_cast<size_t>(record->id)] = record.get();
+    }
+
+private:
+    std::array<Record*, kSlots> slots_{};
+};
+
+// Records kept in ascending order of id and found by binary search; a taken id is refused.
+template <class Record>
+class SortedIds {
+public:
+    // The first record with the id, or where one would be inserted; `found` tells which.
+    static size_t Place(int32_t id, const RecordList<Record>& records, bool& found)
+    {
+        auto at = std::lower_bound(records.begin(), records.end(), id,
+                                   [](const auto& record, int32_t key) { return record->id < key; });
+        found = at != records.end() && (*at)->id == id;
+        return static_cast<size_t>(at - records.begin());
+    }
+
+    RecordAddResult Admit(const Record& record, const RecordList<Record>& records) const
+    {
+        bool found = false;
+        Place(record.id, records, found);
+        return found ? RecordAddResult::kIdTaken : RecordAddResult::kAdded;
+    }
+    size_t Place(const Record& record, const RecordList<Record>& records) const
+    {
+        bool found = false;
+        return Place(record.id, records, found);
+    }
+    void Stored(Record&) {}
+    Record* Find(int32_t id, const RecordList<Record>& records) const
+    {
+        bool found = false;
+        const size_t at = Place(id, records, found);
+        return found ? records[at].get() : nullptr;
+    }
+    void Forget(int32_t) {}
+};
+
+// Ids as the file gives them, shared ids kept; a lookup answers the first record with the id.
+template <class Record>
+class ListedIds {
+public:
+    RecordAddResult Admit(const Record&, const RecordList<Record>&) const { return RecordAddResult::kAdded; }
+    size_t Place(const Record&, const RecordList<Record>& records) const { return records.size(); }
+    void Stored(Record&) {}
+    Record* Find(int32_t id, const RecordList<Record>& records) const
+    {
+        for (const auto& record : records)
+            if (record->id == id)
+                return record.get();
+        return nullptr;
+    }
+    void Forget(int32_t) {}
+};
 
 // The most bytes the record file of a set of `capacity` records holds: each record's line at
 // the longest a line is read, with its CR-LF.
@@ -27,15 +128,227 @@ constexpr uint64_t RecordFileLimit(uint64_t capacity)
     return capacity * (platform::TextFileReader::kPieceLimit + 2);
 }
 
-// Opens the record file of a set of `capacity` records. A file larger than such a file can be
-// is not read, and is reported as a damaged file of its `kind` ("item").
-inline bool OpenRecordFile(platform::TextFileReader& reader, const std::filesystem::path& path, uint64_t capacity,
-                           const char* kind)
+// A line that begins with a decimal digit.
+inline bool StartsWithDigit(std::string_view line)
 {
-    std::string refusal;
-    if (reader.Open(path, RecordFileLimit(capacity), &refusal))
-        return true;
-    if (!refusal.empty())
-        ReportMessage("The %s file %s is damaged and was not read: %s.", kind, path.string().c_str(), refusal.c_str());
-    return false;
+    return !line.empty() && line[0] >= '0' && line[0] <= '9';
 }
+
+// Traits give:
+//   Record, Ids                      the record class and its id policy
+//   kCapacity                        the most records the set holds
+//   kKind, kRecords, kLine           "item", "items", "item": words of the messages
+//   kReportsBadId                    whether a line whose id the set cannot hold is reported
+//   kNamedByCategory                 whether FindByName takes "category:name"
+//   IsRecordLine(line)               which lines hold records
+//   Create(line)                     the record of a line; null for a type code of no kind
+//   NestedFile(record)  (optional)   the file a nested record names, or null
+template <class Traits>
+class RecordFile {
+public:
+    using Record = typename Traits::Record;
+    using Ids = typename Traits::Ids;
+
+    // Stores the record at its place when the set has room and the id policy takes it; answers
+    // why it was not stored (a record that was not is deleted).
+    RecordAddResult Add(std::unique_ptr<Record> record)
+    {
+        if (!record)
+            return RecordAddResult::kNoRecord;
+        if (const RecordAddResult refused = ids_.Admit(*record, records_); refused != RecordAddResult::kAdded)
+            return refused;
+        if (IsFull())
+            return RecordAddResult::kFull;
+        ids_.Stored(*record);
+        records_.insert(records_.begin() + static_cast<std::ptrdiff_t>(ids_.Place(*record, records_)),
+                        std::move(record));
+        return RecordAddResult::kAdded;
+    }
+
+    // Adds every record line of the file. A taken id is dropped silently (the first line with an
+    // id wins); lines beyond the capacity are counted and reported once for the file. False when
+    // the file cannot be read.
+    bool ReadFile(const std::filesystem::path& path, std::ostream& report = ReportStream())
+    {
+        platform::TextFileReader reader;
+        std::string refusal;
+        if (!reader.Open(path, RecordFileLimit(Traits::kCapacity), &refusal)) {
+            // A file larger than such a file can be is not read, and reported as damaged.
+            if (!refusal.empty())
+                report << "The " << Traits::kKind << " file " << path.string()
+                       << " is damaged and was not read: " << refusal << ".\n";
+            return false;
+        }
+        filesRead_.insert(NestedFileKey(path));
+        std::string text;
+        size_t dropped = 0;
+        for (int lineNumber = 1; reader.ReadLine(text); ++lineNumber) {
+            if (!Traits::IsRecordLine(text))
+                continue;
+            std::unique_ptr<Record> record = Traits::Create(text);
+            if (!record)
+                continue;
+            const int32_t id = record->id;
+            Record* stored = record.get();
+            const RecordAddResult outcome = Add(std::move(record));
+            if (outcome == RecordAddResult::kFull)
+                ++dropped;
+            else if (outcome == RecordAddResult::kAdded)
+                NoteFolder(*stored, path.parent_path());
+            else if constexpr (Traits::kReportsBadId)
+                if (outcome == RecordAddResult::kBadId)
+                    report << path.string() << "(" << lineNumber << "): " << Traits::kKind << " id " << id
+                           << " is outside 0 to " << Ids::kMaxId << ", not stored\n";
+        }
+        if (dropped)
+            report << "The " << Traits::kKind << " file " << path.string() << " holds more than " << Traits::kCapacity
+                   << " " << Traits::kRecords << ": " << dropped << " " << Traits::kLine << " lines were not read.\n";
+        return true;
+    }
+
+    // Reads the files that nested records name, nested records of those files included; each
+    // file once. A name is taken against the folder of the file that holds the nested record,
+    // then the working folder; a file that is not found adds nothing and is not reported.
+    void ReadNestedFiles(std::ostream& report = ReportStream())
+    {
+        // A file read may insert records anywhere, so the set is walked again until a walk
+        // meets no nested record it has not followed yet.
+        std::set<const Record*> followed;
+        for (bool more = true; more;) {
+            more = false;
+            for (const auto& held : records_) {
+                const Record* record = held.get();
+                const std::string* name = Traits::NestedFile(*record);
+                if (!name || !followed.insert(record).second)
+                    continue;
+                more = true;
+                auto folder = nestedFolders_.find(record);
+                std::filesystem::path found;
+                if (!FindNestedFile(folder != nestedFolders_.end() ? folder->second : std::filesystem::path(), *name,
+                                    &found))
+                    continue;
+                // A file read before adds nothing new: every id it holds is taken or refused already.
+                if (filesRead_.count(NestedFileKey(found)))
+                    continue;
+                ReadFile(found, report);
+                break; // the records may have moved: walk again from the start
+            }
+        }
+    }
+
+    // Every record's line, CR-LF ended, in set order.
+    std::string FileText() const { return Writer().Contents(); }
+    // The old file stays as it was unless the whole file was written. False, with `error`
+    // filled, when it was not.
+    bool WriteFile(const std::filesystem::path& path, std::string* error = nullptr) const
+    {
+        return Writer().Save(path, error);
+    }
+
+    Record* FindById(int32_t id) const { return ids_.Find(id, records_); }
+
+    // Letters compared without regard to case; the first match. With categories, "category:name"
+    // matches both parts and anything else the name alone.
+    Record* FindByName(std::string_view text) const
+    {
+        std::string_view category;
+        bool withCategory = false;
+        if constexpr (Traits::kNamedByCategory) {
+            text = text.substr(0, kFindTextLimit);
+            const size_t colon = text.find(':');
+            withCategory = colon != std::string_view::npos;
+            if (withCategory) {
+                category = text.substr(0, colon);
+                text = text.substr(colon + 1);
+            }
+        }
+        for (const auto& record : records_) {
+            if (!platform::EqualsNoCase(record->name, text))
+                continue;
+            if constexpr (Traits::kNamedByCategory)
+                if (withCategory && !platform::EqualsNoCase(record->category, category))
+                    continue;
+            return record.get();
+        }
+        return nullptr;
+    }
+
+    // The sum of every record's Checksum with the key, wrapping at 32 bits; 0 for an empty set.
+    int32_t Checksum(uint32_t key) const
+    {
+        int32_t sum = 0;
+        for (const auto& record : records_)
+            sum = AddChecksums(sum, record->Checksum(key));
+        return sum;
+    }
+
+    // Runs `validate` on every record, none skipped; 1 when every one passed, else 0.
+    template <class Validate>
+    int ValidateEach(Validate validate) const
+    {
+        int result = 1;
+        for (const auto& record : records_)
+            if (!validate(*record))
+                result = 0;
+        return result;
+    }
+
+    // Removes and deletes the record the id policy finds under the id; false when there is none.
+    bool RemoveById(int32_t id)
+    {
+        Record* record = FindById(id);
+        ids_.Forget(id);
+        return Erase(record);
+    }
+
+    size_t Size() const { return records_.size(); }
+    bool IsFull() const { return Size() >= Traits::kCapacity; }
+    Record* At(size_t index) const { return records_[index].get(); }
+
+protected:
+    // Removes and deletes that very record; false for null or a record of another set.
+    bool Erase(const Record* record)
+    {
+        auto it = std::find_if(records_.begin(), records_.end(), [&](const auto& r) { return r.get() == record; });
+        if (!record || it == records_.end())
+            return false;
+        nestedFolders_.erase(record);
+        records_.erase(it);
+        return true;
+    }
+
+    RecordList<Record> records_;
+    Ids ids_;
+
+private:
+    // Lookups were made through a buffer of 256 bytes.
+    static constexpr size_t kFindTextLimit = 255;
+
+    // Nested records resolve their names against the folder of the file that held them.
+    void NoteFolder(const Record& record, const std::filesystem::path& folder)
+    {
+        if constexpr (requires { Traits::NestedFile(record); })
+            if (Traits::NestedFile(record))
+                nestedFolders_[&record] = folder;
+    }
+
+    platform::TextFileWriter Writer() const
+    {
+        platform::TextFileWriter writer;
+        std::string line;
+        for (const auto& record : records_) {
+            if constexpr (requires { record->WriteLine(line); })
+                record->WriteLine(line);
+            else
+                line = record->WriteLine();
+            writer.WriteLine(line);
+        }
+        return writer;
+    }
+
+    // The folder of the file each nested record was read from, and the files read so far.
+    std::unordered_map<const Record*, std::filesystem::path> nestedFolders_;
+    std::set<std::filesystem::path> filesRead_;
+};
+
+} // namespace library

@@ -1,11 +1,6 @@
 #include "library/skill_set.h"
 
-#include "library/message_sink.h"
-#include "library/record_block.h"
-#include "library/record_file.h"
 #include "platform/core/c_locale.h"
-#include "platform/core/path_resolver.h"
-#include "platform/core/text_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,17 +8,6 @@
 #include <unordered_map>
 
 namespace {
-
-bool IsSkillLine(const std::string& line)
-{
-    if (line.empty())
-        return false;
-    const char c = line.front();
-    return (c >= '0' && c <= '9') || c == '-' || c == 'v';
-}
-
-// Lookups were made through a buffer of 256 bytes.
-constexpr size_t kLookupLimit = 255;
 
 // A logic operand below 0 is an attribute at a level: attribute id * 1000 - level.
 int32_t AttributeOf(int32_t operand)
@@ -166,82 +150,9 @@ private:
 
 } // namespace
 
-SkillSet::SkillSet(const std::filesystem::path& path)
+SkillSet::SkillSet(const std::filesystem::path& path, std::ostream& report)
 {
-    ReadFile(path);
-}
-
-void SkillSet::ReadFile(const std::filesystem::path& path)
-{
-    platform::TextFileReader reader;
-    if (!OpenRecordFile(reader, path, kCapacity, "skill"))
-        return;
-    std::string line;
-    size_t dropped = 0;
-    while (reader.ReadLine(line)) {
-        if (!IsSkillLine(line))
-            continue;
-        if (Add(std::make_unique<SkillRecord>(line)) != AddResult::kAdded)
-            ++dropped;
-    }
-    if (dropped)
-        ReportMessage("The skill file %s holds more than %zu skills: %zu skill lines were not read.",
-                      path.string().c_str(), kCapacity, dropped);
-}
-
-bool SkillSet::WriteFile(const std::filesystem::path& path) const
-{
-    platform::TextFileWriter writer;
-    for (const auto& record : records_)
-        writer.WriteLine(record->WriteLine());
-    return writer.Save(path);
-}
-
-SkillSet::AddResult SkillSet::Add(std::unique_ptr<SkillRecord> record)
-{
-    if (!record)
-        return AddResult::kNoRecord;
-    if (IsFull())
-        return AddResult::kFull;
-    records_.push_back(std::move(record));
-    return AddResult::kAdded;
-}
-
-void SkillSet::RemoveById(int32_t id)
-{
-    auto it = std::find_if(records_.begin(), records_.end(), [id](const auto& r) { return r->id == id; });
-    if (it != records_.end())
-        records_.erase(it);
-}
-
-void SkillSet::Remove(const SkillRecord* record)
-{
-    auto it = std::find_if(records_.begin(), records_.end(), [record](const auto& r) { return r.get() == record; });
-    if (it != records_.end())
-        records_.erase(it);
-}
-
-const SkillRecord* SkillSet::FindById(int32_t id) const
-{
-    for (const auto& record : records_)
-        if (record->id == id)
-            return record.get();
-    return nullptr;
-}
-
-const SkillRecord* SkillSet::FindByName(std::string_view text) const
-{
-    text = text.substr(0, std::min(text.size(), kLookupLimit));
-    const size_t colon = text.find(':');
-    const bool withCategory = colon != std::string_view::npos;
-    const std::string_view name = withCategory ? text.substr(colon + 1) : text;
-    for (const auto& record : records_) {
-        if (withCategory && !platform::EqualsNoCase(record->category, text.substr(0, colon)))
-            continue;
-        if (platform::EqualsNoCase(record->name, name))
-            return record.get();
-    }
-    return nullptr;
+    ReadFile(path, report);
 }
 
 const SkillRecord* SkillSet::FindByLogicOperand(int32_t operand, int32_t* level) const
@@ -259,23 +170,11 @@ const SkillRecord* SkillSet::FindByLogicOperand(int32_t operand, int32_t* level)
 
 int SkillSet::ValidateAll(std::ostream& out) const
 {
-    int ok = 1;
-    for (const auto& record : records_)
-        if (!record->Validate(*this, out))
-            ok = 0;
-    return ok;
+    return ValidateEach([&](const SkillRecord& record) { return record.Validate(*this, out); });
 }
 
 int32_t SkillSet::ComputePrice(const SkillPricing& pricing, const SkillRecord& skill,
                                std::span<const int16_t> owned) const
 {
     return PriceWalk(*this, pricing).Price(skill, owned);
-}
-
-int32_t SkillSet::Checksum(uint32_t key) const
-{
-    int32_t sum = 0;
-    for (const auto& record : records_)
-        sum = AddChecksums(sum, record->Checksum(key));
-    return sum;
 }

@@ -1,9 +1,6 @@
 #include "propwright/records/lio_set.h"
 
-#include "library/record_file.h"
-#include "library/message_sink.h"
 #include "library/record_line.h"
-#include "platform/core/text_file.h"
 #include "propwright/records/door_lio.h"
 #include "propwright/records/flag_lio.h"
 #include "propwright/records/hide_lio.h"
@@ -15,35 +12,14 @@
 #include "propwright/records/text_lio.h"
 #include "propwright/records/warp_lio.h"
 
-#include <algorithm>
-
-LioSet::LioSet()
+std::unique_ptr<LioRecord> propwright::records::LioFileTraits::Create(std::string_view line)
 {
-    records_.reserve(kCapacity);
+    return LioSet::CreateRecord(line);
 }
 
-LioSet::LioSet(const std::filesystem::path& path) : LioSet()
+LioSet::LioSet(const std::filesystem::path& path, std::ostream& report)
 {
-    ReadFile(path);
-}
-
-bool LioSet::ReadFile(const std::filesystem::path& path)
-{
-    platform::TextFileReader reader;
-    if (!OpenRecordFile(reader, path, kCapacity, "level objects"))
-        return false;
-    std::string line;
-    size_t dropped = 0;
-    while (reader.ReadLine(line)) {
-        if (line.empty() || line[0] < '0' || line[0] > '9')
-            continue;
-        if (auto record = CreateRecord(line))
-            dropped += Add(std::move(record)) == AddResult::kFull;
-    }
-    if (dropped)
-        ReportMessage("The level objects file %s holds more than %d objects: %zu object lines were not read.",
-                      path.string().c_str(), kCapacity, dropped);
-    return true;
+    ReadFile(path, report);
 }
 
 std::unique_ptr<LioRecord> LioSet::CreateRecord(std::string_view text)
@@ -62,52 +38,4 @@ std::unique_ptr<LioRecord> LioSet::CreateRecord(std::string_view text)
     case NestedLio::kTypeCode: return std::make_unique<NestedLio>(line);
     default: return nullptr;
     }
-}
-
-LioSet::AddResult LioSet::Add(std::unique_ptr<LioRecord> record)
-{
-    if (!record)
-        return AddResult::kNoRecord;
-    const int32_t id = record->id;
-    if (!IdInRange(id))
-        return AddResult::kBadId;
-    if (index_[static_cast<size_t>(id)])
-        return AddResult::kIdTaken;
-    if (IsFull())
-        return AddResult::kFull;
-    index_[static_cast<size_t>(id)] = record.get();
-    records_.push_back(std::move(record));
-    return AddResult::kAdded;
-}
-
-void LioSet::RemoveById(int32_t id)
-{
-    if (!IdInRange(id))
-        return;
-    LioRecord*& slot = index_[static_cast<size_t>(id)];
-    auto it = std::find_if(records_.begin(), records_.end(), [&](const auto& r) { return r.get() == slot; });
-    if (slot && it != records_.end())
-        records_.erase(it);
-    slot = nullptr;
-}
-
-void LioSet::RebuildIndex()
-{
-    index_.fill(nullptr);
-    for (const auto& r : records_)
-        if (IdInRange(r->id))
-            index_[static_cast<size_t>(r->id)] = r.get();
-}
-
-bool LioSet::WriteFile(const std::filesystem::path& path, std::string* error) const
-{
-    platform::TextFileWriter writer;
-    for (const auto& r : records_)
-        writer.WriteLine(r->WriteLine());
-    return writer.Save(path, error);
-}
-
-LioRecord* LioSet::FindById(int32_t id) const
-{
-    return IdInRange(id) ? index_[static_cast<size_t>(id)] : nullptr;
 }

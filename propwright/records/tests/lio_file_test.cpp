@@ -1,0 +1,29 @@
+#include "library/tests/record_family.h"
+#include "propwright/records/door_lio.h"
+#include "propwright/records/lio_set.h"
+
+#include <gtest/gtest.h>
+
+namespace lio_file_test {
+
+using record_family::Family;
+
+const Family kLevelObjects{.name = "level objects",
+                           .extension = ".lio",
+                           .capacity = LioSet::kCapacity,
+                           .line = record_family::LineOf<DoorLio>,
+                           .make = [] { return std::make_unique<record_family::ProbeOf<LioSet>>(); },
+                           .records = "objects",
+                           .lines = "object",
+                           .kind = "The level objects file",
+                           .keepsSharedIds = false,
+                           .sharedIdOrder = {7, 3}};
+
+TEST(LioFile, BehavesAsEveryRecordFile)
+{
+    record_family::CheckCapacity(kLevelObjects);
+    record_family::CheckSharedId(kLevelObjects);
+    record_family::CheckFailures(kLevelObjects);
+}
+
+} // namespace lio_file_test
