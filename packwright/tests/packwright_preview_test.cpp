@@ -1,10 +1,10 @@
 #include "packwright_fixture.h"
 
 #include "editorui/display/graphic_preview.h"
-#include "editorui/display/tests/preview_fixture.h"
+#include "editorui/display/testing/preview_fixture.h"
 #include "library/pixel_format.h"
 #include "library/sound.h"
-#include "library/tests/wave_image.h"
+#include "library/testing/wave_image.h"
 #include "packwright/packwright_ids.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/data_exchange.h"

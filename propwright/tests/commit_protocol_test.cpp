@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editorui/record_set_concept.h"
-#include "editorui/tests/record_program_protocol.h"
+#include "editorui/testing/record_program_protocol.h"
 #include "platform/ui/file_path.h"
 #include "propwright/nested_lio_style.h"
 #include "propwright/records/door_lio.h"
