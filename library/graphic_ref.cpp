@@ -1,6 +1,6 @@
 #include "library/graphic_ref.h"
 
-#include "library/line_format.h"
+#include "library/number_text.h"
 #include "library/record_text.h"
 #include "platform/core/c_locale.h"
 
@@ -40,9 +40,12 @@ void AppendGraphicRef(std::string& out, const GraphicRef& ref)
     AppendName(out, ref.blobName, GraphicRef::kNameWidth);
     out += ',';
     AppendName(out, ref.graphicName, GraphicRef::kNameWidth);
-    AppendFormat(out, ",%d,%d,%d,%d,%d,%d",
-                 {ref.lightPermutation, ref.paletteOffset, static_cast<int8_t>(hsv >> 16),
-                  static_cast<int8_t>(hsv >> 8), static_cast<int8_t>(hsv), ref.animationTime});
+    for (int64_t n :
+         {int64_t{ref.lightPermutation}, int64_t{ref.paletteOffset}, int64_t{static_cast<int8_t>(hsv >> 16)},
+          int64_t{static_cast<int8_t>(hsv >> 8)}, int64_t{static_cast<int8_t>(hsv)}, int64_t{ref.animationTime}}) {
+        out += ',';
+        AppendInt(out, n);
+    }
 }
 
 std::string FormatGraphicRef(const GraphicRef& ref)

@@ -3,14 +3,6 @@
 #include "library/record_text.h"
 
 #include <cassert>
-#include <charconv>
-
-void AppendInt(std::string& out, int64_t value)
-{
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, r.ptr);
-}
 
 void LineArg::AppendTo(std::string& out) const
 {

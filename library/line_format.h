@@ -3,6 +3,7 @@
 // argument, which knows how it is written (a number in decimal, a text fitted to its field, a
 // graphic or sound reference in its text form, a list of numbers joined by commas).
 #include "library/graphic_ref.h"
+#include "library/number_text.h"
 #include "library/sound_ref.h"
 
 #include <array>
@@ -60,5 +61,3 @@ private:
 
 // Appends `format` with each "%d" and "%s" replaced by the next argument.
 void AppendFormat(std::string& out, std::string_view format, std::initializer_list<LineArg> args);
-// Appends a number in decimal.
-void AppendInt(std::string& out, int64_t value);

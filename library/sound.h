@@ -3,6 +3,7 @@
 // in memory or raw PCM, held in 1 to 16 voices sharing one copy of the data so that it can
 // overlap itself. It plays plainly (volume offset, pan, frequency shift, looping) or at a place
 // in the world, attenuated and panned by its distance from the device's listener.
+#include "library/tracked_sound.h"
 #include "library/wave_format.h"
 
 #include <array>
@@ -15,7 +16,7 @@ class ResourceModule;
 class BlobArchive;
 class SoundDevice;
 
-class Sound {
+class Sound : public TrackedSound {
 public:
     static constexpr int kMaxVoices = 16;
     // Sounds at least this long (centiseconds) are followed when the listener moves.
@@ -45,7 +46,7 @@ public:
     int PlayAt(int32_t x, int32_t y, int32_t z, int32_t vx, int32_t vy, int32_t vz, bool loop);
     // Re-attenuates a voice playing at (x, y, z); false once it has finished or was stopped
     // for being out of range.
-    bool UpdateVoice(int voice, int32_t x, int32_t y, int32_t z);
+    bool UpdateVoice(int voice, int32_t x, int32_t y, int32_t z) override;
     // One voice, or every voice for -1.
     void Stop(int voice);
     void SetFrequencyShift(int32_t shift);

@@ -1,7 +1,6 @@
 #include "library/sound_device.h"
 
 #include "library/clock.h"
-#include "library/sound.h"
 
 #include <chrono>
 #include <cmath>
@@ -108,7 +107,7 @@ void SoundDevice::SetListener(int32_t x, int32_t y, int32_t z, int32_t vx, int32
             t = TrackedVoice{};
 }
 
-void SoundDevice::TrackVoice(Sound* sound, int voice, int32_t x, int32_t y, int32_t z)
+void SoundDevice::TrackVoice(TrackedSound* sound, int voice, int32_t x, int32_t y, int32_t z)
 {
     for (TrackedVoice& t : tracked_) {
         if (!t.sound || (t.sound == sound && t.voice == voice)) {
@@ -118,7 +117,7 @@ void SoundDevice::TrackVoice(Sound* sound, int voice, int32_t x, int32_t y, int3
     }
 }
 
-void SoundDevice::ForgetSound(const Sound* sound)
+void SoundDevice::ForgetSound(const TrackedSound* sound)
 {
     for (TrackedVoice& t : tracked_)
         if (t.sound == sound)

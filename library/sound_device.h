@@ -3,14 +3,13 @@
 // sounds played at a place in the world, and a master volume. Sounds (sound.h) play on it; an
 // audio sink pulls the mixed frames from Mixer(). No 3-D listener exists here, so the 3-D paths
 // of the sounds stay off.
+#include "library/tracked_sound.h"
 #include "platform/core/audio_mixer.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
-
-class Sound;
 
 class SoundDevice {
 public:
@@ -52,8 +51,8 @@ public:
     // Moves the listener and re-attenuates every tracked voice (without the 3-D switch).
     void SetListener(int32_t x, int32_t y, int32_t z, int32_t vx, int32_t vy, int32_t vz);
     // Keeps a voice playing at a place for re-attenuation when the listener moves.
-    void TrackVoice(Sound* sound, int voice, int32_t x, int32_t y, int32_t z);
-    void ForgetSound(const Sound* sound);
+    void TrackVoice(TrackedSound* sound, int voice, int32_t x, int32_t y, int32_t z);
+    void ForgetSound(const TrackedSound* sound);
 
     // The mixer the sink pulls from; null when the device is not ready.
     std::shared_ptr<platform::AudioMixer> Mixer() const { return mixer_; }
@@ -62,7 +61,7 @@ private:
     friend class Sound;
 
     struct TrackedVoice {
-        Sound* sound = nullptr;
+        TrackedSound* sound = nullptr;
         int voice = -1;
         int32_t x = 0, y = 0, z = 0;
     };

@@ -1,6 +1,6 @@
 #include "library/sound_ref.h"
 
-#include "library/line_format.h"
+#include "library/number_text.h"
 #include "library/record_text.h"
 #include "platform/core/c_locale.h"
 
@@ -22,7 +22,9 @@ void AppendSoundRef(std::string& out, const SoundRef& ref)
     AppendName(out, ref.blobName, SoundRef::kNameWidth);
     out += ',';
     AppendName(out, ref.soundName, SoundRef::kNameWidth);
-    AppendFormat(out, ",%d,%d", {ref.simultaneous, 0});
+    out += ',';
+    AppendInt(out, ref.simultaneous);
+    out += ",0";
 }
 
 std::string FormatSoundRef(const SoundRef& ref)

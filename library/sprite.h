@@ -63,7 +63,7 @@ public:
     // Surface::Draw's sprite modes (3-11): the frame and mirror switches of g_spriteDrawState
     // onto a 16-bit target, source rectangle in the frame's box, `palette` 256 colours.
     void BlitFrame(Surface& target, const Rect& source, const Rect& destination, uint32_t flags,
-                   const uint16_t* palette);
+                   const uint16_t* palette) override;
 
     // Reads a whole sprite from the file's position, at most to the file's end, and builds the
     // row bounds. A file that is short or whose counts, sizes and offsets do not fit its data is

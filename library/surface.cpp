@@ -3,7 +3,6 @@
 #include "library/pixel_fill.h"
 #include "library/pixel_format.h"
 #include "library/rect_clip.h"
-#include "library/sprite.h"
 #include "library/surface_dc.h"
 
 #include <algorithm>
@@ -124,6 +123,10 @@ void Surface::DrawOnto(const Rect* source, Surface& target, int x, int y, uint32
     target.Draw(x, y, *this, source ? source : &whole, flags, palette);
 }
 
+void Surface::BlitFrame(Surface&, const Rect&, const Rect&, uint32_t, const uint16_t*)
+{
+}
+
 void Surface::StretchOnto(const Rect* source, Surface& target, const Rect& destination, uint32_t flags)
 {
     target.StretchDraw(destination, *this, source, flags);
@@ -188,11 +191,7 @@ void Surface::Draw(int x, int y, Surface& source, const Rect* sourceRect, uint32
     case 8:
     case 9:
     case 10:
-    case 11:
-        // Sprite modes need a sprite to draw from.
-        if (auto* sprite = dynamic_cast<Sprite*>(&source))
-            sprite->BlitFrame(*this, src, dst, flags, static_cast<const uint16_t*>(palette));
-        break;
+    case 11: source.BlitFrame(*this, src, dst, flags, static_cast<const uint16_t*>(palette)); break;
     default: break;
     }
 }

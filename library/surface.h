@@ -5,6 +5,7 @@
 // scroll and sub-surfaces derive from it; the virtual operations are the whole drawing
 // vocabulary.
 #include "library/pixel_buffer.h"
+#include "library/pixel_memory.h"
 #include "library/rect.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 
 class SurfaceDC;
 
-class Surface {
+class Surface : public PixelMemory {
 public:
     // A surface without memory: size 0, no key, empty clip, not recording.
     Surface();
@@ -27,6 +28,10 @@ public:
     virtual void DrawOnto(const Rect* source, Surface& target, int x, int y, uint32_t flags, const void* palette);
     virtual void StretchOnto(const Rect* source, Surface& target, const Rect& destination, uint32_t flags);
     virtual void BlendOnto(int alpha, const Rect* source, Surface& target, int x, int y);
+    // Draw's sprite modes (3-11) with this surface as the source: only a sprite has frames to
+    // draw, so a plain surface draws nothing.
+    virtual void BlitFrame(Surface& target, const Rect& source, const Rect& destination, uint32_t flags,
+                           const uint16_t* palette);
     // Native pixel value; 0 outside the clip rectangle (an empty one holds nothing).
     virtual uint32_t GetPixel(int x, int y);
     virtual void SetPixel(int x, int y, uint32_t value);
@@ -81,7 +86,6 @@ public:
     int32_t ColorKeyLow() const { return keyLow_; }
     int32_t ColorKeyHigh() const { return keyHigh_; }
     int LockCount() const { return lockCount_; }
-    PixelBuffer* Buffer() const { return buffer_; }
 
 protected:
     // For subclasses that make, replace or drop their memory.
@@ -98,7 +102,6 @@ protected:
     int32_t height_ = 0;
     int32_t keyLow_ = -1;
     int32_t keyHigh_ = -1;
-    PixelBuffer* buffer_ = nullptr;
     Rect clip_{};
 
 private:

@@ -1,7 +1,8 @@
 #include "library/surface_dc.h"
 
+#include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
-#include "library/surface.h"
+#include "library/pixel_memory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,7 @@ uint32_t ColourBits(const PixelBuffer& b)
 
 } // namespace
 
-SurfaceDC::SurfaceDC(Surface& surface) : surface_(surface)
+SurfaceDC::SurfaceDC(PixelMemory& surface) : surface_(surface)
 {
 }
 

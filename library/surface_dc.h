@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-class Surface;
+class PixelMemory;
 
 enum class RasterOp {
     CopyPen,   // the pen's colour
@@ -20,7 +20,7 @@ public:
         int width = 1;
     };
 
-    explicit SurfaceDC(Surface& surface);
+    explicit SurfaceDC(PixelMemory& surface);
 
     // Both answer what was selected before, so that a caller can put it back.
     Pen SelectPen(Pen pen);
@@ -43,7 +43,7 @@ private:
     // Applies the pen once to each distinct point, so that inverting never cancels itself.
     void Apply(Points& points);
 
-    Surface& surface_;
+    PixelMemory& surface_;
     Pen pen_;
     RasterOp rop_ = RasterOp::CopyPen;
     int x_ = 0;

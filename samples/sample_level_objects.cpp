@@ -11,7 +11,7 @@
 #include "propwright/records/switch_lio.h"
 #include "propwright/records/text_lio.h"
 #include "propwright/records/warp_lio.h"
-#include "samples/sample_names.h"
+#include "samples/content/sample_names.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "samples/sample_sounds.h"
 
 #include "library/wave_format.h"
-#include "samples/sample_names.h"
+#include "samples/content/sample_names.h"
 
 #include <algorithm>
 #include <cstdlib>

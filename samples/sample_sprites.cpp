@@ -2,7 +2,7 @@
 
 #include "library/sprite_builder.h"
 #include "samples/sample_canvas.h"
-#include "samples/sample_names.h"
+#include "samples/content/sample_names.h"
 
 #include <algorithm>
 #include <array>

@@ -8,15 +8,15 @@
 #include "editor/cfs_viewer_pane.h"
 #include "editor/model/object_categories.h"
 #include "editor/model/sprite_catalogue.h"
-#include "editorui/display/tests/bench_surroundings.h"
-#include "editor/model/tests/catalogue_folder.h"
+#include "editorui/display/testing/bench_surroundings.h"
+#include "editor/model/testing/catalogue_folder.h"
 #include "library/display_device.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
 #include "library/shade_tables.h"
 #include "library/sprite.h"
 #include "library/surface.h"
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/test_dir.h"
 #include "platform/ui/display_widget.h"
 
 #include <benchmark/benchmark.h>

@@ -4,14 +4,14 @@
 // The "ratio" counter is scroll time over strip time; the aim is at most 3. "vs_memcpy" is the
 // scroll's time over the C library's copy of the whole 1,024 x 768 view. The window is the
 // view's display widget, off the screen; its painting is the window system's, not timed here.
-#include "editor/model/bench/floored_map.h"
+#include "editor/model/testing/floored_map.h"
 #include "editor/model/map_data.h"
 #include "editor/model/map_renderer.h"
 #include "editor/model/sprite_catalogue.h"
-#include "editorui/display/tests/bench_surroundings.h"
-#include "editor/model/tests/catalogue_folder.h"
+#include "editorui/display/testing/bench_surroundings.h"
+#include "editor/model/testing/catalogue_folder.h"
 #include "editorui/display/widget_presenter.h"
-#include "library/bench/library_baseline.h"
+#include "library/testing/library_baseline.h"
 #include "library/display_device.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"

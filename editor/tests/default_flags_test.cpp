@@ -15,7 +15,7 @@
 #include "editor/model/object_defaults.h"
 #include "editor/model/overlay_sprites.h"
 #include "editor/model/sprite_catalogue.h"
-#include "editor/model/tests/catalogue_folder.h"
+#include "editor/model/testing/catalogue_folder.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
 #include "library/resource_module.h"

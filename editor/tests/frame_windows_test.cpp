@@ -15,7 +15,7 @@
 #include "editor/model/map_data.h"
 #include "editor/model/map_file.h"
 #include "editor/model/object_selection.h"
-#include "editor/model/tests/catalogue_folder.h"
+#include "editor/model/testing/catalogue_folder.h"
 #include "editor/object_dialog.h"
 #include "editor_fixture.h"
 #include "platform/ui/command_ids.h"

@@ -13,7 +13,7 @@
 #include "editor/model/clipboards.h"
 #include "editor/model/map_data.h"
 #include "editor/model/object_selection.h"
-#include "editor/model/tests/catalogue_folder.h"
+#include "editor/model/testing/catalogue_folder.h"
 #include "editor_fixture.h"
 #include "platform/ui/file_path.h"
 

@@ -6,7 +6,7 @@
 
 #include "editor/model/object_defaults.h"
 #include "editor/model/sprite_catalogue.h"
-#include "editor/model/tests/catalogue_folder.h"
+#include "editor/model/testing/catalogue_folder.h"
 #include "editor_fixture.h"
 #include "platform/ui/file_path.h"
 

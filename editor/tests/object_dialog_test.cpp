@@ -6,7 +6,7 @@
 #include "editor/editor_resources.h"
 #include "editor/model/object_defaults.h"
 #include "editor/model/sprite_catalogue.h"
-#include "editor/model/tests/catalogue_folder.h"
+#include "editor/model/testing/catalogue_folder.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/combo_box.h"

@@ -19,7 +19,7 @@
 #include "editor/model/object_defaults.h"
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/object_selection.h"
-#include "editor/model/tests/catalogue_folder.h"
+#include "editor/model/testing/catalogue_folder.h"
 #include "editor/object_dialog.h"
 #include "editor/object_float_wnd.h"
 #include "editor/radar_wnd.h"

@@ -16,7 +16,7 @@
 #include "editor/editor_ids.h"
 #include "editor/model/map_data.h"
 #include "editor/model/object_selection.h"
-#include "editor/model/tests/catalogue_folder.h"
+#include "editor/model/testing/catalogue_folder.h"
 #include "editor/physics_height_dialog.h"
 #include "editor/terrain_dialog.h"
 #include "editor_fixture.h"

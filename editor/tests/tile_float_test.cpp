@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "editor/model/map_data.h"
-#include "editor/model/tests/catalogue_folder.h"
+#include "editor/model/testing/catalogue_folder.h"
 #include "editor/tile_float_wnd.h"
 #include "editor_fixture.h"
 #include "platform/ui/display_widget.h"

@@ -4,7 +4,7 @@
 
 #include "editor/model/map_data.h"
 #include "editor/model/sprite_catalogue.h"
-#include "editor/model/tests/catalogue_folder.h"
+#include "editor/model/testing/catalogue_folder.h"
 #include "editor/used_objects.h"
 
 namespace editor {

@@ -17,7 +17,7 @@
 #include "editor/editor_ids.h"
 #include "editor/grid_options_dialog.h"
 #include "editor/model/map_data.h"
-#include "editor/model/tests/catalogue_folder.h"
+#include "editor/model/testing/catalogue_folder.h"
 #include "editor/object_float_wnd.h"
 #include "editor_fixture.h"
 #include "platform/ui/control_text.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "editorui/blob_member_scan.h"
-#include "editorui/tests/blob_archive_bytes.h"
-#include "library/tests/blob_fixture.h"
+#include "editorui/testing/blob_archive_bytes.h"
+#include "library/testing/blob_fixture.h"
 
 namespace {
 

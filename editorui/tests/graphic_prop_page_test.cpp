@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "editorui/display/tests/preview_fixture.h"
-#include "editorui/tests/slot_page_fixture.h"
-#include "library/tests/colour_fixture.h"
+#include "editorui/display/testing/preview_fixture.h"
+#include "editorui/testing/slot_page_fixture.h"
+#include "library/testing/colour_fixture.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/control_text.h"
 #include "platform/ui/data_exchange.h"

@@ -6,14 +6,14 @@
 #include <QTemporaryDir>
 
 #include "editorui/dir_tree_ctrl.h"
-#include "editorui/display/tests/preview_fixture.h"
-#include "editorui/display/tests/preview_frame_fixture.h"
+#include "editorui/display/testing/preview_fixture.h"
+#include "editorui/display/testing/preview_frame_fixture.h"
 #include "editorui/record_editor_app.h"
 #include "editorui/record_editor_frame.h"
 #include "library/sound_library.h"
 #include "library/sprite_library.h"
-#include "library/tests/blob_fixture.h"
-#include "library/tests/wave_image.h"
+#include "library/testing/blob_fixture.h"
+#include "library/testing/wave_image.h"
 #include "platform/ui/dialog_result.h"
 
 namespace record_editor_frame_test {

@@ -4,7 +4,6 @@
 #include "editorui/record_set_concept.h"
 #include "library/item_set.h"
 #include "library/skill_set.h"
-#include "propwright/records/lio_set.h"
 #include "test_record_set.h"
 #include "vehicles/vehicle_set.h"
 
@@ -12,7 +11,6 @@ namespace {
 
 static_assert(RecordSet<ItemSet>);
 static_assert(RecordSet<VehicleSet>);
-static_assert(RecordSet<LioSet>);
 static_assert(RecordSet<SkillSet>);
 static_assert(RecordSet<kit_test::TestRecordSet>);
 static_assert(std::is_same_v<RecordOf<ItemSet>, ItemRecord>);

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "editorui/display/tests/preview_frame_fixture.h"
+#include "editorui/display/testing/preview_frame_fixture.h"
 #include "editorui/record_editor_app.h"
 #include "editorui/record_editor_frame.h"
 #include "editorui/record_set_document.h"

@@ -3,9 +3,9 @@
 #include <QPushButton>
 
 #include "editorui/display/sound_output.h"
-#include "editorui/tests/slot_page_fixture.h"
+#include "editorui/testing/slot_page_fixture.h"
 #include "library/sound.h"
-#include "library/tests/wave_image.h"
+#include "library/testing/wave_image.h"
 #include "platform/testing/capture_audio_sink.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/check_box.h"

@@ -1,5 +1,5 @@
 // Opening a 2,000-item file in Gearsmith against reading it with the library alone (see
-// editorui/tests/open_file_bench.h), and selecting every item in turn.
+// editorui/testing/open_file_bench.h), and selecting every item in turn.
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "editorui/record_editor_frame.h"
-#include "editorui/tests/open_file_bench.h"
+#include "editorui/testing/open_file_bench.h"
 #include "gearsmith/gearsmith_app.h"
 #include "gearsmith/gearsmith_doc.h"
 #include "gearsmith/gearsmith_resources.h"

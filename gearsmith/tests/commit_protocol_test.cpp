@@ -2,7 +2,7 @@
 
 #include "editorui/kind_sheet.h"
 #include "editorui/record_prop_sheet.h"
-#include "editorui/tests/record_program_protocol.h"
+#include "editorui/testing/record_program_protocol.h"
 #include "gearsmith_fixture.h"
 #include "library/projectile_item.h"
 #include "platform/ui/command_ids.h"

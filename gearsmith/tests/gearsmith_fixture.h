@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "companion_lines.h"
-#include "editorui/tests/record_editor_test.h"
+#include "editorui/testing/record_editor_test.h"
 #include "editorui/record_editor_frame.h"
 #include "gearsmith/gearsmith_app.h"
 #include "gearsmith/gearsmith_doc.h"

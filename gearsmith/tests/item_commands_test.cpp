@@ -6,7 +6,7 @@
 
 #include "editorui/find_record_dialog.h"
 #include "editorui/record_commands.h"
-#include "editorui/tests/wizard_walk.h"
+#include "editorui/testing/wizard_walk.h"
 
 #include "gearsmith/item_prop_page.h"
 #include "gearsmith/item_prop_sheet.h"

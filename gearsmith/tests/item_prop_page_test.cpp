@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "gearsmith/item_prop_page.h"
-#include "platform/core/tests/comma_decimal_locale.h"
+#include "platform/testing_core/comma_decimal_locale.h"
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/control_text.h"
 #include "platform/ui/dialog_result.h"

@@ -1,9 +1,9 @@
-#include "library/tests/huge_file_refusal.h"
+#include "library/testing/huge_file_refusal.h"
 #include "levels/level_file.h"
 #include "levels/level_map.h"
 #include "library/message_sink.h"
 #include "platform/core/byte_reader.h"
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "levels/level_scene.h"
-#include "levels/tests/small_level.h"
+#include "levels/testing/small_level.h"
 #include "library/message_sink.h"
 #include "library/pixel_format.h"
 #include "library/shade_tables.h"
 #include "library/sprite.h"
-#include "library/tests/colour_fixture.h"
-#include "library/tests/surface_fixture.h"
-#include "platform/core/tests/test_dir.h"
+#include "library/testing/colour_fixture.h"
+#include "library/testing/surface_fixture.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 

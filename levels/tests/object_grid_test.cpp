@@ -1,5 +1,5 @@
 #include "levels/object_grid.h"
-#include "levels/tests/object_record_fixture.h"
+#include "levels/testing/object_record_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "levels/sprite_table.h"
 #include "library/pixel_format.h"
 #include "library/sprite.h"
-#include "library/tests/colour_fixture.h"
-#include "library/tests/sprite_fixture.h"
+#include "library/testing/colour_fixture.h"
+#include "library/testing/sprite_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Reading and writing an item file of 2,000 items, against a baseline that copies the same file
 // line by line. The "ratio" counter is item-set time over copy time.
-#include "library/bench/file_round_trip.h"
+#include "library/testing/file_round_trip.h"
 #include "library/item_set.h"
 #include "library/multi_use_item.h"
 

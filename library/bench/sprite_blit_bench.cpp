@@ -4,13 +4,13 @@
 // pass over the picture's pixels. The blits run on the widest path the processor has (argument
 // 2), on AVX2 (1) and one pixel at a time (0); a path the processor lacks repeats a narrower
 // one.
-#include "library/bench/library_baseline.h"
+#include "library/testing/library_baseline.h"
 #include "library/bitmap_surface.h"
 #include "library/pixel_format.h"
 #include "library/shade_tables.h"
 #include "library/sprite.h"
 #include "library/sprite_blit_wide.h"
-#include "library/tests/sprite_fixture.h"
+#include "library/testing/sprite_fixture.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

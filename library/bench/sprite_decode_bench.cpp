@@ -3,7 +3,7 @@
 #include "library/pixel_format.h"
 #include "library/shade_tables.h"
 #include "library/sprite.h"
-#include "library/tests/sprite_fixture.h"
+#include "library/testing/sprite_fixture.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -2,7 +2,7 @@
 // same run. The "ratio" counter is fill time over memset time; the aim is at most 1.5. Cases:
 // a colour whose two bytes differ, one whose bytes are equal, and a rectangle that leaves a
 // pixel at each side of every row (odd width, odd start).
-#include "library/bench/library_baseline.h"
+#include "library/testing/library_baseline.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
 #include "library/surface.h"

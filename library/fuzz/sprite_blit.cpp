@@ -10,7 +10,7 @@
 #include "library/sprite_blit_wide.h"
 #include "library/sprite_draw_state.h"
 #include "library/surface.h"
-#include "library/tests/sprite_fixture.h"
+#include "library/testing/sprite_fixture.h"
 #include "platform/core/byte_reader.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 #include "library/pixel_format.h"
 #include "library/resource_module.h"
 #include "library/tile_surface.h"
-#include "library/tests/bmp_fixture.h"
-#include "library/tests/surface_fixture.h"
+#include "library/testing/bmp_fixture.h"
+#include "library/testing/surface_fixture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "library/blob_archive.h"
-#include "library/tests/blob_fixture.h"
-#include "platform/core/tests/test_dir.h"
+#include "library/testing/blob_fixture.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 

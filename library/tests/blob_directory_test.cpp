@@ -1,8 +1,8 @@
 #include "library/blob_archive.h"
 #include "library/blob_directory.h"
-#include "library/tests/blob_fixture.h"
-#include "platform/core/tests/memory_limit.h"
-#include "platform/core/tests/test_dir.h"
+#include "library/testing/blob_fixture.h"
+#include "platform/testing_core/memory_limit.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <cstdlib>
 #include <functional>

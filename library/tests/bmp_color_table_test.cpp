@@ -1,5 +1,5 @@
 #include "library/bmp_color_table.h"
-#include "library/tests/display_fixture.h"
+#include "library/testing/display_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "library/bmp_image.h"
-#include "library/tests/bmp_fixture.h"
+#include "library/testing/bmp_fixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 #include "library/crc32.h"
 
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "library/memory_presenter.h"
 #include "library/pixel_format.h"
 #include "library/resource_module.h"
-#include "library/tests/display_fixture.h"
+#include "library/testing/display_fixture.h"
 #include "library/window_display.h"
 
 #include <array>

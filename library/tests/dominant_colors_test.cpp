@@ -1,6 +1,6 @@
 #include "library/pixel_format.h"
 #include "library/surface.h"
-#include "library/tests/surface_fixture.h"
+#include "library/testing/surface_fixture.h"
 
 #include <array>
 #include <cmath>

@@ -4,7 +4,7 @@
 // decoder (a separate walk of the same code) reads it.
 #include "library/pixel_format.h"
 #include "library/sprite.h"
-#include "library/tests/sprite_fixture.h"
+#include "library/testing/sprite_fixture.h"
 
 #include <array>
 #include <cstdint>

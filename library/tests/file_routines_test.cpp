@@ -1,6 +1,6 @@
 #include "library/file_routines.h"
 
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

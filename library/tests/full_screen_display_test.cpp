@@ -1,7 +1,7 @@
 #include "library/full_screen_display.h"
 #include "library/memory_presenter.h"
 #include "library/pixel_format.h"
-#include "library/tests/display_fixture.h"
+#include "library/testing/display_fixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the item tests: records of every kind made without a line, a vehicle set stand-in,
 // and the data files.
-#include "library/tests/data_lines.h"
+#include "library/testing/data_lines.h"
 #include "library/ammo_item.h"
 #include "library/cash_item.h"
 #include "library/control_item.h"

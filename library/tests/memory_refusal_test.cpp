@@ -8,13 +8,13 @@
 #include "library/skill_set.h"
 #include "library/sprite.h"
 #include "library/wave_format.h"
-#include "library/tests/blob_fixture.h"
-#include "library/tests/bmp_fixture.h"
-#include "library/tests/colour_fixture.h"
-#include "library/tests/huge_file_refusal.h"
-#include "library/tests/sprite_fixture.h"
-#include "platform/core/tests/memory_limit.h"
-#include "platform/core/tests/test_dir.h"
+#include "library/testing/blob_fixture.h"
+#include "library/testing/bmp_fixture.h"
+#include "library/testing/colour_fixture.h"
+#include "library/testing/huge_file_refusal.h"
+#include "library/testing/sprite_fixture.h"
+#include "platform/testing_core/memory_limit.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <cstdlib>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "library/palette_cache.h"
 #include "library/pixel_format.h"
-#include "library/tests/colour_fixture.h"
+#include "library/testing/colour_fixture.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "library/profile_ini.h"
 
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 

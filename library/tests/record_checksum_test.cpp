@@ -3,7 +3,7 @@
 #include "item_test_support.h"
 #include "library/record_block.h"
 #include "library/skill_set.h"
-#include "packed_block.h"
+#include "library/testing/packed_block.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "library/item_set.h"
 #include "library/nested_item.h"
 #include "library/skill_set.h"
-#include "library/tests/record_family.h"
+#include "library/testing/record_family.h"
 
 #include <gtest/gtest.h>
 

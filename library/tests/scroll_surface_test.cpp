@@ -3,9 +3,9 @@
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
 #include "library/scroll_surface.h"
-#include "library/tests/colour_fixture.h"
+#include "library/testing/colour_fixture.h"
 #include "library/tests/draw_fixture.h"
-#include "library/tests/surface_fixture.h"
+#include "library/testing/surface_fixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 #include "library/palette_cache.h"
 #include "library/pixel_format.h"
 #include "library/shade_tables.h"
-#include "library/tests/colour_fixture.h"
+#include "library/testing/colour_fixture.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

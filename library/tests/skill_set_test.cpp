@@ -1,7 +1,7 @@
 #include "library/skill_set.h"
 
 #include "library/message_sink.h"
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 #include <sstream>

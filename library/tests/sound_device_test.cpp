@@ -1,7 +1,7 @@
 #include "library/sound_device.h"
 
 #include "library/sound.h"
-#include "library/tests/wave_image.h"
+#include "library/testing/wave_image.h"
 
 #include <gtest/gtest.h>
 

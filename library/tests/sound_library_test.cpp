@@ -1,9 +1,9 @@
 #include "library/sound_library.h"
 
 #include "library/sound_device.h"
-#include "library/tests/blob_image.h"
-#include "library/tests/wave_image.h"
-#include "platform/core/tests/test_dir.h"
+#include "library/testing/blob_image.h"
+#include "library/testing/wave_image.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "library/resource_module.h"
 #include "library/sound_device.h"
 #include "platform/core/byte_reader.h"
-#include "library/tests/wave_image.h"
-#include "platform/core/tests/test_dir.h"
+#include "library/testing/wave_image.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "library/sprite.h"
 #include "library/sprite_blit_wide.h"
 #include "library/sprite_draw_state.h"
-#include "library/tests/colour_fixture.h"
+#include "library/testing/colour_fixture.h"
 #include "library/tests/draw_fixture.h"
-#include "library/tests/surface_fixture.h"
+#include "library/testing/surface_fixture.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -7,9 +7,9 @@
 #include "library/shade_tables.h"
 #include "library/sprite.h"
 #include "library/sprite_draw_state.h"
-#include "library/tests/colour_fixture.h"
+#include "library/testing/colour_fixture.h"
 #include "library/tests/draw_fixture.h"
-#include "library/tests/surface_fixture.h"
+#include "library/testing/surface_fixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

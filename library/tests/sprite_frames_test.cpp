@@ -1,8 +1,8 @@
 #include "library/pixel_format.h"
 #include "library/sprite.h"
-#include "library/tests/colour_fixture.h"
-#include "library/tests/sprite_fixture.h"
-#include "library/tests/surface_fixture.h"
+#include "library/testing/colour_fixture.h"
+#include "library/testing/sprite_fixture.h"
+#include "library/testing/surface_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "library/sprite_library.h"
 
 #include "library/pixel_format.h"
-#include "library/tests/blob_image.h"
-#include "library/tests/colour_fixture.h"
-#include "library/tests/sprite_fixture.h"
-#include "platform/core/tests/test_dir.h"
+#include "library/testing/blob_image.h"
+#include "library/testing/colour_fixture.h"
+#include "library/testing/sprite_fixture.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include "library/pixel_format.h"
 #include "library/resource_module.h"
 #include "library/sprite.h"
-#include "library/tests/blob_fixture.h"
-#include "library/tests/colour_fixture.h"
-#include "library/tests/sprite_fixture.h"
-#include "platform/core/tests/test_dir.h"
+#include "library/testing/blob_fixture.h"
+#include "library/testing/colour_fixture.h"
+#include "library/testing/sprite_fixture.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <functional>
 #include <gtest/gtest.h>

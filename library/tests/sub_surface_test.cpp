@@ -1,8 +1,8 @@
 #include "library/pixel_format.h"
 #include "library/sub_surface.h"
-#include "library/tests/colour_fixture.h"
+#include "library/testing/colour_fixture.h"
 #include "library/tests/draw_fixture.h"
-#include "library/tests/surface_fixture.h"
+#include "library/testing/surface_fixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "library/pixel_format.h"
 #include "library/surface_dc.h"
-#include "library/tests/surface_fixture.h"
+#include "library/testing/surface_fixture.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,8 +1,8 @@
 #include "library/pixel_format.h"
 #include "library/surface.h"
 #include "library/surface_dc.h"
-#include "library/tests/colour_fixture.h"
-#include "library/tests/surface_fixture.h"
+#include "library/testing/colour_fixture.h"
+#include "library/testing/surface_fixture.h"
 
 #include <array>
 #include <gtest/gtest.h>

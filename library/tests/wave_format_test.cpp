@@ -1,8 +1,8 @@
 #include "library/wave_format.h"
 
 #include "library/resource_module.h"
-#include "library/tests/wave_image.h"
-#include "platform/core/tests/test_dir.h"
+#include "library/testing/wave_image.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "library/memory_presenter.h"
 #include "library/pixel_format.h"
 #include "library/surface_dc.h"
-#include "library/tests/display_fixture.h"
-#include "library/tests/surface_fixture.h"
+#include "library/testing/display_fixture.h"
+#include "library/testing/surface_fixture.h"
 #include "library/window_display.h"
 
 #include <functional>

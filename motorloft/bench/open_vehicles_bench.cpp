@@ -1,12 +1,12 @@
 // Opening a 500-vehicle file in Motorloft against reading it with the library alone (see
-// editorui/tests/open_file_bench.h).
+// editorui/testing/open_file_bench.h).
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "editorui/tests/open_file_bench.h"
+#include "editorui/testing/open_file_bench.h"
 #include "motorloft/main_frame.h"
 #include "motorloft/motorloft_app.h"
 #include "motorloft/motorloft_doc.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editorui/tests/record_program_protocol.h"
+#include "editorui/testing/record_program_protocol.h"
 #include "motorloft_fixture.h"
 #include "platform/ui/file_path.h"
 #include "vehicles/car_vehicle.h"

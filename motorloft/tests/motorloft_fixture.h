@@ -4,7 +4,7 @@
 // Scout Buggy (car 101).
 #include <QStringList>
 
-#include "editorui/tests/record_editor_test.h"
+#include "editorui/testing/record_editor_test.h"
 #include "motorloft/main_frame.h"
 #include "motorloft/motorloft_app.h"
 #include "motorloft/motorloft_doc.h"

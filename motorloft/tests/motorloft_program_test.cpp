@@ -8,7 +8,7 @@
 #include "editorui/blank_prop_sheet.h"
 #include "editorui/graphic_prop_page.h"
 #include "editorui/sound_prop_page.h"
-#include "editorui/tests/slot_page_fixture.h"
+#include "editorui/testing/slot_page_fixture.h"
 #include "motorloft/vehicle_prop_sheet.h"
 #include "motorloft_fixture.h"
 #include "platform/ui/control_text.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "editorui/import_records_dialog.h"
-#include "editorui/tests/blob_archive_bytes.h"
-#include "editorui/tests/wizard_walk.h"
+#include "editorui/testing/blob_archive_bytes.h"
+#include "editorui/testing/wizard_walk.h"
 #include "motorloft/v_item_gen_prop_page.h"
 #include "motorloft_fixture.h"
 #include "platform/testing/tree_nodes.h"

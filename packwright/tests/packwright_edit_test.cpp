@@ -2,7 +2,7 @@
 
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/dir_tree_ctrl.h"
-#include "library/tests/blob_fixture.h"
+#include "library/testing/blob_fixture.h"
 #include "packwright/archive/packwright_texts.h"
 #include "packwright/packwright_ids.h"
 #include "platform/ui/command_ids.h"

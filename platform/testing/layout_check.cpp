@@ -398,7 +398,7 @@ int CountTemplateDefinitions(const QString& folder)
         QStringLiteral(R"(^\s*(?:static\s+)?(?:constexpr|const)\s+)"
                        R"((?:platform::)?DialogTemplate\s+[A-Za-z0-9_:]+\s*[{=])"),
         QRegularExpression::MultilineOption);
-    static const QRegularExpression skipped(QStringLiteral("/(tests|model|bench|fuzz)/"));
+    static const QRegularExpression skipped(QStringLiteral("/(tests|testing|model|bench|fuzz)/"));
     int count = 0;
     QDirIterator it(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "editorui/tests/record_program_protocol.h"
+#include "editorui/record_set_concept.h"
+#include "editorui/testing/record_program_protocol.h"
 #include "platform/ui/file_path.h"
 #include "propwright/nested_lio_style.h"
 #include "propwright/records/door_lio.h"
+#include "propwright/records/lio_set.h"
 #include "propwright/records/nested_lio.h"
 #include "propwright_fixture.h"
 
 namespace propwright {
 namespace {
+
+// The objects' set has the shape the record-editor kit edits.
+static_assert(RecordSet<LioSet>);
 
 // The sample objects with a second door, West Gate (11), beside North Gate (1).
 constexpr char kWestGate[] = "1,v25,11,\"West Gate\",320,160,64,16,0,-3,    0,0,64,16, 0,0,0,0, items,gate,0,0,0,0,0,0,"

@@ -3,11 +3,11 @@
 // Qt's keyword macro would rename the palette cache's table of slots.
 #undef slots
 #include "editorui/slot_page_host.h"
-#include "levels/tests/small_level.h"
+#include "levels/testing/small_level.h"
 #include "library/display_device.h"
 #include "library/shade_tables.h"
 #include "library/sprite_library.h"
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/test_dir.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/file_path.h"
 #include "propwright/coordinate_editing.h"

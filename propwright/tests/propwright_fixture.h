@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "editorui/tests/record_editor_test.h"
+#include "editorui/testing/record_editor_test.h"
 #include "platform/testing/tree_nodes.h"
 #include "platform/ui/tree_control.h"
 #include "propwright/lio_prop_sheet.h"

@@ -4,7 +4,7 @@
 
 #include "editor/model/map_data.h"
 #include "editor/model/sprite_catalogue.h"
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "samples/sample_writer.h"
 #include "samples/sample_bitmaps.h"
 
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "library/utility_item.h"
 #include "library/warp_item.h"
 #include "library/wave_format.h"
-#include "samples/sample_records.h"
+#include "samples/content/sample_records.h"
 #include "samples/sample_writer.h"
 #include "vehicles/car_vehicle.h"
 #include "vehicles/computer_vehicle.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "editorui/display/tests/bench_surroundings.h"
+#include "editorui/display/testing/bench_surroundings.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/tree_control.h"
 #include "tuneloft/main_frame.h"

@@ -3,7 +3,7 @@
 #include "library/item_set.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_path.h"
-#include "samples/sample_records.h"
+#include "samples/content/sample_records.h"
 #include "tuneloft/id_pane.h"
 #include "tuneloft/tests/tuneloft_fixture.h"
 

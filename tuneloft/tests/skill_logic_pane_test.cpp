@@ -9,7 +9,7 @@
 #include "platform/ui/message_service.h"
 #include "platform/ui/multi_line_edit.h"
 #include "platform/ui/notification_sink.h"
-#include "samples/sample_records.h"
+#include "samples/content/sample_records.h"
 #include "tuneloft/int_pane.h"
 #include "tuneloft/skill_logic_pane.h"
 #include "tuneloft/tests/tuneloft_fixture.h"

@@ -1,6 +1,6 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
-#include <sstream>
+#include <QFile>
 
 #include "library/item_set.h"
 #include "library/sound.h"
@@ -8,10 +8,8 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/file_text.h"
-#include "samples/sample_names.h"
-#include "samples/sample_records.h"
-#include "samples/sample_sounds.h"
-#include "samples/sample_writer.h"
+#include "samples/content/sample_names.h"
+#include "samples/content/sample_records.h"
 #include "tuneloft/bong_pane.h"
 #include "tuneloft/id_pane.h"
 #include "tuneloft/sound_pane.h"
@@ -26,10 +24,9 @@ class SoundPaneTest : public TuneloftTest {
 protected:
     void StartWithSounds()
     {
-        std::ostringstream errors;
-        ASSERT_TRUE(
-            WriteSampleArchive(platform::ToFilePath(Path(QStringLiteral("sounds.blo"))), SampleItemSounds(), errors))
-            << errors.str();
+        // The checked-in sample archive: the samples' own test keeps it what the generator writes.
+        const QString archive = QStringLiteral(KES_SOURCE_DIR "/samples/blobs/") + kSampleSoundArchive + ".blo";
+        ASSERT_TRUE(QFile::copy(archive, Path(QStringLiteral("sounds.blo"))));
         Start();
         ASSERT_TRUE(Doc()->OnOpenDocument(configPath));
         View()->OnInitialUpdate();

@@ -9,7 +9,7 @@
 #include "platform/testing/capture_audio_sink.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/tree_control.h"
-#include "samples/sample_config.h"
+#include "samples/content/sample_config.h"
 #include "tuneloft/main_frame.h"
 #include "tuneloft/model/config_model.h"
 #include "tuneloft/tuneloft_app.h"

@@ -1,7 +1,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "platform/core/tests/comma_decimal_locale.h"
+#include "platform/testing_core/comma_decimal_locale.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/data_exchange.h"

@@ -1,6 +1,6 @@
 // Reading and writing a full vehicle file of 500 vehicles, against a baseline that copies the same
 // file line by line. The "ratio" counter is vehicle-set time over copy time.
-#include "library/bench/file_round_trip.h"
+#include "library/testing/file_round_trip.h"
 #include "vehicles/computer_vehicle.h"
 #include "vehicles/vehicle_set.h"
 

@@ -1,6 +1,6 @@
 // Vehicle checksums against blocks built independently, field by field, from the records'
 // declared layouts.
-#include "library/tests/packed_block.h"
+#include "library/testing/packed_block.h"
 #include "vehicle_test_support.h"
 
 #include <gtest/gtest.h>

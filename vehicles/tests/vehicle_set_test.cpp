@@ -1,7 +1,7 @@
 // The vehicle set: order by id, lookups, refusals, reading and writing the file, nested files.
-#include "library/tests/huge_file_refusal.h"
+#include "library/testing/huge_file_refusal.h"
 #include "library/message_sink.h"
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/test_dir.h"
 #include "vehicle_test_support.h"
 
 #include <gtest/gtest.h>

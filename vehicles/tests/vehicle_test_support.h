@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the vehicle tests: records of every kind made without a line, and the data files.
-#include "library/tests/data_lines.h"
+#include "library/testing/data_lines.h"
 #include "vehicles/car_vehicle.h"
 #include "vehicles/computer_vehicle.h"
 #include "vehicles/dependent_vehicle.h"

@@ -6,7 +6,7 @@
 #include "editor/model/object_selection.h"
 #include "editor/model/tests/shape_table.h"
 #include "levels/object_grid.h"
-#include "library/bench/library_baseline.h"
+#include "library/testing/library_baseline.h"
 
 #include <benchmark/benchmark.h>
 

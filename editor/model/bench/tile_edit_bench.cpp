@@ -12,19 +12,19 @@
 // - Radar: bringing the radar image up to date after n tiles changed in n separate blocks;
 //   "spread" as above (aim: at most 2), and "update_10_vs_full" the update after ten tiles
 //   against building the whole image.
-#include "editor/model/bench/floored_map.h"
+#include "editor/model/testing/floored_map.h"
 #include "editor/model/map_data.h"
 #include "editor/model/map_renderer.h"
 #include "editor/model/sprite_catalogue.h"
-#include "editor/model/tests/catalogue_folder.h"
+#include "editor/model/testing/catalogue_folder.h"
 #include "editor/model/tile_editor.h"
 #include "editor/model/undo_history.h"
-#include "library/bench/library_baseline.h"
+#include "library/testing/library_baseline.h"
 #include "library/memory_presenter.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
-#include "library/tests/colour_fixture.h"
-#include "library/tests/display_fixture.h"
+#include "library/testing/colour_fixture.h"
+#include "library/testing/display_fixture.h"
 #include "library/window_display.h"
 
 #include <benchmark/benchmark.h>

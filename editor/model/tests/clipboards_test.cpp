@@ -1,7 +1,7 @@
 // The tile and object clipboards shared by two maps, with a pasted float pending.
 #include "editor/model/clipboards.h"
 #include "editor/model/tile_editor.h"
-#include "editor/model/tests/map_fixture.h"
+#include "editor/model/testing/map_fixture.h"
 
 #include <gtest/gtest.h>
 

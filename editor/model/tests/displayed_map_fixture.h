@@ -2,13 +2,13 @@
 // Maps drawn through a window display of either 16-bit format (the test's parameter), and the
 // golden files their pictures and compiled files are checked against.
 #include "editor/model/map_data.h"
-#include "editor/model/tests/map_fixture.h"
+#include "editor/model/testing/map_fixture.h"
 #include "library/memory_presenter.h"
 #include "library/pixel_format.h"
-#include "library/tests/colour_fixture.h"
-#include "library/tests/display_fixture.h"
+#include "library/testing/colour_fixture.h"
+#include "library/testing/display_fixture.h"
 #include "library/window_display.h"
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "editor/model/map_data.h"
 #include "editor/model/map_renderer.h"
 #include "editor/model/object_defaults.h"
-#include "library/tests/huge_file_refusal.h"
+#include "library/testing/huge_file_refusal.h"
 #include "editor/model/overlay_sprites.h"
-#include "editor/model/tests/map_fixture.h"
+#include "editor/model/testing/map_fixture.h"
 #include "library/sprite.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "editor/model/map_data.h"
 #include "editor/model/map_file.h"
 #include "editor/model/map_renderer.h"
-#include "editor/model/tests/map_fixture.h"
+#include "editor/model/testing/map_fixture.h"
 #include "library/pixel_format.h"
 #include "library/sprite.h"
-#include "library/tests/colour_fixture.h"
-#include "library/tests/surface_fixture.h"
+#include "library/testing/colour_fixture.h"
+#include "library/testing/surface_fixture.h"
 #include "platform/core/byte_reader.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "editor/model/clipboards.h"
 #include "editor/model/map_renderer.h"
 #include "editor/model/map_session.h"
-#include "editor/model/tests/map_fixture.h"
+#include "editor/model/testing/map_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "editor/model/map_data.h"
-#include "editor/model/tests/map_fixture.h"
+#include "editor/model/testing/map_fixture.h"
 
 #include <gtest/gtest.h>
 

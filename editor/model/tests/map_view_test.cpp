@@ -1,9 +1,9 @@
 #include "editor/model/map_data.h"
 #include "editor/model/map_renderer.h"
 #include "library/scroll_surface.h"
-#include "editor/model/tests/map_fixture.h"
+#include "editor/model/testing/map_fixture.h"
 #include "library/memory_presenter.h"
-#include "library/tests/display_fixture.h"
+#include "library/testing/display_fixture.h"
 #include "library/window_display.h"
 
 #include <gtest/gtest.h>

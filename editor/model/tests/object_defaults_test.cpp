@@ -1,6 +1,6 @@
 #include "editor/model/object_defaults.h"
-#include "editor/model/tests/map_fixture.h"
-#include "platform/core/tests/test_dir.h"
+#include "editor/model/testing/map_fixture.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 

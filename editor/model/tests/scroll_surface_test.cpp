@@ -1,5 +1,5 @@
 #include "library/scroll_surface.h"
-#include "editor/model/tests/map_fixture.h"
+#include "editor/model/testing/map_fixture.h"
 #include "library/pixel_buffer.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "editor/model/object_selection.h"
 #include "editor/model/tests/shape_table.h"
 #include "levels/object_grid.h"
-#include "levels/tests/object_record_fixture.h"
+#include "levels/testing/object_record_fixture.h"
 
 #include <gtest/gtest.h>
 

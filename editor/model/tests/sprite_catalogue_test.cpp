@@ -1,5 +1,5 @@
 #include "editor/model/sprite_catalogue.h"
-#include "editor/model/tests/map_fixture.h"
+#include "editor/model/testing/map_fixture.h"
 #include "library/sprite.h"
 
 #include <gtest/gtest.h>

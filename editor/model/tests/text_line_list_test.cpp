@@ -1,6 +1,6 @@
 #include "editor/model/text_line_list.h"
 #include "library/sort_search.h"
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 

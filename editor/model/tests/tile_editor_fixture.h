@@ -1,6 +1,6 @@
 #pragma once
 // A new map with its undo history and tile editor.
-#include "editor/model/tests/map_fixture.h"
+#include "editor/model/testing/map_fixture.h"
 #include "editor/model/tile_editor.h"
 #include "editor/model/undo_history.h"
 

@@ -3,7 +3,7 @@
 // (0, 0) one to one, answers questions as told and records what the tools asked of it.
 #include "editor/model/catalogue_shapes.h"
 #include "editor/model/map_session.h"
-#include "editor/model/tests/map_fixture.h"
+#include "editor/model/testing/map_fixture.h"
 #include "editor/tools/map_tool.h"
 #include "editor/tools/tool_host.h"
 

@@ -10,14 +10,14 @@
 #include <memory>
 
 #include "editorui/display/graphic_preview.h"
-#include "editorui/display/tests/bench_surroundings.h"
+#include "editorui/display/testing/bench_surroundings.h"
 #include "editorui/display/widget_presenter.h"
 #include "library/display_device.h"
 #include "library/pixel_format.h"
 #include "library/shade_tables.h"
 #include "library/sprite.h"
-#include "editorui/display/tests/preview_fixture.h"
-#include "library/tests/sprite_fixture.h"
+#include "editorui/display/testing/preview_fixture.h"
+#include "library/testing/sprite_fixture.h"
 #include "library/window_display.h"
 #include "platform/ui/dialog.h"
 

@@ -3,11 +3,11 @@
 #include <QTest>
 
 #include "editorui/display/graphic_preview.h"
-#include "editorui/display/tests/preview_fixture.h"
+#include "editorui/display/testing/preview_fixture.h"
 #include "library/display_device.h"
 #include "library/pixel_format.h"
 #include "library/shade_tables.h"
-#include "library/tests/colour_fixture.h"
+#include "library/testing/colour_fixture.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/color_swatch.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editorui/display/tests/preview_frame_fixture.h"
+#include "editorui/display/testing/preview_frame_fixture.h"
 #include "editorui/display/preview_main_frame.h"
 #include "library/shade_tables.h"
 #include "library/sound_library.h"

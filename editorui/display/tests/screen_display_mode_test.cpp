@@ -5,7 +5,7 @@
 
 #include "editorui/display/screen_display_mode.h"
 #include "library/pixel_format.h"
-#include "library/tests/display_fixture.h"
+#include "library/testing/display_fixture.h"
 #include "library/window_display.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "editorui/display/sound_output.h"
 #include "library/sound.h"
-#include "library/tests/wave_image.h"
+#include "library/testing/wave_image.h"
 #include "platform/testing/capture_audio_sink.h"
 #include "platform/ui/null_audio_sink.h"
 

@@ -10,7 +10,7 @@
 #include "library/full_screen_display.h"
 #include "library/pixel_format.h"
 #include "library/switch_display.h"
-#include "library/tests/display_fixture.h"
+#include "library/testing/display_fixture.h"
 #include "library/window_display.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/display_widget.h"

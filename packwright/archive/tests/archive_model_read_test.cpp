@@ -1,7 +1,7 @@
 #include "packwright/archive/tests/doc_fixture.h"
 
 #include "library/blob_directory.h"
-#include "platform/core/tests/memory_limit.h"
+#include "platform/testing_core/memory_limit.h"
 
 #include <cstdlib>
 #include <functional>

@@ -1,8 +1,8 @@
 #pragma once
 // Scripted prompts and a recording list for the archive model's tests.
-#include "library/tests/blob_fixture.h"
+#include "library/testing/blob_fixture.h"
 #include "packwright/archive/archive_model.h"
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <deque>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "platform/core/byte_reader.h"
 #include "platform/core/text_file.h"
-#include "platform/core/tests/memory_limit.h"
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/memory_limit.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <cstdlib>
 #include <filesystem>

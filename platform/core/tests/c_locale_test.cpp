@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "platform/core/tests/comma_decimal_locale.h"
+#include "platform/testing_core/comma_decimal_locale.h"
 
 using namespace platform;
 

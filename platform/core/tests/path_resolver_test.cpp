@@ -1,5 +1,5 @@
 #include "platform/core/path_resolver.h"
-#include "test_dir.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 #include <utility>

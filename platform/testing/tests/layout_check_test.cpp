@@ -112,6 +112,7 @@ TEST(LayoutCheck, CountsTheTemplatesAFolderDefines)
 {
     QTemporaryDir folder;
     QDir(folder.path()).mkpath(QStringLiteral("tests"));
+    QDir(folder.path()).mkpath(QStringLiteral("testing"));
     auto write = [&](const QString& name, const char* text) {
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -125,6 +126,7 @@ TEST(LayoutCheck, CountsTheTemplatesAFolderDefines)
           "// constexpr DialogTemplate kExample{1, \"In a comment\", 0, 0, 0, k};\n"
           "constexpr DialogTemplate kDialogs[] = {};\n");
     write(QStringLiteral("tests/page_test.cpp"), "constexpr DialogTemplate kTest{1, \"Test\", 1, 1, 0, k};\n");
+    write(QStringLiteral("testing/page_fixture.h"), "constexpr DialogTemplate kFixture{1, \"Fixture\", 1, 1, 0, k};\n");
     EXPECT_EQ(CountTemplateDefinitions(folder.path()), 3);
 }
 

@@ -4,14 +4,14 @@
 // Qt's keyword macro would rename the palette cache's table of slots.
 #undef slots
 #include "levels/level_scene.h"
-#include "levels/tests/small_level.h"
+#include "levels/testing/small_level.h"
 #include "library/blob_archive.h"
 #include "library/display_device.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
 #include "library/shade_tables.h"
 #include "library/window_display.h"
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/test_dir.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/window_scroll_bars.h"
 #include "propwright/coord/coordinate_dialog.h"

@@ -4,7 +4,7 @@
 // surface. The "ratio" counter is repaint time over memset time; the aim is at most 10.
 #include "levels/level_file.h"
 #include "levels/level_scene.h"
-#include "library/bench/library_baseline.h"
+#include "library/testing/library_baseline.h"
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
 #include "library/shade_tables.h"

@@ -1,10 +1,10 @@
 #include "propwright/placement/deferred_draw.h"
 
-#include "levels/tests/small_level.h"
+#include "levels/testing/small_level.h"
 #include "library/pixel_format.h"
 #include "library/sprite_draw_state.h"
-#include "library/tests/colour_fixture.h"
-#include "library/tests/surface_fixture.h"
+#include "library/testing/colour_fixture.h"
+#include "library/testing/surface_fixture.h"
 
 #include <gtest/gtest.h>
 

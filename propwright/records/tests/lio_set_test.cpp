@@ -1,5 +1,5 @@
-#include "library/tests/huge_file_refusal.h"
-#include "platform/core/tests/test_dir.h"
+#include "library/testing/huge_file_refusal.h"
+#include "platform/testing_core/test_dir.h"
 #include "library/message_sink.h"
 #include "propwright/records/door_lio.h"
 #include "propwright/records/lio_set.h"

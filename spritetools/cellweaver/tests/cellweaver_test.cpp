@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "library/bmp_image.h"
-#include "library/tests/bmp_fixture.h"
+#include "library/testing/bmp_fixture.h"
 #include "platform/testing/program_test.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_result.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "library/bmp_image.h"
-#include "library/tests/bmp_fixture.h"
+#include "library/testing/bmp_fixture.h"
 #include "platform/testing/program_test.h"
 #include "platform/ui/resources.h"
 #include "spritetools/hueboard/hueboard_app.h"

@@ -1,7 +1,7 @@
-#include "library/tests/huge_file_refusal.h"
+#include "library/testing/huge_file_refusal.h"
 #include "tuneloft/model/config_model.h"
 
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "library/tests/huge_file_refusal.h"
+#include "library/testing/huge_file_refusal.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <string>
 
 #include "library/bmp_image.h"
-#include "library/tests/bmp_fixture.h"
+#include "library/testing/bmp_fixture.h"
 #include "spritetools/cellweaver/model/sheet_assembler.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "library/bmp_image.h"
-#include "library/tests/bmp_fixture.h"
+#include "library/testing/bmp_fixture.h"
 #include "spritetools/hueboard/model/palette_image.h"
 
 namespace {

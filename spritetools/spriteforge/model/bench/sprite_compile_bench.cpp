@@ -3,7 +3,7 @@
 // time over that baseline.
 #include "library/bmp_image.h"
 #include "spritetools/spriteforge/model/sprite_compiler.h"
-#include "spritetools/spriteforge/model/tests/sheet_fixture.h"
+#include "spritetools/spriteforge/model/testing/sheet_fixture.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "platform/core/tests/test_dir.h"
-#include "library/tests/huge_file_refusal.h"
+#include "platform/testing_core/test_dir.h"
+#include "library/testing/huge_file_refusal.h"
 #include "spritetools/spriteforge/model/delta_coder.h"
 
 #include <gtest/gtest.h>

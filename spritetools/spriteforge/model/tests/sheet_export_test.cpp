@@ -4,7 +4,7 @@
 #include "library/sprite.h"
 #include "library/sprite_file_v4.h"
 #include "spritetools/spriteforge/model/sprite_compiler.h"
-#include "spritetools/spriteforge/model/tests/sheet_fixture.h"
+#include "spritetools/spriteforge/model/testing/sheet_fixture.h"
 
 #include <gtest/gtest.h>
 

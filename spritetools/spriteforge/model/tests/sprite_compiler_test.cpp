@@ -2,7 +2,7 @@
 
 #include "library/bmp_image.h"
 #include "library/sprite.h"
-#include "spritetools/spriteforge/model/tests/sheet_fixture.h"
+#include "spritetools/spriteforge/model/testing/sheet_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // Maps over the catalogue of the fixture folder, with the reports caught, for the map's tests.
 #include "editor/model/map_data.h"
 #include "editor/model/sprite_catalogue.h"
-#include "editor/model/tests/catalogue_folder.h"
-#include "levels/tests/object_record_fixture.h"
+#include "editor/model/testing/catalogue_folder.h"
+#include "levels/testing/object_record_fixture.h"
 #include "library/message_sink.h"
 #include "library/scroll_surface.h"
 

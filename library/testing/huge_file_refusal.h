@@ -2,7 +2,7 @@
 // A reader handed a file far larger than its format holds (a sparse file past 4 GiB) must refuse
 // it unread, as it refuses a damaged file, in a process whose memory is capped.
 #include "library/message_sink.h"
-#include "platform/core/tests/memory_limit.h"
+#include "platform/testing_core/memory_limit.h"
 
 #include <filesystem>
 #include <functional>

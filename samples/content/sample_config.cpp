@@ -1,6 +1,6 @@
-#include "samples/sample_config.h"
+#include "samples/content/sample_config.h"
 
-#include "samples/sample_names.h"
+#include "samples/content/sample_names.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 // A working folder of small sprite archives to build a catalogue from: the objects and floors
 // the map's tests and benchmarks use.
-#include "library/tests/blob_image.h"
-#include "library/tests/sprite_fixture.h"
-#include "platform/core/tests/test_dir.h"
+#include "library/testing/blob_image.h"
+#include "library/testing/sprite_fixture.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "samples/sample_records.h"
+#include "samples/content/sample_records.h"
 
 #include "library/ammo_item.h"
 #include "library/cash_item.h"
@@ -15,7 +15,7 @@
 #include "library/utility_item.h"
 #include "library/vehicle_maker_item.h"
 #include "library/warp_item.h"
-#include "samples/sample_names.h"
+#include "samples/content/sample_names.h"
 #include "vehicles/car_vehicle.h"
 #include "vehicles/computer_vehicle.h"
 #include "vehicles/dependent_vehicle.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "editorui/display/tests/bench_surroundings.h"
+#include "editorui/display/testing/bench_surroundings.h"
 #include "editorui/record_editor_frame.h"
 #include "platform/ui/audio_sink.h"
 #include "platform/ui/file_path.h"

@@ -8,7 +8,7 @@
 
 #include "library/pixel_format.h"
 #include "library/sprite.h"
-#include "library/tests/sprite_fixture.h"
+#include "library/testing/sprite_fixture.h"
 #include "platform/ui/dialog_template.h"
 
 namespace preview_fixture {

@@ -4,11 +4,11 @@
 // row is a solid square of its own ink, and the level's tiles, objects and light colours as the
 // test sets them.
 #include "levels/level_file.h"
-#include "levels/tests/object_record_fixture.h"
+#include "levels/testing/object_record_fixture.h"
 #include "library/palette_cache.h"
 #include "library/sprite.h"
 #include "library/sprite_builder.h"
-#include "library/tests/blob_fixture.h"
+#include "library/testing/blob_fixture.h"
 #include <fstream>
 
 #include <array>

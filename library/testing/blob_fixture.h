@@ -1,6 +1,6 @@
 #pragma once
 // Builds blob archive images byte by byte, as the archive editor lays them out.
-#include "platform/core/tests/memory_limit.h"
+#include "platform/testing_core/memory_limit.h"
 
 #include <cstdint>
 #include <cstring>
