@@ -1,4 +1,4 @@
-#include "library/tests/record_family.h"
+#include "library/testing/record_family.h"
 #include "vehicles/nested_vehicle.h"
 #include "vehicles/spectator_vehicle.h"
 #include "vehicles/vehicle_set.h"

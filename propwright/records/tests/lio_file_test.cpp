@@ -1,4 +1,4 @@
-#include "library/tests/record_family.h"
+#include "library/testing/record_family.h"
 #include "propwright/records/door_lio.h"
 #include "propwright/records/lio_set.h"
 
