@@ -1,11 +1,12 @@
 #include "editor/clear_area_dialog.h"
 
 #include "editor/editor_ids.h"
+#include "editor/editor_templates.h"
 #include "platform/ui/resources.h"
 
 namespace editor {
 
-ClearAreaDialog::ClearAreaDialog() : Dialog(*platform::Resources::Dialog(ids::kClearAreaDialog))
+ClearAreaDialog::ClearAreaDialog() : Dialog(TemplateFor<ids::kClearAreaDialog>())
 {
 }
 

@@ -6,6 +6,7 @@
 #include "editor/model/flag_grid_painter.h"
 #include "editor/model/flag_palette_layout.h"
 #include "platform/ui/slider_control.h"
+#include "platform/ui/template_table.h"
 
 namespace editor {
 
@@ -38,6 +39,7 @@ constexpr platform::ControlSpec kControls[] = {
     Radio(DefaultFlagsDialog::kShowVision, "Show Vision Palette"),
     DefButton(1, "Done"),
 };
+static_assert(platform::ControlIdsDistinct(kControls));
 constexpr platform::DialogTemplate kTemplate{DefaultFlagsDialog::kId,
                                              "Set objects default flags",
                                              0,

@@ -5,6 +5,7 @@
 #include "editor/child_frame.h"
 #include "editor/editor_doc.h"
 #include "editor/editor_ids.h"
+#include "editor/editor_templates.h"
 #include "editor/editor_view.h"
 #include "editor/main_frame.h"
 #include "editorui/display/library_messages.h"
@@ -60,7 +61,8 @@ bool CEditorApp::InitInstance()
 
 void CEditorApp::OnAppAbout()
 {
-    platform::Dialog::DoModalResource(ids::kAboutDialog, MainWindow());
+    platform::Dialog about(TemplateFor<ids::kAboutDialog>());
+    about.DoModal(MainWindow());
 }
 
 } // namespace editor

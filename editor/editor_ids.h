@@ -1,111 +1,156 @@
 #pragma once
 // The level editor's resource and command ids.
+#include "platform/ui/template_table.h"
+
 namespace editor::ids {
 
-constexpr int kAboutDialog = 100;
-constexpr int kNoMapResource = 128;
-constexpr int kMapResource = 129;
-constexpr int kObjectDialog = 239;
-constexpr int kCompileInfoDialog = 297;
-constexpr int kCompileText = 1000;
-constexpr int kCfsErrorDialog = 289;
-constexpr int kCfsErrorText = 1238;
-constexpr int kClearAreaDialog = 294;
+inline constexpr int kAboutDialog = 100;
+inline constexpr int kNoMapResource = 128;
+inline constexpr int kMapResource = 129;
+inline constexpr int kObjectDialog = 239;
+inline constexpr int kCompileInfoDialog = 297;
+inline constexpr int kCompileText = 1000;
+inline constexpr int kCfsErrorDialog = 289;
+inline constexpr int kCfsErrorText = 1238;
+inline constexpr int kClearAreaDialog = 294;
 
 // Object Characteristics.
-constexpr int kObjLocation = 1122;
-constexpr int kObjAnimationTime = 1123;
-constexpr int kObjTranslucency = 1124;
-constexpr int kObjSmartTranslucency = 1125;
-constexpr int kObjSet = 1126;
-constexpr int kObjTimeDelta = 1127;
-constexpr int kObjExtraData = 1128;
-constexpr int kObjPaletteShift = 1129;
-constexpr int kObjHue = 1130;
-constexpr int kObjDrawOrder = 1131;
-constexpr int kObjSaturation = 1132;
-constexpr int kObjReset = 1133;
-constexpr int kObjSetAsDefault = 1134;
-constexpr int kObjMaxSolid = 1135;
-constexpr int kObjLightColor = 1136;
-constexpr int kObjValue = 1137;
-constexpr int kObjIntensitySpin = 1140;
-constexpr int kObjIntensity = 1141;
-constexpr int kObjHueSpin = 1142;
-constexpr int kObjSaturationSpin = 1143;
-constexpr int kObjValueSpin = 1144;
-constexpr int kObjLoopDelay = 1228;
-constexpr int kObjZHeight = 1229;
-constexpr int kObjExtraLabel = 1230;
-constexpr int kObjDetail = 4000;
-constexpr int kObjDefaultFlags = 1178;
+inline constexpr int kObjLocation = 1122;
+inline constexpr int kObjAnimationTime = 1123;
+inline constexpr int kObjTranslucency = 1124;
+inline constexpr int kObjSmartTranslucency = 1125;
+inline constexpr int kObjSet = 1126;
+inline constexpr int kObjTimeDelta = 1127;
+inline constexpr int kObjExtraData = 1128;
+inline constexpr int kObjPaletteShift = 1129;
+inline constexpr int kObjHue = 1130;
+inline constexpr int kObjDrawOrder = 1131;
+inline constexpr int kObjSaturation = 1132;
+inline constexpr int kObjReset = 1133;
+inline constexpr int kObjSetAsDefault = 1134;
+inline constexpr int kObjMaxSolid = 1135;
+inline constexpr int kObjLightColor = 1136;
+inline constexpr int kObjValue = 1137;
+inline constexpr int kObjIntensitySpin = 1140;
+inline constexpr int kObjIntensity = 1141;
+inline constexpr int kObjHueSpin = 1142;
+inline constexpr int kObjSaturationSpin = 1143;
+inline constexpr int kObjValueSpin = 1144;
+inline constexpr int kObjLoopDelay = 1228;
+inline constexpr int kObjZHeight = 1229;
+inline constexpr int kObjExtraLabel = 1230;
+inline constexpr int kObjDetail = 4000;
+inline constexpr int kObjDefaultFlags = 1178;
 
 // Toolbars.
-constexpr int kMainBar = 59392;
-constexpr int kToolsBar = 130;
-constexpr int kAlignBar = 255;
+inline constexpr int kMainBar = 59392;
+inline constexpr int kToolsBar = 130;
+inline constexpr int kAlignBar = 255;
 // The default flags canvas's cursor while the flags can be painted.
-constexpr int kPaintCursor = 165;
+inline constexpr int kPaintCursor = 165;
 // The map view's cursors over a selection and while the fill tool is current.
-constexpr int kSelectionCursor = 193;
-constexpr int kFillCursor = 289;
+inline constexpr int kSelectionCursor = 193;
+inline constexpr int kFillCursor = 289;
 
 // Status panes.
-constexpr int kPaneVisibleRange = 102;
-constexpr int kPaneCursorTile = 104;
-constexpr int kPaneSelection = 105;
-constexpr int kPaneTerrain = 106;
+inline constexpr int kPaneVisibleRange = 102;
+inline constexpr int kPaneCursorTile = 104;
+inline constexpr int kPaneSelection = 105;
+inline constexpr int kPaneTerrain = 106;
 
 // Commands.
-constexpr int kFillSelection = 32300;
-constexpr int kSnapToGrid = 32402;
-constexpr int kEraseMap = 32505;
-constexpr int kEditDropSelection = 32518;
-constexpr int kFindNextObject = 32580;
-constexpr int kFindNextCfs = 32581;
-constexpr int kDropMainObject = 32583;
-constexpr int kNextObjectLayer = 32586;
-constexpr int kPreviousObjectLayer = 32587;
-constexpr int kNextMainObject = 32588;
-constexpr int kPreviousMainObject = 32589;
-constexpr int kGridAlignObjects = 32601;
-constexpr int kFloatSelection = 32519;
-constexpr int kCompileMap = 32536;
-constexpr int kDeleteSelection = 32584;
-constexpr int kDropSelection = 32585;
-constexpr int kRefreshUsedObjects = 32600;
-constexpr int kHidePalettesOnDrag = 32548;
-constexpr int kAlignLeft = 32557;
-constexpr int kAlignRight = 32558;
-constexpr int kAlignTop = 32559;
-constexpr int kAlignBottom = 32560;
-constexpr int kAlignCenters = 32561;
-constexpr int kAlignmentToolBar = 32562;
-constexpr int kObjectFrames = 32563;
-constexpr int kPasteBlackTiles = 32566;
-constexpr int kCfsPalette = 32570;
-constexpr int kToggleRadar = 32577;
-constexpr int kRefreshRadar = 32578;
-constexpr int kAutoUpdateFlags = 32592;
-constexpr int kOpenLastAutoSave = 32595;
-constexpr int kFindMisalignedVision = 32603;
-constexpr int kFindNextMisalignedVision = 32604;
-constexpr int kClearMisalignedVision = 32605;
-constexpr int kClearExcessTiles = 32606;
-constexpr int kResetLightColors = 32607;
-constexpr int kGridDisplay = 32598;
-constexpr int kSetTerrainPhysics = 32594;
-constexpr int kOptions = 32576;
-constexpr int kEditPhysicsHeights = 32596;
-constexpr int kGridOptions = 32597;
-constexpr int kObjectSettingsDialog = 32599;
+inline constexpr int kFillSelection = 32300;
+inline constexpr int kSnapToGrid = 32402;
+inline constexpr int kEraseMap = 32505;
+inline constexpr int kEditDropSelection = 32518;
+inline constexpr int kFindNextObject = 32580;
+inline constexpr int kFindNextCfs = 32581;
+inline constexpr int kDropMainObject = 32583;
+inline constexpr int kNextObjectLayer = 32586;
+inline constexpr int kPreviousObjectLayer = 32587;
+inline constexpr int kNextMainObject = 32588;
+inline constexpr int kPreviousMainObject = 32589;
+inline constexpr int kGridAlignObjects = 32601;
+inline constexpr int kFloatSelection = 32519;
+inline constexpr int kCompileMap = 32536;
+inline constexpr int kDeleteSelection = 32584;
+inline constexpr int kDropSelection = 32585;
+inline constexpr int kRefreshUsedObjects = 32600;
+inline constexpr int kHidePalettesOnDrag = 32548;
+inline constexpr int kAlignLeft = 32557;
+inline constexpr int kAlignRight = 32558;
+inline constexpr int kAlignTop = 32559;
+inline constexpr int kAlignBottom = 32560;
+inline constexpr int kAlignCenters = 32561;
+inline constexpr int kAlignmentToolBar = 32562;
+inline constexpr int kObjectFrames = 32563;
+inline constexpr int kPasteBlackTiles = 32566;
+inline constexpr int kCfsPalette = 32570;
+inline constexpr int kToggleRadar = 32577;
+inline constexpr int kRefreshRadar = 32578;
+inline constexpr int kAutoUpdateFlags = 32592;
+inline constexpr int kOpenLastAutoSave = 32595;
+inline constexpr int kFindMisalignedVision = 32603;
+inline constexpr int kFindNextMisalignedVision = 32604;
+inline constexpr int kClearMisalignedVision = 32605;
+inline constexpr int kClearExcessTiles = 32606;
+inline constexpr int kResetLightColors = 32607;
+inline constexpr int kGridDisplay = 32598;
+inline constexpr int kSetTerrainPhysics = 32594;
+inline constexpr int kOptions = 32576;
+inline constexpr int kEditPhysicsHeights = 32596;
+inline constexpr int kGridOptions = 32597;
+inline constexpr int kObjectSettingsDialog = 32599;
+inline constexpr int kCommandIds[] = {kFillSelection,
+                                      kSnapToGrid,
+                                      kEraseMap,
+                                      kEditDropSelection,
+                                      kFindNextObject,
+                                      kFindNextCfs,
+                                      kDropMainObject,
+                                      kNextObjectLayer,
+                                      kPreviousObjectLayer,
+                                      kNextMainObject,
+                                      kPreviousMainObject,
+                                      kGridAlignObjects,
+                                      kFloatSelection,
+                                      kCompileMap,
+                                      kDeleteSelection,
+                                      kDropSelection,
+                                      kRefreshUsedObjects,
+                                      kHidePalettesOnDrag,
+                                      kAlignLeft,
+                                      kAlignRight,
+                                      kAlignTop,
+                                      kAlignBottom,
+                                      kAlignCenters,
+                                      kAlignmentToolBar,
+                                      kObjectFrames,
+                                      kPasteBlackTiles,
+                                      kCfsPalette,
+                                      kToggleRadar,
+                                      kRefreshRadar,
+                                      kAutoUpdateFlags,
+                                      kOpenLastAutoSave,
+                                      kFindMisalignedVision,
+                                      kFindNextMisalignedVision,
+                                      kClearMisalignedVision,
+                                      kClearExcessTiles,
+                                      kResetLightColors,
+                                      kGridDisplay,
+                                      kSetTerrainPhysics,
+                                      kOptions,
+                                      kEditPhysicsHeights,
+                                      kGridOptions,
+                                      kObjectSettingsDialog};
+static_assert(platform::IdsDistinct(kCommandIds));
 
 // Tools.
-constexpr int kToolFloor = 5000;
-constexpr int kToolObject = 5002;
-constexpr int kToolPhysics = 5003;
-constexpr int kToolVision = 5004;
-constexpr int kToolTile = 6000;
-constexpr int kToolFill = 32300;
+inline constexpr int kToolFloor = 5000;
+inline constexpr int kToolObject = 5002;
+inline constexpr int kToolPhysics = 5003;
+inline constexpr int kToolVision = 5004;
+inline constexpr int kToolTile = 6000;
+inline constexpr int kToolFill = 32300;
 
 } // namespace editor::ids

@@ -1,4 +1,5 @@
 #include "editor/erase_map_dialog.h"
+#include "platform/ui/template_table.h"
 
 namespace editor {
 
@@ -11,6 +12,7 @@ constexpr platform::ControlSpec kControls[] = {
     DefButton(1, "Yes"),
     Button(2, "No", kSameRow),
 };
+static_assert(platform::ControlIdsDistinct(kControls));
 constexpr platform::DialogTemplate kTemplate{
     EraseMapDialog::kId, "Warning!", 0, 0, kPopup | kCaption | kSysMenu | kModalFrame | kCentered, kControls};
 

@@ -1,6 +1,7 @@
 #include "editor/flag_heights_dialog.h"
 
 #include "editor/flag_palette.h"
+#include "platform/ui/template_table.h"
 
 namespace editor {
 
@@ -16,6 +17,7 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(FlagHeightsDialog::kHigh, "High Height"),
     DefButton(1, "Done"),
 };
+static_assert(platform::ControlIdsDistinct(kControls));
 constexpr platform::DialogTemplate kTemplate{FlagHeightsDialog::kId,
                                              "Set Physic Flag Heights",
                                              0,

@@ -1,6 +1,7 @@
 #include "editor/floor_physics_dialog.h"
 
 #include "editor/flag_palette.h"
+#include "platform/ui/template_table.h"
 
 namespace editor {
 
@@ -16,6 +17,7 @@ constexpr platform::ControlSpec kControls[] = {
     DefButton(1, "Ok"),
     Button(2, "Cancel", kSameRow),
 };
+static_assert(platform::ControlIdsDistinct(kControls));
 constexpr platform::DialogTemplate kTemplate{FloorPhysicsDialog::kId,
                                              "Set Physics for selected floor pattern",
                                              0,

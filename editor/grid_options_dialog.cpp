@@ -1,4 +1,5 @@
 #include "editor/grid_options_dialog.h"
+#include "platform/ui/template_table.h"
 
 namespace editor {
 
@@ -16,6 +17,7 @@ constexpr platform::ControlSpec kControls[] = {
     DefButton(1, "OK", kSameRow),
     Button(2, "Cancel", kSameRow),
 };
+static_assert(platform::ControlIdsDistinct(kControls));
 constexpr platform::DialogTemplate kTemplate{
     GridOptionsDialog::kId, "Grid Options", 0, 0, kPopup | kCaption | kSysMenu | kModalFrame | kCentered, kControls};
 

@@ -1,6 +1,7 @@
 #include "editor/group_settings_dialog.h"
 
 #include "editor/object_choices.h"
+#include "platform/ui/template_table.h"
 
 namespace editor {
 
@@ -15,6 +16,7 @@ constexpr platform::ControlSpec kControls[] = {
     DefButton(1, "OK"),
     Button(2, "Cancel", kSameRow),
 };
+static_assert(platform::ControlIdsDistinct(kControls));
 constexpr platform::DialogTemplate kTemplate{GroupSettingsDialog::kId,
                                              "Adjust object groups settings",
                                              0,

@@ -1,6 +1,7 @@
 #include "editor/object_dialog.h"
 
 #include "editor/editor_ids.h"
+#include "editor/editor_templates.h"
 #include "editor/model/object_defaults.h"
 #include "editor/object_choices.h"
 #include "platform/ui/combo_box.h"
@@ -22,7 +23,7 @@ constexpr SpinRange kSpins[] = {{ids::kObjIntensitySpin, {0, 23}},
 
 } // namespace
 
-ObjectDialog::ObjectDialog() : Dialog(*platform::Resources::Dialog(ids::kObjectDialog))
+ObjectDialog::ObjectDialog() : Dialog(TemplateFor<ids::kObjectDialog>())
 {
     SwallowDialogKeys();
     Bind().Text(ids::kObjLocation, location_);

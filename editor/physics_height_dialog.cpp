@@ -2,6 +2,7 @@
 
 #include "editor/model/flag_heights_editor.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/template_table.h"
 
 namespace editor {
 
@@ -15,6 +16,7 @@ constexpr platform::ControlSpec kControls[] = {
     DefButton(1, "OK"),
     Button(2, "Cancel", kSameRow),
 };
+static_assert(platform::ControlIdsDistinct(kControls));
 constexpr platform::DialogTemplate kTemplate{PhysicsHeightDialog::kId,
                                              "Set heights for current physics flag...",
                                              0,

@@ -1,4 +1,5 @@
 #include "editor/preferences_dialog.h"
+#include "platform/ui/template_table.h"
 
 namespace editor {
 
@@ -17,6 +18,7 @@ constexpr platform::ControlSpec kControls[] = {
     DefButton(1, "OK"),
     Button(2, "Cancel", kSameRow),
 };
+static_assert(platform::ControlIdsDistinct(kControls));
 constexpr platform::DialogTemplate kTemplate{
     PreferencesDialog::kId, "Preferences", 0, 0, kPopup | kCaption | kSysMenu | kModalFrame | kCentered, kControls};
 

@@ -1,12 +1,11 @@
 #include "editor/report_dialog.h"
 
 #include "platform/ui/file_text.h"
-#include "platform/ui/resources.h"
 
 namespace editor {
 
-ReportDialog::ReportDialog(int templateId, int textId)
-    : Dialog(*platform::Resources::Dialog(templateId))
+ReportDialog::ReportDialog(const platform::DialogTemplate& dialogTemplate, int textId)
+    : Dialog(dialogTemplate)
     , textId_(textId)
 {
 }

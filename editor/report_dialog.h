@@ -8,7 +8,7 @@ namespace editor {
 
 class ReportDialog : public platform::Dialog {
 public:
-    ReportDialog(int templateId, int textId);
+    ReportDialog(const platform::DialogTemplate& dialogTemplate, int textId);
 
     // Set before DoModal: the report's bytes, shown as file text (it quotes names from the files).
     std::string text;

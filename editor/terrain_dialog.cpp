@@ -1,6 +1,7 @@
 #include "editor/terrain_dialog.h"
 
 #include "platform/ui/combo_box.h"
+#include "platform/ui/template_table.h"
 
 namespace editor {
 
@@ -14,6 +15,7 @@ constexpr platform::ControlSpec kControls[] = {
     DefButton(1, "OK"),
     Button(2, "Cancel", kSameRow),
 };
+static_assert(platform::ControlIdsDistinct(kControls));
 constexpr platform::DialogTemplate kTemplate{
     TerrainDialog::kId, "Change Terrain Setting", 0, 0, kPopup | kCaption | kSysMenu | kModalFrame | kCentered,
     kControls};

@@ -2,12 +2,14 @@
 
 #include "editorui/about_box.h"
 #include "gearsmith/gearsmith_resources.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
 namespace {
 
 constexpr auto kControls = AboutBoxControls("Gearsmith", "The item file editor of Kestrion");
+static_assert(platform::ControlIdsDistinct(kControls));
 constexpr platform::DialogTemplate kTemplate = AboutBoxTemplate(gearsmith::kAboutDialog, "About Gearsmith", kControls);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "library/cash_item.h"
 #include "library/item_set.h"
 #include "platform/ui/up_down.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -29,6 +30,7 @@ constexpr platform::ControlSpec kControls[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate CashPropPage::kTemplate{167, "Multi", 360, 341, kChild, kControls};
 
 CashPropPage::CashPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host)

@@ -1,6 +1,7 @@
 #include "gearsmith/control_prop_page.h"
 
 #include "library/control_item.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -17,6 +18,7 @@ constexpr platform::ControlSpec kControls[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate ControlPropPage::kTemplate{152, "Control", 360, 341, kChild, kControls};
 
 ControlPropPage::ControlPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost*)

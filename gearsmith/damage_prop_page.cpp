@@ -5,6 +5,7 @@
 #include "editorui/four_column_groups.h"
 #include "library/projectile_item.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -29,6 +30,7 @@ int32_t Thousandths(double shown)
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate DamagePropPage::kTemplate{143, "Damage", 360, 341, kChild, kControls};
 
 DamagePropPage::DamagePropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost*)

@@ -3,6 +3,7 @@
 #include "gearsmith/item_page_host.h"
 #include "library/item_maker_item.h"
 #include "library/item_set.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -19,6 +20,7 @@ constexpr platform::ControlSpec kControls[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate ItemMakerPropPage::kTemplate{156, "Item Maker", 360, 341, kChild, kControls};
 
 ItemMakerPropPage::ItemMakerPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host)

@@ -1,6 +1,7 @@
 #include "gearsmith/item_prop_page.h"
 
 #include "platform/ui/data_exchange.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -58,6 +59,7 @@ constexpr CommonItemPage::Controls kCommonControls{
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate ItemPropPage::kTemplate{130, "General", 360, 341, kChild, kControls};
 
 ItemPropPage::ItemPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host)

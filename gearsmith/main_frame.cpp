@@ -30,6 +30,7 @@
 #include "platform/ui/file_path.h"
 #include "platform/ui/file_text.h"
 #include "platform/ui/services.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -56,6 +57,7 @@ const AddItemCommand kAddCommands[] = {
 using namespace platform::dlg;
 
 constexpr auto kFindControls = FindRecordDialog::Controls("Find what:", "Find by Item Id");
+static_assert(platform::ControlIdsDistinct(kFindControls));
 constexpr platform::DialogTemplate kFindTemplate{151, "Find item", 187, 83, kPopup | kCaption, kFindControls};
 
 // Projectiles with this probability are vehicle weapons, listed apart.

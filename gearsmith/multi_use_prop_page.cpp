@@ -3,6 +3,7 @@
 #include "gearsmith/item_page_host.h"
 #include "library/item_set.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -33,6 +34,7 @@ bool SameChild(const MultiUseChild& a, const MultiUseChild& b)
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate MultiUsePropPage::kTemplate{141, "MultiUse", 360, 341, kChild, kControls};
 
 MultiUsePropPage::MultiUsePropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host)

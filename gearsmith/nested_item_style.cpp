@@ -2,6 +2,7 @@
 
 #include "library/item_set.h"
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -11,6 +12,7 @@ using namespace platform::dlg;
 
 constexpr NestedPageIds kIds{kNestedIdEdit, kNestedNameEdit, kNestedFileStatic, kNestedChooseButton, kNestedHelpLine};
 constexpr auto kControls = NestedPageControls(kIds, "Item ID#", "Nested Item File Name");
+static_assert(platform::ControlIdsDistinct(kControls));
 constexpr platform::DialogTemplate kTemplate{169, "Nested", 360, 341, kChild, kControls};
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "library/usable_item_record.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -42,6 +43,7 @@ constexpr double kLowestCode = -2147483648.0;
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate NrgCostPropPage::kTemplate{147, "Energy Costs", 360, 341, kChild, kControls};
 
 NrgCostPropPage::NrgCostPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost*)

@@ -1,6 +1,7 @@
 #include "gearsmith/projectile1_prop_page.h"
 
 #include "library/projectile_item.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -51,6 +52,7 @@ constexpr platform::ControlSpec kControls[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate Projectile1PropPage::kTemplate{139, "Projectile - 1", 360, 341, kChild, kControls};
 
 Projectile1PropPage::Projectile1PropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost*)

@@ -8,6 +8,7 @@
 #include "library/projectile_item.h"
 #include "library/repair_item.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -72,6 +73,7 @@ bool StoreFlag(int16_t& member, int16_t& field, bool write)
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate Projectile2PropPage::kTemplate{168, "Projectile - 2", 360, 341, kChild, kControls};
 
 Projectile2PropPage::Projectile2PropPage(QString caption, platform::PropertySheet* sheet, bool lastPage,

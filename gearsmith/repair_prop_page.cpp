@@ -1,6 +1,7 @@
 #include "gearsmith/repair_prop_page.h"
 
 #include "library/repair_item.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -22,6 +23,7 @@ constexpr platform::ControlSpec kControls[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate RepairPropPage::kTemplate{148, "Repair", 360, 341, kChild, kControls};
 
 RepairPropPage::RepairPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost*)

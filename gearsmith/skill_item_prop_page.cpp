@@ -10,6 +10,7 @@
 #include "library/skill_item.h"
 #include "library/skill_set.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -40,6 +41,7 @@ std::string SlotLogic(const std::string& typed)
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate SkillItemPropPage::kTemplate{158, "Skill", 360, 341, kChild, kControls};
 
 SkillItemPropPage::SkillItemPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host)

@@ -3,6 +3,7 @@
 #include "gearsmith/item_page_host.h"
 #include "library/item_set.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -36,6 +37,7 @@ void Take(const ReferenceCombo& combo, const platform::Dialog& page, int16_t& fi
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate UpgradePropPage::kTemplate{157, "Upgrade", 360, 341, kChild, kControls};
 
 UpgradePropPage::UpgradePropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host)

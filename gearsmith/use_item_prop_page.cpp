@@ -4,6 +4,7 @@
 #include "library/item_set.h"
 #include "library/usable_item_record.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -61,6 +62,7 @@ constexpr const char* kThrowModeSentences[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate UseItemPropPage::kTemplate{133, "Use Item", 360, 341, kChild, kControls};
 
 UseItemPropPage::UseItemPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/ui/combo_box.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -36,6 +37,7 @@ constexpr auto kControls = MakeControls();
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate UtilityPropPage::kTemplate{155, "Utility", 360, 341, kChild, kControls};
 
 UtilityPropPage::UtilityPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost*)

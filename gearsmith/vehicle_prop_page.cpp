@@ -5,6 +5,7 @@
 #include "library/vehicle_maker_item.h"
 #include "platform/ui/combo_box.h"
 #include "vehicles/vehicle_set.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -60,6 +61,7 @@ constexpr CommonItemPage::Controls kCommonControls{
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate VehiclePropPage::kTemplate{142, "Vehicle", 360, 341, kChild, kControls};
 
 VehiclePropPage::VehiclePropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host)

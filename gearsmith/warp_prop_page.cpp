@@ -2,6 +2,7 @@
 
 #include "library/warp_item.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/template_table.h"
 
 namespace gearsmith {
 
@@ -26,6 +27,7 @@ constexpr platform::ControlSpec kControls[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate WarpPropPage::kTemplate{159, "Warp", 360, 341, kChild, kControls};
 
 WarpPropPage::WarpPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost*)

@@ -15,6 +15,7 @@
 #include "platform/ui/file_text.h"
 #include "platform/ui/standard_menus.h"
 #include "vehicles/vehicle_set.h"
+#include "platform/ui/template_table.h"
 
 namespace knackworks {
 
@@ -96,6 +97,7 @@ void Take(Field& field, const Value& value, bool& changed)
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate SkillForm::kTemplate{137, "", 384, 379, kChild | kBorder, kControls};
 
 SkillForm::SkillForm(SkillFormHost& host)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "editorui/four_column_groups.h"
+#include "platform/ui/template_table.h"
 
 namespace motorloft {
 
@@ -21,6 +22,7 @@ constexpr auto kControls = FourColumnGroups(
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate ArmorPropPage::kTemplate{146, "Armor", 360, 341, kChild, kControls};
 
 ArmorPropPage::ArmorPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, VehiclePageHost*)

@@ -2,6 +2,7 @@
 
 #include "motorloft/numbered_labels.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/template_table.h"
 
 namespace motorloft {
 
@@ -81,6 +82,7 @@ constexpr TerrainEditCheck kLaterTerrainChecks[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate CarPropPage::kTemplate{149, "Car", 360, 341, kChild, kControls};
 
 CarPropPage::CarPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, VehiclePageHost*)

@@ -5,6 +5,7 @@
 #include "editorui/skill_logic_dialog.h"
 #include "motorloft/vehicle_page_host.h"
 #include "vehicles/computer_vehicle.h"
+#include "platform/ui/template_table.h"
 
 namespace motorloft {
 
@@ -62,6 +63,7 @@ constexpr platform::ControlSpec kControls[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate CompPropPage::kTemplate{153, "Computer", 360, 341, kChild, kControls};
 
 CompPropPage::CompPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, VehiclePageHost* host)

@@ -1,6 +1,7 @@
 #include "motorloft/dep_prop_page.h"
 
 #include "vehicles/dependent_vehicle.h"
+#include "platform/ui/template_table.h"
 
 namespace motorloft {
 
@@ -32,6 +33,7 @@ constexpr platform::ControlSpec kControls[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate DepPropPage::kTemplate{150, "Dependent", 360, 341, kChild, kControls};
 
 DepPropPage::DepPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, VehiclePageHost*)

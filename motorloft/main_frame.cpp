@@ -12,6 +12,7 @@
 #include "vehicles/computer_vehicle.h"
 #include "vehicles/dependent_vehicle.h"
 #include "vehicles/spectator_vehicle.h"
+#include "platform/ui/template_table.h"
 
 namespace motorloft {
 
@@ -30,6 +31,7 @@ const AddVehicleCommand kAddCommands[] = {
 using namespace platform::dlg;
 
 constexpr auto kFindControls = FindRecordDialog::Controls("Find What:", "Find by Vehicle Id");
+static_assert(platform::ControlIdsDistinct(kFindControls));
 constexpr platform::DialogTemplate kFindTemplate{
     136, "Find vehicle with matching name", 187, 83, kPopup | kCaption, kFindControls};
 

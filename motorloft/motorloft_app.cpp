@@ -10,12 +10,14 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/single_doc_template.h"
+#include "platform/ui/template_table.h"
 
 namespace motorloft {
 
 namespace {
 
 constexpr auto kAboutControls = AboutBoxControls("Motorloft", "The vehicle file editor of Kestrion");
+static_assert(platform::ControlIdsDistinct(kAboutControls));
 constexpr platform::DialogTemplate kAboutTemplate = AboutBoxTemplate(kAboutDialog, "About Motorloft", kAboutControls);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "motorloft/nested_vehicle_style.h"
 
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/template_table.h"
 
 namespace motorloft {
 
@@ -10,6 +11,7 @@ using namespace platform::dlg;
 
 constexpr NestedPageIds kIds{kNestedIdEdit, kNestedNameEdit, kNestedFileStatic, kNestedChooseButton, kNestedHelpLine};
 constexpr auto kControls = NestedPageControls(kIds, "Vehicle ID#", "Nested Vehicle File Name");
+static_assert(platform::ControlIdsDistinct(kControls));
 constexpr platform::DialogTemplate kTemplate{160, "Nested", 360, 341, kChild, kControls};
 
 // A vehicle's id is held in 16 bits wherever another record names it, as on the General - 1 page.

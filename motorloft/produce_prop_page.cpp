@@ -10,6 +10,7 @@
 #include "motorloft/vehicle_page_host.h"
 #include "platform/ui/combo_box.h"
 #include "vehicles/vehicle_set.h"
+#include "platform/ui/template_table.h"
 
 namespace motorloft {
 
@@ -55,6 +56,7 @@ constexpr TextSpec kTextFields[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate ProducePropPage::kTemplate{158, "Produce", 360, 341, kChild, kControls};
 
 ProducePropPage::ProducePropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, VehiclePageHost* host)

@@ -3,6 +3,7 @@
 #include "motorloft/numbered_labels.h"
 #include "motorloft/vehicle_page_host.h"
 #include "vehicles/vehicle_set.h"
+#include "platform/ui/template_table.h"
 
 namespace motorloft {
 
@@ -61,6 +62,7 @@ constexpr auto kControls = MakeControls();
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate SoccerPropPage::kTemplate{157, "Soccer", 360, 341, kChild, kControls};
 
 SoccerPropPage::SoccerPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, VehiclePageHost* host)

@@ -1,6 +1,7 @@
 #include "motorloft/tick_mark_prop_page.h"
 
 #include "motorloft/vehicle_color_text.h"
+#include "platform/ui/template_table.h"
 
 namespace motorloft {
 
@@ -28,6 +29,7 @@ constexpr platform::ControlSpec kControls[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate TickMarkPropPage::kTemplate{140, "TickMark", 360, 341, kChild, kControls};
 
 TickMarkPropPage::TickMarkPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, VehiclePageHost*)

@@ -8,6 +8,7 @@
 #include "platform/ui/file_path.h"
 #include "vehicles/dependent_vehicle.h"
 #include "vehicles/vehicle_set.h"
+#include "platform/ui/template_table.h"
 
 namespace motorloft {
 
@@ -72,6 +73,7 @@ constexpr const char* kChildHelp[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate VItemGen2PropPage::kTemplate{147, "General - 2", 360, 341, kChild, kControls};
 
 VItemGen2PropPage::VItemGen2PropPage(QString caption, platform::PropertySheet* sheet, bool lastPage,

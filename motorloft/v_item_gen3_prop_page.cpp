@@ -1,4 +1,5 @@
 #include "motorloft/v_item_gen3_prop_page.h"
+#include "platform/ui/template_table.h"
 
 namespace motorloft {
 
@@ -17,6 +18,7 @@ constexpr platform::ControlSpec kControls[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate VItemGen3PropPage::kTemplate{159, "Event Strings", 360, 341, kChild, kControls};
 
 VItemGen3PropPage::VItemGen3PropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, VehiclePageHost*)

@@ -1,6 +1,7 @@
 #include "motorloft/v_item_gen4_prop_page.h"
 
 #include "motorloft/numbered_labels.h"
+#include "platform/ui/template_table.h"
 
 namespace motorloft {
 
@@ -40,6 +41,7 @@ constexpr auto kControls = MakeControls();
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate VItemGen4PropPage::kTemplate{161, "Held Categories", 360, 341, kChild, kControls};
 
 VItemGen4PropPage::VItemGen4PropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, VehiclePageHost*)

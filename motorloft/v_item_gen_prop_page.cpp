@@ -7,6 +7,7 @@
 #include "motorloft/vehicle_color_text.h"
 #include "motorloft/vehicle_page_host.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/template_table.h"
 
 namespace motorloft {
 
@@ -122,6 +123,7 @@ bool Store(F& field, F value, bool write)
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate VItemGenPropPage::kTemplate{130, "General - 1", 360, 341, kChild, kControls};
 
 VItemGenPropPage::VItemGenPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage,

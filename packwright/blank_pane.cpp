@@ -1,11 +1,12 @@
 #include "packwright/blank_pane.h"
 
 #include "packwright/packwright_ids.h"
+#include "packwright/packwright_templates.h"
 #include "platform/ui/resources.h"
 
 namespace packwright {
 
-BlankPane::BlankPane() : Dialog(*platform::Resources::Dialog(pw::kBlankPaneDialog))
+BlankPane::BlankPane() : Dialog(TemplateFor<pw::kBlankPaneDialog>())
 {
 }
 

@@ -2,13 +2,14 @@
 
 #include "packwright/archive/archive_model.h"
 #include "packwright/packwright_ids.h"
+#include "packwright/packwright_templates.h"
 #include "platform/ui/edit_box.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/resources.h"
 
 namespace packwright {
 
-BlobListPane::BlobListPane() : Dialog(*platform::Resources::Dialog(pw::kBlobListPaneDialog))
+BlobListPane::BlobListPane() : Dialog(TemplateFor<pw::kBlobListPaneDialog>())
 {
     using platform::Notification;
     using platform::NotifyEvent;

@@ -3,6 +3,7 @@
 #include "editorui/display/graphic_preview.h"
 #include "library/sprite.h"
 #include "packwright/packwright_ids.h"
+#include "packwright/packwright_templates.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/up_down.h"
 
@@ -27,7 +28,7 @@ const QString kNoCoordinates = QStringLiteral("Relative Coordinates ( -, - )");
 
 } // namespace
 
-GraphicPreviewPane::GraphicPreviewPane() : Dialog(*platform::Resources::Dialog(pw::kGraphicPaneDialog))
+GraphicPreviewPane::GraphicPreviewPane() : Dialog(TemplateFor<pw::kGraphicPaneDialog>())
 {
     SwallowDialogKeys();
     Bind().Int(pw::kLightPermutation, lightPermutation_).Range(-kShiftLimit, kShiftLimit);

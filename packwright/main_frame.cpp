@@ -3,6 +3,7 @@
 #include "editorui/blob_dir_dialog.h"
 #include "packwright/packwright_doc.h"
 #include "packwright/packwright_ids.h"
+#include "packwright/packwright_templates.h"
 #include "packwright/packwright_prompts.h"
 #include "packwright/packwright_view.h"
 #include "platform/ui/application.h"
@@ -88,7 +89,7 @@ void CMainFrame::OnExtractFiles()
     CPackwrightDoc* doc = Doc();
     if (!view || !doc)
         return;
-    BlobDirDialog dialog(*platform::Resources::Dialog(pw::kExtractDialog));
+    BlobDirDialog dialog(TemplateFor<pw::kExtractDialog>());
     // Nothing is written until a folder is named.
     dialog.RequireFolder();
     if (dialog.DoModal(this) != platform::kIdOk)

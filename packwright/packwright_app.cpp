@@ -4,6 +4,7 @@
 #include "packwright/packwright_doc.h"
 #include "packwright/main_frame.h"
 #include "packwright/packwright_ids.h"
+#include "packwright/packwright_templates.h"
 #include "packwright/packwright_view.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_line_info.h"
@@ -43,7 +44,8 @@ bool CPackwrightApp::InitInstance()
 
 void CPackwrightApp::OnAppAbout()
 {
-    platform::Dialog::DoModalResource(pw::kAboutDialog, MainWindow());
+    platform::Dialog about(TemplateFor<pw::kAboutDialog>());
+    about.DoModal(MainWindow());
 }
 
 } // namespace packwright

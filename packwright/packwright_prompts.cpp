@@ -1,6 +1,7 @@
 #include "packwright/packwright_prompts.h"
 
 #include "packwright/packwright_ids.h"
+#include "packwright/packwright_templates.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_result.h"
@@ -35,7 +36,7 @@ void PackwrightPrompts::ShowError(const std::string& text)
 
 bool PackwrightPrompts::ConfirmOverwrite(const std::filesystem::path&)
 {
-    platform::Dialog dialog(*platform::Resources::Dialog(pw::kOverwriteDialog));
+    platform::Dialog dialog(TemplateFor<pw::kOverwriteDialog>());
     return dialog.DoModal(owner_) == platform::kIdOk;
 }
 

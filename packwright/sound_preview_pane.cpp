@@ -3,6 +3,7 @@
 #include "editorui/display/sound_output.h"
 #include "library/sound.h"
 #include "packwright/packwright_ids.h"
+#include "packwright/packwright_templates.h"
 #include "platform/ui/audio_sink_choice.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/slider_control.h"
@@ -15,7 +16,7 @@ constexpr int kVolumeStep = 1000; // hundredths of a decibel per slider step
 
 } // namespace
 
-SoundPreviewPane::SoundPreviewPane() : Dialog(*platform::Resources::Dialog(pw::kSoundPaneDialog))
+SoundPreviewPane::SoundPreviewPane() : Dialog(TemplateFor<pw::kSoundPaneDialog>())
 {
     using platform::Notification;
     SwallowDialogKeys();

@@ -2,12 +2,14 @@
 
 #include "editorui/about_box.h"
 #include "propwright/propwright_resources.h"
+#include "platform/ui/template_table.h"
 
 namespace propwright {
 
 namespace {
 
 constexpr auto kControls = AboutBoxControls("Propwright", "Version .65");
+static_assert(platform::ControlIdsDistinct(kControls));
 constexpr platform::DialogTemplate kTemplate =
     AboutBoxTemplate(propwright::kAboutDialog, "About Propwright", kControls);
 

@@ -2,6 +2,7 @@
 
 #include "propwright/records/door_lio.h"
 #include "propwright/records/lio_set.h"
+#include "platform/ui/template_table.h"
 
 namespace propwright {
 
@@ -26,6 +27,7 @@ constexpr platform::ControlSpec kControls[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate DoorPropPage::kTemplate{131, "Door", 360, 341, kChild, kControls};
 
 DoorPropPage::DoorPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, LioPageHost* host)

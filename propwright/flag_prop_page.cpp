@@ -6,6 +6,7 @@
 #include "editorui/skill_logic_dialog.h"
 #include "propwright/lio_page_host.h"
 #include "propwright/records/flag_lio.h"
+#include "platform/ui/template_table.h"
 
 namespace propwright {
 
@@ -56,6 +57,7 @@ constexpr const char* kPerPlayers = "( positive = absolute, negative = this * pl
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate FlagPropPage::kTemplate{156, "Flag - 1", 360, 341, kChild, kControls};
 
 FlagPropPage::FlagPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, LioPageHost* host)

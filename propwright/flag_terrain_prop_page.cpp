@@ -1,4 +1,5 @@
 #include "propwright/flag_terrain_prop_page.h"
+#include "platform/ui/template_table.h"
 
 #include <array>
 #include <cstdint>
@@ -82,6 +83,7 @@ constexpr const char* kSightHelp[P::kSightCount] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate FlagTerrainPropPage::kTemplate{147, "Flag - 2", 360, 341, kChild, kControls};
 
 FlagTerrainPropPage::FlagTerrainPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, LioPageHost*)

@@ -5,6 +5,7 @@
 #include "propwright/records/hide_lio.h"
 #include "propwright/unquoted_text.h"
 #include "vehicles/vehicle_set.h"
+#include "platform/ui/template_table.h"
 
 namespace propwright {
 
@@ -43,6 +44,7 @@ constexpr const char* kUnlimited = "-1 = unlimited.";
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate HidePropPage::kTemplate{159, "Hide", 360, 341, kChild, kControls};
 
 HidePropPage::HidePropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, LioPageHost* host)

@@ -5,6 +5,7 @@
 #include "propwright/coordinate_editing.h"
 #include "propwright/lio_page_host.h"
 #include "propwright/records/portal_lio.h"
+#include "platform/ui/template_table.h"
 
 namespace propwright {
 
@@ -88,6 +89,7 @@ GraphicSlots::Controls SlotControls()
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate LioLongPropPage::kTemplate{162, "General", 360, 341, kChild, kControls};
 const GraphicPageStyle LioLongPropPage::kStyle{&kTemplate, 1124, 1125, false, true, true};
 

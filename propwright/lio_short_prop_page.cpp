@@ -1,4 +1,5 @@
 #include "propwright/lio_short_prop_page.h"
+#include "platform/ui/template_table.h"
 
 namespace propwright {
 
@@ -27,6 +28,7 @@ constexpr LioGeneralPage::Controls kGeneralControls{
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate LioShortPropPage::kTemplate{158, "General", 360, 341, kChild, kControls};
 
 LioShortPropPage::LioShortPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, LioPageHost* host)

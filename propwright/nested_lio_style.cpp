@@ -3,6 +3,7 @@
 #include "platform/ui/dialog_template.h"
 #include "propwright/records/lio_set.h"
 #include "propwright/records/nested_lio.h"
+#include "platform/ui/template_table.h"
 
 namespace propwright {
 
@@ -12,6 +13,7 @@ using namespace platform::dlg;
 
 constexpr NestedPageIds kIds{kNestedIdEdit, kNestedNameEdit, kNestedFileStatic, kNestedChooseButton, kNestedHelpLine};
 constexpr auto kControls = NestedPageControls(kIds, " LioID#", "Nested Lio File Name");
+static_assert(platform::ControlIdsDistinct(kControls));
 constexpr platform::DialogTemplate kTemplate{160, "Nested", 360, 341, kChild, kControls};
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "propwright/parallax_prop_page.h"
 
 #include "propwright/records/parallax_lio.h"
+#include "platform/ui/template_table.h"
 
 namespace propwright {
 
@@ -18,6 +19,7 @@ constexpr platform::ControlSpec kControls[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate ParallaxPropPage::kTemplate{166, "Parallax", 360, 341, kChild, kControls};
 
 ParallaxPropPage::ParallaxPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, LioPageHost*)

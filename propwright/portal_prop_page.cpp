@@ -5,6 +5,7 @@
 #include "propwright/lio_page_host.h"
 #include "propwright/records/portal_lio.h"
 #include "propwright/unquoted_text.h"
+#include "platform/ui/template_table.h"
 
 namespace propwright {
 
@@ -26,6 +27,7 @@ constexpr platform::ControlSpec kControls[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate PortalPropPage::kTemplate{161, "Portal", 360, 341, kChild, kControls};
 
 PortalPropPage::PortalPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, LioPageHost* host)

@@ -1,6 +1,7 @@
 #include "propwright/sound_lio_prop_page.h"
 
 #include "propwright/records/sound_lio.h"
+#include "platform/ui/template_table.h"
 
 namespace propwright {
 
@@ -23,6 +24,7 @@ constexpr platform::ControlSpec kControls[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate SoundLioPropPage::kTemplate{163, "Sound", 360, 341, kChild, kControls};
 
 SoundLioPropPage::SoundLioPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, LioPageHost*)

@@ -13,6 +13,7 @@
 #include "propwright/records/door_lio.h"
 #include "propwright/records/hide_lio.h"
 #include "propwright/records/lio_set.h"
+#include "platform/ui/template_table.h"
 
 namespace propwright {
 
@@ -72,6 +73,7 @@ bool Starred(const QString& text)
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate SwitchPropPage::kTemplate{153, "Switch", 360, 341, kChild, kControls};
 
 SwitchPropPage::SwitchPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, LioPageHost* host)

@@ -1,6 +1,7 @@
 #include "propwright/text_prop_page.h"
 
 #include "propwright/records/text_lio.h"
+#include "platform/ui/template_table.h"
 
 namespace propwright {
 
@@ -21,6 +22,7 @@ constexpr platform::ControlSpec kControls[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate TextPropPage::kTemplate{164, "Text", 360, 341, kChild, kControls};
 
 TextPropPage::TextPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, LioPageHost*)

@@ -5,6 +5,7 @@
 #include "platform/ui/combo_box.h"
 #include "propwright/lio_page_host.h"
 #include "propwright/records/warp_lio.h"
+#include "platform/ui/template_table.h"
 
 namespace propwright {
 
@@ -48,6 +49,7 @@ constexpr platform::ControlSpec kControls[] = {
 
 } // namespace
 
+static_assert(platform::ControlIdsDistinct(kControls));
 const platform::DialogTemplate WarpPropPage::kTemplate{157, "Warp", 360, 341, kChild, kControls};
 
 WarpPropPage::WarpPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, LioPageHost* host)

@@ -9,6 +9,7 @@
 #include "platform/ui/resources.h"
 #include "tuneloft/model/config_model.h"
 #include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/tuneloft_templates.h"
 
 namespace tuneloft {
 
@@ -21,7 +22,7 @@ constexpr size_t kRowTextStart = 3;
 } // namespace
 
 BongPane::BongPane(ConfigModel* const& model, PaneSound::Finder finder)
-    : ParameterPane(*platform::Resources::Dialog(tl::kBongPane))
+    : ParameterPane(TemplateFor<tl::kBongPane>())
     , model_(model)
     , sound_(std::move(finder))
 {

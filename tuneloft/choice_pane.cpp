@@ -7,10 +7,11 @@
 #include "platform/ui/file_text.h"
 #include "platform/ui/resources.h"
 #include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/tuneloft_templates.h"
 
 namespace tuneloft {
 
-ChoicePane::ChoicePane() : ParameterPane(*platform::Resources::Dialog(tl::kChoicePane))
+ChoicePane::ChoicePane() : ParameterPane(TemplateFor<tl::kChoicePane>())
 {
     Bind().ComboIndex(tl::kChoiceCombo, selected);
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/resources.h"
 #include "tuneloft/model/config_model.h"
 #include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/tuneloft_templates.h"
 
 namespace tuneloft {
 
@@ -21,7 +22,7 @@ int32_t ReadRgb(std::string_view text)
 
 } // namespace
 
-ColorPane::ColorPane() : ParameterPane(*platform::Resources::Dialog(tl::kColorPane)), swatch_(*this, tl::kSwatch, color)
+ColorPane::ColorPane() : ParameterPane(TemplateFor<tl::kColorPane>()), swatch_(*this, tl::kSwatch, color)
 {
 }
 

@@ -7,10 +7,11 @@
 #include "platform/ui/resources.h"
 #include "tuneloft/model/config_model.h"
 #include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/tuneloft_templates.h"
 
 namespace tuneloft {
 
-FloatPane::FloatPane() : ParameterPane(*platform::Resources::Dialog(tl::kFloatPane))
+FloatPane::FloatPane() : ParameterPane(TemplateFor<tl::kFloatPane>())
 {
     binding_ = &Bind().Double(tl::kFloatEdit, value).Range(minimum, maximum);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/file_text.h"
 #include "platform/ui/resources.h"
 #include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/tuneloft_templates.h"
 
 namespace tuneloft {
 
@@ -31,7 +32,7 @@ GraphicPreview::Controls PaneControls()
 } // namespace
 
 GraphicPane::GraphicPane(GraphicDisplaySettings& settings, const BlobMemberList& archives, SpriteFinder finder)
-    : ParameterPane(*platform::Resources::Dialog(tl::kGraphicPane))
+    : ParameterPane(TemplateFor<tl::kGraphicPane>())
     , archives_(archives)
     , finder_(std::move(finder))
 {

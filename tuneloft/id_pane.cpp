@@ -12,10 +12,7 @@
 
 namespace tuneloft {
 
-IdPane::IdPane(const Kind& kind, Loader load)
-    : ParameterPane(*platform::Resources::Dialog(kind.dialogId))
-    , kind_(kind)
-    , load_(std::move(load))
+IdPane::IdPane(const Kind& kind, Loader load) : ParameterPane(kind.pane), kind_(kind), load_(std::move(load))
 {
 }
 

@@ -16,7 +16,7 @@ class IdPane : public ParameterPane {
 public:
     using Rows = std::vector<std::pair<std::string, int>>;
     struct Kind {
-        int dialogId;
+        const platform::DialogTemplate& pane;
         int sourceId;        // the static naming the file
         const char* from;    // "Item Id's from %1"
         const char* missing; // "* %1 Missing from current item file."

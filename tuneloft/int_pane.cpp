@@ -6,10 +6,11 @@
 #include "library/record_line.h"
 #include "platform/ui/resources.h"
 #include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/tuneloft_templates.h"
 
 namespace tuneloft {
 
-IntPane::IntPane() : ParameterPane(*platform::Resources::Dialog(tl::kIntPane))
+IntPane::IntPane() : ParameterPane(TemplateFor<tl::kIntPane>())
 {
     binding_ = &Bind().Int(tl::kIntEdit, value).Range(minimum, maximum);
 }

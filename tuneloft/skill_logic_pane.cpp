@@ -4,6 +4,7 @@
 
 #include "platform/ui/resources.h"
 #include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/tuneloft_templates.h"
 
 namespace tuneloft {
 
@@ -24,7 +25,7 @@ constexpr const char* kTextHelp =
 } // namespace
 
 SkillLogicPane::SkillLogicPane()
-    : ParameterPane(*platform::Resources::Dialog(tl::kSkillLogicPane), 0)
+    : ParameterPane(TemplateFor<tl::kSkillLogicPane>(), 0)
     , controls_(*this, SkillLogicControls::Style{SkillLogicRules::ConfigEditor(), kTableSize, 5}, numericLogic,
                 textLogic)
 {

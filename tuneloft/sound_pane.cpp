@@ -6,11 +6,12 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/resources.h"
 #include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/tuneloft_templates.h"
 
 namespace tuneloft {
 
 SoundPane::SoundPane(const BlobMemberList& archives, PaneSound::Finder finder)
-    : ParameterPane(*platform::Resources::Dialog(tl::kSoundPane))
+    : ParameterPane(TemplateFor<tl::kSoundPane>())
     , archives_(archives)
     , sound_(std::move(finder))
 {

@@ -4,10 +4,11 @@
 #include "platform/ui/multi_line_edit.h"
 #include "platform/ui/resources.h"
 #include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/tuneloft_templates.h"
 
 namespace tuneloft {
 
-StringPane::StringPane() : ParameterPane(*platform::Resources::Dialog(tl::kStringPane))
+StringPane::StringPane() : ParameterPane(TemplateFor<tl::kStringPane>())
 {
     Bind().Text(tl::kStringEdit, value);
 }

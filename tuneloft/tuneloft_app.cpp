@@ -9,6 +9,7 @@
 #include "tuneloft/main_frame.h"
 #include "tuneloft/tuneloft_doc.h"
 #include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/tuneloft_templates.h"
 #include "tuneloft/tuneloft_view.h"
 
 namespace tuneloft {
@@ -35,7 +36,8 @@ bool CTuneloftApp::InitInstance()
 
 void CTuneloftApp::OnAppAbout()
 {
-    platform::Dialog::DoModalResource(tl::kAboutDialog, MainWindow());
+    platform::Dialog about(TemplateFor<tl::kAboutDialog>());
+    about.DoModal(MainWindow());
 }
 
 } // namespace tuneloft

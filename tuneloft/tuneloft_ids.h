@@ -1,61 +1,64 @@
 #pragma once
 // Numbers of Tuneloft's resources, commands and controls.
+#include "platform/ui/template_table.h"
 
 namespace tuneloft::tl {
 
 // Document template, main menu and accelerators.
-constexpr int kMainResource = 128;
+inline constexpr int kMainResource = 128;
 
 // The Special menu.
-constexpr int kChangeItemFile = 32771;
-constexpr int kChangeHelpFile = 32772;
-constexpr int kChangeVehicleFile = 32773;
-constexpr int kChangeSkillFile = 32774;
+inline constexpr int kChangeItemFile = 32771;
+inline constexpr int kChangeHelpFile = 32772;
+inline constexpr int kChangeVehicleFile = 32773;
+inline constexpr int kChangeSkillFile = 32774;
+inline constexpr int kCommandIds[] = {kChangeItemFile, kChangeHelpFile, kChangeVehicleFile, kChangeSkillFile};
+static_assert(platform::IdsDistinct(kCommandIds));
 
 // Dialogs: the About box and one pane per value kind.
-constexpr int kAboutDialog = 100;
-constexpr int kBlankPane = 130;
-constexpr int kStringPane = 131;
-constexpr int kYesNoPane = 132;
-constexpr int kIntPane = 133;
-constexpr int kFloatPane = 134;
-constexpr int kColorPane = 135;
-constexpr int kChoicePane = 136;
-constexpr int kItemIdPane = 137;
-constexpr int kVehicleIdPane = 138;
-constexpr int kSkillIdPane = 139;
-constexpr int kBongPane = 140;
-constexpr int kSkillLogicPane = 141;
-constexpr int kSoundPane = 142;
-constexpr int kGraphicPane = 143;
+inline constexpr int kAboutDialog = 100;
+inline constexpr int kBlankPane = 130;
+inline constexpr int kStringPane = 131;
+inline constexpr int kYesNoPane = 132;
+inline constexpr int kIntPane = 133;
+inline constexpr int kFloatPane = 134;
+inline constexpr int kColorPane = 135;
+inline constexpr int kChoicePane = 136;
+inline constexpr int kItemIdPane = 137;
+inline constexpr int kVehicleIdPane = 138;
+inline constexpr int kSkillIdPane = 139;
+inline constexpr int kBongPane = 140;
+inline constexpr int kSkillLogicPane = 141;
+inline constexpr int kSoundPane = 142;
+inline constexpr int kGraphicPane = 143;
 
 // Controls shared by the panes.
-constexpr int kHelpStatic = 1001;
-constexpr int kStringEdit = 1000;
-constexpr int kYesRadio = 1002;
-constexpr int kNoRadio = 1003;
-constexpr int kIntEdit = 1003;
-constexpr int kFloatEdit = 1005;
-constexpr int kChoiceCombo = 1007;
-constexpr int kSwatch = 1006;
+inline constexpr int kHelpStatic = 1001;
+inline constexpr int kStringEdit = 1000;
+inline constexpr int kYesRadio = 1002;
+inline constexpr int kNoRadio = 1003;
+inline constexpr int kIntEdit = 1003;
+inline constexpr int kFloatEdit = 1005;
+inline constexpr int kChoiceCombo = 1007;
+inline constexpr int kSwatch = 1006;
 
 // The bong and sound panes.
-constexpr int kPlayBong = 1017;
-constexpr int kSoundArchiveCombo = 1012;
-constexpr int kSoundCombo = 1013;
-constexpr int kPlaySound = 1014;
+inline constexpr int kPlayBong = 1017;
+inline constexpr int kSoundArchiveCombo = 1012;
+inline constexpr int kSoundCombo = 1013;
+inline constexpr int kPlaySound = 1014;
 
 // The skill-logic pane (the tree, the operators and the two forms are the shared editor's).
-constexpr int kSkillFileLabel = 1010;
-constexpr int kSkillLogicHelp = 1011;
+inline constexpr int kSkillFileLabel = 1010;
+inline constexpr int kSkillLogicHelp = 1011;
 
 // The graphic pane (the preview's other controls are the shared preview's).
-constexpr int kArchiveCombo = 1015;
-constexpr int kGraphicCombo = 1016;
-constexpr int kGraphicFrame = 1124;
-constexpr int kGraphicReadout = 1021;
+inline constexpr int kArchiveCombo = 1015;
+inline constexpr int kGraphicCombo = 1016;
+inline constexpr int kGraphicFrame = 1124;
+inline constexpr int kGraphicReadout = 1021;
 
 // The parameter tree in the view.
-constexpr int kTree = 5000;
+inline constexpr int kTree = 5000;
 
 } // namespace tuneloft::tl

@@ -2,10 +2,10 @@
 
 #include <QtGlobal>
 
-#include "editorui/skill_logic_controls.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/standard_menus.h"
 #include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/tuneloft_templates.h"
 
 // Q_INIT_RESOURCE names a function of the global namespace.
 static void InitTuneloftQrc()
@@ -28,165 +28,6 @@ constexpr StringEntry kStrings[] = {
     {cmd::kAppTitleString, "Tuneloft"},
     {tl::kMainResource,
      "Kestrion Cfg Editor\n\nTuneloft\nTuneloft Files (*.cfg)\n.cfg\nTuneloft.Document\nTuneloft Document"},
-};
-
-constexpr ControlSpec kAboutControls[] = {
-    Icon(kProgramIcon).At(11, 10, 20, 20),
-    Label("Tuneloft Version 1.0").At(40, 10, 119, 8),
-    DefButton(1, "OK").At(176, 6, 50, 14),
-};
-
-// Every pane: the value's controls in a group at the top, the help sentence under them.
-#define TL_PANE_HELP                                                                                                   \
-    Label("Parameter Description").At(10, 200, 360, 8),                                                                \
-        Static(tl::kHelpStatic, "", kBorder | kSunken | kHelpLine).At(10, 210, 360, 80)
-
-constexpr ControlSpec kBlankControls[] = {
-    Label("").At(0, 0, 1, 1),
-};
-
-constexpr ControlSpec kStringControls[] = {
-    Label("Current Value").At(10, 10, 360, 8),
-    Edit(tl::kStringEdit, "", kMultiLine | kVScroll | kWantReturn).At(10, 20, 360, 170),
-    TL_PANE_HELP,
-};
-
-constexpr ControlSpec kYesNoControls[] = {
-    Label("Change this parameters value").At(10, 10, 360, 8),
-    Radio(tl::kYesRadio, "Yes", kGroupStart).At(20, 24, 60, 10),
-    Radio(tl::kNoRadio, "No").At(20, 38, 60, 10),
-    TL_PANE_HELP,
-};
-
-constexpr ControlSpec kIntControls[] = {
-    Label("Change this parameters value").At(10, 10, 360, 8),
-    Edit(tl::kIntEdit, "", kAutoHScroll).At(20, 24, 120, 14),
-    TL_PANE_HELP,
-};
-
-constexpr ControlSpec kFloatControls[] = {
-    Label("Change this parameters value").At(10, 10, 360, 8),
-    Edit(tl::kFloatEdit, "", kAutoHScroll).At(20, 24, 120, 14),
-    TL_PANE_HELP,
-};
-
-constexpr ControlSpec kColorControls[] = {
-    Label("Click on the color below to change it").At(10, 10, 360, 8),
-    Frame(tl::kSwatch, kGreyFrame | kSunken | kNotify).At(20, 24, 60, 40),
-    TL_PANE_HELP,
-};
-
-constexpr ControlSpec kChoiceControls[] = {
-    Label("Select the value to use for this parameter").At(10, 10, 360, 8),
-    Combo(tl::kChoiceCombo, "", kDropDownList | kVScroll).At(20, 24, 200, 14),
-    TL_PANE_HELP,
-};
-
-#define TL_ID_PANE(name, group, source)                                                                                \
-    constexpr ControlSpec name[] = {                                                                                   \
-        Label(group).At(10, 10, 360, 8),                                                                               \
-        Static(source, "", kCenter).At(20, 24, 340, 8),                                                                \
-        Combo(tl::kChoiceCombo, "", kDropDownList | kSort | kVScroll).At(20, 36, 340, 14),                             \
-        TL_PANE_HELP,                                                                                                  \
-    }
-TL_ID_PANE(kItemIdControls, "Select the Item to use for this parameter", 1008);
-TL_ID_PANE(kVehicleIdControls, "Select the vehicle to use for this parameter", 1009);
-TL_ID_PANE(kSkillIdControls, "Select the skill to use for this parameter", 1010);
-#undef TL_ID_PANE
-
-constexpr ControlSpec kBongControls[] = {
-    Label("Select the bong to use for this parameter").At(10, 10, 360, 8),
-    Label("All defined bongs from the current CFG file.").At(20, 24, 340, 8),
-    Combo(tl::kChoiceCombo, "", kDropDownList | kSort | kVScroll).At(20, 36, 280, 14),
-    Button(tl::kPlayBong, "Play Bong").At(310, 36, 50, 14),
-    TL_PANE_HELP,
-};
-
-constexpr ControlSpec kSoundControls[] = {
-    Label("Blob File Name").At(20, 10, 150, 8),
-    Combo(tl::kSoundArchiveCombo, "", kDropDownList | kSort | kVScroll).At(20, 20, 150, 14),
-    Label("Sound File").At(180, 10, 120, 8),
-    Combo(tl::kSoundCombo, "", kDropDownList | kSort | kVScroll).At(180, 20, 120, 14),
-    Button(tl::kPlaySound, "Play Sound").At(310, 20, 50, 14),
-    TL_PANE_HELP,
-};
-
-#undef TL_PANE_HELP
-
-constexpr ControlSpec kSkillTreeControls[] = {
-    Static(tl::kSkillFileLabel, "Available Skills/Attributes").At(10, 6, 170, 16),
-    Tree(1014, "", kBorder | kHasButtons | kHasLines | kLinesAtRoot | kShowSelAlways).At(10, 24, 170, 186),
-    Label("Logic Operators").At(190, 6, 180, 8),
-};
-constexpr ControlSpec kSkillLogicFormControls[] = {
-    Label("Text Logic Display - used to make editing easier").At(190, 52, 180, 16),
-    Edit(1002, "", kMultiLine | kVScroll).At(190, 68, 180, 62),
-    Label("Numeric Logic Display - actual version used by game. (ADVANCED)").At(190, 134, 180, 16),
-    Edit(1001, "", kMultiLine | kVScroll).At(190, 150, 180, 60),
-    Static(tl::kSkillLogicHelp, "", kBorder | kSunken | kHelpLine).At(10, 216, 360, 76),
-};
-constexpr auto kSkillLogicControls =
-    Join(kSkillTreeControls, SkillLogicControls::OperatorRow(190, 18), kSkillLogicFormControls);
-
-constexpr ControlSpec kGraphicControls[] = {
-    Label("Blob File Name").At(10, 6, 118, 8),
-    Combo(tl::kArchiveCombo, "", kDropDownList | kSort | kVScroll).At(10, 16, 118, 14),
-    Label("Graphic File").At(10, 34, 118, 8),
-    Combo(tl::kGraphicCombo, "", kDropDownList | kSort | kVScroll).At(10, 44, 118, 14),
-    Label("Light Permutation").At(10, 62, 76, 8),
-    Edit(1007, "", kNumber).At(88, 60, 40, 12),
-    Label("Palette Offset").At(10, 77, 76, 8),
-    Edit(1008, "", kNumber).At(88, 75, 40, 12),
-    Label("HSV Palette Settings").At(10, 92, 110, 8),
-    Label("Hue").At(10, 104, 50, 8),
-    Edit(1260).At(65, 102, 45, 12),
-    Spin(1264, kWrap).At(110, 102, 10, 12),
-    Label("Saturation").At(10, 119, 50, 8),
-    Edit(1261).At(65, 117, 45, 12),
-    Spin(1265, kWrap).At(110, 117, 10, 12),
-    Label("Value").At(10, 134, 50, 8),
-    Edit(1262).At(65, 132, 45, 12),
-    Spin(1266, kWrap).At(110, 132, 10, 12),
-    Check(1014, "Display Graphics?").At(10, 150, 110, 10),
-    Check(1017, "Stop Animation?").At(10, 162, 110, 10),
-    Check(1018, "Display Graphic Origin?").At(10, 174, 110, 10),
-    Label("Current Frame").At(10, 189, 55, 8),
-    Edit(1020, "", kReadOnly).At(65, 187, 45, 12),
-    Spin(1019).At(110, 187, 10, 12),
-    Frame(tl::kGraphicFrame, kGreyFrame).At(133, 6, 164, 164),
-    Static(tl::kGraphicReadout, "Relative Coordinates ( xxxx, xxxx )", kCenter).At(133, 172, 164, 8),
-    Label("Background Color - display only").At(300, 6, 75, 16),
-    Label("Red").At(300, 26, 75, 8),
-    Slider(1151).At(300, 36, 75, 14),
-    Label("Green").At(300, 54, 75, 8),
-    Slider(1152).At(300, 64, 75, 14),
-    Label("Blue").At(300, 82, 75, 8),
-    Slider(1153).At(300, 92, 75, 14),
-    Check(1154, "Link Sliders?").At(300, 110, 75, 10),
-    Label("Parameter Description").At(10, 204, 360, 8),
-    Static(tl::kHelpStatic, "", kBorder | kSunken | kHelpLine).At(10, 214, 360, 78),
-};
-
-constexpr int kPaneWidth = 380;
-constexpr int kPaneHeight = 300;
-
-constexpr DialogTemplate kDialogs[] = {
-    {tl::kAboutDialog, "About Tuneloft", 235, 40, kPopup | kCaption | kSysMenu | kModalFrame | kCentered,
-     kAboutControls},
-    {tl::kBlankPane, "", kPaneWidth, kPaneHeight, kChild, kBlankControls},
-    {tl::kStringPane, "", kPaneWidth, kPaneHeight, kChild, kStringControls},
-    {tl::kYesNoPane, "", kPaneWidth, kPaneHeight, kChild, kYesNoControls},
-    {tl::kIntPane, "", kPaneWidth, kPaneHeight, kChild, kIntControls},
-    {tl::kFloatPane, "", kPaneWidth, kPaneHeight, kChild, kFloatControls},
-    {tl::kColorPane, "", kPaneWidth, kPaneHeight, kChild, kColorControls},
-    {tl::kChoicePane, "", kPaneWidth, kPaneHeight, kChild, kChoiceControls},
-    {tl::kItemIdPane, "", kPaneWidth, kPaneHeight, kChild, kItemIdControls},
-    {tl::kVehicleIdPane, "", kPaneWidth, kPaneHeight, kChild, kVehicleIdControls},
-    {tl::kSkillIdPane, "", kPaneWidth, kPaneHeight, kChild, kSkillIdControls},
-    {tl::kBongPane, "", kPaneWidth, kPaneHeight, kChild, kBongControls},
-    {tl::kSoundPane, "", kPaneWidth, kPaneHeight, kChild, kSoundControls},
-    {tl::kSkillLogicPane, "", kPaneWidth, kPaneHeight, kChild, kSkillLogicControls},
-    {tl::kGraphicPane, "", kPaneWidth, kPaneHeight, kChild, kGraphicControls},
 };
 
 constexpr MenuEntry kOwnMenus[] = {
@@ -215,7 +56,7 @@ const ResourceSet& TuneloftResources()
 {
     static const bool registered = (InitTuneloftQrc(), true);
     (void)registered;
-    static const ResourceSet set{kStrings, kDialogs, kMenus, kAccelerators, kImages, {}, {}};
+    static const ResourceSet set{kStrings, templates::kDialogs, kMenus, kAccelerators, kImages, {}, {}};
     return set;
 }
 

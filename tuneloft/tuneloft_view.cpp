@@ -31,6 +31,7 @@
 #include "tuneloft/string_pane.h"
 #include "tuneloft/tuneloft_doc.h"
 #include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/tuneloft_templates.h"
 #include "tuneloft/skill_logic_pane.h"
 #include "tuneloft/sound_pane.h"
 #include "tuneloft/yes_no_pane.h"
@@ -122,7 +123,7 @@ bool CTuneloftView::ListRows(CompanionSet<Set>& side, bool (CTuneloftView::*load
 
 void CTuneloftView::CreatePanes()
 {
-    blank_ = std::make_unique<platform::Dialog>(*platform::Resources::Dialog(tl::kBlankPane));
+    blank_ = std::make_unique<platform::Dialog>(TemplateFor<tl::kBlankPane>());
     blank_->Create(this);
     embedded_.Add(blank_.get());
     auto add = [this](std::unique_ptr<ParameterPane> pane, std::initializer_list<int> types) {
@@ -137,9 +138,13 @@ void CTuneloftView::CreatePanes()
     auto skillLogic = std::make_unique<SkillLogicPane>();
     skillLogicPane_ = skillLogic.get();
     add(std::move(skillLogic), {static_cast<int>(ValueType::kSkillLogic)});
-    const IdPane::Kind itemKind{
-        tl::kItemIdPane, 1008, "Item Id's from %1", "* %1 Missing from current item file.", "* None selected", 0,
-        "item"};
+    const IdPane::Kind itemKind{TemplateFor<tl::kItemIdPane>(),
+                                1008,
+                                "Item Id's from %1",
+                                "* %1 Missing from current item file.",
+                                "* None selected",
+                                0,
+                                "item"};
     itemIdPane_ = static_cast<IdPane*>(
         add(std::make_unique<IdPane>(itemKind,
                                      [this](IdPane::Rows& rows, QString& path, bool read) {
@@ -148,7 +153,7 @@ void CTuneloftView::CreatePanes()
                                                          [](const ItemRecord& item) { return item.probability != -1; });
                                      }),
             {static_cast<int>(ValueType::kItemId)}));
-    const IdPane::Kind vehicleKind{tl::kVehicleIdPane,
+    const IdPane::Kind vehicleKind{TemplateFor<tl::kVehicleIdPane>(),
                                    1009,
                                    "Vehicle Id's from %1",
                                    "* %1 Missing from current vehicle file.",
@@ -162,9 +167,13 @@ void CTuneloftView::CreatePanes()
                                                          [](const VehicleRecord&) { return true; });
                                      }),
             {static_cast<int>(ValueType::kVehicleId)}));
-    const IdPane::Kind skillKind{
-        tl::kSkillIdPane, 1010, "Skill Id's from %1", "* %1 Missing from current skill file.", "* None selected", 0,
-        "skill"};
+    const IdPane::Kind skillKind{TemplateFor<tl::kSkillIdPane>(),
+                                 1010,
+                                 "Skill Id's from %1",
+                                 "* %1 Missing from current skill file.",
+                                 "* None selected",
+                                 0,
+                                 "skill"};
     skillIdPane_ = static_cast<IdPane*>(
         add(std::make_unique<IdPane>(skillKind,
                                      [this](IdPane::Rows& rows, QString& path, bool read) {

@@ -5,10 +5,11 @@
 
 #include "platform/ui/resources.h"
 #include "tuneloft/tuneloft_ids.h"
+#include "tuneloft/tuneloft_templates.h"
 
 namespace tuneloft {
 
-YesNoPane::YesNoPane() : ParameterPane(*platform::Resources::Dialog(tl::kYesNoPane))
+YesNoPane::YesNoPane() : ParameterPane(TemplateFor<tl::kYesNoPane>())
 {
     Bind().Radio(tl::kYesRadio, radio);
 }

@@ -1,14 +1,8 @@
 #pragma once
 #include "platform/ui/resource_set.h"
+#include "spritetools/cellweaver/cellweaver_ids.h"
 
 namespace cellweaver {
-
-enum : int {
-    kSettingsDialog = 101,
-    kStartIndex = 1000,
-    kMaxFrames = 1001,
-    kColumns = 1002,
-};
 
 const platform::ResourceSet& CellweaverResources();
 

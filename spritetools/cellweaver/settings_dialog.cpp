@@ -5,10 +5,11 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/resources.h"
 #include "spritetools/cellweaver/cellweaver_resources.h"
+#include "spritetools/cellweaver/cellweaver_templates.h"
 
 namespace cellweaver {
 
-SettingsDialog::SettingsDialog() : Dialog(*platform::Resources::Dialog(kSettingsDialog))
+SettingsDialog::SettingsDialog() : Dialog(TemplateFor<kSettingsDialog>())
 {
     Bind().Int(kStartIndex, startIndex).Range(0, INT_MAX);
     // The only one of the three that takes a sign as typed.

@@ -9,6 +9,7 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/services.h"
 #include "spritetools/hueboard/hueboard_resources.h"
+#include "spritetools/hueboard/hueboard_templates.h"
 
 namespace hueboard {
 
@@ -21,7 +22,7 @@ constexpr const char* kFilter = "Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*|
 
 } // namespace
 
-PaletteWindow::PaletteWindow() : Dialog(*platform::Resources::Dialog(kPaletteWindow))
+PaletteWindow::PaletteWindow() : Dialog(TemplateFor<kPaletteWindow>())
 {
     for (int id = kFirstCell; id <= kLastCell; ++id) {
         On(id, Notification::kDrawItem, [this](NotifyEvent& e) { DrawButton(e.id, *e.painter, e.rect); });

@@ -13,6 +13,7 @@
 #include "spritetools/spriteforge/model/compile_prefill.h"
 #include "spritetools/spriteforge/model/sprite_compiler.h"
 #include "spritetools/spriteforge/spriteforge_ids.h"
+#include "spritetools/spriteforge/spriteforge_templates.h"
 #include "spritetools/spriteforge/sprite_texts.h"
 
 #include <fstream>
@@ -61,7 +62,7 @@ void ShowError(const QString& text)
 }
 
 CompileDialog::CompileDialog(SpriteCompileSettings& settings, std::string sheetPath, std::function<void(Outcome)> ended)
-    : Dialog(*platform::Resources::Dialog(kCompileDialog))
+    : Dialog(TemplateFor<ids::kCompileDialog>())
     , settings_(settings)
     , sheetPath_(std::move(sheetPath))
     , ended_(std::move(ended))

@@ -19,6 +19,7 @@
 #include "spritetools/spriteforge/model/sheet_export.h"
 #include "spritetools/spriteforge/model/sprite_folder.h"
 #include "spritetools/spriteforge/spriteforge_ids.h"
+#include "spritetools/spriteforge/spriteforge_templates.h"
 #include "spritetools/spriteforge/sprite_texts.h"
 
 #include <filesystem>
@@ -41,7 +42,7 @@ uint32_t PaletteColour(const Sprite& sprite, int index)
 } // namespace
 
 HeaderEditor::HeaderEditor(std::string path, std::string previous, std::string next, std::function<void(int)> ended)
-    : Dialog(*platform::Resources::Dialog(kHeaderDialog))
+    : Dialog(TemplateFor<ids::kHeaderDialog>())
     , path_(std::move(path))
     , previous_(std::move(previous))
     , next_(std::move(next))

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "platform/testing/ui_test.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/dialog_builder.h"
 #include "platform/ui/menu_builder.h"
 #include "platform/ui/resources.h"
@@ -101,6 +102,14 @@ TEST_F(ResourcesTest, StringsAndDialogsAreFoundByIdAndMissingOnesAreEmpty)
     EXPECT_EQ(mine, &kSet);
     EXPECT_EQ(Resources::String(5000), "");
     EXPECT_EQ(Resources::Dialog(151), nullptr);
+    Resources::Install(mine);
+}
+
+TEST_F(ResourcesTest, ModalDialogOfAMissingTemplateAnswersMinusOne)
+{
+    EXPECT_EQ(Dialog::DoModalResource(152, nullptr), -1);
+    const ResourceSet* mine = Resources::Install(nullptr);
+    EXPECT_EQ(Dialog::DoModalResource(151, nullptr), -1);
     Resources::Install(mine);
 }
 
