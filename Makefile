@@ -14,9 +14,9 @@ BENCH_ARGS ?=
 
 DEB_PACKAGES := cmake ninja-build g++ clang lld libgtest-dev libgmock-dev libbenchmark-dev \
                 qt6-base-dev qt6-multimedia-dev libqt6svg6 adwaita-icon-theme libclang-rt-14-dev ccache xvfb x11-apps \
-                imagemagick xdotool clang-format locales
+                imagemagick xdotool clang-format locales python3
 
-.PHONY: deps configure build test run install gallery bench sanitize-build fuzz sanitize format check-format clean
+.PHONY: deps configure build test run install gallery bench sanitize-build fuzz sanitize format check-format check-layers clean
 
 deps:
 	@bash tools/install_deps.sh $(DEB_PACKAGES)
@@ -70,6 +70,10 @@ format:
 
 check-format: deps
 	@bash tools/check_format.sh
+
+# Every quoted include against the modules' declared dependencies (no build needed).
+check-layers: deps
+	@python3 tools/check_layers.py
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-clang

@@ -2,7 +2,7 @@
 // What every record file does alike, checked the same way for each family (items, skills,
 // vehicles, level objects): a row says how to make the family's lines and what its messages say.
 #include "library/message_sink.h"
-#include "platform/core/tests/test_dir.h"
+#include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
 
