@@ -212,7 +212,7 @@ TEST_F(DisplayWidgetTest, AScrollLeavesNoCopyOfTheWindowsOverThePicture)
     };
     for (const Step& step :
          {Step{{-16, 0}, {48, 0, 16, 32}}, Step{{0, 8}, {0, 0, 64, 8}}, Step{{8, 0}, {0, 0, 8, 32}}}) {
-        SCOPED_TRACE(QStringLiteral("%1, %2").arg(step.by.x()).arg(step.by.y()).toStdString());
+        SCOPED_TRACE(testing::Message() << step.by.x() << ", " << step.by.y());
         widget.ScrollPicture(step.by.x(), step.by.y());
         // Only what the scroll uncovered is shown again, as a view does.
         widget.ShowPicture(picture, step.exposed);

@@ -308,7 +308,7 @@ SpriteCompiler::Result SpriteCompiler::Compile(std::span<const uint8_t> bmp, con
         if (encoded.maxSolidIndex == 0) {
             flags |= S::kNoPixels;
         } else if (flags & S::kNoPixels) {
-            result.warning = "Found pixels when no-pixels was specified.  Ignoring your specification.";
+            result.warning = "Found pixels when no-pixels was specified.  Ignoring the no-pixels setting.";
             flags &= ~S::kNoPixels;
         }
     }

@@ -257,7 +257,7 @@ TEST(SpriteCompiler, LightAndShadowIndicesDoNotCountAsSolid)
     Sprite sprite(r.bytes, true);
     EXPECT_EQ(sprite.Header().maxSolidIndex, 215);
     EXPECT_EQ(sprite.Header().compileFlags, 0);
-    EXPECT_EQ(r.warning, "Found pixels when no-pixels was specified.  Ignoring your specification.");
+    EXPECT_EQ(r.warning, "Found pixels when no-pixels was specified.  Ignoring the no-pixels setting.");
 }
 
 TEST(SpriteCompiler, HeaderTakesTheSettingsAndTheSheetPalette)
