@@ -19,6 +19,8 @@
 #include "platform/ui/file_text.h"
 #include "platform/ui/services.h"
 
+using namespace editor::model;
+
 namespace editor {
 
 namespace {

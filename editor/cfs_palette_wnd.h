@@ -26,7 +26,7 @@ public:
     ~CFSPaletteWnd() override;
 
     // Builds the categories and fills the panes once; `tool` picks the pane shown first.
-    void SetupCategories(SpriteCatalogue* catalogue, int tool, const int cellSizes[4]);
+    void SetupCategories(editor::model::SpriteCatalogue* catalogue, int tool, const int cellSizes[4]);
     // Makes the pane of a tool (5000 floors, 5002 objects, 5003 physics, 5004 vision) current.
     void ShowCategoryPane(int tool);
     // The object pane's selected sprite and row, only while the object pane is current.
@@ -54,7 +54,7 @@ public:
     platform::ComboBox* Categories() const { return combo_; }
     QAbstractButton* Button(CFSViewerPane::Kind kind) const { return buttons_[kind]; }
     QAbstractButton* EditDefaultsButton() const { return editDefaults_; }
-    const ObjectCategories& ObjectTable() const { return objectTable_; }
+    const editor::model::ObjectCategories& ObjectTable() const { return objectTable_; }
     // The window has a remembered place; otherwise the first PlaceAt puts it.
     void SetHasPlace() { hasPlace_ = true; }
     // Without a remembered place: the window's bottom-right corner at `corner` (screen pixels),
@@ -63,10 +63,10 @@ public:
 
 private:
     void Choose(CFSViewerPane::Kind kind);
-    void Picked(CFSViewerPane& pane, const ViewerEntry& entry);
+    void Picked(CFSViewerPane& pane, const editor::model::ViewerEntry& entry);
     // Right button: a floor pattern's terrain type or a physics flag's heights in the active
     // map; middle button: the physics of a floor pattern or an object's default flags.
-    void Edit(CFSViewerPane& pane, const ViewerEntry& entry, Qt::MouseButton button);
+    void Edit(CFSViewerPane& pane, const editor::model::ViewerEntry& entry, Qt::MouseButton button);
     // The window can shrink to one cell below the toolbar, with the pane's scroll bar.
     void UpdateMinimumSize();
     int ToolbarHeight() const;
@@ -80,7 +80,7 @@ private:
     QLayout* bar_ = nullptr;
     platform::ComboBox* combo_ = nullptr;
     CFSViewerPane* current_ = nullptr;
-    ObjectCategories objectTable_;
+    editor::model::ObjectCategories objectTable_;
     int cellSize_ = 40;
     bool hasPlace_ = false;
 };

@@ -19,6 +19,9 @@
 #include "platform/ui/file_text.h"
 #include "platform/ui/services.h"
 
+using namespace library;
+using namespace editor::model;
+
 namespace editor {
 
 namespace {

@@ -12,12 +12,18 @@
 #include "editor/used_objects.h"
 #include "editorui/display/widget_presenter.h"
 
+namespace library {
 class BitmapSurface;
 class PixelBuffer;
 class Sprite;
+} // namespace library
+namespace editor::model {
 class SpriteCatalogue;
+}
+namespace library {
 class Surface;
 class WindowDisplay;
+} // namespace library
 class QScrollBar;
 
 namespace platform {
@@ -28,7 +34,7 @@ namespace editor {
 
 // How the palette and the object dialog name an object sprite's row ("archive-sprite : Row n");
 // no catalogue: the row only.
-QString ObjectCaption(const SpriteCatalogue* catalogue, uint32_t sprite, int row);
+QString ObjectCaption(const editor::model::SpriteCatalogue* catalogue, uint32_t sprite, int row);
 
 class CFSViewerPane : public QWidget {
     Q_OBJECT
@@ -41,7 +47,8 @@ public:
     Kind PaneKind() const { return kind_; }
     // The entries of every category: the catalogue's floors, its object sprites by category
     // (`names` with "Unnamed Objects" and "Used Objects" first), or the flag sprite's rows.
-    void Fill(SpriteCatalogue* catalogue, int cellSize, const std::vector<ViewerCategory>* objectCategories = nullptr);
+    void Fill(editor::model::SpriteCatalogue* catalogue, int cellSize,
+              const std::vector<editor::model::ViewerCategory>* objectCategories = nullptr);
     void SetCategory(int index);
     void SetCellSize(int cellSize);
     // A view's list of used objects as the "Used Objects" category; null: none.
@@ -54,7 +61,7 @@ public:
     bool GetSelectedSprite(int& sprite, int& row) const;
 
     int CategoryCount() const { return static_cast<int>(categories_.size()); }
-    const ViewerCategory& Current() const { return categories_[static_cast<size_t>(current_)]; }
+    const editor::model::ViewerCategory& Current() const { return categories_[static_cast<size_t>(current_)]; }
     int CellSize() const { return cell_; }
     // The title the palette shows for the selection.
     QString Caption() const;
@@ -64,11 +71,11 @@ public:
     size_t ThumbnailCount() const;
 
     // A click picked an entry (left button).
-    std::function<void(CFSViewerPane&, const ViewerEntry&)> onPick;
+    std::function<void(CFSViewerPane&, const editor::model::ViewerEntry&)> onPick;
     // An object entry was dragged out of the pane: its sprite, row and the cursor on the screen.
     std::function<void(int sprite, int row, QPoint global)> onDragOut;
     // After the pick, a right or middle press asks to edit the entry.
-    std::function<void(CFSViewerPane&, const ViewerEntry&, Qt::MouseButton)> onEdit;
+    std::function<void(CFSViewerPane&, const editor::model::ViewerEntry&, Qt::MouseButton)> onEdit;
 
     // Repaints the thumbnails and the selection frame.
     void Repaint();
@@ -78,8 +85,8 @@ protected:
 
 private:
     struct Thumbnail {
-        std::unique_ptr<PixelBuffer> memory;
-        std::unique_ptr<Surface> surface;
+        std::unique_ptr<library::PixelBuffer> memory;
+        std::unique_ptr<library::Surface> surface;
     };
     // The thumbnails of a category's entries, built at one cell size.
     struct Pictures {
@@ -87,8 +94,8 @@ private:
         std::vector<Thumbnail> thumbnails;
     };
 
-    ViewerCategory& Category() { return categories_[static_cast<size_t>(current_)]; }
-    Sprite* SpriteOf(const ViewerEntry& entry) const;
+    editor::model::ViewerCategory& Category() { return categories_[static_cast<size_t>(current_)]; }
+    library::Sprite* SpriteOf(const editor::model::ViewerEntry& entry) const;
     void LayOut(size_t index);
     void BuildPictures(size_t index);
     void UpdateScrollBar();
@@ -96,18 +103,18 @@ private:
     // physics flags, the middle button floor patterns and objects. Other presses do nothing.
     void Press(QPoint point, Qt::MouseButton button);
     // The first entry of the current category whose field holds the value, when there is one.
-    void SelectFirst(int32_t ViewerEntry::*field, int value);
+    void SelectFirst(int32_t editor::model::ViewerEntry::*field, int value);
 
     Kind kind_;
     platform::DisplayWidget* screen_;
     QScrollBar* bar_;
-    WidgetPresenter presenter_;
-    std::unique_ptr<WindowDisplay> display_;
-    std::unique_ptr<PixelBuffer> workMemory_;
-    std::unique_ptr<Surface> work_;
-    SpriteCatalogue* catalogue_ = nullptr;
-    std::unique_ptr<Sprite> flags_;
-    std::vector<ViewerCategory> categories_;
+    editorui::display::WidgetPresenter presenter_;
+    std::unique_ptr<library::WindowDisplay> display_;
+    std::unique_ptr<library::PixelBuffer> workMemory_;
+    std::unique_ptr<library::Surface> work_;
+    editor::model::SpriteCatalogue* catalogue_ = nullptr;
+    std::unique_ptr<library::Sprite> flags_;
+    std::vector<editor::model::ViewerCategory> categories_;
     std::vector<Pictures> pictures_;
     const std::vector<UsedObject>* used_ = nullptr;
     int current_ = 0;

@@ -8,6 +8,8 @@
 #include "platform/ui/slider_control.h"
 #include "platform/ui/template_table.h"
 
+using namespace editor::model;
+
 namespace editor {
 
 namespace {

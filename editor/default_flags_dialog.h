@@ -7,8 +7,10 @@
 
 #include "editor/flag_dialog_base.h"
 
+namespace editor::model {
 class ObjectDefaults;
 class SpriteCatalogue;
+} // namespace editor::model
 
 namespace editor {
 
@@ -17,8 +19,8 @@ struct EditorSettings;
 
 // Where the dialog finds the object's sprite, its defaults and the settings it starts from.
 struct DefaultFlagsSources {
-    const SpriteCatalogue* catalogue = nullptr;
-    ObjectDefaults* defaults = nullptr;
+    const editor::model::SpriteCatalogue* catalogue = nullptr;
+    editor::model::ObjectDefaults* defaults = nullptr;
     EditorSettings* settings = nullptr;
 };
 

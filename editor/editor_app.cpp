@@ -16,6 +16,8 @@
 #include "platform/ui/multi_doc_template.h"
 #include "platform/ui/resources.h"
 
+using namespace editorui::display;
+
 namespace editor {
 
 CEditorApp::CEditorApp()

@@ -6,6 +6,8 @@
 #include "editor/model/map_session.h"
 #include "platform/ui/file_path.h"
 
+using namespace editor::model;
+
 namespace editor {
 
 CEditorDoc::CEditorDoc() = default;

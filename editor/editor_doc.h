@@ -6,8 +6,10 @@
 
 #include "platform/ui/document.h"
 
+namespace editor::model {
 class MapData;
 class MapSession;
+} // namespace editor::model
 
 namespace editor {
 
@@ -23,18 +25,18 @@ public:
     bool OnSaveDocument(const QString& path) override;
 
     // The editing session; null before the view is shown and after it closed.
-    MapSession* Session() const { return session_.get(); }
-    void StartSession(std::unique_ptr<MapSession> session);
+    editor::model::MapSession* Session() const { return session_.get(); }
+    void StartSession(std::unique_ptr<editor::model::MapSession> session);
     void EndSession();
     // The session's map; null without a session.
-    MapData* Map() const;
+    editor::model::MapData* Map() const;
     CEditorView* MapView() const;
     // Erases the map (every tile zero, no objects, no undo steps) and shows it in every view;
     // with `markModified` an unmodified document becomes modified.
     void Reset(bool markModified);
 
 private:
-    std::unique_ptr<MapSession> session_;
+    std::unique_ptr<editor::model::MapSession> session_;
 };
 
 } // namespace editor

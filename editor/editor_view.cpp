@@ -27,6 +27,10 @@
 #include "platform/ui/services.h"
 #include "platform/ui/wait_cursor.h"
 
+using namespace library;
+using namespace editorui::display;
+using namespace editor::model;
+
 namespace editor {
 
 namespace {

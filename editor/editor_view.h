@@ -22,11 +22,15 @@
 #include "editorui/display/widget_presenter.h"
 #include "platform/ui/view.h"
 
+namespace editor::model {
 class MapData;
 class ObjectClipboard;
 class ObjectSelection;
 class TileClipboard;
+} // namespace editor::model
+namespace library {
 class WindowDisplay;
+}
 
 namespace platform {
 class DisplayWidget;
@@ -40,7 +44,7 @@ class ObjectFloatWnd;
 class ObjectDialog;
 class CMainFrame;
 
-class CEditorView : public platform::View, private ToolHost {
+class CEditorView : public platform::View, private editor::tools::ToolHost {
     Q_OBJECT
 public:
     CEditorView();
@@ -48,8 +52,8 @@ public:
 
     CEditorDoc* GetDocument() const;
     // The document's editing session and its map; null before the view is first shown.
-    MapSession* CurrentSession() const;
-    MapData* Map() const;
+    editor::model::MapSession* CurrentSession() const;
+    editor::model::MapData* Map() const;
     const ViewGeometry& Geometry() const { return geometry_; }
     platform::DisplayWidget* Screen() const { return screen_; }
 
@@ -76,9 +80,9 @@ public:
 
     // Ends the selection the way `how` says and shows the outcome: every command, click and
     // tool change that ends a selection comes here.
-    void Settle(MapSession::End how);
+    void Settle(editor::model::MapSession::End how);
     // Drops floating tiles, so that a save or a compile writes what the user sees.
-    void SettleForSave() { Settle(MapSession::End::kSave); }
+    void SettleForSave() { Settle(editor::model::MapSession::End::kSave); }
 
     // The tile tools. Selections are in map pixels, kept one pixel larger on every side.
     bool IsFloating() const;
@@ -98,8 +102,8 @@ public:
     // Ends the selection: floating tiles are discarded, a tile selection forgotten, selected
     // objects put back (`place`) or deleted.
     void ClearSelection(bool place);
-    void CopyTiles(TileClipboard& clipboard, bool cut);
-    void PasteTiles(const TileClipboard& clipboard);
+    void CopyTiles(editor::model::TileClipboard& clipboard, bool cut);
+    void PasteTiles(const editor::model::TileClipboard& clipboard);
     void FloatSelection();
     void DropFloatingTiles();
     void UndoRedo(bool redo);
@@ -119,7 +123,7 @@ public:
     QString SelectionText() const;
 
     // The object tool: the objects lifted off the map and the commands on them.
-    ObjectSelection* Objects() const;
+    editor::model::ObjectSelection* Objects() const;
     ObjectFloatWnd* ObjectFloat() const { return objectFloat_; }
     int SelectedCount() const;
     bool HasSelectedObjects() const { return SelectedCount() > 0; }
@@ -151,7 +155,7 @@ public:
     // View/Object Settings Dialog: with one object selected the window shows it, or goes.
     void ShowObjectSettings(bool show);
     // Scrolls so that the object's drawn frame, or the tile, is in the middle of the view.
-    void CentreOnObject(const LevelObjectRecord& record);
+    void CentreOnObject(const levels::LevelObjectRecord& record);
     void CentreOnTile(int column, int row);
     void RepaintObjectFloat();
     // A sprite dragged in from the palette: a new object of that row under the screen point,
@@ -159,8 +163,8 @@ public:
     void DropPaletteSprite(int sprite, int row, QPoint global);
     // The selected objects into the object clipboard (with `cut` they are deleted), and copies
     // of the clipboard's objects as the new selection centred on the visible area.
-    void CopyObjects(ObjectClipboard& clipboard, bool cut);
-    void PasteObjects(const ObjectClipboard& clipboard);
+    void CopyObjects(editor::model::ObjectClipboard& clipboard, bool cut);
+    void PasteObjects(const editor::model::ObjectClipboard& clipboard);
 
     QString CursorTileText() const;
     QString VisibleRangeText() const { return geometry_.VisibleRangeText(); }
@@ -169,7 +173,7 @@ public:
     void SetMousePosition(QPoint client) { mouse_ = client; }
     // Shows `tiles` (width x height, row by row; kept by the caller) floating over the map at
     // `mapArea` (map pixels, inflated by one pixel), drawn with the frame's layer switches.
-    void FloatTiles(std::span<const MapTile> tiles, int width, int height, const QRect& mapArea);
+    void FloatTiles(std::span<const editor::model::MapTile> tiles, int width, int height, const QRect& mapArea);
     void HideTileFloat();
     TileFloatWnd* TileFloat() const { return tileFloat_; }
     // The sprites used on the map, built when the map is read.
@@ -188,12 +192,12 @@ protected:
 
 private:
     // The tool host: what the tools ask of the view.
-    MapSession& Session() override;
-    const MapSession& Session() const override;
+    editor::model::MapSession& Session() override;
+    const editor::model::MapSession& Session() const override;
     void ClientToMap(int x, int y, int& mapX, int& mapY) const override;
     void TileAt(int x, int y, int& column, int& row) const override;
-    Rect MapToClient(const Rect& map) const override;
-    TileLayer EditedLayer() const override;
+    library::Rect MapToClient(const library::Rect& map) const override;
+    editor::model::TileLayer EditedLayer() const override;
     bool SnapToGrid() const override;
     void Refresh() override;
     // An "Editor" message box with the exclamation icon and OK.
@@ -203,7 +207,7 @@ private:
     void Capture(bool on) override;
     void Autoscroll(int x, int y, bool band) override;
     void StopAutoscroll() override;
-    void InvertBand(const Rect& band) override;
+    void InvertBand(const library::Rect& band) override;
     // Hides the palettes when the option says so.
     void HidePalettesForDrag() override;
     void ShowPalettes() override { ShowPalettes(true); }
@@ -219,22 +223,22 @@ private:
     void ToggleObjectDialog(int x, int y) override;
     // With several objects selected, a middle click on one of them edits them all at once.
     void OpenGroupDialog(bool shift, int x, int y) override;
-    void ValuePicked(TileLayer layer, uint16_t value) override;
+    void ValuePicked(editor::model::TileLayer layer, uint16_t value) override;
 
     // The current tool of the left button, and the tool a drag runs in.
-    MapTool* CurrentMapTool();
-    MapTool* DraggingTool();
+    editor::tools::MapTool* CurrentMapTool();
+    editor::tools::MapTool* DraggingTool();
     // A mouse event on the map handed to the tools.
     void OnMouse(QEvent::Type type, const QMouseEvent& event);
     void OnKeyDown(int key, bool shift);
     void OnTimer(int id);
     void LoadObjectDialog(ObjectDialog& dialog);
-    void FindNext(ObjectFinder::Kind kind);
+    void FindNext(editor::model::ObjectFinder::Kind kind);
     void SwapLayer(bool next);
     void MoveFloatWithKey(int dx, int dy);
     int CurrentTool() const;
     // The same as Refresh after a tile edit, with a warning when its undo step is lost.
-    void Applied(const TileEdit& edit);
+    void Applied(const editor::model::TileEdit& edit);
     void ShowFloat();
     void SetScrollRanges();
     void FitDisplay();
@@ -243,15 +247,15 @@ private:
     void FollowScroll();
 
     platform::DisplayWidget* screen_;
-    WidgetPresenter presenter_;
-    std::unique_ptr<WindowDisplay> display_;
+    editorui::display::WidgetPresenter presenter_;
+    std::unique_ptr<library::WindowDisplay> display_;
     ViewGeometry geometry_;
     TileFloatWnd* tileFloat_ = nullptr;
     QRect floatArea_;
     std::vector<UsedObject> usedObjects_;
     QPoint mouse_;
     // The selection frame last drawn over the picture (map pixels), empty when none.
-    Rect framed_;
+    library::Rect framed_;
     int autoscrollTimer_ = 0;
     // Where a drag last saw the mouse, also outside the window.
     QPoint dragMouse_;
@@ -260,10 +264,10 @@ private:
     bool counted_ = false;
     int presents_ = 0;
     ObjectFloatWnd* objectFloat_ = nullptr;
-    TileTool tileTool_;
-    FillTool fillTool_;
-    ObjectTool objectTool_;
-    QuickEditTool quickEdit_;
+    editor::tools::TileTool tileTool_;
+    editor::tools::FillTool fillTool_;
+    editor::tools::ObjectTool objectTool_;
+    editor::tools::QuickEditTool quickEdit_;
     bool paletteHidden_ = false;
     bool radarHidden_ = false;
 };

@@ -24,6 +24,10 @@
 
 #include <new>
 
+using namespace library;
+using namespace levels;
+using namespace editor::model;
+
 namespace editor {
 
 ObjectSelection* CEditorView::Objects() const

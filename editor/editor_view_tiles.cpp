@@ -22,6 +22,12 @@
 #include "platform/ui/timer_service.h"
 #include "platform/ui/wait_cursor.h"
 
+using namespace library;
+using namespace levels;
+using namespace editorui::display;
+using namespace editor::model;
+using namespace editor::tools;
+
 namespace editor {
 
 namespace {

@@ -21,6 +21,11 @@
 #include "platform/ui/services.h"
 #include "platform/ui/timer_service.h"
 
+using namespace library;
+using namespace editorui::display;
+using namespace editor::model;
+using namespace editor::tools;
+
 namespace editor {
 
 namespace {

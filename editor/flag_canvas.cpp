@@ -13,6 +13,9 @@
 #include "platform/ui/control_kinds.h"
 #include "platform/ui/resources.h"
 
+using namespace library;
+using namespace editor::model;
+
 namespace editor {
 
 namespace {

@@ -10,11 +10,19 @@
 #include "editor/model/flag_grid_painter.h"
 #include "platform/ui/custom_control.h"
 
+namespace editor::model {
 class ObjectDefaults;
+}
+namespace library {
 class PixelBuffer;
 class Sprite;
+} // namespace library
+namespace editor::model {
 class SpriteCatalogue;
+}
+namespace library {
 class Surface;
+}
 
 namespace editor {
 
@@ -23,7 +31,7 @@ class FlagCanvas : public platform::CustomControl {
 public:
     // The kind dialog templates name the canvas by.
     static constexpr const char* kKind = "FlagCanvas";
-    static constexpr int kSide = FlagGridPainter::kCells * FlagGridPainter::kCellSize;
+    static constexpr int kSide = editor::model::FlagGridPainter::kCells * editor::model::FlagGridPainter::kCellSize;
     static void RegisterKind();
 
     explicit FlagCanvas(QWidget* parent);
@@ -34,7 +42,8 @@ public:
 
     // The object whose defaults are painted: its sprite from the catalogue and its entry from the
     // store, made when missing. Both are borrowed and must outlive the canvas.
-    void Open(const SpriteCatalogue* catalogue, ObjectDefaults* defaults, int spriteIndex, int row);
+    void Open(const editor::model::SpriteCatalogue* catalogue, editor::model::ObjectDefaults* defaults, int spriteIndex,
+              int row);
     void SetBackColor(const Colour& colour);
     void SetGridColor(const Colour& colour);
     void SetDrawGrid(bool on);
@@ -63,20 +72,20 @@ private:
     void Painted(int cell);
     void UpdateCursor();
 
-    std::unique_ptr<PixelBuffer> pictureMemory_;
-    std::unique_ptr<Surface> picture_;
-    std::unique_ptr<PixelBuffer> shownMemory_;
-    std::unique_ptr<Surface> shownSurface_;
+    std::unique_ptr<library::PixelBuffer> pictureMemory_;
+    std::unique_ptr<library::Surface> picture_;
+    std::unique_ptr<library::PixelBuffer> shownMemory_;
+    std::unique_ptr<library::Surface> shownSurface_;
     QImage shown_;
-    std::unique_ptr<Sprite> physicsFlags_;
-    std::unique_ptr<Sprite> visionFlags_;
-    Sprite* object_ = nullptr;
+    std::unique_ptr<library::Sprite> physicsFlags_;
+    std::unique_ptr<library::Sprite> visionFlags_;
+    library::Sprite* object_ = nullptr;
     int row_ = 0;
     int spriteIndex_ = -1;
-    ObjectDefaults* defaults_ = nullptr;
+    editor::model::ObjectDefaults* defaults_ = nullptr;
     // Until Open, strokes land here.
-    DefaultFlagGrid blank_{};
-    std::unique_ptr<FlagGridPainter> painter_;
+    editor::model::DefaultFlagGrid blank_{};
+    std::unique_ptr<editor::model::FlagGridPainter> painter_;
     Colour back_{128, 128, 128};
     Colour grid_{200, 200, 200};
     bool drawGrid_ = true;

@@ -9,6 +9,8 @@
 #include "editor/physics_height_dialog.h"
 #include "platform/ui/file_text.h"
 
+using namespace editor::model;
+
 namespace editor {
 
 FlagDialogBase::FlagDialogBase(const platform::DialogTemplate& dialogTemplate, FlagMapAccess map)

@@ -5,7 +5,9 @@
 
 #include "platform/ui/dialog.h"
 
+namespace editor::model {
 struct MapHeader;
+}
 
 namespace editor {
 
@@ -14,7 +16,7 @@ class FlagPalette;
 // The heights of the active document's map; null without a document. `modified` marks the
 // document changed.
 struct FlagMapAccess {
-    std::function<MapHeader*()> heights;
+    std::function<editor::model::MapHeader*()> heights;
     std::function<void()> modified;
 };
 
@@ -33,7 +35,7 @@ public:
 
 protected:
     void OnInitDialog() override;
-    MapHeader* Heights() const { return map_.heights ? map_.heights() : nullptr; }
+    editor::model::MapHeader* Heights() const { return map_.heights ? map_.heights() : nullptr; }
     void MarkModified() const
     {
         if (map_.modified)

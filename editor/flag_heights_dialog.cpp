@@ -3,6 +3,8 @@
 #include "editor/flag_palette.h"
 #include "platform/ui/template_table.h"
 
+using namespace editor::model;
+
 namespace editor {
 
 namespace {

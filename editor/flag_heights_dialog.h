@@ -27,7 +27,7 @@ private:
     void LoadHeights();
     void Store();
 
-    FlagHeightsEditor editor_;
+    editor::model::FlagHeightsEditor editor_;
     int low_ = 0;
     int high_ = 0;
 };

@@ -11,6 +11,9 @@
 #include "platform/ui/control_kinds.h"
 #include "platform/ui/services.h"
 
+using namespace library;
+using namespace editor::model;
+
 namespace editor {
 
 namespace {

@@ -31,7 +31,7 @@ protected:
 
 private:
     bool physics_;
-    FlagPaletteLayout layout_;
+    editor::model::FlagPaletteLayout layout_;
     QImage picture_;
     int selected_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "library/window_display.h"
 
+using namespace library;
+
 namespace editor {
 
 FloatWnd::FloatWnd(QWidget* viewClient) : DisplayWidget(viewClient), presenter_(this)

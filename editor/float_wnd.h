@@ -6,7 +6,9 @@
 #include "editorui/display/widget_presenter.h"
 #include "platform/ui/display_widget.h"
 
+namespace library {
 class WindowDisplay;
+}
 
 namespace editor {
 
@@ -17,8 +19,8 @@ public:
     ~FloatWnd() override;
 
 protected:
-    WidgetPresenter presenter_;
-    std::unique_ptr<WindowDisplay> display_;
+    editorui::display::WidgetPresenter presenter_;
+    std::unique_ptr<library::WindowDisplay> display_;
 };
 
 } // namespace editor

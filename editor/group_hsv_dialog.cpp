@@ -3,6 +3,9 @@
 #include "editor/object_choices.h"
 #include "platform/ui/template_table.h"
 
+using namespace levels;
+using namespace editor::model;
+
 namespace editor {
 
 namespace {

@@ -19,7 +19,7 @@ public:
     GroupHsvDialog();
 
     // Before DoModal: the selection (not empty) and what repaints the objects after a change.
-    void Attach(std::vector<SelectedObject>& nodes, std::function<void()> repaint);
+    void Attach(std::vector<editor::model::SelectedObject>& nodes, std::function<void()> repaint);
 
 protected:
     void OnInitDialog() override;
@@ -29,7 +29,7 @@ private:
     void OnEditChanged();
     void Repaint() const;
 
-    GroupEdit edit_{GroupEdit::kTint};
+    editor::model::GroupEdit edit_{editor::model::GroupEdit::kTint};
     std::function<void()> repaint_;
     int hue_ = 0;
     int saturation_ = 0;

@@ -3,6 +3,8 @@
 #include "editor/object_choices.h"
 #include "platform/ui/template_table.h"
 
+using namespace editor::model;
+
 namespace editor {
 
 namespace {

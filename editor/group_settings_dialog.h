@@ -19,16 +19,16 @@ public:
     GroupSettingsDialog();
 
     // Before DoModal: the selection, not empty.
-    void Attach(std::vector<SelectedObject>& nodes);
+    void Attach(std::vector<editor::model::SelectedObject>& nodes);
 
 protected:
     void OnInitDialog() override;
     void OnCancel() override;
 
 private:
-    void OnChanged(GroupEdit::Setting setting, uint32_t value);
+    void OnChanged(editor::model::GroupEdit::Setting setting, uint32_t value);
 
-    GroupEdit edit_{GroupEdit::kSettings};
+    editor::model::GroupEdit edit_{editor::model::GroupEdit::kSettings};
     int drawOrder_ = 0;
     int detailLevel_ = 0;
     int smartTranslucency_ = 0;

@@ -26,6 +26,8 @@
 #include "platform/ui/tool_bar.h"
 #include "platform/ui/wait_cursor.h"
 
+using namespace editor::model;
+
 namespace editor {
 
 namespace {

@@ -15,8 +15,10 @@
 #include "platform/ui/mdi_child_frame.h"
 #include "platform/ui/mdi_frame.h"
 
+namespace editor::model {
 class ObjectDefaults;
 class SpriteCatalogue;
+} // namespace editor::model
 
 namespace platform {
 class ToolWindow;
@@ -37,8 +39,8 @@ public:
 
     EditorSettings& Settings() { return settings_; }
     const EditorSettings& Settings() const { return settings_; }
-    SpriteCatalogue* Catalogue() const { return catalogue_.get(); }
-    ObjectDefaults* Defaults() const { return defaults_.get(); }
+    editor::model::SpriteCatalogue* Catalogue() const { return catalogue_.get(); }
+    editor::model::ObjectDefaults* Defaults() const { return defaults_.get(); }
     RadarWnd* Radar() const { return radar_; }
     CFSPaletteWnd* Palette() const { return palette_; }
     // The Object Characteristics window, made with the frame and kept hidden until a view
@@ -46,10 +48,10 @@ public:
     ObjectDialog* ObjectSettingsDialog() const { return objectDialog_.get(); }
     // The object sprite and row chosen in the sprite palette; none while the palette shows
     // no object.
-    std::optional<ObjectFinder::Choice> ChosenSprite() const;
+    std::optional<editor::model::ObjectFinder::Choice> ChosenSprite() const;
     // The clipboards every map shares.
-    TileClipboard& Tiles() { return tileClipboard_; }
-    ObjectClipboard& Objects() { return objectClipboard_; }
+    editor::model::TileClipboard& Tiles() { return tileClipboard_; }
+    editor::model::ObjectClipboard& Objects() { return objectClipboard_; }
     CEditorView* ActiveMapView() const;
     // A floor pattern or flag picked in the palette (`fromPalette`) goes to the active view;
     // one picked on the map is shown selected in the palette.
@@ -105,13 +107,13 @@ private:
 
     EditorSettings settings_;
     QFile errorLog_;
-    std::unique_ptr<SpriteCatalogue> catalogue_;
-    std::unique_ptr<ObjectDefaults> defaults_;
+    std::unique_ptr<editor::model::SpriteCatalogue> catalogue_;
+    std::unique_ptr<editor::model::ObjectDefaults> defaults_;
     RadarWnd* radar_ = nullptr;
     CFSPaletteWnd* palette_ = nullptr;
     std::unique_ptr<ObjectDialog> objectDialog_;
-    TileClipboard tileClipboard_;
-    ObjectClipboard objectClipboard_;
+    editor::model::TileClipboard tileClipboard_;
+    editor::model::ObjectClipboard objectClipboard_;
     // The tool the fill tool's toggle goes back to, shared by every map.
     int fillReturnTool_ = ids::kToolFloor;
     int paletteCount_ = 0;

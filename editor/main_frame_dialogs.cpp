@@ -17,6 +17,8 @@
 #include "platform/ui/doc_template.h"
 #include "platform/ui/wait_cursor.h"
 
+using namespace editor::model;
+
 namespace editor {
 
 FlagMapAccess CMainFrame::MapAccess()

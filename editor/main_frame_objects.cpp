@@ -11,6 +11,8 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/services.h"
 
+using namespace editor::model;
+
 namespace editor {
 
 void CMainFrame::MakeObjectDialog()

@@ -7,6 +7,9 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/resources.h"
 
+using namespace levels;
+using namespace editor::model;
+
 namespace editor {
 
 namespace {

@@ -9,7 +9,9 @@
 #include "editor/model/object_settings.h"
 #include "platform/ui/dialog.h"
 
+namespace editor::model {
 class ObjectDefaults;
+}
 
 namespace editor {
 
@@ -21,16 +23,16 @@ public:
     // names it; `token` tells this selection apart from any later one (the view's count of
     // selection changes), `defaults` is the store Set As Default writes to. The first load puts
     // the window's top-right corner at `corner` (screen pixels).
-    void LoadObject(LevelObjectRecord* record, int maxSolidIndex, const QString& title, uint64_t token,
-                    ObjectDefaults* defaults, QPoint corner = QPoint());
+    void LoadObject(levels::LevelObjectRecord* record, int maxSolidIndex, const QString& title, uint64_t token,
+                    editor::model::ObjectDefaults* defaults, QPoint corner = QPoint());
     // The dialog was loaded from this object and this selection.
-    bool Holds(const LevelObjectRecord* record, uint64_t token) const;
+    bool Holds(const levels::LevelObjectRecord* record, uint64_t token) const;
     // The loaded object moved to (x, y): the location shows it, the other values stay as typed.
-    void ShowLocation(const LevelObjectRecord* record, uint64_t token, int x, int y);
+    void ShowLocation(const levels::LevelObjectRecord* record, uint64_t token, int x, int y);
     // Validates the controls and writes every field into `record`. False when a value is out of
     // range (the object then stays selected). An object the dialog was not loaded from, or no
     // longer shows, is left alone.
-    bool StoreObject(LevelObjectRecord* record, uint64_t token);
+    bool StoreObject(levels::LevelObjectRecord* record, uint64_t token);
     // What tells the dialog which selection is current; live edits reach only the loaded object
     // while it is.
     void SetCurrentToken(std::function<uint64_t()> current) { current_ = std::move(current); }
@@ -43,7 +45,7 @@ public:
     }
 
     bool Initialised() const { return initialised_; }
-    const ObjectSettings& Settings() const { return settings_; }
+    const editor::model::ObjectSettings& Settings() const { return settings_; }
     int PaletteShiftLimit() const { return 255 - maxSolidIndex_; }
 
 protected:
@@ -52,22 +54,22 @@ protected:
 private:
     void FillControls();
     // The controls' values as they stand, without range checks.
-    ObjectSettings ReadControls() const;
+    editor::model::ObjectSettings ReadControls() const;
     void OnSet();
     void OnReset();
     // A live edit: the controls are read without range checks and one field is written.
-    void Live(void (ObjectSettings::*write)(LevelObjectRecord&) const);
+    void Live(void (editor::model::ObjectSettings::*write)(levels::LevelObjectRecord&) const);
     void ShowExtraLabel();
 
-    ObjectSettings settings_;
+    editor::model::ObjectSettings settings_;
     int setAsDefault_ = 0;
     QString location_;
-    LevelObjectRecord* record_ = nullptr;
-    LevelObjectRecord loaded_;
+    levels::LevelObjectRecord* record_ = nullptr;
+    levels::LevelObjectRecord loaded_;
     uint64_t token_ = 0;
     int maxSolidIndex_ = 0;
-    ObjectDefaults* defaults_ = nullptr;
-    LevelObjectRecord previousDefault_;
+    editor::model::ObjectDefaults* defaults_ = nullptr;
+    levels::LevelObjectRecord previousDefault_;
     bool defaultReplaced_ = false;
     bool initialised_ = false;
     bool loading_ = false;

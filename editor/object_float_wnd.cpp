@@ -8,6 +8,11 @@
 #include "library/rect.h"
 #include "library/window_display.h"
 
+using namespace library;
+using namespace levels;
+using namespace editorui::display;
+using namespace editor::model;
+
 namespace editor {
 
 void ObjectFloatWnd::SetSource(const std::vector<SelectedObject>* selection, MapData* map)

@@ -16,13 +16,13 @@ public:
     using FloatWnd::FloatWnd;
 
     // The view's selection (never owned) and the map beneath.
-    void SetSource(const std::vector<SelectedObject>* selection, MapData* map);
+    void SetSource(const std::vector<editor::model::SelectedObject>* selection, editor::model::MapData* map);
     // Draws the window at `area`, the map pixels it covers (the selection's bounds).
-    void Draw(const Rect& area, const FloatLayers& layers);
+    void Draw(const library::Rect& area, const FloatLayers& layers);
 
 private:
-    const std::vector<SelectedObject>* selection_ = nullptr;
-    MapData* map_ = nullptr;
+    const std::vector<editor::model::SelectedObject>* selection_ = nullptr;
+    editor::model::MapData* map_ = nullptr;
 };
 
 } // namespace editor

@@ -4,6 +4,8 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/template_table.h"
 
+using namespace editor::model;
+
 namespace editor {
 
 namespace {

@@ -2,7 +2,9 @@
 // "Set heights for current physics flag...": the low and high height of one physics flag.
 #include "platform/ui/dialog.h"
 
+namespace editor::model {
 struct MapHeader;
+}
 
 namespace editor {
 
@@ -21,6 +23,6 @@ public:
 
 // Edits the heights of one physics flag in `heights` (0 and 0 shown without a map); true when
 // a stored value changed.
-bool EditPhysicsHeights(QWidget* parent, MapHeader* heights, int flag);
+bool EditPhysicsHeights(QWidget* parent, editor::model::MapHeader* heights, int flag);
 
 } // namespace editor

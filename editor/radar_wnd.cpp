@@ -10,6 +10,10 @@
 #include "library/window_display.h"
 #include "platform/ui/display_widget.h"
 
+using namespace library;
+using namespace editorui::display;
+using namespace editor::model;
+
 namespace editor {
 
 RadarWnd::RadarWnd(QWidget* owner) : ToolWindow(owner), screen_(new platform::DisplayWidget), presenter_(screen_)

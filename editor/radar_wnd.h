@@ -8,9 +8,13 @@
 #include "editorui/display/widget_presenter.h"
 #include "platform/ui/tool_window.h"
 
+namespace editor::model {
 class MapData;
+}
+namespace library {
 class Surface;
 class WindowDisplay;
+} // namespace library
 
 namespace platform {
 class DisplayWidget;
@@ -28,7 +32,7 @@ public:
 
     // The view became active, or its map's radar image changed: the image of `map` with the
     // view's tile rectangle. The first call places the window at `home` when it has no place yet.
-    void Update(MapData* map, RadarSpan columns, RadarSpan rows, const QRect& home);
+    void Update(editor::model::MapData* map, RadarSpan columns, RadarSpan rows, const QRect& home);
     void Recentre(RadarSpan columns, RadarSpan rows);
     void FollowVertical(RadarSpan rows);
     void FollowHorizontal(RadarSpan columns);
@@ -38,7 +42,7 @@ public:
         moveListener_ = std::move(listener);
     }
     // Forgets the image of a map that goes away.
-    void ForgetMap(MapData* map);
+    void ForgetMap(editor::model::MapData* map);
 
     const RadarGeometry& Geometry() const { return geometry_; }
     platform::DisplayWidget* Screen() const { return screen_; }
@@ -64,10 +68,10 @@ private:
     void DrawViewFrame();
 
     platform::DisplayWidget* screen_;
-    WidgetPresenter presenter_;
-    std::unique_ptr<WindowDisplay> display_;
-    MapData* map_ = nullptr;
-    Surface* image_ = nullptr;
+    editorui::display::WidgetPresenter presenter_;
+    std::unique_ptr<library::WindowDisplay> display_;
+    editor::model::MapData* map_ = nullptr;
+    library::Surface* image_ = nullptr;
     RadarGeometry geometry_;
     bool placed_ = false;
     bool hasPlace_ = false;

@@ -5,6 +5,9 @@
 #include "library/rect.h"
 #include "library/window_display.h"
 
+using namespace library;
+using namespace editor::model;
+
 namespace editor {
 
 void TileFloatWnd::SetSource(std::span<const MapTile> tiles, int width, int height, MapData* map)

@@ -7,7 +7,9 @@
 #include "editor/float_wnd.h"
 #include "editor/model/map_tile.h"
 
+namespace editor::model {
 class MapData;
+}
 
 namespace editor {
 
@@ -26,16 +28,16 @@ public:
     using FloatWnd::FloatWnd;
 
     // The tiles (width x height, row by row; never owned) and the map beneath.
-    void SetSource(std::span<const MapTile> tiles, int width, int height, MapData* map);
+    void SetSource(std::span<const editor::model::MapTile> tiles, int width, int height, editor::model::MapData* map);
     // Draws the window at `mapArea`, the map pixels it covers (its client rectangle deflated by
     // one pixel, inflated again, as the view keeps selections).
     void Draw(const QRect& mapArea, const FloatLayers& layers);
 
 private:
-    std::span<const MapTile> tiles_;
+    std::span<const editor::model::MapTile> tiles_;
     int width_ = 0;
     int height_ = 0;
-    MapData* map_ = nullptr;
+    editor::model::MapData* map_ = nullptr;
 };
 
 } // namespace editor

@@ -7,6 +7,10 @@
 #include "editor/model/sprite_catalogue.h"
 #include "library/sprite.h"
 
+using namespace library;
+using namespace levels;
+using namespace editor::model;
+
 namespace editor {
 
 namespace {

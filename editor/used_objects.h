@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+namespace editor::model {
 class MapData;
+}
 
 namespace editor {
 
@@ -18,6 +20,6 @@ struct UsedObject {
 // The first object of each (sprite, row) on the map, sorted by sprite name ("Unnamed Objects"
 // for a sprite without one), then the larger sprite index first, then the smaller row. A map
 // without objects gives one entry: sprite 0, row 0.
-std::vector<UsedObject> BuildUsedObjects(MapData& map);
+std::vector<UsedObject> BuildUsedObjects(editor::model::MapData& map);
 
 } // namespace editor

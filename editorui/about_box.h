@@ -4,6 +4,8 @@
 
 #include "platform/ui/dialog_template.h"
 
+namespace editorui {
+
 constexpr std::array<platform::ControlSpec, 3> AboutBoxControls(const char* name, const char* line)
 {
     using namespace platform::dlg;
@@ -21,3 +23,5 @@ constexpr platform::DialogTemplate AboutBoxTemplate(int id, const char* caption,
     using namespace platform::dlg;
     return platform::DialogTemplate{id, caption, 217, 55, kPopup | kCaption | kSysMenu | kModalFrame, controls};
 }
+
+} // namespace editorui

@@ -14,6 +14,8 @@
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/services.h"
 
+namespace editorui {
+
 // A row of a record editor's Add commands: the command, the wizard's caption, the kind's type
 // code and a record of the kind at its defaults.
 template <typename Record>
@@ -46,7 +48,7 @@ template <typename Record>
 struct AddWizardTarget {
     std::function<bool(const Record&)> accepts;
     std::function<bool(std::unique_ptr<Record>)> insert;
-    PreviewFrameView* view = nullptr;
+    editorui::display::PreviewFrameView* view = nullptr;
 };
 
 // Answers whether the insert took the record.
@@ -87,3 +89,5 @@ bool RunAddWizard(RecordPropSheet<Kind>& sheet, std::unique_ptr<Kind> record, QW
     }
     return inserted;
 }
+
+} // namespace editorui

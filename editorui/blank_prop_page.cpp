@@ -1,5 +1,7 @@
 #include "editorui/blank_prop_page.h"
 
+namespace editorui {
+
 const platform::DialogTemplate BlankPropPage::kTemplate{135, "N/A", 360, 341, platform::dlg::kChild, {}};
 
 BlankPropPage::BlankPropPage() : BlankPropPage(kTemplate, QString::fromUtf8(kTemplate.caption))
@@ -10,3 +12,5 @@ BlankPropPage::BlankPropPage(const platform::DialogTemplate& dialogTemplate, QSt
     : PropertyPage(dialogTemplate, std::move(caption))
 {
 }
+
+} // namespace editorui

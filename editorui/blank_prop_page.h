@@ -5,6 +5,8 @@
 
 #include "platform/ui/property_page.h"
 
+namespace editorui {
+
 class BlankPropPage : public platform::PropertyPage {
 public:
     // Template 135: an empty child page captioned "N/A".
@@ -13,3 +15,5 @@ public:
     BlankPropPage();
     BlankPropPage(const platform::DialogTemplate& dialogTemplate, QString caption);
 };
+
+} // namespace editorui

@@ -1,5 +1,7 @@
 #include "editorui/blank_prop_sheet.h"
 
+namespace editorui {
+
 BlankPropSheet::BlankPropSheet(QString caption, int firstPage)
     : BlankPropSheet(std::move(caption), BlankPropPage::kTemplate, QStringLiteral("N/A"))
 {
@@ -12,3 +14,5 @@ BlankPropSheet::BlankPropSheet(QString caption, const platform::DialogTemplate& 
 {
     AddPage(page_.get());
 }
+
+} // namespace editorui

@@ -7,6 +7,8 @@
 #include "editorui/blank_prop_page.h"
 #include "platform/ui/property_sheet.h"
 
+namespace editorui {
+
 class BlankPropSheet : public platform::PropertySheet {
 public:
     // The page on template 135 with the tab "N/A".
@@ -19,3 +21,5 @@ public:
 private:
     std::unique_ptr<BlankPropPage> page_;
 };
+
+} // namespace editorui

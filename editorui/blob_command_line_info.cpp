@@ -1,5 +1,7 @@
 #include "editorui/blob_command_line_info.h"
 
+namespace editorui {
+
 void BlobCommandLineInfo::ParseParam(const QString& param, bool flag, bool last)
 {
     if (!flag) {
@@ -10,3 +12,5 @@ void BlobCommandLineInfo::ParseParam(const QString& param, bool flag, bool last)
     if (colon >= 0)
         blobDirectory_ = param.mid(colon + 1);
 }
+
+} // namespace editorui

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace editorui {
+
 class BlobCommandLineInfo : public platform::CommandLineInfo {
 public:
     // `blobDirectory` is the application's; a flag with a colon replaces it, the last one winning.
@@ -16,3 +18,5 @@ public:
 private:
     QString& blobDirectory_;
 };
+
+} // namespace editorui

@@ -6,6 +6,8 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/dialog_template.h"
 
+namespace editorui {
+
 namespace {
 
 using namespace platform::dlg;
@@ -59,3 +61,5 @@ void BlobDirDialog::UpdateOk()
         EnableItem(platform::kIdOk, !path_.isEmpty() && QFileInfo(path_).isDir());
     }
 }
+
+} // namespace editorui

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+namespace editorui {
+
 class BlobDirDialog : public platform::Dialog {
 public:
     static constexpr int kPathEdit = 1007;
@@ -34,3 +36,5 @@ private:
     bool folderRequired_ = false;
     QPointer<DirTreeCtrl> tree_; // owned by the window
 };
+
+} // namespace editorui

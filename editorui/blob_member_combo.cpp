@@ -4,6 +4,8 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_text.h"
 
+namespace editorui {
+
 void FillArchiveCombo(platform::ComboBox* combo, const BlobMemberList* list, const std::string& archive,
                       NameMatch match)
 {
@@ -71,3 +73,5 @@ void FillSlotCombo(platform::ComboBox* combo, const std::vector<PageSlot>& pageS
     }
     combo->SetCurSel(current);
 }
+
+} // namespace editorui

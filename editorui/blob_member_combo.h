@@ -11,6 +11,8 @@ namespace platform {
 class ComboBox;
 }
 
+namespace editorui {
+
 // How a name is matched to the combo's entries when it is selected.
 enum class NameMatch {
     kIgnoringCase,
@@ -29,3 +31,5 @@ void SelectOrAdd(platform::ComboBox* combo, const std::string& name, NameMatch m
 std::string SelectedText(const platform::ComboBox* combo, const std::string& fallback);
 // The slots' names in order, `current` selected.
 void FillSlotCombo(platform::ComboBox* combo, const std::vector<PageSlot>& pageSlots, int current);
+
+} // namespace editorui

@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+namespace editorui {
+
 struct BlobMemberEntry {
     std::string archiveName;          // the archive's file name without its extension
     std::vector<std::string> members; // kept member names, without their extension
 };
 
 using BlobMemberList = std::vector<BlobMemberEntry>;
+
+} // namespace editorui

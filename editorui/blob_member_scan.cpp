@@ -6,6 +6,10 @@
 #include "library/blob_directory.h"
 #include "platform/core/path_resolver.h"
 
+using namespace library;
+
+namespace editorui {
+
 namespace {
 
 constexpr size_t kArchiveNameLimit = 256;
@@ -60,3 +64,5 @@ BlobMemberList ScanBlobMembers(const std::filesystem::path& folder, const BlobMe
     list.insert(list.end(), std::make_move_iterator(archives.rbegin()), std::make_move_iterator(archives.rend()));
     return list;
 }
+
+} // namespace editorui

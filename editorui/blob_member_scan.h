@@ -10,6 +10,8 @@
 
 #include "editorui/blob_member_list.h"
 
+namespace editorui {
+
 struct BlobMemberScan {
     // The members kept: those whose name from its last '.' begins with this (".cfs", ".wav"),
     // letter case ignored.
@@ -24,3 +26,5 @@ constexpr size_t kBlobMemberNameLimit = 23;
 // "None" first, then one entry per archive holding a kept member, in the reverse of the
 // folder's listing order. Archives whose names begin with "f_" or "o_" are skipped.
 BlobMemberList ScanBlobMembers(const std::filesystem::path& folder, const BlobMemberScan& scan);
+
+} // namespace editorui

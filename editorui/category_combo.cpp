@@ -5,6 +5,8 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_text.h"
 
+namespace editorui {
+
 void FillCategoryCombo(platform::ComboBox& combo, const std::vector<std::string>& categories, int limit,
                        const std::string& category)
 {
@@ -29,3 +31,5 @@ void SelectCategory(platform::ComboBox& combo, const std::string& category)
     combo.SetCurSel(line);
     combo.SetText(text);
 }
+
+} // namespace editorui

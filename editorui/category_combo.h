@@ -8,7 +8,11 @@ namespace platform {
 class ComboBox;
 }
 
+namespace editorui {
+
 // Empties the combo, limits its typing to `limit` characters and adds every category.
 void FillCategoryCombo(platform::ComboBox& combo, const std::vector<std::string>& categories, int limit,
                        const std::string& category);
 void SelectCategory(platform::ComboBox& combo, const std::string& category);
+
+} // namespace editorui

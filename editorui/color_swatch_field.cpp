@@ -5,6 +5,8 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/services.h"
 
+namespace editorui {
+
 ColorSwatchField::ColorSwatchField(platform::Dialog& page, int swatchId, int32_t& color)
     : page_(page)
     , swatchId_(swatchId)
@@ -31,3 +33,5 @@ void ColorSwatchField::Choose()
         Show();
     }
 }
+
+} // namespace editorui

@@ -8,6 +8,8 @@ namespace platform {
 class Dialog;
 }
 
+namespace editorui {
+
 class ColorSwatchField {
 public:
     // `page` and `color` outlive this.
@@ -23,3 +25,5 @@ private:
     int swatchId_;
     int32_t& color_;
 };
+
+} // namespace editorui

@@ -10,6 +10,8 @@
 #include "platform/ui/file_path.h"
 #include "platform/ui/services.h"
 
+namespace editorui {
+
 namespace {
 
 // The extension replaces the file name's own; a '.' in a folder name is not the file's extension.
@@ -139,3 +141,5 @@ CompanionFileKind SkillFileKind()
             QStringLiteral("You have to pick a skill file to be able to edit the skill logic."),
             QStringLiteral("We couldn't load the skills file (.rpg) for some unknown reason.")};
 }
+
+} // namespace editorui

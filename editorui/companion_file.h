@@ -17,6 +17,8 @@ namespace platform {
 class Document;
 }
 
+namespace editorui {
+
 // The texts of one companion kind.
 struct CompanionFileKind {
     QString extension;        // ".rpg"
@@ -164,3 +166,5 @@ private:
     std::function<void(Set&)> afterRead_;
     std::unique_ptr<Set> set_;
 };
+
+} // namespace editorui

@@ -6,6 +6,8 @@
 
 #include "platform/ui/file_path.h"
 
+namespace editorui {
+
 namespace {
 
 constexpr intptr_t kRootNode = 1;
@@ -157,3 +159,5 @@ void DirTreeCtrl::ExpandToPath(const QString& path)
         node = child;
     }
 }
+
+} // namespace editorui

@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+namespace editorui {
+
 class DirTreeCtrl : public platform::TreeControl, public platform::NotificationSink {
 public:
     // `initialPath` empty: the tree opens on the roots alone.
@@ -37,3 +39,5 @@ private:
 
     QString initialPath_;
 };
+
+} // namespace editorui

@@ -6,6 +6,8 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/property_sheet.h"
 
+namespace editorui {
+
 void EmbeddedSheets::Add(platform::PropertySheet* sheet)
 {
     sheet->Create(view_);
@@ -85,3 +87,5 @@ const EmbeddedSheets::Entry* EmbeddedSheets::Find(Pane pane) const
     }
     return nullptr;
 }
+
+} // namespace editorui

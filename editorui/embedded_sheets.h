@@ -13,6 +13,8 @@ class Dialog;
 class PropertySheet;
 } // namespace platform
 
+namespace editorui {
+
 class EmbeddedSheets {
 public:
     // A pane is named by the object that was added: the sheet or the widget.
@@ -50,3 +52,5 @@ private:
     std::vector<Entry> panes_;
     Pane shown_ = nullptr;
 };
+
+} // namespace editorui

@@ -8,6 +8,8 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/dialog_template.h"
 
+namespace editorui {
+
 class FindRecordDialog : public platform::Dialog {
 public:
     static constexpr int kTextEdit = 1050;
@@ -40,3 +42,5 @@ private:
     QString text_;
     int kind_ = 0;
 };
+
+} // namespace editorui

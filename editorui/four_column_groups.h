@@ -6,6 +6,8 @@
 
 #include "platform/ui/dialog_template.h"
 
+namespace editorui {
+
 // `makeRow(entry)` answers the entry's four controls; they are sized and set on one row here.
 template <class Entry, size_t N, class MakeRow>
 constexpr auto FourColumnGroups(const Entry (&entries)[N], const std::array<const char*, 4>& labels, MakeRow makeRow,
@@ -31,3 +33,5 @@ constexpr auto FourColumnGroups(const Entry (&entries)[N], const std::array<cons
     controls[n++] = HelpLine(helpLine);
     return controls;
 }
+
+} // namespace editorui

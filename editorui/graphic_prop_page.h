@@ -12,9 +12,11 @@
 #include "editorui/graphic_slots.h"
 #include "editorui/slot_prop_page.h"
 
+namespace editorui {
+
 template <typename Record>
-class GraphicPropPage : public SlotPropPage<Record, GraphicRef, GraphicSlots> {
-    using Base = SlotPropPage<Record, GraphicRef, GraphicSlots>;
+class GraphicPropPage : public SlotPropPage<Record, library::GraphicRef, GraphicSlots> {
+    using Base = SlotPropPage<Record, library::GraphicRef, GraphicSlots>;
 
 public:
     GraphicPropPage(const GraphicPageStyle& style, QString caption, std::vector<PageSlot> pageSlots,
@@ -36,3 +38,5 @@ public:
 protected:
     void OnMouseMove(const QPoint& point) override { this->slots_.OnMouseMove(point); }
 };
+
+} // namespace editorui

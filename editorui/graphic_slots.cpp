@@ -10,6 +10,10 @@
 #include "platform/ui/dialog.h"
 
 using namespace platform::dlg;
+using namespace library;
+using namespace editorui::display;
+
+namespace editorui {
 
 namespace {
 
@@ -321,8 +325,8 @@ void GraphicSlots::FillBlobCombo()
 
 void GraphicSlots::FillMemberCombo()
 {
-    ::FillMemberCombo(Combo(ids_.graphicCombo), host_ ? host_->GraphicBlobList() : nullptr, Current().blobName,
-                      Current().graphicName);
+    editorui::FillMemberCombo(Combo(ids_.graphicCombo), host_ ? host_->GraphicBlobList() : nullptr, Current().blobName,
+                              Current().graphicName);
 }
 
 void GraphicSlots::MembersFromSlot()
@@ -390,3 +394,5 @@ void GraphicSlots::OnGraphicChange()
     preview_->ApplyDisplaySettings();
     preview_->Draw(true);
 }
+
+} // namespace editorui

@@ -23,6 +23,8 @@ class Dialog;
 class ComboBox;
 } // namespace platform
 
+namespace editorui {
+
 struct GraphicPageStyle {
     const platform::DialogTemplate* dialog;
     int animationTimeEdit;
@@ -63,7 +65,7 @@ public:
         int blobCombo = kBlobCombo;
         int graphicCombo = kGraphicCombo;
         int helpLine = kHelpLine;
-        GraphicPreview::Controls preview;
+        editorui::display::GraphicPreview::Controls preview;
     };
 
     // `page` (any dialog holding the controls) and `host` outlive this; `pageSlots` names the
@@ -75,8 +77,8 @@ public:
     ~GraphicSlots() override;
 
     // `ref` is the record's reference of the slot; null: the record has none (never written).
-    void LoadSlot(GraphicRef* ref, int slot);
-    int StoreSlot(GraphicRef* ref, int slot, int mode);
+    void LoadSlot(library::GraphicRef* ref, int slot);
+    int StoreSlot(library::GraphicRef* ref, int slot, int mode);
 
     void OnInitDialog();
     void OnShowWindow(bool shown);
@@ -87,8 +89,8 @@ public:
     void EnablePreviewTimer(int on);
     void StopPreviewTimer();
 
-    const GraphicRef& WorkingSlot(int slot) const { return working_.at(size_t(slot)); }
-    GraphicPreview& Preview() { return *preview_; }
+    const library::GraphicRef& WorkingSlot(int slot) const { return working_.at(size_t(slot)); }
+    editorui::display::GraphicPreview& Preview() { return *preview_; }
 
 private:
     void Bind();
@@ -100,12 +102,12 @@ private:
     void FillMemberCombo() override;
     void MembersFromSlot();
     void TakeFileAnimationTime();
-    Sprite* CurrentSprite();
-    GraphicRef& Current() { return working_[size_t(current_)]; }
+    library::Sprite* CurrentSprite();
+    library::GraphicRef& Current() { return working_[size_t(current_)]; }
 
     const GraphicPageStyle& style_;
     Controls ids_;
-    std::vector<GraphicRef> working_;
+    std::vector<library::GraphicRef> working_;
     int lightPermutation_ = 0;
     int paletteOffset_ = 0;
     int hue_ = 0;
@@ -113,6 +115,8 @@ private:
     int value_ = 0;
     int animationTime_ = 0;
     int fileAnimationTime_ = 0;
-    GraphicDisplaySettings ownSettings_; // without a host
-    std::unique_ptr<GraphicPreview> preview_;
+    editorui::display::GraphicDisplaySettings ownSettings_; // without a host
+    std::unique_ptr<editorui::display::GraphicPreview> preview_;
 };
+
+} // namespace editorui

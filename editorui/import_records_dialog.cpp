@@ -8,6 +8,8 @@
 #include "platform/ui/list_box.h"
 #include "platform/ui/tree_control.h"
 
+namespace editorui {
+
 namespace {
 
 using namespace platform::dlg;
@@ -161,3 +163,5 @@ bool ImportRecordsDialog::OnKeyDown(int key, Qt::KeyboardModifiers modifiers)
     (void)modifiers;
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Cancel;
 }
+
+} // namespace editorui

@@ -18,6 +18,8 @@ class ListBox;
 class TreeControl;
 } // namespace platform
 
+namespace editorui {
+
 struct ImportFolder {
     int code;
     const char* text;
@@ -88,3 +90,5 @@ private:
     std::map<const platform::TreeItem*, int> nodes_;
     std::vector<int> result_;
 };
+
+} // namespace editorui

@@ -6,6 +6,8 @@
 #include "editorui/embedded_sheets.h"
 #include "editorui/record_prop_sheet.h"
 
+namespace editorui {
+
 template <typename Record>
 struct KindSheet {
     EmbeddedSheets::Pane pane = nullptr;
@@ -28,3 +30,5 @@ struct KindSheet {
                          [s] { s->FocusIdBox(); }};
     }
 };
+
+} // namespace editorui

@@ -5,6 +5,8 @@
 #include "platform/ui/file_dialog_service.h"
 #include "platform/ui/services.h"
 
+namespace editorui {
+
 NestedFileDialog::NestedFileDialog(QString defaultExtension, QString fileName, QString filter, QWidget* parent)
     : defaultExtension_(std::move(defaultExtension))
     , fileName_(std::move(fileName))
@@ -34,3 +36,5 @@ QString NestedFileDialog::GetFileName() const
 {
     return QFileInfo(path_).fileName();
 }
+
+} // namespace editorui

@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace editorui {
+
 class NestedFileDialog {
 public:
     // `filter` in the programs' form ("Item Files (*.itm)|*.itm||"); `defaultExtension` without
@@ -27,3 +29,5 @@ private:
     QString title_;
     QString path_;
 };
+
+} // namespace editorui

@@ -7,6 +7,8 @@
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/message_service.h"
 
+namespace editorui {
+
 // The controls of a nested page.
 struct NestedPageIds {
     int idEdit;
@@ -49,3 +51,5 @@ struct NestedPageStyle {
     const char* fileTooLong;
     platform::MessageIcon fileTooLongIcon;
 };
+
+} // namespace editorui

@@ -6,6 +6,8 @@
 #include "platform/ui/file_path.h"
 #include "platform/ui/services.h"
 
+namespace editorui {
+
 bool ChooseNestedFile(const NestedPageStyle& style, QWidget* parent, std::string& name)
 {
     NestedFileDialog dialog(QString::fromUtf8(style.defaultExtension), QString(), QString::fromUtf8(style.fileFilter),
@@ -23,3 +25,5 @@ bool ChooseNestedFile(const NestedPageStyle& style, QWidget* parent, std::string
     name = std::move(chosen);
     return true;
 }
+
+} // namespace editorui

@@ -7,6 +7,8 @@
 #include "editorui/record_prop_page.h"
 #include "platform/ui/file_path.h"
 
+namespace editorui {
+
 // What the page holds while the record names no file.
 inline constexpr const char* kNestedNoneSelected = "None Selected";
 
@@ -104,3 +106,5 @@ private:
     std::string name_;
     std::string nestedFile_;
 };
+
+} // namespace editorui

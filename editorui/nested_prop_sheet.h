@@ -5,6 +5,8 @@
 #include "editorui/nested_prop_page.h"
 #include "editorui/record_prop_sheet.h"
 
+namespace editorui {
+
 template <typename Nested>
 class NestedPropSheet : public RecordPropSheet<Nested> {
 public:
@@ -27,3 +29,5 @@ public:
 private:
     NestedPropPage<Nested>* page_;
 };
+
+} // namespace editorui

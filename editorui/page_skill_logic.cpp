@@ -6,6 +6,10 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/file_text.h"
 
+using namespace library;
+
+namespace editorui {
+
 bool EditPageSkillLogic(platform::Dialog& page, int logicEdit, const SkillSetRequest& request,
                         const SkillLogicVariant& variant, size_t logicWidth, std::string& logic,
                         const QString& itemName)
@@ -31,3 +35,5 @@ bool EditPageSkillLogic(platform::Dialog& page, int logicEdit, const SkillSetReq
     page.SetItemText(logicEdit, platform::FromFileText(logic));
     return true;
 }
+
+} // namespace editorui

@@ -6,16 +6,21 @@
 #include <functional>
 #include <string>
 
+namespace library {
 class SkillSet;
-struct SkillLogicVariant;
+}
 
 namespace platform {
 class Dialog;
 }
 
+namespace editorui {
+
+struct SkillLogicVariant;
+
 // Reads (or asks for) the skill set and gives its file's name; null when none can be had, after
 // the host's own message.
-using SkillSetRequest = std::function<SkillSet*(QString& fileName)>;
+using SkillSetRequest = std::function<library::SkillSet*(QString& fileName)>;
 
 // Nothing happens without a window or a request, or when the request gives no skill set.
 // Otherwise `logic` takes the text of edit `logicEdit` and the editor runs over it; on OK the
@@ -36,3 +41,5 @@ bool EditPageSkillLogic(Host* host, platform::Dialog& page, int logicEdit, const
     }
     return EditPageSkillLogic(page, logicEdit, request, variant, logicWidth, logic, itemName);
 }
+
+} // namespace editorui

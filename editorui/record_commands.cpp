@@ -2,6 +2,10 @@
 
 #include <climits>
 
+using namespace library;
+
+namespace editorui {
+
 int LeadingNumber(const QString& text)
 {
     int i = 0;
@@ -26,3 +30,5 @@ std::string FitName(const std::string& base, const std::string& ending, int capa
     size_t room = capacity > int(ending.size()) ? size_t(capacity) - ending.size() : 0;
     return base.substr(0, std::min(base.size(), room)) + ending;
 }
+
+} // namespace editorui

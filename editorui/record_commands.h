@@ -17,6 +17,8 @@
 #include "platform/ui/file_text.h"
 #include "platform/ui/services.h"
 
+namespace editorui {
+
 struct RecordCommandTexts {
     // Shown when a first search finds nothing.
     QString noMatch;
@@ -108,7 +110,8 @@ public:
     {
         const Set* set = host_.AttachedSet();
         for (int n = 1;; ++n) {
-            std::string candidate = FitName(clipboard_->name, " Copy (" + std::to_string(n) + ")", texts_.nameCapacity);
+            std::string candidate =
+                editorui::FitName(clipboard_->name, " Copy (" + std::to_string(n) + ")", texts_.nameCapacity);
             bool taken = false;
             for (int i = 0; set && i < int(set->Count()) && !taken; ++i) {
                 taken = set->At(i)->name == candidate;
@@ -155,7 +158,7 @@ public:
         for (int n = 1; n <= 999; ++n) {
             char ending[32];
             std::snprintf(ending, sizeof ending, " (imported %03d)", n);
-            std::string candidate = FitName(name, ending, texts_.nameCapacity);
+            std::string candidate = editorui::FitName(name, ending, texts_.nameCapacity);
             if (!IsNameTaken(candidate, exactly)) {
                 return candidate;
             }
@@ -313,3 +316,5 @@ private:
     int findPosition_ = 0;
     FindKind lastKind_ = FindKind::kNone;
 };
+
+} // namespace editorui

@@ -4,6 +4,10 @@
 #include "editorui/record_editor_frame.h"
 #include "platform/ui/doc_template.h"
 
+using namespace editorui::display;
+
+namespace editorui {
+
 bool RecordEditorApp::StartRecordEditor(std::unique_ptr<platform::DocTemplate> docTemplate)
 {
     SetRegistryKey(QStringLiteral("Quillmarsh"));
@@ -19,3 +23,5 @@ bool RecordEditorApp::StartRecordEditor(std::unique_ptr<platform::DocTemplate> d
     }
     return PreviewMainFrame::ShowStarted(MainWindow());
 }
+
+} // namespace editorui

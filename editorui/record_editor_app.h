@@ -11,6 +11,8 @@ namespace platform {
 class DocTemplate;
 }
 
+namespace editorui {
+
 class RecordEditorApp : public platform::Application {
     Q_OBJECT
 public:
@@ -26,3 +28,5 @@ protected:
 private:
     QString blobDirectory_;
 };
+
+} // namespace editorui

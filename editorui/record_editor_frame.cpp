@@ -12,6 +12,11 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/services.h"
 
+using namespace library;
+using namespace editorui::display;
+
+namespace editorui {
+
 RecordEditorFrame::RecordEditorFrame(RecordEditorFrameSpec spec) : PreviewMainFrame(spec)
 {
 }
@@ -110,3 +115,5 @@ void RecordEditorFrame::BindBlobDirectoryCommand(int id)
     });
     OnUpdateCommand(id, [this](platform::CommandUi& ui) { ui.Enable(EditorView() != nullptr); });
 }
+
+} // namespace editorui

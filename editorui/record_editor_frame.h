@@ -10,9 +10,11 @@
 #include "editorui/slot_page_host.h"
 #include "platform/ui/file_path.h"
 
-using RecordEditorFrameSpec = PreviewFrameSpec;
+namespace editorui {
 
-class RecordEditorFrame : public PreviewMainFrame, public SlotPageHost {
+using RecordEditorFrameSpec = editorui::display::PreviewFrameSpec;
+
+class RecordEditorFrame : public editorui::display::PreviewMainFrame, public SlotPageHost {
     Q_OBJECT
 public:
     static constexpr const char* kBlobPathKey = "BlobPathName";
@@ -29,12 +31,15 @@ public:
     void SetBlobDirectory(const QString& folder) { blobDirectory_ = folder; }
 
     // SlotPageHost
-    GraphicDisplaySettings& DisplaySettings() override { return PreviewMainFrame::DisplaySettings(); }
+    editorui::display::GraphicDisplaySettings& DisplaySettings() override
+    {
+        return editorui::display::PreviewMainFrame::DisplaySettings();
+    }
     std::string BlobDirectory() const override { return platform::EncodeFileName(blobDirectory_); }
-    Sprite* GetSprite(const std::string& blobDirectory, const std::string& blobName,
-                      const std::string& graphicName) override;
-    Sound* GetSound(const std::string& blobDirectory, const std::string& blobName, const std::string& soundName,
-                    int voices, bool threeD) override;
+    library::Sprite* GetSprite(const std::string& blobDirectory, const std::string& blobName,
+                               const std::string& graphicName) override;
+    library::Sound* GetSound(const std::string& blobDirectory, const std::string& blobName,
+                             const std::string& soundName, int voices, bool threeD) override;
     const BlobMemberList* GraphicBlobList() override;
     const BlobMemberList* SoundBlobList() override;
 
@@ -48,3 +53,5 @@ private:
 
     QString blobDirectory_;
 };
+
+} // namespace editorui

@@ -8,7 +8,9 @@
 #include "editorui/display/preview_frame_view.h"
 #include "platform/ui/view.h"
 
-class RecordEditorView : public platform::View, public PreviewFrameView {
+namespace editorui {
+
+class RecordEditorView : public platform::View, public editorui::display::PreviewFrameView {
     Q_OBJECT
 public:
     using View::View;
@@ -26,3 +28,5 @@ public:
     // The blob directory changed: rebuild the lists and refresh the pages that show them.
     virtual void RefreshBlobLists() {}
 };
+
+} // namespace editorui

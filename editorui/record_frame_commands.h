@@ -23,6 +23,8 @@
 #include "platform/ui/services.h"
 #include "platform/ui/standard_menus.h"
 
+namespace editorui {
+
 // The toolbar of a record editor: New, Open, Save; Find, Find Again; Cut, Copy, Paste; About.
 template <int FindAgain>
 inline constexpr int kRecordEditorFindButtons[] = {0, platform::cmd::kEditFind, FindAgain};
@@ -158,3 +160,5 @@ int RunRecordImport(QWidget* parent, RecordCommands<Set>& commands, const platfo
     }
     return commands.Import(chosen, import.texts, import.beforeInsert);
 }
+
+} // namespace editorui

@@ -27,6 +27,8 @@
 #include "platform/ui/property_page.h"
 #include "platform/ui/property_sheet.h"
 
+namespace editorui {
+
 // What StoreRecord does with the members.
 enum StoreMode : int {
     kStoreCompare = 0,  // answers 1 when a member differs from its field
@@ -222,7 +224,7 @@ protected:
     {
         fields_.push_back({[&member, get](const Record& r) { member = get(const_cast<Record&>(r)); },
                            [this, &member, get, width](Record& r, bool write) {
-                               std::string stored = FitText(member, width);
+                               std::string stored = library::FitText(member, width);
                                if (write && stored != member) {
                                    member = stored;
                                    retyped_ = true;
@@ -262,3 +264,5 @@ private:
     bool retyped_ = false; // a write changed a text member
     std::vector<FieldBinding> fields_;
 };
+
+} // namespace editorui

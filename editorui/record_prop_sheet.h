@@ -13,6 +13,8 @@
 #include "platform/ui/control_text.h"
 #include "platform/ui/property_sheet.h"
 
+namespace editorui {
+
 template <typename Record>
 class RecordPropSheet : public platform::PropertySheet {
 public:
@@ -129,3 +131,5 @@ private:
     std::vector<std::unique_ptr<Page>> pages_;
     std::vector<int> order_;
 };
+
+} // namespace editorui

@@ -10,6 +10,8 @@
 
 #include "library/record_add_result.h"
 
+namespace editorui {
+
 // The record type of a set: what At answers a pointer to.
 template <typename Set>
 using RecordOf = std::remove_cvref_t<std::remove_pointer_t<decltype(std::declval<Set&>().At(0))>>;
@@ -29,7 +31,7 @@ concept RecordSet = requires(Set& set, const Set& constSet, int index, int id, s
         } -> std::convertible_to<const RecordOf<Set>*>;
     {
         set.Add(std::move(record))
-        } -> std::same_as<RecordAddResult>;
+        } -> std::same_as<library::RecordAddResult>;
     set.RemoveById(id);
     {
         set.FindById(id)
@@ -44,3 +46,5 @@ concept RecordSet = requires(Set& set, const Set& constSet, int index, int id, s
         constSet.IsFull()
         } -> std::same_as<bool>;
 };
+
+} // namespace editorui

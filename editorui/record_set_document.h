@@ -14,6 +14,8 @@
 #include "platform/ui/document.h"
 #include "platform/ui/file_path.h"
 
+namespace editorui {
+
 template <RecordSet Set>
 class RecordSetDocument : public platform::Document {
 public:
@@ -73,3 +75,5 @@ protected:
 private:
     std::unique_ptr<Set> set_;
 };
+
+} // namespace editorui

@@ -21,6 +21,8 @@
 #include "platform/ui/services.h"
 #include "platform/ui/tree_control.h"
 
+namespace editorui {
+
 template <RecordSet Set>
 class RecordTreeHost {
 public:
@@ -212,7 +214,7 @@ public:
             return false;
         }
         Record* raw = record.get();
-        if (set_->Add(std::move(record)) != RecordAddResult::kAdded) {
+        if (set_->Add(std::move(record)) != library::RecordAddResult::kAdded) {
             return false;
         }
         TreeItem* node = tree_.InsertItem(NodeText(*raw), ParentFor(*raw), platform::TreeControl::Insert::kSort);
@@ -453,3 +455,5 @@ private:
     std::map<int, KindSheet<Record>> kindSheets_;
     std::vector<Entry> entries_;
 };
+
+} // namespace editorui

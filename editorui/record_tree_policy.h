@@ -6,6 +6,8 @@
 #include <climits>
 #include <vector>
 
+namespace editorui {
+
 struct RecordTreeKind {
     int typeCode;
     // Null: the kind has no folder of its own; its group folders sit at the root.
@@ -46,3 +48,5 @@ struct RecordTreePolicy {
     }
     bool KeepsId(int id) const { return id != 0 && id <= lastKeptId && (id > 0 || keepsNegativeIds); }
 };
+
+} // namespace editorui

@@ -8,6 +8,8 @@
 #include "platform/ui/file_path.h"
 #include "platform/ui/services.h"
 
+namespace editorui {
+
 RecordEditorFrame* RecordViewFrame(const platform::View& view)
 {
     return dynamic_cast<RecordEditorFrame*>(view.GetParentFrame());
@@ -36,3 +38,5 @@ BlobMemberList ListRecordViewSounds(QWidget* view, RecordEditorFrame* frame, con
     }
     return ScanBlobMembers(folder, BlobMemberScan{".wav", rules.sounds});
 }
+
+} // namespace editorui

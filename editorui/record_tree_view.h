@@ -24,6 +24,8 @@
 #include "platform/ui/notification_sink.h"
 #include "platform/ui/tree_control.h"
 
+namespace editorui {
+
 class RecordEditorFrame;
 
 // How a view reads its blob member lists: the archive file names never read (letter case
@@ -195,3 +197,5 @@ private:
     std::unique_ptr<Host> host_;
     std::unique_ptr<Commands> commands_;
 };
+
+} // namespace editorui

@@ -6,6 +6,8 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/file_text.h"
 
+namespace editorui {
+
 void ReferenceCombo::Fill(platform::Dialog& page, int ownId)
 {
     skippedId_ = ownId;
@@ -83,3 +85,5 @@ QString ReferenceCombo::MissingText(int value) const
 {
     return QString::asprintf(value < 0 && negativeMissingFormat_ ? negativeMissingFormat_ : missingFormat_, value);
 }
+
+} // namespace editorui

@@ -23,6 +23,8 @@ namespace platform {
 class Dialog;
 }
 
+namespace editorui {
+
 class ReferenceCombo {
 public:
     static constexpr const char* kNoneSelected = "* None Selected";
@@ -131,3 +133,5 @@ private:
     int skippedId_ = 0;
     bool skipping_ = false;
 };
+
+} // namespace editorui

@@ -10,6 +10,11 @@
 #include "platform/ui/services.h"
 #include "platform/ui/tree_control.h"
 
+using namespace library;
+using namespace editorui::logic;
+
+namespace editorui {
+
 namespace {
 
 constexpr int kMaxAttributeLevel = 999;
@@ -149,3 +154,5 @@ void SkillLogicControls::OnTreeDoubleClick()
         Replace(name + " ");
     }
 }
+
+} // namespace editorui

@@ -14,11 +14,15 @@
 #include "platform/ui/dialog_template.h"
 
 class QTreeWidgetItem;
+namespace library {
 class SkillSet;
+}
 
 namespace platform {
 class Dialog;
 } // namespace platform
+
+namespace editorui {
 
 class SkillLogicControls {
 public:
@@ -43,7 +47,7 @@ public:
     }
 
     struct Style {
-        SkillLogicRules rules;
+        editorui::logic::SkillLogicRules rules;
         size_t tableSize; // tree leaves that can be inserted, the special cases included
         int idDigits;     // a leaf reads "%0<digits>d <name>"
     };
@@ -54,7 +58,7 @@ public:
 
     // The skills the tree offers and the conversions read; a skill with no category is given
     // "Unknown".
-    void SetSkills(SkillSet* skills) { skills_ = skills; }
+    void SetSkills(library::SkillSet* skills) { skills_ = skills; }
     // Empties the tree and fills it from the skills.
     void FillTree();
     void NumericToText();
@@ -69,6 +73,8 @@ private:
     Style style_;
     std::string& numeric_;
     std::string& text_;
-    SkillSet* skills_ = nullptr;
+    library::SkillSet* skills_ = nullptr;
     std::vector<std::pair<QTreeWidgetItem*, int>> table_;
 };
+
+} // namespace editorui

@@ -4,6 +4,11 @@
 
 #include "platform/ui/standard_menus.h"
 
+using namespace library;
+using namespace editorui::logic;
+
+namespace editorui {
+
 namespace {
 
 using namespace platform::dlg;
@@ -85,3 +90,5 @@ void SkillLogicDialog::OnInitDialog()
     SetItemText(kTreeLabel, QStringLiteral("Available skills/attributes in file -- %1").arg(skillFileName_));
     logic_.NumericToText();
 }
+
+} // namespace editorui

@@ -10,9 +10,11 @@
 #include <cstddef>
 #include <string>
 
+namespace editorui {
+
 struct SkillLogicVariant {
     const platform::DialogTemplate* dialog;
-    SkillLogicRules rules;
+    editorui::logic::SkillLogicRules rules;
     size_t tableSize;   // tree leaves that can be inserted, the special cases included
     bool titleFromItem; // "Editing item '%s' skill logic"
 
@@ -24,7 +26,7 @@ struct SkillLogicVariant {
 class SkillLogicDialog : public platform::Dialog {
 public:
     // `skills` must outlive the dialog; a skill with no category is given "Unknown".
-    SkillLogicDialog(const QString& skillFileName, SkillSet& skills, const SkillLogicVariant& variant);
+    SkillLogicDialog(const QString& skillFileName, library::SkillSet& skills, const SkillLogicVariant& variant);
 
     QString itemName;
     std::string numericLogic;
@@ -38,3 +40,5 @@ private:
     SkillLogicVariant variant_;
     SkillLogicControls logic_;
 };
+
+} // namespace editorui

@@ -5,6 +5,8 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
 
+namespace editorui {
+
 SlotEditor::SlotEditor(platform::Dialog& page, SlotPageHost* host, std::vector<PageSlot> pageSlots,
                        const Combos& combos)
     : page_(page)
@@ -83,10 +85,12 @@ bool SlotEditor::EnterChosenSlot()
 
 void SlotEditor::FillSlotCombo()
 {
-    ::FillSlotCombo(Combo(combos_.slot), slots_, current_);
+    editorui::FillSlotCombo(Combo(combos_.slot), slots_, current_);
 }
 
 platform::ComboBox* SlotEditor::Combo(int id) const
 {
     return page_.ItemAs<platform::ComboBox>(id);
 }
+
+} // namespace editorui

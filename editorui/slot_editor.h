@@ -12,6 +12,8 @@ class Dialog;
 class ComboBox;
 } // namespace platform
 
+namespace editorui {
+
 class SlotEditor {
 public:
     // The combos of a page and the help sentences of the archive and member combos.
@@ -64,3 +66,5 @@ protected:
     int current_ = 0;
     std::string blobDirectory_;
 };
+
+} // namespace editorui

@@ -7,8 +7,12 @@
 #include "editorui/blob_member_list.h"
 #include "editorui/display/graphic_display_settings.h"
 
+namespace library {
 class Sprite;
 class Sound;
+} // namespace library
+
+namespace editorui {
 
 // One slot of a graphics or sounds page as its sheet names it: the slot combo's line and the
 // help sentence shown while that combo has the focus.
@@ -22,15 +26,17 @@ public:
     virtual ~SlotPageHost() = default;
 
     // The frame's settings; a page writes a change straight into them.
-    virtual GraphicDisplaySettings& DisplaySettings() = 0;
+    virtual editorui::display::GraphicDisplaySettings& DisplaySettings() = 0;
     virtual std::string BlobDirectory() const = 0;
     // Looked up in the frame's libraries with the blob directory as the base folder; null when
     // there is no such sprite or sound. The libraries keep what they return.
-    virtual Sprite* GetSprite(const std::string& blobDirectory, const std::string& blobName,
-                              const std::string& graphicName) = 0;
-    virtual Sound* GetSound(const std::string& blobDirectory, const std::string& blobName, const std::string& soundName,
-                            int voices, bool threeD) = 0;
+    virtual library::Sprite* GetSprite(const std::string& blobDirectory, const std::string& blobName,
+                                       const std::string& graphicName) = 0;
+    virtual library::Sound* GetSound(const std::string& blobDirectory, const std::string& blobName,
+                                     const std::string& soundName, int voices, bool threeD) = 0;
     // The active view's lists; null without an active view.
     virtual const BlobMemberList* GraphicBlobList() = 0;
     virtual const BlobMemberList* SoundBlobList() = 0;
 };
+
+} // namespace editorui

@@ -10,6 +10,8 @@
 #include "editorui/record_prop_page.h"
 #include "editorui/slot_page_host.h"
 
+namespace editorui {
+
 template <typename Record, typename Ref, typename Editor>
 class SlotPropPage : public RecordPropPage<Record> {
 public:
@@ -66,3 +68,5 @@ private:
 
     RefOf refOf_;
 };
+
+} // namespace editorui

@@ -9,6 +9,8 @@
 
 #include "editorui/slot_page_host.h"
 
+namespace editorui {
+
 template <typename Record, typename Ref>
 struct RecordSlotSpec {
     const char* name;
@@ -49,3 +51,5 @@ std::function<Ref*(Record&, int)> SlotBinding(std::span<const RecordSlotSpec<Rec
         return slot >= 0 && size_t(slot) < table.size() ? table[size_t(slot)].field(record) : nullptr;
     };
 }
+
+} // namespace editorui

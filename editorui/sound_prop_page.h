@@ -11,9 +11,11 @@
 #include "editorui/slot_prop_page.h"
 #include "editorui/sound_slots.h"
 
+namespace editorui {
+
 template <typename Record>
-class SoundPropPage : public SlotPropPage<Record, SoundRef, SoundSlots> {
-    using Base = SlotPropPage<Record, SoundRef, SoundSlots>;
+class SoundPropPage : public SlotPropPage<Record, library::SoundRef, SoundSlots> {
+    using Base = SlotPropPage<Record, library::SoundRef, SoundSlots>;
 
 public:
     SoundPropPage(QString caption, std::vector<PageSlot> pageSlots, platform::PropertySheet* sheet, bool lastPage,
@@ -25,3 +27,5 @@ public:
     void OnSheetHidden() override { this->slots_.StopSound(); }
     void StopSound() { this->slots_.StopSound(); }
 };
+
+} // namespace editorui

@@ -8,6 +8,9 @@
 #include "platform/ui/dialog.h"
 
 using namespace platform::dlg;
+using namespace library;
+
+namespace editorui {
 
 namespace {
 
@@ -213,8 +216,8 @@ void SoundSlots::FillMemberCombo()
     if (working_.empty()) {
         return;
     }
-    ::FillMemberCombo(Combo(ids_.soundCombo), host_ ? host_->SoundBlobList() : nullptr, Current().blobName,
-                      Current().soundName);
+    editorui::FillMemberCombo(Combo(ids_.soundCombo), host_ ? host_->SoundBlobList() : nullptr, Current().blobName,
+                              Current().soundName);
 }
 
 void SoundSlots::SaveCurrentSlot()
@@ -263,3 +266,5 @@ void SoundSlots::OnSoundChange()
         Play();
     }
 }
+
+} // namespace editorui

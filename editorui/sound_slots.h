@@ -16,6 +16,8 @@ class Dialog;
 class ComboBox;
 } // namespace platform
 
+namespace editorui {
+
 class SoundSlots : public SlotEditor {
 public:
     static const platform::DialogTemplate kTemplate; // 137 "Sounds"
@@ -44,8 +46,8 @@ public:
     SoundSlots(platform::Dialog& page, SlotPageHost* host, std::vector<PageSlot> pageSlots);
 
     // `ref` is the record's reference of the slot; null: the record has none (never written).
-    void LoadSlot(SoundRef* ref, int slot);
-    int StoreSlot(SoundRef* ref, int slot, int mode);
+    void LoadSlot(library::SoundRef* ref, int slot);
+    int StoreSlot(library::SoundRef* ref, int slot, int mode);
 
     void OnInitDialog();
     void OnShowWindow(bool shown);
@@ -54,7 +56,7 @@ public:
     void StopSound();
     void Play();
 
-    const SoundRef& WorkingSlot(int slot) const { return working_.at(size_t(slot)); }
+    const library::SoundRef& WorkingSlot(int slot) const { return working_.at(size_t(slot)); }
 
 private:
     void Bind();
@@ -64,11 +66,13 @@ private:
     void SaveCurrentSlot() override;
     void FillBlobCombo() override;
     void FillMemberCombo() override;
-    SoundRef& Current() { return working_[size_t(current_)]; }
+    library::SoundRef& Current() { return working_[size_t(current_)]; }
 
     Controls ids_;
-    std::vector<SoundRef> working_;
+    std::vector<library::SoundRef> working_;
     int simultaneous_ = 0;
     int playWhenSelected_ = 1;
-    Sound* preview_ = nullptr;
+    library::Sound* preview_ = nullptr;
 };
+
+} // namespace editorui

@@ -16,6 +16,8 @@
 #include "library/graphic_ref.h"
 #include "library/sound_ref.h"
 
+namespace editorui {
+
 // What a page maker of a sheet table is given: the tab's text, the sheet the page belongs to, its
 // last-page flag, the view's services, the sheet's row (its slot tables) and whether the sheet
 // runs an Add command.
@@ -37,8 +39,8 @@ struct TableSheetSpec {
     int typeCode;
     std::span<const PageKind> pages;
     std::span<const PageKind> recordOrder;
-    std::span<const RecordSlotSpec<Record, GraphicRef>> graphicSlots;
-    std::span<const RecordSlotSpec<Record, SoundRef>> soundSlots;
+    std::span<const RecordSlotSpec<Record, library::GraphicRef>> graphicSlots;
+    std::span<const RecordSlotSpec<Record, library::SoundRef>> soundSlots;
 };
 
 // The graphics page of the row's graphic slots.
@@ -54,7 +56,7 @@ std::unique_ptr<RecordPropPage<Record>> MakeTableGraphicsPage(const GraphicPageS
 // the slot table).
 template <typename Record, typename Context>
 std::unique_ptr<RecordPropPage<Record>> MakeTableSoundsPage(const Context& c,
-                                                            std::function<SoundRef*(Record&, int)> refOf = {})
+                                                            std::function<library::SoundRef*(Record&, int)> refOf = {})
 {
     if (!refOf) {
         refOf = SlotBinding(c.spec->soundSlots);
@@ -80,8 +82,8 @@ struct SheetTableTypes {
     using SheetSpec = TableSheetSpec<Record, PageKind>;
     using PageContext = TablePageContext<Sheet, Host, SheetSpec>;
     using PageSpec = TablePageSpec<Record, PageKind, PageContext>;
-    using GraphicSlot = RecordSlotSpec<Record, GraphicRef>;
-    using SoundSlot = RecordSlotSpec<Record, SoundRef>;
+    using GraphicSlot = RecordSlotSpec<Record, library::GraphicRef>;
+    using SoundSlot = RecordSlotSpec<Record, library::SoundRef>;
 };
 
 // The row of a table whose type code is given; null when none has it.
@@ -177,3 +179,5 @@ private:
     PageKind preview_{};
     bool hasPreview_ = false;
 };
+
+} // namespace editorui

@@ -4,6 +4,8 @@
 #include "gearsmith/gearsmith_resources.h"
 #include "platform/ui/template_table.h"
 
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

@@ -6,6 +6,9 @@
 #include "platform/ui/up_down.h"
 #include "platform/ui/template_table.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

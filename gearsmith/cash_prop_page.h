@@ -30,8 +30,8 @@ public:
 
     CashPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host);
 
-    void LoadRecord(const ItemRecord& record) override;
-    int StoreRecord(ItemRecord& record, int mode) override;
+    void LoadRecord(const library::ItemRecord& record) override;
+    int StoreRecord(library::ItemRecord& record, int mode) override;
 
     // The ids other than 0 in slot order, then zeros.
     static Prizes Compact(const Prizes& working);
@@ -59,7 +59,8 @@ private:
     Prizes prizes_{};
     int current_ = 0;
     int ownId_ = 0;
-    ReferenceCombo prize_{kPrizeCombo, ReferenceCombo::kItemMissing, ReferenceCombo::OwnRecord::kSkipUnlessZero};
+    editorui::ReferenceCombo prize_{kPrizeCombo, editorui::ReferenceCombo::kItemMissing,
+                                    editorui::ReferenceCombo::OwnRecord::kSkipUnlessZero};
 };
 
 } // namespace gearsmith

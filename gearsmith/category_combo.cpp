@@ -9,6 +9,9 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 
 void CategoryCombo::Fill(platform::Dialog& page) const

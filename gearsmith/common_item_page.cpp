@@ -6,6 +6,9 @@
 #include "gearsmith/item_page_host.h"
 #include "platform/ui/combo_box.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 
 CommonItemPage::CommonItemPage(const platform::DialogTemplate& dialogTemplate, const Controls& controls,

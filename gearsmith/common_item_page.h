@@ -42,13 +42,13 @@ public:
                    platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host);
 
     // An empty category becomes "Unknown" in the record itself.
-    void LoadRecord(const ItemRecord& record) override;
+    void LoadRecord(const library::ItemRecord& record) override;
     // A new category joins the view's list when the record is compared or written.
-    int StoreRecord(ItemRecord& record, int mode) override;
+    int StoreRecord(library::ItemRecord& record, int mode) override;
 
     // The skill-logic editor over the host's skill set; OK takes its numeric logic.
     void OnEditSkillLogic();
-    ColorSwatchField& RadarColor() { return radarSwatch_; }
+    editorui::ColorSwatchField& RadarColor() { return radarSwatch_; }
 
 protected:
     // Always the first page: Next, or Back + Finish when it is also the last.
@@ -73,7 +73,7 @@ protected:
     int16_t keyPreference_ = 0;
     int pickupMode_ = 0;
     int32_t radarColor_ = 0;
-    ColorSwatchField radarSwatch_;
+    editorui::ColorSwatchField radarSwatch_;
     CategoryCombo categoryCombo_;
 };
 

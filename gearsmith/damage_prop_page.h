@@ -29,8 +29,8 @@ public:
 
     DamagePropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host);
 
-    void LoadRecord(const ItemRecord& record) override;
-    int StoreRecord(ItemRecord& record, int mode) override;
+    void LoadRecord(const library::ItemRecord& record) override;
+    int StoreRecord(library::ItemRecord& record, int mode) override;
 
 protected:
     void RefillLists() override;

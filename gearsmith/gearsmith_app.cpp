@@ -9,6 +9,8 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/single_doc_template.h"
 
+using namespace editorui::display;
+
 namespace gearsmith {
 
 CGearsmithApp::CGearsmithApp()

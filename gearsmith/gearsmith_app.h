@@ -4,7 +4,7 @@
 
 namespace gearsmith {
 
-class CGearsmithApp : public RecordEditorApp {
+class CGearsmithApp : public editorui::RecordEditorApp {
     Q_OBJECT
 public:
     CGearsmithApp();

@@ -5,9 +5,9 @@
 
 namespace gearsmith {
 
-class CGearsmithDoc : public RecordSetDocument<ItemSet> {
+class CGearsmithDoc : public editorui::RecordSetDocument<library::ItemSet> {
 public:
-    ItemSet* GetItemSet() const { return GetSet(); }
+    library::ItemSet* GetItemSet() const { return GetSet(); }
 };
 
 } // namespace gearsmith

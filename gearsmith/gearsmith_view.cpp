@@ -21,6 +21,10 @@
 #include "platform/ui/tree_control.h"
 #include "vehicles/vehicle_set.h"
 
+using namespace library;
+using namespace vehicles;
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

@@ -13,10 +13,18 @@
 #include "gearsmith/nested_item_style.h"
 #include "library/item_set.h"
 
+namespace library {
 class ItemRecord;
+}
+namespace editorui {
 class RecordEditorFrame;
+}
+namespace library {
 class SkillSet;
+}
+namespace vehicles {
 class VehicleSet;
+}
 
 namespace gearsmith {
 
@@ -24,7 +32,7 @@ class CGearsmithDoc;
 class ItemPropSheet;
 class ItemTree;
 
-class CGearsmithView : public RecordTreeView<ItemSet>, public ItemPageHost {
+class CGearsmithView : public editorui::RecordTreeView<library::ItemSet>, public ItemPageHost {
     Q_OBJECT
 public:
     CGearsmithView();
@@ -41,47 +49,47 @@ public:
     int IsItemSelected() const { return IsRecordSelected(); }
     // Adds the record to the set and the tree with a free id from its kind's first new id, and
     // selects it; false when it was refused (it is gone).
-    bool InsertItem(std::unique_ptr<ItemRecord> record) { return InsertRecord(std::move(record)); }
+    bool InsertItem(std::unique_ptr<library::ItemRecord> record) { return InsertRecord(std::move(record)); }
 
     // The view's clipboard and find memory.
-    using ItemCommands = RecordCommands<ItemSet>;
+    using ItemCommands = editorui::RecordCommands<library::ItemSet>;
     ItemCommands* Commands() const { return RecordCommandsOf(); }
 
     // The companion files.
     void ChooseSkillFile();
     int GetSkillSet();
-    SkillSet* Skills() const { return skills_.Get(); }
+    library::SkillSet* Skills() const { return skills_.Get(); }
     void ChooseVehicleFile();
     int GetVehicleSet();
-    VehicleSet* Vehicles() const { return vehicles_.Get(); }
+    vehicles::VehicleSet* Vehicles() const { return vehicles_.Get(); }
 
     // Every category text of the file with "Unknown"; the pages add to it.
     std::vector<std::string>& CategoryList() { return categories_; }
 
     ItemTree* Items() const;
-    ItemSet* Set() const { return set_; }
+    library::ItemSet* Set() const { return set_; }
     NestedItemSheet* NestedSheet() const { return nested_.get(); }
     // The embedded sheet of an item kind; null for a type code without one.
     ItemPropSheet* ItemSheet(int typeCode) const;
 
     // ItemPageHost
-    const ItemSet* PageItems() const override { return set_; }
+    const library::ItemSet* PageItems() const override { return set_; }
     std::vector<std::string>* PageCategories() override { return &categories_; }
-    SkillSet* RequestSkills(QString& fileName) override;
-    SkillSet* HeldSkills(QString& fileName) override;
-    VehicleSet* RequestVehicles(QString& fileName) override;
-    VehicleSet* HeldVehicles(QString& fileName) override;
+    library::SkillSet* RequestSkills(QString& fileName) override;
+    library::SkillSet* HeldSkills(QString& fileName) override;
+    vehicles::VehicleSet* RequestVehicles(QString& fileName) override;
+    vehicles::VehicleSet* HeldVehicles(QString& fileName) override;
     bool TakeFirstVehicleShow() override;
-    SlotPageHost* PageSlotHost() override;
+    editorui::SlotPageHost* PageSlotHost() override;
 
 private:
     void CreateSheets();
     void RebuildCategoryList();
 
-    ItemSet* set_ = nullptr;
+    library::ItemSet* set_ = nullptr;
     std::vector<std::string> categories_;
-    CompanionSet<SkillSet> skills_;
-    CompanionSet<VehicleSet> vehicles_;
+    editorui::CompanionSet<library::SkillSet> skills_;
+    editorui::CompanionSet<vehicles::VehicleSet> vehicles_;
     std::unique_ptr<NestedItemSheet> nested_;
     std::vector<std::unique_ptr<ItemPropSheet>> itemSheets_;
     bool firstVehicleShow_ = true;

@@ -2,6 +2,8 @@
 
 #include "editorui/table_prop_sheet.h"
 
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

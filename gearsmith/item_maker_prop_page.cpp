@@ -5,6 +5,9 @@
 #include "library/item_set.h"
 #include "platform/ui/template_table.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

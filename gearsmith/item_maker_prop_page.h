@@ -14,7 +14,7 @@ public:
 
     ItemMakerPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host);
 
-    void LoadRecord(const ItemRecord& record) override;
+    void LoadRecord(const library::ItemRecord& record) override;
 
 protected:
     void RefillLists() override;
@@ -27,8 +27,9 @@ private:
     int makeItemId_ = 0;
     int ownId_ = 0;
     // The own item is never offered; a new item (id 0) is offered no "* None Selected" either.
-    ReferenceCombo item_{kItemCombo, ReferenceCombo::kItemMissing, ReferenceCombo::OwnRecord::kSkip,
-                         ReferenceCombo::Search::kExact, -1};
+    editorui::ReferenceCombo item_{kItemCombo, editorui::ReferenceCombo::kItemMissing,
+                                   editorui::ReferenceCombo::OwnRecord::kSkip, editorui::ReferenceCombo::Search::kExact,
+                                   -1};
 };
 
 } // namespace gearsmith

@@ -3,6 +3,8 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/template_table.h"
 
+using namespace library;
+
 namespace gearsmith {
 
 namespace {

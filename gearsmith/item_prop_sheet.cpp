@@ -3,6 +3,8 @@
 #include "gearsmith/skill_item_prop_page.h"
 #include "gearsmith/vehicle_prop_page.h"
 
+using namespace editorui;
+
 namespace gearsmith {
 
 ItemPropSheet::ItemPropSheet(const ItemSheetSpec& spec, QString caption, ItemPageHost* host, int firstPage)

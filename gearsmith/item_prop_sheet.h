@@ -12,7 +12,7 @@ namespace gearsmith {
 
 class ItemPageHost;
 
-class ItemPropSheet : public TablePropSheet<ItemRecord, ItemPageKind> {
+class ItemPropSheet : public editorui::TablePropSheet<library::ItemRecord, ItemPageKind> {
 public:
     // `host` (null in a sheet that names no other records) outlives the sheet.
     ItemPropSheet(const ItemSheetSpec& spec, QString caption, ItemPageHost* host, int firstPage = 0);

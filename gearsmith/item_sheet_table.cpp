@@ -29,6 +29,9 @@
 #include "library/utility_item.h"
 #include "library/warp_item.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

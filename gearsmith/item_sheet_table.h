@@ -41,7 +41,7 @@ enum class ItemPageKind {
     kSounds,
 };
 
-using ItemTable = SheetTableTypes<ItemRecord, ItemPageKind, ItemPropSheet, ItemPageHost>;
+using ItemTable = editorui::SheetTableTypes<library::ItemRecord, ItemPageKind, ItemPropSheet, ItemPageHost>;
 using ItemPage = ItemTable::Page;
 using ItemPageContext = ItemTable::PageContext;
 using ItemPageSpec = ItemTable::PageSpec;

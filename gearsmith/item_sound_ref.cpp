@@ -2,6 +2,8 @@
 
 #include "gearsmith/item_sheet_table.h"
 
+using namespace library;
+
 namespace gearsmith {
 
 // The sheet table's sound slots of the item's kind.

@@ -4,6 +4,9 @@
 
 #include "gearsmith/item_kind.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

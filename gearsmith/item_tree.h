@@ -9,19 +9,19 @@
 
 namespace gearsmith {
 
-class ItemTree : public RecordTreeHost<ItemSet> {
+class ItemTree : public editorui::RecordTreeHost<library::ItemSet> {
 public:
-    ItemTree(platform::TreeControl& tree, EmbeddedSheets& sheets);
+    ItemTree(platform::TreeControl& tree, editorui::EmbeddedSheets& sheets);
 
     // A record node is selected (not a folder, not nothing).
     bool IsItemSelected() const { return IsRecordSelected(); }
 
 protected:
     // By the absolute value of the id, up to the set's last id.
-    ItemRecord* FindRecord(int id) const override;
-    std::unique_ptr<ItemRecord> Copy(const ItemRecord& record) const override;
-    std::string GroupOf(const ItemRecord& record) const override { return record.category; }
-    void SetGroup(ItemRecord& record, const std::string& group) const override { record.category = group; }
+    library::ItemRecord* FindRecord(int id) const override;
+    std::unique_ptr<library::ItemRecord> Copy(const library::ItemRecord& record) const override;
+    std::string GroupOf(const library::ItemRecord& record) const override { return record.category; }
+    void SetGroup(library::ItemRecord& record, const std::string& group) const override { record.category = group; }
 };
 
 } // namespace gearsmith

@@ -6,6 +6,9 @@
 #include "gearsmith/gearsmith_resources.h"
 #include "library/display_device.h"
 
+using namespace library;
+using namespace editorui::display;
+
 int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);

@@ -32,6 +32,9 @@
 #include "platform/ui/services.h"
 #include "platform/ui/template_table.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

@@ -5,21 +5,25 @@
 #include "editorui/record_editor_frame.h"
 #include "platform/ui/dialog_template.h"
 
+namespace library {
 class ItemRecord;
+}
+namespace editorui {
 template <typename Record>
 struct AddRecordCommand;
+}
 
 namespace gearsmith {
 
-using AddItemCommand = AddRecordCommand<ItemRecord>;
+using AddItemCommand = editorui::AddRecordCommand<library::ItemRecord>;
 
 class CGearsmithView;
 
-class CMainFrame : public RecordEditorFrame {
+class CMainFrame : public editorui::RecordEditorFrame {
     Q_OBJECT
 public:
     CMainFrame();
-    // The templates of the frame\'s own dialogs: find and import.
+    // The templates of the frame's own dialogs: find and import.
     static std::vector<const platform::DialogTemplate*> Dialogs();
 
     CGearsmithView* View() const;

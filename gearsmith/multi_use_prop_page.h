@@ -25,14 +25,14 @@ public:
     static constexpr int kHelpLine = 1067;
     // The selector offers a line per child the record can hold ("1" to "33"); once every one
     // is used there is no new, empty line.
-    static constexpr int kMaxSlots = MultiUseItem::kMaxChildren;
+    static constexpr int kMaxSlots = library::MultiUseItem::kMaxChildren;
 
-    using Children = std::array<MultiUseChild, MultiUseItem::kMaxChildren>;
+    using Children = std::array<library::MultiUseChild, library::MultiUseItem::kMaxChildren>;
 
     MultiUsePropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host);
 
-    void LoadRecord(const ItemRecord& record) override;
-    int StoreRecord(ItemRecord& record, int mode) override;
+    void LoadRecord(const library::ItemRecord& record) override;
+    int StoreRecord(library::ItemRecord& record, int mode) override;
 
     int OnWizardBack() override;
     int OnWizardNext() override;
@@ -70,8 +70,9 @@ private:
     int16_t deltaZ_ = 0;
     int16_t deltaAngle_ = 0;
     int linkMode_ = 0;
-    ReferenceCombo child_{kChildCombo, ReferenceCombo::kItemMissingNoStop, ReferenceCombo::OwnRecord::kSkipUnlessZero,
-                          ReferenceCombo::Search::kExact, -1};
+    editorui::ReferenceCombo child_{kChildCombo, editorui::ReferenceCombo::kItemMissingNoStop,
+                                    editorui::ReferenceCombo::OwnRecord::kSkipUnlessZero,
+                                    editorui::ReferenceCombo::Search::kExact, -1};
 };
 
 } // namespace gearsmith

@@ -4,6 +4,9 @@
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/template_table.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

@@ -11,9 +11,9 @@ constexpr int kNestedFileStatic = 1116;
 constexpr int kNestedChooseButton = 1115;
 constexpr int kNestedHelpLine = 1284;
 
-const NestedPageStyle& NestedItemStyle();
+const editorui::NestedPageStyle& NestedItemStyle();
 
-using NestedItemPage = NestedPropPage<NestedItem>;
-using NestedItemSheet = NestedPropSheet<NestedItem>;
+using NestedItemPage = editorui::NestedPropPage<library::NestedItem>;
+using NestedItemSheet = editorui::NestedPropSheet<library::NestedItem>;
 
 } // namespace gearsmith

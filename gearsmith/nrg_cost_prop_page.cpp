@@ -5,6 +5,9 @@
 #include "library/usable_item_record.h"
 #include "platform/ui/template_table.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

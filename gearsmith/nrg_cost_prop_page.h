@@ -18,8 +18,8 @@ public:
 
     NrgCostPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host);
 
-    void LoadRecord(const ItemRecord& record) override;
-    int StoreRecord(ItemRecord& record, int mode) override;
+    void LoadRecord(const library::ItemRecord& record) override;
+    int StoreRecord(library::ItemRecord& record, int mode) override;
 
     // The record's value as the page shows it, and a shown value as the record stores it.
     static double Shown(int32_t stored);

@@ -10,6 +10,9 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/template_table.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

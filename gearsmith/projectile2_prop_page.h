@@ -40,10 +40,10 @@ public:
 
     Projectile2PropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host);
 
-    void LoadRecord(const ItemRecord& record) override;
-    int StoreRecord(ItemRecord& record, int mode) override;
+    void LoadRecord(const library::ItemRecord& record) override;
+    int StoreRecord(library::ItemRecord& record, int mode) override;
 
-    ColorSwatchField& RadarColor() { return radarSwatch_; }
+    editorui::ColorSwatchField& RadarColor() { return radarSwatch_; }
 
 protected:
     void RefillLists() override;
@@ -75,9 +75,11 @@ private:
     int16_t recoilWeaponForce_ = 0;
     int16_t recoilWeaponDuration_ = 0;
     int16_t recoilWeaponAbsolute_ = 0;
-    ColorSwatchField radarSwatch_;
-    ReferenceCombo explode_{kExplodeCombo, ReferenceCombo::kItemMissing, ReferenceCombo::OwnRecord::kKeep};
-    ReferenceCombo repair_{kRepairCombo, ReferenceCombo::kItemMissing, ReferenceCombo::OwnRecord::kKeep};
+    editorui::ColorSwatchField radarSwatch_;
+    editorui::ReferenceCombo explode_{kExplodeCombo, editorui::ReferenceCombo::kItemMissing,
+                                      editorui::ReferenceCombo::OwnRecord::kKeep};
+    editorui::ReferenceCombo repair_{kRepairCombo, editorui::ReferenceCombo::kItemMissing,
+                                     editorui::ReferenceCombo::OwnRecord::kKeep};
 };
 
 } // namespace gearsmith

@@ -29,8 +29,8 @@ public:
 
     SkillItemPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host);
 
-    void LoadRecord(const ItemRecord& record) override;
-    int StoreRecord(ItemRecord& record, int mode) override;
+    void LoadRecord(const library::ItemRecord& record) override;
+    int StoreRecord(library::ItemRecord& record, int mode) override;
 
     // The list rebuilt from the skill set the view holds now, without reading the file again,
     // and the combo refilled and reselected (typed logic is kept).
@@ -58,7 +58,8 @@ private:
     Slots slots_{};
     int current_ = 0;
     std::string logicText_;
-    ReferenceCombo skill_{kSkillCombo, ReferenceCombo::kItemMissing, ReferenceCombo::OwnRecord::kKeep};
+    editorui::ReferenceCombo skill_{kSkillCombo, editorui::ReferenceCombo::kItemMissing,
+                                    editorui::ReferenceCombo::OwnRecord::kKeep};
 };
 
 } // namespace gearsmith

@@ -18,12 +18,12 @@ public:
     static constexpr int kHelpLine = 1218;
     static constexpr int kTranslations = 16;
 
-    using Translations = std::array<UpgradeTranslation, kTranslations>;
+    using Translations = std::array<library::UpgradeTranslation, kTranslations>;
 
     UpgradePropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host);
 
-    void LoadRecord(const ItemRecord& record) override;
-    int StoreRecord(ItemRecord& record, int mode) override;
+    void LoadRecord(const library::ItemRecord& record) override;
+    int StoreRecord(library::ItemRecord& record, int mode) override;
 
     const Translations& Working() const { return translations_; }
     int CurrentTranslation() const { return current_; }
@@ -42,10 +42,12 @@ private:
     Translations translations_{};
     int current_ = 0;
     int ownId_ = 0;
-    ReferenceCombo input_{kInputCombo, ReferenceCombo::kItemMissingNoStop, ReferenceCombo::OwnRecord::kKeep,
-                          ReferenceCombo::Search::kExact, -1};
-    ReferenceCombo output_{kOutputCombo, ReferenceCombo::kItemMissingNoStop, ReferenceCombo::OwnRecord::kKeep,
-                           ReferenceCombo::Search::kExact, -1};
+    editorui::ReferenceCombo input_{kInputCombo, editorui::ReferenceCombo::kItemMissingNoStop,
+                                    editorui::ReferenceCombo::OwnRecord::kKeep,
+                                    editorui::ReferenceCombo::Search::kExact, -1};
+    editorui::ReferenceCombo output_{kOutputCombo, editorui::ReferenceCombo::kItemMissingNoStop,
+                                     editorui::ReferenceCombo::OwnRecord::kKeep,
+                                     editorui::ReferenceCombo::Search::kExact, -1};
 };
 
 } // namespace gearsmith

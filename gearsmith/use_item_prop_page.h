@@ -92,10 +92,12 @@ private:
     int reloadDelayPartial_ = 0;
     int reloadDelayAsync_ = 0;
     int reloadDelayAsyncPartial_ = 0;
-    ReferenceCombo ammo_{kAmmoCombo, ReferenceCombo::kItemMissing, ReferenceCombo::OwnRecord::kKeep,
-                         ReferenceCombo::Search::kExact, -1};
-    ReferenceCombo required_{kRequiredCombo, ReferenceCombo::kItemMissing, ReferenceCombo::OwnRecord::kKeep,
-                             ReferenceCombo::Search::kExact, -1};
+    editorui::ReferenceCombo ammo_{kAmmoCombo, editorui::ReferenceCombo::kItemMissing,
+                                   editorui::ReferenceCombo::OwnRecord::kKeep, editorui::ReferenceCombo::Search::kExact,
+                                   -1};
+    editorui::ReferenceCombo required_{kRequiredCombo, editorui::ReferenceCombo::kItemMissing,
+                                       editorui::ReferenceCombo::OwnRecord::kKeep,
+                                       editorui::ReferenceCombo::Search::kExact, -1};
 };
 
 } // namespace gearsmith

@@ -18,72 +18,74 @@ public:
     struct Value {
         int control;
         const char* label;
-        int16_t UtilityItem::*shortField;
-        int32_t UtilityItem::*wideField;
+        int16_t library::UtilityItem::*shortField;
+        int32_t library::UtilityItem::*wideField;
         const char* help;
     };
     static constexpr int kValues = 29;
     static constexpr Value kValueControls[kValues] = {
-        {1124, "Extra Capacity", nullptr, &UtilityItem::extraCapacity,
+        {1124, "Extra Capacity", nullptr, &library::UtilityItem::extraCapacity,
          "Amount of additional energy capacity it provides."},
-        {1125, "Recharge Rate", nullptr, &UtilityItem::rechargeRate,
+        {1125, "Recharge Rate", nullptr, &library::UtilityItem::rechargeRate,
          "Amount of energy produced per tick. ( negative = uses energy )"},
-        {1198, "Stealth Distance", &UtilityItem::stealthDistance, nullptr,
+        {1198, "Stealth Distance", &library::UtilityItem::stealthDistance, nullptr,
          "How close somebody has to get to see through your stealth. ( 0 = always stealth, -1 = never stealth, "
          "otherwise pixel distance)"},
-        {1199, "Cloak Distance", &UtilityItem::cloakDistance, nullptr,
+        {1199, "Cloak Distance", &library::UtilityItem::cloakDistance, nullptr,
          "How close somebody has to get to see through your cloak. ( 0 = always cloaked, -1 = never cloaked, otherwise "
          "pixel distance)"},
-        {1128, "AntiStealth Distance", &UtilityItem::antiStealthDistance, nullptr,
+        {1128, "AntiStealth Distance", &library::UtilityItem::antiStealthDistance, nullptr,
          "How far away you see through stealth. ( 0 = never, -1 = infinite, otherwise pixel distance )"},
-        {1129, "AntiCloak Distance", &UtilityItem::antiCloakDistance, nullptr,
+        {1129, "AntiCloak Distance", &library::UtilityItem::antiCloakDistance, nullptr,
          "How far away you see through cloak. ( 0 = never, -1 = infinite, otherwise pixel distance )"},
-        {1215, "AntiWarp Distance", &UtilityItem::antiWarpDistance, nullptr,
+        {1215, "AntiWarp Distance", &library::UtilityItem::antiWarpDistance, nullptr,
          "How far away you anti-warp another player. ( 0 = no anti-warp effect )( note: anything over "
          "radar-distance. ( about 500 pixels won't work as expected ) )"},
-        {1200, "Max Slotted", &UtilityItem::maxSlotted, nullptr,
+        {1200, "Max Slotted", &library::UtilityItem::maxSlotted, nullptr,
          "The maximum number of items of this category that can be slotted at one time in order for us to be able to "
          "slot."},
-        {1201, "Max Slotted Category Code", &UtilityItem::maxSlottedCategory, nullptr,
+        {1201, "Max Slotted Category Code", &library::UtilityItem::maxSlottedCategory, nullptr,
          "0 = no category ( maxSlotted refers to items of exact same type ), otherwise, the category number. ( must be "
          "less than 500 )"},
-        {1216, "Cloak Dis. Time", &UtilityItem::cloakDisableTime, nullptr,
+        {1216, "Cloak Dis. Time", &library::UtilityItem::cloakDisableTime, nullptr,
          "How long after firing a weapon this cloaking device is disabled. ( 0 = never ) ( in ticks )"},
-        {1130, "Stealth Dis. Time", &UtilityItem::stealthDisableTime, nullptr,
+        {1130, "Stealth Dis. Time", &library::UtilityItem::stealthDisableTime, nullptr,
          "How long after firing a weapon this stealth device is disabled. ( 0 = never ) ( in ticks )"},
-        {1220, "Veh Top Speed %", &UtilityItem::topSpeedPercent, nullptr,
+        {1220, "Veh Top Speed %", &library::UtilityItem::topSpeedPercent, nullptr,
          "Percentage of change in vehicle top speed. ( 1000 = 100% ) ( negative = slow down )"},
-        {1219, "Veh Hyper Top Speed %", &UtilityItem::hyperTopSpeedPercent, nullptr,
+        {1219, "Veh Hyper Top Speed %", &library::UtilityItem::hyperTopSpeedPercent, nullptr,
          "Percentage of change in vehicle hyper top speed. ( 1000 = 100% ) ( negative = slow down )"},
-        {1131, "Veh Thrust %", &UtilityItem::thrustPercent, nullptr,
+        {1131, "Veh Thrust %", &library::UtilityItem::thrustPercent, nullptr,
          "Percentage of change in vehicle thrust. ( All thrust types. ) ( 1000 = 100% ) ( negative = less )"},
-        {1218, "Veh Rotate %", &UtilityItem::rotatePercent, nullptr,
+        {1218, "Veh Rotate %", &library::UtilityItem::rotatePercent, nullptr,
          "Percentage of change in vehicle rotation rate. ( 1000 = 100% ) ( negative = slower )"},
-        {1132, "Soccer Throw Timer %", &UtilityItem::soccerThrowTimerPercent, nullptr,
+        {1132, "Soccer Throw Timer %", &library::UtilityItem::soccerThrowTimerPercent, nullptr,
          "Percentage of change in soccer throw timer. ( 1000 = 100% )"},
-        {1145, "Soccer Catch Radius %", &UtilityItem::soccerCatchRadiusPercent, nullptr,
+        {1145, "Soccer Catch Radius %", &library::UtilityItem::soccerCatchRadiusPercent, nullptr,
          "percentage of change in soccer catch radius (1000=100%)"},
-        {1133, "LOS Distance", &UtilityItem::losDistance, nullptr,
+        {1133, "LOS Distance", &library::UtilityItem::losDistance, nullptr,
          "line of sight distance (in tiles)(-1=use vehicle/cfg default value)"},
-        {1134, "LOS Angle", &UtilityItem::losAngle, nullptr,
+        {1134, "LOS Angle", &library::UtilityItem::losAngle, nullptr,
          "line of sight angle (in degrees)(-1=use vehicle/cfg default value)"},
-        {1135, "LOS X-Ray", &UtilityItem::losXRay, nullptr,
+        {1135, "LOS X-Ray", &library::UtilityItem::losXRay, nullptr,
          "line of sight xray (-1=use vehicle/cfg default value, 0=no xray, 1=xray)"},
-        {1136, "LOS Distance %", &UtilityItem::losDistancePercent, nullptr,
+        {1136, "LOS Distance %", &library::UtilityItem::losDistancePercent, nullptr,
          "percent adjustment to los distance (0=none, 1000=100%=doubling)"},
-        {1137, "LOS Angle %", &UtilityItem::losAnglePercent, nullptr,
+        {1137, "LOS Angle %", &library::UtilityItem::losAnglePercent, nullptr,
          "percent adjustment to los angle (0=none, 1000=100%=doubling)"},
-        {1138, "Combat Awareness Adj.", &UtilityItem::combatAwarenessAdjust, nullptr,
+        {1138, "Combat Awareness Adj.", &library::UtilityItem::combatAwarenessAdjust, nullptr,
          "adjustment to combat awareness time (in ticks)"},
-        {1139, "Radar Prize Dist. Adj.", &UtilityItem::radarPrizeDistanceAdjust, nullptr,
+        {1139, "Radar Prize Dist. Adj.", &library::UtilityItem::radarPrizeDistanceAdjust, nullptr,
          "adjustment to how far away vehicles can see prizes on radar (in pixels)"},
-        {1140, "Normal Weight Adj.", nullptr, &UtilityItem::normalWeightAdjust,
+        {1140, "Normal Weight Adj.", nullptr, &library::UtilityItem::normalWeightAdjust,
          "adjustment to normal weight carrying capacity"},
-        {1141, "Stop Weight Adj.", nullptr, &UtilityItem::stopWeightAdjust, "adjustment to stop weight"},
-        {1142, "Strafe Thrust Adj.", nullptr, &UtilityItem::strafeThrustAdjust,
+        {1141, "Stop Weight Adj.", nullptr, &library::UtilityItem::stopWeightAdjust, "adjustment to stop weight"},
+        {1142, "Strafe Thrust Adj.", nullptr, &library::UtilityItem::strafeThrustAdjust,
          "absolute adjustment amount to strafing (effects vehicle currently driving)"},
-        {1143, "Fwrd Thrust Adj.", nullptr, &UtilityItem::forwardThrustAdjust, "absolute adjustment to forward thrust"},
-        {1144, "Rev. Thrust Adj.", nullptr, &UtilityItem::reverseThrustAdjust, "absolute adjustment to reverse thrust"},
+        {1143, "Fwrd Thrust Adj.", nullptr, &library::UtilityItem::forwardThrustAdjust,
+         "absolute adjustment to forward thrust"},
+        {1144, "Rev. Thrust Adj.", nullptr, &library::UtilityItem::reverseThrustAdjust,
+         "absolute adjustment to reverse thrust"},
     };
     static constexpr int kStartModeCombo = 1273;
     struct ArmorControls {
@@ -100,8 +102,8 @@ public:
 
     UtilityPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host);
 
-    void LoadRecord(const ItemRecord& record) override;
-    int StoreRecord(ItemRecord& record, int mode) override;
+    void LoadRecord(const library::ItemRecord& record) override;
+    int StoreRecord(library::ItemRecord& record, int mode) override;
 
 protected:
     void RefillLists() override;

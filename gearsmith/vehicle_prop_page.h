@@ -46,8 +46,9 @@ private:
     void BuildVehicleList();
 
     int vehicleId_ = 0;
-    ReferenceCombo vehicle_{kVehicleCombo, ReferenceCombo::kVehicleMissing, ReferenceCombo::OwnRecord::kKeep,
-                            ReferenceCombo::Search::kPrefix, -1};
+    editorui::ReferenceCombo vehicle_{kVehicleCombo, editorui::ReferenceCombo::kVehicleMissing,
+                                      editorui::ReferenceCombo::OwnRecord::kKeep,
+                                      editorui::ReferenceCombo::Search::kPrefix, -1};
 };
 
 } // namespace gearsmith

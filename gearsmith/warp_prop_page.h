@@ -23,7 +23,7 @@ public:
 
     WarpPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, ItemPageHost* host);
 
-    int StoreRecord(ItemRecord& record, int mode) override;
+    int StoreRecord(library::ItemRecord& record, int mode) override;
 
 protected:
     void RefillLists() override;

@@ -4,7 +4,7 @@
 
 namespace knackworks {
 
-class CKnackworksApp : public RecordEditorApp {
+class CKnackworksApp : public editorui::RecordEditorApp {
     Q_OBJECT
 public:
     CKnackworksApp();

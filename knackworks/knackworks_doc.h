@@ -5,9 +5,9 @@
 
 namespace knackworks {
 
-class CKnackworksDoc : public RecordSetDocument<SkillSet> {
+class CKnackworksDoc : public editorui::RecordSetDocument<library::SkillSet> {
 public:
-    SkillSet* GetSkillSet() const { return GetSet(); }
+    library::SkillSet* GetSkillSet() const { return GetSet(); }
 };
 
 } // namespace knackworks

@@ -17,6 +17,10 @@
 #include "platform/ui/services.h"
 #include "platform/ui/tree_control.h"
 
+using namespace library;
+using namespace vehicles;
+using namespace editorui;
+
 namespace knackworks {
 
 namespace {

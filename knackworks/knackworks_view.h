@@ -17,9 +17,13 @@
 #include "platform/ui/notification_sink.h"
 #include "vehicles/vehicle_set.h"
 
+namespace editorui {
 class RecordEditorFrame;
+}
+namespace library {
 class SkillRecord;
 class SkillSet;
+} // namespace library
 
 namespace platform {
 class Dialog;
@@ -32,7 +36,7 @@ class CKnackworksDoc;
 class SkillForm;
 class SkillTree;
 
-class CKnackworksView : public RecordEditorView, public platform::NotificationSink, public SkillFormHost {
+class CKnackworksView : public editorui::RecordEditorView, public platform::NotificationSink, public SkillFormHost {
     Q_OBJECT
 public:
     static constexpr int kTreeId = 4000;
@@ -43,7 +47,7 @@ public:
     ~CKnackworksView() override;
 
     CKnackworksDoc* GetDocument() const;
-    RecordEditorFrame* MainFrame() const;
+    editorui::RecordEditorFrame* MainFrame() const;
 
     void OnInitialUpdate() override;
 
@@ -51,7 +55,7 @@ public:
     QRect GetLayoutSize() const override;
     int CommitForClose() override;
     int CommitForSave() override;
-    const BlobMemberList* GraphicBlobList() const override { return &graphics_; }
+    const editorui::BlobMemberList* GraphicBlobList() const override { return &graphics_; }
     void RefreshBlobLists() override { ListBlobGraphics(); }
 
     // The Edit commands. New Skill and Paste do nothing while a field of the form fails its check.
@@ -72,14 +76,14 @@ public:
 
     // SkillFormHost
     std::vector<std::string>& CategoryList() override { return categories_; }
-    ItemSet* LoadItemFile(QString& fileName) override;
-    VehicleSet* LoadVehicleFile(QString& fileName) override;
-    SlotPageHost* ThumbHost() override;
+    library::ItemSet* LoadItemFile(QString& fileName) override;
+    vehicles::VehicleSet* LoadVehicleFile(QString& fileName) override;
+    editorui::SlotPageHost* ThumbHost() override;
 
     platform::TreeControl* Tree() const { return tree_; }
     SkillTree* Skills() const { return skills_.get(); }
     SkillForm* Form() const { return form_.get(); }
-    EmbeddedSheets& Embedded() { return embedded_; }
+    editorui::EmbeddedSheets& Embedded() { return embedded_; }
     const platform::Dialog* BlankPane() const { return blank_.get(); }
 
 private:
@@ -87,21 +91,21 @@ private:
     void CreateTree(int height);
     void BuildCategoryList();
     // The form's copy of the selection's record, for the clipboard; null when no skill is selected.
-    std::unique_ptr<SkillRecord> CopySelected() const;
+    std::unique_ptr<library::SkillRecord> CopySelected() const;
     // Adds the record with the lowest free id and selects it.
-    void AddSkill(std::unique_ptr<SkillRecord> record);
+    void AddSkill(std::unique_ptr<library::SkillRecord> record);
 
-    SkillSet* set_ = nullptr;
+    library::SkillSet* set_ = nullptr;
     std::vector<std::string> categories_;
-    CompanionSet<ItemSet> items_;
-    CompanionSet<VehicleSet> vehicles_;
-    BlobMemberList graphics_;
-    EmbeddedSheets embedded_;
+    editorui::CompanionSet<library::ItemSet> items_;
+    editorui::CompanionSet<vehicles::VehicleSet> vehicles_;
+    editorui::BlobMemberList graphics_;
+    editorui::EmbeddedSheets embedded_;
     std::unique_ptr<platform::Dialog> blank_;
     std::unique_ptr<SkillForm> form_;
     platform::TreeControl* tree_ = nullptr; // a child of the view
     std::unique_ptr<SkillTree> skills_;
-    std::unique_ptr<SkillRecord> clipboard_;
+    std::unique_ptr<library::SkillRecord> clipboard_;
 };
 
 } // namespace knackworks

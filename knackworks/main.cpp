@@ -6,6 +6,9 @@
 #include "knackworks/knackworks_resources.h"
 #include "library/display_device.h"
 
+using namespace library;
+using namespace editorui::display;
+
 int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);

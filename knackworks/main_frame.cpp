@@ -6,6 +6,8 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/standard_menus.h"
 
+using namespace editorui;
+
 namespace knackworks {
 
 namespace {

@@ -6,7 +6,7 @@ namespace knackworks {
 
 class CKnackworksView;
 
-class CMainFrame : public RecordEditorFrame {
+class CMainFrame : public editorui::RecordEditorFrame {
     Q_OBJECT
 public:
     CMainFrame();

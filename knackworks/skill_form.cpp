@@ -17,6 +17,11 @@
 #include "vehicles/vehicle_set.h"
 #include "platform/ui/template_table.h"
 
+using namespace library;
+using namespace vehicles;
+using namespace editorui::logic;
+using namespace editorui;
+
 namespace knackworks {
 
 namespace {

@@ -11,8 +11,10 @@
 #include "library/graphic_ref.h"
 #include "platform/ui/dialog.h"
 
+namespace library {
 class SkillRecord;
 class SkillSet;
+} // namespace library
 
 namespace knackworks {
 
@@ -44,27 +46,27 @@ public:
 
     explicit SkillForm(SkillFormHost& host);
 
-    void AttachSkillSet(SkillSet* skills);
+    void AttachSkillSet(library::SkillSet* skills);
     // The fields validated and taken in; false on the first that fails (after its message).
     bool Validate() { return UpdateData(true); }
-    void LoadRecord(const SkillRecord& record);
+    void LoadRecord(const library::SkillRecord& record);
     // The fields into the record; true when anything changed.
-    bool StoreRecord(SkillRecord& record);
+    bool StoreRecord(library::SkillRecord& record);
     // As the record would be after StoreRecord; true when anything would change.
-    bool Differs(const SkillRecord& record) const;
+    bool Differs(const library::SkillRecord& record) const;
     // The pane was shown again: the pickers are read afresh.
     void OnShown();
     // The Edit Thumb Graphic button.
     void EditThumbGraphic();
 
-    const GraphicRef& Thumb() const { return thumb_; }
+    const library::GraphicRef& Thumb() const { return thumb_; }
 
 protected:
     void OnInitDialog() override;
     bool DoDataExchange(bool save) override;
 
 private:
-    bool Apply(SkillRecord& record) const;
+    bool Apply(library::SkillRecord& record) const;
     void FillCategoryCombo();
     void LoadItems();
     void LoadVehicles();
@@ -73,14 +75,16 @@ private:
     void OnVehicleChange();
 
     SkillFormHost& host_;
-    SkillSet* skills_ = nullptr;
-    GraphicRef thumb_;
+    library::SkillSet* skills_ = nullptr;
+    library::GraphicRef thumb_;
     int current_ = 0;
     std::array<int, kAdjustments> itemIds_{};
     std::array<int, kAdjustments> quantities_{};
     int defaultVehicle_ = -1;
-    ReferenceCombo items_{kInventoryItem, ReferenceCombo::kItemMissing, ReferenceCombo::OwnRecord::kKeep};
-    ReferenceCombo vehicles_{kVehicle, ReferenceCombo::kVehicleMissing, ReferenceCombo::OwnRecord::kKeep};
+    editorui::ReferenceCombo items_{kInventoryItem, editorui::ReferenceCombo::kItemMissing,
+                                    editorui::ReferenceCombo::OwnRecord::kKeep};
+    editorui::ReferenceCombo vehicles_{kVehicle, editorui::ReferenceCombo::kVehicleMissing,
+                                       editorui::ReferenceCombo::OwnRecord::kKeep};
     bool shownBefore_ = false;
 
     // The members the controls exchange.
@@ -98,7 +102,7 @@ private:
     QString graphicName_;
     QString blobName_;
 
-    SkillLogicControls logic_;
+    editorui::SkillLogicControls logic_;
 };
 
 } // namespace knackworks

@@ -5,9 +5,15 @@
 #include <string>
 #include <vector>
 
+namespace library {
 class ItemSet;
+}
+namespace editorui {
 class SlotPageHost;
+}
+namespace vehicles {
 class VehicleSet;
+}
 
 namespace knackworks {
 
@@ -18,11 +24,11 @@ public:
     // Every category of the file, newest first; the form adds the ones typed in.
     virtual std::vector<std::string>& CategoryList() = 0;
     // The companion file read afresh and its file name; null after the loader's messages.
-    virtual ItemSet* LoadItemFile(QString& fileName) = 0;
-    virtual VehicleSet* LoadVehicleFile(QString& fileName) = 0;
+    virtual library::ItemSet* LoadItemFile(QString& fileName) = 0;
+    virtual vehicles::VehicleSet* LoadVehicleFile(QString& fileName) = 0;
     // The blob directory, the display settings, the sprites and the archive list; null without a
     // frame.
-    virtual SlotPageHost* ThumbHost() = 0;
+    virtual editorui::SlotPageHost* ThumbHost() = 0;
 };
 
 } // namespace knackworks

@@ -4,6 +4,9 @@
 
 #include "platform/ui/file_text.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace knackworks {
 
 namespace {

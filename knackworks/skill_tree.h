@@ -10,22 +10,22 @@
 
 namespace knackworks {
 
-class SkillTree : public RecordTreeHost<SkillSet> {
+class SkillTree : public editorui::RecordTreeHost<library::SkillSet> {
 public:
     static constexpr const char* kUnknownCategory = "Unknown";
 
-    SkillTree(platform::TreeControl& tree, EmbeddedSheets& sheets);
+    SkillTree(platform::TreeControl& tree, editorui::EmbeddedSheets& sheets);
 
-    static QString Label(const SkillRecord& record);
+    static QString Label(const library::SkillRecord& record);
     // What the tree shows a record as, applied to the record itself: a numeric logic without
     // blanks and "Unknown" for an empty category.
-    static void Tidy(SkillRecord& record);
+    static void Tidy(library::SkillRecord& record);
 
 protected:
-    std::unique_ptr<SkillRecord> Copy(const SkillRecord& record) const override;
-    QString NodeText(const SkillRecord& record) const override { return Label(record); }
-    std::string GroupOf(const SkillRecord& record) const override { return record.category; }
-    void SetGroup(SkillRecord& record, const std::string& group) const override { record.category = group; }
+    std::unique_ptr<library::SkillRecord> Copy(const library::SkillRecord& record) const override;
+    QString NodeText(const library::SkillRecord& record) const override { return Label(record); }
+    std::string GroupOf(const library::SkillRecord& record) const override { return record.category; }
+    void SetGroup(library::SkillRecord& record, const std::string& group) const override { record.category = group; }
 };
 
 } // namespace knackworks

@@ -2,6 +2,9 @@
 
 #include "editorui/record_prop_page.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace knackworks {
 
 ThumbGraphicDialog::ThumbGraphicDialog(SlotPageHost* host)

@@ -5,20 +5,22 @@
 #include "library/graphic_ref.h"
 #include "platform/ui/dialog.h"
 
+namespace editorui {
 class SlotPageHost;
+}
 
 namespace knackworks {
 
 class ThumbGraphicDialog : public platform::Dialog {
 public:
     // `host` (the frame: blob directory, display settings, sprites, archive list) may be null.
-    explicit ThumbGraphicDialog(SlotPageHost* host);
+    explicit ThumbGraphicDialog(editorui::SlotPageHost* host);
 
     // Before the run: the dialog works on a copy of `ref`, which must outlive it. An empty or
     // "None" archive becomes "None" with graphic "None" in both.
-    void Init(GraphicRef& ref);
+    void Init(library::GraphicRef& ref);
 
-    const GraphicRef& Working() const { return slots_.WorkingSlot(0); }
+    const library::GraphicRef& Working() const { return slots_.WorkingSlot(0); }
 
 protected:
     void OnInitDialog() override;
@@ -27,8 +29,8 @@ protected:
     void OnOK() override;
 
 private:
-    GraphicSlots slots_;
-    GraphicRef* caller_ = nullptr;
+    editorui::GraphicSlots slots_;
+    library::GraphicRef* caller_ = nullptr;
 };
 
 } // namespace knackworks

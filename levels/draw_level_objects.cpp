@@ -8,6 +8,10 @@
 
 #include <cstdlib>
 
+using namespace library;
+
+namespace levels {
+
 namespace {
 
 // What the quicksort's callback compares with while SortDrawOrder runs.
@@ -150,3 +154,5 @@ void SortDrawOrder(LevelObjectRecord** list, int32_t count, const SpriteTable& s
     SortPointers(reinterpret_cast<void**>(list), static_cast<size_t>(count), CompareForSort);
     g_orderSprites = nullptr;
 }
+
+} // namespace levels

@@ -7,7 +7,12 @@
 
 #include <cstdint>
 
+namespace library {
 class Surface;
+}
+
+namespace levels {
+
 class SpriteTable;
 
 // Outline colours (green) by the target's 16-bit format.
@@ -39,7 +44,9 @@ void SortDrawOrder(LevelObjectRecord** list, int32_t count, const SpriteTable& s
 //   focus unless nearBelow): near mode 0 draws them checkered, 1 half translucent, 3 not at
 //   all; any other mode treats none as near.
 LevelObjectRecord* const* DrawLevelObjects(const LevelRect* visibility, const SpriteTable& sprites,
-                                           LevelObjectRecord* const* list, Surface& target, int32_t originX,
+                                           LevelObjectRecord* const* list, library::Surface& target, int32_t originX,
                                            int32_t originY, int32_t layerLimit, int32_t time, bool outline,
                                            bool shadingSpritesOnly, int32_t focusX, int32_t focusY, int32_t nearMode,
                                            int32_t nearDistance, bool nearBelow);
+
+} // namespace levels

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace levels {
+
 namespace {
 
 constexpr size_t kRecordBytes = LevelObjectRecord::kSize;
@@ -186,3 +188,5 @@ bool LevelFile::Parse(std::span<const uint8_t> bytes, std::string_view fileName,
             record.SetHeightFlag(false);
     return true;
 }
+
+} // namespace levels

@@ -17,6 +17,8 @@ class ByteReader;
 class ByteWriter;
 } // namespace platform
 
+namespace levels {
+
 // A sprite as a level names it: the archive file and the member in it.
 struct LevelSpriteName {
     std::string archive;
@@ -61,3 +63,5 @@ void EncodeLevelPlane(std::span<const uint8_t> elements, size_t stride, size_t p
 // Decodes runs into byte `plane` of every element until the plane is full; false when the data
 // ends first or a run would pass the plane's end.
 bool DecodeLevelPlane(platform::ByteReader& in, std::span<uint8_t> elements, size_t stride, size_t plane);
+
+} // namespace levels

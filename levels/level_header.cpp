@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace levels {
+
 LevelHeader LevelHeader::FromBytes(std::span<const uint8_t, kBytes> bytes)
 {
     platform::ByteReader in(bytes);
@@ -60,3 +62,5 @@ void LevelHeader::SetOldFileDefaults()
     highHeight = DefaultPhysicsHighHeights();
     lights = {0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF};
 }
+
+} // namespace levels

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <span>
 
+namespace levels {
+
 struct LevelHeader {
     static constexpr size_t kBytes = 5152;
     static constexpr int32_t kVersion = 6;
@@ -41,3 +43,5 @@ struct LevelHeader {
 
     bool operator==(const LevelHeader&) const = default;
 };
+
+} // namespace levels

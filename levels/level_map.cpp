@@ -3,6 +3,10 @@
 #include "library/message_sink.h"
 #include "platform/core/byte_reader.h"
 
+using namespace library;
+
+namespace levels {
+
 LevelMap::LevelMap(const std::filesystem::path& path)
 {
     std::vector<uint8_t> bytes;
@@ -19,3 +23,5 @@ LevelMap::LevelMap(const std::filesystem::path& path)
     }
     loaded_ = true;
 }
+
+} // namespace levels

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+namespace levels {
+
 class LevelMap {
 public:
     // Reads the whole file. One that cannot be opened or is damaged is reported through the
@@ -29,3 +31,5 @@ private:
     LevelContents contents_;
     bool loaded_ = false;
 };
+
+} // namespace levels

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace levels {
+
 class LevelObjectRecord {
 public:
     static constexpr size_t kSize = 17;
@@ -98,3 +100,5 @@ private:
 };
 
 static_assert(sizeof(LevelObjectRecord) == LevelObjectRecord::kSize);
+
+} // namespace levels

@@ -13,6 +13,10 @@
 #include <algorithm>
 #include <vector>
 
+using namespace library;
+
+namespace levels {
+
 namespace {
 
 // Adjusted palette, blit mode 3.
@@ -267,3 +271,5 @@ void LevelScene::DrawFloors(Surface& target, int originX, int originY, const Rec
         }
     target.SetClipRect(saved);
 }
+
+} // namespace levels

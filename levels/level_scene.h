@@ -14,9 +14,13 @@
 #include <span>
 #include <vector>
 
+namespace library {
 class Sprite;
 class Surface;
 struct Rect;
+} // namespace library
+
+namespace levels {
 
 class LevelScene : public LevelMap {
 public:
@@ -36,11 +40,11 @@ public:
     // Draws the floor of every tile that meets `rect` (level pixels, right and bottom
     // exclusive); level pixel (originX, originY) lands on the target's (0, 0). Tiles outside the
     // level show the floor of its first tile. The target's clip rectangle is kept.
-    void DrawFloors(Surface& target, int originX, int originY, const Rect* rect) const;
+    void DrawFloors(library::Surface& target, int originX, int originY, const library::Rect* rect) const;
 
     // Null for an index past the table or a sprite that could not be loaded.
-    Sprite* FloorSprite(uint32_t index) const;
-    Sprite* ObjectSprite(uint32_t index) const;
+    library::Sprite* FloorSprite(uint32_t index) const;
+    library::Sprite* ObjectSprite(uint32_t index) const;
     const SpriteTable& ObjectTable() const { return objectTable_; }
     // Null when the level was not read.
     ObjectGrid* Grid() const { return grid_.get(); }
@@ -56,16 +60,18 @@ public:
 private:
     // Loads entry i of `names` into `sprites[i]`, opening each archive once; a row mask per
     // entry, when given, is applied to each sprite loaded.
-    void LoadSprites(const std::vector<LevelSpriteName>& names, std::vector<std::unique_ptr<Sprite>>& sprites,
+    void LoadSprites(const std::vector<LevelSpriteName>& names, std::vector<std::unique_ptr<library::Sprite>>& sprites,
                      const std::vector<RowMask>* masks);
     bool FindArchive(const std::string& name, std::filesystem::path& found) const;
 
     std::filesystem::path blobFolder_;
     std::filesystem::path levelFolder_;
-    std::vector<std::unique_ptr<Sprite>> floorSprites_;
-    std::vector<std::unique_ptr<Sprite>> objectSprites_;
-    std::vector<Sprite*> objectPointers_;
+    std::vector<std::unique_ptr<library::Sprite>> floorSprites_;
+    std::vector<std::unique_ptr<library::Sprite>> objectSprites_;
+    std::vector<library::Sprite*> objectPointers_;
     SpriteTable objectTable_;
     std::unique_ptr<ObjectGrid> grid_;
     int archivesOpened_ = 0;
 };
+
+} // namespace levels

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace levels {
+
 ObjectGrid::ObjectGrid(const ObjectSprites* sprites, std::vector<LevelObjectRecord> records, int32_t levelWidth,
                        int32_t levelHeight)
     : sprites_(sprites)
@@ -207,3 +209,5 @@ const LevelObjectRecord* ObjectGrid::Find(Handle handle) const
     const auto at = std::find(handles_.begin(), handles_.end(), handle);
     return at == handles_.end() ? nullptr : &records_[static_cast<size_t>(at - handles_.begin())];
 }
+
+} // namespace levels

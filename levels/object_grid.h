@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+namespace levels {
+
 // A rectangle of level pixels, every edge inclusive.
 struct LevelRect {
     int32_t left = 0;
@@ -116,3 +118,5 @@ private:
     int32_t cellsAcross_ = 1;
     int32_t cellsDown_ = 1;
 };
+
+} // namespace levels

@@ -3,6 +3,8 @@
 // The level's sprite table answers it; so can a test.
 #include <cstdint>
 
+namespace levels {
+
 struct SpriteRowBox {
     // Smallest x and y, largest x + width and y + height over the frames of the row, relative
     // to the object's position.
@@ -19,3 +21,5 @@ public:
     // there or the sprite has no such row.
     virtual bool RowBox(uint32_t index, uint32_t row, SpriteRowBox& box) const = 0;
 };
+
+} // namespace levels

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace levels {
+
 void UpgradeOldLevelObject(LevelObjectRecord& record, const OldLevelObjectRecord& old)
 {
     std::copy_n(old.bytes.begin(), 12, record.bytes.begin());
@@ -9,3 +11,5 @@ void UpgradeOldLevelObject(LevelObjectRecord& record, const OldLevelObjectRecord
     record.SetShadingLevel(old.bytes[13] & 0x7F);
     record.SetPaletteOffset(old.bytes[12]);
 }
+
+} // namespace levels

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace levels {
+
 class OldLevelObjectRecord {
 public:
     static constexpr size_t kSize = 14;
@@ -19,3 +21,5 @@ static_assert(sizeof(OldLevelObjectRecord) == OldLevelObjectRecord::kSize);
 
 // Position and both words are copied whole; the old record had no tint, no height flag.
 void UpgradeOldLevelObject(LevelObjectRecord& record, const OldLevelObjectRecord& old);
+
+} // namespace levels

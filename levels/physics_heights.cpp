@@ -1,5 +1,7 @@
 #include "levels/physics_heights.h"
 
+namespace levels {
+
 std::array<int16_t, kPhysicsFlagValues> DefaultPhysicsHighHeights()
 {
     std::array<int16_t, kPhysicsFlagValues> high{};
@@ -10,3 +12,5 @@ std::array<int16_t, kPhysicsFlagValues> DefaultPhysicsHighHeights()
     }
     return high;
 }
+
+} // namespace levels

@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace levels {
+
 constexpr int kPhysicsFlagValues = 32;
 
 std::array<int16_t, kPhysicsFlagValues> DefaultPhysicsHighHeights();
+
+} // namespace levels

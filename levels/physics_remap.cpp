@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace levels {
+
 namespace {
 
 constexpr std::array<uint8_t, 26> kPhysicsRemapTable = {
@@ -18,3 +20,5 @@ uint8_t RemapOldPhysics(uint8_t oldCode)
 {
     return oldCode < kPhysicsRemapTable.size() ? kPhysicsRemapTable[oldCode] : 0;
 }
+
+} // namespace levels

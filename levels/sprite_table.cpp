@@ -2,6 +2,10 @@
 
 #include "library/sprite.h"
 
+using namespace library;
+
+namespace levels {
+
 bool SpriteTable::RowBox(uint32_t index, uint32_t row, SpriteRowBox& box) const
 {
     const Sprite* sprite = At(index);
@@ -11,3 +15,5 @@ bool SpriteTable::RowBox(uint32_t index, uint32_t row, SpriteRowBox& box) const
     box = {bounds.left, bounds.top, bounds.right, bounds.bottom};
     return true;
 }
+
+} // namespace levels

@@ -2,6 +2,8 @@
 // Ammunition: the common part alone.
 #include "library/item_record.h"
 
+namespace library {
+
 class AmmoItem : public ItemRecord {
 public:
     static constexpr int kTypeCode = 4;
@@ -11,3 +13,5 @@ public:
 
     int TypeCode() const override { return kTypeCode; }
 };
+
+} // namespace library

@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+namespace library {
+
 namespace {
 
 std::optional<BmpImage> LoadImage(const std::string& path, const ResourceModule* module, int resourceId)
@@ -129,3 +131,5 @@ bool BitmapSurface::Restore()
         SetColorKey(keyLow_, keyHigh_);
     return true;
 }
+
+} // namespace library

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace library {
+
 class ResourceModule;
 
 class BitmapSurface : public Surface {
@@ -38,3 +40,5 @@ protected:
     bool inSystemMemory_ = false;
     std::unique_ptr<PixelBuffer> memory_;
 };
+
+} // namespace library

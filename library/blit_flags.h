@@ -2,6 +2,8 @@
 // The 32-bit flags word of every sprite and surface draw.
 #include <cstdint>
 
+namespace library {
+
 struct BlitFlags {
     static constexpr uint32_t kModeMask = 0xF;
     static constexpr uint32_t kCentre = 0x100;           // (x, y) is the centre of the frame cell
@@ -21,3 +23,5 @@ struct BlitFlags {
     // Bits 23-31: entries into the 512-entry cached palette block (256 = the adjusted half).
     static int PaletteOffset(uint32_t flags) { return static_cast<int>(flags >> 23); }
 };
+
+} // namespace library

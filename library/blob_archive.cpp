@@ -5,6 +5,8 @@
 #include <limits>
 #include <new>
 
+namespace library {
+
 namespace fs = std::filesystem;
 
 BlobArchive::BlobArchive(std::string_view path, bool looseFiles) : looseFiles_(looseFiles)
@@ -128,3 +130,5 @@ int32_t BlobArchive::TotalMemberBytes() const
     // Members may share data, so the sum can pass what an int32 holds.
     return static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
 }
+
+} // namespace library

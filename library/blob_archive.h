@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace library {
+
 class BlobArchive {
 public:
     // `path` gets ".blo" appended when its last component has no "."; the loose folder is the
@@ -51,3 +53,5 @@ private:
     std::FILE* looseFile_ = nullptr;
     std::vector<BlobEntry> entries_;
 };
+
+} // namespace library

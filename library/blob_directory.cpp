@@ -5,6 +5,8 @@
 #include <cstring>
 #include <new>
 
+namespace library {
+
 namespace {
 
 constexpr uint64_t kHeaderBytes = 8;
@@ -101,3 +103,5 @@ bool ReadBlobDirectory(std::FILE* file, bool strict, std::vector<BlobEntry>& ent
         return false;
     return ParseBlobDirectory(bytes, fileSize, strict, entries);
 }
+
+} // namespace library

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace library {
+
 // One member: its name, the absolute file offset of its data and its length in bytes.
 struct BlobEntry {
     std::string name;
@@ -32,3 +34,5 @@ bool ParseBlobDirectory(std::span<const uint8_t> bytes, uint64_t fileSize, bool 
 // Reads the header and the directory of an open archive file (from its start) and parses them
 // as ParseBlobDirectory does. The file position is left after the directory.
 bool ReadBlobDirectory(std::FILE* file, bool strict, std::vector<BlobEntry>& entries);
+
+} // namespace library

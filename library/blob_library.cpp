@@ -2,6 +2,8 @@
 
 #include "platform/core/path_resolver.h"
 
+namespace library {
+
 namespace {
 
 bool NamesNone(std::string_view archive)
@@ -60,3 +62,5 @@ void BlobLibrary::AddKey(const Slot& slot)
 {
     keys_.push_back({static_cast<uint8_t>(slot.archiveIndex), slot.member});
 }
+
+} // namespace library

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace library {
+
 class BlobLibrary {
 public:
     static constexpr int kMaxItems = 2048;
@@ -59,3 +61,5 @@ private:
     std::vector<Archive> archives_;
     std::vector<Key> keys_;
 };
+
+} // namespace library

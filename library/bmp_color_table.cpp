@@ -2,6 +2,8 @@
 
 #include "platform/core/byte_reader.h"
 
+namespace library {
+
 BmpColorTable BmpColorTable::Read(std::span<const uint8_t> bytes, bool withFileHeader)
 {
     BmpColorTable table;
@@ -41,3 +43,5 @@ BmpColorTable BmpColorTable::Read(std::span<const uint8_t> bytes, bool withFileH
     table.status = Status::Read;
     return table;
 }
+
+} // namespace library

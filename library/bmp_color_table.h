@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+namespace library {
+
 struct BmpColorTable {
     enum class Status {
         Read,      // `count` colours read
@@ -21,3 +23,5 @@ struct BmpColorTable {
     // 1 << bit count when that is 0. A table of more than 256 entries is malformed.
     static BmpColorTable Read(std::span<const uint8_t> bytes, bool withFileHeader);
 };
+
+} // namespace library

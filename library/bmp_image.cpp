@@ -5,6 +5,8 @@
 #include <bit>
 #include <new>
 
+namespace library {
+
 namespace {
 
 constexpr uint32_t kRgb = 0;
@@ -181,3 +183,5 @@ std::vector<uint8_t> BmpImage::Indices() const
             *p++ = static_cast<uint8_t>(Raw(x, y));
     return out;
 }
+
+} // namespace library

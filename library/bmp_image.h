@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+namespace library {
+
 class BmpImage {
 public:
     // A BMP's own 32-bit size field holds no more.
@@ -62,3 +64,5 @@ private:
     std::vector<uint8_t> pixels_;
     Placement where_;
 };
+
+} // namespace library

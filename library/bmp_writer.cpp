@@ -2,6 +2,8 @@
 
 #include "platform/core/byte_reader.h"
 
+namespace library {
+
 std::vector<uint8_t> BmpWriter::Indexed8(int width, int height, std::span<const uint8_t> indices,
                                          std::span<const uint8_t, 1024> table)
 {
@@ -37,3 +39,5 @@ std::vector<uint8_t> BmpWriter::Indexed8(int width, int height, std::span<const 
     }
     return out;
 }
+
+} // namespace library

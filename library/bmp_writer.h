@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+namespace library {
+
 class BmpWriter {
 public:
     static constexpr uint32_t kPixelOffset = 14 + 40 + 1024;
@@ -14,3 +16,5 @@ public:
     static std::vector<uint8_t> Indexed8(int width, int height, std::span<const uint8_t> indices,
                                          std::span<const uint8_t, 1024> table);
 };
+
+} // namespace library

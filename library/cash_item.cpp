@@ -2,6 +2,8 @@
 
 #include "library/line_format.h"
 
+namespace library {
+
 CashItem::CashItem(RecordLine& line) : ItemRecord(line)
 {
     if (version >= 18) {
@@ -26,3 +28,5 @@ void CashItem::AppendLine(std::string& out) const
     AppendFormat(out, ",    %d,%d,%d,%d,%d,  %s,%d",
                  {cash, energy, health, repair, experience, prizeItemIds, expandRadius});
 }
+
+} // namespace library

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace library {
+
 class CashItem : public ItemRecord {
 public:
     static constexpr int kTypeCode = 1;
@@ -24,3 +26,5 @@ public:
 protected:
     void AppendLine(std::string& out) const override;
 };
+
+} // namespace library

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 
+namespace library {
+
 namespace {
 
 class SystemClockSource : public ClockSource {
@@ -57,3 +59,5 @@ int32_t GetCentiseconds()
     __int128 centiseconds = static_cast<__int128>(Source().PerformanceCounter()) * 100 / frequency;
     return static_cast<int32_t>(static_cast<uint32_t>(centiseconds));
 }
+
+} // namespace library

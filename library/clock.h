@@ -3,6 +3,8 @@
 // replaceable source so that tests can set it.
 #include <cstdint>
 
+namespace library {
+
 class ClockSource {
 public:
     virtual ~ClockSource() = default;
@@ -24,3 +26,5 @@ int SetPerformanceTimer(bool on);
 // Centiseconds: performance counter x 100 / frequency while the performance timer is on,
 // otherwise the tick count / 10.
 int32_t GetCentiseconds();
+
+} // namespace library

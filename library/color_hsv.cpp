@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace library {
+
 Hsv RgbToHsv(uint32_t colour)
 {
     double r = ((colour >> 16) & 0xFF) / 255.0;
@@ -99,3 +101,5 @@ void ShiftColorsHsv(uint32_t* colours, size_t count, int hueSteps, int saturatio
         colours[i] = HsvToRgb(hsv.hue, hsv.saturation, hsv.value);
     }
 }
+
+} // namespace library

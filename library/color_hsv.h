@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace library {
+
 struct Hsv {
     double hue;        // degrees from 0 up to 360; -1 when undefined (black and greys)
     double saturation; // 0 to 1
@@ -16,3 +18,5 @@ uint32_t HsvToRgb(double hue, double saturation, double value);
 // saturation by `saturationPercent` (both only where the hue is defined), the value by
 // `valuePercent`; saturation and value are kept within 0 to 1.
 void ShiftColorsHsv(uint32_t* colours, size_t count, int hueSteps, int saturationPercent, int valuePercent);
+
+} // namespace library

@@ -3,6 +3,8 @@
 #include "library/line_format.h"
 #include "library/record_block.h"
 
+namespace library {
+
 ControlItem::ControlItem(RecordLine& line) : UsableItemRecord(line)
 {
     ReadCsvInt(line, controlDistance);
@@ -29,3 +31,5 @@ int32_t ControlItem::Checksum(uint32_t key) const
     return AddChecksums(RecordBlock().Add(controlDistance, controlTime, effectGraphic, fireSound).Checksum(key),
                         UsableItemRecord::Checksum(key));
 }
+
+} // namespace library

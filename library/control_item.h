@@ -2,6 +2,8 @@
 // Takes control of something.
 #include "library/usable_item_record.h"
 
+namespace library {
+
 class ControlItem : public UsableItemRecord {
 public:
     static constexpr int kTypeCode = 12;
@@ -21,3 +23,5 @@ public:
 protected:
     void AppendLine(std::string& out) const override;
 };
+
+} // namespace library

@@ -3,6 +3,8 @@
 #include <array>
 #include <fstream>
 
+namespace library {
+
 namespace {
 
 constexpr std::array<uint32_t, 256> MakeTable()
@@ -57,3 +59,5 @@ uint32_t FileCrc32(const std::filesystem::path& path)
     }
     return any && !in.bad() ? crc ^ 0xFFFFFFFFu : 0;
 }
+
+} // namespace library

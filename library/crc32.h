@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 
+namespace library {
+
 uint32_t Crc32(const void* data, size_t length);
 
 // The checksum of a record's data: Crc32 of the key's four bytes, least significant first,
@@ -13,3 +15,5 @@ uint32_t RecordCrc32(const void* block, size_t length, uint32_t key);
 
 // Crc32 of a whole file; 0 when it cannot be read or is empty.
 uint32_t FileCrc32(const std::filesystem::path& path);
+
+} // namespace library

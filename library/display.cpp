@@ -12,6 +12,8 @@
 #include <fstream>
 #include <vector>
 
+namespace library {
+
 namespace {
 
 // A BMP's headers and colour table lie at its start; the pixels after them are not needed.
@@ -152,3 +154,5 @@ void Display::BrightnessTable(std::span<uint8_t, 256> out, int perMille)
     default: break;
     }
 }
+
+} // namespace library

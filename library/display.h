@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 
+namespace library {
+
 class DisplayDevice;
 class ResourceModule;
 
@@ -92,3 +94,5 @@ inline constexpr const char* kSolitaryPrimaryMessage = "Could not allocate solit
 inline constexpr const char* kResolutionMessage = "Could not switch to necessary resolution.";
 
 void ShowDisplayError(const char* text);
+
+} // namespace library

@@ -3,6 +3,8 @@
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
 
+namespace library {
+
 namespace {
 
 DisplayMode g_desktop{1024, 768, kPixelFormat565};
@@ -64,3 +66,5 @@ std::unique_ptr<PixelBuffer> DisplayDevice::CreateSurface(int width, int height,
         return nullptr;
     return PixelBuffer::Create(width, height, pixelFormat);
 }
+
+} // namespace library

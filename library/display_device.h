@@ -4,6 +4,8 @@
 // Everything is drawn in memory here, so there is nothing to emulate and no video memory.
 #include <memory>
 
+namespace library {
+
 class DisplayPresenter;
 class PixelBuffer;
 
@@ -45,3 +47,5 @@ private:
 
     DisplayMode mode_;
 };
+
+} // namespace library

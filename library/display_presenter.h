@@ -8,6 +8,8 @@
 // next Show, so it can repaint without asking the library.
 #include "library/rect.h"
 
+namespace library {
+
 class PixelBuffer;
 
 class DisplayPresenter {
@@ -44,3 +46,5 @@ public:
     // Back to an ordinary window on the desktop.
     virtual void LeaveFullScreen() = 0;
 };
+
+} // namespace library

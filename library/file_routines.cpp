@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace library {
+
 bool FileTimeChanged(const std::filesystem::path& path, uint32_t& stored)
 {
     uint32_t value = 0xFFFFFFFFu;
@@ -39,3 +41,5 @@ bool CopyFileBlocks(const std::filesystem::path& source, const std::filesystem::
         return !in.bad();
     });
 }
+
+} // namespace library

@@ -3,6 +3,8 @@
 #include <concepts>
 #include <type_traits>
 
+namespace library {
+
 template <std::integral A, std::integral B>
 constexpr std::common_type_t<A, B> FloorDiv(A a, B b)
 {
@@ -10,3 +12,5 @@ constexpr std::common_type_t<A, B> FloorDiv(A a, B b)
     const T x = a, y = b;
     return x / y - (x % y != 0 && (x < 0) != (y < 0));
 }
+
+} // namespace library

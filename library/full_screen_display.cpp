@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace library {
+
 FullScreenDisplay::FullScreenDisplay(DisplayPresenter* window, int width, int height, int bitsPerPixel, bool,
                                      bool singleBuffer, bool systemMemoryBackBuffer, bool tripleBuffer,
                                      std::shared_ptr<DisplayDevice> device)
@@ -151,3 +153,5 @@ int FullScreenDisplay::BufferMode()
 {
     return singleBuffer_ ? 0 : tripleBuffer_ ? 2 : 1;
 }
+
+} // namespace library

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace library {
+
 class DisplayPresenter;
 
 class FullScreenDisplay : public Display {
@@ -46,3 +48,5 @@ private:
     // The back buffers in flipping order: the first is the drawing surface.
     std::vector<std::unique_ptr<PixelBuffer>> backBuffers_;
 };
+
+} // namespace library

@@ -4,6 +4,8 @@
 #include "library/record_text.h"
 #include "platform/core/c_locale.h"
 
+namespace library {
+
 int32_t PackHsv(int hue, int saturation, int value)
 {
     return static_cast<int32_t>((static_cast<uint32_t>(hue) & 0xFF) << 16 |
@@ -54,3 +56,5 @@ std::string FormatGraphicRef(const GraphicRef& ref)
     AppendGraphicRef(out, ref);
     return out;
 }
+
+} // namespace library

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace library {
+
 class GraphicRef {
 public:
     static constexpr size_t kNameWidth = 24;
@@ -38,3 +40,5 @@ void NameNumberedGraphic(GraphicRef& ref);
 // animationTime.
 std::string FormatGraphicRef(const GraphicRef& ref);
 void AppendGraphicRef(std::string& out, const GraphicRef& ref);
+
+} // namespace library

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+namespace library {
+
 ItemMakerItem::ItemMakerItem(RecordLine& line) : UsableItemRecord(line)
 {
     ReadCsvInt(line, makeItemId);
@@ -26,3 +28,5 @@ int ItemMakerItem::Validate(const VehicleLookup& vehicles, const ItemSet& items,
     }
     return result;
 }
+
+} // namespace library

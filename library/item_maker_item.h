@@ -2,6 +2,8 @@
 // Creates items.
 #include "library/usable_item_record.h"
 
+namespace library {
+
 class ItemMakerItem : public UsableItemRecord {
 public:
     static constexpr int kTypeCode = 14;
@@ -18,3 +20,5 @@ public:
 protected:
     void AppendLine(std::string& out) const override;
 };
+
+} // namespace library

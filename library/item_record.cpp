@@ -5,6 +5,8 @@
 #include "library/record_block.h"
 #include "library/record_text.h"
 
+namespace library {
+
 ItemRecord::ItemRecord(RecordLine& line)
 {
     version = ReadVersionField(line);
@@ -144,3 +146,5 @@ int32_t ItemRecord::Checksum(uint32_t key) const
              heldCategoryType, pruneDropPercent, pruneOdds, icon)
         .Checksum(key);
 }
+
+} // namespace library

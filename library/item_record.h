@@ -11,6 +11,8 @@
 #include <ostream>
 #include <string>
 
+namespace library {
+
 class ItemSet;
 class VehicleLookup;
 
@@ -89,3 +91,5 @@ private:
     // The common part up to the opening quote of the description.
     void AppendHead(std::string& out) const;
 };
+
+} // namespace library

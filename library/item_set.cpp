@@ -14,14 +14,16 @@
 #include "library/vehicle_maker_item.h"
 #include "library/warp_item.h"
 
+namespace library {
+
 namespace fs = std::filesystem;
 
-std::unique_ptr<ItemRecord> library::ItemFileTraits::Create(std::string_view line)
+std::unique_ptr<ItemRecord> ItemFileTraits::Create(std::string_view line)
 {
     return ItemSet::CreateRecord(line);
 }
 
-const std::string* library::ItemFileTraits::NestedFile(const ItemRecord& record)
+const std::string* ItemFileTraits::NestedFile(const ItemRecord& record)
 {
     return record.TypeCode() == NestedItem::kTypeCode ? &static_cast<const NestedItem&>(record).nestedFile : nullptr;
 }
@@ -56,3 +58,5 @@ int ItemSet::ValidateAll(const VehicleLookup& vehicles, std::ostream& report) co
 {
     return ValidateEach([&](const ItemRecord& record) { return record.Validate(vehicles, *this, report); });
 }
+
+} // namespace library

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-class VehicleLookup;
-
 namespace library {
+
+class VehicleLookup;
 
 struct ItemFileTraits {
     using Record = ItemRecord;
@@ -29,8 +29,6 @@ struct ItemFileTraits {
     static std::unique_ptr<ItemRecord> Create(std::string_view line);
     static const std::string* NestedFile(const ItemRecord& record);
 };
-
-} // namespace library
 
 class ItemSet : private library::RecordFile<library::ItemFileTraits> {
 public:
@@ -85,3 +83,5 @@ public:
     using RecordFile::IsFull;
     ItemRecord* At(int index) const { return RecordFile::At(static_cast<size_t>(index)); }
 };
+
+} // namespace library

@@ -4,6 +4,8 @@
 
 #include <cassert>
 
+namespace library {
+
 void LineArg::AppendTo(std::string& out) const
 {
     switch (kind_) {
@@ -49,3 +51,5 @@ void AppendFormat(std::string& out, std::string_view format, std::initializer_li
     }
     assert(arg == args.end());
 }
+
+} // namespace library

@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+namespace library {
+
 class LineArg {
 public:
     template <std::integral T>
@@ -61,3 +63,5 @@ private:
 
 // Appends `format` with each "%d" and "%s" replaced by the next argument.
 void AppendFormat(std::string& out, std::string_view format, std::initializer_list<LineArg> args);
+
+} // namespace library

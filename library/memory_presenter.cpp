@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace library {
+
 namespace {
 
 constexpr int kFrame = 4;
@@ -91,3 +93,5 @@ void MemoryPresenter::Scroll(int dx, int dy)
         for (int64_t row = -dy; row < h; ++row)
             move(row);
 }
+
+} // namespace library

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace library {
+
 class MemoryPresenter : public DisplayPresenter {
 public:
     // A window whose client area is `client` in screen coordinates; its frame is the client area
@@ -54,3 +56,5 @@ private:
     std::unique_ptr<PixelBuffer> picture_;
     std::vector<Rect> shown_;
 };
+
+} // namespace library

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdio>
 
+namespace library {
+
 namespace {
 
 void WriteToStandardError(const char* text, const char* caption, MessageIcon)
@@ -25,3 +27,5 @@ void ShowMessageBox(const char* text, const char* caption, MessageIcon icon)
     MessageBoxHook hook = g_hook.load();
     (hook ? hook : WriteToStandardError)(text, caption, icon);
 }
+
+} // namespace library

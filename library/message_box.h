@@ -1,4 +1,7 @@
 #pragma once
+
+namespace library {
+
 // Message boxes the library itself must show (it has no window system): a program installs a
 // hook that shows a real one; without a hook the text goes to standard error.
 
@@ -11,3 +14,5 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 
 // A message box without owner and with an OK button.
 void ShowMessageBox(const char* text, const char* caption, MessageIcon icon);
+
+} // namespace library

@@ -5,6 +5,8 @@
 #include <cstdarg>
 #include <string>
 
+namespace library {
+
 namespace {
 
 constexpr size_t kBufferSize = 512;
@@ -65,3 +67,5 @@ std::ostream& ReportStream()
     static std::ostream stream(&buffer);
     return stream;
 }
+
+} // namespace library

@@ -2,6 +2,9 @@
 // The process-wide message sink: library code reports through it, and the program decides
 // where the text goes.
 #include <functional>
+#include <ostream>
+
+namespace library {
 
 using MessageSink = std::function<int(const char* text)>;
 
@@ -12,7 +15,7 @@ MessageSink SetMessageSink(MessageSink sink);
 // the text to the sink, answering the sink's answer; without a sink answers 0.
 int ReportMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-#include <ostream>
-
 // A stream whose every line goes to ReportMessage, for readers that report line by line.
 std::ostream& ReportStream();
+
+} // namespace library

@@ -3,6 +3,8 @@
 #include "library/line_format.h"
 #include "library/record_block.h"
 
+namespace library {
+
 MultiUseItem::MultiUseItem(RecordLine& line) : UsableItemRecord(line)
 {
     ReadSoundRef(firingSound, line);
@@ -65,3 +67,5 @@ int32_t MultiUseItem::Checksum(uint32_t key) const
         block.Add(c.childItemId, c.deltaX, c.deltaY, c.deltaZ, c.deltaAngle, c.linkMode);
     return AddChecksums(block.Checksum(key), UsableItemRecord::Checksum(key));
 }
+
+} // namespace library

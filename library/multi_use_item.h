@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace library {
+
 class MultiUseChild {
 public:
     int16_t childItemId = 0; // 0 or less ends the list
@@ -36,3 +38,5 @@ public:
 protected:
     void AppendLine(std::string& out) const override;
 };
+
+} // namespace library

@@ -2,6 +2,8 @@
 
 #include "platform/core/path_resolver.h"
 
+namespace library {
+
 namespace fs = std::filesystem;
 
 bool FindNestedFile(const fs::path& namingFolder, std::string_view name, fs::path* found)
@@ -18,3 +20,5 @@ fs::path NestedFileKey(const fs::path& path)
     fs::path key = fs::weakly_canonical(path, ec);
     return ec ? path : key;
 }
+
+} // namespace library

@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <string_view>
 
+namespace library {
+
 // Finds the file `name` names; `namingFolder` is the folder of the file that holds the name
 // (empty when it came from no file). False when there is no such file.
 bool FindNestedFile(const std::filesystem::path& namingFolder, std::string_view name, std::filesystem::path* found);
 
 // The same file under whatever name it was reached, so that a file is read once.
 std::filesystem::path NestedFileKey(const std::filesystem::path& path);
+
+} // namespace library

@@ -4,6 +4,8 @@
 #include "library/record_block.h"
 #include "library/record_text.h"
 
+namespace library {
+
 NestedItem::NestedItem(RecordLine& line)
 {
     // The version field is taken as it stands: whatever its first character, the number follows.
@@ -31,3 +33,5 @@ int32_t NestedItem::Checksum(uint32_t key) const
     return AddChecksums(RecordBlock().Add(RecordBlock::Text{nestedFile, kNestedFileWidth}).Checksum(key),
                         ItemRecord::Checksum(key));
 }
+
+} // namespace library

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace library {
+
 class NestedItem : public ItemRecord {
 public:
     static constexpr int kTypeCode = 18;
@@ -22,3 +24,5 @@ public:
 protected:
     void AppendLine(std::string& out) const override;
 };
+
+} // namespace library

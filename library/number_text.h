@@ -3,5 +3,9 @@
 #include <cstdint>
 #include <string>
 
+namespace library {
+
 // Appends a number in decimal.
 void AppendInt(std::string& out, int64_t value);
+
+} // namespace library

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace library {
+
 PaletteCache g_paletteCache;
 
 PaletteEntry* AcquirePalette(std::span<const uint32_t, 256> colors, int32_t key)
@@ -94,3 +96,5 @@ void ClearPaletteCache()
     cache.tint = 0;
     cache.greyscale = false;
 }
+
+} // namespace library

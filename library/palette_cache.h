@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+namespace library {
+
 // One cached palette: the 256 colours packed in the library pixel format, then the same
 // colours after the brightness, tint and greyscale adjustment. A draw reaches the adjusted half
 // with a palette offset of 256.
@@ -41,3 +43,5 @@ void AdjustPalette(uint16_t* adjusted, const uint16_t* base, int32_t key);
 // Empties every slot and resets the mark and the adjustment. Entries still held by sprites
 // leave the cache but stay valid until their last release.
 void ClearPaletteCache();
+
+} // namespace library

@@ -6,6 +6,8 @@
 #include <new>
 #include <stdexcept>
 
+namespace library {
+
 namespace {
 
 int BytesPerPixelOf(int pixelFormat)
@@ -97,3 +99,5 @@ void PixelBuffer::SetPalette(std::span<const uint32_t, 256> colours)
 {
     std::copy(colours.begin(), colours.end(), palette_.begin());
 }
+
+} // namespace library

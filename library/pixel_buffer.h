@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+namespace library {
+
 class PixelBuffer {
 public:
     // The most pixel memory one buffer may hold: 1 GiB, a 16,384-pixel square at 32 bits. Within
@@ -61,3 +63,5 @@ private:
     uint32_t keyHigh_ = 0;
     std::array<uint32_t, 256> palette_{};
 };
+
+} // namespace library

@@ -7,6 +7,8 @@
 #include <immintrin.h>
 #endif
 
+namespace library {
+
 namespace {
 
 // Every 2-byte step of the colour repeated is the same pattern, so the stores below may start
@@ -69,3 +71,5 @@ void FillPixels16(uint16_t* to, size_t count, uint16_t colour)
 #endif
     FillWords(to, count, colour);
 }
+
+} // namespace library

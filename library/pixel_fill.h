@@ -4,5 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace library {
+
 // Stores `count` copies of `colour` from `to` on.
 void FillPixels16(uint16_t* to, size_t count, uint16_t colour);
+
+} // namespace library

@@ -1,5 +1,7 @@
 #include "library/pixel_format.h"
 
+namespace library {
+
 namespace {
 int g_libraryPixelFormat = kPixelFormatOther;
 }
@@ -49,3 +51,5 @@ double Luminance(int r, int g, int b)
 {
     return 0.212671 * r + 0.71516 * g + 0.072169 * b;
 }
+
+} // namespace library

@@ -2,6 +2,8 @@
 // Pixel format codes and the 16-bit colour conversions of the graphics layer.
 #include <cstdint>
 
+namespace library {
+
 // Codes as Surface::PixelFormat reports them.
 enum PixelFormatCode : int {
     kPixelFormatOther = 0,
@@ -26,3 +28,5 @@ uint16_t RgbToPixel(int format, uint32_t rgb);
 uint32_t PixelToRgb(int format, uint16_t pixel);
 
 double Luminance(int r, int g, int b);
+
+} // namespace library

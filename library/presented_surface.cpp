@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace library {
+
 class PresentedSurface::Busy {
 public:
     explicit Busy(PresentedSurface& s) : s_(s) { ++s_.busy_; }
@@ -139,3 +141,5 @@ void PresentedSurface::ReleaseDC(SurfaceDC* dc)
     if (dc)
         ShowAll();
 }
+
+} // namespace library

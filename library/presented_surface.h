@@ -4,6 +4,8 @@
 // presenter it is a plain surface.
 #include "library/surface.h"
 
+namespace library {
+
 class DisplayPresenter;
 
 class PresentedSurface : public Surface {
@@ -47,3 +49,5 @@ private:
     DisplayPresenter* presenter_ = nullptr;
     int busy_ = 0;
 };
+
+} // namespace library

@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+namespace library {
+
 namespace {
 
 // A profile larger than this is left alone unread (and never replaced): far beyond any profile.
@@ -142,3 +144,5 @@ std::string ReadProfileString(const std::filesystem::path& file, std::string_vie
     profile.Set(section, key, defaultValue);
     return std::string(defaultValue);
 }
+
+} // namespace library

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace library {
+
 // Writes the number ("%d") as the key's value; false when the file could not be written.
 bool WriteProfileInt(const std::filesystem::path& file, std::string_view section, std::string_view key, int32_t value);
 
@@ -18,3 +20,5 @@ int32_t ReadProfileInt(const std::filesystem::path& file, std::string_view secti
 // The key's text. A missing key answers the default and writes it into the file.
 std::string ReadProfileString(const std::filesystem::path& file, std::string_view section, std::string_view key,
                               std::string_view defaultValue);
+
+} // namespace library

@@ -4,6 +4,8 @@
 #include "library/record_block.h"
 #include "library/record_text.h"
 
+namespace library {
+
 ProjectileItem::ProjectileItem()
 {
     damageTypes[kEnergyDrain].damageTypeMode = 2;
@@ -245,3 +247,5 @@ int32_t ProjectileItem::Checksum(uint32_t key) const
               explosionSound, bounceSound);
     return AddChecksums(block.Checksum(key), UsableItemRecord::Checksum(key));
 }
+
+} // namespace library

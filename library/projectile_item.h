@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+namespace library {
+
 class ProjectileDamage {
 public:
     int16_t blastRadius = 0;
@@ -102,3 +104,5 @@ protected:
 private:
     void ReadDamage(RecordLine& line);
 };
+
+} // namespace library

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace library {
+
 void SeedRandomFirst()
 {
     std::srand(12345);
@@ -11,3 +13,5 @@ void SeedRandomSecond()
 {
     std::srand(0x2545F491u);
 }
+
+} // namespace library

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace library {
+
 // What a record set answers when it is asked to take a record: taken, or why not. A record the
 // set did not take is deleted.
 enum class RecordAddResult {
@@ -8,3 +11,5 @@ enum class RecordAddResult {
     kIdTaken,  // another record holds the id
     kFull,     // the set holds as many records as it can
 };
+
+} // namespace library

@@ -3,6 +3,8 @@
 #include "library/crc32.h"
 #include "library/record_text.h"
 
+namespace library {
+
 int32_t RecordBlock::Checksum(uint32_t key) const
 {
     return static_cast<int32_t>(RecordCrc32(bytes_.data(), bytes_.size(), key));
@@ -38,3 +40,5 @@ void RecordBlock::Put(const SoundRef& ref)
     PutName(ref.soundName, SoundRef::kNameWidth);
     Add(ref.simultaneous, ref.spare);
 }
+
+} // namespace library

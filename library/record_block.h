@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+namespace library {
+
 class RecordBlock {
 public:
     // A text field of `width` bytes.
@@ -59,3 +61,5 @@ inline int32_t AddChecksums(int32_t a, int32_t b)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
+
+} // namespace library

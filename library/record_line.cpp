@@ -2,6 +2,8 @@
 
 #include "platform/core/c_locale.h"
 
+namespace library {
+
 namespace {
 
 bool IsSkipped(char c, bool blanksOnly)
@@ -130,3 +132,5 @@ int32_t VersionOfField(std::string_view field)
 {
     return field.empty() ? 0 : platform::ParseLeadingInt(field.substr(1));
 }
+
+} // namespace library

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace library {
+
 // The white space a reader skips in front of a field and cuts from its end.
 inline bool IsFieldSpace(char c)
 {
@@ -70,3 +72,5 @@ void ReadSeparatedField(std::string& out, RecordLine& line, char separator);
 // Reads the field at `cursor` without trimming (quoted text up to its closing quote, else up to
 // the next comma), then moves the cursor past the next comma. Answers nonzero while text remains.
 int NextCsvField(std::string_view& cursor, std::string& out);
+
+} // namespace library

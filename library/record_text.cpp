@@ -1,5 +1,7 @@
 #include "library/record_text.h"
 
+namespace library {
+
 namespace {
 
 // The part of `text` that a field of `width` bytes keeps, before characters are replaced:
@@ -102,3 +104,5 @@ void WriteBoundedLine(std::string& out, const std::function<void(std::string&)>&
     appendHead(head);
     ShortenFreeText(out, head.size(), FitText(freeText, 0).size());
 }
+
+} // namespace library

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace library {
+
 // The longest line the suite writes, its line end excluded: what a read of 8,192 bytes holds.
 constexpr size_t kMaxRecordLine = 8191;
 
@@ -37,3 +39,5 @@ void AppendName(std::string& out, std::string_view text, size_t width);
 // The next field of a line, fitted to its text or name field.
 std::string ReadTextField(RecordLine& line, size_t width);
 std::string ReadNameField(RecordLine& line, size_t width);
+
+} // namespace library

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace library {
+
 struct Rect {
     int32_t left = 0;
     int32_t top = 0;
@@ -31,3 +33,5 @@ inline int32_t SaturatingAdd(int32_t a, int64_t b)
     return static_cast<int32_t>(
         std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
+
+} // namespace library

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace library {
+
 inline Rect Intersect(const Rect& a, const Rect& b)
 {
     return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
@@ -33,3 +35,5 @@ inline void CutAlike(Rect& a, Rect& b, const Rect& bounds)
         a.bottom = bounds.bottom;
     }
 }
+
+} // namespace library

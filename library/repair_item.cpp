@@ -3,6 +3,8 @@
 #include "library/line_format.h"
 #include "library/record_block.h"
 
+namespace library {
+
 RepairItem::RepairItem(RecordLine& line) : UsableItemRecord(line)
 {
     ReadCsvInt(line, repairType);
@@ -48,3 +50,5 @@ int32_t RepairItem::Checksum(uint32_t key) const
               repairGraphic, repairSound);
     return AddChecksums(block.Checksum(key), UsableItemRecord::Checksum(key));
 }
+
+} // namespace library

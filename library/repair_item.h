@@ -2,6 +2,8 @@
 // Heals health, vehicles or energy.
 #include "library/usable_item_record.h"
 
+namespace library {
+
 class RepairItem : public UsableItemRecord {
 public:
     static constexpr int kTypeCode = 11;
@@ -26,3 +28,5 @@ public:
 protected:
     void AppendLine(std::string& out) const override;
 };
+
+} // namespace library

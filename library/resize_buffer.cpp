@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace library {
+
 namespace {
 
 // The size word sits directly in front of the caller's memory, but the header is a whole
@@ -49,3 +51,5 @@ void* ResizeBuffer(void* buffer, int32_t size, int32_t unit)
     std::memcpy(block + kHeader - sizeof(int32_t), &stored, sizeof stored);
     return block + kHeader;
 }
+
+} // namespace library

@@ -3,6 +3,8 @@
 // callers hold the address just after that word.
 #include <cstdint>
 
+namespace library {
+
 // Rounds `size` up to a multiple of `unit` and answers a buffer of that size: size 0 frees
 // `buffer` and answers null; an unchanged rounded size answers `buffer` itself; otherwise the
 // block is reallocated (contents kept up to the smaller size, new bytes not cleared) or, for a
@@ -16,3 +18,5 @@ inline int32_t BufferSize(const void* buffer)
 {
     return static_cast<const int32_t*>(buffer)[-1];
 }
+
+} // namespace library

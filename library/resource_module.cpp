@@ -2,6 +2,8 @@
 
 #include "platform/core/path_resolver.h"
 
+namespace library {
+
 ResourceModule& ResourceModule::Program()
 {
     static ResourceModule program;
@@ -28,3 +30,5 @@ std::optional<std::span<const uint8_t>> ResourceModule::Find(std::string_view ty
             return e.bytes;
     return std::nullopt;
 }
+
+} // namespace library

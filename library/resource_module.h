@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace library {
+
 class ResourceModule {
 public:
     // The running program's own resources: what a missing module stands for.
@@ -27,3 +29,5 @@ private:
     };
     std::vector<Entry> entries_;
 };
+
+} // namespace library

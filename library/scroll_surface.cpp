@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+namespace library {
+
 namespace {
 
 Rect Clamped(int64_t l, int64_t t, int64_t r, int64_t b)
@@ -260,3 +262,5 @@ Rect ScrollSurface::GetClipRect() const
 {
     return worldClip_;
 }
+
+} // namespace library

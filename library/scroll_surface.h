@@ -8,6 +8,8 @@
 #include <array>
 #include <span>
 
+namespace library {
+
 class DisplayPresenter;
 
 class ScrollSurface : public BitmapSurface {
@@ -81,3 +83,5 @@ private:
     int wrapX_ = 0;
     int wrapY_ = 0;
 };
+
+} // namespace library

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace library {
+
 ShadeTables g_shadeTables;
 
 namespace {
@@ -124,3 +126,5 @@ void BuildShadeLevels()
         }
     }
 }
+
+} // namespace library

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace library {
+
 // Shades one 16-bit pixel with two reads: the high part carries red and green, the low part
 // blue (only the low 5 bits of its index matter).
 struct ShadeTable {
@@ -49,3 +51,5 @@ void SetRampColor(int ramp, uint32_t rgb);
 void BuildRampTable(ShadeTable& table, uint32_t rgb);
 void BuildDarkenTables();
 void BuildShadeLevels();
+
+} // namespace library

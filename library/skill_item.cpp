@@ -3,6 +3,8 @@
 #include "library/line_format.h"
 #include "library/record_text.h"
 
+namespace library {
+
 SkillItem::SkillItem(RecordLine& line) : ItemRecord(line)
 {
     if (version >= 21) {
@@ -23,3 +25,5 @@ void SkillItem::AppendLine(std::string& out) const
         AppendFormat(out, i ? ",\"%s\",%d" : "\"%s\",%d",
                      {LineArg::Text(skillLogics[i], kSkillLogicWidth), skillIds[i]});
 }
+
+} // namespace library

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+namespace library {
+
 class SkillItem : public ItemRecord {
 public:
     static constexpr int kTypeCode = 16;
@@ -20,3 +22,5 @@ public:
 protected:
     void AppendLine(std::string& out) const override;
 };
+
+} // namespace library

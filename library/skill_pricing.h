@@ -3,6 +3,8 @@
 // SkillSet::ComputePrice.
 #include <cstdint>
 
+namespace library {
+
 struct SkillPricing {
     // 0 fixed prices; 1 skill prices grow with the number of skills owned and attribute prices
     // with that attribute's level; 2 attribute prices grow with the sum of all attribute levels
@@ -13,3 +15,5 @@ struct SkillPricing {
     int32_t attributeAddend = 0;
     double attributeExponent = 0;
 };
+
+} // namespace library

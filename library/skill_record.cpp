@@ -5,6 +5,8 @@
 #include "library/record_line.h"
 #include "library/record_text.h"
 
+namespace library {
+
 SkillRecord::SkillRecord(std::string_view text)
 {
     RecordLine line(text);
@@ -72,3 +74,5 @@ int32_t SkillRecord::Checksum(uint32_t key) const
              inventoryQuantities, cashAdjustment, thumbnail)
         .Checksum(key);
 }
+
+} // namespace library

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace library {
+
 class SkillSet;
 
 class SkillRecord {
@@ -63,3 +65,5 @@ public:
     GraphicRef thumbnail;
     int32_t version = 0; // of the line the record was read from
 };
+
+} // namespace library

@@ -7,6 +7,8 @@
 #include <limits>
 #include <unordered_map>
 
+namespace library {
+
 namespace {
 
 // A logic operand below 0 is an attribute at a level: attribute id * 1000 - level.
@@ -178,3 +180,5 @@ int32_t SkillSet::ComputePrice(const SkillPricing& pricing, const SkillRecord& s
 {
     return PriceWalk(*this, pricing).Price(skill, owned);
 }
+
+} // namespace library

@@ -36,8 +36,6 @@ struct SkillFileTraits {
     static std::unique_ptr<SkillRecord> Create(std::string_view line) { return std::make_unique<SkillRecord>(line); }
 };
 
-} // namespace library
-
 class SkillSet : private library::RecordFile<library::SkillFileTraits> {
 public:
     static constexpr size_t kCapacity = library::SkillFileTraits::kCapacity;
@@ -100,3 +98,5 @@ public:
 private:
     static SkillRecord* Mutable(const SkillRecord* record) { return const_cast<SkillRecord*>(record); }
 };
+
+} // namespace library

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+namespace library {
+
 void* BinarySearch(const void* key, void* array, size_t count, size_t size, CompareElements compare, bool& found)
 {
     found = false;
@@ -145,3 +147,5 @@ void ExchangeSort(void* array, size_t count, size_t size, CompareElements compar
         }
     }
 }
+
+} // namespace library

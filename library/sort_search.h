@@ -3,6 +3,8 @@
 // zero or positive.
 #include <cstddef>
 
+namespace library {
+
 // compare(key, element) for BinarySearch; compare(element a, element b) for the sorts.
 using CompareElements = int (*)(const void* a, const void* b);
 // Receives the two pointer values themselves.
@@ -23,3 +25,5 @@ void SortPointers(void** array, size_t count, ComparePointers compare);
 
 // Sorts in place by exchanging every out-of-order pair (a quadratic number of comparisons).
 void ExchangeSort(void* array, size_t count, size_t size, CompareElements compare);
+
+} // namespace library

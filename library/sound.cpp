@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace library {
+
 namespace {
 
 __extension__ typedef unsigned __int128 Wide;
@@ -275,3 +277,5 @@ bool Sound::IsPlaying(int voice) const
             return true;
     return false;
 }
+
+} // namespace library

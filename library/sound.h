@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 
+namespace library {
+
 class ResourceModule;
 class BlobArchive;
 class SoundDevice;
@@ -88,3 +90,5 @@ private:
     int32_t minDistance_ = 1;
     int32_t maxDistance_ = 1000000;
 };
+
+} // namespace library

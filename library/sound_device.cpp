@@ -6,6 +6,8 @@
 #include <cmath>
 #include <thread>
 
+namespace library {
+
 SoundDevice::SoundDevice(int32_t sampleRate, int32_t bits, int32_t channels, bool threeD, bool softwareVolume)
     : SoundDevice(sampleRate, bits, channels, threeD, softwareVolume, Startup{})
 {
@@ -123,3 +125,5 @@ void SoundDevice::ForgetSound(const TrackedSound* sound)
         if (t.sound == sound)
             t = TrackedVoice{};
 }
+
+} // namespace library

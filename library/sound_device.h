@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+namespace library {
+
 class SoundDevice {
 public:
     static constexpr int kTrackedVoices = 8;
@@ -82,3 +84,5 @@ private:
     int32_t volumeOffset_ = 0;
     bool softwareVolume_ = false;
 };
+
+} // namespace library

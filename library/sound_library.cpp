@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace library {
+
 Sound* SoundLibrary::Find(std::string_view baseFolder, std::string_view archive, std::string_view sound, int voices,
                           bool threeD)
 {
@@ -28,3 +30,5 @@ Sound* SoundLibrary::FindByRef(std::string_view baseFolder, std::string_view ref
     ReadCsvField(sound, line);
     return Find(baseFolder, archive, sound, voices, threeD);
 }
+
+} // namespace library

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace library {
+
 class SoundDevice;
 
 class SoundLibrary {
@@ -34,3 +36,5 @@ private:
     std::vector<std::unique_ptr<Sound>> items_;
     SoundDevice* device_;
 };
+
+} // namespace library

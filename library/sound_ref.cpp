@@ -4,6 +4,8 @@
 #include "library/record_text.h"
 #include "platform/core/c_locale.h"
 
+namespace library {
+
 void ReadSoundRef(SoundRef& ref, RecordLine& line)
 {
     ref.blobName = ReadNameField(line, SoundRef::kNameWidth);
@@ -33,3 +35,5 @@ std::string FormatSoundRef(const SoundRef& ref)
     AppendSoundRef(out, ref);
     return out;
 }
+
+} // namespace library

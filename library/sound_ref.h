@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace library {
+
 class SoundRef {
 public:
     static constexpr size_t kNameWidth = 24;
@@ -26,3 +28,5 @@ void NameNumberedSound(SoundRef& ref);
 // "%s,%s,%d,%d": names, simultaneous, 0.
 std::string FormatSoundRef(const SoundRef& ref);
 void AppendSoundRef(std::string& out, const SoundRef& ref);
+
+} // namespace library

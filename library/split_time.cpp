@@ -2,6 +2,8 @@
 
 #include "library/floor_div.h"
 
+namespace library {
+
 namespace {
 
 // Days from 1 January 1970 to the given date of the proleptic Gregorian calendar.
@@ -44,3 +46,5 @@ std::time_t JoinTime(int32_t dayCount, int32_t secondOfDay)
     local.tm_isdst = -1;
     return std::mktime(&local);
 }
+
+} // namespace library

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <ctime>
 
+namespace library {
+
 struct TimeParts {
     int32_t year;        // e.g. 1999
     int32_t monthCount;  // months since January 1970
@@ -14,3 +16,5 @@ struct TimeParts {
 TimeParts SplitTime(std::time_t time);
 // The time value of the second of the day on the day `dayCount` days after 1 January 1970.
 std::time_t JoinTime(int32_t dayCount, int32_t secondOfDay);
+
+} // namespace library

@@ -16,6 +16,8 @@
 #include <map>
 #include <new>
 
+namespace library {
+
 namespace {
 
 constexpr size_t kFrameEntryBytes = 12;
@@ -748,3 +750,5 @@ void Sprite::ReduceRows(int n)
         flags[r] = r % step == 0;
     KeepRowList(flags);
 }
+
+} // namespace library

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+namespace library {
+
 class BlobArchive;
 class ResourceModule;
 struct PaletteEntry;
@@ -200,3 +202,5 @@ private:
     int tintOn_ = 0;
     uint16_t tintColor_ = 0;
 };
+
+} // namespace library

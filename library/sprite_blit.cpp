@@ -15,6 +15,8 @@
 #include <cstring>
 #include <utility>
 
+namespace library {
+
 namespace {
 
 // The pixel rules; the names follow the modes that choose them.
@@ -402,3 +404,5 @@ void Sprite::BlitFrame(Surface& target, const Rect& sourceRect, const Rect& dest
         Blit(state, c, drawing.horizontalMirror);
     target.Unlock();
 }
+
+} // namespace library

@@ -9,6 +9,8 @@
 #include <immintrin.h>
 #endif
 
+namespace library {
+
 namespace {
 
 BlitVectors g_limit = BlitVectors::kAvx512;
@@ -232,3 +234,5 @@ void WideRunLengthRows::Draw() const
         tables ? DrawRows<false, true>(*this) : DrawRows<false, false>(*this);
 #endif
 }
+
+} // namespace library

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace library {
+
 struct ShadeTable;
 
 enum class BlitVectors { kNone = 0, kAvx2 = 1, kAvx512 = 2 };
@@ -43,3 +45,5 @@ struct WideRunLengthRows {
 
     void Draw() const;
 };
+
+} // namespace library

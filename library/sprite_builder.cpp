@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace library {
+
 SpriteBuilder::SpriteBuilder(std::string_view name, int width, int height, std::span<const uint32_t> palette)
     : name_(name)
     , width_(width)
@@ -103,3 +105,5 @@ std::vector<uint8_t> SpriteBuilder::Build() const
     w.Bytes(pixels.data(), pixels.size());
     return std::move(w.bytes());
 }
+
+} // namespace library

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace library {
+
 class SpriteBuilder {
 public:
     // `palette` is 0x00RRGGBB from index 0 on; at most 256 colours, the rest black.
@@ -36,3 +38,5 @@ private:
     int16_t animationTime_ = 0;
     std::vector<std::vector<uint8_t>> codes_;
 };
+
+} // namespace library

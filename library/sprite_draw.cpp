@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace library {
+
 namespace {
 
 int Magnitude(int16_t v)
@@ -153,3 +155,5 @@ PaletteEntry* Sprite::TintedPalette(int32_t key)
     oldest->time = now;
     return oldest->palette;
 }
+
+} // namespace library

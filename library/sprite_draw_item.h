@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+namespace library {
+
 class Sprite;
 struct PaletteEntry;
 
@@ -24,3 +26,5 @@ struct SpriteDrawItem {
     int32_t tintKey = 0;
     Rect box; // the frame's box at (x, y), unmirrored
 };
+
+} // namespace library

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace library {
+
 SpriteDrawState g_spriteDrawState;
 
 void SetSpriteAddColor(uint32_t rgb)
@@ -49,3 +51,5 @@ void ResetSpriteDrawState()
     s.deferredCapacity = 0;
     s.deferredCount = 0;
 }
+
+} // namespace library

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace library {
+
 class Surface;
 
 struct SpriteDrawState {
@@ -37,3 +39,5 @@ int EndDeferredSprites();
 
 // No add colour, no deferred list, stipple off: the state the shade tables start with.
 void ResetSpriteDrawState();
+
+} // namespace library

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace library {
+
 namespace {
 
 void FixedText(platform::ByteWriter& out, const char* text, size_t textField, size_t width)
@@ -62,3 +64,5 @@ std::vector<uint8_t> SpriteFileV4::Build(const SpriteHeader& header, std::span<c
     WriteBody(w, palette, extra, frames, pixels);
     return std::move(w.bytes());
 }
+
+} // namespace library

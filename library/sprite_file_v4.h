@@ -12,6 +12,8 @@ namespace platform {
 class ByteWriter;
 }
 
+namespace library {
+
 class SpriteFileV4 {
 public:
     static constexpr size_t kHeaderBytes = 127;
@@ -25,3 +27,5 @@ public:
                                       std::span<const uint8_t> extra, std::span<const SpriteFrame> frames,
                                       std::span<const uint8_t> pixels);
 };
+
+} // namespace library

@@ -4,6 +4,8 @@
 // box size, and the data (often shared with another entry) is that of the unmirrored frame.
 #include <cstdint>
 
+namespace library {
+
 struct SpriteFrame {
     int16_t x = 0; // the box inside the frame cell
     int16_t y = 0;
@@ -23,3 +25,5 @@ struct SpriteRowBounds {
 
     bool operator==(const SpriteRowBounds&) const = default;
 };
+
+} // namespace library

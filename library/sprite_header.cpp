@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace library {
+
 SpriteHeader SpriteHeader::FromBytes(std::span<const uint8_t, kBytes> bytes)
 {
     platform::ByteReader r(bytes);
@@ -72,3 +74,5 @@ std::string SpriteHeader::Info() const
 {
     return std::string(info, strnlen(info, sizeof info));
 }
+
+} // namespace library

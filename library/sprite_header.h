@@ -10,6 +10,8 @@ class ByteReader;
 class ByteWriter;
 } // namespace platform
 
+namespace library {
+
 struct SpriteHeader {
     static constexpr size_t kBytes = 182;
 
@@ -53,3 +55,5 @@ struct SpriteHeader {
     std::string Info() const;
     bool operator==(const SpriteHeader&) const = default;
 };
+
+} // namespace library

@@ -1,5 +1,7 @@
 #include "library/sprite_library.h"
 
+namespace library {
+
 void SpriteLibrary::SetTint(int on, uint32_t rgb)
 {
     tintOn_ = on;
@@ -23,3 +25,5 @@ Sprite* SpriteLibrary::Find(std::string_view baseFolder, std::string_view archiv
     items_.push_back(std::move(loaded));
     return items_.back().get();
 }
+
+} // namespace library

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace library {
+
 class SpriteLibrary {
 public:
     SpriteLibrary() = default;
@@ -33,3 +35,5 @@ private:
     int tintOn_ = 0;
     uint32_t tintColor_ = 0;
 };
+
+} // namespace library

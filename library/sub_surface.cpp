@@ -2,6 +2,8 @@
 
 #include "library/rect_clip.h"
 
+namespace library {
+
 SubSurface::SubSurface(Surface& parent, const Rect* rect)
     : parent_(parent)
     , view_(rect ? *rect : Rect{0, 0, parent.Width(), parent.Height()})
@@ -113,3 +115,5 @@ void SubSurface::SetColorKey(int32_t low, int32_t high)
     keyLow_ = parent_.ColorKeyLow();
     keyHigh_ = parent_.ColorKeyHigh();
 }
+
+} // namespace library

@@ -3,6 +3,8 @@
 // coordinates starting at the view's top-left corner.
 #include "library/surface.h"
 
+namespace library {
+
 class SubSurface : public Surface {
 public:
     // The view rectangle in the parent's coordinates; null is the whole parent.
@@ -41,3 +43,5 @@ private:
     Surface& parent_;
     Rect view_;
 };
+
+} // namespace library

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+namespace library {
+
 namespace {
 
 Rect Bounds(const PixelBuffer& b)
@@ -690,3 +692,5 @@ int Surface::DominantColors(const Rect& rect, std::span<uint32_t> colours)
     }
     return static_cast<int>(chosen);
 }
+
+} // namespace library

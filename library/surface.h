@@ -12,6 +12,8 @@
 #include <memory>
 #include <span>
 
+namespace library {
+
 class SurfaceDC;
 
 class Surface : public PixelMemory {
@@ -117,3 +119,5 @@ private:
     int dirtyCapacity_ = 0;
     std::unique_ptr<SurfaceDC> dc_;
 };
+
+} // namespace library

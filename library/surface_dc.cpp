@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace library {
+
 namespace {
 
 // The bits of a pixel that hold colour.
@@ -211,3 +213,5 @@ void SurfaceDC::Apply(Points& points)
         b->WritePixel(x, y, (d & ~bits) | (v & bits));
     }
 }
+
+} // namespace library

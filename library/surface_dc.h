@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace library {
+
 class PixelMemory;
 
 enum class RasterOp {
@@ -49,3 +51,5 @@ private:
     int x_ = 0;
     int y_ = 0;
 };
+
+} // namespace library

@@ -4,6 +4,8 @@
 #include "library/full_screen_display.h"
 #include "library/window_display.h"
 
+namespace library {
+
 SwitchDisplay::SwitchDisplay(DisplayPresenter* window, int width, int height, int bitsPerPixel, bool emulation,
                              bool singleBuffer, bool systemMemory, bool tripleBuffer, bool stripStyle)
     : window_(window)
@@ -152,3 +154,5 @@ int SwitchDisplay::BufferMode()
 {
     return current_ ? current_->BufferMode() : 0;
 }
+
+} // namespace library

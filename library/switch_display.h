@@ -4,6 +4,8 @@
 // current display's back buffer.
 #include "library/display.h"
 
+namespace library {
+
 class DisplayPresenter;
 
 class SwitchDisplay : public Display {
@@ -49,3 +51,5 @@ private:
     bool tripleBuffer_ = false;
     bool stripStyle_ = false;
 };
+
+} // namespace library

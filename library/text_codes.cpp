@@ -1,5 +1,7 @@
 #include "library/text_codes.h"
 
+namespace library {
+
 namespace {
 
 constexpr char kDigits[] = "0123456789ABCDEF";
@@ -107,3 +109,5 @@ int32_t HashText(std::string_view text)
     }
     return static_cast<int32_t>(hash & 0x7FFFFFFF);
 }
+
+} // namespace library

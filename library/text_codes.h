@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace library {
+
 // Two upper-case hexadecimal digits per byte.
 std::string HexEncode(const void* data, size_t size);
 // The bytes back from pairs of hexadecimal digits of either case; false (and `out` empty) for
@@ -22,3 +24,5 @@ bool UnscrambleText(std::string_view letters, std::string& out);
 
 // Mixes the character codes with shifts that depend on their position; never negative.
 int32_t HashText(std::string_view text);
+
+} // namespace library

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstring>
 
+namespace library {
+
 namespace {
 
 int Upper(char c)
@@ -81,3 +83,5 @@ std::vector<std::string> WordWrap(std::string_view text, int width)
     lines.emplace_back(text);
     return lines;
 }
+
+} // namespace library

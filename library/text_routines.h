@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace library {
+
 // The first place in `text` where `pattern` occurs, letters compared through the C library's
 // upper-case mapping; null when it does not occur. An empty pattern answers `text` itself.
 const char* FindNoCase(const char* text, const char* pattern);
@@ -26,3 +28,5 @@ void CollapseBlanks(std::string& text);
 // Breaks `text` into lines of at most `width` characters. A break moves back at most 10
 // characters to a blank, which is dropped; without one the line is cut at the width.
 std::vector<std::string> WordWrap(std::string_view text, int width);
+
+} // namespace library

@@ -2,6 +2,8 @@
 
 #include "library/rect_clip.h"
 
+namespace library {
+
 TileSurface::TileSurface(int cellWidth, int cellHeight, Surface* display, int width, int height, bool systemMemory)
     : BitmapSurface(display, width, height, systemMemory)
     , cellWidth_(cellWidth)
@@ -43,3 +45,5 @@ void TileSurface::DrawCell(int n, Surface& target, int x, int y, uint32_t flags,
     const Rect cell{left, top, left + cellWidth_, top + cellHeight_};
     DrawOnto(&cell, target, x, y, flags, palette);
 }
+
+} // namespace library

@@ -3,6 +3,8 @@
 // n / columns.
 #include "library/bitmap_surface.h"
 
+namespace library {
+
 class TileSurface : public BitmapSurface {
 public:
     TileSurface(int cellWidth, int cellHeight, Surface* display, int width, int height, bool systemMemory);
@@ -26,3 +28,5 @@ private:
     int rows_ = 0;
     int columns_ = 0;
 };
+
+} // namespace library

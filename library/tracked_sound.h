@@ -2,6 +2,8 @@
 // What the sound device asks of a sound whose voices it follows as the listener moves.
 #include <cstdint>
 
+namespace library {
+
 class TrackedSound {
 public:
     // Places the voice again for the listener's new position; false when it no longer plays.
@@ -10,3 +12,5 @@ public:
 protected:
     virtual ~TrackedSound() = default;
 };
+
+} // namespace library

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+namespace library {
+
 UpgradeItem::UpgradeItem(RecordLine& line) : ItemRecord(line)
 {
     for (auto& t : translations) {
@@ -35,3 +37,5 @@ int UpgradeItem::Validate(const VehicleLookup& vehicles, const ItemSet& items, s
     }
     return result;
 }
+
+} // namespace library

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace library {
+
 class UpgradeTranslation {
 public:
     int16_t inputItemId = 0;
@@ -25,3 +27,5 @@ public:
 protected:
     void AppendLine(std::string& out) const override;
 };
+
+} // namespace library

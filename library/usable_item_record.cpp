@@ -4,6 +4,8 @@
 #include "library/record_block.h"
 #include "library/record_text.h"
 
+namespace library {
+
 UsableItemRecord::UsableItemRecord(RecordLine& line) : ItemRecord(line)
 {
     if (version < 8)
@@ -152,3 +154,5 @@ int32_t UsableItemRecord::Checksum(uint32_t key) const
               soccerBallSpeed, soccerLowFireAngle, soccerHighFireAngle);
     return AddChecksums(block.Checksum(key), ItemRecord::Checksum(key));
 }
+
+} // namespace library

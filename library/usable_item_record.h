@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace library {
+
 class UsableItemRecord : public ItemRecord {
 public:
     int IsUsable() const override { return 1; }
@@ -56,3 +58,5 @@ protected:
     explicit UsableItemRecord(RecordLine& line);
     void AppendLine(std::string& out) const override;
 };
+
+} // namespace library

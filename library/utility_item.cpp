@@ -3,6 +3,8 @@
 #include "library/line_format.h"
 #include "library/record_block.h"
 
+namespace library {
+
 UtilityItem::UtilityItem(RecordLine& line) : ItemRecord(line)
 {
     ReadCsvInt(line, maxSlotted);
@@ -115,3 +117,5 @@ int32_t UtilityItem::Checksum(uint32_t key) const
         block.Add(s.first, s.second);
     return AddChecksums(block.Checksum(key), ItemRecord::Checksum(key));
 }
+
+} // namespace library

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace library {
+
 // Protection against one damage type.
 class UtilityArmor {
 public:
@@ -67,3 +69,5 @@ public:
 protected:
     void AppendLine(std::string& out) const override;
 };
+
+} // namespace library

@@ -3,6 +3,8 @@
 #include "library/line_format.h"
 #include "library/vehicle_lookup.h"
 
+namespace library {
+
 VehicleMakerItem::VehicleMakerItem(RecordLine& line) : UsableItemRecord(line)
 {
     ReadCsvInt(line, vehicleId);
@@ -23,3 +25,5 @@ int VehicleMakerItem::Validate(const VehicleLookup& vehicles, const ItemSet& ite
     }
     return result;
 }
+
+} // namespace library

@@ -2,6 +2,8 @@
 // Makes a vehicle of the vehicle file.
 #include "library/usable_item_record.h"
 
+namespace library {
+
 class VehicleMakerItem : public UsableItemRecord {
 public:
     static constexpr int kTypeCode = 7;
@@ -17,3 +19,5 @@ public:
 protected:
     void AppendLine(std::string& out) const override;
 };
+
+} // namespace library

@@ -3,6 +3,8 @@
 #include "library/line_format.h"
 #include "library/record_block.h"
 
+namespace library {
+
 WarpItem::WarpItem(RecordLine& line) : UsableItemRecord(line)
 {
     ReadCsvInt(line, warpMode);
@@ -46,3 +48,5 @@ int32_t WarpItem::Checksum(uint32_t key) const
               allowSummonBallCarrier, allowSummonFlagCarrier, warpGraphic, warpSound);
     return AddChecksums(block.Checksum(key), UsableItemRecord::Checksum(key));
 }
+
+} // namespace library

@@ -2,6 +2,8 @@
 // Moves players.
 #include "library/usable_item_record.h"
 
+namespace library {
+
 class WarpItem : public UsableItemRecord {
 public:
     static constexpr int kTypeCode = 17;
@@ -28,3 +30,5 @@ public:
 protected:
     void AppendLine(std::string& out) const override;
 };
+
+} // namespace library

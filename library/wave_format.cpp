@@ -8,6 +8,8 @@
 #include <fstream>
 #include <new>
 
+namespace library {
+
 std::optional<std::vector<uint8_t>> ParseWave(std::span<const uint8_t> image, WaveFormat& format, bool formatOnly)
 {
     if (image.size() < 12 || std::memcmp(image.data(), "RIFF", 4) != 0 || std::memcmp(image.data() + 8, "WAVE", 4) != 0)
@@ -119,3 +121,5 @@ bool ReadWaveFormat(const ResourceModule* module, int resourceId, const std::str
     *channels = format.channels;
     return true;
 }
+
+} // namespace library

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace library {
+
 class ResourceModule;
 
 // The format block of a WAV file's "fmt " chunk.
@@ -45,3 +47,5 @@ std::optional<std::vector<uint8_t>> LoadWaveImage(const ResourceModule* module, 
 // null module). False only when neither exists; a file that holds no format gives zeros.
 bool ReadWaveFormat(const ResourceModule* module, int resourceId, const std::string& path, int32_t* rate, int32_t* bits,
                     int32_t* channels);
+
+} // namespace library

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace library {
+
 namespace {
 
 // The size a display takes while its window's client area is empty (minimised).
@@ -151,3 +153,5 @@ int WindowDisplay::BufferMode()
 {
     return 0;
 }
+
+} // namespace library

@@ -7,6 +7,8 @@
 // the primary surface are that picture, and drawing on them shows at once.
 #include "library/display.h"
 
+namespace library {
+
 class DisplayPresenter;
 
 class WindowDisplay : public Display {
@@ -49,3 +51,5 @@ private:
     PresentedSurface pictureSurface_;
     std::unique_ptr<PixelBuffer> backBuffer_;
 };
+
+} // namespace library

@@ -5,6 +5,9 @@
 #include "editorui/four_column_groups.h"
 #include "platform/ui/template_table.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

@@ -4,6 +4,9 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/template_table.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

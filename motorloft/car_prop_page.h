@@ -42,7 +42,7 @@ public:
 
     CarPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, VehiclePageHost* host);
 
-    int StoreRecord(VehicleRecord& record, int mode) override;
+    int StoreRecord(vehicles::VehicleRecord& record, int mode) override;
     int OnWizardBack() override;
     int OnWizardNext() override;
 
@@ -60,7 +60,7 @@ private:
     void KeepTerrain();
     void OnTerrainChange();
 
-    std::array<CarTerrain, kTerrains> terrains_{};
+    std::array<vehicles::CarTerrain, kTerrains> terrains_{};
     int currentTerrain_ = 0;
     std::array<int, kTerrainFields> shown_{};
 

@@ -7,6 +7,9 @@
 #include "vehicles/computer_vehicle.h"
 #include "platform/ui/template_table.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

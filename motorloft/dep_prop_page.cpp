@@ -3,6 +3,9 @@
 #include "vehicles/dependent_vehicle.h"
 #include "platform/ui/template_table.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

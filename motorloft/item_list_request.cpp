@@ -4,6 +4,9 @@
 #include "motorloft/vehicle_page_host.h"
 #include "platform/ui/dialog.h"
 
+using namespace editorui;
+using namespace library;
+
 namespace motorloft {
 
 const ItemSet* RequestPageItems(VehiclePageHost* host, platform::Dialog& page, QString& path)

@@ -6,6 +6,9 @@
 #include "motorloft/motorloft_app.h"
 #include "motorloft/motorloft_resources.h"
 
+using namespace library;
+using namespace editorui::display;
+
 int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);

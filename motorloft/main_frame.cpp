@@ -14,6 +14,9 @@
 #include "vehicles/spectator_vehicle.h"
 #include "platform/ui/template_table.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

@@ -5,21 +5,25 @@
 #include "editorui/record_editor_frame.h"
 #include "platform/ui/dialog_template.h"
 
+namespace vehicles {
 class VehicleRecord;
+}
+namespace editorui {
 template <typename Record>
 struct AddRecordCommand;
+}
 
 namespace motorloft {
 
-using AddVehicleCommand = AddRecordCommand<VehicleRecord>;
+using AddVehicleCommand = editorui::AddRecordCommand<vehicles::VehicleRecord>;
 
 class CMotorloftView;
 
-class CMainFrame : public RecordEditorFrame {
+class CMainFrame : public editorui::RecordEditorFrame {
     Q_OBJECT
 public:
     CMainFrame();
-    // The templates of the frame\'s own dialogs: find and import.
+    // The templates of the frame's own dialogs: find and import.
     static std::vector<const platform::DialogTemplate*> Dialogs();
 
     CMotorloftView* View() const;

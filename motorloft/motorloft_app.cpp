@@ -12,6 +12,9 @@
 #include "platform/ui/single_doc_template.h"
 #include "platform/ui/template_table.h"
 
+using namespace editorui::display;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

@@ -5,7 +5,7 @@
 
 namespace motorloft {
 
-class CMotorloftApp : public RecordEditorApp {
+class CMotorloftApp : public editorui::RecordEditorApp {
     Q_OBJECT
 public:
     CMotorloftApp();

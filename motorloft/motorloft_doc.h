@@ -5,9 +5,9 @@
 
 namespace motorloft {
 
-class CMotorloftDoc : public RecordSetDocument<VehicleSet> {
+class CMotorloftDoc : public editorui::RecordSetDocument<vehicles::VehicleSet> {
 public:
-    VehicleSet* GetVehicleSet() const { return GetSet(); }
+    vehicles::VehicleSet* GetVehicleSet() const { return GetSet(); }
 };
 
 } // namespace motorloft

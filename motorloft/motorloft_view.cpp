@@ -12,6 +12,10 @@
 #include "vehicles/dependent_vehicle.h"
 #include "vehicles/nested_vehicle.h"
 
+using namespace library;
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

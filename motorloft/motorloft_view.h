@@ -20,7 +20,7 @@ class CMotorloftDoc;
 class VehiclePropSheet;
 class VehicleTree;
 
-class CMotorloftView : public RecordTreeView<VehicleSet>, public VehiclePageHost {
+class CMotorloftView : public editorui::RecordTreeView<vehicles::VehicleSet>, public VehiclePageHost {
     Q_OBJECT
 public:
     CMotorloftView();
@@ -37,36 +37,36 @@ public:
 
     // Adds the vehicle to the set and the tree with a free id from its kind's first new id, and
     // selects it; false when it was refused (it is gone).
-    bool InsertVehicle(std::unique_ptr<VehicleRecord> vehicle) { return InsertRecord(std::move(vehicle)); }
+    bool InsertVehicle(std::unique_ptr<vehicles::VehicleRecord> vehicle) { return InsertRecord(std::move(vehicle)); }
 
     // The view's clipboard and find memory.
-    using VehicleCommands = RecordCommands<VehicleSet>;
+    using VehicleCommands = editorui::RecordCommands<vehicles::VehicleSet>;
     VehicleCommands* Commands() const { return RecordCommandsOf(); }
 
     // The companion files, read afresh at every call; 0 (after a message) when there is none.
     int LoadItemFile();
     int LoadSkillFile();
-    ItemSet* Items() const { return items_.Get(); }
-    SkillSet* Skills() const { return skills_.Get(); }
+    library::ItemSet* Items() const { return items_.Get(); }
+    library::SkillSet* Skills() const { return skills_.Get(); }
 
     VehicleTree* Vehicles() const;
-    VehicleSet* Set() const { return set_; }
+    vehicles::VehicleSet* Set() const { return set_; }
     NestedVehicleSheet* NestedSheet() const { return nested_.get(); }
     // The embedded sheet of a vehicle kind with pages; null for a type code without one.
     VehiclePropSheet* VehicleSheet(int typeCode) const;
 
     // VehiclePageHost
-    const VehicleSet* PageVehicles() const override { return set_; }
-    ItemSet* RequestItems(QString& path) override;
-    SkillSet* RequestSkills(QString& fileName) override;
-    SlotPageHost* PageSlotHost() override;
+    const vehicles::VehicleSet* PageVehicles() const override { return set_; }
+    library::ItemSet* RequestItems(QString& path) override;
+    library::SkillSet* RequestSkills(QString& fileName) override;
+    editorui::SlotPageHost* PageSlotHost() override;
 
 private:
     void CreateSheets();
 
-    VehicleSet* set_ = nullptr;
-    CompanionSet<ItemSet> items_;
-    CompanionSet<SkillSet> skills_;
+    vehicles::VehicleSet* set_ = nullptr;
+    editorui::CompanionSet<library::ItemSet> items_;
+    editorui::CompanionSet<library::SkillSet> skills_;
     std::vector<std::unique_ptr<VehiclePropSheet>> vehicleSheets_;
     std::unique_ptr<NestedVehicleSheet> nested_;
 };

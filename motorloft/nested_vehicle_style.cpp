@@ -3,6 +3,9 @@
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/template_table.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

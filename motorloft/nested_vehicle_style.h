@@ -11,9 +11,9 @@ constexpr int kNestedIdEdit = 1117;
 constexpr int kNestedNameEdit = 1118;
 constexpr int kNestedHelpLine = 1119;
 
-const NestedPageStyle& NestedVehicleStyle();
+const editorui::NestedPageStyle& NestedVehicleStyle();
 
-using NestedVehiclePage = NestedPropPage<NestedVehicle>;
-using NestedVehicleSheet = NestedPropSheet<NestedVehicle>;
+using NestedVehiclePage = editorui::NestedPropPage<vehicles::NestedVehicle>;
+using NestedVehicleSheet = editorui::NestedPropSheet<vehicles::NestedVehicle>;
 
 } // namespace motorloft

@@ -33,13 +33,13 @@ public:
     static constexpr int kEditTeamLogicButton = 1106;
     static constexpr int kTeamQueueEdit = 1107;
     static constexpr int kConfirmEdit = 1108;
-    static constexpr int kEntries = ComputerVehicle::kProductionEntries;
+    static constexpr int kEntries = vehicles::ComputerVehicle::kProductionEntries;
     static constexpr const char* kNoneSelected = "* None selected";
 
     ProducePropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, VehiclePageHost* host);
 
-    void LoadRecord(const VehicleRecord& record) override;
-    int StoreRecord(VehicleRecord& record, int mode) override;
+    void LoadRecord(const vehicles::VehicleRecord& record) override;
+    int StoreRecord(vehicles::VehicleRecord& record, int mode) override;
     int OnWizardBack() override;
     int OnWizardNext() override;
     bool OnWizardFinish() override;
@@ -62,7 +62,7 @@ private:
     void OnEntryChange();
 
     VehiclePageHost* host_;
-    std::array<ProductionEntry, kEntries> table_{};
+    std::array<vehicles::ProductionEntry, kEntries> table_{};
     int current_ = 0;
 
     std::string title_;
@@ -80,9 +80,12 @@ private:
     int teamQueueRequest_ = 0;
     std::string teamLogic_;
 
-    ReferenceCombo produced_{kProducedCombo, ReferenceCombo::kItemMissing, ReferenceCombo::OwnRecord::kKeep};
-    ReferenceCombo playerItem_{kPlayerItemCombo, ReferenceCombo::kItemMissing, ReferenceCombo::OwnRecord::kKeep};
-    ReferenceCombo teamItem_{kTeamItemCombo, ReferenceCombo::kItemMissing, ReferenceCombo::OwnRecord::kKeep};
+    editorui::ReferenceCombo produced_{kProducedCombo, editorui::ReferenceCombo::kItemMissing,
+                                       editorui::ReferenceCombo::OwnRecord::kKeep};
+    editorui::ReferenceCombo playerItem_{kPlayerItemCombo, editorui::ReferenceCombo::kItemMissing,
+                                         editorui::ReferenceCombo::OwnRecord::kKeep};
+    editorui::ReferenceCombo teamItem_{kTeamItemCombo, editorui::ReferenceCombo::kItemMissing,
+                                       editorui::ReferenceCombo::OwnRecord::kKeep};
 };
 
 } // namespace motorloft

@@ -5,6 +5,9 @@
 #include "vehicles/vehicle_set.h"
 #include "platform/ui/template_table.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

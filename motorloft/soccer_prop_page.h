@@ -32,7 +32,7 @@ public:
 
     SoccerPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, VehiclePageHost* host);
 
-    void LoadRecord(const VehicleRecord& record) override;
+    void LoadRecord(const vehicles::VehicleRecord& record) override;
 
 protected:
     void RefillLists() override;
@@ -56,10 +56,12 @@ private:
     int highAngle2_ = 0;
     std::array<int, kTerrains> proximity_{};
 
-    ReferenceCombo roll_{kRollCombo, ReferenceCombo::kVehicleMissing, ReferenceCombo::OwnRecord::kKeep,
-                         ReferenceCombo::Search::kPrefix};
-    ReferenceCombo armor_{kArmorCombo, ReferenceCombo::kVehicleMissing, ReferenceCombo::OwnRecord::kKeep,
-                          ReferenceCombo::Search::kPrefix};
+    editorui::ReferenceCombo roll_{kRollCombo, editorui::ReferenceCombo::kVehicleMissing,
+                                   editorui::ReferenceCombo::OwnRecord::kKeep,
+                                   editorui::ReferenceCombo::Search::kPrefix};
+    editorui::ReferenceCombo armor_{kArmorCombo, editorui::ReferenceCombo::kVehicleMissing,
+                                    editorui::ReferenceCombo::OwnRecord::kKeep,
+                                    editorui::ReferenceCombo::Search::kPrefix};
 };
 
 } // namespace motorloft

@@ -3,6 +3,9 @@
 #include "motorloft/vehicle_color_text.h"
 #include "platform/ui/template_table.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

@@ -22,8 +22,8 @@ public:
 
     TickMarkPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, VehiclePageHost* host);
 
-    void LoadRecord(const VehicleRecord& record) override;
-    int StoreRecord(VehicleRecord& record, int mode) override;
+    void LoadRecord(const vehicles::VehicleRecord& record) override;
+    int StoreRecord(vehicles::VehicleRecord& record, int mode) override;
 
 private:
     int groundDistance_ = 0;

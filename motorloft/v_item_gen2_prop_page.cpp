@@ -10,6 +10,10 @@
 #include "vehicles/vehicle_set.h"
 #include "platform/ui/template_table.h"
 
+using namespace library;
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

@@ -33,7 +33,7 @@ public:
     VItemGen2PropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, VehiclePageHost* host);
 
     // An inventory item or child slot of -1 becomes 0 in the record itself.
-    void LoadRecord(const VehicleRecord& record) override;
+    void LoadRecord(const vehicles::VehicleRecord& record) override;
 
     void OnEditSkillLogic();
 
@@ -56,12 +56,14 @@ private:
     int sightAngle_ = 0;
     int xRay_ = 0;
 
-    std::vector<ReferenceCombo> items_;
-    std::vector<ReferenceCombo> children_;
-    ReferenceCombo flagRoll_{kFlagRollCombo, ReferenceCombo::kVehicleMissing, ReferenceCombo::OwnRecord::kKeep,
-                             ReferenceCombo::Search::kPrefix};
-    ReferenceCombo flagArmor_{kFlagArmorCombo, ReferenceCombo::kVehicleMissing, ReferenceCombo::OwnRecord::kKeep,
-                              ReferenceCombo::Search::kPrefix};
+    std::vector<editorui::ReferenceCombo> items_;
+    std::vector<editorui::ReferenceCombo> children_;
+    editorui::ReferenceCombo flagRoll_{kFlagRollCombo, editorui::ReferenceCombo::kVehicleMissing,
+                                       editorui::ReferenceCombo::OwnRecord::kKeep,
+                                       editorui::ReferenceCombo::Search::kPrefix};
+    editorui::ReferenceCombo flagArmor_{kFlagArmorCombo, editorui::ReferenceCombo::kVehicleMissing,
+                                        editorui::ReferenceCombo::OwnRecord::kKeep,
+                                        editorui::ReferenceCombo::Search::kPrefix};
 };
 
 } // namespace motorloft

@@ -1,6 +1,9 @@
 #include "motorloft/v_item_gen3_prop_page.h"
 #include "platform/ui/template_table.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

@@ -3,6 +3,9 @@
 #include "motorloft/numbered_labels.h"
 #include "platform/ui/template_table.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

@@ -9,6 +9,10 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/template_table.h"
 
+using namespace library;
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

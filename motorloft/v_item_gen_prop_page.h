@@ -65,10 +65,10 @@ public:
     VItemGenPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, VehiclePageHost* host,
                      bool addWizard);
 
-    void LoadRecord(const VehicleRecord& record) override;
-    int StoreRecord(VehicleRecord& record, int mode) override;
+    void LoadRecord(const vehicles::VehicleRecord& record) override;
+    int StoreRecord(vehicles::VehicleRecord& record, int mode) override;
     // `idChanged`, when given, is set to 1 when mode 2 writes another id.
-    int StoreRecord(VehicleRecord& record, int mode, int* idChanged);
+    int StoreRecord(vehicles::VehicleRecord& record, int mode, int* idChanged);
 
     // The three item lists rebuilt from the companion item file, and the combos refilled.
     void RefreshItemLists();
@@ -132,12 +132,15 @@ private:
     int enemyRadarDisplay_ = 0;
     int friendlyRadarDisplay_ = 0;
 
-    ReferenceCombo pickup_{kPickupCombo, ReferenceCombo::kItemMissing, ReferenceCombo::OwnRecord::kKeep,
-                           ReferenceCombo::Search::kPrefix, -1};
-    ReferenceCombo explode_{kExplodeCombo, ReferenceCombo::kItemMissing, ReferenceCombo::OwnRecord::kKeep,
-                            ReferenceCombo::Search::kPrefix};
-    ReferenceCombo drop_{kDropCombo, ReferenceCombo::kItemMissing, ReferenceCombo::OwnRecord::kKeep,
-                         ReferenceCombo::Search::kPrefix};
+    editorui::ReferenceCombo pickup_{kPickupCombo, editorui::ReferenceCombo::kItemMissing,
+                                     editorui::ReferenceCombo::OwnRecord::kKeep,
+                                     editorui::ReferenceCombo::Search::kPrefix, -1};
+    editorui::ReferenceCombo explode_{kExplodeCombo, editorui::ReferenceCombo::kItemMissing,
+                                      editorui::ReferenceCombo::OwnRecord::kKeep,
+                                      editorui::ReferenceCombo::Search::kPrefix};
+    editorui::ReferenceCombo drop_{kDropCombo, editorui::ReferenceCombo::kItemMissing,
+                                   editorui::ReferenceCombo::OwnRecord::kKeep,
+                                   editorui::ReferenceCombo::Search::kPrefix};
 };
 
 } // namespace motorloft

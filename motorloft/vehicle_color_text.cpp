@@ -4,6 +4,8 @@
 
 #include "library/record_line.h"
 
+using namespace library;
+
 namespace motorloft {
 
 namespace {

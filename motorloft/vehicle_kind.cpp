@@ -8,6 +8,9 @@
 #include "vehicles/nested_vehicle.h"
 #include "vehicles/spectator_vehicle.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

@@ -4,10 +4,16 @@
 // graphics and sounds pages.
 #include <QString>
 
+namespace library {
 class ItemSet;
 class SkillSet;
+} // namespace library
+namespace editorui {
 class SlotPageHost;
+}
+namespace vehicles {
 class VehicleSet;
+}
 
 namespace motorloft {
 
@@ -16,14 +22,14 @@ public:
     virtual ~VehiclePageHost() = default;
 
     // The vehicle set of the active document; null without one.
-    virtual const VehicleSet* PageVehicles() const = 0;
+    virtual const vehicles::VehicleSet* PageVehicles() const = 0;
     // The item set read afresh (nested item files included), or asked for; null (after the
     // host's own message) when none can be had. `path` takes the item file's full path.
-    virtual ItemSet* RequestItems(QString& path) = 0;
+    virtual library::ItemSet* RequestItems(QString& path) = 0;
     // The same for the skill set.
-    virtual SkillSet* RequestSkills(QString& fileName) = 0;
+    virtual library::SkillSet* RequestSkills(QString& fileName) = 0;
     // Null without a frame.
-    virtual SlotPageHost* PageSlotHost() = 0;
+    virtual editorui::SlotPageHost* PageSlotHost() = 0;
 };
 
 } // namespace motorloft

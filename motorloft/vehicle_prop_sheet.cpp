@@ -1,5 +1,7 @@
 #include "motorloft/vehicle_prop_sheet.h"
 
+using namespace editorui;
+
 namespace motorloft {
 
 VehiclePropSheet::VehiclePropSheet(const VehicleSheetSpec& spec, QString caption, VehiclePageHost* host, bool addWizard,

@@ -8,7 +8,7 @@
 
 namespace motorloft {
 
-class VehiclePropSheet : public TablePropSheet<VehicleRecord, VehiclePageKind> {
+class VehiclePropSheet : public editorui::TablePropSheet<vehicles::VehicleRecord, VehiclePageKind> {
 public:
     using PageSpecOf = const VehiclePageSpec& (*)(VehiclePageKind kind);
 

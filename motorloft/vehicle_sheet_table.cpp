@@ -18,6 +18,10 @@
 #include "vehicles/dependent_vehicle.h"
 #include "vehicles/spectator_vehicle.h"
 
+using namespace library;
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

@@ -32,7 +32,8 @@ enum class VehiclePageKind {
     kSounds,
 };
 
-using VehicleTable = SheetTableTypes<VehicleRecord, VehiclePageKind, VehiclePropSheet, VehiclePageHost>;
+using VehicleTable =
+    editorui::SheetTableTypes<vehicles::VehicleRecord, VehiclePageKind, VehiclePropSheet, VehiclePageHost>;
 using VehiclePage = VehicleTable::Page;
 using VehiclePageContext = VehicleTable::PageContext;
 using VehiclePageSpec = VehicleTable::PageSpec;
@@ -49,6 +50,6 @@ const VehiclePageSpec& VehiclePageSpecOf(VehiclePageKind kind);
 
 // The sound reference of a vehicle for a sound slot of its kind; null for a kind or a slot
 // without one.
-SoundRef* VehicleSoundRef(VehicleRecord& vehicle, int slot);
+library::SoundRef* VehicleSoundRef(vehicles::VehicleRecord& vehicle, int slot);
 
 } // namespace motorloft

@@ -2,6 +2,9 @@
 
 #include "motorloft/vehicle_kind.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

@@ -7,12 +7,12 @@
 
 namespace motorloft {
 
-class VehicleTree : public RecordTreeHost<VehicleSet> {
+class VehicleTree : public editorui::RecordTreeHost<vehicles::VehicleSet> {
 public:
-    VehicleTree(platform::TreeControl& tree, EmbeddedSheets& sheets);
+    VehicleTree(platform::TreeControl& tree, editorui::EmbeddedSheets& sheets);
 
 protected:
-    std::unique_ptr<VehicleRecord> Copy(const VehicleRecord& record) const override;
+    std::unique_ptr<vehicles::VehicleRecord> Copy(const vehicles::VehicleRecord& record) const override;
 };
 
 } // namespace motorloft

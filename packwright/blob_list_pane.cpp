@@ -7,6 +7,8 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/resources.h"
 
+using namespace packwright::archive;
+
 namespace packwright {
 
 BlobListPane::BlobListPane() : Dialog(TemplateFor<pw::kBlobListPaneDialog>())

@@ -18,10 +18,10 @@ public:
 
     platform::ListView* List() const;
     // The member a row shows; rows keep their member's id as item data.
-    MemberId RowMember(int item) const;
+    archive::MemberId RowMember(int item) const;
 
     // Renames a member after its label was edited: answers whether the new label stays.
-    std::function<bool(MemberId member, const QString& newName)> onRename;
+    std::function<bool(archive::MemberId member, const QString& newName)> onRename;
     // A button was pressed: the command it stands for.
     std::function<void(int command)> onCommand;
 

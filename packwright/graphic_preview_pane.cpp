@@ -7,6 +7,9 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/up_down.h"
 
+using namespace library;
+using namespace editorui::display;
+
 namespace packwright {
 
 namespace {

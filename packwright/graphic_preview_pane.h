@@ -8,8 +8,12 @@
 #include <cstdio>
 #include <memory>
 
+namespace editorui::display {
 class GraphicPreview;
+}
+namespace library {
 class Sprite;
+}
 
 namespace packwright {
 
@@ -20,15 +24,15 @@ public:
 
     // The main frame's settings, copied when the window is made and written on every change;
     // set before the window is made. Without them the pane keeps settings of its own.
-    void SetDisplaySettings(GraphicDisplaySettings* settings) { settings_ = settings; }
+    void SetDisplaySettings(editorui::display::GraphicDisplaySettings* settings) { settings_ = settings; }
 
     // Replaces the sprite with the one `file` is positioned at and starts animating it.
     void LoadSprite(std::FILE* file);
     // Stops the animation timer; with `on` forgets the last frame and starts it again.
     void SetAnimationTimer(bool on);
 
-    Sprite* LoadedSprite() const { return sprite_.get(); }
-    GraphicPreview* Preview() const { return preview_.get(); }
+    library::Sprite* LoadedSprite() const { return sprite_.get(); }
+    editorui::display::GraphicPreview* Preview() const { return preview_.get(); }
 
 protected:
     void OnInitDialog() override;
@@ -39,10 +43,10 @@ private:
     // The boxes the pane starts from and each new sprite resets: every shift 0.
     void ResetShifts();
 
-    GraphicDisplaySettings ownSettings_;
-    GraphicDisplaySettings* settings_ = nullptr;
-    std::unique_ptr<Sprite> sprite_;
-    std::unique_ptr<GraphicPreview> preview_;
+    editorui::display::GraphicDisplaySettings ownSettings_;
+    editorui::display::GraphicDisplaySettings* settings_ = nullptr;
+    std::unique_ptr<library::Sprite> sprite_;
+    std::unique_ptr<editorui::display::GraphicPreview> preview_;
     int lightPermutation_ = 0;
     int paletteShift_ = 0;
 };

@@ -18,6 +18,10 @@
 #include <QFileInfo>
 #include <algorithm>
 
+using namespace editorui::display;
+using namespace editorui;
+using namespace packwright::archive;
+
 namespace packwright {
 
 namespace {

@@ -9,7 +9,7 @@ namespace packwright {
 class CPackwrightDoc;
 class CPackwrightView;
 
-class CMainFrame : public PreviewMainFrame {
+class CMainFrame : public editorui::display::PreviewMainFrame {
     Q_OBJECT
 public:
     CMainFrame();

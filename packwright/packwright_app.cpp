@@ -12,6 +12,8 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/single_doc_template.h"
 
+using namespace editorui::display;
+
 namespace packwright {
 
 CPackwrightApp::CPackwrightApp()

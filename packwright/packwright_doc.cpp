@@ -6,6 +6,8 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/view.h"
 
+using namespace packwright::archive;
+
 namespace packwright {
 
 namespace {

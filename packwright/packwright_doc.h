@@ -11,8 +11,8 @@ class CPackwrightDoc : public platform::Document {
 public:
     CPackwrightDoc() = default;
 
-    ArchiveModel& Archive() { return archive_; }
-    const ArchiveModel& Archive() const { return archive_; }
+    packwright::archive::ArchiveModel& Archive() { return archive_; }
+    const packwright::archive::ArchiveModel& Archive() const { return archive_; }
     // The framework's flag follows the archive's after a change to the members.
     void SyncModified() { SetModifiedFlag(archive_.IsModified()); }
 
@@ -23,7 +23,7 @@ public:
     bool OnSaveDocument(const QString& path) override;
 
 private:
-    ArchiveModel archive_;
+    packwright::archive::ArchiveModel archive_;
 };
 
 } // namespace packwright

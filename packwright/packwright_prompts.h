@@ -8,7 +8,7 @@
 
 namespace packwright {
 
-class PackwrightPrompts : public ArchivePrompts {
+class PackwrightPrompts : public packwright::archive::ArchivePrompts {
 public:
     explicit PackwrightPrompts(QWidget* owner) : owner_(owner) {}
 

@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QTemporaryFile>
 
+using namespace packwright::archive;
+
 namespace packwright {
 
 namespace {

@@ -19,9 +19,13 @@
 namespace packwright {
 
 class CPackwrightDoc;
+namespace archive {
 class ArchiveModel;
+}
 
-class CPackwrightView : public platform::View, public ArchiveListView, public PreviewFrameView {
+class CPackwrightView : public platform::View,
+                        public packwright::archive::ArchiveListView,
+                        public editorui::display::PreviewFrameView {
     Q_OBJECT
 public:
     CPackwrightView();
@@ -32,7 +36,7 @@ public:
     void OnInitialUpdate() override;
 
     // ArchiveListView.
-    void AddListItem(const ArchiveMember& member) override;
+    void AddListItem(const packwright::archive::ArchiveMember& member) override;
     void ClearList() override;
 
     // The frame's size for the view: both panes side by side with their margins.
@@ -45,7 +49,7 @@ public:
     void OnPreviewTimer();
 
     // The list item of the member, or -1.
-    int FindListItem(MemberId member) const;
+    int FindListItem(archive::MemberId member) const;
 
     BlobListPane& ListPane() { return listPane_; }
     BlankPane& Blank() { return blankPane_; }
@@ -56,11 +60,11 @@ public:
 
 private:
     // Renames the member behind a label that was edited; answers whether the label stays.
-    bool RenameMember(MemberId member, const QString& newName);
+    bool RenameMember(archive::MemberId member, const QString& newName);
     void ShowPane(platform::Dialog* pane);
     // The blank, graphic and sound panes.
     std::array<platform::Dialog*, 3> Panes();
-    void Preview(MemberId id);
+    void Preview(archive::MemberId id);
     // A new temporary file holding `data`, rewound; null when it could not be written.
     static std::FILE* WriteTempFile(std::span<const uint8_t> data, std::string& path);
 
@@ -69,7 +73,7 @@ private:
     GraphicPreviewPane graphicPane_;
     SoundPreviewPane soundPane_;
     platform::Dialog* shown_ = nullptr;
-    MemberId lastPreviewed_ = kNoMember;
+    archive::MemberId lastPreviewed_ = archive::kNoMember;
 };
 
 } // namespace packwright

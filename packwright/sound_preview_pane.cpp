@@ -8,6 +8,9 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/slider_control.h"
 
+using namespace library;
+using namespace editorui::display;
+
 namespace packwright {
 
 namespace {

@@ -7,8 +7,12 @@
 #include <functional>
 #include <memory>
 
+namespace library {
 class Sound;
+}
+namespace editorui::display {
 class SoundOutput;
+}
 
 namespace packwright {
 
@@ -30,8 +34,8 @@ public:
     // Every voice of the loaded sound.
     void StopSounds();
 
-    Sound* LoadedSound() const { return sound_.get(); }
-    SoundOutput* Output() const { return output_.get(); }
+    library::Sound* LoadedSound() const { return sound_.get(); }
+    editorui::display::SoundOutput* Output() const { return output_.get(); }
 
 protected:
     void OnInitDialog() override;
@@ -39,8 +43,8 @@ protected:
 
 private:
     SinkFactory sinkFactory_;
-    std::unique_ptr<SoundOutput> output_;
-    std::unique_ptr<Sound> sound_;
+    std::unique_ptr<editorui::display::SoundOutput> output_;
+    std::unique_ptr<library::Sound> sound_;
     int volume_ = 0;
     int balance_ = 0;
     int playOnSelect_ = 1;

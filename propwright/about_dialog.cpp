@@ -4,6 +4,8 @@
 #include "propwright/propwright_resources.h"
 #include "platform/ui/template_table.h"
 
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "propwright/coordinate_editing.h"
 
+using namespace library;
+
 namespace propwright {
 
 namespace {

@@ -7,7 +7,9 @@
 
 #include "library/graphic_ref.h"
 
+namespace propwright::records {
 class LioSet;
+}
 class QWidget;
 
 namespace propwright {
@@ -17,11 +19,11 @@ class LioPageHost;
 struct CoordinateEdit {
     QWidget* owner = nullptr;
     LioPageHost* host = nullptr;
-    const LioSet* set = nullptr;
+    const propwright::records::LioSet* set = nullptr;
     QString levelPath; // the level file the object is shown on
     int id = 0;
     // The slot's graphic; with `marker`, the marker's reference, and the editor draws the marker.
-    GraphicRef graphic;
+    library::GraphicRef graphic;
     bool marker = false;
     // In: the page's working values. Out: where the editor left the object, in level pixels.
     int x = 0;
@@ -38,6 +40,6 @@ const CoordinateEditor& InstalledCoordinateEditor();
 void InstallCoordinateEditor(CoordinateEditor editor);
 
 // The marker that stands for an object without a graphic.
-GraphicRef MarkerGraphic();
+library::GraphicRef MarkerGraphic();
 
 } // namespace propwright

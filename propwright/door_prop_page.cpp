@@ -4,6 +4,9 @@
 #include "propwright/records/lio_set.h"
 #include "platform/ui/template_table.h"
 
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

@@ -27,7 +27,7 @@ public:
 
     DoorPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, LioPageHost* host);
 
-    void LoadRecord(const LioRecord& record) override;
+    void LoadRecord(const propwright::records::LioRecord& record) override;
 
 protected:
     void RefillLists() override;
@@ -43,7 +43,7 @@ private:
     int linkedId_ = 0;
     int16_t initialState_ = 0;
     int16_t inverseState_ = 0;
-    ReferenceCombo doors_{kLinkedCombo, kDoorMissing, ReferenceCombo::OwnRecord::kKeep};
+    editorui::ReferenceCombo doors_{kLinkedCombo, kDoorMissing, editorui::ReferenceCombo::OwnRecord::kKeep};
 };
 
 } // namespace propwright

@@ -8,6 +8,9 @@
 #include "propwright/records/flag_lio.h"
 #include "platform/ui/template_table.h"
 
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

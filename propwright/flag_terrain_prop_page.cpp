@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

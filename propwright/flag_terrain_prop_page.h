@@ -20,12 +20,12 @@ public:
 
     static constexpr int kSpecialCount = 5;
     static constexpr int kSightCount = 3;
-    static constexpr int kTerrainCount = int(FlagLio::kTerrainCount);
+    static constexpr int kTerrainCount = int(propwright::records::FlagLio::kTerrainCount);
 
     FlagTerrainPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, LioPageHost* host);
 
-    void LoadRecord(const LioRecord& record) override;
-    int StoreRecord(LioRecord& record, int mode) override;
+    void LoadRecord(const propwright::records::LioRecord& record) override;
+    int StoreRecord(propwright::records::LioRecord& record, int mode) override;
 
 private:
     std::array<int, kSpecialCount> owner_{};

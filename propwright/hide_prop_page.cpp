@@ -7,6 +7,11 @@
 #include "vehicles/vehicle_set.h"
 #include "platform/ui/template_table.h"
 
+using namespace library;
+using namespace vehicles;
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

@@ -72,7 +72,7 @@ private:
     int16_t clumpRadius_ = 0;
     int16_t clumpQuantity_ = 0;
     std::string announceMessage_;
-    ReferenceCombo hides_{kHideIdCombo, kHideMissing, ReferenceCombo::OwnRecord::kKeep};
+    editorui::ReferenceCombo hides_{kHideIdCombo, kHideMissing, editorui::ReferenceCombo::OwnRecord::kKeep};
 };
 
 } // namespace propwright

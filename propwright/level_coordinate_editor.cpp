@@ -9,6 +9,12 @@
 #include "propwright/main_frame.h"
 #include "propwright/placement/marker_sprites.h"
 
+using namespace library;
+using namespace levels;
+using namespace editorui;
+using namespace propwright::placement;
+using namespace propwright::coord;
+
 namespace propwright {
 
 bool EditLevelCoordinates(CoordinateEdit& edit)

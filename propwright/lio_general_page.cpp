@@ -5,6 +5,10 @@
 #include "propwright/lio_page_host.h"
 #include "propwright/records/lio_set.h"
 
+using namespace library;
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

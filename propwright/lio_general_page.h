@@ -14,7 +14,7 @@ namespace propwright {
 
 class LioPageHost;
 
-class LioGeneralPage : public RecordPropPage<LioRecord> {
+class LioGeneralPage : public editorui::RecordPropPage<propwright::records::LioRecord> {
 public:
     // The controls of the common fields in the page's dialog.
     struct Controls {
@@ -34,7 +34,7 @@ public:
     LioGeneralPage(const platform::DialogTemplate& dialogTemplate, const Controls& ids, QString caption,
                    platform::PropertySheet* sheet, bool lastPage, LioPageHost* host);
 
-    void LoadRecord(const LioRecord& record) override;
+    void LoadRecord(const propwright::records::LioRecord& record) override;
 
     void OnEditCoordinates();
 
@@ -42,7 +42,7 @@ protected:
     // The controls into the working copy before the coordinate editor starts.
     virtual void TakeControlsForCoordinates() { ReadControls(); }
     // The graphic the coordinate editor shows; `marker` set: the marker stands for the object.
-    virtual GraphicRef CoordinateGraphic(bool& marker) const;
+    virtual library::GraphicRef CoordinateGraphic(bool& marker) const;
     // After the coordinate editor: the working values shown again.
     virtual void ShowCoordinates();
 

@@ -14,6 +14,9 @@
 #include "propwright/records/text_lio.h"
 #include "propwright/records/warp_lio.h"
 
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

@@ -15,7 +15,7 @@ struct LioKind {
     const char* sheetCaption;
     int addCommand;
     const char* addCaption;
-    std::unique_ptr<LioRecord> (*make)();
+    std::unique_ptr<propwright::records::LioRecord> (*make)();
 };
 
 // In type-code order, 1 to 10.

@@ -7,6 +7,11 @@
 #include "propwright/records/portal_lio.h"
 #include "platform/ui/template_table.h"
 
+using namespace library;
+using namespace propwright::records;
+using namespace editorui::display;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

@@ -15,7 +15,7 @@ class LioLongPropPage : public LioGeneralPage {
 public:
     static const platform::DialogTemplate kTemplate; // 162 "General"
     // Checks only what the fields hold, so that every object of a file can be stored as read.
-    static const GraphicPageStyle kStyle;
+    static const editorui::GraphicPageStyle kStyle;
     static constexpr int kIdEdit = 1109;
     static constexpr int kNameEdit = 1110;
     static constexpr int kXEdit = 1111;
@@ -27,13 +27,14 @@ public:
     static constexpr int kHelpLine = 1123;
     static constexpr int kPreviewTimer = 2000;
 
-    using GraphicSlotSpecs = std::span<const RecordSlotSpec<LioRecord, GraphicRef>>;
+    using GraphicSlotSpecs =
+        std::span<const editorui::RecordSlotSpec<propwright::records::LioRecord, library::GraphicRef>>;
 
     LioLongPropPage(QString caption, GraphicSlotSpecs graphicSlots, platform::PropertySheet* sheet, bool lastPage,
                     LioPageHost* host);
 
-    void LoadRecord(const LioRecord& record) override;
-    int StoreRecord(LioRecord& record, int mode) override;
+    void LoadRecord(const propwright::records::LioRecord& record) override;
+    int StoreRecord(propwright::records::LioRecord& record, int mode) override;
 
     void EnablePreviewTimer(int on) override { slots_.EnablePreviewTimer(on); }
     void RefreshBlobLists() override { slots_.RefreshBlobLists(); }
@@ -43,7 +44,7 @@ public:
     int OnWizardNext() override;
     bool OnWizardFinish() override { return slots_.OnWizardButton(); }
 
-    GraphicSlots& Slots() { return slots_; }
+    editorui::GraphicSlots& Slots() { return slots_; }
     // The coordinate button's state and message for the shown slot, as every tick sets them.
     void UpdateCoordinateButton();
 
@@ -52,7 +53,7 @@ protected:
     void OnShowWindow(bool shown) override;
     void OnMouseMove(const QPoint& point) override { slots_.OnMouseMove(point); }
     void TakeControlsForCoordinates() override { slots_.OnWizardButton(); }
-    GraphicRef CoordinateGraphic(bool& marker) const override;
+    library::GraphicRef CoordinateGraphic(bool& marker) const override;
     void ShowCoordinates() override;
 
 private:
@@ -61,7 +62,7 @@ private:
     bool SlotNamed() const;
 
     GraphicSlotSpecs specs_;
-    GraphicSlots slots_;
+    editorui::GraphicSlots slots_;
 };
 
 } // namespace propwright

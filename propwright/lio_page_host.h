@@ -4,11 +4,21 @@
 // frame's services of the graphics and sounds pages.
 #include <QString>
 
+namespace library {
 class ItemSet;
+}
+namespace propwright::records {
 class LioSet;
+}
+namespace library {
 class SkillSet;
+}
+namespace editorui {
 class SlotPageHost;
+}
+namespace vehicles {
 class VehicleSet;
+}
 
 namespace propwright {
 
@@ -17,12 +27,12 @@ public:
     virtual ~LioPageHost() = default;
 
     // The objects of the active document; null without one.
-    virtual const LioSet* PageSet() const = 0;
+    virtual const propwright::records::LioSet* PageSet() const = 0;
     // The companion sets, read afresh or asked for when needed; null (after the host's own
     // message) when none can be had. `fileName` takes the file's name.
-    virtual ItemSet* RequestItems(QString& fileName) = 0;
-    virtual VehicleSet* RequestVehicles(QString& fileName) = 0;
-    virtual SkillSet* RequestSkills(QString& fileName) = 0;
+    virtual library::ItemSet* RequestItems(QString& fileName) = 0;
+    virtual vehicles::VehicleSet* RequestVehicles(QString& fileName) = 0;
+    virtual library::SkillSet* RequestSkills(QString& fileName) = 0;
     // The level file the coordinate editor shows: the remembered one, else the one beside the
     // document, else the user's choice; empty (after the message) when none was chosen.
     virtual QString RequestLevelFile() = 0;
@@ -30,7 +40,7 @@ public:
     // another.
     virtual void RejectLevelFile() = 0;
     // Null without a frame.
-    virtual SlotPageHost* PageSlotHost() = 0;
+    virtual editorui::SlotPageHost* PageSlotHost() = 0;
 };
 
 } // namespace propwright

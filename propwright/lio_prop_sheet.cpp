@@ -1,5 +1,7 @@
 #include "propwright/lio_prop_sheet.h"
 
+using namespace editorui;
+
 namespace propwright {
 
 LioPropSheet::LioPropSheet(const LioSheetSpec& spec, QString caption, LioPageHost* host, int firstPage)

@@ -11,7 +11,7 @@ namespace propwright {
 
 class LioPageHost;
 
-class LioPropSheet : public TablePropSheet<LioRecord, LioPageKind> {
+class LioPropSheet : public editorui::TablePropSheet<propwright::records::LioRecord, LioPageKind> {
 public:
     // `host` (null in a sheet that reaches no other records) outlives the sheet.
     LioPropSheet(const LioSheetSpec& spec, QString caption, LioPageHost* host, int firstPage = 0);

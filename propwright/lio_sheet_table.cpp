@@ -25,6 +25,9 @@
 #include "propwright/records/sound_lio.h"
 #include "propwright/records/switch_lio.h"
 
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

@@ -36,7 +36,7 @@ enum class LioPageKind {
     kSounds,
 };
 
-using LioTable = SheetTableTypes<LioRecord, LioPageKind, LioPropSheet, LioPageHost>;
+using LioTable = editorui::SheetTableTypes<propwright::records::LioRecord, LioPageKind, LioPropSheet, LioPageHost>;
 using LioPage = LioTable::Page;
 using LioPageContext = LioTable::PageContext;
 using LioPageSpec = LioTable::PageSpec;

@@ -2,6 +2,9 @@
 
 #include "propwright/lio_kind.h"
 
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

@@ -8,12 +8,12 @@
 
 namespace propwright {
 
-class LioTree : public RecordTreeHost<LioSet> {
+class LioTree : public editorui::RecordTreeHost<propwright::records::LioSet> {
 public:
-    LioTree(platform::TreeControl& tree, EmbeddedSheets& sheets);
+    LioTree(platform::TreeControl& tree, editorui::EmbeddedSheets& sheets);
 
 protected:
-    std::unique_ptr<LioRecord> Copy(const LioRecord& record) const override;
+    std::unique_ptr<propwright::records::LioRecord> Copy(const propwright::records::LioRecord& record) const override;
 };
 
 } // namespace propwright

@@ -6,6 +6,9 @@
 #include "propwright/propwright_app.h"
 #include "propwright/propwright_resources.h"
 
+using namespace library;
+using namespace editorui::display;
+
 int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);

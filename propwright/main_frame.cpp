@@ -11,6 +11,10 @@
 #include "propwright/propwright_resources.h"
 #include "propwright/propwright_view.h"
 
+using namespace propwright::records;
+using namespace editorui::display;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

@@ -8,7 +8,7 @@ namespace propwright {
 class CPropwrightView;
 struct LioKind;
 
-class CMainFrame : public RecordEditorFrame {
+class CMainFrame : public editorui::RecordEditorFrame {
     Q_OBJECT
 public:
     static constexpr const char* kCoordWidthKey = "CoordDlgWidth";

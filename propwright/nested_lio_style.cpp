@@ -5,6 +5,9 @@
 #include "propwright/records/nested_lio.h"
 #include "platform/ui/template_table.h"
 
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

@@ -10,6 +10,6 @@ inline constexpr int kNestedFileStatic = 1116;
 inline constexpr int kNestedChooseButton = 1115;
 inline constexpr int kNestedHelpLine = 1057;
 
-const NestedPageStyle& NestedLioStyle();
+const editorui::NestedPageStyle& NestedLioStyle();
 
 } // namespace propwright

@@ -7,6 +7,9 @@
 #include "propwright/unquoted_text.h"
 #include "platform/ui/template_table.h"
 
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

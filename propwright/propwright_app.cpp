@@ -10,6 +10,8 @@
 #include "propwright/propwright_resources.h"
 #include "propwright/propwright_view.h"
 
+using namespace editorui::display;
+
 namespace propwright {
 
 CPropwrightApp::CPropwrightApp()

@@ -4,7 +4,7 @@
 
 namespace propwright {
 
-class CPropwrightApp : public RecordEditorApp {
+class CPropwrightApp : public editorui::RecordEditorApp {
     Q_OBJECT
 public:
     CPropwrightApp();

@@ -5,9 +5,9 @@
 
 namespace propwright {
 
-class CPropwrightDoc : public RecordSetDocument<LioSet> {
+class CPropwrightDoc : public editorui::RecordSetDocument<propwright::records::LioSet> {
 public:
-    LioSet* GetLioSet() const { return GetSet(); }
+    propwright::records::LioSet* GetLioSet() const { return GetSet(); }
 };
 
 } // namespace propwright

@@ -11,6 +11,11 @@
 #include "propwright/lio_tree.h"
 #include "propwright/propwright_doc.h"
 
+using namespace library;
+using namespace vehicles;
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

@@ -14,7 +14,9 @@
 #include "propwright/records/lio_set.h"
 #include "vehicles/vehicle_set.h"
 
+namespace editorui {
 class RecordEditorFrame;
+}
 
 namespace propwright {
 
@@ -22,7 +24,7 @@ class CPropwrightDoc;
 class LioPropSheet;
 class LioTree;
 
-class CPropwrightView : public RecordTreeView<LioSet>, public LioPageHost {
+class CPropwrightView : public editorui::RecordTreeView<propwright::records::LioSet>, public LioPageHost {
     Q_OBJECT
 public:
     CPropwrightView();
@@ -40,27 +42,27 @@ public:
     void EnableGraphicPreviews(int on) override;
 
     LioTree* Objects() const;
-    LioSet* Set() const { return set_; }
+    propwright::records::LioSet* Set() const { return set_; }
     // The embedded sheet of a kind; null for a type code without one.
     LioPropSheet* KindSheetOf(int typeCode) const;
 
     // LioPageHost
-    const LioSet* PageSet() const override { return set_; }
-    ItemSet* RequestItems(QString& fileName) override;
-    VehicleSet* RequestVehicles(QString& fileName) override;
-    SkillSet* RequestSkills(QString& fileName) override;
+    const propwright::records::LioSet* PageSet() const override { return set_; }
+    library::ItemSet* RequestItems(QString& fileName) override;
+    vehicles::VehicleSet* RequestVehicles(QString& fileName) override;
+    library::SkillSet* RequestSkills(QString& fileName) override;
     QString RequestLevelFile() override;
     void RejectLevelFile() override;
-    SlotPageHost* PageSlotHost() override;
+    editorui::SlotPageHost* PageSlotHost() override;
 
 private:
     void CreateSheets();
 
-    LioSet* set_ = nullptr;
-    CompanionSet<ItemSet> items_;
-    CompanionSet<VehicleSet> vehicles_;
-    CompanionSet<SkillSet> skills_;
-    CompanionFile level_;
+    propwright::records::LioSet* set_ = nullptr;
+    editorui::CompanionSet<library::ItemSet> items_;
+    editorui::CompanionSet<vehicles::VehicleSet> vehicles_;
+    editorui::CompanionSet<library::SkillSet> skills_;
+    editorui::CompanionFile level_;
     std::vector<std::unique_ptr<LioPropSheet>> sheets_;
 };
 

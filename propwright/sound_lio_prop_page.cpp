@@ -3,6 +3,9 @@
 #include "propwright/records/sound_lio.h"
 #include "platform/ui/template_table.h"
 
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

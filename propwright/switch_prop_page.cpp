@@ -15,6 +15,10 @@
 #include "propwright/records/lio_set.h"
 #include "platform/ui/template_table.h"
 
+using namespace library;
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

@@ -34,14 +34,14 @@ public:
     static constexpr int kHelpLine = 1011;
     static constexpr int kButtonTimer = 3000;
 
-    static constexpr size_t kTriggerCount = SwitchLio::kTriggerCount;
+    static constexpr size_t kTriggerCount = propwright::records::SwitchLio::kTriggerCount;
     static constexpr const char* kNoUseAmmo = "* No use ammo";
     static constexpr const char* kTriggerMissing = "* %d Missing from current lio file.";
 
     SwitchPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, LioPageHost* host);
 
-    void LoadRecord(const LioRecord& record) override;
-    int StoreRecord(LioRecord& record, int mode) override;
+    void LoadRecord(const propwright::records::LioRecord& record) override;
+    int StoreRecord(propwright::records::LioRecord& record, int mode) override;
     void OnSheetHidden() override;
 
     // "Add >>" and "<< Del".
@@ -55,7 +55,7 @@ protected:
     void OnTimer(int id) override;
 
 private:
-    using Entry = ReferenceCombo::Entry;
+    using Entry = editorui::ReferenceCombo::Entry;
 
     const std::vector<Entry>& ModeList(int mode) const { return mode == 0 ? doors_ : turretGroups_; }
     void RebuildObjectLists();
@@ -84,7 +84,8 @@ private:
     int listMode_ = -1;
     std::vector<Entry> doors_;
     std::vector<Entry> turretGroups_;
-    ReferenceCombo ammo_{kAmmoCombo, ReferenceCombo::kItemMissing, ReferenceCombo::OwnRecord::kKeep};
+    editorui::ReferenceCombo ammo_{kAmmoCombo, editorui::ReferenceCombo::kItemMissing,
+                                   editorui::ReferenceCombo::OwnRecord::kKeep};
 };
 
 } // namespace propwright

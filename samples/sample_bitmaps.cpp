@@ -6,6 +6,10 @@
 
 #include "library/bmp_writer.h"
 
+using namespace library;
+
+namespace samples {
+
 namespace {
 
 constexpr int kWalkFrames = 8;
@@ -83,3 +87,5 @@ std::vector<SampleBitmap> SampleBitmaps()
                        BmpWriter::Indexed8(kHuesWidth, kHuesHeight, HuesPicture(kHuesWidth, kHuesHeight), table)});
     return bitmaps;
 }
+
+} // namespace samples

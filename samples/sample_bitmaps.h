@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace samples {
+
 struct SampleBitmap {
     std::string name; // relative to the sample folder, "/" between names
     std::vector<uint8_t> bytes;
@@ -13,3 +15,5 @@ struct SampleBitmap {
 inline constexpr const char* kSampleBitmapFolder = "sheets";
 
 std::vector<SampleBitmap> SampleBitmaps();
+
+} // namespace samples

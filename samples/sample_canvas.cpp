@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace samples {
+
 SampleCanvas::SampleCanvas(int width, int height)
     : width_(width)
     , height_(height)
@@ -72,3 +74,5 @@ void SampleCanvas::Line(int x0, int y0, int x1, int y1, uint8_t ink)
         }
     }
 }
+
+} // namespace samples

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+namespace samples {
+
 class SampleCanvas {
 public:
     SampleCanvas(int width, int height);
@@ -26,3 +28,5 @@ private:
     int height_;
     std::vector<uint8_t> pixels_;
 };
+
+} // namespace samples

@@ -13,6 +13,12 @@
 #include <array>
 #include <system_error>
 
+using namespace library;
+using namespace levels;
+using namespace editor::model;
+
+namespace samples {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -232,3 +238,5 @@ std::vector<std::string> SampleLevel::FileNames()
     std::sort(names.begin(), names.end());
     return names;
 }
+
+} // namespace samples

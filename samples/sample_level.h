@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace samples {
+
 class SampleLevel {
 public:
     static constexpr const char* kMapFile = "sample.map";
@@ -19,3 +21,5 @@ public:
     // What Write writes, relative to the folder, in order of name.
     static std::vector<std::string> FileNames();
 };
+
+} // namespace samples

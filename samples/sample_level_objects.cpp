@@ -13,6 +13,11 @@
 #include "propwright/records/warp_lio.h"
 #include "samples/content/sample_names.h"
 
+using namespace library;
+using namespace propwright::records;
+
+namespace samples {
+
 namespace {
 
 GraphicRef Graphic(const char* archive, const char* sprite)
@@ -100,3 +105,5 @@ void FillSampleLevelObjects(LioSet& objects)
     nested->nestedFile = "more.lio";
     objects.Add(std::move(nested));
 }
+
+} // namespace samples

@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+namespace samples {
+
 struct SampleMember {
     std::string name;
     std::vector<uint8_t> data;
 };
+
+} // namespace samples

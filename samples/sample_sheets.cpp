@@ -7,6 +7,11 @@
 #include <array>
 #include <cmath>
 
+using namespace library;
+using namespace spriteforge::model;
+
+namespace samples {
+
 namespace sample_sheets {
 
 namespace fs = std::filesystem;
@@ -109,3 +114,5 @@ std::vector<std::string> FileNames()
 }
 
 } // namespace sample_sheets
+
+} // namespace samples

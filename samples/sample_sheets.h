@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace samples {
+
 namespace sample_sheets {
 
 constexpr const char* kFolder = "sheets";
@@ -21,3 +23,5 @@ bool Write(const std::filesystem::path& folder, std::ostream& errors);
 std::vector<std::string> FileNames();
 
 } // namespace sample_sheets
+
+} // namespace samples

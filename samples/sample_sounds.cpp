@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+using namespace library;
+
+namespace samples {
+
 namespace {
 
 constexpr uint32_t kRate = 22050;
@@ -155,3 +159,5 @@ SampleMember SampleEngineSound()
 {
     return Wave(kSampleEngine, Engine());
 }
+
+} // namespace samples

@@ -5,7 +5,11 @@
 
 #include <vector>
 
+namespace samples {
+
 // Weapon, effect and utility sounds of the sound archive.
 std::vector<SampleMember> SampleItemSounds();
 // The vehicles' engine.
 SampleMember SampleEngineSound();
+
+} // namespace samples

@@ -9,6 +9,10 @@
 #include <cstdlib>
 #include <string>
 
+using namespace library;
+
+namespace samples {
+
 namespace {
 
 constexpr int kSide = 24;
@@ -217,3 +221,5 @@ std::vector<SampleMember> SampleVehicleSprites()
 {
     return {Build(kSampleRover, Rover, 2), Build(kSampleTurret, Turret, 1, 20), Build(kSampleTower, Tower, 1, 40)};
 }
+
+} // namespace samples

@@ -5,7 +5,11 @@
 
 #include <vector>
 
+namespace samples {
+
 // Icons, projectiles and effects of the item archive.
 std::vector<SampleMember> SampleItemSprites();
 // The vehicles' sprites.
 std::vector<SampleMember> SampleVehicleSprites();
+
+} // namespace samples

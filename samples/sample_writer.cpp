@@ -18,12 +18,18 @@
 #include <fstream>
 #include <system_error>
 
+using namespace library;
+using namespace vehicles;
+using namespace propwright::records;
+
+namespace samples {
+
 namespace fs = std::filesystem;
 
 namespace {
 
 // Nothing here asks questions: a message means the archive could not be made as meant.
-class ReportingPrompts : public packwright::ArchivePrompts {
+class ReportingPrompts : public packwright::archive::ArchivePrompts {
 public:
     explicit ReportingPrompts(std::ostream& errors) : errors_(errors) {}
     void ShowMessage(const std::string& text) override { Fail(text); }
@@ -51,7 +57,7 @@ private:
 bool WriteSampleArchive(const fs::path& path, std::vector<SampleMember> members, std::ostream& errors)
 {
     ReportingPrompts prompts(errors);
-    packwright::ArchiveModel doc;
+    packwright::archive::ArchiveModel doc;
     doc.OnNewDocument();
     for (SampleMember& member : members)
         doc.AddMember(member.name, std::move(member.data), prompts);
@@ -166,3 +172,5 @@ std::vector<std::string> SampleWriter::FileNames()
     std::sort(names.begin(), names.end());
     return names;
 }
+
+} // namespace samples

@@ -9,6 +9,8 @@
 
 #include "samples/sample_member.h"
 
+namespace samples {
+
 // An archive of the members at `path`; false, with a line on `errors`, when it was not written.
 bool WriteSampleArchive(const std::filesystem::path& path, std::vector<SampleMember> members, std::ostream& errors);
 
@@ -31,3 +33,5 @@ public:
     // What Write writes, relative to the folder with "/" between names, in order of name.
     static std::vector<std::string> FileNames();
 };
+
+} // namespace samples

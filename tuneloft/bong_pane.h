@@ -14,10 +14,10 @@ public:
     static constexpr int kBongCount = 30;
 
     // `model`: the configuration the bongs are read from (null: none open).
-    BongPane(ConfigModel* const& model, PaneSound::Finder finder);
+    BongPane(tuneloft::model::ConfigModel* const& model, PaneSound::Finder finder);
 
     void Load(std::string_view params, std::string_view value) override;
-    bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) override;
+    bool Store(tuneloft::model::ConfigModel& model, const KeyName& name, const std::string& stored) override;
 
     // The combo's rows: "00 None selected", then a row per bong number.
     const std::vector<std::string>& Rows() const { return rows_; }
@@ -34,7 +34,7 @@ private:
     void BuildList();
     void FillCombo();
 
-    ConfigModel* const& model_;
+    tuneloft::model::ConfigModel* const& model_;
     PaneSound sound_;
     std::vector<std::string> rows_;
 };

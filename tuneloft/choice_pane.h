@@ -11,7 +11,7 @@ public:
     static constexpr int kMaxOptions = 500;
     ChoicePane();
     void Load(std::string_view params, std::string_view value) override;
-    bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) override;
+    bool Store(tuneloft::model::ConfigModel& model, const KeyName& name, const std::string& stored) override;
     // The combo holds the options with the selected index chosen.
     void FillCombo();
 

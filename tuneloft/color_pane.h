@@ -12,7 +12,7 @@ public:
     ColorPane();
     // `value` is the key's text: hexadecimal after 0x, else decimal.
     void Load(std::string_view params, std::string_view value) override;
-    bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) override;
+    bool Store(tuneloft::model::ConfigModel& model, const KeyName& name, const std::string& stored) override;
     bool DoDataExchange(bool save) override;
 
     // The swatch's colour: red in the low byte, blue in bits 16 to 23.
@@ -22,7 +22,7 @@ public:
     static int32_t Swapped(int32_t rgb);
 
 private:
-    ColorSwatchField swatch_;
+    editorui::ColorSwatchField swatch_;
 };
 
 } // namespace tuneloft

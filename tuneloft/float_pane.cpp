@@ -9,6 +9,9 @@
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_templates.h"
 
+using namespace library;
+using namespace tuneloft::model;
+
 namespace tuneloft {
 
 FloatPane::FloatPane() : ParameterPane(TemplateFor<tl::kFloatPane>())

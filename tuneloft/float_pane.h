@@ -9,7 +9,7 @@ public:
     static constexpr double kLimit = 10000000.0;
     FloatPane();
     void Load(std::string_view params, std::string_view value) override;
-    bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) override;
+    bool Store(tuneloft::model::ConfigModel& model, const KeyName& name, const std::string& stored) override;
 
     double maximum = kLimit;
     double minimum = -kLimit;

@@ -9,6 +9,11 @@
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_templates.h"
 
+using namespace library;
+using namespace editorui::display;
+using namespace editorui;
+using namespace tuneloft::model;
+
 namespace tuneloft {
 
 namespace {

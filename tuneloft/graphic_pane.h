@@ -8,26 +8,31 @@
 #include "editorui/blob_member_list.h"
 #include "tuneloft/parameter_pane.h"
 
+namespace editorui::display {
 class GraphicDisplaySettings;
 class GraphicPreview;
+} // namespace editorui::display
+namespace library {
 class Sprite;
+}
 
 namespace tuneloft {
 
 class GraphicPane : public ParameterPane {
 public:
     // Finds a sprite by archive and name, or null.
-    using SpriteFinder = std::function<Sprite*(const std::string& archive, const std::string& graphic)>;
+    using SpriteFinder = std::function<library::Sprite*(const std::string& archive, const std::string& graphic)>;
 
-    GraphicPane(GraphicDisplaySettings& settings, const BlobMemberList& archives, SpriteFinder finder);
+    GraphicPane(editorui::display::GraphicDisplaySettings& settings, const editorui::BlobMemberList& archives,
+                SpriteFinder finder);
     ~GraphicPane() override;
 
     void Load(std::string_view params, std::string_view value) override;
-    bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) override;
+    bool Store(tuneloft::model::ConfigModel& model, const KeyName& name, const std::string& stored) override;
     // The value as stored: trailing zero numbers left out, nothing for no archive.
     std::string ValueText() const;
 
-    GraphicPreview* Preview() const { return preview_.get(); }
+    editorui::display::GraphicPreview* Preview() const { return preview_.get(); }
     // The preview runs while the program is active.
     void EnablePreview(bool on);
 
@@ -54,9 +59,9 @@ private:
     std::string SelectedArchive() const;
     std::string SelectedGraphic() const;
 
-    const BlobMemberList& archives_;
+    const editorui::BlobMemberList& archives_;
     SpriteFinder finder_;
-    std::unique_ptr<GraphicPreview> preview_;
+    std::unique_ptr<editorui::display::GraphicPreview> preview_;
 };
 
 } // namespace tuneloft

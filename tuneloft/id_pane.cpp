@@ -10,6 +10,9 @@
 #include "platform/ui/services.h"
 #include "tuneloft/tuneloft_ids.h"
 
+using namespace editorui;
+using namespace tuneloft::model;
+
 namespace tuneloft {
 
 IdPane::IdPane(const Kind& kind, Loader load) : ParameterPane(kind.pane), kind_(kind), load_(std::move(load))

@@ -30,7 +30,7 @@ public:
 
     IdPane(const Kind& kind, Loader load);
     void Load(std::string_view params, std::string_view value) override;
-    bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) override;
+    bool Store(tuneloft::model::ConfigModel& model, const KeyName& name, const std::string& stored) override;
     // The list from the side file the view holds now (after a change command), the current id
     // still selected.
     void Refresh();

@@ -9,7 +9,7 @@ public:
     static constexpr int kLimit = 10000000;
     IntPane();
     void Load(std::string_view params, std::string_view value) override;
-    bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) override;
+    bool Store(tuneloft::model::ConfigModel& model, const KeyName& name, const std::string& stored) override;
 
     int minimum = -kLimit;
     int maximum = kLimit;

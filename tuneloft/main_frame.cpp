@@ -7,6 +7,8 @@
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_view.h"
 
+using namespace editorui::display;
+
 namespace tuneloft {
 
 CMainFrame::CMainFrame() : PreviewMainFrame({.raiseWhenActive = false})

@@ -9,7 +9,7 @@ namespace tuneloft {
 
 class CTuneloftView;
 
-class CMainFrame : public PreviewMainFrame {
+class CMainFrame : public editorui::display::PreviewMainFrame {
     Q_OBJECT
 public:
     static constexpr const char* kHelpPathKey = "LastKnownHelpFilePath";

@@ -8,6 +8,8 @@
 #include "tuneloft/model/config_model.h"
 #include "tuneloft/tuneloft_ids.h"
 
+using namespace tuneloft::model;
+
 namespace tuneloft {
 
 ParameterPane::ParameterPane(const platform::DialogTemplate& dialogTemplate, int helpId) : Dialog(dialogTemplate)

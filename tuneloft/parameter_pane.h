@@ -9,7 +9,9 @@
 
 #include "platform/ui/dialog.h"
 
+namespace tuneloft::model {
 class ConfigModel;
+}
 
 namespace tuneloft {
 
@@ -29,7 +31,7 @@ public:
     virtual void Load(std::string_view params, std::string_view value) = 0;
     // Stores the pane's value (controls already taken in) when it differs from `stored`;
     // answers whether the model was changed.
-    virtual bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) = 0;
+    virtual bool Store(tuneloft::model::ConfigModel& model, const KeyName& name, const std::string& stored) = 0;
 
     QString help;
 
@@ -37,9 +39,11 @@ protected:
     // Empties the combo `id` and adds `rows` in order; false when there is no such combo.
     bool FillRows(int id, const std::vector<std::string>& rows);
     // Stores `value` when `stored` reads as another integer.
-    static bool StoreInt(ConfigModel& model, const KeyName& name, const std::string& stored, int value);
+    static bool StoreInt(tuneloft::model::ConfigModel& model, const KeyName& name, const std::string& stored,
+                         int value);
     // Stores `value` when it differs from `stored` other than in letter case.
-    static bool StoreText(ConfigModel& model, const KeyName& name, const std::string& stored, const std::string& value);
+    static bool StoreText(tuneloft::model::ConfigModel& model, const KeyName& name, const std::string& stored,
+                          const std::string& value);
     // An archive member as a value: "archive,member"; the archive alone when no member is chosen
     // (so that such a value reads back as itself); nothing when the archive is "None".
     static std::string ArchiveMemberText(const std::string& archive, const std::string& member);

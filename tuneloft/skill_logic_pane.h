@@ -4,7 +4,9 @@
 #include "editorui/skill_logic_controls.h"
 #include "tuneloft/parameter_pane.h"
 
+namespace library {
 class SkillSet;
+}
 
 namespace tuneloft {
 
@@ -15,10 +17,10 @@ public:
     SkillLogicPane();
 
     // The skill file's set (kept by the view) and path, before Load.
-    void SetSkillSet(SkillSet* skills, const QString& path, bool changed);
+    void SetSkillSet(library::SkillSet* skills, const QString& path, bool changed);
     void Load(std::string_view params, std::string_view value) override;
     // The numeric form without blanks.
-    bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) override;
+    bool Store(tuneloft::model::ConfigModel& model, const KeyName& name, const std::string& stored) override;
 
     std::string numericLogic;
     std::string textLogic;
@@ -30,7 +32,7 @@ private:
     void ShowFieldHelp(const char* field);
     void ShowParameterHelp();
 
-    SkillLogicControls controls_;
+    editorui::SkillLogicControls controls_;
 };
 
 } // namespace tuneloft

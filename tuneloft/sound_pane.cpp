@@ -8,6 +8,10 @@
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_templates.h"
 
+using namespace library;
+using namespace editorui;
+using namespace tuneloft::model;
+
 namespace tuneloft {
 
 SoundPane::SoundPane(const BlobMemberList& archives, PaneSound::Finder finder)

@@ -11,10 +11,10 @@ namespace tuneloft {
 
 class SoundPane : public ParameterPane {
 public:
-    SoundPane(const BlobMemberList& archives, PaneSound::Finder finder);
+    SoundPane(const editorui::BlobMemberList& archives, PaneSound::Finder finder);
 
     void Load(std::string_view params, std::string_view value) override;
-    bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) override;
+    bool Store(tuneloft::model::ConfigModel& model, const KeyName& name, const std::string& stored) override;
     // The value as stored: "archive,sound", the archive alone without a sound, nothing for none.
     std::string ValueText() const;
     const PaneSound& Sound() const { return sound_; }
@@ -34,7 +34,7 @@ private:
     std::string SelectedArchive() const;
     std::string SelectedSound() const;
 
-    const BlobMemberList& archives_;
+    const editorui::BlobMemberList& archives_;
     PaneSound sound_;
 };
 

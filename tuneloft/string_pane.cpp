@@ -6,6 +6,9 @@
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_templates.h"
 
+using namespace library;
+using namespace tuneloft::model;
+
 namespace tuneloft {
 
 StringPane::StringPane() : ParameterPane(TemplateFor<tl::kStringPane>())

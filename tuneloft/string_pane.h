@@ -9,7 +9,7 @@ public:
     static constexpr int kDefaultLength = 4096;
     StringPane();
     void Load(std::string_view params, std::string_view value) override;
-    bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) override;
+    bool Store(tuneloft::model::ConfigModel& model, const KeyName& name, const std::string& stored) override;
 
     int maxLength = kDefaultLength;
     std::string value;

@@ -12,6 +12,8 @@
 #include "tuneloft/tuneloft_templates.h"
 #include "tuneloft/tuneloft_view.h"
 
+using namespace editorui::display;
+
 namespace tuneloft {
 
 CTuneloftApp::CTuneloftApp()

@@ -5,6 +5,8 @@
 #include "platform/ui/file_path.h"
 #include "tuneloft/tuneloft_view.h"
 
+using namespace tuneloft::model;
+
 namespace tuneloft {
 
 CTuneloftDoc::CTuneloftDoc()

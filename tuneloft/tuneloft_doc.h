@@ -14,7 +14,7 @@ public:
     CTuneloftDoc();
 
     // Null until a file is opened.
-    ConfigModel* Model() const { return model_.get(); }
+    tuneloft::model::ConfigModel* Model() const { return model_.get(); }
 
     bool OnNewDocument() override;
     bool OnOpenDocument(const QString& path) override;
@@ -23,7 +23,7 @@ public:
     bool OnSaveDocument(const QString& path) override;
 
 private:
-    std::unique_ptr<ConfigModel> model_;
+    std::unique_ptr<tuneloft::model::ConfigModel> model_;
 };
 
 } // namespace tuneloft

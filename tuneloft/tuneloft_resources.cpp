@@ -7,6 +7,8 @@
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_templates.h"
 
+using namespace editorui;
+
 // Q_INIT_RESOURCE names a function of the global namespace.
 static void InitTuneloftQrc()
 {

@@ -114,7 +114,7 @@ inline constexpr ControlSpec kSkillLogicFormControls[] = {
     Static(tl::kSkillLogicHelp, "", kBorder | kSunken | kHelpLine).At(10, 216, 360, 76),
 };
 inline constexpr auto kSkillLogicControls =
-    Join(kSkillTreeControls, SkillLogicControls::OperatorRow(190, 18), kSkillLogicFormControls);
+    Join(kSkillTreeControls, editorui::SkillLogicControls::OperatorRow(190, 18), kSkillLogicFormControls);
 
 inline constexpr ControlSpec kGraphicControls[] = {
     Label("Blob File Name").At(10, 6, 118, 8),

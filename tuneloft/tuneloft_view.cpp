@@ -37,6 +37,11 @@
 #include "tuneloft/yes_no_pane.h"
 #include "vehicles/vehicle_set.h"
 
+using namespace library;
+using namespace vehicles;
+using namespace editorui;
+using namespace tuneloft::model;
+
 namespace tuneloft {
 
 namespace {

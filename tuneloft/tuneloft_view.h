@@ -18,10 +18,16 @@
 #include "platform/ui/view.h"
 #include "tuneloft/parameter_pane.h"
 
+namespace tuneloft::model {
 class ConfigModel;
+}
+namespace library {
 class ItemSet;
 class SkillSet;
+} // namespace library
+namespace vehicles {
 class VehicleSet;
+}
 
 namespace platform {
 class Dialog;
@@ -60,7 +66,9 @@ struct KeyHelp {
     std::string params; // the type text after its first field
 };
 
-class CTuneloftView : public platform::View, public platform::NotificationSink, public PreviewFrameView {
+class CTuneloftView : public platform::View,
+                      public platform::NotificationSink,
+                      public editorui::display::PreviewFrameView {
     Q_OBJECT
 public:
     static constexpr const char* kNoHelpFile = "The help file for this program is missing or can not be found.";
@@ -91,9 +99,9 @@ public:
     bool LoadItemFile();
     bool LoadVehicleFile();
     bool LoadSkillFile();
-    SkillSet* Skills() const { return skills_.Get(); }
-    ItemSet* Items() const { return items_.Get(); }
-    VehicleSet* Vehicles() const { return vehicles_.Get(); }
+    library::SkillSet* Skills() const { return skills_.Get(); }
+    library::ItemSet* Items() const { return items_.Get(); }
+    vehicles::VehicleSet* Vehicles() const { return vehicles_.Get(); }
 
     // PreviewFrameView.
     QRect GetLayoutSize() const override;
@@ -103,8 +111,8 @@ public:
     // The folder archives are listed and opened from: the working folder at start, then the
     // folder of the file last chosen in one of the view's file dialogs.
     const QString& LookupFolder() const { return lookupFolder_; }
-    const BlobMemberList& GraphicArchives() const { return graphics_; }
-    const BlobMemberList& SoundArchives() const { return sounds_; }
+    const editorui::BlobMemberList& GraphicArchives() const { return graphics_; }
+    const editorui::BlobMemberList& SoundArchives() const { return sounds_; }
     GraphicPane* Graphic() const { return graphicPane_; }
 
     // The key of a tree node; nothing for a section node or none.
@@ -112,7 +120,7 @@ public:
     KeyHelp HelpFor(const KeyName& name) const;
 
     platform::TreeControl* Tree() const { return tree_; }
-    ConfigModel* Help() const { return help_.get(); }
+    tuneloft::model::ConfigModel* Help() const { return help_.get(); }
     // The pane now shown: a parameter pane, or null while the blank pane is.
     ParameterPane* ShownPane() const { return shownPane_; }
     ParameterPane* PaneFor(int type) const;
@@ -127,16 +135,16 @@ private:
     void TakeFolderOf(const QString& path);
     // The side file's records that `keep` accepts, as (name, id) rows, and its path.
     template <typename Set, typename Keep>
-    bool ListRows(CompanionSet<Set>& side, bool (CTuneloftView::*load)(), bool read,
+    bool ListRows(editorui::CompanionSet<Set>& side, bool (CTuneloftView::*load)(), bool read,
                   std::vector<std::pair<std::string, int>>& rows, QString& path, Keep keep);
     template <typename Set>
-    bool LoadSideFile(CompanionSet<Set>& side, const char* key, const QString& question);
+    bool LoadSideFile(editorui::CompanionSet<Set>& side, const char* key, const QString& question);
     template <typename Set>
-    bool ChangeSideFile(CompanionSet<Set>& side, const char* key, const QString& question);
+    bool ChangeSideFile(editorui::CompanionSet<Set>& side, const char* key, const QString& question);
     // The file's name recorded as "Level" / `key` when the user answers Yes.
     void OfferToRecord(const char* key, const QString& name, const QString& question);
 
-    EmbeddedSheets embedded_;
+    editorui::EmbeddedSheets embedded_;
     std::unique_ptr<platform::Dialog> blank_;
     std::vector<std::unique_ptr<ParameterPane>> panes_;
     std::map<int, ParameterPane*> byType_;
@@ -146,15 +154,15 @@ private:
     IdPane* itemIdPane_ = nullptr;
     IdPane* vehicleIdPane_ = nullptr;
     IdPane* skillIdPane_ = nullptr;
-    BlobMemberList graphics_;
-    BlobMemberList sounds_;
+    editorui::BlobMemberList graphics_;
+    editorui::BlobMemberList sounds_;
     QString lookupFolder_;
-    CompanionSet<ItemSet> items_;
-    CompanionSet<VehicleSet> vehicles_;
-    CompanionSet<SkillSet> skills_;
+    editorui::CompanionSet<library::ItemSet> items_;
+    editorui::CompanionSet<vehicles::VehicleSet> vehicles_;
+    editorui::CompanionSet<library::SkillSet> skills_;
     platform::TreeControl* tree_ = nullptr;
-    std::unique_ptr<ConfigModel> help_;
-    ConfigModel* model_ = nullptr;
+    std::unique_ptr<tuneloft::model::ConfigModel> help_;
+    tuneloft::model::ConfigModel* model_ = nullptr;
     // The key the shown pane was loaded for: only that key receives its value.
     ParameterPane* shownPane_ = nullptr;
     std::optional<KeyName> shownKey_;

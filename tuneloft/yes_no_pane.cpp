@@ -7,6 +7,8 @@
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_templates.h"
 
+using namespace tuneloft::model;
+
 namespace tuneloft {
 
 YesNoPane::YesNoPane() : ParameterPane(TemplateFor<tl::kYesNoPane>())

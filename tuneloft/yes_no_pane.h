@@ -8,7 +8,7 @@ class YesNoPane : public ParameterPane {
 public:
     YesNoPane();
     void Load(std::string_view params, std::string_view value) override;
-    bool Store(ConfigModel& model, const KeyName& name, const std::string& stored) override;
+    bool Store(tuneloft::model::ConfigModel& model, const KeyName& name, const std::string& stored) override;
 
     int radio = -1; // 0 Yes, 1 No, -1 none
 };

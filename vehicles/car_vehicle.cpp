@@ -3,6 +3,10 @@
 #include "library/line_format.h"
 #include "library/record_block.h"
 
+using namespace library;
+
+namespace vehicles {
+
 CarVehicle::CarVehicle(RecordLine& line) : VehicleRecord(line)
 {
     for (CarTerrain& t : terrains) {
@@ -124,3 +128,5 @@ int32_t CarVehicle::Checksum(uint32_t key) const
               smokeGraphic, stoppedGraphic, shadowGraphic, idleSound, thrustSound, rotateSound, deathSound);
     return AddChecksums(block.Checksum(key), VehicleRecord::Checksum(key));
 }
+
+} // namespace vehicles

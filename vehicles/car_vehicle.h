@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace vehicles {
+
 // Driving on one terrain type.
 class CarTerrain {
 public:
@@ -24,7 +26,7 @@ public:
     static constexpr int kTypeCode = 2;
 
     CarVehicle() = default;
-    explicit CarVehicle(RecordLine& line);
+    explicit CarVehicle(library::RecordLine& line);
 
     int TypeCode() const override { return kTypeCode; }
     int32_t Checksum(uint32_t key) const override;
@@ -50,20 +52,22 @@ public:
     int16_t rotateWhileFlying = 1;
     int16_t catchLipPercent = 1000; // per mille
     int16_t portalGravity = 0;
-    int16_t thrustDelay = 10;       // ticks
-    int16_t thrustOffsetDelay = 24; // ticks
-    GraphicRef rollGraphic;         // occupied
-    GraphicRef emptyGraphic;        // empty
-    GraphicRef brokenGraphic;       // empty and broken
-    GraphicRef thrustGraphic;       // thrust effect
-    GraphicRef smokeGraphic;        // smoke effect
-    GraphicRef stoppedGraphic;      // occupied and stopped
-    GraphicRef shadowGraphic;       // ground-level shadow while flying
-    SoundRef idleSound;
-    SoundRef thrustSound;
-    SoundRef rotateSound;
-    SoundRef deathSound;
+    int16_t thrustDelay = 10;           // ticks
+    int16_t thrustOffsetDelay = 24;     // ticks
+    library::GraphicRef rollGraphic;    // occupied
+    library::GraphicRef emptyGraphic;   // empty
+    library::GraphicRef brokenGraphic;  // empty and broken
+    library::GraphicRef thrustGraphic;  // thrust effect
+    library::GraphicRef smokeGraphic;   // smoke effect
+    library::GraphicRef stoppedGraphic; // occupied and stopped
+    library::GraphicRef shadowGraphic;  // ground-level shadow while flying
+    library::SoundRef idleSound;
+    library::SoundRef thrustSound;
+    library::SoundRef rotateSound;
+    library::SoundRef deathSound;
 
 protected:
     void AppendLine(std::string& out) const override;
 };
+
+} // namespace vehicles

@@ -4,6 +4,10 @@
 #include "library/record_block.h"
 #include "library/record_text.h"
 
+using namespace library;
+
+namespace vehicles {
+
 ComputerVehicle::ComputerVehicle(RecordLine& line) : VehicleRecord(line)
 {
     ReadCsvInt(line, rotateSpeed);
@@ -157,3 +161,5 @@ int32_t ComputerVehicle::Checksum(uint32_t key) const
                   RecordBlock::Text{p.teamLogic, kLogicWidth}, p.teamQueueRequest, p.confirm);
     return AddChecksums(block.Checksum(key), VehicleRecord::Checksum(key));
 }
+
+} // namespace vehicles

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace vehicles {
+
 // One thing a turret produces.
 class ProductionEntry {
 public:
@@ -31,7 +33,7 @@ public:
     static constexpr int kProductionEntries = 16;
 
     ComputerVehicle() = default;
-    explicit ComputerVehicle(RecordLine& line);
+    explicit ComputerVehicle(library::RecordLine& line);
 
     int TypeCode() const override { return kTypeCode; }
     int32_t Checksum(uint32_t key) const override;
@@ -70,8 +72,8 @@ public:
     int16_t turretGraphicZAdjust = 0;
     std::string takeOwnershipLogic = "1&!1"; // kLogicWidth
     std::string stealOwnershipLogic = "1&!1";
-    GraphicRef baseGraphic;   // bottom piece
-    GraphicRef turretGraphic; // top spinning piece
+    library::GraphicRef baseGraphic;   // bottom piece
+    library::GraphicRef turretGraphic; // top spinning piece
     int32_t chainBuildingRequired = 0;
     int32_t chainOperationRequired = 0;
     int16_t chainTurretId = -1;
@@ -82,3 +84,5 @@ public:
 protected:
     void AppendLine(std::string& out) const override;
 };
+
+} // namespace vehicles

@@ -3,6 +3,10 @@
 #include "library/line_format.h"
 #include "library/record_block.h"
 
+using namespace library;
+
+namespace vehicles {
+
 DependentVehicle::DependentVehicle(RecordLine& line) : VehicleRecord(line)
 {
     ReadCsvInt(line, rotateLeft);
@@ -54,3 +58,5 @@ int32_t DependentVehicle::Checksum(uint32_t key) const
               elevationSpeed, occupiedGraphic, emptyGraphic, brokenGraphic, rotateSound, elevateSound);
     return AddChecksums(block.Checksum(key), VehicleRecord::Checksum(key));
 }
+
+} // namespace vehicles

@@ -2,12 +2,14 @@
 // A dependent position mounted on a parent vehicle (type code 3).
 #include "vehicles/vehicle_record.h"
 
+namespace vehicles {
+
 class DependentVehicle : public VehicleRecord {
 public:
     static constexpr int kTypeCode = 3;
 
     DependentVehicle() = default;
-    explicit DependentVehicle(RecordLine& line);
+    explicit DependentVehicle(library::RecordLine& line);
 
     int TypeCode() const override { return kTypeCode; }
     int32_t Checksum(uint32_t key) const override;
@@ -28,12 +30,14 @@ public:
     int16_t lowAngle = 0; // elevation limits
     int16_t highAngle = 0;
     int16_t elevationSpeed = 400;
-    GraphicRef occupiedGraphic;
-    GraphicRef emptyGraphic;
-    GraphicRef brokenGraphic;
-    SoundRef rotateSound;
-    SoundRef elevateSound; // declared last, though the line holds it before the graphics
+    library::GraphicRef occupiedGraphic;
+    library::GraphicRef emptyGraphic;
+    library::GraphicRef brokenGraphic;
+    library::SoundRef rotateSound;
+    library::SoundRef elevateSound; // declared last, though the line holds it before the graphics
 
 protected:
     void AppendLine(std::string& out) const override;
 };
+
+} // namespace vehicles

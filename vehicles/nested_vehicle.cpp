@@ -4,6 +4,10 @@
 #include "library/record_block.h"
 #include "library/record_text.h"
 
+using namespace library;
+
+namespace vehicles {
+
 NestedVehicle::NestedVehicle(RecordLine& line)
 {
     // The version field is taken as it stands: whatever its first character, the number follows.
@@ -31,3 +35,5 @@ int32_t NestedVehicle::Checksum(uint32_t key) const
     return AddChecksums(RecordBlock().Add(RecordBlock::Text{nestedFile, kNestedFileWidth}).Checksum(key),
                         VehicleRecord::Checksum(key));
 }
+
+} // namespace vehicles

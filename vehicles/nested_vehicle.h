@@ -2,6 +2,8 @@
 // A nested vehicle file (type code 6): its vehicles belong to the same set. A short line.
 #include "vehicles/vehicle_record.h"
 
+namespace vehicles {
+
 class NestedVehicle : public VehicleRecord {
 public:
     static constexpr int kTypeCode = 6;
@@ -9,7 +11,7 @@ public:
 
     NestedVehicle() = default;
     // Version field, id, name, nested file; every other field keeps its default.
-    explicit NestedVehicle(RecordLine& line);
+    explicit NestedVehicle(library::RecordLine& line);
 
     int TypeCode() const override { return kTypeCode; }
     int32_t Checksum(uint32_t key) const override;
@@ -21,3 +23,5 @@ public:
 protected:
     void AppendLine(std::string& out) const override;
 };
+
+} // namespace vehicles

@@ -9,6 +9,10 @@
 
 #include <algorithm>
 
+using namespace library;
+
+namespace vehicles {
+
 namespace {
 
 void ReportError(std::ostream& report, int32_t id, const char* what, int64_t value)
@@ -371,3 +375,5 @@ int VehicleRecord::Validate(const VehicleSet& vehicles, const ItemSet& items, st
             fail(link.what, link.vehicleId);
     return result;
 }
+
+} // namespace vehicles

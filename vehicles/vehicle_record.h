@@ -14,7 +14,12 @@
 #include <string>
 #include <string_view>
 
+namespace library {
 class ItemSet;
+}
+
+namespace vehicles {
+
 class VehicleSet;
 
 // Armour against one damage type.
@@ -50,7 +55,8 @@ public:
     virtual void WriteFileNames(std::string& out) const;
     // Checks the vehicles and items the record refers to; each problem is one "VEH ERROR(" line on
     // `report`. Answers 1 when every check passed, else 0. The record is not changed.
-    virtual int Validate(const VehicleSet& vehicles, const ItemSet& items, std::ostream& report = std::cout) const;
+    virtual int Validate(const VehicleSet& vehicles, const library::ItemSet& items,
+                         std::ostream& report = std::cout) const;
 
     // Declaration order, which is the order of the checksum block (description and version aside).
     std::string description;
@@ -97,8 +103,8 @@ public:
     int16_t firingTickDotSpeed = 0;
     int32_t groundTickDotColor = 0; // 0x00RRGGBB
     int32_t firingTickDotColor = 0;
-    GraphicRef groundTickGraphic;
-    GraphicRef firingTickGraphic;
+    library::GraphicRef groundTickGraphic;
+    library::GraphicRef firingTickGraphic;
     int32_t energyMax = -1;   // -1 = configuration default
     int32_t energyRate = -1;  // -1 = default
     int32_t energyStart = -1; // -1 = default
@@ -137,7 +143,7 @@ protected:
     // Every field at its default, empty description.
     VehicleRecord() = default;
     // Reads the common part from the line that follows the type code.
-    explicit VehicleRecord(RecordLine& line);
+    explicit VehicleRecord(library::RecordLine& line);
 
     // Appends the record's line: the common part here, a kind's fields after it in overrides.
     virtual void AppendLine(std::string& out) const;
@@ -145,8 +151,8 @@ protected:
     // A graphic or sound reference in the form lines of the record's version hold: graphics in
     // full from 30, without animation time from 12, short before; lines older than version 3
     // held numbers where the member names now stand.
-    void ReadGraphic(GraphicRef& ref, RecordLine& line) const;
-    void ReadSound(SoundRef& ref, RecordLine& line) const;
+    void ReadGraphic(library::GraphicRef& ref, library::RecordLine& line) const;
+    void ReadSound(library::SoundRef& ref, library::RecordLine& line) const;
     // WriteFileNames of a kind: the archive names, comma-separated.
     static void JoinBlobNames(std::string& out, std::initializer_list<std::string_view> blobNames);
 
@@ -162,3 +168,5 @@ private:
     // The common part up to the opening quote of the description.
     void AppendHead(std::string& out) const;
 };
+
+} // namespace vehicles

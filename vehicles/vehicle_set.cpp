@@ -9,14 +9,18 @@
 
 #include <algorithm>
 
+using namespace library;
+
+namespace vehicles {
+
 namespace fs = std::filesystem;
 
-std::unique_ptr<VehicleRecord> vehicles::VehicleFileTraits::Create(std::string_view line)
+std::unique_ptr<VehicleRecord> VehicleFileTraits::Create(std::string_view line)
 {
     return VehicleSet::CreateRecord(line);
 }
 
-const std::string* vehicles::VehicleFileTraits::NestedFile(const VehicleRecord& record)
+const std::string* VehicleFileTraits::NestedFile(const VehicleRecord& record)
 {
     return record.TypeCode() == NestedVehicle::kTypeCode ? &static_cast<const NestedVehicle&>(record).nestedFile
                                                          : nullptr;
@@ -79,3 +83,5 @@ int VehicleSet::ValidateAll(const ItemSet& items, std::ostream& report) const
 {
     return ValidateEach([&](const VehicleRecord& record) { return record.Validate(*this, items, report); });
 }
+
+} // namespace vehicles

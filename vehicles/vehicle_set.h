@@ -15,7 +15,9 @@
 #include <string>
 #include <string_view>
 
+namespace library {
 class ItemSet;
+}
 
 namespace vehicles {
 
@@ -33,13 +35,11 @@ struct VehicleFileTraits {
     static const std::string* NestedFile(const VehicleRecord& record);
 };
 
-} // namespace vehicles
-
-class VehicleSet : public VehicleLookup, private library::RecordFile<vehicles::VehicleFileTraits> {
+class VehicleSet : public library::VehicleLookup, private library::RecordFile<vehicles::VehicleFileTraits> {
 public:
     static constexpr int kCapacity = vehicles::VehicleFileTraits::kCapacity;
 
-    using AddResult = RecordAddResult;
+    using AddResult = library::RecordAddResult;
     // What ChangeId did.
     enum class Outcome {
         kDone,
@@ -50,7 +50,7 @@ public:
 
     VehicleSet() = default;
     // Reads the file (see ReadFile).
-    explicit VehicleSet(const std::filesystem::path& path, std::ostream& report = ReportStream());
+    explicit VehicleSet(const std::filesystem::path& path, std::ostream& report = library::ReportStream());
     VehicleSet(const VehicleSet&) = delete;
     VehicleSet& operator=(const VehicleSet&) = delete;
 
@@ -98,9 +98,11 @@ public:
     using RecordFile::Checksum;
     // Runs every record's Validate against this set and the items, none skipped; 1 when every
     // one passed, else 0.
-    int ValidateAll(const ItemSet& items, std::ostream& report = std::cout) const;
+    int ValidateAll(const library::ItemSet& items, std::ostream& report = std::cout) const;
 
     int Count() const { return static_cast<int>(Size()); }
     using RecordFile::IsFull;
     VehicleRecord* At(int index) const { return RecordFile::At(static_cast<size_t>(index)); }
 };
+
+} // namespace vehicles

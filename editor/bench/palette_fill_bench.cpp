@@ -25,6 +25,9 @@
 #include <chrono>
 #include <string>
 
+using namespace library;
+using namespace editor::model;
+
 namespace {
 
 constexpr int kSprites = 2000;

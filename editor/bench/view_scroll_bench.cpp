@@ -27,6 +27,10 @@
 #include <algorithm>
 #include <chrono>
 
+using namespace library;
+using namespace editorui::display;
+using namespace editor::model;
+
 namespace {
 
 constexpr int kViewWidth = 1024, kViewHeight = 768;

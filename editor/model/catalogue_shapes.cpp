@@ -5,6 +5,10 @@
 
 #include <cstdlib>
 
+using namespace library;
+
+namespace editor::model {
+
 bool CatalogueShapes::Shape(uint32_t sprite, uint32_t row, ObjectShape& shape) const
 {
     shape = {};
@@ -23,3 +27,5 @@ bool CatalogueShapes::Shape(uint32_t sprite, uint32_t row, ObjectShape& shape) c
     }
     return true;
 }
+
+} // namespace editor::model

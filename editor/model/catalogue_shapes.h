@@ -3,6 +3,8 @@
 // row's frame with the longest run-length code.
 #include "editor/model/object_shapes.h"
 
+namespace editor::model {
+
 class SpriteCatalogue;
 
 class CatalogueShapes : public ObjectShapes {
@@ -14,3 +16,5 @@ public:
 private:
     const SpriteCatalogue* catalogue_;
 };
+
+} // namespace editor::model

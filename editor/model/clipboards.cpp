@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+using namespace library;
+
+namespace editor::model {
+
 void SelectedObject::Offset(int dx, int dy)
 {
     record.SetX(static_cast<int16_t>(record.X() + dx));
@@ -71,3 +75,5 @@ void ObjectClipboard::CentreOffset(int visibleWidth, int visibleHeight, int firs
     dx = FloorDiv(visibleWidth / 2 - width / 2 + kTileSize * firstColumn, kTileSize) * kTileSize;
     dy = FloorDiv(visibleHeight / 2 - height / 2 + kTileSize * firstRow, kTileSize) * kTileSize;
 }
+
+} // namespace editor::model

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+namespace editor::model {
+
 class TileClipboard {
 public:
     // The tiles and the rectangle (0, 0, width, height) in pixels. A float pasted earlier keeps
@@ -16,12 +18,12 @@ public:
     void Set(SharedTiles tiles);
     void Clear();
     const SharedTiles& Tiles() const { return tiles_; }
-    Rect Area() const { return area_; }
+    library::Rect Area() const { return area_; }
     bool IsEmpty() const { return !tiles_; }
 
 private:
     SharedTiles tiles_;
-    Rect area_;
+    library::Rect area_;
 };
 
 class ObjectClipboard {
@@ -37,13 +39,15 @@ public:
     // `visibleHeight` pixels from tile (firstColumn, firstRow).
     void CentreOffset(int visibleWidth, int visibleHeight, int firstColumn, int firstRow, int& dx, int& dy) const;
     const std::vector<SelectedObject>& Objects() const { return objects_; }
-    Rect Area() const { return area_; }
+    library::Rect Area() const { return area_; }
     bool IsEmpty() const { return objects_.empty(); }
 
 private:
     std::vector<SelectedObject> objects_;
-    Rect area_;
+    library::Rect area_;
 };
 
 // The union of a selection's bounds (each kept one pixel larger), empty for no objects.
-Rect SelectionBounds(std::span<const SelectedObject> selection);
+library::Rect SelectionBounds(std::span<const SelectedObject> selection);
+
+} // namespace editor::model

@@ -8,6 +8,10 @@
 
 #include <memory>
 
+using namespace library;
+
+namespace editor::model {
+
 void SplitSpriteName(std::string_view name, std::string& archive, std::string& member)
 {
     const std::string text(name);
@@ -75,3 +79,5 @@ std::string CompileReport(const TextLineList& names, const std::function<int(std
     report += platform::CFormat("ObjectSpace=%d  TileSpace=%d", objectCount * 17, tileCount * 3);
     return report;
 }
+
+} // namespace editor::model

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace editor::model {
+
 class TextLineList;
 
 // A catalogue name "archive,member" split at its first comma, each part as a record field.
@@ -16,3 +18,5 @@ void SplitSpriteName(std::string_view name, std::string& archive, std::string& m
 // counts the map's objects whose sprite bears a name. Archives are opened in `folder`.
 std::string CompileReport(const TextLineList& names, const std::function<int(std::string_view)>& objectsNamed,
                           const std::filesystem::path& folder, int objectCount, int tileCount);
+
+} // namespace editor::model

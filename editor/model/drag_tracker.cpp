@@ -5,6 +5,10 @@
 
 #include <cstdlib>
 
+using namespace library;
+
+namespace editor::model {
+
 namespace {
 
 int SnapDelta(int delta)
@@ -168,3 +172,5 @@ ScrollStep AutoscrollStep(int first, int end, int pos, int low, int high, bool b
     const ScrollStep step = back();
     return step != ScrollStep::kNone ? step : forward();
 }
+
+} // namespace editor::model

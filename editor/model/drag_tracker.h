@@ -5,13 +5,15 @@
 // unless said otherwise.
 #include "library/rect.h"
 
+namespace editor::model {
+
 // Rounds toward zero onto the tile grid, so that a point left of or above the window snaps
 // toward 0.
 int SnapToTile(int pixel);
 
 // Moves a selection rectangle (map pixels, kept one pixel larger on every side) back onto the
 // 32,768 x 32,768-pixel map without changing its size.
-Rect ClampRectToMap(Rect selection);
+library::Rect ClampRectToMap(library::Rect selection);
 
 class DragTracker {
 public:
@@ -25,7 +27,7 @@ public:
     // Moves the anchor (an autoscroll keeps it on its map tile).
     void ShiftAnchor(int dx, int dy);
     // The band normalised (right and bottom exclusive).
-    Rect Band() const;
+    library::Rect Band() const;
     int AnchorX() const { return anchorX_; }
     int AnchorY() const { return anchorY_; }
 
@@ -40,7 +42,7 @@ public:
     // Moves `rect` by the way from the drag point to (x, y); with `snap` only by whole tiles,
     // a component of 16 or less counting as none. The drag point moves by what the rectangle
     // moved, so a remainder carries over to the next move. Answers whether anything moved.
-    bool Drag(int x, int y, bool snap, Rect& rect);
+    bool Drag(int x, int y, bool snap, library::Rect& rect);
     void Reset();
 
 private:
@@ -66,3 +68,5 @@ enum class ScrollStep { kNone, kLineBack, kPageBack, kLineForward, kPageForward 
 // and whose visible tiles are first to end (exclusive). A band looks forward first; content
 // looks back first.
 ScrollStep AutoscrollStep(int first, int end, int pos, int low, int high, bool band);
+
+} // namespace editor::model

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace editor::model {
+
 int FlagGridPainter::Press(int x, int y, bool erase)
 {
     if (!overlay_)
@@ -44,3 +46,5 @@ void MoveLinked(std::array<int, 3>& colour, int moved, int position)
     for (size_t i = 0; i < colour.size(); ++i)
         colour[i] = static_cast<int>(i) == moved ? position : std::clamp(colour[i] + delta, 0, 255);
 }
+
+} // namespace editor::model

@@ -7,6 +7,8 @@
 
 #include "editor/model/object_defaults_file.h"
 
+namespace editor::model {
+
 class FlagGridPainter {
 public:
     static constexpr int kCells = 20;
@@ -51,3 +53,5 @@ private:
 // Moves one of three linked colour components to `position`: the others move by the same amount,
 // each kept within 0-255.
 void MoveLinked(std::array<int, 3>& colour, int moved, int position);
+
+} // namespace editor::model

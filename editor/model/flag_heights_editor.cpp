@@ -2,6 +2,8 @@
 
 #include "editor/model/map_header.h"
 
+namespace editor::model {
+
 int FlagHeightsEditor::Low() const
 {
     return heights_ ? heights_->lowHeight[static_cast<size_t>(flag_)] : 0;
@@ -35,3 +37,5 @@ bool FlagHeightsEditor::Select(int flag, int low, int high)
         flag_ = flag;
     return changed;
 }
+
+} // namespace editor::model

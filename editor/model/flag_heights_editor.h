@@ -1,4 +1,7 @@
 #pragma once
+
+namespace editor::model {
+
 // Editing the low and high heights of the physics flags one flag at a time: the pair shown is
 // stored into the map's tables when another flag is chosen and when editing ends.
 struct MapHeader;
@@ -21,3 +24,5 @@ private:
     MapHeader* heights_;
     int flag_;
 };
+
+} // namespace editor::model

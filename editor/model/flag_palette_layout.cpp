@@ -1,5 +1,9 @@
 #include "editor/model/flag_palette_layout.h"
 
+using namespace library;
+
+namespace editor::model {
+
 int FlagPaletteLayout::FlagAt(int x, int y) const
 {
     if (x < 0 || y < 0)
@@ -24,3 +28,5 @@ Rect FlagPaletteLayout::FrameRect(int flag) const
     const int top = kPitch * (flag / columns_);
     return {left, top, left + 28, top + 28};
 }
+
+} // namespace editor::model

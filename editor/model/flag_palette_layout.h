@@ -3,6 +3,8 @@
 // two rows) or 8 (vision, one row), and the frame that marks the selected one.
 #include "library/rect.h"
 
+namespace editor::model {
+
 class FlagPaletteLayout {
 public:
     static constexpr int kPitch = 26;
@@ -17,9 +19,9 @@ public:
     // The flag under a client point; -1 outside the cells' rows or past the last flag.
     int FlagAt(int x, int y) const;
     // Where flag n's picture goes.
-    Rect CellRect(int flag) const;
+    library::Rect CellRect(int flag) const;
     // The selection frame around flag n (2 pixels wide, drawn inside).
-    Rect FrameRect(int flag) const;
+    library::Rect FrameRect(int flag) const;
 
 private:
     FlagPaletteLayout(int columns, int count) : columns_(columns), count_(count) {}
@@ -27,3 +29,5 @@ private:
     int columns_;
     int count_;
 };
+
+} // namespace editor::model

@@ -6,6 +6,11 @@
 #include "editor/model/sprite_catalogue.h"
 #include "library/sprite.h"
 
+using namespace library;
+using namespace levels;
+
+namespace editor::model {
+
 FlagStamp FlagStampAt(int x, int y, const SpriteFrame& frame)
 {
     FlagStamp stamp;
@@ -37,3 +42,5 @@ std::vector<FlagStamp> FindFlagStamps(ObjectGrid& objects, const LevelRect& area
     }
     return stamps;
 }
+
+} // namespace editor::model

@@ -6,9 +6,14 @@
 #include "editor/model/object_defaults_file.h"
 #include "levels/object_grid.h"
 
+namespace library {
+struct SpriteFrame;
+}
+
+namespace editor::model {
+
 class ObjectDefaults;
 class SpriteCatalogue;
-struct SpriteFrame;
 
 struct FlagStamp {
     // The tile under the grid's top-left cell.
@@ -18,9 +23,11 @@ struct FlagStamp {
 };
 
 // The grid's top-left tile for an object at map pixel (x, y) whose row's largest frame is `frame`.
-FlagStamp FlagStampAt(int x, int y, const SpriteFrame& frame);
+FlagStamp FlagStampAt(int x, int y, const library::SpriteFrame& frame);
 
 // The stamps of the objects drawn wholly inside `area` that lie on the tile grid and have
 // defaults for their sprite and row, in the index's order.
-std::vector<FlagStamp> FindFlagStamps(ObjectGrid& objects, const LevelRect& area, ObjectDefaults& defaults,
-                                      const SpriteCatalogue& catalogue);
+std::vector<FlagStamp> FindFlagStamps(levels::ObjectGrid& objects, const levels::LevelRect& area,
+                                      ObjectDefaults& defaults, const SpriteCatalogue& catalogue);
+
+} // namespace editor::model

@@ -2,6 +2,8 @@
 
 #include "editor/model/map_header.h"
 
+namespace editor::model {
+
 namespace {
 
 constexpr const char* kPhysicsTexts[] = {
@@ -45,3 +47,5 @@ std::string FlagLine(int flag, bool physics, const MapHeader* heights)
             std::to_string(heights->highHeight[static_cast<size_t>(flag)]);
     return line;
 }
+
+} // namespace editor::model

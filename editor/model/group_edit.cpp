@@ -1,5 +1,9 @@
 #include "editor/model/group_edit.h"
 
+using namespace levels;
+
+namespace editor::model {
+
 const GroupField GroupEdit::kTint[1] = {
     {[](const LevelObjectRecord& r) { return r.TintKey(); }, [](LevelObjectRecord& r, uint32_t v) { r.SetTintKey(v); }},
 };
@@ -58,3 +62,5 @@ uint32_t GroupEdit::TintKey(int hue, int saturation, int value)
     return static_cast<uint32_t>(value & 0xFF) | static_cast<uint32_t>(saturation & 0xFF) << 8 |
         static_cast<uint32_t>(hue & 0x7F) << 16;
 }
+
+} // namespace editor::model

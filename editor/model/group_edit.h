@@ -7,10 +7,12 @@
 
 #include "editor/model/selected_object.h"
 
+namespace editor::model {
+
 // One field of an object record that a group edit sets.
 struct GroupField {
-    uint32_t (*get)(const LevelObjectRecord&);
-    void (*set)(LevelObjectRecord&, uint32_t);
+    uint32_t (*get)(const levels::LevelObjectRecord&);
+    void (*set)(levels::LevelObjectRecord&, uint32_t);
 };
 
 class GroupEdit {
@@ -43,3 +45,5 @@ private:
     std::vector<uint32_t> saved_;
     std::vector<uint32_t> current_;
 };
+
+} // namespace editor::model

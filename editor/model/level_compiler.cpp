@@ -19,6 +19,11 @@
 #include <cctype>
 #include <unordered_map>
 
+using namespace library;
+using namespace levels;
+
+namespace editor::model {
+
 namespace {
 
 constexpr int kObjectSprites = 8192;
@@ -165,3 +170,5 @@ LevelCompileResult LevelCompiler::Compile(std::string_view levelPath, std::strin
             catalogue ? catalogue->Folder() : std::filesystem::path(), h.objectCount, width * height);
     return result;
 }
+
+} // namespace editor::model

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace editor::model {
+
 class MapData;
 
 // What a level compile wrote; `error` says why a file that was asked for was not written.
@@ -27,3 +29,5 @@ public:
 private:
     MapData& map_;
 };
+
+} // namespace editor::model

@@ -18,6 +18,11 @@
 #include <mutex>
 #include <unordered_map>
 
+using namespace library;
+using namespace levels;
+
+namespace editor::model {
+
 MapData::MapData(std::string_view path, WindowDisplay* display, SpriteCatalogue* catalogue,
                  const std::filesystem::path& workingFolder)
     : tiles_(static_cast<size_t>(kMapSide) * kMapSide)
@@ -320,3 +325,5 @@ void MapData::Reset()
     // Every tile differs from what the view and the radar show.
     MarkTilesChanged(0, 0, kMapSide, kMapSide);
 }
+
+} // namespace editor::model

@@ -18,12 +18,17 @@
 #include <string_view>
 #include <vector>
 
+namespace library {
+class WindowDisplay;
+struct Rect;
+} // namespace library
+
+namespace editor::model {
+
 struct MapFileContents;
 
 class MapRenderer;
 class SpriteCatalogue;
-class WindowDisplay;
-struct Rect;
 
 // A rectangle of tiles; right and bottom exclusive.
 struct TileRect {
@@ -52,7 +57,7 @@ public:
     // Builds a map and reads `path` into it (an empty path: a new map). `display` may be null
     // (no drawing); the catalogue is borrowed and must outlive the map. `display` and
     // `workingFolder` go to the map's renderer.
-    MapData(std::string_view path, WindowDisplay* display, SpriteCatalogue* catalogue,
+    MapData(std::string_view path, library::WindowDisplay* display, SpriteCatalogue* catalogue,
             const std::filesystem::path& workingFolder);
     ~MapData();
     MapData(const MapData&) = delete;
@@ -83,8 +88,8 @@ public:
     const MapTile& Tile(int column, int row) const { return tiles_[Index(column, row)]; }
     std::span<MapTile> Tiles() { return tiles_; }
     std::span<const MapTile> Tiles() const { return tiles_; }
-    ObjectGrid& Objects() { return *objects_; }
-    const ObjectGrid& Objects() const { return *objects_; }
+    levels::ObjectGrid& Objects() { return *objects_; }
+    const levels::ObjectGrid& Objects() const { return *objects_; }
     std::span<int8_t, kTerrainBytes> Terrain() { return std::span<int8_t, kTerrainBytes>(terrain_); }
     std::span<const int8_t, kTerrainBytes> Terrain() const { return std::span<const int8_t, kTerrainBytes>(terrain_); }
     MapHeader& Header() { return header_; }
@@ -101,7 +106,7 @@ public:
     MapRenderer& Renderer() { return *renderer_; }
     const MapRenderer& Renderer() const { return *renderer_; }
     // Marks a rectangle of map pixels (null: everything) to be drawn again.
-    void Invalidate(const Rect* pixels);
+    void Invalidate(const library::Rect* pixels);
     // Marks tiles whose radar pixel must be computed again, and their pixels to be drawn again.
     void MarkTilesChanged(int column, int row, int width, int height);
     void MarkTilesChanged(const TileRect& tiles);
@@ -117,10 +122,10 @@ private:
     void NewObjectGrid();
     // Adds a line unless the report already holds it, while the report has room.
     void AddReportLine(const std::string& line, bool once);
-    bool IsBadObject(const LevelObjectRecord& record) const;
+    bool IsBadObject(const levels::LevelObjectRecord& record) const;
 
     std::vector<MapTile> tiles_;
-    std::unique_ptr<ObjectGrid> objects_;
+    std::unique_ptr<levels::ObjectGrid> objects_;
     std::array<int8_t, kTerrainBytes> terrain_{};
     MapHeader header_;
     SpriteCatalogue* catalogue_;
@@ -132,3 +137,5 @@ private:
     int gridStartColumn_ = 0;
     int gridStartRow_ = 0;
 };
+
+} // namespace editor::model

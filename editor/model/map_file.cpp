@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+using namespace levels;
+
+namespace editor::model {
+
 namespace {
 
 // Bytes of one stored object of a file version.
@@ -154,3 +158,5 @@ std::vector<uint8_t> MapFile::Write(const MapFileContents& contents)
     }
     return std::move(w.bytes());
 }
+
+} // namespace editor::model

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace editor::model {
+
 struct MapFileObject {
-    LevelObjectRecord record;
+    levels::LevelObjectRecord record;
     std::string spriteName;
 };
 
@@ -50,3 +52,5 @@ public:
     // The version-9 image of the contents; the header is written as it is given.
     static std::vector<uint8_t> Write(const MapFileContents& contents);
 };
+
+} // namespace editor::model

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+using namespace levels;
+
+namespace editor::model {
+
 MapHeader MapHeader::Defaults()
 {
     MapHeader h;
@@ -60,3 +64,5 @@ std::array<uint8_t, MapHeader::kBytes> MapHeader::ToBytes() const
     std::copy_n(w.bytes().begin(), kBytes, out.begin());
     return out;
 }
+
+} // namespace editor::model

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <span>
 
+namespace editor::model {
+
 // A light colour as the file holds it: blue, green, red and a fourth byte.
 struct LightColor {
     uint8_t blue = 0;
@@ -48,3 +50,5 @@ struct MapHeader {
 
     bool operator==(const MapHeader&) const = default;
 };
+
+} // namespace editor::model

@@ -27,6 +27,11 @@
 #include <numeric>
 #include <vector>
 
+using namespace library;
+using namespace levels;
+
+namespace editor::model {
+
 namespace {
 
 constexpr uint32_t kNormalSprite = 3;
@@ -616,3 +621,5 @@ void MapRenderer::BuildRadarImage()
     }
     radarImage_->Unlock();
 }
+
+} // namespace editor::model

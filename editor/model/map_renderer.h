@@ -12,32 +12,38 @@
 #include <span>
 #include <vector>
 
+namespace levels {
 class LevelObjectRecord;
+}
+namespace library {
 class PixelBuffer;
 class ScrollSurface;
 class Sprite;
 class Surface;
 class WindowDisplay;
 struct Rect;
+} // namespace library
+
+namespace editor::model {
 
 class MapRenderer {
 public:
     // `display` may be null (no drawing). The overlay sprites "physics.cfs" and "vision.cfs"
     // are looked for in `workingFolder`. The map is borrowed and outlives the renderer.
-    MapRenderer(MapData& map, WindowDisplay* display, const std::filesystem::path& workingFolder);
+    MapRenderer(MapData& map, library::WindowDisplay* display, const std::filesystem::path& workingFolder);
     ~MapRenderer();
     MapRenderer(const MapRenderer&) = delete;
     MapRenderer& operator=(const MapRenderer&) = delete;
 
-    Sprite* PhysicsOverlay() const { return physicsOverlay_.get(); }
-    Sprite* VisionOverlay() const { return visionOverlay_.get(); }
+    library::Sprite* PhysicsOverlay() const { return physicsOverlay_.get(); }
+    library::Sprite* VisionOverlay() const { return visionOverlay_.get(); }
 
     // The scroll surface is the view's back buffer, the size of the display; only its dirty
     // rectangles are drawn again.
     // Follows the display's window; a new size makes a new scroll surface, all dirty.
     void FitScrollSurface();
     // Marks a rectangle of map pixels (null: everything) to be drawn again.
-    void Invalidate(const Rect* pixels);
+    void Invalidate(const library::Rect* pixels);
     // Marks tiles whose radar pixel must be computed again, and their pixels to be drawn again.
     void MarkTilesChanged(int column, int row, int width, int height);
     bool TileChanged(int column, int row) const { return changed_[Index(column, row)] != 0; }
@@ -47,28 +53,30 @@ public:
     void Draw(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid);
     // The same onto any target at (x, y): the dirty rectangles of the scroll surface are drawn
     // again (everything when a switch changed), then the whole view goes onto the target.
-    void DrawView(Surface& target, int x, int y, int scrollColumn, int scrollRow, bool physics, bool vision,
+    void DrawView(library::Surface& target, int x, int y, int scrollColumn, int scrollRow, bool physics, bool vision,
                   bool objectFrames, bool grid);
     // The floor patterns of the tiles meeting a world rectangle; (originX, originY) is the world
     // pixel drawn at the target's (0, 0). Tiles outside the given grid are black; in radar mode
     // so are floors whose sprite's info text is "nr".
-    void DrawFloors(Surface& target, int originX, int originY, const Rect& rect, std::span<const MapTile> tiles,
-                    int tilesAcross, int tilesDown, int patternOffsetX, int patternOffsetY, bool radarMode);
+    void DrawFloors(library::Surface& target, int originX, int originY, const library::Rect& rect,
+                    std::span<const MapTile> tiles, int tilesAcross, int tilesDown, int patternOffsetX,
+                    int patternOffsetY, bool radarMode);
     // The objects whose drawn box meets the rectangle, layer by layer and within a layer from
     // the highest middle down, each as the largest frame of its row; with `objectFrames` each
     // framed in green.
-    void DrawObjects(Surface& target, int originX, int originY, const Rect& rect, bool objectFrames);
+    void DrawObjects(library::Surface& target, int originX, int originY, const library::Rect& rect, bool objectFrames);
     // Grid lines and the physics and vision flag sprites of the tiles meeting the rectangle.
-    void DrawOverlays(Surface& target, int originX, int originY, const Rect& rect, std::span<const MapTile> tiles,
-                      int tilesAcross, int tilesDown, bool physics, bool vision, bool grid);
+    void DrawOverlays(library::Surface& target, int originX, int originY, const library::Rect& rect,
+                      std::span<const MapTile> tiles, int tilesAcross, int tilesDown, bool physics, bool vision,
+                      bool grid);
     // Brings the radar image up to date: the blocks of 16 x 16 tiles holding a changed tile are
     // drawn again and their changed tiles averaged into one pixel each.
     void BuildRadarImage();
     // Null before the first build.
-    Surface* RadarImage() const { return radarImage_.get(); }
-    const PixelBuffer* RadarMemory() const { return radarMemory_.get(); }
+    library::Surface* RadarImage() const { return radarImage_.get(); }
+    const library::PixelBuffer* RadarMemory() const { return radarMemory_.get(); }
     const TileRect& RadarRect() const { return radarRect_; }
-    ScrollSurface* ScrollView() const { return scroll_.get(); }
+    library::ScrollSurface* ScrollView() const { return scroll_.get(); }
 
 private:
     static size_t Index(int column, int row)
@@ -76,22 +84,22 @@ private:
         return static_cast<size_t>(row) * kMapSide + static_cast<size_t>(column);
     }
     // Draws a FindInRect answer as DrawObjects does; the list is sorted in place.
-    void DrawObjectList(Surface& target, int originX, int originY, LevelObjectRecord** list, int32_t count,
-                        bool objectFrames);
+    void DrawObjectList(library::Surface& target, int originX, int originY, levels::LevelObjectRecord** list,
+                        int32_t count, bool objectFrames);
     // Scrolls the scroll surface to a tile and draws what is out of date; false when that was the
     // whole surface, so nothing is listed in `drawn`.
     bool DrawDirty(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid,
-                   std::vector<Rect>* drawn);
+                   std::vector<library::Rect>* drawn);
 
     MapData& map_;
-    WindowDisplay* display_;
-    Surface* front_ = nullptr;
-    std::unique_ptr<Sprite> physicsOverlay_;
-    std::unique_ptr<Sprite> visionOverlay_;
-    std::unique_ptr<ScrollSurface> scroll_;
+    library::WindowDisplay* display_;
+    library::Surface* front_ = nullptr;
+    std::unique_ptr<library::Sprite> physicsOverlay_;
+    std::unique_ptr<library::Sprite> visionOverlay_;
+    std::unique_ptr<library::ScrollSurface> scroll_;
     // Where the last view was drawn.
     struct DrawnAt {
-        Surface* target = nullptr;
+        library::Surface* target = nullptr;
         int x = 0, y = 0, column = -1, row = -1;
         bool operator==(const DrawnAt&) const = default;
     };
@@ -104,7 +112,9 @@ private:
     static constexpr int kMarkCellsAcross = kMapSide / kMarkCell;
     std::vector<uint8_t> cellMarked_;
     std::vector<uint32_t> markedCells_;
-    std::unique_ptr<PixelBuffer> radarMemory_;
-    std::unique_ptr<Surface> radarImage_;
+    std::unique_ptr<library::PixelBuffer> radarMemory_;
+    std::unique_ptr<library::Surface> radarImage_;
     TileRect radarRect_;
 };
+
+} // namespace editor::model

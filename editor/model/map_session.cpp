@@ -2,6 +2,11 @@
 
 #include "editor/model/object_shapes.h"
 
+using namespace library;
+using namespace levels;
+
+namespace editor::model {
+
 namespace {
 
 // The selection of one tile.
@@ -346,3 +351,5 @@ TileEdit MapSession::ClearMisalignedVision(const TileRect& area)
     Applied(edit);
     return edit;
 }
+
+} // namespace editor::model

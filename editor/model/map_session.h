@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+namespace editor::model {
+
 class ObjectShapes;
 
 class MapSession {
@@ -91,16 +93,16 @@ public:
     // A finished tile selection, floating or not.
     bool TileSelected() const { return selected_ || floating_; }
     bool HasAnySelection() const { return floating_ || HasTileSelection() || !objects_->Empty(); }
-    const Rect& Selection() const { return selection_; }
+    const library::Rect& Selection() const { return selection_; }
     int FloatSource() const { return floatSource_; }
     const SharedTiles& FloatTiles() const { return floatTiles_; }
     // The rectangle outlined on the map: the tile selection while it does not float.
-    Rect Framed() const { return selected_ && !floating_ ? selection_ : Rect{}; }
+    library::Rect Framed() const { return selected_ && !floating_ ? selection_ : library::Rect{}; }
 
     // A band starts on one tile; a tile selection ends first.
     void StartBand(int column, int row);
     // The band ends on the exact map pixels (cut to the map); an empty area selects nothing.
-    void EndBand(const Rect& exact);
+    void EndBand(const library::Rect& exact);
     // The one tile becomes the tile selection.
     void SelectTile(int column, int row);
     // Lifts the tile selection into a float from `source`: a cut float's tiles become 0 on the
@@ -111,14 +113,14 @@ public:
     TileEdit StampFloat(TileLayer layer);
     // The float moved to a new place (drags and autoscroll), or by whole tiles with the keys:
     // false, nothing moved, when that would leave the map.
-    void MoveFloat(const Rect& selection);
+    void MoveFloat(const library::Rect& selection);
     bool NudgeFloat(int dx, int dy);
     // A float dragged past the map's edge comes back inside.
     void ClampFloat();
     // Floating tiles land on the map, as one undo step, and stay the tile selection.
     TileEdit DropFloat(TileLayer layer);
     // The clipboard's tiles float at `selection` as a pasted float; the selection ends first.
-    void PasteTiles(const SharedTiles& tiles, const Rect& selection);
+    void PasteTiles(const SharedTiles& tiles, const library::Rect& selection);
     // The tile selection's tiles (zeroed on the map with `cut`); null without memory.
     SharedTiles CopyTiles(bool cut, TileEdit* edit);
 
@@ -137,7 +139,8 @@ public:
     ObjectSelection::Click ObjectClick(int32_t x, int32_t y, bool shift, bool control);
     // The next object of the chosen sprite (and row); the selection ends first. Answers the
     // object found.
-    std::optional<LevelObjectRecord> FindNext(ObjectFinder::Kind kind, std::optional<ObjectFinder::Choice> choice);
+    std::optional<levels::LevelObjectRecord> FindNext(ObjectFinder::Kind kind,
+                                                      std::optional<ObjectFinder::Choice> choice);
     // The next or previous object under the last click replaces the head of the selection.
     bool SwapLayer(bool next);
     // The main object goes back onto the map, with the window's values when it is the only one
@@ -148,7 +151,7 @@ public:
     // The selected objects as copies at the head, the selection ended first (objects back).
     bool PasteObjects(std::span<const SelectedObject> copies);
     // A new object from the palette, selected.
-    bool PickUpNew(const LevelObjectRecord& record);
+    bool PickUpNew(const levels::LevelObjectRecord& record);
 
     // Undo and redo one step; false when the step could not be (re)stored.
     bool UndoRedo(bool redo);
@@ -172,7 +175,7 @@ public:
 private:
     ObjectSelection::Host SelectionHost();
     void Modified();
-    void MarkPixels(const Rect& r);
+    void MarkPixels(const library::Rect& r);
     void ForgetTileSelection();
     void DiscardFloat();
 
@@ -190,7 +193,7 @@ private:
     uint16_t physics_ = 0;
     uint16_t vision_ = 0;
 
-    Rect selection_;
+    library::Rect selection_;
     bool selected_ = false;
     bool band_ = false;
     bool floating_ = false;
@@ -200,3 +203,5 @@ private:
     std::vector<std::pair<int, int>> misaligned_;
     size_t misalignedIndex_ = 0;
 };
+
+} // namespace editor::model

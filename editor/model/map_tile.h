@@ -3,6 +3,8 @@
 // (physics bits 0-4, vision bits 5-7), byte 3 a spare byte that only the map file keeps.
 #include <cstdint>
 
+namespace editor::model {
+
 // A map is this many tiles across and down, each 16 x 16 pixels.
 constexpr int kMapSide = 2048;
 constexpr int kTileSize = 16;
@@ -34,3 +36,5 @@ struct MapTile {
 };
 
 static_assert(sizeof(MapTile) == 4);
+
+} // namespace editor::model

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <string_view>
 
+using namespace library;
+
+namespace editor::model {
+
 namespace {
 
 std::string_view Key(const std::string& name)
@@ -73,3 +77,5 @@ void ObjectCategories::Build(const std::vector<PaletteSprite>& sprites)
         }
     }
 }
+
+} // namespace editor::model

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace editor::model {
+
 class SpriteCatalogue;
 
 // What the palette needs of one catalogued object sprite.
@@ -45,3 +47,5 @@ private:
     bool namesTruncated_ = false;
     bool entriesTruncated_ = false;
 };
+
+} // namespace editor::model

@@ -13,6 +13,11 @@
 #include <system_error>
 #include <vector>
 
+using namespace library;
+using namespace levels;
+
+namespace editor::model {
+
 namespace {
 
 // ".blo" to ".dft" and back as the file system matches names, ignoring case; each letter keeps
@@ -184,3 +189,5 @@ void ObjectDefaults::MarkChanged(uint32_t spriteIndex)
     if (ObjectDefaultsGroup* group = FindGroup(archive))
         group->changed = true;
 }
+
+} // namespace editor::model

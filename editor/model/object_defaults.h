@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace editor::model {
+
 class SpriteCatalogue;
 
 struct ObjectDefaultsGroup {
@@ -43,7 +45,7 @@ public:
     // group is marked changed, an existing group's mark stays.
     ObjectDefaultEntry* Find(uint32_t spriteIndex, uint32_t row, bool create);
     // Stores a copy of the record as the default of its sprite and row; its group is changed.
-    void Set(const LevelObjectRecord& record);
+    void Set(const levels::LevelObjectRecord& record);
     // The flag grid editors call this after changing a grid they found.
     void MarkChanged(uint32_t spriteIndex);
 
@@ -60,3 +62,5 @@ private:
     const SpriteCatalogue& catalogue_;
     std::list<ObjectDefaultsGroup> groups_;
 };
+
+} // namespace editor::model

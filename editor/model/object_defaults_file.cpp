@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace editor::model {
+
 namespace {
 
 constexpr char kMagic[] = "Version 08";
@@ -48,3 +50,5 @@ std::vector<uint8_t> ObjectDefaultsFile::Write(std::span<const ObjectDefaultEntr
     }
     return std::move(out.bytes());
 }
+
+} // namespace editor::model

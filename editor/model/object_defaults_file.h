@@ -11,13 +11,15 @@
 #include <string>
 #include <vector>
 
+namespace editor::model {
+
 // 20 rows of 20 tile flags bytes (physics bits 0-4, vision bits 5-7), row-major.
 using DefaultFlagGrid = std::array<uint8_t, 400>;
 
 struct ObjectDefaultEntry {
     std::string member;
     DefaultFlagGrid grid{};
-    LevelObjectRecord record;
+    levels::LevelObjectRecord record;
 
     bool operator==(const ObjectDefaultEntry&) const = default;
 };
@@ -36,3 +38,5 @@ public:
     static bool Parse(std::span<const uint8_t> bytes, std::vector<ObjectDefaultEntry>& out, std::string& error);
     static std::vector<uint8_t> Write(std::span<const ObjectDefaultEntry> entries);
 };
+
+} // namespace editor::model

@@ -3,6 +3,10 @@
 #include "editor/model/object_selection.h"
 #include "levels/object_grid.h"
 
+using namespace levels;
+
+namespace editor::model {
+
 std::optional<LevelObjectRecord> ObjectFinder::FindNext(Kind kind, ObjectSelection& selection, ObjectGrid& grid,
                                                         std::optional<Choice> choice)
 {
@@ -37,3 +41,5 @@ void ObjectFinder::Free()
     for (Results& set : sets_)
         set = {};
 }
+
+} // namespace editor::model

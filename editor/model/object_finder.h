@@ -10,7 +10,12 @@
 #include <optional>
 #include <vector>
 
+namespace levels {
 class ObjectGrid;
+}
+
+namespace editor::model {
+
 class ObjectSelection;
 
 class ObjectFinder {
@@ -26,8 +31,8 @@ public:
     // passing over objects no longer on the map. The selection is placed back first and then
     // holds the object found, which is answered for the view to centre on. None when nothing
     // matched.
-    std::optional<LevelObjectRecord> FindNext(Kind kind, ObjectSelection& selection, ObjectGrid& grid,
-                                              std::optional<Choice> choice);
+    std::optional<levels::LevelObjectRecord> FindNext(Kind kind, ObjectSelection& selection, levels::ObjectGrid& grid,
+                                                      std::optional<Choice> choice);
     void Free();
     size_t Count(Kind kind) const { return sets_[kind].handles.size(); }
     size_t Index(Kind kind) const { return sets_[kind].index; }
@@ -39,3 +44,5 @@ private:
     };
     Results sets_[2];
 };
+
+} // namespace editor::model

@@ -8,6 +8,11 @@
 #include <algorithm>
 #include <new>
 
+using namespace library;
+using namespace levels;
+
+namespace editor::model {
+
 namespace {
 
 // Picking and dropping redraw two tiles around the object.
@@ -541,3 +546,5 @@ bool ObjectSelection::PreviousLayer()
     SwapStackObject();
     return true;
 }
+
+} // namespace editor::model

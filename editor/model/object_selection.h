@@ -12,7 +12,12 @@
 #include <span>
 #include <vector>
 
+namespace levels {
 class ObjectGrid;
+}
+
+namespace editor::model {
+
 class ObjectShapes;
 
 class ObjectSelection {
@@ -22,7 +27,7 @@ public:
     // What the map around the selection must hear: a rectangle of map pixels to draw again (and
     // whose radar pixels are stale), and a change of the map's objects.
     struct Host {
-        std::function<void(const Rect&)> markTiles;
+        std::function<void(const library::Rect&)> markTiles;
         std::function<void()> modified;
     };
 
@@ -37,7 +42,7 @@ public:
     };
 
     // The grid and the shapes are borrowed.
-    ObjectSelection(ObjectGrid& grid, const ObjectShapes& shapes, Host host);
+    ObjectSelection(levels::ObjectGrid& grid, const ObjectShapes& shapes, Host host);
 
     // Counts every object picked up or put back: a pointer into the nodes, taken with the
     // count, stays good while the count is the same.
@@ -53,7 +58,7 @@ public:
 
     // A placed object: where it lay when it was found, and which one it is.
     struct Placed {
-        LevelObjectRecord record;
+        levels::LevelObjectRecord record;
         uint32_t handle = 0;
     };
     // The objects whose drawn box meets the pixel, the nearest drawn-frame centre first.
@@ -65,7 +70,7 @@ public:
 
     // A node for the record at the head, the main object. The record stays where it is; the
     // handle says which placed object it stands for (0: a new one).
-    bool PickUp(const LevelObjectRecord& record, uint32_t handle = 0);
+    bool PickUp(const levels::LevelObjectRecord& record, uint32_t handle = 0);
     // Puts copies at the head one after another, the last one ending at the head. When memory
     // runs out the whole selection is forgotten and false answered.
     bool Paste(std::span<const SelectedObject> copies);
@@ -83,12 +88,12 @@ public:
     void Stamp();
 
     // The union of the stored bounds; empty (0, 0, 0, 0) without selection.
-    Rect Bounds() const;
+    library::Rect Bounds() const;
     // Shifts the selection as a whole back inside the map and writes every position.
     void ClampToMap();
     // Picks up the objects lying wholly inside the rectangle; the ones selected before whose
     // bounds meet it are put back.
-    void SelectInRect(const Rect& rect);
+    void SelectInRect(const library::Rect& rect);
 
     // A left click at a map pixel. `store` is asked, with the one selected object, to write the
     // settings dialog's edits into it before a plain click beside the selection puts it back.
@@ -133,12 +138,12 @@ public:
 
 private:
     // The record's position follows the node's placed box, which it answers.
-    static Rect SyncRecord(SelectedObject& node);
-    void MarkAround(const Rect& placed);
+    static library::Rect SyncRecord(SelectedObject& node);
+    void MarkAround(const library::Rect& placed);
     // Drop without passing the main flag on.
     void PutBack(size_t node);
     void FillNode(SelectedObject& node) const;
-    bool HoldsTwin(const SelectedObject& node, const Rect& placed);
+    bool HoldsTwin(const SelectedObject& node, const library::Rect& placed);
     // The head goes back and the stack's current object is picked up; false when that one is
     // no longer on the map.
     bool SwapStackObject();
@@ -148,7 +153,7 @@ private:
     // Every node but the main one meets the main object's near (left or top) or far edge.
     void AlignEdges(bool vertical, bool farEdge);
 
-    ObjectGrid& grid_;
+    levels::ObjectGrid& grid_;
     const ObjectShapes& shapes_;
     Host host_;
     std::vector<SelectedObject> nodes_;
@@ -160,13 +165,15 @@ private:
 
 // A w x h rectangle centred on a map pixel: exactly, or with `snap` on whole tiles around the
 // tile under the pixel.
-Rect PlaceAtCursor(int32_t x, int32_t y, int32_t w, int32_t h, bool snap);
+library::Rect PlaceAtCursor(int32_t x, int32_t y, int32_t w, int32_t h, bool snap);
 
 // Where the node's object lies: its bounds without their one-pixel border.
-Rect PlacedBox(const SelectedObject& node);
-void SetPlacedBox(SelectedObject& node, const Rect& placed);
+library::Rect PlacedBox(const SelectedObject& node);
+void SetPlacedBox(SelectedObject& node, const library::Rect& placed);
 // The drawn frame: its offset counts from the object's position.
-Rect DrawnBox(const SelectedObject& node);
+library::Rect DrawnBox(const SelectedObject& node);
 
 // Two records are the same object for a drop: position, sprite, row and shading level.
-bool SameObject(const LevelObjectRecord& a, const LevelObjectRecord& b);
+bool SameObject(const levels::LevelObjectRecord& a, const levels::LevelObjectRecord& b);
+
+} // namespace editor::model

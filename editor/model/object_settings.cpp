@@ -1,5 +1,9 @@
 #include "editor/model/object_settings.h"
 
+using namespace levels;
+
+namespace editor::model {
+
 ObjectSettings ObjectSettings::Read(const LevelObjectRecord& record)
 {
     ObjectSettings s;
@@ -68,3 +72,5 @@ void ObjectSettings::CopyFields(const LevelObjectRecord& from, LevelObjectRecord
     to.SetY(y);
     to.SetSpriteWord((from.SpriteWord() & ~0xFFFFFu) | sprite);
 }
+
+} // namespace editor::model

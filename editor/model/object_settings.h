@@ -3,6 +3,8 @@
 // and written into the fields of its record.
 #include "levels/level_object_record.h"
 
+namespace editor::model {
+
 struct ObjectSettings {
     static constexpr int kLightColors = 4;
     static constexpr int kIntensities = 24;
@@ -26,17 +28,19 @@ struct ObjectSettings {
     int smartTranslucency = 0;
 
     // A shading level past the last colour is read as 0.
-    static ObjectSettings Read(const LevelObjectRecord& record);
+    static ObjectSettings Read(const levels::LevelObjectRecord& record);
     // Every field; the palette offset is the shift only while it leaves the sprite's solid
     // colours alone (MaxSolidIndex + shift below 256), else 0.
-    void Write(LevelObjectRecord& record, int maxSolidIndex) const;
+    void Write(levels::LevelObjectRecord& record, int maxSolidIndex) const;
 
     // The fields the dialog changes as the user types.
-    void WriteTint(LevelObjectRecord& record) const;
-    void WriteShading(LevelObjectRecord& record) const;
-    void WritePaletteShift(LevelObjectRecord& record) const;
-    void WriteTranslucency(LevelObjectRecord& record) const;
+    void WriteTint(levels::LevelObjectRecord& record) const;
+    void WriteShading(levels::LevelObjectRecord& record) const;
+    void WritePaletteShift(levels::LevelObjectRecord& record) const;
+    void WriteTranslucency(levels::LevelObjectRecord& record) const;
 
     // Every field the dialog edits, from `from` into `to`; the position stays.
-    static void CopyFields(const LevelObjectRecord& from, LevelObjectRecord& to);
+    static void CopyFields(const levels::LevelObjectRecord& from, levels::LevelObjectRecord& to);
 };
+
+} // namespace editor::model

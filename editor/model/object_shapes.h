@@ -3,6 +3,8 @@
 // of the frame that represents one of its animation rows.
 #include <cstdint>
 
+namespace editor::model {
+
 struct ObjectShape {
     int32_t width = 0;
     int32_t height = 0;
@@ -18,3 +20,5 @@ public:
     // False when there is no such sprite; the shape is then all zero.
     virtual bool Shape(uint32_t sprite, uint32_t row, ObjectShape& shape) const = 0;
 };
+
+} // namespace editor::model

@@ -6,6 +6,10 @@
 #include <array>
 #include <mutex>
 
+using namespace library;
+
+namespace editor::model {
+
 namespace {
 
 constexpr int kSide = 16;
@@ -148,3 +152,5 @@ void EnsureOverlayResources()
     static std::once_flag once;
     std::call_once(once, [] { RegisterOverlaySprites(ResourceModule::Program()); });
 }
+
+} // namespace editor::model

@@ -10,6 +10,8 @@
 #include "library/resource_module.h"
 #include "library/sprite.h"
 
+namespace editor::model {
+
 inline constexpr int kPhysicsOverlayResource = 1000;
 inline constexpr int kVisionOverlayResource = 1001;
 inline constexpr int kPhysicsOverlayFrames = 32;
@@ -21,14 +23,16 @@ std::vector<uint8_t> BuildVisionOverlaySprite();
 
 // Adds both images to the module under their resource ids; the images live as long as the
 // process.
-void RegisterOverlaySprites(ResourceModule& module);
+void RegisterOverlaySprites(library::ResourceModule& module);
 // Registers both with the program's own module, once, the first time they are needed.
 void EnsureOverlayResources();
 
 // The physics or the vision sprite: read from `path` where that file is, else the built-in one.
-inline std::unique_ptr<Sprite> MakeOverlaySprite(bool physics, std::string_view path = {})
+inline std::unique_ptr<library::Sprite> MakeOverlaySprite(bool physics, std::string_view path = {})
 {
     EnsureOverlayResources();
-    return std::make_unique<Sprite>(path, &ResourceModule::Program(),
-                                    physics ? kPhysicsOverlayResource : kVisionOverlayResource, false);
+    return std::make_unique<library::Sprite>(path, &library::ResourceModule::Program(),
+                                             physics ? kPhysicsOverlayResource : kVisionOverlayResource, false);
 }
+
+} // namespace editor::model

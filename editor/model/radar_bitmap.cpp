@@ -5,6 +5,10 @@
 #include "library/pixel_format.h"
 #include "platform/core/byte_reader.h"
 
+using namespace library;
+
+namespace editor::model {
+
 std::vector<uint8_t> RadarBitmap(const PixelBuffer& image, const TileRect& rect)
 {
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
@@ -42,3 +46,5 @@ std::vector<uint8_t> RadarBitmap(const PixelBuffer& image, const TileRect& rect)
     }
     return std::move(out.bytes());
 }
+
+} // namespace editor::model

@@ -4,8 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+namespace library {
 class PixelBuffer;
+}
+
+namespace editor::model {
+
 struct TileRect;
 
 // The BMP file of the rectangle of a 16-bit radar image; the rectangle must lie in the image.
-std::vector<uint8_t> RadarBitmap(const PixelBuffer& image, const TileRect& rect);
+std::vector<uint8_t> RadarBitmap(const library::PixelBuffer& image, const TileRect& rect);
+
+} // namespace editor::model

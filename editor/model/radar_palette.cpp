@@ -3,6 +3,10 @@
 #include "library/pixel_format.h"
 #include "library/surface.h"
 
+using namespace library;
+
+namespace editor::model {
+
 RadarPalette::RadarPalette(Surface& image, const Rect& rect)
     : format_(image.PixelFormat() == kPixelFormat555 ? kPixelFormat555 : kPixelFormat565)
     , colours_(kColours)
@@ -38,3 +42,5 @@ int RadarPalette::NearestIndexMemo(uint16_t pixel)
         known = static_cast<int16_t>(NearestIndex(pixel));
     return known;
 }
+
+} // namespace editor::model

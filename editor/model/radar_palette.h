@@ -6,15 +6,19 @@
 #include <span>
 #include <vector>
 
+namespace library {
 class Surface;
 struct Rect;
+} // namespace library
+
+namespace editor::model {
 
 class RadarPalette {
 public:
     static constexpr int kColours = 512;
 
     // The colours that stand for the rectangle of the radar image (16-bit pixels of its format).
-    RadarPalette(Surface& image, const Rect& rect);
+    RadarPalette(library::Surface& image, const library::Rect& rect);
 
     // 0x00RRGGBB, the number found (at most kColours).
     std::span<const uint32_t> Colours() const { return colours_; }
@@ -28,3 +32,5 @@ private:
     std::vector<uint32_t> colours_;
     std::vector<int16_t> memo_;
 };
+
+} // namespace editor::model

@@ -10,6 +10,11 @@
 
 #include <algorithm>
 
+using namespace library;
+using namespace levels;
+
+namespace editor::model {
+
 namespace {
 
 const std::string kNoName;
@@ -188,3 +193,5 @@ int CompareDrawOrder(void* a, void* b)
                      g_drawOrderCatalogue ? g_drawOrderCatalogue->ObjectTable() : kNoSprites,
                      MissingSpriteOrder::kUnordered);
 }
+
+} // namespace editor::model

@@ -13,8 +13,14 @@
 #include <string_view>
 #include <vector>
 
+namespace library {
 class Sprite;
+}
+namespace levels {
 class LevelObjectRecord;
+}
+
+namespace editor::model {
 
 class SpriteCatalogue {
 public:
@@ -51,18 +57,21 @@ public:
     void FreeSprites();
 
     // Null past the count.
-    Sprite* ObjectSprite(uint32_t index) const
+    library::Sprite* ObjectSprite(uint32_t index) const
     {
         return index < objectSprites_.size() ? objectSprites_[index] : nullptr;
     }
-    Sprite* FloorSprite(uint32_t index) const { return index < floorSprites_.size() ? floorSprites_[index] : nullptr; }
+    library::Sprite* FloorSprite(uint32_t index) const
+    {
+        return index < floorSprites_.size() ? floorSprites_[index] : nullptr;
+    }
     // Empty for an index without a catalogued or kept name.
     const std::string& ObjectName(uint32_t index) const;
     const std::string& FloorName(uint32_t index) const;
     int ObjectCount() const { return objectCount_; }
     int FloorCount() const { return floorCount_; }
     // The object sprites as the object index asks for them.
-    const SpriteTable& ObjectTable() const { return objectTable_; }
+    const levels::SpriteTable& ObjectTable() const { return objectTable_; }
     const std::filesystem::path& Folder() const { return folder_; }
 
 private:
@@ -70,15 +79,15 @@ private:
     // first when `defaultFirst`, then every other "<prefix>*.blo" of `folder` in name order.
     // Answers the new count.
     int AddArchives(const std::filesystem::path& folder, std::string_view prefix, bool defaultFirst,
-                    std::span<Sprite*> sprites, std::span<std::string> names, int count, int limit);
+                    std::span<library::Sprite*> sprites, std::span<std::string> names, int count, int limit);
     static int KeepMissing(std::string_view name, std::span<std::string> names, int count, int& kept);
-    static int Find(std::string_view name, std::span<Sprite* const> sprites, std::span<const std::string> names,
-                    int count);
+    static int Find(std::string_view name, std::span<library::Sprite* const> sprites,
+                    std::span<const std::string> names, int count);
 
     std::filesystem::path folder_;
-    std::vector<Sprite*> objectSprites_;
+    std::vector<library::Sprite*> objectSprites_;
     std::vector<std::string> objectNames_;
-    std::vector<Sprite*> floorSprites_;
+    std::vector<library::Sprite*> floorSprites_;
     std::vector<std::string> floorNames_;
     int objectCount_ = 0;
     int floorCount_ = 0;
@@ -88,7 +97,7 @@ private:
     // The names of the catalogued archives and the folders read.
     std::vector<std::string> archives_;
     std::vector<std::filesystem::path> folders_;
-    SpriteTable objectTable_;
+    levels::SpriteTable objectTable_;
 };
 
 // The catalogue CompareDrawOrder takes its sprites from: the drawing map's, set before sorting.
@@ -96,3 +105,5 @@ void SetDrawOrderCatalogue(const SpriteCatalogue* catalogue);
 // SortPointers callback over LevelObjectRecord pointers: layer by layer, and within a layer by
 // the middle of the sprite's frame (y + frame height / 2), highest first.
 int CompareDrawOrder(void* a, void* b);
+
+} // namespace editor::model

@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace library;
+
+namespace editor::model {
+
 TextLineList::TextLineList(std::string_view path, bool unique) : path_(path), unique_(unique)
 {
     Reload(true);
@@ -69,3 +73,5 @@ int CompareLineNoCase(const void* key, const void* line)
             return ca - cb;
     }
 }
+
+} // namespace editor::model

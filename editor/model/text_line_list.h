@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace editor::model {
+
 class TextLineList {
 public:
     // Lines read from a file hold at most this many characters.
@@ -36,3 +38,5 @@ private:
 // BinarySearch callback: the key (a text) against an element (a pointer to a line), letters
 // compared through their lower-case forms.
 int CompareLineNoCase(const void* key, const void* line);
+
+} // namespace editor::model

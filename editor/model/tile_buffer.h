@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+namespace editor::model {
+
 struct TileBuffer {
     int width = 0;
     int height = 0;
@@ -18,3 +20,5 @@ struct TileBuffer {
 };
 
 using SharedTiles = std::shared_ptr<const TileBuffer>;
+
+} // namespace editor::model

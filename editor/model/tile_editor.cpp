@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <new>
 
+using namespace library;
+using namespace levels;
+
+namespace editor::model {
+
 namespace {
 
 struct LayerBits {
@@ -377,3 +382,5 @@ bool TileEditor::SetFloorPhysics(uint8_t flag, uint16_t floor, bool override)
         }
     return changed;
 }
+
+} // namespace editor::model

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+namespace editor::model {
+
 // The part of a tile that the tile tools edit.
 enum class TileLayer { kFloor, kPhysics, kVision };
 
@@ -36,7 +38,7 @@ struct TileEdit {
 constexpr TileRect kWholeMap{0, 0, kMapSide, kMapSide};
 
 // Map pixels (right and bottom exclusive) to the tiles they cover, cut to the map.
-TileRect PixelsToTiles(const Rect& pixels);
+TileRect PixelsToTiles(const library::Rect& pixels);
 
 class TileEditor {
 public:
@@ -59,12 +61,12 @@ public:
     // Takes the tiles under `pixels` (map pixels on tile corners) into a buffer. With `cut` the
     // map's tiles become 0 as one undo step; when that step cannot be stored the tiles are put
     // back and nothing is taken (null).
-    SharedTiles Take(const Rect& pixels, bool cut, TileEdit* edit = nullptr);
+    SharedTiles Take(const library::Rect& pixels, bool cut, TileEdit* edit = nullptr);
     // Writes the buffer's layer values into the tiles under `pixels`, every tile recorded, as one
     // undo step.
-    TileEdit Drop(const Rect& pixels, const TileBuffer& tiles, TileLayer layer);
+    TileEdit Drop(const library::Rect& pixels, const TileBuffer& tiles, TileLayer layer);
     // Sets (or with `clear` zeroes) the layer of every tile under `pixels`, as one undo step.
-    TileEdit FillSelection(const Rect& pixels, TileLayer layer, uint16_t value, bool clear);
+    TileEdit FillSelection(const library::Rect& pixels, TileLayer layer, uint16_t value, bool clear);
     // Sets the layer of one tile, recorded in the pending step (stored when the stroke ends).
     // False past the map's edges.
     bool PaintTile(int column, int row, TileLayer layer, uint16_t value, TileEdit* edit);
@@ -99,3 +101,5 @@ private:
     MapData& map_;
     UndoHistory& history_;
 };
+
+} // namespace editor::model

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace editor::model {
+
 std::vector<uint8_t> EncodeTileStream(std::span<const uint8_t> bytes)
 {
     std::vector<uint8_t> stream;
@@ -28,3 +30,5 @@ size_t DecodeTileStream(std::span<const uint8_t> stream, std::span<uint8_t> out)
     }
     return written;
 }
+
+} // namespace editor::model

@@ -4,6 +4,8 @@
 #include <new>
 #include <span>
 
+namespace editor::model {
+
 namespace {
 
 // Adds `count` tiles of value `value` to the pieces, joining the last piece when it has the value.
@@ -228,3 +230,5 @@ size_t UndoHistory::StoredChanges() const
             n += step.tiles;
     return n;
 }
+
+} // namespace editor::model

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+namespace editor::model {
+
 class UndoHistory {
 public:
     static constexpr size_t kLimit = 10;
@@ -90,3 +92,5 @@ private:
     std::deque<Step> redo_;
     OutOfMemory outOfMemory_;
 };
+
+} // namespace editor::model

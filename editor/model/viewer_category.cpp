@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace editor::model {
+
 void ViewerCategory::Layout(int width, int height, int cellSize)
 {
     cell = cellSize;
@@ -47,3 +49,5 @@ bool ViewerCategory::ScrollBy(int by)
     endColumn = std::min(firstColumn + visibleColumns, columns);
     return true;
 }
+
+} // namespace editor::model

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace editor::model {
+
 struct ViewerEntry {
     int32_t sprite = 0;
     int32_t row = 0;
@@ -48,3 +50,5 @@ public:
     int firstRow = 0;
     int cell = 0;
 };
+
+} // namespace editor::model

@@ -26,6 +26,9 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/slider_control.h"
 
+using namespace library;
+using namespace editor::model;
+
 namespace editor {
 namespace {
 

@@ -83,7 +83,7 @@ protected:
     CMainFrame* Frame() const { return app ? dynamic_cast<CMainFrame*>(app->MainWindow()) : nullptr; }
     CEditorView* View() const { return Frame()->ActiveMapView(); }
     CEditorDoc* Doc() const { return View() ? View()->GetDocument() : nullptr; }
-    MapSession* Session() const { return Doc() ? Doc()->Session() : nullptr; }
+    editor::model::MapSession* Session() const { return Doc() ? Doc()->Session() : nullptr; }
     int ChildCount() const { return int(Frame()->Children().size()); }
 
     QString previousFolder_;

@@ -20,6 +20,8 @@
 #include "platform/ui/file_path.h"
 #include "platform/ui/file_text.h"
 
+using namespace editor::model;
+
 namespace editor {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "platform/ui/control_text.h"
 #include "platform/ui/dialog_result.h"
 
+using namespace editor::model;
+
 namespace editor {
 namespace {
 

@@ -26,6 +26,9 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_result.h"
 
+using namespace levels;
+using namespace editor::model;
+
 namespace editor {
 namespace {
 

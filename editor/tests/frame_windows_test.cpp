@@ -23,6 +23,9 @@
 #include "platform/ui/menu_builder.h"
 #include "platform/ui/tool_bar.h"
 
+using namespace levels;
+using namespace editor::model;
+
 namespace editor {
 namespace {
 

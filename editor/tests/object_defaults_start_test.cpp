@@ -10,6 +10,9 @@
 #include "editor_fixture.h"
 #include "platform/ui/file_path.h"
 
+using namespace levels;
+using namespace editor::model;
+
 namespace editor {
 namespace {
 

@@ -14,6 +14,9 @@
 #include "platform/ui/dialog_window.h"
 #include "platform/ui/resources.h"
 
+using namespace levels;
+using namespace editor::model;
+
 namespace editor {
 namespace {
 

@@ -33,6 +33,11 @@
 #include "platform/ui/mouse_capture.h"
 #include "platform/ui/file_path.h"
 
+using namespace library;
+using namespace levels;
+using namespace editorui::display;
+using namespace editor::model;
+
 namespace editor {
 namespace {
 

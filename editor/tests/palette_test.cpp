@@ -27,6 +27,9 @@
 #include "platform/ui/display_widget.h"
 #include "platform/ui/file_path.h"
 
+using namespace levels;
+using namespace editor::model;
+
 namespace editor {
 namespace {
 

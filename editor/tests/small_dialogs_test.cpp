@@ -18,6 +18,8 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/resources.h"
 
+using namespace editor::model;
+
 namespace editor {
 namespace {
 

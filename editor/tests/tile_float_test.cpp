@@ -12,6 +12,8 @@
 #include "platform/ui/display_widget.h"
 #include "platform/ui/file_path.h"
 
+using namespace editor::model;
+
 namespace editor {
 namespace {
 

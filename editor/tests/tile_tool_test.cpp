@@ -21,6 +21,10 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/file_path.h"
 
+using namespace library;
+using namespace levels;
+using namespace editor::model;
+
 namespace editor {
 namespace {
 

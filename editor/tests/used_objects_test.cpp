@@ -7,6 +7,9 @@
 #include "editor/model/testing/catalogue_folder.h"
 #include "editor/used_objects.h"
 
+using namespace levels;
+using namespace editor::model;
+
 namespace editor {
 namespace {
 

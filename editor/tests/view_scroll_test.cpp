@@ -26,6 +26,11 @@
 #include "platform/ui/display_widget.h"
 #include "platform/ui/file_path.h"
 
+using namespace levels;
+using namespace editorui::display;
+using namespace editor::model;
+using namespace editor::tools;
+
 namespace editor {
 namespace {
 

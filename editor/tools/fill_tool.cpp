@@ -3,6 +3,10 @@
 #include "editor/model/map_session.h"
 #include "editor/tools/tool_host.h"
 
+using namespace editor::model;
+
+namespace editor::tools {
+
 void FillTool::Press(ToolHost& host, const ToolMouse& mouse)
 {
     if (mouse.button != ToolMouse::kLeft)
@@ -28,3 +32,5 @@ void FillTool::Press(ToolHost& host, const ToolMouse& mouse)
     if (edit.modified && !edit.stored)
         host.Warn("Out of memory!\nThis operation can not be undone");
 }
+
+} // namespace editor::tools

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace editor::tools {
+
 // One tool of the map view: what the mouse and the keys do while it is current. The view hands
 // every event over in client pixels and paints; a tool reaches the map through the session and
 // the window through its host.
@@ -47,3 +50,5 @@ public:
     // The tool stops being current: a drag is forgotten.
     virtual void Reset() {}
 };
+
+} // namespace editor::tools

@@ -3,6 +3,11 @@
 #include "editor/model/map_session.h"
 #include "editor/tools/tool_host.h"
 
+using namespace library;
+using namespace editor::model;
+
+namespace editor::tools {
+
 void ObjectTool::InvertBand(ToolHost& host) const
 {
     const Rect band = drag_.Band();
@@ -146,3 +151,5 @@ void ObjectTool::Reset()
     drag_.SetLock(DragTracker::kFree);
     band_ = dragging_ = rightHeld_ = false;
 }
+
+} // namespace editor::tools

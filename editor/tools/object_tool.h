@@ -6,6 +6,8 @@
 #include "editor/model/drag_tracker.h"
 #include "editor/tools/map_tool.h"
 
+namespace editor::tools {
+
 class ObjectTool : public MapTool {
 public:
     void Press(ToolHost& host, const ToolMouse& mouse) override;
@@ -27,8 +29,10 @@ private:
     // The button came up: the band selects, a drag puts the objects back inside the map.
     void End(ToolHost& host);
 
-    DragTracker drag_;
+    editor::model::DragTracker drag_;
     bool band_ = false;
     bool dragging_ = false;
     bool rightHeld_ = false;
 };
+
+} // namespace editor::tools

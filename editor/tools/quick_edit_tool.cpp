@@ -4,6 +4,10 @@
 #include "editor/tools/tile_tool.h"
 #include "editor/tools/tool_host.h"
 
+using namespace editor::model;
+
+namespace editor::tools {
+
 void QuickEditTool::Press(ToolHost& host, const ToolMouse& mouse)
 {
     if (mouse.button == ToolMouse::kLeft)
@@ -54,3 +58,5 @@ void QuickEditTool::Release(ToolHost& host, const ToolMouse& mouse)
         host.Warn("Out of memory!\nThis operation can not be undone");
     }
 }
+
+} // namespace editor::tools

@@ -6,9 +6,13 @@
 // the button comes up.
 #include "editor/tools/map_tool.h"
 
+namespace editor::tools {
+
 class QuickEditTool : public MapTool {
 public:
     void Press(ToolHost& host, const ToolMouse& mouse) override;
     // Either button up: the stroke's step is stored.
     void Release(ToolHost& host, const ToolMouse& mouse) override;
 };
+
+} // namespace editor::tools

@@ -5,6 +5,11 @@
 
 #include <algorithm>
 
+using namespace library;
+using namespace editor::model;
+
+namespace editor::tools {
+
 namespace {
 
 bool OnMap(int column, int row)
@@ -203,3 +208,5 @@ void TileTool::Reset()
     dragging_ = false;
     rightHeld_ = false;
 }
+
+} // namespace editor::tools

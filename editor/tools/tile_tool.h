@@ -5,6 +5,8 @@
 #include "editor/model/drag_tracker.h"
 #include "editor/tools/map_tool.h"
 
+namespace editor::tools {
+
 class TileTool : public MapTool {
 public:
     void Press(ToolHost& host, const ToolMouse& mouse) override;
@@ -26,8 +28,10 @@ public:
 private:
     void InvertBand(ToolHost& host) const;
 
-    DragTracker drag_;
+    editor::model::DragTracker drag_;
     bool dragging_ = false;
     // The right button was held at the last move: the band keeps its size.
     bool rightHeld_ = false;
 };
+
+} // namespace editor::tools

@@ -6,19 +6,23 @@
 
 #include <cstdint>
 
+namespace editor::model {
 class MapSession;
+}
+
+namespace editor::tools {
 
 class ToolHost {
 public:
     virtual ~ToolHost() = default;
 
-    virtual MapSession& Session() = 0;
-    virtual const MapSession& Session() const = 0;
+    virtual editor::model::MapSession& Session() = 0;
+    virtual const editor::model::MapSession& Session() const = 0;
     virtual void ClientToMap(int x, int y, int& mapX, int& mapY) const = 0;
     virtual void TileAt(int x, int y, int& column, int& row) const = 0;
-    virtual Rect MapToClient(const Rect& map) const = 0;
+    virtual library::Rect MapToClient(const library::Rect& map) const = 0;
     // The layer the tile tools edit, and the frame's switches.
-    virtual TileLayer EditedLayer() const = 0;
+    virtual editor::model::TileLayer EditedLayer() const = 0;
     virtual bool SnapToGrid() const = 0;
 
     // Shows what the session says changed; the picture alone.
@@ -33,7 +37,7 @@ public:
     virtual void Autoscroll(int x, int y, bool band) = 0;
     virtual void StopAutoscroll() = 0;
     // The band's outline inverted (client pixels): drawn twice, it is gone.
-    virtual void InvertBand(const Rect& band) = 0;
+    virtual void InvertBand(const library::Rect& band) = 0;
     // The palettes hide for a drag when the option says so, and come back after it.
     virtual void HidePalettesForDrag() = 0;
     virtual void ShowPalettes() = 0;
@@ -50,5 +54,7 @@ public:
     // The middle button on a selection of several objects.
     virtual void OpenGroupDialog(bool shift, int x, int y) = 0;
     // A double click took the value of a tile: the palettes show it.
-    virtual void ValuePicked(TileLayer layer, uint16_t value) = 0;
+    virtual void ValuePicked(editor::model::TileLayer layer, uint16_t value) = 0;
 };
+
+} // namespace editor::tools

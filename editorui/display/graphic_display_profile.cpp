@@ -5,6 +5,8 @@
 
 #include "platform/ui/application.h"
 
+namespace editorui::display {
+
 namespace {
 
 const QString kSection = QStringLiteral("Settings");
@@ -74,3 +76,5 @@ void WriteGraphicDisplaySettings(platform::Application* app, const GraphicDispla
         app->WriteProfileInt(kSection, k.key, settings.*k.member != 0 ? 1 : 0);
     }
 }
+
+} // namespace editorui::display

@@ -7,6 +7,8 @@ namespace platform {
 class Application;
 } // namespace platform
 
+namespace editorui::display {
+
 // A first start: mid-grey background, linked sliders, graphic and origin shown, animating.
 GraphicDisplaySettings DefaultGraphicDisplaySettings();
 
@@ -14,3 +16,5 @@ GraphicDisplaySettings DefaultGraphicDisplaySettings();
 // frame's light colours). Without an application the defaults are read and nothing is written.
 GraphicDisplaySettings ReadGraphicDisplaySettings(const platform::Application* app, bool withLights);
 void WriteGraphicDisplaySettings(platform::Application* app, const GraphicDisplaySettings& settings, bool withLights);
+
+} // namespace editorui::display

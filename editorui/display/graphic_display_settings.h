@@ -3,6 +3,8 @@
 // to its profile, and changed by every preview as soon as the user changes a control there.
 #include <cstdint>
 
+namespace editorui::display {
+
 struct GraphicDisplaySettings {
     int backRed = 0;
     int backGreen = 0;
@@ -14,3 +16,5 @@ struct GraphicDisplaySettings {
     int stopAnimation = 0;
     int displayOrigin = 0;
 };
+
+} // namespace editorui::display

@@ -21,6 +21,10 @@
 #include "platform/ui/slider_control.h"
 #include "platform/ui/up_down.h"
 
+using namespace library;
+
+namespace editorui::display {
+
 namespace {
 
 // Tells the preview when its picture is shown or hidden, by its own page or by an ancestor.
@@ -416,3 +420,5 @@ void GraphicPreview::OnSwatch(int index)
     }
     shared_.lightColors[index] = settings_.lightColors[index];
 }
+
+} // namespace editorui::display

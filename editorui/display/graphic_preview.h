@@ -32,11 +32,15 @@
 #include "editorui/display/graphic_display_settings.h"
 #include "platform/ui/display_widget.h"
 
+namespace library {
 class Sprite;
+}
 
 namespace platform {
 class Dialog;
 } // namespace platform
+
+namespace editorui::display {
 
 class GraphicPreview {
 public:
@@ -69,7 +73,7 @@ public:
         // of a frame drawn centred) rather than at the cell centre.
         bool originAtFrameBase = false;
     };
-    using SpriteSource = std::function<Sprite*()>;
+    using SpriteSource = std::function<library::Sprite*()>;
 
     // Registers the control handlers with the dialog; `settings` and the dialog outlive the
     // preview. `sprite` answers the sprite to show, or null.
@@ -131,7 +135,7 @@ private:
     void OnSwatch(int index);
     void EnableSwitches();
     void ShowSwatches();
-    int OriginY(const Sprite* sprite, int height) const;
+    int OriginY(const library::Sprite* sprite, int height) const;
     int BoxInt(int id) const;
 
     platform::Dialog& dialog_;
@@ -150,3 +154,5 @@ private:
     int lastPalette_ = 0;
     int32_t lastTint_ = 0;
 };
+
+} // namespace editorui::display

@@ -9,6 +9,10 @@
 #include "platform/ui/frame_window.h"
 #include "platform/ui/services.h"
 
+using namespace library;
+
+namespace editorui::display {
+
 namespace {
 
 QWidget* Owner()
@@ -70,3 +74,5 @@ void InstallLibraryMessages(QObject* owner)
 {
     new LibraryMessages(owner);
 }
+
+} // namespace editorui::display

@@ -9,6 +9,10 @@
 //         ...
 #include <QObject>
 
+namespace editorui::display {
+
 // Installs the bridge for as long as `owner` (the application object) lives; the sink and the
 // message-box hook that were there before are put back when it goes.
 void InstallLibraryMessages(QObject* owner);
+
+} // namespace editorui::display

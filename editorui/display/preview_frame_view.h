@@ -3,6 +3,8 @@
 // window closes and the previews to pause while the program is inactive.
 #include <QRect>
 
+namespace editorui::display {
+
 class PreviewFrameView {
 public:
     virtual ~PreviewFrameView() = default;
@@ -15,3 +17,5 @@ public:
     // The program became active (1) or inactive (0).
     virtual void EnableGraphicPreviews(int on) { (void)on; }
 };
+
+} // namespace editorui::display

@@ -12,6 +12,10 @@
 #include "platform/ui/services.h"
 #include "platform/ui/view.h"
 
+using namespace library;
+
+namespace editorui::display {
+
 namespace {
 
 PreviewMainFrame::AudioSinkFactory& SinkFactory()
@@ -147,3 +151,5 @@ void PreviewMainFrame::PostNcDestroy()
     }
     FrameWindow::PostNcDestroy();
 }
+
+} // namespace editorui::display

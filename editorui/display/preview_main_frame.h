@@ -18,15 +18,21 @@
 #include "editorui/display/graphic_display_settings.h"
 #include "platform/ui/frame_window.h"
 
-class PreviewFrameView;
+namespace library {
 class SoundLibrary;
-class SoundOutput;
+}
+namespace library {
 class SpriteLibrary;
 class WindowDisplay;
-
+} // namespace library
 namespace platform {
 class AudioSink;
 }
+
+namespace editorui::display {
+
+class PreviewFrameView;
+class SoundOutput;
 
 struct PreviewFrameSpec {
     std::span<const int> toolBarButtons = {}; // toolbar 128 at the top, 0 for a separator; empty: none
@@ -62,9 +68,9 @@ public:
     // The previews' settings: each preview copies them and writes every change straight back.
     GraphicDisplaySettings& DisplaySettings() { return settings_; }
     // Null where the options leave it out, and the libraries before the window is made.
-    WindowDisplay* Display() const { return display_.get(); }
-    SpriteLibrary* Sprites() const { return sprites_.get(); }
-    SoundLibrary* Sounds() const { return sounds_.get(); }
+    library::WindowDisplay* Display() const { return display_.get(); }
+    library::SpriteLibrary* Sprites() const { return sprites_.get(); }
+    library::SoundLibrary* Sounds() const { return sounds_.get(); }
     SoundOutput* Output() const { return soundOutput_.get(); }
 
 protected:
@@ -84,9 +90,11 @@ protected:
 
 private:
     PreviewFrameSpec spec_;
-    std::unique_ptr<WindowDisplay> display_;
+    std::unique_ptr<library::WindowDisplay> display_;
     std::unique_ptr<SoundOutput> soundOutput_;
-    std::unique_ptr<SpriteLibrary> sprites_;
-    std::unique_ptr<SoundLibrary> sounds_;
+    std::unique_ptr<library::SpriteLibrary> sprites_;
+    std::unique_ptr<library::SoundLibrary> sounds_;
     GraphicDisplaySettings settings_;
 };
+
+} // namespace editorui::display

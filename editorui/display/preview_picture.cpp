@@ -4,6 +4,10 @@
 #include "library/shade_tables.h"
 #include "platform/ui/display_widget.h"
 
+using namespace library;
+
+namespace editorui::display {
+
 platform::DisplayWidget* MakePreviewPicture(QWidget* frame, bool& shadeTables)
 {
     if (!shadeTables) {
@@ -15,3 +19,5 @@ platform::DisplayWidget* MakePreviewPicture(QWidget* frame, bool& shadeTables)
     picture->setAttribute(Qt::WA_TransparentForMouseEvents);
     return picture;
 }
+
+} // namespace editorui::display

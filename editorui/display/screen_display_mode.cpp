@@ -4,6 +4,10 @@
 
 #include "library/pixel_format.h"
 
+using namespace library;
+
+namespace editorui::display {
+
 DisplayMode ScreenDisplayMode(const QScreen* screen)
 {
     if (!screen)
@@ -11,3 +15,5 @@ DisplayMode ScreenDisplayMode(const QScreen* screen)
     const QSize size = screen->geometry().size();
     return DisplayMode{size.width(), size.height(), kPixelFormat565};
 }
+
+} // namespace editorui::display

@@ -5,4 +5,8 @@
 
 class QScreen;
 
-DisplayMode ScreenDisplayMode(const QScreen* screen);
+namespace editorui::display {
+
+library::DisplayMode ScreenDisplayMode(const QScreen* screen);
+
+} // namespace editorui::display

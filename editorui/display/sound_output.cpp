@@ -1,5 +1,9 @@
 #include "editorui/display/sound_output.h"
 
+using namespace library;
+
+namespace editorui::display {
+
 SoundOutput::SoundOutput(std::unique_ptr<platform::AudioSink> sink, int32_t sampleRate, int32_t bits, int32_t channels,
                          bool threeD, bool softwareVolume, SoundDevice::Startup startup)
     : sink_(std::move(sink))
@@ -19,3 +23,5 @@ SoundOutput::~SoundOutput()
     sink_->Close();
     sink_->Attach(nullptr);
 }
+
+} // namespace editorui::display

@@ -7,20 +7,24 @@
 
 #include <memory>
 
+namespace editorui::display {
+
 class SoundOutput {
 public:
     // The device's arguments as SoundDevice takes them. `startup` gives the clock and the pause
     // of the start-up; its `open` is the sink's.
     SoundOutput(std::unique_ptr<platform::AudioSink> sink, int32_t sampleRate, int32_t bits, int32_t channels,
-                bool threeD, bool softwareVolume, SoundDevice::Startup startup = {});
+                bool threeD, bool softwareVolume, library::SoundDevice::Startup startup = {});
     ~SoundOutput();
     SoundOutput(const SoundOutput&) = delete;
     SoundOutput& operator=(const SoundOutput&) = delete;
 
-    SoundDevice& Device() { return *device_; }
+    library::SoundDevice& Device() { return *device_; }
     platform::AudioSink& Sink() { return *sink_; }
 
 private:
     std::unique_ptr<platform::AudioSink> sink_;
-    std::unique_ptr<SoundDevice> device_;
+    std::unique_ptr<library::SoundDevice> device_;
 };
+
+} // namespace editorui::display

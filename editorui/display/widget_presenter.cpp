@@ -6,6 +6,10 @@
 
 #include <optional>
 
+using namespace library;
+
+namespace editorui::display {
+
 Rect FromQt(const QRect& r)
 {
     return Rect{r.left(), r.top(), SaturatingAdd(r.left(), r.width()), SaturatingAdd(r.top(), r.height())};
@@ -91,3 +95,5 @@ void WidgetPresenter::LeaveFullScreen()
 {
     widget_->LeaveFullScreen();
 }
+
+} // namespace editorui::display

@@ -9,22 +9,24 @@ namespace platform {
 class DisplayWidget;
 }
 
-// A library rectangle ends before its right and bottom edges; a QRect ends on them.
-Rect FromQt(const QRect& r);
-QRect ToQt(const Rect& r);
+namespace editorui::display {
 
-class WidgetPresenter : public DisplayPresenter {
+// A library rectangle ends before its right and bottom edges; a QRect ends on them.
+library::Rect FromQt(const QRect& r);
+QRect ToQt(const library::Rect& r);
+
+class WidgetPresenter : public library::DisplayPresenter {
 public:
     explicit WidgetPresenter(platform::DisplayWidget* widget) : widget_(widget) {}
 
     platform::DisplayWidget* Widget() const { return widget_; }
 
-    Rect ClientRect() override;
-    void Show(const PixelBuffer& picture, const Rect& rect) override;
-    void ShowAt(const PixelBuffer& source, const Rect& rect, int x, int y) override;
+    library::Rect ClientRect() override;
+    void Show(const library::PixelBuffer& picture, const library::Rect& rect) override;
+    void ShowAt(const library::PixelBuffer& source, const library::Rect& rect, int x, int y) override;
     void Scroll(int dx, int dy) override;
-    Rect WindowRect() override;
-    void MoveWindow(const Rect& rect) override;
+    library::Rect WindowRect() override;
+    void MoveWindow(const library::Rect& rect) override;
     bool IsMinimized() override;
     void SetSystemMenu(bool shown) override;
     bool EnterFullScreen(int width, int height, int bitsPerPixel) override;
@@ -33,3 +35,5 @@ public:
 private:
     platform::DisplayWidget* widget_;
 };
+
+} // namespace editorui::display

@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+using namespace library;
+
+namespace editorui::logic {
+
 namespace {
 
 bool IsOperator(char c)
@@ -172,3 +176,5 @@ std::string SkillLogicNumericToText(std::string_view numeric, const SkillSet& sk
         out.resize(rules.textLimit);
     return out;
 }
+
+} // namespace editorui::logic

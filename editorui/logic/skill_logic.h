@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace editorui::logic {
+
 // How one program's editor converts: the record editors and the level editor share the newer
 // rules, the configuration editor keeps the older ones.
 struct SkillLogicRules {
@@ -31,5 +33,9 @@ constexpr int kSkillLogicExperienceId = -999;
 constexpr int kSkillLogicPointsId = -998;
 constexpr int kSkillLogicClassId = -997;
 
-std::string SkillLogicTextToNumeric(std::string_view text, const SkillSet& skills, const SkillLogicRules& rules);
-std::string SkillLogicNumericToText(std::string_view numeric, const SkillSet& skills, const SkillLogicRules& rules);
+std::string SkillLogicTextToNumeric(std::string_view text, const library::SkillSet& skills,
+                                    const SkillLogicRules& rules);
+std::string SkillLogicNumericToText(std::string_view numeric, const library::SkillSet& skills,
+                                    const SkillLogicRules& rules);
+
+} // namespace editorui::logic

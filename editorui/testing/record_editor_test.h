@@ -27,7 +27,7 @@ protected:
         Base::SetUp();
         installResources_();
         QCoreApplication::setApplicationName(name_);
-        RecordEditorFrame::SetAudioSinkFactory(
+        editorui::RecordEditorFrame::SetAudioSinkFactory(
             [] { return std::make_unique<platform::testing_support::CaptureAudioSink>(); });
         blobs = this->dir.filePath(QStringLiteral("blobs"));
         QDir().mkpath(blobs);
@@ -36,7 +36,7 @@ protected:
     void TearDown() override
     {
         Base::TearDown();
-        RecordEditorFrame::SetAudioSinkFactory({});
+        editorui::RecordEditorFrame::SetAudioSinkFactory({});
     }
 
     // Starts the program with these arguments; answers what its start-up answered.

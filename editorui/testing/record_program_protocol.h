@@ -30,13 +30,14 @@
 
 // A page of the kind with the fields that move a record in the tree: its name and id.
 template <typename Kind, typename Base>
-class ProtocolNamePage : public RecordPropPage<Kind> {
+class ProtocolNamePage : public editorui::RecordPropPage<Kind> {
 public:
     static constexpr int kName = 1001;
     static constexpr int kId = 1003;
     static constexpr int kHelp = 1005;
 
-    explicit ProtocolNamePage(platform::PropertySheet* sheet) : RecordPropPage<Kind>(Template(), "General", sheet, true)
+    explicit ProtocolNamePage(platform::PropertySheet* sheet)
+        : editorui::RecordPropPage<Kind>(Template(), "General", sheet, true)
     {
         this->Bind().Text(kName, name_).MaxChars(int(Base::kNameWidth) - 1);
         this->Bind().Int(kId, id_).Range(0, 65535);
@@ -64,9 +65,9 @@ private:
 };
 
 template <typename Kind, typename Base>
-class ProtocolSheet : public RecordPropSheet<Kind> {
+class ProtocolSheet : public editorui::RecordPropSheet<Kind> {
 public:
-    ProtocolSheet() : RecordPropSheet<Kind>("Protocol")
+    ProtocolSheet() : editorui::RecordPropSheet<Kind>("Protocol")
     {
         this->AddRecordPage(std::make_unique<ProtocolNamePage<Kind, Base>>(this));
     }
@@ -90,7 +91,8 @@ protected:
         Traits::Start(*this);
         this->view->Embedded().Add(&sheet_);
         sheet_.ShowWindow(false);
-        Traits::Host(*this->view).SetKindSheet(Traits::kTypeCode, KindSheet<typename Traits::Record>::Of(&sheet_));
+        Traits::Host(*this->view)
+            .SetKindSheet(Traits::kTypeCode, editorui::KindSheet<typename Traits::Record>::Of(&sheet_));
     }
     void TearDown() override
     {

@@ -18,8 +18,8 @@
 namespace slot_page_fixture {
 
 struct TestRecord {
-    GraphicRef graphics[3];
-    SoundRef sounds[2];
+    library::GraphicRef graphics[3];
+    library::SoundRef sounds[2];
 };
 
 struct Lookup {
@@ -28,25 +28,25 @@ struct Lookup {
 };
 
 // Sprites and sounds by (archive, member), letter case ignored, as the libraries find them.
-class FakeHost : public SlotPageHost {
+class FakeHost : public editorui::SlotPageHost {
 public:
-    GraphicDisplaySettings& DisplaySettings() override { return settings; }
+    editorui::display::GraphicDisplaySettings& DisplaySettings() override { return settings; }
     std::string BlobDirectory() const override { return folder; }
-    Sprite* GetSprite(const std::string& dir, const std::string& blob, const std::string& graphic) override
+    library::Sprite* GetSprite(const std::string& dir, const std::string& blob, const std::string& graphic) override
     {
         spriteLookups.push_back({dir, blob, graphic});
         auto it = sprites.find(Key(blob, graphic));
         return it == sprites.end() ? nullptr : it->second;
     }
-    Sound* GetSound(const std::string& dir, const std::string& blob, const std::string& sound, int voices,
-                    bool) override
+    library::Sound* GetSound(const std::string& dir, const std::string& blob, const std::string& sound, int voices,
+                             bool) override
     {
         soundLookups.push_back({dir, blob, sound, voices});
         auto it = sounds.find(Key(blob, sound));
         return it == sounds.end() ? nullptr : it->second;
     }
-    const BlobMemberList* GraphicBlobList() override { return &graphicList; }
-    const BlobMemberList* SoundBlobList() override { return &soundList; }
+    const editorui::BlobMemberList* GraphicBlobList() override { return &graphicList; }
+    const editorui::BlobMemberList* SoundBlobList() override { return &soundList; }
 
     static std::string Key(std::string archive, std::string member)
     {
@@ -57,51 +57,51 @@ public:
         return key;
     }
 
-    GraphicDisplaySettings settings;
+    editorui::display::GraphicDisplaySettings settings;
     std::string folder = "/blobs";
-    std::map<std::string, Sprite*> sprites;
-    std::map<std::string, Sound*> sounds;
-    BlobMemberList graphicList{{"None", {"None"}}, {"Items", {"hero", "shot"}}, {"Weapons", {"gun"}}};
-    BlobMemberList soundList{{"None", {"None"}}, {"Sfx", {"boom", "click"}}};
+    std::map<std::string, library::Sprite*> sprites;
+    std::map<std::string, library::Sound*> sounds;
+    editorui::BlobMemberList graphicList{{"None", {"None"}}, {"Items", {"hero", "shot"}}, {"Weapons", {"gun"}}};
+    editorui::BlobMemberList soundList{{"None", {"None"}}, {"Sfx", {"boom", "click"}}};
     std::vector<Lookup> spriteLookups;
     std::vector<Lookup> soundLookups;
 };
 
-inline std::vector<PageSlot> GraphicSlotNames()
+inline std::vector<editorui::PageSlot> GraphicSlotNames()
 {
     return {{"Icon", "The icon shown in the inventory."},
             {"Projectile", "The projectile in flight."},
             {"Explosion", "The explosion at the end."}};
 }
 
-inline std::vector<PageSlot> SoundSlotNames()
+inline std::vector<editorui::PageSlot> SoundSlotNames()
 {
     return {{"Firing", "Played when fired."}, {"Explosion", "Played when it explodes."}};
 }
 
 // A graphics page and a sounds page; `soundSlotsBound` slots of the record have a sound reference.
-class TestSheet : public RecordPropSheet<TestRecord> {
+class TestSheet : public editorui::RecordPropSheet<TestRecord> {
 public:
-    TestSheet(FakeHost* host, const GraphicPageStyle& style, int soundSlotsBound = 2)
+    TestSheet(FakeHost* host, const editorui::GraphicPageStyle& style, int soundSlotsBound = 2)
         : RecordPropSheet(QStringLiteral("Test"))
-        , graphics(AddRecordPage(std::make_unique<GraphicPropPage<TestRecord>>(
+        , graphics(AddRecordPage(std::make_unique<editorui::GraphicPropPage<TestRecord>>(
               style, QStringLiteral("Graphics"), GraphicSlotNames(), this, false, host,
               [](TestRecord& r, int slot) { return &r.graphics[slot]; })))
-        , sounds(AddRecordPage(std::make_unique<SoundPropPage<TestRecord>>(
+        , sounds(AddRecordPage(std::make_unique<editorui::SoundPropPage<TestRecord>>(
               QStringLiteral("Sounds"), SoundSlotNames(), this, true, host, [soundSlotsBound](TestRecord& r, int slot) {
                   return slot < soundSlotsBound ? &r.sounds[slot] : nullptr;
               })))
     {
     }
 
-    GraphicPropPage<TestRecord>* graphics;
-    SoundPropPage<TestRecord>* sounds;
+    editorui::GraphicPropPage<TestRecord>* graphics;
+    editorui::SoundPropPage<TestRecord>* sounds;
 };
 
-inline GraphicRef Graphic(std::string blob, std::string name, int16_t light = 0, int16_t palette = 0, int32_t hsv = 0,
-                          int16_t time = 0)
+inline library::GraphicRef Graphic(std::string blob, std::string name, int16_t light = 0, int16_t palette = 0,
+                                   int32_t hsv = 0, int16_t time = 0)
 {
-    GraphicRef r;
+    library::GraphicRef r;
     r.blobName = std::move(blob);
     r.graphicName = std::move(name);
     r.lightPermutation = light;
@@ -111,9 +111,9 @@ inline GraphicRef Graphic(std::string blob, std::string name, int16_t light = 0,
     return r;
 }
 
-inline SoundRef SoundOf(std::string blob, std::string name, int16_t simultaneous = 0)
+inline library::SoundRef SoundOf(std::string blob, std::string name, int16_t simultaneous = 0)
 {
-    SoundRef r;
+    library::SoundRef r;
     r.blobName = std::move(blob);
     r.soundName = std::move(name);
     r.simultaneous = simultaneous;

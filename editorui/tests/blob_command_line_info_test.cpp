@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace editorui;
+
 namespace {
 
 using Shell = platform::CommandLineInfo::ShellCommand;

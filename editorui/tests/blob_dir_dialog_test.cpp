@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+using namespace editorui;
+
 namespace blob_dir_dialog_test {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "editorui/testing/blob_archive_bytes.h"
 #include "library/testing/blob_fixture.h"
 
+using namespace editorui;
+
 namespace {
 
 class BlobMemberScanTest : public ::testing::Test {

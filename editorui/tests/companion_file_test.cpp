@@ -5,6 +5,8 @@
 #include "editorui/companion_file.h"
 #include "platform/ui/document.h"
 
+using namespace editorui;
+
 namespace {
 
 class PlainDoc : public platform::Document {

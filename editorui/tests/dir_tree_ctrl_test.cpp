@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+using namespace editorui;
+
 namespace {
 
 using platform::testing_support::ChildNamed;

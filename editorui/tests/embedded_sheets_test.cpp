@@ -8,6 +8,8 @@
 #include "editorui/embedded_sheets.h"
 #include "platform/testing/ui_test.h"
 
+using namespace editorui;
+
 namespace {
 
 // A sheet of two empty pages, to see which page a shown sheet starts on.

@@ -7,6 +7,10 @@
 #include "platform/ui/control_text.h"
 #include "platform/ui/data_exchange.h"
 
+using namespace library;
+using namespace editorui::display;
+using namespace editorui;
+
 namespace graphic_prop_page_test {
 namespace {
 

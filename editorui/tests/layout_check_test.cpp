@@ -8,6 +8,8 @@
 #include "editorui/sound_slots.h"
 #include "platform/testing/layout_check.h"
 
+using namespace editorui;
+
 namespace {
 
 using platform::testing_support::CheckedTemplate;

@@ -11,6 +11,9 @@
 #include "platform/ui/dialog_template.h"
 #include "vehicles/nested_vehicle.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace nested_prop_page_test {
 namespace {
 

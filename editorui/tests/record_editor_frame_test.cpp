@@ -16,6 +16,9 @@
 #include "library/testing/wave_image.h"
 #include "platform/ui/dialog_result.h"
 
+using namespace editorui::display;
+using namespace editorui;
+
 namespace record_editor_frame_test {
 namespace {
 

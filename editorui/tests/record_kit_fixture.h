@@ -32,7 +32,7 @@ inline constexpr platform::ControlSpec kPageControls[] = {
 };
 inline constexpr platform::DialogTemplate kPageTemplate{900, "General", 200, 100, platform::dlg::kChild, kPageControls};
 
-class TestPage : public RecordPropPage<TestRecord> {
+class TestPage : public editorui::RecordPropPage<TestRecord> {
 public:
     explicit TestPage(platform::PropertySheet* sheet) : RecordPropPage(kPageTemplate, "General", sheet, true)
     {
@@ -50,12 +50,12 @@ private:
     int id_ = 0;
 };
 
-class TestSheet : public RecordPropSheet<TestRecord> {
+class TestSheet : public editorui::RecordPropSheet<TestRecord> {
 public:
     TestSheet() : RecordPropSheet(QStringLiteral("Test")) { AddRecordPage(std::make_unique<TestPage>(this)); }
 };
 
-class TestTree : public RecordTreeHost<TestRecordSet> {
+class TestTree : public editorui::RecordTreeHost<TestRecordSet> {
 public:
     using RecordTreeHost::RecordTreeHost;
 
@@ -69,9 +69,9 @@ protected:
 };
 
 // Kind 1 from id 1, kind 2 from id 50 and always in the default group; other kinds in "Other".
-inline RecordTreePolicy TestPolicy()
+inline editorui::RecordTreePolicy TestPolicy()
 {
-    RecordTreePolicy policy;
+    editorui::RecordTreePolicy policy;
     policy.kinds = {{1, "Ones", 1}, {2, "Twos", 50, true}};
     policy.otherFolder = "Other";
     policy.defaultGroup = "General";
@@ -82,7 +82,7 @@ inline RecordTreePolicy TestPolicy()
 
 class TestView : public QWidget, public platform::NotificationSink {
 public:
-    explicit TestView(RecordTreePolicy policy) : sheets(this)
+    explicit TestView(editorui::RecordTreePolicy policy) : sheets(this)
     {
         resize(700, 400);
         platform::NotificationSink::Attach(this, this);
@@ -94,8 +94,8 @@ public:
         tree->setGeometry(0, 0, 210, 400);
         host = std::make_unique<TestTree>(*tree, sheets, std::move(policy));
         host->SetBlankSheet(&blank);
-        host->SetKindSheet(1, KindSheet<TestRecord>::Of(&sheet));
-        host->SetKindSheet(2, KindSheet<TestRecord>::Of(&sheet));
+        host->SetKindSheet(1, editorui::KindSheet<TestRecord>::Of(&sheet));
+        host->SetKindSheet(2, editorui::KindSheet<TestRecord>::Of(&sheet));
         On(kTreeId, platform::Notification::kSelChanging, [this](platform::NotifyEvent& event) {
             if (!host->CommitSelection()) {
                 event.refuse = true;
@@ -109,9 +109,9 @@ public:
         host.reset();
     }
 
-    BlankPropSheet blank{QStringLiteral("Blank")};
+    editorui::BlankPropSheet blank{QStringLiteral("Blank")};
     TestSheet sheet;
-    EmbeddedSheets sheets;
+    editorui::EmbeddedSheets sheets;
     platform::TreeControl* tree = nullptr;
     std::unique_ptr<TestTree> host;
 };

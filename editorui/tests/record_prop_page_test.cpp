@@ -10,6 +10,8 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/sheet_window.h"
 
+using namespace editorui;
+
 namespace record_prop_page_test {
 namespace {
 

@@ -7,6 +7,10 @@
 #include "test_record_set.h"
 #include "vehicles/vehicle_set.h"
 
+using namespace library;
+using namespace vehicles;
+using namespace editorui;
+
 namespace {
 
 static_assert(RecordSet<ItemSet>);

@@ -15,6 +15,9 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/framework_strings.h"
 
+using namespace editorui::display;
+using namespace editorui;
+
 namespace kit_test::record_set_document_test {
 namespace {
 

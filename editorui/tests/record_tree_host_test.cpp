@@ -9,6 +9,8 @@
 #include "platform/ui/control_text.h"
 #include "platform/ui/data_exchange.h"
 
+using namespace editorui;
+
 namespace kit_test {
 namespace {
 

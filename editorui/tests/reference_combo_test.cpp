@@ -10,6 +10,8 @@
 #include "platform/ui/dialog.h"
 #include "test_record_set.h"
 
+using namespace editorui;
+
 namespace reference_combo_test {
 namespace {
 

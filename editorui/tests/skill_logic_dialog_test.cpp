@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <memory>
 
+using namespace library;
+using namespace editorui;
+
 namespace skill_logic_dialog_test {
 namespace {
 

@@ -13,6 +13,10 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/file_text.h"
 
+using namespace library;
+using namespace editorui::display;
+using namespace editorui;
+
 namespace sound_prop_page_test {
 namespace {
 

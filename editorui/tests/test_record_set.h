@@ -67,22 +67,22 @@ public:
     int Count() const { return int(records_.size()); }
     TestRecord* At(int i) const { return records_[size_t(i)].get(); }
     bool IsFull() const { return Count() >= kCapacity; }
-    RecordAddResult Add(std::unique_ptr<TestRecord> record)
+    library::RecordAddResult Add(std::unique_ptr<TestRecord> record)
     {
         if (!record) {
-            return RecordAddResult::kNoRecord;
+            return library::RecordAddResult::kNoRecord;
         }
         if (record->id < 0 || record->id > kMaxId) {
-            return RecordAddResult::kBadId;
+            return library::RecordAddResult::kBadId;
         }
         if (FindById(record->id)) {
-            return RecordAddResult::kIdTaken;
+            return library::RecordAddResult::kIdTaken;
         }
         if (IsFull()) {
-            return RecordAddResult::kFull;
+            return library::RecordAddResult::kFull;
         }
         records_.push_back(std::move(record));
-        return RecordAddResult::kAdded;
+        return library::RecordAddResult::kAdded;
     }
     void RemoveById(int id)
     {
@@ -105,6 +105,6 @@ private:
     std::vector<std::unique_ptr<TestRecord>> records_;
 };
 
-static_assert(RecordSet<TestRecordSet>);
+static_assert(editorui::RecordSet<TestRecordSet>);
 
 } // namespace kit_test

@@ -26,6 +26,8 @@
 #include "platform/ui/audio_sink.h"
 #include "platform/ui/settings_store.h"
 
+using namespace library;
+
 namespace {
 
 using namespace gearsmith;

@@ -2,6 +2,8 @@
 
 #include "gearsmith_fixture.h"
 
+using namespace editorui;
+
 namespace gearsmith {
 namespace {
 

@@ -10,6 +10,9 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/file_path.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 namespace {
 

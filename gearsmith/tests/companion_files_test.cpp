@@ -8,6 +8,9 @@
 #include "library/skill_set.h"
 #include "vehicles/vehicle_set.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 namespace {
 

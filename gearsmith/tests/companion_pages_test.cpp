@@ -11,6 +11,9 @@
 #include "vehicles/vehicle_set.h"
 #include "platform/ui/file_text.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "platform/ui/control_text.h"
 #include "platform/ui/framework_strings.h"
 
+using namespace library;
+
 namespace gearsmith {
 namespace {
 

@@ -6,6 +6,9 @@
 #include "platform/ui/control_text.h"
 #include "platform/ui/file_text.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 namespace {
 

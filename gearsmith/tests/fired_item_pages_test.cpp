@@ -13,6 +13,9 @@
 #include "library/projectile_item.h"
 #include "platform/ui/data_exchange.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

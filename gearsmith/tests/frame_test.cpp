@@ -12,6 +12,10 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/tool_bar.h"
 
+using namespace library;
+using namespace editorui::display;
+using namespace editorui;
+
 namespace gearsmith {
 namespace {
 

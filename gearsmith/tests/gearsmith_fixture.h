@@ -49,7 +49,7 @@ public:
 
 protected:
     CGearsmithDoc* Doc() const { return view->GetDocument(); }
-    ItemSet* Set() const { return Doc()->GetItemSet(); }
+    library::ItemSet* Set() const { return Doc()->GetItemSet(); }
 
     QString itemsPath;
 };

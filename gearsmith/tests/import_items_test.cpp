@@ -13,6 +13,9 @@
 #include "platform/ui/control_text.h"
 #include "platform/ui/list_box.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 namespace {
 

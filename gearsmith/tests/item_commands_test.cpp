@@ -20,6 +20,9 @@
 #include "platform/ui/property_sheet.h"
 #include "platform/ui/sheet_window.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 namespace {
 

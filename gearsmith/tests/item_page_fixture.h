@@ -66,7 +66,7 @@ protected:
         ShowActive(*other_);
     }
 
-    ItemRecord* record = nullptr;
+    library::ItemRecord* record = nullptr;
     ItemPropSheet* sheet = nullptr;
 
 private:

@@ -12,6 +12,8 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/notification.h"
 
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

@@ -11,6 +11,9 @@
 #include "platform/ui/edit_box.h"
 #include "platform/ui/up_down.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <set>
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

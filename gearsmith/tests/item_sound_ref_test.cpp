@@ -15,6 +15,8 @@
 #include "library/vehicle_maker_item.h"
 #include "library/warp_item.h"
 
+using namespace library;
+
 namespace gearsmith {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "gearsmith_fixture.h"
 #include "platform/ui/command_ids.h"
 
+using namespace editorui;
+
 namespace gearsmith {
 namespace {
 

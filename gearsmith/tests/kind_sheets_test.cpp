@@ -4,6 +4,9 @@
 #include "item_page_fixture.h"
 #include "platform/ui/command_ids.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 
 namespace {

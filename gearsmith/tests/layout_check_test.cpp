@@ -27,6 +27,8 @@
 #include "gearsmith/warp_prop_page.h"
 #include "platform/testing/layout_check.h"
 
+using namespace editorui;
+
 namespace gearsmith {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "gearsmith_fixture.h"
 
+using namespace library;
+
 namespace gearsmith {
 namespace {
 

@@ -5,6 +5,9 @@
 #include "library/multi_use_item.h"
 #include "platform/ui/data_exchange.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith::multi_use_prop_page_test {
 
 namespace {

@@ -9,6 +9,9 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/sheet_window.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace gearsmith {
 namespace {
 

@@ -61,7 +61,7 @@ protected:
     }
 
     CKnackworksDoc* Doc() const { return view->GetDocument(); }
-    SkillSet* Set() const { return Doc()->GetSkillSet(); }
+    library::SkillSet* Set() const { return Doc()->GetSkillSet(); }
     platform::TreeControl& Tree() const { return *view->Tree(); }
     SkillForm& Form() const { return *view->Form(); }
     platform::TreeItem* Node(const QStringList& path) const { return platform::testing_support::NodeAt(Tree(), path); }

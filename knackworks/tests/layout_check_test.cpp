@@ -7,6 +7,8 @@
 #include "knackworks/skill_form.h"
 #include "platform/testing/layout_check.h"
 
+using namespace editorui;
+
 namespace knackworks {
 namespace {
 

@@ -12,6 +12,9 @@
 #include "platform/ui/file_path.h"
 #include "platform/ui/notification.h"
 
+using namespace library;
+using namespace editorui;
+
 namespace knackworks {
 namespace {
 

@@ -10,6 +10,8 @@
 #include "platform/ui/file_path.h"
 #include "platform/ui/framework_strings.h"
 
+using namespace library;
+
 namespace knackworks {
 namespace {
 

@@ -10,6 +10,8 @@
 #include <random>
 #include <vector>
 
+using namespace levels;
+
 namespace {
 
 class BoxSprites : public ObjectSprites {

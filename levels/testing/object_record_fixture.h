@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-inline LevelObjectRecord Object(int x, int y, uint32_t sprite = 0, uint32_t row = 0, uint32_t layer = 0)
+inline levels::LevelObjectRecord Object(int x, int y, uint32_t sprite = 0, uint32_t row = 0, uint32_t layer = 0)
 {
-    LevelObjectRecord r;
+    levels::LevelObjectRecord r;
     r.SetX(static_cast<int16_t>(x));
     r.SetY(static_cast<int16_t>(y));
     r.SetSpriteIndex(sprite);

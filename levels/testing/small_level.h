@@ -31,7 +31,7 @@ inline std::array<uint32_t, 256> Palette()
 inline std::string SolidSprite(const std::string& name, int side, int rows, uint8_t firstInk)
 {
     const auto palette = Palette();
-    SpriteBuilder builder(name, side, side, palette);
+    library::SpriteBuilder builder(name, side, side, palette);
     for (int row = 0; row < rows; ++row)
         builder.AddFrame(std::vector<uint8_t>(static_cast<size_t>(side * side), static_cast<uint8_t>(firstInk + row)));
     builder.SetRows(rows);
@@ -44,7 +44,7 @@ inline std::string SolidSprite(const std::string& name, int side, int rows, uint
 inline std::string QuadrantSprite()
 {
     const auto palette = Palette();
-    SpriteBuilder builder("quad", 64, 64, palette);
+    library::SpriteBuilder builder("quad", 64, 64, palette);
     std::vector<uint8_t> cell(64 * 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
@@ -58,7 +58,7 @@ inline std::string QuadrantSprite()
 inline std::string HoledSprite()
 {
     const auto palette = Palette();
-    SpriteBuilder builder("holes", 32, 32, palette);
+    library::SpriteBuilder builder("holes", 32, 32, palette);
     std::vector<uint8_t> cell(32 * 32);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
@@ -85,11 +85,11 @@ inline void WriteArchives(const std::filesystem::path& folder)
 
 // A level of width x height tiles, every tile on level floor `floor`, naming the floors
 // plain1, plain2, quad, holes and the object sprites post, big.
-inline LevelContents Level(int width, int height, uint8_t floor = 0)
+inline levels::LevelContents Level(int width, int height, uint8_t floor = 0)
 {
-    LevelContents level;
-    LevelHeader& h = level.header;
-    h.version = LevelFile::kVersion;
+    levels::LevelContents level;
+    levels::LevelHeader& h = level.header;
+    h.version = levels::LevelFile::kVersion;
     h.width = width;
     h.height = height;
     h.left = 2;
@@ -100,25 +100,25 @@ inline LevelContents Level(int width, int height, uint8_t floor = 0)
                           {"Floors.blo", "quad.cfs"},
                           {"floors.blo", "holes.cfs"}};
     level.objectSprites = {{"things.blo", "post.cfs"}, {"Things.Blo", "big.cfs"}};
-    level.tiles.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * LevelFile::kTileBytes);
-    for (size_t i = 0; i < level.tiles.size(); i += LevelFile::kTileBytes)
+    level.tiles.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * levels::LevelFile::kTileBytes);
+    for (size_t i = 0; i < level.tiles.size(); i += levels::LevelFile::kTileBytes)
         level.tiles[i] = floor;
     return level;
 }
 
-inline void SetFloor(LevelContents& level, int column, int row, uint8_t floor)
+inline void SetFloor(levels::LevelContents& level, int column, int row, uint8_t floor)
 {
-    level.tiles[static_cast<size_t>(row * level.header.width + column) * LevelFile::kTileBytes] = floor;
+    level.tiles[static_cast<size_t>(row * level.header.width + column) * levels::LevelFile::kTileBytes] = floor;
 }
 
 // Writes the level (counts taken from its tables) as `name` into `folder`.
-inline std::filesystem::path WriteLevel(const std::filesystem::path& folder, LevelContents level,
+inline std::filesystem::path WriteLevel(const std::filesystem::path& folder, levels::LevelContents level,
                                         const std::string& name = "small.lvl")
 {
     level.header.objectCount = static_cast<int32_t>(level.objects.size());
     level.header.floorSpriteCount = static_cast<int32_t>(level.floorSprites.size());
     level.header.objectSpriteCount = static_cast<int32_t>(level.objectSprites.size());
-    const std::vector<uint8_t> bytes = LevelFile::Write(level);
+    const std::vector<uint8_t> bytes = levels::LevelFile::Write(level);
     std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / name;
     std::ofstream(path, std::ios::binary)
@@ -127,7 +127,7 @@ inline std::filesystem::path WriteLevel(const std::filesystem::path& folder, Lev
 }
 
 // The 16-bit colour a sprite draws palette index `ink` in.
-inline uint16_t InkOf(const Sprite& sprite, uint8_t ink)
+inline uint16_t InkOf(const library::Sprite& sprite, uint8_t ink)
 {
     return sprite.Palette()->Base()[ink];
 }

@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+using namespace library;
+using namespace levels;
+
 namespace {
 
 constexpr int kFormats[] = {kPixelFormat555, kPixelFormat565};

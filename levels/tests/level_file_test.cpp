@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+using namespace library;
+using namespace levels;
+
 namespace {
 
 using Bytes = std::vector<uint8_t>;

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+using namespace levels;
+
 namespace {
 
 uint32_t Word(const LevelObjectRecord& r, size_t at)

@@ -14,6 +14,9 @@
 #include <set>
 #include <utility>
 
+using namespace library;
+using namespace levels;
+
 namespace fs = std::filesystem;
 using platform::testing_support::TempDir;
 using namespace small_level;

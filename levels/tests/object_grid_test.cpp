@@ -10,6 +10,8 @@
 #include <random>
 #include <vector>
 
+using namespace levels;
+
 namespace {
 
 // Sprites as tables of row boxes; a sprite with no rows stands for a missing sprite.

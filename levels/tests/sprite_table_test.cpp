@@ -10,6 +10,9 @@
 #include <memory>
 #include <vector>
 
+using namespace library;
+using namespace levels;
+
 namespace {
 
 std::unique_ptr<Sprite> MakeSprite(int16_t rows, int16_t columns, const std::vector<SpriteFrame>& boxes)

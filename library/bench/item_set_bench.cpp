@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace library;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace library;
+
 namespace {
 
 // Lines shaped like item lines: numbers, quoted texts (one holding a comma), references.

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+using namespace library;
+
 namespace {
 
 constexpr int kSide = 1024;

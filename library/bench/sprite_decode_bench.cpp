@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace library;
+
 namespace {
 
 // 8 rows of 16 frames of 128 x 128: a ring with a speckled fill, about a third transparent.

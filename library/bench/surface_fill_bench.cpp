@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 
+using namespace library;
+
 namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <optional>
 
+using namespace library;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     platform::ByteReader in(data, size);

@@ -6,6 +6,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace library;
+
 // One scratch folder per process, removed at exit.
 struct ScratchFolder {
     ScratchFolder()

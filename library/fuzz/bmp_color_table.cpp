@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+using namespace library;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     for (bool withFileHeader : {true, false}) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace library;
+
 namespace {
 
 // Every pixel of a small image; of a large one its four edges and its middle row and column.

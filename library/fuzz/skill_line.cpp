@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+using namespace library;
+
 namespace {
 
 void Check(bool ok)

@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <vector>
 
+using namespace library;
+
 namespace {
 
 // The pixels outside `inside` must still hold their first value.

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+using namespace library;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::span<const uint8_t> image(data, size);

@@ -7,8 +7,8 @@
 
 class ScopedShadeTables {
 public:
-    explicit ScopedShadeTables(int pixelFormat) { InitShadeTables(pixelFormat); }
-    ~ScopedShadeTables() { FreeShadeTables(); }
+    explicit ScopedShadeTables(int pixelFormat) { library::InitShadeTables(pixelFormat); }
+    ~ScopedShadeTables() { library::FreeShadeTables(); }
     ScopedShadeTables(const ScopedShadeTables&) = delete;
     ScopedShadeTables& operator=(const ScopedShadeTables&) = delete;
 };

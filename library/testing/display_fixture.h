@@ -14,29 +14,31 @@
 struct ShownMessage {
     std::string text;
     std::string caption;
-    MessageIcon icon;
+    library::MessageIcon icon;
 };
 
 // Sets the desktop and catches message boxes and reports for the length of a test.
 class DisplayScope {
 public:
-    explicit DisplayScope(const DisplayMode& desktop = DisplayMode{1024, 768, 3}) : saved_(DisplayDevice::DesktopMode())
+    explicit DisplayScope(const library::DisplayMode& desktop = library::DisplayMode{1024, 768, 3})
+        : saved_(library::DisplayDevice::DesktopMode())
     {
-        DisplayDevice::SetDesktopMode(desktop);
+        library::DisplayDevice::SetDesktopMode(desktop);
         Boxes().clear();
-        previousHook_ = SetMessageBoxHook([](const char* text, const char* caption, MessageIcon icon) {
-            Boxes().push_back(ShownMessage{text, caption, icon});
-        });
-        previousSink_ = SetMessageSink([this](const char* text) {
+        previousHook_ =
+            library::SetMessageBoxHook([](const char* text, const char* caption, library::MessageIcon icon) {
+                Boxes().push_back(ShownMessage{text, caption, icon});
+            });
+        previousSink_ = library::SetMessageSink([this](const char* text) {
             reports.push_back(text);
             return 0;
         });
     }
     ~DisplayScope()
     {
-        SetMessageSink(previousSink_);
-        SetMessageBoxHook(previousHook_);
-        DisplayDevice::SetDesktopMode(saved_);
+        library::SetMessageSink(previousSink_);
+        library::SetMessageBoxHook(previousHook_);
+        library::DisplayDevice::SetDesktopMode(saved_);
     }
     DisplayScope(const DisplayScope&) = delete;
     DisplayScope& operator=(const DisplayScope&) = delete;
@@ -58,13 +60,13 @@ public:
     std::vector<std::string> reports;
 
 private:
-    DisplayMode saved_;
-    MessageBoxHook previousHook_ = nullptr;
-    MessageSink previousSink_;
+    library::DisplayMode saved_;
+    library::MessageBoxHook previousHook_ = nullptr;
+    library::MessageSink previousSink_;
 };
 
 // Writes a pattern no two nearby pixels share into every pixel of the buffer.
-inline void FillPattern(PixelBuffer& b, uint32_t seed)
+inline void FillPattern(library::PixelBuffer& b, uint32_t seed)
 {
     for (int y = 0; y < b.Height(); ++y)
         for (int x = 0; x < b.Width(); ++x)
@@ -74,8 +76,8 @@ inline void FillPattern(PixelBuffer& b, uint32_t seed)
 }
 
 // The pixels of `rect` in both buffers are equal; the first difference is reported.
-inline ::testing::AssertionResult SamePixels(const PixelBuffer& a, const PixelBuffer& b, int left, int top, int right,
-                                             int bottom)
+inline ::testing::AssertionResult SamePixels(const library::PixelBuffer& a, const library::PixelBuffer& b, int left,
+                                             int top, int right, int bottom)
 {
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x)

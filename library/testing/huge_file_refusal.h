@@ -18,7 +18,7 @@ inline bool RefusesHugeFile(const std::filesystem::path& path, const std::string
     platform::testing_support::WriteSparseFile(path, start, platform::testing_support::kHugeFileBytes);
     return platform::testing_support::InCappedChild([&] {
         std::vector<std::string> reports;
-        SetMessageSink([&](const char* text) {
+        library::SetMessageSink([&](const char* text) {
             reports.emplace_back(text);
             return 0;
         });

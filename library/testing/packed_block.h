@@ -29,7 +29,7 @@ public:
         std::memcpy(field.data(), text.data(), text.size() < width ? text.size() : width - 1);
         return Raw(field.data(), width);
     }
-    Packed& Graphic(const GraphicRef& g)
+    Packed& Graphic(const library::GraphicRef& g)
     {
         return Str(g.blobName, 24)
             .Str(g.graphicName, 24)
@@ -38,7 +38,7 @@ public:
             .I32(g.hsv)
             .I16(g.animationTime);
     }
-    Packed& Sound(const SoundRef& s)
+    Packed& Sound(const library::SoundRef& s)
     {
         return Str(s.blobName, 24).Str(s.soundName, 24).I16(s.simultaneous).I16(s.spare);
     }

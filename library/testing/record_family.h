@@ -108,16 +108,16 @@ class Sunk {
 public:
     Sunk()
     {
-        previous_ = SetMessageSink([this](const char* text) {
+        previous_ = library::SetMessageSink([this](const char* text) {
             texts.emplace_back(text);
             return 0;
         });
     }
-    ~Sunk() { SetMessageSink(previous_); }
+    ~Sunk() { library::SetMessageSink(previous_); }
     std::vector<std::string> texts;
 
 private:
-    MessageSink previous_;
+    library::MessageSink previous_;
 };
 
 // A file with two records more than the set holds, then the first id again: the set is filled

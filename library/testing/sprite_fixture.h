@@ -26,7 +26,7 @@ struct SpriteFixture {
     uint8_t reservedFill = 0; // fills the reserved bytes of a version-5 header
     std::array<uint8_t, 1024> palette{};
     std::vector<uint8_t> extra;
-    std::vector<SpriteFrame> frames;
+    std::vector<library::SpriteFrame> frames;
     std::vector<uint8_t> pixels;
 
     std::vector<uint8_t> Build() const
@@ -77,7 +77,7 @@ struct SpriteFixture {
         }
         b.insert(b.end(), palette.begin(), palette.end());
         b.insert(b.end(), extra.begin(), extra.end());
-        for (const SpriteFrame& f : frames) {
+        for (const library::SpriteFrame& f : frames) {
             I16(b, f.x);
             I16(b, f.y);
             I16(b, f.width);
@@ -118,14 +118,14 @@ struct SpriteFixture {
 // the rows' codes.
 inline std::vector<uint8_t> EncodeRle(const std::vector<uint8_t>& box, int w, int h)
 {
-    return SpriteBuilder::EncodeCell(box, w, h);
+    return library::SpriteBuilder::EncodeCell(box, w, h);
 }
 
 // Appends a coded box to the pixel data and answers its frame entry.
-inline SpriteFrame AddRleFrame(std::vector<uint8_t>& pixels, int16_t x, int16_t y, const std::vector<uint8_t>& box,
-                               int w, int h)
+inline library::SpriteFrame AddRleFrame(std::vector<uint8_t>& pixels, int16_t x, int16_t y,
+                                        const std::vector<uint8_t>& box, int w, int h)
 {
-    SpriteFrame f{x, y, static_cast<int16_t>(w), static_cast<int16_t>(h), static_cast<int32_t>(pixels.size())};
+    library::SpriteFrame f{x, y, static_cast<int16_t>(w), static_cast<int16_t>(h), static_cast<int32_t>(pixels.size())};
     const std::vector<uint8_t> code = EncodeRle(box, w, h);
     pixels.insert(pixels.end(), code.begin(), code.end());
     return f;
@@ -159,7 +159,7 @@ inline SpriteFixture TwoByTwoFixture()
     s.frames.push_back(AddRleFrame(s.pixels, 1, 0, box(6, 5, 1), 6, 5));
     s.frames.push_back(AddRleFrame(s.pixels, 0, 1, box(8, 4, 2), 8, 4));
     s.frames.push_back(AddRleFrame(s.pixels, 2, 2, box(3, 3, 3), 3, 3));
-    SpriteFrame mirrored = s.frames[0];
+    library::SpriteFrame mirrored = s.frames[0];
     mirrored.width = static_cast<int16_t>(-mirrored.width);
     s.frames.push_back(mirrored);
     return s;

@@ -6,7 +6,9 @@
 #include <memory>
 
 struct TestSurface {
-    TestSurface(int w, int h, int format) : buffer(std::make_unique<PixelBuffer>(w, h, format)), surface(buffer.get())
+    TestSurface(int w, int h, int format)
+        : buffer(std::make_unique<library::PixelBuffer>(w, h, format))
+        , surface(buffer.get())
     {
         surface.SetClip(0, 0, -1, -1);
     }
@@ -27,6 +29,6 @@ struct TestSurface {
         return n;
     }
 
-    std::unique_ptr<PixelBuffer> buffer;
-    Surface surface;
+    std::unique_ptr<library::PixelBuffer> buffer;
+    library::Surface surface;
 };

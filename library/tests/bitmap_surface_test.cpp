@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace library;
+
 namespace {
 
 class BitmapSurfaceTest : public ::testing::Test {

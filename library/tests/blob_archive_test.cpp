@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace library;
+
 using platform::testing_support::TempDir;
 
 namespace {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace library;
+
 namespace {
 
 bool Parse(const std::string& bytes, bool strict, std::vector<BlobEntry>& entries)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace library;
+
 namespace {
 
 std::vector<uint32_t> Colours(size_t n)

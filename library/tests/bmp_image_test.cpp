@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace library;
+
 namespace {
 
 // A colour of every pixel that tells rows and columns apart.

@@ -7,6 +7,8 @@
 
 #include <array>
 
+using namespace library;
+
 TEST(BmpWriter, IndexedSheetReadsBackWithItsTableAndPaddedRows)
 {
     // 5 wide: every row carries 3 bytes of padding.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+using namespace library;
+
 namespace {
 
 class FakeClock : public ClockSource {

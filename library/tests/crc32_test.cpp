@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace library;
+
 using platform::testing_support::TempDir;
 
 namespace {

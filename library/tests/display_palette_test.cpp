@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+using namespace library;
+
 namespace {
 
 // A folder of its own for the length of a test.

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace library;
+
 namespace {
 
 // Fills the surface's first pixels, row by row, with the given native values.

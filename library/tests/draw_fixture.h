@@ -20,7 +20,7 @@ inline uint32_t FixtureColour(int i)
 // The same colour packed in a 16-bit format.
 inline uint16_t FixturePixel(int format, int i)
 {
-    return RgbToPixel(format, FixtureColour(i));
+    return library::RgbToPixel(format, FixtureColour(i));
 }
 
 // A one-frame sprite: a box of w x h values in a cell of cw x ch at (x, y), run-length coded
@@ -56,10 +56,10 @@ struct OneFrame {
         f.shadowCount = static_cast<int16_t>(shadow);
         f.compileFlags = compileFlags | (raw ? 0x80 : 0);
         f.userPaletteLength = 0;
-        SpriteFrame frame;
+        library::SpriteFrame frame;
         if (raw) {
             // Raw frames hold the whole cell, frame width bytes a row.
-            frame = SpriteFrame{0, 0, f.frameWidth, f.frameHeight, 0};
+            frame = library::SpriteFrame{0, 0, f.frameWidth, f.frameHeight, 0};
             f.pixels = box;
         } else {
             frame = AddRleFrame(f.pixels, static_cast<int16_t>(x), static_cast<int16_t>(y), box, w, h);
@@ -71,7 +71,10 @@ struct OneFrame {
         f.frames = {frame};
         return f;
     }
-    std::unique_ptr<Sprite> Make() const { return std::make_unique<Sprite>(Fixture().Build(), false); }
+    std::unique_ptr<library::Sprite> Make() const
+    {
+        return std::make_unique<library::Sprite>(Fixture().Build(), false);
+    }
 };
 
 // The box's values as the destination should show them at (i, j) of the box drawn at full size,

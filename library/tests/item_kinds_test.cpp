@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace item_test;
+using namespace library;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 using namespace item_test;
+using namespace library;
 
 TEST(ItemRecord, RecordsWithoutALineWriteTheirDefaults)
 {

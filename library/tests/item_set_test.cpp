@@ -6,6 +6,7 @@
 #include <sstream>
 
 using namespace item_test;
+using namespace library;
 using platform::testing_support::ReadAll;
 using platform::testing_support::TempDir;
 

@@ -26,29 +26,29 @@
 
 namespace item_test {
 
-inline std::unique_ptr<ItemRecord> MakeDefault(int code)
+inline std::unique_ptr<library::ItemRecord> MakeDefault(int code)
 {
     switch (code) {
-    case 1: return std::make_unique<CashItem>();
-    case 4: return std::make_unique<AmmoItem>();
-    case 6: return std::make_unique<ProjectileItem>();
-    case 7: return std::make_unique<VehicleMakerItem>();
-    case 8: return std::make_unique<MultiUseItem>();
-    case 11: return std::make_unique<RepairItem>();
-    case 12: return std::make_unique<ControlItem>();
-    case 13: return std::make_unique<UtilityItem>();
-    case 14: return std::make_unique<ItemMakerItem>();
-    case 15: return std::make_unique<UpgradeItem>();
-    case 16: return std::make_unique<SkillItem>();
-    case 17: return std::make_unique<WarpItem>();
-    case 18: return std::make_unique<NestedItem>();
+    case 1: return std::make_unique<library::CashItem>();
+    case 4: return std::make_unique<library::AmmoItem>();
+    case 6: return std::make_unique<library::ProjectileItem>();
+    case 7: return std::make_unique<library::VehicleMakerItem>();
+    case 8: return std::make_unique<library::MultiUseItem>();
+    case 11: return std::make_unique<library::RepairItem>();
+    case 12: return std::make_unique<library::ControlItem>();
+    case 13: return std::make_unique<library::UtilityItem>();
+    case 14: return std::make_unique<library::ItemMakerItem>();
+    case 15: return std::make_unique<library::UpgradeItem>();
+    case 16: return std::make_unique<library::SkillItem>();
+    case 17: return std::make_unique<library::WarpItem>();
+    case 18: return std::make_unique<library::NestedItem>();
     default: return nullptr;
     }
 }
 
 inline constexpr int kAllKinds[] = {1, 4, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18};
 
-class Vehicles : public VehicleLookup {
+class Vehicles : public library::VehicleLookup {
 public:
     explicit Vehicles(std::set<int32_t> ids = {}) : ids_(std::move(ids)) {}
     bool HasVehicle(int32_t id) const override { return ids_.count(id) != 0; }
@@ -62,7 +62,7 @@ using record_test::DataLines;
 template <class Kind>
 std::unique_ptr<Kind> Parse(const std::string& line)
 {
-    auto record = ItemSet::CreateRecord(line);
+    auto record = library::ItemSet::CreateRecord(line);
     auto* kind = dynamic_cast<Kind*>(record.get());
     if (!kind)
         return nullptr;

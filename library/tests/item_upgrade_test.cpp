@@ -8,6 +8,8 @@
 #include <iterator>
 #include <set>
 
+using namespace library;
+
 using item_test::DataLines;
 
 TEST(ItemUpgrade, OldLinesBecomeVersion57Lines)

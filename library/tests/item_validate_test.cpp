@@ -5,6 +5,7 @@
 #include <sstream>
 
 using namespace item_test;
+using namespace library;
 
 namespace {
 

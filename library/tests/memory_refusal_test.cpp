@@ -20,6 +20,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace library;
+
 namespace {
 
 constexpr uint64_t kFileBytes = uint64_t{1} << 30;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace library;
+
 TEST(PaletteCache, SharesEqualPalettesAndReusesFreedSlots)
 {
     ScopedShadeTables tables(kPixelFormat565);

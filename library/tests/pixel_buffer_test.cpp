@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+using namespace library;
+
 TEST(PixelBuffer, SizesPastTheLimitAreRefused)
 {
     struct Case {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace library;
+
 namespace {
 
 // Fills `count` pixels from byte `offset` of a guarded block and checks every byte: the colour

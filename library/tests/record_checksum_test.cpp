@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace item_test;
+using namespace library;
 using packed_test::Packed;
 using packed_test::Sum;
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace library;
+
 namespace {
 
 // Reads a line with a pattern of field kinds: 'i' integer, 't' text; answers each as text.

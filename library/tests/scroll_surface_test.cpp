@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace library;
+
 namespace {
 
 // Every dirty rectangle the surface hands out, in order.

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+using namespace library;
+
 namespace {
 
 uint16_t Rgb(int format, int r, int g, int b)

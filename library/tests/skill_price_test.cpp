@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace library;
+
 namespace {
 
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();

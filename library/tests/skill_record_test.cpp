@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+using namespace library;
+
 namespace {
 
 // n zeros joined by commas: the inventory pairs of a skill that gives nothing.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace library;
+
 using platform::testing_support::ReadAll;
 using platform::testing_support::TempDir;
 

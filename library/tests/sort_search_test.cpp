@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace library;
+
 namespace {
 
 int CompareInts(const void* a, const void* b)

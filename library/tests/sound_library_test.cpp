@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+using namespace library;
+
 namespace fs = std::filesystem;
 using platform::testing_support::TempDir;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace library;
+
 TEST(SoundRef, SpareIsKeptButWrittenAsZero)
 {
     struct Case {

@@ -13,6 +13,7 @@
 #include <memory>
 
 using namespace wave_image;
+using namespace library;
 using Bytes = std::vector<uint8_t>;
 
 namespace {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace library;
+
 namespace {
 
 // Runs each test in a fixed time zone so that the calendar counts are known.

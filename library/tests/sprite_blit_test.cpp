@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace library;
+
 namespace {
 
 constexpr int kFormats[] = {kPixelFormat555, kPixelFormat565};

@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+using namespace library;
+
 using Bytes = std::vector<uint8_t>;
 
 TEST(SpriteBuilder, EncodesRowsAsSkipAndSolidRuns)

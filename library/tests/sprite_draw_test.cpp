@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+using namespace library;
+
 namespace {
 
 class SteppedClock : public ClockSource {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace library;
+
 namespace fs = std::filesystem;
 using platform::testing_support::TempDir;
 

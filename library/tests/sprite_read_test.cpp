@@ -11,6 +11,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+using namespace library;
+
 using platform::testing_support::TempDir;
 
 namespace {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace library;
+
 TEST(SubSurface, ForwardsToTheParentMovedByTheView)
 {
     const Rect view{5, 6, 15, 14};

@@ -6,6 +6,8 @@
 #include <set>
 #include <utility>
 
+using namespace library;
+
 namespace {
 
 std::set<std::pair<int, int>> PixelsNot(const TestSurface& t, uint32_t background)

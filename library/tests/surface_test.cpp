@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+using namespace library;
+
 TEST(Surface, ClipRectanglesAreClampedToTheSurface)
 {
     TestSurface t(100, 50, kPixelFormat565);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace library;
+
 TEST(SwitchDisplay, SwitchesBetweenWindowAndScreen)
 {
     DisplayScope scope;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+using namespace library;
+
 namespace {
 
 std::string AllBytes()

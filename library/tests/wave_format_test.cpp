@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace wave_image;
+using namespace library;
 using Bytes = std::vector<uint8_t>;
 
 namespace {

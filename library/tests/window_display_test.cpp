@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using namespace library;
+
 namespace {
 
 std::unique_ptr<WindowDisplay> MakeDisplay(MemoryPresenter* window, bool noBackBuffer = false, bool strip = false)

@@ -14,6 +14,8 @@
 #include "motorloft/motorloft_view.h"
 #include "vehicles/vehicle_set.h"
 
+using namespace vehicles;
+
 namespace {
 
 using namespace motorloft;

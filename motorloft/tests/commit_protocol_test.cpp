@@ -5,6 +5,8 @@
 #include "platform/ui/file_path.h"
 #include "vehicles/car_vehicle.h"
 
+using namespace vehicles;
+
 namespace motorloft {
 namespace {
 

@@ -22,6 +22,8 @@
 #include "motorloft/v_item_gen_prop_page.h"
 #include "platform/testing/layout_check.h"
 
+using namespace editorui;
+
 namespace motorloft {
 namespace {
 

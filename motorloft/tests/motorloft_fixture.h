@@ -39,7 +39,7 @@ public:
 
 protected:
     CMotorloftDoc* Doc() const { return view->GetDocument(); }
-    VehicleSet* Set() const { return Doc()->GetVehicleSet(); }
+    vehicles::VehicleSet* Set() const { return Doc()->GetVehicleSet(); }
 
     QString vehiclesPath;
 };

@@ -17,6 +17,11 @@
 #include "vehicles/car_vehicle.h"
 #include "vehicles/dependent_vehicle.h"
 
+using namespace library;
+using namespace vehicles;
+using namespace editorui::display;
+using namespace editorui;
+
 namespace motorloft {
 namespace {
 

@@ -5,6 +5,9 @@
 #include "motorloft_fixture.h"
 #include "platform/ui/command_ids.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 namespace {
 

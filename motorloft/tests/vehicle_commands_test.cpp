@@ -18,6 +18,10 @@
 #include "platform/ui/sheet_window.h"
 #include "vehicles/car_vehicle.h"
 
+using namespace library;
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 namespace {
 

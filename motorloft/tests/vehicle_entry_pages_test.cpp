@@ -10,6 +10,9 @@
 #include "vehicles/car_vehicle.h"
 #include "vehicles/computer_vehicle.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

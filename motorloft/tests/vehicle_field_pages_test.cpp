@@ -17,6 +17,9 @@
 #include "vehicles/computer_vehicle.h"
 #include "vehicles/dependent_vehicle.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

@@ -25,19 +25,19 @@ namespace motorloft {
 
 class FakePageHost : public VehiclePageHost {
 public:
-    ItemSet* RequestItems(QString& fileName) override
+    library::ItemSet* RequestItems(QString& fileName) override
     {
         ++itemRequests;
         fileName = QStringLiteral("/games/kestrion.itm");
         return itemsReadable ? &items : nullptr;
     }
-    SkillSet* RequestSkills(QString& fileName) override
+    library::SkillSet* RequestSkills(QString& fileName) override
     {
         fileName = QStringLiteral("kestrion.rpg");
         return &skills;
     }
-    const VehicleSet* PageVehicles() const override { return &vehicles; }
-    SlotPageHost* PageSlotHost() override { return nullptr; }
+    const vehicles::VehicleSet* PageVehicles() const override { return &vehicles; }
+    editorui::SlotPageHost* PageSlotHost() override { return nullptr; }
 
     template <typename Item>
     void AddItem(int id, const char* name)
@@ -58,9 +58,9 @@ public:
         return added;
     }
 
-    ItemSet items;
-    VehicleSet vehicles;
-    SkillSet skills;
+    library::ItemSet items;
+    vehicles::VehicleSet vehicles;
+    library::SkillSet skills;
     bool itemsReadable = true;
     int itemRequests = 0;
 };
@@ -76,7 +76,7 @@ public:
     }
 };
 
-class PageSheet : public RecordPropSheet<VehicleRecord> {
+class PageSheet : public editorui::RecordPropSheet<vehicles::VehicleRecord> {
 public:
     PageSheet() : RecordPropSheet(QStringLiteral("Vehicle")) {}
 };
@@ -86,7 +86,7 @@ protected:
     // A sheet with the page of type P (made with `more` after the host) and a page to switch to,
     // and `record` loaded.
     template <typename P, typename... More>
-    P& Open(VehicleRecord& record, More... more)
+    P& Open(vehicles::VehicleRecord& record, More... more)
     {
         edited = &record;
         sheet = std::make_unique<PageSheet>();
@@ -131,7 +131,7 @@ protected:
     void ExpectRefused(const QString& message)
     {
         services.messages.Expect(message);
-        EXPECT_EQ(Store(kStoreValidate), 0);
+        EXPECT_EQ(Store(editorui::kStoreValidate), 0);
     }
     static QString IntRange(long long lower, long long upper)
     {
@@ -141,7 +141,7 @@ protected:
     FakePageHost host;
     std::unique_ptr<PageSheet> sheet;
     std::unique_ptr<QWidget> view;
-    VehicleRecord* edited = nullptr;
+    vehicles::VehicleRecord* edited = nullptr;
 };
 
 } // namespace motorloft

@@ -11,6 +11,10 @@
 #include "vehicles/computer_vehicle.h"
 #include "vehicles/dependent_vehicle.h"
 
+using namespace library;
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

@@ -4,6 +4,9 @@
 #include "platform/ui/file_path.h"
 #include "vehicle_page_fixture.h"
 
+using namespace vehicles;
+using namespace editorui;
+
 namespace motorloft {
 
 namespace {

@@ -2,7 +2,7 @@
 // The member list the archive model fills and empties: one row per member, name and size.
 #include "packwright/archive/archive_member.h"
 
-namespace packwright {
+namespace packwright::archive {
 
 class ArchiveListView {
 public:
@@ -12,4 +12,4 @@ public:
     virtual void ClearList() = 0;
 };
 
-} // namespace packwright
+} // namespace packwright::archive

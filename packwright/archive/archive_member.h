@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace packwright {
+namespace packwright::archive {
 
 // Names a member for as long as the document holds it; never 0, never handed out twice.
 using MemberId = uint32_t;
@@ -20,4 +20,4 @@ struct ArchiveMember {
     int32_t Size() const { return static_cast<int32_t>(data.size()); }
 };
 
-} // namespace packwright
+} // namespace packwright::archive

@@ -11,7 +11,9 @@
 #include <new>
 #include <optional>
 
-namespace packwright {
+using namespace library;
+
+namespace packwright::archive {
 
 namespace fs = std::filesystem;
 
@@ -395,4 +397,4 @@ RenameResult ArchiveModel::RenameMember(MemberId id, std::string_view newName, A
     return RenameResult::kRenamed;
 }
 
-} // namespace packwright
+} // namespace packwright::archive

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace packwright {
+namespace packwright::archive {
 
 // What adding one file or member did.
 struct AddResult {
@@ -141,4 +141,4 @@ private:
     MemberId lastId_ = kNoMember;
 };
 
-} // namespace packwright
+} // namespace packwright::archive

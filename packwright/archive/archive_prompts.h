@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-namespace packwright {
+namespace packwright::archive {
 
 class ArchivePrompts {
 public:
@@ -20,4 +20,4 @@ public:
     virtual bool AskYesNo(const std::string& text) = 0;
 };
 
-} // namespace packwright
+} // namespace packwright::archive

@@ -2,7 +2,7 @@
 // Texts the archive model shows. The program's own are kept word for word; the others
 // explain refusals of names and files that would be unsafe to store or to extract.
 
-namespace packwright {
+namespace packwright::archive {
 
 inline constexpr const char kUnknownVersionText[] =
     "This is an unknown blob file version. You need to update your Packwright to open it.";
@@ -29,4 +29,4 @@ inline constexpr const char kCannotExtractText[] =
 inline constexpr const char kExtensionChangeText[] =
     "If you change a file name extension the file may become unusable.\nAre you sure you want to do this?";
 
-} // namespace packwright
+} // namespace packwright::archive

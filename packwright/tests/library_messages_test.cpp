@@ -4,6 +4,8 @@
 #include "library/message_sink.h"
 #include "packwright_fixture.h"
 
+using namespace library;
+
 namespace packwright {
 namespace {
 

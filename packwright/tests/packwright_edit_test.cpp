@@ -14,6 +14,10 @@
 #include <QTest>
 #include <fstream>
 
+using namespace editorui;
+using namespace packwright::archive;
+using namespace library;
+
 namespace packwright {
 
 namespace {

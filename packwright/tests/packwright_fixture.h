@@ -74,8 +74,8 @@ protected:
     // An archive of these members written into the temporary folder; answers its path.
     QString WriteArchive(const QString& name, const std::vector<Member>& members)
     {
-        ArchiveModel doc;
-        struct Silent : ArchivePrompts {
+        packwright::archive::ArchiveModel doc;
+        struct Silent : packwright::archive::ArchivePrompts {
             void ShowMessage(const std::string& t) override { ADD_FAILURE() << t; }
             void ShowError(const std::string& t) override { ADD_FAILURE() << t; }
             bool ConfirmOverwrite(const std::filesystem::path&) override { return false; }
@@ -106,7 +106,7 @@ protected:
     std::string Members() const
     {
         std::string out;
-        for (const ArchiveMember& m : Doc()->Archive().Members())
+        for (const packwright::archive::ArchiveMember& m : Doc()->Archive().Members())
             out += m.name + "=" + std::string(m.data.begin(), m.data.end()) + "|";
         return out;
     }

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+using namespace library;
+
 namespace packwright {
 
 namespace {

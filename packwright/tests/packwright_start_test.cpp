@@ -8,6 +8,9 @@
 #include "platform/ui/profile.h"
 #include "packwright/packwright_ids.h"
 
+using namespace editorui::display;
+using namespace packwright::archive;
+
 namespace packwright {
 
 namespace {

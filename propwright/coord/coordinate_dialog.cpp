@@ -10,6 +10,13 @@
 #include "platform/ui/display_widget.h"
 #include "platform/ui/window_scroll_bars.h"
 
+using namespace library;
+using namespace levels;
+using namespace editorui::display;
+using namespace propwright::placement;
+
+namespace propwright::coord {
+
 namespace {
 
 using namespace platform::dlg;
@@ -52,9 +59,9 @@ const platform::DialogTemplate& CoordinateDialog::WindowTemplate()
     return kCoordinateTemplate;
 }
 
-CoordinateDialog::CoordinateDialog(LevelScene& scene, const LioSet& set, Sprite& sprite, int32_t objectId,
-                                   const GraphicRef& graphic, int centreX, int centreY, int width, int height,
-                                   CoordinateScene::GraphicLookup lookup, QSize& windowSize)
+CoordinateDialog::CoordinateDialog(LevelScene& scene, const propwright::records::LioSet& set, Sprite& sprite,
+                                   int32_t objectId, const GraphicRef& graphic, int centreX, int centreY, int width,
+                                   int height, CoordinateScene::GraphicLookup lookup, QSize& windowSize)
     : Dialog(kCoordinateTemplate)
     , scene_(scene)
     , placement_(scene.Header(), sprite.Header().frameWidth, sprite.Header().frameHeight, centreX, centreY, width,
@@ -201,3 +208,5 @@ void CoordinateDialog::OnCancel()
     KeepWindowSize();
     Dialog::OnCancel();
 }
+
+} // namespace propwright::coord

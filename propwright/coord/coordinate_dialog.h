@@ -13,13 +13,21 @@
 #include "propwright/placement/coordinate_scene.h"
 #include "propwright/placement/marker_sprites.h"
 
+namespace levels {
 class LevelScene;
+}
+namespace propwright::records {
 class LioSet;
+}
+namespace library {
 class WindowDisplay;
+}
 
 namespace platform {
 class DisplayWidget;
 }
+
+namespace propwright::coord {
 
 class CoordinateDialog : public platform::Dialog {
 public:
@@ -30,15 +38,15 @@ public:
 
     // Everything is borrowed; `windowSize` is read when the window opens and written when it
     // closes. `centreX`, `centreY`, `width` and `height` are the object's stored values.
-    CoordinateDialog(LevelScene& scene, const LioSet& set, Sprite& sprite, int32_t objectId, const GraphicRef& graphic,
-                     int centreX, int centreY, int width, int height, CoordinateScene::GraphicLookup lookup,
-                     QSize& windowSize);
+    CoordinateDialog(levels::LevelScene& scene, const propwright::records::LioSet& set, library::Sprite& sprite,
+                     int32_t objectId, const library::GraphicRef& graphic, int centreX, int centreY, int width,
+                     int height, propwright::placement::CoordinateScene::GraphicLookup lookup, QSize& windowSize);
     ~CoordinateDialog() override;
 
-    const CoordinatePlacement& Placement() const { return placement_; }
+    const propwright::placement::CoordinatePlacement& Placement() const { return placement_; }
     // What the last paint drew into, and the level pixels it showed.
-    WindowDisplay* Display() const { return display_.get(); }
-    const Rect& View() const { return picture_.View(); }
+    library::WindowDisplay* Display() const { return display_.get(); }
+    const library::Rect& View() const { return picture_.View(); }
 
 protected:
     void OnInitDialog() override;
@@ -55,13 +63,15 @@ private:
     void Repaint();
     void KeepWindowSize();
 
-    LevelScene& scene_;
-    MarkerSprites markers_;
-    CoordinatePlacement placement_;
-    CoordinateScene picture_;
+    levels::LevelScene& scene_;
+    propwright::placement::MarkerSprites markers_;
+    propwright::placement::CoordinatePlacement placement_;
+    propwright::placement::CoordinateScene picture_;
     QSize& windowSize_;
     platform::DisplayWidget* screen_ = nullptr;
-    std::unique_ptr<WidgetPresenter> presenter_;
-    std::unique_ptr<WindowDisplay> display_;
+    std::unique_ptr<editorui::display::WidgetPresenter> presenter_;
+    std::unique_ptr<library::WindowDisplay> display_;
     bool shadeTables_ = false;
 };
+
+} // namespace propwright::coord

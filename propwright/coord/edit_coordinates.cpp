@@ -5,6 +5,10 @@
 
 #include "propwright/coord/coordinate_dialog.h"
 
+using namespace propwright::placement;
+
+namespace propwright::coord {
+
 namespace {
 
 int16_t Field(int value)
@@ -33,3 +37,5 @@ CoordinateResult EditCoordinates(const CoordinateRequest& request, QWidget* pare
         result.width = result.height = 0;
     return result;
 }
+
+} // namespace propwright::coord

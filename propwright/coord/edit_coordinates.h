@@ -7,17 +7,25 @@
 #include "library/graphic_ref.h"
 #include "propwright/placement/coordinate_scene.h"
 
+namespace levels {
 class LevelScene;
+}
+namespace propwright::records {
 class LioSet;
+}
 class QWidget;
+namespace library {
 class Sprite;
+}
+
+namespace propwright::coord {
 
 struct CoordinateRequest {
-    LevelScene* scene = nullptr;
-    const LioSet* set = nullptr;
+    levels::LevelScene* scene = nullptr;
+    const propwright::records::LioSet* set = nullptr;
     // The object's sprite (its graphic's, or a marker) and its graphic reference.
-    Sprite* sprite = nullptr;
-    GraphicRef graphic;
+    library::Sprite* sprite = nullptr;
+    library::GraphicRef graphic;
     int32_t objectId = 0;
     // The stored values.
     int x = 0;
@@ -25,7 +33,7 @@ struct CoordinateRequest {
     int width = 0;
     int height = 0;
     // The other objects' sprites.
-    CoordinateScene::GraphicLookup lookup;
+    propwright::placement::CoordinateScene::GraphicLookup lookup;
     // The window's size, kept by the caller between runs (the profile's CoordDlgWidth and
     // CoordDlgHeight).
     QSize* windowSize = nullptr;
@@ -41,3 +49,5 @@ struct CoordinateResult {
 // Runs the editor modally over `parent`; the stored values unchanged when the request lacks a
 // scene, a set, a sprite or a window size.
 CoordinateResult EditCoordinates(const CoordinateRequest& request, QWidget* parent);
+
+} // namespace propwright::coord

@@ -4,6 +4,11 @@
 
 #include <algorithm>
 
+using namespace library;
+using namespace levels;
+
+namespace propwright::placement {
+
 CoordinatePlacement::CoordinatePlacement(const LevelHeader& level, int frameWidth, int frameHeight, int centreX,
                                          int centreY, int width, int height)
     : levelLeft_(level.left)
@@ -109,3 +114,5 @@ Rect CoordinatePlacement::View(int clientWidth, int clientHeight) const
     const int top = start(y_, halfHeight_, clientHeight, levelHeight_);
     return Rect{left, top, left + clientWidth, top + clientHeight};
 }
+
+} // namespace propwright::placement

@@ -7,7 +7,11 @@
 
 #include <cstdint>
 
+namespace levels {
 struct LevelHeader;
+}
+
+namespace propwright::placement {
 
 class CoordinatePlacement {
 public:
@@ -21,8 +25,8 @@ public:
 
     // `centreX` and `centreY` are the stored position in map pixels. An object at or left of
     // (above) its half sprite size starts at the level's corner; the start snaps down to the grid.
-    CoordinatePlacement(const LevelHeader& level, int frameWidth, int frameHeight, int centreX, int centreY, int width,
-                        int height);
+    CoordinatePlacement(const levels::LevelHeader& level, int frameWidth, int frameHeight, int centreX, int centreY,
+                        int width, int height);
 
     // A use of a scroll bar: `thumb` is where the thumb was dragged to (kThumbTrack), `client`
     // the client area's extent along the axis.
@@ -36,7 +40,7 @@ public:
     int ScrollPosition(Axis axis) const;
 
     // The level pixels the client area shows, the object centred and snapped to the grid.
-    Rect View(int clientWidth, int clientHeight) const;
+    library::Rect View(int clientWidth, int clientHeight) const;
 
     int X() const { return x_; }
     int Y() const { return y_; }
@@ -79,3 +83,5 @@ private:
     int width_ = 0;
     int height_ = 0;
 };
+
+} // namespace propwright::placement

@@ -20,6 +20,12 @@
 #include "propwright/records/text_lio.h"
 #include "propwright/records/warp_lio.h"
 
+using namespace library;
+using namespace levels;
+using namespace propwright::records;
+
+namespace propwright::placement {
+
 namespace {
 
 constexpr uint32_t kNormalSprite = 3;
@@ -202,3 +208,5 @@ void CoordinateScene::FrameSetExtents(Surface& target, const CoordinatePlacement
                          1);
     }
 }
+
+} // namespace propwright::placement

@@ -11,13 +11,22 @@
 #include <cstdint>
 #include <functional>
 
-class CoordinatePlacement;
+namespace levels {
 class LevelScene;
+}
+namespace propwright::records {
 class LioRecord;
 class LioSet;
-class MarkerSprites;
+} // namespace propwright::records
+namespace library {
 class Sprite;
 class Surface;
+} // namespace library
+
+namespace propwright::placement {
+
+class CoordinatePlacement;
+class MarkerSprites;
 
 class CoordinateScene {
 public:
@@ -25,35 +34,38 @@ public:
     // Markers draw with this light permutation.
     static constexpr int kMarkerLight = 24;
     // The sprite of a graphic reference, or null.
-    using GraphicLookup = std::function<Sprite*(const GraphicRef&)>;
+    using GraphicLookup = std::function<library::Sprite*(const library::GraphicRef&)>;
 
     // Everything is borrowed. `sprite` is the edited object's, drawn with `graphic`'s light
     // permutation and palette offset; the object of the set with `objectId` is the edited one.
-    CoordinateScene(LevelScene& scene, const LioSet& set, Sprite& sprite, int32_t objectId, const GraphicRef& graphic,
-                    const MarkerSprites& markers, GraphicLookup lookup);
+    CoordinateScene(levels::LevelScene& scene, const propwright::records::LioSet& set, library::Sprite& sprite,
+                    int32_t objectId, const library::GraphicRef& graphic, const MarkerSprites& markers,
+                    GraphicLookup lookup);
 
     // The whole picture on a target the size of the client area.
-    void Paint(Surface& target, const CoordinatePlacement& placement);
+    void Paint(library::Surface& target, const CoordinatePlacement& placement);
     // The level pixels the last paint showed.
-    const Rect& View() const { return view_; }
+    const library::Rect& View() const { return view_; }
 
     // The sprite an object of the set is shown with: its own graphic for the kinds that have one
     // in the level, else the marker of its kind; `marker` tells which.
-    Sprite* SpriteOf(const LioRecord& record, bool& marker) const;
+    library::Sprite* SpriteOf(const propwright::records::LioRecord& record, bool& marker) const;
 
 private:
-    void DrawScene(Surface& target, const CoordinatePlacement& placement);
-    void DrawSetObjects(Surface& target, const CoordinatePlacement& placement);
+    void DrawScene(library::Surface& target, const CoordinatePlacement& placement);
+    void DrawSetObjects(library::Surface& target, const CoordinatePlacement& placement);
     // Frames the other objects' extents.
-    void FrameSetExtents(Surface& target, const CoordinatePlacement& placement, uint32_t colour);
+    void FrameSetExtents(library::Surface& target, const CoordinatePlacement& placement, uint32_t colour);
 
-    LevelScene& scene_;
-    const LioSet& set_;
-    Sprite& sprite_;
+    levels::LevelScene& scene_;
+    const propwright::records::LioSet& set_;
+    library::Sprite& sprite_;
     int32_t objectId_;
-    GraphicRef graphic_;
+    library::GraphicRef graphic_;
     const MarkerSprites& markers_;
     GraphicLookup lookup_;
-    Rect view_{};
-    std::array<SpriteDrawItem, kDeferredCapacity> deferred_{};
+    library::Rect view_{};
+    std::array<library::SpriteDrawItem, kDeferredCapacity> deferred_{};
 };
+
+} // namespace propwright::placement

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+using namespace library;
+
+namespace propwright::placement {
+
 namespace {
 
 bool BoxesMeet(const Rect& a, const Rect& b)
@@ -62,3 +66,5 @@ void DrawDeferred(std::span<const SpriteDrawItem> items, Surface& target)
                                candidate.recolor, candidate.paletteOverride);
     }
 }
+
+} // namespace propwright::placement

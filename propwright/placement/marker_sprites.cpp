@@ -6,6 +6,10 @@
 
 #include <string>
 
+using namespace library;
+
+namespace propwright::placement {
+
 namespace {
 
 constexpr int kSide = 32;
@@ -161,3 +165,5 @@ bool MarkerSprites::Holds(const Sprite* sprite) const
             return true;
     return false;
 }
+
+} // namespace propwright::placement

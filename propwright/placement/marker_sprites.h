@@ -6,8 +6,12 @@
 #include <memory>
 #include <vector>
 
+namespace library {
 class ResourceModule;
 class Sprite;
+} // namespace library
+
+namespace propwright::placement {
 
 inline constexpr int kMarkerFallback = 137;  // no usable graphic, and kinds without a marker
 inline constexpr int kMarkerHideItem = 138;  // a hide point that hides an item
@@ -22,7 +26,7 @@ inline constexpr std::array<int, 7> kMarkerIds = {kMarkerFallback, kMarkerHideIt
 // The sprite file image (version 5) of a marker; empty for an id that is none.
 std::vector<uint8_t> BuildMarkerSprite(int id);
 // Adds every marker to the module under its id; the images live as long as the process.
-void RegisterMarkerSprites(ResourceModule& module);
+void RegisterMarkerSprites(library::ResourceModule& module);
 
 // The markers loaded from the program's resources (registered on first use).
 class MarkerSprites {
@@ -33,9 +37,11 @@ public:
     MarkerSprites& operator=(const MarkerSprites&) = delete;
 
     // The marker of an id, the fallback for an unknown one.
-    Sprite* Get(int id) const;
-    bool Holds(const Sprite* sprite) const;
+    library::Sprite* Get(int id) const;
+    bool Holds(const library::Sprite* sprite) const;
 
 private:
-    std::array<std::unique_ptr<Sprite>, kMarkerIds.size()> sprites_;
+    std::array<std::unique_ptr<library::Sprite>, kMarkerIds.size()> sprites_;
 };
+
+} // namespace propwright::placement

@@ -2,6 +2,10 @@
 
 #include "library/crc32.h"
 
+using namespace library;
+
+namespace propwright::records {
+
 ChecksumBlock::ChecksumBlock(uint32_t key)
 {
     Add(key);
@@ -35,3 +39,5 @@ uint32_t ChecksumBlock::Crc() const
 {
     return Crc32(bytes_.data(), bytes_.size());
 }
+
+} // namespace propwright::records

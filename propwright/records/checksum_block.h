@@ -13,6 +13,8 @@
 #include <type_traits>
 #include <vector>
 
+namespace propwright::records {
+
 class ChecksumBlock {
 public:
     explicit ChecksumBlock(uint32_t key);
@@ -34,9 +36,9 @@ public:
     }
     ChecksumBlock& AddText(std::string_view text, size_t width);
     // 58 bytes: two 24-byte names, light permutation, palette offset, hsv, animation time.
-    ChecksumBlock& AddGraphic(const GraphicRef& ref);
+    ChecksumBlock& AddGraphic(const library::GraphicRef& ref);
     // 52 bytes: two 24-byte names, simultaneous count, spare.
-    ChecksumBlock& AddSound(const SoundRef& ref);
+    ChecksumBlock& AddSound(const library::SoundRef& ref);
 
     // The CRC-32 of the key and the block.
     uint32_t Crc() const;
@@ -44,3 +46,5 @@ public:
 private:
     std::vector<uint8_t> bytes_;
 };
+
+} // namespace propwright::records

@@ -3,6 +3,10 @@
 #include "library/line_format.h"
 #include "propwright/records/checksum_block.h"
 
+using namespace library;
+
+namespace propwright::records {
+
 DoorLio::DoorLio(RecordLine& line)
 {
     ReadCommon(line);
@@ -56,3 +60,5 @@ std::string DoorLio::WriteFileNames() const
 {
     return JoinFileNames({graphic.blobName, openSound.blobName, closeSound.blobName});
 }
+
+} // namespace propwright::records

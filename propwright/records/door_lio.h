@@ -3,13 +3,15 @@
 #include "library/sound_ref.h"
 #include "propwright/records/lio_record.h"
 
+namespace propwright::records {
+
 class DoorLio : public LioRecord {
 public:
     static constexpr int32_t kTypeCode = 1;
 
     DoorLio() = default;
     // Reads the rest of a line whose type code was taken off.
-    explicit DoorLio(RecordLine& line);
+    explicit DoorLio(library::RecordLine& line);
 
     int32_t TypeCode() const override { return kTypeCode; }
     uint32_t Checksum(uint32_t key) const override;
@@ -24,7 +26,9 @@ public:
     int16_t linkedId = 0;
     int16_t initialState = 0;
     int16_t inverseState = 0;
-    GraphicRef graphic;
-    SoundRef openSound;
-    SoundRef closeSound;
+    library::GraphicRef graphic;
+    library::SoundRef openSound;
+    library::SoundRef closeSound;
 };
+
+} // namespace propwright::records

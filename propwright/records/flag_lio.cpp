@@ -4,6 +4,10 @@
 #include "library/record_text.h"
 #include "propwright/records/checksum_block.h"
 
+using namespace library;
+
+namespace propwright::records {
+
 FlagLio::FlagLio(RecordLine& line)
 {
     ReadCommon(line);
@@ -169,3 +173,5 @@ std::string FlagLio::WriteFileNames() const
 {
     return JoinFileNames({graphic.blobName, pickupSound.blobName, dropSound.blobName});
 }
+
+} // namespace propwright::records

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace propwright::records {
+
 class FlagLio : public LioRecord {
 public:
     static constexpr int32_t kTypeCode = 3;
@@ -13,7 +15,7 @@ public:
 
     FlagLio() = default;
     // Reads the rest of a line whose type code was taken off.
-    explicit FlagLio(RecordLine& line);
+    explicit FlagLio(library::RecordLine& line);
 
     int32_t TypeCode() const override { return kTypeCode; }
     uint32_t Checksum(uint32_t key) const override;
@@ -58,7 +60,9 @@ public:
     int32_t nonOwnerEnergyRate = 0;
     int32_t nonOwnerRepairRate = 0;
     int32_t nonOwnerShieldPercent = 0;
-    GraphicRef graphic;
-    SoundRef pickupSound;
-    SoundRef dropSound;
+    library::GraphicRef graphic;
+    library::SoundRef pickupSound;
+    library::SoundRef dropSound;
 };
+
+} // namespace propwright::records

@@ -4,6 +4,10 @@
 #include "library/record_text.h"
 #include "propwright/records/checksum_block.h"
 
+using namespace library;
+
+namespace propwright::records {
+
 HideLio::HideLio(RecordLine& line)
 {
     ReadCommon(line);
@@ -101,3 +105,5 @@ std::string HideLio::WriteLine() const
                   rtsStateNumber});
     return out;
 }
+
+} // namespace propwright::records

@@ -2,6 +2,8 @@
 // A hide point: places (hides) an item or a vehicle in the level, at startup and now and then.
 #include "propwright/records/lio_record.h"
 
+namespace propwright::records {
+
 class HideLio : public LioRecord {
 public:
     static constexpr int32_t kTypeCode = 5;
@@ -9,7 +11,7 @@ public:
 
     HideLio() = default;
     // Reads the rest of a line whose type code was taken off.
-    explicit HideLio(RecordLine& line);
+    explicit HideLio(library::RecordLine& line);
 
     int32_t TypeCode() const override { return kTypeCode; }
     uint32_t Checksum(uint32_t key) const override;
@@ -38,3 +40,5 @@ public:
     int32_t turretInverseState = 0;
     int32_t rtsStateNumber = -1;
 };
+
+} // namespace propwright::records

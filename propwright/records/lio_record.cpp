@@ -7,6 +7,10 @@
 
 #include <cstdlib>
 
+using namespace library;
+
+namespace propwright::records {
+
 uint32_t LioRecord::Checksum(uint32_t key) const
 {
     return ChecksumBlock(key)
@@ -84,3 +88,5 @@ int16_t OldSizeMagnitude(int32_t size)
 {
     return static_cast<int16_t>(std::llabs(static_cast<long long>(size)));
 }
+
+} // namespace propwright::records

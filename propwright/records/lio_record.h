@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace propwright::records {
+
 class LioRecord {
 public:
     // Lines are always written at this version.
@@ -44,13 +46,13 @@ protected:
 
     // Reads the version field, id, name and position; then what the version carries of the
     // region, relativeId and huntFrequency.
-    void ReadCommon(RecordLine& line);
+    void ReadCommon(library::RecordLine& line);
     // Reads the version field, id and name only.
-    void ReadVersionIdName(RecordLine& line);
+    void ReadVersionIdName(library::RecordLine& line);
     // The common part of a line: type code, version, id, name, position and region.
     std::string CommonLine() const;
     // A graphic in the form that the line's version carries.
-    void ReadGraphicByVersion(GraphicRef& ref, RecordLine& line) const;
+    void ReadGraphicByVersion(library::GraphicRef& ref, library::RecordLine& line) const;
     // Names joined by commas, for WriteFileNames.
     static std::string JoinFileNames(std::initializer_list<std::string_view> names);
 };
@@ -59,3 +61,5 @@ protected:
 int16_t OldSizeOrLarge(int32_t size);
 // The absolute value of an old size, kept to 16 bits.
 int16_t OldSizeMagnitude(int32_t size);
+
+} // namespace propwright::records

@@ -12,7 +12,11 @@
 #include "propwright/records/text_lio.h"
 #include "propwright/records/warp_lio.h"
 
-std::unique_ptr<LioRecord> propwright::records::LioFileTraits::Create(std::string_view line)
+using namespace library;
+
+namespace propwright::records {
+
+std::unique_ptr<LioRecord> LioFileTraits::Create(std::string_view line)
 {
     return LioSet::CreateRecord(line);
 }
@@ -39,3 +43,5 @@ std::unique_ptr<LioRecord> LioSet::CreateRecord(std::string_view text)
     default: return nullptr;
     }
 }
+
+} // namespace propwright::records

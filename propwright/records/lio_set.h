@@ -26,19 +26,17 @@ struct LioFileTraits {
     static std::unique_ptr<LioRecord> Create(std::string_view line);
 };
 
-} // namespace propwright::records
-
 class LioSet : private library::RecordFile<propwright::records::LioFileTraits> {
 public:
     static constexpr int kCapacity = propwright::records::LioFileTraits::kCapacity;
     static constexpr int32_t kIdSlots = propwright::records::LioFileTraits::Ids::kMaxId + 1; // ids 0 to 2047
 
     // kBadId: outside 0 to 2047.
-    using AddResult = RecordAddResult;
+    using AddResult = library::RecordAddResult;
 
     LioSet() = default;
     // Reads the file; one that cannot be read gives an empty set.
-    explicit LioSet(const std::filesystem::path& path, std::ostream& report = ReportStream());
+    explicit LioSet(const std::filesystem::path& path, std::ostream& report = library::ReportStream());
     LioSet(const LioSet&) = delete;
     LioSet& operator=(const LioSet&) = delete;
 
@@ -66,3 +64,5 @@ public:
     // The record indexed under the id, or null.
     using RecordFile::FindById;
 };
+
+} // namespace propwright::records

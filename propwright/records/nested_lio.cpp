@@ -4,6 +4,10 @@
 #include "library/record_text.h"
 #include "propwright/records/checksum_block.h"
 
+using namespace library;
+
+namespace propwright::records {
+
 NestedLio::NestedLio(RecordLine& line)
 {
     ReadVersionIdName(line);
@@ -28,3 +32,5 @@ std::string NestedLio::WriteFileNames() const
 {
     return nestedFile;
 }
+
+} // namespace propwright::records

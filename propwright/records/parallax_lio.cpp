@@ -3,6 +3,10 @@
 #include "library/line_format.h"
 #include "propwright/records/checksum_block.h"
 
+using namespace library;
+
+namespace propwright::records {
+
 ParallaxLio::ParallaxLio(RecordLine& line)
 {
     ReadCommon(line);
@@ -29,3 +33,5 @@ std::string ParallaxLio::WriteFileNames() const
 {
     return JoinFileNames({graphic.blobName});
 }
+
+} // namespace propwright::records

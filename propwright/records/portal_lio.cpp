@@ -4,6 +4,10 @@
 #include "library/record_text.h"
 #include "propwright/records/checksum_block.h"
 
+using namespace library;
+
+namespace propwright::records {
+
 PortalLio::PortalLio(RecordLine& line)
 {
     ReadCommon(line);
@@ -60,3 +64,5 @@ std::string PortalLio::WriteFileNames() const
 {
     return JoinFileNames({graphic.blobName, radarGraphic.blobName, sound.blobName});
 }
+
+} // namespace propwright::records

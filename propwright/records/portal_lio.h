@@ -3,6 +3,8 @@
 #include "library/sound_ref.h"
 #include "propwright/records/lio_record.h"
 
+namespace propwright::records {
+
 class PortalLio : public LioRecord {
 public:
     static constexpr int32_t kTypeCode = 6;
@@ -10,7 +12,7 @@ public:
 
     PortalLio() = default;
     // Reads the rest of a line whose type code was taken off.
-    explicit PortalLio(RecordLine& line);
+    explicit PortalLio(library::RecordLine& line);
 
     int32_t TypeCode() const override { return kTypeCode; }
     uint32_t Checksum(uint32_t key) const override;
@@ -24,7 +26,9 @@ public:
     int16_t damageIgnoreTime = 0;
     int16_t reuseDelay = 0;
     int16_t gravity = 0;
-    GraphicRef graphic;
-    GraphicRef radarGraphic;
-    SoundRef sound;
+    library::GraphicRef graphic;
+    library::GraphicRef radarGraphic;
+    library::SoundRef sound;
 };
+
+} // namespace propwright::records

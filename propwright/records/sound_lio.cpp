@@ -3,6 +3,10 @@
 #include "library/line_format.h"
 #include "propwright/records/checksum_block.h"
 
+using namespace library;
+
+namespace propwright::records {
+
 SoundLio::SoundLio(RecordLine& line)
 {
     ReadCommon(line);
@@ -60,3 +64,5 @@ std::string SoundLio::WriteFileNames() const
 {
     return JoinFileNames({graphic.blobName, sound.blobName});
 }
+
+} // namespace propwright::records

@@ -3,13 +3,15 @@
 #include "library/sound_ref.h"
 #include "propwright/records/lio_record.h"
 
+namespace propwright::records {
+
 class SoundLio : public LioRecord {
 public:
     static constexpr int32_t kTypeCode = 7;
 
     SoundLio() = default;
     // Reads the rest of a line whose type code was taken off.
-    explicit SoundLio(RecordLine& line);
+    explicit SoundLio(library::RecordLine& line);
 
     int32_t TypeCode() const override { return kTypeCode; }
     uint32_t Checksum(uint32_t key) const override;
@@ -24,6 +26,8 @@ public:
     int16_t minPlayerCount = 0;
     int16_t maxPlayerCount = 1000;
     int16_t inactiveFrame = -1;
-    GraphicRef graphic;
-    SoundRef sound;
+    library::GraphicRef graphic;
+    library::SoundRef sound;
 };
+
+} // namespace propwright::records

@@ -4,6 +4,10 @@
 #include "library/record_text.h"
 #include "propwright/records/checksum_block.h"
 
+using namespace library;
+
+namespace propwright::records {
+
 SwitchLio::SwitchLio(RecordLine& line)
 {
     ReadCommon(line);
@@ -102,3 +106,5 @@ std::string SwitchLio::WriteFileNames() const
 {
     return JoinFileNames({graphic.blobName, sound.blobName});
 }
+
+} // namespace propwright::records

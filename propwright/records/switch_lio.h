@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace propwright::records {
+
 class SwitchLio : public LioRecord {
 public:
     static constexpr int32_t kTypeCode = 2;
@@ -13,7 +15,7 @@ public:
 
     SwitchLio() = default;
     // Reads the rest of a line whose type code was taken off.
-    explicit SwitchLio(RecordLine& line);
+    explicit SwitchLio(library::RecordLine& line);
 
     int32_t TypeCode() const override { return kTypeCode; }
     uint32_t Checksum(uint32_t key) const override;
@@ -35,6 +37,8 @@ public:
     int32_t frequencyOverridesLogic = 0;
     int32_t logicOverridesAmmo = 0;
     int32_t logicOverridesFrequency = 0;
-    GraphicRef graphic;
-    SoundRef sound;
+    library::GraphicRef graphic;
+    library::SoundRef sound;
 };
+
+} // namespace propwright::records

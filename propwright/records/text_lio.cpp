@@ -4,6 +4,10 @@
 #include "library/record_text.h"
 #include "propwright/records/checksum_block.h"
 
+using namespace library;
+
+namespace propwright::records {
+
 TextLio::TextLio(RecordLine& line)
 {
     ReadCommon(line);
@@ -27,3 +31,5 @@ std::string TextLio::WriteLine() const
                  {LineArg::Raw(CommonLine()), fontColor, frequency, LineArg::Text(message, kMessageWidth)});
     return out;
 }
+
+} // namespace propwright::records

@@ -2,6 +2,8 @@
 // A text message shown to players in its region.
 #include "propwright/records/lio_record.h"
 
+namespace propwright::records {
+
 class TextLio : public LioRecord {
 public:
     static constexpr int32_t kTypeCode = 8;
@@ -9,7 +11,7 @@ public:
 
     TextLio() = default;
     // Reads the rest of a line whose type code was taken off.
-    explicit TextLio(RecordLine& line);
+    explicit TextLio(library::RecordLine& line);
 
     int32_t TypeCode() const override { return kTypeCode; }
     uint32_t Checksum(uint32_t key) const override;
@@ -19,3 +21,5 @@ public:
     int16_t frequency = 0; // -1 anybody
     std::string message;
 };
+
+} // namespace propwright::records

@@ -4,6 +4,10 @@
 #include "library/record_text.h"
 #include "propwright/records/checksum_block.h"
 
+using namespace library;
+
+namespace propwright::records {
+
 WarpLio::WarpLio(RecordLine& line)
 {
     ReadCommon(line);
@@ -49,3 +53,5 @@ std::string WarpLio::WriteLine() const
                   warpGroup, warpMode, warpModeParameter, LineArg::Text(skillLogic, kLogicWidth)});
     return out;
 }
+
+} // namespace propwright::records

@@ -2,6 +2,8 @@
 // A warp point: where players of a warp group appear, by player counts and warp mode.
 #include "propwright/records/lio_record.h"
 
+namespace propwright::records {
+
 class WarpLio : public LioRecord {
 public:
     static constexpr int32_t kTypeCode = 4;
@@ -9,7 +11,7 @@ public:
 
     WarpLio() = default;
     // Reads the rest of a line whose type code was taken off.
-    explicit WarpLio(RecordLine& line);
+    explicit WarpLio(library::RecordLine& line);
 
     int32_t TypeCode() const override { return kTypeCode; }
     uint32_t Checksum(uint32_t key) const override;
@@ -25,3 +27,5 @@ public:
     int32_t warpModeParameter = 0;
     std::string skillLogic;
 };
+
+} // namespace propwright::records

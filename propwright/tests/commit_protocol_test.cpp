@@ -9,11 +9,13 @@
 #include "propwright/records/nested_lio.h"
 #include "propwright_fixture.h"
 
+using namespace propwright::records;
+
 namespace propwright {
 namespace {
 
 // The objects' set has the shape the record-editor kit edits.
-static_assert(RecordSet<LioSet>);
+static_assert(editorui::RecordSet<LioSet>);
 
 // The sample objects with a second door, West Gate (11), beside North Gate (1).
 constexpr char kWestGate[] = "1,v25,11,\"West Gate\",320,160,64,16,0,-3,    0,0,64,16, 0,0,0,0, items,gate,0,0,0,0,0,0,"

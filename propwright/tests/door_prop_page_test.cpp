@@ -6,6 +6,9 @@
 #include "propwright/records/door_lio.h"
 #include "propwright/records/switch_lio.h"
 
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

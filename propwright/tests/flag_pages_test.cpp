@@ -6,6 +6,9 @@
 #include "propwright/flag_terrain_prop_page.h"
 #include "propwright/records/flag_lio.h"
 
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

@@ -14,6 +14,10 @@
 #include "propwright/records/door_lio.h"
 #include "propwright_fixture.h"
 
+using namespace levels;
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 namespace {
 

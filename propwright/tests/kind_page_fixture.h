@@ -26,32 +26,32 @@ namespace propwright {
 
 class FakeLioHost : public LioPageHost {
 public:
-    const LioSet* PageSet() const override { return &lios; }
-    ItemSet* RequestItems(QString& fileName) override
+    const propwright::records::LioSet* PageSet() const override { return &lios; }
+    library::ItemSet* RequestItems(QString& fileName) override
     {
         fileName = QStringLiteral("items.itm");
         return items.get();
     }
-    VehicleSet* RequestVehicles(QString& fileName) override
+    vehicles::VehicleSet* RequestVehicles(QString& fileName) override
     {
         fileName = QStringLiteral("vehicles.veh");
         return vehicles.get();
     }
-    SkillSet* RequestSkills(QString& fileName) override
+    library::SkillSet* RequestSkills(QString& fileName) override
     {
         fileName = QStringLiteral("skills.rpg");
         return skills.get();
     }
     QString RequestLevelFile() override { return QString(); }
     void RejectLevelFile() override {}
-    SlotPageHost* PageSlotHost() override { return nullptr; }
+    editorui::SlotPageHost* PageSlotHost() override { return nullptr; }
 
     void AddItem(int id, const std::string& name)
     {
         if (!items) {
-            items = std::make_unique<ItemSet>();
+            items = std::make_unique<library::ItemSet>();
         }
-        auto item = std::make_unique<AmmoItem>();
+        auto item = std::make_unique<library::AmmoItem>();
         item->id = id;
         item->name = name;
         items->Add(std::move(item));
@@ -59,9 +59,9 @@ public:
     void AddVehicle(int id, const std::string& name)
     {
         if (!vehicles) {
-            vehicles = std::make_unique<VehicleSet>();
+            vehicles = std::make_unique<vehicles::VehicleSet>();
         }
-        auto vehicle = std::make_unique<CarVehicle>();
+        auto vehicle = std::make_unique<vehicles::CarVehicle>();
         vehicle->id = id;
         vehicle->name = name;
         vehicles->Add(std::move(vehicle));
@@ -78,16 +78,16 @@ public:
         return added;
     }
 
-    LioSet lios;
-    std::unique_ptr<ItemSet> items;
-    std::unique_ptr<VehicleSet> vehicles;
-    std::unique_ptr<SkillSet> skills;
+    propwright::records::LioSet lios;
+    std::unique_ptr<library::ItemSet> items;
+    std::unique_ptr<vehicles::VehicleSet> vehicles;
+    std::unique_ptr<library::SkillSet> skills;
 };
 
 template <typename KindPage>
 class KindPageTest : public platform::testing_support::UiTest {
 protected:
-    class Sheet : public RecordPropSheet<LioRecord> {
+    class Sheet : public editorui::RecordPropSheet<propwright::records::LioRecord> {
     public:
         explicit Sheet(LioPageHost* host) : RecordPropSheet(QStringLiteral("Kind"))
         {
@@ -97,7 +97,7 @@ protected:
     };
 
     // The sheet's window over the record, as the view shows a selected object.
-    void Open(LioRecord& loaded)
+    void Open(propwright::records::LioRecord& loaded)
     {
         record = &loaded;
         if (!sheet.Window()) {
@@ -148,7 +148,7 @@ protected:
             QString before = Text(r.control);
             Type(r.control, r.typed);
             services.messages.Expect(r.message);
-            EXPECT_EQ(Store(kStoreValidate), 0);
+            EXPECT_EQ(Store(editorui::kStoreValidate), 0);
             services.Verify();
             Type(r.control, before);
         }
@@ -157,7 +157,7 @@ protected:
     FakeLioHost host;
     QWidget view;
     Sheet sheet{&host};
-    LioRecord* record = nullptr;
+    propwright::records::LioRecord* record = nullptr;
 };
 
 } // namespace propwright

@@ -23,6 +23,9 @@
 #include "propwright/text_prop_page.h"
 #include "propwright/warp_prop_page.h"
 
+using namespace editorui;
+using namespace propwright::coord;
+
 namespace propwright {
 namespace {
 

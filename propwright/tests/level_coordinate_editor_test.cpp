@@ -16,6 +16,12 @@
 #include "propwright/records/door_lio.h"
 #include "propwright/records/lio_set.h"
 
+using namespace library;
+using namespace propwright::records;
+using namespace editorui::display;
+using namespace editorui;
+using namespace vehicles;
+
 namespace propwright {
 namespace {
 

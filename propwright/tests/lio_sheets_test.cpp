@@ -19,6 +19,9 @@
 #include "propwright_fixture.h"
 #include "platform/ui/file_path.h"
 
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 namespace {
 

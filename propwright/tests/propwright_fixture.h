@@ -56,7 +56,7 @@ public:
 
 protected:
     CPropwrightDoc* Doc() const { return view->GetDocument(); }
-    LioSet* Set() const { return Doc()->GetLioSet(); }
+    propwright::records::LioSet* Set() const { return Doc()->GetLioSet(); }
     // Selects the record's node and answers its sheet.
     LioPropSheet* Select(const QStringList& nodePath, int typeCode)
     {

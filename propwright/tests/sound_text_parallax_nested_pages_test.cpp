@@ -14,6 +14,9 @@
 #include "propwright/sound_lio_prop_page.h"
 #include "propwright/text_prop_page.h"
 
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright::sound_text_parallax_nested_pages_test {
 
 namespace {

@@ -12,6 +12,10 @@
 #include "propwright/switch_prop_page.h"
 #include "platform/ui/file_text.h"
 
+using namespace library;
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright::switch_prop_page_test {
 
 namespace {

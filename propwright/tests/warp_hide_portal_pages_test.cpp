@@ -10,6 +10,9 @@
 #include "propwright/unquoted_text.h"
 #include "propwright/warp_prop_page.h"
 
+using namespace propwright::records;
+using namespace editorui;
+
 namespace propwright {
 
 namespace {

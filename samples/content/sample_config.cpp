@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace samples {
+
 namespace {
 
 // Lines ended by carriage return and line feed; each section is followed by an empty line.
@@ -105,3 +107,5 @@ std::string SampleConfigHelpText()
         "",
     });
 }
+
+} // namespace samples

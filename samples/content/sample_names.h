@@ -1,4 +1,7 @@
 #pragma once
+
+namespace samples {
+
 // The archives and members the sample records name, so that the art and the records agree.
 
 // Archives of the blob directory, without their extension.
@@ -30,3 +33,5 @@ inline constexpr const char* kSampleRover = "rover";
 inline constexpr const char* kSampleTurret = "turret";
 inline constexpr const char* kSampleTower = "tower";
 inline constexpr const char* kSampleEngine = "engine";
+
+} // namespace samples

@@ -27,6 +27,11 @@
 #include <string>
 #include <utility>
 
+using namespace library;
+using namespace vehicles;
+
+namespace samples {
+
 namespace {
 
 // Item ids, shared by the records that refer to one another.
@@ -337,3 +342,5 @@ void FillSampleNestedVehicles(VehicleSet& vehicles)
     buggy->weaponItemIds[0] = kTwinBolt;
     vehicles.Add(std::move(buggy));
 }
+
+} // namespace samples

@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <sstream>
 
+using namespace levels;
+using namespace editor::model;
+using namespace samples;
+
 namespace fs = std::filesystem;
 using platform::testing_support::ReadAll;
 using platform::testing_support::TempDir;

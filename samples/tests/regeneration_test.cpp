@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <sstream>
 
+using namespace samples;
+
 namespace fs = std::filesystem;
 using platform::testing_support::ReadAll;
 using platform::testing_support::TempDir;

@@ -31,6 +31,10 @@
 #include <string_view>
 #include <vector>
 
+using namespace library;
+using namespace vehicles;
+using namespace samples;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -9,6 +9,8 @@
 #include "spritetools/cellweaver/model/sheet_assembler.h"
 #include "spritetools/cellweaver/settings_dialog.h"
 
+using namespace cellweaver::model;
+
 namespace cellweaver {
 
 namespace {

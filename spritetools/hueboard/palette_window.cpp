@@ -11,6 +11,9 @@
 #include "spritetools/hueboard/hueboard_resources.h"
 #include "spritetools/hueboard/hueboard_templates.h"
 
+using namespace library;
+using namespace hueboard::model;
+
 namespace hueboard {
 
 namespace {

@@ -16,7 +16,7 @@ public:
     PaletteWindow();
 
     bool Loaded() const { return loaded_; }
-    const PaletteImage& Image() const { return image_; }
+    const hueboard::model::PaletteImage& Image() const { return image_; }
     std::optional<int> Picked() const { return picked_; }
     QString FileName() const { return fileName_; }
 
@@ -39,7 +39,7 @@ private:
     void OnCellClicked(int id);
     void OnHelp();
 
-    PaletteImage image_;
+    hueboard::model::PaletteImage image_;
     bool loaded_ = false;
     std::optional<int> picked_;
     QString fileName_;

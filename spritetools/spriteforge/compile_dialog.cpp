@@ -18,6 +18,9 @@
 
 #include <fstream>
 
+using namespace library;
+using namespace spriteforge::model;
+
 namespace spriteforge {
 
 namespace {

@@ -14,7 +14,8 @@ public:
     enum class Outcome { kCancelled, kCompiled, kFailed };
 
     // `ended` runs when the dialog ends, before its window goes.
-    CompileDialog(SpriteCompileSettings& settings, std::string sheetPath, std::function<void(Outcome)> ended);
+    CompileDialog(spriteforge::model::SpriteCompileSettings& settings, std::string sheetPath,
+                  std::function<void(Outcome)> ended);
 
 protected:
     void OnInitDialog() override;
@@ -27,7 +28,7 @@ private:
     bool CompileNow();
     void End(Outcome outcome);
 
-    SpriteCompileSettings& settings_;
+    spriteforge::model::SpriteCompileSettings& settings_;
     std::string sheetPath_;
     std::function<void(Outcome)> ended_;
     int sheetWidth_ = 0;

@@ -24,6 +24,10 @@
 
 #include <filesystem>
 
+using namespace library;
+using namespace editorui::display;
+using namespace spriteforge::model;
+
 namespace spriteforge {
 
 namespace {

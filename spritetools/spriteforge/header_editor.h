@@ -11,7 +11,9 @@
 #include <optional>
 #include <string>
 
+namespace library {
 class Sprite;
+}
 
 namespace platform {
 class DisplayWidget;
@@ -48,9 +50,9 @@ private:
     std::string previous_;
     std::string next_;
     std::function<void(int)> ended_;
-    std::unique_ptr<Sprite> sprite_;
+    std::unique_ptr<library::Sprite> sprite_;
     bool loaded_ = false;
-    HeaderEdit edit_;
+    spriteforge::model::HeaderEdit edit_;
     platform::DisplayWidget* picture_ = nullptr;
     bool shadeTables_ = false;
     bool drawing_ = false;

@@ -11,6 +11,9 @@
 
 #include <QDir>
 
+using namespace editorui::display;
+using namespace spriteforge::model;
+
 namespace spriteforge {
 
 namespace {

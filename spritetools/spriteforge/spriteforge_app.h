@@ -26,7 +26,7 @@ public:
     bool InitInstance() override;
     int ExitInstance() override;
 
-    const SpriteCompileSettings& Settings() const { return settings_; }
+    const spriteforge::model::SpriteCompileSettings& Settings() const { return settings_; }
     const std::string& InitialDirectory() const { return initialDirectory_; }
     // The dialog shown last; null before the first.
     platform::Dialog* CurrentDialog() const { return dialogs_.empty() ? nullptr : dialogs_.back().get(); }
@@ -39,7 +39,7 @@ private:
     void EditSprite(const std::string& path);
 
     std::unique_ptr<platform::SettingsKey> key_;
-    SpriteCompileSettings settings_;
+    spriteforge::model::SpriteCompileSettings settings_;
     std::string initialDirectory_;
     std::string lastFile_;
     std::vector<std::string> files_;

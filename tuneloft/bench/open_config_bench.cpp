@@ -23,6 +23,8 @@
 #include "tuneloft/tuneloft_view.h"
 #include "platform/ui/file_path.h"
 
+using namespace tuneloft::model;
+
 namespace {
 
 using namespace tuneloft;

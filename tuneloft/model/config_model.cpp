@@ -14,6 +14,10 @@
 #include <cstring>
 #include <type_traits>
 
+using namespace library;
+
+namespace tuneloft::model {
+
 static_assert(std::is_trivially_copyable_v<ConfigKey> && std::is_trivially_copyable_v<ConfigSection>,
               "the arrays are moved by ResizeBuffer");
 
@@ -315,3 +319,5 @@ bool ConfigModel::Save(const std::filesystem::path& path)
     path_ = path;
     return platform::SafeSave(path_, SaveText());
 }
+
+} // namespace tuneloft::model

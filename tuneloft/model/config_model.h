@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+namespace tuneloft::model {
+
 struct ConfigSection {
     char name[40]; // as read between the brackets
     int32_t keyCount;
@@ -95,3 +97,5 @@ private:
     std::filesystem::path path_;
     bool changed_ = false;
 };
+
+} // namespace tuneloft::model

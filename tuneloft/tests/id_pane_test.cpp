@@ -7,6 +7,9 @@
 #include "tuneloft/id_pane.h"
 #include "tuneloft/tests/tuneloft_fixture.h"
 
+using namespace library;
+using namespace samples;
+
 namespace tuneloft {
 namespace {
 

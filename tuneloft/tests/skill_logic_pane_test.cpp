@@ -14,6 +14,9 @@
 #include "tuneloft/skill_logic_pane.h"
 #include "tuneloft/tests/tuneloft_fixture.h"
 
+using namespace library;
+using namespace samples;
+
 namespace tuneloft {
 namespace {
 

@@ -15,6 +15,9 @@
 #include "tuneloft/sound_pane.h"
 #include "tuneloft/tests/tuneloft_fixture.h"
 
+using namespace library;
+using namespace samples;
+
 namespace tuneloft {
 namespace {
 

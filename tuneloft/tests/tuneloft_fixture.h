@@ -25,16 +25,16 @@ protected:
     {
         ProgramTest::SetUp();
         platform::Resources::Install(&TuneloftResources());
-        PreviewMainFrame::SetAudioSinkFactory(
+        editorui::display::PreviewMainFrame::SetAudioSinkFactory(
             [] { return std::make_unique<platform::testing_support::CaptureAudioSink>(); });
-        configPath = WriteFile(QStringLiteral("game.cfg"), QByteArray::fromStdString(SampleConfigText()));
-        helpPath = WriteFile(QStringLiteral("help.cfg"), QByteArray::fromStdString(SampleConfigHelpText()));
+        configPath = WriteFile(QStringLiteral("game.cfg"), QByteArray::fromStdString(samples::SampleConfigText()));
+        helpPath = WriteFile(QStringLiteral("help.cfg"), QByteArray::fromStdString(samples::SampleConfigHelpText()));
     }
 
     void TearDown() override
     {
         Stop();
-        PreviewMainFrame::SetAudioSinkFactory({});
+        editorui::display::PreviewMainFrame::SetAudioSinkFactory({});
         ProgramTest::TearDown();
     }
 
@@ -65,7 +65,7 @@ protected:
     CMainFrame* Frame() const { return app ? dynamic_cast<CMainFrame*>(app->MainWindow()) : nullptr; }
     CTuneloftView* View() const { return Frame()->View(); }
     CTuneloftDoc* Doc() const { return View()->GetDocument(); }
-    ConfigModel& Model() const { return *Doc()->Model(); }
+    tuneloft::model::ConfigModel& Model() const { return *Doc()->Model(); }
     platform::TreeControl& Tree() const { return *View()->Tree(); }
 
     // The tree node of the section, or of its key.

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace vehicles;
+
 namespace {
 
 namespace fs = std::filesystem;

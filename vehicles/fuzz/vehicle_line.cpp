@@ -11,6 +11,9 @@
 #include <string>
 #include <string_view>
 
+using namespace library;
+using namespace vehicles;
+
 namespace {
 
 void Check(bool ok)

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 using namespace vehicle_test;
+using namespace library;
+using namespace vehicles;
 using packed_test::Packed;
 using packed_test::Sum;
 

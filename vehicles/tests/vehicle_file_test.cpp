@@ -12,9 +12,9 @@ using record_family::Family;
 // Vehicles are held in order of id.
 const Family kVehicles{.name = "vehicles",
                        .extension = ".veh",
-                       .capacity = VehicleSet::kCapacity,
+                       .capacity = vehicles::VehicleSet::kCapacity,
                        .line = record_family::LineOf<SpectatorVehicle>,
-                       .make = [] { return std::make_unique<record_family::ProbeOf<VehicleSet>>(); },
+                       .make = [] { return std::make_unique<record_family::ProbeOf<vehicles::VehicleSet>>(); },
                        .records = "vehicles",
                        .lines = "vehicle",
                        .kind = "The vehicle file",

@@ -8,6 +8,8 @@
 #include <limits>
 
 using namespace vehicle_test;
+using namespace library;
+using namespace vehicles;
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <limits>
 
 using namespace vehicle_test;
+using namespace library;
+using namespace vehicles;
 using platform::testing_support::ReadAll;
 using platform::testing_support::TempDir;
 

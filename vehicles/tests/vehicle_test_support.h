@@ -16,14 +16,14 @@ namespace vehicle_test {
 
 inline constexpr int kAllKinds[] = {2, 3, 4, 5, 6};
 
-inline std::unique_ptr<VehicleRecord> MakeDefault(int code)
+inline std::unique_ptr<vehicles::VehicleRecord> MakeDefault(int code)
 {
     switch (code) {
-    case 2: return std::make_unique<CarVehicle>();
-    case 3: return std::make_unique<DependentVehicle>();
-    case 4: return std::make_unique<SpectatorVehicle>();
-    case 5: return std::make_unique<ComputerVehicle>();
-    case 6: return std::make_unique<NestedVehicle>();
+    case 2: return std::make_unique<vehicles::CarVehicle>();
+    case 3: return std::make_unique<vehicles::DependentVehicle>();
+    case 4: return std::make_unique<vehicles::SpectatorVehicle>();
+    case 5: return std::make_unique<vehicles::ComputerVehicle>();
+    case 6: return std::make_unique<vehicles::NestedVehicle>();
     default: return nullptr;
     }
 }
@@ -42,7 +42,7 @@ using record_test::DataLines;
 template <class Kind>
 std::unique_ptr<Kind> Parse(const std::string& line)
 {
-    auto record = VehicleSet::CreateRecord(line);
+    auto record = vehicles::VehicleSet::CreateRecord(line);
     auto* kind = dynamic_cast<Kind*>(record.get());
     if (!kind)
         return nullptr;

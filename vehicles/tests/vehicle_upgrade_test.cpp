@@ -8,6 +8,8 @@
 #include <iterator>
 #include <set>
 
+using namespace vehicles;
+
 using vehicle_test::DataLines;
 
 TEST(VehicleUpgrade, OldLinesBecomeVersion53Lines)

@@ -9,6 +9,8 @@
 #include <sstream>
 
 using namespace vehicle_test;
+using namespace library;
+using namespace vehicles;
 
 namespace {
 

@@ -18,6 +18,10 @@
 #include <random>
 #include <vector>
 
+using namespace library;
+using namespace levels;
+using namespace editor::model;
+
 namespace {
 
 constexpr int kObjects = 100000;

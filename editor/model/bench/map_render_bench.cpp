@@ -21,6 +21,10 @@
 #include <random>
 #include <vector>
 
+using namespace library;
+using namespace levels;
+using namespace editor::model;
+
 namespace {
 
 constexpr int kViewWidth = 1024, kViewHeight = 768;

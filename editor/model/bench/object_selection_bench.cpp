@@ -16,6 +16,10 @@
 #include <span>
 #include <vector>
 
+using namespace library;
+using namespace levels;
+using namespace editor::model;
+
 namespace {
 
 constexpr int kPlaced = 20000;

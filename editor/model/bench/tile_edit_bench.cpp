@@ -32,6 +32,9 @@
 #include <algorithm>
 #include <chrono>
 
+using namespace library;
+using namespace editor::model;
+
 namespace {
 
 constexpr int kViewWidth = 1024, kViewHeight = 768;

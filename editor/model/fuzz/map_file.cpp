@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+using namespace editor::model;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     MapFileContents contents;

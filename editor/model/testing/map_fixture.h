@@ -28,38 +28,38 @@ class ReportCatcher {
 public:
     ReportCatcher()
     {
-        previous_ = SetMessageSink([this](const char* text) {
+        previous_ = library::SetMessageSink([this](const char* text) {
             texts.push_back(text);
             return 0;
         });
     }
-    ~ReportCatcher() { SetMessageSink(previous_); }
+    ~ReportCatcher() { library::SetMessageSink(previous_); }
     ReportCatcher(const ReportCatcher&) = delete;
     ReportCatcher& operator=(const ReportCatcher&) = delete;
 
     std::vector<std::string> texts;
 
 private:
-    MessageSink previous_;
+    library::MessageSink previous_;
 };
 
 // A catalogue of the fixture folder and new maps over it, without a display.
 class MapTest : public ::testing::Test {
 protected:
     CatalogueFolder folder;
-    SpriteCatalogue catalogue{folder.Path()};
+    editor::model::SpriteCatalogue catalogue{folder.Path()};
 
-    std::unique_ptr<MapData> NewMap(const std::string& path = "")
+    std::unique_ptr<editor::model::MapData> NewMap(const std::string& path = "")
     {
-        return std::make_unique<MapData>(path, nullptr, &catalogue, folder.Path());
+        return std::make_unique<editor::model::MapData>(path, nullptr, &catalogue, folder.Path());
     }
 };
 
 // Every rectangle a scroll surface hands out to be drawn again, in its order.
-inline std::vector<Rect> DirtyRects(ScrollSurface& s)
+inline std::vector<library::Rect> DirtyRects(library::ScrollSurface& s)
 {
-    std::vector<Rect> out;
-    Rect r;
+    std::vector<library::Rect> out;
+    library::Rect r;
     while (s.NextDirtyRect(r))
         out.push_back(r);
     return out;

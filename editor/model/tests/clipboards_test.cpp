@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace library;
+using namespace editor::model;
+
 namespace {
 
 class ClipboardsTest : public MapTest {

@@ -21,13 +21,13 @@ protected:
     static constexpr int kViewWidth = 96, kViewHeight = 64; // 6 x 4 tiles
 
     int format = GetParam();
-    DisplayScope scope{DisplayMode{1024, 768, format}};
+    DisplayScope scope{library::DisplayMode{1024, 768, format}};
     ScopedShadeTables shades{format};
     CatalogueFolder folder;
-    SpriteCatalogue catalogue{folder.Path()};
-    MemoryPresenter presenter{Rect{0, 0, kViewWidth, kViewHeight}};
-    WindowDisplay display{&presenter, false, true, false, false, nullptr};
-    MapData map{"", &display, &catalogue, folder.Path()};
+    editor::model::SpriteCatalogue catalogue{folder.Path()};
+    library::MemoryPresenter presenter{library::Rect{0, 0, kViewWidth, kViewHeight}};
+    library::WindowDisplay display{&presenter, false, true, false, false, nullptr};
+    editor::model::MapData map{"", &display, &catalogue, folder.Path()};
 };
 
 // Compares with the golden file; KES_WRITE_GOLDEN=1 writes it instead.
@@ -43,5 +43,5 @@ inline void ExpectGolden(const std::string& path, const std::string& bytes)
 // The parameter's name in test names.
 inline std::string FormatName(const ::testing::TestParamInfo<int>& info)
 {
-    return info.param == kPixelFormat555 ? "555" : "565";
+    return info.param == library::kPixelFormat555 ? "555" : "565";
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace library;
+using namespace editor::model;
+
 namespace {
 
 struct BandCase {

@@ -6,6 +6,9 @@
 #include "editor/model/map_header.h"
 #include "editor/model/tests/tile_editor_fixture.h"
 
+using namespace library;
+using namespace editor::model;
+
 namespace {
 
 TEST(FlagPaletteLayoutTest, ClicksFindTheFlagOfTheirCell)

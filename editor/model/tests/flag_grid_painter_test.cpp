@@ -2,6 +2,8 @@
 
 #include "editor/model/flag_grid_painter.h"
 
+using namespace editor::model;
+
 namespace {
 
 TEST(FlagGridPainterTest, PaintingAndErasingTouchOnlyTheModesBits)

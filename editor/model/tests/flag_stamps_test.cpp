@@ -4,6 +4,9 @@
 #include "editor/model/tests/tile_editor_fixture.h"
 #include "library/sprite.h"
 
+using namespace library;
+using namespace editor::model;
+
 namespace {
 
 class FlagStampsTest : public TileEditorFixture {

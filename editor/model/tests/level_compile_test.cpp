@@ -6,6 +6,10 @@
 #include "library/bmp_image.h"
 #include "platform/core/c_locale.h"
 
+using namespace library;
+using namespace levels;
+using namespace editor::model;
+
 namespace {
 
 using platform::testing_support::ReadAll;

@@ -10,6 +10,10 @@
 
 #include <algorithm>
 
+using namespace library;
+using namespace levels;
+using namespace editor::model;
+
 namespace {
 
 using MapDataTest = MapTest;

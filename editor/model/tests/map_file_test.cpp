@@ -14,6 +14,10 @@
 #include <fstream>
 #include <set>
 
+using namespace library;
+using namespace levels;
+using namespace editor::model;
+
 namespace {
 
 using platform::testing_support::ReadAll;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace editor::model;
+
 namespace {
 
 TEST(MapHeaderTest, NewMapDefaults)

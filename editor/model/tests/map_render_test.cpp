@@ -3,6 +3,10 @@
 
 #include <random>
 
+using namespace library;
+using namespace levels;
+using namespace editor::model;
+
 namespace {
 
 using platform::testing_support::ReadAll;

@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+using namespace levels;
+using namespace editor::model;
+
 namespace {
 
 using End = MapSession::End;

@@ -5,6 +5,9 @@
 
 #include <map>
 
+using namespace levels;
+using namespace editor::model;
+
 namespace {
 
 // What each version of the fixture map_vN.map (made by data/make_maps.py) reads into.

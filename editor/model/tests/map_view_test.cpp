@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace library;
+using namespace editor::model;
+
 namespace {
 
 class MapViewTest : public ::testing::Test {

@@ -8,6 +8,9 @@
 #include <fstream>
 #include <vector>
 
+using namespace levels;
+using namespace editor::model;
+
 namespace {
 
 using platform::testing_support::ReadAll;

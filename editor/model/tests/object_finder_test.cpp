@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+using namespace levels;
+using namespace editor::model;
+
 namespace {
 
 class FinderTest : public SelectionTest {

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+using namespace library;
+using namespace levels;
+using namespace editor::model;
+
 namespace {
 
 using Places = std::vector<std::pair<int, int>>;

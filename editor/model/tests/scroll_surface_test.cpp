@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+using namespace library;
+
 namespace {
 
 TEST(ScrollSurfaceTest, ScrollsMarkTheUncoveredStrips)

@@ -21,39 +21,40 @@ protected:
         shapes.Add(1, 1, 32, 32);
         shapes.Add(2, 0, 40, 40);
         shapes.Add(3, 0, 33, 20);
-        shapes.Add(4, 0, ObjectShape{64, 64, 8, 8, 16, 16});
+        shapes.Add(4, 0, editor::model::ObjectShape{64, 64, 8, 8, 16, 16});
     }
 
-    void Place(std::vector<LevelObjectRecord> records)
+    void Place(std::vector<levels::LevelObjectRecord> records)
     {
         selection.reset();
         marked.clear();
         modified = 0;
-        grid = std::make_unique<ObjectGrid>(&shapes, std::move(records), 32768, 32768);
-        selection = std::make_unique<ObjectSelection>(
+        grid = std::make_unique<levels::ObjectGrid>(&shapes, std::move(records), 32768, 32768);
+        selection = std::make_unique<editor::model::ObjectSelection>(
             *grid, shapes,
-            ObjectSelection::Host{[this](const Rect& r) { marked.push_back(r); }, [this] { ++modified; }});
+            editor::model::ObjectSelection::Host{[this](const library::Rect& r) { marked.push_back(r); },
+                                                 [this] { ++modified; }});
     }
     size_t Placed() const { return grid->GetRecords().size(); }
     // The selected objects' places, head first.
     std::vector<std::pair<int, int>> Selected() const
     {
         std::vector<std::pair<int, int>> out;
-        for (const SelectedObject& n : selection->Nodes())
-            out.emplace_back(PlacedBox(n).left, PlacedBox(n).top);
+        for (const editor::model::SelectedObject& n : selection->Nodes())
+            out.emplace_back(editor::model::PlacedBox(n).left, editor::model::PlacedBox(n).top);
         return out;
     }
-    bool Holds(const LevelObjectRecord& r) const
+    bool Holds(const levels::LevelObjectRecord& r) const
     {
-        for (const LevelObjectRecord& p : grid->GetRecords())
+        for (const levels::LevelObjectRecord& p : grid->GetRecords())
             if (p == r)
                 return true;
         return false;
     }
 
     ShapeTable shapes;
-    std::unique_ptr<ObjectGrid> grid;
-    std::unique_ptr<ObjectSelection> selection;
-    std::vector<Rect> marked;
+    std::unique_ptr<levels::ObjectGrid> grid;
+    std::unique_ptr<editor::model::ObjectSelection> selection;
+    std::vector<library::Rect> marked;
     int modified = 0;
 };

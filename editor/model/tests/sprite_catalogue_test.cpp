@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace levels;
+using namespace editor::model;
+
 namespace {
 
 TEST(SpriteCatalogueTest, DefaultArchiveFirstThenArchivesInNameOrderAndSpritesOnly)

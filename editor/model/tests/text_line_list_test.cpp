@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+using namespace library;
+using namespace editor::model;
+
 namespace {
 
 std::vector<std::string> Lines(const TextLineList& list)

@@ -6,7 +6,7 @@
 
 class TileEditorFixture : public MapTest {
 protected:
-    std::unique_ptr<MapData> map = NewMap();
-    UndoHistory history;
-    TileEditor editor{*map, history};
+    std::unique_ptr<editor::model::MapData> map = NewMap();
+    editor::model::UndoHistory history;
+    editor::model::TileEditor editor{*map, history};
 };

@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+using namespace editor::model;
+
 namespace {
 
 std::vector<uint8_t> Repeat(size_t n, uint8_t value)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace editor::model;
+
 namespace {
 
 class UndoHistoryTest : public TileEditorFixture {

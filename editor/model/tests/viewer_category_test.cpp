@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace editor::model;
+
 namespace {
 
 ViewerCategory WithEntries(int count)

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-class FakeHost : public ToolHost {
+class FakeHost : public editor::tools::ToolHost {
 public:
-    explicit FakeHost(std::unique_ptr<MapSession> session) : session_(std::move(session)) {}
+    explicit FakeHost(std::unique_ptr<editor::model::MapSession> session) : session_(std::move(session)) {}
 
-    MapSession& Session() override { return *session_; }
-    const MapSession& Session() const override { return *session_; }
+    editor::model::MapSession& Session() override { return *session_; }
+    const editor::model::MapSession& Session() const override { return *session_; }
     void ClientToMap(int x, int y, int& mapX, int& mapY) const override
     {
         mapX = x;
@@ -24,15 +24,15 @@ public:
     }
     void TileAt(int x, int y, int& column, int& row) const override
     {
-        column = x / kTileSize;
-        row = y / kTileSize;
+        column = x / editor::model::kTileSize;
+        row = y / editor::model::kTileSize;
     }
-    Rect MapToClient(const Rect& map) const override { return map; }
-    TileLayer EditedLayer() const override { return layer; }
+    library::Rect MapToClient(const library::Rect& map) const override { return map; }
+    editor::model::TileLayer EditedLayer() const override { return layer; }
     bool SnapToGrid() const override { return snap; }
     void Refresh() override
     {
-        const MapSession::Changes c = session_->TakeChanges();
+        const editor::model::MapSession::Changes c = session_->TakeChanges();
         modified |= c.modified;
         ++refreshes;
     }
@@ -47,7 +47,7 @@ public:
     void Capture(bool on) override { captured = on; }
     void Autoscroll(int, int, bool band) override { autoscroll = band ? 2 : 1; }
     void StopAutoscroll() override { autoscroll = 0; }
-    void InvertBand(const Rect& band) override { bands.push_back(band); }
+    void InvertBand(const library::Rect& band) override { bands.push_back(band); }
     void HidePalettesForDrag() override { palettesHidden = true; }
     void ShowPalettes() override { palettesHidden = false; }
     void FloatMoved() override { ++floatMoves; }
@@ -56,9 +56,9 @@ public:
     void HideObjectDialog() override { dialog = false; }
     void ToggleObjectDialog(int, int) override { dialog = !dialog; }
     void OpenGroupDialog(bool shift, int, int) override { groupDialog = shift ? 2 : 1; }
-    void ValuePicked(TileLayer, uint16_t value) override { picked = value; }
+    void ValuePicked(editor::model::TileLayer, uint16_t value) override { picked = value; }
 
-    TileLayer layer = TileLayer::kFloor;
+    editor::model::TileLayer layer = editor::model::TileLayer::kFloor;
     bool snap = false;
     bool answer = true;
     bool modified = false;
@@ -66,47 +66,52 @@ public:
     std::vector<std::string> said;
     bool captured = false;
     int autoscroll = 0;
-    std::vector<Rect> bands;
+    std::vector<library::Rect> bands;
     bool palettesHidden = false;
     bool dialog = false;
     int groupDialog = 0;
     int picked = -1;
 
 private:
-    std::unique_ptr<MapSession> session_;
+    std::unique_ptr<editor::model::MapSession> session_;
 };
 
 // A new map of the fixture catalogue in a session, the tools' host over it.
 class ToolTest : public MapTest {
 protected:
-    ToolTest() : host(std::make_unique<MapSession>(NewMap(), std::make_unique<CatalogueShapes>(&catalogue))) {}
-
-    MapSession& Session() { return host.Session(); }
-    MapTile& Tile(int column, int row) { return Session().Map().Tile(column, row); }
-    static ToolMouse At(int x, int y, ToolMouse::Button button = ToolMouse::kLeft, bool shift = false,
-                        bool control = false)
+    ToolTest()
+        : host(std::make_unique<editor::model::MapSession>(
+              NewMap(), std::make_unique<editor::model::CatalogueShapes>(&catalogue)))
     {
-        ToolMouse m;
+    }
+
+    editor::model::MapSession& Session() { return host.Session(); }
+    editor::model::MapTile& Tile(int column, int row) { return Session().Map().Tile(column, row); }
+    static editor::tools::ToolMouse At(int x, int y,
+                                       editor::tools::ToolMouse::Button button = editor::tools::ToolMouse::kLeft,
+                                       bool shift = false, bool control = false)
+    {
+        editor::tools::ToolMouse m;
         m.button = button;
         m.x = x;
         m.y = y;
-        m.left = button == ToolMouse::kLeft;
-        m.right = button == ToolMouse::kRight;
-        m.middle = button == ToolMouse::kMiddle;
+        m.left = button == editor::tools::ToolMouse::kLeft;
+        m.right = button == editor::tools::ToolMouse::kRight;
+        m.middle = button == editor::tools::ToolMouse::kMiddle;
         m.shift = shift;
         m.control = control;
         return m;
     }
     // The button is up.
-    static ToolMouse Up(ToolMouse m)
+    static editor::tools::ToolMouse Up(editor::tools::ToolMouse m)
     {
         m.left = m.right = m.middle = false;
         return m;
     }
-    void Drag(MapTool& tool, ToolMouse from, int x, int y)
+    void Drag(editor::tools::MapTool& tool, editor::tools::ToolMouse from, int x, int y)
     {
         tool.Press(host, from);
-        ToolMouse to = from;
+        editor::tools::ToolMouse to = from;
         to.x = x;
         to.y = y;
         tool.Drag(host, to);

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 
+using namespace editor::model;
+using namespace editor::tools;
+
 namespace {
 
 // Sprite 1 is the fixture's rock: a 32 x 24 cell whose drawn box is 24 x 16 at (4, 4).

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+using namespace library;
+using namespace editor::model;
+using namespace editor::tools;
+
 namespace {
 
 TEST_F(ToolTest, TheTileToolSelectsLiftsMovesStampsAndDrops)

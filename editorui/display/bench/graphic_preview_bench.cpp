@@ -21,6 +21,9 @@
 #include "library/window_display.h"
 #include "platform/ui/dialog.h"
 
+using namespace library;
+using namespace editorui::display;
+
 namespace {
 
 // 8 frames of 64 x 64 run-length coded pixels, a third of them transparent.

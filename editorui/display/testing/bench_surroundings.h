@@ -41,11 +41,11 @@ public:
     {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("data")));
         roots_ = platform::SettingsStore::SetRoots({dir.filePath("user"), dir.filePath("system")});
-        PreviewMainFrame::SetAudioSinkFactory([] { return std::make_unique<SilentBenchSink>(); });
+        editorui::display::PreviewMainFrame::SetAudioSinkFactory([] { return std::make_unique<SilentBenchSink>(); });
     }
     ~BenchSurroundings()
     {
-        PreviewMainFrame::SetAudioSinkFactory({});
+        editorui::display::PreviewMainFrame::SetAudioSinkFactory({});
         platform::SettingsStore::SetRoots(roots_);
     }
     QTemporaryDir dir;

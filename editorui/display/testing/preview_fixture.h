@@ -82,16 +82,16 @@ inline std::vector<uint8_t> SpriteBytes(int frames, int16_t animationTime)
 }
 
 // That sprite, loaded.
-inline std::unique_ptr<Sprite> MakeSprite(int frames, int16_t animationTime)
+inline std::unique_ptr<library::Sprite> MakeSprite(int frames, int16_t animationTime)
 {
-    return std::make_unique<Sprite>(SpriteBytes(frames, animationTime), false);
+    return std::make_unique<library::Sprite>(SpriteBytes(frames, animationTime), false);
 }
 
 // The 16-bit pixel a shown colour stands for.
-inline uint16_t Shown16(const QImage& image, int x, int y, int format = kPixelFormat565)
+inline uint16_t Shown16(const QImage& image, int x, int y, int format = library::kPixelFormat565)
 {
     const QRgb c = image.pixel(x, y);
-    return static_cast<uint16_t>(format == kPixelFormat555
+    return static_cast<uint16_t>(format == library::kPixelFormat555
                                      ? (qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | qBlue(c) >> 3
                                      : (qRed(c) >> 3) << 11 | (qGreen(c) >> 2) << 5 | qBlue(c) >> 3);
 }

@@ -51,7 +51,7 @@ private:
     ViewLog& log_;
 };
 
-class PlainView : public platform::View, public PreviewFrameView {};
+class PlainView : public platform::View, public editorui::display::PreviewFrameView {};
 
 // The template of one document, `makeFrame`'s frame and a logging view of `ViewBase`.
 template <typename ViewBase = PlainView>
@@ -70,13 +70,13 @@ class FrameTest : public platform::testing_support::UiTest {
 protected:
     void SetUp() override
     {
-        PreviewMainFrame::SetAudioSinkFactory(
+        editorui::display::PreviewMainFrame::SetAudioSinkFactory(
             [] { return std::make_unique<platform::testing_support::CaptureAudioSink>(); });
     }
     void TearDown() override
     {
         Stop();
-        PreviewMainFrame::SetAudioSinkFactory({});
+        editorui::display::PreviewMainFrame::SetAudioSinkFactory({});
         UiTest::TearDown();
     }
 

@@ -17,6 +17,9 @@
 #include "platform/ui/slider_control.h"
 #include "platform/ui/up_down.h"
 
+using namespace library;
+using namespace editorui::display;
+
 namespace {
 
 using platform::ControlText;

@@ -9,6 +9,9 @@
 #include "platform/testing/ui_test.h"
 #include "platform/ui/dialog_result.h"
 
+using namespace library;
+using namespace editorui::display;
+
 namespace {
 
 using platform::testing_support::MessageExpectation;

@@ -8,6 +8,9 @@
 #include "platform/ui/application.h"
 #include "platform/ui/profile.h"
 
+using namespace library;
+using namespace editorui::display;
+
 namespace {
 
 using namespace preview_frame_fixture;

@@ -8,6 +8,9 @@
 #include "library/testing/display_fixture.h"
 #include "library/window_display.h"
 
+using namespace library;
+using namespace editorui::display;
+
 namespace {
 
 TEST(ScreenDisplayModeTest, DisplaysWithoutAWindowTakeTheScreen)

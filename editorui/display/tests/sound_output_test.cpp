@@ -9,6 +9,9 @@
 #include "platform/testing/capture_audio_sink.h"
 #include "platform/ui/null_audio_sink.h"
 
+using namespace library;
+using namespace editorui::display;
+
 namespace {
 
 using platform::testing_support::CaptureAudioSink;

@@ -15,6 +15,9 @@
 #include "platform/testing/ui_test.h"
 #include "platform/ui/display_widget.h"
 
+using namespace library;
+using namespace editorui::display;
+
 namespace {
 
 using platform::DisplayWidget;

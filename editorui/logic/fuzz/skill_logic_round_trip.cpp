@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+using namespace library;
+using namespace editorui::logic;
+
 namespace {
 
 void Check(bool ok)

@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+using namespace library;
+using namespace editorui::logic;
+
 namespace {
 
 // Skill 12 "Sword", skill 0 "Riding", attributes -5 "Strength" and -3 "Agility", skill 40

@@ -13,6 +13,9 @@
 #include <string>
 #include <unistd.h>
 
+using namespace library;
+using namespace packwright::archive;
+
 namespace packwright {
 
 namespace {

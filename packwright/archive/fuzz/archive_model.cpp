@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace packwright::archive;
+
 namespace {
 
-using packwright::ArchiveMember;
-using packwright::ArchiveModel;
-using packwright::ArchivePrompts;
+using packwright::archive::ArchiveMember;
+using packwright::archive::ArchiveModel;
+using packwright::archive::ArchivePrompts;
 
 // Refuses every question; messages are dropped.
 struct SilentPrompts : ArchivePrompts {

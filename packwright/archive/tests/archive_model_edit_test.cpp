@@ -1,6 +1,8 @@
 #include "packwright/archive/tests/doc_fixture.h"
 
-namespace packwright {
+using namespace packwright::archive;
+
+namespace packwright::archive {
 
 using platform::testing_support::TempDir;
 
@@ -319,4 +321,4 @@ TEST(ArchiveModelEdit, NewDocumentEmptiesTheListOnlyWhenItHadMembers)
     EXPECT_FALSE(doc.IsModified());
 }
 
-} // namespace packwright
+} // namespace packwright::archive

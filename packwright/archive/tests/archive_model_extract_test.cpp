@@ -1,6 +1,8 @@
 #include "packwright/archive/tests/doc_fixture.h"
 
-namespace packwright {
+using namespace packwright::archive;
+
+namespace packwright::archive {
 
 using platform::testing_support::ReadAll;
 using platform::testing_support::TempDir;
@@ -117,4 +119,4 @@ TEST(ArchiveModelExtract, WriteFailureIsReported)
     EXPECT_FALSE(fs::exists(dir.path() / "missing"));
 }
 
-} // namespace packwright
+} // namespace packwright::archive

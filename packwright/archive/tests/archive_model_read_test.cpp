@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <functional>
 
-namespace packwright {
+using namespace library;
+using namespace packwright::archive;
+
+namespace packwright::archive {
 
 using platform::testing_support::ReadAll;
 using platform::testing_support::TempDir;
@@ -331,4 +334,4 @@ TEST(ArchiveModelRead, OpeningReplacesTheDocument)
     EXPECT_TRUE(prompts.Quiet());
 }
 
-} // namespace packwright
+} // namespace packwright::archive

@@ -1,6 +1,8 @@
 #include "packwright/archive/tests/doc_fixture.h"
 
-namespace packwright {
+using namespace packwright::archive;
+
+namespace packwright::archive {
 
 using platform::testing_support::ReadAll;
 using platform::testing_support::TempDir;
@@ -125,4 +127,4 @@ TEST(ArchiveModelSave, FailedSaveKeepsTheDocumentAndReportsIt)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
-} // namespace packwright
+} // namespace packwright::archive

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-namespace packwright {
+namespace packwright::archive {
 
 // Records every message and answers questions from a script; a question the script does not
 // expect fails the test.
-struct ScriptedPrompts : ArchivePrompts {
+struct ScriptedPrompts : packwright::archive::ArchivePrompts {
     std::vector<std::string> messages;
     std::vector<std::string> errors;
     std::vector<std::string> questions;
@@ -50,9 +50,9 @@ private:
 };
 
 // The list as "name size" rows, each ended by '|'; "clear|" for every emptying.
-struct RecordingView : ArchiveListView {
+struct RecordingView : packwright::archive::ArchiveListView {
     std::string rows;
-    void AddListItem(const ArchiveMember& member) override
+    void AddListItem(const packwright::archive::ArchiveMember& member) override
     {
         rows += member.name + " " + std::to_string(member.Size()) + "|";
     }
@@ -60,10 +60,10 @@ struct RecordingView : ArchiveListView {
 };
 
 // The members as "name=data" entries in list order, each ended by '|'.
-inline std::string Dump(const ArchiveModel& doc)
+inline std::string Dump(const packwright::archive::ArchiveModel& doc)
 {
     std::string out;
-    for (const ArchiveMember& m : doc.Members())
+    for (const packwright::archive::ArchiveMember& m : doc.Members())
         out += m.name + "=" + std::string(m.data.begin(), m.data.end()) + "|";
     return out;
 }
@@ -83,11 +83,11 @@ inline std::vector<uint8_t> Data(const std::string& s)
 }
 
 // The document read from a version-2 archive of these members.
-inline void Fill(ArchiveModel& doc, const std::vector<FixtureMember>& members)
+inline void Fill(packwright::archive::ArchiveModel& doc, const std::vector<FixtureMember>& members)
 {
     ScriptedPrompts prompts;
     ASSERT_TRUE(doc.ReadArchive(AsBytes(BuildArchive(2, members)), prompts));
     ASSERT_TRUE(prompts.Quiet());
 }
 
-} // namespace packwright
+} // namespace packwright::archive

@@ -25,6 +25,12 @@
 #include "propwright/records/warp_lio.h"
 #include "propwright/records/lio_set.h"
 
+using namespace library;
+using namespace levels;
+using namespace propwright::records;
+using namespace propwright::placement;
+using namespace propwright::coord;
+
 namespace {
 
 using platform::testing_support::TempDir;

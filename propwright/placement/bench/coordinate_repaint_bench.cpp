@@ -25,6 +25,11 @@
 #include <random>
 #include <unistd.h>
 
+using namespace library;
+using namespace levels;
+using namespace propwright::records;
+using namespace propwright::placement;
+
 namespace {
 
 namespace fs = std::filesystem;

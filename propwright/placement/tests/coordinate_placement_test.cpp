@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+using namespace library;
+using namespace levels;
+using namespace propwright::placement;
+
 namespace {
 
 using Axis = CoordinatePlacement::Axis;

@@ -18,6 +18,11 @@
 
 #include <memory>
 
+using namespace library;
+using namespace levels;
+using namespace propwright::records;
+using namespace propwright::placement;
+
 using platform::testing_support::TempDir;
 using namespace small_level;
 

@@ -13,6 +13,8 @@
 #include <vector>
 
 using namespace small_level;
+using namespace library;
+using namespace propwright::placement;
 
 namespace {
 

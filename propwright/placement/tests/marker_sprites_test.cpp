@@ -7,6 +7,9 @@
 
 #include <set>
 
+using namespace library;
+using namespace propwright::placement;
+
 TEST(MarkerSprites, EveryMarkerIsAProgramResourceWithAPictureOfItsOwn)
 {
     MarkerSprites markers;

@@ -10,6 +10,9 @@
 #include <string>
 #include <string_view>
 
+using namespace library;
+using namespace propwright::records;
+
 namespace {
 
 void Check(bool ok)

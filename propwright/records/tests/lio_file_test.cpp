@@ -8,16 +8,17 @@ namespace lio_file_test {
 
 using record_family::Family;
 
-const Family kLevelObjects{.name = "level objects",
-                           .extension = ".lio",
-                           .capacity = LioSet::kCapacity,
-                           .line = record_family::LineOf<DoorLio>,
-                           .make = [] { return std::make_unique<record_family::ProbeOf<LioSet>>(); },
-                           .records = "objects",
-                           .lines = "object",
-                           .kind = "The level objects file",
-                           .keepsSharedIds = false,
-                           .sharedIdOrder = {7, 3}};
+const Family kLevelObjects{
+    .name = "level objects",
+    .extension = ".lio",
+    .capacity = propwright::records::LioSet::kCapacity,
+    .line = record_family::LineOf<propwright::records::DoorLio>,
+    .make = [] { return std::make_unique<record_family::ProbeOf<propwright::records::LioSet>>(); },
+    .records = "objects",
+    .lines = "object",
+    .kind = "The level objects file",
+    .keepsSharedIds = false,
+    .sharedIdOrder = {7, 3}};
 
 TEST(LioFile, BehavesAsEveryRecordFile)
 {

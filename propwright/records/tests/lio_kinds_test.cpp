@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+using namespace library;
+using namespace propwright::records;
+
 namespace {
 
 std::unique_ptr<LioRecord> Parse(const std::string& line)

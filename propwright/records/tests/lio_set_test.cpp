@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+using namespace library;
+using namespace propwright::records;
+
 namespace fs = std::filesystem;
 
 namespace {

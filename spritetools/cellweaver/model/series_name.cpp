@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
+namespace cellweaver::model {
+
 namespace {
 
 bool IsDigit(char c)
@@ -39,3 +41,5 @@ std::string SeriesName::SheetPath(const std::string& outputName) const
 {
     return outputName.empty() ? base + ".bmp" : outputName;
 }
+
+} // namespace cellweaver::model

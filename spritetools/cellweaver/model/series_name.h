@@ -3,6 +3,8 @@
 // three-digit numbers; sheet.bmp is "sheet" with plain numbers.
 #include <string>
 
+namespace cellweaver::model {
+
 struct SeriesName {
     std::string base; // the chosen path without its extension and the digits before it
     int digits = 0;   // the field width of the frame numbers; 0 when there were none
@@ -13,3 +15,5 @@ struct SeriesName {
     // The output name given, or the base with ".bmp".
     std::string SheetPath(const std::string& outputName = {}) const;
 };
+
+} // namespace cellweaver::model

@@ -9,6 +9,10 @@
 #include "platform/core/byte_reader.h"
 #include "platform/core/safe_save.h"
 
+using namespace library;
+
+namespace cellweaver::model {
+
 namespace {
 
 // Header fields the sheet rewrites in the head it takes from its last frame.
@@ -171,3 +175,5 @@ std::optional<std::string> SheetAssembler::AssembleFrames(const Request& request
     Write(Format("%d frames successfully added.\n", added_));
     return output;
 }
+
+} // namespace cellweaver::model

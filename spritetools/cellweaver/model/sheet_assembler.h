@@ -14,6 +14,8 @@
 
 #include "spritetools/cellweaver/model/series_name.h"
 
+namespace cellweaver::model {
+
 class SheetAssembler {
 public:
     using Console = std::function<void(std::string_view)>;
@@ -46,3 +48,5 @@ private:
     int added_ = 0;
     std::string error_;
 };
+
+} // namespace cellweaver::model

@@ -15,6 +15,8 @@
 #include "spritetools/cellweaver/cellweaver_resources.h"
 #include "spritetools/cellweaver/settings_dialog.h"
 
+using namespace library;
+
 namespace cellweaver {
 namespace {
 

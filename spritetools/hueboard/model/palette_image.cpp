@@ -4,6 +4,10 @@
 
 #include "library/bmp_image.h"
 
+using namespace library;
+
+namespace hueboard::model {
+
 namespace {
 
 constexpr size_t kBitCountField = 28;
@@ -60,3 +64,5 @@ bool PaletteImage::Swap(int a, int b)
     }
     return true;
 }
+
+} // namespace hueboard::model

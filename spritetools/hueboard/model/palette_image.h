@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+namespace hueboard::model {
+
 class PaletteImage {
 public:
     enum class LoadStatus {
@@ -36,3 +38,5 @@ private:
     size_t pixelOffset_ = 0;
     size_t stride_ = 0;
 };
+
+} // namespace hueboard::model

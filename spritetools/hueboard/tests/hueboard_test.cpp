@@ -13,6 +13,8 @@
 #include "spritetools/hueboard/hueboard_resources.h"
 #include "spritetools/hueboard/palette_window.h"
 
+using namespace library;
+
 namespace hueboard {
 namespace {
 

@@ -2,6 +2,10 @@
 
 #include "library/sprite.h"
 
+using namespace library;
+
+namespace spriteforge::model {
+
 bool CompilePrefill::FromSprite(std::span<const uint8_t> bytes, SpriteCompileSettings& s)
 {
     const std::optional<SpriteHeader> read = Sprite::ReadHeader(bytes);
@@ -34,3 +38,5 @@ bool CompilePrefill::FromSprite(std::span<const uint8_t> bytes, SpriteCompileSet
     s.userPaletteLength = h.userPaletteLength;
     return true;
 }
+
+} // namespace spriteforge::model

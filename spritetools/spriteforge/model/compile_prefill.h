@@ -6,8 +6,12 @@
 #include <cstdint>
 #include <span>
 
+namespace spriteforge::model {
+
 class CompilePrefill {
 public:
     // False, with the settings untouched, when the bytes hold no readable sprite header.
     static bool FromSprite(std::span<const uint8_t> spriteBytes, SpriteCompileSettings& settings);
 };
+
+} // namespace spriteforge::model

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 
+namespace spriteforge::model {
+
 int DeltaCoder::CompareKeys16(const uint8_t* a, const uint8_t* b)
 {
     const int c = std::memcmp(a, b, kKeyBytes);
@@ -122,3 +124,5 @@ bool DeltaCoder::Apply(const std::string& target, std::span<const uint8_t> delta
     return platform::SafeSave(target, std::string_view(reinterpret_cast<const char*>(rebuilt.data()), rebuilt.size()),
                               error);
 }
+
+} // namespace spriteforge::model

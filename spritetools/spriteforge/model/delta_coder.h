@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace spriteforge::model {
+
 class DeltaCoder {
 public:
     static constexpr size_t kKeyBytes = 16;
@@ -24,3 +26,5 @@ public:
     // Unsigned compares of 16 bytes: -1, 0 or 1.
     static int CompareKeys16(const uint8_t* a, const uint8_t* b);
 };
+
+} // namespace spriteforge::model

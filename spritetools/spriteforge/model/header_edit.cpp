@@ -6,6 +6,10 @@
 
 #include <cstring>
 
+using namespace library;
+
+namespace spriteforge::model {
+
 namespace {
 
 std::vector<uint8_t> V4Bytes(const SpriteHeader& h)
@@ -63,3 +67,5 @@ HeaderEdit::Outcome HeaderEdit::SaveIfChanged(Sprite& sprite, bool loaded, const
     sprite.SetDescription(before);
     return Outcome::kWriteFailed;
 }
+
+} // namespace spriteforge::model

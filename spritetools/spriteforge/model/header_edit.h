@@ -6,7 +6,11 @@
 #include <cstdint>
 #include <string>
 
+namespace library {
 class Sprite;
+}
+
+namespace spriteforge::model {
 
 struct HeaderEdit {
     int32_t animationTime = 0;
@@ -21,8 +25,10 @@ struct HeaderEdit {
 
     enum class Outcome { kUnchanged, kSaved, kWriteFailed, kNotLoaded };
 
-    static HeaderEdit FromHeader(const SpriteHeader& header);
-    SpriteHeader ApplyTo(SpriteHeader header) const;
+    static HeaderEdit FromHeader(const library::SpriteHeader& header);
+    library::SpriteHeader ApplyTo(library::SpriteHeader header) const;
     // A sprite that did not load is never written over its file.
-    Outcome SaveIfChanged(Sprite& sprite, bool loaded, const std::string& path) const;
+    Outcome SaveIfChanged(library::Sprite& sprite, bool loaded, const std::string& path) const;
 };
+
+} // namespace spriteforge::model

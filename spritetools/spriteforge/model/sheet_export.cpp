@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+using namespace library;
+
+namespace spriteforge::model {
+
 std::string SheetExport::OutputPath(const std::string& spritePath)
 {
     return SiblingPath(spritePath, ".bmp");
@@ -63,3 +67,5 @@ std::vector<SheetExport::FrameFile> SheetExport::Frames(const Sprite& sprite, co
     }
     return files;
 }
+
+} // namespace spriteforge::model

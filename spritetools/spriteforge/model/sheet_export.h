@@ -6,7 +6,11 @@
 #include <utility>
 #include <vector>
 
+namespace library {
 class Sprite;
+}
+
+namespace spriteforge::model {
 
 class SheetExport {
 public:
@@ -16,7 +20,7 @@ public:
     // The sheet beside a sprite: the extension replaced by ".bmp", or ".bmp" appended.
     static std::string OutputPath(const std::string& spritePath);
     // The BMP file, or empty when the sprite's sheet cannot be made.
-    static std::vector<uint8_t> Build(const Sprite& sprite);
+    static std::vector<uint8_t> Build(const library::Sprite& sprite);
 
     struct FrameFile {
         std::string path;
@@ -25,5 +29,7 @@ public:
     // Every stored (not mirrored) frame as its own BMP of the frame size, named after the
     // sprite without its extension and a running number from 0: three digits below 1000
     // frames, else four.
-    static std::vector<FrameFile> Frames(const Sprite& sprite, const std::string& spritePath);
+    static std::vector<FrameFile> Frames(const library::Sprite& sprite, const std::string& spritePath);
 };
+
+} // namespace spriteforge::model

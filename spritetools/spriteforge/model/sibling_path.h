@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace spriteforge::model {
+
 // The file beside `path` with its extension replaced by `extension` (".cfs"), or the extension
 // appended to a name without one.
 inline std::string SiblingPath(const std::string& path, const char* extension)
@@ -11,3 +13,5 @@ inline std::string SiblingPath(const std::string& path, const char* extension)
         return path + extension;
     return path.substr(0, dot) + extension;
 }
+
+} // namespace spriteforge::model

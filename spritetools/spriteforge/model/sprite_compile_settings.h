@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace spriteforge::model {
+
 struct SpriteCompileSettings {
     // Compile flag bits, one byte in the file.
     static constexpr int kDupeVertical = 0x01;
@@ -33,3 +35,5 @@ struct SpriteCompileSettings {
 
     bool operator==(const SpriteCompileSettings&) const = default;
 };
+
+} // namespace spriteforge::model

@@ -11,6 +11,10 @@
 #include <string_view>
 #include <unordered_map>
 
+using namespace library;
+
+namespace spriteforge::model {
+
 namespace {
 
 using S = SpriteCompileSettings;
@@ -338,3 +342,5 @@ SpriteCompiler::Result SpriteCompiler::Compile(std::span<const uint8_t> bmp, con
                                        encoded.block);
     return result;
 }
+
+} // namespace spriteforge::model

@@ -11,13 +11,15 @@
 #include <string>
 #include <vector>
 
+namespace spriteforge::model {
+
 class SpriteCompiler {
 public:
     static constexpr int kMaxFrames = 32767;
     static constexpr int kMaxFrameHeight = 1499;
 
     struct Encoded {
-        std::vector<SpriteFrame> frames;
+        std::vector<library::SpriteFrame> frames;
         std::vector<uint8_t> block;
         uint8_t maxSolidIndex = 0;
     };
@@ -41,6 +43,8 @@ public:
     static Encoded EncodeFrames(std::span<const uint8_t> image, int width, int height,
                                 const SpriteCompileSettings& settings, int frameCount);
     // Completes the table by the mirroring flags; rows and columns are updated.
-    static std::vector<SpriteFrame> Mirror(std::vector<SpriteFrame> table, int flags, int frameWidth, int frameHeight,
-                                           int& rows, int& columns);
+    static std::vector<library::SpriteFrame> Mirror(std::vector<library::SpriteFrame> table, int flags, int frameWidth,
+                                                    int frameHeight, int& rows, int& columns);
 };
+
+} // namespace spriteforge::model

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+namespace spriteforge::model {
+
 namespace {
 
 std::string Lower(std::string s)
@@ -53,3 +55,5 @@ std::optional<std::pair<std::string, std::string>> SpriteFolder::Neighbours(cons
         }
     return std::nullopt;
 }
+
+} // namespace spriteforge::model

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace spriteforge::model {
+
 class SpriteFolder {
 public:
     static constexpr size_t kMaxFiles = 1024;
@@ -20,3 +22,5 @@ public:
     // Text after the last separator.
     static std::string FileName(const std::string& path);
 };
+
+} // namespace spriteforge::model

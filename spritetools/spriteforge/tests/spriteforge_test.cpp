@@ -23,6 +23,9 @@
 #include <QTest>
 #include <QFileInfo>
 
+using namespace library;
+using namespace spriteforge::model;
+
 namespace spriteforge {
 namespace {
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+using namespace tuneloft::model;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string_view text(reinterpret_cast<const char*>(data), size);

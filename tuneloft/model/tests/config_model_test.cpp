@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace tuneloft::model;
+
 using platform::testing_support::ReadAll;
 using platform::testing_support::TempDir;
 

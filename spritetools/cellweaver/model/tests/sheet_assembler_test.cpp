@@ -11,6 +11,9 @@
 #include "library/testing/bmp_fixture.h"
 #include "spritetools/cellweaver/model/sheet_assembler.h"
 
+using namespace library;
+using namespace cellweaver::model;
+
 namespace {
 
 namespace fs = std::filesystem;

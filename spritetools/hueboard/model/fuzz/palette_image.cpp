@@ -4,6 +4,8 @@
 
 #include "spritetools/hueboard/model/palette_image.h"
 
+using namespace hueboard::model;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     PaletteImage image;

@@ -7,6 +7,9 @@
 #include "library/testing/bmp_fixture.h"
 #include "spritetools/hueboard/model/palette_image.h"
 
+using namespace library;
+using namespace hueboard::model;
+
 namespace {
 
 using Status = PaletteImage::LoadStatus;

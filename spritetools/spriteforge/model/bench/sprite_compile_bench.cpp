@@ -14,6 +14,9 @@
 #include <iterator>
 #include <unistd.h>
 
+using namespace library;
+using namespace spriteforge::model;
+
 namespace {
 
 std::vector<uint8_t> ReadAll(const std::filesystem::path& p)

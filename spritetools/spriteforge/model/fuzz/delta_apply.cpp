@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+using namespace spriteforge::model;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const std::vector<uint8_t> old = [] {

@@ -6,6 +6,9 @@
 
 #include <cstdlib>
 
+using namespace library;
+using namespace spriteforge::model;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // The first byte picks the frame size and the flags, the rest is the file.

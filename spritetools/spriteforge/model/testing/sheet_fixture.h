@@ -46,17 +46,17 @@ struct Sheet {
         }
         return t;
     }
-    std::vector<uint8_t> Bmp() const { return BmpWriter::Indexed8(width, height, pixels, Table()); }
+    std::vector<uint8_t> Bmp() const { return library::BmpWriter::Indexed8(width, height, pixels, Table()); }
 };
 
 // A frame entry drawn into its own cell, mirrors applied, as the game shows it.
-inline std::vector<uint8_t> RenderEntry(const Sprite& sprite, int frame)
+inline std::vector<uint8_t> RenderEntry(const library::Sprite& sprite, int frame)
 {
-    const SpriteHeader& h = sprite.Header();
+    const library::SpriteHeader& h = sprite.Header();
     const int fw = h.frameWidth, fh = h.frameHeight;
     std::vector<uint8_t> cell(static_cast<size_t>(fw) * static_cast<size_t>(fh), 0);
     sprite.DecodeFrame(cell, frame);
-    const SpriteFrame& f = sprite.Frames()[static_cast<size_t>(frame)];
+    const library::SpriteFrame& f = sprite.Frames()[static_cast<size_t>(frame)];
     const int w = f.width < 0 ? -f.width : f.width, hh = f.height < 0 ? -f.height : f.height;
     std::vector<uint8_t> out = cell;
     for (int y = 0; y < hh; ++y)

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <random>
 
+using namespace spriteforge::model;
+
 namespace spriteforge_test {
 namespace {
 

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace library;
+using namespace spriteforge::model;
+
 namespace spriteforge_test {
 namespace {
 

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <iterator>
 
+using namespace library;
+using namespace spriteforge::model;
+
 namespace spriteforge_test {
 namespace {
 

@@ -11,6 +11,9 @@
 #include <fstream>
 #include <iterator>
 
+using namespace library;
+using namespace spriteforge::model;
+
 namespace spriteforge_test {
 namespace {
 
