@@ -44,7 +44,6 @@ public:
         defaultFlags_ = std::move(editor);
     }
 
-    bool Initialised() const { return initialised_; }
     const editor::model::ObjectSettings& Settings() const { return settings_; }
     int PaletteShiftLimit() const { return 255 - maxSolidIndex_; }
 

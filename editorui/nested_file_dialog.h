@@ -17,8 +17,7 @@ public:
     void SetTitle(QString title) { title_ = std::move(title); }
     // True when the user chose a file.
     bool DoModal();
-    // The chosen file with its folder, and its name alone.
-    const QString& GetPathName() const { return path_; }
+    // The chosen file's name without its folder.
     QString GetFileName() const;
 
 private:

@@ -224,9 +224,6 @@ public:
         return (lastKind_ == FindKind::kByName && !findText_.isEmpty()) ||
             (lastKind_ == FindKind::kById && findId_ != -1);
     }
-    FindKind LastFindKind() const { return lastKind_; }
-    const QString& FindText() const { return findText_; }
-    int FindId() const { return findId_; }
 
     void FindByName(const QString& text)
     {

@@ -33,7 +33,6 @@ public:
         return raw;
     }
 
-    int RecordPageCount() const { return int(pages_.size()); }
     Page* RecordPage(int index) const { return pages_.at(size_t(index)).get(); }
 
     // The order in which LoadRecord and StoreRecord visit the pages, by page index, where it is

@@ -56,7 +56,6 @@ public:
         document_ = document;
     }
     Set* AttachedSet() const { return set_; }
-    const RecordTreePolicy& Policy() const { return policy_; }
 
     // The sheet shown while the selection is not a record.
     void SetBlankSheet(EmbeddedSheets::Pane blank) { blank_ = blank; }

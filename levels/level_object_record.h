@@ -22,7 +22,6 @@ public:
 
     // The three words whole.
     uint32_t SpriteWord() const { return Read32(4); }
-    uint32_t TimingWord() const { return Read32(8); }
     uint32_t ShadeWord() const { return Read32(12); }
     void SetSpriteWord(uint32_t w) { Write32(4, w); }
     void SetTimingWord(uint32_t w) { Write32(8, w); }

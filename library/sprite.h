@@ -134,7 +134,6 @@ public:
     bool IsRaw() const { return (header_.compileFlags & SpriteHeader::kRawFrames) != 0; }
     const std::vector<SpriteRowBounds>& RowBounds() const { return rowBounds_; }
     const std::string& Path() const { return path_; }
-    const ResourceModule* Module() const { return module_; }
     int ResourceId() const { return resourceId_; }
     int TintOn() const { return tintOn_; }
     uint16_t TintColor() const { return tintColor_; }

@@ -15,8 +15,6 @@ public:
     // Draws cell n (0 to CellCount() - 1; others draw nothing) at (x, y), or centred there.
     virtual void DrawCell(int n, Surface& target, int x, int y, uint32_t flags, bool centre, const void* palette);
 
-    int CellWidth() const { return cellWidth_; }
-    int CellHeight() const { return cellHeight_; }
     int Rows() const { return rows_; }
     int Columns() const { return columns_; }
 

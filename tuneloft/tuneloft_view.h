@@ -108,10 +108,6 @@ public:
     int CommitForClose() override;
     void EnableGraphicPreviews(int on) override;
 
-    // The folder archives are listed and opened from: the working folder at start, then the
-    // folder of the file last chosen in one of the view's file dialogs.
-    const QString& LookupFolder() const { return lookupFolder_; }
-    const editorui::BlobMemberList& GraphicArchives() const { return graphics_; }
     const editorui::BlobMemberList& SoundArchives() const { return sounds_; }
     GraphicPane* Graphic() const { return graphicPane_; }
 

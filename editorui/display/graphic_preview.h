@@ -119,7 +119,6 @@ public:
     static uint32_t DrawFlags(int lightPermutation, int paletteOffset);
 
     const GraphicDisplaySettings& Settings() const { return settings_; }
-    int LastFrame() const { return lastFrame_; }
     platform::DisplayWidget* Picture() const { return picture_; }
 
 private:

@@ -88,13 +88,6 @@ struct SpriteFixture {
         return b;
     }
 
-    // Size of the bytes before the frame table.
-    size_t FrameTableAt() const
-    {
-        const size_t header = version <= 2 ? 30 : version == 3 ? 56 : version == 4 ? 127 : 182;
-        return 2 + header + 1024 + extra.size();
-    }
-
     static void I16(std::vector<uint8_t>& b, int16_t v)
     {
         b.push_back(static_cast<uint8_t>(v));

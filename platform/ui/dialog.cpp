@@ -128,16 +128,6 @@ void Dialog::BuildWindow(QWidget* parent, DialogWindow::Kind kind)
     OnInitDialog();
 }
 
-int Dialog::DoModalResource(int templateId, QWidget* parent)
-{
-    const DialogTemplate* found = Resources::Dialog(templateId);
-    if (!found) {
-        return -1;
-    }
-    Dialog dialog(*found);
-    return dialog.DoModal(parent);
-}
-
 int Dialog::DoModal(QWidget* parent)
 {
     BuildWindow(parent, DialogWindow::Kind::kModal);

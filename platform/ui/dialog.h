@@ -42,8 +42,6 @@ public:
     // Builds the window, runs it through Services::Modal() and destroys it; answers the code it
     // was closed with (kIdOk, kIdCancel or EndDialog's).
     int DoModal(QWidget* parent = nullptr);
-    // Runs the installed resources' dialog of that id as a plain dialog; -1 where there is none.
-    static int DoModalResource(int templateId, QWidget* parent);
     // A modeless child window of `parent` (a pane, a form), built hidden; ShowWindow shows it.
     QWidget* Create(QWidget* parent);
     // A modeless pop-up: a top-level window over `owner` (a frame: it stays above the frame and

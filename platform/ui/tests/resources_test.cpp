@@ -105,14 +105,6 @@ TEST_F(ResourcesTest, StringsAndDialogsAreFoundByIdAndMissingOnesAreEmpty)
     Resources::Install(mine);
 }
 
-TEST_F(ResourcesTest, ModalDialogOfAMissingTemplateAnswersMinusOne)
-{
-    EXPECT_EQ(Dialog::DoModalResource(152, nullptr), -1);
-    const ResourceSet* mine = Resources::Install(nullptr);
-    EXPECT_EQ(Dialog::DoModalResource(151, nullptr), -1);
-    Resources::Install(mine);
-}
-
 TEST_F(ResourcesTest, DialogBuiltFromTheSetIsFoundById)
 {
     QWidget dialog;
