@@ -1,5 +1,6 @@
 #pragma once
 // The level editor's resource and command ids.
+#include "editor/tools/map_tool.h"
 #include "platform/ui/template_table.h"
 
 namespace editor::ids {
@@ -48,9 +49,10 @@ inline constexpr int kToolsBar = 130;
 inline constexpr int kAlignBar = 255;
 // The default flags canvas's cursor while the flags can be painted.
 inline constexpr int kPaintCursor = 165;
-// The map view's cursors over a selection and while the fill tool is current.
-inline constexpr int kSelectionCursor = 193;
-inline constexpr int kFillCursor = 289;
+// The map view's cursors over a selection and while the fill tool is current: the numbers the
+// tools answer.
+inline constexpr int kSelectionCursor = editor::tools::kSelectionCursor;
+inline constexpr int kFillCursor = editor::tools::kFillCursor;
 
 // Status panes.
 inline constexpr int kPaneVisibleRange = 102;
