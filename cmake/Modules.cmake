@@ -197,7 +197,8 @@ function(kes_module)
   if(benches AND WITH_BENCH AND NOT FUZZ)
     add_executable(${M_NAME}_bench ${benches})
     target_link_libraries(${M_NAME}_bench PRIVATE ${M_NAME} benchmark::benchmark benchmark::benchmark_main)
-    # The test-support headers a benchmark shares with the tests; their code is not linked.
+    # A benchmark sees its module's folder and the test-support headers it shares with the tests;
+    # their code is not linked.
     target_include_directories(${M_NAME}_bench PRIVATE ${include_self})
     foreach(d ${M_TEST_DEPS})
       target_include_directories(${M_NAME}_bench PRIVATE $<TARGET_PROPERTY:${d},INTERFACE_INCLUDE_DIRECTORIES>)

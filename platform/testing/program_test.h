@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/testing/ui_test.h"
 #include "platform/ui/resources.h"
@@ -56,6 +57,11 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
         return file.fileName();
+    }
+    // The same for bytes held in a std::string (a record or configuration text), copied as they are.
+    QString WriteBytes(const QString& name, std::string_view bytes)
+    {
+        return WriteFile(name, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     }
     // The file's bytes; empty when it cannot be read.
     static QByteArray ReadFile(const QString& path)

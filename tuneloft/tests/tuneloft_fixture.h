@@ -27,8 +27,8 @@ protected:
         platform::Resources::Install(&TuneloftResources());
         editorui::display::PreviewMainFrame::SetAudioSinkFactory(
             [] { return std::make_unique<platform::testing_support::CaptureAudioSink>(); });
-        configPath = WriteFile(QStringLiteral("game.cfg"), QByteArray::fromStdString(samples::SampleConfigText()));
-        helpPath = WriteFile(QStringLiteral("help.cfg"), QByteArray::fromStdString(samples::SampleConfigHelpText()));
+        configPath = WriteBytes(QStringLiteral("game.cfg"), samples::SampleConfigText());
+        helpPath = WriteBytes(QStringLiteral("help.cfg"), samples::SampleConfigHelpText());
     }
 
     void TearDown() override
