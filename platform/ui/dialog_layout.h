@@ -51,6 +51,7 @@ private:
     struct Row;
     struct Block;
     struct Context;
+    struct Pass; // one run of Lay, step by step
 
     // A template whose rectangles are pixels (dlg::kPixels).
     DialogLayoutResult LayPixels(const DialogTemplate& dialog) const;
