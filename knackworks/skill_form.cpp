@@ -44,7 +44,9 @@ constexpr platform::ControlSpec kFieldControls[] = {
     Edit(SkillForm::kName, "Name").At(70, 97, 117, 14),
     Edit(SkillForm::kResetInventory, "Reset Inventory").At(70, 115, 117, 14),
     Static(SkillForm::kVehicleLabel, "Default Vehicle ID").At(7, 135, 180, 8),
-    Combo(SkillForm::kVehicle, "", kDropDownList | kSort).At(7, 145, 180, 14),
+    Combo(SkillForm::kVehicle, "", kDropDownList | kSort)
+        .At(7, 145, 180, 14)
+        .Lines(editorui::ReferenceCombo::kVehicleMissingLines),
     Label("Description").At(7, 165, 180, 8),
     Edit(SkillForm::kDescription, "", kMultiLine | kVScroll).At(7, 175, 180, 58),
     Group("Thumbnail Graphic").At(7, 239, 180, 64),
@@ -54,19 +56,21 @@ constexpr platform::ControlSpec kFieldControls[] = {
     Label("Blob ID").At(14, 286, 40, 8),
     Static(SkillForm::kGraphicName, "", kBorder).At(56, 284, 124, 12),
     EndGroup(),
-    Group("Inventory Adjustments").At(195, 7, 182, 50),
+    Group("Inventory Adjustments").At(195, 7, 182, 60),
     Combo(SkillForm::kAdjustment, "Adjustment #", kDropDownList).At(256, 18, 40, 14).Lines(kAdjustmentLines),
     Edit(SkillForm::kQuantity, "Quantity").At(334, 18, 36, 14),
-    Static(SkillForm::kItemLabel, "Inventory Item").At(202, 38, 52, 8),
-    Combo(SkillForm::kInventoryItem, "", kDropDownList | kSort).At(256, 36, 114, 14),
+    Static(SkillForm::kItemLabel, "Inventory Item").At(202, 35, 168, 8),
+    Combo(SkillForm::kInventoryItem, "", kDropDownList | kSort)
+        .At(202, 44, 168, 14)
+        .Lines(editorui::ReferenceCombo::kItemMissingLines),
     EndGroup(),
-    Group("Logic Operators").At(195, 61, 182, 32),
+    Group("Logic Operators").At(195, 71, 182, 32),
 };
 constexpr platform::ControlSpec kLogicControls[] = {
     EndGroup(),
-    Group("Skill Logic").At(195, 97, 182, 206),
-    Label("Available Skills/Attributes").At(202, 109, 168, 8),
-    Tree(SkillLogicControls::kTree, "", kBorder | kHasButtons | kHasLines | kLinesAtRoot).At(202, 119, 168, 64),
+    Group("Skill Logic").At(195, 107, 182, 196),
+    Label("Available Skills/Attributes").At(202, 119, 168, 8),
+    Tree(SkillLogicControls::kTree, "", kBorder | kHasButtons | kHasLines | kLinesAtRoot).At(202, 129, 168, 54),
     Label("Text Logic Display - used to make editing easier").At(202, 187, 168, 16),
     Edit(SkillLogicControls::kText, "", kMultiLine | kVScroll).At(202, 205, 168, 36),
     Label("Numeric Logic Display - actual version used by game. (ADVANCED)").At(202, 245, 168, 16),
@@ -75,7 +79,7 @@ constexpr platform::ControlSpec kLogicControls[] = {
     Static(SkillForm::kHelpLine, "", kSunken | kHelpLine).At(7, 309, 370, 36),
 };
 constexpr auto kControls =
-    platform::menu::Join(kFieldControls, SkillLogicControls::OperatorRow(201, 73), kLogicControls);
+    platform::menu::Join(kFieldControls, SkillLogicControls::OperatorRow(201, 83), kLogicControls);
 
 const SkillLogicControls::Style kLogicStyle{SkillLogicRules::RecordEditor(), 2003, 6};
 
