@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <vector>
 
@@ -284,6 +285,39 @@ QStringList CheckLayout(const DialogTemplate& dialog, const QFont& font, QSize s
             break;
         }
         default: break;
+        }
+    }
+
+    // A label beside a one-line field sits on the field's centre line: the label made for it, or
+    // a text of the template just before it.
+    auto oneLine = [](const ControlSpec& c) {
+        return (c.kind == ControlKind::kEdit && !c.Has(dlg::kMultiLine)) || c.kind == ControlKind::kComboBox;
+    };
+    auto offCentre = [&](const Placed& label, const Placed& field) {
+        // A label's text stands at the top of its box.
+        QString text = DialogLayout::ShownText(label.spec->text);
+        QRect l = label.rect;
+        l.setHeight(std::min(
+            l.height(),
+            metrics.boundingRect(QRect(0, 0, std::max(l.width(), 1), 1 << 20), Qt::TextWordWrap, text).height()));
+        const QRect& f = field.rect;
+        bool beside = f.left() > l.right() && f.top() <= l.bottom() && f.bottom() >= l.top();
+        if (beside && std::abs((l.top() + l.bottom()) - (f.top() + f.bottom())) > 2) {
+            faults << QStringLiteral("%1 (%2) is not on the centre line of %3 (%4)")
+                          .arg(Describe(*label.spec, label.label), Px(l), Describe(*field.spec, false), Px(f));
+        }
+    };
+    for (size_t k = 0; k + 1 < placed.size(); ++k) {
+        const Placed& a = placed[k];
+        const Placed& b = placed[k + 1];
+        if (b.label || !oneLine(*b.spec) || a.rect.isEmpty() || b.rect.isEmpty()) {
+            continue;
+        }
+        bool made = a.label && a.spec == b.spec;
+        bool text = !a.label && a.spec->kind == ControlKind::kStatic && !Framed(*a.spec) &&
+            !a.spec->Has(dlg::kHelpLine) && a.spec + 1 == b.spec;
+        if (made || text) {
+            offCentre(a, b);
         }
     }
 

@@ -63,6 +63,29 @@ bool Fills(const ControlSpec& c)
     }
 }
 
+// A text of the template's own that may name the control after it.
+bool NamesField(const ControlSpec& c)
+{
+    return c.kind == ControlKind::kStatic && !c.Has(dlg::kBorder) && !c.Has(dlg::kSunken) && !c.Has(dlg::kEtched) &&
+        !c.Has(dlg::kHelpLine) && !c.Has(dlg::kIcon) && (*c.text || !c.lines.empty());
+}
+
+// What holds a value, and so takes a label.
+bool IsField(const ControlSpec& c)
+{
+    switch (c.kind) {
+    case ControlKind::kEdit:
+    case ControlKind::kComboBox:
+    case ControlKind::kListBox:
+    case ControlKind::kListView:
+    case ControlKind::kTree:
+    case ControlKind::kSlider:
+    case ControlKind::kRichEdit:
+    case ControlKind::kCustom: return true;
+    default: return false;
+    }
+}
+
 bool AlignsWithFields(const ControlSpec& c)
 {
     return c.kind == ControlKind::kButton || c.kind == ControlKind::kCheckBox || c.kind == ControlKind::kRadio;
@@ -181,21 +204,7 @@ QString DialogLayout::ShownText(const char* text)
 
 bool DialogLayout::TakesLabel(const ControlSpec& c)
 {
-    if (!c.text || !*c.text) {
-        return false;
-    }
-    switch (c.kind) {
-    case ControlKind::kEdit:
-    case ControlKind::kComboBox:
-    case ControlKind::kListBox:
-    case ControlKind::kListView:
-    case ControlKind::kTree:
-    case ControlKind::kSlider:
-    case ControlKind::kRichEdit:
-    case ControlKind::kCustom:
-    case ControlKind::kFrame: return true;
-    default: return false;
-    }
+    return c.text && *c.text && (IsField(c) || c.kind == ControlKind::kFrame);
 }
 
 QSize DialogLayout::TextSize(const char* text, int wrapWidth) const
@@ -295,6 +304,15 @@ int DialogLayout::FieldHeight(const ControlSpec& c, int width) const
     return NaturalSize(c).height();
 }
 
+int DialogLayout::StaticTextHeight(const ControlSpec& c, int width) const
+{
+    int h = *c.text ? TextSize(c.text, std::max(width, 1)).height() : 0;
+    for (const char* line : c.lines) {
+        h = std::max(h, measure_(QString::fromUtf8(line), std::max(width, 1)).height());
+    }
+    return h;
+}
+
 int DialogLayout::MinFieldWidth(const ControlSpec& c) const
 {
     if (c.kind == ControlKind::kComboBox) {
@@ -355,15 +373,17 @@ int DialogLayout::LabelWidth(const Context& cx, const std::vector<Row>& rows, in
     int chosen = base;
     // A row whose field needs much room can squeeze every other label of the column onto more
     // lines; a wider column where that row's label goes over its field is taken when the rows
-    // come out lower.
-    auto height = [&](int labelWidth) {
-        int h = 0;
+    // come out lower, or as low with fewer labels broken over lines.
+    auto cost = [&](int labelWidth) {
+        std::pair<int, int> c(0, 0); // height, labels of more than one line
         for (const Row& r : rows) {
-            h += RowHeight(cx, r, labelWidth, width);
+            c.first += RowHeight(cx, r, labelWidth, width);
+            bool beside = r.labelled && !LabelGoesAbove(cx, r, labelWidth, width);
+            c.second += beside && TextSize(cx.c[r.field].text, labelWidth).height() > cx.lineHeight ? 1 : 0;
         }
-        return h;
+        return c;
     };
-    int lowest = -1;
+    std::pair<int, int> lowest(-1, 0);
     for (const Row& r : rows) {
         if (!r.labelled || cx.c[r.field].Has(dlg::kLabelAbove)) {
             continue;
@@ -372,12 +392,12 @@ int DialogLayout::LabelWidth(const Context& cx, const std::vector<Row>& rows, in
         if (label <= base || label + gap + units_.ToPixelsX(kMinFieldWidth) > width) {
             continue;
         }
-        if (lowest < 0) {
-            lowest = height(base);
+        if (lowest.first < 0) {
+            lowest = cost(base);
         }
-        int h = height(label);
-        if (h < lowest || (h == lowest && chosen != base && label < chosen)) {
-            lowest = h;
+        std::pair<int, int> c = cost(label);
+        if (c < lowest || (c == lowest && chosen != base && label < chosen)) {
+            lowest = c;
             chosen = label;
         }
     }
@@ -431,13 +451,15 @@ void DialogLayout::PlaceRow(const Context& cx, const Row& row, int x, int y, int
         : field.width != dlg::kAuto                              ? NaturalSize(field).width()
                                                                  : std::min(NaturalSize(field).width(), room);
     int fieldHeight = FieldHeight(field, fieldWidth);
-    rects[row.field] = QRect(fieldX, fieldY, fieldWidth, fieldHeight);
     if (row.labelled && !above) {
+        // The label's middle on the middle of the field's first line; a label of more lines than
+        // that line is high moves the field down instead.
         QSize label = TextSize(field.text, labelWidth);
-        int singleLine = std::min(fieldHeight, units_.ToPixelsY(kLineHeight));
-        int dy = std::max(0, (singleLine - cx.lineHeight) / 2);
-        labels[row.field] = QRect(x, y + dy, labelWidth, label.height());
+        int line = std::min(fieldHeight, units_.ToPixelsY(kLineHeight));
+        fieldY += std::max(0, (label.height() - line + 1) / 2);
+        labels[row.field] = QRect(x, fieldY + (line - label.height()) / 2, labelWidth, label.height());
     }
+    rects[row.field] = QRect(fieldX, fieldY, fieldWidth, fieldHeight);
     int ax = fieldX + fieldWidth;
     for (int a : row.attached) {
         const ControlSpec& c = cx.c[a];
@@ -456,6 +478,14 @@ void DialogLayout::PlaceRow(const Context& cx, const Row& row, int x, int y, int
         }
         rects[a] = QRect(ax, fieldY, size.width(), size.height());
         ax += size.width();
+    }
+    // A text with a field beside it names that field: a text of one line goes on its centre line.
+    if (NamesField(field) && !row.attached.empty() && IsField(cx.c[row.attached.front()])) {
+        QRect& text = rects[row.field];
+        int line = std::min(rects[row.attached.front()].height(), units_.ToPixelsY(kLineHeight));
+        if (text.height() <= line) {
+            text.moveTop(fieldY + (line - text.height()) / 2);
+        }
     }
 }
 
@@ -569,6 +599,7 @@ struct DialogLayout::Pass {
 
     void SortControls();
     void PlaceFixed();
+    void SeatFixedLabels();
     void SizeBar();
     void ChooseFlowArea();
     Placement SpreadBlocks();
@@ -746,6 +777,33 @@ void DialogLayout::Pass::PlaceFixed()
             ? left
             : QRect(r.x(), std::max(0, r.y() - label.height() - units.ToPixelsY(2)), label.width(), label.height());
         obstacles.push_back(labels[i]);
+    }
+}
+
+// A text the template puts just before a field names it: beside the field, its middle goes on
+// the middle of the field's first line; over the field, its foot just above the field. Either
+// way it keeps no more height than its text takes.
+void DialogLayout::Pass::SeatFixedLabels()
+{
+    for (size_t k = 0; k + 1 < fixed.size(); ++k) {
+        const int i = fixed[k];
+        const int f = fixed[k + 1];
+        if (f != i + 1 || !NamesField(cx.c[i]) || !IsField(cx.c[f])) {
+            continue;
+        }
+        QRect& label = rects[i];
+        const QRect& field = rects[f];
+        const int h = layout.StaticTextHeight(cx.c[i], label.width());
+        const int line = std::min(field.height(), units.ToPixelsY(kLineHeight));
+        const bool beside =
+            field.left() > label.right() && field.top() <= label.bottom() && field.bottom() >= label.top();
+        const bool over = field.top() >= label.top() + h && field.top() - label.bottom() <= line &&
+            field.left() <= label.right() && field.right() >= label.left();
+        if (beside) {
+            label = QRect(label.x(), field.y() + (line - h) / 2, label.width(), h);
+        } else if (over) {
+            label = QRect(label.x(), std::max(label.y(), field.y() - h - units.ToPixelsY(2)), label.width(), h);
+        }
     }
 }
 
@@ -1063,6 +1121,7 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
     Pass pass(*this, dialog);
     pass.SortControls();
     pass.PlaceFixed();
+    pass.SeatFixedLabels();
     pass.SizeBar();
     pass.ChooseFlowArea();
     pass.PlaceBlocks(pass.SpreadBlocks());

@@ -58,6 +58,8 @@ private:
     QSize TextSize(const char* text, int wrapWidth) const;
     QSize NaturalSize(const ControlSpec& c) const;
     int FieldHeight(const ControlSpec& c, int width) const;
+    // A static's text, or the tallest of those the program puts there, wrapped at `width`.
+    int StaticTextHeight(const ControlSpec& c, int width) const;
     // The least width that shows a field's content: a drop-down's longest fixed line (a picker
     // 24 characters), a multi-line edit's 30 characters.
     int MinFieldWidth(const ControlSpec& c) const;

@@ -87,6 +87,27 @@ TEST(LayoutCheck, PassesATemplateWhoseControlsAllFit)
     }
 }
 
+// A label whose text stands above its field's centre line is named, although its box is as high
+// as the field; the same label on the centre line passes.
+constexpr ControlSpec kHighLabelControls[] = {
+    Label("Hit Points").At(4, 4, 80, 28),
+    Edit(30).At(90, 4, 60, 28),
+};
+constexpr DialogTemplate kHighLabel{502, "High", 200, 60, kChild | kPixels, kHighLabelControls};
+constexpr ControlSpec kCentredLabelControls[] = {
+    Label("Hit Points").At(4, 11, 80, 14),
+    Edit(30).At(90, 4, 60, 28),
+};
+constexpr DialogTemplate kCentredLabel{503, "Centred", 200, 60, kChild | kPixels, kCentredLabelControls};
+
+TEST(LayoutCheck, NamesALabelOffItsFieldsCentreLine)
+{
+    QStringList faults = CheckLayout(kHighLabel, DefaultDialogFont());
+    EXPECT_TRUE(Found(faults, {"the label \"Hit Points\"", "centre line", "edit 30"}))
+        << faults.join('\n').toStdString();
+    EXPECT_FALSE(Found(CheckLayout(kCentredLabel, DefaultDialogFont()), {"centre line"}));
+}
+
 TEST(LayoutCheck, TheLargeFontIsAQuarterLarger)
 {
     EXPECT_NEAR(LargeDialogFont().pointSizeF(), DefaultDialogFont().pointSizeF() * 1.25, 0.01);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
@@ -492,6 +493,64 @@ TEST(DialogLayoutTest, AFixedControlsLabelGoesOverItWhereItsLeftIsTaken)
         EXPECT_EQ(LabelOf(kSideBySide, r, id).left(), at[id].left());
     }
     ExpectTidy(kSideBySide, r);
+}
+
+// Every label sits on its field's centre line, whether the template places it beside or over
+// its field, the layer makes it, or it is a text with a field beside it in a row.
+constexpr ControlSpec kSeatedFixedControls[] = {
+    Label("Hit Points").At(7, 7, 40, 16),
+    Edit(1).At(49, 8, 40, 14),
+    Label("Combat Time Limit").At(7, 25, 40, 16), // two lines in its box
+    Edit(2).At(49, 26, 40, 14),
+    Label("Text Logic Display").At(100, 7, 80, 16),
+    Edit(3, "", kMultiLine).At(100, 25, 80, 30),
+};
+constexpr DialogTemplate kSeatedFixed{9, "Seated", 200, 70, kChild, kSeatedFixedControls};
+constexpr ControlSpec kSeatedRowControls[] = {
+    Static(4, "Extra Data"),
+    Edit(5, "", kSameRow),
+    Edit(6, "A label long enough to take two lines, or more"),
+    Edit(7, "Short"),
+};
+constexpr DialogTemplate kSeatedRows{10, "Seated", 200, 0, kChild, kSeatedRowControls};
+
+TEST(DialogLayoutTest, LabelsSitOnTheirFieldsCentreLine)
+{
+    DialogLayoutResult fixed = Layout().Lay(kSeatedFixed);
+    DialogLayoutResult rows = Layout().Lay(kSeatedRows);
+    auto rectsOf = [](const DialogLayoutResult& r, size_t n) {
+        std::vector<QRect> rects(n);
+        for (const PlacedControl& p : r.controls) {
+            if (p.index >= 0) {
+                rects[size_t(p.index)] = p.rect;
+            }
+        }
+        return rects;
+    };
+    std::vector<QRect> f = rectsOf(fixed, std::size(kSeatedFixedControls));
+    std::vector<QRect> w = rectsOf(rows, std::size(kSeatedRowControls));
+    auto centre = [](const QRect& q) { return q.top() + q.bottom(); }; // twice the centre line
+    const std::pair<QRect, QRect> beside[] = {
+        {f[0], f[1]},
+        {f[2], f[3]},
+        {w[0], w[1]},
+        {LabelOf(kSeatedRows, rows, 6), w[2]},
+        {LabelOf(kSeatedRows, rows, 7), w[3]},
+    };
+    for (const auto& [label, field] : beside) {
+        SCOPED_TRACE(testing::Message() << label.y() << "+" << label.height() << " beside " << field.y() << "+"
+                                        << field.height());
+        EXPECT_LE(std::abs(centre(label) - centre(field)), 2);
+        EXPECT_LT(label.right(), field.left());
+    }
+    EXPECT_EQ(f[0].height(), 13) << "one line of text, not its box";
+    EXPECT_EQ(f[2].height(), 26);
+    // Over its field: its foot just above the field, not the top of its box.
+    EXPECT_LE(f[4].bottom(), f[5].top());
+    EXPECT_GE(f[4].bottom(), f[5].top() - Layout().Units().ToPixelsY(2) - 1);
+    EXPECT_GT(LabelOf(kSeatedRows, rows, 6).height(), 13) << "the long label takes two lines";
+    ExpectTidy(kSeatedFixed, fixed);
+    ExpectTidy(kSeatedRows, rows);
 }
 
 // A window the program lays out in pixels keeps them.
