@@ -49,7 +49,8 @@ constexpr int kScrollExtent = 9; // likewise a scroll bar
 constexpr int kPickerChars = 24;
 constexpr int kMultiLineChars = 30;
 constexpr int kMultiLineLines = 3;
-constexpr int kEditFrame = 2; // pixels each side
+constexpr int kEditFrame = 2;   // pixels each side
+constexpr int kEditMargins = 8; // pixels: the text's margins inside the frame and the cursor
 
 bool Fills(const ControlSpec& c)
 {
@@ -218,7 +219,8 @@ QSize DialogLayout::NaturalSize(const ControlSpec& c) const
     int h = 0;
     switch (c.kind) {
     case ControlKind::kEdit:
-        w = std::max(kFieldWidth, units_.ToUnitsX(MinFieldWidth(c)) + 1);
+        w = ContentWidth(c) > 0 ? units_.ToUnitsX(ContentWidth(c)) + 1
+                                : std::max(kFieldWidth, units_.ToUnitsX(MinFieldWidth(c)) + 1);
         h = c.Has(dlg::kMultiLine) ? kMultiLineHeight : kLineHeight;
         break;
     case ControlKind::kComboBox:
@@ -328,7 +330,21 @@ int DialogLayout::MinFieldWidth(const ControlSpec& c) const
     if (c.kind == ControlKind::kEdit && c.Has(dlg::kMultiLine)) {
         return units_.BaseX() * kMultiLineChars + 2 * kEditFrame + (c.Has(dlg::kVScroll) ? scrollExtent_ : 0);
     }
-    return units_.ToPixelsX(kMinFieldWidth);
+    const int least = units_.ToPixelsX(kMinFieldWidth);
+    return ContentWidth(c) > 0 ? std::min(least, ContentWidth(c)) : least;
+}
+
+int DialogLayout::ContentWidth(const ControlSpec& c) const
+{
+    if (c.kind != ControlKind::kEdit || c.Has(dlg::kMultiLine) || !content_ || c.id == kNoControlId) {
+        return 0;
+    }
+    QString widest = content_(c.id);
+    if (widest.isEmpty()) {
+        return 0;
+    }
+    // The text, the frame and the edit's inner margins, and room for the cursor.
+    return measure_(widest, 0).width() + 2 * kEditFrame + kEditMargins;
 }
 
 int DialogLayout::LeastRowWidth(const Context& cx, const Row& row) const
@@ -447,7 +463,8 @@ void DialogLayout::PlaceRow(const Context& cx, const Row& row, int x, int y, int
         fieldX = x + labelWidth + gap; // in line with the fields where the whole row fits there
     }
     int room = std::max(x + width - fieldX - attachedWidth, 1);
-    int fieldWidth = (Fills(field) && field.width == dlg::kAuto) ? room
+    const int content = ContentWidth(field);
+    int fieldWidth = (Fills(field) && field.width == dlg::kAuto) ? (content > 0 ? std::min(room, content) : room)
         : field.width != dlg::kAuto                              ? NaturalSize(field).width()
                                                                  : std::min(NaturalSize(field).width(), room);
     int fieldHeight = FieldHeight(field, fieldWidth);

@@ -553,6 +553,28 @@ TEST(DialogLayoutTest, LabelsSitOnTheirFieldsCentreLine)
     ExpectTidy(kSeatedRows, rows);
 }
 
+// A one-line edit whose widest content is known is laid out as wide as it and no wider; one of
+// unknown content fills its row, as before.
+constexpr ControlSpec kEditContentControls[] = {
+    Edit(1, "Id"),
+    Edit(2, "Name"),
+    Edit(3, "Notes", kMultiLine),
+};
+constexpr DialogTemplate kEditContent{11, "Content", 300, 160, kChild, kEditContentControls};
+
+TEST(DialogLayoutTest, AnEditOfKnownContentIsAsWideAsItsContent)
+{
+    DialogLayout layout = Layout();
+    layout.WithContent([](int id) { return id == 1 ? QStringLiteral("5100") : QString(); });
+    DialogLayoutResult r = layout.Lay(kEditContent);
+    std::map<int, QRect> at = ById(kEditContent, r);
+    EXPECT_EQ(at[1].width(), 4 * 6 + 12) << "four digits, the frame and margins";
+    EXPECT_EQ(at[1].left(), at[2].left()) << "still in the fields' column";
+    EXPECT_EQ(at[2].right(), at[3].right()) << "the name fills the row";
+    EXPECT_EQ(ById(kEditContent, Layout().Lay(kEditContent))[1].width(), at[2].width()) << "unknown content fills";
+    ExpectTidy(kEditContent, r);
+}
+
 // A window the program lays out in pixels keeps them.
 constexpr ControlSpec kPixelControls[] = {
     Custom(100).At(0, 0, 20, 20),
