@@ -71,6 +71,22 @@ bool NamesField(const ControlSpec& c)
         !c.Has(dlg::kHelpLine) && !c.Has(dlg::kIcon) && (*c.text || !c.lines.empty());
 }
 
+// A field that shows more the taller it is.
+bool Grows(const ControlSpec& c)
+{
+    if (c.height != dlg::kAuto) {
+        return false;
+    }
+    switch (c.kind) {
+    case ControlKind::kEdit: return c.Has(dlg::kMultiLine);
+    case ControlKind::kListBox:
+    case ControlKind::kListView:
+    case ControlKind::kTree:
+    case ControlKind::kRichEdit: return true;
+    default: return false;
+    }
+}
+
 // What holds a value, and so takes a label.
 bool IsField(const ControlSpec& c)
 {
@@ -621,6 +637,7 @@ struct DialogLayout::Pass {
     void ChooseFlowArea();
     Placement SpreadBlocks();
     void PlaceBlocks(const Placement& placement);
+    void GiveRoom(const Placement& placement);
     void GrowToHold();
     void SizeToContent();
     void PlaceBar();
@@ -1054,6 +1071,69 @@ void DialogLayout::Pass::PlaceBlocks(const Placement& placement)
     }
 }
 
+// A page of fixed height whose rows leave room at the foot of a column gives it to the fields
+// there that show more the taller they are (multi-line edits, lists, trees), in equal shares.
+void DialogLayout::Pass::GiveRoom(const Placement& placement)
+{
+    if (autoHeight) {
+        return;
+    }
+    for (int col = 0; col < placement.columns; ++col) {
+        std::vector<int> members; // the column's controls, in order
+        std::vector<int> growing;
+        for (size_t b = 0; b < blocks.size(); ++b) {
+            if (blocks[b].kind == Block::kBreak || placement.column[b] != col) {
+                continue;
+            }
+            if (blocks[b].kind == Block::kGroup) {
+                members.push_back(blocks[b].group);
+            }
+            for (const Row& r : blocks[b].rows) {
+                members.push_back(r.field);
+                members.insert(members.end(), r.attached.begin(), r.attached.end());
+                if (Grows(cx.c[r.field])) {
+                    growing.push_back(r.field);
+                }
+            }
+        }
+        if (growing.empty()) {
+            continue;
+        }
+        int bottom = 0;
+        QRect span;
+        for (int i : members) {
+            span |= rects[i];
+            bottom = std::max({bottom, rects[i].bottom() + 1, labels[i].isNull() ? 0 : labels[i].bottom() + 1});
+        }
+        int limit = area.bottom() + 1;
+        for (const QRect& o : obstacles) {
+            if (o.top() >= bottom && o.left() <= span.right() && o.right() >= span.left()) {
+                limit = std::min(limit, o.top() - rowGap);
+            }
+        }
+        const int room = limit - bottom;
+        if (room <= 0) {
+            continue;
+        }
+        // Top down: each growing field takes its share and moves what lies below it.
+        std::sort(growing.begin(), growing.end(), [&](int a, int b) { return rects[a].top() < rects[b].top(); });
+        for (size_t k = 0; k < growing.size(); ++k) {
+            const int share = room / int(growing.size()) + (k + 1 == growing.size() ? room % int(growing.size()) : 0);
+            const int below = rects[growing[k]].bottom();
+            for (int i : members) {
+                QRect& r = rects[i];
+                bool group = cx.c[i].kind == ControlKind::kGroupBox;
+                if (r.top() > below) {
+                    r.translate(0, share);
+                    labels[i].translate(0, labels[i].isNull() ? 0 : share);
+                } else if (i == growing[k] || (group && r.bottom() >= below)) {
+                    r.setHeight(r.height() + share);
+                }
+            }
+        }
+    }
+}
+
 int DialogLayout::Pass::PlacedBottom(int from) const
 {
     int bottom = from;
@@ -1141,7 +1221,9 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
     pass.SeatFixedLabels();
     pass.SizeBar();
     pass.ChooseFlowArea();
-    pass.PlaceBlocks(pass.SpreadBlocks());
+    const Pass::Placement placement = pass.SpreadBlocks();
+    pass.PlaceBlocks(placement);
+    pass.GiveRoom(placement);
     pass.GrowToHold();
     pass.SizeToContent();
     pass.PlaceBar();

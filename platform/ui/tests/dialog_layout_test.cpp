@@ -575,6 +575,28 @@ TEST(DialogLayoutTest, AnEditOfKnownContentIsAsWideAsItsContent)
     ExpectTidy(kEditContent, r);
 }
 
+// The room a page's rows leave above its help line goes to the fields that show more the taller
+// they are, in equal shares; what lies below them moves down, a short field keeps its height.
+constexpr ControlSpec kRoomControls[] = {
+    Edit(1, "Name"),  Edit(2, "Message", kMultiLine | kLabelAbove), List(3, "Members"), Edit(4, "Frequency"),
+    HelpLine(5, 210),
+};
+constexpr DialogTemplate kRoom{12, "Room", 360, 250, kChild, kRoomControls};
+
+TEST(DialogLayoutTest, TheRoomLeftGoesToTheFieldsThatGrow)
+{
+    const DialogUnits units(6, 13);
+    DialogLayoutResult r = Layout().Lay(kRoom);
+    std::map<int, QRect> at = ById(kRoom, r);
+    EXPECT_EQ(at[1].height(), units.ToPixelsY(14));
+    EXPECT_EQ(at[4].height(), units.ToPixelsY(14));
+    EXPECT_GT(at[2].height(), units.ToPixelsY(40));
+    EXPECT_NEAR(at[2].height() - units.ToPixelsY(40), at[3].height() - units.ToPixelsY(64), 1) << "equal shares";
+    EXPECT_EQ(at[4].bottom() + 1 + units.ToPixelsY(4), at[5].top()) << "the last row just above the help line";
+    EXPECT_LT(at[2].bottom(), LabelOf(kRoom, r, 3).top());
+    ExpectTidy(kRoom, r);
+}
+
 // A window the program lays out in pixels keeps them.
 constexpr ControlSpec kPixelControls[] = {
     Custom(100).At(0, 0, 20, 20),
