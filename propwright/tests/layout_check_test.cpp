@@ -36,15 +36,17 @@ constexpr QSize kRecordSheet(360, 341);
 TEST(PropwrightLayout, EveryTemplateFitsAtBothFonts)
 {
     AboutDialog about;
+    // The record pages as the sheets make them, so that their bindings say what each edit holds.
+    platform::testing_support::MadeDialogs made;
     const std::vector<CheckedTemplate> own = {
-        {&LioShortPropPage::kTemplate, kRecordSheet},    {&LioLongPropPage::kTemplate, kRecordSheet},
-        {&DoorPropPage::kTemplate, kRecordSheet},        {&FlagPropPage::kTemplate, kRecordSheet},
-        {&FlagTerrainPropPage::kTemplate, kRecordSheet}, {&HidePropPage::kTemplate, kRecordSheet},
-        {&ParallaxPropPage::kTemplate, kRecordSheet},    {&PortalPropPage::kTemplate, kRecordSheet},
-        {&SoundLioPropPage::kTemplate, kRecordSheet},    {&SwitchPropPage::kTemplate, kRecordSheet},
-        {&TextPropPage::kTemplate, kRecordSheet},        {&WarpPropPage::kTemplate, kRecordSheet},
-        {NestedLioStyle().dialogTemplate, kRecordSheet}, {&about.Template(), {}},
-        {&CoordinateDialog::WindowTemplate(), {}},       {&CPropwrightView::kBlankPageTemplate, kRecordSheet},
+        made.RecordPage<LioShortPropPage>(kRecordSheet),    {&LioLongPropPage::kTemplate, kRecordSheet},
+        made.RecordPage<DoorPropPage>(kRecordSheet),        made.RecordPage<FlagPropPage>(kRecordSheet),
+        made.RecordPage<FlagTerrainPropPage>(kRecordSheet), made.RecordPage<HidePropPage>(kRecordSheet),
+        made.RecordPage<ParallaxPropPage>(kRecordSheet),    made.RecordPage<PortalPropPage>(kRecordSheet),
+        made.RecordPage<SoundLioPropPage>(kRecordSheet),    made.RecordPage<SwitchPropPage>(kRecordSheet),
+        made.RecordPage<TextPropPage>(kRecordSheet),        made.RecordPage<WarpPropPage>(kRecordSheet),
+        {NestedLioStyle().dialogTemplate, kRecordSheet},    platform::testing_support::Checked(about),
+        {&CoordinateDialog::WindowTemplate(), {}},          {&CPropwrightView::kBlankPageTemplate, kRecordSheet},
     };
     EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/propwright"), int(own.size()))
         << "a template of Propwright is missing from this list";

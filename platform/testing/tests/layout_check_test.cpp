@@ -108,6 +108,33 @@ TEST(LayoutCheck, NamesALabelOffItsFieldsCentreLine)
     EXPECT_FALSE(Found(CheckLayout(kCentredLabel, DefaultDialogFont()), {"centre line"}));
 }
 
+// An edit the template makes far wider than the two digits its binding takes, beside a label cut
+// for want of room, is named; without the cut label the wide edit is no fault.
+constexpr ControlSpec kWastedControls[] = {
+    Edit(40).At(7, 7, 180, 14),
+    Label("A label much too long for its box").At(7, 30, 30, 8),
+};
+constexpr DialogTemplate kWasted{504, "Wasted", 200, 60, kChild, kWastedControls};
+constexpr DialogTemplate kRoomy{505, "Roomy", 200, 60, kChild, std::span(kWastedControls).first(1)};
+
+class TwoDigits : public Dialog {
+public:
+    explicit TwoDigits(const DialogTemplate& t) : Dialog(t) { Bind().Int(40, value_).Range(0, 99); }
+
+private:
+    int value_ = 0;
+};
+
+TEST(LayoutCheck, NamesAFieldWiderThanItsContentWhileAnotherIsCut)
+{
+    for (const DialogTemplate* t : {&kWasted, &kRoomy}) {
+        TwoDigits owner(*t);
+        QStringList faults = CheckLayout(*t, DefaultDialogFont(), {}, [&](int id) { return owner.WidestText(id); });
+        EXPECT_EQ(Found(faults, {"edit 40", "\"99\"", "while another control is cut"}), t == &kWasted)
+            << faults.join('\n').toStdString();
+    }
+}
+
 TEST(LayoutCheck, TheLargeFontIsAQuarterLarger)
 {
     EXPECT_NEAR(LargeDialogFont().pointSizeF(), DefaultDialogFont().pointSizeF() * 1.25, 0.01);
