@@ -14,8 +14,10 @@ TEST_F(FrameTest, AStartRegistersTheConfigurationFileType)
     const QByteArray entry = ReadFile(services.DataFolder() + "/applications/quillmarsh-tuneloft.desktop");
     EXPECT_TRUE(entry.contains("MimeType=application/x-quillmarsh-tuneloft-document;")) << entry.constData();
     EXPECT_TRUE(entry.contains("Name=Tuneloft")) << entry.constData();
-    EXPECT_TRUE(ReadFile(services.DataFolder() + "/mime/packages/x-quillmarsh-tuneloft-document.xml")
-                    .contains("<glob pattern=\"*.cfg\"/>"));
+    // .cfg is every program's extension: a low claim, and a text file to any text editor.
+    const QByteArray mime = ReadFile(services.DataFolder() + "/mime/packages/x-quillmarsh-tuneloft-document.xml");
+    EXPECT_TRUE(mime.contains("<glob pattern=\"*.cfg\" weight=\"10\"/>")) << mime.constData();
+    EXPECT_TRUE(mime.contains("<sub-class-of type=\"text/plain\"/>")) << mime.constData();
 }
 
 // Ctrl+O typed into the window asks for the file to open.
