@@ -86,4 +86,7 @@ if(WITH_QT)
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
                    -P ${CMAKE_SOURCE_DIR}/cmake/CheckInstall.cmake)
   set_tests_properties(install_tree PROPERTIES LABELS install)
+  add_test(NAME install_desktop
+           COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/check_desktop_install.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+  set_tests_properties(install_desktop PROPERTIES LABELS install SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
