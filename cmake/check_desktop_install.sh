@@ -83,6 +83,10 @@ grep -qF "Exec=\"$build/bin/gearsmith\"" "$(user_entry "$work/home3")" || fail "
 sed -i "s|^Exec=.*|Exec=\"$installed/bin/gearsmith\" -shellopen %f|" "$(user_entry "$work/home3")"
 start "$work/home3" "$nothing" "$build/bin/gearsmith"
 grep -qF "Exec=\"$installed/bin/gearsmith\"" "$(user_entry "$work/home3")" || fail "another program's entry was replaced"
+# Once the suite is installed, the build's own user entry goes: it would hide the installed one.
+sed -i "s|^Exec=.*|Exec=\"$build/bin/gearsmith\" -shellopen %f|" "$(user_entry "$work/home3")"
+start "$work/home3" "$installed/share" "$build/bin/gearsmith"
+[ -e "$(user_entry "$work/home3")" ] && fail "the build's own user entry still hides the install"
 
 # MIME: the installed types, and another program's stronger claim on .cfg in a folder of its own.
 update-mime-database "$installed/share/mime"

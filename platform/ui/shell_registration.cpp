@@ -302,13 +302,15 @@ bool ShellRegistration::Register(const FileTypeInfo& info)
     const bool hasUserEntry = userEntry.open(QIODevice::ReadOnly);
     const QString userProgram = hasUserEntry ? EntryProgram(userEntry.read(kLongestEntry)) : QString();
     userEntry.close();
+    const bool another = !userProgram.isEmpty() && userProgram != QFileInfo(info.executable).canonicalFilePath();
     if (!InstalledEntryPath(info.application).isEmpty()) {
-        if (hasUserEntry && userProgram.isEmpty()) {
+        // What this program or one that is gone left would hide the installed entry.
+        if (hasUserEntry && !another) {
             RemoveUserFiles(info);
         }
         return true;
     }
-    if (!userProgram.isEmpty() && userProgram != QFileInfo(info.executable).canonicalFilePath()) {
+    if (another) {
         return true;
     }
     bool icons = true;

@@ -61,8 +61,8 @@ public:
 
     // Writes the files and updates the databases of those that changed; answers false when a
     // file could not be written. An installed program writes none, and takes away the user files
-    // of an entry whose program is gone, which would hide the installed one; a user entry that
-    // starts another program that is there is left as it is.
+    // of an entry that starts this program or one that is gone, which would hide the installed
+    // one; a user entry that starts another program that is there is left as it is.
     static bool Register(const FileTypeInfo& info);
 
 private:

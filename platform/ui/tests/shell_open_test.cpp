@@ -345,6 +345,7 @@ TEST_F(ShellOpenTest, AnInstalledProgramOrAnotherProgramsEntryIsNeverShadowedOrR
         {"nothing there", false, {}, Then::kWritten},
         {"installed", true, {}, Then::kNothing},
         {"installed, a user entry of a removed build", true, gone, Then::kNothing},
+        {"installed, an old user entry of this build", true, self, Then::kNothing},
         {"installed, a user entry of another program that is there", true, other, Then::kLeft},
         {"a user entry of another program that is there", false, other, Then::kLeft},
         {"a user entry of a program that is gone", false, gone, Then::kWritten},
