@@ -19,6 +19,7 @@
 #include "editor/object_dialog.h"
 #include "editor_fixture.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/command_line_info.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/menu_builder.h"
 #include "platform/ui/tool_bar.h"
@@ -81,6 +82,37 @@ TEST_F(FrameWindowsTest, ADamagedMapOpensNothingAndIsNeverWritten)
     EXPECT_FALSE(Frame()->SendCommand(platform::cmd::kFileSave));
     EXPECT_EQ(ReadFile(path), damaged);
     EXPECT_FALSE(Frame()->Palette()->isVisible());
+}
+
+// From the command line, or the desktop's open as the first instance: the message, then the
+// editor as a start without a file.
+TEST_F(FrameWindowsTest, ADamagedMapAtStartLeavesTheEditorOpenWithoutAMap)
+{
+    const QByteArray damaged("MAP\x01\x02", 5);
+    const QString path = Path(QStringLiteral("reef.map"));
+    WriteFile(QStringLiteral("reef.map"), damaged);
+    MapFileContents contents;
+    std::string error;
+    ASSERT_FALSE(MapFile::Parse(
+        std::span(reinterpret_cast<const uint8_t*>(damaged.constData()), size_t(damaged.size())), contents, error));
+    const QString message =
+        QStringLiteral("The map file %1 is damaged and was not read: %2.")
+            .arg(platform::FromFilePath(platform::ToFilePath(path).string()), QString::fromStdString(error));
+    for (const QStringList& arguments :
+         {QStringList{path}, QStringList{platform::CommandLineInfo::ShellOpenFlag(), path}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        services.messages.Expect(message);
+        Start(arguments);
+        Settle();
+        EXPECT_EQ(ChildCount(), 0);
+        EXPECT_TRUE(Frame()->isVisible());
+        EXPECT_EQ(Frame()->MenuResource(), ids::kNoMapResource);
+        EXPECT_FALSE(Frame()->Palette()->isVisible());
+        // The editor goes on as usual: a new map opens.
+        app->OnFileNew();
+        EXPECT_EQ(ChildCount(), 1);
+        EXPECT_EQ(ReadFile(path), damaged);
+    }
 }
 
 TEST_F(FrameWindowsTest, TwoMapsClosedInEitherOrderLeaveTheOtherMaximisedAndShown)
