@@ -139,6 +139,37 @@ TEST_F(FrameWindowsTest, TwoMapsClosedInEitherOrderLeaveTheOtherMaximisedAndShow
     }
 }
 
+// Window > Cascade with one map or two: each map window keeps half the workspace each way and
+// its title bar clear of the radar window, which stays above the maps.
+TEST_F(FrameWindowsTest, CascadedMapsKeepAUsableSizeBesideTheRadar)
+{
+    StartWithNewMap();
+    for (int maps : {1, 2}) {
+        SCOPED_TRACE(maps);
+        if (ChildCount() < maps)
+            app->OnFileNew();
+        ASSERT_EQ(ChildCount(), maps);
+        ASSERT_TRUE(Frame()->ActiveChild()->isMaximized());
+        ASSERT_TRUE(Frame()->Radar()->isVisible());
+        QAction* cascade = platform::MenuBuilder::FindAction(Frame()->menuBar(), platform::cmd::kWindowCascade);
+        ASSERT_NE(cascade, nullptr);
+        cascade->trigger();
+        const QRect area = Frame()->MdiArea()->viewport()->rect();
+        const QRect radar = Frame()->Radar()->WindowRect();
+        for (platform::MdiChildFrame* map : Frame()->Children()) {
+            EXPECT_FALSE(map->isMaximized());
+            EXPECT_GE(map->width(), area.width() / 2);
+            EXPECT_GE(map->height(), area.height() / 2);
+            const QPoint corner = Frame()->MdiArea()->viewport()->mapToGlobal(map->geometry().topLeft());
+            EXPECT_FALSE(QRect(corner, QSize(map->width(), 20)).intersects(radar));
+        }
+        // The view shows many tiles each way, not a strip.
+        EXPECT_GE(View()->Geometry().rows.end - View()->Geometry().rows.first, 10);
+        EXPECT_GE(View()->Geometry().columns.end - View()->Geometry().columns.first, 10);
+        Frame()->ActiveChild()->showMaximized();
+    }
+}
+
 TEST_F(FrameWindowsTest, AfterARestartThePaletteShowsThePaneOfTheLayerLastShown)
 {
     for (CFSViewerPane::Kind kind :
