@@ -318,6 +318,47 @@ TEST_F(MdiFrameTest, ClosingAModifiedChildAsksAndTheLastOneBringsBackTheFramesMe
     Settle();
 }
 
+// The last child closed from the File menu, by clicks: the menu bar is the frame's own again
+// and the first click on its File opens the menu.
+TEST_F(MdiFrameTest, AfterTheLastChildClosesTheFirstClickOnFileOpensIt)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const auto clickTitle = [this](const QString& title) -> QMenu* {
+        QMenuBar* bar = frame->menuBar();
+        for (QAction* a : bar->actions()) {
+            if (a->text() == title) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(a).center());
+                return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            }
+        }
+        return nullptr;
+    };
+    // A maximised child puts its buttons into the menu bar, and takes them along when it goes.
+    for (bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "restored");
+        frame->SendCommand(cmd::kFileNew);
+        ASSERT_EQ(frame->Children().size(), 1u);
+        if (maximised) {
+            frame->ActiveChild()->showMaximized();
+        }
+        QMenu* file = clickTitle("&File");
+        ASSERT_NE(file, nullptr);
+        QAction* close = MenuBuilder::FindAction(frame->menuBar(), cmd::kFileClose);
+        ASSERT_NE(close, nullptr);
+        QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(close).center());
+        Settle();
+        ASSERT_TRUE(frame->Children().empty());
+        ASSERT_EQ(MenuTitles(), (QStringList{"&File", "&Help"}));
+
+        QMenu* opened = clickTitle("&File");
+        ASSERT_NE(opened, nullptr) << "the first click opened no menu";
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_TRUE(opened->actions().contains(MenuBuilder::FindAction(frame->menuBar(), cmd::kFileOpen)));
+        opened->close();
+    }
+}
+
 TEST_F(MdiFrameTest, OpeningAFileMakesAChildNamedAfterIt)
 {
     QString path = WriteFile("harbour.map", "tiles");
