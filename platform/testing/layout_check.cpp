@@ -389,7 +389,8 @@ QImage DrawLayout(const DialogTemplate& dialog, const QFont& font, const std::fu
             edit->setText(content(c.id));
             edit->setCursorPosition(0);
         } else if (auto* combo = qobject_cast<QComboBox*>(controls[i])) {
-            QString longest = QStringLiteral("00042 Sample Reference Name");
+            // A list filled from files: a name of the 24 characters the check measures it for.
+            QString longest = QStringLiteral("Sample Member Name 00042");
             if (!c.lines.empty()) {
                 longest.clear();
                 for (const char* line : c.lines) {

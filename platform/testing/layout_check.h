@@ -31,8 +31,8 @@ QStringList CheckLayout(const DialogTemplate& dialog, const QFont& font, QSize s
                         const std::function<QString(int id)>& content = {});
 
 // The template built with the layer's own controls in `font`, drop-downs showing their longest
-// line (a picker a sample reference), the help line a two-line sentence and each edit of known
-// content its widest value.
+// line (a list filled from files a sample name of 24 characters), the help line a two-line sentence and each edit of
+// known content its widest value.
 QImage DrawLayout(const DialogTemplate& dialog, const QFont& font, const std::function<QString(int id)>& content = {});
 
 // The fonts the check runs at: the default one and one a quarter larger.
