@@ -25,6 +25,7 @@
 #include "gearsmith/utility_prop_page.h"
 #include "gearsmith/vehicle_prop_page.h"
 #include "gearsmith/warp_prop_page.h"
+#include "gearsmith/gearsmith_resources.h"
 #include "platform/testing/layout_check.h"
 
 using namespace editorui;
@@ -38,6 +39,7 @@ constexpr QSize kRecordSheet(360, 341);
 
 TEST(GearsmithLayout, EveryTemplateFitsAtBothFonts)
 {
+    InstallResources(); // as the program starts: the About box shows the program's icon
     AboutDialog about;
     // The record pages as the sheets make them, so that their bindings say what each edit holds.
     platform::testing_support::MadeDialogs made;

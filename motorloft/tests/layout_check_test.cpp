@@ -20,6 +20,7 @@
 #include "motorloft/v_item_gen3_prop_page.h"
 #include "motorloft/v_item_gen4_prop_page.h"
 #include "motorloft/v_item_gen_prop_page.h"
+#include "motorloft/motorloft_resources.h"
 #include "platform/testing/layout_check.h"
 
 using namespace editorui;
@@ -33,6 +34,7 @@ constexpr QSize kRecordSheet(360, 341);
 
 TEST(MotorloftLayout, EveryTemplateFitsAtBothFonts)
 {
+    InstallResources(); // as the program starts: the About box shows the program's icon
     // The record pages as the sheets make them, so that their bindings say what each edit holds.
     platform::testing_support::MadeDialogs made;
     std::vector<CheckedTemplate> own = {

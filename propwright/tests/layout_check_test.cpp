@@ -5,6 +5,7 @@
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/skill_logic_dialog.h"
 #include "editorui/sound_slots.h"
+#include "propwright/propwright_resources.h"
 #include "platform/testing/layout_check.h"
 #include "propwright/about_dialog.h"
 #include "propwright/coord/coordinate_dialog.h"
@@ -35,6 +36,7 @@ constexpr QSize kRecordSheet(360, 341);
 
 TEST(PropwrightLayout, EveryTemplateFitsAtBothFonts)
 {
+    InstallResources(); // as the program starts: the About box shows the program's icon
     AboutDialog about;
     // The record pages as the sheets make them, so that their bindings say what each edit holds.
     platform::testing_support::MadeDialogs made;
