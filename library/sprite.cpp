@@ -8,6 +8,7 @@
 #include "library/resource_module.h"
 #include "platform/core/byte_reader.h"
 #include "platform/core/path_resolver.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/safe_save.h"
 
 #include <algorithm>
@@ -170,7 +171,7 @@ Sprite::Sprite(std::string_view path, const ResourceModule* module, int resource
         if (auto bytes = module->Find("CFS", resourceId & 0xFFFF))
             Parse(*bytes);
     } else if (exists) {
-        if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+        if (std::FILE* f = platform::OpenRegularFileStream(file)) {
             Read(f);
             std::fclose(f);
         }

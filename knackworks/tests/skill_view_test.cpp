@@ -3,6 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include <cerrno>
+#include <cstring>
+
 #include "knackworks/tests/knackworks_fixture.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/data_exchange.h"
@@ -293,7 +296,8 @@ TEST_F(SkillViewTest, FailedSaveKeepsTheFlagAndTheFile)
 
     const QString unwritable = dir.filePath("missing/folder/skills.rpg");
     services.fileDialogs.ExpectSave(unwritable);
-    services.messages.Expect(platform::FrameworkStrings::SaveFailed(unwritable));
+    services.messages.Expect(platform::FrameworkStrings::SaveFailed(
+        unwritable, unwritable + ": " + QString::fromLocal8Bit(std::strerror(ENOENT))));
     frame->SendCommand(cmd::kFileSaveAs);
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(Doc()->PathName(), path);

@@ -320,10 +320,8 @@ void Application::OnOpenRecentFile(int command)
     if (path.isEmpty()) {
         return;
     }
-    // A file that does not open any more leaves the list.
-    if (!OpenDocumentFile(path)) {
-        recentFiles_->Remove(recentFiles_->Paths().indexOf(path));
-    }
+    // A refused open changes nothing, the list included: the file may open again once mended.
+    OpenDocumentFile(path);
 }
 
 void Application::OnAppExit()
