@@ -95,10 +95,15 @@ TEST_F(CellweaverTest, AssemblesTheChosenSeriesAndNamesTheSheet)
 
 TEST_F(CellweaverTest, CancellingTheOpenEndsTheProgram)
 {
-    services.fileDialogs.ExpectOpen(std::nullopt);
-    ASSERT_TRUE(Start({}));
-    EXPECT_EQ(app->Settings(), nullptr);
-    EXPECT_EQ(app->ExitInstance(), 0);
+    // A file on the command line is no answer to the chooser: the program asks all the same.
+    for (const QStringList& arguments : {QStringList{}, QStringList{Path("sprite000.bmp")}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        services.fileDialogs.ExpectOpen(std::nullopt);
+        ASSERT_TRUE(Start(arguments));
+        services.fileDialogs.VerifyAllUsed();
+        EXPECT_EQ(app->Settings(), nullptr);
+        EXPECT_EQ(app->ExitInstance(), 0);
+    }
 }
 
 TEST_F(CellweaverTest, NegativeMaxFramesIsRefusedAndNothingIsAssembled)

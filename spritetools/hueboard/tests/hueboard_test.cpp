@@ -75,6 +75,9 @@ protected:
 
 TEST_F(HueboardTest, StartsBlackAndSavesNothingBeforeAnImage)
 {
+    // A picture named on the command line is not loaded: the program takes no file there.
+    ASSERT_TRUE(Start({WriteFile("given.bmp", Bytes(EightBitImage()))}));
+    window = app->Window();
     EXPECT_EQ(window->Window()->windowTitle(), "Palette Editor");
     EXPECT_FALSE(window->Loaded());
     for (int entry : {0, 17, 255})
