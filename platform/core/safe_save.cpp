@@ -100,15 +100,17 @@ bool WriteInPlace(const fs::path& path, std::string_view bytes, int* savedErrno)
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0;
     const off_t size = static_cast<off_t>(bytes.size());
+    int roomError = 0;
     if (ok && size > st.st_size) {
-        const int err = ::posix_fallocate(fd, st.st_size, size - st.st_size);
-        if (err != 0 && err != EOPNOTSUPP && err != EINVAL) {
-            ok = false;
-            errno = err;
-            if (::ftruncate(fd, st.st_size) != 0) {
-                // The length is what it was or the room was never taken: nothing more to undo.
-            }
-        }
+        roomError = ::posix_fallocate(fd, st.st_size, size - st.st_size);
+        if (roomError == EOPNOTSUPP || roomError == EINVAL)
+            roomError = 0; // a file system that reserves nothing: the writes say whether it fits
+    }
+    if (roomError != 0) {
+        // What a failed reservation added to the length goes again; the contents are as they were.
+        [[maybe_unused]] const bool restored = ::ftruncate(fd, st.st_size) == 0;
+        ok = false;
+        errno = roomError;
     }
     ok = ok && WriteAll(fd, bytes) && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
     *savedErrno = errno;

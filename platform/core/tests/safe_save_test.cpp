@@ -270,3 +270,36 @@ TEST(SafeSave, AnotherUsersFileKeepsItsOwnerGroupAndMode)
         }
     }
 }
+
+TEST(SafeSave, AFileWrittenInPlaceThatWouldNotFitStaysAsItWas)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a file of another user and saving it as a third needs root";
+    constexpr uid_t kOwner = 65533;
+    constexpr uid_t kSaver = 65534;
+    TempDir top;
+    ::chmod(top.path().c_str(), 0755);
+    const auto folder = top.path() / "shared";
+    std::filesystem::create_directory(folder);
+    const auto target = folder / "doc.map";
+    {
+        std::ofstream(target, std::ios::binary) << "old contents";
+    }
+    ASSERT_EQ(::chown(target.c_str(), kOwner, kOwner), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+    ASSERT_EQ(::chown(folder.c_str(), kOwner, kOwner), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    // The folder takes no temporary file, so the file is written in place; the new contents pass
+    // the file-size limit, which stands for a full disc.
+    const bool refusedWithReason = SavedAs(kSaver, [&] {
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::string error;
+        return !SafeSave(target, std::string(100000, 'x'), &error) &&
+            error == target.string() + ": " + std::strerror(EFBIG);
+    });
+    EXPECT_TRUE(refusedWithReason);
+    EXPECT_EQ(ReadAll(target), "old contents");
+    EXPECT_EQ(FileCount(folder), 1);
+}
