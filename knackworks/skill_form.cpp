@@ -237,6 +237,7 @@ void SkillForm::LoadRecord(const SkillRecord& record)
     }
     LoadItems();
     LoadVehicles();
+    listsLoadedWhileHidden_ = !Window()->isVisible();
     logic_.FillTree();
     UpdateData(false);
     logic_.NumericToText();
@@ -276,8 +277,10 @@ void SkillForm::LoadVehicles()
 
 void SkillForm::OnShown()
 {
-    if (!shownBefore_) {
-        shownBefore_ = true;
+    const bool fresh = !shownBefore_ || listsLoadedWhileHidden_;
+    shownBefore_ = true;
+    listsLoadedWhileHidden_ = false;
+    if (fresh) {
         return;
     }
     LoadVehicles();
