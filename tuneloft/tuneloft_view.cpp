@@ -232,6 +232,7 @@ void CTuneloftView::OnInitialUpdate()
     shownKey_.reset();
     if (!tree_) {
         tree_ = new platform::TreeControl(true, this);
+        tree_->ShowLines(true);
         platform::SetControlId(tree_, tl::kTree);
         tree_->setGeometry(kTreeLeft, kPaneOrigin.y(), kTreeWidth, blank_->Window()->height());
         tree_->show();
