@@ -66,6 +66,11 @@ TEST_F(SkillFormTest, MissingAndNoneLines)
     EXPECT_EQ(Chosen(SkillForm::kVehicle), "* None Selected");
     EXPECT_EQ(Text(SkillForm::kItemLabel), "Item Id's from skills.itm");
     EXPECT_EQ(Text(SkillForm::kVehicleLabel), "Vehicle Id's from skills.veh");
+    // Each shown whole.
+    for (int id : {SkillForm::kItemLabel, SkillForm::kVehicleLabel}) {
+        const QWidget* label = FormControl(id);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(Text(id)), label->contentsRect().width()) << id;
+    }
     EXPECT_EQ(Text(SkillForm::kQuantity), "3");
     ASSERT_TRUE(Select({"A", "000002 Other"}));
     EXPECT_EQ(Gun().inventoryItemIds[0], 1234);
