@@ -11,6 +11,7 @@
 #include "library/sprite_library.h"
 #include "library/record_line.h"
 #include "library/skill_set.h"
+#include "platform/ui/application.h"
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_result.h"
@@ -287,7 +288,7 @@ void CTuneloftView::LoadHelpFile()
 void CTuneloftView::HelpFileMissing()
 {
     help_.reset();
-    platform::ShowMessage(window(), QString::fromLatin1(kHelpFileMessage), QCoreApplication::applicationName());
+    platform::ShowMessage(window(), QString::fromLatin1(kHelpFileMessage), platform::Application::CurrentTitle());
 }
 
 void CTuneloftView::OnChangeHelpFile()
@@ -385,8 +386,8 @@ void CTuneloftView::CommitPane()
 
 void CTuneloftView::OfferToRecord(const char* key, const QString& name, const QString& question)
 {
-    if (platform::ShowMessage(window(), question, QCoreApplication::applicationName(), platform::MessageButtons::kYesNo,
-                              platform::MessageIcon::kQuestion) != platform::kIdYes)
+    if (platform::ShowMessage(window(), question, platform::Application::CurrentTitle(),
+                              platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion) != platform::kIdYes)
         return;
     // With no configuration open there is nothing to record the file in.
     if (!model_)
