@@ -48,10 +48,10 @@ HeaderEditor::HeaderEditor(std::string path, std::unique_ptr<Sprite> sprite, std
                            std::function<void(int)> ended)
     : Dialog(TemplateFor<ids::kHeaderDialog>())
     , path_(std::move(path))
-    , sprite_(std::move(sprite))
     , previous_(std::move(previous))
     , next_(std::move(next))
     , ended_(std::move(ended))
+    , sprite_(std::move(sprite))
 {
     Bind().Int(kEdAnimationTime, edit_.animationTime);
     Bind().Int(kEdSortAdjust, edit_.sortAdjust);
