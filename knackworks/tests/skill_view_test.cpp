@@ -92,10 +92,13 @@ TEST_F(SkillViewTest, SampleSkillsLoadCompareUnchangedAndWriteBack)
     EXPECT_EQ(ReadFile(path), expected);
 }
 
-// An empty file has only "Unknown"; a skill without a category sits there and takes it.
+// An empty file has only "Unknown"; a skill without a category sits there and takes it. The
+// tree joins its nodes with lines, the root ones too.
 TEST_F(SkillViewTest, EmptyFileAndEmptyCategory)
 {
     StartOn({});
+    EXPECT_TRUE(Tree().ShowsLines());
+    EXPECT_TRUE(Tree().rootIsDecorated());
     EXPECT_EQ(Children(), QStringList({"Unknown"}));
     EXPECT_TRUE(view->CanAddSkill());
     EXPECT_FALSE(view->HasSkills());

@@ -62,8 +62,9 @@ TEST_F(PackwrightTest, AnArchiveThatCannotBeReadLeavesTheArchiveThereWas)
     const QString good = WriteArchive("good.blo", {{"a.cfs", "1"}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        // At start-up, and over an archive that is open.
-        services.messages.Expect(c.message);
+        // At start-up, and over an archive that is open; captioned with the program's title.
+        services.messages.Expect(
+            {c.message, QStringLiteral("Packwright"), std::nullopt, std::nullopt, platform::kIdOk, std::nullopt});
         Start({c.file});
         EXPECT_TRUE(Doc()->PathName().isEmpty());
         EXPECT_EQ(Rows(), "");

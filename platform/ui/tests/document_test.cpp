@@ -43,8 +43,11 @@ protected:
     }
 };
 
+// The program is known to Qt by its title, which also captions what Qt shows without a caption
+// of its own.
 TEST_F(DocumentTest, StartsWithAnUntitledUnmodifiedDocument)
 {
+    EXPECT_EQ(QCoreApplication::applicationName(), "Quilltest");
     ASSERT_NE(Doc(), nullptr);
     EXPECT_EQ(Doc()->Title(), "Untitled");
     EXPECT_TRUE(Doc()->PathName().isEmpty());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <climits>
 
 #include "library/bmp_image.h"
@@ -59,6 +61,20 @@ protected:
     }
     void ClickOk() { Control<QPushButton>(app->Settings()->Window(), kIdOk)->click(); }
 };
+
+// The settings come up active with the focus in their first field: what the user types goes there.
+TEST_F(CellweaverTest, TheSettingsOpenWithTheFocusInTheFirstField)
+{
+    WriteFrames("walk", 2);
+    services.fileDialogs.ExpectOpen(Path("walk000.bmp"));
+    ASSERT_TRUE(Start({}));
+    SettingsDialog* settings = app->Settings();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(settings->Window()));
+    ASSERT_EQ(QApplication::focusWidget(), settings->Item(kStartIndex));
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    EXPECT_EQ(settings->ItemText(kStartIndex), "12");
+}
 
 TEST_F(CellweaverTest, AssemblesTheChosenSeriesAndNamesTheSheet)
 {
