@@ -74,7 +74,10 @@ public:
     {
         Log().push_back("save " + QFileInfo(path).fileName().toStdString());
         QByteArray bytes = text.toUtf8();
-        if (failSaves || !SafeSave(path.toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())))) {
+        std::string error;
+        if (failSaves ||
+            !SafeSave(path.toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())), &error)) {
+            SetSaveError(error);
             return false;
         }
         SetModifiedFlag(false);
@@ -255,11 +258,10 @@ inline const ResourceSet& TestResources()
 
 class FrameworkTest : public testing_support::UiTest {
 protected:
-    void SetUp() override
-    {
-        previous_ = Resources::Install(&TestResources());
-        Log().clear();
-    }
+    // The resources go in before the application is made, as a program's main does, so that
+    // the application takes its title from them.
+    FrameworkTest() : previous_(Resources::Install(&TestResources())) {}
+    void SetUp() override { Log().clear(); }
     void TearDown() override
     {
         Resources::Install(previous_);
@@ -286,7 +288,7 @@ protected:
     QTemporaryDir files_;
 
 private:
-    const ResourceSet* previous_ = nullptr;
+    const ResourceSet* previous_;
 };
 
 // The test program started: its main frame and view are up.
