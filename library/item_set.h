@@ -6,7 +6,6 @@
 #include "library/record_file.h"
 
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -77,7 +76,7 @@ public:
     using RecordFile::Checksum;
 
     // Runs every record's validator, none skipped; 1 when all passed, else 0.
-    int ValidateAll(const VehicleLookup& vehicles, std::ostream& report = std::cout) const;
+    int ValidateAll(const VehicleLookup& vehicles, std::ostream& report = ReportStream()) const;
 
     int Count() const { return static_cast<int>(Size()); }
     using RecordFile::IsFull;

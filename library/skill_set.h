@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <iostream>
 #include <memory>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -86,7 +86,7 @@ public:
     using RecordFile::Checksum;
 
     // Every record's Validate, none skipped: 1 when all answered nonzero.
-    int ValidateAll(std::ostream& out = std::cout) const;
+    int ValidateAll(std::ostream& report = ReportStream()) const;
 
     // The price of `skill` for a player who owns the skills and attribute levels in `owned`
     // (logic operands). -1 for a skill that cannot be bought. A predefined character costs what

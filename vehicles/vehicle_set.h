@@ -9,7 +9,6 @@
 #include "vehicles/vehicle_record.h"
 
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -98,7 +97,7 @@ public:
     using RecordFile::Checksum;
     // Runs every record's Validate against this set and the items, none skipped; 1 when every
     // one passed, else 0.
-    int ValidateAll(const library::ItemSet& items, std::ostream& report = std::cout) const;
+    int ValidateAll(const library::ItemSet& items, std::ostream& report = library::ReportStream()) const;
 
     int Count() const { return static_cast<int>(Size()); }
     using RecordFile::IsFull;
