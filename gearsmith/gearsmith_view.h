@@ -46,11 +46,6 @@ public:
     void RefreshBlobLists() override;
     void EnableGraphicPreviews(int on) override;
 
-    int IsItemSelected() const { return IsRecordSelected(); }
-    // Adds the record to the set and the tree with a free id from its kind's first new id, and
-    // selects it; false when it was refused (it is gone).
-    bool InsertItem(std::unique_ptr<library::ItemRecord> record) { return InsertRecord(std::move(record)); }
-
     // The view's clipboard and find memory.
     using ItemCommands = editorui::RecordCommands<library::ItemSet>;
     ItemCommands* Commands() const { return RecordCommandsOf(); }

@@ -13,9 +13,6 @@ class ItemTree : public editorui::RecordTreeHost<library::ItemSet> {
 public:
     ItemTree(platform::TreeControl& tree, editorui::EmbeddedSheets& sheets);
 
-    // A record node is selected (not a folder, not nothing).
-    bool IsItemSelected() const { return IsRecordSelected(); }
-
 protected:
     // By the absolute value of the id, up to the set's last id.
     library::ItemRecord* FindRecord(int id) const override;

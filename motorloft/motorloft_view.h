@@ -35,10 +35,6 @@ public:
     // Only the sheet on show is told.
     void EnableGraphicPreviews(int on) override;
 
-    // Adds the vehicle to the set and the tree with a free id from its kind's first new id, and
-    // selects it; false when it was refused (it is gone).
-    bool InsertVehicle(std::unique_ptr<vehicles::VehicleRecord> vehicle) { return InsertRecord(std::move(vehicle)); }
-
     // The view's clipboard and find memory.
     using VehicleCommands = editorui::RecordCommands<vehicles::VehicleSet>;
     VehicleCommands* Commands() const { return RecordCommandsOf(); }
