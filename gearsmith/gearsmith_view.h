@@ -10,6 +10,7 @@
 #include "editorui/companion_file.h"
 #include "editorui/record_tree_view.h"
 #include "gearsmith/item_page_host.h"
+#include "gearsmith/item_tree.h"
 #include "gearsmith/nested_item_style.h"
 #include "library/item_set.h"
 
@@ -30,7 +31,6 @@ namespace gearsmith {
 
 class CGearsmithDoc;
 class ItemPropSheet;
-class ItemTree;
 
 class CGearsmithView : public editorui::RecordTreeView<library::ItemSet>, public ItemPageHost {
     Q_OBJECT

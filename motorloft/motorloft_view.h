@@ -11,6 +11,7 @@
 #include "library/item_set.h"
 #include "library/skill_set.h"
 #include "motorloft/nested_vehicle_style.h"
+#include "motorloft/vehicle_tree.h"
 #include "motorloft/vehicle_page_host.h"
 #include "vehicles/vehicle_set.h"
 
@@ -18,7 +19,6 @@ namespace motorloft {
 
 class CMotorloftDoc;
 class VehiclePropSheet;
-class VehicleTree;
 
 class CMotorloftView : public editorui::RecordTreeView<vehicles::VehicleSet>, public VehiclePageHost {
     Q_OBJECT

@@ -3,6 +3,7 @@
 // program: records of a kind, an id, a name and a group, one line each ("kind,id,name,group"),
 // ids 0 to kMaxId, at most kCapacity records.
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "editorui/record_set_concept.h"
+#include "editorui/record_set_traits.h"
 #include "platform/core/text_file.h"
 
 namespace kit_test {
@@ -107,4 +109,30 @@ private:
 
 static_assert(editorui::RecordSet<TestRecordSet>);
 
+// The test set whose new records keep only ids up to 20, and no negative one.
+class KeptToTwentySet : public TestRecordSet {};
+
 } // namespace kit_test
+
+template <>
+struct editorui::RecordSetTraits<kit_test::TestRecordSet> {
+    static int KindOf(const kit_test::TestRecord& record) { return record.TypeCode(); }
+    static constexpr int kLastNewId = kit_test::TestRecordSet::kMaxId;
+    static constexpr int kLastKeptId = INT_MAX;
+    static constexpr bool kKeepsNegativeIds = true;
+    static kit_test::TestRecord* FindHolder(kit_test::TestRecordSet& set, int id) { return set.FindById(id); }
+    // A lookup walks the records.
+    static void IdsEdited(kit_test::TestRecordSet&) {}
+    static constexpr bool kSharedIds = false;
+    static void Remove(kit_test::TestRecordSet& set, kit_test::TestRecord& record) { set.RemoveById(record.id); }
+    static std::unique_ptr<kit_test::TestRecord> Copy(const kit_test::TestRecord& record)
+    {
+        return kit_test::TestRecord::FromLine(record.Line());
+    }
+};
+
+template <>
+struct editorui::RecordSetTraits<kit_test::KeptToTwentySet> : editorui::RecordSetTraits<kit_test::TestRecordSet> {
+    static constexpr int kLastKeptId = 20;
+    static constexpr bool kKeepsNegativeIds = false;
+};
