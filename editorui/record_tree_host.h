@@ -78,7 +78,7 @@ public:
         if (policy_.otherFolder) {
             AddTopFolder(kOtherKind, policy_.otherFolder);
         }
-        for (int i = 0; set_ && i < int(set_->Count()); ++i) {
+        for (int i = 0; set_ && i < set_->Count(); ++i) {
             Record* record = set_->At(i);
             if (TreeItem* folder = ParentFor(*record)) {
                 AddEntry(tree_.InsertItem(NodeText(*record), folder, platform::TreeControl::Insert::kSort), Id(*record),

@@ -5,6 +5,7 @@
 #include "library/record_add_result.h"
 #include "library/record_file.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -18,7 +19,7 @@ class VehicleLookup;
 struct ItemFileTraits {
     using Record = ItemRecord;
     using Ids = SlotIds<ItemRecord, 5101>;
-    static constexpr int kCapacity = 2000;
+    static constexpr int32_t kCapacity = 2000;
     static constexpr const char* kKind = "item";
     static constexpr const char* kRecords = "items";
     static constexpr const char* kLine = "item";
@@ -31,8 +32,8 @@ struct ItemFileTraits {
 
 class ItemSet : private library::RecordFile<library::ItemFileTraits> {
 public:
-    static constexpr int kCapacity = library::ItemFileTraits::kCapacity;
-    static constexpr int kMaxId = library::ItemFileTraits::Ids::kMaxId;
+    static constexpr int32_t kCapacity = library::ItemFileTraits::kCapacity;
+    static constexpr int32_t kMaxId = library::ItemFileTraits::Ids::kMaxId;
     using AddResult = RecordAddResult;
 
     ItemSet() = default;
@@ -78,9 +79,9 @@ public:
     // Runs every record's validator, none skipped; 1 when all passed, else 0.
     int ValidateAll(const VehicleLookup& vehicles, std::ostream& report = ReportStream()) const;
 
-    int Count() const { return static_cast<int>(Size()); }
+    using RecordFile::At;
+    using RecordFile::Count;
     using RecordFile::IsFull;
-    ItemRecord* At(int index) const { return RecordFile::At(static_cast<size_t>(index)); }
 };
 
 } // namespace library
