@@ -137,6 +137,20 @@ TEST_F(RecordTreeHostTest, TakenIdIsRefused)
     EXPECT_EQ(Set().FindById(5)->name, "Bolt");
 }
 
+// Before a save the sheet is written without the compare step; a node whose group changed moves
+// and stays selected, and the document's flag is left to the save.
+TEST_F(RecordTreeHostTest, SaveCommitMovesTheNodeAndKeepsItSelected)
+{
+    Open();
+    Select(kBolt);
+    Type(kGroupEdit, "Tools");
+    EXPECT_TRUE(Host().CommitForSave());
+    EXPECT_EQ(Set().FindById(5)->group, "Tools");
+    EXPECT_EQ(Tree().GetSelectedItem(), NodeAt(Tree(), {"Ones", "Tools", "Bolt"}));
+    EXPECT_TRUE(ChildTextsAt(Tree(), {"Ones", "Arms"}).isEmpty());
+    EXPECT_FALSE(doc.IsModified());
+}
+
 // Insert gives a record without a kept id the first free one from its kind's first new id, and
 // refuses a taken id, a record of no kind and a full set.
 TEST_F(RecordTreeHostTest, InsertGivesTheFirstFreeIdOfTheKind)
