@@ -265,6 +265,11 @@ bool Application::ProcessShellCommand(const CommandLineInfo& info)
     return false;
 }
 
+bool Application::OpenRefused(const CommandLineInfo& info) const
+{
+    return info.shellCommand == CommandLineInfo::ShellCommand::kFileOpen && startFailed_;
+}
+
 Document* Application::OpenDocumentFile(const QString& path)
 {
     if (path.isEmpty() || templates_.empty()) {
