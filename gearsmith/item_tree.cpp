@@ -34,7 +34,7 @@ ItemTree::ItemTree(platform::TreeControl& tree, EmbeddedSheets& sheets) : Record
 
 namespace editorui {
 
-ItemRecord* RecordSetTraits<ItemSet>::FindHolder(ItemSet& set, int id)
+ItemRecord* RecordSetTraits<ItemSet>::FindHolder(ItemSet& set, int32_t id)
 {
     int magnitude = std::abs(id);
     return magnitude <= ItemSet::kMaxId ? set.FindById(magnitude) : nullptr;

@@ -14,11 +14,11 @@ namespace editorui {
 template <>
 struct RecordSetTraits<library::ItemSet> {
     static int KindOf(const library::ItemRecord& record) { return record.TypeCode(); }
-    static constexpr int kLastNewId = 5099;
-    static constexpr int kLastKeptId = INT_MAX;
+    static constexpr int32_t kLastNewId = 5099;
+    static constexpr int32_t kLastKeptId = INT_MAX;
     static constexpr bool kKeepsNegativeIds = true;
     // By the absolute value of the id, up to the set's last id.
-    static library::ItemRecord* FindHolder(library::ItemSet& set, int id);
+    static library::ItemRecord* FindHolder(library::ItemSet& set, int32_t id);
     static void IdsEdited(library::ItemSet& set) { set.RebuildIndex(); }
     static constexpr bool kSharedIds = false;
     static void Remove(library::ItemSet& set, library::ItemRecord& record) { set.RemoveById(record.id); }

@@ -17,10 +17,10 @@ struct RecordSetTraits<library::SkillSet> {
     // Skills are of one kind.
     static int KindOf(const library::SkillRecord&) { return 0; }
     // The form's id check ends here.
-    static constexpr int kLastNewId = 1000000;
-    static constexpr int kLastKeptId = INT_MAX;
+    static constexpr int32_t kLastNewId = 1000000;
+    static constexpr int32_t kLastKeptId = INT_MAX;
     static constexpr bool kKeepsNegativeIds = true;
-    static library::SkillRecord* FindHolder(library::SkillSet& set, int id) { return set.FindById(id); }
+    static library::SkillRecord* FindHolder(library::SkillSet& set, int32_t id) { return set.FindById(id); }
     // Skills stay in file order, and a lookup walks them.
     static void IdsEdited(library::SkillSet&) {}
     static constexpr bool kSharedIds = true;

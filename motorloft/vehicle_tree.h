@@ -11,11 +11,11 @@ namespace editorui {
 template <>
 struct RecordSetTraits<vehicles::VehicleSet> {
     static int KindOf(const vehicles::VehicleRecord& record) { return record.TypeCode(); }
-    static constexpr int kLastNewId = 5099;
+    static constexpr int32_t kLastNewId = 5099;
     // Ids above 5100 are given a free one, like 0.
-    static constexpr int kLastKeptId = 5100;
+    static constexpr int32_t kLastKeptId = 5100;
     static constexpr bool kKeepsNegativeIds = true;
-    static vehicles::VehicleRecord* FindHolder(vehicles::VehicleSet& set, int id) { return set.FindById(id); }
+    static vehicles::VehicleRecord* FindHolder(vehicles::VehicleSet& set, int32_t id) { return set.FindById(id); }
     static void IdsEdited(vehicles::VehicleSet& set) { set.Resort(); }
     static constexpr bool kSharedIds = false;
     static void Remove(vehicles::VehicleSet& set, vehicles::VehicleRecord& record) { set.RemoveById(record.id); }

@@ -15,10 +15,10 @@ struct RecordSetTraits<propwright::records::LioSet> {
     using LioRecord = propwright::records::LioRecord;
 
     static int KindOf(const LioRecord& record) { return record.TypeCode(); }
-    static constexpr int kLastNewId = LioSet::kIdSlots - 1;
-    static constexpr int kLastKeptId = LioSet::kIdSlots - 1;
+    static constexpr int32_t kLastNewId = LioSet::kIdSlots - 1;
+    static constexpr int32_t kLastKeptId = LioSet::kIdSlots - 1;
     static constexpr bool kKeepsNegativeIds = false;
-    static LioRecord* FindHolder(LioSet& set, int id) { return set.FindById(id); }
+    static LioRecord* FindHolder(LioSet& set, int32_t id) { return set.FindById(id); }
     static void IdsEdited(LioSet& set) { set.RebuildIndex(); }
     static constexpr bool kSharedIds = false;
     static void Remove(LioSet& set, LioRecord& record) { set.RemoveById(record.id); }

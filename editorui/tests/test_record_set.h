@@ -4,6 +4,7 @@
 // ids 0 to kMaxId, at most kCapacity records.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -18,7 +19,7 @@ namespace kit_test {
 
 struct TestRecord {
     int kind = 1;
-    int id = 0;
+    int32_t id = 0;
     std::string name;
     std::string group;
 
@@ -42,8 +43,8 @@ struct TestRecord {
 
 class TestRecordSet {
 public:
-    static constexpr int kCapacity = 10;
-    static constexpr int kMaxId = 99;
+    static constexpr int32_t kCapacity = 10;
+    static constexpr int32_t kMaxId = 99;
 
     TestRecordSet() = default;
     explicit TestRecordSet(const std::filesystem::path& path)
@@ -66,8 +67,8 @@ public:
         return writer.Save(path);
     }
 
-    int Count() const { return int(records_.size()); }
-    TestRecord* At(int i) const { return records_[size_t(i)].get(); }
+    int32_t Count() const { return int32_t(records_.size()); }
+    TestRecord* At(int32_t i) const { return records_[size_t(i)].get(); }
     bool IsFull() const { return Count() >= kCapacity; }
     library::RecordAddResult Add(std::unique_ptr<TestRecord> record)
     {
@@ -86,14 +87,14 @@ public:
         records_.push_back(std::move(record));
         return library::RecordAddResult::kAdded;
     }
-    void RemoveById(int id)
+    void RemoveById(int32_t id)
     {
         auto at = std::find_if(records_.begin(), records_.end(), [id](const auto& r) { return r->id == id; });
         if (at != records_.end()) {
             records_.erase(at);
         }
     }
-    TestRecord* FindById(int id) const
+    TestRecord* FindById(int32_t id) const
     {
         for (const auto& r : records_) {
             if (r->id == id) {
@@ -117,10 +118,10 @@ class KeptToTwentySet : public TestRecordSet {};
 template <>
 struct editorui::RecordSetTraits<kit_test::TestRecordSet> {
     static int KindOf(const kit_test::TestRecord& record) { return record.TypeCode(); }
-    static constexpr int kLastNewId = kit_test::TestRecordSet::kMaxId;
-    static constexpr int kLastKeptId = INT_MAX;
+    static constexpr int32_t kLastNewId = kit_test::TestRecordSet::kMaxId;
+    static constexpr int32_t kLastKeptId = INT_MAX;
     static constexpr bool kKeepsNegativeIds = true;
-    static kit_test::TestRecord* FindHolder(kit_test::TestRecordSet& set, int id) { return set.FindById(id); }
+    static kit_test::TestRecord* FindHolder(kit_test::TestRecordSet& set, int32_t id) { return set.FindById(id); }
     // A lookup walks the records.
     static void IdsEdited(kit_test::TestRecordSet&) {}
     static constexpr bool kSharedIds = false;
@@ -133,6 +134,6 @@ struct editorui::RecordSetTraits<kit_test::TestRecordSet> {
 
 template <>
 struct editorui::RecordSetTraits<kit_test::KeptToTwentySet> : editorui::RecordSetTraits<kit_test::TestRecordSet> {
-    static constexpr int kLastKeptId = 20;
+    static constexpr int32_t kLastKeptId = 20;
     static constexpr bool kKeepsNegativeIds = false;
 };
