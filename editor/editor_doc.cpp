@@ -67,8 +67,11 @@ bool CEditorDoc::OnSaveDocument(const QString& path)
     else
         session_->Settle(MapSession::End::kSave);
     // The base reports a failed save once and keeps the document modified.
-    if (!session_->Map().WriteMapFile(platform::ToFilePath(path).string()))
+    std::string error;
+    if (!session_->Map().WriteMapFile(platform::ToFilePath(path).string(), &error)) {
+        SetSaveError(error);
         return false;
+    }
     SetModifiedFlag(false);
     return true;
 }
