@@ -65,7 +65,7 @@ bool CEditorDoc::OnSaveDocument(const QString& path)
     if (CEditorView* view = MapView())
         view->SettleForSave();
     else
-        session_->Settle(MapSession::End::kSave);
+        session_->Settle(MapSession::End::kDrop);
     // The base reports a failed save once and keeps the document modified.
     if (!session_->Map().WriteMapFile(platform::ToFilePath(path).string()))
         return false;

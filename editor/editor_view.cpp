@@ -59,6 +59,9 @@ CEditorView::~CEditorView()
             frame->Palette()->ForgetUsedObjects(&usedObjects_);
         if (counted_)
             frame->ShowFloatingPalettes(false);
+        // The window would show an object of a map no longer open.
+        if (ObjectDialog* dialog = frame->ObjectSettingsDialog())
+            dialog->Release(this);
     }
     // The map draws into this view's display: the session ends with the view.
     if (CEditorDoc* doc = GetDocument())
@@ -107,15 +110,6 @@ void CEditorView::OnInitialUpdate()
         if (CMainFrame* frame = MainFrame())
             frame->close();
         std::exit(-1);
-    });
-    // The one selected object takes what the Object Characteristics window holds before it
-    // goes back, however its selection ends.
-    session.SetStoreObject([this](SelectedObject& node) {
-        CMainFrame* frame = MainFrame();
-        ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
-        MapSession* session = CurrentSession();
-        return !dialog || !dialog->HasWindow() || !session ||
-            dialog->StoreObject(&node.record, session->Objects().Changes());
     });
     MapData& mapData = session.Map();
     if (const std::optional<std::string> report = mapData.BadObjectReport()) {
@@ -171,6 +165,8 @@ void CEditorView::OnActivateView(bool activate, platform::View* activated, platf
     if (activate && session && frame && frame->Palette()) {
         frame->Palette()->ShowUsedObjects(&usedObjects_);
     }
+    if (activate && session)
+        FollowSelection(true);
     View::OnActivateView(activate, activated, deactivated);
 }
 

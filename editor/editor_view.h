@@ -82,7 +82,7 @@ public:
     // tool change that ends a selection comes here.
     void Settle(editor::model::MapSession::End how);
     // Drops floating tiles, so that a save or a compile writes what the user sees.
-    void SettleForSave() { Settle(editor::model::MapSession::End::kSave); }
+    void SettleForSave() { Settle(editor::model::MapSession::End::kDrop); }
 
     // The tile tools. Selections are in map pixels, kept one pixel larger on every side.
     bool IsFloating() const;
@@ -233,6 +233,9 @@ private:
     void OnKeyDown(int key, bool shift);
     void OnTimer(int id);
     void LoadObjectDialog(ObjectDialog& dialog);
+    // A shown Object Characteristics window shows this view's one selected object, or goes;
+    // `activated`, the view came to the front.
+    void FollowSelection(bool activated = false);
     void FindNext(editor::model::ObjectFinder::Kind kind);
     void SwapLayer(bool next);
     void MoveFloatWithKey(int dx, int dy);

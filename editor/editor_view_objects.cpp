@@ -83,8 +83,9 @@ void CEditorView::LoadObjectDialog(ObjectDialog& dialog)
     CMainFrame* frame = MainFrame();
     ObjectSelection& objects = *Objects();
     SelectedObject& node = objects.Nodes().front();
-    // Still the object it was loaded from (a drag's release): what was typed stays.
-    if (dialog.Holds(&node.record, objects.Changes())) {
+    const uint64_t token = objects.Changes();
+    // Still the object it was loaded from (a drag's release): Reset keeps what it had then.
+    if (dialog.Holds(this, token)) {
         dialog.ShowWindow(true);
         return;
     }
@@ -92,9 +93,41 @@ void CEditorView::LoadObjectDialog(ObjectDialog& dialog)
     const Sprite* s = frame->Catalogue() ? frame->Catalogue()->ObjectSprite(sprite) : nullptr;
     const QString title = ObjectCaption(frame->Catalogue(), sprite, static_cast<int>(node.record.AnimationRow()));
     const QPoint corner = mapToGlobal(ClientRect().topRight());
-    dialog.LoadObject(&node.record, s ? s->Header().maxSolidIndex : 0, title, objects.Changes(), frame->Defaults(),
-                      corner);
+    // The window edits the object through this view's session, while the object stays that
+    // selection's one object and the view is open.
+    const QPointer<CEditorView> view(this);
+    ObjectDialog::Target target;
+    target.owner = this;
+    target.token = token;
+    target.record = [view, token]() -> LevelObjectRecord* {
+        MapSession* session = view ? view->CurrentSession() : nullptr;
+        return session ? session->SelectedRecord(token) : nullptr;
+    };
+    target.changed = [view] {
+        if (view)
+            view->RepaintObjectFloat();
+    };
+    dialog.LoadObject(std::move(target), s ? s->Header().maxSolidIndex : 0, title, frame->Defaults(), corner);
     dialog.ShowWindow(true);
+}
+
+void CEditorView::FollowSelection(bool activated)
+{
+    CMainFrame* frame = MainFrame();
+    ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
+    if (!dialog || !dialog->HasWindow())
+        return;
+    // A map window come to the front shows its own object when the window follows selections.
+    if (activated && frame->Settings().showObjectSettingsDialog) {
+        ShowObjectDialog();
+        return;
+    }
+    if (!dialog->Window()->isVisible())
+        return;
+    if (SelectedCount() != 1)
+        dialog->ShowWindow(false);
+    else if (!dialog->Holds(this, Objects()->Changes()))
+        LoadObjectDialog(*dialog);
 }
 
 void CEditorView::DeleteSelection()
@@ -295,8 +328,6 @@ void CEditorView::CopyObjects(ObjectClipboard& clipboard, bool cut)
 {
     if (!HasSelectedObjects())
         return;
-    // What the window holds is part of the copy.
-    CurrentSession()->StoreSelected();
     try {
         clipboard.Copy(Objects()->Nodes());
     } catch (const std::bad_alloc&) {

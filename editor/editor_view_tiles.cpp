@@ -70,11 +70,8 @@ void CEditorView::Refresh()
         if (objectFloat_)
             objectFloat_->SetSource(&session->Objects().Nodes(), &session->Map());
         MoveObjectFloat();
-        if (SelectedCount() != 1)
-            HideObjectDialog();
+        FollowSelection();
     }
-    if (changes.refused && objectFloat_)
-        objectFloat_->hide();
     RepaintAll();
 }
 

@@ -178,8 +178,8 @@ void CEditorView::MoveObjectFloat()
     RepaintObjectFloat();
     const CMainFrame* frame = MainFrame();
     if (ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr; dialog && objects->Count() == 1)
-        dialog->ShowLocation(&objects->Nodes().front().record, objects->Changes(),
-                             PlacedBox(objects->Nodes().front()).left, PlacedBox(objects->Nodes().front()).top);
+        dialog->ShowLocation(this, objects->Changes(), PlacedBox(objects->Nodes().front()).left,
+                             PlacedBox(objects->Nodes().front()).top);
 }
 
 void CEditorView::ShowObjectDialog()

@@ -19,14 +19,6 @@ void CMainFrame::MakeObjectDialog()
 {
     objectDialog_ = std::make_unique<ObjectDialog>();
     objectDialog_->CreatePopup(this);
-    objectDialog_->SetCurrentToken([this]() -> uint64_t {
-        CEditorView* view = ActiveMapView();
-        return view && view->Objects() ? view->Objects()->Changes() : ~uint64_t{0};
-    });
-    objectDialog_->SetChangeListener([this] {
-        if (CEditorView* view = ActiveMapView())
-            view->RepaintObjectFloat();
-    });
     objectDialog_->SetDefaultFlagsEditor(
         [this](int sprite, int row, QWidget* parent) { EditObjectDefaults(sprite, row, parent); });
 }

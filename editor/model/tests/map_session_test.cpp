@@ -35,13 +35,6 @@ protected:
         session = std::make_unique<MapSession>(std::move(map), std::make_unique<CatalogueShapes>(&catalogue));
         session->TakeChanges();
         session->RadarBuilt();
-        window.reset();
-        session->SetStoreObject([this](SelectedObject& node) {
-            // The Object Characteristics window: what was typed into Animation Time.
-            if (window)
-                node.record.SetAnimationTime(*window);
-            return true;
-        });
     }
 
     // Every object of the map: placed and selected.
@@ -88,8 +81,15 @@ protected:
         }
     }
 
+    // What the Object Characteristics window does as Animation Time is typed.
+    void Type(uint32_t time)
+    {
+        LevelObjectRecord* record = session->SelectedRecord(session->Objects().Changes());
+        ASSERT_NE(record, nullptr);
+        record->SetAnimationTime(time);
+    }
+
     std::unique_ptr<MapSession> session;
-    std::optional<uint32_t> window;
 };
 
 TEST_F(MapSessionTest, TypedSettingsReachTheObjectOnEveryWayTheSelectionEnds)
@@ -113,11 +113,12 @@ TEST_F(MapSessionTest, TypedSettingsReachTheObjectOnEveryWayTheSelectionEnds)
         SCOPED_TRACE(e.name);
         Open({Object(100, 100, 1), Object(104, 104, 1)});
         ASSERT_EQ(session->ObjectClick(117, 112, false, false), ObjectSelection::Click::kPicked);
-        window = 500;
+        Type(500);
+        const uint64_t typed = session->Objects().Changes();
         e.end(*session);
         // Whatever is selected afterwards, the first object went back with 500; the window
-        // now shows another object or none.
-        window.reset();
+        // reaches it no more.
+        EXPECT_EQ(session->SelectedRecord(typed), nullptr);
         session->Settle(End::kDrop);
         EXPECT_EQ(Times(), (std::vector<uint32_t>{0, 500}));
         EXPECT_EQ(Placed(), 2u);
@@ -197,7 +198,7 @@ TEST_F(MapSessionTest, SaveWritesEveryObjectOnceWithWhatWasTyped)
     session->ObjectClick(117, 112, false, false);
     session->NudgeObjects(16, 0);
     session->SwapLayer(true);
-    window = 500;
+    Type(500);
     const std::filesystem::path file = folder.Path() / "saved.map";
     session->Settle(End::kDrop);
     ASSERT_TRUE(session->Map().WriteMapFile(file.string()));
