@@ -1,17 +1,13 @@
 #include "editor/editor_view.h"
 
-#include <QDir>
 #include <QTimer>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <cstdlib>
 
-#include "editor/cfs_error_dialog.h"
 #include "editor/cfs_palette_wnd.h"
 #include "editor/editor_doc.h"
 #include "editor/main_frame.h"
-#include "editor/model/catalogue_shapes.h"
 #include "editor/model/map_data.h"
 #include "editor/model/map_renderer.h"
 #include "editor/model/object_selection.h"
@@ -21,10 +17,6 @@
 #include "editor/tile_float_wnd.h"
 #include "library/window_display.h"
 #include "platform/ui/display_widget.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/mouse_capture.h"
-#include "platform/ui/services.h"
 #include "platform/ui/wait_cursor.h"
 
 using namespace library;
@@ -63,9 +55,9 @@ CEditorView::~CEditorView()
         if (ObjectDialog* dialog = frame->ObjectSettingsDialog())
             dialog->Release(this);
     }
-    // The map draws into this view's display: the session ends with the view.
-    if (CEditorDoc* doc = GetDocument())
-        doc->EndSession();
+    // The map draws into this view's display, which goes with the view.
+    if (MapData* map = Map())
+        map->Renderer().SetDisplay(nullptr);
 }
 
 CEditorDoc* CEditorView::GetDocument() const
@@ -88,36 +80,16 @@ MapData* CEditorView::Map() const
 void CEditorView::OnInitialUpdate()
 {
     CMainFrame* frame = MainFrame();
-    CEditorDoc* doc = GetDocument();
-    if (!doc)
+    MapSession* current = CurrentSession();
+    if (!current)
         return;
+    MapSession& session = *current;
     ShowScrollBar(Qt::Vertical, true);
     ShowScrollBar(Qt::Horizontal, true);
     screen_->setGeometry(ClientRect());
     display_ = std::make_unique<WindowDisplay>(&presenter_, false, true, true, false, nullptr);
-    const std::string path = platform::ToFilePath(doc->PathName()).string();
-    SpriteCatalogue* catalogue = frame ? frame->Catalogue() : nullptr;
-    auto map = std::make_unique<MapData>(path, display_.get(), catalogue, platform::ToFilePath(QDir::currentPath()));
-    if (frame)
-        map->SetGridOptions(frame->Settings().gridWidth, frame->Settings().gridHeight, frame->Settings().gridStartXTile,
-                            frame->Settings().gridStartYTile);
-    doc->StartSession(std::make_unique<MapSession>(std::move(map), std::make_unique<CatalogueShapes>(catalogue)));
-    MapSession& session = *CurrentSession();
-    // Nothing is left to drop and a tile change still cannot be kept: the program ends.
-    session.History().SetOutOfMemory([this] {
-        platform::ShowMessage(this, QStringLiteral("Out of Memory!\nExiting program."), QStringLiteral("Editor"),
-                              platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
-        if (CMainFrame* frame = MainFrame())
-            frame->close();
-        std::exit(-1);
-    });
     MapData& mapData = session.Map();
-    if (const std::optional<std::string> report = mapData.BadObjectReport()) {
-        CFSErrorDialog dialog;
-        dialog.text = *report;
-        if (dialog.DoModal(this) == platform::kIdOk)
-            mapData.StripBadObjects();
-    }
+    mapData.Renderer().SetDisplay(display_.get());
     usedObjects_ = BuildUsedObjects(mapData);
     if (!objectFloat_)
         objectFloat_ = new ObjectFloatWnd(screen_);

@@ -1,6 +1,7 @@
 #include "editor/main_frame.h"
 
 #include <QDir>
+#include <cstdlib>
 
 #include "editor/clear_area_dialog.h"
 #include "editor/cfs_palette_wnd.h"
@@ -64,6 +65,7 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    CEditorDoc::SetMapSetup(nullptr);
     // The defaults and settings are kept also when the window never went through its close.
     CleanUp();
 }
@@ -121,6 +123,24 @@ bool CMainFrame::OnCreate(const platform::CreateContext* context)
     catalogue_ = std::make_unique<SpriteCatalogue>(platform::ToFilePath(QDir::currentPath()));
     noObjectSprites_ = catalogue_->ObjectCount() == 0;
     defaults_ = std::make_unique<ObjectDefaults>(*catalogue_);
+    CEditorDoc::SetMapSetup([this] {
+        MapSetup setup;
+        setup.catalogue = catalogue_.get();
+        setup.workingFolder = platform::ToFilePath(QDir::currentPath());
+        setup.gridWidth = settings_.gridWidth;
+        setup.gridHeight = settings_.gridHeight;
+        setup.gridStartColumn = settings_.gridStartXTile;
+        setup.gridStartRow = settings_.gridStartYTile;
+        setup.owner = this;
+        // Nothing is left to drop and a tile change still cannot be kept: the program ends.
+        setup.outOfMemory = [this] {
+            platform::ShowMessage(this, QStringLiteral("Out of Memory!\nExiting program."), QStringLiteral("Editor"),
+                                  platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
+            close();
+            std::exit(-1);
+        };
+        return setup;
+    });
     MakeObjectDialog();
     MakePalette();
     return true;

@@ -217,6 +217,15 @@ MapRenderer::MapRenderer(MapData& map, WindowDisplay* display, const std::filesy
 
 MapRenderer::~MapRenderer() = default;
 
+void MapRenderer::SetDisplay(WindowDisplay* display)
+{
+    display_ = display;
+    front_ = display_ ? display_->FrontSurface() : nullptr;
+    scroll_.reset();
+    lastDrawn_ = {};
+    FitScrollSurface();
+}
+
 void MapRenderer::FitScrollSurface()
 {
     if (!display_)

@@ -42,6 +42,8 @@ public:
     // rectangles are drawn again.
     // Follows the display's window; a new size makes a new scroll surface, all dirty.
     void FitScrollSurface();
+    // Draws into `display` from now on (null: no drawing); everything is drawn afresh.
+    void SetDisplay(library::WindowDisplay* display);
     // Marks a rectangle of map pixels (null: everything) to be drawn again.
     void Invalidate(const library::Rect* pixels);
     // Marks tiles whose radar pixel must be computed again, and their pixels to be drawn again.
