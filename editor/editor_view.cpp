@@ -90,6 +90,8 @@ void CEditorView::OnInitialUpdate()
     display_ = std::make_unique<WindowDisplay>(&presenter_, false, true, true, false, nullptr);
     MapData& mapData = session.Map();
     mapData.Renderer().SetDisplay(display_.get());
+    if (frame)
+        tools_.Bind(&frame->Settings().currentTool);
     usedObjects_ = BuildUsedObjects(mapData);
     if (!objectFloat_)
         objectFloat_ = new ObjectFloatWnd(screen_);

@@ -11,10 +11,7 @@
 
 #include "editor/model/map_session.h"
 #include "editor/model/map_tile.h"
-#include "editor/tools/fill_tool.h"
-#include "editor/tools/object_tool.h"
-#include "editor/tools/quick_edit_tool.h"
-#include "editor/tools/tile_tool.h"
+#include "editor/map_tools.h"
 #include "editor/tools/tool_host.h"
 
 #include "editor/used_objects.h"
@@ -97,8 +94,8 @@ public:
     uint16_t CurrentFloor() const;
     uint16_t CurrentPhysics() const;
     uint16_t CurrentVision() const;
-    // Before the frame makes another tool current.
-    void SwitchTool(int oldTool, int newTool);
+    // Makes another tool current; a selection the old tool held ends.
+    void SwitchTool(int newTool);
     // Ends the selection: floating tiles are discarded, a tile selection forgotten, selected
     // objects put back (`place`) or deleted.
     void ClearSelection(bool place);
@@ -225,9 +222,6 @@ private:
     void OpenGroupDialog(bool shift, int x, int y) override;
     void ValuePicked(editor::model::TileLayer layer, uint16_t value) override;
 
-    // The current tool of the left button, and the tool a drag runs in.
-    editor::tools::MapTool* CurrentMapTool();
-    editor::tools::MapTool* DraggingTool();
     // A mouse event on the map handed to the tools.
     void OnMouse(QEvent::Type type, const QMouseEvent& event);
     void OnKeyDown(int key, bool shift);
@@ -239,7 +233,6 @@ private:
     void FindNext(editor::model::ObjectFinder::Kind kind);
     void SwapLayer(bool next);
     void MoveFloatWithKey(int dx, int dy);
-    int CurrentTool() const;
     // The same as Refresh after a tile edit, with a warning when its undo step is lost.
     void Applied(const editor::model::TileEdit& edit);
     void ShowFloat();
@@ -267,10 +260,7 @@ private:
     bool counted_ = false;
     int presents_ = 0;
     ObjectFloatWnd* objectFloat_ = nullptr;
-    editor::tools::TileTool tileTool_;
-    editor::tools::FillTool fillTool_;
-    editor::tools::ObjectTool objectTool_;
-    editor::tools::QuickEditTool quickEdit_;
+    MapTools tools_;
     bool paletteHidden_ = false;
     bool radarHidden_ = false;
 };

@@ -2,7 +2,6 @@
 // object band, putting them back, and the alignment, search and layer commands on them.
 #include "editor/cfs_viewer_pane.h"
 #include "editor/editor_doc.h"
-#include "editor/editor_ids.h"
 #include "editor/editor_view.h"
 #include "editor/group_hsv_dialog.h"
 #include "editor/group_settings_dialog.h"
@@ -206,7 +205,7 @@ void CEditorView::FindNextOfSprite()
 void CEditorView::FindNext(ObjectFinder::Kind kind)
 {
     MapSession* session = CurrentSession();
-    if (!session || CurrentTool() != ids::kToolObject)
+    if (!session || !tools_.ObjectToolCurrent())
         return;
     CMainFrame* frame = MainFrame();
     std::optional<ObjectFinder::Choice> choice;
@@ -295,10 +294,8 @@ void CEditorView::DropPaletteSprite(int sprite, int row, QPoint global)
     MapSession* session = CurrentSession();
     if (!session || !frame)
         return;
-    if (CurrentTool() != ids::kToolObject) {
-        SwitchTool(CurrentTool(), ids::kToolObject);
-        frame->Settings().currentTool = ids::kToolObject;
-    }
+    if (tools_.SwitchToObjects(*session))
+        Settle(MapSession::End::kPlace);
     ObjectShape shape;
     session->Shapes().Shape(static_cast<uint32_t>(sprite), static_cast<uint32_t>(row), shape);
     const QPoint client = screen_->mapFromGlobal(global);
@@ -321,7 +318,7 @@ void CEditorView::DropPaletteSprite(int sprite, int row, QPoint global)
     }
     Refresh();
     session->Objects().StartDrag(at.x(), at.y());
-    objectTool_.StartDrag(*this);
+    tools_.DragObjects(*this);
 }
 
 void CEditorView::CopyObjects(ObjectClipboard& clipboard, bool cut)

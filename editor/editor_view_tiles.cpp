@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 
 #include "editor/editor_doc.h"
-#include "editor/editor_ids.h"
 #include "editor/editor_view.h"
 #include "editor/main_frame.h"
 #include "editor/model/clipboards.h"
@@ -44,12 +43,6 @@ void Tell(QWidget* owner, const char* text, platform::MessageIcon icon)
 
 } // namespace
 
-int CEditorView::CurrentTool() const
-{
-    const CMainFrame* frame = MainFrame();
-    return frame ? frame->Settings().currentTool : 0;
-}
-
 void CEditorView::Refresh()
 {
     MapSession* session = CurrentSession();
@@ -88,7 +81,7 @@ void CEditorView::Settle(MapSession::End how)
     if (!session)
         return;
     if (how == MapSession::End::kDelete)
-        tileTool_.Reset();
+        tools_.ResetTiles();
     const TileEdit edit = session->Settle(how, EditedLayer());
     Refresh();
     if (edit.modified && !edit.stored)
@@ -223,9 +216,7 @@ void CEditorView::MoveFloatWithKey(int dx, int dy)
     if (!session)
         return;
     // Floating tiles or selected objects move; without either the view scrolls.
-    MapTool* holder = session->IsFloating() ? static_cast<MapTool*>(&tileTool_)
-        : session->Objects().Empty()        ? nullptr
-                                            : &objectTool_;
+    MapTool* holder = tools_.KeyHolder(*session);
     if (!holder) {
         scroll();
         return;
@@ -244,25 +235,16 @@ void CEditorView::MoveFloatWithKey(int dx, int dy)
     RepaintAll();
 }
 
-void CEditorView::SwitchTool(int oldTool, int newTool)
+void CEditorView::SwitchTool(int newTool)
 {
     MapSession* session = CurrentSession();
-    if (!session)
-        return;
-    if (oldTool == ids::kToolTile || (oldTool == ids::kToolObject && newTool != ids::kToolObject)) {
-        tileTool_.Reset();
-        objectTool_.Reset();
+    if (session && tools_.Switch(*session, newTool))
         Settle(MapSession::End::kPlace);
-    }
-    if (oldTool == ids::kToolObject && newTool != ids::kToolObject)
-        session->Finder().Free();
-    if (oldTool == ids::kToolVision && newTool != ids::kToolVision)
-        session->ClearMisalignedList();
 }
 
 void CEditorView::ClearSelection(bool place)
 {
-    tileTool_.Reset();
+    tools_.ResetTiles();
     Settle(place ? MapSession::End::kPlace : MapSession::End::kDelete);
 }
 
@@ -286,7 +268,7 @@ void CEditorView::PasteTiles(const TileClipboard& clipboard)
     MapSession* session = CurrentSession();
     if (!session || clipboard.IsEmpty())
         return;
-    tileTool_.Reset();
+    tools_.ResetTiles();
     // Centred on the middle of the visible area, on whole tiles.
     const Rect area = clipboard.Area();
     const int column = geometry_.columns.first + (geometry_.columns.end - geometry_.columns.first) / 2;
@@ -332,7 +314,7 @@ void CEditorView::FindMisalignedVision(bool next)
     MapSession* session = CurrentSession();
     if (!session)
         return;
-    tileTool_.Reset();
+    tools_.ResetTiles();
     if (!next) {
         bool tooMany = false;
         const bool found = session->FindMisalignedVision(tooMany);

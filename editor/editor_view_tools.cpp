@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 
 #include "editor/editor_doc.h"
-#include "editor/editor_ids.h"
 #include "editor/editor_view.h"
 #include "editor/group_hsv_dialog.h"
 #include "editor/group_settings_dialog.h"
@@ -249,34 +248,9 @@ void CEditorView::ValuePicked(TileLayer layer, uint16_t value)
     }
 }
 
-MapTool* CEditorView::CurrentMapTool()
-{
-    switch (CurrentTool()) {
-    case ids::kToolTile: return &tileTool_;
-    case ids::kToolFill: return &fillTool_;
-    case ids::kToolObject: return &objectTool_;
-    default: return nullptr;
-    }
-}
-
-MapTool* CEditorView::DraggingTool()
-{
-    if (tileTool_.Dragging())
-        return &tileTool_;
-    if (objectTool_.Dragging())
-        return &objectTool_;
-    return nullptr;
-}
-
 int CEditorView::CursorAt(QPoint client) const
 {
-    if (!CurrentSession())
-        return 0;
-    if (CurrentTool() == ids::kToolFill)
-        return fillTool_.Cursor(*this, client.x(), client.y());
-    if (CurrentSession()->TileSelected())
-        return tileTool_.Cursor(*this, client.x(), client.y());
-    return objectTool_.Cursor(*this, client.x(), client.y());
+    return CurrentSession() ? tools_.Cursor(*this, client.x(), client.y()) : 0;
 }
 
 bool CEditorView::eventFilter(QObject* watched, QEvent* event)
@@ -301,52 +275,24 @@ void CEditorView::OnMouse(QEvent::Type type, const QMouseEvent& event)
         setFocus();
     if (!CurrentSession())
         return;
-    const bool left = mouse.button == ToolMouse::kLeft;
-    switch (type) {
-    case QEvent::MouseMove: {
+    if (type == QEvent::MouseMove) {
         if (screen_->rect().contains(point))
             mouse_ = point;
         dragMouse_ = point;
         const int cursor = CursorAt(point);
         screen_->setCursor(cursor ? platform::Resources::Cursor(cursor) : QCursor());
-        if (MapTool* tool = DraggingTool())
-            tool->Drag(*this, mouse);
-        break;
     }
-    case QEvent::MouseButtonPress:
-        if (left) {
-            if (MapTool* tool = CurrentMapTool())
-                tool->Press(*this, mouse);
-        } else if (!DraggingTool()) {
-            // The other buttons: quick edits with the tile tool, the object windows with the
-            // object tool.
-            if (CurrentTool() == ids::kToolTile)
-                quickEdit_.Press(*this, mouse);
-            else if (CurrentTool() == ids::kToolObject)
-                objectTool_.Press(*this, mouse);
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (!left)
-            quickEdit_.Release(*this, mouse);
-        else if (MapTool* tool = DraggingTool())
-            tool->Release(*this, mouse);
-        // A capture never outlives the buttons.
-        if (event.buttons() == Qt::NoButton && platform::MouseCapture::Owner() == screen_)
-            platform::MouseCapture::Release();
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (left && CurrentTool() == ids::kToolTile)
-            tileTool_.DoubleClick(*this, mouse);
-        break;
-    default: break;
-    }
+    tools_.Mouse(*this, type, mouse);
+    // A capture never outlives the buttons.
+    if (type == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton &&
+        platform::MouseCapture::Owner() == screen_)
+        platform::MouseCapture::Release();
 }
 
 void CEditorView::OnTimer(int id)
 {
     using platform::ScrollCode;
-    MapTool* tool = DraggingTool();
+    MapTool* tool = tools_.Dragging();
     if (!CurrentSession() || !tool)
         return;
     const QRect client = ClientRect();

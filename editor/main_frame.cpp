@@ -233,7 +233,7 @@ void CMainFrame::SelectTool(int tool)
         current = ids::kToolTile;
         view->RepaintAll();
     }
-    view->SwitchTool(settings_.currentTool, current);
+    view->SwitchTool(current);
     settings_.currentTool = current;
 }
 
@@ -244,10 +244,10 @@ void CMainFrame::ToggleFillTool()
         return;
     if (settings_.currentTool != ids::kToolFill) {
         fillReturnTool_ = settings_.currentTool;
-        view->SwitchTool(settings_.currentTool, ids::kToolFill);
+        view->SwitchTool(ids::kToolFill);
         settings_.currentTool = ids::kToolFill;
     } else {
-        view->SwitchTool(ids::kToolFill, fillReturnTool_);
+        view->SwitchTool(fillReturnTool_);
         settings_.currentTool = fillReturnTool_;
     }
 }
@@ -321,7 +321,7 @@ void CMainFrame::AddEditCommands()
         view->PasteTiles(tileClipboard_);
         // Switching from the tile tool to itself would discard the float just pasted.
         if (settings_.currentTool != ids::kToolTile)
-            view->SwitchTool(settings_.currentTool, ids::kToolTile);
+            view->SwitchTool(ids::kToolTile);
         settings_.currentTool = ids::kToolTile;
     });
     OnUpdateCommand(cmd::kEditPaste, [this](CommandUi& ui) {
