@@ -12,6 +12,7 @@
 #include "editor/editor_view.h"
 #include "editor/main_frame.h"
 #include "editor/model/map_data.h"
+#include "editor/model/map_session.h"
 #include "editor/physics_height_dialog.h"
 #include "editor/terrain_dialog.h"
 #include "platform/ui/dialog_result.h"
@@ -192,8 +193,8 @@ void CFSPaletteWnd::Picked(CFSViewerPane& pane, const ViewerEntry& entry)
             frame->SetCurrentVision(entry.frame, true);
         break;
     case CFSViewerPane::kObjects:
-        if (view)
-            view->FreeFindResults();
+        if (MapSession* session = frame ? frame->ActiveSession() : nullptr)
+            session->Finder().Free();
         break;
     }
     setWindowTitle(pane.Caption());
@@ -212,7 +213,8 @@ void CFSPaletteWnd::Edit(CFSViewerPane& pane, const ViewerEntry& entry, Qt::Mous
         return;
     }
     CEditorView* view = frame->ActiveMapView();
-    MapData* map = view ? view->Map() : nullptr;
+    MapSession* session = frame->ActiveSession();
+    MapData* map = view && session ? &session->Map() : nullptr;
     if (!map)
         return;
     if (pane.PaneKind() == CFSViewerPane::kPhysics) {

@@ -256,12 +256,6 @@ void CEditorView::RedrawVisible()
     MoveObjectFloat();
 }
 
-bool CEditorView::IsRadarStale() const
-{
-    const MapSession* session = CurrentSession();
-    return session && session->RadarStale();
-}
-
 void CEditorView::RefreshRadar()
 {
     MapSession* session = CurrentSession();

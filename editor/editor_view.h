@@ -66,7 +66,6 @@ public:
     // Marks every visible tile to be drawn again, then repaints.
     void RedrawVisible();
     void RefreshRadar();
-    bool IsRadarStale() const;
     // Hands the map and the visible range to the radar window.
     void UpdateRadar();
     // Puts the palette at the view's bottom-right corner when it has no place yet.
@@ -82,18 +81,7 @@ public:
     void SettleForSave() { Settle(editor::model::MapSession::End::kDrop); }
 
     // The tile tools. Selections are in map pixels, kept one pixel larger on every side.
-    bool IsFloating() const;
     // A tile band is dragged, or a selection exists that does not float.
-    bool HasTileSelection() const;
-    int FloatSource() const;
-    bool CanUndo() const;
-    bool CanRedo() const;
-    void SetCurrentFloor(uint16_t floor);
-    void SetCurrentPhysics(uint16_t physics);
-    void SetCurrentVision(uint16_t vision);
-    uint16_t CurrentFloor() const;
-    uint16_t CurrentPhysics() const;
-    uint16_t CurrentVision() const;
     // Makes another tool current; a selection the old tool held ends.
     void SwitchTool(int newTool);
     // Ends the selection: floating tiles are discarded, a tile selection forgotten, selected
@@ -116,15 +104,12 @@ public:
     // Every tile of the floor pattern gets the physics flag; the document is marked modified
     // when a tile changed. Not undoable and not repainted.
     void SetFloorPhysics(int flag, int floor, bool override);
-    int MisalignedCount() const;
     QString SelectionText() const;
 
     // The object tool: the objects lifted off the map and the commands on them.
     editor::model::ObjectSelection* Objects() const;
     ObjectFloatWnd* ObjectFloat() const { return objectFloat_; }
     int SelectedCount() const;
-    bool HasSelectedObjects() const { return SelectedCount() > 0; }
-    size_t StackCount() const;
     void AlignLeftEdges();
     void AlignRightEdges();
     void AlignTopEdges();
@@ -134,12 +119,10 @@ public:
     void SnapSelectionToGrid();
     void FindNextObject();
     void FindNextOfSprite();
-    void FreeFindResults();
     // Special/Delete Selection: selected objects are deleted, floating tiles discarded, a tile
     // selection forgotten. Special/Drop Selection: objects are put back, floating tiles dropped.
     void DeleteSelection();
     void DropSelection();
-    bool HasAnySelection() const;
     // Builds the list of used objects again and hands it to the palette.
     void RefreshUsedObjects();
     // The palette's object cells changed size: the used objects are laid out again.

@@ -41,18 +41,6 @@ int CEditorView::SelectedCount() const
     return objects ? objects->Count() : 0;
 }
 
-size_t CEditorView::StackCount() const
-{
-    const ObjectSelection* objects = Objects();
-    return objects ? objects->Stack().size() : 0;
-}
-
-void CEditorView::FreeFindResults()
-{
-    if (MapSession* session = CurrentSession())
-        session->Finder().Free();
-}
-
 void CEditorView::RepaintObjectFloat()
 {
     const ObjectSelection* objects = Objects();
@@ -137,7 +125,7 @@ void CEditorView::DeleteSelection()
 
 void CEditorView::DropSelection()
 {
-    if (HasSelectedObjects())
+    if (SelectedCount() > 0)
         ShowPalettes(true);
     Settle(MapSession::End::kDrop);
 }
@@ -323,7 +311,7 @@ void CEditorView::DropPaletteSprite(int sprite, int row, QPoint global)
 
 void CEditorView::CopyObjects(ObjectClipboard& clipboard, bool cut)
 {
-    if (!HasSelectedObjects())
+    if (!SelectedCount() > 0)
         return;
     try {
         clipboard.Copy(Objects()->Nodes());

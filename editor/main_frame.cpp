@@ -1,4 +1,5 @@
 #include "editor/main_frame.h"
+#include "editor/model/map_session.h"
 
 #include <QDir>
 #include <cstdlib>
@@ -73,6 +74,13 @@ CMainFrame::~CMainFrame()
 CEditorView* CMainFrame::ActiveMapView() const
 {
     return qobject_cast<CEditorView*>(GetActiveView());
+}
+
+MapSession* CMainFrame::ActiveSession() const
+{
+    const CEditorView* view = ActiveMapView();
+    const CEditorDoc* doc = view ? view->GetDocument() : nullptr;
+    return doc ? doc->Session() : nullptr;
 }
 
 platform::ToolWindow* CMainFrame::PaletteWindow() const
@@ -261,9 +269,10 @@ void CMainFrame::CopyOrCut(bool cut)
         objectClipboard_.Clear();
     else
         tileClipboard_.Clear();
-    if (view->HasTileSelection())
+    const MapSession& session = *ActiveSession();
+    if (session.HasTileSelection())
         view->CopyTiles(tileClipboard_, cut);
-    else if (view->HasSelectedObjects())
+    else if (!session.Objects().Empty())
         view->CopyObjects(objectClipboard_, cut);
 }
 
@@ -271,43 +280,45 @@ void CMainFrame::AddEditCommands()
 {
     using platform::CommandUi;
     // A command on the active map view, enabled while `enabled` says so.
-    auto onView = [this](int id, void (*run)(CEditorView&), bool (*enabled)(const CEditorView&)) {
+    auto onView = [this](int id, void (*run)(CEditorView&), bool (*enabled)(const MapSession&)) {
         OnCommand(id, [this, run] {
             if (CEditorView* view = ActiveMapView())
                 run(*view);
         });
         OnUpdateCommand(id, [this, enabled](CommandUi& ui) {
-            const CEditorView* view = ActiveMapView();
-            ui.Enable(view && enabled(*view));
+            const MapSession* session = ActiveSession();
+            ui.Enable(session && enabled(*session));
         });
     };
     onView(
-        cmd::kEditUndo, [](CEditorView& v) { v.UndoRedo(false); }, [](const CEditorView& v) { return v.CanUndo(); });
+        cmd::kEditUndo, [](CEditorView& v) { v.UndoRedo(false); },
+        [](const MapSession& s) { return s.History().CanUndo(); });
     onView(
-        cmd::kEditRedo, [](CEditorView& v) { v.UndoRedo(true); }, [](const CEditorView& v) { return v.CanRedo(); });
+        cmd::kEditRedo, [](CEditorView& v) { v.UndoRedo(true); },
+        [](const MapSession& s) { return s.History().CanRedo(); });
     onView(
         ids::kFloatSelection, [](CEditorView& v) { v.FloatSelection(); },
-        [](const CEditorView& v) { return v.HasTileSelection(); });
+        [](const MapSession& s) { return s.HasTileSelection(); });
     onView(
         ids::kEditDropSelection, [](CEditorView& v) { v.DropFloatingTiles(); },
-        [](const CEditorView& v) { return v.IsFloating(); });
+        [](const MapSession& s) { return s.IsFloating(); });
     onView(
         ids::kDropSelection, [](CEditorView& v) { v.DropSelection(); },
-        [](const CEditorView& v) { return v.IsFloating() || v.HasSelectedObjects(); });
+        [](const MapSession& s) { return s.IsFloating() || !s.Objects().Empty(); });
     onView(
         ids::kDeleteSelection, [](CEditorView& v) { v.DeleteSelection(); },
-        [](const CEditorView& v) { return v.HasAnySelection(); });
+        [](const MapSession& s) { return s.HasAnySelection(); });
     onView(
         ids::kRefreshUsedObjects, [](CEditorView& v) { v.RefreshUsedObjects(); },
-        [](const CEditorView&) { return true; });
+        [](const MapSession&) { return true; });
     onView(
-        ids::kResetLightColors, [](CEditorView& v) { v.ResetLightColors(); }, [](const CEditorView&) { return true; });
+        ids::kResetLightColors, [](CEditorView& v) { v.ResetLightColors(); }, [](const MapSession&) { return true; });
 
     for (auto [id, cut] : {std::pair{cmd::kEditCopy, false}, std::pair{cmd::kEditCut, true}}) {
         OnCommand(id, [this, cut] { CopyOrCut(cut); });
         OnUpdateCommand(id, [this](CommandUi& ui) {
-            const CEditorView* view = ActiveMapView();
-            ui.Enable(view && (view->HasTileSelection() || view->HasSelectedObjects()));
+            const MapSession* session = ActiveSession();
+            ui.Enable(session && (session->HasTileSelection() || !session->Objects().Empty()));
         });
     }
     OnCommand(cmd::kEditPaste, [this] {
@@ -342,8 +353,8 @@ void CMainFrame::AddEditCommands()
                 run(*view);
         });
         OnUpdateCommand(id, [this, needsList](CommandUi& ui) {
-            const CEditorView* view = ActiveMapView();
-            ui.Enable(view && settings_.tileVisionDisplay && (!needsList || view->MisalignedCount() > 0));
+            const MapSession* session = ActiveSession();
+            ui.Enable(session && settings_.tileVisionDisplay && (!needsList || session->MisalignedCount() > 0));
         });
     };
     vision(
@@ -362,15 +373,15 @@ void CMainFrame::AddEditCommands()
     });
     OnCommand(ids::kClearExcessTiles, [this] {
         CEditorView* view = ActiveMapView();
-        if (!view || !view->HasTileSelection())
+        if (!view || !ActiveSession()->HasTileSelection())
             return;
         ClearAreaDialog dialog;
         if (dialog.DoModal(this) == platform::kIdOk)
             view->ClearExcessTiles();
     });
     OnUpdateCommand(ids::kClearExcessTiles, [this](CommandUi& ui) {
-        const CEditorView* view = ActiveMapView();
-        ui.Enable(view && view->HasTileSelection());
+        const MapSession* session = ActiveSession();
+        ui.Enable(session && session->HasTileSelection());
     });
 }
 
@@ -522,8 +533,8 @@ void CMainFrame::AddCommands()
             view->RefreshRadar();
     });
     OnUpdateCommand(ids::kRefreshRadar, [this](CommandUi& ui) {
-        CEditorView* view = ActiveMapView();
-        ui.Enable(view && view->IsRadarStale());
+        const MapSession* session = ActiveSession();
+        ui.Enable(session && session->RadarStale());
     });
 
     // Status panes: one blank without a map.

@@ -16,6 +16,7 @@
 #include "platform/ui/mdi_frame.h"
 
 namespace editor::model {
+class MapSession;
 class ObjectDefaults;
 class SpriteCatalogue;
 } // namespace editor::model
@@ -53,6 +54,8 @@ public:
     editor::model::TileClipboard& Tiles() { return tileClipboard_; }
     editor::model::ObjectClipboard& Objects() { return objectClipboard_; }
     CEditorView* ActiveMapView() const;
+    // The editing session of the active map's document; null without a map.
+    editor::model::MapSession* ActiveSession() const;
     // A floor pattern or flag picked in the palette (`fromPalette`) goes to the active view;
     // one picked on the map is shown selected in the palette.
     void SetCurrentFloor(int floor, bool fromPalette);
@@ -93,7 +96,7 @@ private:
     void MakeObjectDialog();
     void MakePalette();
     void SetCurrentValue(int value, bool fromPalette, void (CFSPaletteWnd::*select)(int),
-                         void (CEditorView::*store)(uint16_t));
+                         void (editor::model::MapSession::*store)(uint16_t));
     // Closes the error log, saves the defaults and writes the settings, once.
     void CleanUp();
     void Toggle(bool& setting, bool repaint);

@@ -10,6 +10,7 @@
 #include "editor/grid_options_dialog.h"
 #include "editor/main_frame.h"
 #include "editor/model/map_data.h"
+#include "editor/model/map_session.h"
 #include "editor/preferences_dialog.h"
 #include "platform/ui/application.h"
 #include "platform/ui/command_ui.h"
@@ -25,8 +26,8 @@ FlagMapAccess CMainFrame::MapAccess()
 {
     FlagMapAccess access;
     access.heights = [this]() -> MapHeader* {
-        CEditorView* view = ActiveMapView();
-        return view && view->Map() ? &view->Map()->Header() : nullptr;
+        MapSession* session = ActiveSession();
+        return session ? &session->Map().Header() : nullptr;
     };
     access.modified = [this] {
         if (CEditorView* view = ActiveMapView())
@@ -68,7 +69,7 @@ void CMainFrame::SetTerrainPhysics()
     CEditorView* view = ActiveMapView();
     if (!view)
         return;
-    const int floor = view->CurrentFloor();
+    const int floor = ActiveSession()->CurrentFloor();
     FloorPhysicsDialog dialog(floor, MapAccess());
     if (dialog.DoModal(this) == platform::kIdOk)
         view->SetFloorPhysics(dialog.physicsFlag, floor, dialog.overrideNonBlank != 0);
