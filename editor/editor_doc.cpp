@@ -1,7 +1,6 @@
 #include "editor/editor_doc.h"
 
 #include "editor/cfs_error_dialog.h"
-#include "editor/editor_view.h"
 #include "editor/model/catalogue_shapes.h"
 #include "editor/model/map_data.h"
 #include "editor/model/map_file.h"
@@ -77,11 +76,6 @@ MapData* CEditorDoc::Map() const
     return session_ ? &session_->Map() : nullptr;
 }
 
-CEditorView* CEditorDoc::MapView() const
-{
-    return qobject_cast<CEditorView*>(FirstView());
-}
-
 void CEditorDoc::Reset(bool markModified)
 {
     if (!session_)
@@ -97,8 +91,8 @@ bool CEditorDoc::OnSaveDocument(const QString& path)
     if (!session_)
         return false;
     // A save writes what the user sees: the selection ends, floating tiles land.
-    if (CEditorView* view = MapView())
-        view->SettleForSave();
+    if (FirstView())
+        UpdateAllViews(nullptr, kSettleHint);
     else
         session_->Settle(MapSession::End::kDrop);
     // The base reports a failed save once and keeps the document modified.

@@ -18,8 +18,6 @@ class SpriteCatalogue;
 
 namespace editor {
 
-class CEditorView;
-
 // What reading a map takes from the program.
 struct MapSetup {
     // Borrowed; it outlives every map.
@@ -39,6 +37,10 @@ struct MapSetup {
 class CEditorDoc : public platform::Document {
     Q_OBJECT
 public:
+    // The hint of UpdateAllViews before a save: a view ends its selection as the user sees it
+    // (floating tiles land on the layer it shows).
+    static constexpr long kSettleHint = 1;
+
     CEditorDoc();
     ~CEditorDoc() override;
 
@@ -53,7 +55,6 @@ public:
     editor::model::MapSession* Session() const { return session_.get(); }
     // The session's map; null without a session.
     editor::model::MapData* Map() const;
-    CEditorView* MapView() const;
     // Erases the map (every tile zero, no objects, no undo steps) and shows it in every view;
     // with `markModified` an unmodified document becomes modified.
     void Reset(bool markModified);

@@ -119,8 +119,12 @@ void CEditorView::OnInitialUpdate()
     }
 }
 
-void CEditorView::OnUpdate(platform::View*, long)
+void CEditorView::OnUpdate(platform::View*, long hint)
 {
+    if (hint == CEditorDoc::kSettleHint) {
+        Settle(MapSession::End::kDrop);
+        return;
+    }
     SetScrollRanges();
     if (!CurrentSession())
         return;

@@ -77,8 +77,6 @@ public:
     // Ends the selection the way `how` says and shows the outcome: every command, click and
     // tool change that ends a selection comes here.
     void Settle(editor::model::MapSession::End how);
-    // Drops floating tiles, so that a save or a compile writes what the user sees.
-    void SettleForSave() { Settle(editor::model::MapSession::End::kDrop); }
 
     // The tile tools. Selections are in map pixels, kept one pixel larger on every side.
     // A tile band is dragged, or a selection exists that does not float.

@@ -417,7 +417,7 @@ void CMainFrame::OnCompileMap()
             QStringLiteral("Do you want to generate the radar bitmap?\n(It will be saved as %1)")
                 .arg(platform::FromFilePath(bitmapPath)),
             QStringLiteral("Editor"), platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion);
-        view->SettleForSave();
+        doc->UpdateAllViews(nullptr, CEditorDoc::kSettleHint);
         result = LevelCompiler(*doc->Map())
                      .Compile(mapPath, answer == platform::kIdYes ? bitmapPath : std::string(), &report);
     }
