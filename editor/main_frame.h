@@ -10,6 +10,7 @@
 #include "editor/editor_ids.h"
 #include "editor/editor_settings.h"
 #include "editor/flag_dialog_base.h"
+#include "editor/palette_host.h"
 #include "editor/model/object_finder.h"
 #include "editor/model/clipboards.h"
 #include "platform/ui/mdi_child_frame.h"
@@ -32,7 +33,7 @@ class CFSPaletteWnd;
 class ObjectDialog;
 class RadarWnd;
 
-class CMainFrame : public platform::MdiFrame {
+class CMainFrame : public platform::MdiFrame, public PaletteHost {
     Q_OBJECT
 public:
     CMainFrame();
@@ -55,17 +56,19 @@ public:
     editor::model::ObjectClipboard& Objects() { return objectClipboard_; }
     CEditorView* ActiveMapView() const;
     // The editing session of the active map's document; null without a map.
-    editor::model::MapSession* ActiveSession() const;
+    editor::model::MapSession* ActiveSession() const override;
     // A floor pattern or flag picked in the palette (`fromPalette`) goes to the active view;
     // one picked on the map is shown selected in the palette.
-    void SetCurrentFloor(int floor, bool fromPalette);
-    void SetCurrentPhysics(int flag, bool fromPalette);
-    void SetCurrentVision(int flag, bool fromPalette);
+    void SetCurrentFloor(int floor, bool fromPalette) override;
+    void SetCurrentPhysics(int flag, bool fromPalette) override;
+    void SetCurrentVision(int flag, bool fromPalette) override;
+    void ActiveMapModified() override;
+    void DropSprite(int sprite, int row, QPoint global) override;
     int OpenViewCount() const { return paletteCount_; }
 
     // A palette category button: the floor, physics and vision categories switch to the tile
     // tool with their layer shown; the object tool stays itself.
-    void SelectTool(int tool);
+    void SelectTool(int tool) override;
     // Each map view counts itself in (true) when shown and out (false) when it goes; the radar
     // window is shown with the first and hidden with the last.
     void ShowFloatingPalettes(bool show);
@@ -79,9 +82,9 @@ public:
     // The heights of the active map, for the flag dialogs.
     FlagMapAccess MapAccess();
     // "Set objects default flags" for an object sprite and row, over `parent`.
-    void EditObjectDefaults(int sprite, int row, QWidget* parent);
+    void EditObjectDefaults(int sprite, int row, QWidget* parent) override;
     // Special/Set Terrain Physics...: the physics of the active view's current floor pattern.
-    void SetTerrainPhysics();
+    void SetTerrainPhysics() override;
 
 protected:
     bool OnCreate(const platform::CreateContext* context) override;

@@ -2,6 +2,7 @@
 // the Object Characteristics window they keep up to date and the objects' default flags.
 #include "editor/cfs_palette_wnd.h"
 #include "editor/default_flags_dialog.h"
+#include "editor/editor_doc.h"
 #include "editor/editor_ids.h"
 #include "editor/editor_view.h"
 #include "editor/main_frame.h"
@@ -30,9 +31,24 @@ void CMainFrame::EditObjectDefaults(int sprite, int row, QWidget* parent)
     dialog.DoModal(parent ? parent : this);
 }
 
+void CMainFrame::ActiveMapModified()
+{
+    if (CEditorView* view = ActiveMapView())
+        view->GetDocument()->SetModifiedFlag(true);
+}
+
+void CMainFrame::DropSprite(int sprite, int row, QPoint global)
+{
+    CEditorView* view = ActiveMapView();
+    if (!view)
+        return;
+    view->ClearSelection(true);
+    view->DropPaletteSprite(sprite, row, global);
+}
+
 void CMainFrame::MakePalette()
 {
-    palette_ = new CFSPaletteWnd(this);
+    palette_ = new CFSPaletteWnd(*this, this);
     const int* r = settings_.viewerRect;
     if (r[2] > r[0] && r[3] > r[1]) {
         palette_->SetWindowRect(QRect(QPoint(r[0], r[1]), QPoint(r[2] - 1, r[3] - 1)));
