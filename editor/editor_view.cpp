@@ -1,13 +1,12 @@
 #include "editor/editor_view.h"
 
 #include <QTimer>
-#include <QMdiArea>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
 #include "editor/cfs_palette_wnd.h"
 #include "editor/editor_doc.h"
-#include "editor/main_frame.h"
+#include "editor/map_view_host.h"
 #include "editor/model/map_data.h"
 #include "editor/model/map_renderer.h"
 #include "editor/model/object_selection.h"
@@ -44,7 +43,7 @@ CEditorView::CEditorView() : screen_(new platform::DisplayWidget(this)), present
 
 CEditorView::~CEditorView()
 {
-    if (CMainFrame* frame = MainFrame()) {
+    if (MapViewHost* frame = ViewHost()) {
         if (frame->Radar())
             frame->Radar()->ForgetMap(Map());
         if (frame->Palette())
@@ -79,7 +78,7 @@ MapData* CEditorView::Map() const
 
 void CEditorView::OnInitialUpdate()
 {
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     MapSession* current = CurrentSession();
     if (!current)
         return;
@@ -137,7 +136,7 @@ void CEditorView::OnActivateView(bool activate, platform::View* activated, platf
     MapSession* session = CurrentSession();
     if (activate && session)
         UpdateRadar();
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     if (activate && session && frame && activated != deactivated)
         frame->SetCurrentFloor(session->CurrentFloor(), false);
     if (activate && session && frame && frame->Palette()) {
@@ -151,14 +150,14 @@ void CEditorView::OnActivateView(bool activate, platform::View* activated, platf
 void CEditorView::PlacePalette()
 {
     // Placed once the frame is on the screen, where the view's corner is known.
-    CMainFrame* frame = MainFrame();
-    if (frame && frame->isVisible() && frame->Palette())
+    MapViewHost* frame = ViewHost();
+    if (frame && frame->IsShown() && frame->Palette())
         frame->Palette()->PlaceAt(mapToGlobal(ClientRect().bottomRight()));
 }
 
 void CEditorView::ShowPalettes(bool show)
 {
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     if (!frame)
         return;
     CFSPaletteWnd* palette = frame->Palette();
@@ -185,7 +184,7 @@ void CEditorView::RefreshUsedObjects()
     if (!Map())
         return;
     usedObjects_ = BuildUsedObjects(*Map());
-    if (CMainFrame* frame = MainFrame(); frame && frame->Palette()) {
+    if (MapViewHost* frame = ViewHost(); frame && frame->Palette()) {
         frame->Palette()->SetUsedObjects(&usedObjects_);
         frame->Palette()->ShowUsedObjects(&usedObjects_);
     }
@@ -193,17 +192,17 @@ void CEditorView::RefreshUsedObjects()
 
 void CEditorView::SetObjectCellSize(int size)
 {
-    if (CMainFrame* frame = MainFrame(); frame && frame->Palette())
+    if (MapViewHost* frame = ViewHost(); frame && frame->Palette())
         frame->Palette()->SetUsedObjectsCellSize(&usedObjects_, size);
 }
 
 void CEditorView::UpdateRadar()
 {
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     if (!frame || !frame->Radar() || !Map())
         return;
     // The child is maximised in the frame's area: its corner is where the view's client starts.
-    const QPoint home = frame->MdiArea() ? frame->MdiArea()->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0));
+    const QPoint home = frame->MapAreaCorner().value_or(mapToGlobal(QPoint(0, 0)));
     frame->Radar()->Update(Map(), Span(geometry_.columns), Span(geometry_.rows), QRect(home, QSize()));
 }
 
@@ -228,7 +227,7 @@ void CEditorView::RepaintAll()
     MapData* map = Map();
     if (!map || !display_ || geometry_.columns.first < 0 || geometry_.rows.first < 0)
         return;
-    const CMainFrame* frame = MainFrame();
+    const MapViewHost* frame = ViewHost();
     const EditorSettings defaults;
     const EditorSettings& s = frame ? frame->Settings() : defaults;
     // A frame that moved or went is drawn over: its pixels are drawn again from the map.
@@ -291,7 +290,7 @@ void CEditorView::HideTileFloat()
 
 void CEditorView::DrawTileFloat()
 {
-    const CMainFrame* frame = MainFrame();
+    const MapViewHost* frame = ViewHost();
     FloatLayers layers;
     if (frame) {
         const EditorSettings& s = frame->Settings();
@@ -330,7 +329,7 @@ void CEditorView::FitDisplay()
     SetScrollPos(Qt::Vertical, geometry_.rows.first);
     SetScrollPos(Qt::Horizontal, geometry_.columns.first);
     RepaintAll();
-    if (CMainFrame* frame = MainFrame(); frame && frame->Radar() && frame->Radar()->Placed())
+    if (MapViewHost* frame = ViewHost(); frame && frame->Radar() && frame->Radar()->Placed())
         frame->Radar()->Recentre(Span(geometry_.columns), Span(geometry_.rows));
 }
 
@@ -344,7 +343,7 @@ void CEditorView::OnVScroll(platform::ScrollCode code, int position)
     SetScrollPos(Qt::Vertical, bar + move);
     RepaintAll();
     FollowScroll();
-    if (CMainFrame* frame = MainFrame(); frame && frame->Radar())
+    if (MapViewHost* frame = ViewHost(); frame && frame->Radar())
         frame->Radar()->FollowVertical(Span(geometry_.rows));
 }
 
@@ -358,7 +357,7 @@ void CEditorView::OnHScroll(platform::ScrollCode code, int position)
     SetScrollPos(Qt::Horizontal, bar + move);
     RepaintAll();
     FollowScroll();
-    if (CMainFrame* frame = MainFrame(); frame && frame->Radar())
+    if (MapViewHost* frame = ViewHost(); frame && frame->Radar())
         frame->Radar()->FollowHorizontal(Span(geometry_.columns));
 }
 

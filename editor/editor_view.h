@@ -39,7 +39,6 @@ class CEditorDoc;
 class TileFloatWnd;
 class ObjectFloatWnd;
 class ObjectDialog;
-class CMainFrame;
 
 class CEditorView : public platform::View, private editor::tools::ToolHost {
     Q_OBJECT

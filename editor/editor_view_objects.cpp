@@ -5,7 +5,7 @@
 #include "editor/editor_view.h"
 #include "editor/group_hsv_dialog.h"
 #include "editor/group_settings_dialog.h"
-#include "editor/main_frame.h"
+#include "editor/map_view_host.h"
 #include "editor/model/catalogue_shapes.h"
 #include "editor/model/clipboards.h"
 #include "editor/model/map_data.h"
@@ -46,7 +46,7 @@ void CEditorView::RepaintObjectFloat()
     const ObjectSelection* objects = Objects();
     if (!objectFloat_ || !objects || objects->Empty())
         return;
-    const CMainFrame* frame = MainFrame();
+    const MapViewHost* frame = ViewHost();
     FloatLayers layers;
     if (frame)
         layers = {false, false, frame->Settings().objectFrameDisplay, frame->Settings().gridDisplay};
@@ -55,7 +55,7 @@ void CEditorView::RepaintObjectFloat()
 
 void CEditorView::ShowObjectSettings(bool show)
 {
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
     if (!dialog || !dialog->HasWindow() || SelectedCount() != 1)
         return;
@@ -67,7 +67,7 @@ void CEditorView::ShowObjectSettings(bool show)
 
 void CEditorView::LoadObjectDialog(ObjectDialog& dialog)
 {
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     ObjectSelection& objects = *Objects();
     SelectedObject& node = objects.Nodes().front();
     const uint64_t token = objects.Changes();
@@ -100,7 +100,7 @@ void CEditorView::LoadObjectDialog(ObjectDialog& dialog)
 
 void CEditorView::FollowSelection(bool activated)
 {
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
     if (!dialog || !dialog->HasWindow())
         return;
@@ -195,7 +195,7 @@ void CEditorView::FindNext(ObjectFinder::Kind kind)
     MapSession* session = CurrentSession();
     if (!session || !tools_.ObjectToolCurrent())
         return;
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     std::optional<ObjectFinder::Choice> choice;
     if (frame)
         choice = frame->ChosenSprite();
@@ -251,7 +251,7 @@ void CEditorView::DropMainObject()
         return;
     Refresh();
     ShowObjectDialog();
-    if (const CMainFrame* frame = MainFrame(); frame && frame->Settings().hidePalettesOnDrag)
+    if (const MapViewHost* frame = ViewHost(); frame && frame->Settings().hidePalettesOnDrag)
         ShowPalettes(true);
 }
 
@@ -271,14 +271,14 @@ void CEditorView::SwapLayer(bool next)
     if (!session || !session->SwapLayer(next))
         return;
     Refresh();
-    if (const CMainFrame* frame = MainFrame(); frame && frame->Settings().hidePalettesOnDrag)
+    if (const MapViewHost* frame = ViewHost(); frame && frame->Settings().hidePalettesOnDrag)
         ShowPalettes(true);
     ShowObjectDialog();
 }
 
 void CEditorView::DropPaletteSprite(int sprite, int row, QPoint global)
 {
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     MapSession* session = CurrentSession();
     if (!session || !frame)
         return;

@@ -4,7 +4,7 @@
 
 #include "editor/editor_doc.h"
 #include "editor/editor_view.h"
-#include "editor/main_frame.h"
+#include "editor/map_view_host.h"
 #include "editor/model/clipboards.h"
 #include "editor/model/map_data.h"
 #include "editor/model/object_defaults.h"
@@ -283,7 +283,7 @@ void CEditorView::ClearMisalignedVision()
 
 void CEditorView::AutoUpdateFlags()
 {
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     MapSession* session = CurrentSession();
     if (!session || !frame || !frame->Defaults() || !frame->Catalogue())
         return;

@@ -8,7 +8,7 @@
 #include "editor/editor_view.h"
 #include "editor/group_hsv_dialog.h"
 #include "editor/group_settings_dialog.h"
-#include "editor/main_frame.h"
+#include "editor/map_view_host.h"
 #include "editor/model/object_selection.h"
 #include "editor/object_dialog.h"
 #include "editor/object_float_wnd.h"
@@ -80,7 +80,7 @@ Rect CEditorView::MapToClient(const Rect& map) const
 
 TileLayer CEditorView::EditedLayer() const
 {
-    const CMainFrame* frame = MainFrame();
+    const MapViewHost* frame = ViewHost();
     if (frame && frame->Settings().tilePhysicsDisplay)
         return TileLayer::kPhysics;
     if (frame && frame->Settings().tileVisionDisplay)
@@ -90,7 +90,7 @@ TileLayer CEditorView::EditedLayer() const
 
 bool CEditorView::SnapToGrid() const
 {
-    const CMainFrame* frame = MainFrame();
+    const MapViewHost* frame = ViewHost();
     return frame && frame->Settings().snapToGrid;
 }
 
@@ -151,7 +151,7 @@ void CEditorView::InvertBand(const Rect& band)
 
 void CEditorView::HidePalettesForDrag()
 {
-    if (const CMainFrame* frame = MainFrame(); frame && frame->Settings().hidePalettesOnDrag)
+    if (const MapViewHost* frame = ViewHost(); frame && frame->Settings().hidePalettesOnDrag)
         ShowPalettes(false);
 }
 
@@ -175,7 +175,7 @@ void CEditorView::MoveObjectFloat()
     objectFloat_->setGeometry(geometry_.MapToClient(ToQt(objects->Bounds())));
     objectFloat_->show();
     RepaintObjectFloat();
-    const CMainFrame* frame = MainFrame();
+    const MapViewHost* frame = ViewHost();
     if (ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr; dialog && objects->Count() == 1)
         dialog->ShowLocation(this, objects->Changes(), PlacedBox(objects->Nodes().front()).left,
                              PlacedBox(objects->Nodes().front()).top);
@@ -183,7 +183,7 @@ void CEditorView::MoveObjectFloat()
 
 void CEditorView::ShowObjectDialog()
 {
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
     if (!dialog || !dialog->HasWindow())
         return;
@@ -197,14 +197,14 @@ void CEditorView::ShowObjectDialog()
 
 void CEditorView::HideObjectDialog()
 {
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     if (ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr; dialog && dialog->HasWindow())
         dialog->ShowWindow(false);
 }
 
 void CEditorView::ToggleObjectDialog(int x, int y)
 {
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
     if (!dialog || !dialog->HasWindow() || SelectedCount() != 1 || frame->Settings().showObjectSettingsDialog)
         return;
@@ -238,7 +238,7 @@ void CEditorView::OpenGroupDialog(bool shift, int x, int y)
 
 void CEditorView::ValuePicked(TileLayer layer, uint16_t value)
 {
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     if (!frame)
         return;
     switch (layer) {

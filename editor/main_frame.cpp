@@ -2,6 +2,7 @@
 #include "editor/model/map_session.h"
 
 #include <QDir>
+#include <QMdiArea>
 #include <cstdlib>
 
 #include "editor/clear_area_dialog.h"
@@ -74,6 +75,13 @@ CMainFrame::~CMainFrame()
 CEditorView* CMainFrame::ActiveMapView() const
 {
     return qobject_cast<CEditorView*>(GetActiveView());
+}
+
+std::optional<QPoint> CMainFrame::MapAreaCorner() const
+{
+    if (!MdiArea())
+        return std::nullopt;
+    return MdiArea()->mapToGlobal(QPoint(0, 0));
 }
 
 MapSession* CMainFrame::ActiveSession() const

@@ -10,7 +10,7 @@
 #include "editor/editor_ids.h"
 #include "editor/editor_settings.h"
 #include "editor/flag_dialog_base.h"
-#include "editor/palette_host.h"
+#include "editor/map_view_host.h"
 #include "editor/model/object_finder.h"
 #include "editor/model/clipboards.h"
 #include "platform/ui/mdi_child_frame.h"
@@ -33,24 +33,24 @@ class CFSPaletteWnd;
 class ObjectDialog;
 class RadarWnd;
 
-class CMainFrame : public platform::MdiFrame, public PaletteHost {
+class CMainFrame : public platform::MdiFrame, public MapViewHost {
     Q_OBJECT
 public:
     CMainFrame();
     ~CMainFrame() override;
 
-    EditorSettings& Settings() { return settings_; }
-    const EditorSettings& Settings() const { return settings_; }
-    editor::model::SpriteCatalogue* Catalogue() const { return catalogue_.get(); }
-    editor::model::ObjectDefaults* Defaults() const { return defaults_.get(); }
-    RadarWnd* Radar() const { return radar_; }
-    CFSPaletteWnd* Palette() const { return palette_; }
+    EditorSettings& Settings() override { return settings_; }
+    const EditorSettings& Settings() const override { return settings_; }
+    editor::model::SpriteCatalogue* Catalogue() const override { return catalogue_.get(); }
+    editor::model::ObjectDefaults* Defaults() const override { return defaults_.get(); }
+    RadarWnd* Radar() const override { return radar_; }
+    CFSPaletteWnd* Palette() const override { return palette_; }
     // The Object Characteristics window, made with the frame and kept hidden until a view
     // shows an object in it.
-    ObjectDialog* ObjectSettingsDialog() const { return objectDialog_.get(); }
-    // The object sprite and row chosen in the sprite palette; none while the palette shows
-    // no object.
-    std::optional<editor::model::ObjectFinder::Choice> ChosenSprite() const;
+    ObjectDialog* ObjectSettingsDialog() const override { return objectDialog_.get(); }
+    std::optional<editor::model::ObjectFinder::Choice> ChosenSprite() const override;
+    bool IsShown() const override { return isVisible(); }
+    std::optional<QPoint> MapAreaCorner() const override;
     // The clipboards every map shares.
     editor::model::TileClipboard& Tiles() { return tileClipboard_; }
     editor::model::ObjectClipboard& Objects() { return objectClipboard_; }
@@ -71,7 +71,7 @@ public:
     void SelectTool(int tool) override;
     // Each map view counts itself in (true) when shown and out (false) when it goes; the radar
     // window is shown with the first and hidden with the last.
-    void ShowFloatingPalettes(bool show);
+    void ShowFloatingPalettes(bool show) override;
 
     // The "defaults" folder of the working folder.
     void LoadObjectDefaults();
