@@ -1,7 +1,7 @@
 # The install_tree test: installs the build into a fresh folder and checks that every program,
 # desktop entry, icon and MIME package is there, each entry's program among them, and that
-# Gearsmith's entry and type read as the program itself writes them (the texts platform_ui's
-# tests hold the program to).
+# Gearsmith's and the level editor's entries and types read as the programs themselves write
+# them (the texts platform_ui's tests hold the programs to).
 set(prefix "${BUILD_DIR}/install check")
 file(REMOVE_RECURSE "${prefix}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}"
@@ -20,6 +20,7 @@ foreach(program gearsmith motorloft propwright knackworks tuneloft packwright ed
   list(APPEND expected "share/icons/hicolor/scalable/mimetypes/application-x-quillmarsh-${program}-document.svg"
        "share/mime/packages/x-quillmarsh-${program}-document.xml")
 endforeach()
+list(APPEND expected "share/quillmarsh/tuneloft/TuneloftHelp.cfg")
 set(missing)
 foreach(file ${expected})
   if(NOT EXISTS "${prefix}/${file}")
@@ -47,17 +48,20 @@ foreach(entry ${entries})
   endif()
 endforeach()
 
-file(READ "${SOURCE_DIR}/platform/ui/tests/data/quillmarsh-gearsmith.desktop" golden)
-string(REPLACE "@PREFIX@" "${prefix}" golden "${golden}")
-file(READ "${share}/applications/quillmarsh-gearsmith.desktop" entry)
-if(NOT entry STREQUAL golden)
-  message(FATAL_ERROR "Gearsmith's entry reads\n${entry}\nnot\n${golden}")
-endif()
-file(READ "${SOURCE_DIR}/platform/ui/tests/data/x-quillmarsh-gearsmith-document.xml" golden)
-file(READ "${share}/mime/packages/x-quillmarsh-gearsmith-document.xml" mime)
-if(NOT mime STREQUAL golden)
-  message(FATAL_ERROR "Gearsmith's type reads\n${mime}\nnot\n${golden}")
-endif()
+# A record editor's and the level editor's (a generic extension), as the program writes them.
+foreach(program gearsmith editor)
+  file(READ "${SOURCE_DIR}/platform/ui/tests/data/quillmarsh-${program}.desktop" golden)
+  string(REPLACE "@PREFIX@" "${prefix}" golden "${golden}")
+  file(READ "${share}/applications/quillmarsh-${program}.desktop" entry)
+  if(NOT entry STREQUAL golden)
+    message(FATAL_ERROR "${program}'s entry reads\n${entry}\nnot\n${golden}")
+  endif()
+  file(READ "${SOURCE_DIR}/platform/ui/tests/data/x-quillmarsh-${program}-document.xml" golden)
+  file(READ "${share}/mime/packages/x-quillmarsh-${program}-document.xml" mime)
+  if(NOT mime STREQUAL golden)
+    message(FATAL_ERROR "${program}'s type reads\n${mime}\nnot\n${golden}")
+  endif()
+endforeach()
 
 file(REMOVE_RECURSE "${prefix}")
 message(STATUS "installed ${prefix}: the ten programs, their entries, icons and types")

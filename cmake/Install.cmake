@@ -28,6 +28,13 @@ foreach(entry ${KES_INSTALLED_PROGRAMS})
     message(FATAL_ERROR "${resources} names no application title")
   endif()
   set(title ${CMAKE_MATCH_1})
+  # The desktop entry's other texts and the document type's MIME traits, each where the program has it.
+  foreach(key GenericName Comment MimeParent MimeGlobWeight)
+    set(value_${key} "")
+    if(text MATCHES "k${key}String, \"([^\"]+)\"")
+      set(value_${key} "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
   # The document template's string: ...\n.ext\nType.Document\nType name"
   set(extension "")
   set(type_id "")
@@ -50,6 +57,12 @@ foreach(entry ${KES_INSTALLED_PROGRAMS})
     install(FILES ${CMAKE_SOURCE_DIR}/${folder}/icons/${document_icon}.svg DESTINATION ${KES_ICON_DIR}/mimetypes)
   endif()
 
+  # Tuneloft's help file, where the installed program looks for it first.
+  if(program STREQUAL "tuneloft")
+    install(FILES ${CMAKE_SOURCE_DIR}/samples/blobs/TuneloftHelp.cfg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/quillmarsh/tuneloft)
+  endif()
+
   install(CODE "
     set(KES_PROGRAM \"${program}\")
     set(KES_TITLE \"${title}\")
@@ -58,6 +71,10 @@ foreach(entry ${KES_INSTALLED_PROGRAMS})
     set(KES_TYPE_ID \"${type_id}\")
     set(KES_TYPE_SLUG \"${type_slug}\")
     set(KES_TYPE_NAME \"${type_name}\")
+    set(KES_GENERIC_NAME \"${value_GenericName}\")
+    set(KES_COMMENT \"${value_Comment}\")
+    set(KES_MIME_PARENT \"${value_MimeParent}\")
+    set(KES_MIME_GLOB_WEIGHT \"${value_MimeGlobWeight}\")
     set(KES_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
     set(KES_DATADIR \"${CMAKE_INSTALL_DATADIR}\")
     include(\"${CMAKE_SOURCE_DIR}/cmake/InstallShellFiles.cmake\")
@@ -69,4 +86,7 @@ if(WITH_QT)
            COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
                    -P ${CMAKE_SOURCE_DIR}/cmake/CheckInstall.cmake)
   set_tests_properties(install_tree PROPERTIES LABELS install)
+  add_test(NAME install_desktop
+           COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/check_desktop_install.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+  set_tests_properties(install_desktop PROPERTIES LABELS install SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()

@@ -10,14 +10,26 @@ string(REGEX REPLACE "([\"`$\\\\])" "\\\\\\1" exec "${exec}")
 string(REPLACE "\\" "\\\\" exec "\"${exec}\"")
 string(REPLACE "%" "%%" exec "${exec}")
 
-set(entry "[Desktop Entry]\nType=Application\nName=${KES_TITLE}\nIcon=quillmarsh-${KES_SLUG}\n")
+# The window class: the program's file name, capitalised as the X11 integration does.
+string(SUBSTRING "${KES_PROGRAM}" 0 1 first)
+string(SUBSTRING "${KES_PROGRAM}" 1 -1 rest)
+string(TOUPPER "${first}" first)
+
+set(entry "[Desktop Entry]\nType=Application\nName=${KES_TITLE}\n")
+if(KES_GENERIC_NAME)
+  string(APPEND entry "GenericName=${KES_GENERIC_NAME}\n")
+endif()
+if(KES_COMMENT)
+  string(APPEND entry "Comment=${KES_COMMENT}\n")
+endif()
+string(APPEND entry "Icon=quillmarsh-${KES_SLUG}\n")
 if(KES_EXTENSION)
   set(mime "application/x-quillmarsh-${KES_TYPE_SLUG}")
   string(APPEND entry "Exec=${exec} -shellopen %f\nMimeType=${mime};\n")
 else()
   string(APPEND entry "Exec=${exec}\n")
 endif()
-string(APPEND entry "Terminal=false\nCategories=Development;\n")
+string(APPEND entry "Terminal=false\nCategories=Development;\nStartupWMClass=${first}${rest}\n")
 
 function(kes_install_text path text)
   message(STATUS "Installing: ${path}")
@@ -32,14 +44,22 @@ if(KES_EXTENSION)
   string(REPLACE "<" "&lt;" comment "${comment}")
   string(REPLACE ">" "&gt;" comment "${comment}")
   string(REPLACE "\"" "&quot;" comment "${comment}")
+  set(traits "")
+  if(KES_MIME_PARENT)
+    string(APPEND traits "    <sub-class-of type=\"${KES_MIME_PARENT}\"/>\n")
+  endif()
+  string(APPEND traits "    <glob pattern=\"*${KES_EXTENSION}\"")
+  if(KES_MIME_GLOB_WEIGHT AND NOT KES_MIME_GLOB_WEIGHT EQUAL 50)
+    string(APPEND traits " weight=\"${KES_MIME_GLOB_WEIGHT}\"")
+  endif()
+  string(APPEND traits "/>\n")
   kes_install_text("${share}/mime/packages/x-quillmarsh-${KES_TYPE_SLUG}.xml"
 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>
 <mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">
   <mime-type type=\"${mime}\">
     <comment>${comment}</comment>
     <icon name=\"application-x-quillmarsh-${KES_TYPE_SLUG}\"/>
-    <glob pattern=\"*${KES_EXTENSION}\"/>
-  </mime-type>
+${traits}  </mime-type>
 </mime-info>
 ")
 endif()

@@ -12,7 +12,8 @@ set(KES_TEST_UNITY_BATCH 16 CACHE STRING "Test files compiled together in one un
 # tests of Qt code, and tests of the modules without Qt. They need the same flags as their users.
 set(KES_QT_PCH <QApplication> <QWidget> <QString> <QDialog> <QPushButton> <QLineEdit> <QComboBox> <QLabel>
     <QDir> <QFileInfo> <QFile> <QPointer> <QTimer> <QPainter> <vector> <string> <memory> <functional>)
-file(WRITE ${CMAKE_BINARY_DIR}/kes_pch_empty.cpp "// Holds the shared precompiled headers.\n")
+# Written only when its text changes, so that a configure leaves the libraries it holds built.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/kes_pch_empty.cpp CONTENT "// Holds the shared precompiled headers.\n")
 function(kes_pch_target name)
   cmake_parse_arguments(P "QT;TESTS" "" "" ${ARGN})
   add_library(${name} STATIC ${CMAKE_BINARY_DIR}/kes_pch_empty.cpp)

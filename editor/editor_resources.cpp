@@ -26,6 +26,9 @@ constexpr auto kHelp = HelpMenu("&About Editor...");
 
 constexpr StringEntry kStrings[] = {
     {cmd::kAppTitleString, "Editor"},
+    {cmd::kGenericNameString, "Level Editor"},
+    {cmd::kCommentString, "Edit and compile the levels of Kestrion"},
+    {cmd::kMimeGlobWeightString, "10"},
     {ids::kNoMapResource, "Editor"},
     {ids::kMapResource, "\nMap\nEditor\nEditor Files(*.map)\n.map\nEditor.Document\nEditor Document"},
     {ids::kPaneVisibleRange, "   999, 999 --> 1024, 1024 "},

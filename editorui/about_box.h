@@ -1,15 +1,17 @@
 #pragma once
-// The About box of a record editor: the program's name, what it edits, and OK.
+// The About box of a record editor: the program's icon, its name, what it edits, and OK.
 #include <array>
 
 #include "platform/ui/dialog_template.h"
+#include "platform/ui/resource_set.h"
 
 namespace editorui {
 
-constexpr std::array<platform::ControlSpec, 3> AboutBoxControls(const char* name, const char* line)
+constexpr std::array<platform::ControlSpec, 4> AboutBoxControls(const char* name, const char* line)
 {
     using namespace platform::dlg;
     return {
+        Icon(platform::kProgramIcon).At(11, 10, 20, 20),
         Label(name).At(40, 10, 119, 8),
         Label(line).At(40, 25, 119, 8),
         DefButton(1, "OK").At(176, 6, 32, 14),

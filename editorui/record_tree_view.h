@@ -4,8 +4,6 @@
 // the right (the blank sheet while no record is selected), light grey behind them, the blob
 // member lists of the pickers and the view's clipboard. The program's view makes its sheets and
 // its tree host; the lists are read by the rules the program gives.
-#include <QColor>
-#include <QPalette>
 #include <QPoint>
 #include <QRect>
 #include <functional>
@@ -54,11 +52,7 @@ public:
 
     explicit RecordTreeView(BlobListRules rules) : rules_(std::move(rules)), embedded_(this)
     {
-        QPalette back = palette();
-        back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-        // Disabled labels in the darker grey that shows on that background.
-        back.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-        setPalette(back);
+        // The body in the face colour of the frame, its sheets and dialogs: one grey in the window.
         setAutoFillBackground(true);
         platform::NotificationSink::Attach(this, this);
         On(kTreeId, platform::Notification::kSelChanging, [this](platform::NotifyEvent& event) {

@@ -61,6 +61,9 @@ constexpr platform::AccelResource kAccels[] = {{kMainResource, kRecordEditorKeys
 constexpr platform::StringEntry kStrings[] = {
     {kMainResource, "Gearsmith\n\nGearsmith\nGearsmith Files (*.itm)\n.itm\nGearsmith.Document\nGearsmith Document"},
     {cmd::kAppTitleString, "Gearsmith"},
+    {cmd::kGenericNameString, "Item Editor"},
+    {cmd::kCommentString, "Edit the item files of Kestrion"},
+    {cmd::kMimeParentString, "text/plain"},
     {kImportItems, "Import Items from a .itm file.\nImport"},
     {kFindAgain, "Find the next item with the specified name\\id.\nFind Again"},
     {cmd::kEditFind, "Find an item with the specified name\\id.\nFind"},

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QPalette>
 #include <utility>
 
 #include "editorui/blank_prop_sheet.h"

@@ -49,6 +49,9 @@ constexpr platform::AccelResource kAccels[] = {{kMainResource, kKeys}};
 constexpr platform::StringEntry kStrings[] = {
     {kMainResource, "Knackworks\n\nSkills\nSkills Files (*.rpg)\n.rpg\nKnackworks.Document\nSkills Document"},
     {cmd::kAppTitleString, "Knackworks"},
+    {cmd::kGenericNameString, "Skill Editor"},
+    {cmd::kCommentString, "Edit the skill files of Kestrion"},
+    {cmd::kMimeParentString, "text/plain"},
     {kNewSkill, "Add a new skill to the skills file.\nAdd new skill"},
     {kDeleteSkill, "Delete selected skill from skills file.\nDelete current skill"},
 };

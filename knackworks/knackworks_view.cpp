@@ -1,7 +1,6 @@
 #include "knackworks/knackworks_view.h"
 
 #include <QCoreApplication>
-#include <QPalette>
 #include <algorithm>
 
 #include "editorui/blob_member_scan.h"
@@ -42,9 +41,7 @@ CKnackworksView::CKnackworksView()
                 [](VehicleSet& set) { set.ReadNestedFiles(); })
     , embedded_(this)
 {
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(back);
+    // The body in the face colour of the frame, its sheets and dialogs: one grey in the window.
     setAutoFillBackground(true);
     platform::NotificationSink::Attach(this, this);
     On(kTreeId, platform::Notification::kSelChanging, [this](platform::NotifyEvent& event) {

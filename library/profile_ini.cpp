@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace library {
@@ -65,7 +66,10 @@ public:
                     insert = i + 1;
             lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insert), line);
         } else {
-            lines_.push_back("[" + std::string(Trim(section)) + "]");
+            std::string sectionLine(1, '[');
+            sectionLine += Trim(section);
+            sectionLine += ']';
+            lines_.push_back(std::move(sectionLine));
             lines_.push_back(line);
         }
         platform::TextFileWriter writer;

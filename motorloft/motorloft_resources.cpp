@@ -46,6 +46,9 @@ constexpr platform::AccelResource kAccels[] = {{kMainResource, kRecordEditorKeys
 constexpr platform::StringEntry kStrings[] = {
     {kMainResource, "Motorloft\n\nMotorloft\nMotorloft Files (*.veh)\n.veh\nMotorloft.Document\nMotorloft Document"},
     {cmd::kAppTitleString, "Motorloft"},
+    {cmd::kGenericNameString, "Vehicle Editor"},
+    {cmd::kCommentString, "Edit the vehicle files of Kestrion"},
+    {cmd::kMimeParentString, "text/plain"},
     {kFindAgain, "Find the next vehicle with the specified name\\id.\nFind Again"},
     {cmd::kEditFind, "Find a matching vehicle.\nFind"},
 };

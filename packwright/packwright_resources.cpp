@@ -24,6 +24,8 @@ namespace cmd = platform::cmd;
 
 constexpr StringEntry kStrings[] = {
     {cmd::kAppTitleString, "Packwright"},
+    {cmd::kGenericNameString, "Archive Editor"},
+    {cmd::kCommentString, "Build and unpack the blob archives of Kestrion"},
     {pw::kMainResource,
      "Packwright\n\nPackwright\nPackwright Files (*.blo)\n.blo\nPackwright.Document\nPackwright Document"},
     {pw::kAddFiles, "Add Files to current blob."},

@@ -1,5 +1,6 @@
 #include "tuneloft/main_frame.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "platform/ui/application.h"
@@ -39,6 +40,12 @@ void CMainFrame::OnChangeHelpFile()
 {
     if (CTuneloftView* view = View())
         view->OnChangeHelpFile();
+}
+
+QString CMainFrame::InstalledHelpPath()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../share/quillmarsh/tuneloft/TuneloftHelp.cfg"));
 }
 
 void CMainFrame::ReadSettings()

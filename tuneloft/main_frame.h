@@ -22,6 +22,8 @@ public:
 
     // The help file's full path.
     QString helpPath;
+    // The help file installed with the program (share/quillmarsh/tuneloft beside its bin folder).
+    static QString InstalledHelpPath();
 
 protected:
     void ReadSettings() override;

@@ -28,6 +28,10 @@ constexpr auto kHelp = HelpMenu("&About Tuneloft...");
 
 constexpr StringEntry kStrings[] = {
     {cmd::kAppTitleString, "Tuneloft"},
+    {cmd::kGenericNameString, "Configuration Editor"},
+    {cmd::kCommentString, "Edit the configuration files of Kestrion, with the help of every key"},
+    {cmd::kMimeParentString, "text/plain"},
+    {cmd::kMimeGlobWeightString, "10"},
     {tl::kMainResource,
      "Kestrion Cfg Editor\n\nTuneloft\nTuneloft Files (*.cfg)\n.cfg\nTuneloft.Document\nTuneloft Document"},
 };

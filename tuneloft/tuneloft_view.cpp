@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPalette>
 
 #include "editorui/blob_member_scan.h"
 #include "library/item_record.h"
@@ -82,9 +81,7 @@ CTuneloftView::CTuneloftView()
     , vehicles_(SideKind("vehicle", "an", ".veh", "Vehicle Files (*.veh)|*.veh||", "vehicle"))
     , skills_(SideKind("skill", "an", ".rpg", "Skill Files (*.rpg)|*.rpg||", "skill"))
 {
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(back);
+    // The body in the face colour of the frame, its sheets and dialogs: one grey in the window.
     setAutoFillBackground(true);
     platform::NotificationSink::Attach(this, this);
     On(tl::kTree, platform::Notification::kSelChanging, [this](platform::NotifyEvent&) { CommitPane(); });
@@ -264,9 +261,20 @@ void CTuneloftView::FillTree()
 void CTuneloftView::LoadHelpFile()
 {
     CMainFrame* frame = MainFrame();
+    auto readable = [](const QString& path) {
+        return !path.isEmpty() && QFileInfo(path).isReadable() && QFileInfo(path).isFile();
+    };
     const QString path = frame ? frame->helpPath : QString();
-    if (!path.isEmpty() && QFileInfo(path).isReadable() && QFileInfo(path).isFile()) {
+    if (readable(path)) {
         help_ = std::make_unique<ConfigModel>(platform::ToFilePath(path));
+        return;
+    }
+    // An installed program has its own copy, which stands in for a help file that went away.
+    const QString installed = CMainFrame::InstalledHelpPath();
+    if (readable(installed)) {
+        help_ = std::make_unique<ConfigModel>(platform::ToFilePath(installed));
+        if (frame)
+            frame->helpPath = installed;
         return;
     }
     platform::FileDialogRequest request;

@@ -241,9 +241,11 @@ TEST_F(FrameDialogsTest, ThePhysicsPaletteShowsEveryFlagInBothDialogs)
             ASSERT_NE(palette, nullptr);
             const QRect placed(palette->mapTo(&d, QPoint(0, 0)), palette->size());
             EXPECT_TRUE(d.rect().contains(placed)) << placed.right() << " in " << d.width();
-            for (QWidget* other : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (other != palette && other->isVisible())
+            for (QWidget* other : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other != palette && other->isVisible()) {
                     EXPECT_FALSE(other->geometry().intersects(placed)) << other->metaObject()->className();
+                }
+            }
             QTest::mouseClick(palette, Qt::LeftButton, Qt::NoModifier, QPoint(15 * 26 + 20, 26 + 20));
             EXPECT_EQ(palette->GetSelectedFlag(), 31);
             d.reject();

@@ -482,8 +482,9 @@ TEST_F(ObjectToolTest, CopyCutAndPasteGoToTheClipboardOfTheToolAndTheSelection)
         ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditCopy));
         EXPECT_EQ(!Frame()->Objects().IsEmpty(), c.objectsCopied);
         EXPECT_EQ(!Frame()->Tiles().IsEmpty(), c.tilesCopied);
-        if (c.tileBand && c.tilesCopied)
+        if (c.tileBand && c.tilesCopied) {
             EXPECT_EQ(Frame()->Tiles().Tiles()->At(0, 0).Floor(), 6);
+        }
     }
     // Paste follows the tool: objects with the object tool, tiles (and the tile tool) otherwise.
     View()->ClearSelection(true);

@@ -10,6 +10,7 @@
 #include "library/sprite_library.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/testing/window_look.h"
 #include "platform/ui/tool_bar.h"
 
 using namespace library;
@@ -189,12 +190,14 @@ TEST_F(FrameTest, CommandsAndTheirUpdateRules)
     EXPECT_EQ(fileItems.back(), "E&xit");
 }
 
-// About runs its box.
+// About runs its box: the program's icon beside its texts, in the grey of the main window's body
+// and of the record's sheet.
 TEST_F(FrameTest, AboutBox)
 {
-    ASSERT_TRUE(Start({"-b:" + blobs}));
-    services.modal.ExpectClose("About Gearsmith", platform::kIdOk);
-    ASSERT_TRUE(frame->SendCommand(cmd::kAppAbout));
+    StartOnItems();
+    ASSERT_TRUE(Tree().SelectItem(Node({"Projectile Items", "Blaster"})));
+    platform::testing_support::ExpectOneGreyAndTheAboutBox(
+        services.modal, *frame, *view, view->Embedded().Window(view->Embedded().Shown()), "About Gearsmith", true);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "knackworks/tests/knackworks_fixture.h"
+#include "platform/testing/window_look.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_result.h"
@@ -93,11 +94,13 @@ TEST_F(FrameTest, CloseWaitsForTheShownSkill)
     EXPECT_TRUE(Doc()->IsModified());
 }
 
+// The About box, the body and the skill's pane in one grey.
 TEST_F(FrameTest, AboutBox)
 {
     ASSERT_TRUE(Start(CopySample()));
-    services.modal.ExpectClose("About Knackworks", platform::kIdOk);
-    ASSERT_TRUE(frame->SendCommand(cmd::kAppAbout));
+    ASSERT_TRUE(Select({"Combat", "000002 Gunnery"}));
+    platform::testing_support::ExpectOneGreyAndTheAboutBox(
+        services.modal, *frame, *view, view->Embedded().Window(view->Embedded().Shown()), "About Knackworks", false);
 }
 
 // Ctrl+O typed into the window asks for the file to open.

@@ -30,9 +30,9 @@ std::vector<uint32_t> Dominant(TestSurface& t, const Rect& r, size_t n)
 
 TEST(DominantColors, MostFrequentFirstThenFarAndFrequent)
 {
-    const int f = kPixelFormat565;
+    constexpr int f = kPixelFormat565;
     const uint32_t a = 0x808080, b = 0x888880, c = 0xF80000, d = 0x0000F8;
-    auto px = [f](uint32_t rgb) { return static_cast<uint32_t>(RgbToPixel(f, rgb)); };
+    auto px = [](uint32_t rgb) { return static_cast<uint32_t>(RgbToPixel(f, rgb)); };
     TestSurface t(5, 4, f);
     // a x 8, b x 6 (close to a), c x 2 and d x 4 (both far).
     Paint(t, {px(a), px(b), px(a), px(b), px(c), px(a), px(b), px(a), px(b), px(d),

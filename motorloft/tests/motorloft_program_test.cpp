@@ -11,6 +11,7 @@
 #include "editorui/testing/slot_page_fixture.h"
 #include "motorloft/vehicle_prop_sheet.h"
 #include "motorloft_fixture.h"
+#include "platform/testing/window_look.h"
 #include "platform/ui/control_text.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/sheet_window.h"
@@ -113,6 +114,15 @@ TEST_F(MotorloftProgramTest, NestedIdChangeKeepsTheSetInOrder)
     EXPECT_EQ(Set()->At(Set()->Count() - 2)->id, 77);
     view->Commands()->FindById(77);
     EXPECT_EQ(Tree().GetSelectedItem(), Node(kExtras));
+}
+
+// Help/About: the program's icon beside its texts, in the grey of the body and of the sheet.
+TEST_F(MotorloftProgramTest, AboutBoxShowsTheIconInTheWindowsGrey)
+{
+    StartOnVehicles();
+    Select(kRover);
+    platform::testing_support::ExpectOneGreyAndTheAboutBox(
+        services.modal, *frame, *view, view->Embedded().Window(view->Embedded().Shown()), "About Motorloft", true);
 }
 
 // Switching programs pauses and resumes the preview of the sheet on show only, and only while

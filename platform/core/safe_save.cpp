@@ -74,7 +74,10 @@ bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* er
         SetError(error, path.string() + " is read-only");
         return false;
     }
-    std::string tmpl = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string name(1, '.');
+    name += path.filename().string();
+    name += ".XXXXXX";
+    std::string tmpl = (folder / name).string();
     int fd = mkstemp(tmpl.data());
     if (fd < 0) {
         SetError(error, path.string() + ": " + std::strerror(errno));

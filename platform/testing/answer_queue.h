@@ -3,11 +3,22 @@
 // it, and an answer still waiting when the test ends, fail the test.
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <deque>
 #include <string>
 #include <utility>
 
 namespace platform::testing_support {
+
+// `text` in double quotes, for the descriptions in failure messages. Built by appending: gcc 12
+// warns of an overlapping copy (a false positive) on `"\"" + std::string` at -O3.
+inline std::string Quoted(const QString& text)
+{
+    std::string quoted(1, '"');
+    quoted += text.toStdString();
+    quoted += '"';
+    return quoted;
+}
 
 template <typename Answer>
 class AnswerQueue {

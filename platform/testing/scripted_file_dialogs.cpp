@@ -12,7 +12,7 @@ const char* KindName(bool save, bool many)
 std::string Describe(const char* kind, const std::optional<QStringList>& answer)
 {
     return std::string(kind) + " answering " +
-        (answer ? "\"" + answer->join(QStringLiteral("\", \"")).toStdString() + "\"" : std::string("Cancel"));
+        (answer ? Quoted(answer->join(QStringLiteral("\", \""))) : std::string("Cancel"));
 }
 
 std::optional<QStringList> One(const std::optional<QString>& answer)

@@ -4,7 +4,7 @@ namespace platform::testing_support {
 
 ScriptedFolderDialogs& ScriptedFolderDialogs::Expect(std::optional<QString> answer)
 {
-    script_.Push(answer, answer ? "\"" + answer->toStdString() + "\"" : std::string("Cancel"));
+    script_.Push(answer, answer ? Quoted(*answer) : std::string("Cancel"));
     return *this;
 }
 

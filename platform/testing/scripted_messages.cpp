@@ -35,13 +35,13 @@ const char* Name(MessageButtons buttons)
 
 std::string Describe(const MessageRequest& request)
 {
-    return "\"" + request.text.toStdString() + "\" titled \"" + request.caption.toStdString() + "\" (" +
-        Name(request.icon) + ", " + Name(request.buttons) + ", Enter " + std::to_string(DefaultAnswerOf(request)) + ")";
+    return Quoted(request.text) + " titled " + Quoted(request.caption) + " (" + Name(request.icon) + ", " +
+        Name(request.buttons) + ", Enter " + std::to_string(DefaultAnswerOf(request)) + ")";
 }
 
 ScriptedMessages& ScriptedMessages::Expect(MessageExpectation expectation)
 {
-    std::string description = "\"" + expectation.text.toStdString() + "\"";
+    std::string description = Quoted(expectation.text);
     script_.Push(std::move(expectation), description);
     return *this;
 }

@@ -13,11 +13,11 @@ namespace platform::testing_support {
 
 struct MessageExpectation {
     QString text;
-    std::optional<QString> caption;        // unchecked when not given
-    std::optional<MessageIcon> icon;       // unchecked when not given
-    std::optional<MessageButtons> buttons; // unchecked when not given
-    int answer = kIdOk;                    // the pressed button's id
-    std::optional<int> defaultAnswer;      // the button Enter presses; unchecked when not given
+    std::optional<QString> caption{};        // unchecked when not given
+    std::optional<MessageIcon> icon{};       // unchecked when not given
+    std::optional<MessageButtons> buttons{}; // unchecked when not given
+    int answer = kIdOk;                      // the pressed button's id
+    std::optional<int> defaultAnswer{};      // the button Enter presses; unchecked when not given
 };
 
 class ScriptedMessages : public MessageService {

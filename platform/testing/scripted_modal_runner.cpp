@@ -6,7 +6,7 @@ namespace platform::testing_support {
 
 ScriptedModalRunner& ScriptedModalRunner::Expect(const QString& title, Script script)
 {
-    script_.Push({title, std::move(script)}, "\"" + title.toStdString() + "\"");
+    script_.Push({title, std::move(script)}, Quoted(title));
     return *this;
 }
 
@@ -20,7 +20,7 @@ int ScriptedModalRunner::Run(QDialog& dialog)
     const QString title = dialog.windowTitle();
     titles_.push_back(title);
     Scripted scripted;
-    bool have = script_.Take("\"" + title.toStdString() + "\"", &scripted);
+    bool have = script_.Take(Quoted(title), &scripted);
     if (have && scripted.title != title) {
         ADD_FAILURE() << "Modal dialog \"" << title.toStdString() << "\" where the script expected \""
                       << scripted.title.toStdString() << "\"";

@@ -3,6 +3,8 @@
 namespace platform::testing_support {
 
 TestServices::TestServices()
+    : dataHome_("XDG_DATA_HOME", DataFolder().toLocal8Bit())
+    , dataDirs_("XDG_DATA_DIRS", SystemDataFolder().toLocal8Bit())
 {
     ServiceSet set;
     set.messages = &messages;
@@ -18,20 +20,12 @@ TestServices::TestServices()
     previous_ = Services::Install(set);
     previousRoots_ = SettingsStore::SetRoots(
         {settingsDir_.filePath(QStringLiteral("user")), settingsDir_.filePath(QStringLiteral("system"))});
-    hadDataHome_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    previousDataHome_ = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", DataFolder().toLocal8Bit());
 }
 
 TestServices::~TestServices()
 {
     if (!verified_) {
         Verify();
-    }
-    if (hadDataHome_) {
-        qputenv("XDG_DATA_HOME", previousDataHome_);
-    } else {
-        qunsetenv("XDG_DATA_HOME");
     }
     SettingsStore::SetRoots(previousRoots_);
     Services::Install(previous_);

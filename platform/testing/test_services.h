@@ -1,7 +1,8 @@
 #pragma once
-// Every service double installed for as long as the object lives, and the settings store and
-// the user's data folder (XDG_DATA_HOME, where file types are registered) pointed at a fresh
-// temporary folder. At the end (or at Verify) every scripted answer must have been used.
+// Every service double installed for as long as the object lives, and the settings store, the
+// user's data folder (XDG_DATA_HOME, where file types are registered) and the system's data
+// folders (XDG_DATA_DIRS, where an installed suite's entries are) pointed at a fresh temporary
+// folder. At the end (or at Verify) every scripted answer must have been used.
 #include <QTemporaryDir>
 
 #include "platform/testing/capturing_console.h"
@@ -13,6 +14,7 @@
 #include "platform/testing/scripted_file_dialogs.h"
 #include "platform/testing/scripted_folder_dialogs.h"
 #include "platform/testing/scripted_messages.h"
+#include "platform/testing/scoped_environment.h"
 #include "platform/testing/scripted_modal_runner.h"
 #include "platform/ui/services.h"
 #include "platform/ui/settings_store.h"
@@ -33,6 +35,8 @@ public:
     QString SettingsFolder() const { return settingsDir_.path(); }
     // The temporary folder that stands for the user's data folder.
     QString DataFolder() const { return settingsDir_.filePath(QStringLiteral("data")); }
+    // The temporary folder that stands for the system's data folders: empty, nothing installed.
+    QString SystemDataFolder() const { return settingsDir_.filePath(QStringLiteral("system-data")); }
 
     ScriptedMessages messages;
     ScriptedFileDialogs fileDialogs;
@@ -49,8 +53,8 @@ private:
     QTemporaryDir settingsDir_;
     ServiceSet previous_;
     SettingsStore::Roots previousRoots_;
-    QByteArray previousDataHome_;
-    bool hadDataHome_ = false;
+    ScopedEnvironment dataHome_;
+    ScopedEnvironment dataDirs_;
     bool verified_ = false;
 };
 

@@ -219,6 +219,7 @@ void Application::EnableShellOpen()
 
 bool Application::RegisterShellFileTypes()
 {
+    auto text = [](int id) { return Resources::HasString(id) ? Resources::String(id) : QString(); };
     bool all = true;
     for (const auto& t : templates_) {
         FileTypeInfo info{Title(),
@@ -227,7 +228,11 @@ bool Application::RegisterShellFileTypes()
                           t->DocString(DocTemplate::kRegFileTypeId),
                           t->DocString(DocTemplate::kRegFileTypeName),
                           Resources::ImageFile(kProgramIcon),
-                          Resources::ImageFile(kDocumentIcon)};
+                          Resources::ImageFile(kDocumentIcon),
+                          text(cmd::kGenericNameString),
+                          text(cmd::kCommentString),
+                          text(cmd::kMimeParentString),
+                          text(cmd::kMimeGlobWeightString).toInt()};
         if (!info.extension.isEmpty() && !info.fileTypeId.isEmpty()) {
             all = ShellRegistration::Register(info) && all;
         }

@@ -48,5 +48,12 @@ constexpr int kLastMdiChild = 65535;
 // Strings the framework reads from the program's string table.
 constexpr int kAppTitleString = 57344;    // the application's title
 constexpr int kIdleMessageString = 57345; // the message pane's text when nothing is prompted
+// The desktop entry's GenericName ("Item Editor") and Comment (what the program does).
+constexpr int kGenericNameString = 57346;
+constexpr int kCommentString = 57347;
+// The document type's MIME traits: the type its files also are ("text/plain") and the weight of
+// its extension's claim ("10" for a generic extension, which other programs' files share).
+constexpr int kMimeParentString = 57348;
+constexpr int kMimeGlobWeightString = 57349;
 
 } // namespace platform::cmd

@@ -45,62 +45,58 @@ enum class ControlKind : uint8_t {
 namespace dlg {
 
 // Control styles.
-enum : uint64_t {
-    kGroupStart = 1ull << 0, // first of a radio group or tab group
-    kDisabled = 1ull << 1,
-    kHidden = 1ull << 2,
-    kBorder = 1ull << 3,
-    kNoTabStop = 1ull << 4,
-    kReadOnly = 1ull << 5,  // edit
-    kNumber = 1ull << 6,    // edit: digits only
-    kMultiLine = 1ull << 7, // edit
-    kVScroll = 1ull << 8,
-    kHScroll = 1ull << 9,
-    kAutoHScroll = 1ull << 10,   // edit
-    kWantReturn = 1ull << 11,    // edit
-    kDropDown = 1ull << 12,      // combo: an edit field over the list
-    kDropDownList = 1ull << 13,  // combo: choose from the list only
-    kSort = 1ull << 14,          // combo, list box, tree
-    kMultiSelect = 1ull << 15,   // list box, list view
-    kDefault = 1ull << 16,       // push button
-    kSunken = 1ull << 17,        // static, frame
-    kNotify = 1ull << 18,        // static, frame: reports clicks
-    kCenter = 1ull << 19,        // static text
-    kRight = 1ull << 20,         // static text
-    kWrap = 1ull << 21,          // up-down
-    kHasButtons = 1ull << 22,    // tree
-    kHasLines = 1ull << 23,      // tree
-    kLinesAtRoot = 1ull << 24,   // tree
-    kShowSelAlways = 1ull << 25, // tree, list view
-    kEditLabels = 1ull << 26,    // tree, list view
-    kReport = 1ull << 27,        // list view
-    kVertical = 1ull << 28,      // slider
-    kAutoTicks = 1ull << 29,     // slider
-    kGreyFrame = 1ull << 30,     // frame
-    kEtched = 1ull << 31,        // frame
-    // Layout hints.
-    kSameRow = 1ull << 40,    // at the right of the control before it
-    kLabelAbove = 1ull << 41, // the label over the control instead of at its left
-    kInBar = 1ull << 42,      // push button: in the button bar with OK and Cancel
-    kPixelSize = 1ull << 43,  // Size() is in pixels: a canvas whose picture has a set size
-    kHelpLine = 1ull << 44,   // static: shows the help sentence of the focused control
-    kIcon = 1ull << 45,       // static: shows the image resource `image`, as large as it is
-};
+inline constexpr uint64_t kGroupStart = 1ull << 0; // first of a radio group or tab group
+inline constexpr uint64_t kDisabled = 1ull << 1;
+inline constexpr uint64_t kHidden = 1ull << 2;
+inline constexpr uint64_t kBorder = 1ull << 3;
+inline constexpr uint64_t kNoTabStop = 1ull << 4;
+inline constexpr uint64_t kReadOnly = 1ull << 5;  // edit
+inline constexpr uint64_t kNumber = 1ull << 6;    // edit: digits only
+inline constexpr uint64_t kMultiLine = 1ull << 7; // edit
+inline constexpr uint64_t kVScroll = 1ull << 8;
+inline constexpr uint64_t kHScroll = 1ull << 9;
+inline constexpr uint64_t kAutoHScroll = 1ull << 10;   // edit
+inline constexpr uint64_t kWantReturn = 1ull << 11;    // edit
+inline constexpr uint64_t kDropDown = 1ull << 12;      // combo: an edit field over the list
+inline constexpr uint64_t kDropDownList = 1ull << 13;  // combo: choose from the list only
+inline constexpr uint64_t kSort = 1ull << 14;          // combo, list box, tree
+inline constexpr uint64_t kMultiSelect = 1ull << 15;   // list box, list view
+inline constexpr uint64_t kDefault = 1ull << 16;       // push button
+inline constexpr uint64_t kSunken = 1ull << 17;        // static, frame
+inline constexpr uint64_t kNotify = 1ull << 18;        // static, frame: reports clicks
+inline constexpr uint64_t kCenter = 1ull << 19;        // static text
+inline constexpr uint64_t kRight = 1ull << 20;         // static text
+inline constexpr uint64_t kWrap = 1ull << 21;          // up-down
+inline constexpr uint64_t kHasButtons = 1ull << 22;    // tree
+inline constexpr uint64_t kHasLines = 1ull << 23;      // tree
+inline constexpr uint64_t kLinesAtRoot = 1ull << 24;   // tree
+inline constexpr uint64_t kShowSelAlways = 1ull << 25; // tree, list view
+inline constexpr uint64_t kEditLabels = 1ull << 26;    // tree, list view
+inline constexpr uint64_t kReport = 1ull << 27;        // list view
+inline constexpr uint64_t kVertical = 1ull << 28;      // slider
+inline constexpr uint64_t kAutoTicks = 1ull << 29;     // slider
+inline constexpr uint64_t kGreyFrame = 1ull << 30;     // frame
+inline constexpr uint64_t kEtched = 1ull << 31;        // frame
+// Layout hints.
+inline constexpr uint64_t kSameRow = 1ull << 40;    // at the right of the control before it
+inline constexpr uint64_t kLabelAbove = 1ull << 41; // the label over the control instead of at its left
+inline constexpr uint64_t kInBar = 1ull << 42;      // push button: in the button bar with OK and Cancel
+inline constexpr uint64_t kPixelSize = 1ull << 43;  // Size() is in pixels: a canvas whose picture has a set size
+inline constexpr uint64_t kHelpLine = 1ull << 44;   // static: shows the help sentence of the focused control
+inline constexpr uint64_t kIcon = 1ull << 45;       // static: shows the image resource `image`, as large as it is
 
 // Dialog styles.
-enum : uint64_t {
-    kChild = 1ull << 0, // a page or pane inside another window: no button bar
-    kPopup = 1ull << 1,
-    kCaption = 1ull << 2,
-    kSysMenu = 1ull << 3,
-    kModalFrame = 1ull << 4,
-    kCentered = 1ull << 5,
-    kButtonsRight = 1ull << 6, // the button bar stands at the top right, not across the foot
-    kResizable = 1ull << 7,    // a sizing border: the user resizes the window
-    kHScrollBar = 1ull << 8,   // a scroll bar of the window itself across its foot
-    kVScrollBar = 1ull << 9,   // and one down its right side
-    kPixels = 1ull << 10,      // the size and every rectangle are in pixels, not dialog units
-};
+inline constexpr uint64_t kChild = 1ull << 0; // a page or pane inside another window: no button bar
+inline constexpr uint64_t kPopup = 1ull << 1;
+inline constexpr uint64_t kCaption = 1ull << 2;
+inline constexpr uint64_t kSysMenu = 1ull << 3;
+inline constexpr uint64_t kModalFrame = 1ull << 4;
+inline constexpr uint64_t kCentered = 1ull << 5;
+inline constexpr uint64_t kButtonsRight = 1ull << 6; // the button bar stands at the top right, not across the foot
+inline constexpr uint64_t kResizable = 1ull << 7;    // a sizing border: the user resizes the window
+inline constexpr uint64_t kHScrollBar = 1ull << 8;   // a scroll bar of the window itself across its foot
+inline constexpr uint64_t kVScrollBar = 1ull << 9;   // and one down its right side
+inline constexpr uint64_t kPixels = 1ull << 10;      // the size and every rectangle are in pixels, not dialog units
 
 constexpr int kAuto = -32768;
 

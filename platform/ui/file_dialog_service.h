@@ -12,13 +12,13 @@ namespace platform {
 
 struct FileDialogRequest {
     QWidget* owner = nullptr;
-    QString title;            // empty: the toolkit's own title
-    QString filter;           // "Name (*.x)|*.x|...||"
-    int filterIndex = 0;      // the filter shown first, counted from 0
-    QString defaultExtension; // added to a typed name without one ("itm", no dot)
-    QString fileName;         // the name proposed first
-    QString folder;           // the folder shown first
-    QString okText;           // text of the OK button; empty: the toolkit's own
+    QString title{};            // empty: the toolkit's own title
+    QString filter{};           // "Name (*.x)|*.x|...||"
+    int filterIndex = 0;        // the filter shown first, counted from 0
+    QString defaultExtension{}; // added to a typed name without one ("itm", no dot)
+    QString fileName{};         // the name proposed first
+    QString folder{};           // the folder shown first
+    QString okText{};           // text of the OK button; empty: the toolkit's own
 };
 
 class FileDialogService {

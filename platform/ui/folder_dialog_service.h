@@ -9,8 +9,8 @@ namespace platform {
 
 struct FolderDialogRequest {
     QWidget* owner = nullptr;
-    QString title;
-    QString folder; // shown first
+    QString title{};
+    QString folder{}; // shown first
 };
 
 class FolderDialogService {

@@ -74,6 +74,47 @@ Written WriteIfChanged(const QString& path, const QByteArray& bytes)
     return saved ? Written::kChanged : Written::kFailed;
 }
 
+// The Exec key's value with the escapes of a desktop entry string undone.
+QString UnescapeEntryValue(const QString& value)
+{
+    QString text;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != QLatin1Char('\\') || i + 1 == value.size()) {
+            text += value[i];
+            continue;
+        }
+        const QChar next = value[++i];
+        switch (next.unicode()) {
+        case 's': text += QLatin1Char(' '); break;
+        case 'n': text += QLatin1Char('\n'); break;
+        case 't': text += QLatin1Char('\t'); break;
+        case 'r': text += QLatin1Char('\r'); break;
+        default: text += next; break;
+        }
+    }
+    return text;
+}
+
+// The first argument of an Exec command line: a quoted one with its escapes undone, else up to
+// the first blank.
+QString FirstExecArgument(const QString& command)
+{
+    QString argument;
+    if (!command.startsWith(QLatin1Char('"'))) {
+        return command.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    }
+    for (qsizetype i = 1; i < command.size(); ++i) {
+        if (command[i] == QLatin1Char('"')) {
+            return argument;
+        }
+        if (command[i] == QLatin1Char('\\') && i + 1 < command.size()) {
+            ++i;
+        }
+        argument += command[i];
+    }
+    return {}; // an unterminated quote names nothing
+}
+
 // The desktop reads its caches, not the files: the tool that rebuilds one runs, when the system
 // has it, after its folder changed.
 void UpdateDatabase(const QString& tool, const QString& folder)
@@ -102,6 +143,73 @@ QString ShellRegistration::DataHome()
         data = QDir::homePath() + QStringLiteral("/.local/share");
     }
     return QDir::cleanPath(data);
+}
+
+QStringList ShellRegistration::SystemDataFolders()
+{
+    QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dirs.isEmpty()) {
+        dirs = QStringLiteral("/usr/local/share:/usr/share");
+    }
+    const QString home = DataHome();
+    QStringList folders;
+    for (const QString& dir : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QString folder = QDir::cleanPath(dir);
+        if (!QDir::isRelativePath(folder) && folder != home && !folders.contains(folder)) {
+            folders << folder;
+        }
+    }
+    return folders;
+}
+
+QString ShellRegistration::InstalledEntryPath(const QString& application)
+{
+    const QString name = QStringLiteral("/applications/") + DesktopFileName(application) + QStringLiteral(".desktop");
+    for (const QString& folder : SystemDataFolders()) {
+        if (QFileInfo(folder + name).isFile()) {
+            return folder + name;
+        }
+    }
+    return {};
+}
+
+QString ShellRegistration::EntryProgram(const QByteArray& entry)
+{
+    bool inEntryGroup = false;
+    for (const QByteArray& rawLine : entry.split('\n')) {
+        const QString line = QString::fromUtf8(rawLine).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inEntryGroup = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        if (!inEntryGroup || !line.startsWith(QLatin1String("Exec"))) {
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (line.left(equals).trimmed() != QLatin1String("Exec")) {
+            continue;
+        }
+        // "%%" is the command line's own escape of a '%'.
+        const QString command =
+            UnescapeEntryValue(line.mid(equals + 1).trimmed()).replace(QStringLiteral("%%"), QStringLiteral("%"));
+        const QString program = FirstExecArgument(command);
+        if (program.isEmpty()) {
+            return {};
+        }
+        const QString path = program.contains(QLatin1Char('/')) ? program : QStandardPaths::findExecutable(program);
+        const QFileInfo file(path);
+        return file.isAbsolute() && file.isFile() && file.isExecutable() ? file.canonicalFilePath() : QString();
+    }
+    return {};
+}
+
+QString ShellRegistration::WindowClass(const QString& executable)
+{
+    QString name = QFileInfo(executable).fileName();
+    if (!name.isEmpty()) {
+        name[0] = name[0].toUpper();
+    }
+    return name;
 }
 
 QString ShellRegistration::MimeType(const QString& fileTypeId)
@@ -143,35 +251,67 @@ QString ShellRegistration::MimePackagePath(const QString& fileTypeId)
 
 QString ShellRegistration::DesktopEntry(const FileTypeInfo& info)
 {
-    return QStringLiteral("[Desktop Entry]\n"
-                          "Type=Application\n"
-                          "Name=%1\n"
-                          "Icon=%2\n"
-                          "Exec=%3 %4 %f\n"
-                          "MimeType=%5;\n"
-                          "Terminal=false\n"
-                          "Categories=Development;\n")
-        .arg(EntryValue(info.application), DesktopFileName(info.application), ExecArgument(info.executable),
-             CommandLineInfo::ShellOpenFlag(), MimeType(info.fileTypeId));
+    QString entry =
+        QStringLiteral("[Desktop Entry]\nType=Application\nName=") + EntryValue(info.application) + QLatin1Char('\n');
+    if (!info.genericName.isEmpty()) {
+        entry += QStringLiteral("GenericName=") + EntryValue(info.genericName) + QLatin1Char('\n');
+    }
+    if (!info.comment.isEmpty()) {
+        entry += QStringLiteral("Comment=") + EntryValue(info.comment) + QLatin1Char('\n');
+    }
+    return entry +
+        QStringLiteral("Icon=%1\n"
+                       "Exec=%2 %3 %f\n"
+                       "MimeType=%4;\n"
+                       "Terminal=false\n"
+                       "Categories=Development;\n"
+                       "StartupWMClass=%5\n")
+            .arg(DesktopFileName(info.application), ExecArgument(info.executable), CommandLineInfo::ShellOpenFlag(),
+                 MimeType(info.fileTypeId), EntryValue(WindowClass(info.executable)));
 }
 
 QString ShellRegistration::MimePackage(const FileTypeInfo& info)
 {
+    // The desktop's default glob weight; a generic extension claims its files with less.
+    constexpr int kDefaultGlobWeight = 50;
+    QString type = QStringLiteral("    <comment>%1</comment>\n"
+                                  "    <icon name=\"%2\"/>\n")
+                       .arg(Xml(info.fileTypeName), MimeIconName(info.fileTypeId));
+    if (!info.parentType.isEmpty()) {
+        type += QStringLiteral("    <sub-class-of type=\"%1\"/>\n").arg(Xml(info.parentType));
+    }
+    type += QStringLiteral("    <glob pattern=\"*%1\"").arg(Xml(info.extension));
+    if (info.globWeight > 0 && info.globWeight != kDefaultGlobWeight) {
+        type += QStringLiteral(" weight=\"%1\"").arg(info.globWeight);
+    }
+    type += QStringLiteral("/>\n");
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                          "  <mime-type type=\"%1\">\n"
-                          "    <comment>%2</comment>\n"
-                          "    <icon name=\"%3\"/>\n"
-                          "    <glob pattern=\"*%4\"/>\n"
-                          "  </mime-type>\n"
-                          "</mime-info>\n")
-        .arg(MimeType(info.fileTypeId), Xml(info.fileTypeName), MimeIconName(info.fileTypeId), Xml(info.extension));
+                          "  <mime-type type=\"%1\">\n")
+               .arg(MimeType(info.fileTypeId)) +
+        type + QStringLiteral("  </mime-type>\n</mime-info>\n");
 }
 
 bool ShellRegistration::Register(const FileTypeInfo& info)
 {
     if (info.extension.isEmpty() || info.fileTypeId.isEmpty()) {
         return false;
+    }
+    constexpr qint64 kLongestEntry = 64 * 1024;
+    QFile userEntry(DesktopEntryPath(info.application));
+    const bool hasUserEntry = userEntry.open(QIODevice::ReadOnly);
+    const QString userProgram = hasUserEntry ? EntryProgram(userEntry.read(kLongestEntry)) : QString();
+    userEntry.close();
+    const bool another = !userProgram.isEmpty() && userProgram != QFileInfo(info.executable).canonicalFilePath();
+    if (!InstalledEntryPath(info.application).isEmpty()) {
+        // What this program or one that is gone left would hide the installed entry.
+        if (hasUserEntry && !another) {
+            RemoveUserFiles(info);
+        }
+        return true;
+    }
+    if (another) {
+        return true;
     }
     bool icons = true;
     if (!info.programIcon.isEmpty()) {
@@ -189,6 +329,18 @@ bool ShellRegistration::Register(const FileTypeInfo& info)
         UpdateDatabase(QStringLiteral("update-desktop-database"), DataHome() + QStringLiteral("/applications"));
     }
     return icons && entry != Written::kFailed && mime != Written::kFailed;
+}
+
+void ShellRegistration::RemoveUserFiles(const FileTypeInfo& info)
+{
+    QFile::remove(ProgramIconPath(info.application));
+    QFile::remove(DocumentIconPath(info.fileTypeId));
+    if (QFile::remove(MimePackagePath(info.fileTypeId))) {
+        UpdateDatabase(QStringLiteral("update-mime-database"), DataHome() + QStringLiteral("/mime"));
+    }
+    if (QFile::remove(DesktopEntryPath(info.application))) {
+        UpdateDatabase(QStringLiteral("update-desktop-database"), DataHome() + QStringLiteral("/applications"));
+    }
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 
 #include "editorui/blank_prop_sheet.h"
 #include "levels/level_file.h"
+#include "platform/testing/window_look.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/file_path.h"
 #include "propwright/lio_general_page.h"
@@ -71,6 +72,16 @@ TEST_F(FrameTest, FullFileDisablesAddAndPaste)
         EXPECT_TRUE(frame->UpdateCommand(kind.addCommand).Enabled()) << kind.addCaption;
     }
     EXPECT_FALSE(frame->UpdateCommand(cmd::kFilePrint).Enabled());
+}
+
+// Help/About: the program's icon beside its texts, in the grey of the body and of the sheet.
+TEST_F(FrameTest, AboutBoxShowsTheIconInTheWindowsGrey)
+{
+    StartOnSample();
+    LioPropSheet* sheet = Select({"Doors", "North Gate"}, DoorLio::kTypeCode);
+    ASSERT_NE(sheet, nullptr);
+    platform::testing_support::ExpectOneGreyAndTheAboutBox(services.modal, *frame, *view, sheet->Window(),
+                                                           "About Propwright", true);
 }
 
 // Ctrl+O typed into the window asks for the file to open.

@@ -20,6 +20,8 @@ using namespace platform::dlg;
 
 constexpr StringEntry kStrings[] = {
     {cmd::kAppTitleString, "Cellweaver"},
+    {cmd::kGenericNameString, "Frame Sheet Assembler"},
+    {cmd::kCommentString, "Assemble numbered bitmap frames into one sprite sheet"},
 };
 
 constexpr ImageResource kImages[] = {{kProgramIcon, ":/cellweaver/icons/quillmarsh-cellweaver.svg"}};

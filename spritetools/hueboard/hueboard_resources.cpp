@@ -20,6 +20,8 @@ using namespace platform::dlg;
 
 constexpr StringEntry kStrings[] = {
     {cmd::kAppTitleString, "Hueboard"},
+    {cmd::kGenericNameString, "Palette Editor"},
+    {cmd::kCommentString, "Edit colour palettes"},
 };
 
 constexpr ImageResource kImages[] = {{kProgramIcon, ":/hueboard/icons/quillmarsh-hueboard.svg"}};

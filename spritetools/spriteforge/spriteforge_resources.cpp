@@ -21,6 +21,8 @@ using namespace spriteforge::ids;
 
 constexpr StringEntry kStrings[] = {
     {cmd::kAppTitleString, "Spriteforge"},
+    {cmd::kGenericNameString, "Sprite Compiler"},
+    {cmd::kCommentString, "Compile bitmap sheets into the sprite files of Kestrion and edit their headers"},
 };
 
 constexpr ImageResource kImages[] = {{kProgramIcon, ":/spriteforge/icons/quillmarsh-spriteforge.svg"}};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/testing/window_look.h"
 #include "tuneloft/tests/tuneloft_fixture.h"
 
 namespace tuneloft {
@@ -14,8 +15,20 @@ TEST_F(FrameTest, AStartRegistersTheConfigurationFileType)
     const QByteArray entry = ReadFile(services.DataFolder() + "/applications/quillmarsh-tuneloft.desktop");
     EXPECT_TRUE(entry.contains("MimeType=application/x-quillmarsh-tuneloft-document;")) << entry.constData();
     EXPECT_TRUE(entry.contains("Name=Tuneloft")) << entry.constData();
-    EXPECT_TRUE(ReadFile(services.DataFolder() + "/mime/packages/x-quillmarsh-tuneloft-document.xml")
-                    .contains("<glob pattern=\"*.cfg\"/>"));
+    // .cfg is every program's extension: a low claim, and a text file to any text editor.
+    const QByteArray mime = ReadFile(services.DataFolder() + "/mime/packages/x-quillmarsh-tuneloft-document.xml");
+    EXPECT_TRUE(mime.contains("<glob pattern=\"*.cfg\" weight=\"10\"/>")) << mime.constData();
+    EXPECT_TRUE(mime.contains("<sub-class-of type=\"text/plain\"/>")) << mime.constData();
+}
+
+// The About box shows the program's icon, in the grey of the body and of the key's pane.
+TEST_F(FrameTest, AboutBoxShowsTheIconInTheWindowsGrey)
+{
+    Start();
+    Select("Player", "Cursor");
+    ASSERT_NE(View()->ShownPane(), nullptr);
+    platform::testing_support::ExpectOneGreyAndTheAboutBox(services.modal, *Frame(), *View(),
+                                                           View()->ShownPane()->Window(), "About Tuneloft", true);
 }
 
 // Ctrl+O typed into the window asks for the file to open.

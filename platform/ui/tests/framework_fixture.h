@@ -181,6 +181,10 @@ constexpr AccelResource kAccels[] = {{128, kKeys}};
 constexpr StringEntry kStrings[] = {
     {128, "Quilltest\n\nQuilltest\nQuilltest Files (*.qtf)\n.qtf\nQuilltest.Document\nQuilltest Document"},
     {cmd::kAppTitleString, "Quilltest"},
+    {cmd::kGenericNameString, "Test Editor"},
+    {cmd::kCommentString, "Edit the framework's test files"},
+    {cmd::kMimeParentString, "text/plain"},
+    {cmd::kMimeGlobWeightString, "10"},
     {kImport, "Import Items from a .itm file.\nImport"},
     {kFindAgain, "Find the next item with the specified name\\id.\nFind Again"},
     {kFill, "Fill selection with current tile.\nFill"},

@@ -213,7 +213,7 @@ TEST(QtFileChooserTest, ChoosersListAFolderWithoutOpeningItsFiles)
             ASSERT_NE(model, nullptr);
             const QModelIndex root = model->index(dir.path());
             // Types and icons asked for, as the view and the name completer do.
-            QTest::qWaitFor([&] { return model->rowCount(root) == c.rows.size(); }, 3000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == c.rows.size(); }, 3000));
             for (int row = 0; row < model->rowCount(root); ++row) {
                 QModelIndex index = model->index(row, 0, root);
                 model->fileIcon(index);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <optional>
 
 #include "platform/testing/scoped_environment.h"
 #include "platform/ui/instance_channel.h"
@@ -83,20 +84,25 @@ TEST_F(ShellOpenTest, RegistrationWritesADesktopEntryAndAMimeTypeInTheDataFolder
               "[Desktop Entry]\n"
               "Type=Application\n"
               "Name=Quilltest\n"
+              "GenericName=Test Editor\n"
+              "Comment=Edit the framework's test files\n"
               "Icon=quillmarsh-quilltest\n"
               "Exec=\"" +
                   exec.toUtf8() +
                   "\" -shellopen %f\n"
                   "MimeType=application/x-quillmarsh-quilltest-document;\n"
                   "Terminal=false\n"
-                  "Categories=Development;\n");
+                  "Categories=Development;\n"
+                  "StartupWMClass=" +
+                  ShellRegistration::WindowClass(exec).toUtf8() + "\n");
     EXPECT_EQ(ReadFile(mime),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
               "  <mime-type type=\"application/x-quillmarsh-quilltest-document\">\n"
               "    <comment>Quilltest Document</comment>\n"
               "    <icon name=\"application-x-quillmarsh-quilltest-document\"/>\n"
-              "    <glob pattern=\"*.qtf\"/>\n"
+              "    <sub-class-of type=\"text/plain\"/>\n"
+              "    <glob pattern=\"*.qtf\" weight=\"10\"/>\n"
               "  </mime-type>\n"
               "</mime-info>\n");
     // The icons the entry and the type name, in the user's icon theme folder.
@@ -109,12 +115,36 @@ TEST_F(ShellOpenTest, RegistrationWritesADesktopEntryAndAMimeTypeInTheDataFolder
 // texts by the install_tree test): the program writes what the package installs.
 TEST_F(ShellOpenTest, TheEntryAndTypeOfAnInstalledProgramReadAsThePackageInstallsThem)
 {
-    FileTypeInfo info{
-        "Gearsmith", "/opt/kestrion/bin/gearsmith", ".itm", "Gearsmith.Document", "Gearsmith Document", {}, {}};
-    QByteArray entry = ReadFile(KES_TEST_DATA "/quillmarsh-gearsmith.desktop");
-    EXPECT_EQ(ShellRegistration::DesktopEntry(info).toUtf8(), entry.replace("@PREFIX@", "/opt/kestrion"));
-    EXPECT_EQ(ShellRegistration::MimePackage(info).toUtf8(),
-              ReadFile(KES_TEST_DATA "/x-quillmarsh-gearsmith-document.xml"));
+    FileTypeInfo gearsmith{"Gearsmith",
+                           "/opt/kestrion/bin/gearsmith",
+                           ".itm",
+                           "Gearsmith.Document",
+                           "Gearsmith Document",
+                           {},
+                           {},
+                           "Item Editor",
+                           "Edit the item files of Kestrion",
+                           "text/plain"};
+    // A generic extension with a low claim; the level editor's window class is its file's name.
+    FileTypeInfo editor{"Editor",
+                        "/opt/kestrion/bin/editor",
+                        ".map",
+                        "Editor.Document",
+                        "Editor Document",
+                        {},
+                        {},
+                        "Level Editor",
+                        "Edit and compile the levels of Kestrion",
+                        {},
+                        10};
+    for (const FileTypeInfo& info : {gearsmith, editor}) {
+        SCOPED_TRACE(info.application.toStdString());
+        const QString slug = info.application.toLower();
+        QByteArray entry = ReadFile(KES_TEST_DATA "/quillmarsh-" + slug + ".desktop");
+        EXPECT_EQ(ShellRegistration::DesktopEntry(info).toUtf8(), entry.replace("@PREFIX@", "/opt/kestrion"));
+        EXPECT_EQ(ShellRegistration::MimePackage(info).toUtf8(),
+                  ReadFile(KES_TEST_DATA "/x-quillmarsh-" + slug + "-document.xml"));
+    }
 }
 
 TEST_F(ShellOpenTest, AwkwardNamesAreQuotedAndEscapedInTheFiles)
@@ -237,6 +267,146 @@ TEST_F(ShellOpenTest, TerminationSignalsRemoveTheSocketAndEndTheRun)
         struct sigaction now {};
         sigaction(signal, nullptr, &now);
         EXPECT_EQ(now.sa_handler, SIG_DFL);
+    }
+}
+
+void WriteFileAt(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A program file that is there, in a folder of the test's own.
+QString MakeProgram(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n");
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QFileInfo(path).canonicalFilePath();
+}
+
+TEST_F(ShellOpenTest, TheProgramAnEntryStartsIsItsFirstExecArgumentWhenItIsThere)
+{
+    QTemporaryDir folder;
+    const QString awkward = MakeProgram(folder.filePath("my $tools/50% `ed`\\bin"));
+    const QString plain = MakeProgram(folder.filePath("plain"));
+    FileTypeInfo info{"Quilltest", awkward, ".qtf", "Quilltest.Document", "Quilltest Document", {}, {}};
+    const struct {
+        const char* what;
+        QByteArray entry;
+        QString program;
+    } cases[] = {
+        {"as this program writes it", ShellRegistration::DesktopEntry(info).toUtf8(), awkward},
+        {"unquoted, with arguments", "[Desktop Entry]\nExec=" + plain.toUtf8() + " -shellopen %f\n", plain},
+        {"blanks around the key", "[Desktop Entry]\nExec = \"" + plain.toUtf8() + "\"\n", plain},
+        {"a name found on the PATH", "[Desktop Entry]\nExec=sh -c true\n", QFileInfo("/bin/sh").canonicalFilePath()},
+        {"a program that is gone", "[Desktop Entry]\nExec=\"" + folder.filePath("gone").toUtf8() + "\" %f\n", ""},
+        {"a folder", "[Desktop Entry]\nExec=" + folder.path().toUtf8() + "\n", ""},
+        {"an unterminated quote", "[Desktop Entry]\nExec=\"" + plain.toUtf8() + "\n", ""},
+        {"only an action's command", "[Desktop Entry]\nName=x\n[Desktop Action New]\nExec=" + plain.toUtf8() + "\n",
+         ""},
+        {"a key that only begins with Exec", "[Desktop Entry]\nExecutable=" + plain.toUtf8() + "\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ShellRegistration::EntryProgram(c.entry), c.program);
+    }
+}
+
+TEST_F(ShellOpenTest, AnInstalledProgramOrAnotherProgramsEntryIsNeverShadowedOrReplaced)
+{
+    QTemporaryDir folder;
+    const QString self = MakeProgram(folder.filePath("build/quilltest"));
+    const QString other = MakeProgram(folder.filePath("installed/quilltest"));
+    const QString gone = folder.filePath("removed/quilltest");
+    FileTypeInfo info{"Quilltest",          self,          ".qtf",       "Quilltest.Document",
+                      "Quilltest Document", "<svg id=1/>", "<svg id=2/>"};
+    const QString userEntry = ShellRegistration::DesktopEntryPath("Quilltest");
+    const QStringList userFiles = {userEntry, ShellRegistration::MimePackagePath(info.fileTypeId),
+                                   ShellRegistration::ProgramIconPath("Quilltest"),
+                                   ShellRegistration::DocumentIconPath(info.fileTypeId)};
+    const QString installedEntry = services.SystemDataFolder() + "/applications/quillmarsh-quilltest.desktop";
+    auto entryFor = [&](const QString& program) {
+        FileTypeInfo named = info;
+        named.executable = program;
+        return ShellRegistration::DesktopEntry(named).toUtf8();
+    };
+    enum class Then { kWritten, kLeft, kNothing };
+    const struct {
+        const char* what;
+        bool installed;
+        QString userProgram; // empty: no user entry
+        Then then;
+    } cases[] = {
+        {"nothing there", false, {}, Then::kWritten},
+        {"installed", true, {}, Then::kNothing},
+        {"installed, a user entry of a removed build", true, gone, Then::kNothing},
+        {"installed, an old user entry of this build", true, self, Then::kNothing},
+        {"installed, a user entry of another program that is there", true, other, Then::kLeft},
+        {"a user entry of another program that is there", false, other, Then::kLeft},
+        {"a user entry of a program that is gone", false, gone, Then::kWritten},
+        {"an old user entry of this program", false, self, Then::kWritten},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(services.DataFolder()).removeRecursively();
+        QDir(services.SystemDataFolder()).removeRecursively();
+        if (c.installed) {
+            WriteFileAt(installedEntry, entryFor(other));
+        }
+        QByteArray before;
+        if (!c.userProgram.isEmpty()) {
+            before = entryFor(c.userProgram);
+            if (c.userProgram == self) {
+                before.replace("Name=Quilltest", "Name=Old Quilltest");
+            }
+            for (const QString& file : userFiles) {
+                WriteFileAt(file, file == userEntry ? before : QByteArray("old"));
+            }
+        }
+
+        EXPECT_TRUE(ShellRegistration::Register(info));
+
+        switch (c.then) {
+        case Then::kWritten:
+            EXPECT_EQ(ReadFile(userEntry), ShellRegistration::DesktopEntry(info).toUtf8());
+            EXPECT_EQ(ReadFile(userFiles[1]), ShellRegistration::MimePackage(info).toUtf8());
+            EXPECT_EQ(ReadFile(userFiles[2]), "<svg id=1/>");
+            break;
+        case Then::kLeft:
+            EXPECT_EQ(ReadFile(userEntry), before);
+            EXPECT_EQ(ReadFile(userFiles[1]), "old");
+            break;
+        case Then::kNothing:
+            for (const QString& file : userFiles) {
+                EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+            }
+            break;
+        }
+        EXPECT_EQ(ReadFile(installedEntry), c.installed ? entryFor(other) : QByteArray());
+    }
+}
+
+TEST_F(ShellOpenTest, TheSystemDataFoldersAreTheDesktopsOwnWithoutTheUsers)
+{
+    const struct {
+        std::optional<QByteArray> dirs;
+        QStringList folders;
+    } cases[] = {
+        {std::nullopt, {"/usr/local/share", "/usr/share"}},
+        {"", {"/usr/local/share", "/usr/share"}},
+        {"/opt/kes/share/:relative:/usr/share::/usr/share", {"/opt/kes/share", "/usr/share"}},
+        // The user's own folder listed there is no installation.
+        {services.DataFolder().toUtf8() + ":/usr/share", {"/usr/share"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dirs.value_or("unset").toStdString());
+        testing_support::ScopedEnvironment dirs("XDG_DATA_DIRS", c.dirs);
+        EXPECT_EQ(ShellRegistration::SystemDataFolders(), c.folders);
     }
 }
 

@@ -134,8 +134,9 @@ TEST_F(TreeControlTest, AFoldedBranchSortsItsChildrenAsNodeByNodeInsertion)
         ASSERT_EQ(branch->childCount(), single->childCount());
         for (int i = 0; i < single->childCount(); ++i)
             EXPECT_EQ(branch->child(i)->text(0), single->child(i)->text(0)) << i;
-        if (where == TreeControl::Insert::kSort)
+        if (where == TreeControl::Insert::kSort) {
             EXPECT_EQ(tree->GetNextSiblingItem(branch), single);
+        }
         tree->DeleteItem(single);
         tree->DeleteItem(branch);
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -16,7 +17,7 @@ using Status = PaletteImage::LoadStatus;
 
 std::vector<uint8_t> DataFile(const char* name)
 {
-    std::ifstream in(std::string(KES_TEST_DATA) + "/" + name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(KES_TEST_DATA) / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
