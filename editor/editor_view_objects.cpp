@@ -311,7 +311,7 @@ void CEditorView::DropPaletteSprite(int sprite, int row, QPoint global)
 
 void CEditorView::CopyObjects(ObjectClipboard& clipboard, bool cut)
 {
-    if (!SelectedCount() > 0)
+    if (SelectedCount() == 0)
         return;
     try {
         clipboard.Copy(Objects()->Nodes());
