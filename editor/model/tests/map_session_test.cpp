@@ -211,6 +211,27 @@ TEST_F(MapSessionTest, SaveWritesEveryObjectOnceWithWhatWasTyped)
     EXPECT_EQ(times, (std::vector<uint32_t>{0, 500}));
 }
 
+// The settings window reaches an object only while its selection stands: not after the object
+// went back, and not in a selection made after an erase, which counts on from before it.
+TEST_F(MapSessionTest, TheSelectedRecordIsReachedOnlyWhileItsSelectionStands)
+{
+    Open({Object(100, 100, 1), Object(300, 300, 1)});
+    ASSERT_EQ(session->ObjectClick(117, 112, false, false), ObjectSelection::Click::kPicked);
+    const uint64_t first = session->Objects().Changes();
+    ASSERT_NE(session->SelectedRecord(first), nullptr);
+    EXPECT_EQ(session->SelectedRecord(first)->X(), 100);
+    session->Settle(End::kDrop);
+    EXPECT_EQ(session->SelectedRecord(first), nullptr);
+
+    session->Erase();
+    session->Map().Objects().Insert(Object(100, 100, 1));
+    for (int picks = 0; picks < 3; ++picks) {
+        ASSERT_EQ(session->ObjectClick(117, 112, false, false), ObjectSelection::Click::kPicked);
+        EXPECT_EQ(session->SelectedRecord(first), nullptr) << picks;
+        session->Settle(End::kDrop);
+    }
+}
+
 TEST_F(MapSessionTest, PasteDeleteUndoAndEraseKeepCountsAndSteps)
 {
     Open({Object(100, 100, 1), Object(300, 300, 1)});
