@@ -10,7 +10,6 @@
 #include "editor/model/map_data.h"
 #include "editor/model/map_renderer.h"
 #include "editor/model/object_selection.h"
-#include "editor/object_dialog.h"
 #include "editor/object_float_wnd.h"
 #include "editor/radar_wnd.h"
 #include "editor/tile_float_wnd.h"
@@ -33,7 +32,11 @@ RadarSpan Span(const ViewGeometry::Axis& axis)
 
 } // namespace
 
-CEditorView::CEditorView() : screen_(new platform::DisplayWidget(this)), presenter_(screen_)
+CEditorView::CEditorView()
+    : screen_(new platform::DisplayWidget(this))
+    , presenter_(screen_)
+    , objectWindow_({this, [this] { return CurrentSession(); }, [this] { RepaintObjectFloat(); },
+                     [this] { return mapToGlobal(ClientRect().topRight()); }})
 {
     screen_->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -51,8 +54,7 @@ CEditorView::~CEditorView()
         if (counted_)
             frame->ShowFloatingPalettes(false);
         // The window would show an object of a map no longer open.
-        if (ObjectDialog* dialog = frame->ObjectSettingsDialog())
-            dialog->Release(this);
+        objectWindow_.Release();
     }
     // The map draws into this view's display, which goes with the view.
     if (MapData* map = Map())
@@ -143,7 +145,7 @@ void CEditorView::OnActivateView(bool activate, platform::View* activated, platf
         frame->Palette()->ShowUsedObjects(&usedObjects_);
     }
     if (activate && session)
-        FollowSelection(true);
+        objectWindow_.Follow(true);
     View::OnActivateView(activate, activated, deactivated);
 }
 

@@ -12,6 +12,7 @@
 #include "editor/model/map_session.h"
 #include "editor/model/map_tile.h"
 #include "editor/map_tools.h"
+#include "editor/object_window_link.h"
 #include "editor/tools/tool_host.h"
 
 #include "editor/used_objects.h"
@@ -38,7 +39,6 @@ namespace editor {
 class CEditorDoc;
 class TileFloatWnd;
 class ObjectFloatWnd;
-class ObjectDialog;
 
 class CEditorView : public platform::View, private editor::tools::ToolHost {
     Q_OBJECT
@@ -206,10 +206,6 @@ private:
     void OnMouse(QEvent::Type type, const QMouseEvent& event);
     void OnKeyDown(int key, bool shift);
     void OnTimer(int id);
-    void LoadObjectDialog(ObjectDialog& dialog);
-    // A shown Object Characteristics window shows this view's one selected object, or goes;
-    // `activated`, the view came to the front.
-    void FollowSelection(bool activated = false);
     void FindNext(editor::model::ObjectFinder::Kind kind);
     void SwapLayer(bool next);
     void MoveFloatWithKey(int dx, int dy);
@@ -241,6 +237,7 @@ private:
     int presents_ = 0;
     ObjectFloatWnd* objectFloat_ = nullptr;
     MapTools tools_;
+    ObjectWindowLink objectWindow_;
     bool paletteHidden_ = false;
     bool radarHidden_ = false;
 };

@@ -11,11 +11,8 @@
 #include "editor/model/map_data.h"
 #include "editor/model/object_defaults.h"
 #include "editor/model/object_selection.h"
-#include "editor/model/sprite_catalogue.h"
-#include "editor/object_dialog.h"
 #include "editor/object_float_wnd.h"
 #include "editor/radar_wnd.h"
-#include "library/sprite.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/mouse_capture.h"
@@ -55,66 +52,7 @@ void CEditorView::RepaintObjectFloat()
 
 void CEditorView::ShowObjectSettings(bool show)
 {
-    MapViewHost* frame = ViewHost();
-    ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
-    if (!dialog || !dialog->HasWindow() || SelectedCount() != 1)
-        return;
-    if (show)
-        LoadObjectDialog(*dialog);
-    else
-        dialog->ShowWindow(false);
-}
-
-void CEditorView::LoadObjectDialog(ObjectDialog& dialog)
-{
-    MapViewHost* frame = ViewHost();
-    ObjectSelection& objects = *Objects();
-    SelectedObject& node = objects.Nodes().front();
-    const uint64_t token = objects.Changes();
-    // Still the object it was loaded from (a drag's release): Reset keeps what it had then.
-    if (dialog.Holds(this, token)) {
-        dialog.ShowWindow(true);
-        return;
-    }
-    const uint32_t sprite = node.record.SpriteIndex();
-    const Sprite* s = frame->Catalogue() ? frame->Catalogue()->ObjectSprite(sprite) : nullptr;
-    const QString title = ObjectCaption(frame->Catalogue(), sprite, static_cast<int>(node.record.AnimationRow()));
-    const QPoint corner = mapToGlobal(ClientRect().topRight());
-    // The window edits the object through this view's session, while the object stays that
-    // selection's one object and the view is open.
-    const QPointer<CEditorView> view(this);
-    ObjectDialog::Target target;
-    target.owner = this;
-    target.token = token;
-    target.record = [view, token]() -> LevelObjectRecord* {
-        MapSession* session = view ? view->CurrentSession() : nullptr;
-        return session ? session->SelectedRecord(token) : nullptr;
-    };
-    target.changed = [view] {
-        if (view)
-            view->RepaintObjectFloat();
-    };
-    dialog.LoadObject(std::move(target), s ? s->Header().maxSolidIndex : 0, title, frame->Defaults(), corner);
-    dialog.ShowWindow(true);
-}
-
-void CEditorView::FollowSelection(bool activated)
-{
-    MapViewHost* frame = ViewHost();
-    ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
-    if (!dialog || !dialog->HasWindow())
-        return;
-    // A map window come to the front shows its own object when the window follows selections.
-    if (activated && frame->Settings().showObjectSettingsDialog) {
-        ShowObjectDialog();
-        return;
-    }
-    if (!dialog->Window()->isVisible())
-        return;
-    if (SelectedCount() != 1)
-        dialog->ShowWindow(false);
-    else if (!dialog->Holds(this, Objects()->Changes()))
-        LoadObjectDialog(*dialog);
+    objectWindow_.SetShown(show);
 }
 
 void CEditorView::DeleteSelection()

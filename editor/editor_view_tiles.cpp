@@ -63,7 +63,7 @@ void CEditorView::Refresh()
         if (objectFloat_)
             objectFloat_->SetSource(&session->Objects().Nodes(), &session->Map());
         MoveObjectFloat();
-        FollowSelection();
+        objectWindow_.Follow(false);
     }
     RepaintAll();
 }

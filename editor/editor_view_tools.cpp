@@ -10,7 +10,6 @@
 #include "editor/group_settings_dialog.h"
 #include "editor/map_view_host.h"
 #include "editor/model/object_selection.h"
-#include "editor/object_dialog.h"
 #include "editor/object_float_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "platform/ui/dialog_result.h"
@@ -175,46 +174,23 @@ void CEditorView::MoveObjectFloat()
     objectFloat_->setGeometry(geometry_.MapToClient(ToQt(objects->Bounds())));
     objectFloat_->show();
     RepaintObjectFloat();
-    const MapViewHost* frame = ViewHost();
-    if (ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr; dialog && objects->Count() == 1)
-        dialog->ShowLocation(this, objects->Changes(), PlacedBox(objects->Nodes().front()).left,
-                             PlacedBox(objects->Nodes().front()).top);
+    objectWindow_.ShowLocation();
 }
 
 void CEditorView::ShowObjectDialog()
 {
-    MapViewHost* frame = ViewHost();
-    ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
-    if (!dialog || !dialog->HasWindow())
-        return;
-    if (SelectedCount() != 1) {
-        dialog->ShowWindow(false);
-        return;
-    }
-    if (frame->Settings().showObjectSettingsDialog)
-        LoadObjectDialog(*dialog);
+    objectWindow_.Show();
 }
 
 void CEditorView::HideObjectDialog()
 {
-    MapViewHost* frame = ViewHost();
-    if (ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr; dialog && dialog->HasWindow())
-        dialog->ShowWindow(false);
+    objectWindow_.Hide();
 }
 
 void CEditorView::ToggleObjectDialog(int x, int y)
 {
-    MapViewHost* frame = ViewHost();
-    ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
-    if (!dialog || !dialog->HasWindow() || SelectedCount() != 1 || frame->Settings().showObjectSettingsDialog)
-        return;
     const QPoint at = geometry_.ClientToMap(QPoint(x, y));
-    if (Objects()->NodeAt(at.x(), at.y()) == ObjectSelection::kNone)
-        return;
-    if (dialog->Window()->isVisible())
-        dialog->ShowWindow(false);
-    else
-        LoadObjectDialog(*dialog);
+    objectWindow_.Toggle(at.x(), at.y());
 }
 
 void CEditorView::OpenGroupDialog(bool shift, int x, int y)
