@@ -42,8 +42,8 @@ bool CEditorDoc::OnNewDocument()
 void CEditorDoc::ReadMap(const QString& path)
 {
     const MapSetup setup = Setup() ? Setup()() : MapSetup();
-    auto map = std::make_unique<MapData>(path.isEmpty() ? std::string() : platform::ToFilePath(path).string(), nullptr,
-                                         setup.catalogue, setup.workingFolder);
+    auto map = std::make_unique<MapData>(path.isEmpty() ? std::string() : platform::ToFilePath(path).string(),
+                                         setup.catalogue);
     map->SetGridOptions(setup.gridWidth, setup.gridHeight, setup.gridStartColumn, setup.gridStartRow);
     session_ = std::make_unique<MapSession>(std::move(map), std::make_unique<CatalogueShapes>(setup.catalogue));
     if (setup.outOfMemory)

@@ -2,7 +2,6 @@
 // A map document. It reads the map and owns its editing session from New or Open until it
 // closes; its view draws the map. Opening fails only for a damaged file: a missing or
 // unreadable one gives an empty map named after the file.
-#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -22,8 +21,6 @@ namespace editor {
 struct MapSetup {
     // Borrowed; it outlives every map.
     editor::model::SpriteCatalogue* catalogue = nullptr;
-    // Where the overlay sprites are looked for.
-    std::filesystem::path workingFolder;
     int gridWidth = 30;
     int gridHeight = 21;
     int gridStartColumn = 0;

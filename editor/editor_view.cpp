@@ -1,5 +1,6 @@
 #include "editor/editor_view.h"
 
+#include <QDir>
 #include <QTimer>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -15,6 +16,7 @@
 #include "editor/tile_float_wnd.h"
 #include "library/window_display.h"
 #include "platform/ui/display_widget.h"
+#include "platform/ui/file_path.h"
 #include "platform/ui/wait_cursor.h"
 
 using namespace library;
@@ -48,7 +50,7 @@ CEditorView::~CEditorView()
 {
     if (MapViewHost* frame = ViewHost()) {
         if (frame->Radar())
-            frame->Radar()->ForgetMap(Map());
+            frame->Radar()->Forget(renderer_.get());
         if (frame->Palette())
             frame->Palette()->ForgetUsedObjects(&usedObjects_);
         if (counted_)
@@ -56,9 +58,6 @@ CEditorView::~CEditorView()
         // The window would show an object of a map no longer open.
         objectWindow_.Release();
     }
-    // The map draws into this view's display, which goes with the view.
-    if (MapData* map = Map())
-        map->Renderer().SetDisplay(nullptr);
 }
 
 CEditorDoc* CEditorView::GetDocument() const
@@ -90,13 +89,13 @@ void CEditorView::OnInitialUpdate()
     screen_->setGeometry(ClientRect());
     display_ = std::make_unique<WindowDisplay>(&presenter_, false, true, true, false, nullptr);
     MapData& mapData = session.Map();
-    mapData.Renderer().SetDisplay(display_.get());
+    renderer_ = std::make_unique<MapRenderer>(mapData, display_.get(), platform::ToFilePath(QDir::currentPath()));
     if (frame)
         tools_.Bind(&frame->Settings().currentTool);
     usedObjects_ = BuildUsedObjects(mapData);
     if (!objectFloat_)
         objectFloat_ = new ObjectFloatWnd(screen_);
-    objectFloat_->SetSource(&session.Objects().Nodes(), &mapData);
+    objectFloat_->SetSource(&session.Objects().Nodes(), &mapData, renderer_.get());
     if (frame && frame->Palette()) {
         frame->Palette()->SetUsedObjects(&usedObjects_);
         frame->SetCurrentFloor(session.CurrentFloor(), false);
@@ -106,9 +105,9 @@ void CEditorView::OnInitialUpdate()
     if (!tileFloat_)
         tileFloat_ = new TileFloatWnd(screen_);
 
-    mapData.Renderer().BuildRadarImage();
+    renderer_->BuildRadarImage();
     session.RadarBuilt();
-    const TileRect& radar = mapData.Renderer().RadarRect();
+    const TileRect& radar = renderer_->RadarRect();
     ViewGeometry start;
     start.Start(QPoint(radar.left, radar.top), ClientRect().size());
     SetScrollRanges();
@@ -205,7 +204,7 @@ void CEditorView::UpdateRadar()
         return;
     // The child is maximised in the frame's area: its corner is where the view's client starts.
     const QPoint home = frame->MapAreaCorner().value_or(mapToGlobal(QPoint(0, 0)));
-    frame->Radar()->Update(Map(), Span(geometry_.columns), Span(geometry_.rows), QRect(home, QSize()));
+    frame->Radar()->Update(renderer_.get(), Span(geometry_.columns), Span(geometry_.rows), QRect(home, QSize()));
 }
 
 void CEditorView::SetScrollRanges()
@@ -227,7 +226,7 @@ void CEditorView::ScrollTo(int firstColumn, int firstRow, int endColumn, int end
 void CEditorView::RepaintAll()
 {
     MapData* map = Map();
-    if (!map || !display_ || geometry_.columns.first < 0 || geometry_.rows.first < 0)
+    if (!map || !renderer_ || geometry_.columns.first < 0 || geometry_.rows.first < 0)
         return;
     const MapViewHost* frame = ViewHost();
     const EditorSettings defaults;
@@ -237,8 +236,8 @@ void CEditorView::RepaintAll()
     if (!(framed == framed_) && !framed_.IsEmpty())
         map->Invalidate(&framed_);
     framed_ = framed;
-    map->Renderer().Draw(geometry_.columns.first, geometry_.rows.first, s.tilePhysicsDisplay, s.tileVisionDisplay,
-                         s.objectFrameDisplay, s.gridDisplay);
+    renderer_->Draw(geometry_.columns.first, geometry_.rows.first, s.tilePhysicsDisplay, s.tileVisionDisplay,
+                    s.objectFrameDisplay, s.gridDisplay);
     if (!framed_.IsEmpty())
         screen_->DrawFrame(geometry_.MapToClient(ToQt(framed_)), Qt::black, true);
     // The renderer shows the view in the window; the selection frame goes over it there.
@@ -264,10 +263,10 @@ void CEditorView::RedrawVisible()
 void CEditorView::RefreshRadar()
 {
     MapSession* session = CurrentSession();
-    if (!session)
+    if (!session || !renderer_)
         return;
     platform::WaitCursor wait;
-    session->Map().Renderer().BuildRadarImage();
+    renderer_->BuildRadarImage();
     UpdateRadar();
     session->RadarBuilt();
 }
@@ -276,7 +275,7 @@ void CEditorView::FloatTiles(std::span<const MapTile> tiles, int width, int heig
 {
     if (!tileFloat_ || !Map())
         return;
-    tileFloat_->SetSource(tiles, width, height, Map());
+    tileFloat_->SetSource(tiles, width, height, Map(), renderer_.get());
     floatArea_ = mapArea;
     tileFloat_->setGeometry(geometry_.MapToClient(mapArea));
     tileFloat_->show();
@@ -320,10 +319,10 @@ void CEditorView::resizeEvent(QResizeEvent* event)
 
 void CEditorView::FitDisplay()
 {
-    if (!display_ || !Map())
+    if (!display_ || !renderer_)
         return;
     display_->SyncWindow();
-    Map()->Renderer().FitScrollSurface();
+    renderer_->FitScrollSurface();
     const QRect client = ClientRect();
     SetScrollRanges();
     ViewGeometry::Resize(geometry_.rows, client.height() / ViewGeometry::kTileSize);

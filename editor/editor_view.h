@@ -22,6 +22,7 @@
 
 namespace editor::model {
 class MapData;
+class MapRenderer;
 class ObjectClipboard;
 class ObjectSelection;
 class TileClipboard;
@@ -50,6 +51,8 @@ public:
     // The document's editing session and its map; null before the view is first shown.
     editor::model::MapSession* CurrentSession() const;
     editor::model::MapData* Map() const;
+    // What draws the map into the view; null before the view is first shown.
+    editor::model::MapRenderer* Renderer() const { return renderer_.get(); }
     const ViewGeometry& Geometry() const { return geometry_; }
     platform::DisplayWidget* Screen() const { return screen_; }
 
@@ -221,6 +224,8 @@ private:
     platform::DisplayWidget* screen_;
     editorui::display::WidgetPresenter presenter_;
     std::unique_ptr<library::WindowDisplay> display_;
+    // Draws the map into the display; made when the view is first shown.
+    std::unique_ptr<editor::model::MapRenderer> renderer_;
     ViewGeometry geometry_;
     TileFloatWnd* tileFloat_ = nullptr;
     QRect floatArea_;

@@ -61,7 +61,7 @@ void CEditorView::Refresh()
     if (changes.objects) {
         // An erase makes a new selection.
         if (objectFloat_)
-            objectFloat_->SetSource(&session->Objects().Nodes(), &session->Map());
+            objectFloat_->SetSource(&session->Objects().Nodes(), &session->Map(), renderer_.get());
         MoveObjectFloat();
         objectWindow_.Follow(false);
     }

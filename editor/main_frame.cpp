@@ -142,7 +142,6 @@ bool CMainFrame::OnCreate(const platform::CreateContext* context)
     CEditorDoc::SetMapSetup([this] {
         MapSetup setup;
         setup.catalogue = catalogue_.get();
-        setup.workingFolder = platform::ToFilePath(QDir::currentPath());
         setup.gridWidth = settings_.gridWidth;
         setup.gridHeight = settings_.gridHeight;
         setup.gridStartColumn = settings_.gridStartXTile;
@@ -405,7 +404,7 @@ void CMainFrame::OnCompileMap()
 {
     CEditorView* view = ActiveMapView();
     CEditorDoc* doc = view ? view->GetDocument() : nullptr;
-    if (!doc || !doc->Map())
+    if (!doc || !doc->Map() || !view->Renderer())
         return;
     const QString path = doc->PathName();
     if (path.isEmpty()) {
@@ -426,7 +425,7 @@ void CMainFrame::OnCompileMap()
                 .arg(platform::FromFilePath(bitmapPath)),
             QStringLiteral("Editor"), platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion);
         doc->UpdateAllViews(nullptr, CEditorDoc::kSettleHint);
-        result = LevelCompiler(*doc->Map())
+        result = LevelCompiler(*doc->Map(), *view->Renderer())
                      .Compile(mapPath, answer == platform::kIdYes ? bitmapPath : std::string(), &report);
     }
     if (!result.error.empty()) {

@@ -130,8 +130,7 @@ protected:
     // The objects of the saved file carrying both typed values, and all of them.
     std::pair<int, int> Saved(const QString& name) const
     {
-        MapData map(platform::EncodeFileName(Path(name)), nullptr, Frame()->Catalogue(),
-                    platform::EncodeFileName(dir.path()));
+        MapData map(platform::EncodeFileName(Path(name)), Frame()->Catalogue());
         int typed = 0, all = 0;
         for (const LevelObjectRecord& r : map.Objects().GetRecords()) {
             ++all;

@@ -396,7 +396,7 @@ TEST_F(TileToolTest, AMapWithMissingSpritesListsThemAndStripsOnOk)
 {
     const QString path = dir.filePath(QStringLiteral("bad.map"));
     {
-        MapData map("", nullptr, Frame()->Catalogue(), platform::EncodeFileName(dir.path()));
+        MapData map("", Frame()->Catalogue());
         LevelObjectRecord record;
         record.SetX(40);
         record.SetY(40);

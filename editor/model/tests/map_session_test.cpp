@@ -238,7 +238,7 @@ TEST_F(MapSessionTest, PasteDeleteUndoAndEraseKeepCountsAndSteps)
     // Floors from (0, 0) to (63, 63): a radar build takes every mark of that square.
     session->Map().Tile(0, 0).SetFloor(1);
     session->Map().Tile(63, 63).SetFloor(1);
-    session->Map().Renderer().BuildRadarImage();
+    MapRenderer(session->Map(), nullptr, folder.Path()).BuildRadarImage();
     ASSERT_FALSE(session->Map().TileChanged(40, 40));
     SelectedObject copy;
     copy.record = Object(500, 500, 1);
