@@ -49,7 +49,8 @@ bool CEditorApp::InitInstance()
     platform::CommandLineInfo info;
     info.shellCommand = platform::CommandLineInfo::ShellCommand::kFileNothing;
     ParseCommandLine(info);
-    if (!ProcessShellCommand(info))
+    // A map refused at start-up leaves the editor open without it, as a start without a file.
+    if (!ProcessShellCommand(info) && !OpenRefused(info))
         return false;
     // Maximised also where no window manager places the window.
     if (QScreen* screen = frame->screen())

@@ -96,8 +96,11 @@ bool CEditorDoc::OnSaveDocument(const QString& path)
     else
         session_->Settle(MapSession::End::kDrop);
     // The base reports a failed save once and keeps the document modified.
-    if (!session_->Map().WriteMapFile(platform::ToFilePath(path).string()))
+    std::string error;
+    if (!session_->Map().WriteMapFile(platform::ToFilePath(path).string(), &error)) {
+        SetSaveError(error);
         return false;
+    }
     SetModifiedFlag(false);
     return true;
 }

@@ -172,10 +172,17 @@ void CEditorView::ShowPalettes(bool show)
             radar->hide();
         return;
     }
+    // A drag begun in the palette left no window active once the palette went: the map's takes
+    // the keys, before the palettes come back without taking them.
+    QWidget* keepActive = nullptr;
+    if (paletteHidden_ || radarHidden_) {
+        activateWindow();
+        keepActive = this;
+    }
     if (paletteHidden_ && palette)
-        palette->ShowNoActivate();
+        palette->ShowNoActivate(keepActive);
     if (radarHidden_ && radar)
-        radar->ShowNoActivate();
+        radar->ShowNoActivate(keepActive);
     paletteHidden_ = radarHidden_ = false;
     screen_->setFocus();
 }

@@ -301,10 +301,11 @@ void CEditorView::OnTimer(int id)
             DrawTileFloat();
         }
     } else if (id == kBandScrollTimer) {
+        // The band is drawn afresh over each step's scrolled view.
         for (const bool vertical : {true, false}) {
+            tool->Scrolling(*this);
             const int moved = step(vertical, true);
-            if (moved != 0)
-                tool->Scrolled(*this, vertical ? 0 : moved, vertical ? moved : 0, true);
+            tool->Scrolled(*this, vertical ? 0 : moved, vertical ? moved : 0, true);
         }
     }
 }

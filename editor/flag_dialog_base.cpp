@@ -23,15 +23,20 @@ FlagDialogBase::FlagDialogBase(const platform::DialogTemplate& dialogTemplate, F
 void FlagDialogBase::OnInitDialog()
 {
     QWidget* window = Window();
+    // The window's margin: where its leftmost control starts.
+    int margin = window->width();
+    for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow())
+            margin = std::min(margin, control->x());
     int width = window->width();
     for (FlagPalette* palette : window->findChildren<FlagPalette*>()) {
         palette->onPick = [this, physics = palette->IsPhysics()](int flag, bool right) {
             OnPick(flag, physics, right);
         };
         // A palette keeps its size, wider than the field it was given: the window grows to
-        // show every flag, with the palette's own margin on its right.
+        // show every flag, with the window's margin on its right.
         const QRect placed(palette->mapTo(window, QPoint(0, 0)), palette->size());
-        width = std::max(width, placed.right() + 1 + placed.left());
+        width = std::max(width, placed.right() + 1 + margin);
     }
     if (const int growth = width - window->width(); growth > 0) {
         window->setFixedWidth(width);

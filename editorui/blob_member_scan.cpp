@@ -5,6 +5,7 @@
 
 #include "library/blob_directory.h"
 #include "platform/core/path_resolver.h"
+#include "platform/core/regular_file.h"
 
 using namespace library;
 
@@ -39,7 +40,7 @@ BlobMemberList ScanBlobMembers(const std::filesystem::path& folder, const BlobMe
         if (Skipped(fileName, scan)) {
             continue;
         }
-        std::unique_ptr<std::FILE, int (*)(std::FILE*)> handle(std::fopen(file.c_str(), "rb"), &std::fclose);
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> handle(platform::OpenRegularFileStream(file), &std::fclose);
         std::vector<BlobEntry> entries;
         if (!handle || !ReadBlobDirectory(handle.get(), true, entries)) {
             continue;

@@ -38,6 +38,7 @@ DirTreeCtrl::DirTreeCtrl(const QString& initialPath, QWidget* parent)
     : TreeControl(true, parent)
     , initialPath_(initialPath)
 {
+    ShowLines(true);
     NotificationSink::Attach(this, this);
 }
 

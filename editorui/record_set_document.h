@@ -1,9 +1,9 @@
 #pragma once
 // The document of a record editor: the record set of one file, made empty by New, read by Open
-// and written by Save after the view committed the record on show (New and Open commit it too,
-// before they ask whether to save). A record on show that fails
-// its checks stops the save with the page's message; a save that could not write the file
-// answers false, so the document stays modified and the framework says so.
+// (a file the reader refuses leaves the set on show as it was) and written by Save after the view committed the record
+// on show (New and Open commit it too, before they ask whether to save). A record on show that fails its checks stops
+// the save with the page's message; a save that could not write the file answers false, so the document stays modified
+// and the framework says so.
 #include <QString>
 #include <filesystem>
 #include <memory>
@@ -37,7 +37,11 @@ public:
         if (!Document::OnOpenDocument(path)) {
             return false;
         }
-        set_ = ReadSet(platform::ToFilePath(path));
+        std::unique_ptr<Set> read = ReadSet(platform::ToFilePath(path));
+        if (!read) {
+            return false;
+        }
+        set_ = std::move(read);
         SetModifiedFlag(false);
         return true;
     }
@@ -61,7 +65,9 @@ public:
 
     bool OnSaveDocument(const QString& path) override
     {
-        if (!set_ || !WriteSet(*set_, platform::ToFilePath(path))) {
+        std::string error;
+        if (!set_ || !WriteSet(*set_, platform::ToFilePath(path), &error)) {
+            SetSaveError(error);
             return false;
         }
         SetModifiedFlag(false);
@@ -69,8 +75,16 @@ public:
     }
 
 protected:
-    virtual std::unique_ptr<Set> ReadSet(const std::filesystem::path& path) { return std::make_unique<Set>(path); }
-    virtual bool WriteSet(const Set& set, const std::filesystem::path& path) { return set.WriteFile(path); }
+    // The set of the file; null when the reader refused it (it said why).
+    virtual std::unique_ptr<Set> ReadSet(const std::filesystem::path& path)
+    {
+        auto set = std::make_unique<Set>();
+        return set->ReadFile(path) ? std::move(set) : nullptr;
+    }
+    virtual bool WriteSet(const Set& set, const std::filesystem::path& path, std::string* error)
+    {
+        return set.WriteFile(path, error);
+    }
 
 private:
     std::unique_ptr<Set> set_;

@@ -4,6 +4,7 @@
 
 #include "library/skill_set.h"
 #include "platform/core/c_locale.h"
+#include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/file_text.h"
 #include "platform/ui/multi_line_edit.h"
@@ -146,7 +147,7 @@ void SkillLogicControls::OnTreeDoubleClick()
             platform::ShowMessage(
                 dialog_.Window(),
                 QStringLiteral("The attribute level is out of range, min = 0, max = %1").arg(kMaxAttributeLevel),
-                QString());
+                platform::Application::CurrentTitle());
             return;
         }
         Replace(name + " >= " + level + " ");

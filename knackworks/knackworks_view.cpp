@@ -112,6 +112,7 @@ void CKnackworksView::CreatePanes()
 void CKnackworksView::CreateTree(int height)
 {
     tree_ = new platform::TreeControl(true, this);
+    tree_->ShowLines(true);
     platform::SetControlId(tree_, kTreeId);
     tree_->setGeometry(kTreeLeft, kPaneOrigin.y(), kTreeWidth, height);
     tree_->show();

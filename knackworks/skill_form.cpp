@@ -54,28 +54,29 @@ constexpr platform::ControlSpec kFieldControls[] = {
     Label("Blob ID").At(14, 286, 40, 8),
     Static(SkillForm::kGraphicName, "", kBorder).At(56, 284, 124, 12),
     EndGroup(),
-    Group("Inventory Adjustments").At(195, 7, 182, 50),
+    Group("Inventory Adjustments").At(195, 7, 182, 62),
     Combo(SkillForm::kAdjustment, "Adjustment #", kDropDownList).At(256, 18, 40, 14).Lines(kAdjustmentLines),
     Edit(SkillForm::kQuantity, "Quantity").At(334, 18, 36, 14),
-    Static(SkillForm::kItemLabel, "Inventory Item").At(202, 38, 52, 8),
-    Combo(SkillForm::kInventoryItem, "", kDropDownList | kSort).At(256, 36, 114, 14),
+    // Above its picker, as wide as it: the label names the item file it was read from.
+    Static(SkillForm::kItemLabel, "Inventory Item").At(202, 36, 168, 8),
+    Combo(SkillForm::kInventoryItem, "", kDropDownList | kSort).At(202, 46, 168, 14),
     EndGroup(),
-    Group("Logic Operators").At(195, 61, 182, 32),
+    Group("Logic Operators").At(195, 73, 182, 32),
 };
 constexpr platform::ControlSpec kLogicControls[] = {
     EndGroup(),
-    Group("Skill Logic").At(195, 97, 182, 206),
-    Label("Available Skills/Attributes").At(202, 109, 168, 8),
-    Tree(SkillLogicControls::kTree, "", kBorder | kHasButtons | kHasLines | kLinesAtRoot).At(202, 119, 168, 64),
-    Label("Text Logic Display - used to make editing easier").At(202, 187, 168, 16),
-    Edit(SkillLogicControls::kText, "", kMultiLine | kVScroll).At(202, 205, 168, 36),
-    Label("Numeric Logic Display - actual version used by game. (ADVANCED)").At(202, 245, 168, 16),
-    Edit(SkillLogicControls::kNumeric, "", kMultiLine | kVScroll).At(202, 263, 168, 34),
+    Group("Skill Logic").At(195, 109, 182, 206),
+    Label("Available Skills/Attributes").At(202, 121, 168, 8),
+    Tree(SkillLogicControls::kTree, "", kBorder | kHasButtons | kHasLines | kLinesAtRoot).At(202, 131, 168, 64),
+    Label("Text Logic Display - used to make editing easier").At(202, 199, 168, 16),
+    Edit(SkillLogicControls::kText, "", kMultiLine | kVScroll).At(202, 217, 168, 36),
+    Label("Numeric Logic Display - actual version used by game. (ADVANCED)").At(202, 257, 168, 16),
+    Edit(SkillLogicControls::kNumeric, "", kMultiLine | kVScroll).At(202, 275, 168, 34),
     EndGroup(),
-    Static(SkillForm::kHelpLine, "", kSunken | kHelpLine).At(7, 309, 370, 36),
+    Static(SkillForm::kHelpLine, "", kSunken | kHelpLine).At(7, 321, 370, 36),
 };
 constexpr auto kControls =
-    platform::menu::Join(kFieldControls, SkillLogicControls::OperatorRow(201, 73), kLogicControls);
+    platform::menu::Join(kFieldControls, SkillLogicControls::OperatorRow(201, 85), kLogicControls);
 
 const SkillLogicControls::Style kLogicStyle{SkillLogicRules::RecordEditor(), 2003, 6};
 
@@ -237,6 +238,7 @@ void SkillForm::LoadRecord(const SkillRecord& record)
     }
     LoadItems();
     LoadVehicles();
+    listsLoadedWhileHidden_ = !Window()->isVisible();
     logic_.FillTree();
     UpdateData(false);
     logic_.NumericToText();
@@ -276,8 +278,10 @@ void SkillForm::LoadVehicles()
 
 void SkillForm::OnShown()
 {
-    if (!shownBefore_) {
-        shownBefore_ = true;
+    const bool fresh = !shownBefore_ || listsLoadedWhileHidden_;
+    shownBefore_ = true;
+    listsLoadedWhileHidden_ = false;
+    if (fresh) {
         return;
     }
     LoadVehicles();

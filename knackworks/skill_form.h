@@ -86,6 +86,9 @@ private:
     editorui::ReferenceCombo vehicles_{kVehicle, editorui::ReferenceCombo::kVehicleMissing,
                                        editorui::ReferenceCombo::OwnRecord::kKeep};
     bool shownBefore_ = false;
+    // The lists were read by a load while the form was hidden: the showing that follows it
+    // does not read (and ask for) the files a second time.
+    bool listsLoadedWhileHidden_ = false;
 
     // The members the controls exchange.
     std::string description_;

@@ -1,6 +1,7 @@
 #include "library/blob_archive.h"
 
 #include "platform/core/path_resolver.h"
+#include "platform/core/regular_file.h"
 
 #include <limits>
 #include <new>
@@ -40,7 +41,7 @@ void BlobArchive::ReadMemberTable()
         archiveFile_ = nullptr;
     }
     fs::path file = platform::ResolvePath({}, path_);
-    archiveFile_ = std::fopen(file.c_str(), "rb");
+    archiveFile_ = platform::OpenRegularFileStream(file);
     if (archiveFile_)
         ReadBlobDirectory(archiveFile_, false, entries_);
 }
@@ -78,7 +79,7 @@ std::FILE* BlobArchive::OpenMember(std::string_view name, int32_t* length)
         std::error_code ec;
         uintmax_t size = fs::file_size(loose, ec);
         if (!ec && size <= static_cast<uintmax_t>(std::numeric_limits<int32_t>::max()))
-            looseFile_ = std::fopen(loose.c_str(), "rb");
+            looseFile_ = platform::OpenRegularFileStream(loose);
         if (looseFile_) {
             *length = static_cast<int32_t>(size);
             return looseFile_;

@@ -7,9 +7,11 @@
 #include "library/pixel_format.h"
 #include "library/resource_module.h"
 #include "platform/core/path_resolver.h"
+#include "platform/core/regular_file.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace library {
@@ -32,13 +34,12 @@ std::array<PaletteColor, 256> ColourCube()
 
 bool ReadStart(const std::filesystem::path& file, std::vector<uint8_t>& bytes)
 {
-    std::ifstream in(file, std::ios::binary);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(platform::OpenRegularFileStream(file), &std::fclose);
     if (!in)
         return false;
     bytes.resize(kPaletteReadLimit);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return !in.bad();
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in.get()));
+    return !std::ferror(in.get());
 }
 
 void ApplyTable(std::array<PaletteColor, 256>& entries, const BmpColorTable& table)

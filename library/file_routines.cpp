@@ -1,9 +1,11 @@
 #include "library/file_routines.h"
 
+#include "platform/core/regular_file.h"
 #include "platform/core/safe_save.h"
 
-#include <fcntl.h>
-#include <fstream>
+#include <cstdio>
+#include <memory>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +14,8 @@ namespace library {
 bool FileTimeChanged(const std::filesystem::path& path, uint32_t& stored)
 {
     uint32_t value = 0xFFFFFFFFu;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file has a time: a named pipe is never opened, so never waited on.
+    const int fd = platform::OpenRegularFile(path);
     if (fd >= 0) {
         struct stat st {};
         if (::fstat(fd, &st) == 0) {
@@ -31,14 +34,14 @@ bool FileTimeChanged(const std::filesystem::path& path, uint32_t& stored)
 
 bool CopyFileBlocks(const std::filesystem::path& source, const std::filesystem::path& destination)
 {
-    std::ifstream in(source, std::ios::binary);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(platform::OpenRegularFileStream(source), &std::fclose);
     if (!in)
         return false;
     return platform::SafeSave(destination, [&in](std::string& out) {
         char block[2048];
-        while (in.read(block, sizeof block) || in.gcount() > 0)
-            out.append(block, static_cast<size_t>(in.gcount()));
-        return !in.bad();
+        while (const size_t got = std::fread(block, 1, sizeof block, in.get()))
+            out.append(block, got);
+        return !std::ferror(in.get());
     });
 }
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +38,7 @@ template <class Record, int32_t kSlots>
 class SlotIds {
 public:
     static bool InRange(int32_t id) { return id >= 0 && id < kSlots; }
+    static constexpr int32_t kMinId = 0;
     static constexpr int32_t kMaxId = kSlots - 1;
 
     RecordAddResult Admit(const Record& record, const RecordList<Record>&) const
@@ -70,10 +72,15 @@ private:
     std::array<Record*, kSlots> slots_{};
 };
 
-// Records kept in ascending order of id and found by binary search; a taken id is refused.
-template <class Record>
+// Records kept in ascending order of id and found by binary search; an id outside `kLowest` to
+// `kHighest` or taken is refused.
+template <class Record, int32_t kLowest = INT32_MIN, int32_t kHighest = INT32_MAX>
 class SortedIds {
 public:
+    static constexpr int32_t kMinId = kLowest;
+    static constexpr int32_t kMaxId = kHighest;
+    static bool InRange(int32_t id) { return id >= kMinId && id <= kMaxId; }
+
     // The first record with the id, or where one would be inserted; `found` tells which.
     static size_t Place(int32_t id, const RecordList<Record>& records, bool& found)
     {
@@ -85,6 +92,8 @@ public:
 
     RecordAddResult Admit(const Record& record, const RecordList<Record>& records) const
     {
+        if (!InRange(record.id))
+            return RecordAddResult::kBadId;
         bool found = false;
         Place(record.id, records, found);
         return found ? RecordAddResult::kIdTaken : RecordAddResult::kAdded;
@@ -198,7 +207,7 @@ public:
             else if constexpr (Traits::kReportsBadId)
                 if (outcome == RecordAddResult::kBadId)
                     report << path.string() << "(" << lineNumber << "): " << Traits::kKind << " id " << id
-                           << " is outside 0 to " << Ids::kMaxId << ", not stored\n";
+                           << " is outside " << Ids::kMinId << " to " << Ids::kMaxId << ", not stored\n";
         }
         if (dropped)
             report << "The " << Traits::kKind << " file " << path.string() << " holds more than " << Traits::kCapacity

@@ -8,6 +8,7 @@
 #include "library/resource_module.h"
 #include "platform/core/byte_reader.h"
 #include "platform/core/path_resolver.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/safe_save.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <utility>
 
 namespace library {
 
@@ -170,7 +172,7 @@ Sprite::Sprite(std::string_view path, const ResourceModule* module, int resource
         if (auto bytes = module->Find("CFS", resourceId & 0xFFFF))
             Parse(*bytes);
     } else if (exists) {
-        if (std::FILE* f = std::fopen(file.c_str(), "rb")) {
+        if (std::FILE* f = platform::OpenRegularFileStream(file)) {
             Read(f);
             std::fclose(f);
         }
@@ -259,24 +261,36 @@ bool Sprite::Read(std::FILE* file)
     return Parse(bytes);
 }
 
-bool Sprite::Parse(std::span<const uint8_t> bytes)
+bool Sprite::Parse(std::span<const uint8_t> bytes, std::string* error)
 {
     Clear();
+    auto refuse = [error](std::string why) {
+        if (error)
+            *error = std::move(why);
+        return false;
+    };
+    if (bytes.empty())
+        return refuse("the file is empty");
     platform::ByteReader r(bytes);
     const int16_t version = r.I16();
     const size_t headerBytes = HeaderBytes(version);
-    if (!r.CanRead(headerBytes))
-        return false;
+    if (!r.ok() || !r.CanRead(headerBytes))
+        return refuse("the file ends inside the sprite header");
     const SpriteHeader header = ConvertHeader(version, r.current());
     r.Skip(headerBytes);
     const int64_t body = BodyBytes(header);
-    if (body < 0 || !r.CanRead(static_cast<size_t>(body)))
-        return false;
+    if (body < 0)
+        return refuse("the header holds a negative count or size");
+    if (!r.CanRead(static_cast<size_t>(body)))
+        return refuse("the header counts " + std::to_string(header.frameCount) + " frames and " +
+                      std::to_string(header.pixelDataSize) + " bytes of pixels, more than the file holds");
     try {
-        return ParseBody(header, std::span<const uint8_t>(r.current(), static_cast<size_t>(body)));
+        if (!ParseBody(header, std::span<const uint8_t>(r.current(), static_cast<size_t>(body))))
+            return refuse("its frames lie outside its pixel data");
+        return true;
     } catch (const std::bad_alloc&) {
         Clear();
-        return false;
+        return refuse("it needs more memory than there is");
     }
 }
 

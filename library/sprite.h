@@ -67,6 +67,10 @@ public:
     void BlitFrame(Surface& target, const Rect& source, const Rect& destination, uint32_t flags,
                    const uint16_t* palette) override;
 
+    // Reads a sprite file image in place of what the sprite held. Bytes that are not a whole,
+    // sound sprite file are refused: false, the sprite left empty, and `error` (when given) says
+    // why.
+    bool Parse(std::span<const uint8_t> bytes, std::string* error = nullptr);
     // Reads a whole sprite from the file's position, at most to the file's end, and builds the
     // row bounds. A file that is short or whose counts, sizes and offsets do not fit its data is
     // refused: false, and the sprite is left empty (no frames, no rows).
@@ -149,7 +153,6 @@ protected:
     std::array<TintSlot, kTintSlots> tintSlots_{};
 
 private:
-    bool Parse(std::span<const uint8_t> bytes);
     bool ParseBody(const SpriteHeader& header, std::span<const uint8_t> body);
     bool FramesFit() const;
     void Clear();

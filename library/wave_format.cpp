@@ -3,9 +3,12 @@
 #include "library/resource_module.h"
 #include "platform/core/byte_reader.h"
 #include "platform/core/path_resolver.h"
+#include "platform/core/regular_file.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <new>
 
 namespace library {
@@ -84,21 +87,23 @@ std::optional<std::vector<uint8_t>> LoadWaveImage(const ResourceModule* module, 
 {
     std::filesystem::path file;
     if (!path.empty() && platform::FindFile({}, path, &file)) {
-        std::ifstream in(file, std::ios::binary);
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(platform::OpenRegularFileStream(file), &std::fclose);
         if (!in)
             return std::nullopt;
         std::vector<uint8_t> bytes;
         char chunk[4096];
         try {
-            while (bytes.size() < limit && in) {
-                size_t want = std::min(sizeof chunk, limit - bytes.size());
-                in.read(chunk, static_cast<std::streamsize>(want));
-                bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+            while (bytes.size() < limit) {
+                const size_t want = std::min(sizeof chunk, limit - bytes.size());
+                const size_t got = std::fread(chunk, 1, want, in.get());
+                bytes.insert(bytes.end(), chunk, chunk + got);
+                if (got < want)
+                    break;
             }
         } catch (const std::bad_alloc&) {
             return std::nullopt; // more than the memory holds: not read
         }
-        if (in.bad())
+        if (std::ferror(in.get()))
             return std::nullopt;
         return bytes;
     }

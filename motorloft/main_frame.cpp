@@ -6,6 +6,7 @@
 #include "motorloft/motorloft_resources.h"
 #include "motorloft/motorloft_view.h"
 #include "motorloft/nested_vehicle_style.h"
+#include "motorloft/v_item_gen_prop_page.h"
 #include "motorloft/vehicle_prop_sheet.h"
 #include "platform/ui/dialog_template.h"
 #include "vehicles/car_vehicle.h"
@@ -134,7 +135,10 @@ void CMainFrame::OnAddVehicle(const AddVehicleCommand& command)
     }
     if (const VehicleSheetSpec* spec = FindVehicleSheetSpec(command.typeCode)) {
         VehiclePropSheet sheet(*spec, caption, view, true);
-        RunAddWizard<VehicleRecord>(sheet, command.make(), this, AddWizardRun<VehicleRecord>{}, target);
+        std::unique_ptr<VehicleRecord> vehicle = command.make();
+        // The wizard starts with no pickup item, as its General - 1 page does.
+        vehicle->pickupItemId = VItemGenPropPage::kNoPickupId;
+        RunAddWizard<VehicleRecord>(sheet, std::move(vehicle), this, AddWizardRun<VehicleRecord>{}, target);
     }
 }
 

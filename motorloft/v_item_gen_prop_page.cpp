@@ -384,7 +384,7 @@ void VItemGenPropPage::RefreshItemLists()
     QString fileName;
     if (const ItemSet* items = RequestPageItems(host_, *this, fileName)) {
         auto all = [](const ItemRecord&) { return true; };
-        pickup_.Build(*items, all, -1, kNoPickup);
+        pickup_.Build(*items, all, kNoPickupId, kNoPickup);
         explode_.Build(*items, Explodes, 0, kNoExplode);
         drop_.Build(*items, all, 0, kNoDrop);
     }

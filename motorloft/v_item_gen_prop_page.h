@@ -58,6 +58,7 @@ public:
     static constexpr int kEnemyNoRadio = 1185;
 
     static constexpr const char* kNoPickup = "* No Pickup Id";
+    static constexpr int kNoPickupId = -1;
     static constexpr const char* kNoExplode = "* No Explode Item Id";
     static constexpr const char* kNoDrop = "* No Drop Item Id";
 
@@ -89,7 +90,7 @@ private:
     void OnRadarDisplay(int colorEdit, bool shown);
 
     VehiclePageHost* host_;
-    int pickupItemId_ = -1;
+    int pickupItemId_ = kNoPickupId;
     int explodeItemId_ = 0;
     int dropItemId_ = 0;
     // The view builds its sheets before any vehicle is shown: that first show reads no item file.

@@ -34,8 +34,7 @@ bool CPackwrightApp::InitInstance()
     if (!ProcessShellCommand(info)) {
         // An archive that could not be opened leaves the program with a new one, unless the
         // file went to the instance that runs already.
-        const bool forwarded = !StartFailed();
-        if (info.shellCommand != platform::CommandLineInfo::ShellCommand::kFileOpen || forwarded || MainWindow())
+        if (!OpenRefused(info) || MainWindow())
             return false;
         OnFileNew();
         if (!MainWindow())

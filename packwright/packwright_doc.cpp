@@ -1,7 +1,6 @@
 #include "packwright/packwright_doc.h"
 
 #include "packwright/packwright_prompts.h"
-#include "platform/ui/doc_template.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/view.h"
@@ -18,12 +17,13 @@ QWidget* OwnerOf(const platform::Document& doc)
     return view ? view->window() : nullptr;
 }
 
-// The framework reports a failed save itself; the archive's own error text would repeat it.
+// The framework reports a failed save itself, with the archive's error text as the reason.
 struct QuietPrompts : ArchivePrompts {
     void ShowMessage(const std::string&) override {}
-    void ShowError(const std::string&) override {}
+    void ShowError(const std::string& text) override { error = text; }
     bool ConfirmOverwrite(const std::filesystem::path&) override { return false; }
     bool AskYesNo(const std::string&) override { return false; }
+    std::string error;
 };
 
 } // namespace
@@ -41,22 +41,19 @@ bool CPackwrightDoc::OnOpenDocument(const QString& path)
     if (!Document::OnOpenDocument(path))
         return false;
     PackwrightPrompts prompts(OwnerOf(*this));
-    if (archive_.OnOpenDocument(platform::ToFilePath(path), prompts)) {
-        SetModifiedFlag(false);
-        return true;
-    }
-    // The archive is empty and untitled now; so is the document.
-    Document::OnNewDocument();
-    if (Template())
-        Template()->SetDefaultTitle(this);
-    return false;
+    if (!archive_.OnOpenDocument(platform::ToFilePath(path), prompts))
+        return false;
+    SetModifiedFlag(false);
+    return true;
 }
 
 bool CPackwrightDoc::OnSaveDocument(const QString& path)
 {
     QuietPrompts quiet;
-    if (!archive_.OnSaveDocument(platform::ToFilePath(path), quiet))
+    if (!archive_.OnSaveDocument(platform::ToFilePath(path), quiet)) {
+        SetSaveError(quiet.error);
         return false;
+    }
     SetModifiedFlag(false);
     return true;
 }

@@ -188,8 +188,10 @@ std::string GraphicPane::ValueText() const
     if (count == 0)
         return ArchiveMemberText(a, g);
     std::string out = a + "," + g;
-    for (int i = 0; i < count; ++i)
-        out += "," + std::to_string(numbers[i]);
+    for (int i = 0; i < count; ++i) {
+        out += ',';
+        out += std::to_string(numbers[i]);
+    }
     return out;
 }
 

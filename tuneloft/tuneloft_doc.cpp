@@ -28,7 +28,10 @@ bool CTuneloftDoc::OnOpenDocument(const QString& path)
 {
     if (!Document::OnOpenDocument(path))
         return false;
-    model_ = std::make_unique<ConfigModel>(platform::ToFilePath(path));
+    auto read = std::make_unique<ConfigModel>();
+    if (!read->Load(platform::ToFilePath(path)))
+        return false;
+    model_ = std::move(read);
     SetModifiedFlag(false);
     return true;
 }
@@ -39,8 +42,11 @@ bool CTuneloftDoc::OnSaveDocument(const QString& path)
         return false;
     if (auto* view = dynamic_cast<CTuneloftView*>(FirstView()))
         view->CommitPane();
-    if (!model_->Save(platform::ToFilePath(path)))
+    std::string error;
+    if (!model_->Save(platform::ToFilePath(path), &error)) {
+        SetSaveError(error);
         return false;
+    }
     SetModifiedFlag(false);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "library/sprite_library.h"
 #include "library/record_line.h"
 #include "library/skill_set.h"
+#include "platform/ui/application.h"
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_result.h"
@@ -229,6 +230,7 @@ void CTuneloftView::OnInitialUpdate()
     shownKey_.reset();
     if (!tree_) {
         tree_ = new platform::TreeControl(true, this);
+        tree_->ShowLines(true);
         platform::SetControlId(tree_, tl::kTree);
         tree_->setGeometry(kTreeLeft, kPaneOrigin.y(), kTreeWidth, blank_->Window()->height());
         tree_->show();
@@ -294,7 +296,7 @@ void CTuneloftView::LoadHelpFile()
 void CTuneloftView::HelpFileMissing()
 {
     help_.reset();
-    platform::ShowMessage(window(), QString::fromLatin1(kHelpFileMessage), QCoreApplication::applicationName());
+    platform::ShowMessage(window(), QString::fromLatin1(kHelpFileMessage), platform::Application::CurrentTitle());
 }
 
 void CTuneloftView::OnChangeHelpFile()
@@ -392,8 +394,8 @@ void CTuneloftView::CommitPane()
 
 void CTuneloftView::OfferToRecord(const char* key, const QString& name, const QString& question)
 {
-    if (platform::ShowMessage(window(), question, QCoreApplication::applicationName(), platform::MessageButtons::kYesNo,
-                              platform::MessageIcon::kQuestion) != platform::kIdYes)
+    if (platform::ShowMessage(window(), question, platform::Application::CurrentTitle(),
+                              platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion) != platform::kIdYes)
         return;
     // With no configuration open there is nothing to record the file in.
     if (!model_)

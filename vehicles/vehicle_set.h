@@ -23,12 +23,13 @@ namespace vehicles {
 
 struct VehicleFileTraits {
     using Record = VehicleRecord;
-    using Ids = library::SortedIds<VehicleRecord>;
+    // Ids as the editors take them: other records name a vehicle in 16 bits.
+    using Ids = library::SortedIds<VehicleRecord, -32767, 32767>;
     static constexpr int kCapacity = 500;
     static constexpr const char* kKind = "vehicle";
     static constexpr const char* kRecords = "vehicles";
     static constexpr const char* kLine = "vehicle";
-    static constexpr bool kReportsBadId = false;
+    static constexpr bool kReportsBadId = true;
     static constexpr bool kNamedByCategory = false;
     static bool IsRecordLine(std::string_view line) { return library::StartsWithDigit(line); }
     static std::unique_ptr<VehicleRecord> Create(std::string_view line);
@@ -62,8 +63,8 @@ public:
 
     // Adds every record line of the file (a line that begins with a decimal digit) at its place
     // by id. A record whose id is held already is dropped (the first line with an id wins); one
-    // beyond the capacity is dropped and reported on `report`. False when the file cannot be
-    // read.
+    // whose id is outside -32767 to 32767, or beyond the capacity, is dropped and reported on
+    // `report`. False when the file cannot be read.
     using RecordFile::ReadFile;
     // Writes every record's line, CR-LF ended, in ascending order of id; the old file stays as it
     // was unless the whole file was written. False, with `error` filled, when it was not.
@@ -76,7 +77,8 @@ public:
     // not reported (the editors read the files again on every request).
     using RecordFile::ReadNestedFiles;
 
-    // Inserts the record at its place by id. A record that is not stored is deleted.
+    // Inserts the record at its place by id; kBadId for an id outside -32767 to 32767. A record
+    // that is not stored is deleted.
     using RecordFile::Add;
     // Gives the vehicle `oldId` the id `newId` and moves it to its place; refused, with nothing
     // changed, when another vehicle holds `newId`.

@@ -41,8 +41,9 @@ void BM_FillObjectPaneAgainstDrawingFrames(benchmark::State& state)
         platform::testing_support::TempDir dir;
         BlobImage archive;
         for (int i = 0; i < kSprites; ++i)
-            archive.Add("s" + std::to_string(i) + ".cfs",
-                        FixtureSprite(24 + i % 40, 16 + i % 50, 1, 2, "Group " + std::to_string(i % 20), "", i % 8));
+            archive.Add(std::string("s").append(std::to_string(i)).append(".cfs"),
+                        FixtureSprite(24 + i % 40, 16 + i % 50, 1, 2,
+                                      std::string("Group ").append(std::to_string(i % 20)), "", i % 8));
         archive.Save((dir.path() / "o_bench.blo").string());
         SpriteCatalogue catalogue(dir.path());
         ObjectCategories table;

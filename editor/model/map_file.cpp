@@ -42,6 +42,9 @@ bool MapFile::Parse(std::span<const uint8_t> bytes, MapFileContents& out, std::s
     r.Seek(0);
     if (!r.ok())
         return Fail(error, "the file is too short");
+    // Maps were written at versions 1 to 9 (a later one reads as 9): a file of zeros is no map.
+    if (out.version < 1)
+        return Fail(error, "the file holds no map version");
     const int32_t version = std::min(out.version, kVersion);
 
     MapHeader& h = out.header;

@@ -2,6 +2,7 @@
 
 #include "library/file_routines.h"
 #include "library/sort_search.h"
+#include "platform/core/regular_file.h"
 
 #include <cctype>
 #include <cstdio>
@@ -28,7 +29,7 @@ void TextLineList::Reload(bool force)
     Clear();
     if (path_.empty())
         return;
-    std::FILE* file = std::fopen(path_.c_str(), "rt");
+    std::FILE* file = platform::OpenRegularFileStream(path_);
     if (!file)
         return;
     char line[kLineBuffer];

@@ -311,6 +311,25 @@ TEST_F(DefaultFlagsDialogTest, TheDialogStartsFromTheSettingsAndWritesThemBack)
     EXPECT_EQ(modified, 0);
 }
 
+// The palette in the second column sets the width: as much room right of it as left of the
+// canvas, no more.
+TEST_F(DefaultFlagsDialogTest, TheWindowIsAsWideAsItsPalette)
+{
+    DefaultFlagsDialog dialog(1, 2, {&catalogue, &defaults, &settings}, Access());
+    services.modal.Expect("Set objects default flags", [&](QDialog& d) {
+        d.show();
+        const QWidget* canvas = Control(&d, DefaultFlagsDialog::kCanvas);
+        const QWidget* palette = Control(&d, DefaultFlagsDialog::kPhysicsPalette);
+        const int margin = canvas->x();
+        EXPECT_GT(margin, 0);
+        EXPECT_GE(palette->x(), canvas->geometry().right());
+        EXPECT_LE(d.width() - (palette->geometry().right() + 1), margin + 1);
+        EXPECT_GE(d.width() - (palette->geometry().right() + 1), margin - 1);
+        Click(d, 1);
+    });
+    EXPECT_EQ(dialog.DoModal(), platform::kIdOk);
+}
+
 TEST_F(DefaultFlagsDialogTest, ThePalettesChooseWhatIsPaintedAndTheOverlayBoxSwitchesPainting)
 {
     header.lowHeight[4] = 7;

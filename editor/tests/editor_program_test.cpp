@@ -287,8 +287,9 @@ TEST_F(EditorProgramTest, SaveWritesTheMapAndAFailedSaveStaysModified)
     // A folder in the file's place: nothing is written, one message, still modified.
     QDir(dir.path()).mkdir(QStringLiteral("blocked.map"));
     Doc()->SetModifiedFlag(true);
-    services.messages.Expect(MessageExpectation{platform::FrameworkStrings::SaveFailed(Path("blocked.map")),
-                                                std::nullopt, platform::MessageIcon::kStop});
+    services.messages.Expect(MessageExpectation{
+        platform::FrameworkStrings::SaveFailed(Path("blocked.map"), Path("blocked.map") + ": is a folder"),
+        std::nullopt, platform::MessageIcon::kStop});
     EXPECT_FALSE(Doc()->DoSave(Path("blocked.map")));
     EXPECT_TRUE(Doc()->IsModified());
 }

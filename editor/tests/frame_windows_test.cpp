@@ -19,6 +19,7 @@
 #include "editor/object_dialog.h"
 #include "editor_fixture.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/command_line_info.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/menu_builder.h"
 #include "platform/ui/tool_bar.h"
@@ -83,6 +84,37 @@ TEST_F(FrameWindowsTest, ADamagedMapOpensNothingAndIsNeverWritten)
     EXPECT_FALSE(Frame()->Palette()->isVisible());
 }
 
+// From the command line, or the desktop's open as the first instance: the message, then the
+// editor as a start without a file.
+TEST_F(FrameWindowsTest, ADamagedMapAtStartLeavesTheEditorOpenWithoutAMap)
+{
+    const QByteArray damaged("MAP\x01\x02", 5);
+    const QString path = Path(QStringLiteral("reef.map"));
+    WriteFile(QStringLiteral("reef.map"), damaged);
+    MapFileContents contents;
+    std::string error;
+    ASSERT_FALSE(MapFile::Parse(
+        std::span(reinterpret_cast<const uint8_t*>(damaged.constData()), size_t(damaged.size())), contents, error));
+    const QString message =
+        QStringLiteral("The map file %1 is damaged and was not read: %2.")
+            .arg(platform::FromFilePath(platform::ToFilePath(path).string()), QString::fromStdString(error));
+    for (const QStringList& arguments :
+         {QStringList{path}, QStringList{platform::CommandLineInfo::ShellOpenFlag(), path}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        services.messages.Expect(message);
+        Start(arguments);
+        Settle();
+        EXPECT_EQ(ChildCount(), 0);
+        EXPECT_TRUE(Frame()->isVisible());
+        EXPECT_EQ(Frame()->MenuResource(), ids::kNoMapResource);
+        EXPECT_FALSE(Frame()->Palette()->isVisible());
+        // The editor goes on as usual: a new map opens.
+        app->OnFileNew();
+        EXPECT_EQ(ChildCount(), 1);
+        EXPECT_EQ(ReadFile(path), damaged);
+    }
+}
+
 TEST_F(FrameWindowsTest, TwoMapsClosedInEitherOrderLeaveTheOtherMaximisedAndShown)
 {
     Start();
@@ -104,6 +136,37 @@ TEST_F(FrameWindowsTest, TwoMapsClosedInEitherOrderLeaveTheOtherMaximisedAndShow
         Settle();
         EXPECT_EQ(ChildCount(), 0);
         EXPECT_FALSE(Frame()->Palette()->isVisible());
+    }
+}
+
+// Window > Cascade with one map or two: each map window keeps half the workspace each way and
+// its title bar clear of the radar window, which stays above the maps.
+TEST_F(FrameWindowsTest, CascadedMapsKeepAUsableSizeBesideTheRadar)
+{
+    StartWithNewMap();
+    for (int maps : {1, 2}) {
+        SCOPED_TRACE(maps);
+        if (ChildCount() < maps)
+            app->OnFileNew();
+        ASSERT_EQ(ChildCount(), maps);
+        ASSERT_TRUE(Frame()->ActiveChild()->isMaximized());
+        ASSERT_TRUE(Frame()->Radar()->isVisible());
+        QAction* cascade = platform::MenuBuilder::FindAction(Frame()->menuBar(), platform::cmd::kWindowCascade);
+        ASSERT_NE(cascade, nullptr);
+        cascade->trigger();
+        const QRect area = Frame()->MdiArea()->viewport()->rect();
+        const QRect radar = Frame()->Radar()->WindowRect();
+        for (platform::MdiChildFrame* map : Frame()->Children()) {
+            EXPECT_FALSE(map->isMaximized());
+            EXPECT_GE(map->width(), area.width() / 2);
+            EXPECT_GE(map->height(), area.height() / 2);
+            const QPoint corner = Frame()->MdiArea()->viewport()->mapToGlobal(map->geometry().topLeft());
+            EXPECT_FALSE(QRect(corner, QSize(map->width(), 20)).intersects(radar));
+        }
+        // The view shows many tiles each way, not a strip.
+        EXPECT_GE(View()->Geometry().rows.end - View()->Geometry().rows.first, 10);
+        EXPECT_GE(View()->Geometry().columns.end - View()->Geometry().columns.first, 10);
+        Frame()->ActiveChild()->showMaximized();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -261,6 +262,44 @@ TEST_F(PaletteTest, TheOtherButtonsEditFloorPatternsAndPhysicsFlagsInTheMap)
     palette->Button(CFSViewerPane::kObjects)->click();
     press(palette->Pane(CFSViewerPane::kObjects), Qt::RightButton, QPoint(1, 1));
     EXPECT_EQ(services.modal.Pending(), 0u);
+}
+
+// Hide Palletes On Drag (the default): the palette the drag began in goes, and the map window
+// takes the keys, so Delete and Ctrl+S act on the object just dropped.
+TEST_F(PaletteTest, AfterADropFromTheHiddenPaletteTheKeysGoToTheMap)
+{
+    ASSERT_TRUE(Frame()->Settings().hidePalettesOnDrag);
+    ShowActive(*Frame());
+    CFSViewerPane* pane = palette->Pane(CFSViewerPane::kObjects);
+    pane->SetCategory(0);
+    QWidget* screen = View()->Screen();
+    const auto dropFromPalette = [&](QPoint drop) {
+        // The press in the palette makes it the active window, as a click does.
+        ShowActive(*palette);
+        Mouse(pane->Screen(), QEvent::MouseButtonPress, Qt::LeftButton, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(6, 5), QPointF(screen->mapToGlobal(drop)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(pane->Screen(), &move);
+        ASSERT_FALSE(palette->isVisible());
+        // Without a window manager the activation goes nowhere with the palette.
+        LoseActivation();
+        Mouse(screen, QEvent::MouseButtonRelease, Qt::NoButton, drop);
+        ASSERT_EQ(View()->SelectedCount(), 1);
+        EXPECT_TRUE(palette->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Frame()));
+    };
+
+    dropFromPalette(QPoint(300, 200));
+    TypeKey(Frame(), Qt::Key_Delete);
+    EXPECT_EQ(View()->SelectedCount(), 0);
+    EXPECT_TRUE(Session()->Map().Objects().GetRecords().empty());
+
+    dropFromPalette(QPoint(200, 120));
+    const QString path = dir.filePath(QStringLiteral("dropped.map"));
+    services.fileDialogs.ExpectSave(path);
+    TypeKey(Frame(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_FALSE(Doc()->IsModified());
 }
 
 TEST_F(PaletteTest, TheMiddleButtonAndTheDefaultsButtonEditTheSelectedObjectsDefaultFlags)

@@ -208,6 +208,34 @@ protected:
         return {static_cast<int>(8 + random() % 600), static_cast<int>(8 + random() % 440)};
     }
 
+    // A point near or past an edge of the view, where a drag scrolls it: down, right, up, left
+    // or diagonally.
+    QPoint AtAnEdge(std::mt19937& random) const
+    {
+        const QRect client = View()->ClientRect();
+        const int w = client.width(), h = client.height();
+        const int x = static_cast<int>(40 + random() % unsigned(w - 80)),
+                  y = static_cast<int>(40 + random() % unsigned(h - 80));
+        const QPoint edges[] = {{x, h - 6}, {w - 6, y}, {w - 6, h - 6}, {x, h + 30}, {w + 30, h + 30},
+                                {x, 6},     {6, y},     {6, 6},         {-30, y}};
+        return edges[random() % std::size(edges)];
+    }
+    // Pressed at `from`, dragged to `edge` where the view scrolls a few steps by itself, maybe
+    // back inside, and let go.
+    void DragToTheEdge(QPoint from, QPoint edge, std::mt19937& random, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from, keys);
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, (from + edge) / 2, keys);
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, edge, keys);
+        for (int i = 0, n = static_cast<int>(1 + random() % 4); i < n; ++i)
+            for (int id : {kBandScrollTimer, kContentScrollTimer})
+                if (services.timers.Interval(View(), id) > 0)
+                    services.timers.Fire(View(), id);
+        const QPoint end = random() % 2 ? edge : Anywhere(random);
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, end, keys);
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, end, keys);
+    }
+
     // Runs `steps` random actions, comparing with a whole redraw after every `every` of them.
     void Run(unsigned seed, int steps, int every)
     {
@@ -218,6 +246,8 @@ protected:
             {"tile tool", [&] { Frame()->SelectTool(ids::kToolFloor); }},
             {"object tool", [&] { Frame()->SelectTool(ids::kToolObject); }},
             {"band", [&] { Drag(Anywhere(random), Anywhere(random)); }},
+            {"band to the edge", [&] { DragToTheEdge(Anywhere(random), AtAnEdge(random), random); }},
+            {"float to the edge", [&] { DragToTheEdge(InSelection(random), AtAnEdge(random), random); }},
             {"lift and move", [&] { Drag(InSelection(random), Anywhere(random)); }},
             {"cut and move", [&] { Drag(InSelection(random), Anywhere(random), Qt::ShiftModifier); }},
             {"stamp", [&] { Drag(InSelection(random), Anywhere(random), Qt::ControlModifier); }},

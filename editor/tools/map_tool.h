@@ -46,6 +46,9 @@ public:
     // Autoscrolling under a drag: whether the content moves with the view, and the view moved
     // by (columns, rows) tiles (`band`: the band's timer).
     virtual bool CarriesContent(const ToolHost&) const { return false; }
+    // Before each step of the band's timer: what the tool drew over the view goes, or the
+    // scroll would carry it along.
+    virtual void Scrolling(ToolHost&) {}
     virtual void Scrolled(ToolHost&, int, int, bool) {}
     // The tool stops being current: a drag is forgotten.
     virtual void Reset() {}

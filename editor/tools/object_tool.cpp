@@ -133,6 +133,11 @@ bool ObjectTool::CarriesContent(const ToolHost& host) const
     return dragging_ && !host.Session().Objects().Empty();
 }
 
+void ObjectTool::Scrolling(ToolHost& host)
+{
+    InvertBand(host);
+}
+
 void ObjectTool::Scrolled(ToolHost& host, int columns, int rows, bool band)
 {
     if (!band) {

@@ -188,6 +188,11 @@ bool TileTool::CarriesContent(const ToolHost& host) const
     return host.Session().IsFloating();
 }
 
+void TileTool::Scrolling(ToolHost& host)
+{
+    InvertBand(host);
+}
+
 void TileTool::Scrolled(ToolHost& host, int columns, int rows, bool band)
 {
     MapSession& session = host.Session();

@@ -17,6 +17,7 @@ public:
     int Cursor(const ToolHost& host, int x, int y) const override;
     bool Dragging() const override { return dragging_; }
     bool CarriesContent(const ToolHost& host) const override;
+    void Scrolling(ToolHost& host) override;
     void Scrolled(ToolHost& host, int columns, int rows, bool band) override;
     void Reset() override;
 

@@ -62,6 +62,7 @@ protected:
 TEST_F(DirTreeCtrlTest, RootsHoldOnlyAPlaceholderUntilExpanded)
 {
     auto tree = Tree();
+    EXPECT_TRUE(tree->ShowsLines());
     EXPECT_EQ(tree->GetItemText(tree->GetRootItem()), "/");
     TreeItem* home = HomeNode(*tree);
     ASSERT_TRUE(home);

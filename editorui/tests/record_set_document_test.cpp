@@ -2,6 +2,9 @@
 // New, Open and Save, with the view's commit before a save.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFile>
 
 #include "editorui/display/testing/preview_frame_fixture.h"
@@ -141,7 +144,8 @@ TEST_F(RecordSetDocumentTest, SaveCommitsWritesAndAFailureKeepsTheFlag)
     Doc()->SetModifiedFlag(true);
     const QString unwritable = dir.filePath("missing/folder/two.rec");
     services.fileDialogs.ExpectSave(unwritable);
-    services.messages.Expect(platform::FrameworkStrings::SaveFailed(unwritable));
+    services.messages.Expect(platform::FrameworkStrings::SaveFailed(
+        unwritable, unwritable + ": " + QString::fromLocal8Bit(std::strerror(ENOENT))));
     frame->SendCommand(platform::cmd::kFileSaveAs);
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(Doc()->PathName(), path);

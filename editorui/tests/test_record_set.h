@@ -42,26 +42,32 @@ class TestRecordSet {
 public:
     static constexpr int kCapacity = 10;
     static constexpr int kMaxId = 99;
+    static constexpr uint64_t kMaxFileBytes = uint64_t{1} << 20;
 
     TestRecordSet() = default;
-    explicit TestRecordSet(const std::filesystem::path& path)
+    explicit TestRecordSet(const std::filesystem::path& path) { ReadFile(path); }
+
+    // False when the file cannot be read or is larger than such a file can be.
+    bool ReadFile(const std::filesystem::path& path)
     {
         platform::TextFileReader reader;
         std::string line;
-        if (reader.Open(path, uint64_t{1} << 20)) {
-            while (reader.ReadLine(line)) {
-                Add(TestRecord::FromLine(line));
-            }
+        if (!reader.Open(path, kMaxFileBytes)) {
+            return false;
         }
+        while (reader.ReadLine(line)) {
+            Add(TestRecord::FromLine(line));
+        }
+        return true;
     }
 
-    bool WriteFile(const std::filesystem::path& path) const
+    bool WriteFile(const std::filesystem::path& path, std::string* error = nullptr) const
     {
         platform::TextFileWriter writer;
         for (const auto& r : records_) {
             writer.WriteLine(r->Line());
         }
-        return writer.Save(path);
+        return writer.Save(path, error);
     }
 
     int Count() const { return int(records_.size()); }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "gearsmith_fixture.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_text.h"
@@ -63,7 +66,8 @@ TEST_F(DocumentTest, FailedSaveKeepsTheFlagAndTheFile)
 
     const QString unwritable = dir.filePath("missing/folder/items.itm");
     services.fileDialogs.ExpectSave(unwritable);
-    services.messages.Expect(platform::FrameworkStrings::SaveFailed(unwritable));
+    services.messages.Expect(platform::FrameworkStrings::SaveFailed(
+        unwritable, unwritable + ": " + QString::fromLocal8Bit(std::strerror(ENOENT))));
     frame->SendCommand(cmd::kFileSaveAs);
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(Doc()->PathName(), itemsPath);

@@ -1,6 +1,7 @@
 // Knackworks' main window: its commands and when they are enabled, the toolbar, the desktop
 // registration, the close after the shown skill was stored, and the About box.
 #include <QMenu>
+#include <QMenuBar>
 #include <vector>
 
 #include "knackworks/tests/knackworks_fixture.h"
@@ -111,6 +112,32 @@ TEST_F(FrameTest, CtrlOTypedInTheWindowAsksForAFile)
     services.fileDialogs.ExpectOpen(std::nullopt);
     TypeKey(frame, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(services.fileDialogs.Pending(), 0u);
+}
+
+// In a new untitled document, New Skill from the Edit menu asks for the item file once:
+// cancelled, it says so once. The vehicle file of the document before stays.
+TEST_F(FrameTest, NewSkillInANewUntitledDocumentAsksForTheItemFileOnce)
+{
+    ASSERT_TRUE(Start(CopySample()));
+    ASSERT_TRUE(Select({"Combat", "000002 Gunnery"}));
+    ShowActive(*frame);
+    TypeKey(frame, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(Set()->Count(), 0u);
+    ExpectItemFileCancelled();
+    QAction* newSkill = nullptr;
+    for (QAction* menu : frame->menuBar()->actions()) {
+        for (QAction* item : menu->menu() ? menu->menu()->actions() : QList<QAction*>()) {
+            if (item->text() == QStringLiteral("New Skill")) {
+                newSkill = item;
+            }
+        }
+    }
+    ASSERT_NE(newSkill, nullptr);
+    newSkill->trigger();
+    RunPosted();
+    services.Verify();
+    EXPECT_EQ(Set()->Count(), 1u);
+    EXPECT_EQ(Text(SkillForm::kName), "New Skill");
 }
 
 } // namespace

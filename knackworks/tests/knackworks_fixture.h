@@ -60,6 +60,29 @@ protected:
         return view != nullptr;
     }
 
+    // The file dialog for the `noun` file ("item"), cancelled, and the two messages that follow.
+    void ExpectCompanionCancelled(const QString& noun, const QString& pickMessage)
+    {
+        services.fileDialogs.ExpectOpen(std::nullopt);
+        services.messages.Expect(pickMessage);
+        services.messages.Expect(QStringLiteral("Since we couldn't open the %1 file for some reason,\nno %1 id's will "
+                                                "appear in the drop down list box.\nYou might want to try and fix "
+                                                "this before you continue.")
+                                     .arg(noun));
+    }
+    void ExpectItemFileCancelled()
+    {
+        ExpectCompanionCancelled(QStringLiteral("item"),
+                                 QStringLiteral("You have to pick an item file to be able to "
+                                                "edit the inventory item Ids."));
+    }
+    void ExpectVehicleFileCancelled()
+    {
+        ExpectCompanionCancelled(QStringLiteral("vehicle"),
+                                 QStringLiteral("You have to pick an vehicle file to be "
+                                                "able to edit the default vehicle id."));
+    }
+
     CKnackworksDoc* Doc() const { return view->GetDocument(); }
     library::SkillSet* Set() const { return Doc()->GetSkillSet(); }
     platform::TreeControl& Tree() const { return *view->Tree(); }

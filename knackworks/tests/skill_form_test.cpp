@@ -66,6 +66,11 @@ TEST_F(SkillFormTest, MissingAndNoneLines)
     EXPECT_EQ(Chosen(SkillForm::kVehicle), "* None Selected");
     EXPECT_EQ(Text(SkillForm::kItemLabel), "Item Id's from skills.itm");
     EXPECT_EQ(Text(SkillForm::kVehicleLabel), "Vehicle Id's from skills.veh");
+    // Each shown whole.
+    for (int id : {SkillForm::kItemLabel, SkillForm::kVehicleLabel}) {
+        const QWidget* label = FormControl(id);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(Text(id)), label->contentsRect().width()) << id;
+    }
     EXPECT_EQ(Text(SkillForm::kQuantity), "3");
     ASSERT_TRUE(Select({"A", "000002 Other"}));
     EXPECT_EQ(Gun().inventoryItemIds[0], 1234);
@@ -79,18 +84,8 @@ TEST_F(SkillFormTest, MissingAndNoneLines)
 TEST_F(SkillFormTest, MissingCompanionFilesKeepTheIds)
 {
     StartOnGun(true);
-    services.fileDialogs.ExpectOpen(std::nullopt);
-    services.messages.Expect(
-        QStringLiteral("You have to pick an item file to be able to edit the inventory item Ids."));
-    services.messages.Expect(QStringLiteral("Since we couldn't open the item file for some reason,\nno item id's will "
-                                            "appear in the drop down list box.\nYou might want to try and fix this "
-                                            "before you continue."));
-    services.fileDialogs.ExpectOpen(std::nullopt);
-    services.messages.Expect(
-        QStringLiteral("You have to pick an vehicle file to be able to edit the default vehicle id."));
-    services.messages.Expect(QStringLiteral("Since we couldn't open the vehicle file for some reason,\nno vehicle "
-                                            "id's will appear in the drop down list box.\nYou might want to try and "
-                                            "fix this before you continue."));
+    ExpectItemFileCancelled();
+    ExpectVehicleFileCancelled();
     ASSERT_TRUE(Select({"A", "000001 Gun"}));
     services.Verify();
     ASSERT_TRUE(Select({"A"}));

@@ -3,6 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include <cerrno>
+#include <cstring>
+
 #include "knackworks/tests/knackworks_fixture.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/data_exchange.h"
@@ -89,10 +92,13 @@ TEST_F(SkillViewTest, SampleSkillsLoadCompareUnchangedAndWriteBack)
     EXPECT_EQ(ReadFile(path), expected);
 }
 
-// An empty file has only "Unknown"; a skill without a category sits there and takes it.
+// An empty file has only "Unknown"; a skill without a category sits there and takes it. The
+// tree joins its nodes with lines, the root ones too.
 TEST_F(SkillViewTest, EmptyFileAndEmptyCategory)
 {
     StartOn({});
+    EXPECT_TRUE(Tree().ShowsLines());
+    EXPECT_TRUE(Tree().rootIsDecorated());
     EXPECT_EQ(Children(), QStringList({"Unknown"}));
     EXPECT_TRUE(view->CanAddSkill());
     EXPECT_FALSE(view->HasSkills());
@@ -293,7 +299,8 @@ TEST_F(SkillViewTest, FailedSaveKeepsTheFlagAndTheFile)
 
     const QString unwritable = dir.filePath("missing/folder/skills.rpg");
     services.fileDialogs.ExpectSave(unwritable);
-    services.messages.Expect(platform::FrameworkStrings::SaveFailed(unwritable));
+    services.messages.Expect(platform::FrameworkStrings::SaveFailed(
+        unwritable, unwritable + ": " + QString::fromLocal8Bit(std::strerror(ENOENT))));
     frame->SendCommand(cmd::kFileSaveAs);
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(Doc()->PathName(), path);

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 
 #include "editorui/blank_prop_sheet.h"
 #include "editorui/graphic_prop_page.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/sheet_window.h"
 #include "vehicles/car_vehicle.h"
 #include "vehicles/dependent_vehicle.h"
+#include "vehicles/nested_vehicle.h"
 
 using namespace library;
 using namespace vehicles;
@@ -182,6 +184,40 @@ TEST_F(MotorloftProgramTest, VehiclesBeyondTheCapacityGiveOneMessage)
         QStringLiteral("Motorloft"), platform::MessageIcon::kExclamation});
     ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs, path}));
     EXPECT_EQ(Set()->Count(), VehicleSet::kCapacity);
+}
+
+// A vehicle whose id the editors cannot take (the General - 1 and Nested pages check 16 bits) is
+// not stored: one message at the open names its line and id, and the user moves freely between
+// the vehicles that were read.
+TEST_F(MotorloftProgramTest, AVehicleIdBeyondTheEditorsRangeIsReportedAtOpenAndNeverTraps)
+{
+    NestedVehicle far;
+    far.id = 40000;
+    far.name = "Far Nest";
+    far.nestedFile = "far.veh";
+    for (const char* ext : {"itm", "rpg"}) {
+        ASSERT_TRUE(
+            QFile::copy(CopyFixture(QStringLiteral("vehicles.") + ext), dir.filePath(QStringLiteral("wide.") + ext)));
+    }
+    const QString path =
+        WriteFile(QStringLiteral("wide.veh"),
+                  "4,v53,3,\"Watcher\"\r\n" + QByteArray::fromStdString(far.Line()) + "\r\n4,v53,7,\"Lookout\"\r\n");
+    services.messages.Expect(platform::testing_support::MessageExpectation{
+        path + "(2): vehicle id 40000 is outside -32767 to 32767, not stored", QStringLiteral("Motorloft"),
+        platform::MessageIcon::kExclamation, std::nullopt, platform::kIdOk, std::nullopt});
+    ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs, path}));
+    services.Verify();
+    EXPECT_EQ(Children({"Nested VItems"}), QStringList());
+    EXPECT_EQ(Children({"Spectator VItems"}), (QStringList{"Lookout", "Watcher"}));
+    ShowActive(*frame);
+    Tree().expandItem(Node({"Spectator VItems"}));
+    for (const char* name : {"Watcher", "Lookout", "Watcher"}) {
+        platform::TreeItem* node = Node({"Spectator VItems", name});
+        ASSERT_NE(node, nullptr);
+        QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, Tree().visualItemRect(node).center());
+        EXPECT_EQ(Tree().GetSelectedItem(), node) << name;
+    }
+    EXPECT_FALSE(Doc()->IsModified());
 }
 
 } // namespace

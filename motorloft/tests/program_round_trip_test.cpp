@@ -1,9 +1,14 @@
 // The sample vehicle files through the program: every vehicle selected into its kind's sheet,
-// left again without a change, and the file saved back byte for byte.
+// its pickup an item of the sample item file or none, left again without a change, and the file
+// saved back byte for byte.
 #include <QFile>
 
+#include "motorloft/v_item_gen_prop_page.h"
 #include "motorloft_fixture.h"
 #include "platform/ui/command_ids.h"
+#include "platform/ui/control_lookup.h"
+#include "platform/ui/control_text.h"
+#include "vehicles/nested_vehicle.h"
 
 using namespace vehicles;
 using namespace editorui;
@@ -41,6 +46,13 @@ TEST_F(ProgramRoundTripTest, SampleVehiclesComeBackUnchanged)
             const VehicleRecord* vehicle = view->Vehicles()->SelectedRecord();
             ASSERT_NE(vehicle, nullptr);
             EXPECT_NE(view->Embedded().Shown(), static_cast<EmbeddedSheets::Pane>(view->BlankSheet())) << vehicle->name;
+            if (vehicle->TypeCode() != NestedVehicle::kTypeCode) {
+                const QWidget* pickup = platform::FindControl(view->Embedded().Window(view->Embedded().Shown()),
+                                                              VItemGenPropPage::kPickupCombo);
+                ASSERT_NE(pickup, nullptr);
+                EXPECT_FALSE(platform::ControlText(pickup).contains("Missing"))
+                    << vehicle->name << ": " << platform::ControlText(pickup).toStdString();
+            }
             ++shown;
         }
         EXPECT_EQ(shown, Set()->Count());

@@ -111,6 +111,38 @@ TEST_F(VehicleCommandsTest, AddWizards)
     }
 }
 
+// An Add wizard starts with no pickup item, as its General - 1 page does, and a vehicle added
+// without choosing one keeps none.
+TEST_F(VehicleCommandsTest, AddWizardsStartWithNoPickupItem)
+{
+    struct Case {
+        int command;
+        const char* caption;
+        int newId;
+    };
+    const Case cases[] = {
+        {kAddCar, "Add Car", 100},
+        {kAddDependent, "Add Dependent Vehicle", 500},
+        {kAddSpectator, "Add Spectator", 6},
+        {kAddComputer, "Add Computer", 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        StartOnVehicles();
+        QString shown;
+        services.modal.Expect(c.caption, [&shown](QDialog& d) {
+            QCoreApplication::processEvents();
+            shown = platform::ControlText(platform::FindControl(&d, VItemGenPropPage::kPickupCombo));
+            WorkWizard(d, QStringLiteral("Wizard Vehicle"), false);
+        });
+        ASSERT_TRUE(frame->SendCommand(c.command));
+        EXPECT_EQ(shown, VItemGenPropPage::kNoPickup);
+        const VehicleRecord* added = Set()->FindById(c.newId);
+        ASSERT_NE(added, nullptr);
+        EXPECT_EQ(added->pickupItemId, -1);
+    }
+}
+
 // Ctrl+S typed into the window after the Add Spectator wizard left the activation elsewhere.
 TEST_F(VehicleCommandsTest, KeysWorkAfterAWizard)
 {

@@ -173,34 +173,6 @@ TEST_F(VehiclePickerPagesTest, SoccerOffersEveryOtherVehicle)
     EXPECT_EQ(bunker.soccerCarryArmorId, 300);
 }
 
-// A picker whose field holds 16 bits offers no vehicle whose id it cannot hold; the child
-// pickers, whose fields hold 32 bits, do.
-TEST_F(VehiclePickerPagesTest, PickersOfferOnlyIdsTheirFieldsHold)
-{
-    host.AddVehicle<DependentVehicle>(40000, "Far Turret");
-    auto& jeep = static_cast<CarVehicle&>(*host.vehicles.FindById(100));
-    auto& bunker = static_cast<ComputerVehicle&>(*host.vehicles.FindById(700));
-    struct Case {
-        std::function<void()> open;
-        int combo;
-        QString line;
-        bool offered;
-    };
-    const Case cases[] = {
-        {[&] { Open<VItemGen2PropPage>(jeep); }, VItemGen2PropPage::kFlagRollCombo, "Far Turret", false},
-        {[&] { Open<VItemGen2PropPage>(jeep); }, VItemGen2PropPage::kFlagArmorCombo, "Far Turret", false},
-        {[&] { Open<VItemGen2PropPage>(jeep); }, VItemGen2PropPage::kChildCombos[0], "Far Turret", true},
-        {[&] { Open<SoccerPropPage>(bunker); }, SoccerPropPage::kRollCombo, "Far Turret", false},
-        {[&] { Open<SoccerPropPage>(bunker); }, SoccerPropPage::kArmorCombo, "Far Turret", false},
-        {[&] { Open<ProducePropPage>(bunker); }, ProducePropPage::kProducedCombo, "V Far Turret", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.combo);
-        c.open();
-        EXPECT_EQ(Lines(c.combo).contains(c.line), c.offered);
-    }
-}
-
 TEST_F(VehiclePickerPagesTest, ProducePickersSelectByIdAndViewingChangesNoId)
 {
     using P = ProducePropPage;

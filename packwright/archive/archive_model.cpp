@@ -92,9 +92,8 @@ void ArchiveModel::OnNewDocument()
 
 bool ArchiveModel::OnOpenDocument(const fs::path& path, ArchivePrompts& prompts)
 {
-    // Whatever happens below, the document is no longer bound to the file it had.
-    OnNewDocument();
-    // A missing file or a folder is the framework's to report. A file past what 32-bit offsets
+    // The file is read into an archive of its own: one that is refused leaves this one as it was.
+    // A missing file, a folder or a named pipe is the framework's to report. A file past what 32-bit offsets
     // reach is no archive, and is refused before it is read into memory.
     std::error_code ec;
     const uintmax_t size = fs::file_size(path, ec);
@@ -109,8 +108,14 @@ bool ArchiveModel::OnOpenDocument(const fs::path& path, ArchivePrompts& prompts)
         prompts.ShowMessage(kUnreadableArchiveText);
         return false;
     }
-    if (!ReadArchive(bytes, prompts))
+    ArchiveModel read;
+    read.lastId_ = lastId_;
+    if (!read.ReadArchive(bytes, prompts))
         return false;
+    OnNewDocument();
+    members_ = std::move(read.members_);
+    version_ = read.version_;
+    lastId_ = read.lastId_;
     path_ = path;
     return true;
 }

@@ -57,9 +57,9 @@ public:
     // An untitled, unmodified, empty archive of version 0; the list is emptied when members
     // were dropped.
     void OnNewDocument();
-    // Reads the archive at `path`. On failure the document is an untitled empty archive, so a
-    // later save cannot overwrite the unreadable file; a missing file or a folder is left for the
-    // framework to report, a damaged, unknown or unreadable archive is reported here.
+    // Reads the archive at `path`. On failure the document stays as it was (its members, file
+    // and modified flag); a missing file or a folder is left for the framework to report, a
+    // damaged, unknown or unreadable archive is reported here.
     bool OnOpenDocument(const std::filesystem::path& path, ArchivePrompts& prompts);
     // Writes the archive safely as version 2. On success the document is bound to `path` and
     // unmodified; on failure the error is shown and the document and the file stay as they were.

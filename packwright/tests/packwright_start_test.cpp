@@ -1,5 +1,8 @@
 #include "packwright_fixture.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "packwright/archive/packwright_texts.h"
 #include "platform/ui/application.h"
 #include "platform/ui/framework_strings.h"
@@ -45,7 +48,7 @@ TEST_F(PackwrightTest, OpensTheArchiveOfTheCommandLineListedInNameOrder)
     ShowAndGrab(*Frame(), "packwright_open");
 }
 
-TEST_F(PackwrightTest, AnArchiveThatCannotBeReadLeavesAnUntitledEmptyArchive)
+TEST_F(PackwrightTest, AnArchiveThatCannotBeReadLeavesTheArchiveThereWas)
 {
     QByteArray version3(8, '\0');
     version3[0] = 3;
@@ -59,8 +62,9 @@ TEST_F(PackwrightTest, AnArchiveThatCannotBeReadLeavesAnUntitledEmptyArchive)
     const QString good = WriteArchive("good.blo", {{"a.cfs", "1"}});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        // At start-up, and over an archive that is open.
-        services.messages.Expect(c.message);
+        // At start-up, and over an archive that is open; captioned with the program's title.
+        services.messages.Expect(
+            {c.message, QStringLiteral("Packwright"), std::nullopt, std::nullopt, platform::kIdOk, std::nullopt});
         Start({c.file});
         EXPECT_TRUE(Doc()->PathName().isEmpty());
         EXPECT_EQ(Rows(), "");
@@ -69,15 +73,16 @@ TEST_F(PackwrightTest, AnArchiveThatCannotBeReadLeavesAnUntitledEmptyArchive)
         EXPECT_EQ(Rows(), "a.cfs 1|");
         services.messages.Expect(c.message);
         EXPECT_FALSE(app->OpenDocumentFile(c.file));
-        EXPECT_TRUE(Doc()->PathName().isEmpty());
-        EXPECT_EQ(Doc()->Title(), platform::FrameworkStrings::Untitled());
-        EXPECT_EQ(Rows(), "");
-        EXPECT_EQ(Doc()->Archive().Count(), 0);
+        EXPECT_EQ(Doc()->PathName(), good);
+        EXPECT_EQ(Doc()->Title(), "good.blo");
+        EXPECT_EQ(Rows(), "a.cfs 1|");
+        EXPECT_EQ(Doc()->Archive().Count(), 1);
 
-        // Saving asks for a name: nothing is written over either file.
-        services.fileDialogs.ExpectSave(std::nullopt);
+        // Saving writes the archive there was to its own file, never over the refused one.
+        const QByteArray refused = ReadFile(c.file);
         Frame()->SendCommand(platform::cmd::kFileSave);
         EXPECT_EQ(ReadFile(good).size(), 8 + 40 + 1);
+        EXPECT_EQ(ReadFile(c.file), refused);
         Stop();
     }
 }
@@ -103,10 +108,12 @@ TEST_F(PackwrightTest, AFailedSaveKeepsTheDocumentModifiedAndTheFileAsItWas)
     Frame()->SendCommand(pw::kRemoveFiles);
     ASSERT_TRUE(Doc()->IsModified());
     services.fileDialogs.ExpectSave(Path("missing/folder/out.blo"));
-    services.messages.Expect(MessageExpectation{platform::FrameworkStrings::SaveFailed(Path("missing/folder/out.blo")),
-                                                platform::FrameworkStrings::ErrorCaption(),
-                                                platform::MessageIcon::kStop, platform::MessageButtons::kOk,
-                                                platform::kIdOk});
+    services.messages.Expect(
+        MessageExpectation{platform::FrameworkStrings::SaveFailed(Path("missing/folder/out.blo"),
+                                                                  Path("missing/folder/out.blo") + ": " +
+                                                                      QString::fromLocal8Bit(std::strerror(ENOENT))),
+                           platform::FrameworkStrings::ErrorCaption(), platform::MessageIcon::kStop,
+                           platform::MessageButtons::kOk, platform::kIdOk});
     Frame()->SendCommand(platform::cmd::kFileSaveAs);
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(ReadFile(path), before);

@@ -1,8 +1,12 @@
 #include "platform/core/byte_reader.h"
 
+#include <cerrno>
 #include <exception>
 #include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/core/regular_file.h"
 
 namespace platform {
 
@@ -12,17 +16,18 @@ template <class Buffer>
 bool ReadBounded(const std::filesystem::path& path, Buffer& out, uint64_t limit, std::string* refusal)
 {
     out.clear();
-    // A folder opens as a stream but throws on the first read.
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
+    const int fd = OpenRegularFile(path, refusal);
+    if (fd < 0)
         return false;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size < 0)
         return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        return false;
-    if (static_cast<uint64_t>(size) > limit) {
+    const uint64_t size = static_cast<uint64_t>(st.st_size);
+    if (size > limit) {
         if (refusal)
             *refusal = "the file is larger than " + std::to_string(limit) + " bytes";
         return false;
@@ -33,10 +38,17 @@ bool ReadBounded(const std::filesystem::path& path, Buffer& out, uint64_t limit,
         // No memory for a file this large (bad_alloc or length_error): a refusal, never an abort.
         return false;
     }
-    in.seekg(0);
-    if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {
-        out.clear();
-        return false;
+    size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + done, out.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            // An error, or a file cut while it was read.
+            out.clear();
+            return false;
+        }
+        done += static_cast<size_t>(n);
     }
     return true;
 }

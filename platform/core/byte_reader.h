@@ -157,7 +157,8 @@ private:
 
 // Reads a whole file into memory; false when it cannot be read, or not held in memory. A file
 // larger than `limit` bytes, the most its format can hold, is refused before anything is read,
-// and `refusal` (when given) says why, as a reason a damaged file is refused for.
+// and `refusal` (when given) says why, as a reason a damaged file is refused for; so is a path
+// that names no regular file (a folder, a named pipe, a device), without waiting on it.
 bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit,
                    std::string* refusal = nullptr);
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out, uint64_t limit, std::string* refusal = nullptr);

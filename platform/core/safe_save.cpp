@@ -1,5 +1,6 @@
 #include "platform/core/safe_save.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -52,6 +53,76 @@ static bool IsReadOnly(const fs::path& path)
     return st.st_uid == ::geteuid() ? (st.st_mode & S_IWUSR) == 0 : ::access(path.c_str(), W_OK) != 0;
 }
 
+namespace {
+
+// Writes the whole of `bytes` at `fd`'s offset; false with errno set on a failure.
+bool WriteAll(int fd, std::string_view bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The temporary file's name: short, so that it fits beside a target whose own name is as long as
+// a name may be; the target's first characters say whose it is.
+std::string TemporaryName(const std::string& target)
+{
+    constexpr size_t kKept = 16;
+    size_t keep = std::min(target.size(), kKept);
+    // Never cut a UTF-8 sequence in two.
+    while (keep > 0 && keep < target.size() && (static_cast<unsigned char>(target[keep]) & 0xC0) == 0x80)
+        --keep;
+    std::string name(".");
+    name.append(target, 0, keep);
+    name.append(".XXXXXX");
+    return name;
+}
+
+// Writes the target itself: for a file whose owner, group or mode a replacing file could not
+// keep, or in a folder that takes no new file. The room the new contents need is taken first, so
+// that a full disc refuses the save before a byte of the file changes; then the contents, the
+// new length, and a sync.
+bool WriteInPlace(const fs::path& path, std::string_view bytes, int* savedErrno)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *savedErrno = errno;
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    const off_t size = static_cast<off_t>(bytes.size());
+    int roomError = 0;
+    if (ok && size > st.st_size) {
+        roomError = ::posix_fallocate(fd, st.st_size, size - st.st_size);
+        if (roomError == EOPNOTSUPP || roomError == EINVAL)
+            roomError = 0; // a file system that reserves nothing: the writes say whether it fits
+    }
+    if (roomError != 0) {
+        // What a failed reservation added to the length goes again; the contents are as they were.
+        [[maybe_unused]] const bool restored = ::ftruncate(fd, st.st_size) == 0;
+        ok = false;
+        errno = roomError;
+    }
+    ok = ok && WriteAll(fd, bytes) && ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
+    *savedErrno = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        *savedErrno = errno;
+    }
+    return ok;
+}
+
+} // namespace
+
 bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* error, LinkTarget links)
 {
     IgnoreFileSizeSignal();
@@ -74,56 +145,72 @@ bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* er
         SetError(error, path.string() + " is read-only");
         return false;
     }
-    std::string name(1, '.');
-    name += path.filename().string();
-    name += ".XXXXXX";
-    std::string tmpl = (folder / name).string();
-    int fd = mkstemp(tmpl.data());
-    if (fd < 0) {
-        SetError(error, path.string() + ": " + std::strerror(errno));
+    struct stat target {};
+    const bool exists = !replacesLink && ::stat(path.c_str(), &target) == 0;
+    auto fail = [&](int savedErrno) {
+        SetError(error, path.string() + ": " + std::strerror(savedErrno));
         return false;
+    };
+    auto inPlace = [&] {
+        int savedErrno = 0;
+        return WriteInPlace(path, bytes, &savedErrno) || fail(savedErrno);
+    };
+
+    std::string tmpl = (folder / TemporaryName(path.filename().string())).string();
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) {
+        const int savedErrno = errno;
+        // A folder that takes no new file still lets a file the user may write be written.
+        if (exists && S_ISREG(target.st_mode) && (savedErrno == EACCES || savedErrno == EPERM || savedErrno == EROFS))
+            return inPlace();
+        return fail(savedErrno);
     }
-    bool ok = true;
-    size_t done = 0;
-    while (ok && done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-        } else {
-            done += static_cast<size_t>(n);
+    auto dropTemporary = [&] {
+        ::close(fd);
+        ::unlink(tmpl.c_str());
+    };
+    // The replacing file takes the target's owner, group and mode; where it cannot (another
+    // user's file), the target is written in place, so that it stays whose it was.
+    mode_t mode = 0;
+    if (exists) {
+        mode = target.st_mode & 07777;
+        struct stat made {};
+        bool kept = ::fstat(fd, &made) == 0;
+        if (kept && (made.st_uid != target.st_uid || made.st_gid != target.st_gid))
+            kept = ::fchown(fd, target.st_uid, target.st_gid) == 0;
+        if (!kept || ::fchmod(fd, mode) != 0) {
+            dropTemporary();
+            return inPlace();
         }
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+        ::fchmod(fd, mode);
     }
+    bool ok = WriteAll(fd, bytes);
     int savedErrno = errno;
     if (ok && ::fsync(fd) != 0) {
         ok = false;
         savedErrno = errno;
     }
-    // Keep the permissions the target had; a new file gets the usual ones.
-    struct stat st {};
-    mode_t mode = 0644;
-    if (!replacesLink && ::stat(path.c_str(), &st) == 0)
-        mode = st.st_mode & 07777;
-    else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    ::fchmod(fd, mode);
     if (::close(fd) != 0 && ok) {
         ok = false;
         savedErrno = errno;
     }
     if (ok && std::rename(tmpl.c_str(), path.c_str()) != 0) {
-        ok = false;
         savedErrno = errno;
+        ::unlink(tmpl.c_str());
+        // A sticky folder keeps another's file from being replaced, though it may be written.
+        if (exists && S_ISREG(target.st_mode) && (savedErrno == EPERM || savedErrno == EACCES))
+            return inPlace();
+        return fail(savedErrno);
     }
     if (!ok) {
         ::unlink(tmpl.c_str());
-        SetError(error, path.string() + ": " + std::strerror(savedErrno));
+        return fail(savedErrno);
     }
-    return ok;
+    return true;
 }
 
 bool SafeSave(const fs::path& path, const std::function<bool(std::string&)>& produce, std::string* error,

@@ -1,6 +1,9 @@
 #pragma once
 // Documents are written to a temporary file in the target's folder and renamed over the
 // target only after the whole write succeeded: a failed save leaves the old file untouched.
+// The file keeps its owner, group and mode: where a replacing file could not keep them (another
+// user's file) or the folder takes no new file, the file is written in place, completely and
+// synced. Only a file the user may not write is refused.
 #include <filesystem>
 #include <functional>
 #include <string>

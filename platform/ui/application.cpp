@@ -40,6 +40,11 @@ Application::Application(const QString& title) : title_(title)
     IgnoreFileSizeSignal();
     if (QCoreApplication::instance()) {
         arguments_ = QCoreApplication::arguments().mid(1);
+        // Qt names a window or box without a caption of its own after the program, and boxes are
+        // captioned with that name: it is the program's title, not the name of its file.
+        if (const QString name = Title(); !name.isEmpty()) {
+            QCoreApplication::setApplicationName(name);
+        }
     }
     OnCommand(cmd::kFileNew, [this] { OnFileNew(); });
     OnCommand(cmd::kFileOpen, [this] { OnFileOpen(); });
@@ -265,6 +270,11 @@ bool Application::ProcessShellCommand(const CommandLineInfo& info)
     return false;
 }
 
+bool Application::OpenRefused(const CommandLineInfo& info) const
+{
+    return info.shellCommand == CommandLineInfo::ShellCommand::kFileOpen && startFailed_;
+}
+
 Document* Application::OpenDocumentFile(const QString& path)
 {
     if (path.isEmpty() || templates_.empty()) {
@@ -325,10 +335,8 @@ void Application::OnOpenRecentFile(int command)
     if (path.isEmpty()) {
         return;
     }
-    // A file that does not open any more leaves the list.
-    if (!OpenDocumentFile(path)) {
-        recentFiles_->Remove(recentFiles_->Paths().indexOf(path));
-    }
+    // A refused open changes nothing, the list included: the file may open again once mended.
+    OpenDocumentFile(path);
 }
 
 void Application::OnAppExit()

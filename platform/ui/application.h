@@ -88,6 +88,9 @@ public:
     bool ProcessShellCommand(const CommandLineInfo& info);
     // Whether ProcessShellCommand could not open or make the document it was asked for.
     bool StartFailed() const { return startFailed_; }
+    // The file named to this start was refused here (not handed to the running instance): a
+    // program with a window of its own carries on without it.
+    bool OpenRefused(const CommandLineInfo& info) const;
 
     int GetProfileInt(const QString& section, const QString& key, int defaultValue) const;
     bool WriteProfileInt(const QString& section, const QString& key, int value);

@@ -12,6 +12,9 @@ QString ControlText(const QWidget* control);
 void SetControlText(QWidget* control, const QString& text);
 // Gives the control the focus and, for an edit or an editable combo, selects all its text.
 void FocusAndSelectAll(QWidget* control);
+// Gives the focus to the first enabled, shown control of `window` that Tab reaches, as Tab
+// would (an edit's text selected).
+void FocusFirstControl(QWidget* window);
 // The typing limit of an edit or editable combo; other controls ignore it.
 void SetControlLimit(QWidget* control, int limit);
 

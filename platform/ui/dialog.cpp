@@ -199,8 +199,17 @@ void Dialog::ShowWindow(bool show)
         return;
     }
     OnShowWindow(show);
-    window_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    // A pop-up of its own (the window of a program made of dialogs) comes up active with the
+    // focus in its first field, as a modal dialog does; others leave the activation where it is.
+    const bool ownWindow = window_->IsPopup() && !window_->parentWidget();
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, !ownWindow);
     window_->setVisible(show);
+    if (show && ownWindow) {
+        window_->activateWindow();
+        if (!window_->focusWidget()) {
+            FocusFirstControl(window_);
+        }
+    }
 }
 
 void Dialog::EndDialog(int code)

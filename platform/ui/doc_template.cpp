@@ -93,9 +93,12 @@ bool DocTemplate::InitDocument(Document* document, const QString& path)
         SetDefaultTitle(document);
         return document->OnNewDocument();
     }
+    // A refused file leaves the document as it was: name, contents, modified flag and the
+    // recent-file list.
     if (!document->OnOpenDocument(path)) {
         return false;
     }
+    document->SetModifiedFlag(false);
     document->SetPathName(path);
     return true;
 }

@@ -66,7 +66,8 @@ protected:
     // The name of a new document: the document name, else "Untitled".
     QString DefaultName() const;
     // New (empty path): names the document and runs its OnNewDocument. Open: runs its
-    // OnOpenDocument and gives it the path. Answers whether that worked.
+    // OnOpenDocument and, when that read the file, gives it the path, unmodified. Answers
+    // whether that worked.
     bool InitDocument(Document* document, const QString& path);
     // A new document attached to this template.
     Document* CreateNewDocument();

@@ -1,15 +1,18 @@
 #include "platform/ui/document.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <unistd.h>
+
+#include "platform/core/regular_file.h"
 
 #include "platform/ui/application.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/doc_template.h"
 #include "platform/ui/file_dialog_service.h"
+#include "platform/ui/file_path.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/framework_strings.h"
 #include "platform/ui/services.h"
@@ -72,14 +75,14 @@ bool Document::OnNewDocument()
 
 bool Document::OnOpenDocument(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    // Opened without waiting: a named pipe must not hold the program before it is refused.
+    const int fd = OpenRegularFile(ToFilePath(path));
+    if (fd < 0) {
         ShowMessage(OwnerWindow(*this), FrameworkStrings::OpenFailed(path), FrameworkStrings::ErrorCaption(),
                     MessageButtons::kOk, MessageIcon::kStop);
         return false;
     }
-    DeleteContents();
-    SetModifiedFlag(false);
+    ::close(fd);
     return true;
 }
 
@@ -198,12 +201,13 @@ bool Document::DoSave(const QString& path, bool replace)
     }
 
     bool wasModified = IsModified();
+    saveError_.clear();
     if (!OnSaveDocument(target)) {
         // A save that did not happen never leaves the document looking saved, nor loses what
         // the document took in on the way (a pane stored before the writing).
         SetModifiedFlag(wasModified || IsModified());
-        ShowMessage(OwnerWindow(*this), FrameworkStrings::SaveFailed(target), FrameworkStrings::ErrorCaption(),
-                    MessageButtons::kOk, MessageIcon::kStop);
+        ShowMessage(OwnerWindow(*this), FrameworkStrings::SaveFailed(target, DecodeFileName(saveError_)),
+                    FrameworkStrings::ErrorCaption(), MessageButtons::kOk, MessageIcon::kStop);
         return false;
     }
     if (replace) {

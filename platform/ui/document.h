@@ -4,10 +4,11 @@
 // a program's document overrides the steps it needs:
 //
 //     bool OnNewDocument() override { if (!Document::OnNewDocument()) return false; ...; return true; }
-//     bool OnOpenDocument(const QString& path) override;   // call the base first
+//     bool OnOpenDocument(const QString& path) override;   // call the base first, read, then replace
 //     bool OnSaveDocument(const QString& path) override;   // answer false when nothing was written
 #include <QObject>
 #include <QString>
+#include <string>
 #include <vector>
 
 #include "platform/ui/command_target.h"
@@ -27,11 +28,15 @@ public:
 
     // A new, empty document: the contents are deleted and the modified flag cleared.
     virtual bool OnNewDocument();
-    // The base checks that the file can be read (a message names it when it cannot, and the
-    // old contents stay), then deletes the contents and clears the modified flag. A program's
-    // document calls it first and reads the file when it answers true.
+    // The base checks that the file is a regular file that can be read (a message names it when
+    // it is not). A program's document calls it first; when it answers true, the document reads
+    // the file into contents of their own and puts them in place of the old ones, and clears the
+    // modified flag, only once the whole file was read. A file the reader refuses (with its
+    // message) answers false and leaves the document, its file and the recent-file list as they
+    // were.
     virtual bool OnOpenDocument(const QString& path);
-    // Writes the document; answers true only when the file was written.
+    // Writes the document; answers true only when the file was written. A failed write tells
+    // why through SetSaveError, and the framework's message says it.
     virtual bool OnSaveDocument(const QString& path) = 0;
     // Asked before a save names its file: false stops the save without a word (the refusal was
     // told already).
@@ -75,9 +80,14 @@ public:
     // File Close.
     void OnFileClose();
 
+protected:
+    // Why the save in progress failed, as the writer said it (a file name and its reason).
+    void SetSaveError(const std::string& reason) { saveError_ = reason; }
+
 private:
     friend class DocTemplate;
 
+    std::string saveError_;
     bool modified_ = false;
     QString pathName_;
     QString title_;

@@ -112,10 +112,11 @@ QString FrameworkStrings::OpenFailed(const QString& path)
     return QStringLiteral("The file %1 could not be opened.").arg(QDir::toNativeSeparators(path));
 }
 
-QString FrameworkStrings::SaveFailed(const QString& path)
+QString FrameworkStrings::SaveFailed(const QString& path, const QString& reason)
 {
-    return QStringLiteral("The file %1 could not be saved.\nThe file on disk was left as it was.")
-        .arg(QDir::toNativeSeparators(path));
+    const QString why = reason.isEmpty() ? QString() : reason + QLatin1Char('\n');
+    return QStringLiteral("The file %1 could not be saved.\n%2The file on disk was left as it was.")
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
 QString FrameworkStrings::ErrorCaption()

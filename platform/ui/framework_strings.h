@@ -21,7 +21,8 @@ public:
     static QString SaveAsTitle();
     static QString AskToSave(const QString& documentTitle);
     static QString OpenFailed(const QString& path);
-    static QString SaveFailed(const QString& path);
+    // With the reason the writer gave (as it gave it), when it gave one.
+    static QString SaveFailed(const QString& path, const QString& reason = QString());
     static QString ErrorCaption();
     // A typed character that a text kept in a file cannot hold.
     static QString CharacterRefused(QChar c);

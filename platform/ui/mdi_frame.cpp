@@ -3,6 +3,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStyle>
+#include <algorithm>
 
 #include "platform/ui/application.h"
 #include "platform/ui/command_ids.h"
@@ -239,10 +241,73 @@ void MdiFrame::FillWindowList(QMenu* menu)
 
 void MdiFrame::MdiCascade()
 {
-    for (MdiChildFrame* child : Children()) {
+    std::vector<MdiChildFrame*> children = Children();
+    if (children.empty()) {
+        return;
+    }
+    // The active child ends in front, the others behind it in the order they were made.
+    MdiChildFrame* active = current_;
+    if (auto it = std::find(children.begin(), children.end(), active); it != children.end()) {
+        children.erase(it);
+        children.push_back(active);
+    }
+    for (MdiChildFrame* child : children) {
         child->showNormal();
     }
-    area_->cascadeSubWindows();
+    const int step = children.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, children.front());
+    const std::vector<QRect> places =
+        CascadePlaces(area_->viewport()->rect(), int(children.size()), step, CoveredCorner(step));
+    for (size_t i = 0; i < children.size(); ++i) {
+        children[i]->setGeometry(places[i]);
+        children[i]->raise();
+    }
+    if (active) {
+        MdiActivate(active);
+    }
+}
+
+QRect MdiFrame::CoveredCorner(int titleHeight) const
+{
+    // The frame's own floating windows (a palette, a radar) stay above every child: the
+    // cascade keeps the title bars out from under those that lie over the area's top edge.
+    const QRect area = area_->viewport()->rect();
+    const QRect titles(area.topLeft(), QSize(area.width() / 2, titleHeight));
+    QRect covered;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isWindow() || !w->isVisible()) {
+            continue;
+        }
+        const QRect frame = w->frameGeometry();
+        const QRect onArea(area_->viewport()->mapFromGlobal(frame.topLeft()), frame.size());
+        if (onArea.intersects(titles)) {
+            covered |= onArea & area;
+        }
+    }
+    return covered;
+}
+
+std::vector<QRect> MdiFrame::CascadePlaces(const QRect& area, int count, int step, const QRect& covered)
+{
+    std::vector<QRect> places;
+    if (count <= 0 || area.isEmpty()) {
+        return places;
+    }
+    step = std::max(step, 1);
+    // Past what covers the top-left corner, by no more than half the area.
+    const int left =
+        area.left() + std::clamp(covered.isEmpty() ? 0 : covered.right() + 1 - area.left(), 0, area.width() / 2);
+    const QSize half(area.width() / 2, area.height() / 2);
+    // Each window at least half the area each way; more windows than the rest holds start again
+    // from the corner.
+    const int room = std::min(area.right() + 1 - left - half.width(), area.height() - half.height());
+    const int perRound = std::max(1, room / step + 1);
+    const int shown = std::min(count, perRound);
+    const QSize size(area.right() + 1 - left - (shown - 1) * step, area.height() - (shown - 1) * step);
+    for (int i = 0; i < count; ++i) {
+        const int k = i % perRound;
+        places.emplace_back(QPoint(left + k * step, area.top() + k * step), size);
+    }
+    return places;
 }
 
 void MdiFrame::MdiTileHorizontal()

@@ -3,6 +3,7 @@
 // menu and keys of the active child's template while one is open and the frame's own otherwise,
 // and a Window menu (the popup holding Cascade or Tile) that lists the children.
 #include <QPointer>
+#include <QRect>
 #include <vector>
 
 #include "platform/ui/frame_window.h"
@@ -25,7 +26,12 @@ public:
     // In the order they were made.
     std::vector<MdiChildFrame*> Children() const;
     void MdiActivate(MdiChildFrame* child);
+    // The children overlapping, each a title bar below and right of the one behind it, the
+    // active one in front, each at least half the area each way.
     void MdiCascade();
+    // The places of `count` cascaded windows in `area`, `step` apart, starting right of `covered`
+    // (what lies over the area's top-left corner).
+    static std::vector<QRect> CascadePlaces(const QRect& area, int count, int step, const QRect& covered);
     // One child above the other.
     void MdiTileHorizontal();
     // The children side by side.
@@ -53,6 +59,8 @@ private:
     void MakeCurrent(MdiChildFrame* child);
     void FillWindowList(QMenu* menu);
     void Tile(Qt::Orientation orientation);
+    // The part of the area that the frame's visible floating windows cover along its top edge.
+    QRect CoveredCorner(int titleHeight) const;
 
     QMdiArea* area_ = nullptr;
     QPointer<MdiChildFrame> current_;

@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
+#include "platform/ui/control_text.h"
 #include "platform/ui/dialog_layout.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/modal_focus_return.h"
@@ -12,21 +13,6 @@
 #include "platform/ui/sheet_window.h"
 
 namespace platform {
-
-namespace {
-
-// The first control of the page that takes the focus by Tab.
-void FocusFirstControl(QWidget* page)
-{
-    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
-        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(page)) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
-} // namespace
 
 PropertySheet::PropertySheet(QString caption) : caption_(std::move(caption))
 {

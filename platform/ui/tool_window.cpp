@@ -38,9 +38,9 @@ void ToolWindow::SetClientSizeLimits(QSize minimum, QSize maximum)
     }
 }
 
-void ToolWindow::ShowNoActivate()
+void ToolWindow::ShowNoActivate(QWidget* keepActive)
 {
-    QWidget* previous = QApplication::activeWindow();
+    QWidget* previous = keepActive ? keepActive->window() : QApplication::activeWindow();
     setAttribute(Qt::WA_ShowWithoutActivating);
     if (previous && previous != this) {
         keepActive_ = previous;

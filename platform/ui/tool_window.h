@@ -21,8 +21,9 @@ public:
     QWidget* Client() const { return centralWidget(); }
     void SetClientSizeLimits(QSize minimum, QSize maximum);
 
-    // Shows the window and leaves the active window active.
-    void ShowNoActivate();
+    // Shows the window and leaves the active window active, or `keepActive`'s window where one
+    // is given (it may have asked for the activation that has not come yet).
+    void ShowNoActivate(QWidget* keepActive = nullptr);
 
     // The window's rectangle on the screen, its frame included.
     QRect WindowRect() const { return frameGeometry(); }

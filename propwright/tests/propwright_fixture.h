@@ -29,22 +29,29 @@ protected:
     // (the companions the pages read), opened with the sample blob directory.
     void StartOn(const QString& source)
     {
+        CopyBesideCompanions(source);
+        ASSERT_TRUE(Start({QStringLiteral("-b:") + kBlobs, path}));
+    }
+    void StartOnSample() { StartOn(QStringLiteral(KES_SOURCE_DIR "/samples/kestrion.lio")); }
+
+    // Copies `source` as kestrion.lio beside the sample companions; answers its path.
+    QString CopyBesideCompanions(const QString& source)
+    {
         for (const QString& name :
              {QStringLiteral("kestrion.itm"), QStringLiteral("extras.itm"), QStringLiteral("kestrion.veh"),
               QStringLiteral("extras.veh"), QStringLiteral("kestrion.rpg")}) {
             if (!QFile::exists(dir.filePath(name))) {
-                ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/") + name, dir.filePath(name)));
+                EXPECT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/") + name, dir.filePath(name)));
             }
         }
         path = dir.filePath(QStringLiteral("kestrion.lio"));
         if (source != path) {
             QFile::remove(path);
-            ASSERT_TRUE(QFile::copy(source, path));
+            EXPECT_TRUE(QFile::copy(source, path));
         }
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_TRUE(Start({QStringLiteral("-b:") + kBlobs, path}));
+        return path;
     }
-    void StartOnSample() { StartOn(QStringLiteral(KES_SOURCE_DIR "/samples/kestrion.lio")); }
 
 public:
     // The sample with these lines after its own, started as StartOn does.

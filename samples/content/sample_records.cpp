@@ -258,6 +258,8 @@ std::unique_ptr<Kind> Vehicle(int32_t id, const char* name, int32_t hitPoints, c
     vehicle->weight = 100000;
     vehicle->physicsRadius = 10;
     vehicle->description = description;
+    // No sample vehicle is picked up, as a new one in the editor.
+    vehicle->pickupItemId = -1;
     // As the editor writes a graphic left unset.
     vehicle->groundTickGraphic = vehicle->firingTickGraphic = Graphic("None", "None");
     return vehicle;

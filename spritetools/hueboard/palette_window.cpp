@@ -2,8 +2,6 @@
 
 #include <QPainter>
 
-#include "library/bmp_image.h"
-#include "platform/core/byte_reader.h"
 #include "platform/core/safe_save.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/resources.h"
@@ -11,7 +9,6 @@
 #include "spritetools/hueboard/hueboard_resources.h"
 #include "spritetools/hueboard/hueboard_templates.h"
 
-using namespace library;
 using namespace hueboard::model;
 
 namespace hueboard {
@@ -67,15 +64,11 @@ bool PaletteWindow::zLoadIMGFile()
     if (!chosen)
         return false;
     // A refused file changes nothing, its name included: Quick Save must not write the
-    // picture held into it. A file larger than a BMP can be is read as nothing, and so is no valid BMP.
-    std::vector<uint8_t> bytes;
-    std::string refusal;
-    if (!platform::ReadWholeFile(platform::ToFilePath(*chosen), bytes, BmpImage::kMaxFileBytes, &refusal) &&
-        refusal.empty())
-        return false;
+    // picture held into it. A file that cannot be read is passed over without a word.
     PaletteImage image;
-    switch (PaletteImage::Load(bytes, image)) {
+    switch (PaletteImage::LoadFile(platform::ToFilePath(*chosen), image)) {
     case PaletteImage::LoadStatus::Loaded: break;
+    case PaletteImage::LoadStatus::Unread: return false;
     case PaletteImage::LoadStatus::Not8Bit: zErrorMessage(QStringLiteral("not a 256 color bitmap")); return false;
     case PaletteImage::LoadStatus::NotBmp: zErrorMessage(QStringLiteral("not a valid bmp")); return false;
     }

@@ -4,6 +4,7 @@
 #include "library/bmp_image.h"
 #include "library/sprite.h"
 #include "platform/core/byte_reader.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/safe_save.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_result.h"
@@ -16,7 +17,8 @@
 #include "spritetools/spriteforge/spriteforge_templates.h"
 #include "spritetools/spriteforge/sprite_texts.h"
 
-#include <fstream>
+#include <cstdio>
+#include <memory>
 
 using namespace library;
 using namespace spriteforge::model;
@@ -38,13 +40,12 @@ std::vector<uint8_t> ReadFile(const std::string& path, uint64_t bound)
 // The first `count` bytes, or fewer when the file is shorter.
 std::vector<uint8_t> ReadHead(const std::string& path, size_t count)
 {
-    std::ifstream f(path, std::ios::binary);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(platform::OpenRegularFileStream(path), &std::fclose);
     std::vector<uint8_t> bytes;
     if (!f)
         return bytes;
     bytes.resize(count);
-    f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
-    bytes.resize(static_cast<size_t>(f.gcount()));
+    bytes.resize(std::fread(bytes.data(), 1, count, f.get()));
     return bytes;
 }
 
@@ -158,12 +159,12 @@ bool CompileDialog::CompileNow()
 {
     platform::WaitCursor wait;
     const std::string output = SpriteCompiler::OutputPath(sheetPath_);
-    std::ifstream probe(sheetPath_, std::ios::binary);
+    std::FILE* probe = platform::OpenRegularFileStream(sheetPath_);
     if (!probe) {
         ShowError("ERROR: Could not open input file");
         return false;
     }
-    probe.close();
+    std::fclose(probe);
     const SpriteCompiler::Result result =
         SpriteCompiler::Compile(ReadFile(sheetPath_, BmpImage::kMaxFileBytes), settings_);
     if (!result.error.empty()) {

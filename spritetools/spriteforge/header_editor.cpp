@@ -8,7 +8,6 @@
 #include "library/shade_tables.h"
 #include "library/sprite.h"
 #include "library/window_display.h"
-#include "platform/core/byte_reader.h"
 #include "platform/core/safe_save.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/display_widget.h"
@@ -45,12 +44,14 @@ uint32_t PaletteColour(const Sprite& sprite, int index)
 
 } // namespace
 
-HeaderEditor::HeaderEditor(std::string path, std::string previous, std::string next, std::function<void(int)> ended)
+HeaderEditor::HeaderEditor(std::string path, std::unique_ptr<Sprite> sprite, std::string previous, std::string next,
+                           std::function<void(int)> ended)
     : Dialog(TemplateFor<ids::kHeaderDialog>())
     , path_(std::move(path))
     , previous_(std::move(previous))
     , next_(std::move(next))
     , ended_(std::move(ended))
+    , sprite_(std::move(sprite))
 {
     Bind().Int(kEdAnimationTime, edit_.animationTime);
     Bind().Int(kEdSortAdjust, edit_.sortAdjust);
@@ -80,12 +81,6 @@ HeaderEditor::~HeaderEditor()
 
 void HeaderEditor::OnInitDialog()
 {
-    // A file too large for a sprite reads as nothing: not loaded, and said so on saving.
-    std::vector<uint8_t> bytes;
-    platform::ReadWholeFile(path_, bytes, Sprite::kMaxFileBytes);
-    sprite_ = std::make_unique<Sprite>(bytes, true);
-    const auto header = Sprite::ReadHeader(bytes);
-    loaded_ = header && sprite_->FrameCount() == header->frameCount && sprite_->PaletteCopy();
     edit_ = HeaderEdit::FromHeader(sprite_->Header());
     FillCombo(*this, kEdBlitMode, kBlitModes);
     FillCombo(*this, kEdRowMeaning, kRowMeanings);
@@ -165,13 +160,11 @@ bool HeaderEditor::SaveChanges()
 {
     if (!UpdateData(true))
         return false;
-    switch (edit_.SaveIfChanged(*sprite_, loaded_, path_)) {
-    case HeaderEdit::Outcome::kWriteFailed: ShowError("The sprite file could not be written."); return false;
-    case HeaderEdit::Outcome::kNotLoaded:
-        ShowError("The sprite file could not be read, so the header changes are not saved.");
-        return true;
-    default: return true;
+    if (edit_.SaveIfChanged(*sprite_, path_) == HeaderEdit::Outcome::kWriteFailed) {
+        ShowError("The sprite file could not be written.");
+        return false;
     }
+    return true;
 }
 
 void HeaderEditor::Finish(int code)

@@ -23,9 +23,10 @@ namespace spriteforge {
 
 class HeaderEditor : public platform::Dialog {
 public:
-    // `ended` runs with the dialog's result (1 OK, 2 Previous, 3 Next, 0 otherwise) before its
-    // window goes.
-    HeaderEditor(std::string path, std::string previous, std::string next, std::function<void(int)> ended);
+    // Edits `sprite`, read whole from `path`. `ended` runs with the dialog's result (1 OK, 2
+    // Previous, 3 Next, 0 otherwise) before its window goes.
+    HeaderEditor(std::string path, std::unique_ptr<library::Sprite> sprite, std::string previous, std::string next,
+                 std::function<void(int)> ended);
     ~HeaderEditor() override;
 
     // Where the preview is shown; null before the window exists.
@@ -51,7 +52,6 @@ private:
     std::string next_;
     std::function<void(int)> ended_;
     std::unique_ptr<library::Sprite> sprite_;
-    bool loaded_ = false;
     spriteforge::model::HeaderEdit edit_;
     platform::DisplayWidget* picture_ = nullptr;
     bool shadeTables_ = false;

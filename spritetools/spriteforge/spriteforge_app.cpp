@@ -6,8 +6,10 @@
 #include "platform/ui/settings_key.h"
 #include "spritetools/spriteforge/compile_dialog.h"
 #include "spritetools/spriteforge/header_editor.h"
+#include "spritetools/spriteforge/model/sprite_file_read.h"
 #include "spritetools/spriteforge/model/sprite_folder.h"
 #include "spritetools/spriteforge/spriteforge_ids.h"
+#include "spritetools/spriteforge/sprite_texts.h"
 
 #include <QDir>
 
@@ -115,16 +117,25 @@ bool SpriteforgeApp::Choose(std::string path)
 
 void SpriteforgeApp::EditSprite(const std::string& path)
 {
+    SpriteFileRead read = SpriteFileRead::From(path);
+    if (!read.sprite) {
+        // Nothing of a file that did not read is shown, saved or decompiled: back to the choice.
+        ShowError(QStringLiteral("The sprite file %1 was not read: %2.")
+                      .arg(platform::DecodeFileName(path), platform::DecodeFileName(read.refusal)));
+        Choose();
+        return;
+    }
     // A file outside the list steps to itself.
     const auto around = SpriteFolder::Neighbours(files_, path).value_or(std::make_pair(path, path));
-    auto dialog = std::make_unique<HeaderEditor>(path, around.first, around.second, [this, around](int code) {
-        if (code == ids::kPreviousFile)
-            EditSprite(around.first);
-        else if (code == ids::kNextFile)
-            EditSprite(around.second);
-        else
-            Choose();
-    });
+    auto dialog = std::make_unique<HeaderEditor>(path, std::move(read.sprite), around.first, around.second,
+                                                 [this, around](int code) {
+                                                     if (code == ids::kPreviousFile)
+                                                         EditSprite(around.first);
+                                                     else if (code == ids::kNextFile)
+                                                         EditSprite(around.second);
+                                                     else
+                                                         Choose();
+                                                 });
     dialog->CreatePopup();
     dialog->ShowWindow(true);
     dialogs_.push_back(std::move(dialog));

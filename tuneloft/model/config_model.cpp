@@ -140,14 +140,16 @@ void ConfigModel::Free()
     sectionCount_ = 0;
 }
 
-void ConfigModel::Load(const std::filesystem::path& path)
+bool ConfigModel::Load(const std::filesystem::path& path)
 {
     path_ = path;
     std::string data, refusal;
-    if (!platform::ReadWholeFile(path, data, kMaxFileBytes, &refusal) && !refusal.empty())
+    const bool refused = !platform::ReadWholeFile(path, data, kMaxFileBytes, &refusal) && !refusal.empty();
+    if (refused)
         ReportMessage("The configuration file %s is damaged and was not read: %s.", path.string().c_str(),
                       refusal.c_str());
     LoadText(data);
+    return !refused;
 }
 
 void ConfigModel::LoadText(std::string_view text)
@@ -314,10 +316,10 @@ bool ConfigModel::Save()
     return platform::SafeSave(path_, SaveText());
 }
 
-bool ConfigModel::Save(const std::filesystem::path& path)
+bool ConfigModel::Save(const std::filesystem::path& path, std::string* error)
 {
     path_ = path;
-    return platform::SafeSave(path_, SaveText());
+    return platform::SafeSave(path_, SaveText(), error);
 }
 
 } // namespace tuneloft::model

@@ -41,9 +41,9 @@ public:
     ConfigModel& operator=(const ConfigModel&) = delete;
 
     // Remembers the path, empties the model and reads the file. A file that cannot be opened
-    // leaves the model empty, without an error; one larger than kMaxFileBytes leaves it empty
-    // too, reported as damaged.
-    void Load(const std::filesystem::path& path);
+    // leaves the model empty, without an error; one larger than kMaxFileBytes, or no regular
+    // file, leaves it empty too, reported as damaged, and answers false.
+    bool Load(const std::filesystem::path& path);
     // Empties the model and reads `text` as the contents of a file.
     void LoadText(std::string_view text);
     // Releases every value and both arrays; the model is empty afterwards.
@@ -75,7 +75,7 @@ public:
     bool Save();
     // Remembers `path` and writes to it whatever the changed mark says.
     // Both answer false when the file could not be written; it then stays as it was.
-    bool Save(const std::filesystem::path& path);
+    bool Save(const std::filesystem::path& path, std::string* error = nullptr);
     // The text Save writes: every section that has keys, "[name]", its "key=value" lines and an
     // empty line, each line ended by CR-LF.
     std::string SaveText() const;

@@ -41,5 +41,13 @@ TEST_F(FrameTest, CtrlOTypedInTheWindowAsksForAFile)
     EXPECT_EQ(services.fileDialogs.Pending(), 0u);
 }
 
+// The tree of the settings joins its nodes with lines, the root ones too.
+TEST_F(FrameTest, TheTreeShowsLines)
+{
+    Start();
+    EXPECT_TRUE(Tree().ShowsLines());
+    EXPECT_TRUE(Tree().rootIsDecorated());
+}
+
 } // namespace
 } // namespace tuneloft

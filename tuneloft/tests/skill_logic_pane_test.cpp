@@ -80,7 +80,8 @@ TEST_F(SkillLogicPaneTest, BothFormsFollowEachOtherAndTheNumericFormIsStoredWith
     EXPECT_EQ(Box(1001)->Text(), "( -2007 | #30 ) ");
 
     // An attribute level beyond 999 inserts nothing.
-    services.messages.Expect(QStringLiteral("The attribute level is out of range, min = 0, max = 999"));
+    services.messages.Expect({QStringLiteral("The attribute level is out of range, min = 0, max = 999"),
+                              QStringLiteral("Tuneloft"), std::nullopt, std::nullopt, platform::kIdOk, std::nullopt});
     DoubleClick({"Attributes", "-0001 Strength"}, "1000");
     EXPECT_EQ(Box(1002)->Text(), "( Agility >= 7 | *Points >= 30 ) ");
 
@@ -116,9 +117,12 @@ TEST_F(SkillLogicPaneTest, WithoutTheSkillFileTheKeyIsNotShownAndNothingIsStored
     Select("Game", "StartCash");
     View()->ShownPane()->SetItemText(1003, QStringLiteral("9"));
     services.fileDialogs.ExpectOpen(std::nullopt);
-    services.messages.Expect(
-        QStringLiteral("If you don't open an skill file, you will not be able to enter skill ids."));
-    services.messages.Expect(QStringLiteral("We couldn't load the skill file (.rpg) for some unknown reason."));
+    // The side file's messages are captioned with the program's title.
+    for (const char* text : {"If you don't open an skill file, you will not be able to enter skill ids.",
+                             "We couldn't load the skill file (.rpg) for some unknown reason."}) {
+        services.messages.Expect({QString::fromLatin1(text), QStringLiteral("Tuneloft"), std::nullopt, std::nullopt,
+                                  platform::kIdOk, std::nullopt});
+    }
     Select("Player", "ScoutLogic");
     // The pane of the key before stays on screen.
     EXPECT_TRUE(dynamic_cast<IntPane*>(View()->ShownPane()));
@@ -134,8 +138,8 @@ TEST_F(SkillLogicPaneTest, AChosenSkillFileIsRecordedWhenTheUserAgrees)
     Start();
     Select("Player", "ScoutLogic");
     services.fileDialogs.ExpectOpen(other);
-    services.messages.Expect(QStringLiteral("Would you like this new skil file added to the current cfg file?"),
-                             platform::kIdYes);
+    services.messages.Expect({QStringLiteral("Would you like this new skil file added to the current cfg file?"),
+                              QStringLiteral("Tuneloft"), std::nullopt, std::nullopt, platform::kIdYes, std::nullopt});
     Frame()->SendCommand(32774); // Change Skill File
     EXPECT_EQ(Stored("Level", "RpgFile"), "other.rpg");
     EXPECT_TRUE(Doc()->IsModified());

@@ -1,6 +1,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/testing_core/comma_decimal_locale.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_ids.h"
@@ -218,7 +221,8 @@ TEST_F(TuneloftViewTest, AFailedSaveKeepsTheDocumentModifiedAndSaysSo)
     View()->ShownPane()->SetItemText(1003, QStringLiteral("42"));
     const QString before = QString::fromLatin1(ReadFile(configPath));
     const QString nowhere = Path(QStringLiteral("missing/game.cfg"));
-    services.messages.Expect(platform::FrameworkStrings::SaveFailed(nowhere));
+    services.messages.Expect(platform::FrameworkStrings::SaveFailed(
+        nowhere, nowhere + ": " + QString::fromLocal8Bit(std::strerror(ENOENT))));
     EXPECT_FALSE(Doc()->DoSave(nowhere));
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_FALSE(QFile::exists(nowhere));

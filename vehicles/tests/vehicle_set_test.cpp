@@ -89,19 +89,44 @@ TEST(VehicleSet, FindsByIdWithoutOverflowingTheComparison)
     VehicleSet empty;
     EXPECT_EQ(empty.FindById(0), nullptr);
 
-    const int32_t lo = std::numeric_limits<int32_t>::min();
-    const int32_t hi = std::numeric_limits<int32_t>::max();
+    const int32_t lo = -32767;
+    const int32_t hi = 32767;
     VehicleSet set;
     for (int32_t id : {20, hi, -5, 10, lo, 30, 0})
         EXPECT_EQ(set.Add(MakeWithId<SpectatorVehicle>(id)), VehicleSet::AddResult::kAdded) << id;
     EXPECT_EQ(Ids(set), (std::vector<int32_t>{lo, -5, 0, 10, 20, 30, hi}));
     for (int32_t id : {lo, -5, 0, 10, 20, 30, hi})
         EXPECT_EQ(set.FindById(id)->id, id);
-    for (int32_t id : {lo + 1, -4, 25, hi - 1})
+    for (int32_t id :
+         {lo + 1, -4, 25, hi - 1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()})
         EXPECT_EQ(set.FindById(id), nullptr) << id;
-    EXPECT_LT(VehicleSet::CompareVehicleId(lo, *set.FindById(hi)), 0);
-    EXPECT_GT(VehicleSet::CompareVehicleId(hi, *set.FindById(lo)), 0);
+    const auto least = MakeWithId<SpectatorVehicle>(std::numeric_limits<int32_t>::min());
+    const auto most = MakeWithId<SpectatorVehicle>(std::numeric_limits<int32_t>::max());
+    EXPECT_LT(VehicleSet::CompareVehicleId(std::numeric_limits<int32_t>::min(), *most), 0);
+    EXPECT_GT(VehicleSet::CompareVehicleId(std::numeric_limits<int32_t>::max(), *least), 0);
     EXPECT_EQ(VehicleSet::CompareVehicleId(20, *set.FindById(20)), 0);
+}
+
+// The editors take ids from -32767 to 32767 and other records name a vehicle in 16 bits: a line
+// with an id beyond them is not stored, and said so for the line, as the item file does.
+TEST(VehicleSet, IdsBeyondSixteenBitsAreRefusedAndReportedByLine)
+{
+    VehicleSet set;
+    for (int32_t id : {-32768, 32768, 40000, std::numeric_limits<int32_t>::min()})
+        EXPECT_EQ(set.Add(MakeWithId<SpectatorVehicle>(id)), VehicleSet::AddResult::kBadId) << id;
+    EXPECT_EQ(set.Count(), 0);
+
+    TempDir dir;
+    Messages messages;
+    const auto path = dir.Write("wide.veh",
+                                SpectatorLine(7, "Near") + "\r\n" + SpectatorLine(40000, "Far") + "\r\n" +
+                                    SpectatorLine(-40000, "Under") + "\r\n");
+    VehicleSet read(path);
+    EXPECT_EQ(Ids(read), std::vector<int32_t>{7});
+    EXPECT_EQ(
+        messages.texts,
+        (std::vector<std::string>{path.string() + "(2): vehicle id 40000 is outside -32767 to 32767, not stored",
+                                  path.string() + "(3): vehicle id -40000 is outside -32767 to 32767, not stored"}));
 }
 
 TEST(VehicleSet, AddRefusesWhatItCannotHold)

@@ -217,6 +217,8 @@ TEST_F(MapFileTest, DamagedFilesAreRefusedWithAReportAndLeaveTheMapEmpty)
         {"short names", "map_v5.map", 88 + 8192 + 40, 0, 0, false},
         {"short tiles", "map_v5.map", v5Tiles + 10, 0, 0, false},
         {"short objects", "map_v9.map", 0, 0, 0, false}, // cut below
+        {"version 0, as in a file of zeros", "map_v9.map", 0, 0, 0, true},
+        {"negative version", "map_v5.map", 0, 0, -1, true},
         {"negative width", "map_v9.map", 0, 4, -1, true},
         {"negative height", "map_v5.map", 0, 8, -3, true},
         {"rectangle past the right edge", "map_v9.map", 0, 12, 2046, true},

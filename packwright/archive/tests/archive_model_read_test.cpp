@@ -4,6 +4,7 @@
 #include "platform/testing_core/memory_limit.h"
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <functional>
 
 using namespace library;
@@ -274,7 +275,7 @@ TEST(ArchiveModelRead, OverlappingMembersCannotOutgrowTheFile)
     EXPECT_EQ(doc.Count(), 0);
 }
 
-TEST(ArchiveModelRead, FailedOpenLeavesAnUntitledEmptyArchive)
+TEST(ArchiveModelRead, FailedOpenLeavesTheArchiveAsItWas)
 {
     TempDir dir;
     const std::string bad = BuildArchive(3, {{"a.cfs", "a"}});
@@ -288,22 +289,26 @@ TEST(ArchiveModelRead, FailedOpenLeavesAnUntitledEmptyArchive)
         {"damaged", dir.Write("short.blo", std::string("\x02\0\0\0", 4)), 1},
         {"missing file (the framework reports it)", dir.path() / "missing.blo", 0},
         {"a folder", dir.path(), 0},
+        {"a named pipe", dir.path() / "pipe.blo", 0},
     };
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe.blo").c_str(), 0600), 0);
     for (const Case& c : cases) {
         ArchiveModel doc;
         RecordingView view;
         doc.SetView(&view);
         ScriptedPrompts prompts;
-        ASSERT_TRUE(doc.OnOpenDocument(dir.Write("good.blo", BuildArchive(2, {{"k.cfs", "kept"}})), prompts));
+        const auto good = dir.Write("good.blo", BuildArchive(2, {{"k.cfs", "kept"}}));
+        ASSERT_TRUE(doc.OnOpenDocument(good, prompts));
         doc.SetModifiedFlag(true);
+        view.rows.clear();
 
         EXPECT_FALSE(doc.OnOpenDocument(c.path, prompts)) << c.what;
         EXPECT_EQ(prompts.messages.size(), c.messages) << c.what;
-        EXPECT_EQ(doc.Count(), 0) << c.what;
-        EXPECT_EQ(doc.Version(), 0) << c.what;
-        EXPECT_TRUE(doc.PathName().empty()) << c.what;
-        EXPECT_FALSE(doc.IsModified()) << c.what;
-        EXPECT_EQ(view.rows, "clear|") << c.what;
+        EXPECT_EQ(Dump(doc), "k.cfs=kept|") << c.what;
+        EXPECT_EQ(doc.Version(), 2) << c.what;
+        EXPECT_EQ(doc.PathName(), good) << c.what;
+        EXPECT_TRUE(doc.IsModified()) << c.what;
+        EXPECT_EQ(view.rows, "") << c.what;
     }
     EXPECT_EQ(ReadAll(badPath), bad);
 }

@@ -1,4 +1,5 @@
 #include "platform/core/byte_reader.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/text_file.h"
 #include "platform/testing_core/memory_limit.h"
 #include "platform/testing_core/test_dir.h"
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace platform;
 
@@ -114,5 +116,21 @@ TEST(ReadWholeFile, AFileLargerThanItsBoundIsRefusedUnread)
         // A file that is not there is no refusal.
         EXPECT_FALSE(c.read(dir.path() / "none", 100, &refusal)) << c.name;
         EXPECT_EQ(refusal, "") << c.name;
+    }
+}
+
+TEST(ReadWholeFile, WhatIsNoRegularFileIsRefusedWithoutWaitingOnIt)
+{
+    testing_support::TempDir dir;
+    const auto pipe = dir.path() / "map.pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.path() / "folder");
+    for (const std::filesystem::path& path : {pipe, dir.path() / "folder", std::filesystem::path("/dev/null")}) {
+        std::vector<uint8_t> bytes{1};
+        std::string refusal;
+        EXPECT_FALSE(ReadWholeFile(path, bytes, 1000, &refusal)) << path;
+        EXPECT_TRUE(bytes.empty()) << path;
+        EXPECT_EQ(refusal, kNotARegularFile) << path;
+        EXPECT_EQ(OpenRegularFileStream(path), nullptr) << path;
     }
 }

@@ -5,8 +5,14 @@
 
 #include <csignal>
 #include <cstring>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
 
 using namespace platform;
 using platform::testing_support::ReadAll;
@@ -173,4 +179,127 @@ TEST(SafeSave, AWritePastTheFileSizeLimitFailsAndTheProgramGoesOn)
             std::exit(!saved && reported && kept ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+TEST(SafeSave, ANameAsLongAsANameMayBeSaves)
+{
+    for (size_t length : {size_t{1}, size_t{200}, size_t{247}, size_t{248}, size_t{254}, size_t{255}}) {
+        TempDir dir;
+        const std::string name(length, 'n');
+        const auto target = dir.Write(name, "old");
+        ASSERT_TRUE(std::filesystem::exists(target)) << length;
+        std::string error;
+        EXPECT_TRUE(SafeSave(target, std::string_view("new"), &error)) << length << ": " << error;
+        EXPECT_EQ(ReadAll(target), "new") << length;
+        EXPECT_EQ(FileCount(dir.path()), 1) << length;
+    }
+    // A name longer than a name may be says so.
+    TempDir dir;
+    std::string error;
+    EXPECT_FALSE(SafeSave(dir.path() / std::string(256, 'n'), std::string_view("new"), &error));
+    EXPECT_NE(error.find(std::strerror(ENAMETOOLONG)), std::string::npos) << error;
+    EXPECT_EQ(FileCount(dir.path()), 0);
+}
+
+namespace {
+
+// Runs `save` in a child process as the user and group `id` (with no other groups); answers
+// whether it returned true there.
+bool SavedAs(uid_t id, const std::function<bool()>& save)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool become =
+            id == ::geteuid() || (::setgroups(0, nullptr) == 0 && ::setgid(id) == 0 && ::setuid(id) == 0);
+        ::_exit(become && save() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+} // namespace
+
+TEST(SafeSave, AnotherUsersFileKeepsItsOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a file of another user and saving it as a third needs root";
+    // Unused ids: the file's owner, and the user who saves (65534 is 'nobody').
+    constexpr uid_t kOwner = 65533;
+    constexpr uid_t kSaver = 65534;
+    struct Case {
+        const char* name;
+        mode_t folderMode;
+        uid_t folderOwner;
+        mode_t fileMode;
+        uid_t saver;
+        bool saved;
+    } cases[] = {
+        {"a folder the saver may not write", 0755, kOwner, 0666, kSaver, true},
+        {"a folder open to all", 0777, kOwner, 0666, kSaver, true},
+        {"a sticky folder open to all", 01777, 0, 0666, kSaver, true},
+        {"a file the saver may not write", 0777, kOwner, 0644, kSaver, false},
+        {"a saver who may give the replacing file away", 0755, kOwner, 0640, 0, true},
+    };
+    for (const auto& c : cases) {
+        for (size_t length : {size_t{7}, size_t{255}}) {
+            TempDir top;
+            ::chmod(top.path().c_str(), 0755);
+            const auto folder = top.path() / "shared";
+            std::filesystem::create_directory(folder);
+            std::string name = "doc.itm";
+            name.resize(length, 'm');
+            const auto target = folder / name;
+            {
+                std::ofstream(target, std::ios::binary) << "old contents";
+            }
+            ASSERT_EQ(::chown(target.c_str(), kOwner, kOwner), 0);
+            ASSERT_EQ(::chmod(target.c_str(), c.fileMode), 0);
+            ASSERT_EQ(::chown(folder.c_str(), c.folderOwner, c.folderOwner), 0);
+            ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+
+            const bool saved = SavedAs(c.saver, [&] { return SafeSave(target, std::string_view("new")); });
+            const std::string what = std::string(c.name) + ", a name of " + std::to_string(length) + " bytes";
+            EXPECT_EQ(saved, c.saved) << what;
+            EXPECT_EQ(ReadAll(target), c.saved ? "new" : "old contents") << what;
+            struct stat st {};
+            ASSERT_EQ(::stat(target.c_str(), &st), 0) << what;
+            EXPECT_EQ(st.st_uid, kOwner) << what;
+            EXPECT_EQ(st.st_gid, kOwner) << what;
+            EXPECT_EQ(st.st_mode & 07777, c.fileMode) << what;
+            EXPECT_EQ(FileCount(folder), 1) << what;
+        }
+    }
+}
+
+TEST(SafeSave, AFileWrittenInPlaceThatWouldNotFitStaysAsItWas)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a file of another user and saving it as a third needs root";
+    constexpr uid_t kOwner = 65533;
+    constexpr uid_t kSaver = 65534;
+    TempDir top;
+    ::chmod(top.path().c_str(), 0755);
+    const auto folder = top.path() / "shared";
+    std::filesystem::create_directory(folder);
+    const auto target = folder / "doc.map";
+    {
+        std::ofstream(target, std::ios::binary) << "old contents";
+    }
+    ASSERT_EQ(::chown(target.c_str(), kOwner, kOwner), 0);
+    ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+    ASSERT_EQ(::chown(folder.c_str(), kOwner, kOwner), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    // The folder takes no temporary file, so the file is written in place; the new contents pass
+    // the file-size limit, which stands for a full disc.
+    const bool refusedWithReason = SavedAs(kSaver, [&] {
+        rlimit limit{};
+        limit.rlim_cur = limit.rlim_max = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::string error;
+        return !SafeSave(target, std::string(100000, 'x'), &error) &&
+            error == target.string() + ": " + std::strerror(EFBIG);
+    });
+    EXPECT_TRUE(refusedWithReason);
+    EXPECT_EQ(ReadAll(target), "old contents");
+    EXPECT_EQ(FileCount(folder), 1);
 }

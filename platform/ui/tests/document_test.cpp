@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/ui/tests/framework_fixture.h"
 
@@ -31,15 +33,21 @@ protected:
         services.messages.Expect({"Do you want to save the changes to " + name + "?", QString("Quilltest"),
                                   MessageIcon::kQuestion, MessageButtons::kYesNoCancel, answer});
     }
-    void ExpectSaveFailed(const QString& path)
+    // The writer's reason, when it gave one, stands between the two lines.
+    void ExpectSaveFailed(const QString& path, const QString& reason = {})
     {
-        services.messages.Expect({"The file " + path + " could not be saved.\nThe file on disk was left as it was.",
-                                  QString("Error"), MessageIcon::kStop, MessageButtons::kOk, kIdOk});
+        const QString why = reason.isEmpty() ? QString() : reason + "\n";
+        services.messages.Expect(
+            {"The file " + path + " could not be saved.\n" + why + "The file on disk was left as it was.",
+             QString("Error"), MessageIcon::kStop, MessageButtons::kOk, kIdOk});
     }
 };
 
+// The program is known to Qt by its title, which also captions what Qt shows without a caption
+// of its own.
 TEST_F(DocumentTest, StartsWithAnUntitledUnmodifiedDocument)
 {
+    EXPECT_EQ(QCoreApplication::applicationName(), "Quilltest");
     ASSERT_NE(Doc(), nullptr);
     EXPECT_EQ(Doc()->Title(), "Untitled");
     EXPECT_TRUE(Doc()->PathName().isEmpty());
@@ -167,7 +175,7 @@ TEST_F(DocumentTest, AFailedSaveAsKeepsTheOldNameTheFlagAndTheFile)
     QString path = OpenModified("cave.qtf", "original");
     QString unwritable = files_.filePath("no such folder/copy.qtf");
     services.fileDialogs.ExpectSave(unwritable);
-    ExpectSaveFailed(unwritable);
+    ExpectSaveFailed(unwritable, unwritable + ": " + QString::fromLocal8Bit(std::strerror(ENOENT)));
     frame->SendCommand(cmd::kFileSaveAs);
     EXPECT_EQ(services.fileDialogs.Requests().back().fileName, "cave.qtf");
     EXPECT_EQ(services.fileDialogs.Requests().back().folder, QFileInfo(path).absolutePath());
@@ -175,6 +183,15 @@ TEST_F(DocumentTest, AFailedSaveAsKeepsTheOldNameTheFlagAndTheFile)
     EXPECT_EQ(Doc()->PathName(), path);
     EXPECT_EQ(ReadFile(path), "original");
     EXPECT_FALSE(QFileInfo::exists(unwritable));
+
+    // A read-only file chosen to save over says so.
+    const QString readOnly = WriteFile("kept.qtf", "kept");
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
+    services.fileDialogs.ExpectSave(readOnly);
+    ExpectSaveFailed(readOnly, readOnly + " is read-only");
+    frame->SendCommand(cmd::kFileSaveAs);
+    EXPECT_EQ(ReadFile(readOnly), "kept");
+    EXPECT_TRUE(Doc()->IsModified());
 }
 
 TEST_F(DocumentTest, ClosingTheMainWindowFollowsTheAnswer)

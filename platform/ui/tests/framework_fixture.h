@@ -74,7 +74,10 @@ public:
     {
         Log().push_back("save " + QFileInfo(path).fileName().toStdString());
         QByteArray bytes = text.toUtf8();
-        if (failSaves || !SafeSave(path.toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())))) {
+        std::string error;
+        if (failSaves ||
+            !SafeSave(path.toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())), &error)) {
+            SetSaveError(error);
             return false;
         }
         SetModifiedFlag(false);

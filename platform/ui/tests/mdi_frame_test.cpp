@@ -194,6 +194,104 @@ TEST_F(MdiFrameTest, TilingPutsTheChildrenSideBySideOrAboveEachOther)
     EXPECT_LT(c[0]->y(), c[1]->y());
 }
 
+// Window > Cascade from each arrangement: every child keeps at least half the area each way,
+// inside it, a title bar below the one behind it, and the active child stays in front.
+TEST_F(MdiFrameTest, CascadedChildrenKeepAUsableSizeWithTheActiveOneInFront)
+{
+    frame->resize(900, 700);
+    enum class From { kMaximised, kTiledAbove, kTiledBeside };
+    for (From from : {From::kMaximised, From::kTiledAbove, From::kTiledBeside}) {
+        for (int count : {1, 2, 3}) {
+            SCOPED_TRACE(::testing::Message() << "from " << int(from) << " with " << count << " children");
+            while (frame->Children().size() < size_t(count)) {
+                frame->SendCommand(cmd::kFileNew);
+            }
+            if (from == From::kMaximised) {
+                frame->ActiveChild()->showMaximized();
+            } else {
+                frame->SendCommand(from == From::kTiledAbove ? cmd::kWindowTileHorizontal : cmd::kWindowTileVertical);
+            }
+            MdiChildFrame* active = frame->Children().front();
+            frame->MdiActivate(active);
+            MenuBuilder::FindAction(frame->menuBar(), cmd::kWindowCascade)->trigger();
+
+            const QRect area = frame->MdiArea()->viewport()->rect();
+            QList<QMdiSubWindow*> stacked = frame->MdiArea()->subWindowList(QMdiArea::StackingOrder);
+            ASSERT_EQ(stacked.size(), count);
+            EXPECT_EQ(stacked.back(), active);
+            EXPECT_EQ(frame->ActiveChild(), active);
+            for (int i = 0; i < count; ++i) {
+                const QRect place = stacked[i]->geometry();
+                EXPECT_FALSE(stacked[i]->isMaximized()) << i;
+                EXPECT_TRUE(area.contains(place)) << i;
+                EXPECT_GE(place.width(), area.width() / 2) << i;
+                EXPECT_GE(place.height(), area.height() / 2) << i;
+                if (i > 0) {
+                    EXPECT_GT(place.top(), stacked[i - 1]->geometry().top()) << i;
+                    EXPECT_GT(place.left(), stacked[i - 1]->geometry().left()) << i;
+                }
+            }
+            // The Window list brings one from behind to the front.
+            if (count > 1) {
+                MenuBuilder::FindAction(frame->menuBar(), cmd::kFirstMdiChild + 1)->trigger();
+                EXPECT_EQ(frame->MdiArea()->subWindowList(QMdiArea::StackingOrder).back(), frame->Children()[1]);
+            }
+        }
+        while (!frame->Children().empty()) {
+            frame->SendCommand(cmd::kFileClose);
+        }
+        Settle();
+    }
+}
+
+// A floating window of the frame over the area's corner (the level editor's radar) stays
+// above every child: no cascaded title bar starts under it.
+TEST_F(MdiFrameTest, CascadedTitleBarsStartPastAFloatingWindowOverTheCorner)
+{
+    frame->resize(900, 700);
+    frame->SendCommand(cmd::kFileNew);
+    frame->SendCommand(cmd::kFileNew);
+    auto* radar = new QWidget(frame, Qt::Tool);
+    const QPoint corner = frame->MdiArea()->viewport()->mapToGlobal(QPoint(0, 0));
+    radar->setGeometry(QRect(corner, QSize(120, 90)));
+    radar->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(radar));
+    frame->SendCommand(cmd::kWindowCascade);
+    const QRect covered(frame->MdiArea()->viewport()->mapFromGlobal(radar->frameGeometry().topLeft()),
+                        radar->frameGeometry().size());
+    for (MdiChildFrame* child : frame->Children()) {
+        EXPECT_GT(child->geometry().left(), covered.right());
+        EXPECT_GE(child->width(), frame->MdiArea()->viewport()->width() / 2);
+    }
+    // Hidden, it takes no room.
+    radar->hide();
+    frame->SendCommand(cmd::kWindowCascade);
+    EXPECT_EQ(frame->Children().front()->geometry().left(), 0);
+    delete radar;
+}
+
+// Far more windows than one diagonal holds: they start again from the corner, none smaller
+// than half the area, none outside it.
+TEST(MdiCascadeTest, ManyWindowsStartAgainFromTheCorner)
+{
+    const QRect area(0, 0, 640, 300);
+    const std::vector<QRect> places = MdiFrame::CascadePlaces(area, 40, 20, QRect());
+    ASSERT_EQ(places.size(), 40u);
+    int restarts = 0;
+    for (size_t i = 0; i < places.size(); ++i) {
+        EXPECT_TRUE(area.contains(places[i])) << i;
+        EXPECT_GE(places[i].width(), 320) << i;
+        EXPECT_GE(places[i].height(), 150) << i;
+        restarts += i > 0 && places[i].topLeft() == area.topLeft();
+    }
+    EXPECT_GT(restarts, 1);
+    // A covered corner wider than half the area leaves each window half the area still.
+    for (const QRect& place : MdiFrame::CascadePlaces(area, 3, 20, QRect(0, 0, 500, 40))) {
+        EXPECT_TRUE(area.contains(place));
+        EXPECT_GE(place.width(), 320);
+    }
+}
+
 TEST_F(MdiFrameTest, ClosingAModifiedChildAsksAndTheLastOneBringsBackTheFramesMenu)
 {
     frame->SendCommand(cmd::kFileNew);
@@ -218,6 +316,47 @@ TEST_F(MdiFrameTest, ClosingAModifiedChildAsksAndTheLastOneBringsBackTheFramesMe
     EXPECT_EQ(frame->GetActiveView(), nullptr);
     EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Help"}));
     Settle();
+}
+
+// The last child closed from the File menu, by clicks: the menu bar is the frame's own again
+// and the first click on its File opens the menu.
+TEST_F(MdiFrameTest, AfterTheLastChildClosesTheFirstClickOnFileOpensIt)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    const auto clickTitle = [this](const QString& title) -> QMenu* {
+        QMenuBar* bar = frame->menuBar();
+        for (QAction* a : bar->actions()) {
+            if (a->text() == title) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(a).center());
+                return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            }
+        }
+        return nullptr;
+    };
+    // A maximised child puts its buttons into the menu bar, and takes them along when it goes.
+    for (bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "restored");
+        frame->SendCommand(cmd::kFileNew);
+        ASSERT_EQ(frame->Children().size(), 1u);
+        if (maximised) {
+            frame->ActiveChild()->showMaximized();
+        }
+        QMenu* file = clickTitle("&File");
+        ASSERT_NE(file, nullptr);
+        QAction* close = MenuBuilder::FindAction(frame->menuBar(), cmd::kFileClose);
+        ASSERT_NE(close, nullptr);
+        QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(close).center());
+        Settle();
+        ASSERT_TRUE(frame->Children().empty());
+        ASSERT_EQ(MenuTitles(), (QStringList{"&File", "&Help"}));
+
+        QMenu* opened = clickTitle("&File");
+        ASSERT_NE(opened, nullptr) << "the first click opened no menu";
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_TRUE(opened->actions().contains(MenuBuilder::FindAction(frame->menuBar(), cmd::kFileOpen)));
+        opened->close();
+    }
 }
 
 TEST_F(MdiFrameTest, OpeningAFileMakesAChildNamedAfterIt)

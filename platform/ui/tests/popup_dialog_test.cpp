@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
@@ -23,6 +25,20 @@ constexpr DialogTemplate kObject{239, "Object Characteristics", 160, 60, kPopup 
 constexpr DialogTemplate kPalette{105, "Palette Editor", 160, 60, kPopup | kCaption | kSysMenu, kControls};
 
 class PopupDialogTest : public testing_support::UiTest {};
+
+// A pop-up of its own (a program's only window) comes up active, its first field holding the
+// focus with its text selected: what the user types replaces it.
+TEST_F(PopupDialogTest, APopupOfItsOwnComesUpActiveWithTheFocusInItsFirstField)
+{
+    Dialog alone(kPalette);
+    ASSERT_NE(alone.CreatePopup(), nullptr);
+    alone.SetItemText(1218, "40");
+    alone.ShowWindow(true);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(alone.Window()));
+    ASSERT_EQ(QApplication::focusWidget(), alone.Item(1218));
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    EXPECT_EQ(alone.ItemText(1218), "7");
+}
 
 TEST_F(PopupDialogTest, PopupsAreFoundUntilTheyAreClosed)
 {

@@ -92,7 +92,8 @@ TEST_F(RecentFilesTest, OpenedAndSavedFilesJoinTheFileMenuAndOpenFromThere)
         EXPECT_EQ(frame->GetActiveDocument()->PathName(), cave);
         EXPECT_EQ(MenuTexts(frame), (QStringList{"&1 " + cave, "&2 " + river}));
     }
-    // A later run finds the list in the profile; a file that went away leaves it when chosen.
+    // A later run finds the list in the profile; a file that went away is refused when chosen,
+    // and the list stays as it was (the file may come back).
     QFile::remove(river);
     TextApp app;
     app.SetArguments({});
@@ -101,8 +102,8 @@ TEST_F(RecentFilesTest, OpenedAndSavedFilesJoinTheFileMenuAndOpenFromThere)
     services.messages.Expect({"The file " + river + " could not be opened.", QString("Error"), MessageIcon::kStop,
                               MessageButtons::kOk, kIdOk});
     app.MainWindow()->SendCommand(cmd::kFileMruFirst + 1);
-    EXPECT_EQ(app.RecentFiles()->Paths(), QStringList{cave});
-    EXPECT_EQ(MenuTexts(app.MainWindow()), QStringList{"&1 " + cave});
+    EXPECT_EQ(app.RecentFiles()->Paths(), (QStringList{cave, river}));
+    EXPECT_EQ(MenuTexts(app.MainWindow()), (QStringList{"&1 " + cave, "&2 " + river}));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <climits>
 
 #include "library/bmp_image.h"
@@ -60,6 +62,20 @@ protected:
     void ClickOk() { Control<QPushButton>(app->Settings()->Window(), kIdOk)->click(); }
 };
 
+// The settings come up active with the focus in their first field: what the user types goes there.
+TEST_F(CellweaverTest, TheSettingsOpenWithTheFocusInTheFirstField)
+{
+    WriteFrames("walk", 2);
+    services.fileDialogs.ExpectOpen(Path("walk000.bmp"));
+    ASSERT_TRUE(Start({}));
+    SettingsDialog* settings = app->Settings();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(settings->Window()));
+    ASSERT_EQ(QApplication::focusWidget(), settings->Item(kStartIndex));
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    EXPECT_EQ(settings->ItemText(kStartIndex), "12");
+}
+
 TEST_F(CellweaverTest, AssemblesTheChosenSeriesAndNamesTheSheet)
 {
     WriteFrames("walk", 5);
@@ -95,10 +111,15 @@ TEST_F(CellweaverTest, AssemblesTheChosenSeriesAndNamesTheSheet)
 
 TEST_F(CellweaverTest, CancellingTheOpenEndsTheProgram)
 {
-    services.fileDialogs.ExpectOpen(std::nullopt);
-    ASSERT_TRUE(Start({}));
-    EXPECT_EQ(app->Settings(), nullptr);
-    EXPECT_EQ(app->ExitInstance(), 0);
+    // A file on the command line is no answer to the chooser: the program asks all the same.
+    for (const QStringList& arguments : {QStringList{}, QStringList{Path("sprite000.bmp")}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        services.fileDialogs.ExpectOpen(std::nullopt);
+        ASSERT_TRUE(Start(arguments));
+        services.fileDialogs.VerifyAllUsed();
+        EXPECT_EQ(app->Settings(), nullptr);
+        EXPECT_EQ(app->ExitInstance(), 0);
+    }
 }
 
 TEST_F(CellweaverTest, NegativeMaxFramesIsRefusedAndNothingIsAssembled)

@@ -1,8 +1,16 @@
 #include "spritetools/hueboard/model/palette_image.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "library/bmp_image.h"
+#include "platform/core/byte_reader.h"
+#include "platform/core/regular_file.h"
 
 using namespace library;
 
@@ -11,8 +19,88 @@ namespace hueboard::model {
 namespace {
 
 constexpr size_t kBitCountField = 28;
+// The file header and the 40-byte information header.
+constexpr size_t kHeadBytes = 54;
+
+// Reads up to `count` bytes at the descriptor's offset; false on an error.
+bool ReadUpTo(int fd, uint8_t* out, size_t count, size_t& got)
+{
+    got = 0;
+    while (got < count) {
+        const ssize_t n = ::read(fd, out + got, count - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Whether the head's rows lie within a file of `fileSize` bytes and are followed by no more than
+// a writer leaves after them; a head too short to say is left to the whole read.
+bool HeadFitsFile(std::span<const uint8_t> head, uint64_t fileSize)
+{
+    if (head.size() < kHeadBytes)
+        return true;
+    platform::ByteReader in(head);
+    in.Seek(10);
+    const uint64_t pixelOffset = in.U32();
+    in.Skip(4);
+    const int64_t width = in.I32();
+    const int64_t height = in.I32();
+    if (width <= 0 || height == 0 || height == INT32_MIN)
+        return false;
+    const uint64_t stride = (static_cast<uint64_t>(width) * 8 + 31) / 32 * 4;
+    const uint64_t rows = static_cast<uint64_t>(height < 0 ? -height : height);
+    if (rows > PaletteImage::kMaxPixelBytes / stride)
+        return false;
+    const uint64_t end = pixelOffset + stride * rows;
+    return end <= fileSize && fileSize - end <= PaletteImage::kMaxTrailingBytes;
+}
 
 } // namespace
+
+PaletteImage::LoadStatus PaletteImage::LoadFile(const std::filesystem::path& path, PaletteImage& image)
+{
+    std::string refusal;
+    const int fd = platform::OpenRegularFile(path, &refusal);
+    if (fd < 0)
+        return refusal.empty() ? LoadStatus::Unread : LoadStatus::NotBmp;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return LoadStatus::Unread;
+    const uint64_t fileSize = static_cast<uint64_t>(st.st_size);
+    uint8_t head[kHeadBytes];
+    size_t got = 0;
+    if (!ReadUpTo(fd, head, sizeof head, got))
+        return LoadStatus::Unread;
+    // The two format messages come first, as they do for the whole file.
+    const std::span<const uint8_t> headBytes(head, got);
+    if (got < kBitCountField + 2 || head[0] != 'B' || head[1] != 'M')
+        return LoadStatus::NotBmp;
+    if ((head[kBitCountField] | head[kBitCountField + 1] << 8) != 8)
+        return LoadStatus::Not8Bit;
+    if (!HeadFitsFile(headBytes, fileSize))
+        return LoadStatus::NotBmp;
+    std::vector<uint8_t> bytes;
+    try {
+        bytes.resize(static_cast<size_t>(fileSize));
+    } catch (const std::exception&) {
+        return LoadStatus::Unread;
+    }
+    std::memcpy(bytes.data(), head, got);
+    size_t rest = 0;
+    if (!ReadUpTo(fd, bytes.data() + got, bytes.size() - got, rest) || got + rest != bytes.size())
+        return LoadStatus::Unread;
+    return Load(bytes, image);
+}
 
 PaletteImage::LoadStatus PaletteImage::Load(std::span<const uint8_t> bytes, PaletteImage& image)
 {

@@ -2,6 +2,7 @@
 // An 8-bit BMP file kept whole in memory, whose colour table entries can be swapped while every
 // pixel is remapped, so the picture looks the same with its colours at new palette positions.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <vector>
@@ -14,9 +15,19 @@ public:
         Loaded,
         NotBmp,  // "BM" missing, compressed, or sizes and offsets that do not fit the bytes
         Not8Bit, // a bit count other than 8
+        Unread,  // the file could not be opened or read
     };
 
     static LoadStatus Load(std::span<const uint8_t> bytes, PaletteImage& image);
+    // Reads the file after its head was checked against the file's size: rows that lie past
+    // its end, rows of more than a picture holds, or more bytes after the rows than a writer
+    // leaves there, refuse it as no BMP before the rest is read. What is not a regular file is
+    // no BMP either.
+    static LoadStatus LoadFile(const std::filesystem::path& path, PaletteImage& image);
+
+    // The most a picture's rows hold, and the most a file may carry after them.
+    static constexpr uint64_t kMaxPixelBytes = uint64_t{1} << 30;
+    static constexpr uint64_t kMaxTrailingBytes = uint64_t{1} << 20;
 
     static constexpr int kEntries = 256;
     // Entries the file's colour table holds (at most 256); those past it have no colour.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "library/bmp_image.h"
 #include "library/testing/bmp_fixture.h"
@@ -75,6 +77,9 @@ protected:
 
 TEST_F(HueboardTest, StartsBlackAndSavesNothingBeforeAnImage)
 {
+    // A picture named on the command line is not loaded: the program takes no file there.
+    ASSERT_TRUE(Start({WriteFile("given.bmp", Bytes(EightBitImage()))}));
+    window = app->Window();
     EXPECT_EQ(window->Window()->windowTitle(), "Palette Editor");
     EXPECT_FALSE(window->Loaded());
     for (int entry : {0, 17, 255})
@@ -110,13 +115,16 @@ TEST_F(HueboardTest, RefusedFilesLeaveNamePictureAndPaletteAsTheyWere)
         {"rgb.bmp", rgbBytes, "not a 256 color bitmap"},
         {"text.bmp", QByteArray("hello"), "not a valid bmp"},
         {"cut.bmp", Bytes(EightBitImage()).left(100), "not a valid bmp"},
+        {"empty.bmp", QByteArray(), "not a valid bmp"},
+        {"pipe.bmp", {}, "not a valid bmp"}, // a named pipe, made below
         {"missing.bmp", {}, nullptr},
     };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.bmp")).constData(), 0600), 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.message) {
             services.messages.Expect({c.message, QStringLiteral("Error"), platform::MessageIcon::kExclamation});
-            LoadFile(WriteFile(c.name, c.bytes));
+            LoadFile(QFileInfo(Path(c.name)).exists() ? Path(c.name) : WriteFile(c.name, c.bytes));
         } else {
             LoadFile(Path(c.name));
         }

@@ -52,13 +52,11 @@ SpriteHeader HeaderEdit::ApplyTo(SpriteHeader h) const
     return h;
 }
 
-HeaderEdit::Outcome HeaderEdit::SaveIfChanged(Sprite& sprite, bool loaded, const std::string& path) const
+HeaderEdit::Outcome HeaderEdit::SaveIfChanged(Sprite& sprite, const std::string& path) const
 {
     const SpriteHeader changed = ApplyTo(sprite.Header());
     if (V4Bytes(changed) == V4Bytes(sprite.Header()))
         return Outcome::kUnchanged;
-    if (!loaded)
-        return Outcome::kNotLoaded;
     const SpriteHeader before = sprite.Header();
     sprite.SetDescription(changed);
     if (sprite.SaveV4(path))

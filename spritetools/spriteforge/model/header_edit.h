@@ -23,12 +23,11 @@ struct HeaderEdit {
     int32_t rowMeaning = 0;
     int32_t sortTransform = 0;
 
-    enum class Outcome { kUnchanged, kSaved, kWriteFailed, kNotLoaded };
+    enum class Outcome { kUnchanged, kSaved, kWriteFailed };
 
     static HeaderEdit FromHeader(const library::SpriteHeader& header);
     library::SpriteHeader ApplyTo(library::SpriteHeader header) const;
-    // A sprite that did not load is never written over its file.
-    Outcome SaveIfChanged(library::Sprite& sprite, bool loaded, const std::string& path) const;
+    Outcome SaveIfChanged(library::Sprite& sprite, const std::string& path) const;
 };
 
 } // namespace spriteforge::model

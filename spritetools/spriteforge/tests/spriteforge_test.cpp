@@ -269,6 +269,56 @@ TEST_F(SpriteforgeTest, DecompileWritesTheSheetBesideAndAsksBeforeReplacingOne)
     }
 }
 
+// A sprite file that does not read whole opens nothing: a message names it and why, and the
+// file choice comes back; nothing is written beside it or over it. Stepping onto such a file
+// from the header editor does the same.
+TEST_F(SpriteforgeTest, ASpriteFileThatDoesNotReadIsNamedAndNothingOpens)
+{
+    const QString good = WriteSprite("a.cfs", "good");
+    const QByteArray whole = ReadFile(good);
+    const size_t pixels = Sprite(platform::EncodeFileName(good), nullptr, 0, true).PixelData().size();
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString why;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), "the file is empty"},
+        {"cut", whole.left(whole.size() - 3),
+         QString("the header counts 2 frames and %1 bytes of pixels, more than the file holds").arg(pixels)},
+        // Read as counts, 0x5a5a frames and 0x5a5a5a5a bytes of pixels.
+        {"random bytes", QByteArray(900, '\x5a'),
+         "the header counts 23130 frames and 1515870810 bytes of pixels, more than the file holds"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString bad = WriteFile("b.cfs", c.bytes);
+        const MessageExpectation refusal{"The sprite file " + bad + " was not read: " + c.why + ".",
+                                         QString("Error"),
+                                         platform::MessageIcon::kNone,
+                                         platform::MessageButtons::kOk,
+                                         platform::kIdOk,
+                                         std::nullopt};
+        services.messages.Expect(refusal);
+        services.fileDialogs.ExpectOpen(std::nullopt);
+        Start({bad});
+        EXPECT_EQ(services.messages.Pending(), 0u);
+        EXPECT_TRUE(platform::Dialog::Popups().empty()) << "no header editor";
+
+        // From the header editor of the good file, Next steps onto the bad one.
+        ASSERT_TRUE(Start({good}));
+        services.messages.Expect(refusal);
+        services.fileDialogs.ExpectOpen(good); // chosen again
+        Click(kEdNext);
+        EXPECT_EQ(services.messages.Pending(), 0u);
+        EXPECT_EQ(Current()->ItemText(kEdPath), good);
+        EXPECT_EQ(ReadFile(bad), c.bytes);
+        EXPECT_FALSE(QFileInfo::exists(Path("b.bmp")));
+        for (platform::Dialog* d : platform::Dialog::Popups())
+            d->DestroyWindow();
+    }
+}
+
 TEST_F(SpriteforgeTest, MouseReadoutShowsZeroUntilTheMouseMoves)
 {
     ASSERT_TRUE(Start({WriteSprite("one.cfs", "one")}));

@@ -6,7 +6,12 @@
 
 #include "library/bmp_image.h"
 #include "library/testing/bmp_fixture.h"
+#include "platform/testing_core/memory_limit.h"
+#include "platform/testing_core/test_dir.h"
 #include "spritetools/hueboard/model/palette_image.h"
+
+#include <filesystem>
+#include <sys/stat.h>
 
 using namespace library;
 using namespace hueboard::model;
@@ -164,3 +169,55 @@ TEST(PaletteImageTest, AShortColourTableRefusesSwapsPastItsEnd)
 }
 
 } // namespace
+
+TEST(PaletteImageTest, AFileIsCheckedAgainstItsHeadBeforeItIsRead)
+{
+    namespace fs = std::filesystem;
+    using platform::testing_support::InCappedChild;
+    using platform::testing_support::WriteSparseFile;
+    if (!platform::testing_support::CanLimitMemory())
+        GTEST_SKIP() << "sanitizer builds cannot limit their address space";
+    platform::testing_support::TempDir dir;
+    BmpFixture bmp;
+    bmp.width = 13;
+    bmp.height = 3;
+    bmp.bitCount = 8;
+    bmp.table.assign(256, 0x102030u);
+    const std::vector<uint8_t> good = bmp.Build();
+    const std::string head(good.begin(), good.end());
+    // A head that says 65,536 x 65,535 pixels, in a file that holds them all: 4 GiB of rows.
+    std::string huge = head;
+    huge[18] = 0, huge[19] = 0, huge[20] = 1, huge[21] = 0;
+    huge[22] = char(0xFF), huge[23] = char(0xFF), huge[24] = 0, huge[25] = 0;
+    bmp.bitCount = 24;
+    bmp.table.clear();
+    const std::vector<uint8_t> rgb = bmp.Build();
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe.bmp").c_str(), 0600), 0);
+    fs::create_directory(dir.path() / "folder.bmp");
+
+    const struct {
+        const char* name;
+        fs::path path;
+        Status status;
+    } cases[] = {
+        {"a palette picture", dir.Write("good.bmp", head), Status::Loaded},
+        {"with a little after its rows", dir.Write("tail.bmp", head + std::string(1000, 'x')), Status::Loaded},
+        {"cut in its rows", dir.Write("cut.bmp", head.substr(0, head.size() - 1)), Status::NotBmp},
+        {"a small picture in 4 GiB", WriteSparseFile(dir.path() / "padded.bmp", head, uint64_t{4} << 30),
+         Status::NotBmp},
+        {"4 GiB of rows", WriteSparseFile(dir.path() / "huge.bmp", huge, uint64_t{4} << 30), Status::NotBmp},
+        {"not 8 bits", dir.Write("rgb.bmp", std::string(rgb.begin(), rgb.end())), Status::Not8Bit},
+        {"empty", dir.Write("empty.bmp", ""), Status::NotBmp},
+        {"a named pipe", dir.path() / "pipe.bmp", Status::NotBmp},
+        {"a folder", dir.path() / "folder.bmp", Status::NotBmp},
+        {"missing", dir.path() / "missing.bmp", Status::Unread},
+    };
+    for (const auto& c : cases) {
+        // Within 256 MiB of memory: a reader that took the file whole would fail there as unread.
+        EXPECT_TRUE(InCappedChild([&] {
+            PaletteImage image;
+            const Status status = PaletteImage::LoadFile(c.path, image);
+            return status == c.status && (status != Status::Loaded || image.Bytes().size() == fs::file_size(c.path));
+        })) << c.name;
+    }
+}

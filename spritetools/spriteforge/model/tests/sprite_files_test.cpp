@@ -3,6 +3,7 @@
 #include "platform/core/byte_reader.h"
 #include "spritetools/spriteforge/model/compile_prefill.h"
 #include "spritetools/spriteforge/model/header_edit.h"
+#include "spritetools/spriteforge/model/sprite_file_read.h"
 #include "spritetools/spriteforge/model/sprite_folder.h"
 
 #include <gtest/gtest.h>
@@ -154,7 +155,7 @@ TEST_F(SpriteFiles, FolderListIsSortedWithoutRegardToCaseAndWraps)
     EXPECT_FALSE(SpriteFolder::IsSpritePath("/x/z.bmp"));
 }
 
-TEST_F(SpriteFiles, HeaderEditSavesOnlyChangesAndOnlyLoadedSprites)
+TEST_F(SpriteFiles, HeaderEditSavesOnlyChanges)
 {
     SpriteBuilder builder("tree", 4, 4, std::vector<uint32_t>{0, 0x123456});
     builder.AddFrame(std::vector<uint8_t>(16, 1));
@@ -164,22 +165,72 @@ TEST_F(SpriteFiles, HeaderEditSavesOnlyChangesAndOnlyLoadedSprites)
     Sprite sprite(path, nullptr, 0, true);
     ASSERT_EQ(sprite.FrameCount(), 1);
     HeaderEdit edit = HeaderEdit::FromHeader(sprite.Header());
-    EXPECT_EQ(edit.SaveIfChanged(sprite, true, path), HeaderEdit::Outcome::kUnchanged);
+    EXPECT_EQ(edit.SaveIfChanged(sprite, path), HeaderEdit::Outcome::kUnchanged);
     EXPECT_EQ(Read(path), original);
 
     edit.name = "a much longer name";
-    EXPECT_EQ(edit.SaveIfChanged(sprite, false, path), HeaderEdit::Outcome::kNotLoaded);
-    EXPECT_EQ(Read(path), original);
-    EXPECT_EQ(edit.SaveIfChanged(sprite, true, (dir_ / "missing" / "tree.cfs").string()),
-              HeaderEdit::Outcome::kWriteFailed);
-    EXPECT_EQ(edit.SaveIfChanged(sprite, true, path), HeaderEdit::Outcome::kSaved);
+    EXPECT_EQ(edit.SaveIfChanged(sprite, (dir_ / "missing" / "tree.cfs").string()), HeaderEdit::Outcome::kWriteFailed);
+    EXPECT_EQ(edit.SaveIfChanged(sprite, path), HeaderEdit::Outcome::kSaved);
     const std::vector<uint8_t> saved = Read(path);
     EXPECT_EQ(saved[0], 4);
     Sprite back(saved, true);
     EXPECT_EQ(back.Header().Name(), "a much longer n");
     EXPECT_EQ(back.Frames(), sprite.Frames());
     EXPECT_EQ(back.PixelData(), sprite.PixelData());
-    EXPECT_EQ(HeaderEdit::FromHeader(back.Header()).SaveIfChanged(back, true, path), HeaderEdit::Outcome::kUnchanged);
+    EXPECT_EQ(HeaderEdit::FromHeader(back.Header()).SaveIfChanged(back, path), HeaderEdit::Outcome::kUnchanged);
+}
+
+// A file the header editor is given is read whole or refused with the reason; a sound one
+// reads as the library reads it.
+TEST_F(SpriteFiles, SpriteFileReadRefusesWhatIsNotAWholeSprite)
+{
+    SpriteBuilder builder("tree", 4, 4, std::vector<uint32_t>{0, 0x123456});
+    builder.AddFrame(std::vector<uint8_t>(16, 1));
+    builder.AddFrame(std::vector<uint8_t>(16, 0));
+    const std::vector<uint8_t> whole = builder.Build();
+    const SpriteFileRead sound = SpriteFileRead::From(Touch("sound.cfs", whole));
+    ASSERT_TRUE(sound.sprite) << sound.refusal;
+    EXPECT_EQ(sound.sprite->FrameCount(), 2);
+    ASSERT_TRUE(sound.sprite->PaletteCopy());
+    const size_t pixels = sound.sprite->PixelData().size();
+
+    std::vector<uint8_t> counted = whole;
+    counted[6] = 0xE8; // 1000 frames, after the version word and the pixel data size
+    counted[7] = 0x03;
+    std::vector<uint8_t> outside = whole;
+    outside[whole.size() - pixels - 12 + 8] = 0x7F; // the second frame's offset
+    std::vector<uint8_t> noise(3000);
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<uint8_t>(i * 7919 % 251 + 3);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::string refusal; // empty: any reason
+    };
+    const Case cases[] = {
+        {"empty", {}, "the file is empty"},
+        {"one byte", {5}, "the file ends inside the sprite header"},
+        {"cut in the header", std::vector<uint8_t>(whole.begin(), whole.begin() + 40),
+         "the file ends inside the sprite header"},
+        {"cut in the pixels", std::vector<uint8_t>(whole.begin(), whole.end() - 1),
+         "the header counts 2 frames and " + std::to_string(pixels) + " bytes of pixels, more than the file holds"},
+        {"frames past the data", counted,
+         "the header counts 1000 frames and " + std::to_string(pixels) + " bytes of pixels, more than the file holds"},
+        {"a frame outside the pixels", outside, "its frames lie outside its pixel data"},
+        {"random bytes", noise, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SpriteFileRead read = SpriteFileRead::From(Touch("bad.cfs", c.bytes));
+        EXPECT_FALSE(read.sprite);
+        EXPECT_FALSE(read.refusal.empty());
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(read.refusal, c.refusal);
+        }
+    }
+    const SpriteFileRead missing = SpriteFileRead::From((dir_ / "missing.cfs").string());
+    EXPECT_FALSE(missing.sprite);
+    EXPECT_EQ(missing.refusal, "it could not be opened");
 }
 
 } // namespace

@@ -1,0 +1,239 @@
+#pragma once
+// A refused open changes nothing: one table for every program that opens documents. Each kind of
+// file a program refuses is opened in each way a user opens a file (File > Open, the command
+// line, the recent-file list, a drop on the window); after each, the document there was keeps its
+// file, name, contents and unmodified state, the recent-file list is as it was, and neither file
+// is written, not even by a Save that follows.
+//
+// A program gives a fixture of its own, derived from its program fixture, with
+//     bool StartProgram(const QStringList& files);      // a start with the files to open
+//     QString WriteDocument();                          // the document opened before, its path
+//     QString Contents(platform::Document* doc);        // what the document holds, as text
+//     std::optional<QString> Refusal(RefusedKind kind, const QString& path);
+//                                  // the message that refuses it, or none where the program opens it
+//     QByteArray KindBytes(RefusedKind kind);            // the bytes of a cut file and of one of another kind
+//     static constexpr uint64_t kMaxFileBytes;          // the most the program reads
+// and instantiates the table with it:
+//
+//     INSTANTIATE_TYPED_TEST_SUITE_P(Tuneloft, RefusedOpenTest, TuneloftOpening);
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
+#include <QtGui/QDropEvent>
+#include <optional>
+#include <sys/stat.h>
+#include <vector>
+
+#include "platform/ui/application.h"
+#include "platform/ui/command_ids.h"
+#include "platform/ui/document.h"
+#include "platform/ui/frame_window.h"
+#include "platform/ui/framework_strings.h"
+#include "platform/ui/menu_builder.h"
+#include "platform/ui/recent_file_list.h"
+
+namespace platform::testing_support {
+
+enum class RefusedKind { kTooLarge, kCut, kWrongKind, kEmpty, kFolder, kPipe, kMissing };
+enum class OpenWay { kFileOpen, kCommandLine, kRecentList, kDrop };
+
+inline const char* NameOf(RefusedKind kind)
+{
+    switch (kind) {
+    case RefusedKind::kTooLarge: return "too large";
+    case RefusedKind::kCut: return "cut";
+    case RefusedKind::kWrongKind: return "of another kind";
+    case RefusedKind::kEmpty: return "empty";
+    case RefusedKind::kFolder: return "a folder";
+    case RefusedKind::kPipe: return "a named pipe";
+    case RefusedKind::kMissing: return "missing";
+    }
+    return "";
+}
+
+inline const char* NameOf(OpenWay way)
+{
+    switch (way) {
+    case OpenWay::kFileOpen: return "File > Open";
+    case OpenWay::kCommandLine: return "the command line";
+    case OpenWay::kRecentList: return "the recent-file list";
+    case OpenWay::kDrop: return "a drop";
+    }
+    return "";
+}
+
+// The framework's own refusal: of what is no regular file, or is not there; none for a file.
+inline std::optional<QString> FrameworkRefusal(RefusedKind kind, const QString& path)
+{
+    switch (kind) {
+    case RefusedKind::kFolder:
+    case RefusedKind::kPipe:
+    case RefusedKind::kMissing: return FrameworkStrings::OpenFailed(path);
+    default: return std::nullopt;
+    }
+}
+
+// What a file on disk is: its bytes, or what stands in its place.
+inline QByteArray Fingerprint(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        return "(none)";
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return "(folder)";
+    }
+    if (S_ISFIFO(st.st_mode)) {
+        return "(pipe)";
+    }
+    if (st.st_size > 1 << 20) {
+        return "(" + QByteArray::number(qint64(st.st_size)) + " bytes)";
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// Chooses the menu item as a user does: the menus are opened (their items made and updated),
+// then the item is clicked; false when there is no such item or it is disabled.
+inline bool ChooseMenuItem(FrameWindow* frame, int command)
+{
+    for (QMenu* menu : frame->findChildren<QMenu*>()) {
+        emit menu->aboutToShow();
+    }
+    QAction* action = MenuBuilder::FindAction(frame, command);
+    if (!action || !action->isEnabled()) {
+        return false;
+    }
+    action->trigger();
+    return true;
+}
+
+template <typename Program>
+class RefusedOpenTest : public Program {
+protected:
+    FrameWindow* MainFrame() const { return this->app ? this->app->MainWindow() : nullptr; }
+    QStringList Recent() const
+    {
+        return this->app && this->app->RecentFiles() ? this->app->RecentFiles()->Paths() : QStringList();
+    }
+
+    // Makes the file of that kind beside the document; answers its path.
+    QString MakeFile(RefusedKind kind, const QString& document)
+    {
+        const QString path = this->Path(
+            QStringLiteral("refused %1%2").arg(int(kind)).arg(QLatin1Char('.') + QFileInfo(document).suffix()));
+        switch (kind) {
+        case RefusedKind::kTooLarge: {
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(Program::ReadFile(document));
+            EXPECT_TRUE(file.resize(qint64(Program::kMaxFileBytes) + 1)); // sparse: no room taken
+            break;
+        }
+        case RefusedKind::kCut:
+        case RefusedKind::kWrongKind: this->WriteFile(QFileInfo(path).fileName(), this->KindBytes(kind)); break;
+        case RefusedKind::kEmpty: this->WriteFile(QFileInfo(path).fileName(), QByteArray()); break;
+        case RefusedKind::kFolder: EXPECT_TRUE(QDir().mkdir(path)); break;
+        case RefusedKind::kPipe: EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); break;
+        case RefusedKind::kMissing: break;
+        }
+        return path;
+    }
+
+    void Drop(const QString& path)
+    {
+        FrameWindow* frame = MainFrame();
+        EXPECT_TRUE(frame->acceptDrops());
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        // As a drag from the desktop: it enters the window, then drops.
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(frame, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(frame, &drop);
+    }
+};
+
+TYPED_TEST_SUITE_P(RefusedOpenTest);
+
+TYPED_TEST_P(RefusedOpenTest, ARefusedOpenChangesNothing)
+{
+    const RefusedKind kinds[] = {RefusedKind::kTooLarge, RefusedKind::kCut,    RefusedKind::kWrongKind,
+                                 RefusedKind::kEmpty,    RefusedKind::kFolder, RefusedKind::kPipe,
+                                 RefusedKind::kMissing};
+    const OpenWay ways[] = {OpenWay::kFileOpen, OpenWay::kCommandLine, OpenWay::kRecentList, OpenWay::kDrop};
+    int refusals = 0;
+    for (RefusedKind kind : kinds) {
+        const QString document = this->WriteDocument();
+        const QString refused = this->MakeFile(kind, document);
+        const std::optional<QString> message = this->Refusal(kind, refused);
+        if (!message) {
+            continue; // a file of this kind opens in this program
+        }
+        ++refusals;
+        for (OpenWay way : ways) {
+            SCOPED_TRACE(std::string("a file ") + NameOf(kind) + ", through " + NameOf(way));
+            const QByteArray documentBytes = TypeParam::ReadFile(document);
+            const QByteArray refusedBytes = Fingerprint(refused);
+            ASSERT_TRUE(this->StartProgram({document}));
+            // The refused file is on the recent list before the document, as a file opened once.
+            if (way == OpenWay::kRecentList) {
+                this->app->RecentFiles()->Add(refused);
+                this->app->RecentFiles()->Add(QFileInfo(document).absoluteFilePath());
+            }
+            const QStringList recent = this->Recent();
+            Document* doc = this->MainFrame()->GetActiveDocument();
+            ASSERT_NE(doc, nullptr);
+            const QString title = doc->Title();
+            const QString contents = this->Contents(doc);
+            ASSERT_FALSE(doc->IsModified());
+
+            this->services.messages.Expect(*message);
+            switch (way) {
+            case OpenWay::kFileOpen:
+                this->services.fileDialogs.ExpectOpen(refused);
+                EXPECT_TRUE(ChooseMenuItem(this->MainFrame(), cmd::kFileOpen));
+                break;
+            case OpenWay::kCommandLine: this->StartProgram({refused}); break;
+            case OpenWay::kRecentList:
+                EXPECT_TRUE(ChooseMenuItem(this->MainFrame(), cmd::kFileMruFirst + int(recent.indexOf(refused))));
+                break;
+            case OpenWay::kDrop: this->Drop(refused); break;
+            }
+            this->services.messages.VerifyAllUsed();
+
+            EXPECT_EQ(this->Recent(), recent);
+            EXPECT_EQ(Fingerprint(refused), refusedBytes);
+            EXPECT_EQ(TypeParam::ReadFile(document), documentBytes);
+            if (way == OpenWay::kCommandLine) {
+                // A start on a refused file holds no document of it.
+                FrameWindow* frame = this->MainFrame();
+                Document* started = frame ? frame->GetActiveDocument() : nullptr;
+                EXPECT_TRUE(!started || started->PathName() != QFileInfo(refused).absoluteFilePath());
+            } else {
+                ASSERT_EQ(this->MainFrame()->GetActiveDocument(), doc);
+                EXPECT_EQ(doc->PathName(), QFileInfo(document).absoluteFilePath());
+                EXPECT_EQ(doc->Title(), title);
+                EXPECT_EQ(this->Contents(doc), contents);
+                EXPECT_FALSE(doc->IsModified());
+                // A Save writes the document to its own file, never over the refused one.
+                EXPECT_TRUE(ChooseMenuItem(this->MainFrame(), cmd::kFileSave));
+                EXPECT_FALSE(doc->IsModified());
+                EXPECT_EQ(Fingerprint(refused), refusedBytes);
+            }
+            this->Stop();
+        }
+    }
+    EXPECT_GT(refusals, 0);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(RefusedOpenTest, ARefusedOpenChangesNothing);
+
+} // namespace platform::testing_support
