@@ -92,18 +92,11 @@ public:
     void FloatSelection();
     void DropFloatingTiles();
     void UndoRedo(bool redo);
+    // Shows what a command changed on the map, with a warning when its undo step is lost.
+    void Applied(const editor::model::TileEdit& edit);
     void FindMisalignedVision(bool next);
-    void ClearMisalignedVision();
-    void ClearExcessTiles();
-    // Stamps the default flag grids of the objects (in the tile selection, or after asking, of
-    // the whole map) onto the shown flag layer, as one undo step.
-    void AutoUpdateFlags();
-    void ResetLightColors();
     // The grid in tiles (size, then first column and row), drawn at once.
     void SetGrid(int width, int height, int startColumn, int startRow);
-    // Every tile of the floor pattern gets the physics flag; the document is marked modified
-    // when a tile changed. Not undoable and not repainted.
-    void SetFloorPhysics(int flag, int floor, bool override);
     QString SelectionText() const;
 
     // The object tool: the objects lifted off the map and the commands on them.
@@ -212,8 +205,6 @@ private:
     void FindNext(editor::model::ObjectFinder::Kind kind);
     void SwapLayer(bool next);
     void MoveFloatWithKey(int dx, int dy);
-    // The same as Refresh after a tile edit, with a warning when its undo step is lost.
-    void Applied(const editor::model::TileEdit& edit);
     void ShowFloat();
     void SetScrollRanges();
     void FitDisplay();

@@ -1,5 +1,6 @@
 #include "editor/main_frame.h"
 #include "editor/model/map_session.h"
+#include "editor/tile_commands.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -319,7 +320,8 @@ void CMainFrame::AddEditCommands()
         ids::kRefreshUsedObjects, [](CEditorView& v) { v.RefreshUsedObjects(); },
         [](const MapSession&) { return true; });
     onView(
-        ids::kResetLightColors, [](CEditorView& v) { v.ResetLightColors(); }, [](const MapSession&) { return true; });
+        ids::kResetLightColors, [](CEditorView& v) { tile_commands::ResetLightColors(*v.GetDocument()->Session()); },
+        [](const MapSession&) { return true; });
 
     for (auto [id, cut] : {std::pair{cmd::kEditCopy, false}, std::pair{cmd::kEditCut, true}}) {
         OnCommand(id, [this, cut] { CopyOrCut(cut); });
@@ -369,11 +371,12 @@ void CMainFrame::AddEditCommands()
     vision(
         ids::kFindNextMisalignedVision, [](CEditorView& v) { v.FindMisalignedVision(true); }, true);
     vision(
-        ids::kClearMisalignedVision, [](CEditorView& v) { v.ClearMisalignedVision(); }, false);
+        ids::kClearMisalignedVision,
+        [](CEditorView& v) { tile_commands::ClearMisalignedVision(v, *v.GetDocument()->Session()); }, false);
 
     OnCommand(ids::kAutoUpdateFlags, [this] {
         if (CEditorView* view = ActiveMapView())
-            view->AutoUpdateFlags();
+            tile_commands::AutoUpdateFlags(*view, *ActiveSession(), *this);
     });
     OnUpdateCommand(ids::kAutoUpdateFlags, [this](CommandUi& ui) {
         ui.Enable(ActiveMapView() && (settings_.tilePhysicsDisplay || settings_.tileVisionDisplay));
@@ -384,7 +387,7 @@ void CMainFrame::AddEditCommands()
             return;
         ClearAreaDialog dialog;
         if (dialog.DoModal(this) == platform::kIdOk)
-            view->ClearExcessTiles();
+            tile_commands::ClearExcessTiles(*view, *ActiveSession());
     });
     OnUpdateCommand(ids::kClearExcessTiles, [this](CommandUi& ui) {
         const MapSession* session = ActiveSession();

@@ -12,6 +12,7 @@
 #include "editor/model/map_data.h"
 #include "editor/model/map_session.h"
 #include "editor/preferences_dialog.h"
+#include "editor/tile_commands.h"
 #include "platform/ui/application.h"
 #include "platform/ui/command_ui.h"
 #include "platform/ui/dialog_result.h"
@@ -72,7 +73,8 @@ void CMainFrame::SetTerrainPhysics()
     const int floor = ActiveSession()->CurrentFloor();
     FloorPhysicsDialog dialog(floor, MapAccess());
     if (dialog.DoModal(this) == platform::kIdOk)
-        view->SetFloorPhysics(dialog.physicsFlag, floor, dialog.overrideNonBlank != 0);
+        if (tile_commands::SetFloorPhysics(*ActiveSession(), dialog.physicsFlag, floor, dialog.overrideNonBlank != 0))
+            view->GetDocument()->SetModifiedFlag(true);
 }
 
 void CMainFrame::OnGridOptions()
