@@ -7,11 +7,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "editor/editor_doc.h"
 #include "editor/editor_ids.h"
-#include "editor/editor_view.h"
-#include "editor/main_frame.h"
 #include "editor/model/map_data.h"
+#include "editor/model/map_session.h"
 #include "editor/physics_height_dialog.h"
 #include "editor/terrain_dialog.h"
 #include "platform/ui/dialog_result.h"
@@ -47,7 +45,7 @@ int KindOfTool(int tool)
 
 } // namespace
 
-CFSPaletteWnd::CFSPaletteWnd(QWidget* owner) : ToolWindow(owner)
+CFSPaletteWnd::CFSPaletteWnd(PaletteHost& host, QWidget* owner) : ToolWindow(owner), host_(host)
 {
     setWindowTitle(QStringLiteral("CFS Viewer"));
     auto* client = new QWidget;
@@ -92,14 +90,7 @@ CFSPaletteWnd::CFSPaletteWnd(QWidget* owner) : ToolWindow(owner)
         auto* pane = new CFSViewerPane(static_cast<CFSViewerPane::Kind>(k), stack_);
         pane->onPick = [this](CFSViewerPane& p, const ViewerEntry& e) { Picked(p, e); };
         pane->onEdit = [this](CFSViewerPane& p, const ViewerEntry& e, Qt::MouseButton b) { Edit(p, e, b); };
-        pane->onDragOut = [](int sprite, int row, QPoint global) {
-            CMainFrame* frame = MainFrame();
-            CEditorView* view = frame ? frame->ActiveMapView() : nullptr;
-            if (!view)
-                return;
-            view->ClearSelection(true);
-            view->DropPaletteSprite(sprite, row, global);
-        };
+        pane->onDragOut = [this](int sprite, int row, QPoint global) { host_.DropSprite(sprite, row, global); };
         panes_[static_cast<size_t>(k)] = pane;
         stack_->addWidget(pane);
     }
@@ -170,30 +161,18 @@ void CFSPaletteWnd::Choose(CFSViewerPane::Kind kind)
     ShowCategoryPane(tool);
     cellSize_ = panes_[kind]->CellSize();
     UpdateMinimumSize();
-    if (CMainFrame* frame = MainFrame())
-        frame->SelectTool(tool);
+    host_.SelectTool(tool);
 }
 
 void CFSPaletteWnd::Picked(CFSViewerPane& pane, const ViewerEntry& entry)
 {
-    CMainFrame* frame = MainFrame();
-    CEditorView* view = frame ? frame->ActiveMapView() : nullptr;
     switch (pane.PaneKind()) {
-    case CFSViewerPane::kFloors:
-        if (frame)
-            frame->SetCurrentFloor(entry.sprite, true);
-        break;
-    case CFSViewerPane::kPhysics:
-        if (frame)
-            frame->SetCurrentPhysics(entry.frame, true);
-        break;
-    case CFSViewerPane::kVision:
-        if (frame)
-            frame->SetCurrentVision(entry.frame, true);
-        break;
+    case CFSViewerPane::kFloors: host_.SetCurrentFloor(entry.sprite, true); break;
+    case CFSViewerPane::kPhysics: host_.SetCurrentPhysics(entry.frame, true); break;
+    case CFSViewerPane::kVision: host_.SetCurrentVision(entry.frame, true); break;
     case CFSViewerPane::kObjects:
-        if (view)
-            view->FreeFindResults();
+        if (MapSession* session = host_.ActiveSession())
+            session->Finder().Free();
         break;
     }
     setWindowTitle(pane.Caption());
@@ -201,23 +180,20 @@ void CFSPaletteWnd::Picked(CFSViewerPane& pane, const ViewerEntry& entry)
 
 void CFSPaletteWnd::Edit(CFSViewerPane& pane, const ViewerEntry& entry, Qt::MouseButton button)
 {
-    CMainFrame* frame = MainFrame();
-    if (!frame)
-        return;
     if (button == Qt::MiddleButton) {
         if (pane.PaneKind() == CFSViewerPane::kObjects)
             EditDefaults();
         else
-            frame->SetTerrainPhysics();
+            host_.SetTerrainPhysics();
         return;
     }
-    CEditorView* view = frame->ActiveMapView();
-    MapData* map = view ? view->Map() : nullptr;
+    MapSession* session = host_.ActiveSession();
+    MapData* map = session ? &session->Map() : nullptr;
     if (!map)
         return;
     if (pane.PaneKind() == CFSViewerPane::kPhysics) {
         if (EditPhysicsHeights(this, &map->Header(), entry.frame))
-            view->GetDocument()->SetModifiedFlag(true);
+            host_.ActiveMapModified();
         return;
     }
     const auto terrain = map->Terrain();
@@ -229,7 +205,7 @@ void CFSPaletteWnd::Edit(CFSViewerPane& pane, const ViewerEntry& entry, Qt::Mous
     if (dialog.DoModal(this) != platform::kIdOk)
         return;
     terrain[static_cast<size_t>(entry.sprite)] = static_cast<int8_t>(dialog.terrain);
-    view->GetDocument()->SetModifiedFlag(true);
+    host_.ActiveMapModified();
 }
 
 void CFSPaletteWnd::EditDefaults()
@@ -237,8 +213,7 @@ void CFSPaletteWnd::EditDefaults()
     int sprite = 0, row = 0;
     if (!GetSelectedSprite(sprite, row))
         return;
-    if (CMainFrame* frame = MainFrame())
-        frame->EditObjectDefaults(sprite, row, this);
+    host_.EditObjectDefaults(sprite, row, this);
 }
 
 void CFSPaletteWnd::PlaceAt(QPoint corner)

@@ -7,6 +7,7 @@
 
 #include "editor/cfs_viewer_pane.h"
 #include "editor/model/object_categories.h"
+#include "editor/palette_host.h"
 #include "platform/ui/tool_window.h"
 
 class QAbstractButton;
@@ -22,7 +23,8 @@ namespace editor {
 class CFSPaletteWnd : public platform::ToolWindow {
     Q_OBJECT
 public:
-    explicit CFSPaletteWnd(QWidget* owner);
+    // The host is borrowed and outlives the palette.
+    CFSPaletteWnd(PaletteHost& host, QWidget* owner);
     ~CFSPaletteWnd() override;
 
     // Builds the categories and fills the panes once; `tool` picks the pane shown first.
@@ -73,6 +75,7 @@ private:
     // The title follows a selection made in the current pane.
     void ShowCaptionOf(CFSViewerPane::Kind kind);
 
+    PaletteHost& host_;
     std::array<CFSViewerPane*, 4> panes_{};
     std::array<QAbstractButton*, 4> buttons_{};
     QAbstractButton* editDefaults_ = nullptr;

@@ -1,18 +1,61 @@
 #include "editor/editor_doc.h"
 
-#include "editor/editor_view.h"
+#include "editor/cfs_error_dialog.h"
+#include "editor/model/catalogue_shapes.h"
 #include "editor/model/map_data.h"
 #include "editor/model/map_file.h"
 #include "editor/model/map_session.h"
+#include "platform/ui/dialog_result.h"
 #include "platform/ui/file_path.h"
 
 using namespace editor::model;
 
 namespace editor {
 
+namespace {
+
+std::function<MapSetup()>& Setup()
+{
+    static std::function<MapSetup()> setup;
+    return setup;
+}
+
+} // namespace
+
 CEditorDoc::CEditorDoc() = default;
 
 CEditorDoc::~CEditorDoc() = default;
+
+void CEditorDoc::SetMapSetup(std::function<MapSetup()> setup)
+{
+    Setup() = std::move(setup);
+}
+
+bool CEditorDoc::OnNewDocument()
+{
+    if (!Document::OnNewDocument())
+        return false;
+    ReadMap(QString());
+    return true;
+}
+
+void CEditorDoc::ReadMap(const QString& path)
+{
+    const MapSetup setup = Setup() ? Setup()() : MapSetup();
+    auto map = std::make_unique<MapData>(path.isEmpty() ? std::string() : platform::ToFilePath(path).string(),
+                                         setup.catalogue);
+    map->SetGridOptions(setup.gridWidth, setup.gridHeight, setup.gridStartColumn, setup.gridStartRow);
+    session_ = std::make_unique<MapSession>(std::move(map), std::make_unique<CatalogueShapes>(setup.catalogue));
+    if (setup.outOfMemory)
+        session_->History().SetOutOfMemory(setup.outOfMemory);
+    MapData& mapData = session_->Map();
+    if (const std::optional<std::string> report = mapData.BadObjectReport()) {
+        CFSErrorDialog dialog;
+        dialog.text = *report;
+        if (dialog.DoModal(setup.owner) == platform::kIdOk)
+            mapData.StripBadObjects();
+    }
+}
 
 bool CEditorDoc::OnOpenDocument(const QString& path)
 {
@@ -23,28 +66,14 @@ bool CEditorDoc::OnOpenDocument(const QString& path)
     if (!MapData::ParseMapFile(platform::ToFilePath(path).string(), file, present))
         return false;
     DeleteContents();
+    ReadMap(path);
     SetModifiedFlag(false);
     return true;
-}
-
-void CEditorDoc::StartSession(std::unique_ptr<MapSession> session)
-{
-    session_ = std::move(session);
-}
-
-void CEditorDoc::EndSession()
-{
-    session_.reset();
 }
 
 MapData* CEditorDoc::Map() const
 {
     return session_ ? &session_->Map() : nullptr;
-}
-
-CEditorView* CEditorDoc::MapView() const
-{
-    return qobject_cast<CEditorView*>(FirstView());
 }
 
 void CEditorDoc::Reset(bool markModified)
@@ -62,10 +91,10 @@ bool CEditorDoc::OnSaveDocument(const QString& path)
     if (!session_)
         return false;
     // A save writes what the user sees: the selection ends, floating tiles land.
-    if (CEditorView* view = MapView())
-        view->SettleForSave();
+    if (FirstView())
+        UpdateAllViews(nullptr, kSettleHint);
     else
-        session_->Settle(MapSession::End::kSave);
+        session_->Settle(MapSession::End::kDrop);
     // The base reports a failed save once and keeps the document modified.
     std::string error;
     if (!session_->Map().WriteMapFile(platform::ToFilePath(path).string(), &error)) {

@@ -1,41 +1,66 @@
 #pragma once
-// A map document. It owns the editing session of its map, which its view starts when it is
-// first shown (the map draws into the view's display). Opening fails only for a damaged file:
-// a missing or unreadable one gives an empty map named after the file.
+// A map document. It reads the map and owns its editing session from New or Open until it
+// closes; its view draws the map. Opening fails only for a damaged file: a missing or
+// unreadable one gives an empty map named after the file.
+#include <functional>
 #include <memory>
 
 #include "platform/ui/document.h"
 
+class QWidget;
+
 namespace editor::model {
 class MapData;
 class MapSession;
+class SpriteCatalogue;
 } // namespace editor::model
 
 namespace editor {
 
-class CEditorView;
+// What reading a map takes from the program.
+struct MapSetup {
+    // Borrowed; it outlives every map.
+    editor::model::SpriteCatalogue* catalogue = nullptr;
+    int gridWidth = 30;
+    int gridHeight = 21;
+    int gridStartColumn = 0;
+    int gridStartRow = 0;
+    // The owner of the messages shown while a map is read.
+    QWidget* owner = nullptr;
+    // A tile change could not be kept and nothing is left to free.
+    std::function<void()> outOfMemory;
+};
 
 class CEditorDoc : public platform::Document {
     Q_OBJECT
 public:
+    // The hint of UpdateAllViews before a save: a view ends its selection as the user sees it
+    // (floating tiles land on the layer it shows).
+    static constexpr long kSettleHint = 1;
+
     CEditorDoc();
     ~CEditorDoc() override;
 
+    // The program says how maps are read (the main frame, while it is there).
+    static void SetMapSetup(std::function<MapSetup()> setup);
+
+    bool OnNewDocument() override;
     bool OnOpenDocument(const QString& path) override;
     bool OnSaveDocument(const QString& path) override;
 
-    // The editing session; null before the view is shown and after it closed.
+    // The editing session; null only while no map was read.
     editor::model::MapSession* Session() const { return session_.get(); }
-    void StartSession(std::unique_ptr<editor::model::MapSession> session);
-    void EndSession();
     // The session's map; null without a session.
     editor::model::MapData* Map() const;
-    CEditorView* MapView() const;
     // Erases the map (every tile zero, no objects, no undo steps) and shows it in every view;
     // with `markModified` an unmodified document becomes modified.
     void Reset(bool markModified);
 
 private:
+    // Reads the map at `path` (empty: a new map) into a new session; a map holding objects its
+    // sprites cannot draw asks whether to remove them.
+    void ReadMap(const QString& path);
+
     std::unique_ptr<editor::model::MapSession> session_;
 };
 

@@ -2,29 +2,21 @@
 
 #include <QDir>
 #include <QTimer>
-#include <QMdiArea>
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <cstdlib>
 
-#include "editor/cfs_error_dialog.h"
 #include "editor/cfs_palette_wnd.h"
 #include "editor/editor_doc.h"
-#include "editor/main_frame.h"
-#include "editor/model/catalogue_shapes.h"
+#include "editor/map_view_host.h"
 #include "editor/model/map_data.h"
 #include "editor/model/map_renderer.h"
 #include "editor/model/object_selection.h"
-#include "editor/object_dialog.h"
 #include "editor/object_float_wnd.h"
 #include "editor/radar_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "library/window_display.h"
 #include "platform/ui/display_widget.h"
-#include "platform/ui/dialog_result.h"
 #include "platform/ui/file_path.h"
-#include "platform/ui/mouse_capture.h"
-#include "platform/ui/services.h"
 #include "platform/ui/wait_cursor.h"
 
 using namespace library;
@@ -42,7 +34,11 @@ RadarSpan Span(const ViewGeometry::Axis& axis)
 
 } // namespace
 
-CEditorView::CEditorView() : screen_(new platform::DisplayWidget(this)), presenter_(screen_)
+CEditorView::CEditorView()
+    : screen_(new platform::DisplayWidget(this))
+    , presenter_(screen_)
+    , objectWindow_({this, [this] { return CurrentSession(); }, [this] { RepaintObjectFloat(); },
+                     [this] { return mapToGlobal(ClientRect().topRight()); }})
 {
     screen_->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -52,17 +48,16 @@ CEditorView::CEditorView() : screen_(new platform::DisplayWidget(this)), present
 
 CEditorView::~CEditorView()
 {
-    if (CMainFrame* frame = MainFrame()) {
+    if (MapViewHost* frame = ViewHost()) {
         if (frame->Radar())
-            frame->Radar()->ForgetMap(Map());
+            frame->Radar()->Forget(renderer_.get());
         if (frame->Palette())
             frame->Palette()->ForgetUsedObjects(&usedObjects_);
         if (counted_)
             frame->ShowFloatingPalettes(false);
+        // The window would show an object of a map no longer open.
+        objectWindow_.Release();
     }
-    // The map draws into this view's display: the session ends with the view.
-    if (CEditorDoc* doc = GetDocument())
-        doc->EndSession();
 }
 
 CEditorDoc* CEditorView::GetDocument() const
@@ -84,50 +79,23 @@ MapData* CEditorView::Map() const
 
 void CEditorView::OnInitialUpdate()
 {
-    CMainFrame* frame = MainFrame();
-    CEditorDoc* doc = GetDocument();
-    if (!doc)
+    MapViewHost* frame = ViewHost();
+    MapSession* current = CurrentSession();
+    if (!current)
         return;
+    MapSession& session = *current;
     ShowScrollBar(Qt::Vertical, true);
     ShowScrollBar(Qt::Horizontal, true);
     screen_->setGeometry(ClientRect());
     display_ = std::make_unique<WindowDisplay>(&presenter_, false, true, true, false, nullptr);
-    const std::string path = platform::ToFilePath(doc->PathName()).string();
-    SpriteCatalogue* catalogue = frame ? frame->Catalogue() : nullptr;
-    auto map = std::make_unique<MapData>(path, display_.get(), catalogue, platform::ToFilePath(QDir::currentPath()));
-    if (frame)
-        map->SetGridOptions(frame->Settings().gridWidth, frame->Settings().gridHeight, frame->Settings().gridStartXTile,
-                            frame->Settings().gridStartYTile);
-    doc->StartSession(std::make_unique<MapSession>(std::move(map), std::make_unique<CatalogueShapes>(catalogue)));
-    MapSession& session = *CurrentSession();
-    // Nothing is left to drop and a tile change still cannot be kept: the program ends.
-    session.History().SetOutOfMemory([this] {
-        platform::ShowMessage(this, QStringLiteral("Out of Memory!\nExiting program."), QStringLiteral("Editor"),
-                              platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
-        if (CMainFrame* frame = MainFrame())
-            frame->close();
-        std::exit(-1);
-    });
-    // The one selected object takes what the Object Characteristics window holds before it
-    // goes back, however its selection ends.
-    session.SetStoreObject([this](SelectedObject& node) {
-        CMainFrame* frame = MainFrame();
-        ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
-        MapSession* session = CurrentSession();
-        return !dialog || !dialog->HasWindow() || !session ||
-            dialog->StoreObject(&node.record, session->Objects().Changes());
-    });
     MapData& mapData = session.Map();
-    if (const std::optional<std::string> report = mapData.BadObjectReport()) {
-        CFSErrorDialog dialog;
-        dialog.text = *report;
-        if (dialog.DoModal(this) == platform::kIdOk)
-            mapData.StripBadObjects();
-    }
+    renderer_ = std::make_unique<MapRenderer>(mapData, display_.get(), platform::ToFilePath(QDir::currentPath()));
+    if (frame)
+        tools_.Bind(&frame->Settings().currentTool);
     usedObjects_ = BuildUsedObjects(mapData);
     if (!objectFloat_)
         objectFloat_ = new ObjectFloatWnd(screen_);
-    objectFloat_->SetSource(&session.Objects().Nodes(), &mapData);
+    objectFloat_->SetSource(&session.Objects().Nodes(), &mapData, renderer_.get());
     if (frame && frame->Palette()) {
         frame->Palette()->SetUsedObjects(&usedObjects_);
         frame->SetCurrentFloor(session.CurrentFloor(), false);
@@ -137,9 +105,9 @@ void CEditorView::OnInitialUpdate()
     if (!tileFloat_)
         tileFloat_ = new TileFloatWnd(screen_);
 
-    mapData.Renderer().BuildRadarImage();
+    renderer_->BuildRadarImage();
     session.RadarBuilt();
-    const TileRect& radar = mapData.Renderer().RadarRect();
+    const TileRect& radar = renderer_->RadarRect();
     ViewGeometry start;
     start.Start(QPoint(radar.left, radar.top), ClientRect().size());
     SetScrollRanges();
@@ -151,8 +119,12 @@ void CEditorView::OnInitialUpdate()
     }
 }
 
-void CEditorView::OnUpdate(platform::View*, long)
+void CEditorView::OnUpdate(platform::View*, long hint)
 {
+    if (hint == CEditorDoc::kSettleHint) {
+        Settle(MapSession::End::kDrop);
+        return;
+    }
     SetScrollRanges();
     if (!CurrentSession())
         return;
@@ -165,26 +137,28 @@ void CEditorView::OnActivateView(bool activate, platform::View* activated, platf
     MapSession* session = CurrentSession();
     if (activate && session)
         UpdateRadar();
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     if (activate && session && frame && activated != deactivated)
         frame->SetCurrentFloor(session->CurrentFloor(), false);
     if (activate && session && frame && frame->Palette()) {
         frame->Palette()->ShowUsedObjects(&usedObjects_);
     }
+    if (activate && session)
+        objectWindow_.Follow(true);
     View::OnActivateView(activate, activated, deactivated);
 }
 
 void CEditorView::PlacePalette()
 {
     // Placed once the frame is on the screen, where the view's corner is known.
-    CMainFrame* frame = MainFrame();
-    if (frame && frame->isVisible() && frame->Palette())
+    MapViewHost* frame = ViewHost();
+    if (frame && frame->IsShown() && frame->Palette())
         frame->Palette()->PlaceAt(mapToGlobal(ClientRect().bottomRight()));
 }
 
 void CEditorView::ShowPalettes(bool show)
 {
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     if (!frame)
         return;
     CFSPaletteWnd* palette = frame->Palette();
@@ -218,7 +192,7 @@ void CEditorView::RefreshUsedObjects()
     if (!Map())
         return;
     usedObjects_ = BuildUsedObjects(*Map());
-    if (CMainFrame* frame = MainFrame(); frame && frame->Palette()) {
+    if (MapViewHost* frame = ViewHost(); frame && frame->Palette()) {
         frame->Palette()->SetUsedObjects(&usedObjects_);
         frame->Palette()->ShowUsedObjects(&usedObjects_);
     }
@@ -226,18 +200,18 @@ void CEditorView::RefreshUsedObjects()
 
 void CEditorView::SetObjectCellSize(int size)
 {
-    if (CMainFrame* frame = MainFrame(); frame && frame->Palette())
+    if (MapViewHost* frame = ViewHost(); frame && frame->Palette())
         frame->Palette()->SetUsedObjectsCellSize(&usedObjects_, size);
 }
 
 void CEditorView::UpdateRadar()
 {
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     if (!frame || !frame->Radar() || !Map())
         return;
     // The child is maximised in the frame's area: its corner is where the view's client starts.
-    const QPoint home = frame->MdiArea() ? frame->MdiArea()->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint(0, 0));
-    frame->Radar()->Update(Map(), Span(geometry_.columns), Span(geometry_.rows), QRect(home, QSize()));
+    const QPoint home = frame->MapAreaCorner().value_or(mapToGlobal(QPoint(0, 0)));
+    frame->Radar()->Update(renderer_.get(), Span(geometry_.columns), Span(geometry_.rows), QRect(home, QSize()));
 }
 
 void CEditorView::SetScrollRanges()
@@ -259,9 +233,9 @@ void CEditorView::ScrollTo(int firstColumn, int firstRow, int endColumn, int end
 void CEditorView::RepaintAll()
 {
     MapData* map = Map();
-    if (!map || !display_ || geometry_.columns.first < 0 || geometry_.rows.first < 0)
+    if (!map || !renderer_ || geometry_.columns.first < 0 || geometry_.rows.first < 0)
         return;
-    const CMainFrame* frame = MainFrame();
+    const MapViewHost* frame = ViewHost();
     const EditorSettings defaults;
     const EditorSettings& s = frame ? frame->Settings() : defaults;
     // A frame that moved or went is drawn over: its pixels are drawn again from the map.
@@ -269,8 +243,8 @@ void CEditorView::RepaintAll()
     if (!(framed == framed_) && !framed_.IsEmpty())
         map->Invalidate(&framed_);
     framed_ = framed;
-    map->Renderer().Draw(geometry_.columns.first, geometry_.rows.first, s.tilePhysicsDisplay, s.tileVisionDisplay,
-                         s.objectFrameDisplay, s.gridDisplay);
+    renderer_->Draw(geometry_.columns.first, geometry_.rows.first, s.tilePhysicsDisplay, s.tileVisionDisplay,
+                    s.objectFrameDisplay, s.gridDisplay);
     if (!framed_.IsEmpty())
         screen_->DrawFrame(geometry_.MapToClient(ToQt(framed_)), Qt::black, true);
     // The renderer shows the view in the window; the selection frame goes over it there.
@@ -293,19 +267,13 @@ void CEditorView::RedrawVisible()
     MoveObjectFloat();
 }
 
-bool CEditorView::IsRadarStale() const
-{
-    const MapSession* session = CurrentSession();
-    return session && session->RadarStale();
-}
-
 void CEditorView::RefreshRadar()
 {
     MapSession* session = CurrentSession();
-    if (!session)
+    if (!session || !renderer_)
         return;
     platform::WaitCursor wait;
-    session->Map().Renderer().BuildRadarImage();
+    renderer_->BuildRadarImage();
     UpdateRadar();
     session->RadarBuilt();
 }
@@ -314,7 +282,7 @@ void CEditorView::FloatTiles(std::span<const MapTile> tiles, int width, int heig
 {
     if (!tileFloat_ || !Map())
         return;
-    tileFloat_->SetSource(tiles, width, height, Map());
+    tileFloat_->SetSource(tiles, width, height, Map(), renderer_.get());
     floatArea_ = mapArea;
     tileFloat_->setGeometry(geometry_.MapToClient(mapArea));
     tileFloat_->show();
@@ -330,7 +298,7 @@ void CEditorView::HideTileFloat()
 
 void CEditorView::DrawTileFloat()
 {
-    const CMainFrame* frame = MainFrame();
+    const MapViewHost* frame = ViewHost();
     FloatLayers layers;
     if (frame) {
         const EditorSettings& s = frame->Settings();
@@ -358,10 +326,10 @@ void CEditorView::resizeEvent(QResizeEvent* event)
 
 void CEditorView::FitDisplay()
 {
-    if (!display_ || !Map())
+    if (!display_ || !renderer_)
         return;
     display_->SyncWindow();
-    Map()->Renderer().FitScrollSurface();
+    renderer_->FitScrollSurface();
     const QRect client = ClientRect();
     SetScrollRanges();
     ViewGeometry::Resize(geometry_.rows, client.height() / ViewGeometry::kTileSize);
@@ -369,7 +337,7 @@ void CEditorView::FitDisplay()
     SetScrollPos(Qt::Vertical, geometry_.rows.first);
     SetScrollPos(Qt::Horizontal, geometry_.columns.first);
     RepaintAll();
-    if (CMainFrame* frame = MainFrame(); frame && frame->Radar() && frame->Radar()->Placed())
+    if (MapViewHost* frame = ViewHost(); frame && frame->Radar() && frame->Radar()->Placed())
         frame->Radar()->Recentre(Span(geometry_.columns), Span(geometry_.rows));
 }
 
@@ -383,7 +351,7 @@ void CEditorView::OnVScroll(platform::ScrollCode code, int position)
     SetScrollPos(Qt::Vertical, bar + move);
     RepaintAll();
     FollowScroll();
-    if (CMainFrame* frame = MainFrame(); frame && frame->Radar())
+    if (MapViewHost* frame = ViewHost(); frame && frame->Radar())
         frame->Radar()->FollowVertical(Span(geometry_.rows));
 }
 
@@ -397,7 +365,7 @@ void CEditorView::OnHScroll(platform::ScrollCode code, int position)
     SetScrollPos(Qt::Horizontal, bar + move);
     RepaintAll();
     FollowScroll();
-    if (CMainFrame* frame = MainFrame(); frame && frame->Radar())
+    if (MapViewHost* frame = ViewHost(); frame && frame->Radar())
         frame->Radar()->FollowHorizontal(Span(geometry_.columns));
 }
 

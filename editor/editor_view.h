@@ -11,10 +11,8 @@
 
 #include "editor/model/map_session.h"
 #include "editor/model/map_tile.h"
-#include "editor/tools/fill_tool.h"
-#include "editor/tools/object_tool.h"
-#include "editor/tools/quick_edit_tool.h"
-#include "editor/tools/tile_tool.h"
+#include "editor/map_tools.h"
+#include "editor/object_window_link.h"
 #include "editor/tools/tool_host.h"
 
 #include "editor/used_objects.h"
@@ -24,6 +22,7 @@
 
 namespace editor::model {
 class MapData;
+class MapRenderer;
 class ObjectClipboard;
 class ObjectSelection;
 class TileClipboard;
@@ -41,8 +40,6 @@ namespace editor {
 class CEditorDoc;
 class TileFloatWnd;
 class ObjectFloatWnd;
-class ObjectDialog;
-class CMainFrame;
 
 class CEditorView : public platform::View, private editor::tools::ToolHost {
     Q_OBJECT
@@ -54,6 +51,8 @@ public:
     // The document's editing session and its map; null before the view is first shown.
     editor::model::MapSession* CurrentSession() const;
     editor::model::MapData* Map() const;
+    // What draws the map into the view; null before the view is first shown.
+    editor::model::MapRenderer* Renderer() const { return renderer_.get(); }
     const ViewGeometry& Geometry() const { return geometry_; }
     platform::DisplayWidget* Screen() const { return screen_; }
 
@@ -69,7 +68,6 @@ public:
     // Marks every visible tile to be drawn again, then repaints.
     void RedrawVisible();
     void RefreshRadar();
-    bool IsRadarStale() const;
     // Hands the map and the visible range to the radar window.
     void UpdateRadar();
     // Puts the palette at the view's bottom-right corner when it has no place yet.
@@ -81,24 +79,11 @@ public:
     // Ends the selection the way `how` says and shows the outcome: every command, click and
     // tool change that ends a selection comes here.
     void Settle(editor::model::MapSession::End how);
-    // Drops floating tiles, so that a save or a compile writes what the user sees.
-    void SettleForSave() { Settle(editor::model::MapSession::End::kSave); }
 
     // The tile tools. Selections are in map pixels, kept one pixel larger on every side.
-    bool IsFloating() const;
     // A tile band is dragged, or a selection exists that does not float.
-    bool HasTileSelection() const;
-    int FloatSource() const;
-    bool CanUndo() const;
-    bool CanRedo() const;
-    void SetCurrentFloor(uint16_t floor);
-    void SetCurrentPhysics(uint16_t physics);
-    void SetCurrentVision(uint16_t vision);
-    uint16_t CurrentFloor() const;
-    uint16_t CurrentPhysics() const;
-    uint16_t CurrentVision() const;
-    // Before the frame makes another tool current.
-    void SwitchTool(int oldTool, int newTool);
+    // Makes another tool current; a selection the old tool held ends.
+    void SwitchTool(int newTool);
     // Ends the selection: floating tiles are discarded, a tile selection forgotten, selected
     // objects put back (`place`) or deleted.
     void ClearSelection(bool place);
@@ -107,27 +92,17 @@ public:
     void FloatSelection();
     void DropFloatingTiles();
     void UndoRedo(bool redo);
+    // Shows what a command changed on the map, with a warning when its undo step is lost.
+    void Applied(const editor::model::TileEdit& edit);
     void FindMisalignedVision(bool next);
-    void ClearMisalignedVision();
-    void ClearExcessTiles();
-    // Stamps the default flag grids of the objects (in the tile selection, or after asking, of
-    // the whole map) onto the shown flag layer, as one undo step.
-    void AutoUpdateFlags();
-    void ResetLightColors();
     // The grid in tiles (size, then first column and row), drawn at once.
     void SetGrid(int width, int height, int startColumn, int startRow);
-    // Every tile of the floor pattern gets the physics flag; the document is marked modified
-    // when a tile changed. Not undoable and not repainted.
-    void SetFloorPhysics(int flag, int floor, bool override);
-    int MisalignedCount() const;
     QString SelectionText() const;
 
     // The object tool: the objects lifted off the map and the commands on them.
     editor::model::ObjectSelection* Objects() const;
     ObjectFloatWnd* ObjectFloat() const { return objectFloat_; }
     int SelectedCount() const;
-    bool HasSelectedObjects() const { return SelectedCount() > 0; }
-    size_t StackCount() const;
     void AlignLeftEdges();
     void AlignRightEdges();
     void AlignTopEdges();
@@ -137,12 +112,10 @@ public:
     void SnapSelectionToGrid();
     void FindNextObject();
     void FindNextOfSprite();
-    void FreeFindResults();
     // Special/Delete Selection: selected objects are deleted, floating tiles discarded, a tile
     // selection forgotten. Special/Drop Selection: objects are put back, floating tiles dropped.
     void DeleteSelection();
     void DropSelection();
-    bool HasAnySelection() const;
     // Builds the list of used objects again and hands it to the palette.
     void RefreshUsedObjects();
     // The palette's object cells changed size: the used objects are laid out again.
@@ -225,20 +198,13 @@ private:
     void OpenGroupDialog(bool shift, int x, int y) override;
     void ValuePicked(editor::model::TileLayer layer, uint16_t value) override;
 
-    // The current tool of the left button, and the tool a drag runs in.
-    editor::tools::MapTool* CurrentMapTool();
-    editor::tools::MapTool* DraggingTool();
     // A mouse event on the map handed to the tools.
     void OnMouse(QEvent::Type type, const QMouseEvent& event);
     void OnKeyDown(int key, bool shift);
     void OnTimer(int id);
-    void LoadObjectDialog(ObjectDialog& dialog);
     void FindNext(editor::model::ObjectFinder::Kind kind);
     void SwapLayer(bool next);
     void MoveFloatWithKey(int dx, int dy);
-    int CurrentTool() const;
-    // The same as Refresh after a tile edit, with a warning when its undo step is lost.
-    void Applied(const editor::model::TileEdit& edit);
     void ShowFloat();
     void SetScrollRanges();
     void FitDisplay();
@@ -249,6 +215,8 @@ private:
     platform::DisplayWidget* screen_;
     editorui::display::WidgetPresenter presenter_;
     std::unique_ptr<library::WindowDisplay> display_;
+    // Draws the map into the display; made when the view is first shown.
+    std::unique_ptr<editor::model::MapRenderer> renderer_;
     ViewGeometry geometry_;
     TileFloatWnd* tileFloat_ = nullptr;
     QRect floatArea_;
@@ -264,10 +232,8 @@ private:
     bool counted_ = false;
     int presents_ = 0;
     ObjectFloatWnd* objectFloat_ = nullptr;
-    editor::tools::TileTool tileTool_;
-    editor::tools::FillTool fillTool_;
-    editor::tools::ObjectTool objectTool_;
-    editor::tools::QuickEditTool quickEdit_;
+    MapTools tools_;
+    ObjectWindowLink objectWindow_;
     bool paletteHidden_ = false;
     bool radarHidden_ = false;
 };

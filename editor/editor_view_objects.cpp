@@ -2,21 +2,17 @@
 // object band, putting them back, and the alignment, search and layer commands on them.
 #include "editor/cfs_viewer_pane.h"
 #include "editor/editor_doc.h"
-#include "editor/editor_ids.h"
 #include "editor/editor_view.h"
 #include "editor/group_hsv_dialog.h"
 #include "editor/group_settings_dialog.h"
-#include "editor/main_frame.h"
+#include "editor/map_view_host.h"
 #include "editor/model/catalogue_shapes.h"
 #include "editor/model/clipboards.h"
 #include "editor/model/map_data.h"
 #include "editor/model/object_defaults.h"
 #include "editor/model/object_selection.h"
-#include "editor/model/sprite_catalogue.h"
-#include "editor/object_dialog.h"
 #include "editor/object_float_wnd.h"
 #include "editor/radar_wnd.h"
-#include "library/sprite.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/mouse_capture.h"
@@ -42,24 +38,12 @@ int CEditorView::SelectedCount() const
     return objects ? objects->Count() : 0;
 }
 
-size_t CEditorView::StackCount() const
-{
-    const ObjectSelection* objects = Objects();
-    return objects ? objects->Stack().size() : 0;
-}
-
-void CEditorView::FreeFindResults()
-{
-    if (MapSession* session = CurrentSession())
-        session->Finder().Free();
-}
-
 void CEditorView::RepaintObjectFloat()
 {
     const ObjectSelection* objects = Objects();
     if (!objectFloat_ || !objects || objects->Empty())
         return;
-    const CMainFrame* frame = MainFrame();
+    const MapViewHost* frame = ViewHost();
     FloatLayers layers;
     if (frame)
         layers = {false, false, frame->Settings().objectFrameDisplay, frame->Settings().gridDisplay};
@@ -68,33 +52,7 @@ void CEditorView::RepaintObjectFloat()
 
 void CEditorView::ShowObjectSettings(bool show)
 {
-    CMainFrame* frame = MainFrame();
-    ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
-    if (!dialog || !dialog->HasWindow() || SelectedCount() != 1)
-        return;
-    if (show)
-        LoadObjectDialog(*dialog);
-    else
-        dialog->ShowWindow(false);
-}
-
-void CEditorView::LoadObjectDialog(ObjectDialog& dialog)
-{
-    CMainFrame* frame = MainFrame();
-    ObjectSelection& objects = *Objects();
-    SelectedObject& node = objects.Nodes().front();
-    // Still the object it was loaded from (a drag's release): what was typed stays.
-    if (dialog.Holds(&node.record, objects.Changes())) {
-        dialog.ShowWindow(true);
-        return;
-    }
-    const uint32_t sprite = node.record.SpriteIndex();
-    const Sprite* s = frame->Catalogue() ? frame->Catalogue()->ObjectSprite(sprite) : nullptr;
-    const QString title = ObjectCaption(frame->Catalogue(), sprite, static_cast<int>(node.record.AnimationRow()));
-    const QPoint corner = mapToGlobal(ClientRect().topRight());
-    dialog.LoadObject(&node.record, s ? s->Header().maxSolidIndex : 0, title, objects.Changes(), frame->Defaults(),
-                      corner);
-    dialog.ShowWindow(true);
+    objectWindow_.SetShown(show);
 }
 
 void CEditorView::DeleteSelection()
@@ -105,7 +63,7 @@ void CEditorView::DeleteSelection()
 
 void CEditorView::DropSelection()
 {
-    if (HasSelectedObjects())
+    if (SelectedCount() > 0)
         ShowPalettes(true);
     Settle(MapSession::End::kDrop);
 }
@@ -173,9 +131,9 @@ void CEditorView::FindNextOfSprite()
 void CEditorView::FindNext(ObjectFinder::Kind kind)
 {
     MapSession* session = CurrentSession();
-    if (!session || CurrentTool() != ids::kToolObject)
+    if (!session || !tools_.ObjectToolCurrent())
         return;
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     std::optional<ObjectFinder::Choice> choice;
     if (frame)
         choice = frame->ChosenSprite();
@@ -231,7 +189,7 @@ void CEditorView::DropMainObject()
         return;
     Refresh();
     ShowObjectDialog();
-    if (const CMainFrame* frame = MainFrame(); frame && frame->Settings().hidePalettesOnDrag)
+    if (const MapViewHost* frame = ViewHost(); frame && frame->Settings().hidePalettesOnDrag)
         ShowPalettes(true);
 }
 
@@ -251,21 +209,19 @@ void CEditorView::SwapLayer(bool next)
     if (!session || !session->SwapLayer(next))
         return;
     Refresh();
-    if (const CMainFrame* frame = MainFrame(); frame && frame->Settings().hidePalettesOnDrag)
+    if (const MapViewHost* frame = ViewHost(); frame && frame->Settings().hidePalettesOnDrag)
         ShowPalettes(true);
     ShowObjectDialog();
 }
 
 void CEditorView::DropPaletteSprite(int sprite, int row, QPoint global)
 {
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     MapSession* session = CurrentSession();
     if (!session || !frame)
         return;
-    if (CurrentTool() != ids::kToolObject) {
-        SwitchTool(CurrentTool(), ids::kToolObject);
-        frame->Settings().currentTool = ids::kToolObject;
-    }
+    if (tools_.SwitchToObjects(*session))
+        Settle(MapSession::End::kPlace);
     ObjectShape shape;
     session->Shapes().Shape(static_cast<uint32_t>(sprite), static_cast<uint32_t>(row), shape);
     const QPoint client = screen_->mapFromGlobal(global);
@@ -288,15 +244,13 @@ void CEditorView::DropPaletteSprite(int sprite, int row, QPoint global)
     }
     Refresh();
     session->Objects().StartDrag(at.x(), at.y());
-    objectTool_.StartDrag(*this);
+    tools_.DragObjects(*this);
 }
 
 void CEditorView::CopyObjects(ObjectClipboard& clipboard, bool cut)
 {
-    if (!HasSelectedObjects())
+    if (SelectedCount() == 0)
         return;
-    // What the window holds is part of the copy.
-    CurrentSession()->StoreSelected();
     try {
         clipboard.Copy(Objects()->Nodes());
     } catch (const std::bad_alloc&) {

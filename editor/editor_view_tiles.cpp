@@ -1,26 +1,19 @@
-// The map view's tile tools: the band, lifting, floating and dropping tiles, the fill tool, the
-// other mouse buttons, the keys and autoscroll, undo and the map-wide tile commands.
+// The map view's tile commands: the selection ending, lifting, floating and dropping tiles, the
+// keys that move floating content, and undo.
 #include <QKeyEvent>
 
 #include "editor/editor_doc.h"
-#include "editor/editor_ids.h"
 #include "editor/editor_view.h"
-#include "editor/main_frame.h"
+#include "editor/map_view_host.h"
 #include "editor/model/clipboards.h"
 #include "editor/model/map_data.h"
-#include "editor/model/object_defaults.h"
 #include "editor/model/object_selection.h"
 #include "editor/model/tile_editor.h"
 #include "editor/model/undo_history.h"
 #include "editor/object_float_wnd.h"
 #include "editor/tile_float_wnd.h"
-#include "platform/ui/dialog_result.h"
 #include "platform/ui/display_widget.h"
-#include "platform/ui/mouse_capture.h"
-#include "platform/ui/resources.h"
 #include "platform/ui/services.h"
-#include "platform/ui/timer_service.h"
-#include "platform/ui/wait_cursor.h"
 
 using namespace library;
 using namespace levels;
@@ -29,26 +22,6 @@ using namespace editor::model;
 using namespace editor::tools;
 
 namespace editor {
-
-namespace {
-
-int Question(QWidget* owner, const char* text, platform::MessageButtons buttons, platform::MessageIcon icon)
-{
-    return platform::ShowMessage(owner, QString::fromLatin1(text), QStringLiteral("Editor"), buttons, icon);
-}
-
-void Tell(QWidget* owner, const char* text, platform::MessageIcon icon)
-{
-    Question(owner, text, platform::MessageButtons::kOk, icon);
-}
-
-} // namespace
-
-int CEditorView::CurrentTool() const
-{
-    const CMainFrame* frame = MainFrame();
-    return frame ? frame->Settings().currentTool : 0;
-}
 
 void CEditorView::Refresh()
 {
@@ -68,13 +41,10 @@ void CEditorView::Refresh()
     if (changes.objects) {
         // An erase makes a new selection.
         if (objectFloat_)
-            objectFloat_->SetSource(&session->Objects().Nodes(), &session->Map());
+            objectFloat_->SetSource(&session->Objects().Nodes(), &session->Map(), renderer_.get());
         MoveObjectFloat();
-        if (SelectedCount() != 1)
-            HideObjectDialog();
+        objectWindow_.Follow(false);
     }
-    if (changes.refused && objectFloat_)
-        objectFloat_->hide();
     RepaintAll();
 }
 
@@ -91,89 +61,11 @@ void CEditorView::Settle(MapSession::End how)
     if (!session)
         return;
     if (how == MapSession::End::kDelete)
-        tileTool_.Reset();
+        tools_.ResetTiles();
     const TileEdit edit = session->Settle(how, EditedLayer());
     Refresh();
     if (edit.modified && !edit.stored)
         Warn("Out of memory!\nThis operation can not be undone.");
-}
-
-bool CEditorView::IsFloating() const
-{
-    const MapSession* session = CurrentSession();
-    return session && session->IsFloating();
-}
-
-bool CEditorView::HasTileSelection() const
-{
-    const MapSession* session = CurrentSession();
-    return session && session->HasTileSelection();
-}
-
-bool CEditorView::HasAnySelection() const
-{
-    const MapSession* session = CurrentSession();
-    return session && session->HasAnySelection();
-}
-
-int CEditorView::FloatSource() const
-{
-    const MapSession* session = CurrentSession();
-    return session ? session->FloatSource() : MapSession::kNoFloat;
-}
-
-bool CEditorView::CanUndo() const
-{
-    const MapSession* session = CurrentSession();
-    return session && session->History().CanUndo();
-}
-
-bool CEditorView::CanRedo() const
-{
-    const MapSession* session = CurrentSession();
-    return session && session->History().CanRedo();
-}
-
-int CEditorView::MisalignedCount() const
-{
-    const MapSession* session = CurrentSession();
-    return session ? session->MisalignedCount() : 0;
-}
-
-void CEditorView::SetCurrentFloor(uint16_t floor)
-{
-    if (MapSession* session = CurrentSession())
-        session->SetCurrentFloor(floor);
-}
-
-void CEditorView::SetCurrentPhysics(uint16_t physics)
-{
-    if (MapSession* session = CurrentSession())
-        session->SetCurrentPhysics(physics);
-}
-
-void CEditorView::SetCurrentVision(uint16_t vision)
-{
-    if (MapSession* session = CurrentSession())
-        session->SetCurrentVision(vision);
-}
-
-uint16_t CEditorView::CurrentFloor() const
-{
-    const MapSession* session = CurrentSession();
-    return session ? session->CurrentFloor() : 0;
-}
-
-uint16_t CEditorView::CurrentPhysics() const
-{
-    const MapSession* session = CurrentSession();
-    return session ? session->CurrentPhysics() : 0;
-}
-
-uint16_t CEditorView::CurrentVision() const
-{
-    const MapSession* session = CurrentSession();
-    return session ? session->CurrentVision() : 0;
 }
 
 void CEditorView::ShowFloat()
@@ -226,9 +118,7 @@ void CEditorView::MoveFloatWithKey(int dx, int dy)
     if (!session)
         return;
     // Floating tiles or selected objects move; without either the view scrolls.
-    MapTool* holder = session->IsFloating() ? static_cast<MapTool*>(&tileTool_)
-        : session->Objects().Empty()        ? nullptr
-                                            : &objectTool_;
+    MapTool* holder = tools_.KeyHolder(*session);
     if (!holder) {
         scroll();
         return;
@@ -247,25 +137,16 @@ void CEditorView::MoveFloatWithKey(int dx, int dy)
     RepaintAll();
 }
 
-void CEditorView::SwitchTool(int oldTool, int newTool)
+void CEditorView::SwitchTool(int newTool)
 {
     MapSession* session = CurrentSession();
-    if (!session)
-        return;
-    if (oldTool == ids::kToolTile || (oldTool == ids::kToolObject && newTool != ids::kToolObject)) {
-        tileTool_.Reset();
-        objectTool_.Reset();
+    if (session && tools_.Switch(*session, newTool))
         Settle(MapSession::End::kPlace);
-    }
-    if (oldTool == ids::kToolObject && newTool != ids::kToolObject)
-        session->Finder().Free();
-    if (oldTool == ids::kToolVision && newTool != ids::kToolVision)
-        session->ClearMisalignedList();
 }
 
 void CEditorView::ClearSelection(bool place)
 {
-    tileTool_.Reset();
+    tools_.ResetTiles();
     Settle(place ? MapSession::End::kPlace : MapSession::End::kDelete);
 }
 
@@ -289,7 +170,7 @@ void CEditorView::PasteTiles(const TileClipboard& clipboard)
     MapSession* session = CurrentSession();
     if (!session || clipboard.IsEmpty())
         return;
-    tileTool_.Reset();
+    tools_.ResetTiles();
     // Centred on the middle of the visible area, on whole tiles.
     const Rect area = clipboard.Area();
     const int column = geometry_.columns.first + (geometry_.columns.end - geometry_.columns.first) / 2;
@@ -335,18 +216,22 @@ void CEditorView::FindMisalignedVision(bool next)
     MapSession* session = CurrentSession();
     if (!session)
         return;
-    tileTool_.Reset();
+    tools_.ResetTiles();
     if (!next) {
         bool tooMany = false;
         const bool found = session->FindMisalignedVision(tooMany);
         Refresh();
         if (tooMany)
-            Tell(this,
-                 "There were more misaligned tiles than this program could keep track of.\nYou will have to run "
-                 "this process again after you correct all the current tiles.",
-                 platform::MessageIcon::kInformation);
+            platform::ShowMessage(this,
+                                  QStringLiteral("There were more misaligned tiles than this program could keep track "
+                                                 "of.\nYou will have to run this process again after you correct all "
+                                                 "the current tiles."),
+                                  QStringLiteral("Editor"), platform::MessageButtons::kOk,
+                                  platform::MessageIcon::kInformation);
         if (!found) {
-            Tell(this, "There are no misaligned vision tiles on this map.", platform::MessageIcon::kInformation);
+            platform::ShowMessage(this, QStringLiteral("There are no misaligned vision tiles on this map."),
+                                  QStringLiteral("Editor"), platform::MessageButtons::kOk,
+                                  platform::MessageIcon::kInformation);
             return;
         }
     } else if (!session->NextMisalignedVision()) {
@@ -357,90 +242,12 @@ void CEditorView::FindMisalignedVision(bool next)
     Refresh();
 }
 
-void CEditorView::ClearMisalignedVision()
-{
-    MapSession* session = CurrentSession();
-    if (!session)
-        return;
-    platform::WaitCursor wait;
-    TileRect area = kWholeMap;
-    if (session->HasTileSelection()) {
-        if (Question(this,
-                     "This operation will clear all vision flags on tiles that have no physics set within the selected "
-                     "area.\n\nAre you sure you want to do this?",
-                     platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion) != platform::kIdYes)
-            return;
-        area = PixelsToTiles(Deflated(session->Selection()));
-    } else if (Question(this,
-                        "This operation will clear all vision flags on tiles that have no physics set on the entire "
-                        "map.\n\nAre you sure you want to do this?",
-                        platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion) != platform::kIdYes) {
-        return;
-    }
-    Applied(session->ClearMisalignedVision(area));
-}
-
-void CEditorView::AutoUpdateFlags()
-{
-    CMainFrame* frame = MainFrame();
-    MapSession* session = CurrentSession();
-    if (!session || !frame || !frame->Defaults() || !frame->Catalogue())
-        return;
-    // Only the physics and the vision layers have flags to stamp.
-    const bool physics = frame->Settings().tilePhysicsDisplay;
-    if (!physics && !frame->Settings().tileVisionDisplay)
-        return;
-    LevelRect area{0, 0, 32768, 32768};
-    if (session->HasTileSelection()) {
-        const Rect inner = Deflated(session->Selection());
-        area = {inner.left, inner.top, inner.right, inner.bottom};
-    } else if (Question(this,
-                        physics
-                            ? "This operation will set the physics flags for every object on your map!\nDo you want to "
-                              "continue?"
-                            : "This operation will set the vision flags for every object on your map!\nDo you want to "
-                              "continue?",
-                        platform::MessageButtons::kYesNo, platform::MessageIcon::kExclamation) != platform::kIdYes) {
-        return;
-    }
-    const std::vector<FlagStamp> stamps =
-        FindFlagStamps(session->Map().Objects(), area, *frame->Defaults(), *frame->Catalogue());
-    const TileEdit edit = session->Editor().StampFlags(stamps, physics ? TileLayer::kPhysics : TileLayer::kVision);
-    session->Applied(edit);
-    Applied(edit);
-}
-
-void CEditorView::ClearExcessTiles()
-{
-    MapSession* session = CurrentSession();
-    if (!session || !session->HasTileSelection())
-        return;
-    const Rect exact = Deflated(session->Selection());
-    session->Editor().ClearExcessTiles(exact.left / kTileSize, exact.top / kTileSize);
-    session->MapChanged(true);
-    Refresh();
-}
-
-void CEditorView::ResetLightColors()
-{
-    if (MapSession* session = CurrentSession())
-        session->Editor().ResetLightColors();
-}
-
 void CEditorView::SetGrid(int width, int height, int startColumn, int startRow)
 {
     if (MapData* map = Map()) {
         map->SetGridOptions(width, height, startColumn, startRow);
         RepaintAll();
     }
-}
-
-void CEditorView::SetFloorPhysics(int flag, int floor, bool override)
-{
-    MapSession* session = CurrentSession();
-    if (session &&
-        session->Editor().SetFloorPhysics(static_cast<uint8_t>(flag), static_cast<uint16_t>(floor), override))
-        GetDocument()->SetModifiedFlag(true);
 }
 
 QString CEditorView::SelectionText() const

@@ -5,13 +5,11 @@
 #include <QMouseEvent>
 
 #include "editor/editor_doc.h"
-#include "editor/editor_ids.h"
 #include "editor/editor_view.h"
 #include "editor/group_hsv_dialog.h"
 #include "editor/group_settings_dialog.h"
-#include "editor/main_frame.h"
+#include "editor/map_view_host.h"
 #include "editor/model/object_selection.h"
-#include "editor/object_dialog.h"
 #include "editor/object_float_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "platform/ui/dialog_result.h"
@@ -81,7 +79,7 @@ Rect CEditorView::MapToClient(const Rect& map) const
 
 TileLayer CEditorView::EditedLayer() const
 {
-    const CMainFrame* frame = MainFrame();
+    const MapViewHost* frame = ViewHost();
     if (frame && frame->Settings().tilePhysicsDisplay)
         return TileLayer::kPhysics;
     if (frame && frame->Settings().tileVisionDisplay)
@@ -91,7 +89,7 @@ TileLayer CEditorView::EditedLayer() const
 
 bool CEditorView::SnapToGrid() const
 {
-    const CMainFrame* frame = MainFrame();
+    const MapViewHost* frame = ViewHost();
     return frame && frame->Settings().snapToGrid;
 }
 
@@ -152,7 +150,7 @@ void CEditorView::InvertBand(const Rect& band)
 
 void CEditorView::HidePalettesForDrag()
 {
-    if (const CMainFrame* frame = MainFrame(); frame && frame->Settings().hidePalettesOnDrag)
+    if (const MapViewHost* frame = ViewHost(); frame && frame->Settings().hidePalettesOnDrag)
         ShowPalettes(false);
 }
 
@@ -176,46 +174,23 @@ void CEditorView::MoveObjectFloat()
     objectFloat_->setGeometry(geometry_.MapToClient(ToQt(objects->Bounds())));
     objectFloat_->show();
     RepaintObjectFloat();
-    const CMainFrame* frame = MainFrame();
-    if (ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr; dialog && objects->Count() == 1)
-        dialog->ShowLocation(&objects->Nodes().front().record, objects->Changes(),
-                             PlacedBox(objects->Nodes().front()).left, PlacedBox(objects->Nodes().front()).top);
+    objectWindow_.ShowLocation();
 }
 
 void CEditorView::ShowObjectDialog()
 {
-    CMainFrame* frame = MainFrame();
-    ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
-    if (!dialog || !dialog->HasWindow())
-        return;
-    if (SelectedCount() != 1) {
-        dialog->ShowWindow(false);
-        return;
-    }
-    if (frame->Settings().showObjectSettingsDialog)
-        LoadObjectDialog(*dialog);
+    objectWindow_.Show();
 }
 
 void CEditorView::HideObjectDialog()
 {
-    CMainFrame* frame = MainFrame();
-    if (ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr; dialog && dialog->HasWindow())
-        dialog->ShowWindow(false);
+    objectWindow_.Hide();
 }
 
 void CEditorView::ToggleObjectDialog(int x, int y)
 {
-    CMainFrame* frame = MainFrame();
-    ObjectDialog* dialog = frame ? frame->ObjectSettingsDialog() : nullptr;
-    if (!dialog || !dialog->HasWindow() || SelectedCount() != 1 || frame->Settings().showObjectSettingsDialog)
-        return;
     const QPoint at = geometry_.ClientToMap(QPoint(x, y));
-    if (Objects()->NodeAt(at.x(), at.y()) == ObjectSelection::kNone)
-        return;
-    if (dialog->Window()->isVisible())
-        dialog->ShowWindow(false);
-    else
-        LoadObjectDialog(*dialog);
+    objectWindow_.Toggle(at.x(), at.y());
 }
 
 void CEditorView::OpenGroupDialog(bool shift, int x, int y)
@@ -239,7 +214,7 @@ void CEditorView::OpenGroupDialog(bool shift, int x, int y)
 
 void CEditorView::ValuePicked(TileLayer layer, uint16_t value)
 {
-    CMainFrame* frame = MainFrame();
+    MapViewHost* frame = ViewHost();
     if (!frame)
         return;
     switch (layer) {
@@ -249,34 +224,9 @@ void CEditorView::ValuePicked(TileLayer layer, uint16_t value)
     }
 }
 
-MapTool* CEditorView::CurrentMapTool()
-{
-    switch (CurrentTool()) {
-    case ids::kToolTile: return &tileTool_;
-    case ids::kToolFill: return &fillTool_;
-    case ids::kToolObject: return &objectTool_;
-    default: return nullptr;
-    }
-}
-
-MapTool* CEditorView::DraggingTool()
-{
-    if (tileTool_.Dragging())
-        return &tileTool_;
-    if (objectTool_.Dragging())
-        return &objectTool_;
-    return nullptr;
-}
-
 int CEditorView::CursorAt(QPoint client) const
 {
-    if (!CurrentSession())
-        return 0;
-    if (CurrentTool() == ids::kToolFill)
-        return fillTool_.Cursor(*this, client.x(), client.y());
-    if (CurrentSession()->TileSelected())
-        return tileTool_.Cursor(*this, client.x(), client.y());
-    return objectTool_.Cursor(*this, client.x(), client.y());
+    return CurrentSession() ? tools_.Cursor(*this, client.x(), client.y()) : 0;
 }
 
 bool CEditorView::eventFilter(QObject* watched, QEvent* event)
@@ -301,52 +251,24 @@ void CEditorView::OnMouse(QEvent::Type type, const QMouseEvent& event)
         setFocus();
     if (!CurrentSession())
         return;
-    const bool left = mouse.button == ToolMouse::kLeft;
-    switch (type) {
-    case QEvent::MouseMove: {
+    if (type == QEvent::MouseMove) {
         if (screen_->rect().contains(point))
             mouse_ = point;
         dragMouse_ = point;
         const int cursor = CursorAt(point);
         screen_->setCursor(cursor ? platform::Resources::Cursor(cursor) : QCursor());
-        if (MapTool* tool = DraggingTool())
-            tool->Drag(*this, mouse);
-        break;
     }
-    case QEvent::MouseButtonPress:
-        if (left) {
-            if (MapTool* tool = CurrentMapTool())
-                tool->Press(*this, mouse);
-        } else if (!DraggingTool()) {
-            // The other buttons: quick edits with the tile tool, the object windows with the
-            // object tool.
-            if (CurrentTool() == ids::kToolTile)
-                quickEdit_.Press(*this, mouse);
-            else if (CurrentTool() == ids::kToolObject)
-                objectTool_.Press(*this, mouse);
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (!left)
-            quickEdit_.Release(*this, mouse);
-        else if (MapTool* tool = DraggingTool())
-            tool->Release(*this, mouse);
-        // A capture never outlives the buttons.
-        if (event.buttons() == Qt::NoButton && platform::MouseCapture::Owner() == screen_)
-            platform::MouseCapture::Release();
-        break;
-    case QEvent::MouseButtonDblClick:
-        if (left && CurrentTool() == ids::kToolTile)
-            tileTool_.DoubleClick(*this, mouse);
-        break;
-    default: break;
-    }
+    tools_.Mouse(*this, type, mouse);
+    // A capture never outlives the buttons.
+    if (type == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton &&
+        platform::MouseCapture::Owner() == screen_)
+        platform::MouseCapture::Release();
 }
 
 void CEditorView::OnTimer(int id)
 {
     using platform::ScrollCode;
-    MapTool* tool = DraggingTool();
+    MapTool* tool = tools_.Dragging();
     if (!CurrentSession() || !tool)
         return;
     const QRect client = ClientRect();

@@ -1,6 +1,10 @@
 #include "editor/main_frame.h"
+#include "editor/model/map_session.h"
+#include "editor/tile_commands.h"
 
 #include <QDir>
+#include <QMdiArea>
+#include <cstdlib>
 
 #include "editor/clear_area_dialog.h"
 #include "editor/cfs_palette_wnd.h"
@@ -64,6 +68,7 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    CEditorDoc::SetMapSetup(nullptr);
     // The defaults and settings are kept also when the window never went through its close.
     CleanUp();
 }
@@ -71,6 +76,20 @@ CMainFrame::~CMainFrame()
 CEditorView* CMainFrame::ActiveMapView() const
 {
     return qobject_cast<CEditorView*>(GetActiveView());
+}
+
+std::optional<QPoint> CMainFrame::MapAreaCorner() const
+{
+    if (!MdiArea())
+        return std::nullopt;
+    return MdiArea()->mapToGlobal(QPoint(0, 0));
+}
+
+MapSession* CMainFrame::ActiveSession() const
+{
+    const CEditorView* view = ActiveMapView();
+    const CEditorDoc* doc = view ? view->GetDocument() : nullptr;
+    return doc ? doc->Session() : nullptr;
 }
 
 platform::ToolWindow* CMainFrame::PaletteWindow() const
@@ -121,6 +140,23 @@ bool CMainFrame::OnCreate(const platform::CreateContext* context)
     catalogue_ = std::make_unique<SpriteCatalogue>(platform::ToFilePath(QDir::currentPath()));
     noObjectSprites_ = catalogue_->ObjectCount() == 0;
     defaults_ = std::make_unique<ObjectDefaults>(*catalogue_);
+    CEditorDoc::SetMapSetup([this] {
+        MapSetup setup;
+        setup.catalogue = catalogue_.get();
+        setup.gridWidth = settings_.gridWidth;
+        setup.gridHeight = settings_.gridHeight;
+        setup.gridStartColumn = settings_.gridStartXTile;
+        setup.gridStartRow = settings_.gridStartYTile;
+        setup.owner = this;
+        // Nothing is left to drop and a tile change still cannot be kept: the program ends.
+        setup.outOfMemory = [this] {
+            platform::ShowMessage(this, QStringLiteral("Out of Memory!\nExiting program."), QStringLiteral("Editor"),
+                                  platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
+            close();
+            std::exit(-1);
+        };
+        return setup;
+    });
     MakeObjectDialog();
     MakePalette();
     return true;
@@ -213,7 +249,7 @@ void CMainFrame::SelectTool(int tool)
         current = ids::kToolTile;
         view->RepaintAll();
     }
-    view->SwitchTool(settings_.currentTool, current);
+    view->SwitchTool(current);
     settings_.currentTool = current;
 }
 
@@ -224,10 +260,10 @@ void CMainFrame::ToggleFillTool()
         return;
     if (settings_.currentTool != ids::kToolFill) {
         fillReturnTool_ = settings_.currentTool;
-        view->SwitchTool(settings_.currentTool, ids::kToolFill);
+        view->SwitchTool(ids::kToolFill);
         settings_.currentTool = ids::kToolFill;
     } else {
-        view->SwitchTool(ids::kToolFill, fillReturnTool_);
+        view->SwitchTool(fillReturnTool_);
         settings_.currentTool = fillReturnTool_;
     }
 }
@@ -241,9 +277,10 @@ void CMainFrame::CopyOrCut(bool cut)
         objectClipboard_.Clear();
     else
         tileClipboard_.Clear();
-    if (view->HasTileSelection())
+    const MapSession& session = *ActiveSession();
+    if (session.HasTileSelection())
         view->CopyTiles(tileClipboard_, cut);
-    else if (view->HasSelectedObjects())
+    else if (!session.Objects().Empty())
         view->CopyObjects(objectClipboard_, cut);
 }
 
@@ -251,43 +288,46 @@ void CMainFrame::AddEditCommands()
 {
     using platform::CommandUi;
     // A command on the active map view, enabled while `enabled` says so.
-    auto onView = [this](int id, void (*run)(CEditorView&), bool (*enabled)(const CEditorView&)) {
+    auto onView = [this](int id, void (*run)(CEditorView&), bool (*enabled)(const MapSession&)) {
         OnCommand(id, [this, run] {
             if (CEditorView* view = ActiveMapView())
                 run(*view);
         });
         OnUpdateCommand(id, [this, enabled](CommandUi& ui) {
-            const CEditorView* view = ActiveMapView();
-            ui.Enable(view && enabled(*view));
+            const MapSession* session = ActiveSession();
+            ui.Enable(session && enabled(*session));
         });
     };
     onView(
-        cmd::kEditUndo, [](CEditorView& v) { v.UndoRedo(false); }, [](const CEditorView& v) { return v.CanUndo(); });
+        cmd::kEditUndo, [](CEditorView& v) { v.UndoRedo(false); },
+        [](const MapSession& s) { return s.History().CanUndo(); });
     onView(
-        cmd::kEditRedo, [](CEditorView& v) { v.UndoRedo(true); }, [](const CEditorView& v) { return v.CanRedo(); });
+        cmd::kEditRedo, [](CEditorView& v) { v.UndoRedo(true); },
+        [](const MapSession& s) { return s.History().CanRedo(); });
     onView(
         ids::kFloatSelection, [](CEditorView& v) { v.FloatSelection(); },
-        [](const CEditorView& v) { return v.HasTileSelection(); });
+        [](const MapSession& s) { return s.HasTileSelection(); });
     onView(
         ids::kEditDropSelection, [](CEditorView& v) { v.DropFloatingTiles(); },
-        [](const CEditorView& v) { return v.IsFloating(); });
+        [](const MapSession& s) { return s.IsFloating(); });
     onView(
         ids::kDropSelection, [](CEditorView& v) { v.DropSelection(); },
-        [](const CEditorView& v) { return v.IsFloating() || v.HasSelectedObjects(); });
+        [](const MapSession& s) { return s.IsFloating() || !s.Objects().Empty(); });
     onView(
         ids::kDeleteSelection, [](CEditorView& v) { v.DeleteSelection(); },
-        [](const CEditorView& v) { return v.HasAnySelection(); });
+        [](const MapSession& s) { return s.HasAnySelection(); });
     onView(
         ids::kRefreshUsedObjects, [](CEditorView& v) { v.RefreshUsedObjects(); },
-        [](const CEditorView&) { return true; });
+        [](const MapSession&) { return true; });
     onView(
-        ids::kResetLightColors, [](CEditorView& v) { v.ResetLightColors(); }, [](const CEditorView&) { return true; });
+        ids::kResetLightColors, [](CEditorView& v) { tile_commands::ResetLightColors(*v.GetDocument()->Session()); },
+        [](const MapSession&) { return true; });
 
     for (auto [id, cut] : {std::pair{cmd::kEditCopy, false}, std::pair{cmd::kEditCut, true}}) {
         OnCommand(id, [this, cut] { CopyOrCut(cut); });
         OnUpdateCommand(id, [this](CommandUi& ui) {
-            const CEditorView* view = ActiveMapView();
-            ui.Enable(view && (view->HasTileSelection() || view->HasSelectedObjects()));
+            const MapSession* session = ActiveSession();
+            ui.Enable(session && (session->HasTileSelection() || !session->Objects().Empty()));
         });
     }
     OnCommand(cmd::kEditPaste, [this] {
@@ -301,7 +341,7 @@ void CMainFrame::AddEditCommands()
         view->PasteTiles(tileClipboard_);
         // Switching from the tile tool to itself would discard the float just pasted.
         if (settings_.currentTool != ids::kToolTile)
-            view->SwitchTool(settings_.currentTool, ids::kToolTile);
+            view->SwitchTool(ids::kToolTile);
         settings_.currentTool = ids::kToolTile;
     });
     OnUpdateCommand(cmd::kEditPaste, [this](CommandUi& ui) {
@@ -322,8 +362,8 @@ void CMainFrame::AddEditCommands()
                 run(*view);
         });
         OnUpdateCommand(id, [this, needsList](CommandUi& ui) {
-            const CEditorView* view = ActiveMapView();
-            ui.Enable(view && settings_.tileVisionDisplay && (!needsList || view->MisalignedCount() > 0));
+            const MapSession* session = ActiveSession();
+            ui.Enable(session && settings_.tileVisionDisplay && (!needsList || session->MisalignedCount() > 0));
         });
     };
     vision(
@@ -331,26 +371,27 @@ void CMainFrame::AddEditCommands()
     vision(
         ids::kFindNextMisalignedVision, [](CEditorView& v) { v.FindMisalignedVision(true); }, true);
     vision(
-        ids::kClearMisalignedVision, [](CEditorView& v) { v.ClearMisalignedVision(); }, false);
+        ids::kClearMisalignedVision,
+        [](CEditorView& v) { tile_commands::ClearMisalignedVision(v, *v.GetDocument()->Session()); }, false);
 
     OnCommand(ids::kAutoUpdateFlags, [this] {
         if (CEditorView* view = ActiveMapView())
-            view->AutoUpdateFlags();
+            tile_commands::AutoUpdateFlags(*view, *ActiveSession(), *this);
     });
     OnUpdateCommand(ids::kAutoUpdateFlags, [this](CommandUi& ui) {
         ui.Enable(ActiveMapView() && (settings_.tilePhysicsDisplay || settings_.tileVisionDisplay));
     });
     OnCommand(ids::kClearExcessTiles, [this] {
         CEditorView* view = ActiveMapView();
-        if (!view || !view->HasTileSelection())
+        if (!view || !ActiveSession()->HasTileSelection())
             return;
         ClearAreaDialog dialog;
         if (dialog.DoModal(this) == platform::kIdOk)
-            view->ClearExcessTiles();
+            tile_commands::ClearExcessTiles(*view, *ActiveSession());
     });
     OnUpdateCommand(ids::kClearExcessTiles, [this](CommandUi& ui) {
-        const CEditorView* view = ActiveMapView();
-        ui.Enable(view && view->HasTileSelection());
+        const MapSession* session = ActiveSession();
+        ui.Enable(session && session->HasTileSelection());
     });
 }
 
@@ -366,7 +407,7 @@ void CMainFrame::OnCompileMap()
 {
     CEditorView* view = ActiveMapView();
     CEditorDoc* doc = view ? view->GetDocument() : nullptr;
-    if (!doc || !doc->Map())
+    if (!doc || !doc->Map() || !view->Renderer())
         return;
     const QString path = doc->PathName();
     if (path.isEmpty()) {
@@ -386,8 +427,8 @@ void CMainFrame::OnCompileMap()
             QStringLiteral("Do you want to generate the radar bitmap?\n(It will be saved as %1)")
                 .arg(platform::FromFilePath(bitmapPath)),
             QStringLiteral("Editor"), platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion);
-        view->SettleForSave();
-        result = LevelCompiler(*doc->Map())
+        doc->UpdateAllViews(nullptr, CEditorDoc::kSettleHint);
+        result = LevelCompiler(*doc->Map(), *view->Renderer())
                      .Compile(mapPath, answer == platform::kIdYes ? bitmapPath : std::string(), &report);
     }
     if (!result.error.empty()) {
@@ -502,8 +543,8 @@ void CMainFrame::AddCommands()
             view->RefreshRadar();
     });
     OnUpdateCommand(ids::kRefreshRadar, [this](CommandUi& ui) {
-        CEditorView* view = ActiveMapView();
-        ui.Enable(view && view->IsRadarStale());
+        const MapSession* session = ActiveSession();
+        ui.Enable(session && session->RadarStale());
     });
 
     // Status panes: one blank without a map.

@@ -10,12 +10,14 @@
 #include "editor/editor_ids.h"
 #include "editor/editor_settings.h"
 #include "editor/flag_dialog_base.h"
+#include "editor/map_view_host.h"
 #include "editor/model/object_finder.h"
 #include "editor/model/clipboards.h"
 #include "platform/ui/mdi_child_frame.h"
 #include "platform/ui/mdi_frame.h"
 
 namespace editor::model {
+class MapSession;
 class ObjectDefaults;
 class SpriteCatalogue;
 } // namespace editor::model
@@ -31,41 +33,45 @@ class CFSPaletteWnd;
 class ObjectDialog;
 class RadarWnd;
 
-class CMainFrame : public platform::MdiFrame {
+class CMainFrame : public platform::MdiFrame, public MapViewHost {
     Q_OBJECT
 public:
     CMainFrame();
     ~CMainFrame() override;
 
-    EditorSettings& Settings() { return settings_; }
-    const EditorSettings& Settings() const { return settings_; }
-    editor::model::SpriteCatalogue* Catalogue() const { return catalogue_.get(); }
-    editor::model::ObjectDefaults* Defaults() const { return defaults_.get(); }
-    RadarWnd* Radar() const { return radar_; }
-    CFSPaletteWnd* Palette() const { return palette_; }
+    EditorSettings& Settings() override { return settings_; }
+    const EditorSettings& Settings() const override { return settings_; }
+    editor::model::SpriteCatalogue* Catalogue() const override { return catalogue_.get(); }
+    editor::model::ObjectDefaults* Defaults() const override { return defaults_.get(); }
+    RadarWnd* Radar() const override { return radar_; }
+    CFSPaletteWnd* Palette() const override { return palette_; }
     // The Object Characteristics window, made with the frame and kept hidden until a view
     // shows an object in it.
-    ObjectDialog* ObjectSettingsDialog() const { return objectDialog_.get(); }
-    // The object sprite and row chosen in the sprite palette; none while the palette shows
-    // no object.
-    std::optional<editor::model::ObjectFinder::Choice> ChosenSprite() const;
+    ObjectDialog* ObjectSettingsDialog() const override { return objectDialog_.get(); }
+    std::optional<editor::model::ObjectFinder::Choice> ChosenSprite() const override;
+    bool IsShown() const override { return isVisible(); }
+    std::optional<QPoint> MapAreaCorner() const override;
     // The clipboards every map shares.
     editor::model::TileClipboard& Tiles() { return tileClipboard_; }
     editor::model::ObjectClipboard& Objects() { return objectClipboard_; }
     CEditorView* ActiveMapView() const;
+    // The editing session of the active map's document; null without a map.
+    editor::model::MapSession* ActiveSession() const override;
     // A floor pattern or flag picked in the palette (`fromPalette`) goes to the active view;
     // one picked on the map is shown selected in the palette.
-    void SetCurrentFloor(int floor, bool fromPalette);
-    void SetCurrentPhysics(int flag, bool fromPalette);
-    void SetCurrentVision(int flag, bool fromPalette);
+    void SetCurrentFloor(int floor, bool fromPalette) override;
+    void SetCurrentPhysics(int flag, bool fromPalette) override;
+    void SetCurrentVision(int flag, bool fromPalette) override;
+    void ActiveMapModified() override;
+    void DropSprite(int sprite, int row, QPoint global) override;
     int OpenViewCount() const { return paletteCount_; }
 
     // A palette category button: the floor, physics and vision categories switch to the tile
     // tool with their layer shown; the object tool stays itself.
-    void SelectTool(int tool);
+    void SelectTool(int tool) override;
     // Each map view counts itself in (true) when shown and out (false) when it goes; the radar
     // window is shown with the first and hidden with the last.
-    void ShowFloatingPalettes(bool show);
+    void ShowFloatingPalettes(bool show) override;
 
     // The "defaults" folder of the working folder.
     void LoadObjectDefaults();
@@ -76,9 +82,9 @@ public:
     // The heights of the active map, for the flag dialogs.
     FlagMapAccess MapAccess();
     // "Set objects default flags" for an object sprite and row, over `parent`.
-    void EditObjectDefaults(int sprite, int row, QWidget* parent);
+    void EditObjectDefaults(int sprite, int row, QWidget* parent) override;
     // Special/Set Terrain Physics...: the physics of the active view's current floor pattern.
-    void SetTerrainPhysics();
+    void SetTerrainPhysics() override;
 
 protected:
     bool OnCreate(const platform::CreateContext* context) override;
@@ -93,7 +99,7 @@ private:
     void MakeObjectDialog();
     void MakePalette();
     void SetCurrentValue(int value, bool fromPalette, void (CFSPaletteWnd::*select)(int),
-                         void (CEditorView::*store)(uint16_t));
+                         void (editor::model::MapSession::*store)(uint16_t));
     // Closes the error log, saves the defaults and writes the settings, once.
     void CleanUp();
     void Toggle(bool& setting, bool repaint);

@@ -10,7 +10,9 @@
 #include "editor/grid_options_dialog.h"
 #include "editor/main_frame.h"
 #include "editor/model/map_data.h"
+#include "editor/model/map_session.h"
 #include "editor/preferences_dialog.h"
+#include "editor/tile_commands.h"
 #include "platform/ui/application.h"
 #include "platform/ui/command_ui.h"
 #include "platform/ui/dialog_result.h"
@@ -25,8 +27,8 @@ FlagMapAccess CMainFrame::MapAccess()
 {
     FlagMapAccess access;
     access.heights = [this]() -> MapHeader* {
-        CEditorView* view = ActiveMapView();
-        return view && view->Map() ? &view->Map()->Header() : nullptr;
+        MapSession* session = ActiveSession();
+        return session ? &session->Map().Header() : nullptr;
     };
     access.modified = [this] {
         if (CEditorView* view = ActiveMapView())
@@ -68,10 +70,11 @@ void CMainFrame::SetTerrainPhysics()
     CEditorView* view = ActiveMapView();
     if (!view)
         return;
-    const int floor = view->CurrentFloor();
+    const int floor = ActiveSession()->CurrentFloor();
     FloorPhysicsDialog dialog(floor, MapAccess());
     if (dialog.DoModal(this) == platform::kIdOk)
-        view->SetFloorPhysics(dialog.physicsFlag, floor, dialog.overrideNonBlank != 0);
+        if (tile_commands::SetFloorPhysics(*ActiveSession(), dialog.physicsFlag, floor, dialog.overrideNonBlank != 0))
+            view->GetDocument()->SetModifiedFlag(true);
 }
 
 void CMainFrame::OnGridOptions()

@@ -2,9 +2,11 @@
 // the Object Characteristics window they keep up to date and the objects' default flags.
 #include "editor/cfs_palette_wnd.h"
 #include "editor/default_flags_dialog.h"
+#include "editor/editor_doc.h"
 #include "editor/editor_ids.h"
 #include "editor/editor_view.h"
 #include "editor/main_frame.h"
+#include "editor/model/map_session.h"
 #include "editor/model/object_selection.h"
 #include "editor/object_dialog.h"
 #include "platform/ui/command_ui.h"
@@ -19,14 +21,6 @@ void CMainFrame::MakeObjectDialog()
 {
     objectDialog_ = std::make_unique<ObjectDialog>();
     objectDialog_->CreatePopup(this);
-    objectDialog_->SetCurrentToken([this]() -> uint64_t {
-        CEditorView* view = ActiveMapView();
-        return view && view->Objects() ? view->Objects()->Changes() : ~uint64_t{0};
-    });
-    objectDialog_->SetChangeListener([this] {
-        if (CEditorView* view = ActiveMapView())
-            view->RepaintObjectFloat();
-    });
     objectDialog_->SetDefaultFlagsEditor(
         [this](int sprite, int row, QWidget* parent) { EditObjectDefaults(sprite, row, parent); });
 }
@@ -37,9 +31,24 @@ void CMainFrame::EditObjectDefaults(int sprite, int row, QWidget* parent)
     dialog.DoModal(parent ? parent : this);
 }
 
+void CMainFrame::ActiveMapModified()
+{
+    if (CEditorView* view = ActiveMapView())
+        view->GetDocument()->SetModifiedFlag(true);
+}
+
+void CMainFrame::DropSprite(int sprite, int row, QPoint global)
+{
+    CEditorView* view = ActiveMapView();
+    if (!view)
+        return;
+    view->ClearSelection(true);
+    view->DropPaletteSprite(sprite, row, global);
+}
+
 void CMainFrame::MakePalette()
 {
-    palette_ = new CFSPaletteWnd(this);
+    palette_ = new CFSPaletteWnd(*this, this);
     const int* r = settings_.viewerRect;
     if (r[2] > r[0] && r[3] > r[1]) {
         palette_->SetWindowRect(QRect(QPoint(r[0], r[1]), QPoint(r[2] - 1, r[3] - 1)));
@@ -57,29 +66,29 @@ void CMainFrame::MakePalette()
 }
 
 void CMainFrame::SetCurrentValue(int value, bool fromPalette, void (CFSPaletteWnd::*select)(int),
-                                 void (CEditorView::*store)(uint16_t))
+                                 void (MapSession::*store)(uint16_t))
 {
     if (!fromPalette) {
         if (palette_)
             (palette_->*select)(value);
-    } else if (CEditorView* view = ActiveMapView()) {
-        (view->*store)(static_cast<uint16_t>(value));
+    } else if (MapSession* session = ActiveSession()) {
+        (session->*store)(static_cast<uint16_t>(value));
     }
 }
 
 void CMainFrame::SetCurrentFloor(int floor, bool fromPalette)
 {
-    SetCurrentValue(floor, fromPalette, &CFSPaletteWnd::SelectFloor, &CEditorView::SetCurrentFloor);
+    SetCurrentValue(floor, fromPalette, &CFSPaletteWnd::SelectFloor, &MapSession::SetCurrentFloor);
 }
 
 void CMainFrame::SetCurrentPhysics(int flag, bool fromPalette)
 {
-    SetCurrentValue(flag, fromPalette, &CFSPaletteWnd::SelectPhysics, &CEditorView::SetCurrentPhysics);
+    SetCurrentValue(flag, fromPalette, &CFSPaletteWnd::SelectPhysics, &MapSession::SetCurrentPhysics);
 }
 
 void CMainFrame::SetCurrentVision(int flag, bool fromPalette)
 {
-    SetCurrentValue(flag, fromPalette, &CFSPaletteWnd::SelectVision, &CEditorView::SetCurrentVision);
+    SetCurrentValue(flag, fromPalette, &CFSPaletteWnd::SelectVision, &MapSession::SetCurrentVision);
 }
 
 std::optional<ObjectFinder::Choice> CMainFrame::ChosenSprite() const
@@ -111,18 +120,18 @@ void CMainFrame::AddObjectCommands()
     };
     for (const ViewCommand& c : commands) {
         OnCommand(c.id, [this, c] {
-            if (CEditorView* view = ActiveMapView(); view && view->Objects())
+            if (CEditorView* view = ActiveMapView(); view && ActiveSession())
                 (view->*c.run)();
         });
         OnUpdateCommand(c.id, [this, c](CommandUi& ui) {
-            const CEditorView* view = ActiveMapView();
-            const int n = view ? view->SelectedCount() : 0;
+            const MapSession* session = ActiveSession();
+            const int n = session ? session->Objects().Count() : 0;
             ui.Enable(c.selected < 0 ? n == -c.selected : n >= c.selected);
         });
     }
     OnCommand(ids::kGridAlignObjects, [this] {
         CEditorView* view = ActiveMapView();
-        if (!view || view->SelectedCount() == 0)
+        if (!view || ActiveSession()->Objects().Empty())
             return;
         if (platform::ShowMessage(this,
                                   QStringLiteral("This operation will affect any object on the map that matches\nany "
@@ -133,8 +142,8 @@ void CMainFrame::AddObjectCommands()
             view->GridAlignObjects();
     });
     OnUpdateCommand(ids::kGridAlignObjects, [this](CommandUi& ui) {
-        const CEditorView* view = ActiveMapView();
-        ui.Enable(view && view->SelectedCount() > 0);
+        const MapSession* session = ActiveSession();
+        ui.Enable(session && !session->Objects().Empty());
     });
 
     for (auto [id, run] : {std::pair{ids::kFindNextObject, &CEditorView::FindNextObject},
@@ -149,12 +158,12 @@ void CMainFrame::AddObjectCommands()
     for (auto [id, run] : {std::pair{ids::kNextObjectLayer, &CEditorView::NextObjectLayer},
                            std::pair{ids::kPreviousObjectLayer, &CEditorView::PreviousObjectLayer}}) {
         OnCommand(id, [this, run] {
-            if (CEditorView* view = ActiveMapView(); view && view->StackCount() > 1)
+            if (CEditorView* view = ActiveMapView(); view && ActiveSession()->Objects().Stack().size() > 1)
                 (view->*run)();
         });
         OnUpdateCommand(id, [this](CommandUi& ui) {
-            const CEditorView* view = ActiveMapView();
-            ui.Enable(view && view->StackCount() > 1);
+            const MapSession* session = ActiveSession();
+            ui.Enable(session && session->Objects().Stack().size() > 1);
         });
     }
 }

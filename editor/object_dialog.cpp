@@ -5,6 +5,7 @@
 #include "editor/model/object_defaults.h"
 #include "editor/object_choices.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/edit_box.h"
 #include "platform/ui/resources.h"
 
 using namespace levels;
@@ -23,6 +24,16 @@ constexpr SpinRange kSpins[] = {{ids::kObjIntensitySpin, {0, 23}},
                                 {ids::kObjHueSpin, kHueLimits},
                                 {ids::kObjSaturationSpin, kShiftLimits},
                                 {ids::kObjValueSpin, kShiftLimits}};
+
+// The edits' ranges, held while typing: a value outside never stands in the window.
+struct EditRange {
+    int id;
+    Limits limits;
+};
+constexpr EditRange kEditRanges[] = {{ids::kObjAnimationTime, {0, 1023}}, {ids::kObjTimeDelta, {0, 8191}},
+                                     {ids::kObjExtraData, {0, 8191}},     {ids::kObjPaletteShift, {0, 255}},
+                                     {ids::kObjIntensity, {0, 23}},       {ids::kObjHue, kHueLimits},
+                                     {ids::kObjSaturation, kShiftLimits}, {ids::kObjValue, kShiftLimits}};
 
 } // namespace
 
@@ -49,18 +60,20 @@ ObjectDialog::ObjectDialog() : Dialog(TemplateFor<ids::kObjectDialog>())
     On(ids::kObjSet, Notification::kClicked, [this] { OnSet(); });
     On(ids::kObjReset, Notification::kClicked, [this] { OnReset(); });
     On(ids::kObjDefaultFlags, Notification::kClicked, [this] {
-        if (record_ && defaultFlags_)
-            defaultFlags_(static_cast<int>(record_->SpriteIndex()), static_cast<int>(record_->AnimationRow()),
-                          Window());
+        const LevelObjectRecord* record = Record();
+        if (record && defaultFlags_)
+            defaultFlags_(static_cast<int>(record->SpriteIndex()), static_cast<int>(record->AnimationRow()), Window());
     });
-    On({ids::kObjLoopDelay, ids::kObjZHeight}, Notification::kClicked,
-       [this](platform::NotifyEvent&) { ShowExtraLabel(); });
-    On({ids::kObjHue, ids::kObjSaturation, ids::kObjValue}, Notification::kChange,
-       [this](platform::NotifyEvent&) { Live(&ObjectSettings::WriteTint); });
-    On(ids::kObjIntensity, Notification::kChange, [this] { Live(&ObjectSettings::WriteShading); });
-    On(ids::kObjLightColor, Notification::kSelChange, [this] { Live(&ObjectSettings::WriteShading); });
-    On(ids::kObjPaletteShift, Notification::kChange, [this] { Live(&ObjectSettings::WritePaletteShift); });
-    On(ids::kObjTranslucency, Notification::kSelChange, [this] { Live(&ObjectSettings::WriteTranslucency); });
+    On({ids::kObjLoopDelay, ids::kObjZHeight}, Notification::kClicked, [this](platform::NotifyEvent&) {
+        ShowExtraLabel();
+        Accept();
+    });
+    On({ids::kObjAnimationTime, ids::kObjTimeDelta, ids::kObjExtraData, ids::kObjPaletteShift, ids::kObjIntensity,
+        ids::kObjHue, ids::kObjSaturation, ids::kObjValue},
+       Notification::kChange, [this](platform::NotifyEvent&) { Accept(); });
+    On({ids::kObjLightColor, ids::kObjTranslucency, ids::kObjDrawOrder, ids::kObjDetail}, Notification::kSelChange,
+       [this](platform::NotifyEvent&) { Accept(); });
+    On(ids::kObjSmartTranslucency, Notification::kClicked, [this] { Accept(); });
 }
 
 void ObjectDialog::OnInitDialog()
@@ -70,6 +83,9 @@ void ObjectDialog::OnInitDialog()
     Fill(ItemAs<platform::ComboBox>(ids::kObjDrawOrder), kDrawOrders);
     Fill(ItemAs<platform::ComboBox>(ids::kObjDetail), kDetails);
     SetSpinRanges(*this, kSpins);
+    for (const EditRange& r : kEditRanges)
+        if (auto* edit = ItemAs<platform::EditBox>(r.id))
+            edit->SetIntRange(r.limits.lower, r.limits.upper);
     // No item until an object is loaded.
     settings_.lightColor = -1;
     loading_ = true;
@@ -77,17 +93,17 @@ void ObjectDialog::OnInitDialog()
     loading_ = false;
 }
 
-void ObjectDialog::LoadObject(LevelObjectRecord* record, int maxSolidIndex, const QString& title, uint64_t token,
-                              ObjectDefaults* defaults, QPoint corner)
+void ObjectDialog::LoadObject(Target target, int maxSolidIndex, const QString& title, ObjectDefaults* defaults,
+                              QPoint corner)
 {
+    LevelObjectRecord* record = target.record ? target.record() : nullptr;
     if (!HasWindow() || !record)
         return;
     maxSolidIndex_ = maxSolidIndex;
     paletteBinding_->Range(0, PaletteShiftLimit());
     defaultReplaced_ = false;
     loading_ = true;
-    record_ = record;
-    token_ = token;
+    target_ = std::move(target);
     defaults_ = defaults;
     if (!initialised_) {
         initialised_ = true;
@@ -98,28 +114,33 @@ void ObjectDialog::LoadObject(LevelObjectRecord* record, int maxSolidIndex, cons
         record->SetShadingLevel(0);
     loaded_ = *record;
     title_ = title;
-    FillControls();
+    FillControls(*record);
     loading_ = false;
 }
 
-void ObjectDialog::FillControls()
+LevelObjectRecord* ObjectDialog::Record() const
 {
-    settings_ = ObjectSettings::Read(*record_);
+    return target_.record ? target_.record() : nullptr;
+}
+
+void ObjectDialog::FillControls(const LevelObjectRecord& record)
+{
+    settings_ = ObjectSettings::Read(record);
     setAsDefault_ = 0;
     Window()->setWindowTitle(title_);
     const bool wasLoading = loading_;
     loading_ = true;
     UpdateData(false);
-    ShowLocation(record_, token_, record_->X(), record_->Y());
+    ShowLocation(target_.owner, target_.token, record.X(), record.Y());
     ShowExtraLabel();
     EnableItem(ids::kObjPaletteShift, true);
     SetItemText(ids::kObjMaxSolid, maxSolidIndex_ != 0 ? QString::number(maxSolidIndex_) : QStringLiteral(" "));
     loading_ = wasLoading;
 }
 
-void ObjectDialog::ShowLocation(const LevelObjectRecord* record, uint64_t token, int x, int y)
+void ObjectDialog::ShowLocation(const void* owner, uint64_t token, int x, int y)
 {
-    if (!HasWindow() || !Holds(record, token))
+    if (!HasWindow() || !Holds(owner, token))
         return;
     location_ = QString::asprintf(" %d, %d", x, y);
     SetItemText(ids::kObjLocation, location_);
@@ -131,72 +152,86 @@ void ObjectDialog::ShowExtraLabel()
                 ItemChecked(ids::kObjZHeight) ? QStringLiteral("Z Height") : QStringLiteral("LoopDelay"));
 }
 
-ObjectSettings ObjectDialog::ReadControls() const
+ObjectSettings ObjectDialog::ReadControls(const LevelObjectRecord& record) const
 {
-    ObjectSettings s;
-    s.animationTime = ItemInt(ids::kObjAnimationTime);
-    s.timeDelta = ItemInt(ids::kObjTimeDelta);
-    s.extraData = ItemInt(ids::kObjExtraData);
-    s.heightFlag = ItemChecked(ids::kObjZHeight) ? 1 : 0;
-    s.paletteShift = ItemInt(ids::kObjPaletteShift);
-    s.intensity = ItemInt(ids::kObjIntensity);
-    s.hue = ItemInt(ids::kObjHue);
-    s.saturation = ItemInt(ids::kObjSaturation);
-    s.value = ItemInt(ids::kObjValue);
-    const auto index = [this](int id) {
-        const auto* combo = ItemAs<platform::ComboBox>(id);
-        return combo ? combo->currentIndex() : -1;
+    ObjectSettings s = ObjectSettings::Read(record);
+    const auto number = [this](int id, int& value) {
+        bool ok = false;
+        const int typed = ItemInt(id, &ok);
+        if (ok)
+            value = typed;
     };
-    s.lightColor = index(ids::kObjLightColor);
-    s.translucency = index(ids::kObjTranslucency);
-    s.drawOrder = index(ids::kObjDrawOrder);
-    s.detail = index(ids::kObjDetail);
+    number(ids::kObjAnimationTime, s.animationTime);
+    number(ids::kObjTimeDelta, s.timeDelta);
+    number(ids::kObjExtraData, s.extraData);
+    number(ids::kObjPaletteShift, s.paletteShift);
+    number(ids::kObjIntensity, s.intensity);
+    number(ids::kObjHue, s.hue);
+    number(ids::kObjSaturation, s.saturation);
+    number(ids::kObjValue, s.value);
+    s.heightFlag = ItemChecked(ids::kObjZHeight) ? 1 : 0;
+    const auto index = [this](int id, int& value) {
+        const auto* combo = ItemAs<platform::ComboBox>(id);
+        if (combo && combo->currentIndex() >= 0)
+            value = combo->currentIndex();
+    };
+    index(ids::kObjLightColor, s.lightColor);
+    index(ids::kObjTranslucency, s.translucency);
+    index(ids::kObjDrawOrder, s.drawOrder);
+    index(ids::kObjDetail, s.detail);
     s.smartTranslucency = ItemChecked(ids::kObjSmartTranslucency) ? 1 : 0;
     return s;
 }
 
-bool ObjectDialog::Holds(const LevelObjectRecord* record, uint64_t token) const
+bool ObjectDialog::Holds(const void* owner, uint64_t token) const
 {
-    return record_ && record == record_ && token == token_;
+    return target_.owner && owner == target_.owner && token == target_.token;
 }
 
-void ObjectDialog::Live(void (ObjectSettings::*write)(LevelObjectRecord&) const)
+void ObjectDialog::Release(const void* owner)
 {
-    if (!initialised_ || loading_ || !record_ || !current_ || current_() != token_)
+    if (!owner || owner != target_.owner)
         return;
-    const ObjectSettings typed = ReadControls();
-    (typed.*write)(*record_);
-    if (changed_)
-        changed_();
+    target_ = {};
+    if (HasWindow())
+        ShowWindow(false);
 }
 
-bool ObjectDialog::StoreObject(LevelObjectRecord* record, uint64_t token)
+void ObjectDialog::Accept()
 {
-    if (!Holds(record, token))
-        return true;
-    if (!UpdateData(true))
-        return false;
-    settings_.Write(*record, maxSolidIndex_);
-    return true;
+    if (!initialised_ || loading_)
+        return;
+    LevelObjectRecord* record = Record();
+    if (!record)
+        return;
+    ReadControls(*record).WriteTyped(*record);
+    Changed();
+}
+
+void ObjectDialog::Changed()
+{
+    if (target_.changed)
+        target_.changed();
 }
 
 void ObjectDialog::OnSet()
 {
-    if (!record_ || !current_ || current_() != token_)
+    LevelObjectRecord* record = Record();
+    if (!record)
         return;
     // Set acts on what the controls hold even when a value fails its check.
     if (!UpdateData(true)) {
-        settings_ = ReadControls();
+        settings_ = ReadControls(*record);
         setAsDefault_ = ItemChecked(ids::kObjSetAsDefault) ? 1 : 0;
     }
-    settings_.Write(*record_, maxSolidIndex_);
+    settings_.Write(*record, maxSolidIndex_);
     if (setAsDefault_ && defaults_) {
         // A sprite without a catalogue name has no entry to put back.
-        ObjectDefaultEntry* entry = defaults_->Find(record_->SpriteIndex(), record_->AnimationRow(), true);
+        ObjectDefaultEntry* entry = defaults_->Find(record->SpriteIndex(), record->AnimationRow(), true);
         defaultReplaced_ = entry != nullptr;
         if (entry)
             previousDefault_ = entry->record;
-        defaults_->Set(*record_);
+        defaults_->Set(*record);
         setAsDefault_ = 0;
         loading_ = true;
         UpdateData(false);
@@ -204,22 +239,21 @@ void ObjectDialog::OnSet()
     } else {
         defaultReplaced_ = false;
     }
-    if (changed_)
-        changed_();
+    Changed();
 }
 
 void ObjectDialog::OnReset()
 {
-    if (!record_ || !current_ || current_() != token_)
+    LevelObjectRecord* record = Record();
+    if (!record)
         return;
-    ObjectSettings::CopyFields(loaded_, *record_);
+    ObjectSettings::CopyFields(loaded_, *record);
     loading_ = true;
-    FillControls();
+    FillControls(*record);
     loading_ = false;
     if (defaultReplaced_ && defaults_)
         defaults_->Set(previousDefault_);
-    if (changed_)
-        changed_();
+    Changed();
 }
 
 } // namespace editor

@@ -1,7 +1,8 @@
 #pragma once
-// The modeless "Object Characteristics" window: the settings of the one selected object. Most
-// edits reach the object as they are typed; Set writes every field (and, asked to, makes them
-// the default of the sprite's row), Reset puts back what the object had when it was loaded.
+// The modeless "Object Characteristics" window: the settings of the one selected object. Every
+// edit reaches the object as it is typed; Set writes every field again under the checks (and,
+// asked to, makes them the default of the sprite's row), Reset puts back what the object had
+// when it was loaded.
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -17,27 +18,32 @@ namespace editor {
 
 class ObjectDialog : public platform::Dialog {
 public:
+    // The object the dialog shows.
+    struct Target {
+        // Who loaded it (a map view) and which of its selections it was: the dialog holds it
+        // while both are the same.
+        const void* owner = nullptr;
+        uint64_t token = 0;
+        // The object's record while it is still that selection's one object; null after.
+        std::function<levels::LevelObjectRecord*()> record;
+        // Called after each edit reached the object (the view repaints its float window).
+        std::function<void()> changed;
+    };
+
     ObjectDialog();
 
-    // The object whose settings the dialog shows, and the sprite's MaxSolidIndex. `title`
-    // names it; `token` tells this selection apart from any later one (the view's count of
-    // selection changes), `defaults` is the store Set As Default writes to. The first load puts
-    // the window's top-right corner at `corner` (screen pixels).
-    void LoadObject(levels::LevelObjectRecord* record, int maxSolidIndex, const QString& title, uint64_t token,
-                    editor::model::ObjectDefaults* defaults, QPoint corner = QPoint());
-    // The dialog was loaded from this object and this selection.
-    bool Holds(const levels::LevelObjectRecord* record, uint64_t token) const;
-    // The loaded object moved to (x, y): the location shows it, the other values stay as typed.
-    void ShowLocation(const levels::LevelObjectRecord* record, uint64_t token, int x, int y);
-    // Validates the controls and writes every field into `record`. False when a value is out of
-    // range (the object then stays selected). An object the dialog was not loaded from, or no
-    // longer shows, is left alone.
-    bool StoreObject(levels::LevelObjectRecord* record, uint64_t token);
-    // What tells the dialog which selection is current; live edits reach only the loaded object
-    // while it is.
-    void SetCurrentToken(std::function<uint64_t()> current) { current_ = std::move(current); }
-    // Called after each live edit (the view repaints its float window).
-    void SetChangeListener(std::function<void()> listener) { changed_ = std::move(listener); }
+    // Shows the object's settings; `maxSolidIndex` is its sprite's, `title` names it,
+    // `defaults` is the store Set As Default writes to. The first load puts the window's
+    // top-right corner at `corner` (screen pixels). From then on every value goes into the
+    // object as soon as its control holds one, so nothing is left in the window to store.
+    void LoadObject(Target target, int maxSolidIndex, const QString& title, editor::model::ObjectDefaults* defaults,
+                    QPoint corner = QPoint());
+    // The dialog was loaded from this owner's selection, or from any of its selections.
+    bool Holds(const void* owner, uint64_t token) const;
+    // The owner goes: the dialog hides when it shows one of its objects, and forgets it.
+    void Release(const void* owner);
+    // The loaded object moved to (x, y).
+    void ShowLocation(const void* owner, uint64_t token, int x, int y);
     // "Set objects default flags...": runs the default flags editor for a sprite and row.
     void SetDefaultFlagsEditor(std::function<void(int sprite, int row, QWidget* parent)> editor)
     {
@@ -51,21 +57,24 @@ protected:
     void OnInitDialog() override;
 
 private:
-    void FillControls();
-    // The controls' values as they stand, without range checks.
-    editor::model::ObjectSettings ReadControls() const;
+    // The object while the dialog still shows it; null otherwise.
+    levels::LevelObjectRecord* Record() const;
+    void FillControls(const levels::LevelObjectRecord& record);
+    // The controls' values as they stand, without range checks; a number not (yet) whole, such
+    // as an empty field, keeps the object's value.
+    editor::model::ObjectSettings ReadControls(const levels::LevelObjectRecord& record) const;
     void OnSet();
     void OnReset();
-    // A live edit: the controls are read without range checks and one field is written.
-    void Live(void (editor::model::ObjectSettings::*write)(levels::LevelObjectRecord&) const);
+    // A control changed: every value goes into the object as typed.
+    void Accept();
+    void Changed();
     void ShowExtraLabel();
 
     editor::model::ObjectSettings settings_;
     int setAsDefault_ = 0;
     QString location_;
-    levels::LevelObjectRecord* record_ = nullptr;
+    Target target_;
     levels::LevelObjectRecord loaded_;
-    uint64_t token_ = 0;
     int maxSolidIndex_ = 0;
     editor::model::ObjectDefaults* defaults_ = nullptr;
     levels::LevelObjectRecord previousDefault_;
@@ -74,8 +83,6 @@ private:
     bool loading_ = false;
     QString title_;
     platform::DataExchange::Binding* paletteBinding_ = nullptr;
-    std::function<uint64_t()> current_;
-    std::function<void()> changed_;
     std::function<void(int, int, QWidget*)> defaultFlags_;
 };
 

@@ -15,20 +15,21 @@ using namespace editor::model;
 
 namespace editor {
 
-void ObjectFloatWnd::SetSource(const std::vector<SelectedObject>* selection, MapData* map)
+void ObjectFloatWnd::SetSource(const std::vector<SelectedObject>* selection, MapData* map, MapRenderer* renderer)
 {
     selection_ = selection;
     map_ = map;
+    renderer_ = renderer;
 }
 
 void ObjectFloatWnd::Draw(const Rect& area, const FloatLayers& layers)
 {
-    if (!map_ || !selection_ || selection_->empty() || !display_->Buffer() || !map_->Catalogue())
+    if (!map_ || !renderer_ || !selection_ || selection_->empty() || !display_->Buffer() || !map_->Catalogue())
         return;
     display_->SyncWindow();
     display_->FillRect(0, nullptr);
-    map_->Renderer().DrawFloors(*display_, area.left, area.top, area, map_->Tiles(), kMapSide, kMapSide, 0, 0, false);
-    map_->Renderer().DrawObjects(*display_, area.left, area.top, area, layers.objectFrames);
+    renderer_->DrawFloors(*display_, area.left, area.top, area, map_->Tiles(), kMapSide, kMapSide, 0, 0, false);
+    renderer_->DrawObjects(*display_, area.left, area.top, area, layers.objectFrames);
     // The selected objects where they would land, as still pictures.
     std::vector<LevelObjectRecord> placed;
     placed.reserve(selection_->size());
@@ -45,8 +46,8 @@ void ObjectFloatWnd::Draw(const Rect& area, const FloatLayers& layers)
     list.push_back(nullptr);
     DrawLevelObjects(nullptr, map_->Catalogue()->ObjectTable(), list.data(), *display_, area.left, area.top, 255, -1,
                      false, false, 0, 0, -1, 0, false);
-    map_->Renderer().DrawOverlays(*display_, area.left, area.top, area, map_->Tiles(), kMapSide, kMapSide, false, false,
-                                  layers.grid);
+    renderer_->DrawOverlays(*display_, area.left, area.top, area, map_->Tiles(), kMapSide, kMapSide, false, false,
+                            layers.grid);
     display_->Present(0);
     const auto outline = [&](const SelectedObject& node, Qt::GlobalColor colour) {
         const QRect frame = ToQt(DrawnBox(node)).translated(-area.left, -area.top);

@@ -15,14 +15,16 @@ public:
     // A child of the view's client area, hidden until objects are selected.
     using FloatWnd::FloatWnd;
 
-    // The view's selection (never owned) and the map beneath.
-    void SetSource(const std::vector<editor::model::SelectedObject>* selection, editor::model::MapData* map);
+    // The view's selection (never owned), the map beneath and the view's renderer of it.
+    void SetSource(const std::vector<editor::model::SelectedObject>* selection, editor::model::MapData* map,
+                   editor::model::MapRenderer* renderer);
     // Draws the window at `area`, the map pixels it covers (the selection's bounds).
     void Draw(const library::Rect& area, const FloatLayers& layers);
 
 private:
     const std::vector<editor::model::SelectedObject>* selection_ = nullptr;
     editor::model::MapData* map_ = nullptr;
+    editor::model::MapRenderer* renderer_ = nullptr;
 };
 
 } // namespace editor

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "editor/model/map_data.h"
 #include "editor/model/map_renderer.h"
 #include "library/surface.h"
 #include "library/window_display.h"
@@ -39,7 +38,7 @@ QSize RadarWnd::ClientSize() const
     return screen_->size();
 }
 
-void RadarWnd::Update(MapData* map, RadarSpan columns, RadarSpan rows, const QRect& home)
+void RadarWnd::Update(MapRenderer* renderer, RadarSpan columns, RadarSpan rows, const QRect& home)
 {
     // Placed once the owner is on the screen, where the view's corner is known.
     if (!hasPlace_ && parentWidget() && parentWidget()->isVisible()) {
@@ -48,11 +47,11 @@ void RadarWnd::Update(MapData* map, RadarSpan columns, RadarSpan rows, const QRe
         SetWindowRect(QRect(home.topLeft(), QSize(kMinClient, kMinClient) + frame));
         hasPlace_ = true;
     }
-    Surface* image = map ? map->Renderer().RadarImage() : nullptr;
-    if (map != map_ || image != image_) {
+    Surface* image = renderer ? renderer->RadarImage() : nullptr;
+    if (renderer != renderer_ || image != image_) {
         const QSize client = ClientSize();
         geometry_.Recentre(columns, rows, client.width(), client.height());
-        map_ = map;
+        renderer_ = renderer;
         image_ = image;
     }
     geometry_.viewColumns = columns;
@@ -96,10 +95,10 @@ void RadarWnd::Follow(bool vertical, RadarSpan view)
     DrawViewFrame();
 }
 
-void RadarWnd::ForgetMap(MapData* map)
+void RadarWnd::Forget(const MapRenderer* renderer)
 {
-    if (map_ == map) {
-        map_ = nullptr;
+    if (renderer_ == renderer) {
+        renderer_ = nullptr;
         image_ = nullptr;
     }
 }

@@ -9,7 +9,7 @@
 #include "platform/ui/tool_window.h"
 
 namespace editor::model {
-class MapData;
+class MapRenderer;
 }
 namespace library {
 class Surface;
@@ -30,9 +30,10 @@ public:
     explicit RadarWnd(QWidget* owner);
     ~RadarWnd() override;
 
-    // The view became active, or its map's radar image changed: the image of `map` with the
-    // view's tile rectangle. The first call places the window at `home` when it has no place yet.
-    void Update(editor::model::MapData* map, RadarSpan columns, RadarSpan rows, const QRect& home);
+    // The view became active, or its map's radar image changed: the image `renderer` built of
+    // the view's map, with the view's tile rectangle. The first call places the window at
+    // `home` when it has no place yet.
+    void Update(editor::model::MapRenderer* renderer, RadarSpan columns, RadarSpan rows, const QRect& home);
     void Recentre(RadarSpan columns, RadarSpan rows);
     void FollowVertical(RadarSpan rows);
     void FollowHorizontal(RadarSpan columns);
@@ -41,8 +42,8 @@ public:
     {
         moveListener_ = std::move(listener);
     }
-    // Forgets the image of a map that goes away.
-    void ForgetMap(editor::model::MapData* map);
+    // Forgets the image of a view's renderer that goes away.
+    void Forget(const editor::model::MapRenderer* renderer);
 
     const RadarGeometry& Geometry() const { return geometry_; }
     platform::DisplayWidget* Screen() const { return screen_; }
@@ -70,7 +71,7 @@ private:
     platform::DisplayWidget* screen_;
     editorui::display::WidgetPresenter presenter_;
     std::unique_ptr<library::WindowDisplay> display_;
-    editor::model::MapData* map_ = nullptr;
+    const editor::model::MapRenderer* renderer_ = nullptr;
     library::Surface* image_ = nullptr;
     RadarGeometry geometry_;
     bool placed_ = false;

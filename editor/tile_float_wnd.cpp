@@ -10,8 +10,9 @@ using namespace editor::model;
 
 namespace editor {
 
-void TileFloatWnd::SetSource(std::span<const MapTile> tiles, int width, int height, MapData* map)
+void TileFloatWnd::SetSource(std::span<const MapTile> tiles, int width, int height, MapData* map, MapRenderer* renderer)
 {
+    renderer_ = renderer;
     tiles_ = tiles;
     width_ = width;
     height_ = height;
@@ -20,7 +21,7 @@ void TileFloatWnd::SetSource(std::span<const MapTile> tiles, int width, int heig
 
 void TileFloatWnd::Draw(const QRect& mapArea, const FloatLayers& layers)
 {
-    if (!map_ || tiles_.empty() || !display_->Buffer())
+    if (!map_ || !renderer_ || tiles_.empty() || !display_->Buffer())
         return;
     display_->SyncWindow();
     // Window pixel (1, 1) is the first floating tile's corner, map pixel (left + 1, top + 1).
@@ -29,16 +30,15 @@ void TileFloatWnd::Draw(const QRect& mapArea, const FloatLayers& layers)
     const Rect floating{0, 0, width_ * kTileSize, height_ * kTileSize};
     display_->FillRect(0, nullptr);
     if (!layers.physics && !layers.vision) {
-        map_->Renderer().DrawFloors(*display_, -1, -1, floating, tiles_, width_, height_, left, top, false);
+        renderer_->DrawFloors(*display_, -1, -1, floating, tiles_, width_, height_, left, top, false);
     } else {
-        map_->Renderer().DrawFloors(*display_, area.left, area.top, area, map_->Tiles(), kMapSide, kMapSide, 0, 0,
-                                    false);
-        map_->Renderer().DrawObjects(*display_, area.left, area.top, area, layers.objectFrames);
-        map_->Renderer().DrawOverlays(*display_, -1, -1, floating, tiles_, width_, height_, layers.physics,
-                                      layers.vision, false);
+        renderer_->DrawFloors(*display_, area.left, area.top, area, map_->Tiles(), kMapSide, kMapSide, 0, 0, false);
+        renderer_->DrawObjects(*display_, area.left, area.top, area, layers.objectFrames);
+        renderer_->DrawOverlays(*display_, -1, -1, floating, tiles_, width_, height_, layers.physics, layers.vision,
+                                false);
     }
-    map_->Renderer().DrawOverlays(*display_, area.left, area.top, area, map_->Tiles(), kMapSide, kMapSide, false, false,
-                                  layers.grid);
+    renderer_->DrawOverlays(*display_, area.left, area.top, area, map_->Tiles(), kMapSide, kMapSide, false, false,
+                            layers.grid);
     display_->Present(0);
     const QRect outline(0, 0, width(), height());
     DrawFrame(outline, Qt::black, false);

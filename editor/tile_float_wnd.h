@@ -9,7 +9,8 @@
 
 namespace editor::model {
 class MapData;
-}
+class MapRenderer;
+} // namespace editor::model
 
 namespace editor {
 
@@ -27,8 +28,10 @@ public:
     // A child of the view's client area, hidden until tiles float.
     using FloatWnd::FloatWnd;
 
-    // The tiles (width x height, row by row; never owned) and the map beneath.
-    void SetSource(std::span<const editor::model::MapTile> tiles, int width, int height, editor::model::MapData* map);
+    // The tiles (width x height, row by row; never owned), the map beneath and the view's
+    // renderer of it.
+    void SetSource(std::span<const editor::model::MapTile> tiles, int width, int height, editor::model::MapData* map,
+                   editor::model::MapRenderer* renderer);
     // Draws the window at `mapArea`, the map pixels it covers (its client rectangle deflated by
     // one pixel, inflated again, as the view keeps selections).
     void Draw(const QRect& mapArea, const FloatLayers& layers);
@@ -38,6 +41,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     editor::model::MapData* map_ = nullptr;
+    editor::model::MapRenderer* renderer_ = nullptr;
 };
 
 } // namespace editor

@@ -113,7 +113,7 @@ public:
             std::string candidate =
                 editorui::FitName(clipboard_->name, " Copy (" + std::to_string(n) + ")", texts_.nameCapacity);
             bool taken = false;
-            for (int i = 0; set && i < int(set->Count()) && !taken; ++i) {
+            for (int i = 0; set && i < set->Count() && !taken; ++i) {
                 taken = set->At(i)->name == candidate;
             }
             if (!taken) {
@@ -142,7 +142,7 @@ public:
     {
         const Set* set = host_.AttachedSet();
         const QString text = platform::FromFileText(name);
-        for (int i = 0; set && i < int(set->Count()); ++i) {
+        for (int i = 0; set && i < set->Count(); ++i) {
             if (exactly ? set->At(i)->name == name
                         : platform::FromFileText(set->At(i)->name).compare(text, Qt::CaseInsensitive) == 0) {
                 return true;
@@ -286,7 +286,7 @@ private:
     int Search(Match match, int from) const
     {
         const Set* set = host_.AttachedSet();
-        for (int i = from; set && i < int(set->Count()); ++i) {
+        for (int i = from; set && i < set->Count(); ++i) {
             if (match(*set->At(i))) {
                 return i;
             }

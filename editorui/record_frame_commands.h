@@ -147,7 +147,7 @@ int RunRecordImport(QWidget* parent, RecordCommands<Set>& commands, const platfo
     Set source;
     source.ReadFile(platform::ToFilePath(*path));
     std::vector<ImportSource> listed;
-    for (int i = 0; i < int(source.Count()); ++i) {
+    for (int i = 0; i < source.Count(); ++i) {
         listed.push_back(import.describe(*source.At(i)));
     }
     ImportRecordsDialog dialog(*import.dialog, std::move(listed), QFileInfo(*path).fileName(), std::move(canAdd));

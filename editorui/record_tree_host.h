@@ -1,10 +1,11 @@
 #pragma once
 // The record tree of an editor view beside its embedded sheets: the folders of the program's
 // policy, a table from tree nodes to record ids, the load of the selected record into its kind's
-// sheet, and the commit before the selection leaves a record: validate, compare, write, then
-// rename or move the record's node and mark the document modified. An id that another record
-// already holds is refused with a message before the record takes it, on a commit as on an insert.
+// sheet, and the commit of the sheet into its record (Commit, below). An id that another record
+// already holds is refused with a message before the record takes it, on a commit as on an
+// insert. What the host knows of the set (kinds, id range, lookups) comes from its traits.
 #include <QCoreApplication>
+#include <climits>
 #include <QString>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "editorui/kind_sheet.h"
 #include "editorui/record_prop_page.h"
 #include "editorui/record_set_concept.h"
+#include "editorui/record_set_traits.h"
 #include "editorui/record_tree_policy.h"
 #include "platform/ui/document.h"
 #include "platform/ui/file_text.h"
@@ -27,12 +29,13 @@ template <RecordSet Set>
 class RecordTreeHost {
 public:
     using Record = RecordOf<Set>;
+    using Traits = RecordSetTraits<Set>;
     using TreeItem = platform::TreeItem;
 
     struct Entry {
         TreeItem* node = nullptr;
         int id = -1;
-        Record* record = nullptr; // with a policy whose nodes hold records
+        Record* record = nullptr; // for a set that may hold one id twice
     };
 
     RecordTreeHost(platform::TreeControl& tree, EmbeddedSheets& sheets, RecordTreePolicy policy)
@@ -75,7 +78,7 @@ public:
         if (policy_.otherFolder) {
             AddTopFolder(kOtherKind, policy_.otherFolder);
         }
-        for (int i = 0; set_ && i < int(set_->Count()); ++i) {
+        for (int i = 0; set_ && i < set_->Count(); ++i) {
             Record* record = set_->At(i);
             if (TreeItem* folder = ParentFor(*record)) {
                 AddEntry(tree_.InsertItem(NodeText(*record), folder, platform::TreeControl::Insert::kSort), Id(*record),
@@ -134,36 +137,21 @@ public:
     }
     QWidget* TreeWindow() const { return tree_.window(); }
     // A copy of the record that no longer depends on the set.
-    std::unique_ptr<Record> CopyOf(const Record& record) const { return Copy(record); }
+    std::unique_ptr<Record> CopyOf(const Record& record) const { return Traits::Copy(record); }
 
     // Before the selection leaves the selected node (and before the window closes): false keeps
     // the selection, after the page's or the id's message.
-    bool CommitSelection() { return Commit(true); }
-    // Before a save: the sheet on show is validated, then written into its record without the
-    // compare step. False when a page refused a value or the id is taken (after the message; the
-    // record keeps its values, the focus is on the refused box and the document stays modified):
-    // the save then writes nothing.
-    bool CommitForSave()
-    {
-        Record* record = SelectedRecord();
-        const KindSheet<Record>* kind = record ? SheetOf(*record) : nullptr;
-        if (kind && !kind->store(*record, kStoreValidate)) {
-            return false;
-        }
-        if (!Commit(false)) {
-            // What the sheet holds is not in the file yet.
-            MarkModified();
-            return false;
-        }
-        return true;
-    }
+    bool CommitSelection() { return Commit(CommitFor::kSelectionChange); }
+    // Before a save: false when a page refused a value or the id is taken (after the message;
+    // the record keeps its values and the focus is on the refused box): the save then writes
+    // nothing.
+    bool CommitForSave() { return Commit(CommitFor::kSave); }
 
     // Before an Add wizard closes on Finish with the record it made: false, after the message,
     // when Insert would refuse it for an id another record holds.
     bool AcceptsNew(const Record& record)
     {
-        if (!set_ || !policy_.FindKind(KindOf(record)) || !policy_.KeepsId(Id(record)) ||
-            !IdTaken(Id(record), nullptr)) {
+        if (!set_ || !policy_.FindKind(KindOf(record)) || !KeepsId(Id(record)) || !IdTaken(Id(record), nullptr)) {
             return true;
         }
         RefuseTakenId(Id(record));
@@ -201,8 +189,8 @@ public:
         if (!kind || !set_) {
             return false;
         }
-        if (!policy_.KeepsId(Id(*record))) {
-            for (int id = kind->firstNewId; id <= policy_.lastNewId; ++id) {
+        if (!KeepsId(Id(*record))) {
+            for (int id = kind->firstNewId; id <= Traits::kLastNewId; ++id) {
                 if (!IdTaken(id, nullptr)) {
                     SetId(*record, id);
                     break;
@@ -240,12 +228,8 @@ public:
         }
         std::unique_ptr<Record> copy;
         if (Record* record = EntryRecord(entry)) {
-            copy = Copy(*record);
-            if constexpr (requires { set_->Remove(record); }) {
-                set_->Remove(record);
-            } else {
-                set_->RemoveById(Id(*record));
-            }
+            copy = Traits::Copy(*record);
+            Traits::Remove(*set_, *record);
         }
         entry = Entry{};
         MarkModified();
@@ -253,21 +237,6 @@ public:
     }
 
 protected:
-    // A record of the set with the id; null when there is none.
-    virtual Record* FindRecord(int id) const { return set_ ? set_->FindById(id) : nullptr; }
-    // A copy of the record that no longer depends on the set.
-    virtual std::unique_ptr<Record> Copy(const Record& record) const = 0;
-    // Records without a type code are all of kind 0.
-    virtual int KindOf(const Record& record) const
-    {
-        if constexpr (requires { record.TypeCode(); }) {
-            return int(record.TypeCode());
-        } else {
-            return 0;
-        }
-    }
-    virtual int Id(const Record& record) const { return int(record.id); }
-    virtual void SetId(Record& record, int id) const { record.id = static_cast<decltype(record.id)>(id); }
     virtual QString NodeText(const Record& record) const { return platform::FromFileText(record.name); }
     // The text of the group folder a record sits in, with group folders.
     virtual std::string GroupOf(const Record& record) const
@@ -280,29 +249,44 @@ protected:
         (void)record;
         (void)group;
     }
+
+private:
+    static constexpr int kOtherKind = INT_MIN;
+
+    struct Group {
+        TreeItem* node = nullptr;
+        std::string text;
+    };
+    struct Folder {
+        TreeItem* node = nullptr;
+        int typeCode = kOtherKind;
+        std::vector<Group> groups;
+    };
+
+    static int KindOf(const Record& record) { return Traits::KindOf(record); }
+    static int Id(const Record& record) { return record.id; }
+    static void SetId(Record& record, int id) { record.id = id; }
+    // A new record with the id keeps it.
+    static bool KeepsId(int id)
+    {
+        return id != 0 && id <= Traits::kLastKeptId && (id > 0 || Traits::kKeepsNegativeIds);
+    }
+    // A record of the set with the id; null when there is none.
+    Record* FindRecord(int id) const { return set_ ? Traits::FindHolder(*set_, id) : nullptr; }
     // Whether a record other than `except` holds the id.
-    virtual bool IdTaken(int id, const Record* except) const
+    bool IdTaken(int id, const Record* except) const
     {
         Record* holder = FindRecord(id);
         return holder && holder != except;
     }
-    // The ids of the set were edited: its order or index follows.
-    virtual void IdsChanged()
-    {
-        if constexpr (requires { set_->RebuildIndex(); }) {
-            set_->RebuildIndex();
-        } else if constexpr (requires { set_->Resort(); }) {
-            set_->Resort();
-        }
-    }
-    virtual void MarkModified()
+    void MarkModified()
     {
         if (document_) {
             document_->SetModifiedFlag(true);
         }
     }
     // The message that refuses an id already held.
-    virtual void RefuseTakenId(int id)
+    void RefuseTakenId(int id)
     {
         Record* holder = FindRecord(id);
         QString text = policy_.takenIdMessage.arg(id).arg(holder ? NodeText(*holder) : QString());
@@ -337,21 +321,6 @@ protected:
         return node;
     }
 
-    platform::TreeControl& Tree() const { return tree_; }
-
-private:
-    static constexpr int kOtherKind = INT_MIN;
-
-    struct Group {
-        TreeItem* node = nullptr;
-        std::string text;
-    };
-    struct Folder {
-        TreeItem* node = nullptr;
-        int typeCode = kOtherKind;
-        std::vector<Group> groups;
-    };
-
     void AddTopFolder(int typeCode, const char* text)
     {
         Folder folder;
@@ -377,10 +346,11 @@ private:
     }
     Record* EntryRecord(const Entry& entry) const
     {
-        if (policy_.nodesHoldRecords) {
+        if constexpr (Traits::kSharedIds) {
             return entry.node ? entry.record : nullptr;
+        } else {
+            return FindRecord(entry.id);
         }
-        return FindRecord(entry.id);
     }
     const KindSheet<Record>* SheetOf(const Record& record) const
     {
@@ -388,60 +358,112 @@ private:
         return found == kindSheets_.end() ? nullptr : &found->second;
     }
 
-    bool Commit(bool validate)
+    enum class CommitFor { kSelectionChange, kSave };
+
+    // The selected record node with its entry, record and kind's sheet; no sheet when the
+    // selection is not a record of a kind with one.
+    struct Selection {
+        TreeItem* node = nullptr;
+        size_t entry = 0;
+        Record* record = nullptr;
+        const KindSheet<Record>* sheet = nullptr;
+    };
+    Selection Selected() const
     {
-        TreeItem* node = tree_.GetSelectedItem();
-        int e = FindEntry(node);
-        Record* record = e < 0 ? nullptr : EntryRecord(entries_[size_t(e)]);
-        const KindSheet<Record>* kind = record ? SheetOf(*record) : nullptr;
-        if (!kind) {
+        Selection selected;
+        selected.node = tree_.GetSelectedItem();
+        const int e = FindEntry(selected.node);
+        if (e >= 0) {
+            selected.entry = size_t(e);
+            selected.record = EntryRecord(entries_[selected.entry]);
+            selected.sheet = selected.record ? SheetOf(*selected.record) : nullptr;
+        }
+        return selected;
+    }
+
+    // The commit of the sheet on show into its record, for both callers:
+    // 1. the sheet validates what it holds: a refused value keeps the selection, after the
+    //    page's message;
+    // 2. before a selection change, a sheet that holds what its record holds is done; a save
+    //    writes the sheet whatever it holds;
+    // 3. the id the sheet holds is tried on a copy, so that an id another record holds reaches
+    //    no record (refused, with the focus in the id box);
+    // 4. the sheet writes the record, and the set and the record's node follow;
+    // 5. a committed change marks the document modified before a selection change; before a
+    //    save the save clears the flag, and a refused id marks it, as what the sheet holds is
+    //    not in the file yet.
+    bool Commit(CommitFor reason)
+    {
+        const Selection selected = Selected();
+        if (!selected.sheet) {
             return true;
         }
-        if (validate) {
-            if (!kind->store(*record, kStoreValidate)) {
-                return false;
+        if (!selected.sheet->store(*selected.record, kStoreValidate)) {
+            return false;
+        }
+        if (reason == CommitFor::kSelectionChange && !selected.sheet->store(*selected.record, kStoreCompare)) {
+            return true;
+        }
+        if (!SheetIdIsFree(selected)) {
+            if (reason == CommitFor::kSave) {
+                MarkModified();
             }
-            if (!kind->store(*record, kStoreCompare)) {
-                return true;
-            }
+            return false;
         }
-        // The id the sheet holds is tried on a copy first, so that a refused id reaches no record.
-        if (std::unique_ptr<Record> trial = Copy(*record)) {
-            kind->store(*trial, kStoreWrite);
-            if (Id(*trial) != Id(*record) && IdTaken(Id(*trial), record)) {
-                RefuseTakenId(Id(*trial));
-                if (kind->focusIdBox) {
-                    kind->focusIdBox();
-                }
-                return false;
-            }
-        }
-        const QString keptText = NodeText(*record);
-        const std::string keptGroup = GroupOf(*record);
-        const int keptId = Id(*record);
-        kind->store(*record, kStoreWrite);
-        if (Id(*record) != keptId) {
-            IdsChanged();
-        }
-        Entry& entry = entries_[size_t(e)];
-        entry.id = Id(*record);
-        if (NodeText(*record) != keptText) {
-            tree_.SetItemText(node, NodeText(*record));
-            tree_.SortChildren(tree_.GetParentItem(node));
-        }
-        if (GroupOf(*record) != keptGroup) {
-            TreeItem* parent = ParentFor(*record);
-            TreeItem* moved = tree_.InsertItem(NodeText(*record), parent, platform::TreeControl::Insert::kSort);
-            entry.node = moved;
-            tree_.DeleteItem(node);
-            if (!validate) {
-                tree_.SelectItem(moved);
-            }
-        }
-        if (validate) {
+        WriteSheet(selected, reason);
+        if (reason == CommitFor::kSelectionChange) {
             MarkModified();
         }
         return true;
+    }
+
+    // False, after the message and with the focus in the id box, when the sheet holds an id
+    // another record holds.
+    bool SheetIdIsFree(const Selection& selected)
+    {
+        std::unique_ptr<Record> trial = Traits::Copy(*selected.record);
+        if (!trial) {
+            return true;
+        }
+        selected.sheet->store(*trial, kStoreWrite);
+        if (Id(*trial) == Id(*selected.record) || !IdTaken(Id(*trial), selected.record)) {
+            return true;
+        }
+        RefuseTakenId(Id(*trial));
+        if (selected.sheet->focusIdBox) {
+            selected.sheet->focusIdBox();
+        }
+        return false;
+    }
+
+    // The sheet writes its record. An edited id reaches the set and the node table, an edited
+    // name the node's text, an edited group moves the node into its folder (selected there
+    // before a save, as the selection stays).
+    void WriteSheet(const Selection& selected, CommitFor reason)
+    {
+        Record& record = *selected.record;
+        const QString keptText = NodeText(record);
+        const std::string keptGroup = GroupOf(record);
+        const int keptId = Id(record);
+        selected.sheet->store(record, kStoreWrite);
+        if (Id(record) != keptId) {
+            Traits::IdsEdited(*set_);
+        }
+        Entry& entry = entries_[selected.entry];
+        entry.id = Id(record);
+        if (NodeText(record) != keptText) {
+            tree_.SetItemText(selected.node, NodeText(record));
+            tree_.SortChildren(tree_.GetParentItem(selected.node));
+        }
+        if (GroupOf(record) != keptGroup) {
+            TreeItem* moved =
+                tree_.InsertItem(NodeText(record), ParentFor(record), platform::TreeControl::Insert::kSort);
+            entry.node = moved;
+            tree_.DeleteItem(selected.node);
+            if (reason == CommitFor::kSave) {
+                tree_.SelectItem(moved);
+            }
+        }
     }
 
     platform::TreeControl& tree_;

@@ -1,9 +1,8 @@
 #pragma once
-// Where a record tree puts the records of a file and which ids new records get: a top folder per
-// record kind with the first id a new record of the kind is given, the folder of records of no
-// kind, and the group folders below the kind folders. Each program passes its own table.
+// Where a record tree puts the records of a file: a top folder per record kind with the first id
+// a new record of the kind is given, the folder of records of no kind, and the group folders
+// below the kind folders. Each program passes its own table.
 #include <QString>
-#include <climits>
 #include <vector>
 
 namespace editorui {
@@ -25,17 +24,8 @@ struct RecordTreePolicy {
     // Null: records sit in their kind's folder. Else a folder per group text below each top
     // folder, each top folder starting with this one.
     const char* defaultGroup = nullptr;
-    // The highest id a new record is given.
-    int lastNewId = 5099;
-    // A new record keeps its id when it is not 0, not above this and, unless allowed, not
-    // negative; otherwise it is given a free one.
-    int lastKeptId = INT_MAX;
-    bool keepsNegativeIds = true;
     // The message that refuses an id another record holds: %1 the id, %2 the holder's name.
     QString takenIdMessage;
-    // The tree's nodes name their own records rather than ids, for files that may hold one id
-    // twice: selecting, storing and removing a node reach its record and no other.
-    bool nodesHoldRecords = false;
 
     const RecordTreeKind* FindKind(int typeCode) const
     {
@@ -46,7 +36,6 @@ struct RecordTreePolicy {
         }
         return nullptr;
     }
-    bool KeepsId(int id) const { return id != 0 && id <= lastKeptId && (id > 0 || keepsNegativeIds); }
 };
 
 } // namespace editorui

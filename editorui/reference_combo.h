@@ -12,6 +12,7 @@
 #include <QString>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <utility>
@@ -86,7 +87,7 @@ public:
     void Build(const Set& set, Keep keep, int noneId = 0, const char* noneText = kNoneSelected)
     {
         entries_.clear();
-        for (decltype(set.Count()) i = 0; i < set.Count(); ++i) {
+        for (int32_t i = 0; i < set.Count(); ++i) {
             if (keep(*set.At(i)) && Holds(set.At(i)->id)) {
                 entries_.push_back({set.At(i)->name, int(set.At(i)->id)});
             }

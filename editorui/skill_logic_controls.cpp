@@ -69,7 +69,7 @@ void SkillLogicControls::FillTree()
     const size_t specials = style_.rules.classId ? 3 : 2;
     const size_t skillRoom = style_.tableSize - specials; // the special cases always fit
     bool unknown = false;
-    for (size_t i = 0; skills_ && i < skills_->Count() && table_.size() < skillRoom; ++i) {
+    for (int32_t i = 0; skills_ && i < skills_->Count() && table_.size() < skillRoom; ++i) {
         SkillRecord* skill = skills_->At(i);
         if (skill->category.empty()) {
             skill->category = "Unknown";

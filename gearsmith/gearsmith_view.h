@@ -10,6 +10,7 @@
 #include "editorui/companion_file.h"
 #include "editorui/record_tree_view.h"
 #include "gearsmith/item_page_host.h"
+#include "gearsmith/item_tree.h"
 #include "gearsmith/nested_item_style.h"
 #include "library/item_set.h"
 
@@ -30,7 +31,6 @@ namespace gearsmith {
 
 class CGearsmithDoc;
 class ItemPropSheet;
-class ItemTree;
 
 class CGearsmithView : public editorui::RecordTreeView<library::ItemSet>, public ItemPageHost {
     Q_OBJECT
@@ -45,11 +45,6 @@ public:
     // RecordEditorView
     void RefreshBlobLists() override;
     void EnableGraphicPreviews(int on) override;
-
-    int IsItemSelected() const { return IsRecordSelected(); }
-    // Adds the record to the set and the tree with a free id from its kind's first new id, and
-    // selects it; false when it was refused (it is gone).
-    bool InsertItem(std::unique_ptr<library::ItemRecord> record) { return InsertRecord(std::move(record)); }
 
     // The view's clipboard and find memory.
     using ItemCommands = editorui::RecordCommands<library::ItemSet>;

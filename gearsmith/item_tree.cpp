@@ -30,15 +30,19 @@ ItemTree::ItemTree(platform::TreeControl& tree, EmbeddedSheets& sheets) : Record
 {
 }
 
-ItemRecord* ItemTree::FindRecord(int id) const
+} // namespace gearsmith
+
+namespace editorui {
+
+ItemRecord* RecordSetTraits<ItemSet>::FindHolder(ItemSet& set, int32_t id)
 {
     int magnitude = std::abs(id);
-    return AttachedSet() && magnitude <= ItemSet::kMaxId ? AttachedSet()->FindById(magnitude) : nullptr;
+    return magnitude <= ItemSet::kMaxId ? set.FindById(magnitude) : nullptr;
 }
 
-std::unique_ptr<ItemRecord> ItemTree::Copy(const ItemRecord& record) const
+std::unique_ptr<ItemRecord> RecordSetTraits<ItemSet>::Copy(const ItemRecord& record)
 {
     return ItemSet::CreateRecord(record.Line());
 }
 
-} // namespace gearsmith
+} // namespace editorui

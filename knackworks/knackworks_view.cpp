@@ -92,7 +92,7 @@ void CKnackworksView::OnInitialUpdate()
         CreateTree(form_->Window()->height());
     }
     set_ = set;
-    for (size_t i = 0; set_ && i < set_->Count(); ++i) {
+    for (int32_t i = 0; set_ && i < set_->Count(); ++i) {
         SkillTree::Tidy(*set_->At(i));
     }
     BuildCategoryList();
@@ -139,7 +139,7 @@ void CKnackworksView::CreateTree(int height)
 void CKnackworksView::BuildCategoryList()
 {
     bool unknown = false;
-    for (size_t i = 0; set_ && i < set_->Count(); ++i) {
+    for (int32_t i = 0; set_ && i < set_->Count(); ++i) {
         const std::string& category = set_->At(i)->category;
         unknown = unknown || category == SkillTree::kUnknownCategory;
         if (std::find(categories_.begin(), categories_.end(), category) == categories_.end()) {

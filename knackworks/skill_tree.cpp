@@ -16,10 +16,7 @@ RecordTreePolicy SkillPolicy()
     RecordTreePolicy policy;
     policy.kinds = {RecordTreeKind{0, nullptr, 1}};
     policy.defaultGroup = SkillTree::kUnknownCategory;
-    // The form's id check ends here.
-    policy.lastNewId = 1000000;
     policy.takenIdMessage = QStringLiteral("The id %1 is already used by the skill \"%2\".\nPlease choose another id.");
-    policy.nodesHoldRecords = true;
     return policy;
 }
 
@@ -40,11 +37,6 @@ void SkillTree::Tidy(SkillRecord& record)
     if (record.category.empty()) {
         record.category = kUnknownCategory;
     }
-}
-
-std::unique_ptr<SkillRecord> SkillTree::Copy(const SkillRecord& record) const
-{
-    return std::make_unique<SkillRecord>(record);
 }
 
 } // namespace knackworks

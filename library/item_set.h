@@ -5,8 +5,8 @@
 #include "library/record_add_result.h"
 #include "library/record_file.h"
 
+#include <cstdint>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -19,7 +19,7 @@ class VehicleLookup;
 struct ItemFileTraits {
     using Record = ItemRecord;
     using Ids = SlotIds<ItemRecord, 5101>;
-    static constexpr int kCapacity = 2000;
+    static constexpr int32_t kCapacity = 2000;
     static constexpr const char* kKind = "item";
     static constexpr const char* kRecords = "items";
     static constexpr const char* kLine = "item";
@@ -32,8 +32,8 @@ struct ItemFileTraits {
 
 class ItemSet : private library::RecordFile<library::ItemFileTraits> {
 public:
-    static constexpr int kCapacity = library::ItemFileTraits::kCapacity;
-    static constexpr int kMaxId = library::ItemFileTraits::Ids::kMaxId;
+    static constexpr int32_t kCapacity = library::ItemFileTraits::kCapacity;
+    static constexpr int32_t kMaxId = library::ItemFileTraits::Ids::kMaxId;
     using AddResult = RecordAddResult;
 
     ItemSet() = default;
@@ -77,11 +77,11 @@ public:
     using RecordFile::Checksum;
 
     // Runs every record's validator, none skipped; 1 when all passed, else 0.
-    int ValidateAll(const VehicleLookup& vehicles, std::ostream& report = std::cout) const;
+    int ValidateAll(const VehicleLookup& vehicles, std::ostream& report = ReportStream()) const;
 
-    int Count() const { return static_cast<int>(Size()); }
+    using RecordFile::At;
+    using RecordFile::Count;
     using RecordFile::IsFull;
-    ItemRecord* At(int index) const { return RecordFile::At(static_cast<size_t>(index)); }
 };
 
 } // namespace library

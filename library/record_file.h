@@ -143,9 +143,11 @@ inline bool StartsWithDigit(std::string_view line)
     return !line.empty() && line[0] >= '0' && line[0] <= '9';
 }
 
+// Counts, indexes and ids are int32_t throughout, as in the record lines.
+//
 // Traits give:
 //   Record, Ids                      the record class and its id policy
-//   kCapacity                        the most records the set holds
+//   kCapacity                        the most records the set holds (int32_t)
 //   kKind, kRecords, kLine           "item", "items", "item": words of the messages
 //   kReportsBadId                    whether a line whose id the set cannot hold is reported
 //   kNamedByCategory                 whether FindByName takes "category:name"
@@ -310,9 +312,9 @@ public:
         return Erase(record);
     }
 
-    size_t Size() const { return records_.size(); }
-    bool IsFull() const { return Size() >= Traits::kCapacity; }
-    Record* At(size_t index) const { return records_[index].get(); }
+    int32_t Count() const { return static_cast<int32_t>(records_.size()); }
+    bool IsFull() const { return Count() >= Traits::kCapacity; }
+    Record* At(int32_t index) const { return records_[static_cast<size_t>(index)].get(); }
 
 protected:
     // Removes and deletes that very record; false for null or a record of another set.

@@ -170,9 +170,9 @@ const SkillRecord* SkillSet::FindByLogicOperand(int32_t operand, int32_t* level)
     return FindById(id);
 }
 
-int SkillSet::ValidateAll(std::ostream& out) const
+int SkillSet::ValidateAll(std::ostream& report) const
 {
-    return ValidateEach([&](const SkillRecord& record) { return record.Validate(*this, out); });
+    return ValidateEach([&](const SkillRecord& record) { return record.Validate(*this, report); });
 }
 
 int32_t SkillSet::ComputePrice(const SkillPricing& pricing, const SkillRecord& skill,

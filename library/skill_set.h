@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <iostream>
 #include <memory>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,7 +22,7 @@ namespace library {
 struct SkillFileTraits {
     using Record = SkillRecord;
     using Ids = ListedIds<SkillRecord>;
-    static constexpr size_t kCapacity = 2000;
+    static constexpr int32_t kCapacity = 2000;
     static constexpr const char* kKind = "skill";
     static constexpr const char* kRecords = "skills";
     static constexpr const char* kLine = "skill";
@@ -38,7 +38,7 @@ struct SkillFileTraits {
 
 class SkillSet : private library::RecordFile<library::SkillFileTraits> {
 public:
-    static constexpr size_t kCapacity = library::SkillFileTraits::kCapacity;
+    static constexpr int32_t kCapacity = library::SkillFileTraits::kCapacity;
     using AddResult = RecordAddResult;
     // What ComputePrice answers when it has no price to give.
     static constexpr int32_t kNoPrice = 9999999;
@@ -63,10 +63,10 @@ public:
     // Deletes that very record (the file may hold its id twice); a record of another set is left.
     void Remove(const SkillRecord* record) { Erase(record); }
 
-    size_t Count() const { return Size(); }
+    using RecordFile::Count;
     using RecordFile::IsFull;
-    const SkillRecord* At(size_t index) const { return RecordFile::At(index); }
-    SkillRecord* At(size_t index) { return RecordFile::At(index); }
+    const SkillRecord* At(int32_t index) const { return RecordFile::At(index); }
+    SkillRecord* At(int32_t index) { return RecordFile::At(index); }
 
     // The first record with the id, or null.
     const SkillRecord* FindById(int32_t id) const { return RecordFile::FindById(id); }
@@ -86,7 +86,7 @@ public:
     using RecordFile::Checksum;
 
     // Every record's Validate, none skipped: 1 when all answered nonzero.
-    int ValidateAll(std::ostream& out = std::cout) const;
+    int ValidateAll(std::ostream& report = ReportStream()) const;
 
     // The price of `skill` for a player who owns the skills and attribute levels in `owned`
     // (logic operands). -1 for a skill that cannot be bought. A predefined character costs what

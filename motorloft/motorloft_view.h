@@ -11,6 +11,7 @@
 #include "library/item_set.h"
 #include "library/skill_set.h"
 #include "motorloft/nested_vehicle_style.h"
+#include "motorloft/vehicle_tree.h"
 #include "motorloft/vehicle_page_host.h"
 #include "vehicles/vehicle_set.h"
 
@@ -18,7 +19,6 @@ namespace motorloft {
 
 class CMotorloftDoc;
 class VehiclePropSheet;
-class VehicleTree;
 
 class CMotorloftView : public editorui::RecordTreeView<vehicles::VehicleSet>, public VehiclePageHost {
     Q_OBJECT
@@ -34,10 +34,6 @@ public:
     void RefreshBlobLists() override;
     // Only the sheet on show is told.
     void EnableGraphicPreviews(int on) override;
-
-    // Adds the vehicle to the set and the tree with a free id from its kind's first new id, and
-    // selects it; false when it was refused (it is gone).
-    bool InsertVehicle(std::unique_ptr<vehicles::VehicleRecord> vehicle) { return InsertRecord(std::move(vehicle)); }
 
     // The view's clipboard and find memory.
     using VehicleCommands = editorui::RecordCommands<vehicles::VehicleSet>;

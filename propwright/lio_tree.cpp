@@ -15,9 +15,6 @@ RecordTreePolicy LioTreePolicy()
     for (const LioKind& kind : LioKinds()) {
         policy.kinds.push_back({kind.typeCode, kind.folder, 1});
     }
-    policy.lastNewId = LioSet::kIdSlots - 1;
-    policy.lastKeptId = LioSet::kIdSlots - 1;
-    policy.keepsNegativeIds = false;
     policy.takenIdMessage =
         QStringLiteral("The id %1 is already used by the object \"%2\".\nPlease choose another id.");
     return policy;
@@ -27,11 +24,6 @@ RecordTreePolicy LioTreePolicy()
 
 LioTree::LioTree(platform::TreeControl& tree, EmbeddedSheets& sheets) : RecordTreeHost(tree, sheets, LioTreePolicy())
 {
-}
-
-std::unique_ptr<LioRecord> LioTree::Copy(const LioRecord& record) const
-{
-    return LioSet::CreateRecord(record.WriteLine());
 }
 
 } // namespace propwright

@@ -11,6 +11,7 @@
 #include "library/item_set.h"
 #include "library/skill_set.h"
 #include "propwright/lio_page_host.h"
+#include "propwright/lio_tree.h"
 #include "propwright/records/lio_set.h"
 #include "vehicles/vehicle_set.h"
 
@@ -22,7 +23,6 @@ namespace propwright {
 
 class CPropwrightDoc;
 class LioPropSheet;
-class LioTree;
 
 class CPropwrightView : public editorui::RecordTreeView<propwright::records::LioSet>, public LioPageHost {
     Q_OBJECT

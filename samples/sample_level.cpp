@@ -2,6 +2,7 @@
 
 #include "editor/model/level_compiler.h"
 #include "editor/model/map_data.h"
+#include "editor/model/map_renderer.h"
 #include "editor/model/sprite_catalogue.h"
 #include "levels/level_object_record.h"
 #include "library/sprite_builder.h"
@@ -163,7 +164,7 @@ bool WriteMap(const fs::path& folder, std::ostream& errors)
         return false;
     }
     (void)blank;
-    MapData map("", nullptr, &catalogue, folder);
+    MapData map("", &catalogue);
     // An island of grass in water, a sand shore, a stone yard in the middle; 96 x 72 tiles.
     constexpr int kLeft = 8, kTop = 6, kWidth = 96, kHeight = 72;
     for (int row = kTop; row < kTop + kHeight; ++row)
@@ -201,8 +202,9 @@ bool WriteMap(const fs::path& folder, std::ostream& errors)
         errors << error << '\n';
         return false;
     }
+    MapRenderer renderer(map, nullptr, folder);
     const LevelCompileResult compiled =
-        LevelCompiler(map).Compile((folder / SampleLevel::kLevelFile).string(), "", nullptr);
+        LevelCompiler(map, renderer).Compile((folder / SampleLevel::kLevelFile).string(), "", nullptr);
     if (!compiled.levelWritten) {
         errors << compiled.error << '\n';
         return false;

@@ -115,8 +115,8 @@ bool CTuneloftView::ListRows(CompanionSet<Set>& side, bool (CTuneloftView::*load
     if (read ? !(this->*load)() : !side.Get())
         return false;
     const Set& set = *side.Get();
-    for (size_t i = 0; i < static_cast<size_t>(set.Count()); ++i) {
-        const auto& record = *set.At(static_cast<int>(i));
+    for (int32_t i = 0; i < set.Count(); ++i) {
+        const auto& record = *set.At(i);
         if (keep(record))
             rows.emplace_back(record.name, record.id);
     }

@@ -69,7 +69,7 @@ VehicleSet::Outcome VehicleSet::ChangeId(int32_t oldId, int32_t newId)
     return Outcome::kDone;
 }
 
-int VehicleSet::Resort()
+int32_t VehicleSet::Resort()
 {
     std::stable_sort(records_.begin(), records_.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
     int shared = 0;

@@ -8,8 +8,8 @@
 #include "library/vehicle_lookup.h"
 #include "vehicles/vehicle_record.h"
 
+#include <cstdint>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -25,7 +25,7 @@ struct VehicleFileTraits {
     using Record = VehicleRecord;
     // Ids as the editors take them: other records name a vehicle in 16 bits.
     using Ids = library::SortedIds<VehicleRecord, -32767, 32767>;
-    static constexpr int kCapacity = 500;
+    static constexpr int32_t kCapacity = 500;
     static constexpr const char* kKind = "vehicle";
     static constexpr const char* kRecords = "vehicles";
     static constexpr const char* kLine = "vehicle";
@@ -38,7 +38,7 @@ struct VehicleFileTraits {
 
 class VehicleSet : public library::VehicleLookup, private library::RecordFile<vehicles::VehicleFileTraits> {
 public:
-    static constexpr int kCapacity = vehicles::VehicleFileTraits::kCapacity;
+    static constexpr int32_t kCapacity = vehicles::VehicleFileTraits::kCapacity;
 
     using AddResult = library::RecordAddResult;
     // What ChangeId did.
@@ -88,7 +88,7 @@ public:
     // Puts the records back in order of id after ids were edited in place. Records that now share
     // an id all stay, in their previous order (FindById answers the first); answers how many
     // records share an id with one before them, 0 when every id is unique.
-    int Resort();
+    int32_t Resort();
 
     // The vehicle with the id, or null.
     using RecordFile::FindById;
@@ -100,11 +100,11 @@ public:
     using RecordFile::Checksum;
     // Runs every record's Validate against this set and the items, none skipped; 1 when every
     // one passed, else 0.
-    int ValidateAll(const library::ItemSet& items, std::ostream& report = std::cout) const;
+    int ValidateAll(const library::ItemSet& items, std::ostream& report = library::ReportStream()) const;
 
-    int Count() const { return static_cast<int>(Size()); }
+    using RecordFile::At;
+    using RecordFile::Count;
     using RecordFile::IsFull;
-    VehicleRecord* At(int index) const { return RecordFile::At(static_cast<size_t>(index)); }
 };
 
 } // namespace vehicles

@@ -47,13 +47,14 @@ void BM_ScrollOneTileAgainstExposedStrip(benchmark::State& state)
         widget.resize(kViewWidth, kViewHeight);
         WidgetPresenter presenter(&widget);
         WindowDisplay display(&presenter, false, true, true, false, nullptr);
-        MapData map("", &display, &catalogue, folder.Path());
+        MapData map("", &catalogue);
+        MapRenderer renderer(map, &display, folder.Path());
         FillBenchMap(map);
         PixelBuffer stripMemory(kTileSize, kViewHeight, kPixelFormat565);
         Surface strip(&stripMemory);
         const int row = 500;
         int column = 500;
-        map.Renderer().Draw(column, row, false, false, false, false);
+        renderer.Draw(column, row, false, false, false, false);
 
         // The fastest round of each counts: the machine is shared, and noise only ever adds time.
         double scrollSeconds = 1e9, stripSeconds = 1e9, copySeconds = 1e9;
@@ -63,15 +64,14 @@ void BM_ScrollOneTileAgainstExposedStrip(benchmark::State& state)
         for (auto _ : state) {
             column += 1;
             auto t0 = std::chrono::steady_clock::now();
-            map.Renderer().Draw(column, row, false, false, false, false);
+            renderer.Draw(column, row, false, false, false, false);
             auto t1 = std::chrono::steady_clock::now();
             // The column that came into view at the right edge.
             const int left = (column + kViewWidth / kTileSize - 1) * kTileSize, top = row * kTileSize;
             const Rect exposed{left, top, left + kTileSize, top + kViewHeight};
-            map.Renderer().DrawFloors(strip, left, top, exposed, map.Tiles(), kMapSide, kMapSide, 0, 0, false);
-            map.Renderer().DrawObjects(strip, left, top, exposed, false);
-            map.Renderer().DrawOverlays(strip, left, top, exposed, map.Tiles(), kMapSide, kMapSide, false, false,
-                                        false);
+            renderer.DrawFloors(strip, left, top, exposed, map.Tiles(), kMapSide, kMapSide, 0, 0, false);
+            renderer.DrawObjects(strip, left, top, exposed, false);
+            renderer.DrawOverlays(strip, left, top, exposed, map.Tiles(), kMapSide, kMapSide, false, false, false);
             auto t2 = std::chrono::steady_clock::now();
             LibraryCopy(viewTo.Bits(), viewFrom.Bits(), viewBytes);
             auto t3 = std::chrono::steady_clock::now();

@@ -45,7 +45,7 @@ std::string_view AsText(const std::vector<uint8_t>& bytes)
 
 LevelCompileResult LevelCompiler::Compile(std::string_view levelPath, std::string_view radarPath, std::string* report)
 {
-    MapRenderer& renderer = map_.Renderer();
+    MapRenderer& renderer = renderer_;
     SpriteCatalogue* const catalogue = map_.Catalogue();
     LevelCompileResult result;
     const std::string source(levelPath.empty() ? std::string_view(map_.Path()) : levelPath);

@@ -5,6 +5,8 @@
 
 namespace editor::model {
 
+class MapRenderer;
+
 class MapData;
 
 // What a level compile wrote; `error` says why a file that was asked for was not written.
@@ -16,8 +18,9 @@ struct LevelCompileResult {
 
 class LevelCompiler {
 public:
-    // The map is borrowed; its renderer builds the radar image the level's colours come from.
-    explicit LevelCompiler(MapData& map) : map_(map) {}
+    // Both are borrowed; the renderer (the map's, the one whose display the map is shown on)
+    // builds the radar image the level's colours come from.
+    LevelCompiler(MapData& map, MapRenderer& renderer) : map_(map), renderer_(renderer) {}
 
     // Compiles the map into the game's level file: `levelPath` (empty: the map's path) with its
     // extension made ".lvl". With a `radarPath`, the radar picture is saved there first. The
@@ -28,6 +31,7 @@ public:
 
 private:
     MapData& map_;
+    MapRenderer& renderer_;
 };
 
 } // namespace editor::model

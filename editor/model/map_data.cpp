@@ -1,15 +1,12 @@
 #include "editor/model/map_data.h"
 
 #include "editor/model/map_file.h"
-#include "editor/model/map_renderer.h"
 #include "editor/model/overlay_sprites.h"
 #include "editor/model/sprite_catalogue.h"
 #include "library/message_sink.h"
 #include "library/resource_module.h"
-#include "library/scroll_surface.h"
 #include "library/sprite.h"
 #include "library/text_routines.h"
-#include "library/window_display.h"
 #include "platform/core/byte_reader.h"
 #include "platform/core/c_locale.h"
 #include "platform/core/safe_save.h"
@@ -23,13 +20,11 @@ using namespace levels;
 
 namespace editor::model {
 
-MapData::MapData(std::string_view path, WindowDisplay* display, SpriteCatalogue* catalogue,
-                 const std::filesystem::path& workingFolder)
+MapData::MapData(std::string_view path, SpriteCatalogue* catalogue)
     : tiles_(static_cast<size_t>(kMapSide) * kMapSide)
     , catalogue_(catalogue)
 {
     NewObjectGrid();
-    renderer_ = std::make_unique<MapRenderer>(*this, display, workingFolder);
     header_ = MapHeader::Defaults();
     path_ = path;
     ReadMapFile();
@@ -212,17 +207,17 @@ void MapData::SetGridOptions(int width, int height, int startColumn, int startRo
 
 void MapData::Invalidate(const Rect* pixels)
 {
-    renderer_->Invalidate(pixels);
+    changes_.Invalidate(pixels);
 }
 
 void MapData::MarkTilesChanged(int column, int row, int width, int height)
 {
-    renderer_->MarkTilesChanged(column, row, width, height);
+    changes_.MarkTiles(column, row, width, height);
 }
 
 bool MapData::TileChanged(int column, int row) const
 {
-    return renderer_->TileChanged(column, row);
+    return changes_.TileChanged(column, row);
 }
 
 void MapData::MarkTilesChanged(const TileRect& tiles)

@@ -3,6 +3,7 @@
 // index, the terrain type of every floor pattern, the header with the physics heights and light
 // colours, the report of the last read and the grid options. Sprites come from the borrowed
 // catalogue. Its renderer draws it and is told of every change.
+#include "editor/model/map_changes.h"
 #include "editor/model/map_header.h"
 #include "editor/model/map_tile.h"
 #include "levels/object_grid.h"
@@ -19,7 +20,6 @@
 #include <vector>
 
 namespace library {
-class WindowDisplay;
 struct Rect;
 } // namespace library
 
@@ -27,7 +27,6 @@ namespace editor::model {
 
 struct MapFileContents;
 
-class MapRenderer;
 class SpriteCatalogue;
 
 // A rectangle of tiles; right and bottom exclusive.
@@ -54,11 +53,9 @@ public:
     // The object index covers a level of this many pixels each way.
     static constexpr int32_t kLevelPixels = 32767;
 
-    // Builds a map and reads `path` into it (an empty path: a new map). `display` may be null
-    // (no drawing); the catalogue is borrowed and must outlive the map. `display` and
-    // `workingFolder` go to the map's renderer.
-    MapData(std::string_view path, library::WindowDisplay* display, SpriteCatalogue* catalogue,
-            const std::filesystem::path& workingFolder);
+    // Builds a map and reads `path` into it (an empty path: a new map). The catalogue is
+    // borrowed and must outlive the map.
+    MapData(std::string_view path, SpriteCatalogue* catalogue);
     ~MapData();
     MapData(const MapData&) = delete;
     MapData& operator=(const MapData&) = delete;
@@ -103,8 +100,8 @@ public:
     int GridStartColumn() const { return gridStartColumn_; }
     int GridStartRow() const { return gridStartRow_; }
 
-    MapRenderer& Renderer() { return *renderer_; }
-    const MapRenderer& Renderer() const { return *renderer_; }
+    // What changed since whoever draws the map last looked.
+    MapChanges& Changes() { return changes_; }
     // Marks a rectangle of map pixels (null: everything) to be drawn again.
     void Invalidate(const library::Rect* pixels);
     // Marks tiles whose radar pixel must be computed again, and their pixels to be drawn again.
@@ -129,7 +126,7 @@ private:
     std::array<int8_t, kTerrainBytes> terrain_{};
     MapHeader header_;
     SpriteCatalogue* catalogue_;
-    std::unique_ptr<MapRenderer> renderer_;
+    MapChanges changes_;
     std::string path_;
     std::string report_;
     int gridWidth_ = 30;

@@ -202,12 +202,7 @@ private:
 MapRenderer::MapRenderer(MapData& map, WindowDisplay* display, const std::filesystem::path& workingFolder)
     : map_(map)
     , display_(display)
-    , changed_(static_cast<size_t>(kMapSide) * kMapSide, 1)
-    , cellMarked_(static_cast<size_t>(kMarkCellsAcross) * kMarkCellsAcross, 1)
 {
-    markedCells_.resize(cellMarked_.size());
-    for (size_t cell = 0; cell < markedCells_.size(); ++cell)
-        markedCells_[cell] = static_cast<uint32_t>(cell);
     if (display_)
         front_ = display_->FrontSurface();
     physicsOverlay_ = MakeOverlaySprite(true, (workingFolder / "physics.cfs").string());
@@ -225,34 +220,19 @@ void MapRenderer::FitScrollSurface()
     if (scroll_ && scroll_->Width() == display_->Width() && scroll_->Height() == display_->Height())
         return;
     scroll_ = std::make_unique<ScrollSurface>(display_, display_->Width(), display_->Height(), false);
+    // A new surface is drawn whole.
+    map_.Changes().ForgetDirty();
 }
 
-void MapRenderer::Invalidate(const Rect* pixels)
+void MapRenderer::TakeChanges()
 {
-    // A stroke along a row or a column stays one rectangle.
-    if (scroll_ && !(pixels && scroll_->ExtendLastDirtyRect(*pixels)))
-        scroll_->AddDirtyRect(pixels);
-}
-
-void MapRenderer::MarkTilesChanged(int column, int row, int width, int height)
-{
-    const int left = std::max(column, 0), top = std::max(row, 0);
-    const int right = static_cast<int>(std::min<int64_t>(int64_t{column} + width, kMapSide));
-    const int bottom = static_cast<int>(std::min<int64_t>(int64_t{row} + height, kMapSide));
-    if (left >= right || top >= bottom)
+    if (!scroll_)
         return;
-    for (int r = top; r < bottom; ++r)
-        std::fill_n(changed_.begin() + static_cast<std::ptrdiff_t>(Index(left, r)), right - left, uint8_t{1});
-    for (int cellRow = top / kMarkCell; cellRow <= (bottom - 1) / kMarkCell; ++cellRow)
-        for (int cellColumn = left / kMarkCell; cellColumn <= (right - 1) / kMarkCell; ++cellColumn) {
-            const auto cell = static_cast<uint32_t>(cellRow * kMarkCellsAcross + cellColumn);
-            if (!cellMarked_[cell]) {
-                cellMarked_[cell] = 1;
-                markedCells_.push_back(cell);
-            }
-        }
-    const Rect pixels{left * kTileSize, top * kTileSize, right * kTileSize, bottom * kTileSize};
-    Invalidate(&pixels);
+    // A stroke along a row or a column stays one rectangle.
+    map_.Changes().TakeDirty([this](const Rect* pixels) {
+        if (!(pixels && scroll_->ExtendLastDirtyRect(*pixels)))
+            scroll_->AddDirtyRect(pixels);
+    });
 }
 
 void MapRenderer::Draw(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid)
@@ -313,9 +293,10 @@ void MapRenderer::DrawView(Surface& target, int x, int y, int scrollColumn, int 
 bool MapRenderer::DrawDirty(int scrollColumn, int scrollRow, bool physics, bool vision, bool objectFrames, bool grid,
                             std::vector<Rect>* drawn)
 {
+    TakeChanges();
     const std::array<bool, 4> switches = {physics, vision, objectFrames, grid};
     if (switches != lastSwitches_) {
-        Invalidate(nullptr);
+        scroll_->AddDirtyRect(nullptr);
         lastSwitches_ = switches;
     }
     scroll_->ScrollTo(scrollColumn * kTileSize, scrollRow * kTileSize);
@@ -522,13 +503,14 @@ void MapRenderer::BuildRadarImage()
     std::vector<uint32_t> blocks;
     std::vector<uint32_t> outside;
     const int blocksAcross = (walkRight - walkLeft + kBlock - 1) / kBlock;
-    for (const uint32_t cell : markedCells_) {
-        const int cellLeft = static_cast<int>(cell % kMarkCellsAcross) * kMarkCell;
-        const int cellTop = static_cast<int>(cell / kMarkCellsAcross) * kMarkCell;
-        const int left = std::max(cellLeft, walkLeft), right = std::min(cellLeft + kMarkCell, walkRight);
-        const int top = std::max(cellTop, walkTop), bottom = std::min(cellTop + kMarkCell, walkBottom);
-        cellMarked_[cell] = 0;
-        if (left != cellLeft || top != cellTop || right != cellLeft + kMarkCell || bottom != cellTop + kMarkCell)
+    MapChanges& changes = map_.Changes();
+    for (const uint32_t cell : changes.TakeMarkedCells()) {
+        const int cellLeft = static_cast<int>(cell % MapChanges::kMarkCellsAcross) * MapChanges::kMarkCell;
+        const int cellTop = static_cast<int>(cell / MapChanges::kMarkCellsAcross) * MapChanges::kMarkCell;
+        const int left = std::max(cellLeft, walkLeft), right = std::min(cellLeft + MapChanges::kMarkCell, walkRight);
+        const int top = std::max(cellTop, walkTop), bottom = std::min(cellTop + MapChanges::kMarkCell, walkBottom);
+        if (left != cellLeft || top != cellTop || right != cellLeft + MapChanges::kMarkCell ||
+            bottom != cellTop + MapChanges::kMarkCell)
             outside.push_back(cell);
         if (left >= right || top >= bottom)
             continue;
@@ -536,19 +518,18 @@ void MapRenderer::BuildRadarImage()
             for (int bx = (left - walkLeft) / kBlock; bx <= (right - 1 - walkLeft) / kBlock; ++bx)
                 blocks.push_back(static_cast<uint32_t>(by * blocksAcross + bx));
     }
-    markedCells_.clear();
     std::sort(blocks.begin(), blocks.end());
     blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
 
     radarImage_->Lock(nullptr, nullptr);
     for (const uint32_t cell : outside) {
-        const int cellLeft = static_cast<int>(cell % kMarkCellsAcross) * kMarkCell;
-        const int cellTop = static_cast<int>(cell / kMarkCellsAcross) * kMarkCell;
-        for (int row = cellTop; row < cellTop + kMarkCell; ++row) {
+        const int cellLeft = static_cast<int>(cell % MapChanges::kMarkCellsAcross) * MapChanges::kMarkCell;
+        const int cellTop = static_cast<int>(cell / MapChanges::kMarkCellsAcross) * MapChanges::kMarkCell;
+        for (int row = cellTop; row < cellTop + MapChanges::kMarkCell; ++row) {
             auto* line = reinterpret_cast<uint16_t*>(radarMemory_->Row(row));
-            for (int column = cellLeft; column < cellLeft + kMarkCell; ++column) {
+            for (int column = cellLeft; column < cellLeft + MapChanges::kMarkCell; ++column) {
                 const bool inside = column >= walkLeft && column < walkRight && row >= walkTop && row < walkBottom;
-                uint8_t& changed = changed_[Index(column, row)];
+                uint8_t& changed = changes.Mark(column, row);
                 if (changed && !inside) {
                     line[column] = 0;
                     changed = 0;
@@ -564,7 +545,7 @@ void MapRenderer::BuildRadarImage()
         bool marked = false;
         for (int row = blockTop; row < blockBottom && !marked; ++row)
             for (int column = blockLeft; column < blockRight && !marked; ++column)
-                marked = TileChanged(column, row);
+                marked = changes.TileChanged(column, row);
         if (!marked)
             continue;
         const int originX = blockLeft * kTileSize, originY = blockTop * kTileSize;
@@ -597,7 +578,7 @@ void MapRenderer::BuildRadarImage()
             for (int row = blockTop; row < blockBottom; ++row)
                 for (int column = blockLeft; column < blockRight; ++column)
                     if (covered[static_cast<size_t>((row - blockTop) * kBlock + column - blockLeft)] &&
-                        TileChanged(column, row)) {
+                        changes.TileChanged(column, row)) {
                         const FloorTiles::Drawn& floor = floors.At(map_.Tile(column, row).Floor(), column, row);
                         const int x = (column - blockLeft) * kTileSize, y = (row - blockTop) * kTileSize;
                         for (int line = 0; line < kTileSize; ++line)
@@ -609,7 +590,7 @@ void MapRenderer::BuildRadarImage()
         for (int row = blockTop; row < blockBottom; ++row) {
             auto* line = reinterpret_cast<uint16_t*>(radarMemory_->Row(row));
             for (int column = blockLeft; column < blockRight; ++column) {
-                uint8_t& changed = changed_[Index(column, row)];
+                uint8_t& changed = changes.Mark(column, row);
                 if (!changed)
                     continue;
                 line[column] = covered[static_cast<size_t>((row - blockTop) * kBlock + column - blockLeft)]

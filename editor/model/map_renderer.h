@@ -1,7 +1,8 @@
 #pragma once
-// Drawing a map: its view through the display's scroll surface (only what is out of date is
+// Drawing a map: its view through the display's scroll surface (only what the map marked is
 // drawn again), floors, objects and overlays onto any surface, and the radar image of one pixel
-// per tile, kept up to date from the tiles marked changed.
+// per tile, kept up to date from the tiles the map marked changed. The renderer belongs to
+// whoever draws the map; the map knows nothing of it.
 #include "editor/model/map_data.h"
 #include "editor/model/map_tile.h"
 
@@ -42,11 +43,9 @@ public:
     // rectangles are drawn again.
     // Follows the display's window; a new size makes a new scroll surface, all dirty.
     void FitScrollSurface();
-    // Marks a rectangle of map pixels (null: everything) to be drawn again.
-    void Invalidate(const library::Rect* pixels);
-    // Marks tiles whose radar pixel must be computed again, and their pixels to be drawn again.
-    void MarkTilesChanged(int column, int row, int width, int height);
-    bool TileChanged(int column, int row) const { return changed_[Index(column, row)] != 0; }
+    // The pixels the map marked to be drawn again since the last drawing go onto the scroll
+    // surface's list.
+    void TakeChanges();
     // The view onto the display's window (its front surface without one), scrolled to a tile,
     // with the four display switches: the window's contents scroll along and only what was drawn
     // again is shown.
@@ -76,13 +75,14 @@ public:
     library::Surface* RadarImage() const { return radarImage_.get(); }
     const library::PixelBuffer* RadarMemory() const { return radarMemory_.get(); }
     const TileRect& RadarRect() const { return radarRect_; }
-    library::ScrollSurface* ScrollView() const { return scroll_.get(); }
+    // With what the map marked since taken onto its list.
+    library::ScrollSurface* ScrollView()
+    {
+        TakeChanges();
+        return scroll_.get();
+    }
 
 private:
-    static size_t Index(int column, int row)
-    {
-        return static_cast<size_t>(row) * kMapSide + static_cast<size_t>(column);
-    }
     // Draws a FindInRect answer as DrawObjects does; the list is sorted in place.
     void DrawObjectList(library::Surface& target, int originX, int originY, levels::LevelObjectRecord** list,
                         int32_t count, bool objectFrames);
@@ -106,12 +106,6 @@ private:
     DrawnAt lastDrawn_;
     // The switches of the last drawing: physics, vision, object frames, grid.
     std::array<bool, 4> lastSwitches_{};
-    std::vector<uint8_t> changed_;
-    // Cells of tiles holding a changed mark, so that a radar build visits only those.
-    static constexpr int kMarkCell = 16;
-    static constexpr int kMarkCellsAcross = kMapSide / kMarkCell;
-    std::vector<uint8_t> cellMarked_;
-    std::vector<uint32_t> markedCells_;
     std::unique_ptr<library::PixelBuffer> radarMemory_;
     std::unique_ptr<library::Surface> radarImage_;
     TileRect radarRect_;

@@ -200,29 +200,24 @@ SharedTiles MapSession::CopyTiles(bool cut, TileEdit* edit)
     return tiles;
 }
 
-bool MapSession::StoreSelected()
+LevelObjectRecord* MapSession::SelectedRecord(uint64_t token)
 {
-    return objects_->Count() != 1 || !store_ || store_(objects_->Nodes().front());
+    return objects_->Count() == 1 && objects_->Changes() == token ? &objects_->Nodes().front().record : nullptr;
 }
 
 TileEdit MapSession::Settle(End how, TileLayer layer)
 {
     if (!objects_->Empty()) {
-        if (how == End::kDelete) {
+        if (how == End::kDelete)
             objects_->DiscardAll();
-        } else if (!StoreSelected() && how != End::kSave) {
-            changes_.refused = true;
-            return {};
-        } else {
-            // A save writes the object as it was before the refused value.
+        else
             objects_->DropAll();
-        }
         changes_.objects = true;
     }
     objects_->EmptyStack();
     if (how == End::kDelete)
         finder_.Free();
-    if (floating_ && (how == End::kDrop || how == End::kSave))
+    if (floating_ && how == End::kDrop)
         return DropFloat(layer);
     if (floating_)
         DiscardFloat();
@@ -236,17 +231,12 @@ ObjectSelection::Click MapSession::ObjectClick(int32_t x, int32_t y, bool shift,
     if (!objects_->Empty())
         finder_.Free();
     changes_.objects = true;
-    const ObjectSelection::Click click =
-        objects_->LeftDown(x, y, shift, control, [this](SelectedObject& node) { return !store_ || store_(node); });
-    if (click == ObjectSelection::Click::kRefused)
-        changes_.refused = true;
-    return click;
+    return objects_->LeftDown(x, y, shift, control);
 }
 
 std::optional<LevelObjectRecord> MapSession::FindNext(ObjectFinder::Kind kind,
                                                       std::optional<ObjectFinder::Choice> choice)
 {
-    StoreSelected();
     changes_.objects = true;
     return finder_.FindNext(kind, *objects_, map_->Objects(), choice);
 }
@@ -255,14 +245,12 @@ bool MapSession::SwapLayer(bool next)
 {
     if (objects_->Stack().size() < 2)
         return false;
-    StoreSelected();
     changes_.objects = true;
     return next ? objects_->NextLayer() : objects_->PreviousLayer();
 }
 
 bool MapSession::DropMain()
 {
-    StoreSelected();
     if (!objects_->DropMain())
         return false;
     changes_.objects = true;
@@ -306,8 +294,9 @@ void MapSession::Erase()
 {
     Settle(End::kDelete);
     map_->Reset();
-    // The erased map has an object index of its own.
-    objects_ = std::make_unique<ObjectSelection>(map_->Objects(), *shapes_, SelectionHost());
+    // The erased map has an object index of its own; its selections are counted on, so that
+    // none is taken for one before the erase.
+    objects_ = std::make_unique<ObjectSelection>(map_->Objects(), *shapes_, SelectionHost(), objects_->Changes() + 1);
     changes_.objects = true;
     history_.Clear();
     ClearMisalignedList();

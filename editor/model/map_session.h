@@ -33,7 +33,6 @@ public:
     // How a selection ends.
     enum class End {
         kDrop,   // objects go back; floating tiles land on the map and stay selected
-        kSave,   // the same, and a refused settings value does not keep the object out
         kPlace,  // objects go back; floating tiles are discarded and a tile selection forgotten
         kDelete, // objects are deleted; floating tiles discarded, a tile selection forgotten
     };
@@ -43,14 +42,7 @@ public:
         bool modified = false;  // the map's tiles or objects: the document is modified
         bool tileFloat = false; // floating tiles came, moved or went
         bool objects = false;   // the selected objects came, moved or went
-        // The settings window refused a value: the objects stay selected, their window hidden
-        // until they move again.
-        bool refused = false;
     };
-
-    // Writes the Object Characteristics values into the one selected object before it goes
-    // back; false when the window refused a value.
-    using StoreObject = std::function<bool(SelectedObject&)>;
 
     // The map is owned, the shapes too; both live as long as the session.
     MapSession(std::unique_ptr<MapData> map, std::unique_ptr<ObjectShapes> shapes);
@@ -67,7 +59,9 @@ public:
     const ObjectSelection& Objects() const { return *objects_; }
     ObjectFinder& Finder() { return finder_; }
     const ObjectShapes& Shapes() const { return *shapes_; }
-    void SetStoreObject(StoreObject store) { store_ = std::move(store); }
+    // The one selected object while the selection is still the one counted `token`
+    // (ObjectSelection::Changes); null once it is not. What the settings window edits.
+    levels::LevelObjectRecord* SelectedRecord(uint64_t token);
 
     Changes TakeChanges() { return std::exchange(changes_, {}); }
     // The map changed since the radar picture was last built.
@@ -124,16 +118,11 @@ public:
     // The tile selection's tiles (zeroed on the map with `cut`); null without memory.
     SharedTiles CopyTiles(bool cut, TileEdit* edit);
 
-    // The one way a selection ends, whatever ended it. The one selected object first takes the
-    // Object Characteristics values (when the window refuses one, nothing more happens but for
-    // a save); objects go back or are deleted; floating tiles are dropped (with `layer` as the
-    // edited layer) or discarded. The object stack and, with kDelete, the searches are
-    // forgotten.
+    // The one way a selection ends, whatever ended it: objects go back or are deleted; floating
+    // tiles are dropped (with `layer` as the edited layer) or discarded. The object stack and,
+    // with kDelete, the searches are forgotten.
     // Answers the drop of floating tiles (nothing done without one).
     TileEdit Settle(End how, TileLayer layer = TileLayer::kFloor);
-    // Stores the Object Characteristics values into the one selected object; false when the
-    // window refused one (the object keeps its values).
-    bool StoreSelected();
 
     // A left click of the object tool, map pixels.
     ObjectSelection::Click ObjectClick(int32_t x, int32_t y, bool shift, bool control);
@@ -143,8 +132,7 @@ public:
                                                       std::optional<ObjectFinder::Choice> choice);
     // The next or previous object under the last click replaces the head of the selection.
     bool SwapLayer(bool next);
-    // The main object goes back onto the map, with the window's values when it is the only one
-    // selected; false without a main object.
+    // The main object goes back onto the map; false without a main object.
     bool DropMain();
     // Moves the selected objects by whole pixels; false when one would leave the map.
     bool NudgeObjects(int dx, int dy);
@@ -185,7 +173,6 @@ private:
     TileEditor editor_;
     std::unique_ptr<ObjectSelection> objects_;
     ObjectFinder finder_;
-    StoreObject store_;
     Changes changes_;
     bool radarStale_ = false;
 

@@ -66,10 +66,11 @@ bool SameObject(const LevelObjectRecord& a, const LevelObjectRecord& b)
     return a.X() == b.X() && a.Y() == b.Y() && SameSpriteAndRow(a, b) && a.ShadingLevel() == b.ShadingLevel();
 }
 
-ObjectSelection::ObjectSelection(ObjectGrid& grid, const ObjectShapes& shapes, Host host)
+ObjectSelection::ObjectSelection(ObjectGrid& grid, const ObjectShapes& shapes, Host host, uint64_t firstChange)
     : grid_(grid)
     , shapes_(shapes)
     , host_(std::move(host))
+    , changes_(firstChange)
 {
 }
 
@@ -322,8 +323,7 @@ ObjectSelection::Click ObjectSelection::PickOrBand(int32_t x, int32_t y)
     return PickUpFromMap(stack_.front().handle) ? Click::kPicked : Click::kPickFailed;
 }
 
-ObjectSelection::Click ObjectSelection::LeftDown(int32_t x, int32_t y, bool shift, bool control,
-                                                 const std::function<bool(SelectedObject&)>& store)
+ObjectSelection::Click ObjectSelection::LeftDown(int32_t x, int32_t y, bool shift, bool control)
 {
     if (nodes_.empty())
         return PickOrBand(x, y);
@@ -342,8 +342,6 @@ ObjectSelection::Click ObjectSelection::LeftDown(int32_t x, int32_t y, bool shif
     if (shift)
         return PickOrBand(x, y);
     EmptyStack();
-    if (nodes_.size() == 1 && store && !store(nodes_.front()))
-        return Click::kRefused;
     DropAll();
     return PickOrBand(x, y);
 }

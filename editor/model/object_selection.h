@@ -37,12 +37,11 @@ public:
         kBand,       // nothing under the click: a rubber band starts
         kDroppedOne, // Shift on a selected object put it back
         kDrag,       // the selection is dragged (after stamping copies with Ctrl)
-        kRefused,    // the object's settings refused to be stored; it stays selected
         kPickFailed, // no memory for the object
     };
 
-    // The grid and the shapes are borrowed.
-    ObjectSelection(levels::ObjectGrid& grid, const ObjectShapes& shapes, Host host);
+    // The grid and the shapes are borrowed. The count of changes starts at `firstChange`.
+    ObjectSelection(levels::ObjectGrid& grid, const ObjectShapes& shapes, Host host, uint64_t firstChange = 0);
 
     // Counts every object picked up or put back: a pointer into the nodes, taken with the
     // count, stays good while the count is the same.
@@ -95,10 +94,8 @@ public:
     // bounds meet it are put back.
     void SelectInRect(const library::Rect& rect);
 
-    // A left click at a map pixel. `store` is asked, with the one selected object, to write the
-    // settings dialog's edits into it before a plain click beside the selection puts it back.
-    Click LeftDown(int32_t x, int32_t y, bool shift, bool control,
-                   const std::function<bool(SelectedObject&)>& store = nullptr);
+    // A left click at a map pixel.
+    Click LeftDown(int32_t x, int32_t y, bool shift, bool control);
 
     // The mouse moved to `point` while dragging: every node moves by the drag delta from the
     // drag point (whole tiles with snapping), which then moves by the delta. With `lockAxis`

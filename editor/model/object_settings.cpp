@@ -25,42 +25,29 @@ ObjectSettings ObjectSettings::Read(const LevelObjectRecord& record)
     return s;
 }
 
-void ObjectSettings::Write(LevelObjectRecord& record, int maxSolidIndex) const
+void ObjectSettings::WriteTyped(LevelObjectRecord& record) const
 {
     record.SetAnimationTime(static_cast<uint32_t>(animationTime));
     record.SetAnimationPhase(static_cast<uint32_t>(timeDelta));
     record.SetHeightOrPause(static_cast<uint32_t>(extraData));
     record.SetHeightFlag(heightFlag != 0);
-    WriteShading(record);
-    WriteTint(record);
-    WriteTranslucency(record);
-    record.SetDrawLayer(static_cast<uint32_t>(drawOrder));
-    record.SetDetailLevel(static_cast<uint32_t>(detail));
-    record.SetSeeThrough(smartTranslucency != 0);
-    record.SetPaletteOffset(maxSolidIndex + paletteShift < 256 ? static_cast<uint8_t>(paletteShift) : 0);
-}
-
-void ObjectSettings::WriteTint(LevelObjectRecord& record) const
-{
+    record.SetShadingLevel(static_cast<uint32_t>(lightColor * kIntensities + intensity));
     // Each goes in as a byte; the hue's field keeps seven bits of it.
     record.SetValueShift(static_cast<int8_t>(value));
     record.SetSaturationShift(static_cast<int8_t>(saturation));
     record.SetHueShift(static_cast<uint8_t>(hue));
-}
-
-void ObjectSettings::WriteShading(LevelObjectRecord& record) const
-{
-    record.SetShadingLevel(static_cast<uint32_t>(lightColor * kIntensities + intensity));
-}
-
-void ObjectSettings::WritePaletteShift(LevelObjectRecord& record) const
-{
+    record.SetDrawMode(static_cast<uint32_t>(translucency));
+    record.SetDrawLayer(static_cast<uint32_t>(drawOrder));
+    record.SetDetailLevel(static_cast<uint32_t>(detail));
+    record.SetSeeThrough(smartTranslucency != 0);
     record.SetPaletteOffset(static_cast<uint8_t>(paletteShift));
 }
 
-void ObjectSettings::WriteTranslucency(LevelObjectRecord& record) const
+void ObjectSettings::Write(LevelObjectRecord& record, int maxSolidIndex) const
 {
-    record.SetDrawMode(static_cast<uint32_t>(translucency));
+    WriteTyped(record);
+    if (maxSolidIndex + paletteShift >= 256)
+        record.SetPaletteOffset(0);
 }
 
 void ObjectSettings::CopyFields(const LevelObjectRecord& from, LevelObjectRecord& to)

@@ -29,15 +29,11 @@ struct ObjectSettings {
 
     // A shading level past the last colour is read as 0.
     static ObjectSettings Read(const levels::LevelObjectRecord& record);
-    // Every field; the palette offset is the shift only while it leaves the sprite's solid
+    // Every field as the user typed it; the window writes them so, as they are accepted.
+    void WriteTyped(levels::LevelObjectRecord& record) const;
+    // Every field, the palette offset being the shift only while it leaves the sprite's solid
     // colours alone (MaxSolidIndex + shift below 256), else 0.
     void Write(levels::LevelObjectRecord& record, int maxSolidIndex) const;
-
-    // The fields the dialog changes as the user types.
-    void WriteTint(levels::LevelObjectRecord& record) const;
-    void WriteShading(levels::LevelObjectRecord& record) const;
-    void WritePaletteShift(levels::LevelObjectRecord& record) const;
-    void WriteTranslucency(levels::LevelObjectRecord& record) const;
 
     // Every field the dialog edits, from `from` into `to`; the position stays.
     static void CopyFields(const levels::LevelObjectRecord& from, levels::LevelObjectRecord& to);

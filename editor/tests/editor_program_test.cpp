@@ -8,6 +8,7 @@
 
 #include "editor/editor_ids.h"
 #include "editor/model/level_compiler.h"
+#include "editor/model/map_renderer.h"
 #include "editor/model/map_data.h"
 #include "editor_fixture.h"
 #include "platform/testing/scripted_messages.h"
@@ -261,7 +262,7 @@ TEST_F(EditorProgramTest, ScrollingMovesTheViewAndTheRadarFollowsAClick)
     EXPECT_EQ(view->GetScrollPos(Qt::Horizontal), 100);
 
     RadarWnd* radar = Frame()->Radar();
-    radar->Update(view->Map(), {100, 110}, {200, 200 + visibleRows}, QRect());
+    radar->Update(view->Renderer(), {100, 110}, {200, 200 + visibleRows}, QRect());
     const RadarGeometry before = radar->Geometry();
     radar->ClickAt(QPoint(10, 10));
     EXPECT_EQ(view->Geometry().columns.first, radar->Geometry().viewColumns.first);
@@ -319,9 +320,9 @@ TEST_F(EditorProgramTest, CompileWritesTheLevelAndTheRadarBitmap)
     // A level that cannot be written is reported once, and no report is shown.
     QFile::remove(Path("a.b/level.lvl"));
     QDir(dir.path()).mkdir(QStringLiteral("a.b/level.lvl"));
-    MapData same(platform::EncodeFileName(mapPath), nullptr, Frame()->Catalogue(),
-                 platform::EncodeFileName(dir.path()));
-    const std::string why = LevelCompiler(same).Compile(platform::EncodeFileName(mapPath), "", nullptr).error;
+    MapData same(platform::EncodeFileName(mapPath), Frame()->Catalogue());
+    MapRenderer drawn(same, nullptr, platform::EncodeFileName(dir.path()));
+    const std::string why = LevelCompiler(same, drawn).Compile(platform::EncodeFileName(mapPath), "", nullptr).error;
     ASSERT_FALSE(why.empty());
     services.messages.Expect(QStringLiteral("Do you want to generate the radar bitmap?\n(It will be saved as %1)")
                                  .arg(Path("a.b/level.bmp")),

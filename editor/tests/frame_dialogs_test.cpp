@@ -174,7 +174,7 @@ TEST_F(FrameDialogsTest, EveryDocumentUpdateMakesTheRadarRefreshable)
         {"a document update", [&] { Doc()->UpdateAllViews(nullptr); }},
     };
     Frame()->SelectTool(ids::kToolFloor);
-    View()->SetCurrentFloor(3);
+    Session()->SetCurrentFloor(3);
     for (const auto& [name, update] : updates) {
         SCOPED_TRACE(name);
         if (Enabled(ids::kRefreshRadar))
@@ -208,7 +208,7 @@ TEST_F(FrameDialogsTest, SetTerrainPhysicsGivesTheCurrentFloorsTilesTheFlag)
     map->Tile(2, 1).SetFloor(3);
     map->Tile(2, 1).SetPhysics(1);
     map->Tile(3, 1).SetFloor(4);
-    View()->SetCurrentFloor(3);
+    Session()->SetCurrentFloor(3);
     EXPECT_FALSE(Enabled(ids::kSetTerrainPhysics)) << "only while the floors are shown";
     Frame()->Settings().tileFloorDisplay = true;
     EXPECT_TRUE(Enabled(ids::kSetTerrainPhysics));

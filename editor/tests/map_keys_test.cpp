@@ -92,10 +92,10 @@ TEST_F(MapKeysTest, ClipboardUndoAndFillKeys)
                                         std::tuple{Qt::Key_Insert, Qt::ShiftModifier, Qt::Key_Delete}}) {
         SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
         Press(key, modifiers);
-        EXPECT_TRUE(View()->IsFloating());
+        EXPECT_TRUE(Session()->IsFloating());
         Press(drop);
-        EXPECT_FALSE(View()->IsFloating());
-        EXPECT_EQ(View()->HasTileSelection(), drop == Qt::Key_Escape);
+        EXPECT_FALSE(Session()->IsFloating());
+        EXPECT_EQ(Session()->HasTileSelection(), drop == Qt::Key_Escape);
     }
 
     // Each cut key clears the band; the undo keys bring it back, Ctrl+Y clears it again.
@@ -174,7 +174,7 @@ TEST_F(MapKeysTest, ObjectKeys)
         View()->Map()->Objects().Insert(r);
     Click(QPoint(120, 120));
     ASSERT_EQ(Selection().Count(), 1);
-    ASSERT_EQ(View()->StackCount(), 3u);
+    ASSERT_EQ(Session()->Objects().Stack().size(), 3u);
     const LevelObjectRecord first = Selection().Nodes()[0].record;
     Press(Qt::Key_Space);
     const LevelObjectRecord second = Selection().Nodes()[0].record;

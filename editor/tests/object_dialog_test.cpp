@@ -1,6 +1,8 @@
 #include "editor/object_dialog.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
 
 #include "editor/editor_ids.h"
 #include "editor/editor_resources.h"
@@ -45,8 +47,6 @@ protected:
     {
         platform::Resources::Install(&EditorResources());
         dialog = std::make_unique<ObjectDialog>();
-        dialog->SetCurrentToken([this] { return token; });
-        dialog->SetChangeListener([this] { ++repaints; });
         dialog->CreatePopup();
     }
     void TearDown() override
@@ -54,7 +54,16 @@ protected:
         dialog->DestroyWindow();
         UiTest::TearDown();
     }
-    void Load(int maxSolid = 0) { dialog->LoadObject(&record, maxSolid, QStringLiteral("rock"), token, &defaults); }
+    // The record stands for the selection `token` counts; the dialog reaches it while that holds.
+    void Load(int maxSolid = 0)
+    {
+        ObjectDialog::Target target;
+        target.owner = this;
+        target.token = token;
+        target.record = [this, loaded = token]() { return token == loaded ? &record : nullptr; };
+        target.changed = [this] { ++repaints; };
+        dialog->LoadObject(std::move(target), maxSolid, QStringLiteral("rock"), &defaults);
+    }
     QWidget* Window() const { return dialog->Window(); }
     void Type(int id, const QString& text) { dialog->SetItemText(id, text); }
     void Choose(int id, int index)
@@ -100,7 +109,7 @@ TEST_F(ObjectDialogTest, LoadingShowsTheObjectsFields)
     EXPECT_EQ(dialog->PaletteShiftLimit(), 55);
 }
 
-TEST_F(ObjectDialogTest, LiveEditsReachTheObjectAsTypedAndResetPutsItBack)
+TEST_F(ObjectDialogTest, EveryEditReachesTheObjectAsTypedAndResetPutsItBack)
 {
     Load(200);
     struct Edit {
@@ -121,6 +130,25 @@ TEST_F(ObjectDialogTest, LiveEditsReachTheObjectAsTypedAndResetPutsItBack)
          [](const LevelObjectRecord& r) { return r.PaletteOffset() == 60; }},
         {"translucency", [&] { Choose(ids::kObjTranslucency, 3); },
          [](const LevelObjectRecord& r) { return r.DrawMode() == 3; }},
+        {"animation time", [&] { Type(ids::kObjAnimationTime, "5"); },
+         [](const LevelObjectRecord& r) { return r.AnimationTime() == 5; }},
+        {"time delta", [&] { Type(ids::kObjTimeDelta, "8191"); },
+         [](const LevelObjectRecord& r) { return r.AnimationPhase() == 8191; }},
+        {"extra data and its meaning",
+         [&] {
+             Type(ids::kObjExtraData, "40");
+             Control<QAbstractButton>(Window(), ids::kObjZHeight)->click();
+         },
+         [](const LevelObjectRecord& r) { return r.HeightOrPause() == 40 && r.HeightFlag(); }},
+        {"draw order", [&] { Choose(ids::kObjDrawOrder, 5); },
+         [](const LevelObjectRecord& r) { return r.DrawLayer() == 5; }},
+        {"detail level", [&] { Choose(ids::kObjDetail, 2); },
+         [](const LevelObjectRecord& r) { return r.DetailLevel() == 2; }},
+        {"smart translucency", [&] { Control<QAbstractButton>(Window(), ids::kObjSmartTranslucency)->click(); },
+         [](const LevelObjectRecord& r) { return r.SeeThrough(); }},
+        // A field on its way to a number leaves the object's value alone.
+        {"an emptied field", [&] { Type(ids::kObjTimeDelta, ""); },
+         [](const LevelObjectRecord& r) { return r.AnimationPhase() == 8191; }},
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.name);
@@ -129,10 +157,6 @@ TEST_F(ObjectDialogTest, LiveEditsReachTheObjectAsTypedAndResetPutsItBack)
         EXPECT_TRUE(e.seen(record));
         EXPECT_GT(repaints, before);
     }
-    // The time and the layer are written only by Set.
-    Type(ids::kObjAnimationTime, "5");
-    EXPECT_EQ(record.AnimationTime(), 300u);
-
     Control<QAbstractButton>(Window(), ids::kObjReset)->click();
     EXPECT_EQ(record, Rock());
     EXPECT_EQ(dialog->ItemText(ids::kObjAnimationTime), QStringLiteral("300"));
@@ -170,36 +194,40 @@ TEST_F(ObjectDialogTest, SetWritesEveryFieldAndMakesTheDefaultWhichResetTakesBac
     EXPECT_EQ(entry->record.AnimationTime(), 0u) << "the default made for Set is back as it was";
 }
 
-TEST_F(ObjectDialogTest, StoringReachesOnlyTheObjectTheDialogWasLoadedFrom)
+TEST_F(ObjectDialogTest, EditsReachOnlyTheObjectWhileItIsShownAndKeysStayInRange)
 {
-    Load(200);
-    Type(ids::kObjAnimationTime, "9");
-    LevelObjectRecord other = Rock();
-    struct Case {
-        std::string name;
-        LevelObjectRecord* target;
-        uint64_t token;
-        bool stored;
+    Load();
+    EXPECT_TRUE(dialog->Holds(this, token));
+    // Typed as a user types: each key reaches the object, a key that would leave the range is
+    // refused where it is typed.
+    struct Keys {
+        int id;
+        const char* keys;
+        std::function<int(const LevelObjectRecord&)> field;
+        int stored;
     };
-    for (const Case& c : {Case{"another object", &other, token, false},
-                          Case{"the same place after the selection changed", &record, token + 1, false},
-                          Case{"the loaded object", &record, token, true}}) {
-        SCOPED_TRACE(c.name);
-        EXPECT_TRUE(dialog->StoreObject(c.target, c.token));
-        EXPECT_EQ(c.target->AnimationTime(), c.stored ? 9u : 300u);
+    for (const Keys& k : {Keys{ids::kObjTimeDelta, "81920", [](auto& r) { return int(r.AnimationPhase()); }, 8190},
+                          Keys{ids::kObjAnimationTime, "1024", [](auto& r) { return int(r.AnimationTime()); }, 102},
+                          Keys{ids::kObjValue, "-1005", [](auto& r) { return int(r.ValueShift()); }, -100}}) {
+        SCOPED_TRACE(k.keys);
+        QLineEdit* edit = Control<QLineEdit>(Window(), k.id);
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(k.keys));
+        EXPECT_EQ(k.field(record), k.stored);
+        EXPECT_EQ(edit->text(), QString::number(k.stored));
     }
-    // Live edits stop once the selection has moved on.
-    token = 8;
-    Type(ids::kObjHue, "50");
-    EXPECT_EQ(record.HueShift(), 10u);
-
-    // A value out of range refuses the store and leaves the object as it was.
-    token = 7;
-    Type(ids::kObjPaletteShift, "60");
+    // The selection moved on: the dialog reaches the object no more.
+    ++token;
+    EXPECT_FALSE(dialog->Holds(this, token));
     const LevelObjectRecord before = record;
-    services.messages.Expect(platform::DataExchange::IntRangeMessage(0, 55));
-    EXPECT_FALSE(dialog->StoreObject(&record, token));
-    EXPECT_EQ(record.AnimationTime(), before.AnimationTime());
+    Type(ids::kObjHue, "50");
+    Control<QAbstractButton>(Window(), ids::kObjSet)->click();
+    EXPECT_EQ(record, before);
+    // Its owner gone, the dialog hides and holds nothing.
+    dialog->ShowWindow(true);
+    dialog->Release(this);
+    EXPECT_FALSE(Window()->isVisible());
+    EXPECT_FALSE(dialog->Holds(this, token - 1));
 }
 
 TEST_F(ObjectDialogTest, TheDefaultFlagsButtonOpensTheEditorForTheObjectsSpriteAndRow)

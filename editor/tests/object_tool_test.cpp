@@ -491,10 +491,10 @@ TEST_F(ObjectToolTest, CopyCutAndPasteGoToTheClipboardOfTheToolAndTheSelection)
     Frame()->Settings().currentTool = ids::kToolObject;
     ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditPaste));
     EXPECT_EQ(Selection().Count(), 1);
-    EXPECT_FALSE(View()->IsFloating());
+    EXPECT_FALSE(Session()->IsFloating());
     Frame()->Settings().currentTool = ids::kToolFill;
     ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditPaste));
-    EXPECT_TRUE(View()->IsFloating());
+    EXPECT_TRUE(Session()->IsFloating());
     EXPECT_EQ(Selection().Count(), 0);
     EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolTile);
 }

@@ -232,14 +232,14 @@ TEST_F(PaletteTest, TheOtherButtonsEditFloorPatternsAndPhysicsFlagsInTheMap)
         Control<QAbstractButton>(&d, platform::kIdOk)->click();
     });
     press(floors, Qt::RightButton, QPoint(1, 42));
-    EXPECT_EQ(View()->CurrentFloor(), 1);
+    EXPECT_EQ(Session()->CurrentFloor(), 1);
     EXPECT_EQ(map->Terrain()[1], 11);
     EXPECT_TRUE(Doc()->IsModified());
 
     // The middle button opens the physics of the pattern picked.
     services.modal.ExpectClose("Set physics for floor #0", platform::kIdCancel);
     press(floors, Qt::MiddleButton, QPoint(1, 1));
-    EXPECT_EQ(View()->CurrentFloor(), 0);
+    EXPECT_EQ(Session()->CurrentFloor(), 0);
 
     // Right button on physics flag 3: its heights.
     CFSViewerPane* physics = palette->Pane(CFSViewerPane::kPhysics);
@@ -253,7 +253,7 @@ TEST_F(PaletteTest, TheOtherButtonsEditFloorPatternsAndPhysicsFlagsInTheMap)
         Control<QAbstractButton>(&d, platform::kIdOk)->click();
     });
     press(physics, Qt::RightButton, QPoint(41 * (3 / rows) + 1, 41 * (3 % rows) + 1));
-    EXPECT_EQ(View()->CurrentPhysics(), 3);
+    EXPECT_EQ(Session()->CurrentPhysics(), 3);
     EXPECT_EQ(map->Header().lowHeight[3], 9);
     EXPECT_TRUE(Doc()->IsModified());
 

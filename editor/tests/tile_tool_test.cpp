@@ -76,18 +76,18 @@ TEST_F(TileToolTest, BandLiftMoveAndDrop)
     EXPECT_EQ(platform::MouseCapture::Owner(), View()->Screen());
     Mouse(View(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(136, 104));
     EXPECT_EQ(platform::MouseCapture::Owner(), nullptr);
-    ASSERT_TRUE(View()->HasTileSelection());
+    ASSERT_TRUE(Session()->HasTileSelection());
     EXPECT_EQ(View()->SelectionText(), QStringLiteral("5,5 --> 8,6"));
     // A drag within one row selects nothing.
     Drag(View(), At(20, 20), At(23, 20));
-    EXPECT_FALSE(View()->HasTileSelection());
+    EXPECT_FALSE(Session()->HasTileSelection());
     Drag(View(), At(5, 5), QPoint(136, 104));
 
     // Shift at the press cuts; the tiles follow the mouse by whole tiles.
     Doc()->SetModifiedFlag(false);
     Mouse(View(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, At(6, 5), Qt::ShiftModifier);
-    EXPECT_TRUE(View()->IsFloating());
-    EXPECT_EQ(View()->FloatSource(), MapSession::kFloatCut);
+    EXPECT_TRUE(Session()->IsFloating());
+    EXPECT_EQ(Session()->FloatSource(), MapSession::kFloatCut);
     EXPECT_EQ(Tile(6, 5).value, 0u);
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_TRUE(View()->TileFloat()->isVisible());
@@ -103,10 +103,10 @@ TEST_F(TileToolTest, BandLiftMoveAndDrop)
     Mouse(View(), QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, At(8, 7), Qt::ControlModifier);
     Mouse(View(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, At(8, 7));
     EXPECT_EQ(Tile(9, 5).Floor(), 3) << "the stamp";
-    EXPECT_TRUE(View()->IsFloating());
+    EXPECT_TRUE(Session()->IsFloating());
     Click(View(), Qt::LeftButton, At(30, 30));
-    EXPECT_FALSE(View()->IsFloating());
-    EXPECT_TRUE(View()->HasTileSelection());
+    EXPECT_FALSE(Session()->IsFloating());
+    EXPECT_TRUE(Session()->HasTileSelection());
     EXPECT_EQ(Tile(9, 7).Floor(), 3) << "the drop";
 
     // Undo takes back the drop, the stamp and the cut.
@@ -117,23 +117,23 @@ TEST_F(TileToolTest, BandLiftMoveAndDrop)
     EXPECT_EQ(Tile(6, 5).Floor(), 3);
     // Choosing the physics layer discards a float.
     View()->FloatSelection();
-    ASSERT_TRUE(View()->IsFloating());
+    ASSERT_TRUE(Session()->IsFloating());
     Frame()->SelectTool(ids::kToolPhysics);
-    EXPECT_FALSE(View()->IsFloating());
+    EXPECT_FALSE(Session()->IsFloating());
     EXPECT_FALSE(View()->TileFloat()->isVisible());
 }
 
 TEST_F(TileToolTest, OtherButtonsPaintEraseFloodAndPick)
 {
-    View()->SetCurrentFloor(4);
+    Session()->SetCurrentFloor(4);
     Doc()->SetModifiedFlag(false);
     Mouse(View(), QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, At(2, 2));
     EXPECT_EQ(Tile(2, 2).Floor(), 4);
-    EXPECT_FALSE(View()->CanUndo()) << "stored on release";
+    EXPECT_FALSE(Session()->History().CanUndo()) << "stored on release";
     Mouse(View(), QEvent::MouseMove, Qt::NoButton, Qt::RightButton, At(3, 2));
     EXPECT_EQ(Tile(3, 2).Floor(), 0) << "moving paints nothing more";
     Mouse(View(), QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, At(3, 2));
-    EXPECT_TRUE(View()->CanUndo());
+    EXPECT_TRUE(Session()->History().CanUndo());
     EXPECT_TRUE(Doc()->IsModified());
     // The same value again: recorded, not modified.
     Doc()->SetModifiedFlag(false);
@@ -169,12 +169,12 @@ TEST_F(TileToolTest, OtherButtonsPaintEraseFloodAndPick)
     Tile(5, 6).SetFloor(12);
     Frame()->SelectTool(ids::kToolPhysics);
     Mouse(View(), QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, At(5, 6));
-    EXPECT_EQ(View()->CurrentPhysics(), 7);
-    EXPECT_EQ(View()->CurrentFloor(), 4);
+    EXPECT_EQ(Session()->CurrentPhysics(), 7);
+    EXPECT_EQ(Session()->CurrentFloor(), 4);
     Frame()->Settings().currentTool = ids::kToolObject;
     Frame()->Settings().tilePhysicsDisplay = false;
     Mouse(View(), QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, At(5, 6));
-    EXPECT_EQ(View()->CurrentFloor(), 4) << "not with the object tool";
+    EXPECT_EQ(Session()->CurrentFloor(), 4) << "not with the object tool";
 }
 
 TEST_F(TileToolTest, DeleteSelectionDiscardsFloatingTilesAndForgetsASelection)
@@ -190,15 +190,15 @@ TEST_F(TileToolTest, DeleteSelectionDiscardsFloatingTilesAndForgetsASelection)
         SCOPED_TRACE(c.name);
         Tile(5, 5).SetFloor(3);
         Drag(View(), At(5, 5), At(6, 6));
-        ASSERT_TRUE(View()->HasTileSelection());
+        ASSERT_TRUE(Session()->HasTileSelection());
         if (c.lifted) {
             Mouse(View(), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, At(5, 5), c.lift);
             Mouse(View(), QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, At(5, 5), c.lift);
-            ASSERT_TRUE(View()->IsFloating());
+            ASSERT_TRUE(Session()->IsFloating());
         }
         ASSERT_TRUE(Frame()->SendCommand(ids::kDeleteSelection));
-        EXPECT_FALSE(View()->IsFloating());
-        EXPECT_FALSE(View()->HasTileSelection());
+        EXPECT_FALSE(Session()->IsFloating());
+        EXPECT_FALSE(Session()->HasTileSelection());
         EXPECT_EQ(Tile(5, 5).Floor(), c.left);
         EXPECT_FALSE(Frame()->SendCommand(ids::kDeleteSelection)) << "nothing left to delete";
     }
@@ -208,13 +208,13 @@ TEST_F(TileToolTest, FillToolAsksAbove200Tiles)
 {
     ASSERT_TRUE(Frame()->SendCommand(ids::kFillSelection));
     EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolFill);
-    View()->SetCurrentFloor(2);
+    Session()->SetCurrentFloor(2);
     services.messages.Expect(
         QStringLiteral("This fill operation will fill over 200 tiles are you sure you want to do this?"),
         platform::kIdNo);
     Click(View(), Qt::LeftButton, At(1, 1));
     EXPECT_EQ(Tile(1, 1).Floor(), 0);
-    EXPECT_FALSE(View()->CanUndo());
+    EXPECT_FALSE(Session()->History().CanUndo());
     // A region of 150 tiles asks nothing.
     for (int c = 0; c < 15; ++c)
         for (int r = 0; r < 10; ++r)
@@ -233,7 +233,7 @@ TEST_F(TileToolTest, KeysMoveTheFloatOrScroll)
     // Shift+Left at column 0 does nothing.
     Drag(View(), At(0, 2), At(2, 4));
     View()->FloatSelection();
-    ASSERT_TRUE(View()->IsFloating());
+    ASSERT_TRUE(Session()->IsFloating());
     const QPoint placed = View()->TileFloat()->pos();
     Key(Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_EQ(View()->SelectionText(), QStringLiteral("0,2 --> 2,4"));
@@ -306,8 +306,8 @@ TEST_F(TileToolTest, ClipboardAcrossTwoMapsWithAFloatPending)
     Drag(first, At(1, 1), At(2, 2));
     ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditCopy));
     ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditPaste));
-    ASSERT_TRUE(first->IsFloating());
-    EXPECT_EQ(first->FloatSource(), MapSession::kFloatPasted);
+    ASSERT_TRUE(first->GetDocument()->Session()->IsFloating());
+    EXPECT_EQ(first->GetDocument()->Session()->FloatSource(), MapSession::kFloatPasted);
 
     app->OnFileNew();
     CEditorView* second = View();
@@ -343,7 +343,7 @@ TEST_F(TileToolTest, MapWideCommands)
         "again after you correct all the current tiles.",
         QStringLiteral("Editor"), platform::MessageIcon::kInformation});
     ASSERT_TRUE(Frame()->SendCommand(ids::kFindMisalignedVision));
-    EXPECT_EQ(View()->MisalignedCount(), 99);
+    EXPECT_EQ(Session()->MisalignedCount(), 99);
     EXPECT_EQ(View()->SelectionText(), QStringLiteral("1,7 --> 2,8"));
     for (int i = 0; i < 98; ++i)
         ASSERT_TRUE(Frame()->SendCommand(ids::kFindNextMisalignedVision));
@@ -396,7 +396,7 @@ TEST_F(TileToolTest, AMapWithMissingSpritesListsThemAndStripsOnOk)
 {
     const QString path = dir.filePath(QStringLiteral("bad.map"));
     {
-        MapData map("", nullptr, Frame()->Catalogue(), platform::EncodeFileName(dir.path()));
+        MapData map("", Frame()->Catalogue());
         LevelObjectRecord record;
         record.SetX(40);
         record.SetY(40);

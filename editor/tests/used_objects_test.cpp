@@ -26,7 +26,7 @@ protected:
         alphas.Add("a2.cfs", FixtureSprite(16, 16, 2, 1, "Alpha", "", 3));
         alphas.Save(dir.path() / "o_alpha.blo");
         catalogue = std::make_unique<SpriteCatalogue>(dir.path());
-        map = std::make_unique<MapData>("", nullptr, catalogue.get(), dir.path());
+        map = std::make_unique<MapData>("", catalogue.get());
     }
 
     void Place(uint32_t sprite, uint32_t row, int x)

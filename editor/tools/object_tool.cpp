@@ -34,7 +34,6 @@ void ObjectTool::Press(ToolHost& host, const ToolMouse& mouse)
     host.Refresh();
     switch (click) {
     case Click::kPickFailed: host.Warn("Out of memory!\nCan't pick up this object."); break;
-    case Click::kRefused: break;
     case Click::kDroppedOne: host.ShowObjectDialog(); break;
     case Click::kBand:
         if (hadSelection && !mouse.shift)

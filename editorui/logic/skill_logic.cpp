@@ -43,7 +43,7 @@ std::string_view TrimRight(std::string_view s)
 // First match by name, letter case ignored.
 const SkillRecord* FindByNameOnly(const SkillSet& skills, std::string_view name)
 {
-    for (size_t i = 0; i < skills.Count(); ++i)
+    for (int32_t i = 0; i < skills.Count(); ++i)
         if (platform::EqualsNoCase(skills.At(i)->name, name))
             return skills.At(i);
     return nullptr;

@@ -55,18 +55,16 @@ public:
     TestSheet() : RecordPropSheet(QStringLiteral("Test")) { AddRecordPage(std::make_unique<TestPage>(this)); }
 };
 
-class TestTree : public editorui::RecordTreeHost<TestRecordSet> {
+template <editorui::RecordSet Set>
+class TestTreeOf : public editorui::RecordTreeHost<Set> {
 public:
-    using RecordTreeHost::RecordTreeHost;
+    using editorui::RecordTreeHost<Set>::RecordTreeHost;
 
 protected:
-    std::unique_ptr<TestRecord> Copy(const TestRecord& record) const override
-    {
-        return TestRecord::FromLine(record.Line());
-    }
     std::string GroupOf(const TestRecord& record) const override { return record.group; }
     void SetGroup(TestRecord& record, const std::string& group) const override { record.group = group; }
 };
+using TestTree = TestTreeOf<TestRecordSet>;
 
 // Kind 1 from id 1, kind 2 from id 50 and always in the default group; other kinds in "Other".
 inline editorui::RecordTreePolicy TestPolicy()
@@ -75,7 +73,6 @@ inline editorui::RecordTreePolicy TestPolicy()
     policy.kinds = {{1, "Ones", 1}, {2, "Twos", 50, true}};
     policy.otherFolder = "Other";
     policy.defaultGroup = "General";
-    policy.lastNewId = TestRecordSet::kMaxId;
     policy.takenIdMessage = QStringLiteral("Id %1 belongs to \"%2\".");
     return policy;
 }

@@ -137,6 +137,20 @@ TEST_F(RecordTreeHostTest, TakenIdIsRefused)
     EXPECT_EQ(Set().FindById(5)->name, "Bolt");
 }
 
+// Before a save the sheet is written without the compare step; a node whose group changed moves
+// and stays selected, and the document's flag is left to the save.
+TEST_F(RecordTreeHostTest, SaveCommitMovesTheNodeAndKeepsItSelected)
+{
+    Open();
+    Select(kBolt);
+    Type(kGroupEdit, "Tools");
+    EXPECT_TRUE(Host().CommitForSave());
+    EXPECT_EQ(Set().FindById(5)->group, "Tools");
+    EXPECT_EQ(Tree().GetSelectedItem(), NodeAt(Tree(), {"Ones", "Tools", "Bolt"}));
+    EXPECT_TRUE(ChildTextsAt(Tree(), {"Ones", "Arms"}).isEmpty());
+    EXPECT_FALSE(doc.IsModified());
+}
+
 // Insert gives a record without a kept id the first free one from its kind's first new id, and
 // refuses a taken id, a record of no kind and a full set.
 TEST_F(RecordTreeHostTest, InsertGivesTheFirstFreeIdOfTheKind)
@@ -174,18 +188,22 @@ TEST_F(RecordTreeHostTest, InsertGivesTheFirstFreeIdOfTheKind)
     EXPECT_EQ(NodeAt(Tree(), {"Ones", "General", "Late"}), nullptr);
 }
 
-// A policy that keeps ids only up to a bound, and no negative ones, renumbers the others.
-TEST_F(RecordTreeHostTest, InsertRenumbersIdsThePolicyDoesNotKeep)
+// A set whose traits keep ids only up to a bound, and no negative ones, has the others
+// renumbered.
+TEST_F(RecordTreeHostTest, InsertRenumbersIdsTheSetDoesNotKeep)
 {
-    RecordTreePolicy policy = TestPolicy();
-    policy.lastKeptId = 20;
-    policy.keepsNegativeIds = false;
-    Open(policy);
+    QWidget window;
+    auto* tree = new platform::TreeControl(true, &window);
+    EmbeddedSheets sheets(&window);
+    KeptToTwentySet set;
+    TestTreeOf<KeptToTwentySet> host(*tree, sheets, TestPolicy());
+    host.Attach(&set, nullptr);
+    host.Fill();
     const std::pair<int, int> cases[] = {{20, 20}, {30, 1}, {-4, 2}, {8, 8}};
     for (auto [id, expected] : cases) {
         SCOPED_TRACE(id);
-        ASSERT_TRUE(Host().Insert(Record(1, id, "New")));
-        EXPECT_EQ(Host().SelectedRecord()->id, expected);
+        ASSERT_TRUE(host.Insert(Record(1, id, "New")));
+        EXPECT_EQ(host.SelectedRecord()->id, expected);
     }
 }
 

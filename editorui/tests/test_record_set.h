@@ -3,6 +3,8 @@
 // program: records of a kind, an id, a name and a group, one line each ("kind,id,name,group"),
 // ids 0 to kMaxId, at most kCapacity records.
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -10,13 +12,14 @@
 #include <vector>
 
 #include "editorui/record_set_concept.h"
+#include "editorui/record_set_traits.h"
 #include "platform/core/text_file.h"
 
 namespace kit_test {
 
 struct TestRecord {
     int kind = 1;
-    int id = 0;
+    int32_t id = 0;
     std::string name;
     std::string group;
 
@@ -40,8 +43,8 @@ struct TestRecord {
 
 class TestRecordSet {
 public:
-    static constexpr int kCapacity = 10;
-    static constexpr int kMaxId = 99;
+    static constexpr int32_t kCapacity = 10;
+    static constexpr int32_t kMaxId = 99;
     static constexpr uint64_t kMaxFileBytes = uint64_t{1} << 20;
 
     TestRecordSet() = default;
@@ -70,8 +73,8 @@ public:
         return writer.Save(path, error);
     }
 
-    int Count() const { return int(records_.size()); }
-    TestRecord* At(int i) const { return records_[size_t(i)].get(); }
+    int32_t Count() const { return int32_t(records_.size()); }
+    TestRecord* At(int32_t i) const { return records_[size_t(i)].get(); }
     bool IsFull() const { return Count() >= kCapacity; }
     library::RecordAddResult Add(std::unique_ptr<TestRecord> record)
     {
@@ -90,14 +93,14 @@ public:
         records_.push_back(std::move(record));
         return library::RecordAddResult::kAdded;
     }
-    void RemoveById(int id)
+    void RemoveById(int32_t id)
     {
         auto at = std::find_if(records_.begin(), records_.end(), [id](const auto& r) { return r->id == id; });
         if (at != records_.end()) {
             records_.erase(at);
         }
     }
-    TestRecord* FindById(int id) const
+    TestRecord* FindById(int32_t id) const
     {
         for (const auto& r : records_) {
             if (r->id == id) {
@@ -113,4 +116,30 @@ private:
 
 static_assert(editorui::RecordSet<TestRecordSet>);
 
+// The test set whose new records keep only ids up to 20, and no negative one.
+class KeptToTwentySet : public TestRecordSet {};
+
 } // namespace kit_test
+
+template <>
+struct editorui::RecordSetTraits<kit_test::TestRecordSet> {
+    static int KindOf(const kit_test::TestRecord& record) { return record.TypeCode(); }
+    static constexpr int32_t kLastNewId = kit_test::TestRecordSet::kMaxId;
+    static constexpr int32_t kLastKeptId = INT_MAX;
+    static constexpr bool kKeepsNegativeIds = true;
+    static kit_test::TestRecord* FindHolder(kit_test::TestRecordSet& set, int32_t id) { return set.FindById(id); }
+    // A lookup walks the records.
+    static void IdsEdited(kit_test::TestRecordSet&) {}
+    static constexpr bool kSharedIds = false;
+    static void Remove(kit_test::TestRecordSet& set, kit_test::TestRecord& record) { set.RemoveById(record.id); }
+    static std::unique_ptr<kit_test::TestRecord> Copy(const kit_test::TestRecord& record)
+    {
+        return kit_test::TestRecord::FromLine(record.Line());
+    }
+};
+
+template <>
+struct editorui::RecordSetTraits<kit_test::KeptToTwentySet> : editorui::RecordSetTraits<kit_test::TestRecordSet> {
+    static constexpr int32_t kLastKeptId = 20;
+    static constexpr bool kKeepsNegativeIds = false;
+};

@@ -128,7 +128,7 @@ struct GearsmithProtocol {
     }
     static bool Insert(CGearsmithView& view, const std::string& line)
     {
-        return view.InsertItem(ItemSet::CreateRecord(line));
+        return view.InsertRecord(ItemSet::CreateRecord(line));
     }
     static std::vector<std::pair<std::string, int>> InsertCases()
     {
@@ -147,7 +147,7 @@ INSTANTIATE_TYPED_TEST_SUITE_P(Gearsmith, RecordProgramProtocolTest, GearsmithPr
 // New items sit in "Unknown" of their kind; a nested item's category always becomes it.
 TEST_F(CommitProtocolTest, InsertedRecordsJoinTheUnknownFolder)
 {
-    ASSERT_TRUE(view->InsertItem(ItemSet::CreateRecord("18,v57,0,\"New\"")));
+    ASSERT_TRUE(view->InsertRecord(ItemSet::CreateRecord("18,v57,0,\"New\"")));
     ASSERT_NE(view->Items()->SelectedRecord(), nullptr);
     EXPECT_EQ(view->Items()->SelectedRecord()->category, "Unknown");
     EXPECT_EQ(Children({"Nested Items", "Unknown"}), (QStringList{"Extra items", "New"}));

@@ -44,7 +44,7 @@ TEST_F(DocumentTest, OpenAndSaveRoundTrip)
 TEST_F(DocumentTest, SavingANewDocumentAsksForAPath)
 {
     ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs}));
-    ASSERT_TRUE(view->InsertItem(ItemSet::CreateRecord("18,v57,0,\"More\",\"more.itm\"")));
+    ASSERT_TRUE(view->InsertRecord(ItemSet::CreateRecord("18,v57,0,\"More\",\"more.itm\"")));
     EXPECT_TRUE(Doc()->IsModified());
     const QString target = dir.filePath("new.itm");
     services.fileDialogs.ExpectSave(target);

@@ -111,7 +111,7 @@ TEST_F(ItemCommandsTest, AddAndPasteFollowTheRecordCount)
         auto ammo = std::make_unique<AmmoItem>();
         ammo->id = id;
         ammo->name = "Ammo " + std::to_string(id);
-        ASSERT_TRUE(view->InsertItem(std::move(ammo)));
+        ASSERT_TRUE(view->InsertRecord(std::move(ammo)));
     }
     EXPECT_TRUE(frame->UpdateCommand(kAddUpgrade).Enabled());
     frame->SendCommand(cmd::kEditCopy);

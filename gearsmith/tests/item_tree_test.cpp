@@ -66,7 +66,7 @@ TEST_F(ItemTreeTest, SelectionShowsTheKindSheetOrTheBlankSheet)
     EXPECT_TRUE(nested->Window()->isVisible());
     EXPECT_FALSE(blank->Window()->isVisible());
     EXPECT_EQ(nested->Page().NestedFileName(), "extra.itm");
-    EXPECT_EQ(view->IsItemSelected(), 1);
+    EXPECT_EQ(view->IsRecordSelected(), 1);
     for (const QStringList& open :
          {QStringList{"Projectile Items"}, QStringList{"Projectile Items", "Guns"}, QStringList{"Ammo Items"},
           QStringList{"Nested Items"}, QStringList{"Nested Items", "Unknown"}}) {
@@ -79,7 +79,7 @@ TEST_F(ItemTreeTest, SelectionShowsTheKindSheetOrTheBlankSheet)
         ASSERT_TRUE(Tree().SelectItem(Node(folder)));
         EXPECT_TRUE(blank->Window()->isVisible());
         EXPECT_FALSE(nested->Window()->isVisible());
-        EXPECT_EQ(view->IsItemSelected(), 0);
+        EXPECT_EQ(view->IsRecordSelected(), 0);
     }
     EXPECT_FALSE(Doc()->IsModified());
 

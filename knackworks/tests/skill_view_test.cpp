@@ -55,7 +55,7 @@ protected:
     std::vector<int> Ids() const
     {
         std::vector<int> ids;
-        for (size_t i = 0; i < Set()->Count(); ++i) {
+        for (int32_t i = 0; i < Set()->Count(); ++i) {
             ids.push_back(Set()->At(i)->id);
         }
         return ids;

@@ -49,7 +49,7 @@ public:
     std::vector<int32_t> Ids() const override
     {
         std::vector<int32_t> ids;
-        for (decltype(set_.Count()) i = 0; i < set_.Count(); ++i)
+        for (int32_t i = 0; i < set_.Count(); ++i)
             ids.push_back(set_.At(i)->id);
         return ids;
     }

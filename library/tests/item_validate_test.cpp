@@ -130,4 +130,15 @@ TEST(ItemValidate, ValidateAllRunsEveryRecord)
     std::ostringstream none;
     EXPECT_EQ(ItemSet().ValidateAll(Vehicles(), none), 1);
     EXPECT_EQ(none.str(), "");
+
+    // Without a stream the lines go to the message sink, as every reader's do.
+    std::vector<std::string> sunk;
+    MessageSink previous = SetMessageSink([&](const char* text) {
+        sunk.emplace_back(text);
+        return 0;
+    });
+    EXPECT_EQ(set.ValidateAll(Vehicles()), 0);
+    SetMessageSink(previous);
+    EXPECT_EQ(sunk,
+              (std::vector<std::string>{"ITM ERROR(1): Unknown AmmoId(901)", "ITM ERROR(3): Unknown AmmoId(903)"}));
 }

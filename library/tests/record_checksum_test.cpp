@@ -254,7 +254,7 @@ TEST(SkillChecksum, AgreesWithTheDeclaredBlock)
     SkillSet set(std::string(KES_TEST_DATA) + "/skills_v6.rpg");
     ASSERT_GT(set.Count(), 2u);
     std::vector<int32_t> parts;
-    for (size_t i = 0; i < set.Count(); ++i) {
+    for (int32_t i = 0; i < set.Count(); ++i) {
         const SkillRecord& s = *set.At(i);
         Packed p;
         p.I32(s.id).I32(s.price).Str(s.name, 32).Str(s.category, 24).Str(s.logic, 128).I16(s.defaultVehicleId);

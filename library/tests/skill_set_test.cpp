@@ -30,7 +30,7 @@ std::unique_ptr<SkillRecord> Skill(int32_t id, std::string name, std::string cat
 std::vector<int32_t> Ids(const SkillSet& set)
 {
     std::vector<int32_t> ids;
-    for (size_t i = 0; i < set.Count(); ++i)
+    for (int32_t i = 0; i < set.Count(); ++i)
         ids.push_back(set.At(i)->id);
     return ids;
 }
@@ -88,7 +88,7 @@ TEST(SkillSet, Version6FileComesBackByteForByte)
 
     SkillSet read(kData / "skills_v6.rpg");
     ASSERT_EQ(read.Count(), built.Count());
-    for (size_t i = 0; i < read.Count(); ++i) {
+    for (int32_t i = 0; i < read.Count(); ++i) {
         SkillRecord expected = *built.At(i);
         expected.version = 6;
         EXPECT_EQ(*read.At(i), expected) << i;

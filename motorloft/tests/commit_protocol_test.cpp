@@ -39,7 +39,7 @@ struct MotorloftProtocol {
     }
     static bool Insert(CMotorloftView& view, const std::string& line)
     {
-        return view.InsertVehicle(VehicleSet::CreateRecord(line));
+        return view.InsertRecord(VehicleSet::CreateRecord(line));
     }
     // Each kind from its own first id, the lowest one free; an id above 5100 is replaced too.
     static std::vector<std::pair<std::string, int>> InsertCases()

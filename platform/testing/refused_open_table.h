@@ -23,13 +23,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMimeData>
-#include <QUrl>
-#include <QtGui/QDropEvent>
 #include <optional>
 #include <sys/stat.h>
 #include <vector>
 
+#include "platform/testing/file_drop.h"
 #include "platform/ui/application.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/document.h"
@@ -150,14 +148,7 @@ protected:
     {
         FrameWindow* frame = MainFrame();
         EXPECT_TRUE(frame->acceptDrops());
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path)});
-        // As a drag from the desktop: it enters the window, then drops.
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(frame, &enter);
-        EXPECT_TRUE(enter.isAccepted());
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(frame, &drop);
+        EXPECT_TRUE(DropFiles(frame, {path}));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/edit_box.h"
 
 #include <QValidator>
+#include <algorithm>
 
 #include "platform/ui/file_text.h"
 #include "platform/ui/focus_tracker.h"
@@ -29,6 +30,9 @@ public:
                 }
             }
         }
+        if (edit_->ranged_ && !InRange(input)) {
+            return Invalid;
+        }
         if (QChar c = NewUnfit(input); !c.isNull()) {
             edit_->refused_ = c;
             return Invalid;
@@ -41,6 +45,25 @@ public:
     }
 
 private:
+    bool InRange(const QString& input) const
+    {
+        const bool negative = input.startsWith(QLatin1Char('-'));
+        const QStringView digits = QStringView(input).mid(negative ? 1 : 0);
+        if (negative && edit_->lower_ >= 0) {
+            return false;
+        }
+        if (digits.isEmpty()) {
+            return true;
+        }
+        if (digits.size() > 10 || !std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            })) {
+            return false;
+        }
+        const long long value = (negative ? -1 : 1) * digits.toLongLong();
+        return value >= edit_->lower_ && value <= edit_->upper_;
+    }
+
     // The first character of the input a file text cannot hold, when the input holds more of
     // them than the text shown (a program may have put one there); else null.
     QChar NewUnfit(const QString& input) const
@@ -88,6 +111,13 @@ void EditBox::SetLimitText(int limit)
 void EditBox::SetDigitsOnly(bool digits)
 {
     digitsOnly_ = digits;
+}
+
+void EditBox::SetIntRange(int lower, int upper)
+{
+    ranged_ = true;
+    lower_ = lower;
+    upper_ = upper;
 }
 
 void EditBox::ReplaceSel(const QString& text)

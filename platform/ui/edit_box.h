@@ -21,6 +21,9 @@ public:
     void SetLimitText(int limit);
     int LimitText() const { return limit_; }
     void SetDigitsOnly(bool digits);
+    // The user's edits keep the text a whole number from `lower` to `upper` (lower <= 0 <=
+    // upper), or on its way to one: empty, or a lone minus sign when `lower` is negative.
+    void SetIntRange(int lower, int upper);
 
     // Replaces the selection (or inserts at the caret); undoable.
     void ReplaceSel(const QString& text);
@@ -43,6 +46,9 @@ private:
     QString shown_; // the text before the change being validated
     int limit_ = 0;
     bool digitsOnly_ = false;
+    bool ranged_ = false;
+    int lower_ = 0;
+    int upper_ = 0;
 };
 
 } // namespace platform

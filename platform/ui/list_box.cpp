@@ -81,12 +81,6 @@ int ListBox::SetCurSel(int index)
     return index;
 }
 
-bool ListBox::GetSel(int index) const
-{
-    QListWidgetItem* it = item(index);
-    return it && it->isSelected();
-}
-
 void ListBox::SetSel(int index, bool selected)
 {
     settingSelection_ = true;

@@ -25,7 +25,6 @@ public:
     int SetCurSel(int index);
 
     // Multiple selection.
-    bool GetSel(int index) const;
     void SetSel(int index, bool selected);
     int GetSelCount() const;
     // The selected indexes in list order.

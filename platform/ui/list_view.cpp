@@ -66,11 +66,8 @@ ListView::ListView(bool sorted, bool multiSelect, QWidget* parent) : QTreeWidget
     setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setItemDelegate(new LabelDelegate(this));
-    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (!quiet_) {
-            SendNotification(this, Notification::kSelChange);
-        }
-    });
+    connect(this, &QTreeWidget::itemSelectionChanged, this,
+            [this] { SendNotification(this, Notification::kSelChange); });
     connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it) {
         NotifyEvent e;
         e.code = Notification::kDoubleClicked;
@@ -172,15 +169,6 @@ std::vector<int> ListView::GetSelectedItems() const
         }
     }
     return rows;
-}
-
-void ListView::SetItemSelected(int index, bool selected)
-{
-    if (QTreeWidgetItem* it = topLevelItem(index)) {
-        quiet_ = true;
-        it->setSelected(selected);
-        quiet_ = false;
-    }
 }
 
 EditBox* ListView::EditLabel(int index)

@@ -33,7 +33,6 @@ public:
 
     int GetSelectedCount() const;
     std::vector<int> GetSelectedItems() const;
-    void SetItemSelected(int index, bool selected);
 
     // Starts editing the item's label; answers the edit field, or null when refused.
     EditBox* EditLabel(int index);
@@ -46,7 +45,6 @@ private:
     bool AskEndEdit(int index, const QString& text, bool cancelled);
 
     bool sorted_;
-    bool quiet_ = false;
     QPointer<EditBox> editor_;
     int editing_ = -1;
 };

@@ -443,17 +443,6 @@ void TreeControl::SortChildren(TreeItem* parent)
     (parent ? parent : invisibleRootItem())->sortChildren(0, Qt::AscendingOrder);
 }
 
-void TreeControl::EnsureVisible(TreeItem* item)
-{
-    if (!item) {
-        return;
-    }
-    for (TreeItem* p = item->parent(); p; p = p->parent()) {
-        p->setExpanded(true);
-    }
-    scrollToItem(item);
-}
-
 bool TreeControl::OnButton(TreeItem* item, const QPoint& pos) const
 {
     if (!ItemHasChildren(item)) {

@@ -66,7 +66,6 @@ public:
 
     // Sorts the children of `parent` (null: the root nodes) by text, ignoring letter case.
     void SortChildren(TreeItem* parent);
-    void EnsureVisible(TreeItem* item);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

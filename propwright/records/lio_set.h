@@ -5,6 +5,7 @@
 #include "library/record_file.h"
 #include "propwright/records/lio_record.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -16,7 +17,7 @@ namespace propwright::records {
 struct LioFileTraits {
     using Record = LioRecord;
     using Ids = library::SlotIds<LioRecord, 2048>;
-    static constexpr int kCapacity = 2000;
+    static constexpr int32_t kCapacity = 2000;
     static constexpr const char* kKind = "level objects";
     static constexpr const char* kRecords = "objects";
     static constexpr const char* kLine = "object";
@@ -28,7 +29,7 @@ struct LioFileTraits {
 
 class LioSet : private library::RecordFile<propwright::records::LioFileTraits> {
 public:
-    static constexpr int kCapacity = propwright::records::LioFileTraits::kCapacity;
+    static constexpr int32_t kCapacity = propwright::records::LioFileTraits::kCapacity;
     static constexpr int32_t kIdSlots = propwright::records::LioFileTraits::Ids::kMaxId + 1; // ids 0 to 2047
 
     // kBadId: outside 0 to 2047.
@@ -58,9 +59,9 @@ public:
     // the file could not be written; the old file then stays as it was.
     using RecordFile::WriteFile;
 
-    int Count() const { return static_cast<int>(Size()); }
+    using RecordFile::At;
+    using RecordFile::Count;
     using RecordFile::IsFull;
-    LioRecord* At(int i) const { return RecordFile::At(static_cast<size_t>(i)); }
     // The record indexed under the id, or null.
     using RecordFile::FindById;
 };

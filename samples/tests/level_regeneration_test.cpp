@@ -47,7 +47,7 @@ TEST(SampleLevelRegeneration, WritesTheCheckedInFilesByteForByte)
 TEST(SampleLevelRegeneration, TheMapHoldsFloorsObjectsOfSeveralRowsAndFlags)
 {
     SpriteCatalogue catalogue(kCheckedInEditor);
-    MapData map((kCheckedInEditor / SampleLevel::kMapFile).string(), nullptr, &catalogue, kCheckedInEditor);
+    MapData map((kCheckedInEditor / SampleLevel::kMapFile).string(), &catalogue);
     int floors = 0, physics = 0, vision = 0;
     for (const MapTile& tile : map.Tiles()) {
         floors += tile.Floor() != 0;

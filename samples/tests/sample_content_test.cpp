@@ -135,7 +135,7 @@ template <class Set, class... Fields>
 void ExpectSameTexts(const Set& read, const Set& made, Fields... fields)
 {
     ASSERT_EQ(read.Count(), made.Count());
-    for (decltype(read.Count()) i = 0; i < read.Count(); ++i) {
+    for (int32_t i = 0; i < read.Count(); ++i) {
         auto same = [&](auto field) { EXPECT_EQ(read.At(i)->*field, made.At(i)->*field) << made.At(i)->name; };
         (same(fields), ...);
     }
@@ -173,7 +173,7 @@ TEST(SampleContent, SkillFileHoldsSkillsAttributesAndACharacter)
     SkillSet skills(kFolder / SampleWriter::kSkillFile);
     ASSERT_EQ(skills.Count(), 6u);
     int attributes = 0, characters = 0;
-    for (size_t i = 0; i < skills.Count(); ++i) {
+    for (int32_t i = 0; i < skills.Count(); ++i) {
         attributes += skills.At(i)->id < 0;
         characters += skills.At(i)->price == SkillRecord::kPricePredefined;
         EXPECT_EQ(skills.At(i)->version, SkillRecord::kVersion);
@@ -235,7 +235,7 @@ TEST_F(AllSampleFiles, IdsNamedAcrossTheFilesExist)
     EXPECT_EQ(items.ValidateAll(vehicles, report), 1);
     EXPECT_EQ(vehicles.ValidateAll(items, report), 1);
     EXPECT_EQ(report.str(), "");
-    for (size_t i = 0; i < skills.Count(); ++i) {
+    for (int32_t i = 0; i < skills.Count(); ++i) {
         const SkillRecord& skill = *skills.At(i);
         if (skill.defaultVehicleId >= 0) {
             EXPECT_NE(vehicles.FindById(skill.defaultVehicleId), nullptr) << skill.name;
@@ -274,7 +274,7 @@ TEST_F(AllSampleFiles, EveryGraphicAndSoundIsInTheBlobDirectory)
     }
     for (int i = 0; i < vehicles.Count(); ++i)
         named += ExpectFound(VehicleRefs(*vehicles.At(i)), vehicles.At(i)->name, sprites, sounds);
-    for (size_t i = 0; i < skills.Count(); ++i)
+    for (int32_t i = 0; i < skills.Count(); ++i)
         named += ExpectFound(Refs{{&skills.At(i)->thumbnail}, {}}, skills.At(i)->name, sprites, sounds);
     EXPECT_GT(named, 40);
     // All three archives are used, sprites and sounds from the mixed one alike.

@@ -120,6 +120,18 @@ TEST_F(VehicleValidate, ValidateAllRunsEveryRecord)
     EXPECT_EQ(report.str(),
               "VEH ERROR(12): Child is not dependent type(14)\n"
               "VEH ERROR(14): Vehicle pickup item missing(9)\n");
+
+    // Without a stream the lines go to the message sink, as every reader's do.
+    std::vector<std::string> sunk;
+    MessageSink previous = SetMessageSink([&](const char* text) {
+        sunk.emplace_back(text);
+        return 0;
+    });
+    EXPECT_EQ(vehicles.ValidateAll(items), 0);
+    SetMessageSink(previous);
+    EXPECT_EQ(sunk,
+              (std::vector<std::string>{"VEH ERROR(12): Child is not dependent type(14)",
+                                        "VEH ERROR(14): Vehicle pickup item missing(9)"}));
 }
 
 TEST_F(VehicleValidate, ItemValidatorsAskTheVehicleSet)

@@ -3,6 +3,7 @@
 // (2 GiB, the least the radar's tile averages need) at the C library's copy speed. The "ratio"
 // counter is compile time over read time; the aim is at most 4.
 #include "editor/model/level_compiler.h"
+#include "editor/model/map_renderer.h"
 #include "editor/model/map_data.h"
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/testing/catalogue_folder.h"
@@ -43,7 +44,8 @@ void BM_CompileFullMapAgainstReadingItsFloors(benchmark::State& state)
     {
         CatalogueFolder folder;
         SpriteCatalogue catalogue(folder.Path());
-        MapData map("", nullptr, &catalogue, folder.Path());
+        MapData map("", &catalogue);
+        MapRenderer renderer(map, nullptr, folder.Path());
         for (int row = 0; row < kMapSide; ++row)
             for (int column = 0; column < kMapSide; ++column) {
                 MapTile& tile = map.Tile(column, row);
@@ -73,7 +75,7 @@ void BM_CompileFullMapAgainstReadingItsFloors(benchmark::State& state)
         for (auto _ : state) {
             map.MarkTilesChanged(0, 0, kMapSide, kMapSide);
             auto t0 = std::chrono::steady_clock::now();
-            const LevelCompileResult result = LevelCompiler(map).Compile(target, "", nullptr);
+            const LevelCompileResult result = LevelCompiler(map, renderer).Compile(target, "", nullptr);
             auto t1 = std::chrono::steady_clock::now();
             ReadEveryFloorPixel(block, scratch);
             auto t2 = std::chrono::steady_clock::now();

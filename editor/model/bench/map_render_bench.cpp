@@ -70,7 +70,8 @@ void BM_MapViewportAgainstMemset(benchmark::State& state)
         SpriteCatalogue catalogue(folder.Path());
         MemoryPresenter presenter(Rect{0, 0, kViewWidth, kViewHeight});
         WindowDisplay display(&presenter, false, true, false, false, nullptr);
-        MapData map("", &display, &catalogue, folder.Path());
+        MapData map("", &catalogue);
+        MapRenderer renderer(map, &display, folder.Path());
         for (int row = 0; row < kMapSide; ++row)
             for (int column = 0; column < kMapSide; ++column) {
                 MapTile& tile = map.Tile(column, row);
@@ -90,7 +91,7 @@ void BM_MapViewportAgainstMemset(benchmark::State& state)
             ++view;
             auto t0 = std::chrono::steady_clock::now();
             map.Invalidate(nullptr);
-            map.Renderer().DrawView(target, 0, 0, column, row, true, false, false, true);
+            renderer.DrawView(target, 0, 0, column, row, true, false, false, true);
             auto t1 = std::chrono::steady_clock::now();
             LibrarySet(targetMemory.Bits(), view & 0xFF, static_cast<size_t>(targetMemory.Pitch()) * kViewHeight);
             auto t2 = std::chrono::steady_clock::now();

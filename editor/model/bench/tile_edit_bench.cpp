@@ -52,7 +52,8 @@ struct DisplayedMap {
     SpriteCatalogue catalogue{folder.Path()};
     MemoryPresenter presenter{Rect{0, 0, kViewWidth, kViewHeight}};
     WindowDisplay display{&presenter, false, true, false, false, nullptr};
-    MapData map{"", &display, &catalogue, folder.Path()};
+    MapData map{"", &catalogue};
+    MapRenderer renderer{map, &display, folder.Path()};
     UndoHistory history;
     TileEditor editor{map, history};
 
@@ -61,7 +62,7 @@ struct DisplayedMap {
         FillBenchMap(map);
         Draw();
     }
-    void Draw() { map.Renderer().Draw(500, 500, false, false, false, false); }
+    void Draw() { renderer.Draw(500, 500, false, false, false, false); }
 };
 
 void BM_PaintStrokePerTile(benchmark::State& state)
@@ -111,7 +112,7 @@ void BM_FloodFillAgainstLoopAndUndo(benchmark::State& state)
 {
     CatalogueFolder folder;
     SpriteCatalogue catalogue(folder.Path());
-    MapData map("", nullptr, &catalogue, folder.Path());
+    MapData map("", &catalogue);
     for (MapTile& tile : map.Tiles())
         tile.SetFloor(2);
     constexpr int kLeft = 100, kTop = 100, kSide = 1000;
@@ -164,7 +165,7 @@ void BM_RadarUpdatePerChangedTile(benchmark::State& state)
     ScopedShadeTables shades(kPixelFormat565);
     DisplayedMap m;
     auto t0 = std::chrono::steady_clock::now();
-    m.map.Renderer().BuildRadarImage();
+    m.renderer.BuildRadarImage();
     const double fullSeconds = Seconds(t0);
     double best[3] = {1e9, 1e9, 1e9};
     uint16_t floor = 1;
@@ -177,14 +178,14 @@ void BM_RadarUpdatePerChangedTile(benchmark::State& state)
                 m.editor.PaintTile(8 + 16 * (i % 128), 8 + 16 * (i / 128), TileLayer::kFloor, floor, nullptr);
             m.editor.EndStroke();
             t0 = std::chrono::steady_clock::now();
-            m.map.Renderer().BuildRadarImage();
+            m.renderer.BuildRadarImage();
             best[s] = std::min(best[s], Seconds(t0) / n);
         }
     }
     for (int s = 0; s < 3; ++s)
         state.counters["us_per_tile_" + std::to_string(kStrokes[s])] = best[s] * 1e6;
     t0 = std::chrono::steady_clock::now();
-    m.map.Renderer().BuildRadarImage();
+    m.renderer.BuildRadarImage();
     state.counters["nothing_changed_us"] = Seconds(t0) * 1e6;
     state.counters["full_ms"] = fullSeconds * 1e3;
     state.counters["spread"] = *std::max_element(best, best + 3) / *std::min_element(best, best + 3);

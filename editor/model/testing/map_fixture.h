@@ -51,7 +51,7 @@ protected:
 
     std::unique_ptr<editor::model::MapData> NewMap(const std::string& path = "")
     {
-        return std::make_unique<editor::model::MapData>(path, nullptr, &catalogue, folder.Path());
+        return std::make_unique<editor::model::MapData>(path, &catalogue);
     }
 };
 

@@ -2,6 +2,7 @@
 // Maps drawn through a window display of either 16-bit format (the test's parameter), and the
 // golden files their pictures and compiled files are checked against.
 #include "editor/model/map_data.h"
+#include "editor/model/map_renderer.h"
 #include "editor/model/testing/map_fixture.h"
 #include "library/memory_presenter.h"
 #include "library/pixel_format.h"
@@ -27,7 +28,8 @@ protected:
     editor::model::SpriteCatalogue catalogue{folder.Path()};
     library::MemoryPresenter presenter{library::Rect{0, 0, kViewWidth, kViewHeight}};
     library::WindowDisplay display{&presenter, false, true, false, false, nullptr};
-    editor::model::MapData map{"", &display, &catalogue, folder.Path()};
+    editor::model::MapData map{"", &catalogue};
+    editor::model::MapRenderer renderer{map, &display, folder.Path()};
 };
 
 // Compares with the golden file; KES_WRITE_GOLDEN=1 writes it instead.

@@ -67,10 +67,10 @@ protected:
     std::string Suffix() const { return format == kPixelFormat555 ? "_555" : "_565"; }
     std::filesystem::path File(const char* name) const { return folder.Path() / name; }
 
-    std::string Compile(MapData& m, std::string* report = nullptr, bool radar = true)
+    std::string Compile(MapData& m, MapRenderer& r, std::string* report = nullptr, bool radar = true)
     {
-        const LevelCompileResult result =
-            LevelCompiler(m).Compile((folder.Path() / "m.map").string(), radar ? File("m.bmp").string() : "", report);
+        const LevelCompileResult result = LevelCompiler(m, r).Compile((folder.Path() / "m.map").string(),
+                                                                      radar ? File("m.bmp").string() : "", report);
         EXPECT_TRUE(result.levelWritten) << result.error;
         EXPECT_EQ(result.radarWritten, radar);
         return ReadAll(File("m.lvl"));
@@ -81,7 +81,7 @@ TEST_P(LevelCompileTest, ASmallMapCompilesToItsGoldenFiles)
 {
     BuildSmallMap(map);
     std::string report;
-    const std::string level = Compile(map, &report);
+    const std::string level = Compile(map, renderer, &report);
     ExpectGolden(Golden("small" + Suffix() + ".lvl"), level);
     ExpectGolden(Golden("small" + Suffix() + ".bmp"), ReadAll(File("m.bmp")));
     ExpectGolden(Golden("small_report.txt"), report);
@@ -90,7 +90,7 @@ TEST_P(LevelCompileTest, ASmallMapCompilesToItsGoldenFiles)
 TEST_P(LevelCompileTest, TheGoldenLevelReadsBackWithEverythingTheMapGaveIt)
 {
     BuildSmallMap(map);
-    map.Renderer().BuildRadarImage();
+    renderer.BuildRadarImage();
     const std::string path = Golden("small" + Suffix() + ".lvl");
     LevelMap level(path);
     ASSERT_TRUE(level.Loaded());
@@ -120,7 +120,7 @@ TEST_P(LevelCompileTest, TheGoldenLevelReadsBackWithEverythingTheMapGaveIt)
     EXPECT_EQ(h.lights[2], 0x1E140Au);
 
     // Every tile: its floor, its flags and a radar colour that is its radar pixel.
-    const PixelBuffer& radar = *map.Renderer().RadarImage()->Buffer();
+    const PixelBuffer& radar = *renderer.RadarImage()->Buffer();
     const std::span<const uint8_t> tiles = level.Tiles();
     ASSERT_EQ(tiles.size(), 19u * 18u * 3u);
     for (int row = 0; row < 18; ++row)
@@ -150,7 +150,7 @@ TEST_P(LevelCompileTest, TheGoldenLevelReadsBackWithEverythingTheMapGaveIt)
 TEST_P(LevelCompileTest, TheGoldenFilesHoldTheirFieldsWhereTheGameLooks)
 {
     BuildSmallMap(map);
-    map.Renderer().BuildRadarImage();
+    renderer.BuildRadarImage();
     const std::string level = ReadAll(Golden("small" + Suffix() + ".lvl"));
     ASSERT_GT(level.size(), 5152u + 6 * 64);
     const int32_t expected[][2] = {{0, 6},     {4, 19},    {8, 18},        {12, 3},       {16, 4},       {20, 2},
@@ -170,7 +170,7 @@ TEST_P(LevelCompileTest, TheGoldenFilesHoldTheirFieldsWhereTheGameLooks)
     // The first palette entry is the most frequent radar colour: the default floor's, which
     // tiles without a floor show.
     const uint32_t floorColour =
-        PixelToRgb(format, static_cast<uint16_t>(map.Renderer().RadarImage()->Buffer()->ReadPixel(20, 30)));
+        PixelToRgb(format, static_cast<uint16_t>(renderer.RadarImage()->Buffer()->ReadPixel(20, 30)));
     EXPECT_EQ(static_cast<uint32_t>(I32At(level, 24)), floorColour);
 
     // The radar picture: the rectangle, bottom-up, rows of 57 bytes padded to 60.
@@ -190,23 +190,22 @@ TEST_P(LevelCompileTest, TheGoldenFilesHoldTheirFieldsWhereTheGameLooks)
         for (int x = 0; x < 19; ++x)
             ASSERT_EQ(
                 image->Color(x, y),
-                PixelToRgb(format,
-                           static_cast<uint16_t>(map.Renderer().RadarImage()->Buffer()->ReadPixel(10 + x, 20 + y))));
+                PixelToRgb(format, static_cast<uint16_t>(renderer.RadarImage()->Buffer()->ReadPixel(10 + x, 20 + y))));
 }
 
 TEST_P(LevelCompileTest, TheRememberedPaletteSearchAnswersAsThePlainOne)
 {
     // A radar of far more colours than the palette holds, so that most tiles take a near one.
     Fill(map, 0, 0, 120, 90, 2);
-    map.Renderer().BuildRadarImage();
-    PixelBuffer& radar = *map.Renderer().RadarImage()->Buffer();
+    renderer.BuildRadarImage();
+    PixelBuffer& radar = *renderer.RadarImage()->Buffer();
     for (int row = 0; row < 90; ++row)
         for (int column = 0; column < 120; ++column)
             radar.WritePixel(column, row, static_cast<uint32_t>((column * 2654435761u + row * 40503u) >> 7) & 0xFFFF);
     // Nothing is marked changed: the compile keeps the radar as it is.
-    Compile(map, nullptr, false);
+    Compile(map, renderer, nullptr, false);
 
-    RadarPalette palette(*map.Renderer().RadarImage(), Rect{0, 0, 120, 90});
+    RadarPalette palette(*renderer.RadarImage(), Rect{0, 0, 120, 90});
     ASSERT_EQ(palette.Colours().size(), 512u);
     LevelMap level(File("m.lvl"));
     ASSERT_TRUE(level.Loaded());
@@ -233,7 +232,7 @@ TEST_P(LevelCompileTest, FloorsPastTheHundredAndTwentyEighthShowFloorZero)
     map.Tile(0, 1).SetFloor(1);
     map.Terrain()[127] = 5;
     map.Terrain()[128] = 6;
-    Compile(map);
+    Compile(map, renderer);
     LevelMap level(File("m.lvl"));
     ASSERT_TRUE(level.Loaded());
     const LevelHeader& h = level.Header();
@@ -252,19 +251,20 @@ TEST_P(LevelCompileTest, ObjectsAreMovedToTheLevelCornerAndTheLevelStaysInTheMap
 {
     map.Tile(10, 20).SetFloor(1);
     map.Objects().Insert(Object(1000, 500, 1));
-    Compile(map, nullptr, false);
+    Compile(map, renderer, nullptr, false);
     LevelMap level(File("m.lvl"));
     ASSERT_TRUE(level.Loaded());
     EXPECT_EQ(level.Objects()[0].X(), 840);
     EXPECT_EQ(level.Objects()[0].Y(), 180);
 
     // Objects past the edges widen the radar rectangle beyond the map; the level keeps to it.
-    MapData edges{"", &display, &catalogue, folder.Path()};
+    MapData edges{"", &catalogue};
+    MapRenderer edgesRenderer{edges, &display, folder.Path()};
     Fill(edges, 2040, 2040, 2048, 2048, 1);
     edges.Objects().Insert(Object(32700, 32700, 1));
     edges.Objects().Insert(Object(-30, 32650, 1));
-    Compile(edges);
-    EXPECT_EQ(edges.Renderer().RadarRect(), (TileRect{-1, 2040, 2060, 2060}));
+    Compile(edges, edgesRenderer);
+    EXPECT_EQ(edgesRenderer.RadarRect(), (TileRect{-1, 2040, 2060, 2060}));
     LevelMap wide(File("m.lvl"));
     ASSERT_TRUE(wide.Loaded());
     EXPECT_EQ(wide.Header().left, 0);
@@ -280,9 +280,10 @@ TEST_P(LevelCompileTest, ObjectsAreMovedToTheLevelCornerAndTheLevelStaysInTheMap
     EXPECT_EQ(image->Height(), 8);
 
     // An empty map lies outside the map altogether: a level of no tiles.
-    MapData empty{"", &display, &catalogue, folder.Path()};
+    MapData empty{"", &catalogue};
+    MapRenderer emptyRenderer{empty, &display, folder.Path()};
     std::string report;
-    Compile(empty, &report);
+    Compile(empty, emptyRenderer, &report);
     LevelMap none(File("m.lvl"));
     ASSERT_TRUE(none.Loaded());
     EXPECT_EQ(none.Header().width, 0);
@@ -300,7 +301,7 @@ TEST_P(LevelCompileTest, TheReportListsEachArchiveWithItsUsedMembersAndTotals)
     rocks.Add("b.wav", {'R', 'I', 'F', 'F'});
     rocks.Save(folder.Path() / "o_rocks.blo");
     std::string report = "before";
-    Compile(map, &report);
+    Compile(map, renderer, &report);
 
     const int d = static_cast<int>(FixtureSprite(16, 16, 1, 1, "floor", "", 4).size());
     const int t = static_cast<int>(FixtureSprite(16, 16, 1, 1, "three", "", 5).size());
@@ -331,21 +332,21 @@ TEST_P(LevelCompileTest, AFileThatCannotBeSavedIsReported)
     BuildSmallMap(map);
     std::string report = "before";
     const std::string missing = (folder.Path() / "no such folder" / "m.map").string();
-    LevelCompileResult result = LevelCompiler(map).Compile(missing, "", &report);
+    LevelCompileResult result = LevelCompiler(map, renderer).Compile(missing, "", &report);
     EXPECT_FALSE(result.levelWritten);
     EXPECT_NE(result.error.find("m.lvl"), std::string::npos) << result.error;
     EXPECT_EQ(report, "before");
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "no such folder"));
 
     // The radar picture failing does not stop the level.
-    result = LevelCompiler(map).Compile(File("m.map").string(), missing, &report);
+    result = LevelCompiler(map, renderer).Compile(File("m.map").string(), missing, &report);
     EXPECT_TRUE(result.levelWritten);
     EXPECT_FALSE(result.radarWritten);
     EXPECT_NE(result.error.find("radar"), std::string::npos) << result.error;
     EXPECT_NE(report, "before");
 
     // Without a path there is nothing to compile to.
-    result = LevelCompiler(map).Compile("", "", &report);
+    result = LevelCompiler(map, renderer).Compile("", "", &report);
     EXPECT_FALSE(result.levelWritten);
     EXPECT_FALSE(result.error.empty());
 }
@@ -358,10 +359,12 @@ TEST(LevelCompileHeadlessTest, CompilesAsThroughAFiveSixFiveDisplay)
     ScopedShadeTables shades{kPixelFormat565};
     CatalogueFolder folder;
     SpriteCatalogue catalogue{folder.Path()};
-    MapData map{"", nullptr, &catalogue, folder.Path()};
+    MapData map{"", &catalogue};
+    MapRenderer renderer{map, nullptr, folder.Path()};
     BuildSmallMap(map);
     const LevelCompileResult result =
-        LevelCompiler(map).Compile((folder.Path() / "m.map").string(), (folder.Path() / "m.bmp").string(), nullptr);
+        LevelCompiler(map, renderer)
+            .Compile((folder.Path() / "m.map").string(), (folder.Path() / "m.bmp").string(), nullptr);
     ASSERT_TRUE(result.levelWritten) << result.error;
     EXPECT_TRUE(ReadAll(folder.Path() / "m.lvl") == ReadAll(Golden("small_565.lvl")));
     EXPECT_TRUE(ReadAll(folder.Path() / "m.bmp") == ReadAll(Golden("small_565.bmp")));

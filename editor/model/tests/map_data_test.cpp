@@ -105,19 +105,21 @@ TEST_F(MapDataTest, MissingSpritesComeBeforeBadRows)
 TEST_F(MapDataTest, OverlaySpritesBuiltInOrFromTheWorkingFolder)
 {
     auto map = NewMap();
-    ASSERT_NE(map->Renderer().PhysicsOverlay(), nullptr);
-    EXPECT_EQ(map->Renderer().PhysicsOverlay()->FrameCount(), kPhysicsOverlayFrames);
-    EXPECT_EQ(map->Renderer().VisionOverlay()->FrameCount(), kVisionOverlayFrames);
-    for (Sprite* overlay : {map->Renderer().PhysicsOverlay(), map->Renderer().VisionOverlay()}) {
+    const MapRenderer renderer(*map, nullptr, folder.Path());
+    ASSERT_NE(renderer.PhysicsOverlay(), nullptr);
+    EXPECT_EQ(renderer.PhysicsOverlay()->FrameCount(), kPhysicsOverlayFrames);
+    EXPECT_EQ(renderer.VisionOverlay()->FrameCount(), kVisionOverlayFrames);
+    for (Sprite* overlay : {renderer.PhysicsOverlay(), renderer.VisionOverlay()}) {
         EXPECT_EQ(overlay->Header().frameWidth, 16);
         EXPECT_EQ(overlay->Header().frameHeight, 16);
     }
 
     SaveBytes(folder.Path() / "Physics.CFS", FixtureSprite(16, 16, 1, 2, "custom", "", 1));
     auto replaced = NewMap();
-    EXPECT_EQ(replaced->Renderer().PhysicsOverlay()->Header().Name(), "custom");
-    EXPECT_EQ(replaced->Renderer().PhysicsOverlay()->FrameCount(), 2);
-    EXPECT_EQ(replaced->Renderer().VisionOverlay()->Header().Name(), "vision");
+    const MapRenderer replacedRenderer(*replaced, nullptr, folder.Path());
+    EXPECT_EQ(replacedRenderer.PhysicsOverlay()->Header().Name(), "custom");
+    EXPECT_EQ(replacedRenderer.PhysicsOverlay()->FrameCount(), 2);
+    EXPECT_EQ(replacedRenderer.VisionOverlay()->Header().Name(), "vision");
 }
 
 TEST_F(MapDataTest, OverlayFramesDifferByFlagAndFrameZeroIsEmpty)

@@ -176,9 +176,9 @@ TEST_F(MapFileTest, ObjectsSharingACellKeepTheirOrderThroughASaveAndARead)
     map->Objects().Insert(Object(50, 44, 0));
     map->Objects().Insert(Object(300, 20, 2));
     map->Objects().Insert(Object(300, 20, 1, 2));
-    auto picture = [](MapData& m) {
+    auto picture = [this](MapData& m) {
         TestSurface t(400, 80, kPixelFormat565);
-        m.Renderer().DrawObjects(t.surface, 0, 0, Rect{0, 0, 400, 80}, false);
+        MapRenderer(m, nullptr, folder.Path()).DrawObjects(t.surface, 0, 0, Rect{0, 0, 400, 80}, false);
         return std::vector<uint8_t>(t.buffer->Bits(), t.buffer->Bits() + t.buffer->Pitch() * 80);
     };
     const auto before = picture(*map);
@@ -189,7 +189,7 @@ TEST_F(MapFileTest, ObjectsSharingACellKeepTheirOrderThroughASaveAndARead)
     EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()));
     EXPECT_TRUE(picture(*back) == before);
     TestSurface shown(400, 80, kPixelFormat565);
-    back->Renderer().DrawObjects(shown.surface, 0, 0, Rect{0, 0, 400, 80}, false);
+    MapRenderer(*back, nullptr, folder.Path()).DrawObjects(shown.surface, 0, 0, Rect{0, 0, 400, 80}, false);
     EXPECT_EQ(shown.At(55, 50), RgbToPixel(kPixelFormat565, FixtureColour(1)));
     EXPECT_EQ(FirstDifference(Saved(*back, "again.map"), bytes), -1);
 }
@@ -383,13 +383,13 @@ TEST_F(MapFileTest, SpritesNoFolderHoldsKeepTheNamesTheMapWasReadWith)
         elsewhere.Write("sample.map", std::string(bytes.begin(), bytes.end()));
 
         SpriteCatalogue catalogue(folder.Path());
-        MapData map(path.string(), nullptr, &catalogue, folder.Path());
+        MapData map(path.string(), &catalogue);
         EXPECT_EQ(map.Report(), c.report);
         // Left in the map ("Leave All Bad Objects") and saved, every name is the one read.
         ASSERT_TRUE(map.WriteMapFile(path.string()));
         EXPECT_TRUE(NamesOf(ParsedFile(path)) == NamesOf(original));
         // Read once more, nothing was lost on the way.
-        MapData again(path.string(), nullptr, &catalogue, folder.Path());
+        MapData again(path.string(), &catalogue);
         ASSERT_TRUE(again.WriteMapFile(path.string()));
         EXPECT_TRUE(NamesOf(ParsedFile(path)) == NamesOf(original));
     }
@@ -408,7 +408,7 @@ TEST_F(MapFileTest, AMapOpenedFromAnotherFolderFindsTheArchivesBesideIt)
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 
-    MapData map(path.string(), nullptr, &catalogue, home.path());
+    MapData map(path.string(), &catalogue);
     EXPECT_EQ(map.Report(), "");
     ASSERT_EQ(map.Objects().GetRecords().size(), 1u);
     const Sprite* rock = catalogue.ObjectSprite(map.Objects().GetRecords()[0].SpriteIndex());

@@ -59,7 +59,7 @@ TEST_P(MapRenderTest, FloorPatternIsAlignedToTheWorldWhereverTheViewIs)
 {
     Fill(0, 0, 40, 40, 2);
     for (auto [column, row] : {std::pair{0, 0}, std::pair{2, 1}, std::pair{7, 5}, std::pair{3, 0}}) {
-        map.Renderer().Draw(column, row, false, false, false, false);
+        renderer.Draw(column, row, false, false, false, false);
         for (int y = 0; y < kViewHeight; ++y)
             for (int x = 0; x < kViewWidth; ++x)
                 ASSERT_EQ(Shown(x, y), Grass(column * 16 + x, row * 16 + y))
@@ -71,7 +71,7 @@ TEST_P(MapRenderTest, TilesBeyondTheMapAreBlackAndFloorlessTilesKeepTheirSprite)
 {
     Fill(2040, 2040, 2048, 2048, 1);
     map.Tile(2047, 2047).SetFloor(3000); // no such floor: nothing is drawn there
-    map.Renderer().Draw(2044, 2045, false, false, false, false);
+    renderer.Draw(2044, 2045, false, false, false, false);
     const uint32_t floor = Pixel(FixtureColour(5));
     for (int y = 0; y < kViewHeight; ++y)
         for (int x = 0; x < kViewWidth; ++x) {
@@ -87,20 +87,20 @@ TEST_P(MapRenderTest, TilesBeyondTheMapAreBlackAndFloorlessTilesKeepTheirSprite)
 TEST_P(MapRenderTest, OnlyWhatAScrollUncoversIsDrawnAgainUnlessASwitchChanges)
 {
     Fill(0, 0, 40, 40, 1);
-    map.Renderer().Draw(0, 0, false, false, false, false);
+    renderer.Draw(0, 0, false, false, false, false);
     // Changed without a redraw mark: only newly uncovered tiles show the change.
     Fill(0, 0, 40, 40, 0);
-    map.Renderer().Draw(1, 0, false, false, false, false);
+    renderer.Draw(1, 0, false, false, false, false);
     const uint32_t before = Pixel(FixtureColour(5)), after = Pixel(FixtureColour(4));
     for (int x = 0; x < kViewWidth; ++x)
         ASSERT_EQ(Shown(x, 10), x < kViewWidth - 16 ? before : after) << x;
     // A switch change draws everything again.
-    map.Renderer().Draw(1, 0, false, false, false, true);
+    renderer.Draw(1, 0, false, false, false, true);
     EXPECT_EQ(Shown(40, 10), after);
     // So does a redraw mark.
     Fill(2, 2, 3, 3, 1);
     map.MarkTilesChanged(2, 2, 1, 1);
-    map.Renderer().Draw(1, 0, false, false, false, true);
+    renderer.Draw(1, 0, false, false, false, true);
     EXPECT_EQ(Shown(20, 40), before);
 }
 
@@ -122,7 +122,7 @@ TEST_P(MapRenderTest, GridLinesEveryGridCellAndEveryFifthInTheSecondColour)
     };
     for (const auto& c : cases) {
         map.SetGridOptions(c.width, c.height, c.startColumn, c.startRow);
-        map.Renderer().Draw(c.column, c.row, false, false, false, true);
+        renderer.Draw(c.column, c.row, false, false, false, true);
         for (int y = 0; y < kViewHeight; ++y) {
             if (y == c.lineY)
                 continue;
@@ -148,7 +148,7 @@ TEST_P(MapRenderTest, FlagOverlaysDrawTheirFlagsFrame)
     map.Tile(2, 0).SetVision(1);
     map.Tile(3, 0).SetPhysics(1);
     map.Tile(3, 0).SetVision(1);
-    map.Renderer().Draw(0, 0, true, true, false, false);
+    renderer.Draw(0, 0, true, true, false, false);
     const uint32_t floor = Pixel(FixtureColour(4));
     // Solid: an edge in the first level's red and every other row inside.
     EXPECT_EQ(Shown(0, 0), Pixel(0xFF2020));
@@ -165,7 +165,7 @@ TEST_P(MapRenderTest, FlagOverlaysDrawTheirFlagsFrame)
     // Flag 0 has an empty frame: the floor shows.
     EXPECT_EQ(Shown(64 + 5, 5), floor);
     // Switched off, no overlay.
-    map.Renderer().Draw(0, 0, false, false, false, false);
+    renderer.Draw(0, 0, false, false, false, false);
     EXPECT_EQ(Shown(0, 0), floor);
     EXPECT_EQ(Shown(32, 0), floor);
 }
@@ -184,7 +184,7 @@ TEST_P(MapRenderTest, ObjectsDrawOverFloorsUnderOverlaysLayerByLayerFromTheHighe
     raised.SetHeightFlag(true);
     raised.SetHeightOrPause(40);
     map.Objects().Insert(raised);
-    map.Renderer().Draw(0, 0, true, false, true, false);
+    renderer.Draw(0, 0, true, false, true, false);
 
     const uint32_t floor = Pixel(FixtureColour(5)), green = format == kPixelFormat555 ? 0x3E0 : 0x7E0;
     const uint32_t byDefault = Pixel(FixtureColour(1)), rock = Pixel(FixtureColour(2)), seven = Pixel(FixtureColour(3));
@@ -210,7 +210,7 @@ TEST_P(MapRenderTest, ObjectsDrawOverFloorsUnderOverlaysLayerByLayerFromTheHighe
         EXPECT_EQ(Shown(e.x, e.y), e.colour) << e.x << ", " << e.y;
 
     // Without the frame switch, no frames.
-    map.Renderer().Draw(0, 0, true, false, false, false);
+    renderer.Draw(0, 0, true, false, false, false);
     EXPECT_EQ(Shown(43, 15), floor);
     EXPECT_EQ(Shown(7, 52), floor);
     EXPECT_EQ(Shown(45, 13), rock);
@@ -231,7 +231,7 @@ TEST_P(MapRenderTest, SmallMapViewMatchesItsGoldenPicture)
     raised.SetHeightFlag(true);
     raised.SetHeightOrPause(20);
     map.Objects().Insert(raised);
-    map.Renderer().Draw(0, 0, true, true, true, true);
+    renderer.Draw(0, 0, true, true, true, true);
     ExpectGolden(Name("view"), Dump(*presenter.Picture(), 0, 0, kViewWidth, kViewHeight));
 }
 
@@ -240,9 +240,9 @@ TEST_P(MapRenderTest, RadarImageAveragesEachTileAndRedrawsOnlyChangedBlocks)
     Fill(100, 50, 110, 60, 1);
     map.Tile(101, 50).SetFloor(3); // "nr": black on the radar
     map.Tile(102, 50).SetFloor(2);
-    map.Renderer().BuildRadarImage();
-    EXPECT_EQ(map.Renderer().RadarRect(), (TileRect{100, 50, 110, 60}));
-    const Surface& radar = *map.Renderer().RadarImage();
+    renderer.BuildRadarImage();
+    EXPECT_EQ(renderer.RadarRect(), (TileRect{100, 50, 110, 60}));
+    const Surface& radar = *renderer.RadarImage();
     const PixelBuffer& pixels = *radar.Buffer();
     EXPECT_EQ(pixels.ReadPixel(100, 50), Pixel(FixtureColour(5)));
     EXPECT_EQ(pixels.ReadPixel(101, 50), 0u);
@@ -254,7 +254,7 @@ TEST_P(MapRenderTest, RadarImageAveragesEachTileAndRedrawsOnlyChangedBlocks)
     map.Tile(106, 55).SetFloor(3);
     map.MarkTilesChanged(105, 55, 1, 1);
     EXPECT_TRUE(map.TileChanged(105, 55));
-    map.Renderer().BuildRadarImage();
+    renderer.BuildRadarImage();
     EXPECT_EQ(pixels.ReadPixel(105, 55), GrassAverage(105, 55));
     EXPECT_NE(GrassAverage(105, 55), GrassAverage(102, 50));
     EXPECT_EQ(pixels.ReadPixel(106, 55), Pixel(FixtureColour(5)));
@@ -266,8 +266,8 @@ TEST_P(MapRenderTest, RadarImageAveragesEachTileAndRedrawsOnlyChangedBlocks)
     map.Objects().Insert(Object(1652, 852, 1));
     map.MarkTilesChanged(100, 50, 1, 1);
     map.MarkTilesChanged(103, 53, 3, 2);
-    map.Renderer().BuildRadarImage();
-    EXPECT_EQ(map.Renderer().RadarRect(), (TileRect{100, 50, 120, 70}));
+    renderer.BuildRadarImage();
+    EXPECT_EQ(renderer.RadarRect(), (TileRect{100, 50, 120, 70}));
     EXPECT_EQ(pixels.ReadPixel(100, 50), Pixel(FixtureColour(1)));
     EXPECT_NE(pixels.ReadPixel(103, 53), Pixel(FixtureColour(5)));
     EXPECT_NE(pixels.ReadPixel(103, 53), Pixel(FixtureColour(2)));
@@ -279,17 +279,18 @@ TEST_P(MapRenderTest, RadarImageAveragesEachTileAndRedrawsOnlyChangedBlocks)
 TEST_P(MapRenderTest, RadarOfAMapReachingPastItsEdgesStaysInTheMap)
 {
     // Objects near the edges widen the rectangle past the map; an empty map lies outside it.
-    MapData empty{"", &display, &catalogue, folder.Path()};
-    empty.Renderer().BuildRadarImage();
-    EXPECT_EQ(empty.Renderer().RadarRect(), (TileRect{2048, 2048, 2049, 2049}));
+    MapData empty{"", &catalogue};
+    MapRenderer emptyRenderer{empty, &display, folder.Path()};
+    emptyRenderer.BuildRadarImage();
+    EXPECT_EQ(emptyRenderer.RadarRect(), (TileRect{2048, 2048, 2049, 2049}));
 
     Fill(2040, 2040, 2048, 2048, 1);
     map.Objects().Insert(Object(32700, 32700, 1));
     map.Objects().Insert(Object(-30, 32650, 1));
-    map.Renderer().BuildRadarImage();
-    EXPECT_EQ(map.Renderer().RadarRect(), (TileRect{-1, 2040, 2060, 2060}));
-    EXPECT_EQ(map.Renderer().RadarImage()->Buffer()->ReadPixel(0, 2040), Pixel(FixtureColour(4)));
-    EXPECT_EQ(map.Renderer().RadarImage()->Buffer()->ReadPixel(2047, 2047), Pixel(FixtureColour(5)));
+    renderer.BuildRadarImage();
+    EXPECT_EQ(renderer.RadarRect(), (TileRect{-1, 2040, 2060, 2060}));
+    EXPECT_EQ(renderer.RadarImage()->Buffer()->ReadPixel(0, 2040), Pixel(FixtureColour(4)));
+    EXPECT_EQ(renderer.RadarImage()->Buffer()->ReadPixel(2047, 2047), Pixel(FixtureColour(5)));
 }
 
 // Tiles that leave the radar rectangle (the map erased, floors cleared at its edge) go black when
@@ -297,21 +298,21 @@ TEST_P(MapRenderTest, RadarOfAMapReachingPastItsEdgesStaysInTheMap)
 TEST_P(MapRenderTest, TilesLeavingTheRadarRectangleGoBlack)
 {
     Fill(100, 50, 140, 60, 1);
-    map.Renderer().BuildRadarImage();
-    const PixelBuffer& pixels = *map.Renderer().RadarImage()->Buffer();
+    renderer.BuildRadarImage();
+    const PixelBuffer& pixels = *renderer.RadarImage()->Buffer();
     ASSERT_EQ(pixels.ReadPixel(135, 55), Pixel(FixtureColour(5)));
 
     Fill(120, 50, 140, 60, 0);
     map.MarkTilesChanged(120, 50, 20, 10);
-    map.Renderer().BuildRadarImage();
-    EXPECT_EQ(map.Renderer().RadarRect(), (TileRect{100, 50, 120, 60}));
+    renderer.BuildRadarImage();
+    EXPECT_EQ(renderer.RadarRect(), (TileRect{100, 50, 120, 60}));
     EXPECT_EQ(pixels.ReadPixel(119, 55), Pixel(FixtureColour(5)));
     EXPECT_EQ(pixels.ReadPixel(120, 55), 0u);
     EXPECT_EQ(pixels.ReadPixel(135, 55), 0u);
     EXPECT_FALSE(map.TileChanged(135, 55));
 
     map.Reset();
-    map.Renderer().BuildRadarImage();
+    renderer.BuildRadarImage();
     EXPECT_EQ(pixels.ReadPixel(100, 50), 0u);
     EXPECT_EQ(pixels.ReadPixel(119, 59), 0u);
     EXPECT_FALSE(map.TileChanged(100, 50));
@@ -345,19 +346,18 @@ TEST_P(MapRenderTest, RadarTilesMatchTheirBlocksDrawnWhole)
     }
 
     auto expectBlocksDrawnWhole = [&] {
-        const PixelBuffer& radar = *map.Renderer().RadarImage()->Buffer();
+        const PixelBuffer& radar = *renderer.RadarImage()->Buffer();
         PixelBuffer scratchMemory(256, 256, radar.Format());
         Surface scratch(&scratchMemory);
         scratch.SetClip(0, 0, -1, -1);
-        const TileRect& rect = map.Renderer().RadarRect();
+        const TileRect& rect = renderer.RadarRect();
         const int left = std::max(rect.left, 0), top = std::max(rect.top, 0);
         for (int blockTop = top; blockTop < rect.bottom; blockTop += 16)
             for (int blockLeft = left; blockLeft < rect.right; blockLeft += 16) {
                 scratch.FillRect(0, nullptr);
                 const Rect block{blockLeft * 16, blockTop * 16, blockLeft * 16 + 256, blockTop * 16 + 256};
-                map.Renderer().DrawFloors(scratch, block.left, block.top, block, map.Tiles(), kMapSide, kMapSide, 0, 0,
-                                          true);
-                map.Renderer().DrawObjects(scratch, block.left, block.top, block, false);
+                renderer.DrawFloors(scratch, block.left, block.top, block, map.Tiles(), kMapSide, kMapSide, 0, 0, true);
+                renderer.DrawObjects(scratch, block.left, block.top, block, false);
                 for (int row = blockTop; row < std::min(blockTop + 16, rect.bottom); ++row)
                     for (int column = blockLeft; column < std::min(blockLeft + 16, rect.right); ++column) {
                         int sums[3] = {};
@@ -378,7 +378,7 @@ TEST_P(MapRenderTest, RadarTilesMatchTheirBlocksDrawnWhole)
                     }
             }
     };
-    map.Renderer().BuildRadarImage();
+    renderer.BuildRadarImage();
     expectBlocksDrawnWhole();
 
     // New floors in part of the map and an object taken away, the tiles they show on marked.
@@ -387,7 +387,7 @@ TEST_P(MapRenderTest, RadarTilesMatchTheirBlocksDrawnWhole)
     const LevelObjectRecord removed = map.Objects().GetRecords()[0];
     ASSERT_TRUE(map.Objects().Remove(removed));
     map.MarkTilesChanged(removed.X() / 16 - 2, removed.Y() / 16 - 2, 6, 6);
-    map.Renderer().BuildRadarImage();
+    renderer.BuildRadarImage();
     expectBlocksDrawnWhole();
 }
 

@@ -35,13 +35,6 @@ protected:
         session = std::make_unique<MapSession>(std::move(map), std::make_unique<CatalogueShapes>(&catalogue));
         session->TakeChanges();
         session->RadarBuilt();
-        window.reset();
-        session->SetStoreObject([this](SelectedObject& node) {
-            // The Object Characteristics window: what was typed into Animation Time.
-            if (window)
-                node.record.SetAnimationTime(*window);
-            return true;
-        });
     }
 
     // Every object of the map: placed and selected.
@@ -88,8 +81,15 @@ protected:
         }
     }
 
+    // What the Object Characteristics window does as Animation Time is typed.
+    void Type(uint32_t time)
+    {
+        LevelObjectRecord* record = session->SelectedRecord(session->Objects().Changes());
+        ASSERT_NE(record, nullptr);
+        record->SetAnimationTime(time);
+    }
+
     std::unique_ptr<MapSession> session;
-    std::optional<uint32_t> window;
 };
 
 TEST_F(MapSessionTest, TypedSettingsReachTheObjectOnEveryWayTheSelectionEnds)
@@ -113,11 +113,12 @@ TEST_F(MapSessionTest, TypedSettingsReachTheObjectOnEveryWayTheSelectionEnds)
         SCOPED_TRACE(e.name);
         Open({Object(100, 100, 1), Object(104, 104, 1)});
         ASSERT_EQ(session->ObjectClick(117, 112, false, false), ObjectSelection::Click::kPicked);
-        window = 500;
+        Type(500);
+        const uint64_t typed = session->Objects().Changes();
         e.end(*session);
         // Whatever is selected afterwards, the first object went back with 500; the window
-        // now shows another object or none.
-        window.reset();
+        // reaches it no more.
+        EXPECT_EQ(session->SelectedRecord(typed), nullptr);
         session->Settle(End::kDrop);
         EXPECT_EQ(Times(), (std::vector<uint32_t>{0, 500}));
         EXPECT_EQ(Placed(), 2u);
@@ -197,7 +198,7 @@ TEST_F(MapSessionTest, SaveWritesEveryObjectOnceWithWhatWasTyped)
     session->ObjectClick(117, 112, false, false);
     session->NudgeObjects(16, 0);
     session->SwapLayer(true);
-    window = 500;
+    Type(500);
     const std::filesystem::path file = folder.Path() / "saved.map";
     session->Settle(End::kDrop);
     ASSERT_TRUE(session->Map().WriteMapFile(file.string()));
@@ -210,13 +211,34 @@ TEST_F(MapSessionTest, SaveWritesEveryObjectOnceWithWhatWasTyped)
     EXPECT_EQ(times, (std::vector<uint32_t>{0, 500}));
 }
 
+// The settings window reaches an object only while its selection stands: not after the object
+// went back, and not in a selection made after an erase, which counts on from before it.
+TEST_F(MapSessionTest, TheSelectedRecordIsReachedOnlyWhileItsSelectionStands)
+{
+    Open({Object(100, 100, 1), Object(300, 300, 1)});
+    ASSERT_EQ(session->ObjectClick(117, 112, false, false), ObjectSelection::Click::kPicked);
+    const uint64_t first = session->Objects().Changes();
+    ASSERT_NE(session->SelectedRecord(first), nullptr);
+    EXPECT_EQ(session->SelectedRecord(first)->X(), 100);
+    session->Settle(End::kDrop);
+    EXPECT_EQ(session->SelectedRecord(first), nullptr);
+
+    session->Erase();
+    session->Map().Objects().Insert(Object(100, 100, 1));
+    for (int picks = 0; picks < 3; ++picks) {
+        ASSERT_EQ(session->ObjectClick(117, 112, false, false), ObjectSelection::Click::kPicked);
+        EXPECT_EQ(session->SelectedRecord(first), nullptr) << picks;
+        session->Settle(End::kDrop);
+    }
+}
+
 TEST_F(MapSessionTest, PasteDeleteUndoAndEraseKeepCountsAndSteps)
 {
     Open({Object(100, 100, 1), Object(300, 300, 1)});
     // Floors from (0, 0) to (63, 63): a radar build takes every mark of that square.
     session->Map().Tile(0, 0).SetFloor(1);
     session->Map().Tile(63, 63).SetFloor(1);
-    session->Map().Renderer().BuildRadarImage();
+    MapRenderer(session->Map(), nullptr, folder.Path()).BuildRadarImage();
     ASSERT_FALSE(session->Map().TileChanged(40, 40));
     SelectedObject copy;
     copy.record = Object(500, 500, 1);

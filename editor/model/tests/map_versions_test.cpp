@@ -41,7 +41,7 @@ TEST(MapVersionsTest, EachVersionReadsIntoTheModelAsItsLayoutSays)
     for (const VersionCase& v : kVersions) {
         SCOPED_TRACE("version " + std::to_string(v.version));
         ReportCatcher reports;
-        MapData map(FixturePath(v.version), nullptr, &catalogue, folder.Path());
+        MapData map(FixturePath(v.version), &catalogue);
         EXPECT_TRUE(reports.texts.empty());
 
         const MapHeader& h = map.Header();

@@ -21,28 +21,36 @@ protected:
     MemoryPresenter presenter{Rect{0, 0, 320, 240}};
     WindowDisplay display{&presenter, false, true, false, false, nullptr};
 
-    std::unique_ptr<MapData> NewMap() { return std::make_unique<MapData>("", &display, &catalogue, folder.Path()); }
+    // A new map and the renderer that shows it on the display.
+    std::unique_ptr<MapData> NewMap()
+    {
+        auto map = std::make_unique<MapData>("", &catalogue);
+        renderer = std::make_unique<MapRenderer>(*map, &display, folder.Path());
+        return map;
+    }
+
+    std::unique_ptr<MapRenderer> renderer;
 };
 
 TEST_F(MapViewTest, ScrollSurfaceFollowsTheDisplaySize)
 {
     auto map = NewMap();
-    ScrollSurface* first = map->Renderer().ScrollView();
+    ScrollSurface* first = renderer->ScrollView();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Width(), 320);
     EXPECT_EQ(first->Height(), 240);
     EXPECT_EQ(first->PixelFormat(), display.PixelFormat());
     DirtyRects(*first);
 
-    map->Renderer().FitScrollSurface();
-    EXPECT_EQ(map->Renderer().ScrollView(), first);
+    renderer->FitScrollSurface();
+    EXPECT_EQ(renderer->ScrollView(), first);
     EXPECT_TRUE(DirtyRects(*first).empty());
 
     presenter.SetClientRect(Rect{0, 0, 200, 100});
-    map->Renderer().FitScrollSurface();
-    ASSERT_EQ(map->Renderer().ScrollView()->Width(), 200);
-    EXPECT_EQ(map->Renderer().ScrollView()->Height(), 100);
-    EXPECT_EQ(map->Renderer().ScrollView()->DirtyCount(), -1);
+    renderer->FitScrollSurface();
+    ASSERT_EQ(renderer->ScrollView()->Width(), 200);
+    EXPECT_EQ(renderer->ScrollView()->Height(), 100);
+    EXPECT_EQ(renderer->ScrollView()->DirtyCount(), -1);
 }
 
 TEST_F(MapViewTest, ChangedTilesAreMarkedClippedAndRedrawn)
@@ -51,8 +59,7 @@ TEST_F(MapViewTest, ChangedTilesAreMarkedClippedAndRedrawn)
     // A new map is all changed: its radar image is computed whole on first use.
     EXPECT_TRUE(map->TileChanged(0, 0));
     EXPECT_TRUE(map->TileChanged(2047, 2047));
-    ScrollSurface& view = *map->Renderer().ScrollView();
-    DirtyRects(view);
+    DirtyRects(*renderer->ScrollView());
 
     const struct {
         int column, row, width, height;
@@ -65,11 +72,11 @@ TEST_F(MapViewTest, ChangedTilesAreMarkedClippedAndRedrawn)
     };
     for (const auto& c : cases) {
         map->MarkTilesChanged(c.column, c.row, c.width, c.height);
-        EXPECT_EQ(DirtyRects(view), c.dirty) << c.column << ", " << c.row;
+        EXPECT_EQ(DirtyRects(*renderer->ScrollView()), c.dirty) << c.column << ", " << c.row;
     }
 
     map->SetGridOptions(5, 5, 1, 1);
-    EXPECT_EQ(view.DirtyCount(), -1);
+    EXPECT_EQ(renderer->ScrollView()->DirtyCount(), -1);
 }
 
 TEST_F(MapViewTest, RadarBoundsCoverFloorsAndObjects)

@@ -141,24 +141,6 @@ TEST_F(SelectionTest, ShiftAndControlClicksAddDropAndStamp)
     EXPECT_EQ(selection->Nodes().front().record.SpriteIndex(), 2u);
 }
 
-TEST_F(SelectionTest, AClickBesideTheSelectionKeepsItWhenItsSettingsAreRefused)
-{
-    Place({Object(100, 100, 1)});
-    ASSERT_EQ(selection->LeftDown(110, 110, false, false), ObjectSelection::Click::kPicked);
-    int asked = 0;
-    const auto refuse = [&](SelectedObject&) { return ++asked, false; };
-    EXPECT_EQ(selection->LeftDown(600, 600, false, false, refuse), ObjectSelection::Click::kRefused);
-    EXPECT_EQ(asked, 1);
-    EXPECT_EQ(selection->Count(), 1);
-    const auto store = [&](SelectedObject& n) {
-        n.record.SetShadingLevel(7);
-        return true;
-    };
-    EXPECT_EQ(selection->LeftDown(600, 600, false, false, store), ObjectSelection::Click::kBand);
-    ASSERT_EQ(Placed(), 1u);
-    EXPECT_EQ(grid->GetRecords()[0].ShadingLevel(), 7u);
-}
-
 TEST_F(SelectionTest, ABandPicksWhatLiesWhollyInsideAcrossCellsAndPutsBackTheSelectedItTouches)
 {
     // Index cells are 256 pixels: the first two objects lie in different cells.

@@ -139,5 +139,33 @@ TEST_F(EditBoxTest, DigitsOnlyRefusesOtherCharacters)
     EXPECT_EQ(single->text(), "123");
 }
 
+// Typing stops where the number would leave its range; the program's own text is never refused.
+TEST_F(EditBoxTest, AnIntRangeRefusesKeysThatWouldLeaveIt)
+{
+    struct Case {
+        int lower, upper;
+        const char* keys;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, 8191, "81920", "8190"}, {0, 8191, "-5", "5"},   {-100, 100, "-1000", "-100"},
+        {-100, 100, "1x01", "10"},  {-100, 100, "+7", "7"}, {0, 255, "1 2", "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        single->SetIntRange(c.lower, c.upper);
+        single->SetText("");
+        QTest::keyClicks(single, QString::fromUtf8(c.keys));
+        EXPECT_EQ(single->text(), QString::fromLatin1(c.shown));
+    }
+    single->SetText("-1000");
+    EXPECT_EQ(single->text(), "-1000");
+    // Deleting a digit of a number in range keeps it in range.
+    single->SetIntRange(-100, 100);
+    single->SetText("-100");
+    QTest::keyClick(single, Qt::Key_Backspace);
+    EXPECT_EQ(single->text(), "-10");
+}
+
 } // namespace
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "platform/testing/file_drop.h"
 #include "platform/ui/tests/framework_fixture.h"
 
 namespace platform::framework_test {
@@ -155,13 +156,7 @@ TEST_F(FrameWindowTest, DroppedFilesOpenAsDocuments)
 {
     QString path = WriteFile("dropped.qtf", "from the desktop");
     frame->DragAcceptFiles(true);
-    QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(path)});
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(frame, &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(frame, &drop);
+    EXPECT_TRUE(platform::testing_support::DropFiles(frame, {path}));
     auto* doc = static_cast<TextDoc*>(frame->GetActiveDocument());
     EXPECT_EQ(doc->PathName(), path);
     EXPECT_EQ(doc->text, "from the desktop");
