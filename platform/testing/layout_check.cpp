@@ -429,6 +429,21 @@ std::vector<CheckedTemplate> DialogsOf(const ResourceSet& resources)
     return dialogs;
 }
 
+std::vector<CheckedTemplate> WithOwners(std::vector<CheckedTemplate> listed,
+                                        std::initializer_list<const Dialog*> owners)
+{
+    for (const Dialog* owner : owners) {
+        auto same = std::find_if(listed.begin(), listed.end(),
+                                 [owner](const CheckedTemplate& t) { return t.dialog == &owner->Template(); });
+        if (same != listed.end()) {
+            same->owner = owner;
+        } else {
+            listed.push_back(Checked(*owner));
+        }
+    }
+    return listed;
+}
+
 void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> templates)
 {
     const QString gallery = qEnvironmentVariable("KES_GALLERY");

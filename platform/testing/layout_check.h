@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <span>
 
@@ -71,6 +72,11 @@ private:
 
 // The dialogs of a program's resource set, each a dialog of its own.
 std::vector<CheckedTemplate> DialogsOf(const ResourceSet& resources);
+
+// `listed` with each template one of `owners` shows checked with that object's bindings, as the
+// program makes it; an object whose template is not listed is added.
+std::vector<CheckedTemplate> WithOwners(std::vector<CheckedTemplate> listed,
+                                        std::initializer_list<const Dialog*> owners);
 
 // Checks every template at both fonts and fails the running test with each fault found. When
 // the environment names a folder in KES_GALLERY, each template is also drawn there at both fonts

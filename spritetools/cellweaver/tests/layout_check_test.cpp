@@ -3,6 +3,7 @@
 
 #include "platform/testing/layout_check.h"
 #include "spritetools/cellweaver/cellweaver_resources.h"
+#include "spritetools/cellweaver/settings_dialog.h"
 
 namespace cellweaver {
 namespace {
@@ -11,8 +12,12 @@ TEST(CellweaverLayout, EveryTemplateFitsAtBothFonts)
 {
     EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/spritetools/cellweaver"), 0)
         << "a template of Cellweaver lies outside its resource set";
-    platform::testing_support::ExpectLayoutsFit("cellweaver",
-                                                platform::testing_support::DialogsOf(CellweaverResources()));
+    // The settings as the program makes them, so their edits are laid out for what their bindings hold.
+    SettingsDialog settings;
+    platform::testing_support::ExpectLayoutsFit(
+        "cellweaver",
+        platform::testing_support::WithOwners(platform::testing_support::DialogsOf(CellweaverResources()),
+                                              {&settings}));
 }
 
 } // namespace

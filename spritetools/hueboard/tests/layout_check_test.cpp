@@ -3,6 +3,7 @@
 
 #include "platform/testing/layout_check.h"
 #include "spritetools/hueboard/hueboard_resources.h"
+#include "spritetools/hueboard/palette_window.h"
 
 namespace hueboard {
 namespace {
@@ -11,7 +12,11 @@ TEST(HueboardLayout, EveryTemplateFitsAtBothFonts)
 {
     EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/spritetools/hueboard"), 0)
         << "a template of Hueboard lies outside its resource set";
-    platform::testing_support::ExpectLayoutsFit("hueboard", platform::testing_support::DialogsOf(HueboardResources()));
+    // The palette window as the program makes it, with its bindings.
+    PaletteWindow palette;
+    platform::testing_support::ExpectLayoutsFit(
+        "hueboard",
+        platform::testing_support::WithOwners(platform::testing_support::DialogsOf(HueboardResources()), {&palette}));
 }
 
 } // namespace
