@@ -346,6 +346,54 @@ QStringList CheckLayout(const DialogTemplate& dialog, const QFont& font, QSize s
         }
     }
 
+    // Rows of one-line fields side by side place their labels alike: not one over its field and
+    // the next at its field's left.
+    struct Named {
+        const Placed* label;
+        QRect field;
+        bool above;
+    };
+    std::vector<Named> named;
+    // A list or a multi-line edit keeps its label over it beside any row.
+    auto tall = [](const ControlSpec& c) {
+        return c.kind == ControlKind::kListBox || c.kind == ControlKind::kListView || c.kind == ControlKind::kTree ||
+            c.kind == ControlKind::kRichEdit || (c.kind == ControlKind::kEdit && c.Has(dlg::kMultiLine));
+    };
+    for (size_t k = 0; k + 1 < placed.size(); ++k) {
+        const Placed& l = placed[k];
+        const Placed& f = placed[k + 1];
+        if (l.label && !f.label && l.spec == f.spec && !tall(*f.spec) && !l.rect.isEmpty() && !f.rect.isEmpty()) {
+            const bool above = l.rect.bottom() < f.rect.top();
+            // The row: the field and what stands just beside it on its line.
+            QRect row = f.rect;
+            for (size_t j = k + 2;
+                 j < placed.size() && placed[j].rect.top() >= f.rect.top() && placed[j].rect.top() <= f.rect.bottom() &&
+                 placed[j].rect.left() > row.right() && placed[j].rect.left() - row.right() <= 2 * units.BaseX();
+                 ++j) {
+                row |= placed[j].rect;
+            }
+            // A label over a row across most of its column heads it as it heads a list.
+            if (!above || 4 * row.width() < 3 * l.rect.width()) {
+                named.push_back({&l, f.rect, above});
+            }
+        }
+    }
+    for (size_t i = 0; i < named.size(); ++i) {
+        for (size_t j = i + 1; j < named.size(); ++j) {
+            const QRect a = named[i].label->rect | named[i].field;
+            const QRect b = named[j].label->rect | named[j].field;
+            bool sideBySide =
+                (a.right() < b.left() || b.right() < a.left()) && a.top() <= b.bottom() && b.top() <= a.bottom();
+            if (sideBySide && named[i].above != named[j].above) {
+                const Named& over = named[i].above ? named[i] : named[j];
+                const Named& left = named[i].above ? named[j] : named[i];
+                faults << QStringLiteral("%1 (%2) is over its field while %3 (%4) beside it is at its field's left")
+                              .arg(Describe(*over.label->spec, true), Px(over.label->rect),
+                                   Describe(*left.label->spec, true), Px(left.label->rect));
+            }
+        }
+    }
+
     // Overlaps: a group box holds what lies wholly inside it; hidden controls take turns with
     // others in one place.
     for (size_t i = 0; i < placed.size(); ++i) {
@@ -444,8 +492,10 @@ std::vector<CheckedTemplate> WithOwners(std::vector<CheckedTemplate> listed,
     return listed;
 }
 
-void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> templates)
+void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> templates,
+                      std::span<const KnownFault> known)
 {
+    std::vector<int> met(known.size(), 0);
     const QString gallery = qEnvironmentVariable("KES_GALLERY");
     if (!gallery.isEmpty()) {
         QDir().mkpath(gallery);
@@ -458,8 +508,18 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
         if (t.owner) {
             content = [owner = t.owner](int id) { return owner->WidestText(id); };
         }
-        for (const QFont& font : {DefaultDialogFont(), LargeDialogFont()}) {
+        for (const bool large : {false, true}) {
+            const QFont font = large ? LargeDialogFont() : DefaultDialogFont();
             for (const QString& fault : CheckLayout(dialog, font, t.sheetUnits, content)) {
+                auto k = std::find_if(known.begin(), known.end(), [&](const KnownFault& f) {
+                    return f.templateId == dialog.id && f.large == large && fault.contains(QString::fromUtf8(f.words));
+                });
+                if (k != known.end()) {
+                    ++met[size_t(k - known.begin())];
+                    std::printf("%s template %d at %g pt, known: %s\n", program, dialog.id, font.pointSizeF(),
+                                qPrintable(fault));
+                    continue;
+                }
                 ADD_FAILURE() << program << " template " << dialog.id << " \"" << dialog.caption << "\" at "
                               << font.pointSizeF() << " pt: " << fault.toStdString();
                 clean = false;
@@ -476,6 +536,10 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
             EXPECT_TRUE(DrawLayout(dialog, DefaultDialogFont(), content).save(file + ".png")) << file.toStdString();
             EXPECT_TRUE(DrawLayout(dialog, LargeDialogFont(), content).save(file + "-large.png")) << file.toStdString();
         }
+    }
+    for (size_t k = 0; k < known.size(); ++k) {
+        EXPECT_GT(met[k], 0) << program << " template " << known[k].templateId << " no longer shows the known fault \""
+                             << known[k].words << "\": take it out of the list";
     }
     std::printf("%s: %d of %zu templates have layout faults\n", program, faulty, templates.size());
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "platform/ui/dialog_result.h"
 
@@ -176,6 +177,16 @@ struct DialogLayout::Context {
     std::vector<Row> loose;      // the rows outside group boxes, which share one label column
     mutable int looseWidth = -1; // the column width looseLabels was measured for
     mutable int looseLabels = 0;
+    // Every label over its field, or those of the fields marked, so the rows across the columns
+    // agree.
+    bool labelsAbove = false;
+    std::vector<bool> over;
+    // Labels beside their fields, over as many lines as they need, wherever a field leaves room.
+    bool labelsBeside = false;
+    bool Over(const Row& r) const
+    {
+        return labelsAbove || c[size_t(r.field)].Has(dlg::kLabelAbove) || (!over.empty() && over[size_t(r.field)]);
+    }
 };
 
 DialogLayout::DialogLayout(DialogUnits units, Measure measure)
@@ -384,17 +395,23 @@ int DialogLayout::LeastBlockWidth(const Context& cx, const Block& block) const
 
 int DialogLayout::LabelWidth(const Context& cx, const std::vector<Row>& rows, int width) const
 {
+    if (cx.labelsAbove) {
+        return 0;
+    }
     const int gap = units_.ToPixelsX(kLabelGap);
     int widest = 0;
-    int field = units_.ToPixelsX(kMinFieldWidth);
+    // Labels kept beside leave the fields no more than the widest least width among them.
+    int field = cx.labelsBeside ? 0 : units_.ToPixelsX(kMinFieldWidth);
     for (const Row& r : rows) {
-        if (!r.labelled || cx.c[r.field].Has(dlg::kLabelAbove)) {
+        if (!r.labelled || cx.Over(r)) {
             continue;
         }
         int label = TextSize(cx.c[r.field].text, 0).width();
         int least = LeastRowWidth(cx, r);
-        if (label + gap + least > width) {
-            continue; // its label goes over it
+        // Its label goes over it; where the labels keep beside their fields, only over a field
+        // that leaves its label less than a third of the column.
+        if (cx.labelsBeside ? 3 * (gap + least) > 2 * width : label + gap + least > width) {
+            continue;
         }
         widest = std::max(widest, label);
         field = std::max(field, least);
@@ -417,7 +434,7 @@ int DialogLayout::LabelWidth(const Context& cx, const std::vector<Row>& rows, in
     };
     std::pair<int, int> lowest(-1, 0);
     for (const Row& r : rows) {
-        if (!r.labelled || cx.c[r.field].Has(dlg::kLabelAbove)) {
+        if (!r.labelled || cx.Over(r)) {
             continue;
         }
         int label = TextSize(cx.c[r.field].text, 0).width();
@@ -442,7 +459,7 @@ bool DialogLayout::LabelGoesAbove(const Context& cx, const Row& row, int labelWi
         return false;
     }
     const ControlSpec& field = cx.c[row.field];
-    if (field.Has(dlg::kLabelAbove)) {
+    if (cx.Over(row)) {
         return true;
     }
     // A word wider than the column cannot wrap; a field pressed below its least width cannot show
@@ -628,7 +645,13 @@ struct DialogLayout::Pass {
         std::vector<int> column; // and its column
     };
 
-    Pass(const DialogLayout& owner, const DialogTemplate& laid);
+    // `labelsAbove`: every label over its field; `over`: the fields whose label goes over them;
+    // `labelsBeside`: labels beside their fields wherever they leave room.
+    Pass(const DialogLayout& owner, const DialogTemplate& laid, bool labelsAbove, std::vector<bool> over = {},
+         bool labelsBeside = false);
+
+    // Every step in turn.
+    void Run();
 
     void SortControls();
     void PlaceFixed();
@@ -642,6 +665,11 @@ struct DialogLayout::Pass {
     void SizeToContent();
     void PlaceBar();
     DialogLayoutResult Result() const;
+    // The fields whose label is at their left while a one-line field side by side with them in
+    // another column has its label over it.
+    std::vector<int> MixedRows(const Placement& placement) const;
+    // Whether every flowing control and label lies in the flow area.
+    bool WithinArea() const;
 
     Row* LastRow(Block* group);
     // Whether a fixed control's label at `label` stays clear of the other controls.
@@ -677,6 +705,7 @@ struct DialogLayout::Pass {
     const int barHeight;
 
     std::vector<Block> blocks;
+    std::vector<int> mixed; // see MixedRows
     std::vector<int> fixed;
     std::vector<int> bar;
     bool explicitBreaks = false;
@@ -695,7 +724,8 @@ struct DialogLayout::Pass {
     std::map<std::pair<size_t, int>, int> ownHeights;
 };
 
-DialogLayout::Pass::Pass(const DialogLayout& owner, const DialogTemplate& laid)
+DialogLayout::Pass::Pass(const DialogLayout& owner, const DialogTemplate& laid, bool labelsAbove,
+                         std::vector<bool> over, bool labelsBeside)
     : layout(owner)
     , units(owner.units_)
     , dialog(laid)
@@ -715,6 +745,9 @@ DialogLayout::Pass::Pass(const DialogLayout& owner, const DialogTemplate& laid)
 {
     cx.c = laid.controls;
     cx.lineHeight = owner.measure_(QStringLiteral("Xg"), 0).height();
+    cx.labelsAbove = labelsAbove;
+    cx.over = std::move(over);
+    cx.labelsBeside = labelsBeside;
 }
 
 DialogLayout::Row* DialogLayout::Pass::LastRow(Block* group)
@@ -1210,24 +1243,143 @@ DialogLayoutResult DialogLayout::Pass::Result() const
     return result;
 }
 
+std::vector<int> DialogLayout::Pass::MixedRows(const Placement& placement) const
+{
+    struct Labelled {
+        int field;
+        int column;
+        bool above;
+        int top;
+        int bottom;
+    };
+    std::vector<Labelled> rows;
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        if (blocks[b].kind == Block::kBreak) {
+            continue;
+        }
+        for (const Row& r : blocks[b].rows) {
+            const QRect& label = labels[size_t(r.field)];
+            const QRect& field = rects[size_t(r.field)];
+            // A list or a multi-line edit keeps its label over it beside any row.
+            if (r.labelled && !Grows(cx.c[r.field]) && !label.isNull() && !field.isNull()) {
+                const bool above = label.bottom() < field.top();
+                // A row across most of its column takes its label over it as a list does.
+                QRect row = field;
+                for (int a : r.attached) {
+                    row |= rects[size_t(a)];
+                }
+                if (above && 4 * row.width() >= 3 * label.width()) {
+                    continue;
+                }
+                rows.push_back({r.field, placement.column[b], above, std::min(label.top(), field.top()),
+                                std::max(label.bottom(), field.bottom())});
+            }
+        }
+    }
+    std::vector<int> beside;
+    for (const Labelled& a : rows) {
+        for (const Labelled& b : rows) {
+            if (!a.above && b.above && a.column != b.column && a.top <= b.bottom && b.top <= a.bottom) {
+                beside.push_back(a.field);
+                break;
+            }
+        }
+    }
+    return beside;
+}
+
+bool DialogLayout::Pass::WithinArea() const
+{
+    for (const Block& block : blocks) {
+        std::vector<int> members;
+        if (block.kind == Block::kGroup) {
+            members.push_back(block.group);
+        }
+        for (const Row& r : block.rows) {
+            members.push_back(r.field);
+            members.insert(members.end(), r.attached.begin(), r.attached.end());
+        }
+        for (int i : members) {
+            for (const QRect& r : {rects[size_t(i)], labels[size_t(i)]}) {
+                if (!r.isNull() && (r.right() > area.right() || r.bottom() > area.bottom())) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
 {
     if (dialog.style & dlg::kPixels) {
         return LayPixels(dialog);
     }
-    Pass pass(*this, dialog);
-    pass.SortControls();
-    pass.PlaceFixed();
-    pass.SeatFixedLabels();
-    pass.SizeBar();
-    pass.ChooseFlowArea();
-    const Pass::Placement placement = pass.SpreadBlocks();
-    pass.PlaceBlocks(placement);
-    pass.GiveRoom(placement);
-    pass.GrowToHold();
-    pass.SizeToContent();
-    pass.PlaceBar();
-    return pass.Result();
+    Pass first(*this, dialog, false);
+    first.Run();
+    if (first.mixed.empty()) {
+        return first.Result();
+    }
+    // Rows side by side whose labels disagree: every label goes over its field where the page
+    // still holds its rows that way; else every label beside its field where the fields leave
+    // room; else the labels beside one over a field go over theirs, row by row, while the page
+    // holds them.
+    Pass above(*this, dialog, true);
+    above.Run();
+    if (above.WithinArea() || !first.WithinArea()) {
+        return above.Result();
+    }
+    Pass beside(*this, dialog, false, {}, true);
+    beside.Run();
+    if (beside.mixed.empty() && beside.WithinArea()) {
+        return beside.Result();
+    }
+    // Marks the fields in mixed rows for labels over them until no row is mixed, while the
+    // page holds its rows.
+    auto settle = [&](const Pass& start, bool keepBeside) -> std::unique_ptr<Pass> {
+        std::vector<bool> over(dialog.controls.size(), false);
+        std::vector<int> mixed = start.mixed;
+        while (!mixed.empty()) {
+            for (int f : mixed) {
+                over[size_t(f)] = true;
+            }
+            auto next = std::make_unique<Pass>(*this, dialog, false, over, keepBeside);
+            next->Run();
+            if (!next->WithinArea()) {
+                return nullptr;
+            }
+            if (next->mixed.empty()) {
+                return next;
+            }
+            mixed = next->mixed;
+        }
+        return nullptr;
+    };
+    if (std::unique_ptr<Pass> settled = settle(first, false)) {
+        return settled->Result();
+    }
+    if (beside.WithinArea()) {
+        if (std::unique_ptr<Pass> settled = settle(beside, true)) {
+            return settled->Result();
+        }
+    }
+    return first.Result();
+}
+
+void DialogLayout::Pass::Run()
+{
+    SortControls();
+    PlaceFixed();
+    SeatFixedLabels();
+    SizeBar();
+    ChooseFlowArea();
+    const Placement placement = SpreadBlocks();
+    PlaceBlocks(placement);
+    GiveRoom(placement);
+    mixed = MixedRows(placement);
+    GrowToHold();
+    SizeToContent();
+    PlaceBar();
 }
 
 } // namespace platform

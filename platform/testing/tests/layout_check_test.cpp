@@ -135,6 +135,29 @@ TEST(LayoutCheck, NamesAFieldWiderThanItsContentWhileAnotherIsCut)
     }
 }
 
+// Two short fields side by side: the left one's label has no room at its left and goes over it,
+// the right one's stands at its left. Moved right, the left label stands at its left too.
+constexpr ControlSpec kMixedControls[] = {
+    Edit(30, "Maximum Hit Points").At(7, 20, 30, 14),
+    Edit(31, "Armor").At(200, 20, 30, 14),
+};
+constexpr DialogTemplate kMixed{506, "Mixed", 300, 60, kChild, kMixedControls};
+constexpr ControlSpec kAlikeControls[] = {
+    Edit(30, "Maximum Hit Points").At(100, 20, 30, 14),
+    Edit(31, "Armor").At(200, 20, 30, 14),
+};
+constexpr DialogTemplate kAlike{507, "Alike", 300, 60, kChild, kAlikeControls};
+
+TEST(LayoutCheck, NamesRowsSideBySideWhoseLabelsArePlacedDifferently)
+{
+    QStringList faults = CheckLayout(kMixed, DefaultDialogFont());
+    EXPECT_TRUE(Found(
+        faults, {"edit 30 \"Maximum Hit Points\"", "is over its field", "edit 31 \"Armor\"", "at its field's left"}))
+        << faults.join('\n').toStdString();
+    faults = CheckLayout(kAlike, DefaultDialogFont());
+    EXPECT_FALSE(Found(faults, {"is over its field"})) << faults.join('\n').toStdString();
+}
+
 TEST(LayoutCheck, TheLargeFontIsAQuarterLarger)
 {
     EXPECT_NEAR(LargeDialogFont().pointSizeF(), DefaultDialogFont().pointSizeF() * 1.25, 0.01);

@@ -615,5 +615,48 @@ TEST(DialogLayoutTest, ATemplateInPixelsIsLaidOutInPixels)
     EXPECT_EQ(at[1000], QRect(0, 330, 80, 20));
 }
 
+// Short fields in two columns, the label of one on the right made to go over its field.
+constexpr ControlSpec kMixedControls[] = {
+    Edit(1, "Speed"), Edit(2, "Range"), Edit(3, "Mass"), ColumnBreak(), Edit(4, "Weight", kLabelAbove), Edit(5, "Drag"),
+};
+constexpr DialogTemplate kMixed{13, "Mixed", 240, 200, kChild, kMixedControls};
+
+bool Over(const DialogTemplate& dialog, const DialogLayoutResult& r, int id)
+{
+    return LabelOf(dialog, r, id).bottom() < ById(dialog, r)[id].top();
+}
+
+// One label over its field makes every label of the page go over its field where the page holds
+// them so: never one of each side by side.
+TEST(DialogLayoutTest, RowsSideBySidePlaceTheirLabelsAlike)
+{
+    DialogLayout layout = Layout();
+    layout.WithContent([](int) { return QStringLiteral("12345"); });
+    DialogLayoutResult r = layout.Lay(kMixed);
+    for (int id = 1; id <= 5; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(Over(kMixed, r, id));
+    }
+    EXPECT_EQ(r.size, DialogUnits(6, 13).ToPixels(QSize(240, 200))) << "the page holds its rows";
+    ExpectTidy(kMixed, r);
+}
+
+// A list keeps its label over it beside fields whose labels stand at their left, and so does a
+// row across its column.
+constexpr ControlSpec kHeadedControls[] = {
+    Edit(1, "Speed"), Edit(2, "Range"), ColumnBreak(), List(3, "Members", kLabelAbove), Edit(4, "Weight", kLabelAbove),
+};
+constexpr DialogTemplate kHeaded{14, "Headed", 240, 200, kChild, kHeadedControls};
+
+TEST(DialogLayoutTest, AListOrAWholeRowKeepsItsLabelOverItBesideOtherRows)
+{
+    DialogLayoutResult r = Layout().Lay(kHeaded);
+    EXPECT_FALSE(Over(kHeaded, r, 1));
+    EXPECT_FALSE(Over(kHeaded, r, 2));
+    EXPECT_TRUE(Over(kHeaded, r, 3));
+    EXPECT_TRUE(Over(kHeaded, r, 4));
+    ExpectTidy(kHeaded, r);
+}
+
 } // namespace
 } // namespace platform::dialog_layout_test
