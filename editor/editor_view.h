@@ -23,7 +23,6 @@
 namespace editor::model {
 class MapData;
 class MapRenderer;
-class ObjectClipboard;
 class ObjectSelection;
 class TileClipboard;
 } // namespace editor::model
@@ -102,42 +101,19 @@ public:
     // The object tool: the objects lifted off the map and the commands on them.
     editor::model::ObjectSelection* Objects() const;
     ObjectFloatWnd* ObjectFloat() const { return objectFloat_; }
+    // What the tools and the commands ask of the view, and the view's tools.
+    editor::tools::ToolHost& Host() { return *this; }
+    MapTools& Tools() { return tools_; }
     int SelectedCount() const;
-    void AlignLeftEdges();
-    void AlignRightEdges();
-    void AlignTopEdges();
-    void AlignBottomEdges();
-    void AlignCenters();
-    void GridAlignObjects();
-    void SnapSelectionToGrid();
-    void FindNextObject();
-    void FindNextOfSprite();
-    // Special/Delete Selection: selected objects are deleted, floating tiles discarded, a tile
-    // selection forgotten. Special/Drop Selection: objects are put back, floating tiles dropped.
-    void DeleteSelection();
-    void DropSelection();
     // Builds the list of used objects again and hands it to the palette.
     void RefreshUsedObjects();
     // The palette's object cells changed size: the used objects are laid out again.
     void SetObjectCellSize(int size);
-    void NextMainObject();
-    void PreviousMainObject();
-    void DropMainObject();
-    void NextObjectLayer();
-    void PreviousObjectLayer();
     // View/Object Settings Dialog: with one object selected the window shows it, or goes.
     void ShowObjectSettings(bool show);
-    // Scrolls so that the object's drawn frame, or the tile, is in the middle of the view.
-    void CentreOnObject(const levels::LevelObjectRecord& record);
+    // Scrolls so that the tile is in the middle of the view.
     void CentreOnTile(int column, int row);
     void RepaintObjectFloat();
-    // A sprite dragged in from the palette: a new object of that row under the screen point,
-    // selected and dragged on.
-    void DropPaletteSprite(int sprite, int row, QPoint global);
-    // The selected objects into the object clipboard (with `cut` they are deleted), and copies
-    // of the clipboard's objects as the new selection centred on the visible area.
-    void CopyObjects(editor::model::ObjectClipboard& clipboard, bool cut);
-    void PasteObjects(const editor::model::ObjectClipboard& clipboard);
 
     QString CursorTileText() const;
     QString VisibleRangeText() const { return geometry_.VisibleRangeText(); }
@@ -202,8 +178,6 @@ private:
     void OnMouse(QEvent::Type type, const QMouseEvent& event);
     void OnKeyDown(int key, bool shift);
     void OnTimer(int id);
-    void FindNext(editor::model::ObjectFinder::Kind kind);
-    void SwapLayer(bool next);
     void MoveFloatWithKey(int dx, int dy);
     void ShowFloat();
     void SetScrollRanges();

@@ -6,11 +6,7 @@
 
 #include "editor/editor_doc.h"
 #include "editor/editor_view.h"
-#include "editor/group_hsv_dialog.h"
-#include "editor/group_settings_dialog.h"
 #include "editor/map_view_host.h"
-#include "editor/model/object_selection.h"
-#include "editor/object_float_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/display_widget.h"
@@ -160,56 +156,6 @@ void CEditorView::FloatMoved()
     CurrentSession()->TakeChanges();
     FollowScroll();
     RepaintAll();
-}
-
-void CEditorView::MoveObjectFloat()
-{
-    const ObjectSelection* objects = Objects();
-    if (!objectFloat_ || !objects)
-        return;
-    if (objects->Empty()) {
-        objectFloat_->hide();
-        return;
-    }
-    objectFloat_->setGeometry(geometry_.MapToClient(ToQt(objects->Bounds())));
-    objectFloat_->show();
-    RepaintObjectFloat();
-    objectWindow_.ShowLocation();
-}
-
-void CEditorView::ShowObjectDialog()
-{
-    objectWindow_.Show();
-}
-
-void CEditorView::HideObjectDialog()
-{
-    objectWindow_.Hide();
-}
-
-void CEditorView::ToggleObjectDialog(int x, int y)
-{
-    const QPoint at = geometry_.ClientToMap(QPoint(x, y));
-    objectWindow_.Toggle(at.x(), at.y());
-}
-
-void CEditorView::OpenGroupDialog(bool shift, int x, int y)
-{
-    ObjectSelection* objects = Objects();
-    if (!objects || SelectedCount() <= 1)
-        return;
-    const QPoint at = geometry_.ClientToMap(QPoint(x, y));
-    if (objects->NodeAt(at.x(), at.y()) == ObjectSelection::kNone)
-        return;
-    if (shift) {
-        GroupSettingsDialog dialog;
-        dialog.Attach(objects->Nodes());
-        dialog.DoModal(this);
-    } else {
-        GroupHsvDialog dialog;
-        dialog.Attach(objects->Nodes(), [this] { RepaintObjectFloat(); });
-        dialog.DoModal(this);
-    }
 }
 
 void CEditorView::ValuePicked(TileLayer layer, uint16_t value)

@@ -16,6 +16,7 @@
 #include "editor/model/map_data.h"
 #include "editor/model/object_defaults.h"
 #include "editor/model/sprite_catalogue.h"
+#include "editor/object_commands.h"
 #include "editor/object_dialog.h"
 #include "editor/radar_wnd.h"
 #include "platform/core/path_resolver.h"
@@ -281,7 +282,7 @@ void CMainFrame::CopyOrCut(bool cut)
     if (session.HasTileSelection())
         view->CopyTiles(tileClipboard_, cut);
     else if (!session.Objects().Empty())
-        view->CopyObjects(objectClipboard_, cut);
+        object_commands::CopyObjects(*view, objectClipboard_, cut);
 }
 
 void CMainFrame::AddEditCommands()
@@ -310,12 +311,10 @@ void CMainFrame::AddEditCommands()
     onView(
         ids::kEditDropSelection, [](CEditorView& v) { v.DropFloatingTiles(); },
         [](const MapSession& s) { return s.IsFloating(); });
-    onView(
-        ids::kDropSelection, [](CEditorView& v) { v.DropSelection(); },
-        [](const MapSession& s) { return s.IsFloating() || !s.Objects().Empty(); });
-    onView(
-        ids::kDeleteSelection, [](CEditorView& v) { v.DeleteSelection(); },
-        [](const MapSession& s) { return s.HasAnySelection(); });
+    onView(ids::kDropSelection, object_commands::DropSelection,
+           [](const MapSession& s) { return s.IsFloating() || !s.Objects().Empty(); });
+    onView(ids::kDeleteSelection, object_commands::DeleteSelection,
+           [](const MapSession& s) { return s.HasAnySelection(); });
     onView(
         ids::kRefreshUsedObjects, [](CEditorView& v) { v.RefreshUsedObjects(); },
         [](const MapSession&) { return true; });
@@ -335,7 +334,7 @@ void CMainFrame::AddEditCommands()
         if (!view)
             return;
         if (settings_.currentTool == ids::kToolObject) {
-            view->PasteObjects(objectClipboard_);
+            object_commands::PasteObjects(*view, objectClipboard_);
             return;
         }
         view->PasteTiles(tileClipboard_);
@@ -480,7 +479,7 @@ void CMainFrame::AddCommands()
             // Snapping switched on takes the selected objects along at once.
             if (s.id == ids::kSnapToGrid && settings_.snapToGrid)
                 if (CEditorView* view = ActiveMapView())
-                    view->SnapSelectionToGrid();
+                    object_commands::SnapSelectionToGrid(*view);
         });
         OnUpdateCommand(s.id, [this, s, viewOpen](CommandUi& ui) {
             const bool open = viewOpen();

@@ -20,6 +20,7 @@
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/object_selection.h"
 #include "editor/model/testing/catalogue_folder.h"
+#include "editor/object_commands.h"
 #include "editor/object_dialog.h"
 #include "editor/object_float_wnd.h"
 #include "editor/radar_wnd.h"
@@ -572,7 +573,7 @@ TEST_F(ObjectToolTest, ATypedAnimationTimeIsKeptOnEveryWayTheSelectionEnds)
     const std::vector<Ending> endings = {
         {"Drop Selection", [&] { ASSERT_TRUE(Frame()->SendCommand(ids::kDropSelection)); }},
         {"Save", [&] { ASSERT_TRUE(Doc()->DoSave(saved)); }},
-        {"Paste", [&] { View()->PasteObjects(clipboard); }},
+        {"Paste", [&] { object_commands::PasteObjects(*View(), clipboard); }},
         {"Find Next", [&] { ASSERT_TRUE(Frame()->SendCommand(ids::kFindNextObject)); }},
         {"a tool change", [&] { Frame()->SelectTool(ids::kToolFloor); }},
         {"Next Object Layer", [&] { ASSERT_TRUE(Frame()->SendCommand(ids::kNextObjectLayer)); }},
