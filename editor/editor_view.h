@@ -24,7 +24,6 @@ namespace editor::model {
 class MapData;
 class MapRenderer;
 class ObjectSelection;
-class TileClipboard;
 } // namespace editor::model
 namespace library {
 class WindowDisplay;
@@ -86,16 +85,8 @@ public:
     // Ends the selection: floating tiles are discarded, a tile selection forgotten, selected
     // objects put back (`place`) or deleted.
     void ClearSelection(bool place);
-    void CopyTiles(editor::model::TileClipboard& clipboard, bool cut);
-    void PasteTiles(const editor::model::TileClipboard& clipboard);
-    void FloatSelection();
-    void DropFloatingTiles();
-    void UndoRedo(bool redo);
     // Shows what a command changed on the map, with a warning when its undo step is lost.
     void Applied(const editor::model::TileEdit& edit);
-    void FindMisalignedVision(bool next);
-    // The grid in tiles (size, then first column and row), drawn at once.
-    void SetGrid(int width, int height, int startColumn, int startRow);
     QString SelectionText() const;
 
     // The object tool: the objects lifted off the map and the commands on them.

@@ -21,6 +21,7 @@
 #include "editor/model/object_selection.h"
 #include "editor/model/testing/catalogue_folder.h"
 #include "editor/object_commands.h"
+#include "editor/tile_commands.h"
 #include "editor/object_dialog.h"
 #include "editor/object_float_wnd.h"
 #include "editor/radar_wnd.h"
@@ -249,7 +250,7 @@ TEST_F(ObjectToolTest, AutoUpdateFlagsStampsTheDefaultsOfObjectsOnTheTileGridAsO
     EXPECT_EQ(solid, 0) << "an object off the tile grid stamps nothing";
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(Session()->History().UndoCount(), 1u);
-    View()->UndoRedo(false);
+    tile_commands::UndoRedo(*View(), *Session(), false);
     EXPECT_EQ(map.Tile(at.column, at.row).Physics(), 0);
     EXPECT_EQ(map.Tile(at.column + 1, at.row + 1).Physics(), 0);
 }
