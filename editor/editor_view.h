@@ -15,7 +15,7 @@
 #include "editor/object_window_link.h"
 #include "editor/tools/tool_host.h"
 
-#include "editor/used_objects.h"
+#include "editor/view_palettes.h"
 #include "editor/view_geometry.h"
 #include "editorui/display/widget_presenter.h"
 #include "platform/ui/view.h"
@@ -65,14 +65,8 @@ public:
     void RepaintAll();
     // Marks every visible tile to be drawn again, then repaints.
     void RedrawVisible();
-    void RefreshRadar();
-    // Hands the map and the visible range to the radar window.
-    void UpdateRadar();
-    // Puts the palette at the view's bottom-right corner when it has no place yet.
-    void PlacePalette();
-    // False: hides the visible palette and radar windows while something is dragged; true:
-    // shows again what a drag hid and gives the view the focus.
-    void ShowPalettes(bool show);
+    // The palette and radar windows as this view uses them.
+    ViewPalettes& Palettes() { return palettes_; }
 
     // Ends the selection the way `how` says and shows the outcome: every command, click and
     // tool change that ends a selection comes here.
@@ -96,10 +90,6 @@ public:
     editor::tools::ToolHost& Host() { return *this; }
     MapTools& Tools() { return tools_; }
     int SelectedCount() const;
-    // Builds the list of used objects again and hands it to the palette.
-    void RefreshUsedObjects();
-    // The palette's object cells changed size: the used objects are laid out again.
-    void SetObjectCellSize(int size);
     // View/Object Settings Dialog: with one object selected the window shows it, or goes.
     void ShowObjectSettings(bool show);
     // Scrolls so that the tile is in the middle of the view.
@@ -116,8 +106,6 @@ public:
     void FloatTiles(std::span<const editor::model::MapTile> tiles, int width, int height, const QRect& mapArea);
     void HideTileFloat();
     TileFloatWnd* TileFloat() const { return tileFloat_; }
-    // The sprites used on the map, built when the map is read.
-    const std::vector<UsedObject>& UsedObjects() const { return usedObjects_; }
     // How many pictures the view's display has shown.
     int PresentCount() const { return presents_; }
     // The cursor the view shows at a client point: the fill tool's, the selection's, or none.
@@ -149,8 +137,8 @@ private:
     void StopAutoscroll() override;
     void InvertBand(const library::Rect& band) override;
     // Hides the palettes when the option says so.
-    void HidePalettesForDrag() override;
-    void ShowPalettes() override { ShowPalettes(true); }
+    void HidePalettesForDrag() override { palettes_.HideForDrag(); }
+    void ShowPalettes() override { palettes_.Show(); }
     void FloatMoved() override;
     // Moves the object window over the selection, shown while objects are selected.
     void MoveObjectFloat() override;
@@ -185,7 +173,6 @@ private:
     ViewGeometry geometry_;
     TileFloatWnd* tileFloat_ = nullptr;
     QRect floatArea_;
-    std::vector<UsedObject> usedObjects_;
     QPoint mouse_;
     // The selection frame last drawn over the picture (map pixels), empty when none.
     library::Rect framed_;
@@ -194,13 +181,11 @@ private:
     QPoint dragMouse_;
     // Cleared while the keys or autoscroll move the float themselves.
     bool followScroll_ = true;
-    bool counted_ = false;
     int presents_ = 0;
     ObjectFloatWnd* objectFloat_ = nullptr;
     MapTools tools_;
     ObjectWindowLink objectWindow_;
-    bool paletteHidden_ = false;
-    bool radarHidden_ = false;
+    ViewPalettes palettes_;
 };
 
 } // namespace editor

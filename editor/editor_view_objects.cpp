@@ -85,7 +85,7 @@ void CEditorView::CentreOnTile(int column, int row)
     ViewGeometry::Centre(centred.rows, row);
     ScrollTo(centred.columns.first, centred.rows.first, centred.columns.end, centred.rows.end);
     FollowScroll();
-    UpdateRadar();
+    palettes_.UpdateRadar();
 }
 
 } // namespace editor

@@ -144,12 +144,6 @@ void CEditorView::InvertBand(const Rect& band)
     screen_->InvertFrame(ToQt(band));
 }
 
-void CEditorView::HidePalettesForDrag()
-{
-    if (const MapViewHost* frame = ViewHost(); frame && frame->Settings().hidePalettesOnDrag)
-        ShowPalettes(false);
-}
-
 void CEditorView::FloatMoved()
 {
     floatArea_ = ToQt(CurrentSession()->Selection());

@@ -315,7 +315,7 @@ void CMainFrame::AddEditCommands()
     onView(ids::kDeleteSelection, object_commands::DeleteSelection,
            [](const MapSession& s) { return s.HasAnySelection(); });
     onView(
-        ids::kRefreshUsedObjects, [](CEditorView& v) { v.RefreshUsedObjects(); },
+        ids::kRefreshUsedObjects, [](CEditorView& v) { v.Palettes().RefreshUsedObjects(*v.Map()); },
         [](const MapSession&) { return true; });
     onView(
         ids::kResetLightColors, [](CEditorView& v) { tile_commands::ResetLightColors(*v.CurrentSession()); },
@@ -540,8 +540,8 @@ void CMainFrame::AddCommands()
         });
     }
     OnCommand(ids::kRefreshRadar, [this] {
-        if (CEditorView* view = ActiveMapView())
-            view->RefreshRadar();
+        if (CEditorView* view = ActiveMapView(); view && ActiveSession())
+            view->Palettes().RefreshRadar(*ActiveSession());
     });
     OnUpdateCommand(ids::kRefreshRadar, [this](CommandUi& ui) {
         const MapSession* session = ActiveSession();

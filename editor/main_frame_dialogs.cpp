@@ -137,7 +137,7 @@ void CMainFrame::OnOptions()
             for (platform::Document* doc : docTemplate->Documents())
                 for (platform::View* v : doc->Views())
                     if (auto* mapView = qobject_cast<CEditorView*>(v))
-                        mapView->SetObjectCellSize(value);
+                        mapView->Palettes().SetObjectCellSize(value);
     }
     settings_.autoSaveTime = dialog.autoSaveTime;
 }

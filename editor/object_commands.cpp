@@ -60,7 +60,7 @@ void SwapLayer(CEditorView& view, bool next)
         return;
     view.Host().Refresh();
     if (const MapViewHost* frame = ViewHost(); frame && frame->Settings().hidePalettesOnDrag)
-        view.ShowPalettes(true);
+        view.Palettes().Show();
     view.Host().ShowObjectDialog();
 }
 
@@ -144,7 +144,7 @@ void DropMainObject(CEditorView& view)
     view.Host().Refresh();
     view.Host().ShowObjectDialog();
     if (const MapViewHost* frame = ViewHost(); frame && frame->Settings().hidePalettesOnDrag)
-        view.ShowPalettes(true);
+        view.Palettes().Show();
 }
 
 void NextObjectLayer(CEditorView& view)
@@ -159,14 +159,14 @@ void PreviousObjectLayer(CEditorView& view)
 
 void DeleteSelection(CEditorView& view)
 {
-    view.ShowPalettes(true);
+    view.Palettes().Show();
     view.Settle(MapSession::End::kDelete);
 }
 
 void DropSelection(CEditorView& view)
 {
     if (view.SelectedCount() > 0)
-        view.ShowPalettes(true);
+        view.Palettes().Show();
     view.Settle(MapSession::End::kDrop);
 }
 
@@ -203,7 +203,7 @@ void DropPaletteSprite(CEditorView& view, int sprite, int row, QPoint global)
     tools::ToolHost& host = view.Host();
     host.HidePalettesForDrag();
     if (!session->PickUpNew(record)) {
-        view.ShowPalettes(true);
+        view.Palettes().Show();
         host.Warn("Out of memory!\nCan't drop this object.");
         return;
     }
