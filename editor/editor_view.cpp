@@ -1,23 +1,19 @@
 #include "editor/editor_view.h"
 
 #include <QDir>
-#include <QTimer>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
-#include "editor/cfs_palette_wnd.h"
 #include "editor/editor_doc.h"
 #include "editor/map_view_host.h"
 #include "editor/model/map_data.h"
 #include "editor/model/map_renderer.h"
 #include "editor/model/object_selection.h"
 #include "editor/object_float_wnd.h"
-#include "editor/radar_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "library/window_display.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/file_path.h"
-#include "platform/ui/wait_cursor.h"
 
 using namespace library;
 using namespace editorui::display;

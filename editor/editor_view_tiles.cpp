@@ -1,19 +1,16 @@
-// The map view's tile commands: the selection ending, lifting, floating and dropping tiles, the
-// keys that move floating content, and undo.
+// The map view as the one that shows what the session changed: the selection ending, the
+// floating tiles, the keys that move floating content, and tool changes.
 #include <QKeyEvent>
 
 #include "editor/editor_doc.h"
 #include "editor/editor_view.h"
 #include "editor/map_view_host.h"
-#include "editor/model/clipboards.h"
 #include "editor/model/map_data.h"
 #include "editor/model/object_selection.h"
 #include "editor/model/tile_editor.h"
-#include "editor/model/undo_history.h"
 #include "editor/object_float_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "platform/ui/display_widget.h"
-#include "platform/ui/services.h"
 
 using namespace library;
 using namespace levels;

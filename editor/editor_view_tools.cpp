@@ -1,6 +1,6 @@
 // The map view as the tools' host: the mouse handed to the current tool, autoscrolling under a
 // drag, and what the tools ask of the window (messages, capture, the band, the palettes, the
-// floating windows and the object windows).
+// floating tiles).
 #include <QGuiApplication>
 #include <QMouseEvent>
 
