@@ -13,7 +13,9 @@ using namespace platform::dlg;
 
 constexpr platform::ControlSpec kControls[] = {
     Label("Select physics flag"),
-    Custom(FlagHeightsDialog::kPalette, FlagPalette::kPhysicsKind),
+    Custom(FlagHeightsDialog::kPalette, FlagPalette::kPhysicsKind)
+        .Size(FlagPaletteLayout::kWidth, FlagPaletteLayout::kHeight)
+        .With(kPixelSize),
     Static(FlagDialogBase::kFlagLine, ""),
     Edit(FlagHeightsDialog::kLow, "Low Height"),
     Edit(FlagHeightsDialog::kHigh, "High Height"),

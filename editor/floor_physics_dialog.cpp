@@ -12,7 +12,9 @@ using namespace platform::dlg;
 constexpr platform::ControlSpec kControls[] = {
     Check(FloorPhysicsDialog::kOverride, "Override non-blank physics?"),
     Label("Select physics flag to use"),
-    Custom(FloorPhysicsDialog::kPalette, FlagPalette::kPhysicsKind),
+    Custom(FloorPhysicsDialog::kPalette, FlagPalette::kPhysicsKind)
+        .Size(model::FlagPaletteLayout::kWidth, model::FlagPaletteLayout::kHeight)
+        .With(kPixelSize),
     Static(FlagDialogBase::kFlagLine, ""),
     DefButton(1, "Ok"),
     Button(2, "Cancel", kSameRow),

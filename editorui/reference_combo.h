@@ -32,6 +32,11 @@ public:
     static constexpr const char* kItemMissing = "* %05d Missing from current item file.";
     static constexpr const char* kItemMissingNoStop = "* %05d Missing from current item file";
     static constexpr const char* kVehicleMissing = "* %05d Missing from current vehicle file.";
+    // The widest line each format makes (an id of five digits), for a picker's template: the
+    // closed picker is laid out to show it whole.
+    static constexpr const char* kItemMissingLines[] = {"* 00000 Missing from current item file."};
+    static constexpr const char* kItemMissingNoStopLines[] = {"* 00000 Missing from current item file"};
+    static constexpr const char* kVehicleMissingLines[] = {"* 00000 Missing from current vehicle file."};
 
     // Whether the lines of the page's own record are left out, so that it cannot name itself.
     enum class OwnRecord {

@@ -26,7 +26,7 @@ constexpr platform::ControlSpec kControls[] = {
     Group("Prize Items"),
     Edit(P::kSlotEdit, "Prize Slot", kReadOnly),
     Spin(P::kSlotSpin, kWrap),
-    Combo(P::kPrizeCombo, "Prize Item", kDropDownList | kSort),
+    Combo(P::kPrizeCombo, "Prize Item", kDropDownList | kSort).Lines(editorui::ReferenceCombo::kItemMissingLines),
     EndGroup(),
     HelpLine(P::kHelpLine),
 };

@@ -16,7 +16,7 @@ using namespace platform::dlg;
 using P = ItemMakerPropPage;
 
 constexpr platform::ControlSpec kControls[] = {
-    Combo(P::kItemCombo, "Item Id", kDropDownList | kSort),
+    Combo(P::kItemCombo, "Item Id", kDropDownList | kSort).Lines(editorui::ReferenceCombo::kItemMissingLines),
     Edit(P::kQuantityEdit, "Quantity"),
     HelpLine(P::kHelpLine),
 };

@@ -19,7 +19,8 @@ constexpr const char* kLinkModes[] = {"None", "Disappear", "Explode"};
 constexpr platform::ControlSpec kControls[] = {
     Group("Select Item"),
     Combo(P::kSlotCombo, "", kDropDownList),
-    Combo(P::kChildCombo, "Child Item ID#", kDropDownList | kSort),
+    Combo(P::kChildCombo, "Child Item ID#", kDropDownList | kSort)
+        .Lines(editorui::ReferenceCombo::kItemMissingNoStopLines),
     Edit(P::kDeltaXEdit, "Delta X"),
     Edit(P::kDeltaYEdit, "Delta Y"),
     Edit(P::kDeltaZEdit, "Delta Z"),

@@ -30,8 +30,8 @@ constexpr const char* kTeamHsvModes[] = {"No",    "Projectile",         "Shadow"
 constexpr platform::ControlSpec kControls[] = {
     Combo(P::kDamageModeCombo, "Damage Mode").Lines(kDamageModes),
     Combo(P::kTriggerModeCombo, "Trigger Mode").Lines(kTriggerModes),
-    Combo(P::kExplodeCombo, "Explode Item", kDropDownList | kSort),
-    Combo(P::kRepairCombo, "Repair Item", kDropDownList | kSort),
+    Combo(P::kExplodeCombo, "Explode Item", kDropDownList | kSort).Lines(editorui::ReferenceCombo::kItemMissingLines),
+    Combo(P::kRepairCombo, "Repair Item", kDropDownList | kSort).Lines(editorui::ReferenceCombo::kItemMissingLines),
     Combo(P::kRadarModeCombo, "Projectile Radar Mode").Lines(kRadarModes),
     Combo(P::kTeamHsvCombo, "Use Team HSV Setting").Lines(kTeamHsvModes),
     Group("Radar Color"),

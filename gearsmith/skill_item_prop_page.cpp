@@ -25,7 +25,7 @@ using P = SkillItemPropPage;
 constexpr platform::ControlSpec kControls[] = {
     Combo(P::kSlotCombo, ""),
     Static(P::kSkillCaption, "Skill Id", kCenter),
-    Combo(P::kSkillCombo, "", kDropDownList | kSort),
+    Combo(P::kSkillCombo, "", kDropDownList | kSort).Lines(editorui::ReferenceCombo::kItemMissingLines),
     Edit(P::kLogicEdit, "Skill Logic"),
     Button(P::kEditLogicButton, "Edit Skill Logic"),
     HelpLine(P::kHelpLine),

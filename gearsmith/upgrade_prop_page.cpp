@@ -17,8 +17,9 @@ using P = UpgradePropPage;
 
 constexpr platform::ControlSpec kControls[] = {
     Combo(P::kTranslationCombo, "Translate Item#"),
-    Combo(P::kInputCombo, "Input Item", kDropDownList | kSort),
-    Combo(P::kOutputCombo, "Output Item", kDropDownList | kSort),
+    Combo(P::kInputCombo, "Input Item", kDropDownList | kSort).Lines(editorui::ReferenceCombo::kItemMissingNoStopLines),
+    Combo(P::kOutputCombo, "Output Item", kDropDownList | kSort)
+        .Lines(editorui::ReferenceCombo::kItemMissingNoStopLines),
     Label("The two drop down lists above are generated from the current item file. You need to always create the "
           "input and output items before you can create the upgrade item or else you won't be able to select them "
           "from the drop down lists.")

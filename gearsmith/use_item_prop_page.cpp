@@ -19,8 +19,10 @@ using U = UsableItemRecord;
 
 constexpr const char* kThrowModes[] = {"Throw Never", "Throw Always", "Throw Carrying"};
 constexpr platform::ControlSpec kControls[] = {
-    Combo(P::kAmmoCombo, "Use Ammo Id", kDropDownList | kSort | kLabelAbove),
-    Combo(P::kRequiredCombo, "Required Item Id", kDropDownList | kSort | kLabelAbove),
+    Combo(P::kAmmoCombo, "Use Ammo Id", kDropDownList | kSort | kLabelAbove)
+        .Lines(editorui::ReferenceCombo::kItemMissingLines),
+    Combo(P::kRequiredCombo, "Required Item Id", kDropDownList | kSort | kLabelAbove)
+        .Lines(editorui::ReferenceCombo::kItemMissingLines),
     Combo(P::kThrowModeCombo, "Soccer Throw Mode", kDropDownList | kLabelAbove).Lines(kThrowModes),
     Edit(P::kAmmoPerShotEdit, "Ammo Used per Shot"),
     Edit(P::kAmmoCapacityEdit, "Ammo Capacity"),

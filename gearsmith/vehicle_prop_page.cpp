@@ -23,7 +23,7 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(P::kNameEdit, "Name"),
     Combo(P::kCategoryCombo, "Category", kDropDown | kSort),
     Static(P::kVehicleCaption, "Vehicle ID#"),
-    Combo(P::kVehicleCombo, "", kDropDownList | kSort),
+    Combo(P::kVehicleCombo, "", kDropDownList | kSort).Lines(editorui::ReferenceCombo::kVehicleMissingLines),
     Edit(P::kSkillLogicEdit, "Skill Logic"),
     Button(P::kEditSkillLogicButton, "Edit Skill Logic"),
     Edit(P::kDescriptionEdit, "Description", kMultiLine | kVScroll),

@@ -28,17 +28,23 @@ using E = ProductionEntry;
 constexpr platform::ControlSpec kControls[] = {
     Combo(P::kEntryCombo, "Select Production Item Number", kDropDownList),
     Edit(P::kTitleEdit, "Produce Title", kLabelAbove).Size(120, 12),
-    Combo(P::kProducedCombo, "Item/Vehicle to be produced", kDropDownList | kSort | kLabelAbove).Size(120, 12),
+    Combo(P::kProducedCombo, "Item/Vehicle to be produced", kDropDownList | kSort | kLabelAbove)
+        .Size(kAuto, 12)
+        .Lines(editorui::ReferenceCombo::kItemMissingLines),
     Edit(P::kQuantityEdit, "Produce Quantity"),
     Edit(P::kForTeamEdit, "Produce For Team?"),
     Edit(P::kProduceTimeEdit, "Produce Time"),
     Edit(P::kConfirmEdit, "Confirm"),
-    Combo(P::kPlayerItemCombo, "Player Item Needed", kDropDownList | kSort | kLabelAbove).Size(120, 12),
+    Combo(P::kPlayerItemCombo, "Player Item Needed", kDropDownList | kSort | kLabelAbove)
+        .Size(kAuto, 12)
+        .Lines(editorui::ReferenceCombo::kItemMissingLines),
     Edit(P::kPlayerAmountEdit, "Player Item Amount"),
     Edit(P::kCashCostEdit, "Cash Cost"),
     Edit(P::kSkillLogicEdit, "Skill Logic", kLabelAbove).Size(120, 12),
     Button(P::kEditSkillLogicButton, "Edit Skill Logic"),
-    Combo(P::kTeamItemCombo, "Team Item Needed", kDropDownList | kSort | kLabelAbove).Size(120, 12),
+    Combo(P::kTeamItemCombo, "Team Item Needed", kDropDownList | kSort | kLabelAbove)
+        .Size(kAuto, 12)
+        .Lines(editorui::ReferenceCombo::kItemMissingLines),
     Edit(P::kTeamAmountEdit, "Team Item Amount"),
     Edit(P::kTeamQueueEdit, "Team Queue Request"),
     Edit(P::kTeamLogicEdit, "Team Building Logic", kLabelAbove).Size(120, 12),

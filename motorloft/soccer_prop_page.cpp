@@ -23,8 +23,10 @@ constexpr int kWidth = 36;
 constexpr auto MakeControls()
 {
     constexpr platform::ControlSpec kHead[] = {
-        Combo(P::kRollCombo, "Ball Carry Roll Vehicle Item", kDropDownList | kSort | kLabelAbove),
-        Combo(P::kArmorCombo, "Ball Carry Armor Vehicle Item", kDropDownList | kSort | kLabelAbove),
+        Combo(P::kRollCombo, "Ball Carry Roll Vehicle Item", kDropDownList | kSort | kLabelAbove)
+            .Lines(editorui::ReferenceCombo::kVehicleMissingLines),
+        Combo(P::kArmorCombo, "Ball Carry Armor Vehicle Item", kDropDownList | kSort | kLabelAbove)
+            .Lines(editorui::ReferenceCombo::kVehicleMissingLines),
         Edit(P::kThrowTimeEdit, "Throw Time"),
         Edit(P::kAllowWeaponsEdit, "Allow Weapons"),
         Group("Ball Throw Style One"),

@@ -27,35 +27,49 @@ using V = VehicleRecord;
 constexpr const char* kInventoryTitles[] = {"Inventory Assignments - Item Id's from file /home/designer/kestrion.itm"};
 constexpr const char* kChildTitles[] = {"Child Vehicle Id's from current file."};
 
-// The two pickers' groups across the page, each in two columns; the flag carriers, the logic and
-// the line of sight under them.
+// A picker of the two groups: half the group's width, its label over it.
+enum PickerKind { kItem, kVehicle };
+constexpr platform::ControlSpec Picker(int id, const char* label, PickerKind kind, int x, int y)
+{
+    return Combo(id, label, kDropDownList | kSort)
+        .At(x, y, 163, 12)
+        .Lines(kind == kItem ? std::span<const char* const>(editorui::ReferenceCombo::kItemMissingLines)
+                             : std::span<const char* const>(editorui::ReferenceCombo::kVehicleMissingLines));
+}
+
+// The two pickers' groups across the page, each in two columns of pickers wide enough for their
+// Missing line, labelled above; the flag carriers, the logic and the line of sight under them.
 constexpr platform::ControlSpec kControls[] = {
-    Group("Inventory Assignments", P::kInventoryGroup).At(7, 7, 346, 72).Lines(kInventoryTitles),
-    Combo(P::kItemCombos[0], "Item 1", kDropDownList | kSort).At(44, 20, 126, 14),
-    Combo(P::kItemCombos[1], "Item 2", kDropDownList | kSort).At(44, 38, 126, 14),
-    Combo(P::kItemCombos[2], "Item 3", kDropDownList | kSort).At(44, 56, 126, 14),
-    Combo(P::kItemCombos[3], "Item 4", kDropDownList | kSort).At(214, 20, 132, 14),
-    Combo(P::kItemCombos[4], "Item 5", kDropDownList | kSort).At(214, 38, 132, 14),
-    Combo(P::kItemCombos[5], "Item 6", kDropDownList | kSort).At(214, 56, 132, 14),
+    Group("Inventory Assignments", P::kInventoryGroup).At(7, 7, 346, 92).Lines(kInventoryTitles),
+    Picker(P::kItemCombos[0], "Item 1", kItem, 14, 30),
+    Picker(P::kItemCombos[1], "Item 2", kItem, 14, 56),
+    Picker(P::kItemCombos[2], "Item 3", kItem, 14, 82),
+    Picker(P::kItemCombos[3], "Item 4", kItem, 183, 30),
+    Picker(P::kItemCombos[4], "Item 5", kItem, 183, 56),
+    Picker(P::kItemCombos[5], "Item 6", kItem, 183, 82),
     EndGroup(),
-    Group("Child Vehicle ID's", P::kChildGroup).At(7, 85, 346, 90).Lines(kChildTitles),
-    Combo(P::kChildCombos[0], "Child 1", kDropDownList | kSort).At(44, 98, 126, 14),
-    Combo(P::kChildCombos[1], "Child 2", kDropDownList | kSort).At(44, 116, 126, 14),
-    Combo(P::kChildCombos[2], "Child 3", kDropDownList | kSort).At(44, 134, 126, 14),
-    Combo(P::kChildCombos[3], "Child 4", kDropDownList | kSort).At(44, 152, 126, 14),
-    Combo(P::kChildCombos[4], "Child 5", kDropDownList | kSort).At(214, 98, 132, 14),
-    Combo(P::kChildCombos[5], "Child 6", kDropDownList | kSort).At(214, 116, 132, 14),
-    Combo(P::kChildCombos[6], "Child 7", kDropDownList | kSort).At(214, 134, 132, 14),
-    Combo(P::kChildCombos[7], "Child 8", kDropDownList | kSort).At(214, 152, 132, 14),
+    Group("Child Vehicle ID's", P::kChildGroup).At(7, 101, 346, 118).Lines(kChildTitles),
+    Picker(P::kChildCombos[0], "Child 1", kVehicle, 14, 124),
+    Picker(P::kChildCombos[1], "Child 2", kVehicle, 14, 150),
+    Picker(P::kChildCombos[2], "Child 3", kVehicle, 14, 176),
+    Picker(P::kChildCombos[3], "Child 4", kVehicle, 14, 202),
+    Picker(P::kChildCombos[4], "Child 5", kVehicle, 183, 124),
+    Picker(P::kChildCombos[5], "Child 6", kVehicle, 183, 150),
+    Picker(P::kChildCombos[6], "Child 7", kVehicle, 183, 176),
+    Picker(P::kChildCombos[7], "Child 8", kVehicle, 183, 202),
     EndGroup(),
-    Combo(P::kFlagRollCombo, "Flag Carry Roll Vehicle Item", kDropDownList | kSort).At(7, 191, 170, 14),
-    Combo(P::kFlagArmorCombo, "Flag Carry Armor Vehicle Item", kDropDownList | kSort).At(183, 191, 170, 14),
-    Edit(P::kSkillLogicEdit, "Skill Logic").At(50, 211, 229, 14),
-    Button(P::kEditSkillLogicButton, "Edit Skill Logic").At(283, 211, 70, 14),
-    Group("Vehicle Line Of Sight Settings").At(7, 231, 346, 36),
-    Edit(P::kSightDistanceEdit, "Distance").At(50, 245, 60, 14),
-    Edit(P::kSightAngleEdit, "Angle").At(150, 245, 60, 14),
-    Edit(P::kXRayEdit, "XRay").At(250, 245, 60, 14),
+    Combo(P::kFlagRollCombo, "Flag Carry Roll Vehicle Item", kDropDownList | kSort)
+        .At(7, 233, 170, 12)
+        .Lines(editorui::ReferenceCombo::kVehicleMissingLines),
+    Combo(P::kFlagArmorCombo, "Flag Carry Armor Vehicle Item", kDropDownList | kSort)
+        .At(183, 233, 170, 12)
+        .Lines(editorui::ReferenceCombo::kVehicleMissingLines),
+    Edit(P::kSkillLogicEdit, "Skill Logic").At(50, 249, 229, 14),
+    Button(P::kEditSkillLogicButton, "Edit Skill Logic").At(283, 249, 70, 14),
+    Group("Vehicle Line Of Sight Settings").At(7, 266, 346, 32),
+    Edit(P::kSightDistanceEdit, "Distance").At(50, 278, 60, 12),
+    Edit(P::kSightAngleEdit, "Angle").At(150, 278, 60, 12),
+    Edit(P::kXRayEdit, "XRay").At(250, 278, 60, 12),
     EndGroup(),
     HelpLine(P::kHelpLine),
 };

@@ -22,7 +22,7 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(P::kPhysicsHeightEdit, "Physics Height"),
     EndGroup(),
     Edit(P::kOpenOddsEdit, "Open Odds"),
-    Combo(P::kLinkedCombo, "Linked Id", kDropDownList | kSort),
+    Combo(P::kLinkedCombo, "Linked Id", kDropDownList | kSort).Lines(P::kDoorMissingLines),
     Edit(P::kInitialStateEdit, "Initial State"),
     Edit(P::kInverseStateEdit, "Inverse State"),
     HelpLine(P::kHelpLine),

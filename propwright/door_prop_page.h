@@ -24,6 +24,7 @@ public:
 
     static constexpr const char* kNoLink = "* No link";
     static constexpr const char* kDoorMissing = "* %05d Missing from current lio file.";
+    static constexpr const char* kDoorMissingLines[] = {"* 00000 Missing from current lio file."};
 
     DoorPropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, LioPageHost* host);
 

@@ -33,7 +33,7 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(P::kRelativeIdEdit, "Hide Relative Id"),
     ColumnBreak(),
     Edit(P::kAssignFrequencyEdit, "Assign Frequency"),
-    Combo(P::kHideIdCombo, "Hide Id", kDropDownList | kSort),
+    Combo(P::kHideIdCombo, "Hide Id", kDropDownList | kSort).Lines(P::kHideMissingLines),
     Edit(P::kQuantityEdit, "Hide Quantity"),
     Edit(P::kTurretGroupEdit, "Hide Turret Group"),
     Edit(P::kRtsStateEdit, "Rts State Number"),

@@ -38,6 +38,7 @@ public:
     static constexpr int kHelpLine = 1093;
 
     static constexpr const char* kHideMissing = "* %05d Missing from current hide id files.";
+    static constexpr const char* kHideMissingLines[] = {"* 00000 Missing from current hide id files."};
 
     HidePropPage(QString caption, platform::PropertySheet* sheet, bool lastPage, LioPageHost* host);
 

@@ -33,7 +33,7 @@ constexpr int kLastTurretGroup = 1999;
 constexpr const char* kModes[] = {"Door", "Turret"};
 constexpr platform::ControlSpec kControls[] = {
     Edit(P::kSwitchDelayEdit, "Switch Delay"),
-    Combo(P::kAmmoCombo, "Use Ammo Id", kDropDownList | kSort),
+    Combo(P::kAmmoCombo, "Use Ammo Id", kDropDownList | kSort).Lines(editorui::ReferenceCombo::kItemMissingLines),
     Edit(P::kAmmoAmountEdit, "Use Ammo Amount"),
     Edit(P::kAutoCloseEdit, "Auto Close Delay"),
     Edit(P::kEnergyEdit, "Use Energy Amount"),

@@ -13,6 +13,7 @@
 #include "editor/preferences_dialog.h"
 #include "editor/terrain_dialog.h"
 #include "platform/testing/layout_check.h"
+#include "platform/ui/resources.h"
 
 namespace editor {
 namespace {
@@ -21,6 +22,8 @@ using platform::testing_support::CheckedTemplate;
 
 TEST(EditorLayout, EveryTemplateFitsAtBothFonts)
 {
+    // As the program starts: the About box shows the program's icon.
+    platform::Resources::Install(&EditorResources());
     GroupSettingsDialog groupSettings;
     GroupHsvDialog groupHsv;
     TerrainDialog terrain;
@@ -35,7 +38,7 @@ TEST(EditorLayout, EveryTemplateFitsAtBothFonts)
                                          &eraseMap,      &gridOptions, &physicsHeight, &defaultFlags, &preferences};
     std::vector<CheckedTemplate> all = platform::testing_support::DialogsOf(EditorResources());
     for (const platform::Dialog* dialog : dialogs) {
-        all.push_back({&dialog->Template(), {}});
+        all.push_back(platform::testing_support::Checked(*dialog));
     }
     EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/editor"), int(std::size(dialogs)))
         << "a template of the level editor is missing from this list";

@@ -172,6 +172,21 @@ TEST_F(ReferenceComboTest, ChoosingALineStoresItsId)
     EXPECT_EQ(noStop.MissingText(-3), "* -0003 Missing from current item file");
 }
 
+// A picker's template is laid out for the widest line of its format: the line the program shows
+// for a missing id of five digits.
+TEST(ReferenceComboLines, TheWidestLineOfEachFormatIsTheOneShown)
+{
+    const std::pair<const char*, const char*> formats[] = {
+        {ReferenceCombo::kItemMissing, ReferenceCombo::kItemMissingLines[0]},
+        {ReferenceCombo::kItemMissingNoStop, ReferenceCombo::kItemMissingNoStopLines[0]},
+        {ReferenceCombo::kVehicleMissing, ReferenceCombo::kVehicleMissingLines[0]},
+    };
+    for (auto [format, widest] : formats) {
+        SCOPED_TRACE(format);
+        EXPECT_EQ(ReferenceCombo(1180, format).MissingText(0), widest);
+    }
+}
+
 // Showing record after record refills an unchanged list in place: only the Missing line of the
 // record before goes; a changed list or own record fills it again.
 TEST_F(ReferenceComboTest, RefillingKeepsTheLinesAndDropsTheMissingOne)

@@ -25,6 +25,7 @@
 #include "gearsmith/utility_prop_page.h"
 #include "gearsmith/vehicle_prop_page.h"
 #include "gearsmith/warp_prop_page.h"
+#include "gearsmith/gearsmith_resources.h"
 #include "platform/testing/layout_check.h"
 
 using namespace editorui;
@@ -38,17 +39,20 @@ constexpr QSize kRecordSheet(360, 341);
 
 TEST(GearsmithLayout, EveryTemplateFitsAtBothFonts)
 {
+    InstallResources(); // as the program starts: the About box shows the program's icon
     AboutDialog about;
+    // The record pages as the sheets make them, so that their bindings say what each edit holds.
+    platform::testing_support::MadeDialogs made;
     std::vector<CheckedTemplate> own = {
-        {&ItemPropPage::kTemplate, kRecordSheet},         {&UseItemPropPage::kTemplate, kRecordSheet},
-        {&Projectile1PropPage::kTemplate, kRecordSheet},  {&Projectile2PropPage::kTemplate, kRecordSheet},
-        {&DamagePropPage::kTemplate, kRecordSheet},       {&NrgCostPropPage::kTemplate, kRecordSheet},
-        {&MultiUsePropPage::kTemplate, kRecordSheet},     {&VehiclePropPage::kTemplate, kRecordSheet},
-        {&RepairPropPage::kTemplate, kRecordSheet},       {&ControlPropPage::kTemplate, kRecordSheet},
-        {&UtilityPropPage::kTemplate, kRecordSheet},      {&ItemMakerPropPage::kTemplate, kRecordSheet},
-        {&UpgradePropPage::kTemplate, kRecordSheet},      {&SkillItemPropPage::kTemplate, kRecordSheet},
-        {&WarpPropPage::kTemplate, kRecordSheet},         {&CashPropPage::kTemplate, kRecordSheet},
-        {NestedItemStyle().dialogTemplate, kRecordSheet}, {&about.Template(), {}},
+        made.RecordPage<ItemPropPage>(kRecordSheet),        made.RecordPage<UseItemPropPage>(kRecordSheet),
+        made.RecordPage<Projectile1PropPage>(kRecordSheet), made.RecordPage<Projectile2PropPage>(kRecordSheet),
+        made.RecordPage<DamagePropPage>(kRecordSheet),      made.RecordPage<NrgCostPropPage>(kRecordSheet),
+        made.RecordPage<MultiUsePropPage>(kRecordSheet),    made.RecordPage<VehiclePropPage>(kRecordSheet),
+        made.RecordPage<RepairPropPage>(kRecordSheet),      made.RecordPage<ControlPropPage>(kRecordSheet),
+        made.RecordPage<UtilityPropPage>(kRecordSheet),     made.RecordPage<ItemMakerPropPage>(kRecordSheet),
+        made.RecordPage<UpgradePropPage>(kRecordSheet),     made.RecordPage<SkillItemPropPage>(kRecordSheet),
+        made.RecordPage<WarpPropPage>(kRecordSheet),        made.RecordPage<CashPropPage>(kRecordSheet),
+        {NestedItemStyle().dialogTemplate, kRecordSheet},   platform::testing_support::Checked(about),
     };
     for (const platform::DialogTemplate* dialog : CMainFrame::Dialogs()) {
         own.push_back({dialog, {}});

@@ -20,6 +20,7 @@
 #include "motorloft/v_item_gen3_prop_page.h"
 #include "motorloft/v_item_gen4_prop_page.h"
 #include "motorloft/v_item_gen_prop_page.h"
+#include "motorloft/motorloft_resources.h"
 #include "platform/testing/layout_check.h"
 
 using namespace editorui;
@@ -33,13 +34,22 @@ constexpr QSize kRecordSheet(360, 341);
 
 TEST(MotorloftLayout, EveryTemplateFitsAtBothFonts)
 {
+    InstallResources(); // as the program starts: the About box shows the program's icon
+    // The record pages as the sheets make them, so that their bindings say what each edit holds.
+    platform::testing_support::MadeDialogs made;
     std::vector<CheckedTemplate> own = {
-        {&VItemGenPropPage::kTemplate, kRecordSheet},  {&VItemGen2PropPage::kTemplate, kRecordSheet},
-        {&VItemGen3PropPage::kTemplate, kRecordSheet}, {&VItemGen4PropPage::kTemplate, kRecordSheet},
-        {&ArmorPropPage::kTemplate, kRecordSheet},     {&CarPropPage::kTemplate, kRecordSheet},
-        {&CompPropPage::kTemplate, kRecordSheet},      {&DepPropPage::kTemplate, kRecordSheet},
-        {&ProducePropPage::kTemplate, kRecordSheet},   {&SoccerPropPage::kTemplate, kRecordSheet},
-        {&TickMarkPropPage::kTemplate, kRecordSheet},  {NestedVehicleStyle().dialogTemplate, kRecordSheet},
+        made.Make<VItemGenPropPage>(kRecordSheet, QString(), nullptr, false, nullptr, false),
+        made.RecordPage<VItemGen2PropPage>(kRecordSheet),
+        made.RecordPage<VItemGen3PropPage>(kRecordSheet),
+        made.RecordPage<VItemGen4PropPage>(kRecordSheet),
+        made.RecordPage<ArmorPropPage>(kRecordSheet),
+        made.RecordPage<CarPropPage>(kRecordSheet),
+        made.RecordPage<CompPropPage>(kRecordSheet),
+        made.RecordPage<DepPropPage>(kRecordSheet),
+        made.RecordPage<ProducePropPage>(kRecordSheet),
+        made.RecordPage<SoccerPropPage>(kRecordSheet),
+        made.RecordPage<TickMarkPropPage>(kRecordSheet),
+        {NestedVehicleStyle().dialogTemplate, kRecordSheet},
         {&CMotorloftApp::AboutTemplate(), {}},
     };
     for (const platform::DialogTemplate* dialog : CMainFrame::Dialogs()) {

@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <vector>
 
@@ -131,9 +133,11 @@ QFont LargeDialogFont()
     return font;
 }
 
-QStringList CheckLayout(const DialogTemplate& dialog, const QFont& font, QSize sheetUnits)
+QStringList CheckLayout(const DialogTemplate& dialog, const QFont& font, QSize sheetUnits,
+                        const std::function<QString(int id)>& content)
 {
-    const DialogLayout layout = DialogLayout::ForFont(font);
+    DialogLayout layout = DialogLayout::ForFont(font);
+    layout.WithContent(content);
     const DialogUnits& units = layout.Units();
     const QFontMetrics metrics(font);
     const DialogLayoutResult result = layout.Lay(dialog);
@@ -287,6 +291,61 @@ QStringList CheckLayout(const DialogTemplate& dialog, const QFont& font, QSize s
         }
     }
 
+    // Room a field does not need while another control is cut: an edit wider than its widest
+    // value by more than two characters.
+    const bool cut = std::any_of(faults.begin(), faults.end(), [](const QString& f) {
+        return f.contains(QStringLiteral(" is cut")) || f.contains(QStringLiteral("too narrow")) ||
+            f.contains(QStringLiteral("caption"));
+    });
+    for (const Placed& p : placed) {
+        const ControlSpec& c = *p.spec;
+        if (!cut || !content || p.label || c.kind != ControlKind::kEdit || c.Has(dlg::kMultiLine)) {
+            continue;
+        }
+        const QString widest = content(c.id);
+        const int need = metrics.horizontalAdvance(widest) + 2 * kFrameInset + 2 * units.BaseX();
+        if (!widest.isEmpty() && p.rect.width() > need + 2 * units.BaseX()) {
+            faults << QStringLiteral("%1 is %2 wide for \"%3\", which needs %4, while another control is cut")
+                          .arg(Describe(c, false))
+                          .arg(p.rect.width())
+                          .arg(widest)
+                          .arg(need);
+        }
+    }
+
+    // A label beside a one-line field sits on the field's centre line: the label made for it, or
+    // a text of the template just before it.
+    auto oneLine = [](const ControlSpec& c) {
+        return (c.kind == ControlKind::kEdit && !c.Has(dlg::kMultiLine)) || c.kind == ControlKind::kComboBox;
+    };
+    auto offCentre = [&](const Placed& label, const Placed& field) {
+        // A label's text stands at the top of its box.
+        QString text = DialogLayout::ShownText(label.spec->text);
+        QRect l = label.rect;
+        l.setHeight(std::min(
+            l.height(),
+            metrics.boundingRect(QRect(0, 0, std::max(l.width(), 1), 1 << 20), Qt::TextWordWrap, text).height()));
+        const QRect& f = field.rect;
+        bool beside = f.left() > l.right() && f.top() <= l.bottom() && f.bottom() >= l.top();
+        if (beside && std::abs((l.top() + l.bottom()) - (f.top() + f.bottom())) > 2) {
+            faults << QStringLiteral("%1 (%2) is not on the centre line of %3 (%4)")
+                          .arg(Describe(*label.spec, label.label), Px(l), Describe(*field.spec, false), Px(f));
+        }
+    };
+    for (size_t k = 0; k + 1 < placed.size(); ++k) {
+        const Placed& a = placed[k];
+        const Placed& b = placed[k + 1];
+        if (b.label || !oneLine(*b.spec) || a.rect.isEmpty() || b.rect.isEmpty()) {
+            continue;
+        }
+        bool made = a.label && a.spec == b.spec;
+        bool text = !a.label && a.spec->kind == ControlKind::kStatic && !Framed(*a.spec) &&
+            !a.spec->Has(dlg::kHelpLine) && a.spec + 1 == b.spec;
+        if (made || text) {
+            offCentre(a, b);
+        }
+    }
+
     // Overlaps: a group box holds what lies wholly inside it; hidden controls take turns with
     // others in one place.
     for (size_t i = 0; i < placed.size(); ++i) {
@@ -318,16 +377,20 @@ QStringList CheckLayout(const DialogTemplate& dialog, const QFont& font, QSize s
     return faults;
 }
 
-QImage DrawLayout(const DialogTemplate& dialog, const QFont& font)
+QImage DrawLayout(const DialogTemplate& dialog, const QFont& font, const std::function<QString(int id)>& content)
 {
     QWidget host;
     host.setAttribute(Qt::WA_DontShowOnScreen);
     host.setFont(font);
-    std::vector<QWidget*> controls = DialogBuilder::Build(&host, dialog);
+    std::vector<QWidget*> controls = DialogBuilder::Build(&host, dialog, {}, content);
     for (size_t i = 0; i < controls.size(); ++i) {
         const ControlSpec& c = dialog.controls[i];
-        if (auto* combo = qobject_cast<QComboBox*>(controls[i])) {
-            QString longest = QStringLiteral("00042 Sample Reference Name");
+        if (auto* edit = qobject_cast<QLineEdit*>(controls[i]); edit && content) {
+            edit->setText(content(c.id));
+            edit->setCursorPosition(0);
+        } else if (auto* combo = qobject_cast<QComboBox*>(controls[i])) {
+            // A list filled from files: a name of the 24 characters the check measures it for.
+            QString longest = QStringLiteral("Sample Member Name 00042");
             if (!c.lines.empty()) {
                 longest.clear();
                 for (const char* line : c.lines) {
@@ -352,6 +415,11 @@ QImage DrawLayout(const DialogTemplate& dialog, const QFont& font)
     return image;
 }
 
+CheckedTemplate Checked(const Dialog& owner, QSize sheetUnits)
+{
+    return {&owner.Template(), sheetUnits, &owner};
+}
+
 std::vector<CheckedTemplate> DialogsOf(const ResourceSet& resources)
 {
     std::vector<CheckedTemplate> dialogs;
@@ -371,8 +439,12 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
     for (const CheckedTemplate& t : templates) {
         const DialogTemplate& dialog = *t.dialog;
         bool clean = true;
+        std::function<QString(int)> content;
+        if (t.owner) {
+            content = [owner = t.owner](int id) { return owner->WidestText(id); };
+        }
         for (const QFont& font : {DefaultDialogFont(), LargeDialogFont()}) {
-            for (const QString& fault : CheckLayout(dialog, font, t.sheetUnits)) {
+            for (const QString& fault : CheckLayout(dialog, font, t.sheetUnits, content)) {
                 ADD_FAILURE() << program << " template " << dialog.id << " \"" << dialog.caption << "\" at "
                               << font.pointSizeF() << " pt: " << fault.toStdString();
                 clean = false;
@@ -382,11 +454,12 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
         if (!gallery.isEmpty()) {
             QString caption = QString::fromUtf8(dialog.caption)
                                   .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
-            QString file = QStringLiteral("%1/%2-%3%4.png")
+            QString file = QStringLiteral("%1/%2-%3%4")
                                .arg(gallery, QString::fromUtf8(program))
                                .arg(dialog.id)
                                .arg(caption.isEmpty() ? QString() : QLatin1Char('-') + caption);
-            EXPECT_TRUE(DrawLayout(dialog, DefaultDialogFont()).save(file)) << file.toStdString();
+            EXPECT_TRUE(DrawLayout(dialog, DefaultDialogFont(), content).save(file + ".png")) << file.toStdString();
+            EXPECT_TRUE(DrawLayout(dialog, LargeDialogFont(), content).save(file + "-large.png")) << file.toStdString();
         }
     }
     std::printf("%s: %d of %zu templates have layout faults\n", program, faulty, templates.size());

@@ -10,10 +10,13 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <span>
 
 #include <vector>
 
+#include "platform/ui/dialog.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/resource_set.h"
 
@@ -21,11 +24,16 @@ namespace platform::testing_support {
 
 // `sheetUnits`: the page area of the sheet that shows the template, in dialog units; empty for
 // a dialog of its own.
-QStringList CheckLayout(const DialogTemplate& dialog, const QFont& font, QSize sheetUnits = {});
+// `content` answers the widest text of a control, as the dialog's bindings do at run time
+// (Dialog::WidestText); the edits are then laid out as the program lays them out, and one wider
+// than its content while another control is cut is a fault.
+QStringList CheckLayout(const DialogTemplate& dialog, const QFont& font, QSize sheetUnits = {},
+                        const std::function<QString(int id)>& content = {});
 
 // The template built with the layer's own controls in `font`, drop-downs showing their longest
-// line (a picker a sample reference) and the help line a two-line sentence.
-QImage DrawLayout(const DialogTemplate& dialog, const QFont& font);
+// line (a list filled from files a sample name of 24 characters), the help line a two-line sentence and each edit of
+// known content its widest value.
+QImage DrawLayout(const DialogTemplate& dialog, const QFont& font, const std::function<QString(int id)>& content = {});
 
 // The fonts the check runs at: the default one and one a quarter larger.
 QFont DefaultDialogFont();
@@ -34,14 +42,39 @@ QFont LargeDialogFont();
 struct CheckedTemplate {
     const DialogTemplate* dialog = nullptr;
     QSize sheetUnits; // as for CheckLayout
+    // The dialog or page that shows the template, whose bindings say what its edits hold.
+    const Dialog* owner = nullptr;
+};
+
+// A page or dialog object as the program makes it, checked with what its bindings hold.
+CheckedTemplate Checked(const Dialog& owner, QSize sheetUnits = {});
+
+// Makes and keeps the pages and dialogs a check lists, as the program makes them.
+class MadeDialogs {
+public:
+    template <class D, class... Args>
+    CheckedTemplate Make(QSize sheetUnits, Args&&... args)
+    {
+        owned_.push_back(std::make_unique<D>(std::forward<Args>(args)...));
+        return Checked(*owned_.back(), sheetUnits);
+    }
+    // A record page: a caption, no sheet, not the last page, no host.
+    template <class P>
+    CheckedTemplate RecordPage(QSize sheetUnits)
+    {
+        return Make<P>(sheetUnits, QString(), nullptr, false, nullptr);
+    }
+
+private:
+    std::vector<std::unique_ptr<Dialog>> owned_;
 };
 
 // The dialogs of a program's resource set, each a dialog of its own.
 std::vector<CheckedTemplate> DialogsOf(const ResourceSet& resources);
 
 // Checks every template at both fonts and fails the running test with each fault found. When
-// the environment names a folder in KES_GALLERY, each template is also drawn there at the
-// default font as <program>-<id>-<caption>.png.
+// the environment names a folder in KES_GALLERY, each template is also drawn there at both fonts
+// as <program>-<id>-<caption>.png and <program>-<id>-<caption>-large.png.
 void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> templates);
 
 // The templates defined in the sources of `folder` (relative to the source tree, tests left

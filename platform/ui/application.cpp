@@ -31,6 +31,13 @@ namespace {
 
 std::vector<Application*> g_applications;
 
+// The process's name before the first application named it after its title.
+QString& ProcessName()
+{
+    static QString name;
+    return name;
+}
+
 } // namespace
 
 Application::Application(const QString& title) : title_(title)
@@ -42,6 +49,9 @@ Application::Application(const QString& title) : title_(title)
         arguments_ = QCoreApplication::arguments().mid(1);
         // Qt names a window or box without a caption of its own after the program, and boxes are
         // captioned with that name: it is the program's title, not the name of its file.
+        if (g_applications.size() == 1) {
+            ProcessName() = QCoreApplication::applicationName();
+        }
         if (const QString name = Title(); !name.isEmpty()) {
             QCoreApplication::setApplicationName(name);
         }
@@ -58,6 +68,10 @@ Application::Application(const QString& title) : title_(title)
 Application::~Application()
 {
     std::erase(g_applications, this);
+    // The process's own name again once no application is left.
+    if (g_applications.empty() && QCoreApplication::instance() && !ProcessName().isEmpty()) {
+        QCoreApplication::setApplicationName(ProcessName());
+    }
     // The windows go before the documents they show.
     delete mainWindow_.data();
     templates_.clear();

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QWidget>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -75,6 +76,34 @@ DataExchange::Binding& DataExchange::Binding::Refusing(QString characters, QStri
     refused_ = std::move(characters);
     refusedMessage_ = std::move(message);
     return *this;
+}
+
+QString DataExchange::WidestText(int id) const
+{
+    for (const Binding& b : bindings_) {
+        if (b.id_ != id) {
+            continue;
+        }
+        auto widerBound = [&b](long long lower, long long upper) {
+            if (b.ranged_) {
+                lower = std::max(lower, (long long)std::ceil(b.lower_));
+                upper = std::min(upper, (long long)std::floor(b.upper_));
+            }
+            QString low = QString::number(lower);
+            QString high = QString::number(upper);
+            return low.size() > high.size() ? low : high;
+        };
+        switch (b.kind_) {
+        case Binding::Kind::kInt: return widerBound(INT_MIN, INT_MAX);
+        case Binding::Kind::kInt16: return widerBound(INT16_MIN, INT16_MAX);
+        case Binding::Kind::kDouble:
+            return (b.ranged_ && b.lower_ >= 0 ? QString() : QStringLiteral("-")) + QStringLiteral("0.333333333333333");
+        case Binding::Kind::kText:
+        case Binding::Kind::kQText: return b.maxChars_ > 0 ? QString(b.maxChars_, QLatin1Char('x')) : QString();
+        default: return QString();
+        }
+    }
+    return QString();
 }
 
 DataExchange::Binding& DataExchange::Add(Binding::Kind kind, int id, void* member)

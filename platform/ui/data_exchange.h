@@ -82,6 +82,11 @@ public:
     // was asked while another reading's message is up.
     bool Exchange(QWidget* window, bool save);
 
+    // The widest text the control `id` holds through its binding: a number's widest bound (a
+    // real number at 15 significant digits), as many characters as a text accepts; empty for
+    // an unbound control or a text of no limit.
+    QString WidestText(int id) const;
+
     // A reading's message is up.
     static bool MessageUp();
 

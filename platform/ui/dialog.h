@@ -69,6 +69,8 @@ public:
 
     // The declared bindings, run by DoDataExchange.
     DataExchange& Bind() { return exchange_; }
+    // The widest text a control holds through its binding, which its window is laid out for.
+    QString WidestText(int id) const { return exchange_.WidestText(id); }
     // Controls into members (save) or members into controls; false when a check failed, when
     // another reading's message is up, or without a window.
     bool UpdateData(bool save = true);

@@ -128,9 +128,10 @@ QWidget* DialogBuilder::MakeDefaultControl(const ControlSpec& spec, QWidget* par
     return nullptr;
 }
 
-std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& dialog, const ControlFactory& factory)
+std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& dialog, const ControlFactory& factory,
+                                           const std::function<QString(int id)>& content)
 {
-    DialogLayoutResult layout = DialogLayout::ForFont(host->font()).Lay(dialog);
+    DialogLayoutResult layout = DialogLayout::ForFont(host->font()).WithContent(content).Lay(dialog);
     host->setWindowTitle(QString::fromUtf8(dialog.caption));
     host->setFixedSize(layout.size);
 

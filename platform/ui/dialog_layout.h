@@ -38,6 +38,15 @@ public:
     // Units and text sizes of a font, and the style's drop-down arrow and scroll bar.
     static DialogLayout ForFont(const QFont& font);
 
+    // The widest text a control holds, by its id (a dialog's bindings answer it); empty where
+    // that is not known. A one-line edit of known content is laid out as wide as it, no wider.
+    using Content = std::function<QString(int id)>;
+    DialogLayout& WithContent(Content content)
+    {
+        content_ = std::move(content);
+        return *this;
+    }
+
     DialogLayoutResult Lay(const DialogTemplate& dialog) const;
 
     const DialogUnits& Units() const { return units_; }
@@ -51,12 +60,17 @@ private:
     struct Row;
     struct Block;
     struct Context;
+    struct Pass; // one run of Lay, step by step
 
     // A template whose rectangles are pixels (dlg::kPixels).
     DialogLayoutResult LayPixels(const DialogTemplate& dialog) const;
     QSize TextSize(const char* text, int wrapWidth) const;
     QSize NaturalSize(const ControlSpec& c) const;
     int FieldHeight(const ControlSpec& c, int width) const;
+    // The width a one-line edit needs for its widest content, in pixels; 0 where that is not known.
+    int ContentWidth(const ControlSpec& c) const;
+    // A static's text, or the tallest of those the program puts there, wrapped at `width`.
+    int StaticTextHeight(const ControlSpec& c, int width) const;
     // The least width that shows a field's content: a drop-down's longest fixed line (a picker
     // 24 characters), a multi-line edit's 30 characters.
     int MinFieldWidth(const ControlSpec& c) const;
@@ -80,6 +94,7 @@ private:
 
     DialogUnits units_;
     Measure measure_;
+    Content content_;
     double pixelScale_ = 1.0; // of a template in pixels
     int comboExtra_;          // what a drop-down takes beside its text: frame and arrow, in pixels
     int scrollExtent_;        // a scroll bar's width, in pixels

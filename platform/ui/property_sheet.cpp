@@ -52,7 +52,9 @@ void PropertySheet::Build(QWidget* parent)
     QStringList tabs;
     QFont font = parent ? parent->font() : QFont();
     for (PropertyPage* page : pages_) {
-        pageSize = pageSize.expandedTo(DialogLayout::ForFont(font).Lay(page->Template()).size);
+        DialogLayout layout = DialogLayout::ForFont(font);
+        layout.WithContent([page](int id) { return page->WidestText(id); });
+        pageSize = pageSize.expandedTo(layout.Lay(page->Template()).size);
         tabs << page->Caption();
     }
     window_ = new SheetWindow(this, parent, wizard_, pageSize, tabs);

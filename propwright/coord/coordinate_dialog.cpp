@@ -22,13 +22,14 @@ namespace {
 using namespace platform::dlg;
 
 // Made in memory: no controls, the level fills the window; OK and Cancel are Enter and Escape.
-constexpr platform::DialogTemplate kCoordinateTemplate{
-    0,
-    CoordinateDialog::kCaption,
-    0,
-    0,
-    kPopup | kCaption | kSysMenu | kResizable | kCentered | kHScrollBar | kVScrollBar,
-    {}};
+// It opens at the least size, in pixels, until it is shown at the size it last had.
+constexpr platform::DialogTemplate kCoordinateTemplate{0,
+                                                       CoordinateDialog::kCaption,
+                                                       CoordinateDialog::kLeastSide,
+                                                       CoordinateDialog::kLeastSide,
+                                                       kPopup | kCaption | kSysMenu | kResizable | kCentered |
+                                                           kHScrollBar | kVScrollBar | kPixels,
+                                                       {}};
 
 CoordinatePlacement::Axis AxisOf(Qt::Orientation orientation)
 {

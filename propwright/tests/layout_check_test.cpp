@@ -5,6 +5,7 @@
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/skill_logic_dialog.h"
 #include "editorui/sound_slots.h"
+#include "propwright/propwright_resources.h"
 #include "platform/testing/layout_check.h"
 #include "propwright/about_dialog.h"
 #include "propwright/coord/coordinate_dialog.h"
@@ -35,16 +36,19 @@ constexpr QSize kRecordSheet(360, 341);
 
 TEST(PropwrightLayout, EveryTemplateFitsAtBothFonts)
 {
+    InstallResources(); // as the program starts: the About box shows the program's icon
     AboutDialog about;
+    // The record pages as the sheets make them, so that their bindings say what each edit holds.
+    platform::testing_support::MadeDialogs made;
     const std::vector<CheckedTemplate> own = {
-        {&LioShortPropPage::kTemplate, kRecordSheet},    {&LioLongPropPage::kTemplate, kRecordSheet},
-        {&DoorPropPage::kTemplate, kRecordSheet},        {&FlagPropPage::kTemplate, kRecordSheet},
-        {&FlagTerrainPropPage::kTemplate, kRecordSheet}, {&HidePropPage::kTemplate, kRecordSheet},
-        {&ParallaxPropPage::kTemplate, kRecordSheet},    {&PortalPropPage::kTemplate, kRecordSheet},
-        {&SoundLioPropPage::kTemplate, kRecordSheet},    {&SwitchPropPage::kTemplate, kRecordSheet},
-        {&TextPropPage::kTemplate, kRecordSheet},        {&WarpPropPage::kTemplate, kRecordSheet},
-        {NestedLioStyle().dialogTemplate, kRecordSheet}, {&about.Template(), {}},
-        {&CoordinateDialog::WindowTemplate(), {}},       {&CPropwrightView::kBlankPageTemplate, kRecordSheet},
+        made.RecordPage<LioShortPropPage>(kRecordSheet),    {&LioLongPropPage::kTemplate, kRecordSheet},
+        made.RecordPage<DoorPropPage>(kRecordSheet),        made.RecordPage<FlagPropPage>(kRecordSheet),
+        made.RecordPage<FlagTerrainPropPage>(kRecordSheet), made.RecordPage<HidePropPage>(kRecordSheet),
+        made.RecordPage<ParallaxPropPage>(kRecordSheet),    made.RecordPage<PortalPropPage>(kRecordSheet),
+        made.RecordPage<SoundLioPropPage>(kRecordSheet),    made.RecordPage<SwitchPropPage>(kRecordSheet),
+        made.RecordPage<TextPropPage>(kRecordSheet),        made.RecordPage<WarpPropPage>(kRecordSheet),
+        {NestedLioStyle().dialogTemplate, kRecordSheet},    platform::testing_support::Checked(about),
+        {&CoordinateDialog::WindowTemplate(), {}},          {&CPropwrightView::kBlankPageTemplate, kRecordSheet},
     };
     EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/propwright"), int(own.size()))
         << "a template of Propwright is missing from this list";

@@ -87,6 +87,54 @@ TEST(LayoutCheck, PassesATemplateWhoseControlsAllFit)
     }
 }
 
+// A label whose text stands above its field's centre line is named, although its box is as high
+// as the field; the same label on the centre line passes.
+constexpr ControlSpec kHighLabelControls[] = {
+    Label("Hit Points").At(4, 4, 80, 28),
+    Edit(30).At(90, 4, 60, 28),
+};
+constexpr DialogTemplate kHighLabel{502, "High", 200, 60, kChild | kPixels, kHighLabelControls};
+constexpr ControlSpec kCentredLabelControls[] = {
+    Label("Hit Points").At(4, 11, 80, 14),
+    Edit(30).At(90, 4, 60, 28),
+};
+constexpr DialogTemplate kCentredLabel{503, "Centred", 200, 60, kChild | kPixels, kCentredLabelControls};
+
+TEST(LayoutCheck, NamesALabelOffItsFieldsCentreLine)
+{
+    QStringList faults = CheckLayout(kHighLabel, DefaultDialogFont());
+    EXPECT_TRUE(Found(faults, {"the label \"Hit Points\"", "centre line", "edit 30"}))
+        << faults.join('\n').toStdString();
+    EXPECT_FALSE(Found(CheckLayout(kCentredLabel, DefaultDialogFont()), {"centre line"}));
+}
+
+// An edit the template makes far wider than the two digits its binding takes, beside a label cut
+// for want of room, is named; without the cut label the wide edit is no fault.
+constexpr ControlSpec kWastedControls[] = {
+    Edit(40).At(7, 7, 180, 14),
+    Label("A label much too long for its box").At(7, 30, 30, 8),
+};
+constexpr DialogTemplate kWasted{504, "Wasted", 200, 60, kChild, kWastedControls};
+constexpr DialogTemplate kRoomy{505, "Roomy", 200, 60, kChild, std::span(kWastedControls).first(1)};
+
+class TwoDigits : public Dialog {
+public:
+    explicit TwoDigits(const DialogTemplate& t) : Dialog(t) { Bind().Int(40, value_).Range(0, 99); }
+
+private:
+    int value_ = 0;
+};
+
+TEST(LayoutCheck, NamesAFieldWiderThanItsContentWhileAnotherIsCut)
+{
+    for (const DialogTemplate* t : {&kWasted, &kRoomy}) {
+        TwoDigits owner(*t);
+        QStringList faults = CheckLayout(*t, DefaultDialogFont(), {}, [&](int id) { return owner.WidestText(id); });
+        EXPECT_EQ(Found(faults, {"edit 40", "\"99\"", "while another control is cut"}), t == &kWasted)
+            << faults.join('\n').toStdString();
+    }
+}
+
 TEST(LayoutCheck, TheLargeFontIsAQuarterLarger)
 {
     EXPECT_NEAR(LargeDialogFont().pointSizeF(), DefaultDialogFont().pointSizeF() * 1.25, 0.01);

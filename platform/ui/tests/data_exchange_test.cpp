@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <functional>
 
@@ -82,6 +83,32 @@ TEST_F(DataExchangeTest, WritingShowsEveryMemberInItsControl)
     EXPECT_EQ(page.ItemAs<ComboBox>(1009)->Text(), "Weapons");
     // A text limit becomes the edit's typing limit.
     EXPECT_EQ(page.ItemAs<EditBox>(1004)->LimitText(), 31);
+}
+
+// Each edit is laid out as wide as the widest value its binding takes, and shows that value
+// whole; a text of no limit, or a control that is not an edit, has no widest value.
+TEST_F(DataExchangeTest, EachEditIsAsWideAsTheWidestValueItTakes)
+{
+    const std::pair<int, QString> widest[] = {
+        {1001, "5100"},
+        {1002, "-32768"}, // a 16-bit member, whatever its range says
+        {1003, "0.333333333333333"},
+        {1004, QString(31, 'x')},
+        {1005, ""},
+        {4242, ""},
+    };
+    for (const auto& [id, text] : widest) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(page.WidestText(id), text);
+    }
+    const QFontMetrics metrics(window->font());
+    for (int id : {1001, 1002, 1003}) {
+        SCOPED_TRACE(id);
+        auto* edit = page.ItemAs<QLineEdit>(id);
+        EXPECT_GE(edit->contentsRect().width() - 4, metrics.horizontalAdvance(page.WidestText(id)));
+        EXPECT_LT(edit->width(), page.ItemAs<QLineEdit>(1004)->width()) << "no wider than it needs";
+    }
+    EXPECT_LT(page.ItemAs<QLineEdit>(1001)->width(), page.ItemAs<QLineEdit>(1003)->width());
 }
 
 TEST_F(DataExchangeTest, ReadingTakesEveryControlWhenAllPass)

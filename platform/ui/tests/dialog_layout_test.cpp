@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <set>
@@ -492,6 +493,108 @@ TEST(DialogLayoutTest, AFixedControlsLabelGoesOverItWhereItsLeftIsTaken)
         EXPECT_EQ(LabelOf(kSideBySide, r, id).left(), at[id].left());
     }
     ExpectTidy(kSideBySide, r);
+}
+
+// Every label sits on its field's centre line, whether the template places it beside or over
+// its field, the layer makes it, or it is a text with a field beside it in a row.
+constexpr ControlSpec kSeatedFixedControls[] = {
+    Label("Hit Points").At(7, 7, 40, 16),
+    Edit(1).At(49, 8, 40, 14),
+    Label("Combat Time Limit").At(7, 25, 40, 16), // two lines in its box
+    Edit(2).At(49, 26, 40, 14),
+    Label("Text Logic Display").At(100, 7, 80, 16),
+    Edit(3, "", kMultiLine).At(100, 25, 80, 30),
+};
+constexpr DialogTemplate kSeatedFixed{9, "Seated", 200, 70, kChild, kSeatedFixedControls};
+constexpr ControlSpec kSeatedRowControls[] = {
+    Static(4, "Extra Data"),
+    Edit(5, "", kSameRow),
+    Edit(6, "A label long enough to take two lines, or more"),
+    Edit(7, "Short"),
+};
+constexpr DialogTemplate kSeatedRows{10, "Seated", 200, 0, kChild, kSeatedRowControls};
+
+TEST(DialogLayoutTest, LabelsSitOnTheirFieldsCentreLine)
+{
+    DialogLayoutResult fixed = Layout().Lay(kSeatedFixed);
+    DialogLayoutResult rows = Layout().Lay(kSeatedRows);
+    auto rectsOf = [](const DialogLayoutResult& r, size_t n) {
+        std::vector<QRect> rects(n);
+        for (const PlacedControl& p : r.controls) {
+            if (p.index >= 0) {
+                rects[size_t(p.index)] = p.rect;
+            }
+        }
+        return rects;
+    };
+    std::vector<QRect> f = rectsOf(fixed, std::size(kSeatedFixedControls));
+    std::vector<QRect> w = rectsOf(rows, std::size(kSeatedRowControls));
+    auto centre = [](const QRect& q) { return q.top() + q.bottom(); }; // twice the centre line
+    const std::pair<QRect, QRect> beside[] = {
+        {f[0], f[1]},
+        {f[2], f[3]},
+        {w[0], w[1]},
+        {LabelOf(kSeatedRows, rows, 6), w[2]},
+        {LabelOf(kSeatedRows, rows, 7), w[3]},
+    };
+    for (const auto& [label, field] : beside) {
+        SCOPED_TRACE(testing::Message() << label.y() << "+" << label.height() << " beside " << field.y() << "+"
+                                        << field.height());
+        EXPECT_LE(std::abs(centre(label) - centre(field)), 2);
+        EXPECT_LT(label.right(), field.left());
+    }
+    EXPECT_EQ(f[0].height(), 13) << "one line of text, not its box";
+    EXPECT_EQ(f[2].height(), 26);
+    // Over its field: its foot just above the field, not the top of its box.
+    EXPECT_LE(f[4].bottom(), f[5].top());
+    EXPECT_GE(f[4].bottom(), f[5].top() - Layout().Units().ToPixelsY(2) - 1);
+    EXPECT_GT(LabelOf(kSeatedRows, rows, 6).height(), 13) << "the long label takes two lines";
+    ExpectTidy(kSeatedFixed, fixed);
+    ExpectTidy(kSeatedRows, rows);
+}
+
+// A one-line edit whose widest content is known is laid out as wide as it and no wider; one of
+// unknown content fills its row, as before.
+constexpr ControlSpec kEditContentControls[] = {
+    Edit(1, "Id"),
+    Edit(2, "Name"),
+    Edit(3, "Notes", kMultiLine),
+};
+constexpr DialogTemplate kEditContent{11, "Content", 300, 160, kChild, kEditContentControls};
+
+TEST(DialogLayoutTest, AnEditOfKnownContentIsAsWideAsItsContent)
+{
+    DialogLayout layout = Layout();
+    layout.WithContent([](int id) { return id == 1 ? QStringLiteral("5100") : QString(); });
+    DialogLayoutResult r = layout.Lay(kEditContent);
+    std::map<int, QRect> at = ById(kEditContent, r);
+    EXPECT_EQ(at[1].width(), 4 * 6 + 12) << "four digits, the frame and margins";
+    EXPECT_EQ(at[1].left(), at[2].left()) << "still in the fields' column";
+    EXPECT_EQ(at[2].right(), at[3].right()) << "the name fills the row";
+    EXPECT_EQ(ById(kEditContent, Layout().Lay(kEditContent))[1].width(), at[2].width()) << "unknown content fills";
+    ExpectTidy(kEditContent, r);
+}
+
+// The room a page's rows leave above its help line goes to the fields that show more the taller
+// they are, in equal shares; what lies below them moves down, a short field keeps its height.
+constexpr ControlSpec kRoomControls[] = {
+    Edit(1, "Name"),  Edit(2, "Message", kMultiLine | kLabelAbove), List(3, "Members"), Edit(4, "Frequency"),
+    HelpLine(5, 210),
+};
+constexpr DialogTemplate kRoom{12, "Room", 360, 250, kChild, kRoomControls};
+
+TEST(DialogLayoutTest, TheRoomLeftGoesToTheFieldsThatGrow)
+{
+    const DialogUnits units(6, 13);
+    DialogLayoutResult r = Layout().Lay(kRoom);
+    std::map<int, QRect> at = ById(kRoom, r);
+    EXPECT_EQ(at[1].height(), units.ToPixelsY(14));
+    EXPECT_EQ(at[4].height(), units.ToPixelsY(14));
+    EXPECT_GT(at[2].height(), units.ToPixelsY(40));
+    EXPECT_NEAR(at[2].height() - units.ToPixelsY(40), at[3].height() - units.ToPixelsY(64), 1) << "equal shares";
+    EXPECT_EQ(at[4].bottom() + 1 + units.ToPixelsY(4), at[5].top()) << "the last row just above the help line";
+    EXPECT_LT(at[2].bottom(), LabelOf(kRoom, r, 3).top());
+    ExpectTidy(kRoom, r);
 }
 
 // A window the program lays out in pixels keeps them.

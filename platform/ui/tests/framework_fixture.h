@@ -17,6 +17,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_line_info.h"
 #include "platform/ui/document.h"
+#include "platform/ui/file_path.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/single_doc_template.h"
@@ -76,7 +77,7 @@ public:
         QByteArray bytes = text.toUtf8();
         std::string error;
         if (failSaves ||
-            !SafeSave(path.toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())), &error)) {
+            !SafeSave(ToFilePath(path), std::string_view(bytes.constData(), size_t(bytes.size())), &error)) {
             SetSaveError(error);
             return false;
         }
@@ -258,11 +259,10 @@ inline const ResourceSet& TestResources()
 
 class FrameworkTest : public testing_support::UiTest {
 protected:
-    void SetUp() override
-    {
-        previous_ = Resources::Install(&TestResources());
-        Log().clear();
-    }
+    // The resources go in before the application is made, as a program's main does, so that
+    // the application takes its title from them.
+    FrameworkTest() : previous_(Resources::Install(&TestResources())) {}
+    void SetUp() override { Log().clear(); }
     void TearDown() override
     {
         Resources::Install(previous_);
@@ -289,7 +289,7 @@ protected:
     QTemporaryDir files_;
 
 private:
-    const ResourceSet* previous_ = nullptr;
+    const ResourceSet* previous_;
 };
 
 // The test program started: its main frame and view are up.
