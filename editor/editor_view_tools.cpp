@@ -22,27 +22,6 @@ using namespace editor::tools;
 
 namespace editor {
 
-namespace {
-
-ToolMouse ToolEvent(const QMouseEvent& event)
-{
-    ToolMouse mouse;
-    mouse.button = event.button() == Qt::RightButton ? ToolMouse::kRight
-        : event.button() == Qt::MiddleButton         ? ToolMouse::kMiddle
-                                                     : ToolMouse::kLeft;
-    const QPoint at = event.position().toPoint();
-    mouse.x = at.x();
-    mouse.y = at.y();
-    mouse.left = event.buttons() & Qt::LeftButton;
-    mouse.right = event.buttons() & Qt::RightButton;
-    mouse.middle = event.buttons() & Qt::MiddleButton;
-    mouse.shift = event.modifiers() & Qt::ShiftModifier;
-    mouse.control = event.modifiers() & Qt::ControlModifier;
-    return mouse;
-}
-
-} // namespace
-
 MapSession& CEditorView::Session()
 {
     return *CurrentSession();
