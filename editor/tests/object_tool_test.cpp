@@ -175,6 +175,40 @@ TEST_F(ObjectToolTest, CommandsAlignCycleAndSearch)
     EXPECT_EQ(Placed(), 2u);
 }
 
+// Each alignment of the Layout menu lines the two selected objects up on its own edge, or on
+// both middles.
+TEST_F(ObjectToolTest, EachAlignmentLinesTheSelectionUpOnItsEdge)
+{
+    struct Case {
+        const char* name;
+        int id;
+        std::vector<int (*)(const Rect&)> edges;
+    };
+    const Case cases[] = {
+        {"left", ids::kAlignLeft, {[](const Rect& r) { return r.left; }}},
+        {"right", ids::kAlignRight, {[](const Rect& r) { return r.right; }}},
+        {"top", ids::kAlignTop, {[](const Rect& r) { return r.top; }}},
+        {"bottom", ids::kAlignBottom, {[](const Rect& r) { return r.bottom; }}},
+        {"centers",
+         ids::kAlignCenters,
+         {[](const Rect& r) { return (r.left + r.right) / 2; }, [](const Rect& r) { return (r.top + r.bottom) / 2; }}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearMap();
+        Place({Rock(100, 100), Rock(200, 150, 1)});
+        Click(OnScreen(110, 110));
+        Click(OnScreen(210, 160), Qt::ShiftModifier);
+        ASSERT_EQ(Selection().Count(), 2);
+        for (auto edge : c.edges)
+            ASSERT_NE(edge(PlacedBox(Selection().Nodes()[0])), edge(PlacedBox(Selection().Nodes()[1])));
+        ASSERT_TRUE(Frame()->SendCommand(c.id));
+        for (auto edge : c.edges)
+            EXPECT_EQ(edge(PlacedBox(Selection().Nodes()[0])), edge(PlacedBox(Selection().Nodes()[1])));
+        ASSERT_TRUE(Frame()->SendCommand(ids::kDropSelection));
+    }
+}
+
 TEST_F(ObjectToolTest, FindNextNearTheMapsEndKeepsTheViewOnTheMap)
 {
     Place({Rock(32700, 32700)});
