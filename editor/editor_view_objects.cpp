@@ -1,9 +1,10 @@
-// The map view's object windows: the window that carries the selected objects over the map and
-// the Object Characteristics window that follows the selection.
+// The map view's object windows: the window that carries the selected objects over the map, the
+// Object Characteristics window that follows the selection and the group dialogs.
 #include "editor/editor_view.h"
+#include "editor/group_hsv_dialog.h"
+#include "editor/group_settings_dialog.h"
 #include "editor/map_view_host.h"
 #include "editor/model/object_selection.h"
-#include "editor/object_commands.h"
 #include "editor/object_float_wnd.h"
 
 using namespace library;
@@ -74,8 +75,21 @@ void CEditorView::ToggleObjectDialog(int x, int y)
 
 void CEditorView::OpenGroupDialog(bool shift, int x, int y)
 {
+    ObjectSelection* objects = Objects();
+    if (!objects || SelectedCount() <= 1)
+        return;
     const QPoint at = geometry_.ClientToMap(QPoint(x, y));
-    object_commands::OpenGroupDialog(*this, shift, at.x(), at.y());
+    if (objects->NodeAt(at.x(), at.y()) == ObjectSelection::kNone)
+        return;
+    if (shift) {
+        GroupSettingsDialog dialog;
+        dialog.Attach(objects->Nodes());
+        dialog.DoModal(this);
+    } else {
+        GroupHsvDialog dialog;
+        dialog.Attach(objects->Nodes(), [this] { RepaintObjectFloat(); });
+        dialog.DoModal(this);
+    }
 }
 
 void CEditorView::CentreOnTile(int column, int row)

@@ -4,8 +4,6 @@
 #include <optional>
 
 #include "editor/editor_view.h"
-#include "editor/group_hsv_dialog.h"
-#include "editor/group_settings_dialog.h"
 #include "editor/map_view_host.h"
 #include "editor/model/catalogue_shapes.h"
 #include "editor/model/clipboards.h"
@@ -246,25 +244,6 @@ void PasteObjects(CEditorView& view, const ObjectClipboard& clipboard)
     if (!pasted)
         view.Host().Warn("Out of memory!\nCan't paste the object(s).");
     view.Host().ShowObjectDialog();
-}
-
-void OpenGroupDialog(CEditorView& view, bool shift, int mapX, int mapY)
-{
-    MapSession* session = view.CurrentSession();
-    if (!session || session->Objects().Count() <= 1)
-        return;
-    ObjectSelection& objects = session->Objects();
-    if (objects.NodeAt(mapX, mapY) == ObjectSelection::kNone)
-        return;
-    if (shift) {
-        GroupSettingsDialog dialog;
-        dialog.Attach(objects.Nodes());
-        dialog.DoModal(&view);
-    } else {
-        GroupHsvDialog dialog;
-        dialog.Attach(objects.Nodes(), [&view] { view.RepaintObjectFloat(); });
-        dialog.DoModal(&view);
-    }
 }
 
 } // namespace editor::object_commands

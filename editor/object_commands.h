@@ -46,9 +46,6 @@ void DropPaletteSprite(CEditorView& view, int sprite, int row, QPoint global);
 // the clipboard's objects as the new selection centred on the visible area.
 void CopyObjects(CEditorView& view, editor::model::ObjectClipboard& clipboard, bool cut);
 void PasteObjects(CEditorView& view, const editor::model::ObjectClipboard& clipboard);
-// With several objects selected, a middle click on one of them edits them all at once: the
-// settings with Shift, else the colours.
-void OpenGroupDialog(CEditorView& view, bool shift, int mapX, int mapY);
 
 } // namespace object_commands
 
