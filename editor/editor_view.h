@@ -62,7 +62,7 @@ public:
     void ScrollTo(int firstColumn, int firstRow, int endColumn, int endRow);
     // Draws what changed on the map (everything after a switch changed) and shows what was drawn,
     // the rest scrolled along.
-    void RepaintAll();
+    void RepaintAll() override;
     // Marks every visible tile to be drawn again, then repaints.
     void RedrawVisible();
     // The palette and radar windows as this view uses them.
