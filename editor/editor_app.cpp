@@ -56,8 +56,8 @@ bool CEditorApp::InitInstance()
     if (QScreen* screen = frame->screen())
         frame->setGeometry(screen->availableGeometry());
     frame->showMaximized();
-    if (CEditorView* view = frame->ActiveMapView())
-        view->UpdateRadar();
+    if (CEditorView* view = frame->ActiveMapView(); view && view->CurrentSession())
+        view->Palettes().UpdateRadar();
     frame->LoadObjectDefaults();
     return true;
 }

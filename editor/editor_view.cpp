@@ -1,23 +1,19 @@
 #include "editor/editor_view.h"
 
 #include <QDir>
-#include <QTimer>
 #include <QMouseEvent>
 #include <QResizeEvent>
 
-#include "editor/cfs_palette_wnd.h"
 #include "editor/editor_doc.h"
 #include "editor/map_view_host.h"
 #include "editor/model/map_data.h"
 #include "editor/model/map_renderer.h"
 #include "editor/model/object_selection.h"
 #include "editor/object_float_wnd.h"
-#include "editor/radar_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "library/window_display.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/file_path.h"
-#include "platform/ui/wait_cursor.h"
 
 using namespace library;
 using namespace editorui::display;
@@ -25,20 +21,12 @@ using namespace editor::model;
 
 namespace editor {
 
-namespace {
-
-RadarSpan Span(const ViewGeometry::Axis& axis)
-{
-    return {axis.first, axis.end};
-}
-
-} // namespace
-
 CEditorView::CEditorView()
     : screen_(new platform::DisplayWidget(this))
     , presenter_(screen_)
     , objectWindow_({this, [this] { return CurrentSession(); }, [this] { RepaintObjectFloat(); },
                      [this] { return mapToGlobal(ClientRect().topRight()); }})
+    , palettes_(*this, *screen_, geometry_)
 {
     screen_->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -48,13 +36,8 @@ CEditorView::CEditorView()
 
 CEditorView::~CEditorView()
 {
-    if (MapViewHost* frame = ViewHost()) {
-        if (frame->Radar())
-            frame->Radar()->Forget(renderer_.get());
-        if (frame->Palette())
-            frame->Palette()->ForgetUsedObjects(&usedObjects_);
-        if (counted_)
-            frame->ShowFloatingPalettes(false);
+    if (ViewHost()) {
+        palettes_.Release();
         // The window would show an object of a map no longer open.
         objectWindow_.Release();
     }
@@ -92,16 +75,10 @@ void CEditorView::OnInitialUpdate()
     renderer_ = std::make_unique<MapRenderer>(mapData, display_.get(), platform::ToFilePath(QDir::currentPath()));
     if (frame)
         tools_.Bind(&frame->Settings().currentTool);
-    usedObjects_ = BuildUsedObjects(mapData);
     if (!objectFloat_)
         objectFloat_ = new ObjectFloatWnd(screen_);
     objectFloat_->SetSource(&session.Objects().Nodes(), &mapData, renderer_.get());
-    if (frame && frame->Palette()) {
-        frame->Palette()->SetUsedObjects(&usedObjects_);
-        frame->SetCurrentFloor(session.CurrentFloor(), false);
-        // The first map opens before the frame is on the screen: the palette is placed after.
-        QTimer::singleShot(0, this, [this] { PlacePalette(); });
-    }
+    palettes_.Open(mapData, renderer_.get(), session.CurrentFloor());
     if (!tileFloat_)
         tileFloat_ = new TileFloatWnd(screen_);
 
@@ -112,11 +89,7 @@ void CEditorView::OnInitialUpdate()
     start.Start(QPoint(radar.left, radar.top), ClientRect().size());
     SetScrollRanges();
     ScrollTo(start.columns.first, start.rows.first, start.columns.end, start.rows.end);
-    UpdateRadar();
-    if (frame && !counted_) {
-        counted_ = true;
-        frame->ShowFloatingPalettes(true);
-    }
+    palettes_.Shown();
 }
 
 void CEditorView::OnUpdate(platform::View*, long hint)
@@ -134,84 +107,11 @@ void CEditorView::OnUpdate(platform::View*, long hint)
 
 void CEditorView::OnActivateView(bool activate, platform::View* activated, platform::View* deactivated)
 {
-    MapSession* session = CurrentSession();
-    if (activate && session)
-        UpdateRadar();
-    MapViewHost* frame = ViewHost();
-    if (activate && session && frame && activated != deactivated)
-        frame->SetCurrentFloor(session->CurrentFloor(), false);
-    if (activate && session && frame && frame->Palette()) {
-        frame->Palette()->ShowUsedObjects(&usedObjects_);
-    }
-    if (activate && session)
+    if (MapSession* session = CurrentSession(); activate && session) {
+        palettes_.Activate(session->CurrentFloor(), activated != deactivated);
         objectWindow_.Follow(true);
+    }
     View::OnActivateView(activate, activated, deactivated);
-}
-
-void CEditorView::PlacePalette()
-{
-    // Placed once the frame is on the screen, where the view's corner is known.
-    MapViewHost* frame = ViewHost();
-    if (frame && frame->IsShown() && frame->Palette())
-        frame->Palette()->PlaceAt(mapToGlobal(ClientRect().bottomRight()));
-}
-
-void CEditorView::ShowPalettes(bool show)
-{
-    MapViewHost* frame = ViewHost();
-    if (!frame)
-        return;
-    CFSPaletteWnd* palette = frame->Palette();
-    RadarWnd* radar = frame->Radar();
-    if (!show) {
-        paletteHidden_ = palette && palette->isVisible();
-        if (paletteHidden_)
-            palette->hide();
-        radarHidden_ = radar && radar->isVisible();
-        if (radarHidden_)
-            radar->hide();
-        return;
-    }
-    // A drag begun in the palette left no window active once the palette went: the map's takes
-    // the keys, before the palettes come back without taking them.
-    QWidget* keepActive = nullptr;
-    if (paletteHidden_ || radarHidden_) {
-        activateWindow();
-        keepActive = this;
-    }
-    if (paletteHidden_ && palette)
-        palette->ShowNoActivate(keepActive);
-    if (radarHidden_ && radar)
-        radar->ShowNoActivate(keepActive);
-    paletteHidden_ = radarHidden_ = false;
-    screen_->setFocus();
-}
-
-void CEditorView::RefreshUsedObjects()
-{
-    if (!Map())
-        return;
-    usedObjects_ = BuildUsedObjects(*Map());
-    if (MapViewHost* frame = ViewHost(); frame && frame->Palette()) {
-        frame->Palette()->SetUsedObjects(&usedObjects_);
-        frame->Palette()->ShowUsedObjects(&usedObjects_);
-    }
-}
-
-void CEditorView::SetObjectCellSize(int size)
-{
-    if (MapViewHost* frame = ViewHost(); frame && frame->Palette())
-        frame->Palette()->SetUsedObjectsCellSize(&usedObjects_, size);
-}
-
-void CEditorView::UpdateRadar()
-{
-    MapViewHost* frame = ViewHost();
-    if (!frame || !frame->Radar() || !Map())
-        return;
-    // The child is maximised in the frame's area: its corner is where the view's client starts.
-    const QPoint home = frame->MapAreaCorner().value_or(mapToGlobal(QPoint(0, 0)));
-    frame->Radar()->Update(renderer_.get(), Span(geometry_.columns), Span(geometry_.rows), QRect(home, QSize()));
 }
 
 void CEditorView::SetScrollRanges()
@@ -265,17 +165,6 @@ void CEditorView::RedrawVisible()
     else
         HideTileFloat();
     MoveObjectFloat();
-}
-
-void CEditorView::RefreshRadar()
-{
-    MapSession* session = CurrentSession();
-    if (!session || !renderer_)
-        return;
-    platform::WaitCursor wait;
-    renderer_->BuildRadarImage();
-    UpdateRadar();
-    session->RadarBuilt();
 }
 
 void CEditorView::FloatTiles(std::span<const MapTile> tiles, int width, int height, const QRect& mapArea)
@@ -337,8 +226,7 @@ void CEditorView::FitDisplay()
     SetScrollPos(Qt::Vertical, geometry_.rows.first);
     SetScrollPos(Qt::Horizontal, geometry_.columns.first);
     RepaintAll();
-    if (MapViewHost* frame = ViewHost(); frame && frame->Radar() && frame->Radar()->Placed())
-        frame->Radar()->Recentre(Span(geometry_.columns), Span(geometry_.rows));
+    palettes_.Recentre();
 }
 
 void CEditorView::OnVScroll(platform::ScrollCode code, int position)
@@ -351,8 +239,7 @@ void CEditorView::OnVScroll(platform::ScrollCode code, int position)
     SetScrollPos(Qt::Vertical, bar + move);
     RepaintAll();
     FollowScroll();
-    if (MapViewHost* frame = ViewHost(); frame && frame->Radar())
-        frame->Radar()->FollowVertical(Span(geometry_.rows));
+    palettes_.FollowScroll(true);
 }
 
 void CEditorView::OnHScroll(platform::ScrollCode code, int position)
@@ -365,8 +252,7 @@ void CEditorView::OnHScroll(platform::ScrollCode code, int position)
     SetScrollPos(Qt::Horizontal, bar + move);
     RepaintAll();
     FollowScroll();
-    if (MapViewHost* frame = ViewHost(); frame && frame->Radar())
-        frame->Radar()->FollowHorizontal(Span(geometry_.columns));
+    palettes_.FollowScroll(false);
 }
 
 QString CEditorView::CursorTileText() const

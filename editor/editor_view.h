@@ -15,7 +15,7 @@
 #include "editor/object_window_link.h"
 #include "editor/tools/tool_host.h"
 
-#include "editor/used_objects.h"
+#include "editor/view_palettes.h"
 #include "editor/view_geometry.h"
 #include "editorui/display/widget_presenter.h"
 #include "platform/ui/view.h"
@@ -23,9 +23,7 @@
 namespace editor::model {
 class MapData;
 class MapRenderer;
-class ObjectClipboard;
 class ObjectSelection;
-class TileClipboard;
 } // namespace editor::model
 namespace library {
 class WindowDisplay;
@@ -64,17 +62,11 @@ public:
     void ScrollTo(int firstColumn, int firstRow, int endColumn, int endRow);
     // Draws what changed on the map (everything after a switch changed) and shows what was drawn,
     // the rest scrolled along.
-    void RepaintAll();
+    void RepaintAll() override;
     // Marks every visible tile to be drawn again, then repaints.
     void RedrawVisible();
-    void RefreshRadar();
-    // Hands the map and the visible range to the radar window.
-    void UpdateRadar();
-    // Puts the palette at the view's bottom-right corner when it has no place yet.
-    void PlacePalette();
-    // False: hides the visible palette and radar windows while something is dragged; true:
-    // shows again what a drag hid and gives the view the focus.
-    void ShowPalettes(bool show);
+    // The palette and radar windows as this view uses them.
+    ViewPalettes& Palettes() { return palettes_; }
 
     // Ends the selection the way `how` says and shows the outcome: every command, click and
     // tool change that ends a selection comes here.
@@ -87,57 +79,22 @@ public:
     // Ends the selection: floating tiles are discarded, a tile selection forgotten, selected
     // objects put back (`place`) or deleted.
     void ClearSelection(bool place);
-    void CopyTiles(editor::model::TileClipboard& clipboard, bool cut);
-    void PasteTiles(const editor::model::TileClipboard& clipboard);
-    void FloatSelection();
-    void DropFloatingTiles();
-    void UndoRedo(bool redo);
     // Shows what a command changed on the map, with a warning when its undo step is lost.
     void Applied(const editor::model::TileEdit& edit);
-    void FindMisalignedVision(bool next);
-    // The grid in tiles (size, then first column and row), drawn at once.
-    void SetGrid(int width, int height, int startColumn, int startRow);
     QString SelectionText() const;
 
     // The object tool: the objects lifted off the map and the commands on them.
     editor::model::ObjectSelection* Objects() const;
     ObjectFloatWnd* ObjectFloat() const { return objectFloat_; }
+    // What the tools and the commands ask of the view, and the view's tools.
+    editor::tools::ToolHost& Host() { return *this; }
+    MapTools& Tools() { return tools_; }
     int SelectedCount() const;
-    void AlignLeftEdges();
-    void AlignRightEdges();
-    void AlignTopEdges();
-    void AlignBottomEdges();
-    void AlignCenters();
-    void GridAlignObjects();
-    void SnapSelectionToGrid();
-    void FindNextObject();
-    void FindNextOfSprite();
-    // Special/Delete Selection: selected objects are deleted, floating tiles discarded, a tile
-    // selection forgotten. Special/Drop Selection: objects are put back, floating tiles dropped.
-    void DeleteSelection();
-    void DropSelection();
-    // Builds the list of used objects again and hands it to the palette.
-    void RefreshUsedObjects();
-    // The palette's object cells changed size: the used objects are laid out again.
-    void SetObjectCellSize(int size);
-    void NextMainObject();
-    void PreviousMainObject();
-    void DropMainObject();
-    void NextObjectLayer();
-    void PreviousObjectLayer();
     // View/Object Settings Dialog: with one object selected the window shows it, or goes.
     void ShowObjectSettings(bool show);
-    // Scrolls so that the object's drawn frame, or the tile, is in the middle of the view.
-    void CentreOnObject(const levels::LevelObjectRecord& record);
+    // Scrolls so that the tile is in the middle of the view.
     void CentreOnTile(int column, int row);
     void RepaintObjectFloat();
-    // A sprite dragged in from the palette: a new object of that row under the screen point,
-    // selected and dragged on.
-    void DropPaletteSprite(int sprite, int row, QPoint global);
-    // The selected objects into the object clipboard (with `cut` they are deleted), and copies
-    // of the clipboard's objects as the new selection centred on the visible area.
-    void CopyObjects(editor::model::ObjectClipboard& clipboard, bool cut);
-    void PasteObjects(const editor::model::ObjectClipboard& clipboard);
 
     QString CursorTileText() const;
     QString VisibleRangeText() const { return geometry_.VisibleRangeText(); }
@@ -149,8 +106,6 @@ public:
     void FloatTiles(std::span<const editor::model::MapTile> tiles, int width, int height, const QRect& mapArea);
     void HideTileFloat();
     TileFloatWnd* TileFloat() const { return tileFloat_; }
-    // The sprites used on the map, built when the map is read.
-    const std::vector<UsedObject>& UsedObjects() const { return usedObjects_; }
     // How many pictures the view's display has shown.
     int PresentCount() const { return presents_; }
     // The cursor the view shows at a client point: the fill tool's, the selection's, or none.
@@ -182,8 +137,8 @@ private:
     void StopAutoscroll() override;
     void InvertBand(const library::Rect& band) override;
     // Hides the palettes when the option says so.
-    void HidePalettesForDrag() override;
-    void ShowPalettes() override { ShowPalettes(true); }
+    void HidePalettesForDrag() override { palettes_.HideForDrag(); }
+    void ShowPalettes() override { palettes_.Show(); }
     void FloatMoved() override;
     // Moves the object window over the selection, shown while objects are selected.
     void MoveObjectFloat() override;
@@ -202,8 +157,6 @@ private:
     void OnMouse(QEvent::Type type, const QMouseEvent& event);
     void OnKeyDown(int key, bool shift);
     void OnTimer(int id);
-    void FindNext(editor::model::ObjectFinder::Kind kind);
-    void SwapLayer(bool next);
     void MoveFloatWithKey(int dx, int dy);
     void ShowFloat();
     void SetScrollRanges();
@@ -220,7 +173,6 @@ private:
     ViewGeometry geometry_;
     TileFloatWnd* tileFloat_ = nullptr;
     QRect floatArea_;
-    std::vector<UsedObject> usedObjects_;
     QPoint mouse_;
     // The selection frame last drawn over the picture (map pixels), empty when none.
     library::Rect framed_;
@@ -229,13 +181,11 @@ private:
     QPoint dragMouse_;
     // Cleared while the keys or autoscroll move the float themselves.
     bool followScroll_ = true;
-    bool counted_ = false;
     int presents_ = 0;
     ObjectFloatWnd* objectFloat_ = nullptr;
     MapTools tools_;
     ObjectWindowLink objectWindow_;
-    bool paletteHidden_ = false;
-    bool radarHidden_ = false;
+    ViewPalettes palettes_;
 };
 
 } // namespace editor

@@ -1,19 +1,16 @@
-// The map view's tile commands: the selection ending, lifting, floating and dropping tiles, the
-// keys that move floating content, and undo.
+// The map view as the one that shows what the session changed: the selection ending, the
+// floating tiles, the keys that move floating content, and tool changes.
 #include <QKeyEvent>
 
 #include "editor/editor_doc.h"
 #include "editor/editor_view.h"
 #include "editor/map_view_host.h"
-#include "editor/model/clipboards.h"
 #include "editor/model/map_data.h"
 #include "editor/model/object_selection.h"
 #include "editor/model/tile_editor.h"
-#include "editor/model/undo_history.h"
 #include "editor/object_float_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "platform/ui/display_widget.h"
-#include "platform/ui/services.h"
 
 using namespace library;
 using namespace levels;
@@ -148,106 +145,6 @@ void CEditorView::ClearSelection(bool place)
 {
     tools_.ResetTiles();
     Settle(place ? MapSession::End::kPlace : MapSession::End::kDelete);
-}
-
-void CEditorView::CopyTiles(TileClipboard& clipboard, bool cut)
-{
-    MapSession* session = CurrentSession();
-    if (!session || !session->HasTileSelection())
-        return;
-    TileEdit edit;
-    SharedTiles tiles = session->CopyTiles(cut, &edit);
-    clipboard.Set(tiles);
-    if (!tiles) {
-        Warn("Out of memory!\nCopy could not be made.");
-        return;
-    }
-    Refresh();
-}
-
-void CEditorView::PasteTiles(const TileClipboard& clipboard)
-{
-    MapSession* session = CurrentSession();
-    if (!session || clipboard.IsEmpty())
-        return;
-    tools_.ResetTiles();
-    // Centred on the middle of the visible area, on whole tiles.
-    const Rect area = clipboard.Area();
-    const int column = geometry_.columns.first + (geometry_.columns.end - geometry_.columns.first) / 2;
-    const int row = geometry_.rows.first + (geometry_.rows.end - geometry_.rows.first) / 2;
-    const int left = kTileSize * column - kTileSize * (area.Width() / 2 / kTileSize);
-    const int top = kTileSize * row - kTileSize * (area.Height() / 2 / kTileSize);
-    session->PasteTiles(clipboard.Tiles(),
-                        ClampRectToMap(Inflated({left, top, left + area.Width(), top + area.Height()})));
-    Refresh();
-}
-
-void CEditorView::FloatSelection()
-{
-    MapSession* session = CurrentSession();
-    if (!session || !session->TileSelected() || session->IsFloating())
-        return;
-    if (!session->Lift(MapSession::kFloatCopied)) {
-        Warn("Out of memory!\nTiles can not be moved.");
-        return;
-    }
-    Refresh();
-}
-
-void CEditorView::DropFloatingTiles()
-{
-    if (CurrentSession())
-        TileTool::DropFloat(*this);
-}
-
-void CEditorView::UndoRedo(bool redo)
-{
-    MapSession* session = CurrentSession();
-    if (!session)
-        return;
-    if (!session->UndoRedo(redo))
-        Warn(redo ? "Out of memory!\nThis operation can not be undone."
-                  : "Out of memory!\nThis operation can not be redone.");
-    Refresh();
-}
-
-void CEditorView::FindMisalignedVision(bool next)
-{
-    MapSession* session = CurrentSession();
-    if (!session)
-        return;
-    tools_.ResetTiles();
-    if (!next) {
-        bool tooMany = false;
-        const bool found = session->FindMisalignedVision(tooMany);
-        Refresh();
-        if (tooMany)
-            platform::ShowMessage(this,
-                                  QStringLiteral("There were more misaligned tiles than this program could keep track "
-                                                 "of.\nYou will have to run this process again after you correct all "
-                                                 "the current tiles."),
-                                  QStringLiteral("Editor"), platform::MessageButtons::kOk,
-                                  platform::MessageIcon::kInformation);
-        if (!found) {
-            platform::ShowMessage(this, QStringLiteral("There are no misaligned vision tiles on this map."),
-                                  QStringLiteral("Editor"), platform::MessageButtons::kOk,
-                                  platform::MessageIcon::kInformation);
-            return;
-        }
-    } else if (!session->NextMisalignedVision()) {
-        return;
-    }
-    const auto [column, row] = session->CurrentMisaligned();
-    CentreOnTile(column, row);
-    Refresh();
-}
-
-void CEditorView::SetGrid(int width, int height, int startColumn, int startRow)
-{
-    if (MapData* map = Map()) {
-        map->SetGridOptions(width, height, startColumn, startRow);
-        RepaintAll();
-    }
 }
 
 QString CEditorView::SelectionText() const

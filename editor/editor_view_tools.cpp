@@ -1,16 +1,12 @@
 // The map view as the tools' host: the mouse handed to the current tool, autoscrolling under a
 // drag, and what the tools ask of the window (messages, capture, the band, the palettes, the
-// floating windows and the object windows).
+// floating tiles).
 #include <QGuiApplication>
 #include <QMouseEvent>
 
 #include "editor/editor_doc.h"
 #include "editor/editor_view.h"
-#include "editor/group_hsv_dialog.h"
-#include "editor/group_settings_dialog.h"
 #include "editor/map_view_host.h"
-#include "editor/model/object_selection.h"
-#include "editor/object_float_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/display_widget.h"
@@ -25,27 +21,6 @@ using namespace editor::model;
 using namespace editor::tools;
 
 namespace editor {
-
-namespace {
-
-ToolMouse ToolEvent(const QMouseEvent& event)
-{
-    ToolMouse mouse;
-    mouse.button = event.button() == Qt::RightButton ? ToolMouse::kRight
-        : event.button() == Qt::MiddleButton         ? ToolMouse::kMiddle
-                                                     : ToolMouse::kLeft;
-    const QPoint at = event.position().toPoint();
-    mouse.x = at.x();
-    mouse.y = at.y();
-    mouse.left = event.buttons() & Qt::LeftButton;
-    mouse.right = event.buttons() & Qt::RightButton;
-    mouse.middle = event.buttons() & Qt::MiddleButton;
-    mouse.shift = event.modifiers() & Qt::ShiftModifier;
-    mouse.control = event.modifiers() & Qt::ControlModifier;
-    return mouse;
-}
-
-} // namespace
 
 MapSession& CEditorView::Session()
 {
@@ -148,68 +123,12 @@ void CEditorView::InvertBand(const Rect& band)
     screen_->InvertFrame(ToQt(band));
 }
 
-void CEditorView::HidePalettesForDrag()
-{
-    if (const MapViewHost* frame = ViewHost(); frame && frame->Settings().hidePalettesOnDrag)
-        ShowPalettes(false);
-}
-
 void CEditorView::FloatMoved()
 {
     floatArea_ = ToQt(CurrentSession()->Selection());
     CurrentSession()->TakeChanges();
     FollowScroll();
     RepaintAll();
-}
-
-void CEditorView::MoveObjectFloat()
-{
-    const ObjectSelection* objects = Objects();
-    if (!objectFloat_ || !objects)
-        return;
-    if (objects->Empty()) {
-        objectFloat_->hide();
-        return;
-    }
-    objectFloat_->setGeometry(geometry_.MapToClient(ToQt(objects->Bounds())));
-    objectFloat_->show();
-    RepaintObjectFloat();
-    objectWindow_.ShowLocation();
-}
-
-void CEditorView::ShowObjectDialog()
-{
-    objectWindow_.Show();
-}
-
-void CEditorView::HideObjectDialog()
-{
-    objectWindow_.Hide();
-}
-
-void CEditorView::ToggleObjectDialog(int x, int y)
-{
-    const QPoint at = geometry_.ClientToMap(QPoint(x, y));
-    objectWindow_.Toggle(at.x(), at.y());
-}
-
-void CEditorView::OpenGroupDialog(bool shift, int x, int y)
-{
-    ObjectSelection* objects = Objects();
-    if (!objects || SelectedCount() <= 1)
-        return;
-    const QPoint at = geometry_.ClientToMap(QPoint(x, y));
-    if (objects->NodeAt(at.x(), at.y()) == ObjectSelection::kNone)
-        return;
-    if (shift) {
-        GroupSettingsDialog dialog;
-        dialog.Attach(objects->Nodes());
-        dialog.DoModal(this);
-    } else {
-        GroupHsvDialog dialog;
-        dialog.Attach(objects->Nodes(), [this] { RepaintObjectFloat(); });
-        dialog.DoModal(this);
-    }
 }
 
 void CEditorView::ValuePicked(TileLayer layer, uint16_t value)

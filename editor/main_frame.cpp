@@ -16,6 +16,7 @@
 #include "editor/model/map_data.h"
 #include "editor/model/object_defaults.h"
 #include "editor/model/sprite_catalogue.h"
+#include "editor/object_commands.h"
 #include "editor/object_dialog.h"
 #include "editor/radar_wnd.h"
 #include "platform/core/path_resolver.h"
@@ -279,9 +280,9 @@ void CMainFrame::CopyOrCut(bool cut)
         tileClipboard_.Clear();
     const MapSession& session = *ActiveSession();
     if (session.HasTileSelection())
-        view->CopyTiles(tileClipboard_, cut);
+        tile_commands::CopyTiles(*view, *ActiveSession(), tileClipboard_, cut);
     else if (!session.Objects().Empty())
-        view->CopyObjects(objectClipboard_, cut);
+        object_commands::CopyObjects(*view, objectClipboard_, cut);
 }
 
 void CMainFrame::AddEditCommands()
@@ -290,7 +291,7 @@ void CMainFrame::AddEditCommands()
     // A command on the active map view, enabled while `enabled` says so.
     auto onView = [this](int id, void (*run)(CEditorView&), bool (*enabled)(const MapSession&)) {
         OnCommand(id, [this, run] {
-            if (CEditorView* view = ActiveMapView())
+            if (CEditorView* view = ActiveMapView(); view && ActiveSession())
                 run(*view);
         });
         OnUpdateCommand(id, [this, enabled](CommandUi& ui) {
@@ -299,28 +300,25 @@ void CMainFrame::AddEditCommands()
         });
     };
     onView(
-        cmd::kEditUndo, [](CEditorView& v) { v.UndoRedo(false); },
+        cmd::kEditUndo, [](CEditorView& v) { tile_commands::UndoRedo(v, *v.CurrentSession(), false); },
         [](const MapSession& s) { return s.History().CanUndo(); });
     onView(
-        cmd::kEditRedo, [](CEditorView& v) { v.UndoRedo(true); },
+        cmd::kEditRedo, [](CEditorView& v) { tile_commands::UndoRedo(v, *v.CurrentSession(), true); },
         [](const MapSession& s) { return s.History().CanRedo(); });
     onView(
-        ids::kFloatSelection, [](CEditorView& v) { v.FloatSelection(); },
+        ids::kFloatSelection, [](CEditorView& v) { tile_commands::FloatSelection(v, *v.CurrentSession()); },
         [](const MapSession& s) { return s.HasTileSelection(); });
+    onView(ids::kEditDropSelection, tile_commands::DropFloatingTiles,
+           [](const MapSession& s) { return s.IsFloating(); });
+    onView(ids::kDropSelection, object_commands::DropSelection,
+           [](const MapSession& s) { return s.IsFloating() || !s.Objects().Empty(); });
+    onView(ids::kDeleteSelection, object_commands::DeleteSelection,
+           [](const MapSession& s) { return s.HasAnySelection(); });
     onView(
-        ids::kEditDropSelection, [](CEditorView& v) { v.DropFloatingTiles(); },
-        [](const MapSession& s) { return s.IsFloating(); });
-    onView(
-        ids::kDropSelection, [](CEditorView& v) { v.DropSelection(); },
-        [](const MapSession& s) { return s.IsFloating() || !s.Objects().Empty(); });
-    onView(
-        ids::kDeleteSelection, [](CEditorView& v) { v.DeleteSelection(); },
-        [](const MapSession& s) { return s.HasAnySelection(); });
-    onView(
-        ids::kRefreshUsedObjects, [](CEditorView& v) { v.RefreshUsedObjects(); },
+        ids::kRefreshUsedObjects, [](CEditorView& v) { v.Palettes().RefreshUsedObjects(*v.Map()); },
         [](const MapSession&) { return true; });
     onView(
-        ids::kResetLightColors, [](CEditorView& v) { tile_commands::ResetLightColors(*v.GetDocument()->Session()); },
+        ids::kResetLightColors, [](CEditorView& v) { tile_commands::ResetLightColors(*v.CurrentSession()); },
         [](const MapSession&) { return true; });
 
     for (auto [id, cut] : {std::pair{cmd::kEditCopy, false}, std::pair{cmd::kEditCut, true}}) {
@@ -335,10 +333,11 @@ void CMainFrame::AddEditCommands()
         if (!view)
             return;
         if (settings_.currentTool == ids::kToolObject) {
-            view->PasteObjects(objectClipboard_);
+            object_commands::PasteObjects(*view, objectClipboard_);
             return;
         }
-        view->PasteTiles(tileClipboard_);
+        if (MapSession* session = ActiveSession())
+            tile_commands::PasteTiles(*view, *session, tileClipboard_);
         // Switching from the tile tool to itself would discard the float just pasted.
         if (settings_.currentTool != ids::kToolTile)
             view->SwitchTool(ids::kToolTile);
@@ -358,7 +357,7 @@ void CMainFrame::AddEditCommands()
     // The misaligned-vision commands work while the vision layer is shown.
     auto vision = [this](int id, void (*run)(CEditorView&), bool needsList) {
         OnCommand(id, [this, run] {
-            if (CEditorView* view = ActiveMapView(); view && settings_.tileVisionDisplay)
+            if (CEditorView* view = ActiveMapView(); view && ActiveSession() && settings_.tileVisionDisplay)
                 run(*view);
         });
         OnUpdateCommand(id, [this, needsList](CommandUi& ui) {
@@ -367,12 +366,14 @@ void CMainFrame::AddEditCommands()
         });
     };
     vision(
-        ids::kFindMisalignedVision, [](CEditorView& v) { v.FindMisalignedVision(false); }, false);
+        ids::kFindMisalignedVision,
+        [](CEditorView& v) { tile_commands::FindMisalignedVision(v, *v.CurrentSession(), false); }, false);
     vision(
-        ids::kFindNextMisalignedVision, [](CEditorView& v) { v.FindMisalignedVision(true); }, true);
+        ids::kFindNextMisalignedVision,
+        [](CEditorView& v) { tile_commands::FindMisalignedVision(v, *v.CurrentSession(), true); }, true);
     vision(
         ids::kClearMisalignedVision,
-        [](CEditorView& v) { tile_commands::ClearMisalignedVision(v, *v.GetDocument()->Session()); }, false);
+        [](CEditorView& v) { tile_commands::ClearMisalignedVision(v, *v.CurrentSession()); }, false);
 
     OnCommand(ids::kAutoUpdateFlags, [this] {
         if (CEditorView* view = ActiveMapView())
@@ -480,7 +481,7 @@ void CMainFrame::AddCommands()
             // Snapping switched on takes the selected objects along at once.
             if (s.id == ids::kSnapToGrid && settings_.snapToGrid)
                 if (CEditorView* view = ActiveMapView())
-                    view->SnapSelectionToGrid();
+                    object_commands::SnapSelectionToGrid(*view);
         });
         OnUpdateCommand(s.id, [this, s, viewOpen](CommandUi& ui) {
             const bool open = viewOpen();
@@ -539,8 +540,8 @@ void CMainFrame::AddCommands()
         });
     }
     OnCommand(ids::kRefreshRadar, [this] {
-        if (CEditorView* view = ActiveMapView())
-            view->RefreshRadar();
+        if (CEditorView* view = ActiveMapView(); view && ActiveSession())
+            view->Palettes().RefreshRadar(*ActiveSession());
     });
     OnUpdateCommand(ids::kRefreshRadar, [this](CommandUi& ui) {
         const MapSession* session = ActiveSession();

@@ -82,8 +82,9 @@ void CMainFrame::OnGridOptions()
     CEditorView* view = ActiveMapView();
     if (!view)
         return;
-    GridOptionsDialog dialog(
-        [view](int width, int height, int column, int row) { view->SetGrid(width, height, column, row); });
+    GridOptionsDialog dialog([view](int width, int height, int column, int row) {
+        tile_commands::SetGrid(*view, width, height, column, row);
+    });
     dialog.sizeX = settings_.gridWidth;
     dialog.sizeY = settings_.gridHeight;
     dialog.baseX = settings_.gridStartXTile;
@@ -103,7 +104,8 @@ void CMainFrame::OnGridOptions()
         }
     }
     if (changed)
-        view->SetGrid(settings_.gridWidth, settings_.gridHeight, settings_.gridStartXTile, settings_.gridStartYTile);
+        tile_commands::SetGrid(*view, settings_.gridWidth, settings_.gridHeight, settings_.gridStartXTile,
+                               settings_.gridStartYTile);
 }
 
 void CMainFrame::OnOptions()
@@ -135,7 +137,7 @@ void CMainFrame::OnOptions()
             for (platform::Document* doc : docTemplate->Documents())
                 for (platform::View* v : doc->Views())
                     if (auto* mapView = qobject_cast<CEditorView*>(v))
-                        mapView->SetObjectCellSize(value);
+                        mapView->Palettes().SetObjectCellSize(value);
     }
     settings_.autoSaveTime = dialog.autoSaveTime;
 }

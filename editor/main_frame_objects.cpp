@@ -8,6 +8,7 @@
 #include "editor/main_frame.h"
 #include "editor/model/map_session.h"
 #include "editor/model/object_selection.h"
+#include "editor/object_commands.h"
 #include "editor/object_dialog.h"
 #include "platform/ui/command_ui.h"
 #include "platform/ui/dialog_result.h"
@@ -43,7 +44,7 @@ void CMainFrame::DropSprite(int sprite, int row, QPoint global)
     if (!view)
         return;
     view->ClearSelection(true);
-    view->DropPaletteSprite(sprite, row, global);
+    object_commands::DropPaletteSprite(*view, sprite, row, global);
 }
 
 void CMainFrame::MakePalette()
@@ -104,24 +105,24 @@ void CMainFrame::AddObjectCommands()
     using platform::CommandUi;
     struct ViewCommand {
         int id;
-        void (CEditorView::*run)();
+        void (*run)(CEditorView&);
         // Enabled from this many selected objects on (exactly two for Align Centers).
         int selected;
     };
     const ViewCommand commands[] = {
-        {ids::kAlignLeft, &CEditorView::AlignLeftEdges, 2},
-        {ids::kAlignRight, &CEditorView::AlignRightEdges, 2},
-        {ids::kAlignTop, &CEditorView::AlignTopEdges, 2},
-        {ids::kAlignBottom, &CEditorView::AlignBottomEdges, 2},
-        {ids::kAlignCenters, &CEditorView::AlignCenters, -2},
-        {ids::kNextMainObject, &CEditorView::NextMainObject, 2},
-        {ids::kPreviousMainObject, &CEditorView::PreviousMainObject, 2},
-        {ids::kDropMainObject, &CEditorView::DropMainObject, 1},
+        {ids::kAlignLeft, &object_commands::AlignLeftEdges, 2},
+        {ids::kAlignRight, &object_commands::AlignRightEdges, 2},
+        {ids::kAlignTop, &object_commands::AlignTopEdges, 2},
+        {ids::kAlignBottom, &object_commands::AlignBottomEdges, 2},
+        {ids::kAlignCenters, &object_commands::AlignCenters, -2},
+        {ids::kNextMainObject, &object_commands::NextMainObject, 2},
+        {ids::kPreviousMainObject, &object_commands::PreviousMainObject, 2},
+        {ids::kDropMainObject, &object_commands::DropMainObject, 1},
     };
     for (const ViewCommand& c : commands) {
         OnCommand(c.id, [this, c] {
             if (CEditorView* view = ActiveMapView(); view && ActiveSession())
-                (view->*c.run)();
+                c.run(*view);
         });
         OnUpdateCommand(c.id, [this, c](CommandUi& ui) {
             const MapSession* session = ActiveSession();
@@ -139,27 +140,27 @@ void CMainFrame::AddObjectCommands()
                                                  "you want to do this?"),
                                   QStringLiteral("Editor"), platform::MessageButtons::kYesNo,
                                   platform::MessageIcon::kNone) == platform::kIdYes)
-            view->GridAlignObjects();
+            object_commands::GridAlignObjects(*view);
     });
     OnUpdateCommand(ids::kGridAlignObjects, [this](CommandUi& ui) {
         const MapSession* session = ActiveSession();
         ui.Enable(session && !session->Objects().Empty());
     });
 
-    for (auto [id, run] : {std::pair{ids::kFindNextObject, &CEditorView::FindNextObject},
-                           std::pair{ids::kFindNextCfs, &CEditorView::FindNextOfSprite}}) {
+    for (auto [id, run] : {std::pair{ids::kFindNextObject, &object_commands::FindNextObject},
+                           std::pair{ids::kFindNextCfs, &object_commands::FindNextOfSprite}}) {
         OnCommand(id, [this, run] {
             if (CEditorView* view = ActiveMapView())
-                (view->*run)();
+                run(*view);
         });
         OnUpdateCommand(
             id, [this](CommandUi& ui) { ui.Enable(ActiveMapView() && settings_.currentTool == ids::kToolObject); });
     }
-    for (auto [id, run] : {std::pair{ids::kNextObjectLayer, &CEditorView::NextObjectLayer},
-                           std::pair{ids::kPreviousObjectLayer, &CEditorView::PreviousObjectLayer}}) {
+    for (auto [id, run] : {std::pair{ids::kNextObjectLayer, &object_commands::NextObjectLayer},
+                           std::pair{ids::kPreviousObjectLayer, &object_commands::PreviousObjectLayer}}) {
         OnCommand(id, [this, run] {
             if (CEditorView* view = ActiveMapView(); view && ActiveSession()->Objects().Stack().size() > 1)
-                (view->*run)();
+                run(*view);
         });
         OnUpdateCommand(id, [this](CommandUi& ui) {
             const MapSession* session = ActiveSession();

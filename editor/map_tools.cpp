@@ -1,5 +1,7 @@
 #include "editor/map_tools.h"
 
+#include <QMouseEvent>
+
 #include "editor/editor_ids.h"
 #include "editor/model/map_session.h"
 #include "editor/tools/tool_host.h"
@@ -8,6 +10,23 @@ using namespace editor::model;
 using namespace editor::tools;
 
 namespace editor {
+
+ToolMouse ToolEvent(const QMouseEvent& event)
+{
+    ToolMouse mouse;
+    mouse.button = event.button() == Qt::RightButton ? ToolMouse::kRight
+        : event.button() == Qt::MiddleButton         ? ToolMouse::kMiddle
+                                                     : ToolMouse::kLeft;
+    const QPoint at = event.position().toPoint();
+    mouse.x = at.x();
+    mouse.y = at.y();
+    mouse.left = event.buttons() & Qt::LeftButton;
+    mouse.right = event.buttons() & Qt::RightButton;
+    mouse.middle = event.buttons() & Qt::MiddleButton;
+    mouse.shift = event.modifiers() & Qt::ShiftModifier;
+    mouse.control = event.modifiers() & Qt::ControlModifier;
+    return mouse;
+}
 
 MapTool* MapTools::LeftButton()
 {

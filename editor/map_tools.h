@@ -13,7 +13,12 @@ namespace editor::model {
 class MapSession;
 }
 
+class QMouseEvent;
+
 namespace editor {
+
+// The buttons, the place in client pixels and the modifier keys of a mouse event on the map.
+editor::tools::ToolMouse ToolEvent(const QMouseEvent& event);
 
 class MapTools {
 public:

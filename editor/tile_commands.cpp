@@ -2,6 +2,7 @@
 
 #include "editor/editor_view.h"
 #include "editor/map_view_host.h"
+#include "editor/model/clipboards.h"
 #include "editor/model/flag_stamps.h"
 #include "editor/model/map_data.h"
 #include "editor/model/map_session.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/services.h"
 #include "platform/ui/wait_cursor.h"
+#include "editor/tools/tile_tool.h"
 
 using namespace library;
 using namespace levels;
@@ -23,7 +25,98 @@ int Question(QWidget* owner, const char* text, platform::MessageButtons buttons,
     return platform::ShowMessage(owner, QString::fromLatin1(text), QStringLiteral("Editor"), buttons, icon);
 }
 
+void Inform(QWidget* owner, const char* text)
+{
+    Question(owner, text, platform::MessageButtons::kOk, platform::MessageIcon::kInformation);
+}
+
 } // namespace
+
+void CopyTiles(CEditorView& view, MapSession& session, TileClipboard& clipboard, bool cut)
+{
+    if (!session.HasTileSelection())
+        return;
+    TileEdit edit;
+    SharedTiles tiles = session.CopyTiles(cut, &edit);
+    clipboard.Set(tiles);
+    if (!tiles) {
+        view.Host().Warn("Out of memory!\nCopy could not be made.");
+        return;
+    }
+    view.Host().Refresh();
+}
+
+void PasteTiles(CEditorView& view, MapSession& session, const TileClipboard& clipboard)
+{
+    if (clipboard.IsEmpty())
+        return;
+    view.Tools().ResetTiles();
+    const ViewGeometry& g = view.Geometry();
+    const Rect area = clipboard.Area();
+    const int column = g.columns.first + (g.columns.end - g.columns.first) / 2;
+    const int row = g.rows.first + (g.rows.end - g.rows.first) / 2;
+    const int left = kTileSize * column - kTileSize * (area.Width() / 2 / kTileSize);
+    const int top = kTileSize * row - kTileSize * (area.Height() / 2 / kTileSize);
+    session.PasteTiles(clipboard.Tiles(),
+                       ClampRectToMap(Inflated({left, top, left + area.Width(), top + area.Height()})));
+    view.Host().Refresh();
+}
+
+void FloatSelection(CEditorView& view, MapSession& session)
+{
+    if (!session.TileSelected() || session.IsFloating())
+        return;
+    if (!session.Lift(MapSession::kFloatCopied)) {
+        view.Host().Warn("Out of memory!\nTiles can not be moved.");
+        return;
+    }
+    view.Host().Refresh();
+}
+
+void DropFloatingTiles(CEditorView& view)
+{
+    if (view.CurrentSession())
+        tools::TileTool::DropFloat(view.Host());
+}
+
+void UndoRedo(CEditorView& view, MapSession& session, bool redo)
+{
+    if (!session.UndoRedo(redo))
+        view.Host().Warn(redo ? "Out of memory!\nThis operation can not be undone."
+                              : "Out of memory!\nThis operation can not be redone.");
+    view.Host().Refresh();
+}
+
+void FindMisalignedVision(CEditorView& view, MapSession& session, bool next)
+{
+    view.Tools().ResetTiles();
+    if (!next) {
+        bool tooMany = false;
+        const bool found = session.FindMisalignedVision(tooMany);
+        view.Host().Refresh();
+        if (tooMany)
+            Inform(&view,
+                   "There were more misaligned tiles than this program could keep track of.\nYou will have to "
+                   "run this process again after you correct all the current tiles.");
+        if (!found) {
+            Inform(&view, "There are no misaligned vision tiles on this map.");
+            return;
+        }
+    } else if (!session.NextMisalignedVision()) {
+        return;
+    }
+    const auto [column, row] = session.CurrentMisaligned();
+    view.CentreOnTile(column, row);
+    view.Host().Refresh();
+}
+
+void SetGrid(CEditorView& view, int width, int height, int startColumn, int startRow)
+{
+    if (MapSession* session = view.CurrentSession()) {
+        session->Map().SetGridOptions(width, height, startColumn, startRow);
+        view.RepaintAll();
+    }
+}
 
 void ClearMisalignedVision(CEditorView& view, MapSession& session)
 {

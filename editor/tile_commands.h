@@ -3,7 +3,8 @@
 // the map through its session and has the view show the outcome.
 namespace editor::model {
 class MapSession;
-}
+class TileClipboard;
+} // namespace editor::model
 
 namespace editor {
 
@@ -11,6 +12,21 @@ class CEditorView;
 class MapViewHost;
 
 namespace tile_commands {
+
+// The selected tiles into the clipboard (with `cut` they are cleared), and the clipboard's tiles
+// floating over the middle of the visible area, on whole tiles.
+void CopyTiles(CEditorView& view, editor::model::MapSession& session, editor::model::TileClipboard& clipboard,
+               bool cut);
+void PasteTiles(CEditorView& view, editor::model::MapSession& session, const editor::model::TileClipboard& clipboard);
+// The selected tiles are lifted into a float, a copy left beneath; the float is put down.
+void FloatSelection(CEditorView& view, editor::model::MapSession& session);
+void DropFloatingTiles(CEditorView& view);
+void UndoRedo(CEditorView& view, editor::model::MapSession& session, bool redo);
+// Lists the tiles whose vision flag has no physics beneath and shows the first, or shows the
+// next of the list.
+void FindMisalignedVision(CEditorView& view, editor::model::MapSession& session, bool next);
+// The grid in tiles (size, then first column and row), drawn at once.
+void SetGrid(CEditorView& view, int width, int height, int startColumn, int startRow);
 
 // Clears the vision flags of tiles without physics, in the tile selection or, after asking, on
 // the whole map, as one undo step.

@@ -20,6 +20,8 @@
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/object_selection.h"
 #include "editor/model/testing/catalogue_folder.h"
+#include "editor/object_commands.h"
+#include "editor/tile_commands.h"
 #include "editor/object_dialog.h"
 #include "editor/object_float_wnd.h"
 #include "editor/radar_wnd.h"
@@ -173,6 +175,40 @@ TEST_F(ObjectToolTest, CommandsAlignCycleAndSearch)
     EXPECT_EQ(Placed(), 2u);
 }
 
+// Each alignment of the Layout menu lines the two selected objects up on its own edge, or on
+// both middles.
+TEST_F(ObjectToolTest, EachAlignmentLinesTheSelectionUpOnItsEdge)
+{
+    struct Case {
+        const char* name;
+        int id;
+        std::vector<int (*)(const Rect&)> edges;
+    };
+    const Case cases[] = {
+        {"left", ids::kAlignLeft, {[](const Rect& r) { return r.left; }}},
+        {"right", ids::kAlignRight, {[](const Rect& r) { return r.right; }}},
+        {"top", ids::kAlignTop, {[](const Rect& r) { return r.top; }}},
+        {"bottom", ids::kAlignBottom, {[](const Rect& r) { return r.bottom; }}},
+        {"centers",
+         ids::kAlignCenters,
+         {[](const Rect& r) { return (r.left + r.right) / 2; }, [](const Rect& r) { return (r.top + r.bottom) / 2; }}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearMap();
+        Place({Rock(100, 100), Rock(200, 150, 1)});
+        Click(OnScreen(110, 110));
+        Click(OnScreen(210, 160), Qt::ShiftModifier);
+        ASSERT_EQ(Selection().Count(), 2);
+        for (auto edge : c.edges)
+            ASSERT_NE(edge(PlacedBox(Selection().Nodes()[0])), edge(PlacedBox(Selection().Nodes()[1])));
+        ASSERT_TRUE(Frame()->SendCommand(c.id));
+        for (auto edge : c.edges)
+            EXPECT_EQ(edge(PlacedBox(Selection().Nodes()[0])), edge(PlacedBox(Selection().Nodes()[1])));
+        ASSERT_TRUE(Frame()->SendCommand(ids::kDropSelection));
+    }
+}
+
 TEST_F(ObjectToolTest, FindNextNearTheMapsEndKeepsTheViewOnTheMap)
 {
     Place({Rock(32700, 32700)});
@@ -248,7 +284,7 @@ TEST_F(ObjectToolTest, AutoUpdateFlagsStampsTheDefaultsOfObjectsOnTheTileGridAsO
     EXPECT_EQ(solid, 0) << "an object off the tile grid stamps nothing";
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(Session()->History().UndoCount(), 1u);
-    View()->UndoRedo(false);
+    tile_commands::UndoRedo(*View(), *Session(), false);
     EXPECT_EQ(map.Tile(at.column, at.row).Physics(), 0);
     EXPECT_EQ(map.Tile(at.column + 1, at.row + 1).Physics(), 0);
 }
@@ -572,7 +608,7 @@ TEST_F(ObjectToolTest, ATypedAnimationTimeIsKeptOnEveryWayTheSelectionEnds)
     const std::vector<Ending> endings = {
         {"Drop Selection", [&] { ASSERT_TRUE(Frame()->SendCommand(ids::kDropSelection)); }},
         {"Save", [&] { ASSERT_TRUE(Doc()->DoSave(saved)); }},
-        {"Paste", [&] { View()->PasteObjects(clipboard); }},
+        {"Paste", [&] { object_commands::PasteObjects(*View(), clipboard); }},
         {"Find Next", [&] { ASSERT_TRUE(Frame()->SendCommand(ids::kFindNextObject)); }},
         {"a tool change", [&] { Frame()->SelectTool(ids::kToolFloor); }},
         {"Next Object Layer", [&] { ASSERT_TRUE(Frame()->SendCommand(ids::kNextObjectLayer)); }},

@@ -168,7 +168,7 @@ TEST_F(PaletteTest, AnObjectDraggedOntoTheMapLandsWhereItIsDropped)
 TEST_F(PaletteTest, TheUsedObjectsOfAViewGoWithIt)
 {
     CFSViewerPane* pane = palette->Pane(CFSViewerPane::kObjects);
-    EXPECT_EQ(pane->UsedObjects(), &View()->UsedObjects());
+    EXPECT_EQ(pane->UsedObjects(), &View()->Palettes().UsedObjects());
     EXPECT_EQ(pane->CategoryCount(), 3);
     app->CloseAllDocuments();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -383,7 +383,7 @@ TEST_F(PaletteTest, CellSizesLayThePanesOutAgainAndBoundTheWindowsSize)
     EXPECT_EQ(palette->CellSize(), 20);
 
     // A view hands its used objects over at a new size.
-    View()->SetObjectCellSize(30);
+    View()->Palettes().SetObjectCellSize(30);
     objects->SetCategory(1);
     EXPECT_EQ(objects->Current().cell, 30);
     EXPECT_EQ(palette->CellSize(), 30);

@@ -87,7 +87,7 @@ TEST_F(ViewScrollTest, AfterScrollsTheViewShowsWhatAWholeRedrawShows)
 TEST_F(ViewScrollTest, TheRadarScrollsAlongAndShowsWhatAWholeRepaintShows)
 {
     RadarWnd* radar = Frame()->Radar();
-    View()->RefreshRadar();
+    View()->Palettes().RefreshRadar(*Session());
     radar->Client()->resize(120, 100);
     // Down and right far enough that the shown part follows, then back.
     const struct {

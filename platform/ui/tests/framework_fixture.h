@@ -17,6 +17,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_line_info.h"
 #include "platform/ui/document.h"
+#include "platform/ui/file_path.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/single_doc_template.h"
@@ -76,7 +77,7 @@ public:
         QByteArray bytes = text.toUtf8();
         std::string error;
         if (failSaves ||
-            !SafeSave(path.toStdString(), std::string_view(bytes.constData(), size_t(bytes.size())), &error)) {
+            !SafeSave(ToFilePath(path), std::string_view(bytes.constData(), size_t(bytes.size())), &error)) {
             SetSaveError(error);
             return false;
         }

@@ -1,0 +1,177 @@
+#include "editor/view_palettes.h"
+
+#include <QTimer>
+
+#include "editor/cfs_palette_wnd.h"
+#include "editor/map_view_host.h"
+#include "editor/model/map_renderer.h"
+#include "editor/model/map_session.h"
+#include "editor/radar_wnd.h"
+#include "editor/view_geometry.h"
+#include "platform/ui/view.h"
+#include "platform/ui/wait_cursor.h"
+
+using namespace editor::model;
+
+namespace editor {
+
+namespace {
+
+RadarSpan Span(const ViewGeometry::Axis& axis)
+{
+    return {axis.first, axis.end};
+}
+
+} // namespace
+
+ViewPalettes::ViewPalettes(platform::View& view, QWidget& screen, const ViewGeometry& geometry)
+    : view_(view)
+    , screen_(screen)
+    , geometry_(geometry)
+{
+}
+
+void ViewPalettes::Open(MapData& map, MapRenderer* renderer, uint16_t floor)
+{
+    renderer_ = renderer;
+    usedObjects_ = BuildUsedObjects(map);
+    MapViewHost* frame = ViewHost();
+    if (frame && frame->Palette()) {
+        frame->Palette()->SetUsedObjects(&usedObjects_);
+        frame->SetCurrentFloor(floor, false);
+        // The first map opens before the frame is on the screen: the palette is placed after.
+        QTimer::singleShot(0, &view_, [this] { Place(); });
+    }
+}
+
+void ViewPalettes::Shown()
+{
+    UpdateRadar();
+    MapViewHost* frame = ViewHost();
+    if (frame && !counted_) {
+        counted_ = true;
+        frame->ShowFloatingPalettes(true);
+    }
+}
+
+void ViewPalettes::Release()
+{
+    MapViewHost* frame = ViewHost();
+    if (!frame)
+        return;
+    if (frame->Radar())
+        frame->Radar()->Forget(renderer_);
+    if (frame->Palette())
+        frame->Palette()->ForgetUsedObjects(&usedObjects_);
+    if (counted_)
+        frame->ShowFloatingPalettes(false);
+}
+
+void ViewPalettes::Activate(uint16_t floor, bool floorToo)
+{
+    UpdateRadar();
+    MapViewHost* frame = ViewHost();
+    if (frame && floorToo)
+        frame->SetCurrentFloor(floor, false);
+    if (frame && frame->Palette())
+        frame->Palette()->ShowUsedObjects(&usedObjects_);
+}
+
+void ViewPalettes::Place()
+{
+    // Placed once the frame is on the screen, where the view's corner is known.
+    MapViewHost* frame = ViewHost();
+    if (frame && frame->IsShown() && frame->Palette())
+        frame->Palette()->PlaceAt(view_.mapToGlobal(view_.ClientRect().bottomRight()));
+}
+
+void ViewPalettes::Show(bool show)
+{
+    MapViewHost* frame = ViewHost();
+    if (!frame)
+        return;
+    CFSPaletteWnd* palette = frame->Palette();
+    RadarWnd* radar = frame->Radar();
+    if (!show) {
+        paletteHidden_ = palette && palette->isVisible();
+        if (paletteHidden_)
+            palette->hide();
+        radarHidden_ = radar && radar->isVisible();
+        if (radarHidden_)
+            radar->hide();
+        return;
+    }
+    // A drag begun in the palette left no window active once the palette went: the map's takes
+    // the keys, before the palettes come back without taking them.
+    QWidget* keepActive = nullptr;
+    if (paletteHidden_ || radarHidden_) {
+        view_.activateWindow();
+        keepActive = &view_;
+    }
+    if (paletteHidden_ && palette)
+        palette->ShowNoActivate(keepActive);
+    if (radarHidden_ && radar)
+        radar->ShowNoActivate(keepActive);
+    paletteHidden_ = radarHidden_ = false;
+    screen_.setFocus();
+}
+
+void ViewPalettes::HideForDrag()
+{
+    if (const MapViewHost* frame = ViewHost(); frame && frame->Settings().hidePalettesOnDrag)
+        Show(false);
+}
+
+void ViewPalettes::RefreshUsedObjects(MapData& map)
+{
+    usedObjects_ = BuildUsedObjects(map);
+    if (MapViewHost* frame = ViewHost(); frame && frame->Palette()) {
+        frame->Palette()->SetUsedObjects(&usedObjects_);
+        frame->Palette()->ShowUsedObjects(&usedObjects_);
+    }
+}
+
+void ViewPalettes::SetObjectCellSize(int size)
+{
+    if (MapViewHost* frame = ViewHost(); frame && frame->Palette())
+        frame->Palette()->SetUsedObjectsCellSize(&usedObjects_, size);
+}
+
+void ViewPalettes::UpdateRadar()
+{
+    MapViewHost* frame = ViewHost();
+    if (!frame || !frame->Radar())
+        return;
+    // The child is maximised in the frame's area: its corner is where the view's client starts.
+    const QPoint home = frame->MapAreaCorner().value_or(view_.mapToGlobal(QPoint(0, 0)));
+    frame->Radar()->Update(renderer_, Span(geometry_.columns), Span(geometry_.rows), QRect(home, QSize()));
+}
+
+void ViewPalettes::RefreshRadar(MapSession& session)
+{
+    if (!renderer_)
+        return;
+    platform::WaitCursor wait;
+    renderer_->BuildRadarImage();
+    UpdateRadar();
+    session.RadarBuilt();
+}
+
+void ViewPalettes::FollowScroll(bool vertical)
+{
+    MapViewHost* frame = ViewHost();
+    if (!frame || !frame->Radar())
+        return;
+    if (vertical)
+        frame->Radar()->FollowVertical(Span(geometry_.rows));
+    else
+        frame->Radar()->FollowHorizontal(Span(geometry_.columns));
+}
+
+void ViewPalettes::Recentre()
+{
+    if (MapViewHost* frame = ViewHost(); frame && frame->Radar() && frame->Radar()->Placed())
+        frame->Radar()->Recentre(Span(geometry_.columns), Span(geometry_.rows));
+}
+
+} // namespace editor
