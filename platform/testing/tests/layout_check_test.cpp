@@ -1,5 +1,6 @@
 #include "platform/testing/layout_check.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -156,6 +157,33 @@ TEST(LayoutCheck, NamesRowsSideBySideWhoseLabelsArePlacedDifferently)
         << faults.join('\n').toStdString();
     faults = CheckLayout(kAlike, DefaultDialogFont());
     EXPECT_FALSE(Found(faults, {"is over its field"})) << faults.join('\n').toStdString();
+}
+
+// The dialog objects a program makes take the place of their templates in a list, so their
+// bindings are checked; one whose template is not listed joins the list.
+TEST(LayoutCheck, ObjectsTakeThePlaceOfTheirTemplates)
+{
+    TwoDigits wasted(kWasted);
+    TwoDigits roomy(kRoomy);
+    std::vector<CheckedTemplate> all = WithOwners({{&kClean, {}}, {&kWasted, QSize(200, 60)}}, {&wasted, &roomy});
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].owner, nullptr);
+    EXPECT_EQ(all[1].owner, &wasted);
+    EXPECT_EQ(all[1].sheetUnits, QSize(200, 60)) << "the sheet is kept";
+    EXPECT_EQ(all[2].dialog, &kRoomy);
+    EXPECT_EQ(all[2].owner, &roomy);
+}
+
+// A known fault passes while it occurs and fails the test once it no longer does.
+TEST(LayoutCheck, AKnownFaultPassesOnlyWhileItOccurs)
+{
+    const KnownFault mixed[] = {{kMixed.id, false, "is over its field while"},
+                                {kMixed.id, true, "is over its field while"}};
+    const CheckedTemplate both[] = {{&kMixed, {}}};
+    ExpectLayoutsFit("known", both, mixed);
+    const KnownFault gone[] = {{kAlike.id, false, "is over its field while"}};
+    const CheckedTemplate alike[] = {{&kAlike, {}}};
+    EXPECT_NONFATAL_FAILURE(ExpectLayoutsFit("known", alike, gone), "no longer shows the known fault");
 }
 
 TEST(LayoutCheck, TheLargeFontIsAQuarterLarger)
