@@ -68,13 +68,7 @@ TEST(GearsmithLayout, EveryTemplateFitsAtBothFonts)
                 {GraphicSlots::kItemStyle.dialog, kRecordSheet},
                 {SkillLogicVariant::Gearsmith().dialog, {}},
                 {&blobDir.Template(), {}}});
-    // Use Item holds more short fields than three columns show at the default font with every
-    // label over its field or every label beside it: its middle column keeps its labels over
-    // its fields beside rows whose labels stand at their left.
-    const platform::testing_support::KnownFault kKnown[] = {
-        {UseItemPropPage::kTemplate.id, false, "is over its field while"},
-    };
-    platform::testing_support::ExpectLayoutsFit("gearsmith", all, kKnown);
+    platform::testing_support::ExpectLayoutsFit("gearsmith", all);
 }
 
 } // namespace

@@ -492,10 +492,8 @@ std::vector<CheckedTemplate> WithOwners(std::vector<CheckedTemplate> listed,
     return listed;
 }
 
-void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> templates,
-                      std::span<const KnownFault> known)
+void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> templates)
 {
-    std::vector<int> met(known.size(), 0);
     const QString gallery = qEnvironmentVariable("KES_GALLERY");
     if (!gallery.isEmpty()) {
         QDir().mkpath(gallery);
@@ -511,15 +509,6 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
         for (const bool large : {false, true}) {
             const QFont font = large ? LargeDialogFont() : DefaultDialogFont();
             for (const QString& fault : CheckLayout(dialog, font, t.sheetUnits, content)) {
-                auto k = std::find_if(known.begin(), known.end(), [&](const KnownFault& f) {
-                    return f.templateId == dialog.id && f.large == large && fault.contains(QString::fromUtf8(f.words));
-                });
-                if (k != known.end()) {
-                    ++met[size_t(k - known.begin())];
-                    std::printf("%s template %d at %g pt, known: %s\n", program, dialog.id, font.pointSizeF(),
-                                qPrintable(fault));
-                    continue;
-                }
                 ADD_FAILURE() << program << " template " << dialog.id << " \"" << dialog.caption << "\" at "
                               << font.pointSizeF() << " pt: " << fault.toStdString();
                 clean = false;
@@ -536,10 +525,6 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
             EXPECT_TRUE(DrawLayout(dialog, DefaultDialogFont(), content).save(file + ".png")) << file.toStdString();
             EXPECT_TRUE(DrawLayout(dialog, LargeDialogFont(), content).save(file + "-large.png")) << file.toStdString();
         }
-    }
-    for (size_t k = 0; k < known.size(); ++k) {
-        EXPECT_GT(met[k], 0) << program << " template " << known[k].templateId << " no longer shows the known fault \""
-                             << known[k].words << "\": take it out of the list";
     }
     std::printf("%s: %d of %zu templates have layout faults\n", program, faulty, templates.size());
 }

@@ -78,19 +78,10 @@ std::vector<CheckedTemplate> DialogsOf(const ResourceSet& resources);
 std::vector<CheckedTemplate> WithOwners(std::vector<CheckedTemplate> listed,
                                         std::initializer_list<const Dialog*> owners);
 
-// Faults the layout cannot yet avoid on one template at one font: while they occur they are
-// printed, not failed; once none occurs the test fails, so that the entry is taken out.
-struct KnownFault {
-    int templateId = 0;
-    bool large = false;     // at the larger font
-    const char* words = ""; // a text each such fault holds
-};
-
-// Checks every template at both fonts and fails the running test with each fault found, but
-// the known ones. When the environment names a folder in KES_GALLERY, each template is also
-// drawn there at both fonts as <program>-<id>-<caption>.png and <program>-<id>-<caption>-large.png.
-void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> templates,
-                      std::span<const KnownFault> known = {});
+// Checks every template at both fonts and fails the running test with each fault found. When the environment names a
+// folder in KES_GALLERY, each template is also drawn there at both fonts as <program>-<id>-<caption>.png and
+// <program>-<id>-<caption>-large.png.
+void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> templates);
 
 // The templates defined in the sources of `folder` (relative to the source tree, tests left
 // out): what a program's list of templates must hold as many of.

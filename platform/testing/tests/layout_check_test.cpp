@@ -174,18 +174,6 @@ TEST(LayoutCheck, ObjectsTakeThePlaceOfTheirTemplates)
     EXPECT_EQ(all[2].owner, &roomy);
 }
 
-// A known fault passes while it occurs and fails the test once it no longer does.
-TEST(LayoutCheck, AKnownFaultPassesOnlyWhileItOccurs)
-{
-    const KnownFault mixed[] = {{kMixed.id, false, "is over its field while"},
-                                {kMixed.id, true, "is over its field while"}};
-    const CheckedTemplate both[] = {{&kMixed, {}}};
-    ExpectLayoutsFit("known", both, mixed);
-    const KnownFault gone[] = {{kAlike.id, false, "is over its field while"}};
-    const CheckedTemplate alike[] = {{&kAlike, {}}};
-    EXPECT_NONFATAL_FAILURE(ExpectLayoutsFit("known", alike, gone), "no longer shows the known fault");
-}
-
 TEST(LayoutCheck, TheLargeFontIsAQuarterLarger)
 {
     EXPECT_NEAR(LargeDialogFont().pointSizeF(), DefaultDialogFont().pointSizeF() * 1.25, 0.01);
