@@ -72,7 +72,7 @@ TEST_F(FrameWindowsTest, ADamagedMapOpensNothingAndIsNeverWritten)
 
     services.messages.Expect(
         QStringLiteral("The map file %1 is damaged and was not read: %2.")
-            .arg(platform::FromFilePath(platform::ToFilePath(path).string()), QString::fromStdString(error)));
+            .arg(platform::FromFilePath(platform::ToFilePath(path).string()), platform::DecodeFileName(error)));
     services.fileDialogs.ExpectOpen(path);
     Frame()->SendCommand(platform::cmd::kFileOpen);
     Settle();
@@ -97,7 +97,7 @@ TEST_F(FrameWindowsTest, ADamagedMapAtStartLeavesTheEditorOpenWithoutAMap)
         std::span(reinterpret_cast<const uint8_t*>(damaged.constData()), size_t(damaged.size())), contents, error));
     const QString message =
         QStringLiteral("The map file %1 is damaged and was not read: %2.")
-            .arg(platform::FromFilePath(platform::ToFilePath(path).string()), QString::fromStdString(error));
+            .arg(platform::FromFilePath(platform::ToFilePath(path).string()), platform::DecodeFileName(error));
     for (const QStringList& arguments :
          {QStringList{path}, QStringList{platform::CommandLineInfo::ShellOpenFlag(), path}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

@@ -62,7 +62,7 @@ protected:
         }
         }
         return QStringLiteral("The map file %1 is damaged and was not read: %2.")
-            .arg(platform::FromFilePath(platform::ToFilePath(path).string()), QString::fromStdString(why));
+            .arg(platform::FromFilePath(platform::ToFilePath(path).string()), platform::DecodeFileName(why));
     }
     // The map cut in its header; and a file of zeros the size of a map, which holds no version.
     QByteArray KindBytes(RefusedKind kind)

@@ -4,6 +4,7 @@
 #include "library/blob_directory.h"
 #include "packwright/archive/packwright_texts.h"
 #include "platform/testing/refused_open_table.h"
+#include "platform/ui/file_text.h"
 
 namespace packwright {
 namespace {
@@ -30,7 +31,7 @@ protected:
     {
         QString names;
         for (const auto& member : dynamic_cast<CPackwrightDoc&>(*doc).Archive().Members())
-            names += QString::fromStdString(member.name) + QLatin1Char('|');
+            names += platform::FromFileText(member.name) + QLatin1Char('|');
         return names;
     }
     std::optional<QString> Refusal(RefusedKind kind, const QString& path)

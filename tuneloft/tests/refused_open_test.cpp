@@ -1,5 +1,6 @@
 // A configuration file Tuneloft refuses changes nothing, whichever way it was opened.
 #include "platform/testing/refused_open_table.h"
+#include "platform/ui/file_text.h"
 #include "tuneloft/tests/tuneloft_fixture.h"
 
 namespace tuneloft {
@@ -24,7 +25,7 @@ protected:
     static QString Contents(platform::Document* doc)
     {
         auto* config = dynamic_cast<CTuneloftDoc*>(doc);
-        return config && config->Model() ? QString::fromStdString(config->Model()->SaveText()) : QString();
+        return config && config->Model() ? platform::FromFileText(config->Model()->SaveText()) : QString();
     }
     // Every text opens, as far as it holds sections and keys; what is no file, or larger than a
     // configuration can be, is refused.
