@@ -1,5 +1,6 @@
 #include "gearsmith/cash_prop_page.h"
 
+#include "editorui/picker_specs.h"
 #include "gearsmith/item_page_host.h"
 #include "library/cash_item.h"
 #include "library/item_set.h"
@@ -26,7 +27,7 @@ constexpr platform::ControlSpec kControls[] = {
     Group("Prize Items"),
     Edit(P::kSlotEdit, "Prize Slot", kReadOnly),
     Spin(P::kSlotSpin, kWrap),
-    Combo(P::kPrizeCombo, "Prize Item", kDropDownList | kSort).Lines(editorui::ReferenceCombo::kItemMissingLines),
+    editorui::ItemPicker(P::kPrizeCombo, "Prize Item"),
     EndGroup(),
     HelpLine(P::kHelpLine),
 };

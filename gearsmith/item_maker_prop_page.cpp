@@ -1,5 +1,6 @@
 #include "gearsmith/item_maker_prop_page.h"
 
+#include "editorui/picker_specs.h"
 #include "gearsmith/item_page_host.h"
 #include "library/item_maker_item.h"
 #include "library/item_set.h"
@@ -16,7 +17,7 @@ using namespace platform::dlg;
 using P = ItemMakerPropPage;
 
 constexpr platform::ControlSpec kControls[] = {
-    Combo(P::kItemCombo, "Item Id", kDropDownList | kSort).Lines(editorui::ReferenceCombo::kItemMissingLines),
+    editorui::ItemPicker(P::kItemCombo, "Item Id"),
     Edit(P::kQuantityEdit, "Quantity"),
     HelpLine(P::kHelpLine),
 };

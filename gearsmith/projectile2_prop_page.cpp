@@ -1,5 +1,6 @@
 #include "gearsmith/projectile2_prop_page.h"
 
+#include "editorui/picker_specs.h"
 #include <span>
 
 #include "gearsmith/item_page_host.h"
@@ -30,8 +31,8 @@ constexpr const char* kTeamHsvModes[] = {"No",    "Projectile",         "Shadow"
 constexpr platform::ControlSpec kControls[] = {
     Combo(P::kDamageModeCombo, "Damage Mode").Lines(kDamageModes),
     Combo(P::kTriggerModeCombo, "Trigger Mode").Lines(kTriggerModes),
-    Combo(P::kExplodeCombo, "Explode Item", kDropDownList | kSort).Lines(editorui::ReferenceCombo::kItemMissingLines),
-    Combo(P::kRepairCombo, "Repair Item", kDropDownList | kSort).Lines(editorui::ReferenceCombo::kItemMissingLines),
+    editorui::ItemPicker(P::kExplodeCombo, "Explode Item"),
+    editorui::ItemPicker(P::kRepairCombo, "Repair Item"),
     Combo(P::kRadarModeCombo, "Projectile Radar Mode").Lines(kRadarModes),
     Combo(P::kTeamHsvCombo, "Use Team HSV Setting").Lines(kTeamHsvModes),
     Group("Radar Color"),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editorui/picker_specs.h"
 #include "editorui/companion_file.h"
 #include "editorui/page_skill_logic.h"
 #include "editorui/skill_logic_dialog.h"
@@ -25,7 +26,7 @@ using P = SkillItemPropPage;
 constexpr platform::ControlSpec kControls[] = {
     Combo(P::kSlotCombo, ""),
     Static(P::kSkillCaption, "Skill Id", kCenter),
-    Combo(P::kSkillCombo, "", kDropDownList | kSort).Lines(editorui::ReferenceCombo::kItemMissingLines),
+    editorui::ItemPicker(P::kSkillCombo),
     Edit(P::kLogicEdit, "Skill Logic"),
     Button(P::kEditLogicButton, "Edit Skill Logic"),
     HelpLine(P::kHelpLine),

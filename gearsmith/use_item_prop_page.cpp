@@ -1,5 +1,6 @@
 #include "gearsmith/use_item_prop_page.h"
 
+#include "editorui/picker_specs.h"
 #include "gearsmith/item_page_host.h"
 #include "library/item_set.h"
 #include "library/usable_item_record.h"
@@ -23,13 +24,9 @@ constexpr const char* kThrowModes[] = {"Throw Never", "Throw Always", "Throw Car
 // 32-bit values they take; the prefire checks and the reload delays under them.
 constexpr platform::ControlSpec kControls[] = {
     Label("Use Ammo Id").At(7, 7, 170, 8),
-    Combo(P::kAmmoCombo, "", kDropDownList | kSort)
-        .At(7, 16, 170, 14)
-        .Lines(editorui::ReferenceCombo::kItemMissingLines),
+    editorui::ItemPicker(P::kAmmoCombo).At(7, 16, 170, 14),
     Label("Required Item Id").At(183, 7, 170, 8),
-    Combo(P::kRequiredCombo, "", kDropDownList | kSort)
-        .At(183, 16, 170, 14)
-        .Lines(editorui::ReferenceCombo::kItemMissingLines),
+    editorui::ItemPicker(P::kRequiredCombo).At(183, 16, 170, 14),
     Label("Soccer Throw Mode").At(7, 33, 110, 8),
     Combo(P::kThrowModeCombo, "", kDropDownList).At(7, 42, 110, 14).Lines(kThrowModes),
     Label("Ammo Used per Shot").At(7, 62, 60, 16),

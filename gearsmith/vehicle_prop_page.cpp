@@ -1,5 +1,6 @@
 #include "gearsmith/vehicle_prop_page.h"
 
+#include "editorui/picker_specs.h"
 #include "editorui/companion_file.h"
 #include "gearsmith/item_page_host.h"
 #include "library/vehicle_maker_item.h"
@@ -23,7 +24,7 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(P::kNameEdit, "Name"),
     Combo(P::kCategoryCombo, "Category", kDropDown | kSort),
     Static(P::kVehicleCaption, "Vehicle ID#"),
-    Combo(P::kVehicleCombo, "", kDropDownList | kSort).Lines(editorui::ReferenceCombo::kVehicleMissingLines),
+    editorui::VehiclePicker(P::kVehicleCombo),
     Edit(P::kSkillLogicEdit, "Skill Logic"),
     Button(P::kEditSkillLogicButton, "Edit Skill Logic"),
     Edit(P::kDescriptionEdit, "Description", kMultiLine | kVScroll),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editorui/picker_specs.h"
 #include "editorui/category_combo.h"
 #include "editorui/companion_file.h"
 #include "knackworks/skill_form_host.h"
@@ -44,9 +45,7 @@ constexpr platform::ControlSpec kFieldControls[] = {
     Edit(SkillForm::kName, "Name").At(70, 97, 117, 14),
     Edit(SkillForm::kResetInventory, "Reset Inventory").At(70, 115, 117, 14),
     Static(SkillForm::kVehicleLabel, "Default Vehicle ID").At(7, 135, 180, 8),
-    Combo(SkillForm::kVehicle, "", kDropDownList | kSort)
-        .At(7, 145, 180, 14)
-        .Lines(editorui::ReferenceCombo::kVehicleMissingLines),
+    editorui::VehiclePicker(SkillForm::kVehicle).At(7, 145, 180, 14),
     Label("Description").At(7, 165, 180, 8),
     Edit(SkillForm::kDescription, "", kMultiLine | kVScroll).At(7, 175, 180, 58),
     Group("Thumbnail Graphic").At(7, 239, 180, 64),
@@ -61,9 +60,7 @@ constexpr platform::ControlSpec kFieldControls[] = {
     Edit(SkillForm::kQuantity, "Quantity").At(334, 18, 36, 14),
     // Above its picker, as wide as it: the label names the item file it was read from.
     Static(SkillForm::kItemLabel, "Inventory Item").At(202, 36, 168, 8),
-    Combo(SkillForm::kInventoryItem, "", kDropDownList | kSort)
-        .At(202, 46, 168, 14)
-        .Lines(editorui::ReferenceCombo::kItemMissingLines),
+    editorui::ItemPicker(SkillForm::kInventoryItem).At(202, 46, 168, 14),
     EndGroup(),
     Group("Logic Operators").At(195, 73, 182, 32),
 };

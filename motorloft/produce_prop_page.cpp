@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "editorui/picker_specs.h"
 #include "editorui/page_skill_logic.h"
 #include "editorui/skill_logic_dialog.h"
 #include "library/item_set.h"
@@ -28,23 +29,17 @@ using E = ProductionEntry;
 constexpr platform::ControlSpec kControls[] = {
     Combo(P::kEntryCombo, "Select Production Item Number", kDropDownList),
     Edit(P::kTitleEdit, "Produce Title", kLabelAbove).Size(120, 12),
-    Combo(P::kProducedCombo, "Item/Vehicle to be produced", kDropDownList | kSort | kLabelAbove)
-        .Size(kAuto, 12)
-        .Lines(editorui::ReferenceCombo::kItemMissingLines),
+    editorui::ItemPicker(P::kProducedCombo, "Item/Vehicle to be produced", kLabelAbove).Size(kAuto, 12),
     Edit(P::kQuantityEdit, "Produce Quantity"),
     Edit(P::kForTeamEdit, "Produce For Team?"),
     Edit(P::kProduceTimeEdit, "Produce Time"),
     Edit(P::kConfirmEdit, "Confirm"),
-    Combo(P::kPlayerItemCombo, "Player Item Needed", kDropDownList | kSort | kLabelAbove)
-        .Size(kAuto, 12)
-        .Lines(editorui::ReferenceCombo::kItemMissingLines),
+    editorui::ItemPicker(P::kPlayerItemCombo, "Player Item Needed", kLabelAbove).Size(kAuto, 12),
     Edit(P::kPlayerAmountEdit, "Player Item Amount"),
     Edit(P::kCashCostEdit, "Cash Cost"),
     Edit(P::kSkillLogicEdit, "Skill Logic", kLabelAbove).Size(120, 12),
     Button(P::kEditSkillLogicButton, "Edit Skill Logic"),
-    Combo(P::kTeamItemCombo, "Team Item Needed", kDropDownList | kSort | kLabelAbove)
-        .Size(kAuto, 12)
-        .Lines(editorui::ReferenceCombo::kItemMissingLines),
+    editorui::ItemPicker(P::kTeamItemCombo, "Team Item Needed", kLabelAbove).Size(kAuto, 12),
     Edit(P::kTeamAmountEdit, "Team Item Amount"),
     Edit(P::kTeamQueueEdit, "Team Queue Request"),
     Edit(P::kTeamLogicEdit, "Team Building Logic", kLabelAbove).Size(120, 12),

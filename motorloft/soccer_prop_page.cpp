@@ -1,5 +1,6 @@
 #include "motorloft/soccer_prop_page.h"
 
+#include "editorui/picker_specs.h"
 #include "motorloft/numbered_labels.h"
 #include "motorloft/vehicle_page_host.h"
 #include "vehicles/vehicle_set.h"
@@ -23,10 +24,8 @@ constexpr int kWidth = 36;
 constexpr auto MakeControls()
 {
     constexpr platform::ControlSpec kHead[] = {
-        Combo(P::kRollCombo, "Ball Carry Roll Vehicle Item", kDropDownList | kSort | kLabelAbove)
-            .Lines(editorui::ReferenceCombo::kVehicleMissingLines),
-        Combo(P::kArmorCombo, "Ball Carry Armor Vehicle Item", kDropDownList | kSort | kLabelAbove)
-            .Lines(editorui::ReferenceCombo::kVehicleMissingLines),
+        editorui::VehiclePicker(P::kRollCombo, "Ball Carry Roll Vehicle Item", kLabelAbove),
+        editorui::VehiclePicker(P::kArmorCombo, "Ball Carry Armor Vehicle Item", kLabelAbove),
         Edit(P::kThrowTimeEdit, "Throw Time"),
         Edit(P::kAllowWeaponsEdit, "Allow Weapons"),
         Group("Ball Throw Style One"),

@@ -1,5 +1,6 @@
 #include "motorloft/v_item_gen2_prop_page.h"
 
+#include "editorui/picker_specs.h"
 #include "editorui/page_skill_logic.h"
 #include "editorui/skill_logic_dialog.h"
 #include "library/item_set.h"
@@ -31,10 +32,7 @@ constexpr const char* kChildTitles[] = {"Child Vehicle Id's from current file."}
 enum PickerKind { kItem, kVehicle };
 constexpr platform::ControlSpec Picker(int id, const char* label, PickerKind kind, int x, int y)
 {
-    return Combo(id, label, kDropDownList | kSort)
-        .At(x, y, 163, 12)
-        .Lines(kind == kItem ? std::span<const char* const>(editorui::ReferenceCombo::kItemMissingLines)
-                             : std::span<const char* const>(editorui::ReferenceCombo::kVehicleMissingLines));
+    return (kind == kItem ? editorui::ItemPicker(id, label) : editorui::VehiclePicker(id, label)).At(x, y, 163, 12);
 }
 
 // The two pickers' groups across the page, each in two columns of pickers wide enough for their
@@ -58,12 +56,8 @@ constexpr platform::ControlSpec kControls[] = {
     Picker(P::kChildCombos[6], "Child 7", kVehicle, 183, 176),
     Picker(P::kChildCombos[7], "Child 8", kVehicle, 183, 202),
     EndGroup(),
-    Combo(P::kFlagRollCombo, "Flag Carry Roll Vehicle Item", kDropDownList | kSort)
-        .At(7, 233, 170, 12)
-        .Lines(editorui::ReferenceCombo::kVehicleMissingLines),
-    Combo(P::kFlagArmorCombo, "Flag Carry Armor Vehicle Item", kDropDownList | kSort)
-        .At(183, 233, 170, 12)
-        .Lines(editorui::ReferenceCombo::kVehicleMissingLines),
+    editorui::VehiclePicker(P::kFlagRollCombo, "Flag Carry Roll Vehicle Item").At(7, 233, 170, 12),
+    editorui::VehiclePicker(P::kFlagArmorCombo, "Flag Carry Armor Vehicle Item").At(183, 233, 170, 12),
     Edit(P::kSkillLogicEdit, "Skill Logic").At(50, 249, 229, 14),
     Button(P::kEditSkillLogicButton, "Edit Skill Logic").At(283, 249, 70, 14),
     Group("Vehicle Line Of Sight Settings").At(7, 266, 346, 32),

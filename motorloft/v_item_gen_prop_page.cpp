@@ -1,5 +1,6 @@
 #include "motorloft/v_item_gen_prop_page.h"
 
+#include "editorui/picker_specs.h"
 #include <cmath>
 
 #include "library/item_set.h"
@@ -90,17 +91,11 @@ constexpr platform::ControlSpec kControls[] = {
     Label("Vehicle Get In Mode").At(125, 205, 110, 8),
     Combo(P::kGetInModeCombo).At(125, 214, 110, 14).Lines(kGetInLines),
     Label("Pickup Item ID").At(7, 228, 170, 8),
-    Combo(P::kPickupCombo, "", kDropDownList | kSort)
-        .At(7, 237, 170, 14)
-        .Lines(editorui::ReferenceCombo::kItemMissingLines),
+    editorui::ItemPicker(P::kPickupCombo).At(7, 237, 170, 14),
     Label("Explode Item ID").At(183, 228, 170, 8),
-    Combo(P::kExplodeCombo, "", kDropDownList | kSort)
-        .At(183, 237, 170, 14)
-        .Lines(editorui::ReferenceCombo::kItemMissingLines),
+    editorui::ItemPicker(P::kExplodeCombo).At(183, 237, 170, 14),
     Label("Drop Item ID").At(7, 251, 170, 8),
-    Combo(P::kDropCombo, "", kDropDownList | kSort)
-        .At(7, 260, 170, 14)
-        .Lines(editorui::ReferenceCombo::kItemMissingLines),
+    editorui::ItemPicker(P::kDropCombo).At(7, 260, 170, 14),
     Label("Drop Item Quantity").At(183, 251, 110, 8),
     Edit(P::kDropQuantityEdit).At(183, 260, 36, 14),
     Group("Display On Friendly Radar?").At(7, 277, 170, 23),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "editorui/picker_specs.h"
 #include "editorui/companion_file.h"
 #include "editorui/page_skill_logic.h"
 #include "editorui/skill_logic_dialog.h"
@@ -33,7 +34,7 @@ constexpr int kLastTurretGroup = 1999;
 constexpr const char* kModes[] = {"Door", "Turret"};
 constexpr platform::ControlSpec kControls[] = {
     Edit(P::kSwitchDelayEdit, "Switch Delay"),
-    Combo(P::kAmmoCombo, "Use Ammo Id", kDropDownList | kSort).Lines(editorui::ReferenceCombo::kItemMissingLines),
+    editorui::ItemPicker(P::kAmmoCombo, "Use Ammo Id"),
     Edit(P::kAmmoAmountEdit, "Use Ammo Amount"),
     Edit(P::kAutoCloseEdit, "Auto Close Delay"),
     Edit(P::kEnergyEdit, "Use Energy Amount"),
