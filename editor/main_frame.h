@@ -25,6 +25,9 @@ class SpriteCatalogue;
 namespace platform {
 class ToolWindow;
 }
+namespace editor::tools {
+class CommandHost;
+}
 
 namespace editor {
 
@@ -55,6 +58,8 @@ public:
     editor::model::TileClipboard& Tiles() { return tileClipboard_; }
     editor::model::ObjectClipboard& Objects() { return objectClipboard_; }
     CEditorView* ActiveMapView() const;
+    // The active map view as the commands' host; null without a map.
+    editor::tools::CommandHost* ActiveMap() const;
     // The editing session of the active map's document; null without a map.
     editor::model::MapSession* ActiveSession() const override;
     // A floor pattern or flag picked in the palette (`fromPalette`) goes to the active view;
@@ -126,8 +131,5 @@ private:
     bool noObjectSprites_ = false;
     bool cleanedUp_ = false;
 };
-
-// The application's main window; null before it is made or when it is another kind.
-CMainFrame* MainFrame();
 
 } // namespace editor

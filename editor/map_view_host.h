@@ -3,6 +3,7 @@
 // radar, Object Characteristics), the sprite catalogue and defaults, and the current values the
 // palette shows.
 #include <QPoint>
+#include <memory>
 #include <optional>
 
 #include "editor/editor_settings.h"
@@ -37,9 +38,16 @@ public:
     virtual bool IsShown() const = 0;
     // The top-left corner of the area the map windows lie in (screen pixels); none without it.
     virtual std::optional<QPoint> MapAreaCorner() const = 0;
-};
 
-// The program's main window as the views' host; null before it is made or after it went.
-MapViewHost* ViewHost();
+    // Expires when the host starts to go: a view closed after its frame lets go of nothing.
+    std::weak_ptr<void> Lifetime() const { return alive_; }
+
+protected:
+    // The frame's first step when it goes.
+    void EndLifetime() { alive_.reset(); }
+
+private:
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
 
 } // namespace editor

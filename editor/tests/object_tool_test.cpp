@@ -20,8 +20,8 @@
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/object_selection.h"
 #include "editor/model/testing/catalogue_folder.h"
-#include "editor/object_commands.h"
-#include "editor/tile_commands.h"
+#include "editor/tools/object_commands.h"
+#include "editor/tools/tile_commands.h"
 #include "editor/object_dialog.h"
 #include "editor/object_float_wnd.h"
 #include "editor/radar_wnd.h"
@@ -284,7 +284,7 @@ TEST_F(ObjectToolTest, AutoUpdateFlagsStampsTheDefaultsOfObjectsOnTheTileGridAsO
     EXPECT_EQ(solid, 0) << "an object off the tile grid stamps nothing";
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(Session()->History().UndoCount(), 1u);
-    tile_commands::UndoRedo(*View(), *Session(), false);
+    tile_commands::UndoRedo(View()->Host(), false);
     EXPECT_EQ(map.Tile(at.column, at.row).Physics(), 0);
     EXPECT_EQ(map.Tile(at.column + 1, at.row + 1).Physics(), 0);
 }
@@ -608,7 +608,7 @@ TEST_F(ObjectToolTest, ATypedAnimationTimeIsKeptOnEveryWayTheSelectionEnds)
     const std::vector<Ending> endings = {
         {"Drop Selection", [&] { ASSERT_TRUE(Frame()->SendCommand(ids::kDropSelection)); }},
         {"Save", [&] { ASSERT_TRUE(Doc()->DoSave(saved)); }},
-        {"Paste", [&] { object_commands::PasteObjects(*View(), clipboard); }},
+        {"Paste", [&] { object_commands::PasteObjects(View()->Host(), clipboard); }},
         {"Find Next", [&] { ASSERT_TRUE(Frame()->SendCommand(ids::kFindNextObject)); }},
         {"a tool change", [&] { Frame()->SelectTool(ids::kToolFloor); }},
         {"Next Object Layer", [&] { ASSERT_TRUE(Frame()->SendCommand(ids::kNextObjectLayer)); }},

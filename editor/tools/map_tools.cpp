@@ -1,39 +1,18 @@
-#include "editor/map_tools.h"
+#include "editor/tools/map_tools.h"
 
-#include <QMouseEvent>
-
-#include "editor/editor_ids.h"
 #include "editor/model/map_session.h"
 #include "editor/tools/tool_host.h"
 
 using namespace editor::model;
-using namespace editor::tools;
 
-namespace editor {
-
-ToolMouse ToolEvent(const QMouseEvent& event)
-{
-    ToolMouse mouse;
-    mouse.button = event.button() == Qt::RightButton ? ToolMouse::kRight
-        : event.button() == Qt::MiddleButton         ? ToolMouse::kMiddle
-                                                     : ToolMouse::kLeft;
-    const QPoint at = event.position().toPoint();
-    mouse.x = at.x();
-    mouse.y = at.y();
-    mouse.left = event.buttons() & Qt::LeftButton;
-    mouse.right = event.buttons() & Qt::RightButton;
-    mouse.middle = event.buttons() & Qt::MiddleButton;
-    mouse.shift = event.modifiers() & Qt::ShiftModifier;
-    mouse.control = event.modifiers() & Qt::ControlModifier;
-    return mouse;
-}
+namespace editor::tools {
 
 MapTool* MapTools::LeftButton()
 {
     switch (Current()) {
-    case ids::kToolTile: return &tiles_;
-    case ids::kToolFill: return &fill_;
-    case ids::kToolObject: return &objects_;
+    case kToolTile: return &tiles_;
+    case kToolFill: return &fill_;
+    case kToolObject: return &objects_;
     default: return nullptr;
     }
 }
@@ -47,44 +26,43 @@ MapTool* MapTools::Dragging()
     return nullptr;
 }
 
-void MapTools::Mouse(ToolHost& host, QEvent::Type type, const ToolMouse& mouse)
+void MapTools::Mouse(ToolHost& host, Event event, const ToolMouse& mouse)
 {
     const bool left = mouse.button == ToolMouse::kLeft;
-    switch (type) {
-    case QEvent::MouseMove:
+    switch (event) {
+    case Event::kMove:
         if (MapTool* tool = Dragging())
             tool->Drag(host, mouse);
         break;
-    case QEvent::MouseButtonPress:
+    case Event::kPress:
         if (left) {
             if (MapTool* tool = LeftButton())
                 tool->Press(host, mouse);
         } else if (!Dragging()) {
             // The other buttons: quick edits with the tile tool, the object windows with the
             // object tool.
-            if (Current() == ids::kToolTile)
+            if (Current() == kToolTile)
                 quickEdit_.Press(host, mouse);
-            else if (Current() == ids::kToolObject)
+            else if (Current() == kToolObject)
                 objects_.Press(host, mouse);
         }
         break;
-    case QEvent::MouseButtonRelease:
+    case Event::kRelease:
         if (!left)
             quickEdit_.Release(host, mouse);
         else if (MapTool* tool = Dragging())
             tool->Release(host, mouse);
         break;
-    case QEvent::MouseButtonDblClick:
-        if (left && Current() == ids::kToolTile)
+    case Event::kDoubleClick:
+        if (left && Current() == kToolTile)
             tiles_.DoubleClick(host, mouse);
         break;
-    default: break;
     }
 }
 
 int MapTools::Cursor(const ToolHost& host, int x, int y) const
 {
-    if (Current() == ids::kToolFill)
+    if (Current() == kToolFill)
         return fill_.Cursor(host, x, y);
     if (host.Session().TileSelected())
         return tiles_.Cursor(host, x, y);
@@ -101,15 +79,15 @@ MapTool* MapTools::KeyHolder(const MapSession& session)
 bool MapTools::Switch(MapSession& session, int newTool)
 {
     const int oldTool = Current();
-    const bool leavesObjects = oldTool == ids::kToolObject && newTool != ids::kToolObject;
-    const bool ends = oldTool == ids::kToolTile || leavesObjects;
+    const bool leavesObjects = oldTool == kToolObject && newTool != kToolObject;
+    const bool ends = oldTool == kToolTile || leavesObjects;
     if (ends) {
         tiles_.Reset();
         objects_.Reset();
     }
     if (leavesObjects)
         session.Finder().Free();
-    if (oldTool == ids::kToolVision && newTool != ids::kToolVision)
+    if (oldTool == kToolVision && newTool != kToolVision)
         session.ClearMisalignedList();
     if (current_)
         *current_ = newTool;
@@ -118,12 +96,12 @@ bool MapTools::Switch(MapSession& session, int newTool)
 
 bool MapTools::ObjectToolCurrent() const
 {
-    return Current() == ids::kToolObject;
+    return Current() == kToolObject;
 }
 
 bool MapTools::SwitchToObjects(MapSession& session)
 {
-    return !ObjectToolCurrent() && Switch(session, ids::kToolObject);
+    return !ObjectToolCurrent() && Switch(session, kToolObject);
 }
 
-} // namespace editor
+} // namespace editor::tools

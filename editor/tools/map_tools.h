@@ -2,8 +2,6 @@
 // The tools of one map view and which of them the mouse goes to: the current tool takes the
 // left button, the tile tool's quick edits or the object tool the other buttons, a running drag
 // the moves and the release. The current tool is the program's setting, one for every map.
-#include <QEvent>
-
 #include "editor/tools/fill_tool.h"
 #include "editor/tools/object_tool.h"
 #include "editor/tools/quick_edit_tool.h"
@@ -13,26 +11,22 @@ namespace editor::model {
 class MapSession;
 }
 
-class QMouseEvent;
-
-namespace editor {
-
-// The buttons, the place in client pixels and the modifier keys of a mouse event on the map.
-editor::tools::ToolMouse ToolEvent(const QMouseEvent& event);
+namespace editor::tools {
 
 class MapTools {
 public:
     // The program's current tool; until it is bound no tool is current.
     void Bind(int* current) { current_ = current; }
 
+    enum class Event { kMove, kPress, kRelease, kDoubleClick };
     // A mouse event on the map handed to the tool it belongs to.
-    void Mouse(editor::tools::ToolHost& host, QEvent::Type type, const editor::tools::ToolMouse& mouse);
+    void Mouse(ToolHost& host, Event event, const ToolMouse& mouse);
     // The tool a drag runs in; null without a drag.
-    editor::tools::MapTool* Dragging();
+    MapTool* Dragging();
     // The cursor over a client point: the fill tool's, or that of what is selected.
-    int Cursor(const editor::tools::ToolHost& host, int x, int y) const;
+    int Cursor(const ToolHost& host, int x, int y) const;
     // What Shift and an arrow move: floating tiles, else selected objects; null for neither.
-    editor::tools::MapTool* KeyHolder(const editor::model::MapSession& session);
+    MapTool* KeyHolder(const editor::model::MapSession& session);
 
     // Another tool becomes current. True when the selection must end first (it is put back).
     bool Switch(editor::model::MapSession& session, int newTool);
@@ -40,19 +34,19 @@ public:
     // Makes the object tool current and starts dragging the selected objects (a sprite dragged
     // in from the palette); true when the tool changed and the selection must end first.
     bool SwitchToObjects(editor::model::MapSession& session);
-    void DragObjects(editor::tools::ToolHost& host) { objects_.StartDrag(host); }
+    void DragObjects(ToolHost& host) { objects_.StartDrag(host); }
     // A tile band or drag is forgotten.
     void ResetTiles() { tiles_.Reset(); }
 
 private:
     int Current() const { return current_ ? *current_ : 0; }
-    editor::tools::MapTool* LeftButton();
+    MapTool* LeftButton();
 
     int* current_ = nullptr;
-    editor::tools::TileTool tiles_;
-    editor::tools::FillTool fill_;
-    editor::tools::ObjectTool objects_;
-    editor::tools::QuickEditTool quickEdit_;
+    TileTool tiles_;
+    FillTool fill_;
+    ObjectTool objects_;
+    QuickEditTool quickEdit_;
 };
 
-} // namespace editor
+} // namespace editor::tools
