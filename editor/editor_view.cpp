@@ -74,7 +74,6 @@ void CEditorView::OnInitialUpdate()
     display_ = std::make_unique<WindowDisplay>(&presenter_, false, true, true, false, nullptr);
     MapData& mapData = session.Map();
     renderer_ = std::make_unique<MapRenderer>(mapData, display_.get(), platform::ToFilePath(QDir::currentPath()));
-    tools_.Bind(&frame_.Settings().currentTool);
     if (!objectFloat_)
         objectFloat_ = new ObjectFloatWnd(screen_);
     objectFloat_->SetSource(&session.Objects().Nodes(), &mapData, renderer_.get());

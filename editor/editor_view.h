@@ -73,10 +73,6 @@ public:
     // Ends the selection the way `how` says and shows the outcome.
     void Settle(editor::model::MapSession::End how);
 
-    // The tile tools. Selections are in map pixels, kept one pixel larger on every side.
-    // A tile band is dragged, or a selection exists that does not float.
-    // Makes another tool current; a selection the old tool held ends.
-    void SwitchTool(int newTool);
     // Ends the selection: floating tiles are discarded, a tile selection forgotten, selected
     // objects put back (`place`) or deleted.
     void ClearSelection(bool place);
@@ -87,7 +83,7 @@ public:
     ObjectFloatWnd* ObjectFloat() const { return objectFloat_; }
     // What the tools and the commands ask of the view, and the view's tools.
     editor::tools::CommandHost& Host() { return *this; }
-    editor::tools::MapTools& Tools() override { return tools_; }
+    editor::tools::MapTools& Tools() override;
     int SelectedCount() const;
     // View/Object Settings Dialog: with one object selected the window shows it, or goes.
     void ShowObjectSettings(bool show);
@@ -190,7 +186,6 @@ private:
     bool followScroll_ = true;
     int presents_ = 0;
     ObjectFloatWnd* objectFloat_ = nullptr;
-    editor::tools::MapTools tools_;
     ObjectWindowLink objectWindow_;
     ViewPalettes palettes_;
 };

@@ -102,7 +102,7 @@ void CEditorView::MoveFloatWithKey(int dx, int dy)
     if (!session)
         return;
     // Floating tiles or selected objects move; without either the view scrolls.
-    MapTool* holder = tools_.KeyHolder(*session);
+    MapTool* holder = Tools().KeyHolder(*session);
     if (!holder) {
         scroll();
         return;
@@ -119,13 +119,6 @@ void CEditorView::MoveFloatWithKey(int dx, int dy)
     else
         FollowScroll();
     RepaintAll();
-}
-
-void CEditorView::SwitchTool(int newTool)
-{
-    MapSession* session = CurrentSession();
-    if (session && tools_.Switch(*session, newTool))
-        Settle(MapSession::End::kPlace);
 }
 
 void CEditorView::ClearSelection(bool place)

@@ -65,6 +65,11 @@ platform::MessageIcon MessageIconOf(ToolHost::Icon icon)
 
 } // namespace
 
+MapTools& CEditorView::Tools()
+{
+    return frame_.Tools();
+}
+
 MapSession& CEditorView::Session()
 {
     return *CurrentSession();
@@ -208,7 +213,7 @@ void CEditorView::ValuePicked(TileLayer layer, uint16_t value)
 
 int CEditorView::CursorAt(QPoint client) const
 {
-    return CurrentSession() ? tools_.Cursor(*this, client.x(), client.y()) : 0;
+    return CurrentSession() ? frame_.Tools().Cursor(*this, client.x(), client.y()) : 0;
 }
 
 bool CEditorView::eventFilter(QObject* watched, QEvent* event)
@@ -240,7 +245,7 @@ void CEditorView::OnMouse(QEvent::Type type, const QMouseEvent& event)
         const int cursor = CursorAt(point);
         screen_->setCursor(cursor ? platform::Resources::Cursor(cursor) : QCursor());
     }
-    tools_.Mouse(*this, ToolEventKind(type), mouse);
+    Tools().Mouse(*this, ToolEventKind(type), mouse);
     // A capture never outlives the buttons.
     if (type == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton &&
         platform::MouseCapture::Owner() == screen_)
@@ -250,7 +255,7 @@ void CEditorView::OnMouse(QEvent::Type type, const QMouseEvent& event)
 void CEditorView::OnTimer(int id)
 {
     using platform::ScrollCode;
-    MapTool* tool = tools_.Dragging();
+    MapTool* tool = Tools().Dragging();
     if (!CurrentSession() || !tool)
         return;
     const QRect client = ClientRect();

@@ -49,6 +49,13 @@ constexpr int kAlignButtons[] = {ids::kAlignLeft,   ids::kAlignRight, ids::kAlig
                                  ids::kAlignCenters};
 constexpr int kIndicators[] = {0, ids::kPaneCursorTile, ids::kPaneVisibleRange, ids::kPaneSelection, ids::kPaneTerrain};
 
+// The tool a palette category makes current: the layers' is the tile tool.
+int ToolOfPane(int pane)
+{
+    const bool layer = pane == ids::kToolPhysics || pane == ids::kToolVision || pane == ids::kToolFloor;
+    return layer ? ids::kToolTile : pane;
+}
+
 std::filesystem::path DefaultsFolder()
 {
     return platform::ToFilePath(QDir::currentPath()) / "defaults";
@@ -114,6 +121,11 @@ bool CMainFrame::OnCreate(const platform::CreateContext* context)
     if (!MdiFrame::OnCreate(context))
         return false;
     settings_.CheckTool();
+    // The palette opens on the pane of the layer shown, else of the stored tool: that layer is
+    // shown and the pane's tool is current from the start.
+    const int pane = settings_.StartingTool();
+    ShowLayer(pane);
+    tools_.Switch(nullptr, ToolOfPane(pane));
 
     radar_ = new RadarWnd(this);
     const int* r = settings_.radarRect;
@@ -177,6 +189,7 @@ void CMainFrame::CleanUp()
         cleanedUp_ = true;
         errorLog_.close();
         SaveObjectDefaults();
+        settings_.currentTool = tools_.Current();
         if (platform::Application* app = App() ? App() : platform::Application::Instance())
             settings_.Write(*app);
     }
@@ -223,51 +236,39 @@ void CMainFrame::ShowFloatingPalettes(bool show)
     }
 }
 
+void CMainFrame::ShowLayer(int tool)
+{
+    settings_.tilePhysicsDisplay = tool == ids::kToolPhysics;
+    settings_.tileVisionDisplay = tool == ids::kToolVision;
+    settings_.tileFloorDisplay = tool == ids::kToolFloor;
+}
+
 void CMainFrame::SelectTool(int tool)
 {
     CEditorView* view = ActiveMapView();
     if (!view)
         return;
-    if (tool != ids::kToolPhysics && settings_.tilePhysicsDisplay) {
-        settings_.tilePhysicsDisplay = false;
-        view->RepaintAll();
-    } else if (tool != ids::kToolVision && settings_.tileVisionDisplay) {
-        settings_.tileVisionDisplay = false;
-        view->RepaintAll();
-    } else if (tool != ids::kToolFloor && settings_.tileFloorDisplay) {
-        settings_.tileFloorDisplay = false;
-        view->RepaintAll();
-    }
-    int current = tool;
-    if (tool == ids::kToolPhysics) {
-        settings_.tilePhysicsDisplay = true;
-        current = ids::kToolTile;
-        view->RepaintAll();
-    } else if (tool == ids::kToolVision) {
-        settings_.tileVisionDisplay = true;
-        current = ids::kToolTile;
-        view->RepaintAll();
-    } else if (tool == ids::kToolFloor) {
-        settings_.tileFloorDisplay = true;
-        current = ids::kToolTile;
-        view->RepaintAll();
-    }
-    view->SwitchTool(current);
-    settings_.currentTool = current;
+    ShowLayer(tool);
+    view->RepaintAll();
+    SwitchTool(ToolOfPane(tool));
+}
+
+void CMainFrame::SwitchTool(int tool)
+{
+    CEditorView* view = ActiveMapView();
+    if (tools_.Switch(view ? view->CurrentSession() : nullptr, tool))
+        view->Settle(MapSession::End::kPlace);
 }
 
 void CMainFrame::ToggleFillTool()
 {
-    CEditorView* view = ActiveMapView();
-    if (!view)
+    if (!ActiveMapView())
         return;
-    if (settings_.currentTool != ids::kToolFill) {
-        fillReturnTool_ = settings_.currentTool;
-        view->SwitchTool(ids::kToolFill);
-        settings_.currentTool = ids::kToolFill;
+    if (tools_.Current() != ids::kToolFill) {
+        fillReturnTool_ = tools_.Current();
+        SwitchTool(ids::kToolFill);
     } else {
-        view->SwitchTool(fillReturnTool_);
-        settings_.currentTool = fillReturnTool_;
+        SwitchTool(fillReturnTool_);
     }
 }
 
@@ -276,7 +277,7 @@ void CMainFrame::CopyOrCut(bool cut)
     tools::CommandHost* map = ActiveMap();
     if (!map)
         return;
-    if (settings_.currentTool == ids::kToolObject)
+    if (tools_.Current() == ids::kToolObject)
         objectClipboard_.Clear();
     else
         tileClipboard_.Clear();
@@ -332,29 +333,27 @@ void CMainFrame::AddEditCommands()
         });
     }
     OnCommand(cmd::kEditPaste, [this] {
-        CEditorView* view = ActiveMapView();
         tools::CommandHost* map = ActiveMap();
-        if (!view || !map)
+        if (!map)
             return;
-        if (settings_.currentTool == ids::kToolObject) {
+        if (tools_.Current() == ids::kToolObject) {
             object_commands::PasteObjects(*map, objectClipboard_);
             return;
         }
         tile_commands::PasteTiles(*map, tileClipboard_);
         // Switching from the tile tool to itself would discard the float just pasted.
-        if (settings_.currentTool != ids::kToolTile)
-            view->SwitchTool(ids::kToolTile);
-        settings_.currentTool = ids::kToolTile;
+        if (tools_.Current() != ids::kToolTile)
+            SwitchTool(ids::kToolTile);
     });
     OnUpdateCommand(cmd::kEditPaste, [this](CommandUi& ui) {
-        const bool objects = settings_.currentTool == ids::kToolObject;
+        const bool objects = tools_.Current() == ids::kToolObject;
         ui.Enable(ActiveMapView() && (objects ? !objectClipboard_.IsEmpty() : !tileClipboard_.IsEmpty()));
     });
 
     OnCommand(ids::kFillSelection, [this] { ToggleFillTool(); });
     OnUpdateCommand(ids::kFillSelection, [this](CommandUi& ui) {
-        ui.Enable(ActiveMapView() && settings_.currentTool != ids::kToolObject);
-        ui.SetCheck(settings_.currentTool == ids::kToolFill ? 1 : 0);
+        ui.Enable(ActiveMapView() && tools_.Current() != ids::kToolObject);
+        ui.SetCheck(tools_.Current() == ids::kToolFill ? 1 : 0);
     });
 
     // The misaligned-vision commands work while the vision layer is shown.

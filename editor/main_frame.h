@@ -13,6 +13,7 @@
 #include "editor/map_view_host.h"
 #include "editor/model/object_finder.h"
 #include "editor/model/clipboards.h"
+#include "editor/tools/map_tools.h"
 #include "platform/ui/mdi_child_frame.h"
 #include "platform/ui/mdi_frame.h"
 
@@ -44,6 +45,7 @@ public:
 
     EditorSettings& Settings() override { return settings_; }
     const EditorSettings& Settings() const override { return settings_; }
+    editor::tools::MapTools& Tools() override { return tools_; }
     editor::model::SpriteCatalogue* Catalogue() const override { return catalogue_.get(); }
     editor::model::ObjectDefaults* Defaults() const override { return defaults_.get(); }
     RadarWnd* Radar() const override { return radar_; }
@@ -74,6 +76,8 @@ public:
     // A palette category button: the floor, physics and vision categories switch to the tile
     // tool with their layer shown; the object tool stays itself.
     void SelectTool(int tool) override;
+    // Makes another tool current; the active map's selection ends when the old tool held it.
+    void SwitchTool(int tool);
     // Each map view counts itself in (true) when shown and out (false) when it goes; the radar
     // window is shown with the first and hidden with the last.
     void ShowFloatingPalettes(bool show) override;
@@ -115,8 +119,11 @@ private:
     void OnOptions();
     void CopyOrCut(bool cut);
     void ToggleFillTool();
+    // Turns on the display switch of a palette category's layer and off the others'.
+    void ShowLayer(int tool);
 
     EditorSettings settings_;
+    editor::tools::MapTools tools_;
     QFile errorLog_;
     std::unique_ptr<editor::model::SpriteCatalogue> catalogue_;
     std::unique_ptr<editor::model::ObjectDefaults> defaults_;

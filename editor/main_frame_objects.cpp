@@ -156,8 +156,8 @@ void CMainFrame::AddObjectCommands()
             if (tools::CommandHost* map = ActiveMap())
                 run(*map);
         });
-        OnUpdateCommand(
-            id, [this](CommandUi& ui) { ui.Enable(ActiveMapView() && settings_.currentTool == ids::kToolObject); });
+        OnUpdateCommand(id,
+                        [this](CommandUi& ui) { ui.Enable(ActiveMapView() && tools_.Current() == ids::kToolObject); });
     }
     for (auto [id, run] : {std::pair{ids::kNextObjectLayer, &object_commands::NextObjectLayer},
                            std::pair{ids::kPreviousObjectLayer, &object_commands::PreviousObjectLayer}}) {

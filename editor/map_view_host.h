@@ -1,7 +1,7 @@
 #pragma once
-// What a map view asks of the program's main window: the settings, the shared windows (palette,
-// radar, Object Characteristics), the sprite catalogue and defaults, and the current values the
-// palette shows.
+// What a map view asks of the program's main window: the settings, the map tools with the current
+// tool, the shared windows (palette, radar, Object Characteristics), the sprite catalogue and
+// defaults, and the current values the palette shows.
 #include <QPoint>
 #include <memory>
 #include <optional>
@@ -15,6 +15,10 @@ class ObjectDefaults;
 class SpriteCatalogue;
 } // namespace editor::model
 
+namespace editor::tools {
+class MapTools;
+}
+
 namespace editor {
 
 class CFSPaletteWnd;
@@ -25,6 +29,8 @@ class MapViewHost : public PaletteHost {
 public:
     virtual EditorSettings& Settings() = 0;
     virtual const EditorSettings& Settings() const = 0;
+    // The tools every map shares; the frame alone makes another tool current.
+    virtual editor::tools::MapTools& Tools() = 0;
     virtual editor::model::SpriteCatalogue* Catalogue() const = 0;
     virtual editor::model::ObjectDefaults* Defaults() const = 0;
     virtual RadarWnd* Radar() const = 0;

@@ -210,8 +210,10 @@ TEST_F(FrameDialogsTest, SetTerrainPhysicsGivesTheCurrentFloorsTilesTheFlag)
     map->Tile(2, 1).SetPhysics(1);
     map->Tile(3, 1).SetFloor(4);
     Session()->SetCurrentFloor(3);
+    EXPECT_TRUE(Enabled(ids::kSetTerrainPhysics)) << "the palette starts on the floors";
+    Frame()->SelectTool(ids::kToolPhysics);
     EXPECT_FALSE(Enabled(ids::kSetTerrainPhysics)) << "only while the floors are shown";
-    Frame()->Settings().tileFloorDisplay = true;
+    Frame()->SelectTool(ids::kToolFloor);
     EXPECT_TRUE(Enabled(ids::kSetTerrainPhysics));
 
     // Flag 5 picked, then the dialog closed with the button.

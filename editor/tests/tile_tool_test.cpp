@@ -37,7 +37,7 @@ protected:
     {
         EditorTest::SetUp();
         StartWithNewMap();
-        Frame()->Settings().currentTool = ids::kToolTile;
+        Frame()->Tools().Switch(nullptr, ids::kToolTile);
     }
 
     static void Mouse(CEditorView* view, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at,
@@ -172,7 +172,7 @@ TEST_F(TileToolTest, OtherButtonsPaintEraseFloodAndPick)
     Mouse(View(), QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, At(5, 6));
     EXPECT_EQ(Session()->CurrentPhysics(), 7);
     EXPECT_EQ(Session()->CurrentFloor(), 4);
-    Frame()->Settings().currentTool = ids::kToolObject;
+    Frame()->Tools().Switch(nullptr, ids::kToolObject);
     Frame()->Settings().tilePhysicsDisplay = false;
     Mouse(View(), QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, At(5, 6));
     EXPECT_EQ(Session()->CurrentFloor(), 4) << "not with the object tool";
@@ -208,7 +208,7 @@ TEST_F(TileToolTest, DeleteSelectionDiscardsFloatingTilesAndForgetsASelection)
 TEST_F(TileToolTest, FillToolAsksAbove200Tiles)
 {
     ASSERT_TRUE(Frame()->SendCommand(ids::kFillSelection));
-    EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolFill);
+    EXPECT_EQ(Frame()->Tools().Current(), ids::kToolFill);
     Session()->SetCurrentFloor(2);
     services.messages.Expect(
         QStringLiteral("This fill operation will fill over 200 tiles are you sure you want to do this?"),
@@ -226,7 +226,7 @@ TEST_F(TileToolTest, FillToolAsksAbove200Tiles)
     ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditUndo));
     EXPECT_EQ(Tile(14, 9).Floor(), 1);
     ASSERT_TRUE(Frame()->SendCommand(ids::kFillSelection));
-    EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolTile);
+    EXPECT_EQ(Frame()->Tools().Current(), ids::kToolTile);
 }
 
 TEST_F(TileToolTest, KeysMoveTheFloatOrScroll)
@@ -313,7 +313,7 @@ TEST_F(TileToolTest, ClipboardAcrossTwoMapsWithAFloatPending)
     app->OnFileNew();
     CEditorView* second = View();
     ASSERT_NE(second, first);
-    Frame()->Settings().currentTool = ids::kToolTile;
+    Frame()->Tools().Switch(nullptr, ids::kToolTile);
     second->Map()->Tile(1, 1).SetFloor(22);
     Drag(second, At(1, 1), At(2, 2));
     ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditCut));

@@ -76,7 +76,7 @@ MapTool* MapTools::KeyHolder(const MapSession& session)
     return session.Objects().Empty() ? nullptr : &objects_;
 }
 
-bool MapTools::Switch(MapSession& session, int newTool)
+bool MapTools::Switch(MapSession* session, int newTool)
 {
     const int oldTool = Current();
     const bool leavesObjects = oldTool == kToolObject && newTool != kToolObject;
@@ -85,13 +85,12 @@ bool MapTools::Switch(MapSession& session, int newTool)
         tiles_.Reset();
         objects_.Reset();
     }
-    if (leavesObjects)
-        session.Finder().Free();
-    if (oldTool == kToolVision && newTool != kToolVision)
-        session.ClearMisalignedList();
-    if (current_)
-        *current_ = newTool;
-    return ends;
+    if (session && leavesObjects)
+        session->Finder().Free();
+    if (session && oldTool == kToolVision && newTool != kToolVision)
+        session->ClearMisalignedList();
+    current_ = newTool;
+    return ends && session;
 }
 
 bool MapTools::ObjectToolCurrent() const
@@ -101,7 +100,7 @@ bool MapTools::ObjectToolCurrent() const
 
 bool MapTools::SwitchToObjects(MapSession& session)
 {
-    return !ObjectToolCurrent() && Switch(session, kToolObject);
+    return !ObjectToolCurrent() && Switch(&session, kToolObject);
 }
 
 } // namespace editor::tools

@@ -1,7 +1,7 @@
 #pragma once
-// The tools of one map view and which of them the mouse goes to: the current tool takes the
+// The map tools of the program and which of them the mouse goes to: the current tool takes the
 // left button, the tile tool's quick edits or the object tool the other buttons, a running drag
-// the moves and the release. The current tool is the program's setting, one for every map.
+// the moves and the release. The current tool is one for every map and is changed only here.
 #include "editor/tools/fill_tool.h"
 #include "editor/tools/object_tool.h"
 #include "editor/tools/quick_edit_tool.h"
@@ -15,8 +15,8 @@ namespace editor::tools {
 
 class MapTools {
 public:
-    // The program's current tool; until it is bound no tool is current.
-    void Bind(int* current) { current_ = current; }
+    // The current tool's id; 0 before the program chose one.
+    int Current() const { return current_; }
 
     enum class Event { kMove, kPress, kRelease, kDoubleClick };
     // A mouse event on the map handed to the tool it belongs to.
@@ -28,8 +28,9 @@ public:
     // What Shift and an arrow move: floating tiles, else selected objects; null for neither.
     MapTool* KeyHolder(const editor::model::MapSession& session);
 
-    // Another tool becomes current. True when the selection must end first (it is put back).
-    bool Switch(editor::model::MapSession& session, int newTool);
+    // Another tool becomes current. True when the selection of the session (null: no map is
+    // active) must end (it is put back).
+    bool Switch(editor::model::MapSession* session, int newTool);
     bool ObjectToolCurrent() const;
     // Makes the object tool current and starts dragging the selected objects (a sprite dragged
     // in from the palette); true when the tool changed and the selection must end first.
@@ -39,10 +40,9 @@ public:
     void ResetTiles() { tiles_.Reset(); }
 
 private:
-    int Current() const { return current_ ? *current_ : 0; }
     MapTool* LeftButton();
 
-    int* current_ = nullptr;
+    int current_ = 0;
     TileTool tiles_;
     FillTool fill_;
     ObjectTool objects_;

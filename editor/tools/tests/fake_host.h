@@ -17,7 +17,7 @@ class FakeHost : public editor::tools::CommandHost {
 public:
     explicit FakeHost(std::unique_ptr<editor::model::MapSession> session) : session_(std::move(session))
     {
-        tools.Bind(&currentTool);
+        tools.Switch(nullptr, editor::tools::kToolTile);
     }
 
     editor::model::MapSession& Session() override { return *session_; }
@@ -89,7 +89,6 @@ public:
     bool dialog = false;
     int groupDialog = 0;
     int picked = -1;
-    int currentTool = editor::tools::kToolTile;
     editor::tools::MapTools tools;
     // 40 x 30 tiles from the map's corner.
     editor::model::TileRect visible{0, 0, 40, 30};
