@@ -207,7 +207,7 @@ TEST_F(EditorProgramTest, TheFirstStartWorksWithThePaneThePaletteShows)
         ASSERT_TRUE(Session()->HasTileSelection());
         Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, QPoint(3 * 16 + 4, 3 * 16 + 4));
         Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, QPoint(3 * 16 + 4, 3 * 16 + 4));
-        for (const auto [dx, dy] : {std::pair{2, 2}, std::pair{5, 4}})
+        for (const auto& [dx, dy] : {std::pair{2, 2}, std::pair{5, 4}})
             EXPECT_EQ(Session()->Map().Tile(column + dx, row + dy).Floor(), 1) << dx;
         EXPECT_EQ(Session()->Map().Tile(column + 6, row + 2).Floor(), 0);
         EXPECT_TRUE(Doc()->IsModified());
