@@ -43,7 +43,7 @@ class ObjectFloatWnd;
 class CEditorView : public platform::View, private editor::tools::CommandHost {
     Q_OBJECT
 public:
-    // The frame hands every map view itself as the host of the windows they share.
+    // The frame hands every map view itself: the settings, the tools and the windows they share.
     explicit CEditorView(MapViewHost& frame);
     ~CEditorView() override;
 
@@ -81,7 +81,7 @@ public:
     // The object tool: the objects lifted off the map and the commands on them.
     editor::model::ObjectSelection* Objects() const;
     ObjectFloatWnd* ObjectFloat() const { return objectFloat_; }
-    // What the tools and the commands ask of the view, and the view's tools.
+    // What the tools and the commands ask of the view, and the program's tools (the frame's).
     editor::tools::CommandHost& Host() { return *this; }
     editor::tools::MapTools& Tools() override;
     int SelectedCount() const;
