@@ -76,8 +76,6 @@ public:
     // A palette category button: the floor, physics and vision categories switch to the tile
     // tool with their layer shown; the object tool stays itself.
     void SelectTool(int tool) override;
-    // Makes another tool current; the active map's selection ends when the old tool held it.
-    void SwitchTool(int tool);
     // Each map view counts itself in (true) when shown and out (false) when it goes; the radar
     // window is shown with the first and hidden with the last.
     void ShowFloatingPalettes(bool show) override;
@@ -118,6 +116,8 @@ private:
     void OnGridOptions();
     void OnOptions();
     void CopyOrCut(bool cut);
+    // Makes another tool current; the active map's selection ends when the old tool held it.
+    void SwitchTool(int tool);
     void ToggleFillTool();
     // Turns on the display switch of a palette category's layer and off the others'.
     void ShowLayer(int tool);
