@@ -72,8 +72,10 @@ format:
 check-format: deps
 	@bash tools/check_format.sh
 
-# Every quoted include against the modules' declared dependencies (no build needed).
+# Every quoted include against the modules' declared dependencies, and no include cycle between
+# the units of one module; the check's own self-test first (no build needed).
 check-layers: deps
+	@python3 tools/check_layers.py --self-test
 	@python3 tools/check_layers.py
 
 clean:

@@ -33,14 +33,16 @@ bool CEditorApp::InitInstance()
     InstallLibraryMessages(this);
     SetRegistryKey(QStringLiteral("Quillmarsh"));
     LoadStdProfileSettings(6);
-    AddDocTemplate(platform::MakeMultiDocTemplate<CEditorDoc, CChildFrame, CEditorView>(ids::kMapResource));
-
     auto* frame = new CMainFrame;
     frame->SetApplication(this);
     if (!frame->LoadFrame(ids::kNoMapResource)) {
         delete frame;
         return false;
     }
+    // Every map view is handed the frame that shares its windows with them.
+    AddDocTemplate(std::make_unique<platform::MultiDocTemplate>(
+        ids::kMapResource, [] { return std::make_unique<CEditorDoc>(); }, [] { return new CChildFrame; },
+        [frame] { return new CEditorView(*frame); }));
     SetMainWindow(frame);
     frame->DragAcceptFiles(true);
     EnableShellOpen();

@@ -35,15 +35,15 @@ bool CEditorDoc::OnNewDocument()
 {
     if (!Document::OnNewDocument())
         return false;
-    ReadMap(QString());
+    ReadMap(QString(), nullptr);
     return true;
 }
 
-void CEditorDoc::ReadMap(const QString& path)
+void CEditorDoc::ReadMap(const QString& path, const MapFileContents* file)
 {
     const MapSetup setup = Setup() ? Setup()() : MapSetup();
     auto map = std::make_unique<MapData>(path.isEmpty() ? std::string() : platform::ToFilePath(path).string(),
-                                         setup.catalogue);
+                                         setup.catalogue, file);
     map->SetGridOptions(setup.gridWidth, setup.gridHeight, setup.gridStartColumn, setup.gridStartRow);
     session_ = std::make_unique<MapSession>(std::move(map), std::make_unique<CatalogueShapes>(setup.catalogue));
     if (setup.outOfMemory)
@@ -66,7 +66,7 @@ bool CEditorDoc::OnOpenDocument(const QString& path)
     if (!MapData::ParseMapFile(platform::ToFilePath(path).string(), file, present))
         return false;
     DeleteContents();
-    ReadMap(path);
+    ReadMap(path, present ? &file : nullptr);
     SetModifiedFlag(false);
     return true;
 }

@@ -11,6 +11,7 @@ class QWidget;
 
 namespace editor::model {
 class MapData;
+struct MapFileContents;
 class MapSession;
 class SpriteCatalogue;
 } // namespace editor::model
@@ -57,9 +58,9 @@ public:
     void Reset(bool markModified);
 
 private:
-    // Reads the map at `path` (empty: a new map) into a new session; a map holding objects its
-    // sprites cannot draw asks whether to remove them.
-    void ReadMap(const QString& path);
+    // Makes the map of `path` (empty: a new map) from its parsed file (null: none was there) in a
+    // new session; a map holding objects its sprites cannot draw asks whether to remove them.
+    void ReadMap(const QString& path, const editor::model::MapFileContents* file);
 
     std::unique_ptr<editor::model::MapSession> session_;
 };

@@ -148,11 +148,11 @@ inline constexpr int kCommandIds[] = {kFillSelection,
 static_assert(platform::IdsDistinct(kCommandIds));
 
 // Tools.
-inline constexpr int kToolFloor = 5000;
-inline constexpr int kToolObject = 5002;
-inline constexpr int kToolPhysics = 5003;
-inline constexpr int kToolVision = 5004;
-inline constexpr int kToolTile = 6000;
-inline constexpr int kToolFill = 32300;
+inline constexpr int kToolFloor = editor::tools::kToolFloor;
+inline constexpr int kToolObject = editor::tools::kToolObject;
+inline constexpr int kToolPhysics = editor::tools::kToolPhysics;
+inline constexpr int kToolVision = editor::tools::kToolVision;
+inline constexpr int kToolTile = editor::tools::kToolTile;
+inline constexpr int kToolFill = editor::tools::kToolFill;
 
 } // namespace editor::ids

@@ -91,7 +91,12 @@ int EditorSettings::StartingTool() const
         return ids::kToolVision;
     if (tileFloorDisplay)
         return ids::kToolFloor;
-    return currentTool;
+    // Any other tool (the tile tool without a layer shown, an id of no category) opens on the
+    // floors, whose tool is the tile tool.
+    for (const int pane : {ids::kToolObject, ids::kToolPhysics, ids::kToolVision})
+        if (currentTool == pane)
+            return pane;
+    return ids::kToolFloor;
 }
 
 bool EditorSettings::Write(platform::Application& app) const

@@ -44,7 +44,8 @@ struct EditorSettings {
     void Read(const platform::Application& app);
     // A tool id outside 5000 to 6000 becomes 5000.
     void CheckTool();
-    // The palette's first category: that of the layer shown, otherwise the current tool.
+    // The palette's first category: that of the layer shown, otherwise the current tool's,
+    // otherwise the floors.
     int StartingTool() const;
     // Writes every key; the fill tool is stored as the floor category.
     bool Write(platform::Application& app) const;

@@ -21,12 +21,14 @@ using namespace editor::model;
 
 namespace editor {
 
-CEditorView::CEditorView()
-    : screen_(new platform::DisplayWidget(this))
+CEditorView::CEditorView(MapViewHost& frame)
+    : frame_(frame)
+    , frameAlive_(frame.Lifetime())
+    , screen_(new platform::DisplayWidget(this))
     , presenter_(screen_)
-    , objectWindow_({this, [this] { return CurrentSession(); }, [this] { RepaintObjectFloat(); },
+    , objectWindow_({this, &frame, [this] { return CurrentSession(); }, [this] { RepaintObjectFloat(); },
                      [this] { return mapToGlobal(ClientRect().topRight()); }})
-    , palettes_(*this, *screen_, geometry_)
+    , palettes_(frame, *this, *screen_, geometry_)
 {
     screen_->setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -36,11 +38,11 @@ CEditorView::CEditorView()
 
 CEditorView::~CEditorView()
 {
-    if (ViewHost()) {
-        palettes_.Release();
-        // The window would show an object of a map no longer open.
-        objectWindow_.Release();
-    }
+    if (frameAlive_.expired())
+        return;
+    palettes_.Release();
+    // The window would show an object of a map no longer open.
+    objectWindow_.Release();
 }
 
 CEditorDoc* CEditorView::GetDocument() const
@@ -62,7 +64,6 @@ MapData* CEditorView::Map() const
 
 void CEditorView::OnInitialUpdate()
 {
-    MapViewHost* frame = ViewHost();
     MapSession* current = CurrentSession();
     if (!current)
         return;
@@ -73,8 +74,6 @@ void CEditorView::OnInitialUpdate()
     display_ = std::make_unique<WindowDisplay>(&presenter_, false, true, true, false, nullptr);
     MapData& mapData = session.Map();
     renderer_ = std::make_unique<MapRenderer>(mapData, display_.get(), platform::ToFilePath(QDir::currentPath()));
-    if (frame)
-        tools_.Bind(&frame->Settings().currentTool);
     if (!objectFloat_)
         objectFloat_ = new ObjectFloatWnd(screen_);
     objectFloat_->SetSource(&session.Objects().Nodes(), &mapData, renderer_.get());
@@ -135,9 +134,7 @@ void CEditorView::RepaintAll()
     MapData* map = Map();
     if (!map || !renderer_ || geometry_.columns.first < 0 || geometry_.rows.first < 0)
         return;
-    const MapViewHost* frame = ViewHost();
-    const EditorSettings defaults;
-    const EditorSettings& s = frame ? frame->Settings() : defaults;
+    const EditorSettings& s = frame_.Settings();
     // A frame that moved or went is drawn over: its pixels are drawn again from the map.
     const Rect framed = CurrentSession()->Framed();
     if (!(framed == framed_) && !framed_.IsEmpty())
@@ -187,13 +184,8 @@ void CEditorView::HideTileFloat()
 
 void CEditorView::DrawTileFloat()
 {
-    const MapViewHost* frame = ViewHost();
-    FloatLayers layers;
-    if (frame) {
-        const EditorSettings& s = frame->Settings();
-        layers = {s.tilePhysicsDisplay, s.tileVisionDisplay, s.objectFrameDisplay, s.gridDisplay};
-    }
-    tileFloat_->Draw(floatArea_, layers);
+    const EditorSettings& s = frame_.Settings();
+    tileFloat_->Draw(floatArea_, {s.tilePhysicsDisplay, s.tileVisionDisplay, s.objectFrameDisplay, s.gridDisplay});
 }
 
 void CEditorView::FollowScroll()

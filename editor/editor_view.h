@@ -11,9 +11,9 @@
 
 #include "editor/model/map_session.h"
 #include "editor/model/map_tile.h"
-#include "editor/map_tools.h"
 #include "editor/object_window_link.h"
-#include "editor/tools/tool_host.h"
+#include "editor/tools/command_host.h"
+#include "editor/tools/map_tools.h"
 
 #include "editor/view_palettes.h"
 #include "editor/view_geometry.h"
@@ -36,13 +36,15 @@ class DisplayWidget;
 namespace editor {
 
 class CEditorDoc;
+class MapViewHost;
 class TileFloatWnd;
 class ObjectFloatWnd;
 
-class CEditorView : public platform::View, private editor::tools::ToolHost {
+class CEditorView : public platform::View, private editor::tools::CommandHost {
     Q_OBJECT
 public:
-    CEditorView();
+    // The frame hands every map view itself: the settings, the tools and the windows they share.
+    explicit CEditorView(MapViewHost& frame);
     ~CEditorView() override;
 
     CEditorDoc* GetDocument() const;
@@ -68,33 +70,26 @@ public:
     // The palette and radar windows as this view uses them.
     ViewPalettes& Palettes() { return palettes_; }
 
-    // Ends the selection the way `how` says and shows the outcome: every command, click and
-    // tool change that ends a selection comes here.
+    // Ends the selection the way `how` says and shows the outcome.
     void Settle(editor::model::MapSession::End how);
 
-    // The tile tools. Selections are in map pixels, kept one pixel larger on every side.
-    // A tile band is dragged, or a selection exists that does not float.
-    // Makes another tool current; a selection the old tool held ends.
-    void SwitchTool(int newTool);
     // Ends the selection: floating tiles are discarded, a tile selection forgotten, selected
     // objects put back (`place`) or deleted.
     void ClearSelection(bool place);
-    // Shows what a command changed on the map, with a warning when its undo step is lost.
-    void Applied(const editor::model::TileEdit& edit);
     QString SelectionText() const;
 
     // The object tool: the objects lifted off the map and the commands on them.
     editor::model::ObjectSelection* Objects() const;
     ObjectFloatWnd* ObjectFloat() const { return objectFloat_; }
-    // What the tools and the commands ask of the view, and the view's tools.
-    editor::tools::ToolHost& Host() { return *this; }
-    MapTools& Tools() { return tools_; }
+    // What the tools and the commands ask of the view, and the program's tools (the frame's).
+    editor::tools::CommandHost& Host() { return *this; }
+    editor::tools::MapTools& Tools() override;
     int SelectedCount() const;
     // View/Object Settings Dialog: with one object selected the window shows it, or goes.
     void ShowObjectSettings(bool show);
     // Scrolls so that the tile is in the middle of the view.
-    void CentreOnTile(int column, int row);
-    void RepaintObjectFloat();
+    void CentreOnTile(int column, int row) override;
+    void RepaintObjectFloat() override;
 
     QString CursorTileText() const;
     QString VisibleRangeText() const { return geometry_.VisibleRangeText(); }
@@ -130,7 +125,7 @@ private:
     void Refresh() override;
     // An "Editor" message box with the exclamation icon and OK.
     void Warn(const char* text) override;
-    bool Ask(const char* text, bool exclamation) override;
+    bool Ask(const char* text, Icon icon) override;
     void Wait(bool on) override;
     void Capture(bool on) override;
     void Autoscroll(int x, int y, bool band) override;
@@ -152,6 +147,12 @@ private:
     // With several objects selected, a middle click on one of them edits them all at once.
     void OpenGroupDialog(bool shift, int x, int y) override;
     void ValuePicked(editor::model::TileLayer layer, uint16_t value) override;
+    // What the commands ask of the view besides.
+    editor::model::TileRect VisibleTiles() const override;
+    bool HidePalettesOnDrag() const override;
+    editor::model::ObjectDefaults* Defaults() const override;
+    std::optional<editor::model::ObjectFinder::Choice> ChosenSprite() const override;
+    void Inform(const char* text) override;
 
     // A mouse event on the map handed to the tools.
     void OnMouse(QEvent::Type type, const QMouseEvent& event);
@@ -165,6 +166,8 @@ private:
     // Floating content stays over the same map place when the view scrolls.
     void FollowScroll();
 
+    MapViewHost& frame_;
+    std::weak_ptr<void> frameAlive_;
     platform::DisplayWidget* screen_;
     editorui::display::WidgetPresenter presenter_;
     std::unique_ptr<library::WindowDisplay> display_;
@@ -183,7 +186,6 @@ private:
     bool followScroll_ = true;
     int presents_ = 0;
     ObjectFloatWnd* objectFloat_ = nullptr;
-    MapTools tools_;
     ObjectWindowLink objectWindow_;
     ViewPalettes palettes_;
 };

@@ -30,11 +30,8 @@ void CEditorView::RepaintObjectFloat()
     const ObjectSelection* objects = Objects();
     if (!objectFloat_ || !objects || objects->Empty())
         return;
-    const MapViewHost* frame = ViewHost();
-    FloatLayers layers;
-    if (frame)
-        layers = {false, false, frame->Settings().objectFrameDisplay, frame->Settings().gridDisplay};
-    objectFloat_->Draw(objects->Bounds(), layers);
+    const EditorSettings& s = frame_.Settings();
+    objectFloat_->Draw(objects->Bounds(), {false, false, s.objectFrameDisplay, s.gridDisplay});
 }
 
 void CEditorView::ShowObjectSettings(bool show)

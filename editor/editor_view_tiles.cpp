@@ -10,6 +10,7 @@
 #include "editor/model/tile_editor.h"
 #include "editor/object_float_wnd.h"
 #include "editor/tile_float_wnd.h"
+#include "editor/tools/object_commands.h"
 #include "platform/ui/display_widget.h"
 
 using namespace library;
@@ -45,24 +46,10 @@ void CEditorView::Refresh()
     RepaintAll();
 }
 
-void CEditorView::Applied(const TileEdit& edit)
-{
-    Refresh();
-    if (edit.modified && !edit.stored)
-        Warn("Out of memory!\nThis operation can not be undone");
-}
-
 void CEditorView::Settle(MapSession::End how)
 {
-    MapSession* session = CurrentSession();
-    if (!session)
-        return;
-    if (how == MapSession::End::kDelete)
-        tools_.ResetTiles();
-    const TileEdit edit = session->Settle(how, EditedLayer());
-    Refresh();
-    if (edit.modified && !edit.stored)
-        Warn("Out of memory!\nThis operation can not be undone.");
+    if (CurrentSession())
+        object_commands::Settle(*this, how);
 }
 
 void CEditorView::ShowFloat()
@@ -115,7 +102,7 @@ void CEditorView::MoveFloatWithKey(int dx, int dy)
     if (!session)
         return;
     // Floating tiles or selected objects move; without either the view scrolls.
-    MapTool* holder = tools_.KeyHolder(*session);
+    MapTool* holder = Tools().KeyHolder(*session);
     if (!holder) {
         scroll();
         return;
@@ -134,17 +121,10 @@ void CEditorView::MoveFloatWithKey(int dx, int dy)
     RepaintAll();
 }
 
-void CEditorView::SwitchTool(int newTool)
-{
-    MapSession* session = CurrentSession();
-    if (session && tools_.Switch(*session, newTool))
-        Settle(MapSession::End::kPlace);
-}
-
 void CEditorView::ClearSelection(bool place)
 {
-    tools_.ResetTiles();
-    Settle(place ? MapSession::End::kPlace : MapSession::End::kDelete);
+    if (CurrentSession())
+        object_commands::ClearSelection(*this, place);
 }
 
 QString CEditorView::SelectionText() const

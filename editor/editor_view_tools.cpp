@@ -7,6 +7,7 @@
 #include "editor/editor_doc.h"
 #include "editor/editor_view.h"
 #include "editor/map_view_host.h"
+#include "editor/model/map_data.h"
 #include "editor/tile_float_wnd.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/display_widget.h"
@@ -21,6 +22,53 @@ using namespace editor::model;
 using namespace editor::tools;
 
 namespace editor {
+
+namespace {
+
+// The buttons, the place in client pixels and the modifier keys of a mouse event on the map.
+ToolMouse ToolEvent(const QMouseEvent& event)
+{
+    ToolMouse mouse;
+    mouse.button = event.button() == Qt::RightButton ? ToolMouse::kRight
+        : event.button() == Qt::MiddleButton         ? ToolMouse::kMiddle
+                                                     : ToolMouse::kLeft;
+    const QPoint at = event.position().toPoint();
+    mouse.x = at.x();
+    mouse.y = at.y();
+    mouse.left = event.buttons() & Qt::LeftButton;
+    mouse.right = event.buttons() & Qt::RightButton;
+    mouse.middle = event.buttons() & Qt::MiddleButton;
+    mouse.shift = event.modifiers() & Qt::ShiftModifier;
+    mouse.control = event.modifiers() & Qt::ControlModifier;
+    return mouse;
+}
+
+MapTools::Event ToolEventKind(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress: return MapTools::Event::kPress;
+    case QEvent::MouseButtonRelease: return MapTools::Event::kRelease;
+    case QEvent::MouseButtonDblClick: return MapTools::Event::kDoubleClick;
+    default: return MapTools::Event::kMove;
+    }
+}
+
+platform::MessageIcon MessageIconOf(ToolHost::Icon icon)
+{
+    switch (icon) {
+    case ToolHost::Icon::kQuestion: return platform::MessageIcon::kQuestion;
+    case ToolHost::Icon::kExclamation: return platform::MessageIcon::kExclamation;
+    case ToolHost::Icon::kNone: break;
+    }
+    return platform::MessageIcon::kNone;
+}
+
+} // namespace
+
+MapTools& CEditorView::Tools()
+{
+    return frame_.Tools();
+}
 
 MapSession& CEditorView::Session()
 {
@@ -54,18 +102,16 @@ Rect CEditorView::MapToClient(const Rect& map) const
 
 TileLayer CEditorView::EditedLayer() const
 {
-    const MapViewHost* frame = ViewHost();
-    if (frame && frame->Settings().tilePhysicsDisplay)
+    if (frame_.Settings().tilePhysicsDisplay)
         return TileLayer::kPhysics;
-    if (frame && frame->Settings().tileVisionDisplay)
+    if (frame_.Settings().tileVisionDisplay)
         return TileLayer::kVision;
     return TileLayer::kFloor;
 }
 
 bool CEditorView::SnapToGrid() const
 {
-    const MapViewHost* frame = ViewHost();
-    return frame && frame->Settings().snapToGrid;
+    return frame_.Settings().snapToGrid;
 }
 
 void CEditorView::Warn(const char* text)
@@ -74,11 +120,36 @@ void CEditorView::Warn(const char* text)
                           platform::MessageIcon::kExclamation);
 }
 
-bool CEditorView::Ask(const char* text, bool exclamation)
+bool CEditorView::Ask(const char* text, Icon icon)
 {
-    return platform::ShowMessage(
-               this, QString::fromLatin1(text), QStringLiteral("Editor"), platform::MessageButtons::kYesNo,
-               exclamation ? platform::MessageIcon::kExclamation : platform::MessageIcon::kNone) == platform::kIdYes;
+    return platform::ShowMessage(this, QString::fromLatin1(text), QStringLiteral("Editor"),
+                                 platform::MessageButtons::kYesNo, MessageIconOf(icon)) == platform::kIdYes;
+}
+
+void CEditorView::Inform(const char* text)
+{
+    platform::ShowMessage(this, QString::fromLatin1(text), QStringLiteral("Editor"), platform::MessageButtons::kOk,
+                          platform::MessageIcon::kInformation);
+}
+
+TileRect CEditorView::VisibleTiles() const
+{
+    return {geometry_.columns.first, geometry_.rows.first, geometry_.columns.end, geometry_.rows.end};
+}
+
+bool CEditorView::HidePalettesOnDrag() const
+{
+    return frame_.Settings().hidePalettesOnDrag;
+}
+
+ObjectDefaults* CEditorView::Defaults() const
+{
+    return frame_.Defaults();
+}
+
+std::optional<ObjectFinder::Choice> CEditorView::ChosenSprite() const
+{
+    return frame_.ChosenSprite();
 }
 
 void CEditorView::Wait(bool on)
@@ -133,19 +204,16 @@ void CEditorView::FloatMoved()
 
 void CEditorView::ValuePicked(TileLayer layer, uint16_t value)
 {
-    MapViewHost* frame = ViewHost();
-    if (!frame)
-        return;
     switch (layer) {
-    case TileLayer::kPhysics: frame->SetCurrentPhysics(value, false); break;
-    case TileLayer::kVision: frame->SetCurrentVision(value, false); break;
-    case TileLayer::kFloor: frame->SetCurrentFloor(value, false); break;
+    case TileLayer::kPhysics: frame_.SetCurrentPhysics(value, false); break;
+    case TileLayer::kVision: frame_.SetCurrentVision(value, false); break;
+    case TileLayer::kFloor: frame_.SetCurrentFloor(value, false); break;
     }
 }
 
 int CEditorView::CursorAt(QPoint client) const
 {
-    return CurrentSession() ? tools_.Cursor(*this, client.x(), client.y()) : 0;
+    return CurrentSession() ? frame_.Tools().Cursor(*this, client.x(), client.y()) : 0;
 }
 
 bool CEditorView::eventFilter(QObject* watched, QEvent* event)
@@ -177,7 +245,7 @@ void CEditorView::OnMouse(QEvent::Type type, const QMouseEvent& event)
         const int cursor = CursorAt(point);
         screen_->setCursor(cursor ? platform::Resources::Cursor(cursor) : QCursor());
     }
-    tools_.Mouse(*this, type, mouse);
+    Tools().Mouse(*this, ToolEventKind(type), mouse);
     // A capture never outlives the buttons.
     if (type == QEvent::MouseButtonRelease && event.buttons() == Qt::NoButton &&
         platform::MouseCapture::Owner() == screen_)
@@ -187,7 +255,7 @@ void CEditorView::OnMouse(QEvent::Type type, const QMouseEvent& event)
 void CEditorView::OnTimer(int id)
 {
     using platform::ScrollCode;
-    MapTool* tool = tools_.Dragging();
+    MapTool* tool = Tools().Dragging();
     if (!CurrentSession() || !tool)
         return;
     const QRect client = ClientRect();

@@ -1,6 +1,6 @@
 #include "editor/main_frame.h"
 #include "editor/model/map_session.h"
-#include "editor/tile_commands.h"
+#include "editor/tools/tile_commands.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -16,7 +16,7 @@
 #include "editor/model/map_data.h"
 #include "editor/model/object_defaults.h"
 #include "editor/model/sprite_catalogue.h"
-#include "editor/object_commands.h"
+#include "editor/tools/object_commands.h"
 #include "editor/object_dialog.h"
 #include "editor/radar_wnd.h"
 #include "platform/core/path_resolver.h"
@@ -49,18 +49,19 @@ constexpr int kAlignButtons[] = {ids::kAlignLeft,   ids::kAlignRight, ids::kAlig
                                  ids::kAlignCenters};
 constexpr int kIndicators[] = {0, ids::kPaneCursorTile, ids::kPaneVisibleRange, ids::kPaneSelection, ids::kPaneTerrain};
 
+// The tool a palette category makes current: the layers' is the tile tool.
+int ToolOfPane(int pane)
+{
+    const bool layer = pane == ids::kToolPhysics || pane == ids::kToolVision || pane == ids::kToolFloor;
+    return layer ? ids::kToolTile : pane;
+}
+
 std::filesystem::path DefaultsFolder()
 {
     return platform::ToFilePath(QDir::currentPath()) / "defaults";
 }
 
 } // namespace
-
-CMainFrame* MainFrame()
-{
-    platform::Application* app = platform::Application::Instance();
-    return app ? qobject_cast<CMainFrame*>(app->MainWindow()) : nullptr;
-}
 
 CMainFrame::CMainFrame()
 {
@@ -69,6 +70,8 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame()
 {
+    // Map views that go after this have nothing left to let go of.
+    EndLifetime();
     CEditorDoc::SetMapSetup(nullptr);
     // The defaults and settings are kept also when the window never went through its close.
     CleanUp();
@@ -84,6 +87,12 @@ std::optional<QPoint> CMainFrame::MapAreaCorner() const
     if (!MdiArea())
         return std::nullopt;
     return MdiArea()->mapToGlobal(QPoint(0, 0));
+}
+
+tools::CommandHost* CMainFrame::ActiveMap() const
+{
+    CEditorView* view = ActiveMapView();
+    return view && view->CurrentSession() ? &view->Host() : nullptr;
 }
 
 MapSession* CMainFrame::ActiveSession() const
@@ -112,6 +121,11 @@ bool CMainFrame::OnCreate(const platform::CreateContext* context)
     if (!MdiFrame::OnCreate(context))
         return false;
     settings_.CheckTool();
+    // The palette opens on the pane of the layer shown, else of the stored tool: that layer is
+    // shown and the pane's tool is current from the start.
+    const int pane = settings_.StartingTool();
+    ShowLayer(pane);
+    tools_.Switch(nullptr, ToolOfPane(pane));
 
     radar_ = new RadarWnd(this);
     const int* r = settings_.radarRect;
@@ -175,6 +189,7 @@ void CMainFrame::CleanUp()
         cleanedUp_ = true;
         errorLog_.close();
         SaveObjectDefaults();
+        settings_.currentTool = tools_.Current();
         if (platform::Application* app = App() ? App() : platform::Application::Instance())
             settings_.Write(*app);
     }
@@ -221,78 +236,66 @@ void CMainFrame::ShowFloatingPalettes(bool show)
     }
 }
 
+void CMainFrame::ShowLayer(int tool)
+{
+    settings_.tilePhysicsDisplay = tool == ids::kToolPhysics;
+    settings_.tileVisionDisplay = tool == ids::kToolVision;
+    settings_.tileFloorDisplay = tool == ids::kToolFloor;
+}
+
 void CMainFrame::SelectTool(int tool)
 {
     CEditorView* view = ActiveMapView();
     if (!view)
         return;
-    if (tool != ids::kToolPhysics && settings_.tilePhysicsDisplay) {
-        settings_.tilePhysicsDisplay = false;
-        view->RepaintAll();
-    } else if (tool != ids::kToolVision && settings_.tileVisionDisplay) {
-        settings_.tileVisionDisplay = false;
-        view->RepaintAll();
-    } else if (tool != ids::kToolFloor && settings_.tileFloorDisplay) {
-        settings_.tileFloorDisplay = false;
-        view->RepaintAll();
-    }
-    int current = tool;
-    if (tool == ids::kToolPhysics) {
-        settings_.tilePhysicsDisplay = true;
-        current = ids::kToolTile;
-        view->RepaintAll();
-    } else if (tool == ids::kToolVision) {
-        settings_.tileVisionDisplay = true;
-        current = ids::kToolTile;
-        view->RepaintAll();
-    } else if (tool == ids::kToolFloor) {
-        settings_.tileFloorDisplay = true;
-        current = ids::kToolTile;
-        view->RepaintAll();
-    }
-    view->SwitchTool(current);
-    settings_.currentTool = current;
+    ShowLayer(tool);
+    view->RepaintAll();
+    SwitchTool(ToolOfPane(tool));
+}
+
+void CMainFrame::SwitchTool(int tool)
+{
+    CEditorView* view = ActiveMapView();
+    if (tools_.Switch(view ? view->CurrentSession() : nullptr, tool))
+        view->Settle(MapSession::End::kPlace);
 }
 
 void CMainFrame::ToggleFillTool()
 {
-    CEditorView* view = ActiveMapView();
-    if (!view)
+    if (!ActiveMapView())
         return;
-    if (settings_.currentTool != ids::kToolFill) {
-        fillReturnTool_ = settings_.currentTool;
-        view->SwitchTool(ids::kToolFill);
-        settings_.currentTool = ids::kToolFill;
+    if (tools_.Current() != ids::kToolFill) {
+        fillReturnTool_ = tools_.Current();
+        SwitchTool(ids::kToolFill);
     } else {
-        view->SwitchTool(fillReturnTool_);
-        settings_.currentTool = fillReturnTool_;
+        SwitchTool(fillReturnTool_);
     }
 }
 
 void CMainFrame::CopyOrCut(bool cut)
 {
-    CEditorView* view = ActiveMapView();
-    if (!view)
+    tools::CommandHost* map = ActiveMap();
+    if (!map)
         return;
-    if (settings_.currentTool == ids::kToolObject)
+    if (tools_.Current() == ids::kToolObject)
         objectClipboard_.Clear();
     else
         tileClipboard_.Clear();
-    const MapSession& session = *ActiveSession();
+    const MapSession& session = map->Session();
     if (session.HasTileSelection())
-        tile_commands::CopyTiles(*view, *ActiveSession(), tileClipboard_, cut);
+        tile_commands::CopyTiles(*map, tileClipboard_, cut);
     else if (!session.Objects().Empty())
-        object_commands::CopyObjects(*view, objectClipboard_, cut);
+        object_commands::CopyObjects(*map, objectClipboard_, cut);
 }
 
 void CMainFrame::AddEditCommands()
 {
     using platform::CommandUi;
-    // A command on the active map view, enabled while `enabled` says so.
-    auto onView = [this](int id, void (*run)(CEditorView&), bool (*enabled)(const MapSession&)) {
+    // A command on the active map, enabled while `enabled` says so.
+    auto onView = [this](int id, void (*run)(tools::CommandHost&), bool (*enabled)(const MapSession&)) {
         OnCommand(id, [this, run] {
-            if (CEditorView* view = ActiveMapView(); view && ActiveSession())
-                run(*view);
+            if (tools::CommandHost* map = ActiveMap())
+                run(*map);
         });
         OnUpdateCommand(id, [this, enabled](CommandUi& ui) {
             const MapSession* session = ActiveSession();
@@ -300,25 +303,26 @@ void CMainFrame::AddEditCommands()
         });
     };
     onView(
-        cmd::kEditUndo, [](CEditorView& v) { tile_commands::UndoRedo(v, *v.CurrentSession(), false); },
+        cmd::kEditUndo, [](tools::CommandHost& map) { tile_commands::UndoRedo(map, false); },
         [](const MapSession& s) { return s.History().CanUndo(); });
     onView(
-        cmd::kEditRedo, [](CEditorView& v) { tile_commands::UndoRedo(v, *v.CurrentSession(), true); },
+        cmd::kEditRedo, [](tools::CommandHost& map) { tile_commands::UndoRedo(map, true); },
         [](const MapSession& s) { return s.History().CanRedo(); });
-    onView(
-        ids::kFloatSelection, [](CEditorView& v) { tile_commands::FloatSelection(v, *v.CurrentSession()); },
-        [](const MapSession& s) { return s.HasTileSelection(); });
+    onView(ids::kFloatSelection, tile_commands::FloatSelection,
+           [](const MapSession& s) { return s.HasTileSelection(); });
     onView(ids::kEditDropSelection, tile_commands::DropFloatingTiles,
            [](const MapSession& s) { return s.IsFloating(); });
     onView(ids::kDropSelection, object_commands::DropSelection,
            [](const MapSession& s) { return s.IsFloating() || !s.Objects().Empty(); });
     onView(ids::kDeleteSelection, object_commands::DeleteSelection,
            [](const MapSession& s) { return s.HasAnySelection(); });
+    OnCommand(ids::kRefreshUsedObjects, [this] {
+        if (CEditorView* view = ActiveMapView(); view && view->Map())
+            view->Palettes().RefreshUsedObjects(*view->Map());
+    });
+    OnUpdateCommand(ids::kRefreshUsedObjects, [this](CommandUi& ui) { ui.Enable(ActiveSession() != nullptr); });
     onView(
-        ids::kRefreshUsedObjects, [](CEditorView& v) { v.Palettes().RefreshUsedObjects(*v.Map()); },
-        [](const MapSession&) { return true; });
-    onView(
-        ids::kResetLightColors, [](CEditorView& v) { tile_commands::ResetLightColors(*v.CurrentSession()); },
+        ids::kResetLightColors, [](tools::CommandHost& map) { tile_commands::ResetLightColors(map.Session()); },
         [](const MapSession&) { return true; });
 
     for (auto [id, cut] : {std::pair{cmd::kEditCopy, false}, std::pair{cmd::kEditCut, true}}) {
@@ -329,36 +333,34 @@ void CMainFrame::AddEditCommands()
         });
     }
     OnCommand(cmd::kEditPaste, [this] {
-        CEditorView* view = ActiveMapView();
-        if (!view)
+        tools::CommandHost* map = ActiveMap();
+        if (!map)
             return;
-        if (settings_.currentTool == ids::kToolObject) {
-            object_commands::PasteObjects(*view, objectClipboard_);
+        if (tools_.Current() == ids::kToolObject) {
+            object_commands::PasteObjects(*map, objectClipboard_);
             return;
         }
-        if (MapSession* session = ActiveSession())
-            tile_commands::PasteTiles(*view, *session, tileClipboard_);
+        tile_commands::PasteTiles(*map, tileClipboard_);
         // Switching from the tile tool to itself would discard the float just pasted.
-        if (settings_.currentTool != ids::kToolTile)
-            view->SwitchTool(ids::kToolTile);
-        settings_.currentTool = ids::kToolTile;
+        if (tools_.Current() != ids::kToolTile)
+            SwitchTool(ids::kToolTile);
     });
     OnUpdateCommand(cmd::kEditPaste, [this](CommandUi& ui) {
-        const bool objects = settings_.currentTool == ids::kToolObject;
+        const bool objects = tools_.Current() == ids::kToolObject;
         ui.Enable(ActiveMapView() && (objects ? !objectClipboard_.IsEmpty() : !tileClipboard_.IsEmpty()));
     });
 
     OnCommand(ids::kFillSelection, [this] { ToggleFillTool(); });
     OnUpdateCommand(ids::kFillSelection, [this](CommandUi& ui) {
-        ui.Enable(ActiveMapView() && settings_.currentTool != ids::kToolObject);
-        ui.SetCheck(settings_.currentTool == ids::kToolFill ? 1 : 0);
+        ui.Enable(ActiveMapView() && tools_.Current() != ids::kToolObject);
+        ui.SetCheck(tools_.Current() == ids::kToolFill ? 1 : 0);
     });
 
     // The misaligned-vision commands work while the vision layer is shown.
-    auto vision = [this](int id, void (*run)(CEditorView&), bool needsList) {
+    auto vision = [this](int id, void (*run)(tools::CommandHost&), bool needsList) {
         OnCommand(id, [this, run] {
-            if (CEditorView* view = ActiveMapView(); view && ActiveSession() && settings_.tileVisionDisplay)
-                run(*view);
+            if (tools::CommandHost* map = ActiveMap(); map && settings_.tileVisionDisplay)
+                run(*map);
         });
         OnUpdateCommand(id, [this, needsList](CommandUi& ui) {
             const MapSession* session = ActiveSession();
@@ -366,29 +368,27 @@ void CMainFrame::AddEditCommands()
         });
     };
     vision(
-        ids::kFindMisalignedVision,
-        [](CEditorView& v) { tile_commands::FindMisalignedVision(v, *v.CurrentSession(), false); }, false);
+        ids::kFindMisalignedVision, [](tools::CommandHost& map) { tile_commands::FindMisalignedVision(map, false); },
+        false);
     vision(
-        ids::kFindNextMisalignedVision,
-        [](CEditorView& v) { tile_commands::FindMisalignedVision(v, *v.CurrentSession(), true); }, true);
-    vision(
-        ids::kClearMisalignedVision,
-        [](CEditorView& v) { tile_commands::ClearMisalignedVision(v, *v.CurrentSession()); }, false);
+        ids::kFindNextMisalignedVision, [](tools::CommandHost& map) { tile_commands::FindMisalignedVision(map, true); },
+        true);
+    vision(ids::kClearMisalignedVision, tile_commands::ClearMisalignedVision, false);
 
     OnCommand(ids::kAutoUpdateFlags, [this] {
-        if (CEditorView* view = ActiveMapView())
-            tile_commands::AutoUpdateFlags(*view, *ActiveSession(), *this);
+        if (tools::CommandHost* map = ActiveMap())
+            tile_commands::AutoUpdateFlags(*map);
     });
     OnUpdateCommand(ids::kAutoUpdateFlags, [this](CommandUi& ui) {
         ui.Enable(ActiveMapView() && (settings_.tilePhysicsDisplay || settings_.tileVisionDisplay));
     });
     OnCommand(ids::kClearExcessTiles, [this] {
-        CEditorView* view = ActiveMapView();
-        if (!view || !ActiveSession()->HasTileSelection())
+        tools::CommandHost* map = ActiveMap();
+        if (!map || !map->Session().HasTileSelection())
             return;
         ClearAreaDialog dialog;
         if (dialog.DoModal(this) == platform::kIdOk)
-            tile_commands::ClearExcessTiles(*view, *ActiveSession());
+            tile_commands::ClearExcessTiles(*map);
     });
     OnUpdateCommand(ids::kClearExcessTiles, [this](CommandUi& ui) {
         const MapSession* session = ActiveSession();
@@ -480,8 +480,8 @@ void CMainFrame::AddCommands()
             Toggle(settings_.*s.setting, s.repaint);
             // Snapping switched on takes the selected objects along at once.
             if (s.id == ids::kSnapToGrid && settings_.snapToGrid)
-                if (CEditorView* view = ActiveMapView())
-                    object_commands::SnapSelectionToGrid(*view);
+                if (tools::CommandHost* map = ActiveMap())
+                    object_commands::SnapSelectionToGrid(*map);
         });
         OnUpdateCommand(s.id, [this, s, viewOpen](CommandUi& ui) {
             const bool open = viewOpen();

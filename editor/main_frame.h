@@ -13,6 +13,7 @@
 #include "editor/map_view_host.h"
 #include "editor/model/object_finder.h"
 #include "editor/model/clipboards.h"
+#include "editor/tools/map_tools.h"
 #include "platform/ui/mdi_child_frame.h"
 #include "platform/ui/mdi_frame.h"
 
@@ -24,6 +25,9 @@ class SpriteCatalogue;
 
 namespace platform {
 class ToolWindow;
+}
+namespace editor::tools {
+class CommandHost;
 }
 
 namespace editor {
@@ -41,6 +45,7 @@ public:
 
     EditorSettings& Settings() override { return settings_; }
     const EditorSettings& Settings() const override { return settings_; }
+    editor::tools::MapTools& Tools() override { return tools_; }
     editor::model::SpriteCatalogue* Catalogue() const override { return catalogue_.get(); }
     editor::model::ObjectDefaults* Defaults() const override { return defaults_.get(); }
     RadarWnd* Radar() const override { return radar_; }
@@ -55,6 +60,8 @@ public:
     editor::model::TileClipboard& Tiles() { return tileClipboard_; }
     editor::model::ObjectClipboard& Objects() { return objectClipboard_; }
     CEditorView* ActiveMapView() const;
+    // The active map view as the commands' host; null without a map.
+    editor::tools::CommandHost* ActiveMap() const;
     // The editing session of the active map's document; null without a map.
     editor::model::MapSession* ActiveSession() const override;
     // A floor pattern or flag picked in the palette (`fromPalette`) goes to the active view;
@@ -109,9 +116,14 @@ private:
     void OnGridOptions();
     void OnOptions();
     void CopyOrCut(bool cut);
+    // Makes another tool current; the active map's selection ends when the old tool held it.
+    void SwitchTool(int tool);
     void ToggleFillTool();
+    // Turns on the display switch of a palette category's layer and off the others'.
+    void ShowLayer(int tool);
 
     EditorSettings settings_;
+    editor::tools::MapTools tools_;
     QFile errorLog_;
     std::unique_ptr<editor::model::SpriteCatalogue> catalogue_;
     std::unique_ptr<editor::model::ObjectDefaults> defaults_;
@@ -126,8 +138,5 @@ private:
     bool noObjectSprites_ = false;
     bool cleanedUp_ = false;
 };
-
-// The application's main window; null before it is made or when it is another kind.
-CMainFrame* MainFrame();
 
 } // namespace editor

@@ -12,7 +12,7 @@
 #include "editor/model/map_data.h"
 #include "editor/model/map_session.h"
 #include "editor/preferences_dialog.h"
-#include "editor/tile_commands.h"
+#include "editor/tools/tile_commands.h"
 #include "platform/ui/application.h"
 #include "platform/ui/command_ui.h"
 #include "platform/ui/dialog_result.h"
@@ -80,10 +80,11 @@ void CMainFrame::SetTerrainPhysics()
 void CMainFrame::OnGridOptions()
 {
     CEditorView* view = ActiveMapView();
-    if (!view)
+    tools::CommandHost* map = ActiveMap();
+    if (!view || !map)
         return;
-    GridOptionsDialog dialog([view](int width, int height, int column, int row) {
-        tile_commands::SetGrid(*view, width, height, column, row);
+    GridOptionsDialog dialog([map](int width, int height, int column, int row) {
+        tile_commands::SetGrid(*map, width, height, column, row);
     });
     dialog.sizeX = settings_.gridWidth;
     dialog.sizeY = settings_.gridHeight;
@@ -104,7 +105,7 @@ void CMainFrame::OnGridOptions()
         }
     }
     if (changed)
-        tile_commands::SetGrid(*view, settings_.gridWidth, settings_.gridHeight, settings_.gridStartXTile,
+        tile_commands::SetGrid(*map, settings_.gridWidth, settings_.gridHeight, settings_.gridStartXTile,
                                settings_.gridStartYTile);
 }
 

@@ -8,9 +8,10 @@
 #include "editor/main_frame.h"
 #include "editor/model/map_session.h"
 #include "editor/model/object_selection.h"
-#include "editor/object_commands.h"
+#include "editor/tools/object_commands.h"
 #include "editor/object_dialog.h"
 #include "platform/ui/command_ui.h"
+#include "platform/ui/display_widget.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/services.h"
 
@@ -41,10 +42,12 @@ void CMainFrame::ActiveMapModified()
 void CMainFrame::DropSprite(int sprite, int row, QPoint global)
 {
     CEditorView* view = ActiveMapView();
-    if (!view)
+    tools::CommandHost* map = ActiveMap();
+    if (!view || !map)
         return;
-    view->ClearSelection(true);
-    object_commands::DropPaletteSprite(*view, sprite, row, global);
+    object_commands::ClearSelection(*map, true);
+    const QPoint at = view->Screen()->mapFromGlobal(global);
+    object_commands::DropPaletteSprite(*map, sprite, row, at.x(), at.y());
 }
 
 void CMainFrame::MakePalette()
@@ -105,7 +108,7 @@ void CMainFrame::AddObjectCommands()
     using platform::CommandUi;
     struct ViewCommand {
         int id;
-        void (*run)(CEditorView&);
+        void (*run)(tools::CommandHost&);
         // Enabled from this many selected objects on (exactly two for Align Centers).
         int selected;
     };
@@ -121,8 +124,8 @@ void CMainFrame::AddObjectCommands()
     };
     for (const ViewCommand& c : commands) {
         OnCommand(c.id, [this, c] {
-            if (CEditorView* view = ActiveMapView(); view && ActiveSession())
-                c.run(*view);
+            if (tools::CommandHost* map = ActiveMap())
+                c.run(*map);
         });
         OnUpdateCommand(c.id, [this, c](CommandUi& ui) {
             const MapSession* session = ActiveSession();
@@ -131,8 +134,8 @@ void CMainFrame::AddObjectCommands()
         });
     }
     OnCommand(ids::kGridAlignObjects, [this] {
-        CEditorView* view = ActiveMapView();
-        if (!view || ActiveSession()->Objects().Empty())
+        tools::CommandHost* map = ActiveMap();
+        if (!map || map->Session().Objects().Empty())
             return;
         if (platform::ShowMessage(this,
                                   QStringLiteral("This operation will affect any object on the map that matches\nany "
@@ -140,7 +143,7 @@ void CMainFrame::AddObjectCommands()
                                                  "you want to do this?"),
                                   QStringLiteral("Editor"), platform::MessageButtons::kYesNo,
                                   platform::MessageIcon::kNone) == platform::kIdYes)
-            object_commands::GridAlignObjects(*view);
+            object_commands::GridAlignObjects(*map);
     });
     OnUpdateCommand(ids::kGridAlignObjects, [this](CommandUi& ui) {
         const MapSession* session = ActiveSession();
@@ -150,17 +153,17 @@ void CMainFrame::AddObjectCommands()
     for (auto [id, run] : {std::pair{ids::kFindNextObject, &object_commands::FindNextObject},
                            std::pair{ids::kFindNextCfs, &object_commands::FindNextOfSprite}}) {
         OnCommand(id, [this, run] {
-            if (CEditorView* view = ActiveMapView())
-                run(*view);
+            if (tools::CommandHost* map = ActiveMap())
+                run(*map);
         });
-        OnUpdateCommand(
-            id, [this](CommandUi& ui) { ui.Enable(ActiveMapView() && settings_.currentTool == ids::kToolObject); });
+        OnUpdateCommand(id,
+                        [this](CommandUi& ui) { ui.Enable(ActiveMapView() && tools_.Current() == ids::kToolObject); });
     }
     for (auto [id, run] : {std::pair{ids::kNextObjectLayer, &object_commands::NextObjectLayer},
                            std::pair{ids::kPreviousObjectLayer, &object_commands::PreviousObjectLayer}}) {
         OnCommand(id, [this, run] {
-            if (CEditorView* view = ActiveMapView(); view && ActiveSession()->Objects().Stack().size() > 1)
-                run(*view);
+            if (tools::CommandHost* map = ActiveMap(); map && map->Session().Objects().Stack().size() > 1)
+                run(*map);
         });
         OnUpdateCommand(id, [this](CommandUi& ui) {
             const MapSession* session = ActiveSession();

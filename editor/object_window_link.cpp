@@ -18,7 +18,7 @@ ObjectWindowLink::ObjectWindowLink(Source source) : source_(std::move(source)), 
 
 ObjectDialog* ObjectWindowLink::Dialog() const
 {
-    const MapViewHost* host = ViewHost();
+    const MapViewHost* host = source_.host;
     ObjectDialog* dialog = host ? host->ObjectSettingsDialog() : nullptr;
     return dialog && dialog->HasWindow() ? dialog : nullptr;
 }
@@ -37,7 +37,7 @@ int ObjectWindowLink::SelectedCount() const
 void ObjectWindowLink::Load(ObjectDialog& dialog)
 {
     MapSession* session = Session();
-    const MapViewHost* host = ViewHost();
+    const MapViewHost* host = source_.host;
     if (!session || !host || session->Objects().Count() != 1)
         return;
     const uint64_t token = session->Objects().Changes();
@@ -75,7 +75,7 @@ void ObjectWindowLink::Show()
         return;
     if (SelectedCount() != 1)
         dialog->ShowWindow(false);
-    else if (ViewHost()->Settings().showObjectSettingsDialog)
+    else if (source_.host->Settings().showObjectSettingsDialog)
         Load(*dialog);
 }
 
@@ -99,7 +99,7 @@ void ObjectWindowLink::SetShown(bool show)
 void ObjectWindowLink::Toggle(int x, int y)
 {
     ObjectDialog* dialog = Dialog();
-    if (!dialog || SelectedCount() != 1 || ViewHost()->Settings().showObjectSettingsDialog)
+    if (!dialog || SelectedCount() != 1 || source_.host->Settings().showObjectSettingsDialog)
         return;
     if (Session()->Objects().NodeAt(x, y) == ObjectSelection::kNone)
         return;
@@ -115,7 +115,7 @@ void ObjectWindowLink::Follow(bool activated)
     if (!dialog)
         return;
     // A map window come to the front shows its own object when the window follows selections.
-    if (activated && ViewHost()->Settings().showObjectSettingsDialog) {
+    if (activated && source_.host->Settings().showObjectSettingsDialog) {
         Show();
         return;
     }
@@ -139,7 +139,7 @@ void ObjectWindowLink::ShowLocation()
 
 void ObjectWindowLink::Release()
 {
-    const MapViewHost* host = ViewHost();
+    const MapViewHost* host = source_.host;
     if (ObjectDialog* dialog = host ? host->ObjectSettingsDialog() : nullptr)
         dialog->Release(source_.view);
 }

@@ -12,6 +12,7 @@ class MapSession;
 
 namespace editor {
 
+class MapViewHost;
 class ObjectDialog;
 
 class ObjectWindowLink {
@@ -19,6 +20,8 @@ public:
     struct Source {
         // The view: it owns the link, and names the objects the window shows.
         QObject* view = nullptr;
+        // The frame that holds the window and the option whether it follows selections.
+        MapViewHost* host = nullptr;
         std::function<editor::model::MapSession*()> session;
         // After an edit reached the object (the view repaints its float window).
         std::function<void()> changed;

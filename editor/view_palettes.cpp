@@ -24,8 +24,9 @@ RadarSpan Span(const ViewGeometry::Axis& axis)
 
 } // namespace
 
-ViewPalettes::ViewPalettes(platform::View& view, QWidget& screen, const ViewGeometry& geometry)
-    : view_(view)
+ViewPalettes::ViewPalettes(MapViewHost& frame, platform::View& view, QWidget& screen, const ViewGeometry& geometry)
+    : frame_(frame)
+    , view_(view)
     , screen_(screen)
     , geometry_(geometry)
 {
@@ -35,10 +36,9 @@ void ViewPalettes::Open(MapData& map, MapRenderer* renderer, uint16_t floor)
 {
     renderer_ = renderer;
     usedObjects_ = BuildUsedObjects(map);
-    MapViewHost* frame = ViewHost();
-    if (frame && frame->Palette()) {
-        frame->Palette()->SetUsedObjects(&usedObjects_);
-        frame->SetCurrentFloor(floor, false);
+    if (CFSPaletteWnd* palette = frame_.Palette()) {
+        palette->SetUsedObjects(&usedObjects_);
+        frame_.SetCurrentFloor(floor, false);
         // The first map opens before the frame is on the screen: the palette is placed after.
         QTimer::singleShot(0, &view_, [this] { Place(); });
     }
@@ -47,51 +47,42 @@ void ViewPalettes::Open(MapData& map, MapRenderer* renderer, uint16_t floor)
 void ViewPalettes::Shown()
 {
     UpdateRadar();
-    MapViewHost* frame = ViewHost();
-    if (frame && !counted_) {
+    if (!counted_) {
         counted_ = true;
-        frame->ShowFloatingPalettes(true);
+        frame_.ShowFloatingPalettes(true);
     }
 }
 
 void ViewPalettes::Release()
 {
-    MapViewHost* frame = ViewHost();
-    if (!frame)
-        return;
-    if (frame->Radar())
-        frame->Radar()->Forget(renderer_);
-    if (frame->Palette())
-        frame->Palette()->ForgetUsedObjects(&usedObjects_);
+    if (frame_.Radar())
+        frame_.Radar()->Forget(renderer_);
+    if (frame_.Palette())
+        frame_.Palette()->ForgetUsedObjects(&usedObjects_);
     if (counted_)
-        frame->ShowFloatingPalettes(false);
+        frame_.ShowFloatingPalettes(false);
 }
 
 void ViewPalettes::Activate(uint16_t floor, bool floorToo)
 {
     UpdateRadar();
-    MapViewHost* frame = ViewHost();
-    if (frame && floorToo)
-        frame->SetCurrentFloor(floor, false);
-    if (frame && frame->Palette())
-        frame->Palette()->ShowUsedObjects(&usedObjects_);
+    if (floorToo)
+        frame_.SetCurrentFloor(floor, false);
+    if (frame_.Palette())
+        frame_.Palette()->ShowUsedObjects(&usedObjects_);
 }
 
 void ViewPalettes::Place()
 {
     // Placed once the frame is on the screen, where the view's corner is known.
-    MapViewHost* frame = ViewHost();
-    if (frame && frame->IsShown() && frame->Palette())
-        frame->Palette()->PlaceAt(view_.mapToGlobal(view_.ClientRect().bottomRight()));
+    if (frame_.IsShown() && frame_.Palette())
+        frame_.Palette()->PlaceAt(view_.mapToGlobal(view_.ClientRect().bottomRight()));
 }
 
 void ViewPalettes::Show(bool show)
 {
-    MapViewHost* frame = ViewHost();
-    if (!frame)
-        return;
-    CFSPaletteWnd* palette = frame->Palette();
-    RadarWnd* radar = frame->Radar();
+    CFSPaletteWnd* palette = frame_.Palette();
+    RadarWnd* radar = frame_.Radar();
     if (!show) {
         paletteHidden_ = palette && palette->isVisible();
         if (paletteHidden_)
@@ -118,33 +109,33 @@ void ViewPalettes::Show(bool show)
 
 void ViewPalettes::HideForDrag()
 {
-    if (const MapViewHost* frame = ViewHost(); frame && frame->Settings().hidePalettesOnDrag)
+    if (frame_.Settings().hidePalettesOnDrag)
         Show(false);
 }
 
 void ViewPalettes::RefreshUsedObjects(MapData& map)
 {
     usedObjects_ = BuildUsedObjects(map);
-    if (MapViewHost* frame = ViewHost(); frame && frame->Palette()) {
-        frame->Palette()->SetUsedObjects(&usedObjects_);
-        frame->Palette()->ShowUsedObjects(&usedObjects_);
+    if (CFSPaletteWnd* palette = frame_.Palette()) {
+        palette->SetUsedObjects(&usedObjects_);
+        palette->ShowUsedObjects(&usedObjects_);
     }
 }
 
 void ViewPalettes::SetObjectCellSize(int size)
 {
-    if (MapViewHost* frame = ViewHost(); frame && frame->Palette())
-        frame->Palette()->SetUsedObjectsCellSize(&usedObjects_, size);
+    if (CFSPaletteWnd* palette = frame_.Palette())
+        palette->SetUsedObjectsCellSize(&usedObjects_, size);
 }
 
 void ViewPalettes::UpdateRadar()
 {
-    MapViewHost* frame = ViewHost();
-    if (!frame || !frame->Radar())
+    RadarWnd* radar = frame_.Radar();
+    if (!radar)
         return;
     // The child is maximised in the frame's area: its corner is where the view's client starts.
-    const QPoint home = frame->MapAreaCorner().value_or(view_.mapToGlobal(QPoint(0, 0)));
-    frame->Radar()->Update(renderer_, Span(geometry_.columns), Span(geometry_.rows), QRect(home, QSize()));
+    const QPoint home = frame_.MapAreaCorner().value_or(view_.mapToGlobal(QPoint(0, 0)));
+    radar->Update(renderer_, Span(geometry_.columns), Span(geometry_.rows), QRect(home, QSize()));
 }
 
 void ViewPalettes::RefreshRadar(MapSession& session)
@@ -159,19 +150,19 @@ void ViewPalettes::RefreshRadar(MapSession& session)
 
 void ViewPalettes::FollowScroll(bool vertical)
 {
-    MapViewHost* frame = ViewHost();
-    if (!frame || !frame->Radar())
+    RadarWnd* radar = frame_.Radar();
+    if (!radar)
         return;
     if (vertical)
-        frame->Radar()->FollowVertical(Span(geometry_.rows));
+        radar->FollowVertical(Span(geometry_.rows));
     else
-        frame->Radar()->FollowHorizontal(Span(geometry_.columns));
+        radar->FollowHorizontal(Span(geometry_.columns));
 }
 
 void ViewPalettes::Recentre()
 {
-    if (MapViewHost* frame = ViewHost(); frame && frame->Radar() && frame->Radar()->Placed())
-        frame->Radar()->Recentre(Span(geometry_.columns), Span(geometry_.rows));
+    if (RadarWnd* radar = frame_.Radar(); radar && radar->Placed())
+        radar->Recentre(Span(geometry_.columns), Span(geometry_.rows));
 }
 
 } // namespace editor

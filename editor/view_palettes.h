@@ -20,12 +20,13 @@ class View;
 
 namespace editor {
 
+class MapViewHost;
 class ViewGeometry;
 
 class ViewPalettes {
 public:
     // `view` is activated and `screen` takes the focus when a drag's hidden windows come back.
-    ViewPalettes(platform::View& view, QWidget& screen, const ViewGeometry& geometry);
+    ViewPalettes(MapViewHost& frame, platform::View& view, QWidget& screen, const ViewGeometry& geometry);
 
     // The map is first shown: its used objects go to the palette, which shows the session's
     // floor and is placed at the view's corner once the frame is on the screen.
@@ -62,6 +63,7 @@ public:
     void Recentre();
 
 private:
+    MapViewHost& frame_;
     platform::View& view_;
     QWidget& screen_;
     const ViewGeometry& geometry_;

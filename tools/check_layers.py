@@ -4,20 +4,39 @@
 A module is a folder whose CMakeLists.txt calls kes_module or kes_program; its DEPS are what its
 sources may include, its DEPS and TEST_DEPS what its tests/, bench/ and fuzz/ files may include.
 An include that reaches up a layer, sideways from one program into another, or into a module the
-file's own module does not declare is reported with the file, the line and both modules. Reads
-files only: it runs before anything is configured or built.
+file's own module does not declare is reported with the file, the line and both modules. Inside
+one module, units (a header with the .cpp of the same name beside it) may not include each other
+in a cycle: each cycle is reported once, with every include along it. Reads files only: it
+runs before anything is configured or built.
 
 Usage: tools/check_layers.py [source root]
+       tools/check_layers.py --self-test   (plants faults in a scratch tree and expects each found)
 """
 import os
 import re
 import sys
+import tempfile
 
 CALL = re.compile(r"\b(kes_module|kes_program)\s*\((.*?)\)", re.S)
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 KEYWORDS = {"NAME", "LABEL", "DEPS", "TEST_DEPS", "EXCLUDE", "QT", "PROGRAM"}
 TEST_FOLDERS = {"tests", "bench", "fuzz"}
 SKIP_FOLDERS = {".git", "build", "build-clang"}
+# Include cycles between units that were there when the check came; each passes only while it
+# occurs, so that a mended one cannot come back unnoticed. (module, cycle as reported)
+KNOWN_CYCLES = {
+    ("editorui", "record_editor_app -> record_editor_frame -> record_editor_app"),
+    ("gearsmith_lib", "cash_prop_page -> item_sheet_table -> cash_prop_page"),
+    ("library", "ammo_item -> item_record -> item_set -> ammo_item"),
+    ("motorloft_lib", "armor_prop_page -> vehicle_sheet_table -> armor_prop_page"),
+    ("packwright_lib", "main_frame -> packwright_view -> main_frame"),
+    ("platform_ui", "application -> doc_template -> application"),
+    ("platform_ui", "mdi_child_frame -> mdi_frame -> mdi_child_frame"),
+    ("platform_ui", "property_page -> property_sheet -> property_page"),
+    ("propwright_lib", "door_prop_page -> lio_sheet_table -> door_prop_page"),
+    ("tuneloft_lib", "main_frame -> tuneloft_view -> main_frame"),
+    ("vehicles", "car_vehicle -> vehicle_record -> vehicle_set -> car_vehicle"),
+}
 
 
 class Module:
@@ -92,13 +111,90 @@ def closure(names, modules):
     return seen
 
 
-def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+def unit_of(path):
+    """A header and the .cpp of the same name are one unit."""
+    return os.path.splitext(path)[0]
+
+
+def unit_cycles(edges):
+    """The cycles of the unit graph (each strongly connected part of more than one unit), each as
+    a closed path of units found from the part's first unit."""
+    index, low, on_stack, stack, parts = {}, {}, set(), [], []
+
+    def visit(start):
+        # Tarjan's algorithm without recursion: the frames hold a unit and its next edge.
+        work = [(start, iter(sorted(edges.get(start, {}))))]
+        index[start] = low[start] = len(index)
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            unit, todo = work[-1]
+            advanced = False
+            for nxt in todo:
+                if nxt not in index:
+                    index[nxt] = low[nxt] = len(index)
+                    stack.append(nxt)
+                    on_stack.add(nxt)
+                    work.append((nxt, iter(sorted(edges.get(nxt, {})))))
+                    advanced = True
+                    break
+                if nxt in on_stack:
+                    low[unit] = min(low[unit], index[nxt])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[unit])
+            if low[unit] == index[unit]:
+                part = []
+                while True:
+                    u = stack.pop()
+                    on_stack.discard(u)
+                    part.append(u)
+                    if u == unit:
+                        break
+                if len(part) > 1:
+                    parts.append(sorted(part))
+
+    for unit in sorted(edges):
+        if unit not in index:
+            visit(unit)
+
+    cycles = []
+    for part in parts:
+        members = set(part)
+        # The shortest way back to the first unit, through the part only.
+        first = part[0]
+        came = {first: None}
+        queue = [first]
+        path = None
+        while queue and path is None:
+            unit = queue.pop(0)
+            for nxt in sorted(edges.get(unit, {})):
+                if nxt not in members:
+                    continue
+                if nxt == first:
+                    path = [unit]
+                    while came[path[-1]] is not None:
+                        path.append(came[path[-1]])
+                    path.reverse()
+                    break
+                if nxt not in came:
+                    came[nxt] = unit
+                    queue.append(nxt)
+        cycles.append(path + [first])
+    return cycles
+
+
+def check(root, known=frozenset()):
+    """Every fault of the tree under `root`, one line each; `known` cycles pass while they occur."""
     modules = read_modules(root)
     by_folder = {m.folder: m for m in modules.values()}
     programs = {n: program_of(m, modules) for n, m in modules.items()}
     below = {n: closure(m.deps, modules) for n, m in modules.items()}
     errors = []
+    # Per module: unit -> {included unit: (file, line, include)}.
+    unit_edges = {}
 
     for n, m in sorted(modules.items()):
         for d in m.deps:
@@ -133,6 +229,11 @@ def main():
                     local = os.path.normpath(os.path.join(os.path.dirname(path), inc)).replace(os.sep, "/")
                     target = local if os.path.exists(os.path.join(root, local)) else inc
                     used = owner(target, by_folder)
+                    if used is mod and os.path.exists(os.path.join(root, target)):
+                        src, dst = unit_of(path), unit_of(os.path.normpath(target).replace(os.sep, "/"))
+                        if src != dst:
+                            edges = unit_edges.setdefault(mod.name, {}).setdefault(src, {})
+                            edges.setdefault(dst, (path, number, inc))
                     if used is None or used is mod or used.name in allowed:
                         continue
                     where = f"{path}:{number}: {mod.name} includes {inc} of {used.name}"
@@ -145,6 +246,76 @@ def main():
                         how = "reached only through another module" if used.name in reach else "not declared"
                         errors.append(f"{where}, {how} in its {kind}")
 
+    seen = set()
+    for name, edges in sorted(unit_edges.items()):
+        for cycle in unit_cycles(edges):
+            shown = " -> ".join(os.path.basename(u) for u in cycle)
+            seen.add((name, shown))
+            if (name, shown) not in known:
+                where = "; ".join("%s:%d includes %s" % edges[a][b] for a, b in zip(cycle, cycle[1:]))
+                errors.append(f"include cycle between units of {name}: {shown} ({where})")
+    for name, shown in sorted(set(known) - seen):
+        errors.append(f"tools/check_layers.py: the include cycle {shown} of {name} is gone: "
+                      "take it out of KNOWN_CYCLES")
+    return errors
+
+
+def write(root, files):
+    for rel, text in files.items():
+        path = os.path.join(root, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def self_test():
+    """Plants each kind of fault in a scratch tree and expects exactly the faults planted."""
+    base = {
+        "lib/CMakeLists.txt": "kes_module(NAME lib LABEL lib)\n",
+        "app/CMakeLists.txt": "kes_program(NAME app DEPS lib)\n",
+        "lib/a.h": "#pragma once\n",
+        "lib/a.cpp": '#include "lib/a.h"\n#include "lib/b.h"\n',
+        "lib/b.h": "#pragma once\n",
+        "lib/b.cpp": '#include "lib/b.h"\n#include "lib/c.h"\n',
+        "lib/c.h": "#pragma once\n",
+        "app/view.h": '#pragma once\n#include "lib/a.h"\n',
+        "app/view.cpp": '#include "app/view.h"\n#include "app/frame.h"\n',
+        "app/frame.h": "#pragma once\n",
+        "app/frame.cpp": '#include "app/frame.h"\n',
+    }
+    cases = [
+        ("a clean tree", {}, []),
+        ("a header including its own .cpp's includer", {"lib/c.h": '#pragma once\n#include "lib/a.h"\n'},
+         ["include cycle between units of lib: a -> b -> c -> a (lib/a.cpp:2 includes lib/b.h; lib/b.cpp:2 "
+          "includes lib/c.h; lib/c.h:2 includes lib/a.h)"]),
+        ("two units of a program", {"app/frame.cpp": '#include "app/frame.h"\n#include "app/view.h"\n'},
+         ["include cycle between units of app_lib: frame -> view -> frame (app/frame.cpp:2 includes app/view.h; "
+          "app/view.cpp:2 includes app/frame.h)"]),
+        ("a layer above", {"lib/c.h": '#pragma once\n#include "app/view.h"\n'},
+         ["lib/c.h:2: lib includes app/view.h of app_lib, a layer above it"]),
+    ]
+    known = {("lib", "a -> b -> c -> a")}
+    cases += [
+        ("a known cycle", {"lib/c.h": '#pragma once\n#include "lib/a.h"\n'}, [], known),
+        ("a known cycle gone", {}, ["tools/check_layers.py: the include cycle a -> b -> c -> a of lib is gone: "
+                                    "take it out of KNOWN_CYCLES"], known),
+    ]
+    failed = 0
+    for name, planted, expected, *rest in cases:
+        with tempfile.TemporaryDirectory() as root:
+            write(root, {**base, **planted})
+            found = check(root, *rest)
+        if found != expected:
+            failed += 1
+            print(f"check_layers self-test, {name}: expected {expected}, found {found}", file=sys.stderr)
+    return 1 if failed else 0
+
+
+def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "--self-test":
+        return self_test()
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
+    errors = check(root, KNOWN_CYCLES)
     for e in errors:
         print(e)
     if errors:

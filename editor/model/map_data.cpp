@@ -20,14 +20,24 @@ using namespace levels;
 
 namespace editor::model {
 
-MapData::MapData(std::string_view path, SpriteCatalogue* catalogue)
+MapData::MapData(std::string_view path, SpriteCatalogue* catalogue) : MapData(path, catalogue, nullptr)
+{
+    MapFileContents file;
+    bool present = false;
+    if (!path_.empty() && ParseMapFile(path_, file, present) && present)
+        Load(file);
+}
+
+MapData::MapData(std::string_view path, SpriteCatalogue* catalogue, const MapFileContents* file)
     : tiles_(static_cast<size_t>(kMapSide) * kMapSide)
     , catalogue_(catalogue)
 {
     NewObjectGrid();
     header_ = MapHeader::Defaults();
     path_ = path;
-    ReadMapFile();
+    Invalidate(nullptr);
+    if (file)
+        Load(*file);
 }
 
 MapData::~MapData() = default;
@@ -60,15 +70,8 @@ bool MapData::ParseMapFile(const std::string& path, MapFileContents& file, bool&
     return true;
 }
 
-bool MapData::ReadMapFile()
+void MapData::Load(const MapFileContents& file)
 {
-    Invalidate(nullptr);
-    std::fill(tiles_.begin(), tiles_.end(), MapTile{});
-    MapFileContents file;
-    bool present = false;
-    if (path_.empty() || !ParseMapFile(path_, file, present) || !present)
-        return false;
-
     if (file.fullHeader) {
         header_ = file.header;
     } else {
@@ -135,7 +138,6 @@ bool MapData::ReadMapFile()
         records.push_back(record);
     }
     objects_->InsertAll(records);
-    return true;
 }
 
 bool MapData::WriteMapFile(std::string_view path, std::string* error)

@@ -1,8 +1,10 @@
 #pragma once
-// The map the level editor edits: 2,048 x 2,048 tiles, the placed objects in their spatial
-// index, the terrain type of every floor pattern, the header with the physics heights and light
-// colours, the report of the last read and the grid options. Sprites come from the borrowed
-// catalogue. Its renderer draws it and is told of every change.
+// The map data of one open map: 2,048 x 2,048 tiles, the placed objects in their spatial index,
+// the terrain type of every floor pattern, the header with the physics heights and light colours,
+// the report of missing sprites made when it was read, and the grid options. It reads itself
+// from a parsed map file (floor names and sprite names to the borrowed catalogue's indexes) and
+// writes the map file back; it keeps the changed area for whoever draws it. Editing, selection
+// and undo are the session's; drawing is the renderer's.
 #include "editor/model/map_changes.h"
 #include "editor/model/map_header.h"
 #include "editor/model/map_tile.h"
@@ -56,13 +58,12 @@ public:
     // Builds a map and reads `path` into it (an empty path: a new map). The catalogue is
     // borrowed and must outlive the map.
     MapData(std::string_view path, SpriteCatalogue* catalogue);
+    // Builds the map of `path` from its file, already read and parsed (null: none was there).
+    MapData(std::string_view path, SpriteCatalogue* catalogue, const MapFileContents* file);
     ~MapData();
     MapData(const MapData&) = delete;
     MapData& operator=(const MapData&) = delete;
 
-    // Reads the map's path into the cleared tile grid. False when there is no file to read or
-    // the file is damaged (reported through the message sink; the map then stays empty).
-    bool ReadMapFile();
     // Reads and parses a map file. False only for a file that is there and damaged (reported
     // through the message sink); a file that is missing or cannot be read leaves `present` false.
     static bool ParseMapFile(const std::string& path, MapFileContents& file, bool& present);
@@ -117,6 +118,8 @@ private:
         return static_cast<size_t>(row) * kMapSide + static_cast<size_t>(column);
     }
     void NewObjectGrid();
+    // Takes the parsed file into the empty map.
+    void Load(const MapFileContents& file);
     // Adds a line unless the report already holds it, while the report has room.
     void AddReportLine(const std::string& line, bool once);
     bool IsBadObject(const levels::LevelObjectRecord& record) const;

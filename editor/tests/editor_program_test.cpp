@@ -6,10 +6,12 @@
 #include <QTest>
 #include <QSettings>
 
+#include "editor/cfs_palette_wnd.h"
 #include "editor/editor_ids.h"
 #include "editor/model/level_compiler.h"
 #include "editor/model/map_renderer.h"
 #include "editor/model/map_data.h"
+#include "editor/model/testing/catalogue_folder.h"
 #include "editor_fixture.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/command_ui.h"
@@ -146,7 +148,7 @@ TEST_F(EditorProgramTest, SettingsAreBroughtIntoRangeAndWrittenBack)
     EXPECT_EQ(s.gridHeight, 21);
 
     // Floor over vision when physics is off.
-    Frame()->Settings().currentTool = ids::kToolFill;
+    Frame()->Tools().Switch(nullptr, ids::kToolFill);
     Frame()->Settings().tilePhysicsDisplay = false;
     Frame()->Settings().tileVisionDisplay = true;
     Frame()->Settings().tileFloorDisplay = true;
@@ -157,6 +159,69 @@ TEST_F(EditorProgramTest, SettingsAreBroughtIntoRangeAndWrittenBack)
     EXPECT_EQ(app->GetProfileInt(QStringLiteral("Settings"), QStringLiteral("FloorDimensions"), 0), 128);
     // The fill tool is never stored.
     EXPECT_EQ(app->GetProfileInt(QStringLiteral("Settings"), QStringLiteral("CurrentTool"), 0), ids::kToolFloor);
+}
+
+// From the first start on, the palette's ticked pane says which tool the left button is: with
+// fresh settings, after the fill tool was current at the end (stored as the floors) and with a
+// stored tool no pane shows, the floors show and the tile tool is current. A floor picked there
+// fills a band at once, and pressing Floors again changes nothing.
+TEST_F(EditorProgramTest, TheFirstStartWorksWithThePaneThePaletteShows)
+{
+    BlobImage floors;
+    floors.Add("sand.cfs", FixtureSprite(16, 16, 1, 1, "", "", 4));
+    floors.Add("mud.cfs", FixtureSprite(16, 16, 1, 1, "", "", 5));
+    floors.Save(platform::EncodeFileName(dir.path() + QStringLiteral("/f_ground.blo")));
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int>> stored;
+    };
+    const Case cases[] = {
+        {"fresh settings", {}},
+        {"the fill tool at the last exit", {{"CurrentTool", ids::kToolFloor}, {"TileFloorDisplay", 1}}},
+        {"a tool without a pane", {{"CurrentTool", 5500}, {"TileFloorDisplay", 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.stored.empty())
+            for (auto [key, value] : c.stored)
+                WriteSettings({{key, value}});
+        Start();
+        app->OnFileNew();
+        ASSERT_NE(View(), nullptr);
+        CFSPaletteWnd* palette = Frame()->Palette();
+        palette->resize(400, 260);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(palette->CurrentPane(), palette->Pane(CFSViewerPane::kFloors));
+        EXPECT_TRUE(palette->Button(CFSViewerPane::kFloors)->isChecked());
+        EXPECT_EQ(UpdateOf(ids::kSetTerrainPhysics).first, true) << "the floors' own command";
+
+        // The second floor pattern picked in the palette, a band dragged over the map, the right
+        // button inside it: the band takes the floor.
+        QTest::mouseClick(palette->Pane(CFSViewerPane::kFloors)->Screen(), Qt::LeftButton, {}, QPoint(1, 42));
+        ASSERT_EQ(Session()->CurrentFloor(), 1);
+        const int column = View()->Geometry().columns.first, row = View()->Geometry().rows.first;
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(2 * 16 + 4, 2 * 16 + 4));
+        // The band ends on the corner of the tile past it.
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPoint(6 * 16 + 2, 5 * 16 + 2));
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, QPoint(6 * 16 + 2, 5 * 16 + 2));
+        ASSERT_TRUE(Session()->HasTileSelection());
+        Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, QPoint(3 * 16 + 4, 3 * 16 + 4));
+        Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, QPoint(3 * 16 + 4, 3 * 16 + 4));
+        for (const auto& [dx, dy] : {std::pair{2, 2}, std::pair{5, 4}})
+            EXPECT_EQ(Session()->Map().Tile(column + dx, row + dy).Floor(), 1) << dx;
+        EXPECT_EQ(Session()->Map().Tile(column + 6, row + 2).Floor(), 0);
+        EXPECT_TRUE(Doc()->IsModified());
+
+        // Floors again: the same pane, the same tool; the right button elsewhere paints that
+        // tile alone.
+        QTest::mouseClick(palette->Button(CFSViewerPane::kFloors), Qt::LeftButton);
+        EXPECT_TRUE(palette->Button(CFSViewerPane::kFloors)->isChecked());
+        EXPECT_EQ(Frame()->Tools().Current(), ids::kToolTile);
+        Mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, QPoint(9 * 16 + 4, 9 * 16 + 4));
+        Mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, QPoint(9 * 16 + 4, 9 * 16 + 4));
+        EXPECT_EQ(Session()->Map().Tile(column + 9, row + 9).Floor(), 1);
+        Doc()->SetModifiedFlag(false);
+    }
 }
 
 TEST_F(EditorProgramTest, CategoriesSwitchToTheTileToolWithTheirLayerShown)
@@ -182,7 +247,7 @@ TEST_F(EditorProgramTest, CategoriesSwitchToTheTileToolWithTheirLayerShown)
     for (const Case& c : cases) {
         Frame()->SelectTool(c.tool);
         const EditorSettings& s = Frame()->Settings();
-        EXPECT_EQ(s.currentTool, c.current) << c.tool;
+        EXPECT_EQ(Frame()->Tools().Current(), c.current) << c.tool;
         EXPECT_EQ(s.tilePhysicsDisplay, c.physics) << c.tool;
         EXPECT_EQ(s.tileVisionDisplay, c.vision) << c.tool;
         EXPECT_EQ(s.tileFloorDisplay, c.floor) << c.tool;

@@ -17,7 +17,7 @@
 #include "editor/grid_options_dialog.h"
 #include "editor/model/map_data.h"
 #include "editor/preferences_dialog.h"
-#include "editor/tile_commands.h"
+#include "editor/tools/tile_commands.h"
 #include "editor_fixture.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/command_ids.h"
@@ -162,7 +162,7 @@ TEST_F(FrameDialogsTest, EraseMapEmptiesTheMapOnlyOnYes)
     EXPECT_FALSE(Enabled(platform::cmd::kEditUndo));
     EXPECT_FALSE(Enabled(platform::cmd::kEditRedo));
     EXPECT_TRUE(Enabled(ids::kRefreshRadar));
-    tile_commands::UndoRedo(*View(), *Session(), false);
+    tile_commands::UndoRedo(View()->Host(), false);
     EXPECT_EQ(map->Tile(4, 5).Floor(), 0);
 }
 
@@ -210,8 +210,10 @@ TEST_F(FrameDialogsTest, SetTerrainPhysicsGivesTheCurrentFloorsTilesTheFlag)
     map->Tile(2, 1).SetPhysics(1);
     map->Tile(3, 1).SetFloor(4);
     Session()->SetCurrentFloor(3);
+    EXPECT_TRUE(Enabled(ids::kSetTerrainPhysics)) << "the palette starts on the floors";
+    Frame()->SelectTool(ids::kToolPhysics);
     EXPECT_FALSE(Enabled(ids::kSetTerrainPhysics)) << "only while the floors are shown";
-    Frame()->Settings().tileFloorDisplay = true;
+    Frame()->SelectTool(ids::kToolFloor);
     EXPECT_TRUE(Enabled(ids::kSetTerrainPhysics));
 
     // Flag 5 picked, then the dialog closed with the button.

@@ -189,11 +189,11 @@ TEST_F(FrameWindowsTest, AfterARestartThePaletteShowsThePaneOfTheLayerLastShown)
                   palette->Button(kind)->mapTo(palette, QPoint(0, 0)).y() + palette->Button(kind)->height());
         EXPECT_EQ(pane.bottom(), palette->rect().bottom());
         // Clicking the ticked button leaves it ticked and the tool as it is.
-        const int tool = Frame()->Settings().currentTool;
+        const int tool = Frame()->Tools().Current();
         ClickButton(palette->Button(kind));
         EXPECT_TRUE(palette->Button(kind)->isChecked());
         EXPECT_EQ(palette->CurrentPane(), palette->Pane(kind));
-        EXPECT_EQ(Frame()->Settings().currentTool, tool);
+        EXPECT_EQ(Frame()->Tools().Current(), tool);
     }
 }
 
@@ -244,7 +244,7 @@ TEST_F(FrameWindowsTest, TheObjectWindowGoesWithTheLastMap)
     rocks.Save(platform::EncodeFileName(Path(QStringLiteral("o_rocks.blo"))));
     StartWithNewMap();
     app->OnFileNew();
-    Frame()->Settings().currentTool = ids::kToolObject;
+    Frame()->Tools().Switch(nullptr, ids::kToolObject);
     LevelObjectRecord rock;
     rock.SetX(100);
     rock.SetY(100);

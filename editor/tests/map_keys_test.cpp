@@ -72,7 +72,7 @@ protected:
 
 TEST_F(MapKeysTest, ClipboardUndoAndFillKeys)
 {
-    Frame()->Settings().currentTool = ids::kToolTile;
+    Frame()->Tools().Switch(nullptr, ids::kToolTile);
     for (int c = 2; c < 5; ++c)
         for (int r = 2; r < 5; ++r)
             Tile(c, r).SetFloor(3);
@@ -123,9 +123,9 @@ TEST_F(MapKeysTest, ClipboardUndoAndFillKeys)
              {Qt::Key_F, Qt::NoModifier}, {Qt::Key_F, Qt::ControlModifier}, {Qt::Key_F, Qt::ShiftModifier}}) {
         SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
         Press(key, modifiers);
-        EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolFill);
+        EXPECT_EQ(Frame()->Tools().Current(), ids::kToolFill);
         Press(key, modifiers);
-        EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolTile);
+        EXPECT_EQ(Frame()->Tools().Current(), ids::kToolTile);
     }
 }
 
@@ -163,12 +163,12 @@ TEST_F(MapKeysTest, FileVisionAndIdleKeys)
     EXPECT_EQ(ChildCount(), 2);
     // The new map window takes the keys at once.
     Press(Qt::Key_F);
-    EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolFill);
+    EXPECT_EQ(Frame()->Tools().Current(), ids::kToolFill);
 }
 
 TEST_F(MapKeysTest, ObjectKeys)
 {
-    Frame()->Settings().currentTool = ids::kToolObject;
+    Frame()->Tools().Switch(nullptr, ids::kToolObject);
     // Three rocks in a pile and one apart.
     for (const LevelObjectRecord& r : {Rock(100, 100, 0), Rock(104, 104, 1), Rock(108, 108, 0), Rock(300, 100, 0)})
         View()->Map()->Objects().Insert(r);
@@ -220,7 +220,7 @@ TEST_F(MapKeysTest, ObjectKeys)
 
 TEST_F(MapKeysTest, KeysStillWorkAfterADialog)
 {
-    Frame()->Settings().currentTool = ids::kToolTile;
+    Frame()->Tools().Switch(nullptr, ids::kToolTile);
     services.modal.Expect("Grid Options", [this](QDialog& d) {
         d.accept();
         LoseActivation();
@@ -228,7 +228,7 @@ TEST_F(MapKeysTest, KeysStillWorkAfterADialog)
     ASSERT_TRUE(Frame()->SendCommand(ids::kGridOptions));
     EXPECT_TRUE(QTest::qWaitForWindowActive(Frame()));
     Press(Qt::Key_F);
-    EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolFill);
+    EXPECT_EQ(Frame()->Tools().Current(), ids::kToolFill);
 }
 
 } // namespace

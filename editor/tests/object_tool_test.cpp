@@ -20,8 +20,8 @@
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/object_selection.h"
 #include "editor/model/testing/catalogue_folder.h"
-#include "editor/object_commands.h"
-#include "editor/tile_commands.h"
+#include "editor/tools/object_commands.h"
+#include "editor/tools/tile_commands.h"
 #include "editor/object_dialog.h"
 #include "editor/object_float_wnd.h"
 #include "editor/radar_wnd.h"
@@ -55,7 +55,7 @@ protected:
         Start();
         app->OnFileNew();
         ASSERT_NE(View(), nullptr);
-        Frame()->Settings().currentTool = ids::kToolObject;
+        Frame()->Tools().Switch(nullptr, ids::kToolObject);
         Frame()->Settings().snapToGrid = true;
     }
 
@@ -284,7 +284,7 @@ TEST_F(ObjectToolTest, AutoUpdateFlagsStampsTheDefaultsOfObjectsOnTheTileGridAsO
     EXPECT_EQ(solid, 0) << "an object off the tile grid stamps nothing";
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(Session()->History().UndoCount(), 1u);
-    tile_commands::UndoRedo(*View(), *Session(), false);
+    tile_commands::UndoRedo(View()->Host(), false);
     EXPECT_EQ(map.Tile(at.column, at.row).Physics(), 0);
     EXPECT_EQ(map.Tile(at.column + 1, at.row + 1).Physics(), 0);
 }
@@ -427,7 +427,7 @@ TEST_F(ObjectToolTest, ObjectsCopiedOrCutInOneMapArePastedCentredInAnother)
         }
         View()->ScrollTo(37, 21, 2048, 2048);
         ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditPaste));
-        EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolObject);
+        EXPECT_EQ(Frame()->Tools().Current(), ids::kToolObject);
         ASSERT_EQ(Selection().Count(), 2);
         EXPECT_TRUE(View()->ObjectFloat()->isVisible());
         // The group keeps its shape and sits on whole tiles in the middle of the visible area.
@@ -494,12 +494,12 @@ TEST_F(ObjectToolTest, CopyCutAndPasteGoToTheClipboardOfTheToolAndTheSelection)
         ClearMap();
         Place({Rock(100, 100)});
         // Both clipboards hold something beforehand.
-        Frame()->Settings().currentTool = ids::kToolObject;
+        Frame()->Tools().Switch(nullptr, ids::kToolObject);
         Click(QPoint(110, 110));
         ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditCopy));
         View()->ClearSelection(true);
         Session()->Map().Tile(20, 20).SetFloor(5);
-        Frame()->Settings().currentTool = ids::kToolTile;
+        Frame()->Tools().Switch(nullptr, ids::kToolTile);
         Drag(QPoint(20 * 16 + 2, 20 * 16 + 2), {QPoint(21 * 16 + 2, 21 * 16 + 2)});
         ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditCopy));
         View()->ClearSelection(true);
@@ -508,13 +508,13 @@ TEST_F(ObjectToolTest, CopyCutAndPasteGoToTheClipboardOfTheToolAndTheSelection)
         Session()->Map().Tile(20, 20).SetFloor(6);
 
         if (c.tileBand) {
-            Frame()->Settings().currentTool = ids::kToolTile;
+            Frame()->Tools().Switch(nullptr, ids::kToolTile);
             Drag(QPoint(20 * 16 + 2, 20 * 16 + 2), {QPoint(21 * 16 + 2, 21 * 16 + 2)});
         } else {
-            Frame()->Settings().currentTool = ids::kToolObject;
+            Frame()->Tools().Switch(nullptr, ids::kToolObject);
             Click(QPoint(110, 110));
         }
-        Frame()->Settings().currentTool = c.tool;
+        Frame()->Tools().Switch(nullptr, c.tool);
         ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditCopy));
         EXPECT_EQ(!Frame()->Objects().IsEmpty(), c.objectsCopied);
         EXPECT_EQ(!Frame()->Tiles().IsEmpty(), c.tilesCopied);
@@ -524,15 +524,15 @@ TEST_F(ObjectToolTest, CopyCutAndPasteGoToTheClipboardOfTheToolAndTheSelection)
     }
     // Paste follows the tool: objects with the object tool, tiles (and the tile tool) otherwise.
     View()->ClearSelection(true);
-    Frame()->Settings().currentTool = ids::kToolObject;
+    Frame()->Tools().Switch(nullptr, ids::kToolObject);
     ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditPaste));
     EXPECT_EQ(Selection().Count(), 1);
     EXPECT_FALSE(Session()->IsFloating());
-    Frame()->Settings().currentTool = ids::kToolFill;
+    Frame()->Tools().Switch(nullptr, ids::kToolFill);
     ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditPaste));
     EXPECT_TRUE(Session()->IsFloating());
     EXPECT_EQ(Selection().Count(), 0);
-    EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolTile);
+    EXPECT_EQ(Frame()->Tools().Current(), ids::kToolTile);
 }
 
 TEST_F(ObjectToolTest, ShiftArrowsMoveSelectedObjectsByATileWithinTheMap)
@@ -608,7 +608,7 @@ TEST_F(ObjectToolTest, ATypedAnimationTimeIsKeptOnEveryWayTheSelectionEnds)
     const std::vector<Ending> endings = {
         {"Drop Selection", [&] { ASSERT_TRUE(Frame()->SendCommand(ids::kDropSelection)); }},
         {"Save", [&] { ASSERT_TRUE(Doc()->DoSave(saved)); }},
-        {"Paste", [&] { object_commands::PasteObjects(*View(), clipboard); }},
+        {"Paste", [&] { object_commands::PasteObjects(View()->Host(), clipboard); }},
         {"Find Next", [&] { ASSERT_TRUE(Frame()->SendCommand(ids::kFindNextObject)); }},
         {"a tool change", [&] { Frame()->SelectTool(ids::kToolFloor); }},
         {"Next Object Layer", [&] { ASSERT_TRUE(Frame()->SendCommand(ids::kNextObjectLayer)); }},

@@ -55,7 +55,7 @@ protected:
     {
         StartWithNewMap();
         ShowActive(*Frame());
-        Frame()->Settings().currentTool = ids::kToolObject;
+        Frame()->Tools().Switch(nullptr, ids::kToolObject);
         Frame()->Settings().snapToGrid = false;
         for (const auto& [x, y] : {std::pair{100, 100}, std::pair{110, 110}, std::pair{300, 100}}) {
             LevelObjectRecord r;

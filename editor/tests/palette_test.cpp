@@ -141,7 +141,7 @@ TEST_F(PaletteTest, AnObjectDraggedOntoTheMapLandsWhereItIsDropped)
                      Qt::NoModifier);
     QCoreApplication::sendEvent(pane->Screen(), &move);
     ASSERT_EQ(View()->SelectedCount(), 1);
-    EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolObject);
+    EXPECT_EQ(Frame()->Tools().Current(), ids::kToolObject);
     // The palette stays out of the way until the object is let go.
     EXPECT_FALSE(palette->isVisible());
     Mouse(screen, QEvent::MouseButtonRelease, Qt::NoButton, drop);

@@ -11,7 +11,7 @@
 #include "editor/cfs_palette_wnd.h"
 #include "editor/editor_ids.h"
 #include "editor/model/map_data.h"
-#include "editor/tile_commands.h"
+#include "editor/tools/tile_commands.h"
 #include "editor/tile_float_wnd.h"
 #include "editor_fixture.h"
 #include "platform/ui/command_ids.h"
@@ -37,7 +37,7 @@ protected:
     {
         EditorTest::SetUp();
         StartWithNewMap();
-        Frame()->Settings().currentTool = ids::kToolTile;
+        Frame()->Tools().Switch(nullptr, ids::kToolTile);
     }
 
     static void Mouse(CEditorView* view, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at,
@@ -117,7 +117,7 @@ TEST_F(TileToolTest, BandLiftMoveAndDrop)
     EXPECT_EQ(Tile(9, 5).Floor(), 0);
     EXPECT_EQ(Tile(6, 5).Floor(), 3);
     // Choosing the physics layer discards a float.
-    tile_commands::FloatSelection(*View(), *Session());
+    tile_commands::FloatSelection(View()->Host());
     ASSERT_TRUE(Session()->IsFloating());
     Frame()->SelectTool(ids::kToolPhysics);
     EXPECT_FALSE(Session()->IsFloating());
@@ -172,7 +172,7 @@ TEST_F(TileToolTest, OtherButtonsPaintEraseFloodAndPick)
     Mouse(View(), QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, At(5, 6));
     EXPECT_EQ(Session()->CurrentPhysics(), 7);
     EXPECT_EQ(Session()->CurrentFloor(), 4);
-    Frame()->Settings().currentTool = ids::kToolObject;
+    Frame()->Tools().Switch(nullptr, ids::kToolObject);
     Frame()->Settings().tilePhysicsDisplay = false;
     Mouse(View(), QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton, At(5, 6));
     EXPECT_EQ(Session()->CurrentFloor(), 4) << "not with the object tool";
@@ -208,7 +208,7 @@ TEST_F(TileToolTest, DeleteSelectionDiscardsFloatingTilesAndForgetsASelection)
 TEST_F(TileToolTest, FillToolAsksAbove200Tiles)
 {
     ASSERT_TRUE(Frame()->SendCommand(ids::kFillSelection));
-    EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolFill);
+    EXPECT_EQ(Frame()->Tools().Current(), ids::kToolFill);
     Session()->SetCurrentFloor(2);
     services.messages.Expect(
         QStringLiteral("This fill operation will fill over 200 tiles are you sure you want to do this?"),
@@ -226,14 +226,14 @@ TEST_F(TileToolTest, FillToolAsksAbove200Tiles)
     ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditUndo));
     EXPECT_EQ(Tile(14, 9).Floor(), 1);
     ASSERT_TRUE(Frame()->SendCommand(ids::kFillSelection));
-    EXPECT_EQ(Frame()->Settings().currentTool, ids::kToolTile);
+    EXPECT_EQ(Frame()->Tools().Current(), ids::kToolTile);
 }
 
 TEST_F(TileToolTest, KeysMoveTheFloatOrScroll)
 {
     // Shift+Left at column 0 does nothing.
     Drag(View(), At(0, 2), At(2, 4));
-    tile_commands::FloatSelection(*View(), *Session());
+    tile_commands::FloatSelection(View()->Host());
     ASSERT_TRUE(Session()->IsFloating());
     const QPoint placed = View()->TileFloat()->pos();
     Key(Qt::Key_Left, Qt::ShiftModifier);
@@ -249,7 +249,7 @@ TEST_F(TileToolTest, KeysMoveTheFloatOrScroll)
     const int rows = shown.rows.end - shown.rows.first;
     View()->ScrollTo(0, 2048 - rows, shown.columns.end - shown.columns.first, 2048);
     Drag(View(), At(3, 3), At(5, 5));
-    tile_commands::FloatSelection(*View(), *Session());
+    tile_commands::FloatSelection(View()->Host());
     const QPoint before = View()->TileFloat()->pos();
     Key(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(View()->TileFloat()->pos(), before + QPoint(0, 16));
@@ -313,7 +313,7 @@ TEST_F(TileToolTest, ClipboardAcrossTwoMapsWithAFloatPending)
     app->OnFileNew();
     CEditorView* second = View();
     ASSERT_NE(second, first);
-    Frame()->Settings().currentTool = ids::kToolTile;
+    Frame()->Tools().Switch(nullptr, ids::kToolTile);
     second->Map()->Tile(1, 1).SetFloor(22);
     Drag(second, At(1, 1), At(2, 2));
     ASSERT_TRUE(Frame()->SendCommand(platform::cmd::kEditCut));
@@ -321,7 +321,7 @@ TEST_F(TileToolTest, ClipboardAcrossTwoMapsWithAFloatPending)
     EXPECT_EQ(Frame()->Tiles().Tiles()->At(0, 0).Floor(), 22);
 
     // The first map's float still shows and drops its own tiles.
-    tile_commands::DropFloatingTiles(*first);
+    tile_commands::DropFloatingTiles(first->Host());
     const Rect placed = first->CurrentSession()->Selection();
     EXPECT_EQ(first->Map()->Tile((placed.left + 1) / 16, (placed.top + 1) / 16).Floor(), 11);
     // Pasted twice in the second map, dropped twice: the clipboard stays intact.
@@ -432,7 +432,7 @@ TEST_F(TileToolTest, TheCursorShowsOverTheSelectionAndWithTheFillTool)
     Drag(View(), At(5, 5), At(8, 7));
     EXPECT_TRUE(is(shown(At(6, 6)), ids::kSelectionCursor));
     EXPECT_EQ(shown(At(20, 20)).shape(), Qt::ArrowCursor);
-    tile_commands::FloatSelection(*View(), *Session());
+    tile_commands::FloatSelection(View()->Host());
     EXPECT_TRUE(is(shown(At(6, 6)), ids::kSelectionCursor)) << "over floating tiles too";
     ASSERT_TRUE(Frame()->SendCommand(ids::kFillSelection));
     EXPECT_TRUE(is(shown(At(20, 20)), ids::kFillCursor));

@@ -185,7 +185,7 @@ protected:
     // The other buttons open the group dialogs under the object tool: they paint with the tile tool.
     void TileTool()
     {
-        if (Frame()->Settings().currentTool != ids::kToolTile)
+        if (Frame()->Tools().Current() != ids::kToolTile)
             Frame()->SelectTool(ids::kToolFloor);
     }
 

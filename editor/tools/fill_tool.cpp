@@ -22,7 +22,8 @@ void FillTool::Press(ToolHost& host, const ToolMouse& mouse)
     if (probe == 0)
         return;
     if (probe > TileEditor::kFillQuestion &&
-        !host.Ask("This fill operation will fill over 200 tiles are you sure you want to do this?", false))
+        !host.Ask("This fill operation will fill over 200 tiles are you sure you want to do this?",
+                  ToolHost::Icon::kNone))
         return;
     host.Wait(true);
     const TileEdit edit = session.Editor().Fill(column, row, layer, value, kWholeMap);

@@ -11,6 +11,15 @@ class ToolHost;
 constexpr int kSelectionCursor = 193;
 constexpr int kFillCursor = 289;
 
+// The tools by command id: the palette's categories (the floor, physics and vision layers make
+// the tile tool current), the object and tile tools and the fill tool.
+constexpr int kToolFloor = 5000;
+constexpr int kToolObject = 5002;
+constexpr int kToolPhysics = 5003;
+constexpr int kToolVision = 5004;
+constexpr int kToolTile = 6000;
+constexpr int kToolFill = 32300;
+
 // A mouse event: the button it is about, where (client pixels), the buttons held after it and
 // the keys.
 struct ToolMouse {

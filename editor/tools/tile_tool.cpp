@@ -57,7 +57,7 @@ void TileTool::Press(ToolHost& host, const ToolMouse& mouse)
         if (int64_t{selection.Width()} * selection.Height() >= TileEditor::kHugeLift &&
             !host.Ask("Trying to pickup a selection this big may cause the program to terminate.\nDo you want to try "
                       "it anyway?",
-                      true))
+                      ToolHost::Icon::kExclamation))
             return;
         int source = session.FloatSource();
         if (mouse.OnlyLeft() && !mouse.control)

@@ -29,8 +29,9 @@ public:
     virtual void Refresh() = 0;
     virtual void RepaintAll() = 0;
     // An "Editor" message with the exclamation icon; a Yes/No question (true for Yes).
+    enum class Icon { kNone, kQuestion, kExclamation };
     virtual void Warn(const char* text) = 0;
-    virtual bool Ask(const char* text, bool exclamation) = 0;
+    virtual bool Ask(const char* text, Icon icon) = 0;
     virtual void Wait(bool on) = 0;
     virtual void Capture(bool on) = 0;
     // Autoscrolling while the mouse is at a client point, for content or a band.

@@ -1,19 +1,24 @@
 #pragma once
-// A map session and a host without a window for the tools: the view shows map pixels from
-// (0, 0) one to one, answers questions as told and records what the tools asked of it.
+// A map session and a host without a window for the tools and the map commands: the view shows
+// map pixels from (0, 0) one to one, answers questions as told and records what it was asked.
 #include "editor/model/catalogue_shapes.h"
 #include "editor/model/map_session.h"
 #include "editor/model/testing/map_fixture.h"
+#include "editor/tools/command_host.h"
 #include "editor/tools/map_tool.h"
-#include "editor/tools/tool_host.h"
+#include "editor/tools/map_tools.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-class FakeHost : public editor::tools::ToolHost {
+class FakeHost : public editor::tools::CommandHost {
 public:
-    explicit FakeHost(std::unique_ptr<editor::model::MapSession> session) : session_(std::move(session)) {}
+    explicit FakeHost(std::unique_ptr<editor::model::MapSession> session) : session_(std::move(session))
+    {
+        tools.Switch(nullptr, editor::tools::kToolTile);
+    }
 
     editor::model::MapSession& Session() override { return *session_; }
     const editor::model::MapSession& Session() const override { return *session_; }
@@ -38,7 +43,7 @@ public:
     }
     void RepaintAll() override { ++repaints; }
     void Warn(const char* text) override { said.push_back(text); }
-    bool Ask(const char* text, bool) override
+    bool Ask(const char* text, Icon) override
     {
         said.push_back(text);
         return answer;
@@ -57,6 +62,19 @@ public:
     void ToggleObjectDialog(int, int) override { dialog = !dialog; }
     void OpenGroupDialog(bool shift, int, int) override { groupDialog = shift ? 2 : 1; }
     void ValuePicked(editor::model::TileLayer, uint16_t value) override { picked = value; }
+    editor::tools::MapTools& Tools() override { return tools; }
+    editor::model::TileRect VisibleTiles() const override { return visible; }
+    void CentreOnTile(int column, int row) override
+    {
+        const int w = visible.right - visible.left, h = visible.bottom - visible.top;
+        visible = {column - w / 2, row - h / 2, column - w / 2 + w, row - h / 2 + h};
+        ++centred;
+    }
+    void RepaintObjectFloat() override { ++objectRepaints; }
+    bool HidePalettesOnDrag() const override { return hidePalettes; }
+    editor::model::ObjectDefaults* Defaults() const override { return defaults; }
+    std::optional<editor::model::ObjectFinder::Choice> ChosenSprite() const override { return chosen; }
+    void Inform(const char* text) override { said.push_back(text); }
 
     editor::model::TileLayer layer = editor::model::TileLayer::kFloor;
     bool snap = false;
@@ -71,6 +89,13 @@ public:
     bool dialog = false;
     int groupDialog = 0;
     int picked = -1;
+    editor::tools::MapTools tools;
+    // 40 x 30 tiles from the map's corner.
+    editor::model::TileRect visible{0, 0, 40, 30};
+    int centred = 0, objectRepaints = 0;
+    bool hidePalettes = true;
+    editor::model::ObjectDefaults* defaults = nullptr;
+    std::optional<editor::model::ObjectFinder::Choice> chosen;
 
 private:
     std::unique_ptr<editor::model::MapSession> session_;
