@@ -193,7 +193,7 @@ TEST_F(CellweaverTest, TheSettingsDialogIsGoneBeforeTheQuestionAndTheMessage)
     const QByteArray sheet = ReadFile(Path("walk.bmp"));
     const auto read = BmpImage::Read({reinterpret_cast<const uint8_t*>(sheet.data()), size_t(sheet.size())}, true);
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->Width(), 8);
+    EXPECT_EQ(read->Width(), 640); // the automatic width: 160 cells of 4 pixels
 }
 
 // Without a frame there is nothing to replace the sheet with: no question, the file stays.
