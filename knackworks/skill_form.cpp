@@ -47,7 +47,7 @@ constexpr platform::ControlSpec kFieldControls[] = {
     Static(SkillForm::kVehicleLabel, "Default Vehicle ID").At(7, 135, 180, 8),
     editorui::VehiclePicker(SkillForm::kVehicle).At(7, 145, 180, 14),
     Label("Description").At(7, 165, 180, 8),
-    Edit(SkillForm::kDescription, "", kMultiLine | kVScroll).At(7, 175, 180, 58),
+    Edit(SkillForm::kDescription, "", kMultiLine | kVScroll | kHoldsTabs).At(7, 175, 180, 58),
     Group("Thumbnail Graphic").At(7, 239, 180, 64),
     Button(SkillForm::kEditThumb, "Edit Thumb Graphic").At(14, 251, 90, 14),
     Label("Blob Name").At(14, 270, 40, 8),
@@ -74,7 +74,7 @@ constexpr platform::ControlSpec kLogicControls[] = {
     Label("Numeric Logic Display - actual version used by game. (ADVANCED)").At(202, 257, 168, 16),
     Edit(SkillLogicControls::kNumeric, "", kMultiLine | kVScroll).At(202, 275, 168, 34),
     EndGroup(),
-    Static(SkillForm::kHelpLine, "", kSunken | kHelpLine).At(7, 321, 370, 36),
+    HelpLine(SkillForm::kHelpLine).At(7, 321, 370, 36),
 };
 constexpr auto kControls =
     platform::menu::Join(kFieldControls, SkillLogicControls::OperatorRow(201, 85), kLogicControls);

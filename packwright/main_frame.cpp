@@ -113,11 +113,14 @@ void CMainFrame::OnRemoveFiles()
     if (!view || !doc)
         return;
     platform::ListView* list = view->ListPane().List();
-    for (std::vector<int> selected = list->GetSelectedItems(); !selected.empty(); selected = list->GetSelectedItems()) {
-        int item = selected.front();
-        doc->Archive().RemoveMember(view->ListPane().RowMember(item));
-        list->DeleteItem(item);
-    }
+    // One pass over the archive and one over the list, however many are chosen.
+    const std::vector<int> selected = list->GetSelectedItems();
+    std::vector<MemberId> members;
+    members.reserve(selected.size());
+    for (int item : selected)
+        members.push_back(view->ListPane().RowMember(item));
+    doc->Archive().RemoveMembers(members);
+    list->DeleteItems(selected);
     doc->SyncModified();
     view->ListPane().UpdateButtons();
 }

@@ -2,6 +2,7 @@
 
 #include "packwright/packwright_prompts.h"
 #include "platform/ui/file_path.h"
+#include "platform/ui/file_text.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/view.h"
 
@@ -27,6 +28,18 @@ struct QuietPrompts : ArchivePrompts {
 };
 
 } // namespace
+
+CPackwrightDoc::CPackwrightDoc()
+{
+    // Member names are archive texts, file names the file system's: added files and extracted
+    // members go through the same conversions as every control.
+    archive_.SetFileNaming({
+        [](const std::filesystem::path& file, std::string& member) {
+            return platform::ToFileText(platform::FromFilePath(file), member);
+        },
+        [](std::string_view member) { return platform::ToFilePath(platform::FromFileText(member)); },
+    });
+}
 
 bool CPackwrightDoc::OnNewDocument()
 {

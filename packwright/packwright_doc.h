@@ -9,7 +9,7 @@ namespace packwright {
 class CPackwrightDoc : public platform::Document {
     Q_OBJECT
 public:
-    CPackwrightDoc() = default;
+    CPackwrightDoc();
 
     packwright::archive::ArchiveModel& Archive() { return archive_; }
     const packwright::archive::ArchiveModel& Archive() const { return archive_; }

@@ -25,9 +25,7 @@ inline constexpr ControlSpec kAboutControls[] = {
 };
 
 // Every pane: the value's controls in a group at the top, the help sentence under them.
-#define TL_PANE_HELP                                                                                                   \
-    Label("Parameter Description").At(10, 200, 360, 8),                                                                \
-        Static(tl::kHelpStatic, "", kBorder | kSunken | kHelpLine).At(10, 210, 360, 80)
+#define TL_PANE_HELP Label("Parameter Description").At(10, 200, 360, 8), HelpLine(tl::kHelpStatic).At(10, 210, 360, 80)
 
 inline constexpr ControlSpec kBlankControls[] = {
     Label("").At(0, 0, 1, 1),
@@ -111,7 +109,7 @@ inline constexpr ControlSpec kSkillLogicFormControls[] = {
     Edit(1002, "", kMultiLine | kVScroll).At(190, 68, 180, 62),
     Label("Numeric Logic Display - actual version used by game. (ADVANCED)").At(190, 134, 180, 16),
     Edit(1001, "", kMultiLine | kVScroll).At(190, 150, 180, 60),
-    Static(tl::kSkillLogicHelp, "", kBorder | kSunken | kHelpLine).At(10, 216, 360, 76),
+    HelpLine(tl::kSkillLogicHelp).At(10, 216, 360, 76),
 };
 inline constexpr auto kSkillLogicControls =
     Join(kSkillTreeControls, editorui::SkillLogicControls::OperatorRow(190, 18), kSkillLogicFormControls);
@@ -152,7 +150,7 @@ inline constexpr ControlSpec kGraphicControls[] = {
     Slider(1153).At(300, 92, 75, 14),
     Check(1154, "Link Sliders?").At(300, 110, 75, 10),
     Label("Parameter Description").At(10, 204, 360, 8),
-    Static(tl::kHelpStatic, "", kBorder | kSunken | kHelpLine).At(10, 214, 360, 78),
+    HelpLine(tl::kHelpStatic).At(10, 214, 360, 78),
 };
 
 inline constexpr int kPaneWidth = 380;

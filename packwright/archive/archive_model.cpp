@@ -10,6 +10,7 @@
 #include <limits>
 #include <new>
 #include <optional>
+#include <unordered_set>
 
 using namespace library;
 
@@ -290,6 +291,16 @@ bool ArchiveModel::RemoveMember(MemberId id)
     return true;
 }
 
+size_t ArchiveModel::RemoveMembers(std::span<const MemberId> ids)
+{
+    const std::unordered_set<MemberId> gone(ids.begin(), ids.end());
+    const size_t removed =
+        std::erase_if(members_, [&](const ArchiveMember& m) { return gone.find(m.id) != gone.end(); });
+    if (removed > 0)
+        modified_ = true;
+    return removed;
+}
+
 ExtractResult ArchiveModel::ExtractMember(MemberId id, const fs::path& folder, ArchivePrompts& prompts) const
 {
     size_t i = FindIndex(id);
@@ -300,7 +311,7 @@ ExtractResult ArchiveModel::ExtractMember(MemberId id, const fs::path& folder, A
         prompts.ShowMessage(m.name + kCannotExtractText);
         return ExtractResult::kRefused;
     }
-    fs::path path = folder / m.name;
+    fs::path path = folder / (naming_.toFile ? naming_.toFile(m.name) : fs::path(m.name));
     // A link counts as an existing file even when it leads nowhere; the save replaces the link
     // itself, never what it points at.
     std::error_code ec;
@@ -359,7 +370,11 @@ AddResult ArchiveModel::PutMember(std::string_view name, std::vector<uint8_t> da
 
 AddResult ArchiveModel::AddFile(const fs::path& file, ArchivePrompts& prompts)
 {
-    const std::string name = file.filename().string();
+    std::string name = file.filename().string();
+    if (naming_.toMember && !naming_.toMember(file.filename(), name)) {
+        prompts.ShowMessage(std::string(kNameUnfitText) + "\n" + name + kWillBeSkippedText);
+        return {};
+    }
     if (!CheckNewName(name, true, prompts))
         return {};
     std::error_code ec;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,17 @@ enum class RenameResult {
     kRefused,   // the label reverts (a message was shown or the question answered No)
 };
 
+// Between member names, in the archive's encoding, and the names of files, in the file
+// system's. The program gives its user interface's conversions; without them a name passes
+// byte for byte.
+struct FileNaming {
+    // A file's name as a member name; false when the archive's encoding cannot hold it (the
+    // name then holds what it can, for the message).
+    std::function<bool(const std::filesystem::path& fileName, std::string& memberName)> toMember;
+    // The name of the file a member is written to.
+    std::function<std::filesystem::path(std::string_view memberName)> toFile;
+};
+
 class ArchiveModel {
 public:
     // The longest name the 32-byte directory field holds.
@@ -53,6 +65,7 @@ public:
 
     // The list that shows the members, or null.
     void SetView(ArchiveListView* view) { view_ = view; }
+    void SetFileNaming(FileNaming naming) { naming_ = std::move(naming); }
 
     // An untitled, unmodified, empty archive of version 0; the list is emptied when members
     // were dropped.
@@ -95,15 +108,19 @@ public:
     // Removes the member and marks the document modified; false (and nothing changes) when
     // there is none.
     bool RemoveMember(MemberId id);
+    // Removes every member named, in one pass over the list; answers how many went. Marks the
+    // document modified when any did.
+    size_t RemoveMembers(std::span<const MemberId> ids);
     void FreeMembers() { members_.clear(); }
-    // Writes the member as `folder`/name, asking before an existing file is replaced. The file
-    // is written safely and never outside `folder`.
+    // Writes the member as `folder`/name (the name as a file name), asking before an existing
+    // file is replaced. The file is written safely and never outside `folder`.
     ExtractResult ExtractMember(MemberId id, const std::filesystem::path& folder, ArchivePrompts& prompts) const;
     // Gives every member, in list order, to the view's list.
     void FillView() const;
 
-    // Adds the file as a member named after the file. Refused with a message: a name of 32
-    // characters or more, or one that could not be stored or extracted safely. A file that
+    // Adds the file as a member named after the file, its name in the archive's encoding.
+    // Refused with a message: a name that encoding cannot hold, a name of 32 characters or
+    // more, or one that could not be stored or extracted safely. A file that
     // cannot be read is skipped silently. A member whose name equals the new one ignoring case
     // is replaced. Marks the document modified.
     AddResult AddFile(const std::filesystem::path& file, ArchivePrompts& prompts);
@@ -138,6 +155,7 @@ private:
     bool modified_ = false;
     std::filesystem::path path_;
     ArchiveListView* view_ = nullptr;
+    FileNaming naming_;
     MemberId lastId_ = kNoMember;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/ui/file_path.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
@@ -70,6 +71,27 @@ TEST_F(PackwrightTest, RemovingEveryMemberLeavesAnEmptyArchive)
     EXPECT_EQ(ReadFile(path), QByteArray("\x02\x00\x00\x00\x00\x00\x00\x00", 8));
 }
 
+// Removing every member of a large archive at once takes one pass over the archive and one over
+// the list: well under a second, where a pass per member froze the window for half a minute.
+TEST_F(PackwrightTest, RemovingTenThousandMembersAtOnceIsQuick)
+{
+    std::vector<FixtureMember> members;
+    for (int i = 0; i < 10000; ++i)
+        members.push_back({QStringLiteral("m%1.cfs").arg(i, 5, 10, QLatin1Char('0')).toStdString(), "x"});
+    const std::string bytes = BuildArchive(2, members);
+    Start({WriteFile("large.blo", QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))});
+    ASSERT_EQ(List()->GetItemCount(), 10000);
+    List()->selectAll();
+    // Generous for a loaded machine of two cores.
+    QElapsedTimer timer;
+    timer.start();
+    View()->ListPane().ItemAs<QPushButton>(pw::kRemoveButton)->click();
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_EQ(Doc()->Archive().Count(), 0);
+    EXPECT_EQ(List()->GetItemCount(), 0);
+    EXPECT_TRUE(Doc()->IsModified());
+}
+
 class ExtractTest : public PackwrightTest {
 protected:
     // Answers the extract dialog with `folder` chosen in its tree, and Extract or Cancel.
@@ -84,6 +106,33 @@ protected:
         });
     }
 };
+
+// A file added takes its name in the archive's encoding: the list shows it as the file was
+// named, it is stored as the game's tools store it, and it extracts under the file's name again.
+// A name that encoding cannot hold is refused where it would be stored.
+TEST_F(ExtractTest, AnAddedFileIsNamedInTheArchivesEncoding)
+{
+    const QString path = WriteArchive("names.blo", {{"a.cfs", "A"}});
+    Start({path});
+    const QString umlauts = QString::fromUtf16(u"\u00C4\u00D6-\u00FCmlaut.txt");
+    const QStringList files = {WriteFile(umlauts, "umlaut"), WriteFile(QString::fromUtf16(u"\u03A9mega.txt"), "omega")};
+    services.fileDialogs.ExpectOpenFiles(files);
+    services.messages.Expect(QString(kNameUnfitText) + "\n?mega.txt" + kWillBeSkippedText);
+    View()->ListPane().ItemAs<QPushButton>(pw::kAddButton)->click();
+    EXPECT_EQ(Members(), "a.cfs=A|\xC4\xD6-\xFCmlaut.txt=umlaut|");
+    EXPECT_EQ(List()->GetItemText(1, 0), umlauts);
+
+    ASSERT_TRUE(QDir(dir.path()).mkpath("out"));
+    const QString out = QDir(Path("out")).canonicalPath();
+    Select({1});
+    ExpectFolder(out);
+    Frame()->SendCommand(pw::kExtractFiles);
+    EXPECT_EQ(ReadFile(out + "/" + umlauts), "umlaut");
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{umlauts});
+
+    Frame()->SendCommand(platform::cmd::kFileSave);
+    EXPECT_TRUE(ReadFile(path).contains("\xC4\xD6-\xFCmlaut.txt"));
+}
 
 TEST_F(ExtractTest, SelectedMembersAreWrittenIntoTheChosenFolderAskingBeforeReplacingAFile)
 {
@@ -152,7 +201,8 @@ TEST_F(ExtractTest, AMemberNamedOutsideTheFolderIsRefused)
 }
 
 // A member name holding a byte past ASCII, as the game's tools write them, is found again from
-// its list row: it extracts under the same bytes, and it is removed.
+// its list row: it extracts under the name the list shows, in the file system's encoding, and
+// it is removed.
 TEST_F(ExtractTest, AMemberNamedWithAHighByteExtractsAndIsRemoved)
 {
     const std::string name = "caf\xE9.wav";
@@ -164,8 +214,8 @@ TEST_F(ExtractTest, AMemberNamedWithAHighByteExtractsAndIsRemoved)
     Select({1});
     ExpectFolder(out);
     Frame()->SendCommand(pw::kExtractFiles);
-    std::ifstream extracted(platform::ToFilePath(out) / name, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(extracted), {}), "sound");
+    EXPECT_EQ(ReadFile(out + QString::fromUtf16(u"/caf\u00E9.wav")), "sound");
+    EXPECT_FALSE(std::filesystem::exists(platform::ToFilePath(out) / name));
 
     Select({1});
     EXPECT_TRUE(Frame()->SendCommand(pw::kRemoveFiles));

@@ -1,5 +1,7 @@
 #include "platform/testing/scripted_file_dialogs.h"
 
+#include "platform/testing/visible_windows.h"
+
 namespace platform::testing_support {
 
 namespace {
@@ -70,6 +72,7 @@ std::optional<QString> ScriptedFileDialogs::AnswerOne(const FileDialogRequest& r
 std::optional<QStringList> ScriptedFileDialogs::Answer(const FileDialogRequest& request, Kind kind)
 {
     requests_.push_back(request);
+    behind_.push_back(VisibleWindowTitles());
     std::string shown = std::string(KindName(kind == Kind::kSave, kind == Kind::kOpenMany)) + " dialog \"" +
         request.title.toStdString() + "\" with filter \"" + request.filter.toStdString() + "\"";
     Scripted scripted;

@@ -1,6 +1,7 @@
 #pragma once
 // File dialogs answered from a script: each expected dialog is an open or a save and answers
 // a path, or nothing for Cancel. Every request is kept for the test to inspect.
+#include <QStringList>
 #include <vector>
 
 #include "platform/testing/answer_queue.h"
@@ -22,6 +23,8 @@ public:
     std::optional<QString> SaveFile(const FileDialogRequest& request) override;
 
     const std::vector<FileDialogRequest>& Requests() const { return requests_; }
+    // The titles of the windows on screen as each dialog came up (VisibleWindowTitles).
+    const std::vector<QStringList>& WindowsBehind() const { return behind_; }
     size_t Pending() const { return script_.Pending(); }
     void VerifyAllUsed() { script_.VerifyAllUsed(); }
 
@@ -36,6 +39,7 @@ private:
 
     AnswerQueue<Scripted> script_;
     std::vector<FileDialogRequest> requests_;
+    std::vector<QStringList> behind_;
 };
 
 } // namespace platform::testing_support

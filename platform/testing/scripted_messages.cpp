@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/testing/visible_windows.h"
+
 namespace platform::testing_support {
 
 namespace {
@@ -57,6 +59,7 @@ ScriptedMessages& ScriptedMessages::Expect(const QString& text, int answer)
 int ScriptedMessages::Show(const MessageRequest& request)
 {
     shown_.push_back(request);
+    behind_.push_back(VisibleWindowTitles());
     MessageExpectation expected;
     if (!script_.Take(Describe(request), &expected)) {
         return EscapeAnswerOf(request.buttons);

@@ -2,6 +2,7 @@
 // Message boxes answered from a script: each expected box names what it must show and the
 // button pressed. A box nobody expected, or one that differs from the script, fails the test
 // and answers as if closed without a choice.
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     void Beep() override { ++beeps_; }
 
     const std::vector<MessageRequest>& Shown() const { return shown_; }
+    // The titles of the windows on screen as each box came up (VisibleWindowTitles).
+    const std::vector<QStringList>& WindowsBehind() const { return behind_; }
     int BeepCount() const { return beeps_; }
     size_t Pending() const { return script_.Pending(); }
     void VerifyAllUsed() { script_.VerifyAllUsed(); }
@@ -39,6 +42,7 @@ public:
 private:
     AnswerQueue<MessageExpectation> script_;
     std::vector<MessageRequest> shown_;
+    std::vector<QStringList> behind_;
     int beeps_ = 0;
 };
 

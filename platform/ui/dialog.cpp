@@ -219,17 +219,21 @@ void Dialog::EndDialog(int code)
     }
     if (!window_->IsPopup()) {
         window_->done(code);
-        return;
+    } else {
+        // The handler that ended it may still be running in one of its controls.
+        OnShowWindow(false);
+        window_->hide();
+        window_->setResult(code);
+        StoreSize();
+        DialogWindow* w = window_;
+        window_ = nullptr;
+        w->Forget();
+        w->deleteLater();
     }
-    // The handler that ended it may still be running in one of its controls.
-    OnShowWindow(false);
-    window_->hide();
-    window_->setResult(code);
-    StoreSize();
-    DialogWindow* w = window_;
-    window_ = nullptr;
-    w->Forget();
-    w->deleteLater();
+    // A copy: the handler may set another, or end with the dialog.
+    if (std::function<void(int)> ended = ended_) {
+        ended(code);
+    }
 }
 
 void Dialog::CenterWindow(QWidget* over)

@@ -64,6 +64,9 @@ public:
     void ShowWindow(bool show);
     // Ends a modal run with `code`; ends a pop-up.
     void EndDialog(int code);
+    // Runs with the code as the dialog ends, once its window is hidden: what the program shows
+    // next (a message, a file chooser, another dialog) never comes up over the closed dialog.
+    void WhenEnded(std::function<void(int code)> handler) { ended_ = std::move(handler); }
     // Centres the window over `over`, or on the screen when null.
     void CenterWindow(QWidget* over = nullptr);
 
@@ -175,6 +178,7 @@ private:
     QSize minimumSize_;
     QSize maximumSize_;
     SizeKeys sizeKeys_;
+    std::function<void(int)> ended_;
 };
 
 } // namespace platform

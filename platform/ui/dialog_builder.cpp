@@ -45,7 +45,10 @@ Qt::Alignment TextAlignment(const ControlSpec& spec)
 
 void ApplyFrame(QFrame* frame, const ControlSpec& spec)
 {
-    if (spec.Has(dlg::kSunken)) {
+    // Every program's help line looks the same, whatever its template asked for.
+    if (spec.Has(dlg::kHelpLine)) {
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    } else if (spec.Has(dlg::kSunken)) {
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     } else if (spec.Has(dlg::kEtched)) {
         frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -82,6 +85,8 @@ QWidget* DialogBuilder::MakeDefaultControl(const ControlSpec& spec, QWidget* par
             edit->setReadOnly(spec.Has(dlg::kReadOnly));
             edit->setVerticalScrollBarPolicy(spec.Has(dlg::kVScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             edit->setLineWrapMode(spec.Has(dlg::kHScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+            edit->SetWantReturn(spec.Has(dlg::kWantReturn));
+            edit->SetHoldsTabs(spec.Has(dlg::kHoldsTabs));
             return edit;
         }
         auto* edit = new EditBox(parent);
@@ -115,6 +120,7 @@ QWidget* DialogBuilder::MakeDefaultControl(const ControlSpec& spec, QWidget* par
     case ControlKind::kRichEdit: {
         auto* edit = new RichEdit(parent);
         edit->setReadOnly(spec.Has(dlg::kReadOnly));
+        edit->SetWantReturn(spec.Has(dlg::kWantReturn));
         return edit;
     }
     case ControlKind::kCustom:

@@ -77,6 +77,7 @@ inline constexpr uint64_t kVertical = 1ull << 28;      // slider
 inline constexpr uint64_t kAutoTicks = 1ull << 29;     // slider
 inline constexpr uint64_t kGreyFrame = 1ull << 30;     // frame
 inline constexpr uint64_t kEtched = 1ull << 31;        // frame
+inline constexpr uint64_t kHoldsTabs = 1ull << 32;     // multi-line edit: its text may hold a tab, which Ctrl+Tab types
 // Layout hints.
 inline constexpr uint64_t kSameRow = 1ull << 40;    // at the right of the control before it
 inline constexpr uint64_t kLabelAbove = 1ull << 41; // the label over the control instead of at its left
@@ -264,7 +265,7 @@ constexpr ControlSpec Icon(int imageId)
     c.image = imageId;
     return c;
 }
-// The bordered help line across the foot of a record page.
+// The bordered help line across the foot of a record page; elsewhere placed with At().
 constexpr ControlSpec HelpLine(int id, int y = 302)
 {
     return Static(id, "", kBorder | kHelpLine).At(7, y, 346, 31);

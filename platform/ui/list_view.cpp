@@ -137,6 +137,29 @@ bool ListView::DeleteItem(int index)
     return true;
 }
 
+void ListView::DeleteItems(const std::vector<int>& indexes)
+{
+    if (indexes.empty()) {
+        return;
+    }
+    // Taking the items one by one costs a pass over the list each.
+    const QList<QTreeWidgetItem*> all = invisibleRootItem()->takeChildren();
+    QList<QTreeWidgetItem*> kept;
+    kept.reserve(all.size());
+    size_t next = 0;
+    for (int i = 0; i < int(all.size()); ++i) {
+        while (next < indexes.size() && indexes[next] < i) {
+            ++next;
+        }
+        if (next < indexes.size() && indexes[next] == i) {
+            delete all[i];
+        } else {
+            kept.push_back(all[i]);
+        }
+    }
+    addTopLevelItems(kept);
+}
+
 void ListView::DeleteAllItems()
 {
     clear();

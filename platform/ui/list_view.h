@@ -25,6 +25,8 @@ public:
     bool SetItemText(int index, int column, const QString& text);
     QString GetItemText(int index, int column) const;
     bool DeleteItem(int index);
+    // Deletes the items at these indexes (ascending) in one pass over the list.
+    void DeleteItems(const std::vector<int>& indexes);
     void DeleteAllItems();
     int GetItemCount() const { return topLevelItemCount(); }
 

@@ -16,6 +16,7 @@ namespace platform {
 MultiLineEdit::MultiLineEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     FocusTracker::Ensure();
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!settingText_) {
             SendNotification(this, Notification::kChange);
@@ -69,10 +70,32 @@ void MultiLineEdit::SetSel(int start, int end)
 
 void MultiLineEdit::keyPressEvent(QKeyEvent* event)
 {
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    // Tab and Shift+Tab never get here: they move the focus.
+    if (key == Qt::Key_Tab && mods == Qt::ControlModifier) {
+        if (holdsTabs_ && !isReadOnly()) {
+            Type(QStringLiteral("\t"));
+        } else {
+            event->ignore();
+        }
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (mods & Qt::ControlModifier) {
+            if (!isReadOnly()) {
+                Type(QStringLiteral("\n"));
+            }
+            return;
+        }
+        if (!wantReturn_ || isReadOnly()) {
+            // The window presses its default button.
+            event->ignore();
+            return;
+        }
+    }
     QString typed = event->text();
-    bool adds = !typed.isEmpty() &&
-        (typed[0].isPrint() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-         event->key() == Qt::Key_Tab);
+    bool adds = !typed.isEmpty() && (typed[0].isPrint() || key == Qt::Key_Return || key == Qt::Key_Enter);
     if (adds && !isReadOnly() && !Fits(typed)) {
         return;
     }
@@ -81,6 +104,20 @@ void MultiLineEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+bool MultiLineEdit::Type(const QString& text)
+{
+    if (!Fits(text)) {
+        return false;
+    }
+    if (Room() < int(text.size())) {
+        Beep();
+        return false;
+    }
+    textCursor().insertText(text);
+    ensureCursorVisible();
+    return true;
 }
 
 void MultiLineEdit::insertFromMimeData(const QMimeData* source)

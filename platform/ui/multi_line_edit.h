@@ -1,7 +1,9 @@
 #pragma once
 // A multi-line edit. Only the user's edits and ReplaceSel report kChange; text set by the
 // program does not. The typing limit and the refusal of a character that a file text cannot hold
-// work as the single-line edit's do.
+// work as the single-line edit's do. In a dialog it keeps the dialog's keys: Tab and Shift+Tab
+// move to the next and previous control, and Return presses the default button unless the edit
+// wants Return; Ctrl+Return types a line break, and Ctrl+Tab a tab where the text may hold one.
 #include <QPlainTextEdit>
 
 namespace platform {
@@ -19,6 +21,11 @@ public:
     void SetLimitText(int limit) { limit_ = limit > 0 ? limit : 0; }
     int LimitText() const { return limit_; }
 
+    // Return types a line break instead of going to the window.
+    void SetWantReturn(bool want) { wantReturn_ = want; }
+    // The text may hold a tab: Ctrl+Tab types one (otherwise the key goes to the window).
+    void SetHoldsTabs(bool holds) { holdsTabs_ = holds; }
+
     // Replaces the selection (or inserts at the caret); undoable, reported as a change.
     void ReplaceSel(const QString& text);
     void SetSel(int start, int end);
@@ -34,8 +41,12 @@ private:
     // How many characters may still be added without passing the limit, for a replacement of
     // the current selection.
     int Room() const;
+    // Types `text` as the user's edit, held to the checks; false when refused.
+    bool Type(const QString& text);
 
     int limit_ = 0;
+    bool wantReturn_ = false;
+    bool holdsTabs_ = false;
     bool settingText_ = false;
 };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <set>
 
 #include "editorui/sound_slots.h"
@@ -16,6 +18,9 @@
 #include "propwright/lio_short_prop_page.h"
 #include "propwright/records/door_lio.h"
 #include "propwright/records/hide_lio.h"
+#include "propwright/records/text_lio.h"
+#include "propwright/text_prop_page.h"
+#include "platform/ui/multi_line_edit.h"
 #include "propwright_fixture.h"
 #include "platform/ui/file_path.h"
 
@@ -213,6 +218,39 @@ TEST_F(LioSheetsTest, WizardStartsFromTheKindsDefaults)
     EXPECT_EQ(hide->assignFrequency, -1);
     EXPECT_EQ(Tree().GetSelectedItem(), Node({"Hides", "Second cache"}));
     EXPECT_TRUE(Doc()->IsModified());
+}
+
+// A keyboard user adds a text: Tab leaves the message without putting a tab into it, and
+// Return presses the wizard's default button, Next and then Finish.
+TEST_F(LioSheetsTest, AddTextIsFinishedFromTheKeyboard)
+{
+    StartOnSample();
+    const int count = Set()->Count();
+    services.modal.Expect(QStringLiteral("Add Text"), [&](QDialog& d) {
+        ShowActive(d);
+        RunPosted();
+        platform::FindControl(&d, LioShortPropPage::kNameEdit)->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "Welcome");
+        TypeKey(&d, Qt::Key_Return);
+        RunPosted();
+        auto* message = platform::FindControlAs<platform::MultiLineEdit>(&d, TextPropPage::kMessageEdit);
+        ASSERT_TRUE(message && message->isVisible());
+        message->setFocus();
+        QTest::keyClicks(message, "Hello");
+        TypeKey(&d, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), message);
+        TypeKey(&d, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), message);
+        TypeKey(&d, Qt::Key_Return);
+        RunPosted();
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_TRUE(frame->SendCommand(kAddText));
+    ASSERT_EQ(Set()->Count(), count + 1);
+    auto* text = dynamic_cast<TextLio*>(Set()->At(count));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->name, "Welcome");
+    EXPECT_EQ(text->message, "Hello");
 }
 
 // Saving validates the object on show first: a refused value stops the save with the page's

@@ -1,8 +1,8 @@
 #include "spritetools/cellweaver/cellweaver_main.h"
 
 #include <QFileInfo>
-#include <filesystem>
 
+#include "platform/ui/dialog_result.h"
 #include "platform/ui/file_path.h"
 #include "platform/ui/services.h"
 #include "platform/ui/settings_key.h"
@@ -43,7 +43,11 @@ bool CellweaverMain::InitInstance()
                     platform::EncodeFileName(QFileInfo(chosen_).absolutePath() + QLatin1Char('/')));
 
     settings_ = std::make_unique<SettingsDialog>();
-    settings_->onAccepted = [this] { Assemble(); };
+    // The work starts once the dialog is gone, so nothing of it stands behind the messages.
+    settings_->WhenEnded([this](int code) {
+        if (code == platform::kIdOk)
+            Assemble();
+    });
     settings_->CreatePopup();
     settings_->ShowWindow(true);
     return true;
@@ -58,16 +62,6 @@ int CellweaverMain::ExitInstance()
 void CellweaverMain::Assemble()
 {
     const std::string chosen = platform::EncodeFileName(chosen_);
-    // A series named without digits makes its sheet the chosen file itself.
-    const std::string output = SeriesName::FromPath(chosen).SheetPath();
-    std::error_code error;
-    if (std::filesystem::exists(output, error) &&
-        !platform::AskToReplace(settings_->Window(), platform::DecodeFileName(output), QString::fromLatin1(kTitle)))
-        return;
-
-    // The settings are taken: the dialog goes before the work, so no half-painted dialog
-    // stands behind the messages that follow.
-    settings_->ShowWindow(false);
     auto& console = platform::Services::Console();
     SheetAssembler assembler([&console](std::string_view text) { console.Write(text); });
     SheetAssembler::Request request;
@@ -75,17 +69,22 @@ void CellweaverMain::Assemble()
     request.startIndex = settings_->startIndex;
     request.frameCount = settings_->maxFrames;
     request.columns = settings_->columns;
+    // A series named without digits makes its sheet the chosen file itself.
+    request.mayReplace = [](const std::string& output) {
+        return platform::AskToReplace(nullptr, platform::DecodeFileName(output), QString::fromLatin1(kTitle));
+    };
     const auto written = assembler.AssembleFrames(request);
+    if (!written && assembler.Error().empty())
+        return; // the sheet there was kept
     if (!written) {
         // Started from the desktop nobody sees standard output: the line goes into a box too.
         if (!console.SeenByUser())
-            platform::ShowMessage(settings_->Window(), platform::DecodeFileName(assembler.Error()),
-                                  QStringLiteral("Error"), platform::MessageButtons::kOk, platform::MessageIcon::kStop);
+            platform::ShowMessage(nullptr, platform::DecodeFileName(assembler.Error()), QStringLiteral("Error"),
+                                  platform::MessageButtons::kOk, platform::MessageIcon::kStop);
         exitCode_ = 1;
         return;
     }
-    platform::ShowMessage(settings_->Window(),
-                          QStringLiteral("Output File Created: %1").arg(platform::DecodeFileName(*written)),
+    platform::ShowMessage(nullptr, QStringLiteral("Output File Created: %1").arg(platform::DecodeFileName(*written)),
                           QStringLiteral("Cellweaver v0.03 (Complete)"));
 }
 

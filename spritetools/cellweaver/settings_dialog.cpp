@@ -2,7 +2,6 @@
 
 #include <climits>
 
-#include "platform/ui/dialog_result.h"
 #include "platform/ui/resources.h"
 #include "spritetools/cellweaver/cellweaver_resources.h"
 #include "spritetools/cellweaver/cellweaver_templates.h"
@@ -15,15 +14,6 @@ SettingsDialog::SettingsDialog() : Dialog(TemplateFor<kSettingsDialog>())
     // The only one of the three that takes a sign as typed.
     Bind().Int(kMaxFrames, maxFrames).Range(0, INT_MAX);
     Bind().Int(kColumns, columns).Range(0, INT_MAX);
-}
-
-void SettingsDialog::OnOK()
-{
-    if (!UpdateData(true))
-        return;
-    if (onAccepted)
-        onAccepted();
-    EndDialog(platform::kIdOk);
 }
 
 } // namespace cellweaver

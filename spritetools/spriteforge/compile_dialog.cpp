@@ -69,8 +69,9 @@ CompileDialog::CompileDialog(SpriteCompileSettings& settings, std::string sheetP
     : Dialog(TemplateFor<ids::kCompileDialog>())
     , settings_(settings)
     , sheetPath_(std::move(sheetPath))
-    , ended_(std::move(ended))
 {
+    if (ended)
+        WhenEnded([this, ended = std::move(ended)](int) { ended(outcome_); });
     Bind().Int(kFrameWidth, settings_.frameWidth);
     Bind().Int(kFrameHeight, settings_.frameHeight);
     Bind().Int(kFrameCount, settings_.frameCount);
@@ -150,8 +151,7 @@ void CompileDialog::OnCancel()
 
 void CompileDialog::End(Outcome outcome)
 {
-    if (ended_)
-        ended_(outcome);
+    outcome_ = outcome;
     EndDialog(outcome == Outcome::kCompiled ? 1 : 0);
 }
 

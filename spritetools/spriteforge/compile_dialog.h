@@ -13,7 +13,7 @@ class CompileDialog : public platform::Dialog {
 public:
     enum class Outcome { kCancelled, kCompiled, kFailed };
 
-    // `ended` runs when the dialog ends, before its window goes.
+    // `ended` runs when the dialog ends, once its window is gone.
     CompileDialog(spriteforge::model::SpriteCompileSettings& settings, std::string sheetPath,
                   std::function<void(Outcome)> ended);
 
@@ -30,7 +30,7 @@ private:
 
     spriteforge::model::SpriteCompileSettings& settings_;
     std::string sheetPath_;
-    std::function<void(Outcome)> ended_;
+    Outcome outcome_ = Outcome::kCancelled;
     int sheetWidth_ = 0;
     int sheetHeight_ = 0;
 };

@@ -50,9 +50,9 @@ HeaderEditor::HeaderEditor(std::string path, std::unique_ptr<Sprite> sprite, std
     , path_(std::move(path))
     , previous_(std::move(previous))
     , next_(std::move(next))
-    , ended_(std::move(ended))
     , sprite_(std::move(sprite))
 {
+    WhenEnded(std::move(ended));
     Bind().Int(kEdAnimationTime, edit_.animationTime);
     Bind().Int(kEdSortAdjust, edit_.sortAdjust);
     Bind().Int(kEdPaletteStart, edit_.userPaletteStart);
@@ -171,8 +171,6 @@ void HeaderEditor::Finish(int code)
 {
     if (code != 0 && !SaveChanges())
         return;
-    if (ended_)
-        ended_(code);
     EndDialog(code);
 }
 

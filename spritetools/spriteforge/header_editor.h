@@ -24,7 +24,7 @@ namespace spriteforge {
 class HeaderEditor : public platform::Dialog {
 public:
     // Edits `sprite`, read whole from `path`. `ended` runs with the dialog's result (1 OK, 2
-    // Previous, 3 Next, 0 otherwise) before its window goes.
+    // Previous, 3 Next, 0 otherwise) once its window is gone.
     HeaderEditor(std::string path, std::unique_ptr<library::Sprite> sprite, std::string previous, std::string next,
                  std::function<void(int)> ended);
     ~HeaderEditor() override;
@@ -50,7 +50,6 @@ private:
     std::string path_;
     std::string previous_;
     std::string next_;
-    std::function<void(int)> ended_;
     std::unique_ptr<library::Sprite> sprite_;
     spriteforge::model::HeaderEdit edit_;
     platform::DisplayWidget* picture_ = nullptr;

@@ -1,7 +1,9 @@
 // Opening and saving an archive of 10,000 members, against copying the same file with the
-// library's safe copy. The "ratio" counter is open-and-save time over copy time.
+// library's safe copy; removing every member at once, against copying the archive's bytes in
+// memory. The "ratio" counters are the archive's time over the copy's.
 #include "library/file_routines.h"
 #include "packwright/archive/archive_model.h"
+#include "platform/core/byte_reader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -78,6 +81,43 @@ void BM_OpenAndSaveArchive(benchmark::State& state)
     fs::remove_all(folder, ec);
 }
 BENCHMARK(BM_OpenAndSaveArchive)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Select all, Remove File(s): one pass over the archive, however many members go.
+void BM_RemoveEveryMemberAgainstMemcpy(benchmark::State& state)
+{
+    const fs::path folder = MakeArchive();
+    std::vector<uint8_t> image;
+    if (!platform::ReadWholeFile(folder / "source.blo", image, image.max_size()))
+        std::abort();
+    std::vector<uint8_t> copy(image.size());
+    QuietPrompts prompts;
+    double removeSeconds = 1e9, copySeconds = 1e9;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ArchiveModel doc;
+        if (!doc.ReadArchive(image, prompts))
+            state.SkipWithError("read failed");
+        std::vector<MemberId> ids;
+        for (const ArchiveMember& m : doc.Members())
+            ids.push_back(m.id);
+        state.ResumeTiming();
+        auto t0 = std::chrono::steady_clock::now();
+        const size_t removed = doc.RemoveMembers(ids);
+        auto t1 = std::chrono::steady_clock::now();
+        std::memcpy(copy.data(), image.data(), image.size());
+        benchmark::DoNotOptimize(copy.data());
+        auto t2 = std::chrono::steady_clock::now();
+        if (removed != kMembers)
+            state.SkipWithError("not every member went");
+        removeSeconds = std::min(removeSeconds, std::chrono::duration<double>(t1 - t0).count());
+        copySeconds = std::min(copySeconds, std::chrono::duration<double>(t2 - t1).count());
+    }
+    state.counters["ratio"] = removeSeconds / copySeconds;
+    state.counters["members"] = kMembers;
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+BENCHMARK(BM_RemoveEveryMemberAgainstMemcpy)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

@@ -1,5 +1,11 @@
 #include "packwright/archive/tests/doc_fixture.h"
 
+#include "packwright/archive/packwright_texts.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
 using namespace packwright::archive;
 
 namespace packwright::archive {
@@ -93,6 +99,78 @@ TEST(ArchiveModelEdit, RemoveTakesTheFirstExactNameAndSize)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(Dump(doc), "X.cfs=44|x.cfs=22|x.cfs=333|");
     EXPECT_EQ(doc.Count(), 3);
+}
+
+// Many members go in one pass over the archive: removing 100,000 of them, as a whole archive
+// selected, takes milliseconds where a pass per member takes many seconds. The bound is generous
+// for a loaded machine of two cores.
+TEST(ArchiveModelEdit, RemovingManyMembersIsOnePass)
+{
+    constexpr int kCount = 100000;
+    std::vector<FixtureMember> members;
+    for (int i = 0; i < kCount; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "m%06d.cfs", i);
+        members.push_back({name, "x"});
+    }
+    ArchiveModel doc;
+    ScriptedPrompts prompts;
+    ASSERT_TRUE(doc.ReadArchive(AsBytes(BuildArchive(2, members)), prompts));
+    std::vector<MemberId> odd, rest;
+    for (size_t i = 0; i < doc.Members().size(); ++i)
+        (i % 2 ? odd : rest).push_back(doc.Members()[i].id);
+    rest.erase(rest.begin());    // m000000.cfs stays
+    rest.push_back(odd.front()); // gone by then: not counted
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(doc.RemoveMembers(odd), size_t{kCount / 2});
+    EXPECT_EQ(doc.RemoveMembers(rest), size_t{kCount / 2 - 1});
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 2.0);
+    EXPECT_EQ(Dump(doc), "m000000.cfs=x|");
+    EXPECT_TRUE(doc.IsModified());
+
+    // Nothing named: nothing changes.
+    ArchiveModel untouched;
+    ASSERT_TRUE(untouched.ReadArchive(AsBytes(BuildArchive(2, {{"a.cfs", "a"}})), prompts));
+    EXPECT_EQ(untouched.RemoveMembers(std::vector<MemberId>{kNoMember, 99999999}), 0u);
+    EXPECT_FALSE(untouched.IsModified());
+    EXPECT_TRUE(prompts.Quiet());
+}
+
+// A file's name goes through the naming the program gives: into the archive's encoding when
+// added (refused, with the name as that encoding holds it, when it cannot), and back to a file
+// name when extracted.
+TEST(ArchiveModelEdit, FileNamesGoThroughTheNaming)
+{
+    TempDir dir;
+    ArchiveModel doc;
+    // Stands for the program's conversions: "ue" is stored as one byte, "X" cannot be.
+    doc.SetFileNaming({
+        [](const std::filesystem::path& file, std::string& member) {
+            member = file.string();
+            for (size_t at; (at = member.find("ue")) != std::string::npos;)
+                member.replace(at, 2, "\xFC");
+            const bool fits = member.find('X') == std::string::npos;
+            std::replace(member.begin(), member.end(), 'X', '?');
+            return fits;
+        },
+        [](std::string_view member) {
+            std::string file(member);
+            for (size_t at; (at = file.find('\xFC')) != std::string::npos;)
+                file.replace(at, 1, "ue");
+            return std::filesystem::path(file);
+        },
+    });
+    ScriptedPrompts prompts;
+    EXPECT_TRUE(doc.AddFile(dir.Write("mue.wav", "sound"), prompts).added);
+    EXPECT_FALSE(doc.AddFile(dir.Write("Xray.wav", "x"), prompts).added);
+    EXPECT_EQ(Dump(doc), "m\xFC.wav=sound|");
+    EXPECT_EQ(prompts.messages, std::vector<std::string>{std::string(kNameUnfitText) + "\n?ray.wav will be skipped."});
+
+    std::filesystem::create_directory(dir.path() / "out");
+    EXPECT_EQ(doc.ExtractMember(IdOf(doc, "m\xFC.wav", 5), dir.path() / "out", prompts), ExtractResult::kWritten);
+    EXPECT_EQ(platform::testing_support::ReadAll(dir.path() / "out" / "mue.wav"), "sound");
 }
 
 TEST(ArchiveModelEdit, AddFilePutsTheFileAtItsPlace)

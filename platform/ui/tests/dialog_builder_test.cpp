@@ -185,6 +185,35 @@ TEST_F(DialogBuilderTest, BuildsGivenRectanglesAndTheButtonBar)
     EXPECT_GT(cancel->y(), ok->geometry().bottom());
 }
 
+// The help line has one look across the programs, whatever frame its template asked for: a
+// dark line on all four sides, as the record pages draw it.
+TEST_F(DialogBuilderTest, EveryHelpLineIsFramedAlike)
+{
+    static constexpr ControlSpec kHelpLines[] = {
+        HelpLine(1).At(7, 7, 120, 24),
+        Static(2, "", kSunken | kHelpLine).At(7, 40, 120, 24),
+        Static(3, "", kBorder | kSunken | kHelpLine).At(7, 73, 120, 24),
+    };
+    constexpr DialogTemplate kHelpLinePage{100, "Help", 140, 110, kChild, kHelpLines};
+    QWidget page;
+    DialogBuilder::Build(&page, kHelpLinePage);
+    ShowAndGrab(page, "help-lines");
+    for (int id : {1, 2, 3}) {
+        SCOPED_TRACE(id);
+        QLabel* help = Control<QLabel>(&page, id);
+        ASSERT_NE(help, nullptr);
+        const QImage picture = help->grab().toImage();
+        const int right = picture.width() - 1, bottom = picture.height() - 1;
+        const QColor edges[] = {picture.pixelColor(right / 2, 0), picture.pixelColor(0, bottom / 2),
+                                picture.pixelColor(right / 2, bottom), picture.pixelColor(right, bottom / 2)};
+        for (const QColor& edge : edges) {
+            EXPECT_EQ(edge, edges[0]);
+            EXPECT_LT(edge.lightness(), 80);
+        }
+        EXPECT_EQ(help->frameStyle(), Control<QLabel>(&page, 1)->frameStyle());
+    }
+}
+
 TEST_F(DialogBuilderTest, RadioRunsFormSeparateExclusiveGroups)
 {
     QWidget dialog;

@@ -115,6 +115,54 @@ TEST_F(DialogTest, SwallowedKeysNeitherCloseNorType)
     EXPECT_EQ(dialog.DoModal(), kIdCancel);
 }
 
+constexpr ControlSpec kNoteControls[] = {
+    Edit(1001, "Message", kMultiLine | kVScroll),
+    Edit(1002, "Notes", kMultiLine | kVScroll | kWantReturn | kHoldsTabs),
+    Edit(1003, "Name"),
+    DefButton(1, "OK"),
+    Button(2, "Cancel"),
+};
+constexpr DialogTemplate kNote{151, "Note", 0, 0, kPopup | kCaption | kModalFrame, kNoteControls};
+
+// A multi-line edit keeps the dialog's keys: Tab and Shift+Tab move between the controls,
+// Ctrl+Tab types a tab only where the text may hold one, and Return presses the default button
+// unless the edit wants Return; Ctrl+Return types a line break everywhere.
+TEST_F(DialogTest, AMultiLineEditLeavesTabAndReturnToTheDialog)
+{
+    Dialog dialog(kNote);
+    services.modal.Expect("Note", [this](QDialog& d) {
+        ShowActive(d);
+        auto* message = FindControlAs<MultiLineEdit>(&d, 1001);
+        auto* notes = FindControlAs<MultiLineEdit>(&d, 1002);
+        message->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), "Gate");
+        TypeKey(&d, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), notes);
+        TypeKey(&d, Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), message);
+        TypeKey(&d, Qt::Key_Tab, Qt::ControlModifier);
+        TypeKey(&d, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "open");
+        EXPECT_EQ(message->Text(), "Gate\nopen");
+
+        TypeKey(&d, Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "a");
+        TypeKey(&d, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "b");
+        TypeKey(&d, Qt::Key_Return);
+        QTest::keyClicks(QApplication::focusWidget(), "c");
+        TypeKey(&d, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_EQ(notes->Text(), "a\tb\nc\n");
+        EXPECT_TRUE(d.isVisible());
+
+        TypeKey(&d, Qt::Key_Tab, Qt::ShiftModifier);
+        TypeKey(&d, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(message->Text(), "Gate\nopen");
+    });
+    EXPECT_EQ(dialog.DoModal(), kIdOk);
+}
+
 TEST_F(DialogTest, ToolTipsHelpLineAndCentring)
 {
     LogicDialog dialog;

@@ -151,6 +151,10 @@ std::optional<std::string> SheetAssembler::AssembleFrames(const Request& request
         }
     }
 
+    std::error_code exists;
+    if (request.mayReplace && std::filesystem::exists(output, exists) && !request.mayReplace(output))
+        return std::nullopt;
+
     const std::vector<uint8_t>& header = frames.back().bytes;
     const bool written = platform::SafeSave(output, [&](std::string& out) {
         out.assign(header.begin(), header.begin() + static_cast<ptrdiff_t>(headSize));

@@ -30,11 +30,14 @@ public:
         int frameCount = 0; // 0: as many as exist
         int autoSheetWidth = kAutoSheetWidth;
         int columns = 0; // 0: as many as fit the automatic width
+        // Asked when the sheet's file exists, once frames were found: false keeps it and writes
+        // nothing, without a failure. Unset: it is replaced.
+        std::function<bool(const std::string& sheetPath)> mayReplace;
     };
 
     explicit SheetAssembler(Console console) : console_(std::move(console)) {}
 
-    // The output path; none after a failure.
+    // The output path; none after a failure, or when the sheet there was kept (Error() empty).
     std::optional<std::string> AssembleFrames(const Request& request);
     int FramesAdded() const { return added_; }
     // The console line of the last failure, without its line end; empty after a success.

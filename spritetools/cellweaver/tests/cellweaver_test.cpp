@@ -152,7 +152,7 @@ TEST_F(CellweaverTest, AnExistingSheetIsReplacedOnlyWhenTheUserSaysSoAndEnterSay
             services.messages.Expect(QStringLiteral("Output File Created: ") + Path("shot.bmp"));
         ClickOk();
         const bool replaced = answer == platform::kIdYes;
-        EXPECT_EQ(services.console.Text().empty(), !replaced);
+        EXPECT_EQ(services.console.Text().find("1 frames successfully added.") != std::string::npos, replaced);
         EXPECT_EQ(ReadFile(Path("shot.bmp")) != original, replaced);
         EXPECT_EQ(app->ExitInstance(), 0);
     }
@@ -177,34 +177,35 @@ TEST_F(CellweaverTest, AFailedAssemblyEndsWithCodeOneAndTheLineWhereTheUserSeesI
     }
 }
 
-// The settings dialog is gone before the work starts, so nothing half-painted stands behind
-// the completion message.
-TEST_F(CellweaverTest, TheSettingsDialogIsHiddenBeforeTheCompletionMessage)
+// The settings dialog is gone before anything else comes up: the replace question, asked only
+// once frames were found, and the completion message.
+TEST_F(CellweaverTest, TheSettingsDialogIsGoneBeforeTheQuestionAndTheMessage)
 {
-    class Probe : public platform::MessageService {
-    public:
-        explicit Probe(platform::MessageService& next) : next_(next) {}
-        int Show(const platform::MessageRequest& request) override
-        {
-            ownerVisible.push_back(request.owner && request.owner->isVisible());
-            return next_.Show(request);
-        }
-        void Beep() override { next_.Beep(); }
-        std::vector<bool> ownerVisible;
-
-    private:
-        platform::MessageService& next_;
-    };
     WriteFrames("walk", 2);
+    WriteFile("walk.bmp", "an old sheet");
     StartOn("walk000.bmp", "0", "0", "0");
-    Probe probe(services.messages);
-    platform::ServiceSet set = platform::Services::Current();
-    set.messages = &probe;
-    const platform::ServiceSet before = platform::Services::Install(set);
+    services.messages.Expect(Path("walk.bmp") + " already exists.\nDo you want to replace it?", platform::kIdYes);
     services.messages.Expect(QStringLiteral("Output File Created: ") + Path("walk.bmp"));
     ClickOk();
-    platform::Services::Install(before);
-    EXPECT_EQ(probe.ownerVisible, std::vector<bool>{false});
+    ASSERT_EQ(services.messages.WindowsBehind().size(), 2u);
+    for (const QStringList& behind : services.messages.WindowsBehind())
+        EXPECT_FALSE(behind.contains("Cellweaver Settings")) << behind.join(", ").toStdString();
+    const QByteArray sheet = ReadFile(Path("walk.bmp"));
+    const auto read = BmpImage::Read({reinterpret_cast<const uint8_t*>(sheet.data()), size_t(sheet.size())}, true);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Width(), 640); // the automatic width: 160 cells of 4 pixels
+}
+
+// Without a frame there is nothing to replace the sheet with: no question, the file stays.
+TEST_F(CellweaverTest, NoFrameFoundAsksNothingAndKeepsTheSheet)
+{
+    WriteFile("shot.bmp", "the designer's sheet");
+    services.console.seenByUser = true;
+    StartOn("shot.bmp", "0", "0", "0");
+    ClickOk();
+    EXPECT_EQ(services.messages.Shown().size(), 0u);
+    EXPECT_EQ(ReadFile(Path("shot.bmp")), "the designer's sheet");
+    EXPECT_EQ(app->ExitInstance(), 1);
 }
 
 } // namespace

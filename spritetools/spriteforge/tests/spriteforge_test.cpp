@@ -319,6 +319,38 @@ TEST_F(SpriteforgeTest, ASpriteFileThatDoesNotReadIsNamedAndNothingOpens)
     }
 }
 
+// What follows a dialog (the completion message, the file choice, the message about a damaged
+// sprite) comes up once the dialog is gone from the screen.
+TEST_F(SpriteforgeTest, AClosedDialogIsGoneBeforeTheNextWindowComesUp)
+{
+    const QString sheet = WriteSheet("walk.bmp", spriteforge_test::Sheet(16, 8));
+    ASSERT_TRUE(Start({sheet}));
+    Current()->SetItemText(kFrameWidth, "8");
+    Current()->SetItemText(kFrameHeight, "8");
+    services.messages.Expect(MessageExpectation{"Output File Created", QString("Spriteforge (Complete)")});
+    Click(1);
+
+    const QString good = WriteSprite("a.cfs", "good");
+    ASSERT_TRUE(Start({good}));
+    services.fileDialogs.ExpectOpen(std::nullopt);
+    Click(1);
+
+    WriteFile("b.cfs", QByteArray());
+    ASSERT_TRUE(Start({good}));
+    services.messages.Expect("The sprite file " + Path("b.cfs") + " was not read: the file is empty.");
+    services.fileDialogs.ExpectOpen(std::nullopt);
+    Click(kEdNext);
+
+    std::vector<QStringList> behind = services.messages.WindowsBehind();
+    behind.insert(behind.end(), services.fileDialogs.WindowsBehind().begin(),
+                  services.fileDialogs.WindowsBehind().end());
+    ASSERT_EQ(behind.size(), 4u);
+    for (const QStringList& titles : behind) {
+        EXPECT_FALSE(titles.contains("File Characteristics")) << titles.join(", ").toStdString();
+        EXPECT_FALSE(titles.contains("Edit CFS Header")) << titles.join(", ").toStdString();
+    }
+}
+
 TEST_F(SpriteforgeTest, MouseReadoutShowsZeroUntilTheMouseMoves)
 {
     ASSERT_TRUE(Start({WriteSprite("one.cfs", "one")}));
