@@ -80,6 +80,9 @@ int ScriptedMessages::Show(const MessageRequest& request)
         ADD_FAILURE() << "Scripted answer " << e->answer << " is not a button of " << Describe(request);
         return EscapeAnswerOf(request.buttons);
     }
+    if (e->whileShown) {
+        e->whileShown();
+    }
     return e->answer;
 }
 

@@ -2,6 +2,7 @@
 // Message boxes answered from a script: each expected box names what it must show and the
 // button pressed. A box nobody expected, or one that differs from the script, fails the test
 // and answers as if closed without a choice.
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct MessageExpectation {
     std::optional<MessageButtons> buttons{}; // unchecked when not given
     int answer = kIdOk;                      // the pressed button's id
     std::optional<int> defaultAnswer{};      // the button Enter presses; unchecked when not given
+    std::function<void()> whileShown{};      // runs while the box shows, before the answer
 };
 
 class ScriptedMessages : public MessageService {
