@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include "editor/cfs_palette_wnd.h"
 #include "editor/editor_ids.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_line_info.h"
 #include "platform/ui/file_path.h"
+#include "platform/ui/framework_strings.h"
 #include "platform/ui/instance_channel.h"
 #include "platform/ui/menu_builder.h"
 #include "platform/ui/status_bar.h"
@@ -129,12 +132,14 @@ TEST_F(FrameWindowsTest, ADamagedMapFromTheDesktopShowsNoMapBehindItsMessage)
     ASSERT_FALSE(MapFile::Parse(
         std::span(reinterpret_cast<const uint8_t*>(damaged.constData()), size_t(damaged.size())), contents, error));
     Start();
+    ShowActive(*Frame());
     ASSERT_TRUE(app->ShellOpenChannel() && app->ShellOpenChannel()->IsListening());
     platform::StatusBar* bar = Frame()->GetStatusBar();
     auto expectNoMap = [&](const char* when) {
         Frame()->RunIdleUpdate();
         EXPECT_EQ(Frame()->MenuResource(), ids::kNoMapResource) << when;
         EXPECT_EQ(Frame()->ActiveMapView(), nullptr) << when;
+        EXPECT_EQ(ChildCount(), 0) << when;
         for (int pane = 1; pane < bar->PaneCount(); ++pane)
             EXPECT_EQ(bar->PaneText(pane).trimmed(), QString()) << when << ", pane " << pane;
     };
@@ -145,7 +150,14 @@ TEST_F(FrameWindowsTest, ADamagedMapFromTheDesktopShowsNoMapBehindItsMessage)
     bool shown = false;
     message.whileShown = [&] {
         shown = true;
-        expectNoMap("behind the message");
+        // A modal window of its own, as a message box is, with its event loop.
+        QDialog box(Frame());
+        box.setModal(true);
+        QTimer::singleShot(200, &box, [&] {
+            expectNoMap("behind the message");
+            box.accept();
+        });
+        box.exec();
     };
     services.messages.Expect(message);
     platform::InstanceChannel desktop(app->ShellOpenChannel()->Name());
@@ -301,7 +313,8 @@ TEST_F(FrameWindowsTest, TheObjectWindowGoesWithTheLastMap)
     Settle();
     ASSERT_EQ(ChildCount(), 1);
     EXPECT_TRUE(dialog->Window()->isVisible());
-    View()->GetDocument()->SetModifiedFlag(false);
+    // The rock picked up is not back in the map: closed without saving it.
+    services.messages.Expect(platform::FrameworkStrings::AskToSave(QStringLiteral("Map2")), platform::kIdNo);
     Frame()->SendCommand(platform::cmd::kFileClose);
     Settle();
     EXPECT_FALSE(dialog->Window()->isVisible());

@@ -54,6 +54,7 @@ protected:
         BlobImage floors;
         floors.Add("sand.cfs", FixtureSprite(16, 16, 1, 1, "", "", 4));
         floors.Add("mud.cfs", FixtureSprite(16, 16, 1, 1, "", "", 5));
+        floors.Add("clay.cfs", FixtureSprite(16, 16, 1, 1, "", "", 6));
         floors.Save(platform::EncodeFileName(Path("f_ground.blo")));
     }
 

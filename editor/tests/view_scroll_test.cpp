@@ -14,6 +14,8 @@
 #include <random>
 #include <string>
 
+#include "editor/cfs_palette_wnd.h"
+#include "editor/cfs_viewer_pane.h"
 #include "editor/editor_ids.h"
 #include "editor/grid_options_dialog.h"
 #include "editor/model/map_data.h"
@@ -162,6 +164,11 @@ protected:
         }
         Frame()->Settings().objectFrameDisplay = true;
         View()->RedrawVisible();
+        // The rock is the palette's choice: what Find Next looks for.
+        Frame()->Palette()->ShowCategoryPane(ids::kToolObject);
+        CFSViewerPane* pane = Frame()->Palette()->Pane(CFSViewerPane::kObjects);
+        pane->SetCategory(2);
+        pane->SelectBySprite(0);
     }
 
     void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at,
@@ -264,6 +271,10 @@ protected:
     // Runs `steps` random actions, comparing with a whole redraw after every `every` of them.
     void Run(unsigned seed, int steps, int every)
     {
+        // A band over many pages may come to lifting a huge selection: not tried.
+        services.messages.Allow(QStringLiteral("Trying to pickup a selection this big may cause the program to "
+                                               "terminate.\nDo you want to try it anyway?"),
+                                platform::kIdNo);
         std::mt19937 random(seed);
         std::deque<std::string> done;
         using Action = std::pair<const char*, std::function<void()>>;

@@ -54,9 +54,22 @@ ScriptedMessages& ScriptedMessages::Expect(const QString& text, int answer)
     return Expect(std::move(e));
 }
 
+ScriptedMessages& ScriptedMessages::Allow(const QString& text, int answer)
+{
+    allowed_.emplace_back(text, answer);
+    return *this;
+}
+
 int ScriptedMessages::Show(const MessageRequest& request)
 {
     shown_.push_back(request);
+    if (script_.Pending() == 0) {
+        for (const auto& [text, answer] : allowed_) {
+            if (text == request.text) {
+                return answer;
+            }
+        }
+    }
     MessageExpectation expected;
     if (!script_.Take(Describe(request), &expected)) {
         return EscapeAnswerOf(request.buttons);

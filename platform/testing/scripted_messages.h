@@ -29,6 +29,9 @@ public:
     ScriptedMessages& Expect(MessageExpectation expectation);
     // The next box shows exactly `text`; `answer` is pressed.
     ScriptedMessages& Expect(const QString& text, int answer = kIdOk);
+    // A box showing exactly `text` may come at any time, nothing else scripted being due, any
+    // number of times (random sequences of actions): `answer` is pressed.
+    ScriptedMessages& Allow(const QString& text, int answer);
 
     int Show(const MessageRequest& request) override;
     void Beep() override { ++beeps_; }
@@ -40,6 +43,7 @@ public:
 
 private:
     AnswerQueue<MessageExpectation> script_;
+    std::vector<std::pair<QString, int>> allowed_;
     std::vector<MessageRequest> shown_;
     int beeps_ = 0;
 };
