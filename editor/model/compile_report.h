@@ -20,7 +20,6 @@ void SplitSpriteName(std::string_view name, std::string& archive, std::string& m
 // `flaggedOutside` counts the map's tiles with flags outside the compiled area: a line says
 // they are left out.
 std::string CompileReport(const TextLineList& names, const std::function<int(std::string_view)>& objectsNamed,
-                          const std::filesystem::path& folder, int objectCount, int tileCount,
-                          int flaggedOutside = 0);
+                          const std::filesystem::path& folder, int objectCount, int tileCount, int flaggedOutside = 0);
 
 } // namespace editor::model

@@ -145,8 +145,9 @@ TEST_F(FrameWindowsTest, ADamagedMapFromTheDesktopShowsNoMapBehindItsMessage)
     };
     expectNoMap("before");
     platform::testing_support::MessageExpectation message;
-    message.text = QStringLiteral("The map file %1 is damaged and was not read: %2.")
-                       .arg(platform::FromFilePath(platform::ToFilePath(path).string()), platform::DecodeFileName(error));
+    message.text =
+        QStringLiteral("The map file %1 is damaged and was not read: %2.")
+            .arg(platform::FromFilePath(platform::ToFilePath(path).string()), platform::DecodeFileName(error));
     bool shown = false;
     message.whileShown = [&] {
         shown = true;

@@ -451,10 +451,9 @@ TEST_F(PaletteTest, FlagsPaintedOutsideTheFloorsAreNamedInTheCompileReport)
     services.fileDialogs.ExpectSave(path);
     View()->Screen()->setFocus();
     TypeKey(Frame(), Qt::Key_S, Qt::ControlModifier);
-    services.messages.Expect(
-        QStringLiteral("Do you want to generate the radar bitmap?\n(It will be saved as %1)")
-            .arg(dir.filePath(QStringLiteral("flags.bmp"))),
-        platform::kIdNo);
+    services.messages.Expect(QStringLiteral("Do you want to generate the radar bitmap?\n(It will be saved as %1)")
+                                 .arg(dir.filePath(QStringLiteral("flags.bmp"))),
+                             platform::kIdNo);
     QString report;
     services.modal.Expect("Compilation Information", [&](QDialog& d) {
         report = platform::ControlText(Control(&d, ids::kCompileText));

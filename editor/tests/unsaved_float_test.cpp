@@ -154,8 +154,8 @@ protected:
             shown.placed = s.Map().Objects().GetRecords().size();
             EXPECT_TRUE(View()->ObjectFloat()->isVisible());
         }
-        EXPECT_EQ(shown.window, View()->Geometry().MapToClient(
-                                    ToQt(s.IsFloating() ? s.Selection() : s.Objects().Bounds())))
+        EXPECT_EQ(shown.window,
+                  View()->Geometry().MapToClient(ToQt(s.IsFloating() ? s.Selection() : s.Objects().Bounds())))
             << "the window shows the float where it lies";
         return shown;
     }
