@@ -79,19 +79,6 @@ protected:
         ASSERT_FALSE(Doc()->IsModified());
     }
 
-    // A key as a user types it into the map window.
-    void MapKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        ShowActive(*Frame());
-        View()->Screen()->setFocus();
-        TypeKey(Frame(), key, modifiers);
-    }
-    void Menu(int id)
-    {
-        QAction* item = platform::MenuBuilder::FindAction(Frame()->menuBar(), id);
-        ASSERT_NE(item, nullptr) << id;
-        item->trigger();
-    }
     void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers keys = Qt::NoModifier)
     {
         Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from, keys);
@@ -108,20 +95,6 @@ protected:
         Drag(TileCentre(kBlockLeft, kBlockTop),
              ClientOf((kBlockLeft + kBlockSide) * 16 + 2, (kBlockTop + kBlockSide) * 16 + 2));
         ASSERT_TRUE(Session()->HasTileSelection());
-    }
-    void DropFromPalette(QPoint at)
-    {
-        CFSViewerPane* pane = Frame()->Palette()->Pane(CFSViewerPane::kObjects);
-        pane->SetCategory(2);
-        pane->SelectBySprite(0);
-        QWidget* from = pane->Screen();
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(from->mapToGlobal(QPoint(5, 5))),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(from, &press);
-        QMouseEvent move(QEvent::MouseMove, QPointF(6, 5), QPointF(View()->Screen()->mapToGlobal(at)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(from, &move);
-        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
     }
 
     // What the float shows: its window, and what a drop puts on the map.
@@ -198,6 +171,9 @@ TEST_F(UnsavedFloatTest, EveryWayTheMapClosesAsksForTheFloatAndFollowsTheAnswer)
     const std::vector<Kind> kinds = {
         {"palette drop, a value typed", CFSViewerPane::kObjects,
          [&] {
+             CFSViewerPane* pane = Frame()->Palette()->Pane(CFSViewerPane::kObjects);
+             pane->SetCategory(2);
+             pane->SelectBySprite(0);
              DropFromPalette(ClientOf(500, 200));
              ObjectDialog& dialog = *Frame()->ObjectSettingsDialog();
              ASSERT_TRUE(dialog.Window()->isVisible());
