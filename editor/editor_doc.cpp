@@ -71,6 +71,11 @@ bool CEditorDoc::OnOpenDocument(const QString& path)
     return true;
 }
 
+bool CEditorDoc::IsModified() const
+{
+    return Document::IsModified() || (session_ && session_->HoldsFloat());
+}
+
 MapData* CEditorDoc::Map() const
 {
     return session_ ? &session_->Map() : nullptr;

@@ -48,6 +48,8 @@ public:
     bool OnNewDocument() override;
     bool OnOpenDocument(const QString& path) override;
     bool OnSaveDocument(const QString& path) override;
+    // Modified, or the session holds a float: what the map shows is not all in the file.
+    bool IsModified() const override;
 
     // The editing session; null only while no map was read.
     editor::model::MapSession* Session() const { return session_.get(); }

@@ -122,11 +122,17 @@ void CEditorView::SetScrollRanges()
 
 void CEditorView::ScrollTo(int firstColumn, int firstRow, int endColumn, int endRow)
 {
-    geometry_.columns = {firstColumn, endColumn};
-    geometry_.rows = {firstRow, endRow};
-    SetScrollPos(Qt::Vertical, firstRow);
-    SetScrollPos(Qt::Horizontal, firstColumn);
+    ShowRange({firstColumn, endColumn}, {firstRow, endRow});
+}
+
+void CEditorView::ShowRange(ViewGeometry::Axis columns, ViewGeometry::Axis rows)
+{
+    geometry_.columns = columns;
+    geometry_.rows = rows;
+    SetScrollPos(Qt::Vertical, rows.first);
+    SetScrollPos(Qt::Horizontal, columns.first);
     RepaintAll();
+    PlaceFloats();
 }
 
 void CEditorView::RepaintAll()
@@ -188,12 +194,14 @@ void CEditorView::DrawTileFloat()
     tileFloat_->Draw(floatArea_, {s.tilePhysicsDisplay, s.tileVisionDisplay, s.objectFrameDisplay, s.gridDisplay});
 }
 
-void CEditorView::FollowScroll()
+void CEditorView::PlaceFloats()
 {
     // The float shows the map beneath it too: where it now lies over other tiles, it is drawn
     // again.
-    if (followScroll_ && tileFloat_ && tileFloat_->isVisible()) {
-        tileFloat_->move(geometry_.MapToClient(floatArea_).topLeft());
+    if (tileFloat_ && tileFloat_->isVisible()) {
+        if (const MapSession* session = CurrentSession(); session && session->IsFloating())
+            floatArea_ = ToQt(session->Selection());
+        tileFloat_->setGeometry(geometry_.MapToClient(floatArea_));
         DrawTileFloat();
     }
     MoveObjectFloat();
@@ -213,37 +221,30 @@ void CEditorView::FitDisplay()
     renderer_->FitScrollSurface();
     const QRect client = ClientRect();
     SetScrollRanges();
-    ViewGeometry::Resize(geometry_.rows, client.height() / ViewGeometry::kTileSize);
-    ViewGeometry::Resize(geometry_.columns, client.width() / ViewGeometry::kTileSize);
-    SetScrollPos(Qt::Vertical, geometry_.rows.first);
-    SetScrollPos(Qt::Horizontal, geometry_.columns.first);
-    RepaintAll();
+    ViewGeometry::Axis rows = geometry_.rows, columns = geometry_.columns;
+    ViewGeometry::Resize(rows, client.height() / ViewGeometry::kTileSize);
+    ViewGeometry::Resize(columns, client.width() / ViewGeometry::kTileSize);
+    ShowRange(columns, rows);
     palettes_.Recentre();
 }
 
 void CEditorView::OnVScroll(platform::ScrollCode code, int position)
 {
     const int page = ClientRect().height() / ViewGeometry::kTileSize;
-    const int bar = GetScrollPos(Qt::Vertical);
-    const int move = ViewGeometry::Scroll(geometry_.rows, code, position, bar, page);
-    if (move == 0)
+    ViewGeometry::Axis moved = geometry_.rows;
+    if (ViewGeometry::Scroll(moved, code, position, GetScrollPos(Qt::Vertical), page) == 0)
         return;
-    SetScrollPos(Qt::Vertical, bar + move);
-    RepaintAll();
-    FollowScroll();
+    ShowRange(geometry_.columns, moved);
     palettes_.FollowScroll(true);
 }
 
 void CEditorView::OnHScroll(platform::ScrollCode code, int position)
 {
     const int page = ClientRect().width() / ViewGeometry::kTileSize;
-    const int bar = GetScrollPos(Qt::Horizontal);
-    const int move = ViewGeometry::Scroll(geometry_.columns, code, position, bar, page);
-    if (move == 0)
+    ViewGeometry::Axis moved = geometry_.columns;
+    if (ViewGeometry::Scroll(moved, code, position, GetScrollPos(Qt::Horizontal), page) == 0)
         return;
-    SetScrollPos(Qt::Horizontal, bar + move);
-    RepaintAll();
-    FollowScroll();
+    ShowRange(moved, geometry_.rows);
     palettes_.FollowScroll(false);
 }
 

@@ -163,8 +163,11 @@ private:
     void SetScrollRanges();
     void FitDisplay();
     void DrawTileFloat();
-    // Floating content stays over the same map place when the view scrolls.
-    void FollowScroll();
+    // The one way the visible range changes (scroll bars, keys, autoscroll, a jump, a resize):
+    // the scroll bars, the picture and both floating windows follow.
+    void ShowRange(ViewGeometry::Axis columns, ViewGeometry::Axis rows);
+    // The floating windows over the map place the session says they lie at.
+    void PlaceFloats();
 
     MapViewHost& frame_;
     std::weak_ptr<void> frameAlive_;
@@ -182,8 +185,6 @@ private:
     int autoscrollTimer_ = 0;
     // Where a drag last saw the mouse, also outside the window.
     QPoint dragMouse_;
-    // Cleared while the keys or autoscroll move the float themselves.
-    bool followScroll_ = true;
     int presents_ = 0;
     ObjectFloatWnd* objectFloat_ = nullptr;
     ObjectWindowLink objectWindow_;

@@ -94,8 +94,7 @@ void CEditorView::CentreOnTile(int column, int row)
     ViewGeometry centred = geometry_;
     ViewGeometry::Centre(centred.columns, column);
     ViewGeometry::Centre(centred.rows, row);
-    ScrollTo(centred.columns.first, centred.rows.first, centred.columns.end, centred.rows.end);
-    FollowScroll();
+    ShowRange(centred.columns, centred.rows);
     palettes_.UpdateRadar();
 }
 

@@ -109,15 +109,13 @@ void CEditorView::MoveFloatWithKey(int dx, int dy)
     }
     if (!holder->Key(*this, dx, dy))
         return;
-    if (session->IsFloating())
-        floatArea_ = ToQt(session->Selection());
     const ViewGeometry::Axis& axis = dx != 0 ? geometry_.columns : geometry_.rows;
     const bool canScroll = (dx + dy) < 0 ? axis.first > 0 : axis.end < kMapSide;
     // Scrolling moves the view under the float, which stays on the screen over its new place.
     if (canScroll)
         scroll();
     else
-        FollowScroll();
+        PlaceFloats();
     RepaintAll();
 }
 

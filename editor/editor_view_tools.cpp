@@ -196,9 +196,8 @@ void CEditorView::InvertBand(const Rect& band)
 
 void CEditorView::FloatMoved()
 {
-    floatArea_ = ToQt(CurrentSession()->Selection());
     CurrentSession()->TakeChanges();
-    FollowScroll();
+    PlaceFloats();
     RepaintAll();
 }
 
@@ -278,15 +277,11 @@ void CEditorView::OnTimer(int id)
     if (id == kContentScrollTimer) {
         if (!tool->CarriesContent(*this))
             return;
-        followScroll_ = false;
         const int rows = step(true, false);
         const int columns = step(false, false);
-        followScroll_ = true;
+        // The content moves with the view, staying under the mouse.
         tool->Scrolled(*this, columns, rows, false);
-        if (CurrentSession()->IsFloating() && tileFloat_) {
-            floatArea_ = ToQt(CurrentSession()->Selection());
-            DrawTileFloat();
-        }
+        PlaceFloats();
     } else if (id == kBandScrollTimer) {
         // The band is drawn afresh over each step's scrolled view.
         for (const bool vertical : {true, false}) {

@@ -21,7 +21,7 @@ void SplitSpriteName(std::string_view name, std::string& archive, std::string& m
 }
 
 std::string CompileReport(const TextLineList& names, const std::function<int(std::string_view)>& objectsNamed,
-                          const std::filesystem::path& folder, int objectCount, int tileCount)
+                          const std::filesystem::path& folder, int objectCount, int tileCount, int flaggedOutside)
 {
     std::string report;
     std::unique_ptr<BlobArchive> archive;
@@ -77,6 +77,10 @@ std::string CompileReport(const TextLineList& names, const std::function<int(std
     report +=
         platform::CFormat("BlobSpaceUsed=%d  BlobTotal=%d\n", static_cast<int>(spaceUsed), static_cast<int>(blobTotal));
     report += platform::CFormat("ObjectSpace=%d  TileSpace=%d", objectCount * 17, tileCount * 3);
+    // The level holds only the area of floors and objects: flags painted beyond it are lost, and
+    // the designer is told so.
+    if (flaggedOutside > 0)
+        report += platform::CFormat("\nFLAGGED TILES LEFT OUT: %d (outside the compiled area)", flaggedOutside);
     return report;
 }
 

@@ -41,6 +41,18 @@ std::string_view AsText(const std::vector<uint8_t>& bytes)
     return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
+// The tiles carrying flags that the level's rectangle does not cover.
+int FlaggedOutside(const MapData& map, const TileRect& rect)
+{
+    int count = 0;
+    for (int row = 0; row < kMapSide; ++row)
+        for (int column = 0; column < kMapSide; ++column)
+            if (map.Tile(column, row).Flags() != 0 &&
+                (column < rect.left || column >= rect.right || row < rect.top || row >= rect.bottom))
+                ++count;
+    return count;
+}
+
 } // namespace
 
 LevelCompileResult LevelCompiler::Compile(std::string_view levelPath, std::string_view radarPath, std::string* report)
@@ -167,7 +179,8 @@ LevelCompileResult LevelCompiler::Compile(std::string_view levelPath, std::strin
                 const auto found = objectsNamed.find(Lower(name));
                 return found == objectsNamed.end() ? 0 : found->second;
             },
-            catalogue ? catalogue->Folder() : std::filesystem::path(), h.objectCount, width * height);
+            catalogue ? catalogue->Folder() : std::filesystem::path(), h.objectCount, width * height,
+            FlaggedOutside(map_, rect));
     return result;
 }
 

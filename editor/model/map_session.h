@@ -87,6 +87,9 @@ public:
     // A finished tile selection, floating or not.
     bool TileSelected() const { return selected_ || floating_; }
     bool HasAnySelection() const { return floating_ || HasTileSelection() || !objects_->Empty(); }
+    // Floating tiles or selected objects show as part of the map but are not in it yet (a save
+    // puts them down): unsaved work for as long as they show, whatever made them.
+    bool HoldsFloat() const { return floating_ || !objects_->Empty(); }
     const library::Rect& Selection() const { return selection_; }
     int FloatSource() const { return floatSource_; }
     const SharedTiles& FloatTiles() const { return floatTiles_; }

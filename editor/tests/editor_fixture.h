@@ -1,10 +1,13 @@
 #pragma once
 // The level editor started as a program under the service doubles, in a temporary working
 // folder (where it looks for archives, the defaults and writes its error log).
+#include <QAction>
 #include <QDir>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QMouseEvent>
 
+#include "editor/cfs_palette_wnd.h"
 #include "editor/editor_app.h"
 #include "editor/editor_doc.h"
 #include "editor/editor_resources.h"
@@ -15,6 +18,7 @@
 #include "platform/testing/program_test.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/doc_template.h"
+#include "platform/ui/menu_builder.h"
 #include "platform/ui/resources.h"
 
 namespace editor {
@@ -78,6 +82,32 @@ protected:
     {
         Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at, keys);
         Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at, keys);
+    }
+    // Back to the map window, as a click on its title does, and a key into it.
+    void MapKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        ShowActive(*Frame());
+        View()->Screen()->setFocus();
+        TypeKey(Frame(), key, modifiers);
+    }
+    // A menu item chosen.
+    void Menu(int id)
+    {
+        QAction* item = platform::MenuBuilder::FindAction(Frame()->menuBar(), id);
+        ASSERT_NE(item, nullptr) << id;
+        item->trigger();
+    }
+    // The sprite chosen in the palette's object pane dragged onto the active map.
+    void DropFromPalette(QPoint at)
+    {
+        QWidget* from = Frame()->Palette()->Pane(CFSViewerPane::kObjects)->Screen();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(from->mapToGlobal(QPoint(5, 5))),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(from, &press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(6, 5), QPointF(View()->Screen()->mapToGlobal(at)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(from, &move);
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
     }
 
     CMainFrame* Frame() const { return app ? dynamic_cast<CMainFrame*>(app->MainWindow()) : nullptr; }

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include "editor/cfs_palette_wnd.h"
 #include "editor/editor_ids.h"
@@ -21,8 +23,12 @@
 #include "platform/ui/command_ids.h"
 #include "platform/ui/command_line_info.h"
 #include "platform/ui/file_path.h"
+#include "platform/ui/framework_strings.h"
+#include "platform/ui/instance_channel.h"
 #include "platform/ui/menu_builder.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/tool_bar.h"
+#include "platform/testing/scripted_messages.h"
 
 using namespace levels;
 using namespace editor::model;
@@ -113,6 +119,55 @@ TEST_F(FrameWindowsTest, ADamagedMapAtStartLeavesTheEditorOpenWithoutAMap)
         EXPECT_EQ(ChildCount(), 1);
         EXPECT_EQ(ReadFile(path), damaged);
     }
+}
+
+// The desktop hands a damaged map to the editor running without a map: while its message shows,
+// the editor shows no map's menu and no map's status texts.
+TEST_F(FrameWindowsTest, ADamagedMapFromTheDesktopShowsNoMapBehindItsMessage)
+{
+    const QByteArray damaged("MAP\x01\x02", 5);
+    const QString path = WriteFile(QStringLiteral("reef.map"), damaged);
+    MapFileContents contents;
+    std::string error;
+    ASSERT_FALSE(MapFile::Parse(
+        std::span(reinterpret_cast<const uint8_t*>(damaged.constData()), size_t(damaged.size())), contents, error));
+    Start();
+    ShowActive(*Frame());
+    ASSERT_TRUE(app->ShellOpenChannel() && app->ShellOpenChannel()->IsListening());
+    platform::StatusBar* bar = Frame()->GetStatusBar();
+    auto expectNoMap = [&](const char* when) {
+        Frame()->RunIdleUpdate();
+        EXPECT_EQ(Frame()->MenuResource(), ids::kNoMapResource) << when;
+        EXPECT_EQ(Frame()->ActiveMapView(), nullptr) << when;
+        EXPECT_EQ(ChildCount(), 0) << when;
+        for (int pane = 1; pane < bar->PaneCount(); ++pane)
+            EXPECT_EQ(bar->PaneText(pane).trimmed(), QString()) << when << ", pane " << pane;
+    };
+    expectNoMap("before");
+    platform::testing_support::MessageExpectation message;
+    message.text =
+        QStringLiteral("The map file %1 is damaged and was not read: %2.")
+            .arg(platform::FromFilePath(platform::ToFilePath(path).string()), platform::DecodeFileName(error));
+    bool shown = false;
+    message.whileShown = [&] {
+        shown = true;
+        // A modal window of its own, as a message box is, with its event loop.
+        QDialog box(Frame());
+        box.setModal(true);
+        QTimer::singleShot(200, &box, [&] {
+            expectNoMap("behind the message");
+            box.accept();
+        });
+        box.exec();
+    };
+    services.messages.Expect(message);
+    platform::InstanceChannel desktop(app->ShellOpenChannel()->Name());
+    ASSERT_TRUE(desktop.Forward({path}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown; }));
+    Settle();
+    expectNoMap("after OK");
+    EXPECT_EQ(ChildCount(), 0);
+    EXPECT_EQ(ReadFile(path), damaged);
 }
 
 TEST_F(FrameWindowsTest, TwoMapsClosedInEitherOrderLeaveTheOtherMaximisedAndShown)
@@ -259,7 +314,8 @@ TEST_F(FrameWindowsTest, TheObjectWindowGoesWithTheLastMap)
     Settle();
     ASSERT_EQ(ChildCount(), 1);
     EXPECT_TRUE(dialog->Window()->isVisible());
-    View()->GetDocument()->SetModifiedFlag(false);
+    // The rock picked up is not back in the map: closed without saving it.
+    services.messages.Expect(platform::FrameworkStrings::AskToSave(QStringLiteral("Map2")), platform::kIdNo);
     Frame()->SendCommand(platform::cmd::kFileClose);
     Settle();
     EXPECT_FALSE(dialog->Window()->isVisible());

@@ -93,38 +93,11 @@ protected:
         TypeInto(ids::kObjValue, QString::number(kTypedValue));
         TypeInto(ids::kObjTimeDelta, QString::number(kTypedDelta));
     }
-    // Back to the map window, as a click on its title does, and a key into it.
-    void MapKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        ShowActive(*Frame());
-        View()->Screen()->setFocus();
-        TypeKey(Frame(), key, modifiers);
-    }
-    void Menu(int id)
-    {
-        QAction* item = platform::MenuBuilder::FindAction(Frame()->menuBar(), id);
-        ASSERT_NE(item, nullptr) << id;
-        item->trigger();
-    }
     void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers keys)
     {
         Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, from, keys);
         Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, to, keys);
         Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, to, keys);
-    }
-    // A sprite dragged from the palette's object pane onto the active map.
-    void DropFromPalette(QPoint at)
-    {
-        CFSViewerPane* pane = Frame()->Palette()->Pane(CFSViewerPane::kObjects);
-        QWidget* from = pane->Screen();
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(from->mapToGlobal(QPoint(5, 5))),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(from, &press);
-        QWidget* screen = View()->Screen();
-        QMouseEvent move(QEvent::MouseMove, QPointF(6, 5), QPointF(screen->mapToGlobal(at)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(from, &move);
-        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
     }
 
     // The objects of the saved file carrying both typed values, and all of them.

@@ -21,6 +21,7 @@
 #include "editor/physics_height_dialog.h"
 #include "editor/terrain_dialog.h"
 #include "editor_fixture.h"
+#include "levels/level_map.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control_text.h"
@@ -405,6 +406,68 @@ TEST_F(PaletteTest, WithoutARememberedPlaceThePaletteSitsAtTheViewsCornerOnTheSc
     EXPECT_FALSE(placed.topLeft().isNull());
     // Sized for four cells down.
     EXPECT_EQ(palette->CurrentPane()->Current().rows, 4);
+}
+
+} // namespace
+} // namespace editor
+
+namespace editor {
+namespace {
+
+// Flags painted beside the patterned floors lie outside the area a compile keeps: the level
+// holds none of them, and the report says how many were left out.
+TEST_F(PaletteTest, FlagsPaintedOutsideTheFloorsAreNamedInTheCompileReport)
+{
+    ShowActive(*Frame());
+    const auto pick = [&](CFSViewerPane::Kind kind, int entry) {
+        QTest::mouseClick(palette->Button(kind), Qt::LeftButton);
+        CFSViewerPane* pane = palette->Pane(kind);
+        const int rows = pane->Current().rows;
+        const QPoint at(41 * (entry / rows) + 1, 41 * (entry % rows) + 1);
+        Mouse(pane->Screen(), QEvent::MouseButtonPress, Qt::LeftButton, at);
+        Mouse(pane->Screen(), QEvent::MouseButtonRelease, Qt::NoButton, at);
+    };
+    const auto paint = [&](int column, int row) {
+        const QPoint at = View()->Geometry().MapToClient(QRect(column * 16 + 8, row * 16 + 8, 1, 1)).topLeft();
+        QWidget* screen = View()->Screen();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), QPointF(screen->mapToGlobal(at)), Qt::RightButton,
+                              type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(screen, &event);
+        }
+    };
+    pick(CFSViewerPane::kFloors, 1);
+    ASSERT_EQ(Session()->CurrentFloor(), 1);
+    for (int row = 10; row < 12; ++row)
+        for (int column = 10; column < 12; ++column)
+            paint(column, row);
+    pick(CFSViewerPane::kPhysics, 3);
+    ASSERT_EQ(Session()->CurrentPhysics(), 3);
+    for (const auto& [column, row] : {std::pair{10, 10}, std::pair{20, 10}, std::pair{21, 10}, std::pair{22, 10}})
+        paint(column, row);
+    ASSERT_EQ(Session()->Map().Tile(21, 10).Physics(), 3);
+
+    const QString path = dir.filePath(QStringLiteral("flags.map"));
+    services.fileDialogs.ExpectSave(path);
+    View()->Screen()->setFocus();
+    TypeKey(Frame(), Qt::Key_S, Qt::ControlModifier);
+    services.messages.Expect(QStringLiteral("Do you want to generate the radar bitmap?\n(It will be saved as %1)")
+                                 .arg(dir.filePath(QStringLiteral("flags.bmp"))),
+                             platform::kIdNo);
+    QString report;
+    services.modal.Expect("Compilation Information", [&](QDialog& d) {
+        report = platform::ControlText(Control(&d, ids::kCompileText));
+        Control<QAbstractButton>(&d, platform::kIdOk)->click();
+    });
+    ASSERT_TRUE(Frame()->SendCommand(ids::kCompileMap));
+    EXPECT_TRUE(report.endsWith(QStringLiteral("\nFLAGGED TILES LEFT OUT: 3 (outside the compiled area)")))
+        << report.toStdString();
+    LevelMap level(platform::EncodeFileName(dir.filePath(QStringLiteral("flags.lvl"))));
+    ASSERT_TRUE(level.Loaded());
+    EXPECT_EQ(level.Header().left, 10);
+    EXPECT_EQ(level.Header().width, 2);
+    // The flag inside the floors is in the level: its first tile's flags byte.
+    EXPECT_EQ(level.Tiles()[2] & 0x1F, 3);
 }
 
 } // namespace

@@ -14,17 +14,21 @@
 #include <random>
 #include <string>
 
+#include "editor/cfs_palette_wnd.h"
+#include "editor/cfs_viewer_pane.h"
 #include "editor/editor_ids.h"
 #include "editor/grid_options_dialog.h"
 #include "editor/model/map_data.h"
 #include "editor/model/testing/catalogue_folder.h"
 #include "editor/object_float_wnd.h"
+#include "editor/tile_float_wnd.h"
 #include "editor_fixture.h"
 #include "platform/ui/control_text.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/display_widget.h"
 #include "platform/ui/file_path.h"
+#include "platform/ui/mdi_child_frame.h"
 
 using namespace levels;
 using namespace editorui::display;
@@ -160,6 +164,11 @@ protected:
         }
         Frame()->Settings().objectFrameDisplay = true;
         View()->RedrawVisible();
+        // The rock is the palette's choice: what Find Next looks for.
+        Frame()->Palette()->ShowCategoryPane(ids::kToolObject);
+        CFSViewerPane* pane = Frame()->Palette()->Pane(CFSViewerPane::kObjects);
+        pane->SetCategory(2);
+        pane->SelectBySprite(0);
     }
 
     void Mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at,
@@ -236,9 +245,36 @@ protected:
         Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, end, keys);
     }
 
+    // A click into the radar window, which moves the view there.
+    void RadarClick(std::mt19937& random)
+    {
+        QWidget* radar = Frame()->Radar()->Screen();
+        const QPoint at(static_cast<int>(random() % unsigned(std::max(radar->width(), 1))),
+                        static_cast<int>(random() % unsigned(std::max(radar->height(), 1))));
+        QTest::mouseClick(radar, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    // The map window resized, cascaded, tiled or maximised.
+    void ResizeWindow(std::mt19937& random)
+    {
+        platform::MdiChildFrame* child = Frame()->ActiveChild();
+        switch (random() % 4) {
+        case 0:
+            child->showNormal();
+            child->resize(static_cast<int>(300 + random() % 400), static_cast<int>(200 + random() % 300));
+            break;
+        case 1: Frame()->SendCommand(platform::cmd::kWindowCascade); break;
+        case 2: Frame()->SendCommand(platform::cmd::kWindowTileHorizontal); break;
+        default: child->showMaximized(); break;
+        }
+    }
+
     // Runs `steps` random actions, comparing with a whole redraw after every `every` of them.
     void Run(unsigned seed, int steps, int every)
     {
+        // A band over many pages may come to lifting a huge selection: not tried.
+        services.messages.Allow(QStringLiteral("Trying to pickup a selection this big may cause the program to "
+                                               "terminate.\nDo you want to try it anyway?"),
+                                platform::kIdNo);
         std::mt19937 random(seed);
         std::deque<std::string> done;
         using Action = std::pair<const char*, std::function<void()>>;
@@ -272,6 +308,9 @@ protected:
             {"Paste", [&] { Frame()->SendCommand(platform::cmd::kEditPaste); }},
             {"Undo", [&] { Frame()->SendCommand(platform::cmd::kEditUndo); }},
             {"Redo", [&] { Frame()->SendCommand(platform::cmd::kEditRedo); }},
+            {"radar click", [&] { RadarClick(random); }},
+            {"Find Next", [&] { Frame()->SendCommand(ids::kFindNextObject); }},
+            {"window resized", [&] { ResizeWindow(random); }},
         };
         for (int step = 0; step < steps; ++step) {
             const Action& a = actions[random() % actions.size()];
@@ -334,6 +373,85 @@ TEST_F(ViewRedrawTest, TheReportedSequencesLeaveNothingStale)
     same("objects nudged left");
     Frame()->SendCommand(ids::kDropSelection);
     same("objects dropped");
+}
+
+// Objects or tiles floating, whatever moves the view moves their window with the map: it stays
+// over the place where a drop puts them, and the picture is what a whole redraw shows.
+TEST_F(ViewRedrawTest, FloatsMoveWithTheMapWhicheverWayTheViewMoves)
+{
+    using Slider = QAbstractSlider::SliderAction;
+    struct Move {
+        const char* name;
+        std::function<void()> run;
+        bool objectsOnly = false;
+    };
+    const std::vector<Move> moves = {
+        {"Up and Right four times, then the radar's top-left corner",
+         [&] {
+             for (int i = 0; i < 4; ++i) {
+                 Key(Qt::Key_Up);
+                 Key(Qt::Key_Right);
+             }
+             QTest::mouseClick(Frame()->Radar()->Screen(), Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
+         }},
+        {"the radar's middle",
+         [&] {
+             QWidget* radar = Frame()->Radar()->Screen();
+             QTest::mouseClick(radar, Qt::LeftButton, Qt::NoModifier, radar->rect().center());
+         }},
+        {"Page Down, Shift+Page Down", [&] { Key(Qt::Key_PageDown), Key(Qt::Key_PageDown, Qt::ShiftModifier); }},
+        {"the scroll bars",
+         [&] {
+             View()->ScrollBar(Qt::Horizontal)->triggerAction(Slider::SliderPageStepAdd);
+             View()->ScrollBar(Qt::Vertical)->triggerAction(Slider::SliderSingleStepAdd);
+         }},
+        {"Find Next", [&] { Frame()->SendCommand(ids::kFindNextObject); }, true},
+        {"the window resized",
+         [&] {
+             Frame()->ActiveChild()->showNormal();
+             Frame()->ActiveChild()->resize(420, 300);
+         }},
+        {"Cascade", [&] { Frame()->SendCommand(platform::cmd::kWindowCascade); }},
+        {"Tile", [&] { Frame()->SendCommand(platform::cmd::kWindowTileHorizontal); }},
+        {"maximised after Cascade",
+         [&] {
+             Frame()->SendCommand(platform::cmd::kWindowCascade);
+             Frame()->ActiveChild()->showMaximized();
+         }},
+    };
+    for (const bool objects : {true, false})
+        for (const Move& move : moves) {
+            if (move.objectsOnly && !objects)
+                continue;
+            SCOPED_TRACE(std::string(objects ? "objects" : "tiles") + " floating, " + move.name);
+            Frame()->ActiveChild()->showMaximized();
+            const ViewGeometry& g = View()->Geometry();
+            View()->ScrollTo(30, 20, 30 + g.columns.end - g.columns.first, 20 + g.rows.end - g.rows.first);
+            Frame()->SendCommand(ids::kDropSelection);
+            if (objects) {
+                Frame()->SelectTool(ids::kToolObject);
+                // The objects placed within 1,000 x 800 pixels: some of them lie under the band.
+                View()->ScrollTo(5, 5, 5 + g.columns.end - g.columns.first, 5 + g.rows.end - g.rows.first);
+                Drag({0, 0}, {400, 300});
+                ASSERT_FALSE(Session()->Objects().Empty());
+            } else {
+                Frame()->SelectTool(ids::kToolFloor);
+                Drag({40, 40}, {200, 150});
+                Frame()->SendCommand(ids::kFloatSelection);
+                ASSERT_TRUE(Session()->IsFloating());
+            }
+            move.run();
+            const MapSession& s = *Session();
+            ASSERT_EQ(objects, !s.Objects().Empty());
+            const QWidget* window = objects ? static_cast<QWidget*>(View()->ObjectFloat()) : View()->TileFloat();
+            const QRect where = View()->Geometry().MapToClient(ToQt(objects ? s.Objects().Bounds() : s.Selection()));
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(window->geometry(), where);
+            const QImage shown = Shown(View()->Screen());
+            View()->RedrawVisible();
+            EXPECT_TRUE(shown == Shown(View()->Screen()));
+            EXPECT_EQ(window->geometry(), where);
+        }
 }
 
 } // namespace

@@ -56,10 +56,23 @@ ScriptedMessages& ScriptedMessages::Expect(const QString& text, int answer)
     return Expect(std::move(e));
 }
 
+ScriptedMessages& ScriptedMessages::Allow(const QString& text, int answer)
+{
+    allowed_.emplace_back(text, answer);
+    return *this;
+}
+
 int ScriptedMessages::Show(const MessageRequest& request)
 {
     shown_.push_back(request);
     behind_.push_back(VisibleWindowTitles());
+    if (script_.Pending() == 0) {
+        for (const auto& [text, answer] : allowed_) {
+            if (text == request.text) {
+                return answer;
+            }
+        }
+    }
     MessageExpectation expected;
     if (!script_.Take(Describe(request), &expected)) {
         return EscapeAnswerOf(request.buttons);
@@ -82,6 +95,9 @@ int ScriptedMessages::Show(const MessageRequest& request)
     if (std::find(offered.begin(), offered.end(), e->answer) == offered.end()) {
         ADD_FAILURE() << "Scripted answer " << e->answer << " is not a button of " << Describe(request);
         return EscapeAnswerOf(request.buttons);
+    }
+    if (e->whileShown) {
+        e->whileShown();
     }
     return e->answer;
 }

@@ -3,6 +3,7 @@
 // button pressed. A box nobody expected, or one that differs from the script, fails the test
 // and answers as if closed without a choice.
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct MessageExpectation {
     std::optional<MessageButtons> buttons{}; // unchecked when not given
     int answer = kIdOk;                      // the pressed button's id
     std::optional<int> defaultAnswer{};      // the button Enter presses; unchecked when not given
+    std::function<void()> whileShown{};      // runs while the box shows, before the answer
 };
 
 class ScriptedMessages : public MessageService {
@@ -28,6 +30,9 @@ public:
     ScriptedMessages& Expect(MessageExpectation expectation);
     // The next box shows exactly `text`; `answer` is pressed.
     ScriptedMessages& Expect(const QString& text, int answer = kIdOk);
+    // A box showing exactly `text` may come at any time, nothing else scripted being due, any
+    // number of times (random sequences of actions): `answer` is pressed.
+    ScriptedMessages& Allow(const QString& text, int answer);
 
     int Show(const MessageRequest& request) override;
     void Beep() override { ++beeps_; }
@@ -41,6 +46,7 @@ public:
 
 private:
     AnswerQueue<MessageExpectation> script_;
+    std::vector<std::pair<QString, int>> allowed_;
     std::vector<MessageRequest> shown_;
     std::vector<QStringList> behind_;
     int beeps_ = 0;

@@ -51,7 +51,9 @@ public:
     // Whether `frame` may close: the last frame of the document asks SaveModified.
     virtual bool CanCloseFrame(Frame* frame);
 
-    bool IsModified() const { return modified_; }
+    // The modified flag; a program's document may count more as unsaved work (what its view
+    // shows and the document does not hold yet). Saving and every close ask this.
+    virtual bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified = true) { modified_ = modified; }
 
     QString PathName() const { return pathName_; }

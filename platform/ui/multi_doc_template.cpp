@@ -29,14 +29,16 @@ Document* MultiDocTemplate::OpenDocumentFile(const QString& path, bool makeVisib
     if (!doc) {
         return nullptr;
     }
+    // Read before its window is made: a file refused with a message leaves no window of it
+    // behind the message, nor that window's menu and status texts.
+    if (!InitDocument(doc, path)) {
+        doc->OnCloseDocument();
+        return nullptr;
+    }
     MdiChildFrame* child = makeChild_();
     CreateContext context = ContextFor(doc);
     if (!child || !child->LoadFrame(ResourceId(), main, &context)) {
         delete child;
-        doc->OnCloseDocument();
-        return nullptr;
-    }
-    if (!InitDocument(doc, path)) {
         doc->OnCloseDocument();
         return nullptr;
     }

@@ -327,6 +327,32 @@ TEST_P(LevelCompileTest, TheReportListsEachArchiveWithItsUsedMembersAndTotals)
     EXPECT_EQ(report, expected);
 }
 
+// Flags beside the floors and objects lie outside the level: the report counts them, the ones
+// inside are compiled and not counted, and a map without such flags has no such line.
+TEST_P(LevelCompileTest, FlagsOutsideTheCompiledAreaAreCountedInTheReport)
+{
+    Fill(map, 10, 20, 14, 23, 1);
+    map.Tile(10, 20).SetPhysics(4);
+    map.Tile(13, 22).SetVision(2);
+    std::string report;
+    Compile(map, renderer, &report, false);
+    EXPECT_EQ(report.find("LEFT OUT"), std::string::npos) << report;
+
+    // Just beside each edge, far away, and at the map's last tile.
+    for (const auto& [column, row] : {std::pair{9, 20}, std::pair{14, 22}, std::pair{10, 19}, std::pair{13, 23},
+                                      std::pair{500, 900}, std::pair{2047, 2047}})
+        map.Tile(column, row).SetPhysics(3);
+    map.Tile(600, 5).SetVision(1);
+    Compile(map, renderer, &report, false);
+    const std::string line = "\nFLAGGED TILES LEFT OUT: 7 (outside the compiled area)";
+    ASSERT_GE(report.size(), line.size());
+    EXPECT_EQ(report.substr(report.size() - line.size()), line);
+    LevelMap level(File("m.lvl"));
+    ASSERT_TRUE(level.Loaded());
+    EXPECT_EQ(level.Header().width, 4);
+    EXPECT_EQ(level.Tiles()[2] & 0x1F, 4);
+}
+
 TEST_P(LevelCompileTest, AFileThatCannotBeSavedIsReported)
 {
     BuildSmallMap(map);
