@@ -107,14 +107,17 @@ QString FrameworkStrings::AskToSave(const QString& documentTitle)
     return QStringLiteral("Do you want to save the changes to %1?").arg(documentTitle);
 }
 
-QString FrameworkStrings::OpenFailed(const QString& path)
+QString FrameworkStrings::OpenFailed(const QString& path, const QString& reason)
 {
-    return QStringLiteral("The file %1 could not be opened.").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("The file %1 could not be opened: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString FrameworkStrings::SaveFailed(const QString& path, const QString& reason)
 {
-    const QString why = reason.isEmpty() ? QString() : reason + QLatin1Char('\n');
+    // The reason is a sentence of its own.
+    const QString why = reason.isEmpty()    ? QString()
+        : reason.endsWith(QLatin1Char('.')) ? reason + QLatin1Char('\n')
+                                            : reason + QStringLiteral(".\n");
     return QStringLiteral("The file %1 could not be saved.\n%2The file on disk was left as it was.")
         .arg(QDir::toNativeSeparators(path), why);
 }

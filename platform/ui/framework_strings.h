@@ -20,8 +20,9 @@ public:
     static QString OpenTitle();
     static QString SaveAsTitle();
     static QString AskToSave(const QString& documentTitle);
-    static QString OpenFailed(const QString& path);
-    // With the reason the writer gave (as it gave it), when it gave one.
+    // With the reason the file could not be opened ("it does not exist").
+    static QString OpenFailed(const QString& path, const QString& reason);
+    // With the reason the writer gave, when it gave one, as a sentence of its own.
     static QString SaveFailed(const QString& path, const QString& reason = QString());
     static QString ErrorCaption();
     // A typed character that a text kept in a file cannot hold.
