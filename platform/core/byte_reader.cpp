@@ -63,8 +63,11 @@ struct Closer {
     ~Closer() { ::close(fd); }
 };
 
-template <class Buffer>
-bool ReadBounded(const std::filesystem::path& path, Buffer& out, uint64_t limit, std::string* refusal)
+// Reads the file's first `headBytes` bytes (all of it when it is shorter), then on as far as
+// `extent` answers for them, never past its end.
+template <class Buffer, class Extent>
+bool ReadBounded(const std::filesystem::path& path, Buffer& out, uint64_t limit, std::string* refusal,
+                 uint64_t headBytes, const Extent& extent)
 {
     out.clear();
     uint64_t size = 0;
@@ -72,40 +75,32 @@ bool ReadBounded(const std::filesystem::path& path, Buffer& out, uint64_t limit,
     if (fd < 0)
         return false;
     Closer closer{fd};
-    if (!ReadUpTo(fd, out, size)) {
+    const uint64_t head = std::min(size, headBytes);
+    if (!ReadUpTo(fd, out, head) || !ReadUpTo(fd, out, std::clamp<uint64_t>(extent(out), head, size))) {
         out.clear();
         return false;
     }
     return true;
 }
+
+constexpr auto kWhole = [](const auto&) { return UINT64_MAX; };
 
 } // namespace
 
 bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit, std::string* refusal)
 {
-    return ReadBounded(path, out, limit, refusal);
+    return ReadBounded(path, out, limit, refusal, UINT64_MAX, kWhole);
 }
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out, uint64_t limit, std::string* refusal)
 {
-    return ReadBounded(path, out, limit, refusal);
+    return ReadBounded(path, out, limit, refusal, UINT64_MAX, kWhole);
 }
 
 bool ReadFileExtent(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit, size_t headBytes,
                     const std::function<uint64_t(std::span<const uint8_t> head)>& extent, std::string* refusal)
 {
-    out.clear();
-    uint64_t size = 0;
-    const int fd = OpenBounded(path, limit, size, refusal);
-    if (fd < 0)
-        return false;
-    Closer closer{fd};
-    const uint64_t head = std::min<uint64_t>(size, headBytes);
-    if (!ReadUpTo(fd, out, head) || !ReadUpTo(fd, out, std::clamp(extent(out), head, size))) {
-        out.clear();
-        return false;
-    }
-    return true;
+    return ReadBounded(path, out, limit, refusal, headBytes, extent);
 }
 
 } // namespace platform
