@@ -114,12 +114,14 @@ QString FrameworkStrings::OpenFailed(const QString& path, const QString& reason)
 
 QString FrameworkStrings::SaveFailed(const QString& path, const QString& reason)
 {
-    // The reason is a sentence of its own.
-    const QString why = reason.isEmpty()    ? QString()
-        : reason.endsWith(QLatin1Char('.')) ? reason + QLatin1Char('\n')
-                                            : reason + QStringLiteral(".\n");
+    const QString why = reason.isEmpty() ? QString() : Sentence(reason) + QLatin1Char('\n');
     return QStringLiteral("The file %1 could not be saved.\n%2The file on disk was left as it was.")
         .arg(QDir::toNativeSeparators(path), why);
+}
+
+QString FrameworkStrings::Sentence(const QString& text)
+{
+    return text.isEmpty() || text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
 }
 
 QString FrameworkStrings::ErrorCaption()

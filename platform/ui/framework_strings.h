@@ -25,6 +25,8 @@ public:
     // With the reason the writer gave, when it gave one, as a sentence of its own.
     static QString SaveFailed(const QString& path, const QString& reason = QString());
     static QString ErrorCaption();
+    // A writer's reason ("doc.itm is read-only") as a sentence of its own, ended with a full stop.
+    static QString Sentence(const QString& text);
     // A typed character that a text kept in a file cannot hold.
     static QString CharacterRefused(QChar c);
 };
