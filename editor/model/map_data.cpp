@@ -60,7 +60,9 @@ bool MapData::ParseMapFile(const std::string& path, MapFileContents& file, bool&
 {
     std::vector<uint8_t> bytes;
     std::string error;
-    present = platform::ReadWholeFile(path, bytes, MapFile::kMaxFileBytes, &error);
+    // The head first: a file that is no map is refused before the rest of it is read.
+    present =
+        platform::ReadFileExtent(path, bytes, MapFile::kMaxFileBytes, MapFile::kHeadBytes, MapFile::ImageBytes, &error);
     if (!present && error.empty())
         return true;
     if (!present || !MapFile::Parse(bytes, file, error)) {

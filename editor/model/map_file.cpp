@@ -34,10 +34,13 @@ bool Fail(std::string& error, const char* reason)
 
 } // namespace
 
-bool MapFile::Parse(std::span<const uint8_t> bytes, MapFileContents& out, std::string& error)
+namespace {
+
+// The version, header, terrain table and floor names, and the used rectangle checked against the
+// map: all that comes before the tiles.
+bool ParseHead(platform::ByteReader& r, MapFileContents& out, std::string& error)
 {
     out = MapFileContents{};
-    platform::ByteReader r(bytes);
     out.version = r.I32();
     r.Seek(0);
     if (!r.ok())
@@ -45,7 +48,7 @@ bool MapFile::Parse(std::span<const uint8_t> bytes, MapFileContents& out, std::s
     // Maps were written at versions 1 to 9 (a later one reads as 9): a file of zeros is no map.
     if (out.version < 1)
         return Fail(error, "the file holds no map version");
-    const int32_t version = std::min(out.version, kVersion);
+    const int32_t version = std::min(out.version, MapFile::kVersion);
 
     MapHeader& h = out.header;
     if (version < 6) {
@@ -65,7 +68,7 @@ bool MapFile::Parse(std::span<const uint8_t> bytes, MapFileContents& out, std::s
         return Fail(error, "the terrain table is cut short");
 
     if (version >= 4) {
-        const size_t width = version >= 8 ? kNameBytes : 32;
+        const size_t width = version >= 8 ? MapFile::kNameBytes : 32;
         out.floorNames.resize(MapFileContents::kFloorSlots);
         for (std::string& name : out.floorNames)
             name = r.FixedText(width);
@@ -85,7 +88,43 @@ bool MapFile::Parse(std::span<const uint8_t> bytes, MapFileContents& out, std::s
     const bool hasTiles = width > 0 && height > 0;
     if (hasTiles && (h.usedLeft < 0 || h.usedTop < 0 || h.usedLeft + width > kMapSide || h.usedTop + height > kMapSide))
         return Fail(error, "the used rectangle lies outside the map");
-    const size_t tileCount = hasTiles ? static_cast<size_t>(width * height) : 0;
+    return true;
+}
+
+size_t TileCount(const MapHeader& h)
+{
+    return h.usedWidth > 0 && h.usedHeight > 0 ? static_cast<size_t>(int64_t{h.usedWidth} * h.usedHeight) : 0;
+}
+
+} // namespace
+
+uint64_t MapFile::ImageBytes(std::span<const uint8_t> head)
+{
+    MapFileContents contents;
+    std::string error;
+    platform::ByteReader r(head);
+    if (!ParseHead(r, contents, error))
+        return head.size();
+    const int32_t version = std::min(contents.version, kVersion);
+    uint64_t tileBytes = uint64_t{TileCount(contents.header)} * 4;
+    if (version >= 9) {
+        const int32_t n = r.I32();
+        if (!r.ok() || n < 0)
+            return head.size();
+        tileBytes = static_cast<uint64_t>(n); // after its length, which the head holds
+    }
+    const int64_t objects = std::max(contents.header.objectCount, 0);
+    return r.pos() + tileBytes + static_cast<uint64_t>(objects) * ObjectBytes(version);
+}
+
+bool MapFile::Parse(std::span<const uint8_t> bytes, MapFileContents& out, std::string& error)
+{
+    platform::ByteReader r(bytes);
+    if (!ParseHead(r, out, error))
+        return false;
+    const int32_t version = std::min(out.version, kVersion);
+    const MapHeader& h = out.header;
+    const size_t tileCount = TileCount(h);
 
     out.tiles.assign(tileCount, MapTile{});
     if (version < 9) {

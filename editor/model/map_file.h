@@ -46,6 +46,13 @@ public:
     // No map is larger: a gigabyte is the tiles and over thirteen million objects.
     static constexpr uint64_t kMaxFileBytes = uint64_t{1} << 30;
 
+    // The most a map file's image can hold before its tiles: what ImageBytes needs to see.
+    static constexpr size_t kHeadBytes =
+        MapHeader::kBytes + MapFileContents::kTerrainBytes + MapFileContents::kFloorSlots * kNameBytes + 4;
+    // The length of the image whose first bytes (kHeadBytes, or all the file has) are `head`,
+    // as its version, header and counts say; no more than the head for one that is no map, so
+    // that a file is refused before the rest of it is read. Parse reads nothing beyond.
+    static uint64_t ImageBytes(std::span<const uint8_t> head);
     // Reads a whole file image. A file whose sizes, counts or rectangle do not fit its data or
     // the map is refused: false, with the reason in `error`.
     static bool Parse(std::span<const uint8_t> bytes, MapFileContents& out, std::string& error);

@@ -108,7 +108,7 @@ TEST_F(RecordSetDocumentTest, StartUpOpensTheFileOfTheCommandLine)
     EXPECT_TRUE(Doc()->PathName().isEmpty());
 
     const QString missing = dir.filePath("missing.rec");
-    services.messages.Expect(platform::FrameworkStrings::OpenFailed(missing));
+    services.messages.Expect(platform::FrameworkStrings::OpenFailed(missing, QStringLiteral("it does not exist")));
     EXPECT_FALSE(ProgramTest::Start({QStringLiteral("-b:") + dir.path(), missing}));
 }
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "gearsmith_fixture.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_text.h"
+#include "platform/testing_core/pipe_watchdog.h"
 #include "platform/ui/framework_strings.h"
+#include "platform/ui/settings_store.h"
 
 using namespace library;
 
@@ -75,15 +79,35 @@ TEST_F(DocumentTest, FailedSaveKeepsTheFlagAndTheFile)
     EXPECT_EQ(ReadFile(itemsPath), before);
 }
 
+// A named pipe in the place of the program's settings file holds nothing up: the program starts
+// with its defaults, opens its file and ends as usual, and the pipe stays.
+TEST_F(DocumentTest, APipeInThePlaceOfTheSettingsFileHoldsNothingUp)
+{
+    const QString settings = platform::SettingsStore::FilePath(QStringLiteral("Gearsmith"), false);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).absolutePath()));
+    const QByteArray pipe = QFile::encodeName(settings);
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    {
+        platform::testing_support::PipeWatchdog watchdog(pipe.constData(), std::chrono::seconds(10));
+        StartOnItems();
+        EXPECT_EQ(Set()->Count(), 16);
+        Stop();
+        EXPECT_FALSE(watchdog.Fired()) << "the program waited on the pipe";
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(pipe.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 // A file that cannot be read at start-up ends the program after the framework's message, and
 // the program answers a failure.
 TEST_F(DocumentTest, UnreadableFileAtStartUpEndsTheProgram)
 {
     const QString missing = dir.filePath("missing.itm");
-    services.messages.Expect(platform::FrameworkStrings::OpenFailed(missing));
+    services.messages.Expect(platform::FrameworkStrings::OpenFailed(missing, QStringLiteral("it does not exist")));
     EXPECT_FALSE(Start({missing}));
 
-    services.messages.Expect(platform::FrameworkStrings::OpenFailed(missing));
+    services.messages.Expect(platform::FrameworkStrings::OpenFailed(missing, QStringLiteral("it does not exist")));
     app = std::make_unique<CGearsmithApp>();
     app->SetArguments({missing});
     EXPECT_EQ(app->Run(), 1);

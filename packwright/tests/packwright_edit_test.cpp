@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace editorui;
 using namespace packwright::archive;
@@ -198,6 +199,33 @@ TEST_F(ExtractTest, AMemberNamedOutsideTheFolderIsRefused)
     Frame()->SendCommand(pw::kExtractFiles);
     EXPECT_EQ(ReadFile(out + "/ok.cfs"), "fine");
     EXPECT_FALSE(QFile::exists(Path("out/up.cfs")));
+}
+
+// What stands in a member's place and may not be replaced stays: a read-only file, and a named
+// pipe, which is no file to write into; each refusal says why, in a sentence.
+TEST_F(ExtractTest, WhatMayNotBeReplacedStaysAndTheRefusalSaysWhy)
+{
+    const QString path = WriteArchive("x.blo", {{"a.cfs", "AAA"}, {"b.wav", "BB"}});
+    Start({path});
+    ASSERT_TRUE(QDir(dir.path()).mkpath("out"));
+    const QString out = QDir(Path("out")).canonicalPath();
+    WriteFile("out/a.cfs", "keep");
+    ASSERT_TRUE(QFile::setPermissions(out + "/a.cfs", QFileDevice::ReadOwner));
+    const QByteArray pipe = QFile::encodeName(out + "/b.wav");
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    Select({0, 1});
+    ExpectFolder(out);
+    services.modal.ExpectClose("Overwrite Warning", platform::kIdOk);
+    services.messages.Expect(MessageExpectation{out + "/a.cfs is read-only.", QString("Error")});
+    services.modal.ExpectClose("Overwrite Warning", platform::kIdOk);
+    services.messages.Expect(MessageExpectation{out + "/b.wav: it is not a regular file.", QString("Error")});
+    Frame()->SendCommand(pw::kExtractFiles);
+    services.messages.VerifyAllUsed();
+    EXPECT_EQ(ReadFile(out + "/a.cfs"), "keep");
+    struct stat st {};
+    ASSERT_EQ(::lstat(pipe.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 2);
 }
 
 // A member name holding a byte past ASCII, as the game's tools write them, is found again from

@@ -90,9 +90,9 @@ TEST_F(PackwrightTest, AnArchiveThatCannotBeReadLeavesTheArchiveThereWas)
 TEST_F(PackwrightTest, AFileThatCannotBeOpenedAtStartUpLeavesANewArchive)
 {
     const QString missing = Path("missing.blo");
-    services.messages.Expect(
-        MessageExpectation{platform::FrameworkStrings::OpenFailed(missing), platform::FrameworkStrings::ErrorCaption(),
-                           platform::MessageIcon::kStop, platform::MessageButtons::kOk, platform::kIdOk});
+    services.messages.Expect(MessageExpectation{
+        platform::FrameworkStrings::OpenFailed(missing, QStringLiteral("it does not exist")),
+        QStringLiteral("Packwright"), platform::MessageIcon::kStop, platform::MessageButtons::kOk, platform::kIdOk});
     Start({missing});
     EXPECT_TRUE(Doc()->PathName().isEmpty());
     EXPECT_EQ(Doc()->Title(), platform::FrameworkStrings::Untitled());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -162,5 +163,13 @@ private:
 bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit,
                    std::string* refusal = nullptr);
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out, uint64_t limit, std::string* refusal = nullptr);
+
+// Reads a file whose first bytes say how much of it there is: its first `headBytes` bytes (all of
+// it when it is shorter), then on only as far as `extent` answers for them, never past its end. A
+// head that is no file of the format answers no more than itself, so that such a file is refused
+// (by its parser, from the head) before the rest is read. Refusals as ReadWholeFile.
+bool ReadFileExtent(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit, size_t headBytes,
+                    const std::function<uint64_t(std::span<const uint8_t> head)>& extent,
+                    std::string* refusal = nullptr);
 
 } // namespace platform

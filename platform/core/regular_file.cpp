@@ -1,6 +1,7 @@
 #include "platform/core/regular_file.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +27,16 @@ int OpenRegularFile(const std::filesystem::path& path, std::string* refusal)
     // Reads of a regular file block as usual.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+std::string OpenFailure(int error)
+{
+    switch (error) {
+    case ENOENT: return "it does not exist";
+    case EACCES:
+    case EPERM: return "permission denied";
+    default: return std::strerror(error);
+    }
 }
 
 std::FILE* OpenRegularFileStream(const std::filesystem::path& path, std::string* refusal)

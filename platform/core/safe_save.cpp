@@ -1,13 +1,18 @@
 #include "platform/core/safe_save.h"
 
+#include "platform/core/regular_file.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -86,10 +91,69 @@ std::string TemporaryName(const std::string& target)
     return name;
 }
 
-// Writes the target itself: for a file whose owner, group or mode a replacing file could not
-// keep, or in a folder that takes no new file. The room the new contents need is taken first, so
-// that a full disc refuses the save before a byte of the file changes; then the contents, the
-// new length, and a sync.
+// The names of a file's extended attributes (an ACL is one), each ending in a NUL; nothing when
+// they cannot be listed.
+std::optional<std::string> AttributeNames(const std::function<ssize_t(char*, size_t)>& list)
+{
+    for (int tries = 0; tries < 4; ++tries) {
+        const ssize_t size = list(nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP ? std::optional<std::string>(std::string()) : std::nullopt;
+        std::string names(static_cast<size_t>(size), '\0');
+        const ssize_t got = list(names.data(), names.size());
+        if (got >= 0) {
+            names.resize(static_cast<size_t>(got));
+            return names;
+        }
+        if (errno != ERANGE) // ERANGE: an attribute came meanwhile
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> SplitNames(const std::string& names)
+{
+    std::vector<std::string> out;
+    for (size_t at = 0; at < names.size();) {
+        const size_t end = names.find('\0', at);
+        out.emplace_back(names, at, end - at);
+        at = end == std::string::npos ? names.size() : end + 1;
+    }
+    return out;
+}
+
+// Gives the replacing file `fd` exactly the extended attributes of `target`: its ACL and the
+// others are copied, and what the folder gave the new file (a default ACL) goes. False where
+// that cannot be done: the file is then written in place, so that no right is widened and no
+// attribute lost.
+bool MatchAttributes(const fs::path& target, int fd)
+{
+    const std::optional<std::string> wanted =
+        AttributeNames([&](char* list, size_t size) { return ::listxattr(target.c_str(), list, size); });
+    const std::optional<std::string> made =
+        AttributeNames([&](char* list, size_t size) { return ::flistxattr(fd, list, size); });
+    if (!wanted || !made)
+        return false;
+    const std::vector<std::string> keep = SplitNames(*wanted);
+    for (const std::string& name : SplitNames(*made))
+        if (std::find(keep.begin(), keep.end(), name) == keep.end() && ::fremovexattr(fd, name.c_str()) != 0)
+            return false;
+    for (const std::string& name : keep) {
+        const ssize_t size = ::getxattr(target.c_str(), name.c_str(), nullptr, 0);
+        if (size < 0)
+            return false;
+        std::string value(static_cast<size_t>(size), '\0');
+        const ssize_t got = ::getxattr(target.c_str(), name.c_str(), value.data(), value.size());
+        if (got != size || ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Writes the target itself: for a file whose owner, group, mode or attributes a replacing file
+// could not keep, for a file with other names, or in a folder that takes no new file. The room the
+// new contents need is taken first, so that a full disc refuses the save before a byte of the
+// file changes; then the contents, the new length, and a sync.
 bool WriteInPlace(const fs::path& path, std::string_view bytes, int* savedErrno)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
@@ -141,12 +205,17 @@ bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* er
     }
     // A link to be replaced is no file of the target's: what it names has no say.
     const bool replacesLink = links == LinkTarget::kReplace && fs::is_symlink(path, ec);
-    if (!replacesLink && IsReadOnly(path)) {
+    struct stat target {};
+    const bool exists = !replacesLink && ::stat(path.c_str(), &target) == 0;
+    // A device, a pipe or a socket is never replaced by a file, nor written.
+    if (exists && !S_ISREG(target.st_mode)) {
+        SetError(error, path.string() + ": " + kNotARegularFile);
+        return false;
+    }
+    if (exists && IsReadOnly(path)) {
         SetError(error, path.string() + " is read-only");
         return false;
     }
-    struct stat target {};
-    const bool exists = !replacesLink && ::stat(path.c_str(), &target) == 0;
     auto fail = [&](int savedErrno) {
         SetError(error, path.string() + ": " + std::strerror(savedErrno));
         return false;
@@ -155,13 +224,16 @@ bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* er
         int savedErrno = 0;
         return WriteInPlace(path, bytes, &savedErrno) || fail(savedErrno);
     };
+    // Every name of a file with more than one sees the new contents.
+    if (exists && target.st_nlink > 1)
+        return inPlace();
 
     std::string tmpl = (folder / TemporaryName(path.filename().string())).string();
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         const int savedErrno = errno;
         // A folder that takes no new file still lets a file the user may write be written.
-        if (exists && S_ISREG(target.st_mode) && (savedErrno == EACCES || savedErrno == EPERM || savedErrno == EROFS))
+        if (exists && (savedErrno == EACCES || savedErrno == EPERM || savedErrno == EROFS))
             return inPlace();
         return fail(savedErrno);
     }
@@ -169,8 +241,8 @@ bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* er
         ::close(fd);
         ::unlink(tmpl.c_str());
     };
-    // The replacing file takes the target's owner, group and mode; where it cannot (another
-    // user's file), the target is written in place, so that it stays whose it was.
+    // The replacing file takes the target's owner, group, attributes (its ACL) and mode; where it
+    // cannot (another user's file), the target is written in place, so that it stays as it was.
     mode_t mode = 0;
     if (exists) {
         mode = target.st_mode & 07777;
@@ -178,7 +250,7 @@ bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* er
         bool kept = ::fstat(fd, &made) == 0;
         if (kept && (made.st_uid != target.st_uid || made.st_gid != target.st_gid))
             kept = ::fchown(fd, target.st_uid, target.st_gid) == 0;
-        if (!kept || ::fchmod(fd, mode) != 0) {
+        if (!kept || !MatchAttributes(path, fd) || ::fchmod(fd, mode) != 0) {
             dropTemporary();
             return inPlace();
         }
@@ -202,7 +274,7 @@ bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* er
         savedErrno = errno;
         ::unlink(tmpl.c_str());
         // A sticky folder keeps another's file from being replaced, though it may be written.
-        if (exists && S_ISREG(target.st_mode) && (savedErrno == EPERM || savedErrno == EACCES))
+        if (exists && (savedErrno == EPERM || savedErrno == EACCES))
             return inPlace();
         return fail(savedErrno);
     }

@@ -1,9 +1,11 @@
 #pragma once
 // Documents are written to a temporary file in the target's folder and renamed over the
 // target only after the whole write succeeded: a failed save leaves the old file untouched.
-// The file keeps its owner, group and mode: where a replacing file could not keep them (another
-// user's file) or the folder takes no new file, the file is written in place, completely and
-// synced. Only a file the user may not write is refused.
+// The file keeps its owner, group, mode and extended attributes (an ACL among them): where a
+// replacing file could not keep them (another user's file) or the folder takes no new file, the
+// file is written in place, completely and synced; so is a file with other hard links, so that
+// every name sees the save. Only a file the user may not write, or a target that is no regular
+// file (a device, a pipe, a socket), is refused.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,8 +19,9 @@ enum class LinkTarget { kFollow, kReplace };
 
 // Writes `bytes` to `path` safely. On failure answers false, fills `error` and leaves the
 // target as it was. A symbolic link stays: the file it names is written, in that file's folder.
-// A read-only target is refused. A write past the file-size limit fails with EFBIG (see
-// IgnoreFileSizeSignal) and is refused like any other.
+// A read-only target is refused, and so is one that is no regular file, also through a link. A
+// write past the file-size limit fails with EFBIG (see IgnoreFileSizeSignal) and is refused like
+// any other.
 bool SafeSave(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
               LinkTarget links = LinkTarget::kFollow);
 

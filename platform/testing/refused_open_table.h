@@ -1,7 +1,8 @@
 #pragma once
 // A refused open changes nothing: one table for every program that opens documents. Each kind of
 // file a program refuses is opened in each way a user opens a file (File > Open, the command
-// line, the recent-file list, a drop on the window); after each, the document there was keeps its
+// line, the recent-file list, a drop on the window), refused with a message captioned with the
+// program's title that says why; after each, the document there was keeps its
 // file, name, contents and unmodified state, the recent-file list is as it was, and neither file
 // is written, not even by a Save that follows.
 //
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "platform/testing/file_drop.h"
+#include "platform/testing/scripted_messages.h"
 #include "platform/ui/application.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/document.h"
@@ -66,13 +68,14 @@ inline const char* NameOf(OpenWay way)
     return "";
 }
 
-// The framework's own refusal: of what is no regular file, or is not there; none for a file.
+// The framework's own refusal, with its reason: of what is no regular file, or is not there; none
+// for a file.
 inline std::optional<QString> FrameworkRefusal(RefusedKind kind, const QString& path)
 {
     switch (kind) {
     case RefusedKind::kFolder:
-    case RefusedKind::kPipe:
-    case RefusedKind::kMissing: return FrameworkStrings::OpenFailed(path);
+    case RefusedKind::kPipe: return FrameworkStrings::OpenFailed(path, QStringLiteral("it is not a regular file"));
+    case RefusedKind::kMissing: return FrameworkStrings::OpenFailed(path, QStringLiteral("it does not exist"));
     default: return std::nullopt;
     }
 }
@@ -186,7 +189,8 @@ TYPED_TEST_P(RefusedOpenTest, ARefusedOpenChangesNothing)
             const QString contents = this->Contents(doc);
             ASSERT_FALSE(doc->IsModified());
 
-            this->services.messages.Expect(*message);
+            // Captioned with the program's title, as its other messages are.
+            this->services.messages.Expect(MessageExpectation{*message, this->app->Title()});
             switch (way) {
             case OpenWay::kFileOpen:
                 this->services.fileDialogs.ExpectOpen(refused);

@@ -76,10 +76,13 @@ bool Document::OnNewDocument()
 bool Document::OnOpenDocument(const QString& path)
 {
     // Opened without waiting: a named pipe must not hold the program before it is refused.
-    const int fd = OpenRegularFile(ToFilePath(path));
+    std::string why;
+    const int fd = OpenRegularFile(ToFilePath(path), &why);
     if (fd < 0) {
-        ShowMessage(OwnerWindow(*this), FrameworkStrings::OpenFailed(path), FrameworkStrings::ErrorCaption(),
-                    MessageButtons::kOk, MessageIcon::kStop);
+        if (why.empty())
+            why = OpenFailure(errno);
+        ShowMessage(OwnerWindow(*this), FrameworkStrings::OpenFailed(path, DecodeFileName(why)),
+                    App() ? App()->Title() : FrameworkStrings::ErrorCaption(), MessageButtons::kOk, MessageIcon::kStop);
         return false;
     }
     ::close(fd);

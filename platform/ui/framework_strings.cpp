@@ -107,16 +107,21 @@ QString FrameworkStrings::AskToSave(const QString& documentTitle)
     return QStringLiteral("Do you want to save the changes to %1?").arg(documentTitle);
 }
 
-QString FrameworkStrings::OpenFailed(const QString& path)
+QString FrameworkStrings::OpenFailed(const QString& path, const QString& reason)
 {
-    return QStringLiteral("The file %1 could not be opened.").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("The file %1 could not be opened: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString FrameworkStrings::SaveFailed(const QString& path, const QString& reason)
 {
-    const QString why = reason.isEmpty() ? QString() : reason + QLatin1Char('\n');
+    const QString why = reason.isEmpty() ? QString() : Sentence(reason) + QLatin1Char('\n');
     return QStringLiteral("The file %1 could not be saved.\n%2The file on disk was left as it was.")
         .arg(QDir::toNativeSeparators(path), why);
+}
+
+QString FrameworkStrings::Sentence(const QString& text)
+{
+    return text.isEmpty() || text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
 }
 
 QString FrameworkStrings::ErrorCaption()

@@ -20,10 +20,13 @@ public:
     static QString OpenTitle();
     static QString SaveAsTitle();
     static QString AskToSave(const QString& documentTitle);
-    static QString OpenFailed(const QString& path);
-    // With the reason the writer gave (as it gave it), when it gave one.
+    // With the reason the file could not be opened ("it does not exist").
+    static QString OpenFailed(const QString& path, const QString& reason);
+    // With the reason the writer gave, when it gave one, as a sentence of its own.
     static QString SaveFailed(const QString& path, const QString& reason = QString());
     static QString ErrorCaption();
+    // A writer's reason ("doc.itm is read-only") as a sentence of its own, ended with a full stop.
+    static QString Sentence(const QString& text);
     // A typed character that a text kept in a file cannot hold.
     static QString CharacterRefused(QChar c);
 };

@@ -26,6 +26,9 @@ std::optional<SettingsStore::Roots>& StoredRoots()
     return roots;
 }
 
+// Marks the settings of a file that is no regular file.
+constexpr const char kNotARegularFileProperty[] = "notARegularFile";
+
 } // namespace
 
 SettingsStore::Roots SettingsStore::CurrentRoots()
@@ -52,15 +55,29 @@ QString SettingsStore::FilePath(const QString& application, bool machineWide)
 
 std::unique_ptr<QSettings> SettingsStore::Open(const QString& application, bool machineWide)
 {
-    return std::make_unique<QSettings>(FilePath(application, machineWide), QSettings::IniFormat);
+    const QString path = FilePath(application, machineWide);
+    QFileInfo file(path);
+    if (file.exists() && !file.isFile()) {
+        // A named pipe, a device or a folder in the file's place (also through a link) is neither
+        // read, which would hold the program on a pipe before its first window, nor replaced by a
+        // file: the settings are of a name below it, which is never written, so the program
+        // starts with its defaults and keeps nothing.
+        auto settings = std::make_unique<QSettings>(path + QStringLiteral("/unread"), QSettings::IniFormat);
+        settings->setProperty(kNotARegularFileProperty, true);
+        return settings;
+    }
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 bool SettingsStore::IsWritable(const QSettings& settings)
 {
+    if (settings.property(kNotARegularFileProperty).toBool()) {
+        return false;
+    }
     // Asked without creating anything: QSettings' own test makes the folders it checks.
     QFileInfo file(settings.fileName());
     if (file.exists()) {
-        return file.isWritable();
+        return file.isFile() && file.isWritable();
     }
     // The nearest folder that exists decides, the missing ones being made on the first write.
     QString path = file.absolutePath();

@@ -26,9 +26,12 @@ public:
 
     // "<root>/Quillmarsh/<application>.ini".
     static QString FilePath(const QString& application, bool machineWide);
+    // The settings of that file; where something that is no regular file stands in its place (a
+    // named pipe, a device), settings that read as empty and are never written.
     static std::unique_ptr<QSettings> Open(const QString& application, bool machineWide);
 
-    // Whether a value may be written into the file: a machine-wide file usually is not.
+    // Whether a value may be written into the file: a machine-wide file usually is not, nor what
+    // is no regular file.
     static bool IsWritable(const QSettings& settings);
     // Stores the value at once when the file is writable; answers whether it was stored.
     static bool WriteValue(QSettings& settings, const QString& key, const QVariant& value);

@@ -1,7 +1,9 @@
-// Map files of every version: a file is read or refused, never read past; what is read keeps
-// the promises the map relies on, and writing it gives a file that reads back the same.
+// Map files of every version: a file is read or refused, never read past, and judged by as many
+// bytes as its head says it holds; what is read keeps the promises the map relies on, and writing
+// it gives a file that reads back the same.
 #include "editor/model/map_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace editor::model;
@@ -10,7 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     MapFileContents contents;
     std::string error;
-    if (!MapFile::Parse(std::span<const uint8_t>(data, size), contents, error))
+    const std::span<const uint8_t> file(data, size);
+    const bool read = MapFile::Parse(file, contents, error);
+    // What the head says the image holds is all the reading needs: the bytes up to there read
+    // (or are refused) as the whole file does.
+    const uint64_t extent = MapFile::ImageBytes(file.first(std::min(size, MapFile::kHeadBytes)));
+    MapFileContents cut;
+    std::string cutError;
+    if (MapFile::Parse(file.first(static_cast<size_t>(std::min<uint64_t>(size, extent))), cut, cutError) != read ||
+        cutError != error || (read && (cut.tiles != contents.tiles || cut.objects.size() != contents.objects.size())))
+        std::abort();
+    if (!read)
         return 0;
     const MapHeader& h = contents.header;
     const size_t tiles = static_cast<size_t>(h.usedWidth > 0 && h.usedHeight > 0 ? h.usedWidth : 0) *

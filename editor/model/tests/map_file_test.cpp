@@ -7,9 +7,12 @@
 #include "library/testing/colour_fixture.h"
 #include "library/testing/surface_fixture.h"
 #include "platform/core/byte_reader.h"
+#include "platform/testing_core/memory_limit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -255,6 +258,38 @@ TEST_F(MapFileTest, DamagedFilesAreRefusedWithAReportAndLeaveTheMapEmpty)
         EXPECT_EQ(map->Header(), MapHeader::Defaults());
         EXPECT_EQ(map->Report(), "");
     }
+}
+
+// The version and the header are read first: a file that is no map is refused before the rest is
+// read, and a map with bytes after it reads only itself. In a child whose memory would not hold
+// the file, and on sparse files, so that neither takes room or time.
+TEST_F(MapFileTest, AHugeFileIsJudgedByItsHeadAlone)
+{
+    using platform::testing_support::InCappedChild;
+    using platform::testing_support::WriteSparseFile;
+    const std::string map = ReadAll(std::string(KES_TEST_DATA) + "/golden_v9.map");
+    const auto zeros = WriteSparseFile(folder.Path() / "zeros.map", "", MapFile::kMaxFileBytes);
+    const auto tailed = WriteSparseFile(folder.Path() / "tailed.map", map, MapFile::kMaxFileBytes);
+    std::ofstream(folder.Path() / "plain.map", std::ios::binary) << map;
+    const auto plain = NewMap((folder.Path() / "plain.map").string());
+    std::vector<uint32_t> tiles;
+    for (const MapTile& tile : plain->Tiles())
+        tiles.push_back(tile.value);
+    const size_t objects = plain->Objects().GetRecords().size();
+
+    EXPECT_TRUE(InCappedChild([&] {
+        const auto start = std::chrono::steady_clock::now();
+        ReportCatcher reports;
+        auto refused = NewMap(zeros.string());
+        const bool refusedAsNoMap = reports.texts.size() == 1 &&
+            reports.texts[0].find("zeros.map is damaged and was not read: the file holds no map version") !=
+                std::string::npos;
+        auto read = NewMap(tailed.string());
+        const bool readAsTheMap = reports.texts.size() == 1 &&
+            std::ranges::equal(read->Tiles(), tiles, {}, &MapTile::value) &&
+            read->Objects().GetRecords().size() == objects;
+        return refusedAsNoMap && readAsTheMap && std::chrono::steady_clock::now() - start < std::chrono::seconds(5);
+    }));
 }
 
 TEST_F(MapFileTest, SoundEdgesOfTheLayoutAreRead)

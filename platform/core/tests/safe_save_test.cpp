@@ -7,12 +7,17 @@
 #include <cstring>
 #include <grp.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <functional>
+#include <map>
 
 using namespace platform;
 using platform::testing_support::ReadAll;
@@ -302,4 +307,201 @@ TEST(SafeSave, AFileWrittenInPlaceThatWouldNotFitStaysAsItWas)
     EXPECT_TRUE(refusedWithReason);
     EXPECT_EQ(ReadAll(target), "old contents");
     EXPECT_EQ(FileCount(folder), 1);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file's extended attributes (its ACL among them), name to value.
+std::map<std::string, std::string> Attributes(const fs::path& path)
+{
+    std::map<std::string, std::string> out;
+    std::string names(4096, '\0');
+    const ssize_t size = ::listxattr(path.c_str(), names.data(), names.size());
+    for (size_t at = 0; size > 0 && at < static_cast<size_t>(size); at = names.find('\0', at) + 1) {
+        const std::string name(names.c_str() + at);
+        std::string value(4096, '\0');
+        const ssize_t got = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+        value.resize(got < 0 ? 0 : static_cast<size_t>(got));
+        out[name] = value;
+    }
+    return out;
+}
+
+// A POSIX ACL in the kernel's form: the owner and group as the mode says, one named user
+// (`user`) granted read and write, so the mask is read and write.
+std::string AclGranting(uid_t user, bool forFolder)
+{
+    auto entry = [](uint16_t tag, uint16_t perm, uint32_t id) {
+        std::string e(8, '\0');
+        std::memcpy(e.data(), &tag, 2);
+        std::memcpy(e.data() + 2, &perm, 2);
+        std::memcpy(e.data() + 4, &id, 4);
+        return e;
+    };
+    constexpr uint32_t kNoId = 0xFFFFFFFF;
+    const uint32_t version = 2;
+    std::string acl(reinterpret_cast<const char*>(&version), 4);
+    acl += entry(0x01, forFolder ? 7 : 6, kNoId); // the owner
+    acl += entry(0x02, 6, user);                  // the named user
+    acl += entry(0x04, forFolder ? 5 : 4, kNoId); // the owning group
+    acl += entry(0x10, forFolder ? 7 : 6, kNoId); // the mask
+    acl += entry(0x20, forFolder ? 5 : 4, kNoId); // others
+    return acl;
+}
+
+struct FileState {
+    std::string contents;
+    mode_t mode = 0;
+    uid_t uid = 0;
+    gid_t gid = 0;
+    ino_t inode = 0;
+    nlink_t links = 0;
+    std::map<std::string, std::string> attributes;
+};
+
+FileState StateOf(const fs::path& path)
+{
+    FileState state;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return state;
+    state.contents = ReadAll(path);
+    state.mode = st.st_mode;
+    state.uid = st.st_uid;
+    state.gid = st.st_gid;
+    state.inode = st.st_ino;
+    state.links = st.st_nlink;
+    state.attributes = Attributes(path);
+    return state;
+}
+
+} // namespace
+
+TEST(SafeSave, ATargetThatIsNoRegularFileIsNeverReplaced)
+{
+    struct Case {
+        const char* name;
+        const char* node; // what stands at the name: "device", "pipe" or "socket"
+        bool throughLink;
+    } cases[] = {
+        {"a named pipe", "pipe", false}, {"a link to a named pipe", "pipe", true}, {"a socket", "socket", false},
+        {"a device", "device", false},   {"a link to a device", "device", true},
+    };
+    bool devicesMade = true;
+    for (const auto& c : cases) {
+        TempDir dir;
+        const fs::path node = dir.path() / "node";
+        const std::string kind = c.node;
+        int made = -1;
+        if (kind == "pipe") {
+            made = ::mkfifo(node.c_str(), 0666);
+        } else if (kind == "device") {
+            // A node of the null device's number, made here: a write into it would go nowhere.
+            made = ::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 3));
+            if (made != 0) {
+                devicesMade = false;
+                continue;
+            }
+        } else {
+            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, node.c_str(), sizeof(address.sun_path) - 1);
+            made = ::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+            ::close(s);
+        }
+        ASSERT_EQ(made, 0) << c.name;
+        const fs::path target = c.throughLink ? dir.path() / "doc.ini" : node;
+        if (c.throughLink)
+            fs::create_symlink(node, target);
+        struct stat before {};
+        ASSERT_EQ(::lstat(node.c_str(), &before), 0);
+
+        std::string error;
+        EXPECT_FALSE(SafeSave(target, std::string_view("settings"), &error)) << c.name;
+        EXPECT_EQ(error, node.string() + ": it is not a regular file") << c.name;
+        struct stat after {};
+        ASSERT_EQ(::lstat(node.c_str(), &after), 0) << c.name;
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+        EXPECT_EQ(after.st_rdev, before.st_rdev) << c.name;
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+        EXPECT_EQ(fs::is_symlink(target), c.throughLink) << c.name;
+        EXPECT_EQ(FileCount(dir.path()), c.throughLink ? 2 : 1) << c.name;
+    }
+    if (!devicesMade)
+        GTEST_SKIP() << "the rows of a device were skipped: making a device node needs root";
+}
+
+TEST(SafeSave, WhatTheTargetCarriesBesideItsContentsIsKept)
+{
+    constexpr uid_t kGranted = 65534;
+    struct Case {
+        const char* name;
+        // Makes what the row needs around `doc`; answers a reason when the machine cannot.
+        std::function<std::string(const fs::path& doc)> make;
+        const char* otherName; // another name of the file, which sees the save too
+    } cases[] = {
+        {"a second hard link",
+         [](const fs::path& doc) {
+             fs::create_hard_link(doc, doc.parent_path() / "other.itm");
+             return std::string();
+         },
+         "other.itm"},
+        {"an ACL granting another user write",
+         [](const fs::path& doc) {
+             const std::string acl = AclGranting(kGranted, false);
+             return ::setxattr(doc.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) == 0
+                 ? std::string()
+                 : std::string("the file system keeps no ACL: ") + std::strerror(errno);
+         },
+         nullptr},
+        {"extended attributes",
+         [](const fs::path& doc) {
+             const bool set = ::setxattr(doc.c_str(), "user.origin", "sheet 4", 7, 0) == 0 &&
+                 ::setxattr(doc.c_str(), "user.empty", "", 0, 0) == 0;
+             return set ? std::string()
+                        : std::string("the file system keeps no extended attributes: ") + std::strerror(errno);
+         },
+         nullptr},
+        {"a folder whose default ACL the file does not carry",
+         [](const fs::path& doc) {
+             const std::string acl = AclGranting(kGranted, true);
+             return ::setxattr(doc.parent_path().c_str(), "system.posix_acl_default", acl.data(), acl.size(), 0) == 0
+                 ? std::string()
+                 : std::string("the file system keeps no ACL: ") + std::strerror(errno);
+         },
+         nullptr},
+    };
+    std::string skipped;
+    for (const auto& c : cases) {
+        TempDir dir;
+        const fs::path doc = dir.Write("doc.itm", "old contents");
+        ASSERT_EQ(::chmod(doc.c_str(), 0640), 0);
+        if (const std::string cannot = c.make(doc); !cannot.empty()) {
+            skipped += std::string(skipped.empty() ? "" : "; ") + c.name + ": " + cannot;
+            continue;
+        }
+        const FileState before = StateOf(doc);
+        const int files = FileCount(dir.path());
+
+        std::string error;
+        ASSERT_TRUE(SafeSave(doc, std::string_view("new"), &error)) << c.name << ": " << error;
+        const FileState after = StateOf(doc);
+        EXPECT_EQ(after.contents, "new") << c.name;
+        EXPECT_EQ(after.mode, before.mode) << c.name;
+        EXPECT_EQ(after.uid, before.uid) << c.name;
+        EXPECT_EQ(after.gid, before.gid) << c.name;
+        EXPECT_EQ(after.attributes, before.attributes) << c.name;
+        EXPECT_EQ(after.links, before.links) << c.name;
+        if (c.otherName) {
+            const FileState other = StateOf(dir.path() / c.otherName);
+            EXPECT_EQ(other.contents, "new") << c.name;
+            EXPECT_EQ(other.inode, after.inode) << c.name;
+        }
+        EXPECT_EQ(FileCount(dir.path()), files) << c.name;
+    }
+    if (!skipped.empty())
+        GTEST_SKIP() << "rows skipped: " << skipped;
 }

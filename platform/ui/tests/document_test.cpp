@@ -33,10 +33,10 @@ protected:
         services.messages.Expect({"Do you want to save the changes to " + name + "?", QString("Quilltest"),
                                   MessageIcon::kQuestion, MessageButtons::kYesNoCancel, answer});
     }
-    // The writer's reason, when it gave one, stands between the two lines.
+    // The writer's reason, when it gave one, stands between the two lines, a sentence of its own.
     void ExpectSaveFailed(const QString& path, const QString& reason = {})
     {
-        const QString why = reason.isEmpty() ? QString() : reason + "\n";
+        const QString why = reason.isEmpty() ? QString() : reason + ".\n";
         services.messages.Expect(
             {"The file " + path + " could not be saved.\n" + why + "The file on disk was left as it was.",
              QString("Error"), MessageIcon::kStop, MessageButtons::kOk, kIdOk});
@@ -126,8 +126,9 @@ TEST_F(DocumentTest, AFileThatCannotBeOpenedKeepsTheDocumentThereWas)
     QString path = OpenModified("cave.qtf", "original");
     QString missing = files_.filePath("gone.qtf");
     ExpectAskToSave("cave.qtf", kIdNo);
-    services.messages.Expect({"The file " + missing + " could not be opened.", QString("Error"), MessageIcon::kStop,
-                              MessageButtons::kOk, kIdOk});
+    // Captioned with the program's title, saying why.
+    services.messages.Expect({"The file " + missing + " could not be opened: it does not exist.", QString("Quilltest"),
+                              MessageIcon::kStop, MessageButtons::kOk, kIdOk});
     EXPECT_EQ(app.OpenDocumentFile(missing), nullptr);
     EXPECT_EQ(Doc()->PathName(), path);
     EXPECT_EQ(Doc()->text, "changed");

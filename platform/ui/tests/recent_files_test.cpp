@@ -99,8 +99,8 @@ TEST_F(RecentFilesTest, OpenedAndSavedFilesJoinTheFileMenuAndOpenFromThere)
     app.SetArguments({});
     ASSERT_TRUE(app.InitInstance());
     EXPECT_EQ(app.RecentFiles()->Paths(), (QStringList{cave, river}));
-    services.messages.Expect({"The file " + river + " could not be opened.", QString("Error"), MessageIcon::kStop,
-                              MessageButtons::kOk, kIdOk});
+    services.messages.Expect({"The file " + river + " could not be opened: it does not exist.", QString("Quilltest"),
+                              MessageIcon::kStop, MessageButtons::kOk, kIdOk});
     app.MainWindow()->SendCommand(cmd::kFileMruFirst + 1);
     EXPECT_EQ(app.RecentFiles()->Paths(), (QStringList{cave, river}));
     EXPECT_EQ(MenuTexts(app.MainWindow()), (QStringList{"&1 " + cave, "&2 " + river}));

@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QSettings>
 #include <array>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "platform/testing/ui_test.h"
+#include "platform/testing_core/pipe_watchdog.h"
 #include "platform/ui/profile.h"
 #include "platform/ui/settings_key.h"
 #include "platform/ui/settings_store.h"
@@ -203,6 +206,73 @@ TEST_F(SettingsTest, BothShapesShareOneStore)
     EXPECT_EQ(key.GetDword("GraphicLinkSliders", 0), 1u);
     key.SetString("BlobPathName", "/blobs");
     EXPECT_EQ(Profile("Gearsmith").GetString("Settings", "BlobPathName", ""), "/blobs");
+}
+
+// A named pipe, a device or a folder in the place of a program's settings file (a link to a
+// device is a common way to keep a program from remembering): the program starts at once with its
+// defaults, and what stands there stays as it was, whatever the program writes.
+TEST_F(SettingsTest, ASettingsFileThatIsNoRegularFileIsNeitherReadNorWritten)
+{
+    struct Case {
+        const char* name;
+        const char* node; // "pipe", "device" or "folder"
+        bool throughLink;
+    } cases[] = {
+        {"a named pipe", "pipe", false}, {"a link to a named pipe", "pipe", true},
+        {"a device", "device", false},   {"a link to a device", "device", true},
+        {"a folder", "folder", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = QFileInfo(UserFile("Gearsmith")).absolutePath();
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString node = c.throughLink ? services.SettingsFolder() + "/node" : UserFile("Gearsmith");
+        QFile::remove(node);
+        const QByteArray nodeName = QFile::encodeName(node);
+        const std::string kind = c.node;
+        if (kind == "pipe") {
+            ASSERT_EQ(::mkfifo(nodeName.constData(), 0666), 0);
+        } else if (kind == "device") {
+            // The null device's number, on a node of the test's own.
+            if (::mknod(nodeName.constData(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
+                continue; // making a device node needs root
+            }
+        } else {
+            ASSERT_TRUE(QDir().mkdir(node));
+        }
+        if (c.throughLink) {
+            ASSERT_TRUE(QFile::link(node, UserFile("Gearsmith")));
+        }
+        struct stat before {};
+        ASSERT_EQ(::lstat(nodeName.constData(), &before), 0);
+        const QStringList files = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+        testing_support::PipeWatchdog watchdog(nodeName.constData(), std::chrono::seconds(5));
+        {
+            Profile profile("Gearsmith");
+            EXPECT_EQ(profile.GetInt("Settings", "GraphicRedBackColor", 128), 128);
+            EXPECT_EQ(profile.GetString("Settings", "BlobPathName", "blobs"), "blobs");
+            EXPECT_FALSE(profile.WriteInt("Settings", "GraphicRedBackColor", 200));
+            EXPECT_FALSE(profile.WriteString("Settings", "BlobPathName", "/elsewhere"));
+            EXPECT_EQ(profile.GetInt("Settings", "GraphicRedBackColor", 128), 128);
+
+            SettingsKey key("SOFTWARE\\Quillmarsh\\Gearsmith");
+            key.SelectSubkey("Settings", true);
+            EXPECT_EQ(key.GetDword("CurrentTool", 5), 5u);
+            key.SetString("BlobPathName", "/elsewhere");
+            EXPECT_EQ(key.GetString("BlobPathName", "blobs", 260), "blobs");
+        }
+        EXPECT_FALSE(watchdog.Fired()) << "the settings waited on the pipe";
+
+        struct stat after {};
+        ASSERT_EQ(::lstat(nodeName.constData(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_rdev, before.st_rdev);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(QFileInfo(UserFile("Gearsmith")).isSymLink(), c.throughLink);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), files);
+    }
 }
 
 } // namespace

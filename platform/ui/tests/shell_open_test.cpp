@@ -225,7 +225,7 @@ TEST_F(ShellOpenTest, AStartWithAFileThatCannotBeOpenedEndsWithAFailure)
     QString missing = files_.filePath("missing.qtf");
     TextApp app;
     app.SetArguments({missing});
-    services.messages.Expect("The file " + missing + " could not be opened.");
+    services.messages.Expect("The file " + missing + " could not be opened: it does not exist.");
     EXPECT_EQ(app.Run(), 1);
     EXPECT_TRUE(app.StartFailed());
     EXPECT_EQ(app.MainWindow(), nullptr);
