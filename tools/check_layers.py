@@ -25,7 +25,6 @@ SKIP_FOLDERS = {".git", "build", "build-clang"}
 # Include cycles between units that were there when the check came; each passes only while it
 # occurs, so that a mended one cannot come back unnoticed. (module, cycle as reported)
 KNOWN_CYCLES = {
-    ("gearsmith_lib", "cash_prop_page -> item_sheet_table -> cash_prop_page"),
     ("library", "ammo_item -> item_record -> item_set -> ammo_item"),
     ("motorloft_lib", "armor_prop_page -> vehicle_sheet_table -> armor_prop_page"),
     ("packwright_lib", "main_frame -> packwright_view -> main_frame"),
