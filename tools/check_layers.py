@@ -30,7 +30,6 @@ KNOWN_CYCLES = {
     ("platform_ui", "mdi_child_frame -> mdi_frame -> mdi_child_frame"),
     ("platform_ui", "property_sheet -> sheet_window -> property_sheet"),
     ("tuneloft_lib", "main_frame -> tuneloft_view -> main_frame"),
-    ("vehicles", "car_vehicle -> vehicle_record -> vehicle_set -> car_vehicle"),
 }
 
 
