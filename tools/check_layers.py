@@ -25,7 +25,6 @@ SKIP_FOLDERS = {".git", "build", "build-clang"}
 # Include cycles between units that were there when the check came; each passes only while it
 # occurs, so that a mended one cannot come back unnoticed. (module, cycle as reported)
 KNOWN_CYCLES = {
-    ("packwright_lib", "main_frame -> packwright_view -> main_frame"),
     ("platform_ui", "application -> doc_template -> application"),
     ("platform_ui", "mdi_child_frame -> mdi_frame -> mdi_child_frame"),
     ("platform_ui", "property_sheet -> sheet_window -> property_sheet"),
