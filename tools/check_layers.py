@@ -22,12 +22,17 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 KEYWORDS = {"NAME", "LABEL", "DEPS", "TEST_DEPS", "EXCLUDE", "QT", "PROGRAM"}
 TEST_FOLDERS = {"tests", "bench", "fuzz"}
 SKIP_FOLDERS = {".git", "build", "build-clang"}
-# Include cycles between units that were there when the check came; each passes only while it
-# occurs, so that a mended one cannot come back unnoticed. (module, cycle as reported)
+# Include cycles between units that stay, each a pair of classes that call each other by design;
+# each passes only while it occurs, so that a mended one cannot come back unnoticed.
+# (module, cycle as reported)
 KNOWN_CYCLES = {
+    # The framework's application, templates, documents, frames and views all reach one another.
     ("platform_ui", "application -> doc_template -> application"),
+    # The MDI frame keeps and arranges its children; each child tells it of its activation and end.
     ("platform_ui", "mdi_child_frame -> mdi_frame -> mdi_child_frame"),
+    # The sheet builds and drives its window; the window hands the user's tabs and buttons to it.
     ("platform_ui", "property_sheet -> sheet_window -> property_sheet"),
+    # The frame passes its menu's commands to the view, which keeps the help path on the frame.
     ("tuneloft_lib", "main_frame -> tuneloft_view -> main_frame"),
 }
 
