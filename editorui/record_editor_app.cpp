@@ -1,7 +1,7 @@
 #include "editorui/record_editor_app.h"
 
 #include "editorui/blob_command_line_info.h"
-#include "editorui/record_editor_frame.h"
+#include "editorui/display/preview_main_frame.h"
 #include "platform/ui/doc_template.h"
 
 using namespace editorui::display;

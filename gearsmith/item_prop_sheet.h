@@ -12,6 +12,10 @@ namespace gearsmith {
 
 class ItemPageHost;
 
+// One row per page: its tab caption and the function that makes it. A page is plugged in by
+// giving its row a maker; a sheet holds the pages of its list whose rows have one.
+const ItemPageSpec& ItemPageSpecOf(ItemPageKind kind);
+
 class ItemPropSheet : public editorui::TablePropSheet<library::ItemRecord, ItemPageKind> {
 public:
     // `host` (null in a sheet that names no other records) outlives the sheet.

@@ -1,26 +1,5 @@
 #include "gearsmith/item_sheet_table.h"
 
-#include "editorui/graphic_prop_page.h"
-#include "editorui/sound_prop_page.h"
-#include "gearsmith/item_page_host.h"
-#include "gearsmith/item_maker_prop_page.h"
-#include "gearsmith/item_prop_page.h"
-#include "gearsmith/item_prop_sheet.h"
-#include "gearsmith/item_sound_ref.h"
-#include "gearsmith/multi_use_prop_page.h"
-#include "gearsmith/cash_prop_page.h"
-#include "gearsmith/control_prop_page.h"
-#include "gearsmith/damage_prop_page.h"
-#include "gearsmith/projectile2_prop_page.h"
-#include "gearsmith/projectile1_prop_page.h"
-#include "gearsmith/repair_prop_page.h"
-#include "gearsmith/skill_item_prop_page.h"
-#include "gearsmith/nrg_cost_prop_page.h"
-#include "gearsmith/upgrade_prop_page.h"
-#include "gearsmith/use_item_prop_page.h"
-#include "gearsmith/utility_prop_page.h"
-#include "gearsmith/vehicle_prop_page.h"
-#include "gearsmith/warp_prop_page.h"
 #include "library/control_item.h"
 #include "library/item_maker_item.h"
 #include "library/multi_use_item.h"
@@ -38,48 +17,11 @@ namespace {
 
 using enum ItemPageKind;
 
-template <typename P>
-std::unique_ptr<ItemPage> Make(const ItemPageContext& c)
-{
-    return std::make_unique<P>(c.caption, c.sheet, c.lastPage, c.host);
-}
-
 template <auto Field>
 auto* RefIn(ItemRecord& record)
 {
     return SlotRefIn<ItemRecord, Field>(record);
 }
-
-std::unique_ptr<ItemPage> MakeGraphics(const ItemPageContext& c)
-{
-    return MakeTableGraphicsPage<ItemRecord>(GraphicSlots::kItemStyle, c);
-}
-
-std::unique_ptr<ItemPage> MakeSounds(const ItemPageContext& c)
-{
-    return MakeTableSoundsPage<ItemRecord>(c, ItemSoundRef);
-}
-
-constexpr ItemPageSpec kPages[] = {
-    {kGeneral, "General - 1", Make<ItemPropPage>},
-    {kUseItem, "General - 2", Make<UseItemPropPage>},
-    {kEnergyCosts, "Nrg Cost To Fire", Make<NrgCostPropPage>},
-    {kProjectile1, "Projectile - 1", Make<Projectile1PropPage>},
-    {kProjectile2, "Projectile - 2", Make<Projectile2PropPage>},
-    {kDamage, "Damage", Make<DamagePropPage>},
-    {kMultiUse, "MultiUse", Make<MultiUsePropPage>},
-    {kCash, "Cash", Make<CashPropPage>},
-    {kControl, "Control", Make<ControlPropPage>},
-    {kItemMaker, "Item Maker", Make<ItemMakerPropPage>},
-    {kRepair, "Repair", Make<RepairPropPage>},
-    {kSkill, "Skill", Make<SkillItemPropPage>},
-    {kUpgrade, "Upgrade", Make<UpgradePropPage>},
-    {kUtility, "Utility", Make<UtilityPropPage>},
-    {kVehicle, "General - 1", Make<VehiclePropPage>},
-    {kWarp, "Warp", Make<WarpPropPage>},
-    {kGraphics, "Graphics", MakeGraphics},
-    {kSounds, "Sounds", MakeSounds},
-};
 
 // Pages in tab order.
 constexpr ItemPageKind kAmmoPages[] = {kGeneral, kGraphics};
@@ -175,11 +117,6 @@ std::span<const ItemSheetSpec> ItemSheetSpecs()
 const ItemSheetSpec* FindItemSheetSpec(int typeCode)
 {
     return FindTableRow<ItemSheetSpec>(kSheets, typeCode);
-}
-
-const ItemPageSpec& ItemPageSpecOf(ItemPageKind kind)
-{
-    return kPages[size_t(kind)];
 }
 
 } // namespace gearsmith

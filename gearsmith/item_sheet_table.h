@@ -1,9 +1,8 @@
 #pragma once
 // The item sheets as one table: for each record kind its pages in tab order,
 // the order in which they load and store where it differs, and the names, help sentences and
-// record fields of its graphic and sound slots. Beside it, one row per page: its tab caption and
-// the function that makes it. A page is plugged in by giving its row a maker; a sheet holds the
-// pages of its list whose rows have one.
+// record fields of its graphic and sound slots. The rows of the pages (their captions and
+// makers) are the sheet's, which makes them.
 #include <QString>
 #include <memory>
 #include <span>
@@ -54,6 +53,5 @@ using ItemSheetSpec = ItemTable::SheetSpec;
 std::span<const ItemSheetSpec> ItemSheetSpecs();
 // Null for a type code without an item sheet.
 const ItemSheetSpec* FindItemSheetSpec(int typeCode);
-const ItemPageSpec& ItemPageSpecOf(ItemPageKind kind);
 
 } // namespace gearsmith

@@ -18,11 +18,11 @@ void ItemMakerItem::AppendLine(std::string& out) const
     AppendFormat(out, ",    %d,%d", {makeItemId, quantity});
 }
 
-int ItemMakerItem::Validate(const VehicleLookup& vehicles, const ItemSet& items, std::ostream& report) const
+int ItemMakerItem::Validate(const VehicleLookup& vehicles, const ItemLookup& items, std::ostream& report) const
 {
     int result = UsableItemRecord::Validate(vehicles, items, report);
     // In 64 bits: the magnitude of the smallest int32 does not fit 32.
-    if (!HasItem(items, std::llabs(static_cast<int64_t>(makeItemId)))) {
+    if (!items.HasItem(std::llabs(static_cast<int64_t>(makeItemId)))) {
         ReportError(report, id, "No such item", makeItemId);
         return 0;
     }

@@ -12,7 +12,8 @@ public:
     explicit ItemMakerItem(RecordLine& line);
 
     int TypeCode() const override { return kTypeCode; }
-    int Validate(const VehicleLookup& vehicles, const ItemSet& items, std::ostream& report = std::cout) const override;
+    int Validate(const VehicleLookup& vehicles, const ItemLookup& items,
+                 std::ostream& report = std::cout) const override;
 
     int32_t makeItemId = 0; // the item is found by the magnitude
     int32_t quantity = 0;   // negative = made in the player's inventory

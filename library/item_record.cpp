@@ -1,6 +1,5 @@
 #include "library/item_record.h"
 
-#include "library/item_set.h"
 #include "library/line_format.h"
 #include "library/record_block.h"
 #include "library/record_text.h"
@@ -81,11 +80,6 @@ void ItemRecord::ReadItemSound(SoundRef& ref, RecordLine& line) const
         NameNumberedSound(ref);
 }
 
-bool ItemRecord::HasItem(const ItemSet& items, int64_t itemId)
-{
-    return itemId >= 0 && itemId <= ItemSet::kMaxId && items.FindById(static_cast<int32_t>(itemId)) != nullptr;
-}
-
 void ItemRecord::ReportError(std::ostream& report, int32_t id, const char* what, int64_t value)
 {
     report << "ITM ERROR(" << id << "): " << what << "(" << value << ")\n";
@@ -132,7 +126,7 @@ void ItemRecord::AppendBlobName(std::string& out, const std::string& blobName)
     AppendName(out, blobName, GraphicRef::kNameWidth);
 }
 
-int ItemRecord::Validate(const VehicleLookup&, const ItemSet&, std::ostream&) const
+int ItemRecord::Validate(const VehicleLookup&, const ItemLookup&, std::ostream&) const
 {
     return 1;
 }

@@ -2,6 +2,7 @@
 // The common part of every item record: one line of an item file. A kind reads its own fields
 // after its base class has read its part of the line, and writes them after the base's text.
 #include "library/graphic_ref.h"
+#include "library/item_lookup.h"
 #include "library/record_line.h"
 #include "library/sound_ref.h"
 
@@ -13,7 +14,6 @@
 
 namespace library {
 
-class ItemSet;
 class VehicleLookup;
 
 class ItemRecord {
@@ -40,7 +40,8 @@ public:
     virtual int32_t Checksum(uint32_t key) const;
     // Checks the ids the record refers to; each problem is one "ITM ERROR(" line on `report`.
     // Answers 1 when every check passed, else 0.
-    virtual int Validate(const VehicleLookup& vehicles, const ItemSet& items, std::ostream& report = std::cout) const;
+    virtual int Validate(const VehicleLookup& vehicles, const ItemLookup& items,
+                         std::ostream& report = std::cout) const;
 
     // Fields in declaration order (the line order differs: the description follows skillLogic).
     std::string description;
@@ -81,8 +82,6 @@ protected:
     // than version 3 held a number where the member name now stands.
     void ReadItemGraphic(GraphicRef& ref, RecordLine& line) const;
     void ReadItemSound(SoundRef& ref, RecordLine& line) const;
-    // Whether the item set holds a record with this id (0 to 5100).
-    static bool HasItem(const ItemSet& items, int64_t itemId);
     // WriteFileNames of a kind: one more archive name after a comma.
     static void AppendBlobName(std::string& out, const std::string& blobName);
     static void ReportError(std::ostream& report, int32_t id, const char* what, int64_t value);

@@ -1,5 +1,6 @@
 #pragma once
 // The records of one item file: in file order, with an index from item id to record.
+#include "library/item_lookup.h"
 #include "library/item_record.h"
 #include "library/message_sink.h"
 #include "library/record_add_result.h"
@@ -30,7 +31,7 @@ struct ItemFileTraits {
     static const std::string* NestedFile(const ItemRecord& record);
 };
 
-class ItemSet : private library::RecordFile<library::ItemFileTraits> {
+class ItemSet : public ItemLookup, private library::RecordFile<library::ItemFileTraits> {
 public:
     static constexpr int32_t kCapacity = library::ItemFileTraits::kCapacity;
     static constexpr int32_t kMaxId = library::ItemFileTraits::Ids::kMaxId;
@@ -70,6 +71,10 @@ public:
     void RebuildIndex() { ids_.Rebuild(records_); }
 
     using RecordFile::FindById;
+    bool HasItem(int64_t id) const override
+    {
+        return id >= 0 && id <= kMaxId && FindById(static_cast<int32_t>(id)) != nullptr;
+    }
     // "name" or "category:name", letters compared without regard to case; the first match.
     using RecordFile::FindByName;
 

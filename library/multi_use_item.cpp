@@ -47,11 +47,11 @@ void MultiUseItem::WriteFileNames(std::string& out) const
     AppendBlobName(out, firingSound.blobName);
 }
 
-int MultiUseItem::Validate(const VehicleLookup& vehicles, const ItemSet& items, std::ostream& report) const
+int MultiUseItem::Validate(const VehicleLookup& vehicles, const ItemLookup& items, std::ostream& report) const
 {
     int result = UsableItemRecord::Validate(vehicles, items, report);
     for (int i = 0, n = ChildCount(); i < n; ++i) {
-        if (!HasItem(items, children[i].childItemId)) {
+        if (!items.HasItem(children[i].childItemId)) {
             ReportError(report, id, "Missing Child Weapon", children[i].childItemId);
             result = 0;
         }

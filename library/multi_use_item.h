@@ -27,7 +27,8 @@ public:
     int TypeCode() const override { return kTypeCode; }
     void WriteFileNames(std::string& out) const override;
     int32_t Checksum(uint32_t key) const override;
-    int Validate(const VehicleLookup& vehicles, const ItemSet& items, std::ostream& report = std::cout) const override;
+    int Validate(const VehicleLookup& vehicles, const ItemLookup& items,
+                 std::ostream& report = std::cout) const override;
 
     // The children in firing order, up to the first whose childItemId is 0 or less.
     int ChildCount() const;

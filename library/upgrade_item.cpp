@@ -22,15 +22,15 @@ void UpgradeItem::AppendLine(std::string& out) const
         AppendFormat(out, i ? ",%d,%d" : "%d,%d", {translations[i].inputItemId, translations[i].outputItemId});
 }
 
-int UpgradeItem::Validate(const VehicleLookup& vehicles, const ItemSet& items, std::ostream& report) const
+int UpgradeItem::Validate(const VehicleLookup& vehicles, const ItemLookup& items, std::ostream& report) const
 {
     int result = ItemRecord::Validate(vehicles, items, report);
     for (const auto& t : translations) {
-        if (t.inputItemId != 0 && !HasItem(items, std::abs(t.inputItemId))) {
+        if (t.inputItemId != 0 && !items.HasItem(std::abs(t.inputItemId))) {
             ReportError(report, id, "No such input item", t.inputItemId);
             result = 0;
         }
-        if (t.outputItemId != 0 && !HasItem(items, std::abs(t.outputItemId))) {
+        if (t.outputItemId != 0 && !items.HasItem(std::abs(t.outputItemId))) {
             ReportError(report, id, "No such output item", t.outputItemId);
             result = 0;
         }

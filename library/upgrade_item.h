@@ -20,7 +20,8 @@ public:
     explicit UpgradeItem(RecordLine& line);
 
     int TypeCode() const override { return kTypeCode; }
-    int Validate(const VehicleLookup& vehicles, const ItemSet& items, std::ostream& report = std::cout) const override;
+    int Validate(const VehicleLookup& vehicles, const ItemLookup& items,
+                 std::ostream& report = std::cout) const override;
 
     std::array<UpgradeTranslation, 16> translations{};
 

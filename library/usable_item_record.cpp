@@ -132,10 +132,10 @@ void UsableItemRecord::WriteFileNames(std::string& out) const
     AppendBlobName(out, prefireSound.blobName);
 }
 
-int UsableItemRecord::Validate(const VehicleLookup& vehicles, const ItemSet& items, std::ostream& report) const
+int UsableItemRecord::Validate(const VehicleLookup& vehicles, const ItemLookup& items, std::ostream& report) const
 {
     int result = ItemRecord::Validate(vehicles, items, report);
-    if (useAmmoId > 0 && !HasItem(items, useAmmoId)) {
+    if (useAmmoId > 0 && !items.HasItem(useAmmoId)) {
         ReportError(report, id, "Unknown AmmoId", useAmmoId);
         return 0;
     }

@@ -12,7 +12,8 @@ public:
     int IsUsable() const override { return 1; }
     void WriteFileNames(std::string& out) const override;
     int32_t Checksum(uint32_t key) const override;
-    int Validate(const VehicleLookup& vehicles, const ItemSet& items, std::ostream& report = std::cout) const override;
+    int Validate(const VehicleLookup& vehicles, const ItemLookup& items,
+                 std::ostream& report = std::cout) const override;
 
     // Declaration order; the line swaps routeFriendly and routeSpare.
     int16_t useAmmoId = 0;

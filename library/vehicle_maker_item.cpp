@@ -16,7 +16,7 @@ void VehicleMakerItem::AppendLine(std::string& out) const
     AppendFormat(out, ",    %d", {vehicleId});
 }
 
-int VehicleMakerItem::Validate(const VehicleLookup& vehicles, const ItemSet& items, std::ostream& report) const
+int VehicleMakerItem::Validate(const VehicleLookup& vehicles, const ItemLookup& items, std::ostream& report) const
 {
     int result = UsableItemRecord::Validate(vehicles, items, report);
     if (!vehicles.HasVehicle(vehicleId)) {

@@ -12,7 +12,8 @@ public:
     explicit VehicleMakerItem(RecordLine& line);
 
     int TypeCode() const override { return kTypeCode; }
-    int Validate(const VehicleLookup& vehicles, const ItemSet& items, std::ostream& report = std::cout) const override;
+    int Validate(const VehicleLookup& vehicles, const ItemLookup& items,
+                 std::ostream& report = std::cout) const override;
 
     int32_t vehicleId = 0;
 

@@ -8,6 +8,9 @@
 
 namespace motorloft {
 
+// One row per page with its tab caption and maker. A page is plugged in by giving its row a maker.
+const VehiclePageSpec& VehiclePageSpecOf(VehiclePageKind kind);
+
 class VehiclePropSheet : public editorui::TablePropSheet<vehicles::VehicleRecord, VehiclePageKind> {
 public:
     using PageSpecOf = const VehiclePageSpec& (*)(VehiclePageKind kind);

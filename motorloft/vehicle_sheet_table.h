@@ -1,7 +1,7 @@
 #pragma once
 // The vehicle sheets as one table (see editorui/table_prop_sheet.h): for each vehicle kind its
-// pages in tab order and its graphic and sound slots; one row per page with its tab caption and
-// maker. A page is plugged in by giving its row a maker.
+// pages in tab order and its graphic and sound slots. The rows of the pages (their captions and
+// makers) are the sheet's, which makes them.
 #include <span>
 
 #include "editorui/record_prop_page.h"
@@ -46,7 +46,6 @@ using VehicleSheetSpec = VehicleTable::SheetSpec;
 std::span<const VehicleSheetSpec> VehicleSheetSpecs();
 // Null for a type code without a vehicle sheet.
 const VehicleSheetSpec* FindVehicleSheetSpec(int typeCode);
-const VehiclePageSpec& VehiclePageSpecOf(VehiclePageKind kind);
 
 // The sound reference of a vehicle for a sound slot of its kind; null for a kind or a slot
 // without one.

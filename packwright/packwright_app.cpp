@@ -26,7 +26,14 @@ bool CPackwrightApp::InitInstance()
     InstallLibraryMessages(this);
     SetRegistryKey(QStringLiteral("Quillmarsh"));
     LoadStdProfileSettings(8);
-    AddDocTemplate(platform::MakeSingleDocTemplate<CPackwrightDoc, CMainFrame, CPackwrightView>(pw::kMainResource));
+    // The view's sound pane plays where this program's sink factory says.
+    AddDocTemplate(std::make_unique<platform::SingleDocTemplate>(
+        pw::kMainResource, [] { return std::make_unique<CPackwrightDoc>(); }, [] { return new CMainFrame; },
+        [this] {
+            auto* view = new CPackwrightView;
+            view->SoundPane().SetSinkFactory(audioSinkFactory);
+            return view;
+        }));
     EnableShellOpen();
     RegisterShellFileTypes();
     platform::CommandLineInfo info;

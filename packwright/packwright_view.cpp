@@ -1,8 +1,7 @@
 #include "packwright/packwright_view.h"
 
+#include "editorui/display/preview_main_frame.h"
 #include "packwright/packwright_doc.h"
-#include "packwright/main_frame.h"
-#include "packwright/packwright_app.h"
 #include "packwright/packwright_ids.h"
 #include "packwright/packwright_prompts.h"
 #include "platform/ui/dialog_window.h"
@@ -39,7 +38,7 @@ CPackwrightView::CPackwrightView()
 {
     listPane_.onRename = [this](MemberId member, const QString& newName) { return RenameMember(member, newName); };
     listPane_.onCommand = [this](int command) {
-        if (auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame()))
+        if (auto* frame = dynamic_cast<editorui::display::PreviewMainFrame*>(GetParentFrame()))
             frame->SendCommand(command);
     };
 }
@@ -67,13 +66,11 @@ void CPackwrightView::OnInitialUpdate()
 
     if (!listPane_.HasWindow()) {
         listPane_.Create(this);
-        auto* frame = dynamic_cast<CMainFrame*>(GetParentFrame());
+        auto* frame = dynamic_cast<editorui::display::PreviewMainFrame*>(GetParentFrame());
         if (frame)
             graphicPane_.SetDisplaySettings(&frame->DisplaySettings());
         blankPane_.Create(this);
         graphicPane_.Create(this);
-        if (auto* app = dynamic_cast<CPackwrightApp*>(platform::Application::Instance()); app && app->audioSinkFactory)
-            soundPane_.SetSinkFactory(app->audioSinkFactory);
         soundPane_.Create(this);
     }
     listPane_.Window()->move(kMargin, kMargin);

@@ -11,6 +11,10 @@ namespace propwright {
 
 class LioPageHost;
 
+// One row per page: its tab caption and the function that makes it. A page is plugged in by
+// giving its row a maker; a sheet holds the pages of its list whose rows have one.
+const LioPageSpec& LioPageSpecOf(LioPageKind kind);
+
 class LioPropSheet : public editorui::TablePropSheet<propwright::records::LioRecord, LioPageKind> {
 public:
     // `host` (null in a sheet that reaches no other records) outlives the sheet.

@@ -1,8 +1,7 @@
 #pragma once
 // The level object sheets as one table: for each kind its pages in tab order and the names, help
-// sentences and record fields of its graphic and sound slots. Beside it, one row per page: its tab
-// caption and the function that makes it. A page is plugged in by giving its row a maker; a sheet
-// holds the pages of its list whose rows have one.
+// sentences and record fields of its graphic and sound slots. The rows of the pages (their
+// captions and makers) are the sheet's, which makes them.
 #include <QString>
 #include <memory>
 #include <span>
@@ -49,6 +48,5 @@ using LioSheetSpec = LioTable::SheetSpec;
 std::span<const LioSheetSpec> LioSheetSpecs();
 // Null for a type code without a sheet.
 const LioSheetSpec* FindLioSheetSpec(int typeCode);
-const LioPageSpec& LioPageSpecOf(LioPageKind kind);
 
 } // namespace propwright

@@ -22,20 +22,18 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 KEYWORDS = {"NAME", "LABEL", "DEPS", "TEST_DEPS", "EXCLUDE", "QT", "PROGRAM"}
 TEST_FOLDERS = {"tests", "bench", "fuzz"}
 SKIP_FOLDERS = {".git", "build", "build-clang"}
-# Include cycles between units that were there when the check came; each passes only while it
-# occurs, so that a mended one cannot come back unnoticed. (module, cycle as reported)
+# Include cycles between units that stay, each a pair of classes that call each other by design;
+# each passes only while it occurs, so that a mended one cannot come back unnoticed.
+# (module, cycle as reported)
 KNOWN_CYCLES = {
-    ("editorui", "record_editor_app -> record_editor_frame -> record_editor_app"),
-    ("gearsmith_lib", "cash_prop_page -> item_sheet_table -> cash_prop_page"),
-    ("library", "ammo_item -> item_record -> item_set -> ammo_item"),
-    ("motorloft_lib", "armor_prop_page -> vehicle_sheet_table -> armor_prop_page"),
-    ("packwright_lib", "main_frame -> packwright_view -> main_frame"),
+    # The framework's application, templates, documents, frames and views all reach one another.
     ("platform_ui", "application -> doc_template -> application"),
+    # The MDI frame keeps and arranges its children; each child tells it of its activation and end.
     ("platform_ui", "mdi_child_frame -> mdi_frame -> mdi_child_frame"),
-    ("platform_ui", "property_page -> property_sheet -> property_page"),
-    ("propwright_lib", "door_prop_page -> lio_sheet_table -> door_prop_page"),
+    # The sheet builds and drives its window; the window hands the user's tabs and buttons to it.
+    ("platform_ui", "property_sheet -> sheet_window -> property_sheet"),
+    # The frame passes its menu's commands to the view, which keeps the help path on the frame.
     ("tuneloft_lib", "main_frame -> tuneloft_view -> main_frame"),
-    ("vehicles", "car_vehicle -> vehicle_record -> vehicle_set -> car_vehicle"),
 }
 
 

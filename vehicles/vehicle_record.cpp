@@ -1,11 +1,8 @@
 #include "vehicles/vehicle_record.h"
 
-#include "library/item_set.h"
 #include "library/line_format.h"
 #include "library/record_block.h"
 #include "library/record_text.h"
-#include "vehicles/dependent_vehicle.h"
-#include "vehicles/vehicle_set.h"
 
 #include <algorithm>
 
@@ -14,11 +11,6 @@ using namespace library;
 namespace vehicles {
 
 namespace {
-
-void ReportError(std::ostream& report, int32_t id, const char* what, int64_t value)
-{
-    report << "VEH ERROR(" << id << "): " << what << "(" << value << ")\n";
-}
 
 void SkipFields(RecordLine& line, int count)
 {
@@ -337,43 +329,6 @@ int32_t VehicleRecord::Checksum(uint32_t key) const
     for (const std::string& text : eventStrings)
         block.Add(RecordBlock::Text{text, kEventStringWidth});
     return block.Checksum(key);
-}
-
-int VehicleRecord::Validate(const VehicleSet& vehicles, const ItemSet& items, std::ostream& report) const
-{
-    int result = 1;
-    auto fail = [&](const char* what, int64_t value) {
-        ReportError(report, id, what, value);
-        result = 0;
-    };
-    for (int32_t child : childVehicleIds) {
-        if (child <= 0)
-            continue;
-        const VehicleRecord* found = vehicles.FindById(child);
-        if (!found)
-            fail("Missing child vehicle", child);
-        else if (found->TypeCode() != DependentVehicle::kTypeCode)
-            fail("Child is not dependent type", child);
-    }
-    auto hasItem = [&](int32_t itemId) { return itemId <= kMaxItemId && items.FindById(itemId) != nullptr; };
-    for (int32_t weapon : weaponItemIds)
-        if (weapon > 0 && !hasItem(weapon))
-            fail("Vehicle assigned weapon missing", weapon);
-    if (pickupItemId > 0 && !hasItem(pickupItemId))
-        fail("Vehicle pickup item missing", pickupItemId);
-    const struct {
-        int16_t vehicleId;
-        const char* what;
-    } links[] = {
-        {soccerCarryRollId, "Vehicle soccer carry roll link missing"},
-        {soccerCarryArmorId, "Vehicle soccer carry armor link missing"},
-        {flagCarryRollId, "Vehicle flag carry roll link missing"},
-        {flagCarryArmorId, "Vehicle flag carry armor link missing"},
-    };
-    for (const auto& link : links)
-        if (link.vehicleId != 0 && !vehicles.FindById(link.vehicleId))
-            fail(link.what, link.vehicleId);
-    return result;
 }
 
 } // namespace vehicles

@@ -14,13 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace library {
-class ItemSet;
-}
-
 namespace vehicles {
-
-class VehicleSet;
 
 // Armour against one damage type.
 class VehicleArmor {
@@ -53,10 +47,6 @@ public:
     std::string Line() const;
     // The archives (or, for a nested vehicle, the file) the record names, comma-separated.
     virtual void WriteFileNames(std::string& out) const;
-    // Checks the vehicles and items the record refers to; each problem is one "VEH ERROR(" line on
-    // `report`. Answers 1 when every check passed, else 0. The record is not changed.
-    virtual int Validate(const VehicleSet& vehicles, const library::ItemSet& items,
-                         std::ostream& report = std::cout) const;
 
     // Declaration order, which is the order of the checksum block (description and version aside).
     std::string description;

@@ -79,9 +79,48 @@ int32_t VehicleSet::Resort()
     return shared;
 }
 
+int VehicleSet::Validate(const VehicleRecord& record, const ItemSet& items, std::ostream& report) const
+{
+    int result = 1;
+    auto fail = [&](const char* what, int64_t value) {
+        report << "VEH ERROR(" << record.id << "): " << what << "(" << value << ")\n";
+        result = 0;
+    };
+    for (int32_t child : record.childVehicleIds) {
+        if (child <= 0)
+            continue;
+        const VehicleRecord* found = FindById(child);
+        if (!found)
+            fail("Missing child vehicle", child);
+        else if (found->TypeCode() != DependentVehicle::kTypeCode)
+            fail("Child is not dependent type", child);
+    }
+    auto hasItem = [&](int32_t itemId) {
+        return itemId <= VehicleRecord::kMaxItemId && items.FindById(itemId) != nullptr;
+    };
+    for (int32_t weapon : record.weaponItemIds)
+        if (weapon > 0 && !hasItem(weapon))
+            fail("Vehicle assigned weapon missing", weapon);
+    if (record.pickupItemId > 0 && !hasItem(record.pickupItemId))
+        fail("Vehicle pickup item missing", record.pickupItemId);
+    const struct {
+        int16_t vehicleId;
+        const char* what;
+    } links[] = {
+        {record.soccerCarryRollId, "Vehicle soccer carry roll link missing"},
+        {record.soccerCarryArmorId, "Vehicle soccer carry armor link missing"},
+        {record.flagCarryRollId, "Vehicle flag carry roll link missing"},
+        {record.flagCarryArmorId, "Vehicle flag carry armor link missing"},
+    };
+    for (const auto& link : links)
+        if (link.vehicleId != 0 && !FindById(link.vehicleId))
+            fail(link.what, link.vehicleId);
+    return result;
+}
+
 int VehicleSet::ValidateAll(const ItemSet& items, std::ostream& report) const
 {
-    return ValidateEach([&](const VehicleRecord& record) { return record.Validate(*this, items, report); });
+    return ValidateEach([&](const VehicleRecord& record) { return Validate(record, items, report); });
 }
 
 } // namespace vehicles

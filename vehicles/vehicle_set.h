@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -98,7 +99,11 @@ public:
 
     // The sum of every record's Checksum with the key, wrapping at 32 bits; 0 for an empty set.
     using RecordFile::Checksum;
-    // Runs every record's Validate against this set and the items, none skipped; 1 when every
+    // Checks the vehicles of this set and the items `record` refers to; each problem is one
+    // "VEH ERROR(" line on `report`. Answers 1 when every check passed, else 0. The record is not
+    // changed.
+    int Validate(const VehicleRecord& record, const library::ItemSet& items, std::ostream& report = std::cout) const;
+    // Runs Validate on every record against this set and the items, none skipped; 1 when every
     // one passed, else 0.
     int ValidateAll(const library::ItemSet& items, std::ostream& report = library::ReportStream()) const;
 

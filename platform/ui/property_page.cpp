@@ -5,7 +5,6 @@
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/focus_tracker.h"
-#include "platform/ui/property_sheet.h"
 
 namespace platform {
 

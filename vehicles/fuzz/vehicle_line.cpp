@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         again->WriteFileNames(names);
         Check(names.find_first_of(std::string_view("\"\r\n", 3)) == std::string::npos);
         set.Add(std::move(record));
-        again->Validate(set, items, sink);
+        set.Validate(*again, items, sink);
     }
     set.ValidateAll(items, sink);
     set.Checksum(1);

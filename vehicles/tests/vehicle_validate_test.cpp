@@ -100,7 +100,7 @@ TEST_F(VehicleValidate, EachFailedCheckPrintsOneLine)
             c.change(*record);
             const std::string before = record->Line();
             std::ostringstream report;
-            EXPECT_EQ(record->Validate(vehicles, items, report), c.report.empty() ? 1 : 0) << c.what;
+            EXPECT_EQ(vehicles.Validate(*record, items, report), c.report.empty() ? 1 : 0) << c.what;
             EXPECT_EQ(report.str(), c.report) << c.what;
             EXPECT_EQ(record->Line(), before) << c.what;
         }
