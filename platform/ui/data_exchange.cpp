@@ -194,7 +194,7 @@ bool DataExchange::Exchange(QWidget* window, bool save)
     if (save && g_messageUp) {
         return false;
     }
-    for (const Binding& b : bindings_) {
+    for (Binding& b : bindings_) {
         QWidget* control = FindControl(window, b.id_);
         if (!control) {
             qWarning("Data exchange: no control %d", b.id_);
@@ -202,6 +202,11 @@ bool DataExchange::Exchange(QWidget* window, bool save)
         }
         if (!save) {
             Write(b, control);
+            NoteShown(b, control);
+            continue;
+        }
+        // The member already stands for the text the control still shows.
+        if (ShowsNoted(b, control)) {
             continue;
         }
         QString failure = Read(b, control);
@@ -209,8 +214,32 @@ bool DataExchange::Exchange(QWidget* window, bool save)
             Fail(window, control, failure);
             return false;
         }
+        NoteShown(b, control);
     }
     return true;
+}
+
+void DataExchange::NoteShown(Binding& b, QWidget* control)
+{
+    using Kind = Binding::Kind;
+    switch (b.kind_) {
+    case Kind::kInt:
+    case Kind::kInt16:
+    case Kind::kDouble:
+    case Kind::kText:
+    case Kind::kQText:
+    case Kind::kComboText:
+    case Kind::kComboQText:
+        b.shown_ = ControlText(control);
+        b.hasShown_ = true;
+        break;
+    default: break;
+    }
+}
+
+bool DataExchange::ShowsNoted(const Binding& b, QWidget* control)
+{
+    return b.hasShown_ && ControlText(control) == b.shown_;
 }
 
 void DataExchange::Fail(QWidget* window, QWidget* control, const QString& message)
