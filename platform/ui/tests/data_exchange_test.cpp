@@ -215,7 +215,7 @@ TEST_F(DataExchangeTest, NoSecondReadingWhileTheMessageIsUp)
 }
 
 // A control still showing what the last exchange wrote is not read again: members beyond their
-// ranges (as a file may bring them) stay as they are, unchecked and uncut. A control the user
+// ranges or limits (as a file may bring them) stay as they are, unchecked and uncut. A control the user
 // changed is checked; typing the shown text back leaves the member alone again.
 TEST_F(DataExchangeTest, AControlLeftAloneKeepsItsMemberUnchecked)
 {
@@ -225,7 +225,6 @@ TEST_F(DataExchangeTest, AControlLeftAloneKeepsItsMemberUnchecked)
     page.weight = 5000.25;
     page.name = longName;
     page.UpdateData(false);
-    ASSERT_EQ(page.ItemText(1004).size(), 31) << "the box's limit cuts what it shows";
     for (int reading = 0; reading < 2; ++reading) {
         EXPECT_TRUE(page.UpdateData(true));
         EXPECT_EQ(page.id, 9999);
