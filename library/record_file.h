@@ -361,9 +361,10 @@ private:
     {
         const std::string at = path.string() + "(" + std::to_string(lineNumber) + "): ";
         if constexpr (requires { Traits::KindIds(record); })
-            if (const KindIdRange* ids = Traits::KindIds(record); ids && (record.id < ids->lower || record.id > ids->upper))
-                report << at << ids->kind << " id " << record.id << " is outside " << ids->lower << " to "
-                       << ids->upper << ", kept as read\n";
+            if (const KindIdRange* ids = Traits::KindIds(record);
+                ids && (record.id < ids->lower || record.id > ids->upper))
+                report << at << ids->kind << " id " << record.id << " is outside " << ids->lower << " to " << ids->upper
+                       << ", kept as read\n";
         for (const NarrowedField& n : cut)
             report << at << Traits::kLine << " " << record.id << ", field " << n.field << ": " << n.read
                    << " does not fit " << n.bits << " bits, kept as " << n.kept << "\n";

@@ -27,8 +27,15 @@ struct KnackworksFileValues {
     static std::vector<FileValueCase> Cases()
     {
         return {
-            {{"Combat", "000002 Gunnery"}, "", SkillForm::kPrice, "v6,2,150,", "v6,2,20000000,", "20000000",
-             {"Piloting", "000001 Driving"}, "20000001", platform::DataExchange::IntRangeMessage(-1000000, 10000000)},
+            {{"Combat", "000002 Gunnery"},
+             "",
+             SkillForm::kPrice,
+             "v6,2,150,",
+             "v6,2,20000000,",
+             "20000000",
+             {"Piloting", "000001 Driving"},
+             "20000001",
+             platform::DataExchange::IntRangeMessage(-1000000, 10000000)},
         };
     }
 };

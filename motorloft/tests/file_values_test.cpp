@@ -43,7 +43,8 @@ struct MotorloftFileValues {
              Line(rover, "400,100000,", "  0,10,0,1,1,0,1,  0,0,0,1,  1,0,0,0,  0,"),
              Line(rover, "400,100000,", "  0,10,0,1,1,0,1,  0,0,0,1,  1,0,0,0,  -5,"), "-5", kTurret, "-6",
              DataExchange::IntRangeMessage(0, 32767)},
-            {kObserver, "General - 1", VItemGenPropPage::kLowZEdit, Line(observer, "1,100000,", "  0,10,0,1,1,0,1,  0,"),
+            {kObserver, "General - 1", VItemGenPropPage::kLowZEdit,
+             Line(observer, "1,100000,", "  0,10,0,1,1,0,1,  0,"),
              Line(observer, "1,100000,", "  0,10,0,1,1,0,1,  -32768,"), "-32768", kRover, "-32769",
              DataExchange::IntRangeMessage(-32767, 32767)},
             // A nested vehicle's id below its page's range: said once at the open, never a trap.

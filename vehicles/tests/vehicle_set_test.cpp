@@ -135,15 +135,17 @@ TEST(VehicleSet, ANestedIdBelowItsPagesRangeIsKeptAndReportedWhenEditing)
 {
     TempDir dir;
     Messages messages;
-    const auto path = dir.Write("nested.veh", SpectatorLine(-7, "Under") + "\r\n" + NestedLine(-5, "extras.veh") +
-                                    "\r\n" + NestedLine(0, "more.veh") + "\r\n");
+    const auto path = dir.Write("nested.veh",
+                                SpectatorLine(-7, "Under") + "\r\n" + NestedLine(-5, "extras.veh") + "\r\n" +
+                                    NestedLine(0, "more.veh") + "\r\n");
     VehicleSet looked(path);
     EXPECT_EQ(messages.texts, std::vector<std::string>{});
     VehicleSet edited;
     ASSERT_TRUE(edited.ReadFile(path, ReportStream(), ReadFor::kEditing));
     EXPECT_EQ(Ids(edited), (std::vector<int32_t>{-7, -5, 0}));
-    EXPECT_EQ(messages.texts,
-              std::vector<std::string>{path.string() + "(2): nested vehicle id -5 is outside 0 to 32767, kept as read"});
+    EXPECT_EQ(
+        messages.texts,
+        std::vector<std::string>{path.string() + "(2): nested vehicle id -5 is outside 0 to 32767, kept as read"});
     EXPECT_EQ(edited.FileText(), looked.FileText());
 }
 

@@ -228,7 +228,8 @@ TEST_F(LioSetTest, AFileReadForEditingSaysWhatItCutToAFieldsWidth)
         reports.push_back(text);
         return 0;
     });
-    const fs::path path = WriteText("wide.lio", Door(1) + "\r\n" +
+    const fs::path path = WriteText("wide.lio",
+                                    Door(1) + "\r\n" +
                                         "1,v25,2,\"Wide\",500000,-32768,-40000,16,0,-3,0,0,0,0,70000,0,0,0,,,0,0,0,0,0,"
                                         "0,,,0,0,,,0,0\r\n");
     LioSet looked(path);
@@ -238,9 +239,10 @@ TEST_F(LioSetTest, AFileReadForEditingSaysWhatItCutToAFieldsWidth)
     SetMessageSink(previous);
 
     const std::string at = path.string() + "(2): object 2, field ";
-    EXPECT_EQ(reports, (std::vector<std::string>{at + "5: 500000 does not fit 16 bits, kept as -24288",
-                                                  at + "7: -40000 does not fit 16 bits, kept as 25536",
-                                                  at + "15: 70000 does not fit 16 bits, kept as 4464"}));
+    EXPECT_EQ(reports,
+              (std::vector<std::string>{at + "5: 500000 does not fit 16 bits, kept as -24288",
+                                        at + "7: -40000 does not fit 16 bits, kept as 25536",
+                                        at + "15: 70000 does not fit 16 bits, kept as 4464"}));
     const auto* door = static_cast<const DoorLio*>(edited.FindById(2));
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->x, -24288);
