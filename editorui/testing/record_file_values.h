@@ -40,15 +40,20 @@ struct FileValueCase {
 
 // Traits give: Fixture, the program's test fixture with OpenFile(path), starting the program on
 // the file with its companions beside it, and Document(); SamplePath(), the file the cases change;
-// FileName(); Set, the program's record set; Cases().
+// FileName(); Set, the program's record set; Cases(); and, for a program that tidies every record
+// as it opens a file, Opened(set) doing the same.
 template <typename Traits>
 class FileValueTest : public Traits::Fixture {
 protected:
-    // The file as the record set writes it.
+    // The file as the program's record set writes it after an open.
     std::string WrittenText(const QString& path)
     {
         const QString written = path + QStringLiteral(".written");
-        EXPECT_TRUE(typename Traits::Set(platform::ToFilePath(path)).WriteFile(platform::ToFilePath(written)));
+        typename Traits::Set set(platform::ToFilePath(path));
+        if constexpr (requires { Traits::Opened(set); }) {
+            Traits::Opened(set);
+        }
+        EXPECT_TRUE(set.WriteFile(platform::ToFilePath(written)));
         const QByteArray bytes = this->ReadFile(written);
         QFile::remove(written);
         return bytes.toStdString();

@@ -24,6 +24,12 @@ struct KnackworksFileValues {
     static QString SamplePath() { return QStringLiteral(KES_SOURCE_DIR "/samples/kestrion.rpg"); }
     static QString FileName() { return QStringLiteral("kestrion.rpg"); }
     using Set = library::SkillSet;
+    static void Opened(Set& set)
+    {
+        for (int i = 0; i < set.Count(); ++i) {
+            SkillTree::Tidy(*set.At(i));
+        }
+    }
     static std::vector<FileValueCase> Cases()
     {
         return {
