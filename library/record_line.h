@@ -47,7 +47,7 @@ private:
 };
 
 // An integer field whose number its record's field is too narrow to hold: its place on the line
-// (the first field is 1), the number read and what the field keeps of it.
+// (the first field is 1), the field's width in bits, the number read and what the field keeps.
 struct NarrowedField {
     int field = 0;
     int bits = 0;
