@@ -13,7 +13,7 @@ struct KnackworksFileValues {
     public:
         bool OpenFile(const QString& path)
         {
-            for (const QString ext : {QStringLiteral(".itm"), QStringLiteral(".veh")}) {
+            for (const QString& ext : {QStringLiteral(".itm"), QStringLiteral(".veh")}) {
                 QFile::copy(Sample("kestrion" + ext), dir.filePath("kestrion" + ext));
             }
             return Start(path);
