@@ -205,7 +205,7 @@ bool DataExchange::Exchange(QWidget* window, bool save)
             NoteShown(b, control);
             continue;
         }
-        // The member already stands for the text the control still shows.
+        // Neither the control nor the member changed: the member stands for the text shown.
         if (ShowsNoted(b, control)) {
             continue;
         }
@@ -217,6 +217,21 @@ bool DataExchange::Exchange(QWidget* window, bool save)
         NoteShown(b, control);
     }
     return true;
+}
+
+QString DataExchange::MemberText(const Binding& b)
+{
+    using Kind = Binding::Kind;
+    switch (b.kind_) {
+    case Kind::kInt: return QString::number(*static_cast<int*>(b.member_));
+    case Kind::kInt16: return QString::number(*static_cast<int16_t*>(b.member_));
+    case Kind::kDouble: return Number(*static_cast<double*>(b.member_));
+    case Kind::kText:
+    case Kind::kComboText: return FromFileText(*static_cast<std::string*>(b.member_));
+    case Kind::kQText:
+    case Kind::kComboQText: return *static_cast<QString*>(b.member_);
+    default: return {};
+    }
 }
 
 void DataExchange::NoteShown(Binding& b, QWidget* control)
@@ -231,6 +246,7 @@ void DataExchange::NoteShown(Binding& b, QWidget* control)
     case Kind::kComboText:
     case Kind::kComboQText:
         b.shown_ = ControlText(control);
+        b.memberShown_ = MemberText(b);
         b.hasShown_ = true;
         break;
     default: break;
@@ -239,7 +255,7 @@ void DataExchange::NoteShown(Binding& b, QWidget* control)
 
 bool DataExchange::ShowsNoted(const Binding& b, QWidget* control)
 {
-    return b.hasShown_ && ControlText(control) == b.shown_;
+    return b.hasShown_ && ControlText(control) == b.shown_ && MemberText(b) == b.memberShown_;
 }
 
 void DataExchange::Fail(QWidget* window, QWidget* control, const QString& message)

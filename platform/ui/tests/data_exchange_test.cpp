@@ -245,6 +245,13 @@ TEST_F(DataExchangeTest, AControlLeftAloneKeepsItsMemberUnchecked)
     EXPECT_TRUE(page.UpdateData(true));
     EXPECT_EQ(page.id, 9999);
 
+    // A member the code set since is not as noted: the control is read, though it shows what it did.
+    page.name.clear();
+    page.UpdateData(false);
+    page.name = "Set by code";
+    EXPECT_TRUE(page.UpdateData(true));
+    EXPECT_EQ(page.name, "");
+
     // A value taken from a changed control stands for its text from then on.
     Type(1001, "12");
     EXPECT_TRUE(page.UpdateData(true));

@@ -6,7 +6,6 @@
 #include "platform/testing/ui_test.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/control_text.h"
-#include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/edit_box.h"
 #include "platform/ui/file_text.h"
@@ -158,18 +157,6 @@ public:
         ShowActive(*window);
     }
 
-    // What bindings of their own read from the controls: the page's bindings keep the members as
-    // they are while the controls still show what they wrote.
-    bool ReadBack(std::string& name, std::string& category, std::string& blob, std::string& logic)
-    {
-        DataExchange back;
-        back.Text(kEdit, name).MaxChars(128);
-        back.ComboText(kEditableCombo, category);
-        back.ComboText(kListCombo, blob);
-        back.Text(kLogic, logic);
-        return back.Exchange(window, true);
-    }
-
     TextsPage page;
     QWidget* window;
 };
@@ -204,15 +191,15 @@ TEST_F(FileTextControlsTest, NamesComeBackFromEveryControlUnchanged)
         SetControlText(page.Item(kStatic), shown);
         EXPECT_EQ(ToFileText(ControlText(page.Item(kStatic))), name);
 
-        // The data exchange bindings: out to the controls, back into other members.
+        // The data exchange bindings: out to the controls, back into emptied members.
         page.name = page.category = page.blob = page.logic = name;
         ASSERT_TRUE(page.UpdateData(false));
-        std::string edit, category, blob, logic;
-        ASSERT_TRUE(ReadBack(edit, category, blob, logic));
-        EXPECT_EQ(edit, name);
-        EXPECT_EQ(category, name);
-        EXPECT_EQ(blob, name);
-        EXPECT_EQ(logic, name);
+        page.name = page.category = page.blob = page.logic = "";
+        ASSERT_TRUE(page.UpdateData(true));
+        EXPECT_EQ(page.name, name);
+        EXPECT_EQ(page.category, name);
+        EXPECT_EQ(page.blob, name);
+        EXPECT_EQ(page.logic, name);
     }
 }
 
@@ -221,9 +208,9 @@ TEST_F(FileTextControlsTest, TheLengthLimitCountsBytes)
 {
     page.name = AllHighBytes();
     ASSERT_TRUE(page.UpdateData(false));
-    std::string name, category, blob, logic;
-    EXPECT_TRUE(ReadBack(name, category, blob, logic));
-    EXPECT_EQ(name, AllHighBytes());
+    page.name.clear();
+    EXPECT_TRUE(page.UpdateData(true));
+    EXPECT_EQ(page.name, AllHighBytes());
 }
 
 // Typing a character the encoding cannot hold: refused with the message, in every kind of edit;
