@@ -11,6 +11,8 @@
 
 #include "editorui/record_editor_view.h"
 #include "editorui/record_set_concept.h"
+#include "library/message_sink.h"
+#include "library/record_file.h"
 #include "platform/ui/document.h"
 #include "platform/ui/file_path.h"
 
@@ -75,11 +77,12 @@ public:
     }
 
 protected:
-    // The set of the file; null when the reader refused it (it said why).
+    // The set of the file; null when the reader refused it (it said why). The reader also says
+    // once what it keeps otherwise than the file has it: the file is written back.
     virtual std::unique_ptr<Set> ReadSet(const std::filesystem::path& path)
     {
         auto set = std::make_unique<Set>();
-        return set->ReadFile(path) ? std::move(set) : nullptr;
+        return set->ReadFile(path, library::ReportStream(), library::ReadFor::kEditing) ? std::move(set) : nullptr;
     }
     virtual bool WriteSet(const Set& set, const std::filesystem::path& path, std::string* error)
     {

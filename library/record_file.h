@@ -10,6 +10,7 @@
 #include "library/nested_file.h"
 #include "library/record_add_result.h"
 #include "library/record_block.h"
+#include "library/record_line.h"
 #include "platform/core/path_resolver.h"
 #include "platform/core/text_file.h"
 
@@ -143,6 +144,19 @@ inline bool StartsWithDigit(std::string_view line)
     return !line.empty() && line[0] >= '0' && line[0] <= '9';
 }
 
+// Why a file is read. A file opened for editing is written back, so the reading also reports, once
+// and line by line, each value it keeps otherwise than the file has it (a number cut to its
+// field's width) and each id its kind's editor cannot take; a file read for look-ups says nothing
+// of them.
+enum class ReadFor { kLookup, kEditing };
+
+// The ids the editors take for the records of one kind, where fewer than the set holds.
+struct KindIdRange {
+    const char* kind; // "nested vehicle"
+    int32_t lower;
+    int32_t upper;
+};
+
 // Counts, indexes and ids are int32_t throughout, as in the record lines.
 //
 // Traits give:
@@ -154,6 +168,7 @@ inline bool StartsWithDigit(std::string_view line)
 //   IsRecordLine(line)               which lines hold records
 //   Create(line)                     the record of a line; null for a type code of no kind
 //   NestedFile(record)  (optional)   the file a nested record names, or null
+//   KindIds(record)     (optional)   the KindIdRange of the record's kind, or null
 template <class Traits>
 class RecordFile {
 public:
@@ -179,7 +194,8 @@ public:
     // Adds every record line of the file. A taken id is dropped silently (the first line with an
     // id wins); lines beyond the capacity are counted and reported once for the file. False when
     // the file cannot be read.
-    bool ReadFile(const std::filesystem::path& path, std::ostream& report = ReportStream())
+    bool ReadFile(const std::filesystem::path& path, std::ostream& report = ReportStream(),
+                  ReadFor purpose = ReadFor::kLookup)
     {
         platform::TextFileReader reader;
         std::string refusal;
@@ -193,10 +209,12 @@ public:
         filesRead_.insert(NestedFileKey(path));
         std::string text;
         size_t dropped = 0;
+        NarrowedFields narrowed;
         for (int lineNumber = 1; reader.ReadLine(text); ++lineNumber) {
             if (!Traits::IsRecordLine(text))
                 continue;
             std::unique_ptr<Record> record = Traits::Create(text);
+            const std::vector<NarrowedField> cut = narrowed.Take();
             if (!record)
                 continue;
             const int32_t id = record->id;
@@ -204,9 +222,11 @@ public:
             const RecordAddResult outcome = Add(std::move(record));
             if (outcome == RecordAddResult::kFull)
                 ++dropped;
-            else if (outcome == RecordAddResult::kAdded)
+            else if (outcome == RecordAddResult::kAdded) {
                 NoteFolder(*stored, path.parent_path());
-            else if constexpr (Traits::kReportsBadId)
+                if (purpose == ReadFor::kEditing)
+                    ReportKept(report, path, lineNumber, *stored, cut);
+            } else if constexpr (Traits::kReportsBadId)
                 if (outcome == RecordAddResult::kBadId)
                     report << path.string() << "(" << lineNumber << "): " << Traits::kKind << " id " << id
                            << " is outside " << Ids::kMinId << " to " << Ids::kMaxId << ", not stored\n";
@@ -334,6 +354,21 @@ protected:
 private:
     // Lookups were made through a buffer of 256 bytes.
     static constexpr size_t kFindTextLimit = 255;
+
+    // What an editing reading keeps of a stored line otherwise than the file has it.
+    static void ReportKept(std::ostream& report, const std::filesystem::path& path, int lineNumber,
+                           const Record& record, const std::vector<NarrowedField>& cut)
+    {
+        const std::string at = path.string() + "(" + std::to_string(lineNumber) + "): ";
+        if constexpr (requires { Traits::KindIds(record); })
+            if (const KindIdRange* ids = Traits::KindIds(record);
+                ids && (record.id < ids->lower || record.id > ids->upper))
+                report << at << ids->kind << " id " << record.id << " is outside " << ids->lower << " to " << ids->upper
+                       << ", kept as read\n";
+        for (const NarrowedField& n : cut)
+            report << at << Traits::kLine << " " << record.id << ", field " << n.field << ": " << n.read
+                   << " does not fit " << n.bits << " bits, kept as " << n.kept << "\n";
+    }
 
     // Nested records resolve their names against the folder of the file that held them.
     void NoteFolder(const Record& record, const std::filesystem::path& folder)

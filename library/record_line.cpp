@@ -65,9 +65,39 @@ std::string_view RecordLine::TakeField(char separator, bool blanksOnly)
     if (i < n)
         ++i; // the separator
     rest_.remove_prefix(i);
+    ++taken_;
     while (!field.empty() && IsSkipped(field.back(), blanksOnly))
         field.remove_suffix(1);
     return field;
+}
+
+namespace {
+
+thread_local NarrowedFields* g_narrowed = nullptr;
+
+} // namespace
+
+NarrowedFields::NarrowedFields() : outer_(g_narrowed)
+{
+    g_narrowed = this;
+}
+
+NarrowedFields::~NarrowedFields()
+{
+    g_narrowed = outer_;
+}
+
+std::vector<NarrowedField> NarrowedFields::Take()
+{
+    std::vector<NarrowedField> taken;
+    taken.swap(notes_);
+    return taken;
+}
+
+void NarrowedFields::Note(const RecordLine& line, int bits, int32_t read, int32_t kept)
+{
+    if (g_narrowed)
+        g_narrowed->notes_.push_back(NarrowedField{line.FieldsTaken(), bits, read, kept});
 }
 
 void ReadCsvField(std::string& out, RecordLine& line)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace library {
 
@@ -31,6 +32,8 @@ public:
     bool HasText() const;
     // The next character as it stands (no white space skipped); 0 when the line is used up.
     char Peek() const { return rest_.empty() ? '\0' : rest_.front(); }
+    // How many fields were taken so far.
+    int FieldsTaken() const { return taken_; }
 
     // Takes the next field off the front: white space skipped in front (only blanks when
     // `blanksOnly`), a quoted text up to its closing quote (whatever follows it up to the
@@ -40,6 +43,34 @@ public:
 
 private:
     std::string_view rest_;
+    int taken_ = 0;
+};
+
+// An integer field whose number its record's field is too narrow to hold: its place on the line
+// (the first field is 1), the field's width in bits, the number read and what the field keeps.
+struct NarrowedField {
+    int field = 0;
+    int bits = 0;
+    int32_t read = 0;
+    int32_t kept = 0;
+};
+
+// While one lives, the integer fields that this thread reads into a narrower field are noted in
+// it (the innermost one when several live), so that a reader can say which values it cut.
+class NarrowedFields {
+public:
+    NarrowedFields();
+    ~NarrowedFields();
+    NarrowedFields(const NarrowedFields&) = delete;
+    NarrowedFields& operator=(const NarrowedFields&) = delete;
+
+    // The notes since the last Take.
+    std::vector<NarrowedField> Take();
+    static void Note(const RecordLine& line, int bits, int32_t read, int32_t kept);
+
+private:
+    NarrowedFields* outer_;
+    std::vector<NarrowedField> notes_;
 };
 
 // The next comma-separated field, white space trimmed.
@@ -47,11 +78,16 @@ void ReadCsvField(std::string& out, RecordLine& line);
 // The next field as an integer: "0x"/"0X" in its second place reads hexadecimal, anything else
 // its leading decimal number; 0 when there is none. Only the first 255 characters count.
 int32_t ReadCsvInt(RecordLine& line);
-// The next integer field stored into a field of its own width: an int16 keeps its low 16 bits.
+// The next integer field stored into a field of its own width: an int16 keeps its low 16 bits
+// (noted, see NarrowedFields).
 template <class T>
 void ReadCsvInt(RecordLine& line, T& field)
 {
-    field = static_cast<T>(ReadCsvInt(line));
+    const int32_t read = ReadCsvInt(line);
+    field = static_cast<T>(read);
+    if constexpr (sizeof(T) < sizeof(int32_t))
+        if (static_cast<int32_t>(field) != read)
+            NarrowedFields::Note(line, int(sizeof(T) * 8), read, static_cast<int32_t>(field));
 }
 // Integer fields into each element of an array, first element first.
 template <class Array>

@@ -2,6 +2,7 @@
 
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/template_table.h"
+#include "vehicles/vehicle_set.h"
 
 using namespace vehicles;
 using namespace editorui;
@@ -17,8 +18,10 @@ constexpr auto kControls = NestedPageControls(kIds, "Vehicle ID#", "Nested Vehic
 static_assert(platform::ControlIdsDistinct(kControls));
 constexpr platform::DialogTemplate kTemplate{160, "Nested", 360, 341, kChild, kControls};
 
-// A vehicle's id is held in 16 bits wherever another record names it, as on the General - 1 page.
-constexpr int kLastNestedId = 32767;
+// A vehicle's id is held in 16 bits wherever another record names it, as on the General - 1 page;
+// the vehicle file's reader says so of a nested vehicle's id beyond.
+constexpr int kLastNestedId = VehicleFileTraits::kNestedIds.upper;
+static_assert(VehicleFileTraits::kNestedIds.lower == 0);
 
 // The name box takes 32 characters, fewer than the name field holds.
 constexpr size_t kNestedNameWidth = 33;

@@ -26,6 +26,11 @@ const std::string* VehicleFileTraits::NestedFile(const VehicleRecord& record)
                                                          : nullptr;
 }
 
+const KindIdRange* VehicleFileTraits::KindIds(const VehicleRecord& record)
+{
+    return record.TypeCode() == NestedVehicle::kTypeCode ? &kNestedIds : nullptr;
+}
+
 VehicleSet::VehicleSet(const fs::path& path, std::ostream& report)
 {
     ReadFile(path, report);

@@ -35,6 +35,9 @@ struct VehicleFileTraits {
     static bool IsRecordLine(std::string_view line) { return library::StartsWithDigit(line); }
     static std::unique_ptr<VehicleRecord> Create(std::string_view line);
     static const std::string* NestedFile(const VehicleRecord& record);
+    // The Nested page takes no negative id.
+    static constexpr library::KindIdRange kNestedIds{"nested vehicle", 0, 32767};
+    static const library::KindIdRange* KindIds(const VehicleRecord& record);
 };
 
 class VehicleSet : public library::VehicleLookup, private library::RecordFile<vehicles::VehicleFileTraits> {

@@ -13,6 +13,8 @@
 
 #include "editorui/record_set_concept.h"
 #include "editorui/record_set_traits.h"
+#include "library/message_sink.h"
+#include "library/record_file.h"
 #include "platform/core/text_file.h"
 
 namespace kit_test {
@@ -50,8 +52,9 @@ public:
     TestRecordSet() = default;
     explicit TestRecordSet(const std::filesystem::path& path) { ReadFile(path); }
 
-    // False when the file cannot be read or is larger than such a file can be.
-    bool ReadFile(const std::filesystem::path& path)
+    // False when the file cannot be read or is larger than such a file can be. Nothing is reported.
+    bool ReadFile(const std::filesystem::path& path, std::ostream& = library::ReportStream(),
+                  library::ReadFor = library::ReadFor::kLookup)
     {
         platform::TextFileReader reader;
         std::string line;

@@ -194,7 +194,7 @@ bool DataExchange::Exchange(QWidget* window, bool save)
     if (save && g_messageUp) {
         return false;
     }
-    for (const Binding& b : bindings_) {
+    for (Binding& b : bindings_) {
         QWidget* control = FindControl(window, b.id_);
         if (!control) {
             qWarning("Data exchange: no control %d", b.id_);
@@ -202,6 +202,11 @@ bool DataExchange::Exchange(QWidget* window, bool save)
         }
         if (!save) {
             Write(b, control);
+            NoteShown(b, control);
+            continue;
+        }
+        // Neither the control nor the member changed: the member stands for the text shown.
+        if (ShowsNoted(b, control)) {
             continue;
         }
         QString failure = Read(b, control);
@@ -209,8 +214,48 @@ bool DataExchange::Exchange(QWidget* window, bool save)
             Fail(window, control, failure);
             return false;
         }
+        NoteShown(b, control);
     }
     return true;
+}
+
+QString DataExchange::MemberText(const Binding& b)
+{
+    using Kind = Binding::Kind;
+    switch (b.kind_) {
+    case Kind::kInt: return QString::number(*static_cast<int*>(b.member_));
+    case Kind::kInt16: return QString::number(*static_cast<int16_t*>(b.member_));
+    case Kind::kDouble: return Number(*static_cast<double*>(b.member_));
+    case Kind::kText:
+    case Kind::kComboText: return FromFileText(*static_cast<std::string*>(b.member_));
+    case Kind::kQText:
+    case Kind::kComboQText: return *static_cast<QString*>(b.member_);
+    default: return {};
+    }
+}
+
+void DataExchange::NoteShown(Binding& b, QWidget* control)
+{
+    using Kind = Binding::Kind;
+    switch (b.kind_) {
+    case Kind::kInt:
+    case Kind::kInt16:
+    case Kind::kDouble:
+    case Kind::kText:
+    case Kind::kQText:
+    case Kind::kComboText:
+    case Kind::kComboQText:
+        b.shown_ = ControlText(control);
+        b.memberShown_ = MemberText(b);
+        b.hasShown_ = true;
+        break;
+    default: break;
+    }
+}
+
+bool DataExchange::ShowsNoted(const Binding& b, QWidget* control)
+{
+    return b.hasShown_ && ControlText(control) == b.shown_ && MemberText(b) == b.memberShown_;
 }
 
 void DataExchange::Fail(QWidget* window, QWidget* control, const QString& message)

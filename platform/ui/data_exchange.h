@@ -4,7 +4,10 @@
 // order, checking each, and stops at the first control that fails: the standard message names
 // the fault (a malformed number, a number out of range with its bounds, a text that is too
 // long), the focus goes back into that control with its text selected, and that member and
-// those after it keep their values. No second reading starts while the message is up.
+// those after it keep their values. No second reading starts while the message is up. A control
+// whose text, and whose member, are still what the last exchange left there is not read again:
+// the member keeps its value, unchecked and unnarrowed, so a value that came from a file and that
+// the user left alone never stops a reading.
 //
 //     Bind().Int(1038, itemId_).Range(0, 5100);
 //     Bind().Int16(1041, gravity_).Range(-2048, 2048);
@@ -57,6 +60,11 @@ public:
         bool gap_ = false;
         double gapLower_ = 0;
         double gapUpper_ = 0;
+        // The control's text and the member, as text, as the last exchange left them (texts and
+        // numbers only).
+        QString shown_;
+        QString memberShown_;
+        bool hasShown_ = false;
     };
 
     // An edit (or any control's text) as a number or a text.
@@ -103,6 +111,11 @@ private:
     // Answers the message of a failure, or an empty text.
     static QString Read(const Binding& b, QWidget* control);
     static void Write(const Binding& b, QWidget* control);
+    // Notes the text the control shows now and the member; answers whether both are as noted.
+    static void NoteShown(Binding& b, QWidget* control);
+    static bool ShowsNoted(const Binding& b, QWidget* control);
+    // A text or number member as its control shows it.
+    static QString MemberText(const Binding& b);
     static void Fail(QWidget* window, QWidget* control, const QString& message);
 
     std::deque<Binding> bindings_; // a deque keeps the returned references valid

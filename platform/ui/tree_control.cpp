@@ -467,6 +467,12 @@ TreeItem* TreeControl::NodeForClick(QMouseEvent* event)
 
 void TreeControl::mousePressEvent(QMouseEvent* event)
 {
+    // The press gave the focus to the tree first; a box that refused to let it go (its check
+    // put the focus back, after its message) keeps it, and the press selects nothing, so the
+    // selection change does not check the same value again.
+    if ((focusPolicy() & Qt::ClickFocus) && window()->focusWidget() != this) {
+        return;
+    }
     if (TreeItem* item = NodeForClick(event)) {
         Select(item, SelectCause::kMouse);
     }

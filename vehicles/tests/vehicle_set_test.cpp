@@ -129,6 +129,26 @@ TEST(VehicleSet, IdsBeyondSixteenBitsAreRefusedAndReportedByLine)
                                   path.string() + "(3): vehicle id -40000 is outside -32767 to 32767, not stored"}));
 }
 
+// A file read for editing keeps a nested vehicle whose id its page cannot take and says so once;
+// a spectator may hold a negative id. A file read for look-ups says nothing.
+TEST(VehicleSet, ANestedIdBelowItsPagesRangeIsKeptAndReportedWhenEditing)
+{
+    TempDir dir;
+    Messages messages;
+    const auto path = dir.Write("nested.veh",
+                                SpectatorLine(-7, "Under") + "\r\n" + NestedLine(-5, "extras.veh") + "\r\n" +
+                                    NestedLine(0, "more.veh") + "\r\n");
+    VehicleSet looked(path);
+    EXPECT_EQ(messages.texts, std::vector<std::string>{});
+    VehicleSet edited;
+    ASSERT_TRUE(edited.ReadFile(path, ReportStream(), ReadFor::kEditing));
+    EXPECT_EQ(Ids(edited), (std::vector<int32_t>{-7, -5, 0}));
+    EXPECT_EQ(
+        messages.texts,
+        std::vector<std::string>{path.string() + "(2): nested vehicle id -5 is outside 0 to 32767, kept as read"});
+    EXPECT_EQ(edited.FileText(), looked.FileText());
+}
+
 TEST(VehicleSet, AddRefusesWhatItCannotHold)
 {
     VehicleSet set;

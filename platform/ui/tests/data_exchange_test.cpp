@@ -214,6 +214,55 @@ TEST_F(DataExchangeTest, NoSecondReadingWhileTheMessageIsUp)
     EXPECT_FALSE(DataExchange::MessageUp());
 }
 
+// A control still showing what the last exchange wrote is not read again: members beyond their
+// ranges or limits (as a file may bring them) stay as they are, unchecked and uncut. A control the user
+// changed is checked; typing the shown text back leaves the member alone again.
+TEST_F(DataExchangeTest, AControlLeftAloneKeepsItsMemberUnchecked)
+{
+    const std::string longName(40, 'n');
+    page.id = 9999;
+    page.gravity = 3000;
+    page.weight = 5000.25;
+    page.name = longName;
+    page.UpdateData(false);
+    for (int reading = 0; reading < 2; ++reading) {
+        EXPECT_TRUE(page.UpdateData(true));
+        EXPECT_EQ(page.id, 9999);
+        EXPECT_EQ(page.gravity, 3000);
+        EXPECT_EQ(page.weight, 5000.25);
+        EXPECT_EQ(page.name, longName);
+    }
+    page.weight = 1.0 / 3;
+    page.UpdateData(false);
+    EXPECT_TRUE(page.UpdateData(true));
+    EXPECT_EQ(page.weight, 1.0 / 3) << "not the 15 digits shown";
+
+    Type(1001, "9998");
+    services.messages.Expect(DataExchange::IntRangeMessage(0, 5100));
+    EXPECT_FALSE(page.UpdateData(true));
+    EXPECT_EQ(QApplication::focusWidget(), page.Item(1001));
+    Type(1001, "9999");
+    EXPECT_TRUE(page.UpdateData(true));
+    EXPECT_EQ(page.id, 9999);
+
+    // A member the code set since is not as noted: the control is read, though it shows what it did.
+    page.name.clear();
+    page.UpdateData(false);
+    page.name = "Set by code";
+    EXPECT_TRUE(page.UpdateData(true));
+    EXPECT_EQ(page.name, "");
+
+    // A value taken from a changed control stands for its text from then on.
+    Type(1001, "12");
+    EXPECT_TRUE(page.UpdateData(true));
+    Type(1001, "9999");
+    services.messages.Expect(DataExchange::IntRangeMessage(0, 5100));
+    EXPECT_FALSE(page.UpdateData(true));
+    EXPECT_EQ(page.id, 12);
+    Type(1001, "12");
+    EXPECT_TRUE(page.UpdateData(true));
+}
+
 // A combo showing no line and a check box showing what the member stands for keep a value the
 // control cannot show; a gap in a range is refused with both parts of the range.
 TEST_F(DataExchangeTest, KeepWhenUnchangedAndExcluding)

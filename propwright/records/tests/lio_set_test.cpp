@@ -217,3 +217,36 @@ TEST(LioSetFile, AFileLargerThanTheSetHoldsIsRefusedUnread)
     EXPECT_TRUE(RefusesHugeFile(dir.path() / "huge.lio", "1,0,0\r\n", "The level objects file ",
                                 [](const fs::path& path) { return LioSet(path).Count() == 0; }));
 }
+
+// A file read for editing says once, line by line, which numbers it cut to their fields' width and
+// what the fields keep; a file read for look-ups says nothing of them. Ids and values that fit
+// are read as ever.
+TEST_F(LioSetTest, AFileReadForEditingSaysWhatItCutToAFieldsWidth)
+{
+    std::vector<std::string> reports;
+    const MessageSink previous = SetMessageSink([&](const char* text) {
+        reports.push_back(text);
+        return 0;
+    });
+    const fs::path path = WriteText("wide.lio",
+                                    Door(1) + "\r\n" +
+                                        "1,v25,2,\"Wide\",500000,-32768,-40000,16,0,-3,0,0,0,0,70000,0,0,0,,,0,0,0,0,0,"
+                                        "0,,,0,0,,,0,0\r\n");
+    LioSet looked(path);
+    ASSERT_EQ(reports, std::vector<std::string>{});
+    LioSet edited;
+    ASSERT_TRUE(edited.ReadFile(path, ReportStream(), ReadFor::kEditing));
+    SetMessageSink(previous);
+
+    const std::string at = path.string() + "(2): object 2, field ";
+    EXPECT_EQ(reports,
+              (std::vector<std::string>{at + "5: 500000 does not fit 16 bits, kept as -24288",
+                                        at + "7: -40000 does not fit 16 bits, kept as 25536",
+                                        at + "15: 70000 does not fit 16 bits, kept as 4464"}));
+    const auto* door = static_cast<const DoorLio*>(edited.FindById(2));
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->x, -24288);
+    EXPECT_EQ(door->y, -32768);
+    EXPECT_EQ(door->openOdds, 4464);
+    EXPECT_EQ(edited.Count(), looked.Count());
+}
