@@ -52,7 +52,7 @@ UtilityPropPage::UtilityPropPage(QString caption, platform::PropertySheet* sheet
         const ArmorControls& ids = kArmorControls[i];
         double& ignore = ignoreDamage_[size_t(i)];
         int16_t& percent = percent_[size_t(i)];
-        Bind().Double(ids.ignoreDamage, ignore).Range(kThousandthsLowest, kThousandthsHighest);
+        Bind().Double(ids.ignoreDamage, ignore).Range(kThousandthsLowest, kThousandthsHighest).Places(3);
         Bind().Int16(ids.percent, percent);
         Help(ids.ignoreDamage, "Amount of damage to simply ignore.");
         Help(ids.percent, "Percentage of damage reduced 1000 = 100% or none of it makes it past armor.");
