@@ -60,6 +60,28 @@ void SeatFixedTexts(const Page& p, FixedControls& f)
     }
 }
 
+// A fixed field narrower than what it must show (a drop-down's widest line, a number's widest
+// value) widens into free room at its right, up to the margin.
+void WidenFixedFields(const Page& p, FixedControls& f)
+{
+    const int right = p.autoWidth ? (1 << 24) : p.m.Units().ToPixelsX(p.dialog.width) - p.margin;
+    for (int i : p.fixed) {
+        const ControlMeasure& m = p.m[i];
+        const QRect r = f.rects[size_t(i)];
+        if ((p.m.Spec(i).kind != ControlKind::kComboBox && !m.number) || m.content <= r.width()) {
+            continue;
+        }
+        const QRect wide(r.topLeft(), QSize(m.content, r.height()));
+        bool clear = wide.right() < right;
+        for (int k : p.fixed) {
+            const QRect& o = f.rects[size_t(k)];
+            const bool around = p.m.Spec(k).kind == ControlKind::kGroupBox && o.contains(r);
+            clear = clear && (k == i || around || !wide.intersects(o));
+        }
+        f.rects[size_t(i)] = clear ? wide : r;
+    }
+}
+
 // Fixed rectangles, and the labels of those that take one: at the left of the control where it
 // stays in the window clear of the other controls, else over it.
 FixedControls PlaceFixed(const Page& p)
@@ -72,7 +94,10 @@ FixedControls PlaceFixed(const Page& p)
         r.setSize(QSize(c.width != dlg::kAuto ? u.ToPixelsX(c.x + c.width) - r.x() : p.m[i].natural.width(),
                         c.height != dlg::kAuto ? u.ToPixelsY(c.y + c.height) - r.y() : p.m[i].natural.height()));
         f.rects[size_t(i)] = r;
-        f.obstacles.push_back(r);
+    }
+    WidenFixedFields(p, f);
+    for (int i : p.fixed) {
+        f.obstacles.push_back(f.rects[size_t(i)]);
     }
     for (int i : p.fixed) {
         if (!roles::TakesLabel(p.m.Spec(i))) {
