@@ -73,8 +73,8 @@ inline constexpr ControlSpec kChoiceControls[] = {
 #define TL_ID_PANE(name, group, source)                                                                                \
     inline constexpr ControlSpec name[] = {                                                                            \
         Label(group).At(10, 10, 360, 8),                                                                               \
-        Static(source, "", kCenter).At(20, 24, 340, 8),                                                                \
-        Combo(tl::kChoiceCombo, "", kDropDownList | kSort | kVScroll).At(20, 36, 340, 14),                             \
+        Combo(tl::kChoiceCombo, "", kDropDownList | kSort | kVScroll).At(20, 24, 340, 14),                             \
+        Static(source, "", kCenter).At(20, 42, 340, 8),                                                                \
         TL_PANE_HELP,                                                                                                  \
     }
 TL_ID_PANE(kItemIdControls, "Select the Item to use for this parameter", 1008);
@@ -84,9 +84,9 @@ TL_ID_PANE(kSkillIdControls, "Select the skill to use for this parameter", 1010)
 
 inline constexpr ControlSpec kBongControls[] = {
     Label("Select the bong to use for this parameter").At(10, 10, 360, 8),
-    Label("All defined bongs from the current CFG file.").At(20, 24, 340, 8),
-    Combo(tl::kChoiceCombo, "", kDropDownList | kSort | kVScroll).At(20, 36, 280, 14),
-    Button(tl::kPlayBong, "Play Bong").At(310, 36, 50, 14),
+    Combo(tl::kChoiceCombo, "", kDropDownList | kSort | kVScroll).At(20, 24, 280, 14),
+    Button(tl::kPlayBong, "Play Bong").At(310, 24, 50, 14),
+    Label("All defined bongs from the current CFG file.").At(20, 42, 340, 8),
     TL_PANE_HELP,
 };
 
@@ -143,14 +143,14 @@ inline constexpr ControlSpec kGraphicControls[] = {
     Spin(1019).At(110, 187, 10, 12),
     Frame(tl::kGraphicFrame, kGreyFrame).At(133, 6, 164, 164),
     Static(tl::kGraphicReadout, "Relative Coordinates ( xxxx, xxxx )", kCenter).At(133, 172, 164, 8),
-    Label("Background Color - display only").At(300, 6, 75, 16),
-    Label("Red").At(300, 26, 75, 8),
-    Slider(1151).At(300, 36, 75, 14),
-    Label("Green").At(300, 54, 75, 8),
-    Slider(1152).At(300, 64, 75, 14),
-    Label("Blue").At(300, 82, 75, 8),
-    Slider(1153).At(300, 92, 75, 14),
-    Check(1154, "Link Sliders?").At(300, 110, 75, 10),
+    Label("Background Color - display only").At(302, 6, 68, 16),
+    Label("Red").At(302, 26, 68, 8),
+    Slider(1151).At(302, 36, 68, 14),
+    Label("Green").At(302, 54, 68, 8),
+    Slider(1152).At(302, 64, 68, 14),
+    Label("Blue").At(302, 82, 68, 8),
+    Slider(1153).At(302, 92, 68, 14),
+    Check(1154, "Link Sliders?").At(302, 110, 68, 10),
     Label("Parameter Description").At(10, 204, 360, 8),
     Static(tl::kHelpStatic, "", kBorder | kSunken | kHelpLine).At(10, 214, 360, 78),
 };
