@@ -46,7 +46,7 @@ struct CheckedTemplate {
     // OnInitDialog, and its bindings say what its edits hold.
     Dialog* owner = nullptr;
     // What the program puts into the owner's window once it is shown (a file's lists and names).
-    std::function<void(Dialog&)> fill;
+    std::function<void(Dialog&)> fill = {};
 };
 
 // A page or dialog object as the program makes it, checked with what its bindings hold.

@@ -264,6 +264,14 @@ void ForEachNamedField(const ShownPage& page, Each each)
     }
 }
 
+// Whether the help line has its row to itself, so that it marks the sides of the page.
+bool AlongTheFoot(const ShownPage& page, const ShownControl& help)
+{
+    return std::none_of(page.controls.begin(), page.controls.end(), [&](const ShownControl& c) {
+        return Shown(c) && c.spec != help.spec && Beside(c.rect, help.rect);
+    });
+}
+
 } // namespace
 
 QString WithoutMnemonics(const QString& text)
@@ -408,11 +416,14 @@ QStringList ControlsPastThePageOrHelpLine(const ShownPage& page)
             if (help->spec == c.spec || (Is(c, ControlKind::kGroupBox) && r.contains(h))) {
                 continue;
             }
-            if (r.bottom() >= h.top() && Across(r, h.left(), h.right())) {
+            // A dialog's buttons may stand in a bar under its help line.
+            const bool bar = Is(c, ControlKind::kButton) && r.top() > h.bottom();
+            if (r.bottom() >= h.top() && Across(r, h.left(), h.right()) && !bar) {
                 faults << QStringLiteral("%1 (%2) reaches below the top of the help line (%3)")
                               .arg(Describe(c), Px(r), Px(h));
-            } else if (r.bottom() < h.top() && ((r.right() > h.right() && r.left() <= h.right()) ||
-                                                (r.left() < h.left() && r.right() >= h.left()))) {
+            } else if (r.bottom() < h.top() && AlongTheFoot(page, *help) &&
+                       ((r.right() > h.right() && r.left() <= h.right()) ||
+                        (r.left() < h.left() && r.right() >= h.left()))) {
                 faults << QStringLiteral("%1 (%2) stands past the side of the help line (%3)")
                               .arg(Describe(c), Px(r), Px(h));
             }

@@ -47,8 +47,9 @@ QStringList PickersNarrowerThanTheirLines(const ShownPage& page);
 QStringList TextsCut(const ShownPage& page);
 // An edit more than four characters wider than its widest value while something is cut.
 QStringList FieldsWiderThanTheirContentWhileAnotherIsCut(const ShownPage& page);
-// A control with no room, outside the window, below the top of the help line or past its side;
-// a page larger than its sheet.
+// A control with no room, outside the window, below the top of the help line (a dialog's button
+// bar under it aside) or past the side of a help line that has its row to itself; a page larger
+// than its sheet.
 QStringList ControlsPastThePageOrHelpLine(const ShownPage& page);
 // A hidden control whose place nothing takes while controls stand under it; a label shown for a
 // hidden control.

@@ -92,9 +92,15 @@ QString FittedPath(const QFontMetrics& metrics, const QString& path, int width)
 
 QString FittedPathText(const QFontMetrics& metrics, const QString& before, const QString& path, int width, bool wrap)
 {
-    const QString beside = FittedPath(metrics, path, width - LastLineWidth(metrics, before));
-    if (!beside.isEmpty()) {
-        return before + beside;
+    // Advances of parts need not add up to the whole's: narrow the room until the line fits.
+    for (int room = width - LastLineWidth(metrics, before); room > 0; room -= 2) {
+        const QString beside = FittedPath(metrics, path, room);
+        if (beside.isEmpty()) {
+            break;
+        }
+        if (LastLineWidth(metrics, before + beside) <= width) {
+            return before + beside;
+        }
     }
     if (wrap) {
         const QString own = FittedPath(metrics, path, width);

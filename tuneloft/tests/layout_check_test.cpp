@@ -40,9 +40,10 @@ TEST(TuneloftLayout, EveryTemplateFitsAtBothFonts)
     YesNoPane yesNo;
     ColorPane color;
     SkillLogicPane skillLogic;
-    GraphicPane graphic(display, archives, {});
-    SoundPane sound(archives, {});
-    BongPane bong(model, {});
+    // No archive holds a sprite or a sound yet.
+    GraphicPane graphic(display, archives, [](const std::string&, const std::string&) { return nullptr; });
+    SoundPane sound(archives, [](const std::string&, const std::string&) { return nullptr; });
+    BongPane bong(model, [](const std::string&, const std::string&) { return nullptr; });
     platform::testing_support::ExpectLayoutsFit(
         "tuneloft",
         platform::testing_support::WithOwners(

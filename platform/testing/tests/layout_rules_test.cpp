@@ -8,7 +8,7 @@
 
 #include "platform/testing/layout_check.h"
 
-namespace platform::testing_support {
+namespace platform::testing_support::layout_rules_test {
 namespace {
 
 using namespace dlg;
@@ -165,7 +165,7 @@ TEST(LayoutRules, AFieldWiderThanItsContentIsAFaultOnlyWhileAnotherIsCut)
     const ShownControl wide = Holding(At(kWasted[0], QRect(10, 10, 300, 22)), "99");
     QStringList faults = FieldsWiderThanTheirContentWhileAnotherIsCut(Page({wide, At(kWasted[1], QRect(10, 40, 40, 16))}));
     ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
-    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 40 is 300 wide for \"99\""))) << faults[0].toStdString();
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 40 \"Count\" is 300 wide for \"99\""))) << faults[0].toStdString();
     EXPECT_EQ(FieldsWiderThanTheirContentWhileAnotherIsCut(Page({wide, At(kWasted[1], QRect(10, 40, 380, 16))})),
               QStringList());
 }
@@ -178,12 +178,17 @@ constexpr ControlSpec kPast[] = {
     Group("Around the help line"),
 };
 
+constexpr ControlSpec kDialogButtons[] = {
+    Button(54, "Done"),
+    Button(55, "Cancel"),
+};
+
 TEST(LayoutRules, NothingStandsPastThePageOrTheHelpLine)
 {
     const ShownControl help = At(kPast[3], QRect(10, 250, 380, 40));
     QStringList faults = ControlsPastThePageOrHelpLine(Page(
         {
-            At(kPast[0], QRect(350, 10, 100, 22)), // past the window's right edge
+            At(kPast[0], QRect(10, -5, 100, 22)),  // over the window's top edge
             At(kPast[1], QRect(300, 60, 95, 22)),  // past the help line's right end
             At(kPast[2], QRect(10, 240, 100, 22)), // into the help line
             help,
@@ -206,6 +211,21 @@ TEST(LayoutRules, NothingStandsPastThePageOrTheHelpLine)
         },
         QSize(400, 300), QSize(400, 300)));
     EXPECT_EQ(faults, QStringList());
+
+    // A help line sharing its row with a dialog's buttons marks no side; buttons may stand in a
+    // bar under it.
+    const ShownControl shorter = At(kPast[3], QRect(10, 250, 250, 40));
+    EXPECT_EQ(ControlsPastThePageOrHelpLine(Page({
+                  At(kPast[1], QRect(200, 60, 190, 22)),
+                  shorter,
+                  At(kDialogButtons[0], QRect(300, 255, 80, 24)),
+                  At(kDialogButtons[1], QRect(300, 300 - 26, 80, 24)),
+              })),
+              QStringList());
+    // Nothing else stands under it.
+    faults = ControlsPastThePageOrHelpLine(Page({shorter, At(kPast[2], QRect(10, 292, 100, 6))}));
+    ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 52"))) << faults[0].toStdString();
 }
 
 constexpr ControlSpec kColumn[] = {
@@ -385,4 +405,4 @@ TEST(LayoutRules, EachFaultIsHeadedByItsRulesName)
 }
 
 } // namespace
-} // namespace platform::testing_support
+} // namespace platform::testing_support::layout_rules_test
