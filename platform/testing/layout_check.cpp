@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -63,6 +64,7 @@ ShownControl ShownOf(const QWidget& w, const ControlSpec& spec, bool label,
         const QString widest = content && spec.id != kNoControlId ? content(spec.id) : QString();
         const QFontMetrics metrics(w.font());
         shown.widest = metrics.horizontalAdvance(edit->text()) > metrics.horizontalAdvance(widest) ? edit->text() : widest;
+        shown.bound = !widest.isEmpty();
     }
     if (!label && (spec.kind == ControlKind::kStatic || spec.kind == ControlKind::kGroupBox)) {
         for (const char* line : spec.lines) {
@@ -147,7 +149,7 @@ BuiltWindow::BuiltWindow(const CheckedTemplate& checked, const QFont& font)
         window_ = checked.owner->Create(host_.get());
         host_->resize(window_->size());
         host_->show();
-        checked.owner->ShowWindow(true);
+        window_->show();
         if (checked.fill) {
             checked.fill(*checked.owner);
         }
@@ -186,6 +188,8 @@ QImage BuiltWindow::Picture()
         const ControlSpec& spec = checked_.dialog->controls[size_t(entry)];
         const auto shown = std::find_if(page.controls.begin(), page.controls.end(),
                                         [&](const ShownControl& c) { return c.spec == &spec && !c.label; });
+        // Samples for the eye, not input: the program hears nothing of them.
+        const QSignalBlocker quiet(w);
         if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !shown->widest.isEmpty()) {
             edit->setText(shown->widest);
             edit->setCursorPosition(0);

@@ -53,7 +53,8 @@ struct CheckedTemplate {
 CheckedTemplate Checked(Dialog& owner, QSize sheetUnits = {}, std::function<void(Dialog&)> fill = {});
 
 // The window of a checked template as the program shows it, in a font: the owner's window,
-// initialised, shown and filled, or the template's controls alone. It goes with the object.
+// built and initialised, shown and filled, or the template's controls alone. It goes with the
+// object.
 class BuiltWindow {
 public:
     BuiltWindow(const CheckedTemplate& checked, const QFont& font);

@@ -364,7 +364,7 @@ QStringList FieldsWiderThanTheirContentWhileAnotherIsCut(const ShownPage& page)
     }
     const Measures m(page.font);
     for (const ShownControl& c : page.controls) {
-        if (!OneLineEdit(c) || !Shown(c) || c.widest.isEmpty()) {
+        if (!OneLineEdit(c) || !Shown(c) || !c.bound || c.widest.isEmpty()) {
             continue;
         }
         const int need = m.EditWidthFor(c.widest);

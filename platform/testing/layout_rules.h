@@ -25,8 +25,10 @@ struct ShownControl {
     // A drop-down's lines: its fixed ones and those it was filled with; none for a list the
     // program fills from files later.
     QStringList lines;
-    // A one-line edit's widest value: what its binding can bring or what it holds, the wider.
+    // A one-line edit's widest value: what its binding can bring or what it holds, the wider;
+    // `bound` where a binding says what it can bring.
     QString widest;
+    bool bound = false;
 };
 
 struct ShownPage {
@@ -45,7 +47,8 @@ QStringList PickersNarrowerThanTheirLines(const ShownPage& page);
 // A label, static, button, check box, radio button or group caption whose text does not fit
 // (a wrapping text, not in its height).
 QStringList TextsCut(const ShownPage& page);
-// An edit more than four characters wider than its widest value while something is cut.
+// An edit more than four characters wider than the widest value its binding brings, while
+// something is cut.
 QStringList FieldsWiderThanTheirContentWhileAnotherIsCut(const ShownPage& page);
 // A control with no room, outside the window, below the top of the help line (a dialog's button
 // bar under it aside) or past the side of a help line that has its row to itself; a page larger

@@ -47,9 +47,11 @@ ShownControl LabelOf(const ControlSpec& c, QRect rect, bool hidden = false)
     return shown;
 }
 
+// An edit whose binding brings `widest` at the widest.
 ShownControl Holding(ShownControl edit, const char* widest)
 {
     edit.widest = QString::fromUtf8(widest);
+    edit.bound = true;
     return edit;
 }
 
@@ -167,6 +169,11 @@ TEST(LayoutRules, AFieldWiderThanItsContentIsAFaultOnlyWhileAnotherIsCut)
     ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
     EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 40 \"Count\" is 300 wide for \"99\""))) << faults[0].toStdString();
     EXPECT_EQ(FieldsWiderThanTheirContentWhileAnotherIsCut(Page({wide, At(kWasted[1], QRect(10, 40, 380, 16))})),
+              QStringList());
+    // What an unbound edit holds now says nothing of what it may hold.
+    ShownControl unbound = wide;
+    unbound.bound = false;
+    EXPECT_EQ(FieldsWiderThanTheirContentWhileAnotherIsCut(Page({unbound, At(kWasted[1], QRect(10, 40, 40, 16))})),
               QStringList());
 }
 
