@@ -91,6 +91,12 @@ public:
     {
         return Make<P>(sheetUnits, QString(), nullptr, false, nullptr);
     }
+    // A page or dialog the program's own maker made.
+    CheckedTemplate Keep(std::unique_ptr<Dialog> made, QSize sheetUnits)
+    {
+        owned_.push_back(std::move(made));
+        return Checked(*owned_.back(), sheetUnits);
+    }
 
 private:
     std::vector<std::unique_ptr<Dialog>> owned_;
