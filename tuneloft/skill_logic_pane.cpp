@@ -57,8 +57,8 @@ void SkillLogicPane::SetSkillSet(SkillSet* skills, const QString& path, bool cha
     controls_.FillTree();
     platform::ShowPathText(Item(tl::kSkillFileLabel),
                            changed ? QStringLiteral("Available skills/attributes in file -- ")
-                        : QStringLiteral("Available skills/attributes in file:\n"),
-                path);
+                                   : QStringLiteral("Available skills/attributes in file:\n"),
+                           path);
 }
 
 void SkillLogicPane::Load(std::string_view, std::string_view value)

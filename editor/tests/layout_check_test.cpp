@@ -35,7 +35,7 @@ TEST(EditorLayout, EveryTemplateFitsAtBothFonts)
     DefaultFlagsDialog defaultFlags{0, 0, DefaultFlagsSources{}, FlagMapAccess{}};
     PreferencesDialog preferences;
     platform::Dialog* dialogs[] = {&groupSettings, &groupHsv,    &terrain,       &flagHeights,  &floorPhysics,
-                                         &eraseMap,      &gridOptions, &physicsHeight, &defaultFlags, &preferences};
+                                   &eraseMap,      &gridOptions, &physicsHeight, &defaultFlags, &preferences};
     std::vector<CheckedTemplate> all = platform::testing_support::DialogsOf(EditorResources());
     for (platform::Dialog* dialog : dialogs) {
         all.push_back(platform::testing_support::Checked(*dialog));

@@ -156,7 +156,8 @@ TEST_F(VehiclePickerPagesTest, GeneralTwoNamesTheItemFileOfALongPath)
     auto* group = Page().ItemAs<QGroupBox>(P::kInventoryGroup);
     ASSERT_TRUE(group);
     const QString title = group->title();
-    EXPECT_TRUE(title.startsWith(QStringLiteral("Inventory Assignments - Item Id's from file /"))) << title.toStdString();
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Inventory Assignments - Item Id's from file /")))
+        << title.toStdString();
     EXPECT_TRUE(title.endsWith(QStringLiteral("/kestrion-season-two.itm"))) << title.toStdString();
     EXPECT_LE(QFontMetrics(group->font()).horizontalAdvance(title), group->width() - 16) << title.toStdString();
     EXPECT_EQ(group->toolTip(), QStringLiteral("Inventory Assignments - Item Id's from file ") + host.itemPath);

@@ -63,7 +63,8 @@ ShownControl ShownOf(const QWidget& w, const ControlSpec& spec, bool label,
     } else if (auto* edit = qobject_cast<const QLineEdit*>(&w)) {
         const QString widest = content && spec.id != kNoControlId ? content(spec.id) : QString();
         const QFontMetrics metrics(w.font());
-        shown.widest = metrics.horizontalAdvance(edit->text()) > metrics.horizontalAdvance(widest) ? edit->text() : widest;
+        shown.widest =
+            metrics.horizontalAdvance(edit->text()) > metrics.horizontalAdvance(widest) ? edit->text() : widest;
         shown.bound = !widest.isEmpty();
     }
     if (!label && (spec.kind == ControlKind::kStatic || spec.kind == ControlKind::kGroupBox)) {

@@ -233,12 +233,13 @@ QStringList CutStatic(const ShownControl& shown, const Measures& m)
     if (c.Has(dlg::kIcon) || c.Has(dlg::kHelpLine)) {
         return faults;
     }
-    const QRect inside = Framed(c) ? shown.rect.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset)
-                                   : shown.rect;
+    const QRect inside =
+        Framed(c) ? shown.rect.adjusted(kFrameInset, kFrameInset, -kFrameInset, -kFrameInset) : shown.rect;
     for (const QString& text : shown.texts) {
         QString need;
         if (!m.TextFits(text, inside, &need)) {
-            faults << QStringLiteral("%1 is cut showing \"%2\": %3, %4").arg(Describe(shown), text, Px(shown.rect), need);
+            faults
+                << QStringLiteral("%1 is cut showing \"%2\": %3, %4").arg(Describe(shown), text, Px(shown.rect), need);
         }
     }
     return faults;
@@ -256,8 +257,8 @@ void ForEachNamedField(const ShownPage& page, Each each)
             continue;
         }
         const bool made = a.label && a.spec == b.spec;
-        const bool text = Is(a, ControlKind::kStatic) && !Framed(*a.spec) && !a.spec->Has(dlg::kHelpLine) &&
-            a.spec + 1 == b.spec;
+        const bool text =
+            Is(a, ControlKind::kStatic) && !Framed(*a.spec) && !a.spec->Has(dlg::kHelpLine) && a.spec + 1 == b.spec;
         if (made || text) {
             each(a, b);
         }
@@ -326,7 +327,9 @@ QStringList PickersNarrowerThanTheirLines(const ShownPage& page)
         }
         const int need = m.ComboWidthFor(text);
         if (c.rect.width() < need) {
-            faults << QStringLiteral("%1 is too narrow for %2: %3, needs %4 wide").arg(Describe(c), what, Px(c.rect)).arg(need);
+            faults << QStringLiteral("%1 is too narrow for %2: %3, needs %4 wide")
+                          .arg(Describe(c), what, Px(c.rect))
+                          .arg(need);
         }
     }
     return faults;
@@ -445,7 +448,8 @@ QStringList HolesLeftByHiddenControls(const ShownPage& page)
         if (k > 0 && page.controls[k - 1].label && page.controls[k - 1].spec == hidden.spec) {
             const ShownControl& label = page.controls[k - 1];
             if (Shown(label)) {
-                faults << QStringLiteral("%1 (%2) shows while its control is hidden").arg(Describe(label), Px(label.rect));
+                faults
+                    << QStringLiteral("%1 (%2) shows while its control is hidden").arg(Describe(label), Px(label.rect));
                 continue;
             }
             place |= label.rect;
@@ -463,9 +467,8 @@ QStringList HolesLeftByHiddenControls(const ShownPage& page)
             }
         }
         const QRect band(QPoint(left, place.top()), QPoint(right, place.bottom()));
-        const bool taken =
-            std::any_of(page.controls.begin(), page.controls.end(),
-                        [&](const ShownControl& c) { return standing(c) && c.rect.intersects(band); });
+        const bool taken = std::any_of(page.controls.begin(), page.controls.end(),
+                                       [&](const ShownControl& c) { return standing(c) && c.rect.intersects(band); });
         if (under && !taken) {
             faults << QStringLiteral("%1, hidden, leaves a hole of %2 px over the controls under it (%3)")
                           .arg(Describe(hidden))
@@ -519,9 +522,9 @@ QStringList RowsSideBySidePlacedDifferently(const ShownPage& page)
         const bool above = l.rect.bottom() < f.rect.top();
         // The row: the field and what stands just beside it on its line.
         QRect row = f.rect;
-        for (size_t j = k + 2; j < placed.size() && placed[j].rect.top() >= f.rect.top() &&
-             placed[j].rect.top() <= f.rect.bottom() && placed[j].rect.left() > row.right() &&
-             placed[j].rect.left() - row.right() <= 2 * m.BaseX();
+        for (size_t j = k + 2;
+             j < placed.size() && placed[j].rect.top() >= f.rect.top() && placed[j].rect.top() <= f.rect.bottom() &&
+             placed[j].rect.left() > row.right() && placed[j].rect.left() - row.right() <= 2 * m.BaseX();
              ++j) {
             row |= placed[j].rect;
         }
@@ -571,8 +574,7 @@ QStringList CrampedMultiLineEdits(const ShownPage& page)
     const Measures m(page.font);
     QStringList faults;
     for (const ShownControl& c : page.controls) {
-        const bool multi =
-            Is(c, ControlKind::kRichEdit) || (Is(c, ControlKind::kEdit) && c.spec->Has(dlg::kMultiLine));
+        const bool multi = Is(c, ControlKind::kRichEdit) || (Is(c, ControlKind::kEdit) && c.spec->Has(dlg::kMultiLine));
         if (!multi || !Shown(c)) {
             continue;
         }

@@ -108,7 +108,8 @@ QString FittedPathText(const QFontMetrics& metrics, const QString& before, const
         return before.endsWith(QLatin1Char('\n')) ? before + line : before.trimmed() + QLatin1Char('\n') + line;
     }
     // The file name matters more than the words before it.
-    const QString name = path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
+    const QString name =
+        path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
     return metrics.elidedText(before + kEllipsis + name, Qt::ElideLeft, width);
 }
 

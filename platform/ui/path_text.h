@@ -15,7 +15,6 @@ void ShowPathText(QWidget* control, const QString& before, const QString& path);
 // `before` and `path` in `width` pixels: whole where they fit; else the path's folders elided
 // in their middle; where not even the file name fits beside `before` and `wrap` allows, the path
 // on a line of its own; the file name itself elided only where nothing else is left.
-QString FittedPathText(const QFontMetrics& metrics, const QString& before, const QString& path, int width,
-                       bool wrap);
+QString FittedPathText(const QFontMetrics& metrics, const QString& before, const QString& path, int width, bool wrap);
 
 } // namespace platform

@@ -62,9 +62,9 @@ TEST(TuneloftLayout, EveryValuePaneHoldsItsValueAtOnePlace)
             pane = t.id == id ? &t : pane;
         }
         ASSERT_TRUE(pane) << id;
-        const auto value = std::find_if(pane->controls.begin(), pane->controls.end(), [](const platform::ControlSpec& c) {
-            return c.kind != platform::ControlKind::kStatic;
-        });
+        const auto value =
+            std::find_if(pane->controls.begin(), pane->controls.end(),
+                         [](const platform::ControlSpec& c) { return c.kind != platform::ControlKind::kStatic; });
         ASSERT_NE(value, pane->controls.end()) << id;
         EXPECT_EQ(QPoint(value->x, value->y), QPoint(20, 24)) << "pane " << id;
     }

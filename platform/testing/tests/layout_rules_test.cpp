@@ -165,9 +165,11 @@ constexpr ControlSpec kWasted[] = {
 TEST(LayoutRules, AFieldWiderThanItsContentIsAFaultOnlyWhileAnotherIsCut)
 {
     const ShownControl wide = Holding(At(kWasted[0], QRect(10, 10, 300, 22)), "99");
-    QStringList faults = FieldsWiderThanTheirContentWhileAnotherIsCut(Page({wide, At(kWasted[1], QRect(10, 40, 40, 16))}));
+    QStringList faults =
+        FieldsWiderThanTheirContentWhileAnotherIsCut(Page({wide, At(kWasted[1], QRect(10, 40, 40, 16))}));
     ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
-    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 40 \"Count\" is 300 wide for \"99\""))) << faults[0].toStdString();
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 40 \"Count\" is 300 wide for \"99\"")))
+        << faults[0].toStdString();
     EXPECT_EQ(FieldsWiderThanTheirContentWhileAnotherIsCut(Page({wide, At(kWasted[1], QRect(10, 40, 380, 16))})),
               QStringList());
     // What an unbound edit holds now says nothing of what it may hold.
@@ -178,11 +180,7 @@ TEST(LayoutRules, AFieldWiderThanItsContentIsAFaultOnlyWhileAnotherIsCut)
 }
 
 constexpr ControlSpec kPast[] = {
-    Edit(50, ""),
-    Slider(51, ""),
-    Edit(52, ""),
-    HelpLine(53, 0),
-    Group("Around the help line"),
+    Edit(50, ""), Slider(51, ""), Edit(52, ""), HelpLine(53, 0), Group("Around the help line"),
 };
 
 constexpr ControlSpec kDialogButtons[] = {
@@ -210,10 +208,8 @@ TEST(LayoutRules, NothingStandsPastThePageOrTheHelpLine)
 
     faults = ControlsPastThePageOrHelpLine(Page(
         {
-            At(kPast[0], QRect(290, 10, 100, 22)),
-            At(kPast[1], QRect(300, 60, 90, 22)),
-            At(kPast[2], QRect(10, 220, 100, 22)),
-            help,
+            At(kPast[0], QRect(290, 10, 100, 22)), At(kPast[1], QRect(300, 60, 90, 22)),
+            At(kPast[2], QRect(10, 220, 100, 22)), help,
             At(kPast[4], QRect(5, 200, 390, 95)), // a group round the help line
         },
         QSize(400, 300), QSize(400, 300)));
@@ -289,15 +285,15 @@ constexpr ControlSpec kCentred[] = {
 TEST(LayoutRules, ALabelStandsOnItsFieldsCentreLine)
 {
     // A label's text stands at the top of its box: one as high as the field is above its centre.
-    QStringList faults =
-        LabelsOffTheirFieldsCentreLine(Page({At(kCentred[0], QRect(4, 4, 80, 28)), At(kCentred[1], QRect(90, 4, 60, 28))}));
+    QStringList faults = LabelsOffTheirFieldsCentreLine(
+        Page({At(kCentred[0], QRect(4, 4, 80, 28)), At(kCentred[1], QRect(90, 4, 60, 28))}));
     ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
     EXPECT_TRUE(faults[0].contains(QStringLiteral("the label \"Hit Points\""))) << faults[0].toStdString();
     EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 70"))) << faults[0].toStdString();
 
     const int text = QFontMetrics(DefaultDialogFont()).height();
-    EXPECT_EQ(LabelsOffTheirFieldsCentreLine(Page({At(kCentred[0], QRect(4, 4 + (28 - text) / 2, 80, text)),
-                                                   At(kCentred[1], QRect(90, 4, 60, 28))})),
+    EXPECT_EQ(LabelsOffTheirFieldsCentreLine(Page(
+                  {At(kCentred[0], QRect(4, 4 + (28 - text) / 2, 80, text)), At(kCentred[1], QRect(90, 4, 60, 28))})),
               QStringList());
 }
 
@@ -369,8 +365,8 @@ constexpr ControlSpec kOverlapping[] = {
 
 TEST(LayoutRules, ControlsDoNotOverlap)
 {
-    QStringList faults =
-        OverlappingControls(Page({At(kOverlapping[0], QRect(10, 10, 100, 22)), At(kOverlapping[1], QRect(60, 20, 100, 22))}));
+    QStringList faults = OverlappingControls(
+        Page({At(kOverlapping[0], QRect(10, 10, 100, 22)), At(kOverlapping[1], QRect(60, 20, 100, 22))}));
     ASSERT_EQ(faults.size(), 1);
     EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 110")) && faults[0].contains(QStringLiteral("edit 111")));
     // A group round what it holds, groups sharing a frame line, a hidden control taking turns.
@@ -404,9 +400,8 @@ TEST(LayoutRules, EachFaultIsHeadedByItsRulesName)
         Holding(At(kNumbers[0], QRect(10, 10, 40, 22)), "-2147483648"),
         At(kOneLine[1], QRect(10, 40, 40, 22)),
     }));
-    EXPECT_TRUE(faults.contains(QStringLiteral("a value cut: ") + ValuesCut(Page({Holding(
-                                                                      At(kNumbers[0], QRect(10, 10, 40, 22)),
-                                                                      "-2147483648")}))[0]))
+    EXPECT_TRUE(faults.contains(QStringLiteral("a value cut: ") +
+                                ValuesCut(Page({Holding(At(kNumbers[0], QRect(10, 10, 40, 22)), "-2147483648")}))[0]))
         << Joined(faults).toStdString();
     EXPECT_TRUE(Joined(faults).contains(QStringLiteral("a picker narrower than its widest line: drop-down 91")));
 }
