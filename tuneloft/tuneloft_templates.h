@@ -101,8 +101,10 @@ inline constexpr ControlSpec kSoundControls[] = {
 
 #undef TL_PANE_HELP
 
+// The skill file's label names the file on a second line.
+inline constexpr const char* kSkillFileLines[] = {"Available skills/attributes in file:\n/home/designer/kestrion.rpg"};
 inline constexpr ControlSpec kSkillTreeControls[] = {
-    Static(tl::kSkillFileLabel, "Available Skills/Attributes").At(10, 6, 170, 16),
+    Static(tl::kSkillFileLabel, "Available Skills/Attributes").At(10, 6, 170, 16).Lines(kSkillFileLines),
     Tree(1014, "", kBorder | kHasButtons | kHasLines | kLinesAtRoot | kShowSelAlways).At(10, 24, 170, 186),
     Label("Logic Operators").At(190, 6, 180, 8),
 };

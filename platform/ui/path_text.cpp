@@ -38,14 +38,20 @@ public:
         }
         const QFontMetrics metrics(control_->font());
         int width = control_->width();
-        bool wrap = false;
+        bool lines = false; // room for more than one line
         if (auto* label = qobject_cast<QLabel*>(control_)) {
             width = label->contentsRect().width() - 2 * label->margin();
-            wrap = label->wordWrap() && label->contentsRect().height() >= 2 * metrics.height();
+            lines = label->contentsRect().height() >= 2 * metrics.height();
         } else if (qobject_cast<QGroupBox*>(control_)) {
             width -= 2 * kCaptionInset;
         }
-        shown_ = FittedPathText(metrics, before_, path_, width, wrap);
+        // A control of one line shows the words and the path on it.
+        QString before = before_;
+        if (!lines) {
+            before.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        }
+        const auto* label = qobject_cast<QLabel*>(control_);
+        shown_ = FittedPathText(metrics, before, path_, width, lines && label && label->wordWrap());
         SetControlText(control_, shown_);
         control_->setToolTip(before_ + path_);
     }
