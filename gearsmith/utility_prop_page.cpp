@@ -17,7 +17,8 @@ using P = UtilityPropPage;
 
 constexpr const char* kStartModes[] = {"Start Off", "Start On", "Start Always On"};
 
-// The single values and the start mode, then the armour of each damage type in its group.
+// The single values and the start mode, then the armour of each damage type in its group, a
+// row each for the damage ignored and the percent, so that both show their widest values whole.
 constexpr auto MakeControls()
 {
     std::array<platform::ControlSpec, P::kValues + 1 + P::kDamageTypes * 4 + 1> controls{};
@@ -28,8 +29,8 @@ constexpr auto MakeControls()
     controls[n++] = Combo(P::kStartModeCombo, "Start Mode").Lines(kStartModes);
     for (const P::ArmorControls& armor : P::kArmorControls) {
         controls[n++] = Group(armor.group);
-        controls[n++] = Edit(armor.ignoreDamage, "Ignore Damage", kLabelAbove).Size(40, 12);
-        controls[n++] = Edit(armor.percent, "Percent", kSameRow).Size(26, 12);
+        controls[n++] = Edit(armor.ignoreDamage, "Ignore Damage");
+        controls[n++] = Edit(armor.percent, "Percent");
         controls[n++] = EndGroup();
     }
     controls[n++] = HelpLine(P::kHelpLine);
@@ -52,7 +53,7 @@ UtilityPropPage::UtilityPropPage(QString caption, platform::PropertySheet* sheet
         const ArmorControls& ids = kArmorControls[i];
         double& ignore = ignoreDamage_[size_t(i)];
         int16_t& percent = percent_[size_t(i)];
-        Bind().Double(ids.ignoreDamage, ignore).Range(kThousandthsLowest, kThousandthsHighest);
+        Bind().Double(ids.ignoreDamage, ignore).Range(kThousandthsLowest, kThousandthsHighest).Places(3);
         Bind().Int16(ids.percent, percent);
         Help(ids.ignoreDamage, "Amount of damage to simply ignore.");
         Help(ids.percent, "Percentage of damage reduced 1000 = 100% or none of it makes it past armor.");

@@ -152,9 +152,9 @@ VItemGenPropPage::VItemGenPropPage(QString caption, platform::PropertySheet* she
     Bind().Text(kNameEdit, name_).MaxChars(int(V::kNameWidth) - 1);
     Bind().Int(kEnergyCostEdit, energyCostPerTick_).Range(-65535, 65535);
     Bind().Int(kPhysicsRadiusEdit, physicsRadius_).Range(-32767, 32767);
-    Bind().Double(kNormalWeightEdit, normalWeight_).Range(-65535, 65535);
-    Bind().Double(kStopWeightEdit, stopWeight_).Range(-65535, 65535);
-    Bind().Double(kWeightEdit, weight_).Range(-100000, 100000);
+    Bind().Double(kNormalWeightEdit, normalWeight_).Range(-65535, 65535).Places(3);
+    Bind().Double(kStopWeightEdit, stopWeight_).Range(-65535, 65535).Places(3);
+    Bind().Double(kWeightEdit, weight_).Range(-100000, 100000).Places(3);
     Bind().Int16(kDisplayHealthEdit, displayHealthMode_).Range(0, 32767);
     Bind().Int(kEnergyMaxEdit, energyMax_).Range(-65535, 65535);
     Bind().Int(kEnergyRateEdit, energyRate_).Range(-65535, 65535);
