@@ -4,8 +4,10 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <cmath>
 
@@ -15,8 +17,26 @@ namespace platform {
 
 namespace {
 
-constexpr int kComboExtra = 16;  // frame and arrow where no style says, dialog units
-constexpr int kScrollExtent = 9; // likewise a scroll bar
+constexpr int kComboExtra = 16;    // frame and arrow where no style says, dialog units
+constexpr int kScrollExtent = 9;   // likewise a scroll bar
+constexpr int kEditSideMargin = 2; // QLineEdit's own room between its contents and its text
+
+// What a one-line edit in `style` takes beside its text: the frame the style leaves round its
+// contents, the text margins, the edit's own room each side and the cursor.
+int EditExtra(QStyle* style, const QFont& font)
+{
+    QLineEdit edit;
+    edit.setFont(font);
+    edit.resize(200, 2 * QFontMetrics(font).height());
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.rect();
+    option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+    const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const QMargins margins = edit.textMargins();
+    const int cursor = std::max(1, style->pixelMetric(QStyle::PM_TextCursorWidth, &option, &edit));
+    return edit.width() - contents.width() + margins.left() + margins.right() + 2 * kEditSideMargin + cursor;
+}
 
 } // namespace
 
@@ -42,6 +62,7 @@ DialogLayout DialogLayout::ForFont(const QFont& font)
         layout.font_.comboExtra =
             style->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(0, metrics.height())).width();
         layout.font_.scrollExtent = style->pixelMetric(QStyle::PM_ScrollBarExtent);
+        layout.font_.editExtra = EditExtra(style, font);
     }
     return layout;
 }

@@ -27,7 +27,6 @@ constexpr int kPickerChars = 24;
 constexpr int kMultiLineChars = 30;
 constexpr int kFramePixels = 6; // a framed static's border and inner margin, both sides
 constexpr int kEditFrame = 2;   // pixels each side
-constexpr int kEditMargins = 8; // pixels: the text's margins inside the frame and the cursor
 
 bool IsNumber(const QString& text)
 {
@@ -212,8 +211,7 @@ void DialogMeasures::MeasureContent(int i, const QString& widest)
             m.natural.setWidth(std::max(m.natural.width(), u.ToPixelsX(u.ToUnitsX(m.least) + 1)));
         }
     } else if (!widest.isEmpty()) {
-        // The text, the frame and the edit's inner margins, and room for the cursor.
-        m.content = font_.measure(widest, 0).width() + 2 * kEditFrame + kEditMargins;
+        m.content = font_.measure(widest, 0).width() + font_.editExtra;
         m.number = IsNumber(widest);
         // A number shows whole or reads as another; a long text may scroll.
         m.least = m.number ? m.content : std::min(m.least, m.content);

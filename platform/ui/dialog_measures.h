@@ -30,13 +30,15 @@ constexpr int kAutoMaxWidth = 400;
 } // namespace spacing
 
 // What a font gives the layout: its units, the size of a text (wrapped at `wrapWidth` unless that
-// is 0), and what a drop-down takes beside its text and a scroll bar's width, in pixels.
+// is 0), and what a drop-down and a one-line edit take beside their text and a scroll bar's
+// width, in pixels.
 struct LayoutFont {
     using Measure = std::function<QSize(const QString& text, int wrapWidth)>;
     DialogUnits units;
     Measure measure;
     int comboExtra = 0;
     int scrollExtent = 0;
+    int editExtra = 12; // frame, text margins and cursor
 };
 
 struct ControlMeasure {

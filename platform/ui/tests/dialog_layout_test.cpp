@@ -6,6 +6,11 @@
 #include <map>
 #include <set>
 
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLineEdit>
+
 #include "platform/ui/dialog_layout.h"
 
 namespace platform::dialog_layout_test {
@@ -573,6 +578,33 @@ TEST(DialogLayoutTest, AnEditOfKnownContentIsAsWideAsItsContent)
     EXPECT_EQ(at[2].right(), at[3].right()) << "the name fills the row";
     EXPECT_EQ(ById(kEditContent, Layout().Lay(kEditContent))[1].width(), at[2].width()) << "unknown content fills";
     ExpectTidy(kEditContent, r);
+}
+
+// At a real font an edit is laid out as wide as the style's own line edit needs to show its value
+// from the first character with the cursor after the last: one pixel less and it scrolls.
+TEST(DialogLayoutTest, AnEditAtARealFontShowsItsValueWholeInTheStylesLineEdit)
+{
+    const QString value = QStringLiteral("-2147483648");
+    for (double points : {9.0, 11.25}) {
+        SCOPED_TRACE(points);
+        QFont font = QApplication::font();
+        font.setPointSizeF(points);
+        DialogLayout layout = DialogLayout::ForFont(font);
+        layout.WithContent([&](int id) { return id == 1 ? value : QString(); });
+        const int width = ById(kEditContent, layout.Lay(kEditContent))[1].width();
+        // The text's first character stays at the edit's left unless the edit scrolls it away.
+        auto firstCharacterLeft = [&](int editWidth) {
+            QLineEdit edit;
+            edit.setFont(font);
+            edit.resize(editWidth, 2 * QFontMetrics(font).height());
+            edit.setText(value);
+            edit.grab();
+            edit.setCursorPosition(0);
+            return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        };
+        EXPECT_EQ(firstCharacterLeft(width), firstCharacterLeft(4 * width)) << "shown whole at " << width;
+        EXPECT_LT(firstCharacterLeft(width - 1), firstCharacterLeft(4 * width)) << "scrolls one pixel narrower";
+    }
 }
 
 // The room a page's rows leave above its help line goes to the fields that show more the taller
