@@ -141,8 +141,14 @@ int FieldWidth(const Page& p, int field, const LabelColumn& column, int room)
 {
     const ControlSpec& c = p.m.Spec(field);
     const ControlMeasure& m = p.m[field];
-    if (c.width != dlg::kAuto || !roles::Fills(c)) {
-        return c.width != dlg::kAuto ? m.natural.width() : std::min(m.natural.width(), room);
+    if (c.width != dlg::kAuto) {
+        // A width the room holds in units stays inside it in pixels, though the two round apart
+        // (the room's corners are rounded, the width alone); a number keeps its whole value.
+        const bool holds = p.m.Units().ToUnitsX(room) >= c.width;
+        return holds ? std::min(m.natural.width(), std::max(room, m.number ? m.content : 0)) : m.natural.width();
+    }
+    if (!roles::Fills(c)) {
+        return std::min(m.natural.width(), room);
     }
     if (m.number) {
         return std::max(m.content, std::min(column.numbers, room));

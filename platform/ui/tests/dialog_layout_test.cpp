@@ -607,6 +607,25 @@ TEST(DialogLayoutTest, AnEditAtARealFontShowsItsValueWholeInTheStylesLineEdit)
     }
 }
 
+// A field as wide as the help line in units ends where it ends, at units whose roundings of a
+// width and of a rectangle's corners differ by a pixel.
+constexpr ControlSpec kFullWidthControls[] = {
+    Edit(1, "Event", kLabelAbove).Size(346, 14),
+    HelpLine(2),
+};
+constexpr DialogTemplate kFullWidth{13, "Full Width", 360, 341, kChild, kFullWidthControls};
+
+TEST(DialogLayoutTest, AFieldAsWideAsTheHelpLineEndsWhereItEnds)
+{
+    for (int baseX : {6, 7, 9}) {
+        SCOPED_TRACE(baseX);
+        const DialogUnits units(baseX, 2 * baseX);
+        std::map<int, QRect> at = ById(kFullWidth, DialogLayout(units, FakeMeasure).Lay(kFullWidth));
+        EXPECT_EQ(at[1].left(), at[2].left());
+        EXPECT_EQ(at[1].right(), at[2].right());
+    }
+}
+
 // The room a page's rows leave above its help line goes to the fields that show more the taller
 // they are, in equal shares; what lies below them moves down, a short field keeps its height.
 constexpr ControlSpec kRoomControls[] = {
