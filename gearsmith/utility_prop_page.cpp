@@ -17,20 +17,20 @@ using P = UtilityPropPage;
 
 constexpr const char* kStartModes[] = {"Start Off", "Start On", "Start Always On"};
 
-// The single values and the start mode, then the armour of each damage type in its group, a
-// row each for the damage ignored and the percent, so that both show their widest values whole.
+// The start mode, the single values, then the armour of each damage type in its group: the
+// damage ignored and the percent side by side, each labelled over it, so that the page holds all.
 constexpr auto MakeControls()
 {
     std::array<platform::ControlSpec, P::kValues + 1 + P::kDamageTypes * 4 + 1> controls{};
     size_t n = 0;
+    controls[n++] = Combo(P::kStartModeCombo, "Start Mode").Lines(kStartModes);
     for (const P::Value& value : P::kValueControls) {
         controls[n++] = Edit(value.control, value.label);
     }
-    controls[n++] = Combo(P::kStartModeCombo, "Start Mode").Lines(kStartModes);
     for (const P::ArmorControls& armor : P::kArmorControls) {
         controls[n++] = Group(armor.group);
-        controls[n++] = Edit(armor.ignoreDamage, "Ignore Damage");
-        controls[n++] = Edit(armor.percent, "Percent");
+        controls[n++] = Edit(armor.ignoreDamage, "Ignore Damage", kLabelAbove);
+        controls[n++] = Edit(armor.percent, "Percent", kSameRow | kLabelAbove);
         controls[n++] = EndGroup();
     }
     controls[n++] = HelpLine(P::kHelpLine);

@@ -273,7 +273,11 @@ int DialogMeasures::AttachedWidth(int i) const
         return width;
     }
     const int gap = font_.units.ToPixelsX(kLabelGap);
-    return width + gap + (roles::TakesLabel(c) ? measures_[size_t(i)].label.width() + gap : 0);
+    const int label = roles::TakesLabel(c) ? measures_[size_t(i)].label.width() : 0;
+    if (c.Has(dlg::kLabelAbove)) {
+        return gap + std::max(width, label);
+    }
+    return width + gap + (label > 0 ? label + gap : 0);
 }
 
 } // namespace platform

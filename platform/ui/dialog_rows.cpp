@@ -115,7 +115,20 @@ void ShapeAttached(const Page& p, RowShape& s, int x)
             size.setHeight(s.fieldRect.height());
         }
         QRect label;
-        if (!spin && roles::TakesLabel(c)) {
+        // Under a row label that stands over its field, a control that asks for it has its own
+        // label over it too, and the row's label keeps to its field.
+        const bool over =
+            !spin && roles::TakesLabel(c) && c.Has(dlg::kLabelAbove) && !s.label.isNull() && s.label.bottom() < y;
+        if (over) {
+            // Clear of the row's label on one line where that is wider than its field.
+            if (s.label.width() > x - s.label.left()) {
+                x = std::max(x, s.label.left() + p.m[s.field].label.width() + p.labelGap);
+            }
+            const QSize text = p.m[a].label;
+            label = QRect(x, s.label.top(), text.width(), text.height());
+            s.label.setWidth(std::min(s.label.width(), x - p.labelGap));
+            size.setWidth(std::max(size.width(), text.width()));
+        } else if (!spin && roles::TakesLabel(c)) {
             const QSize text = p.m[a].label;
             const int dy = std::max(0, (std::min(size.height(), p.line) - p.m.LineHeight()) / 2);
             label = QRect(x, y + dy, text.width(), text.height());
@@ -192,6 +205,21 @@ RowShape ShapeRow(const Page& p, const Row& row, Labels labels, const LabelColum
     }
     s.fieldRect = QRect(x, y, fieldWidth, fieldHeight);
     ShapeAttached(p, s, x + fieldWidth);
+    if (above && s.label.width() < width) {
+        // The row's label kept to its field may take more lines: the fields move down under it,
+        // and the labels over the controls beside end where it ends.
+        const int height = p.m.LabelSize(row.field, s.label.width()).height();
+        const int down = std::max(0, height - s.label.height());
+        s.label.setHeight(height);
+        s.fieldRect.translate(0, down);
+        for (size_t k = 0; k < s.attachedRects.size(); ++k) {
+            s.attachedRects[k].translate(0, down);
+            QRect& label = s.attachedLabels[k];
+            if (!label.isNull() && label.bottom() < s.fieldRect.top()) {
+                label.moveBottom(s.label.bottom());
+            }
+        }
+    }
     int bottom = std::max(s.fieldRect.bottom(), s.label.isNull() ? 0 : s.label.bottom());
     for (size_t k = 0; k < s.attachedRects.size(); ++k) {
         bottom = std::max(

@@ -626,6 +626,31 @@ TEST(DialogLayoutTest, AFieldAsWideAsTheHelpLineEndsWhereItEnds)
     }
 }
 
+// A control beside a field whose label stands over it may ask for its own label over it: both
+// labels on the same line, each over its control, the controls side by side under them.
+constexpr ControlSpec kOverControls[] = {
+    Group("Kinetic Damage"),
+    Edit(1, "Ignore Damage", kLabelAbove),
+    Edit(2, "Percent", kSameRow | kLabelAbove),
+    EndGroup(),
+};
+constexpr DialogTemplate kOver{14, "Over", 200, 100, kChild, kOverControls};
+
+TEST(DialogLayoutTest, AControlBesideMayHaveItsLabelOverIt)
+{
+    DialogLayoutResult r = Layout().Lay(kOver);
+    std::map<int, QRect> at = ById(kOver, r);
+    const QRect ignore = LabelOf(kOver, r, 1);
+    const QRect percent = LabelOf(kOver, r, 2);
+    EXPECT_EQ(ignore.top(), percent.top());
+    EXPECT_LT(ignore.bottom(), at[1].top());
+    EXPECT_LT(percent.bottom(), at[2].top());
+    EXPECT_EQ(at[1].top(), at[2].top());
+    EXPECT_LE(percent.left(), at[2].left());
+    EXPECT_LT(ignore.right(), percent.left()) << "the row's label keeps clear of the one beside";
+    ExpectTidy(kOver, r);
+}
+
 // The room a page's rows leave above its help line goes to the fields that show more the taller
 // they are, in equal shares; what lies below them moves down, a short field keeps its height.
 constexpr ControlSpec kRoomControls[] = {
