@@ -12,8 +12,8 @@ namespace {
 using namespace platform::dlg;
 
 constexpr platform::ControlSpec kControls[] = {
-    Combo(GroupSettingsDialog::kDrawOrder, "Draw Order"),
-    Combo(GroupSettingsDialog::kDetailLevel, "Detail Level"),
+    Combo(GroupSettingsDialog::kDrawOrder, "Draw Order").Lines(kDrawOrders),
+    Combo(GroupSettingsDialog::kDetailLevel, "Detail Level").Lines(kDetails),
     Check(GroupSettingsDialog::kSmartTranslucency, "Smart Translucency"),
     DefButton(1, "OK"),
     Button(2, "Cancel", kSameRow),

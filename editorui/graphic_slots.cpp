@@ -69,14 +69,20 @@ constexpr auto kVehicleControls = GraphicControls(1108, 1109, "Animation Time fr
 constexpr platform::DialogTemplate kItemTemplate{136, "Graphics", 360, 341, kChild, kItemControls};
 constexpr platform::DialogTemplate kVehicleTemplate{152, "Graphics", 360, 341, kChild, kVehicleControls};
 
-// The modal dialog of a single reference: the item page's controls without the slot combo, and
-// OK and Cancel.
+// The modal dialog of a single reference: the item page's controls without the slot combo, the
+// left column moved up into its place, and OK and Cancel.
 constexpr auto ThumbControls()
 {
     std::array<platform::ControlSpec, kItemControls.size() + 1> controls{};
+    const int slotRow = kItemControls[1].y - kItemControls[0].y;
+    const int rightColumn = kItemControls[0].x + kItemControls[0].width;
     size_t n = 0;
     for (size_t i = 1; i < kItemControls.size(); ++i) {
-        controls[n++] = kItemControls[i];
+        platform::ControlSpec c = kItemControls[i];
+        if (c.x < rightColumn && !c.Has(kHelpLine)) {
+            c.y -= slotRow;
+        }
+        controls[n++] = c;
     }
     controls[n++] = DefButton(1, "OK");
     controls[n++] = Button(2, "Cancel");

@@ -25,7 +25,7 @@ CommonItemPage::CommonItemPage(const platform::DialogTemplate& dialogTemplate, c
     Bind().ComboText(c.category, category_).MaxChars(int(ItemRecord::kCategoryWidth) - 1);
     Bind().Text(c.skillLogic, skillLogic_).MaxChars(int(ItemRecord::kSkillLogicWidth) - 1);
     Bind().Text(c.description, description_);
-    Bind().Double(c.weight, weight_).Range(kThousandthsLowest, kThousandthsHighest);
+    Bind().Double(c.weight, weight_).Range(kThousandthsLowest, kThousandthsHighest).Places(3);
     Bind().Int(c.buyPrice, buyPrice_);
     Bind().Int(c.sellPrice, sellPrice_);
     Bind().Int(c.probability, probability_);

@@ -44,8 +44,8 @@ DamagePropPage::DamagePropPage(QString caption, platform::PropertySheet* sheet, 
         const TypeControls& ids = kTypeControls[i];
         Entry& entry = entries_[size_t(i)];
         Bind().Int16(ids.blastRadius, entry.blastRadius);
-        Bind().Double(ids.innerDamage, entry.innerDamage).Range(kThousandthsLowest, kThousandthsHighest);
-        Bind().Double(ids.outerDamage, entry.outerDamage).Range(kThousandthsLowest, kThousandthsHighest);
+        Bind().Double(ids.innerDamage, entry.innerDamage).Range(kThousandthsLowest, kThousandthsHighest).Places(3);
+        Bind().Double(ids.outerDamage, entry.outerDamage).Range(kThousandthsLowest, kThousandthsHighest).Places(3);
         Bind().ComboIndex(ids.mode, entry.mode).KeepWhenUnchanged();
         Help(ids.blastRadius, "Distance explosion causes damage. (in pixels)");
         Help(ids.innerDamage, "Amount of damage caused at ground zero of the explosion. 1.0 = 1 unit");

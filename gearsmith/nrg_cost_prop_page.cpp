@@ -53,7 +53,11 @@ NrgCostPropPage::NrgCostPropPage(QString caption, platform::PropertySheet* sheet
     : RecordPropPage(kTemplate, std::move(caption), sheet, lastPage)
 {
     for (int i = 0; i < kTerrains; ++i) {
-        Bind().Double(kFirstEdit + i, costs_[size_t(i)]).Range(kLowestCode, kThousandthsHighest).Excluding(-1, 0);
+        Bind()
+            .Double(kFirstEdit + i, costs_[size_t(i)])
+            .Range(kLowestCode, kThousandthsHighest)
+            .Excluding(-1, 0)
+            .Places(3);
     }
     SetHelpLine(kHelpLine);
     for (int i = 0; i < kTerrains; ++i) {

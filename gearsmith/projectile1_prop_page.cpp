@@ -83,7 +83,7 @@ Projectile1PropPage::Projectile1PropPage(QString caption, platform::PropertyShee
     Bind().Int(kRotationAccelerationEdit, rotationalAcceleration_);
     Bind().Int(kInactiveTimeEdit, inactiveTime_);
     Bind().Int16(kTrailDelayEdit, trailDelay_);
-    Bind().Double(kTriggerWeightEdit, triggerWeight_).Range(kThousandthsLowest, kThousandthsHighest);
+    Bind().Double(kTriggerWeightEdit, triggerWeight_).Range(kThousandthsLowest, kThousandthsHighest).Places(3);
     Bind().Int16(kMaxPerLevelEdit, maxLivePerLevel_);
     Bind().Int16(kMaxCategoryEdit, maxLiveCategory_);
     Bind().Int16(kMaxPerPlayerEdit, maxLivePerPlayer_);

@@ -17,19 +17,20 @@ using P = UtilityPropPage;
 
 constexpr const char* kStartModes[] = {"Start Off", "Start On", "Start Always On"};
 
-// The single values and the start mode, then the armour of each damage type in its group.
+// The start mode, the single values, then the armour of each damage type in its group: the
+// damage ignored and the percent side by side, each labelled over it, so that the page holds all.
 constexpr auto MakeControls()
 {
     std::array<platform::ControlSpec, P::kValues + 1 + P::kDamageTypes * 4 + 1> controls{};
     size_t n = 0;
+    controls[n++] = Combo(P::kStartModeCombo, "Start Mode").Lines(kStartModes);
     for (const P::Value& value : P::kValueControls) {
         controls[n++] = Edit(value.control, value.label);
     }
-    controls[n++] = Combo(P::kStartModeCombo, "Start Mode").Lines(kStartModes);
     for (const P::ArmorControls& armor : P::kArmorControls) {
         controls[n++] = Group(armor.group);
-        controls[n++] = Edit(armor.ignoreDamage, "Ignore Damage", kLabelAbove).Size(40, 12);
-        controls[n++] = Edit(armor.percent, "Percent", kSameRow).Size(26, 12);
+        controls[n++] = Edit(armor.ignoreDamage, "Ignore Damage", kLabelAbove);
+        controls[n++] = Edit(armor.percent, "Percent", kSameRow | kLabelAbove);
         controls[n++] = EndGroup();
     }
     controls[n++] = HelpLine(P::kHelpLine);
@@ -52,7 +53,7 @@ UtilityPropPage::UtilityPropPage(QString caption, platform::PropertySheet* sheet
         const ArmorControls& ids = kArmorControls[i];
         double& ignore = ignoreDamage_[size_t(i)];
         int16_t& percent = percent_[size_t(i)];
-        Bind().Double(ids.ignoreDamage, ignore).Range(kThousandthsLowest, kThousandthsHighest);
+        Bind().Double(ids.ignoreDamage, ignore).Range(kThousandthsLowest, kThousandthsHighest).Places(3);
         Bind().Int16(ids.percent, percent);
         Help(ids.ignoreDamage, "Amount of damage to simply ignore.");
         Help(ids.percent, "Percentage of damage reduced 1000 = 100% or none of it makes it past armor.");

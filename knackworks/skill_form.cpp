@@ -14,6 +14,7 @@
 #include "platform/core/c_locale.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_text.h"
+#include "platform/ui/path_text.h"
 #include "platform/ui/standard_menus.h"
 #include "vehicles/vehicle_set.h"
 #include "platform/ui/template_table.h"
@@ -257,7 +258,7 @@ void SkillForm::LoadItems()
     QString fileName;
     if (ItemSet* set = host_.LoadItemFile(fileName)) {
         items_.Build(*set, [](const ItemRecord&) { return true; });
-        SetItemText(kItemLabel, QStringLiteral("Item Id's from %1").arg(fileName));
+        platform::ShowPathText(Item(kItemLabel), QStringLiteral("Item Id's from "), fileName);
     } else {
         ReportUnreadableCompanion(Window(), QStringLiteral("item"));
     }
@@ -270,7 +271,7 @@ void SkillForm::LoadVehicles()
     if (VehicleSet* set = host_.LoadVehicleFile(fileName)) {
         vehicles_.Build(
             *set, [](const VehicleRecord&) { return true; }, -1);
-        SetItemText(kVehicleLabel, QStringLiteral("Vehicle Id's from %1").arg(fileName));
+        platform::ShowPathText(Item(kVehicleLabel), QStringLiteral("Vehicle Id's from "), fileName);
     } else {
         ReportUnreadableCompanion(Window(), QStringLiteral("vehicle"));
     }

@@ -33,10 +33,10 @@ ArmorPropPage::ArmorPropPage(QString caption, platform::PropertySheet* sheet, bo
 {
     // Column by column; a percentage takes its 16-bit field's range.
     for (size_t i = 0; i < kTypes; ++i) {
-        Bind().Double(kTypeControls[i].selfIgnore, entries_[i].selfIgnore).Range(-65535.0, 65535.0);
+        Bind().Double(kTypeControls[i].selfIgnore, entries_[i].selfIgnore).Range(-65535.0, 65535.0).Places(3);
     }
     for (size_t i = 0; i < kTypes; ++i) {
-        Bind().Double(kTypeControls[i].passIgnore, entries_[i].passIgnore).Range(-65535.0, 65535.0);
+        Bind().Double(kTypeControls[i].passIgnore, entries_[i].passIgnore).Range(-65535.0, 65535.0).Places(3);
     }
     for (size_t i = 0; i < kTypes; ++i) {
         Bind().Int(kTypeControls[i].selfReduction, entries_[i].selfReduction).Range(-32768, 32767);

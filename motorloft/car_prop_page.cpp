@@ -1,5 +1,7 @@
 #include "motorloft/car_prop_page.h"
 
+#include <array>
+
 #include "motorloft/numbered_labels.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/template_table.h"
@@ -14,6 +16,16 @@ namespace {
 using namespace platform::dlg;
 using P = CarPropPage;
 using C = CarVehicle;
+
+// The terrain picker's lines: the terrain numbers.
+constexpr auto kTerrainNumbers = MakeNumberedLabels<P::kTerrains, 3>("", 0);
+constexpr auto kTerrainLines = [] {
+    std::array<const char*, P::kTerrains> lines{};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        lines[i] = kTerrainNumbers[i];
+    }
+    return lines;
+}();
 
 constexpr platform::ControlSpec kControls[] = {
     Edit(P::kBouncePercentEdit, "Bounce Percent"),
@@ -39,7 +51,7 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(P::kRemoveGlobalEdit, "Global"),
     EndGroup(),
     Group("Terrain Settings"),
-    Combo(P::kTerrainCombo, "Terrain Type", kDropDownList),
+    Combo(P::kTerrainCombo, "Terrain Type", kDropDownList).Lines(kTerrainLines),
     Edit(P::kTerrainEdits[0], "Roll Allowed"),
     Edit(P::kTerrainEdits[1], "Roll Friction"),
     Edit(P::kTerrainEdits[2], "Roll Thrust"),
@@ -53,8 +65,6 @@ constexpr platform::ControlSpec kControls[] = {
     EndGroup(),
     HelpLine(P::kHelpLine),
 };
-
-constexpr auto kTerrainLines = MakeNumberedLabels<P::kTerrains, 3>("", 0);
 
 // The wide fields of a terrain entry, after roll allowed, in the order of the terrain edits.
 constexpr int32_t CarTerrain::*kWideTerrainFields[] = {

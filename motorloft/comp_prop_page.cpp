@@ -97,8 +97,8 @@ CompPropPage::CompPropPage(QString caption, platform::PropertySheet* sheet, bool
     Bind().Int(kFrequencyMaxInactiveEdit, frequencyMaxInactive_).Range(-1, 10000);
     Bind().Int(kFrequencyMaxTypeEdit, frequencyMaxType_).Range(-1, 10000);
     Bind().Int(kTurretZAdjustEdit, turretGraphicZAdjust_).Range(-10000, 10000);
-    Bind().Double(kTrackingWeightHighEdit, trackingWeightHigh_).Range(-65535.0, 65535.0);
-    Bind().Double(kTrackingWeightLowEdit, trackingWeightLow_).Range(-65535.0, 65535.0);
+    Bind().Double(kTrackingWeightHighEdit, trackingWeightHigh_).Range(-65535.0, 65535.0).Places(3);
+    Bind().Double(kTrackingWeightLowEdit, trackingWeightLow_).Range(-65535.0, 65535.0).Places(3);
     Bind().Int16(kFrequencyDensityActiveEdit, frequencyDensityMaxActive_).Range(-1000, 10000);
     Bind().Int16(kFrequencyDensityInactiveEdit, frequencyDensityMaxInactive_).Range(-1000, 10000);
     Bind().Int16(kFrequencyDensityTypeEdit, frequencyDensityMaxType_).Range(-1000, 10000);

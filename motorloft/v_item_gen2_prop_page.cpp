@@ -7,6 +7,7 @@
 #include "motorloft/item_list_request.h"
 #include "motorloft/vehicle_page_host.h"
 #include "platform/ui/file_path.h"
+#include "platform/ui/path_text.h"
 #include "vehicles/dependent_vehicle.h"
 #include "vehicles/vehicle_set.h"
 #include "platform/ui/template_table.h"
@@ -200,7 +201,7 @@ void VItemGen2PropPage::BuildItemList()
     for (ReferenceCombo& combo : items_) {
         combo.Build(*itemSet);
     }
-    SetItemText(kInventoryGroup, QStringLiteral("Inventory Assignments - Item Id's from file %1").arg(path));
+    platform::ShowPathText(Item(kInventoryGroup), QStringLiteral("Inventory Assignments - Item Id's from file "), path);
 }
 
 void VItemGen2PropPage::BuildVehicleLists()

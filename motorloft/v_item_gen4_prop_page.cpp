@@ -18,7 +18,7 @@ constexpr auto kExtendedLabels = MakeNumberedLabels<P::kCategories, 20>("Extende
 
 // Three categories a row, in reading order: a row of their labels over a row of their edits.
 constexpr int kPerRow = 3;
-constexpr int kLimitWidth = 42;
+constexpr int kLimitWidth = 40;
 constexpr int kExtendedWidth = 68;
 constexpr auto MakeControls()
 {

@@ -16,7 +16,7 @@ namespace tuneloft {
 
 FloatPane::FloatPane() : ParameterPane(TemplateFor<tl::kFloatPane>())
 {
-    binding_ = &Bind().Double(tl::kFloatEdit, value).Range(minimum, maximum);
+    binding_ = &Bind().Double(tl::kFloatEdit, value).Range(minimum, maximum).Places(6);
 }
 
 void FloatPane::Load(std::string_view params, std::string_view text)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/resources.h"
+#include "platform/ui/path_text.h"
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_templates.h"
 
@@ -54,9 +55,10 @@ void SkillLogicPane::SetSkillSet(SkillSet* skills, const QString& path, bool cha
 {
     controls_.SetSkills(skills);
     controls_.FillTree();
-    SetItemText(tl::kSkillFileLabel,
-                changed ? QStringLiteral("Available skills/attributes in file -- %1").arg(path)
-                        : QStringLiteral("Available skills/attributes in file:\n%1").arg(path));
+    platform::ShowPathText(Item(tl::kSkillFileLabel),
+                           changed ? QStringLiteral("Available skills/attributes in file -- ")
+                                   : QStringLiteral("Available skills/attributes in file:\n"),
+                           path);
 }
 
 void SkillLogicPane::Load(std::string_view, std::string_view value)

@@ -71,8 +71,8 @@ inline constexpr ControlSpec kChoiceControls[] = {
 #define TL_ID_PANE(name, group, source)                                                                                \
     inline constexpr ControlSpec name[] = {                                                                            \
         Label(group).At(10, 10, 360, 8),                                                                               \
-        Static(source, "", kCenter).At(20, 24, 340, 8),                                                                \
-        Combo(tl::kChoiceCombo, "", kDropDownList | kSort | kVScroll).At(20, 36, 340, 14),                             \
+        Combo(tl::kChoiceCombo, "", kDropDownList | kSort | kVScroll).At(20, 24, 340, 14),                             \
+        Static(source, "", kCenter).At(20, 42, 340, 8),                                                                \
         TL_PANE_HELP,                                                                                                  \
     }
 TL_ID_PANE(kItemIdControls, "Select the Item to use for this parameter", 1008);
@@ -82,9 +82,9 @@ TL_ID_PANE(kSkillIdControls, "Select the skill to use for this parameter", 1010)
 
 inline constexpr ControlSpec kBongControls[] = {
     Label("Select the bong to use for this parameter").At(10, 10, 360, 8),
-    Label("All defined bongs from the current CFG file.").At(20, 24, 340, 8),
-    Combo(tl::kChoiceCombo, "", kDropDownList | kSort | kVScroll).At(20, 36, 280, 14),
-    Button(tl::kPlayBong, "Play Bong").At(310, 36, 50, 14),
+    Combo(tl::kChoiceCombo, "", kDropDownList | kSort | kVScroll).At(20, 24, 280, 14),
+    Button(tl::kPlayBong, "Play Bong").At(310, 24, 50, 14),
+    Label("All defined bongs from the current CFG file.").At(20, 42, 340, 8),
     TL_PANE_HELP,
 };
 
@@ -99,8 +99,10 @@ inline constexpr ControlSpec kSoundControls[] = {
 
 #undef TL_PANE_HELP
 
+// The skill file's label names the file on a second line.
+inline constexpr const char* kSkillFileLines[] = {"Available skills/attributes in file:\n/home/designer/kestrion.rpg"};
 inline constexpr ControlSpec kSkillTreeControls[] = {
-    Static(tl::kSkillFileLabel, "Available Skills/Attributes").At(10, 6, 170, 16),
+    Static(tl::kSkillFileLabel, "Available Skills/Attributes").At(10, 6, 170, 16).Lines(kSkillFileLines),
     Tree(1014, "", kBorder | kHasButtons | kHasLines | kLinesAtRoot | kShowSelAlways).At(10, 24, 170, 186),
     Label("Logic Operators").At(190, 6, 180, 8),
 };
@@ -119,20 +121,20 @@ inline constexpr ControlSpec kGraphicControls[] = {
     Combo(tl::kArchiveCombo, "", kDropDownList | kSort | kVScroll).At(10, 16, 118, 14),
     Label("Graphic File").At(10, 34, 118, 8),
     Combo(tl::kGraphicCombo, "", kDropDownList | kSort | kVScroll).At(10, 44, 118, 14),
-    Label("Light Permutation").At(10, 62, 76, 8),
-    Edit(1007, "", kNumber).At(88, 60, 40, 12),
-    Label("Palette Offset").At(10, 77, 76, 8),
-    Edit(1008, "", kNumber).At(88, 75, 40, 12),
+    Label("Light Permutation").At(10, 62, 64, 8),
+    Edit(1007, "", kNumber).At(76, 60, 52, 12),
+    Label("Palette Offset").At(10, 77, 64, 8),
+    Edit(1008, "", kNumber).At(76, 75, 52, 12),
     Label("HSV Palette Settings").At(10, 92, 110, 8),
     Label("Hue").At(10, 104, 50, 8),
-    Edit(1260).At(65, 102, 45, 12),
-    Spin(1264, kWrap).At(110, 102, 10, 12),
+    Edit(1260).At(64, 102, 52, 12),
+    Spin(1264, kWrap).At(116, 102, 10, 12),
     Label("Saturation").At(10, 119, 50, 8),
-    Edit(1261).At(65, 117, 45, 12),
-    Spin(1265, kWrap).At(110, 117, 10, 12),
+    Edit(1261).At(64, 117, 52, 12),
+    Spin(1265, kWrap).At(116, 117, 10, 12),
     Label("Value").At(10, 134, 50, 8),
-    Edit(1262).At(65, 132, 45, 12),
-    Spin(1266, kWrap).At(110, 132, 10, 12),
+    Edit(1262).At(64, 132, 52, 12),
+    Spin(1266, kWrap).At(116, 132, 10, 12),
     Check(1014, "Display Graphics?").At(10, 150, 110, 10),
     Check(1017, "Stop Animation?").At(10, 162, 110, 10),
     Check(1018, "Display Graphic Origin?").At(10, 174, 110, 10),
@@ -141,14 +143,14 @@ inline constexpr ControlSpec kGraphicControls[] = {
     Spin(1019).At(110, 187, 10, 12),
     Frame(tl::kGraphicFrame, kGreyFrame).At(133, 6, 164, 164),
     Static(tl::kGraphicReadout, "Relative Coordinates ( xxxx, xxxx )", kCenter).At(133, 172, 164, 8),
-    Label("Background Color - display only").At(300, 6, 75, 16),
-    Label("Red").At(300, 26, 75, 8),
-    Slider(1151).At(300, 36, 75, 14),
-    Label("Green").At(300, 54, 75, 8),
-    Slider(1152).At(300, 64, 75, 14),
-    Label("Blue").At(300, 82, 75, 8),
-    Slider(1153).At(300, 92, 75, 14),
-    Check(1154, "Link Sliders?").At(300, 110, 75, 10),
+    Label("Background Color - display only").At(302, 6, 68, 16),
+    Label("Red").At(302, 26, 68, 8),
+    Slider(1151).At(302, 36, 68, 14),
+    Label("Green").At(302, 54, 68, 8),
+    Slider(1152).At(302, 64, 68, 14),
+    Label("Blue").At(302, 82, 68, 8),
+    Slider(1153).At(302, 92, 68, 14),
+    Check(1154, "Link Sliders?").At(302, 110, 68, 10),
     Label("Parameter Description").At(10, 204, 360, 8),
     HelpLine(tl::kHelpStatic).At(10, 214, 360, 78),
 };

@@ -34,10 +34,10 @@ TEST(EditorLayout, EveryTemplateFitsAtBothFonts)
     PhysicsHeightDialog physicsHeight;
     DefaultFlagsDialog defaultFlags{0, 0, DefaultFlagsSources{}, FlagMapAccess{}};
     PreferencesDialog preferences;
-    const platform::Dialog* dialogs[] = {&groupSettings, &groupHsv,    &terrain,       &flagHeights,  &floorPhysics,
-                                         &eraseMap,      &gridOptions, &physicsHeight, &defaultFlags, &preferences};
+    platform::Dialog* dialogs[] = {&groupSettings, &groupHsv,    &terrain,       &flagHeights,  &floorPhysics,
+                                   &eraseMap,      &gridOptions, &physicsHeight, &defaultFlags, &preferences};
     std::vector<CheckedTemplate> all = platform::testing_support::DialogsOf(EditorResources());
-    for (const platform::Dialog* dialog : dialogs) {
+    for (platform::Dialog* dialog : dialogs) {
         all.push_back(platform::testing_support::Checked(*dialog));
     }
     EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/editor"), int(std::size(dialogs)))

@@ -12,6 +12,7 @@
 #include "gearsmith/damage_prop_page.h"
 #include "gearsmith/item_maker_prop_page.h"
 #include "gearsmith/item_prop_page.h"
+#include "gearsmith/item_sheet_table.h"
 #include "gearsmith/main_frame.h"
 #include "gearsmith/multi_use_prop_page.h"
 #include "gearsmith/nested_item_style.h"
@@ -26,6 +27,7 @@
 #include "gearsmith/vehicle_prop_page.h"
 #include "gearsmith/warp_prop_page.h"
 #include "gearsmith/gearsmith_resources.h"
+#include "library/projectile_item.h"
 #include "platform/testing/layout_check.h"
 
 using namespace editorui;
@@ -60,12 +62,14 @@ TEST(GearsmithLayout, EveryTemplateFitsAtBothFonts)
     EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/gearsmith"), int(own.size()))
         << "a template of Gearsmith is missing from this list";
 
-    // With the kit's that Gearsmith shows.
+    // With the kit's that Gearsmith shows, the graphics page as a projectile's sheet makes it.
     BlobDirDialog blobDir;
     std::vector<CheckedTemplate> all = own;
+    const ItemPageContext projectile{QStringLiteral("Graphics"), nullptr, false, nullptr,
+                                     FindItemSheetSpec(library::ProjectileItem::kTypeCode)};
+    all.push_back(made.Keep(ItemPageSpecOf(ItemPageKind::kGraphics).make(projectile), kRecordSheet));
     all.insert(all.end(),
                {{&BlankPropPage::kTemplate, kRecordSheet},
-                {GraphicSlots::kItemStyle.dialog, kRecordSheet},
                 {SkillLogicVariant::Gearsmith().dialog, {}},
                 {&blobDir.Template(), {}}});
     platform::testing_support::ExpectLayoutsFit("gearsmith", all);

@@ -8,7 +8,10 @@
 #include "knackworks/skill_form.h"
 #include "knackworks/skill_form_host.h"
 #include "knackworks/thumb_graphic_dialog.h"
+#include "library/item_set.h"
+#include "library/skill_record.h"
 #include "platform/testing/layout_check.h"
+#include "vehicles/vehicle_set.h"
 
 using namespace editorui;
 
@@ -17,28 +20,42 @@ namespace {
 
 using platform::testing_support::CheckedTemplate;
 
-// The form asks its host nothing until a skill is loaded.
-class NoHost : public SkillFormHost {
+// The item and vehicle files beside the skill file, as the view reads them when a skill is shown.
+class FilesHost : public SkillFormHost {
 public:
     std::vector<std::string>& CategoryList() override { return categories_; }
-    library::ItemSet* LoadItemFile(QString&) override { return nullptr; }
-    vehicles::VehicleSet* LoadVehicleFile(QString&) override { return nullptr; }
+    library::ItemSet* LoadItemFile(QString& fileName) override
+    {
+        fileName = QStringLiteral("kestrion.itm");
+        return &items_;
+    }
+    vehicles::VehicleSet* LoadVehicleFile(QString& fileName) override
+    {
+        fileName = QStringLiteral("kestrion.veh");
+        return &vehicles_;
+    }
     SlotPageHost* ThumbHost() override { return nullptr; }
 
 private:
     std::vector<std::string> categories_;
+    library::ItemSet items_;
+    vehicles::VehicleSet vehicles_;
 };
 
 TEST(KnackworksLayout, EveryTemplateFitsAtBothFonts)
 {
     // As the program starts: the About box shows the program's icon.
     InstallResources();
-    NoHost host;
+    FilesHost host;
     SkillForm form(host);
     AboutDialog about;
     ThumbGraphicDialog thumb(nullptr);
-    std::vector<CheckedTemplate> all =
-        platform::testing_support::WithOwners({{&CKnackworksView::kBlankTemplate, {}}}, {&form, &about});
+    // The form as it shows a skill.
+    const library::SkillRecord skill;
+    std::vector<CheckedTemplate> all = platform::testing_support::WithOwners(
+        {{&CKnackworksView::kBlankTemplate, {}},
+         platform::testing_support::Checked(form, {}, [&](platform::Dialog&) { form.LoadRecord(skill); })},
+        {&about});
     EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/knackworks"), int(all.size()))
         << "a template of Knackworks is missing from this list";
     // With the kit's thumbnail dialog.

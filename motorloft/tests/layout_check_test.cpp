@@ -16,12 +16,14 @@
 #include "motorloft/produce_prop_page.h"
 #include "motorloft/soccer_prop_page.h"
 #include "motorloft/tick_mark_prop_page.h"
+#include "motorloft/vehicle_sheet_table.h"
 #include "motorloft/v_item_gen2_prop_page.h"
 #include "motorloft/v_item_gen3_prop_page.h"
 #include "motorloft/v_item_gen4_prop_page.h"
 #include "motorloft/v_item_gen_prop_page.h"
 #include "motorloft/motorloft_resources.h"
 #include "platform/testing/layout_check.h"
+#include "vehicles/car_vehicle.h"
 
 using namespace editorui;
 
@@ -58,12 +60,14 @@ TEST(MotorloftLayout, EveryTemplateFitsAtBothFonts)
     EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/motorloft"), int(own.size()))
         << "a template of Motorloft is missing from this list";
 
-    // With the kit's that Motorloft shows.
+    // With the kit's that Motorloft shows, the graphics page as a car's sheet makes it.
     BlobDirDialog blobDir;
     std::vector<CheckedTemplate> all = own;
+    const VehiclePageContext car{QStringLiteral("Graphics"), nullptr, false, nullptr,
+                                 FindVehicleSheetSpec(vehicles::CarVehicle::kTypeCode)};
+    all.push_back(made.Keep(VehiclePageSpecOf(VehiclePageKind::kGraphics).make(car), kRecordSheet));
     all.insert(all.end(),
                {{&BlankPropPage::kTemplate, kRecordSheet},
-                {GraphicSlots::kVehicleStyle.dialog, kRecordSheet},
                 {&SoundSlots::kTemplate, kRecordSheet},
                 {SkillLogicVariant::Motorloft().dialog, {}},
                 {&blobDir.Template(), {}}});

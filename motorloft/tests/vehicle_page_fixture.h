@@ -28,7 +28,7 @@ public:
     library::ItemSet* RequestItems(QString& fileName) override
     {
         ++itemRequests;
-        fileName = QStringLiteral("/games/kestrion.itm");
+        fileName = itemPath;
         return itemsReadable ? &items : nullptr;
     }
     library::SkillSet* RequestSkills(QString& fileName) override
@@ -61,6 +61,7 @@ public:
     library::ItemSet items;
     vehicles::VehicleSet vehicles;
     library::SkillSet skills;
+    QString itemPath = QStringLiteral("/games/kestrion.itm");
     bool itemsReadable = true;
     int itemRequests = 0;
 };

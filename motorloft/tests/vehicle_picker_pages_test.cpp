@@ -1,3 +1,5 @@
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -141,6 +143,24 @@ TEST_F(VehiclePickerPagesTest, GeneralTwoEmptySlotsBecomeZeroAndMissingIdsStay)
     EXPECT_EQ(Store(kStoreWrite), 1);
     EXPECT_EQ(jeep.weaponItemIds[1], 42);
     EXPECT_EQ(jeep.childVehicleIds[7], 500);
+}
+
+// A long folder path gives way to the item file's name, which always shows; the tooltip holds
+// the whole path.
+TEST_F(VehiclePickerPagesTest, GeneralTwoNamesTheItemFileOfALongPath)
+{
+    using P = VItemGen2PropPage;
+    host.itemPath = QStringLiteral("/home/designer/projects/kestrion/content/vehicles/items-of-the-second-season/"
+                                   "kestrion-season-two.itm");
+    Open<P>(static_cast<CarVehicle&>(*host.vehicles.FindById(100)));
+    auto* group = Page().ItemAs<QGroupBox>(P::kInventoryGroup);
+    ASSERT_TRUE(group);
+    const QString title = group->title();
+    EXPECT_TRUE(title.startsWith(QStringLiteral("Inventory Assignments - Item Id's from file /")))
+        << title.toStdString();
+    EXPECT_TRUE(title.endsWith(QStringLiteral("/kestrion-season-two.itm"))) << title.toStdString();
+    EXPECT_LE(QFontMetrics(group->font()).horizontalAdvance(title), group->width() - 16) << title.toStdString();
+    EXPECT_EQ(group->toolTip(), QStringLiteral("Inventory Assignments - Item Id's from file ") + host.itemPath);
 }
 
 TEST_F(VehiclePickerPagesTest, AnUnreadableItemFileIsReportedAtEveryShowing)

@@ -1,10 +1,11 @@
 #pragma once
-// The layout check: lays a dialog template out offscreen in a font, as the programs do, and lists
-// what a user would meet there: a label, button, check box, radio button or group caption whose
-// text does not fit (wrapped text must fit the height); a drop-down narrower than its longest
-// fixed line, or a picker narrower than 24 characters; a multi-line edit shorter than three lines
-// or narrower than 30 characters; two controls that overlap; a control outside the window; a
-// help line that cannot show two lines whole; a page larger than its sheet.
+// The layout check: builds each dialog and page of a program offscreen in a font, as the program
+// builds it (the object's own window with its bindings and what it fills in, where the program
+// makes one), and names every place it breaks one of the layout rules (layout_rules.h): a value
+// cut, a picker narrower than its widest line, a text cut, a field wider than its content while
+// another is cut, a control past its page or the help line, a hole left by a hidden control, a
+// label off its field's centre line, rows side by side placed differently, a one-line field taller
+// than a line, a cramped multi-line edit, overlapping controls, a help line shorter than two lines.
 #include <QFont>
 #include <QImage>
 #include <QSize>
@@ -14,27 +15,25 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
-
 #include <vector>
 
+#include "platform/testing/layout_rules.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/resource_set.h"
 
 namespace platform::testing_support {
 
-// `sheetUnits`: the page area of the sheet that shows the template, in dialog units; empty for
-// a dialog of its own.
-// `content` answers the widest text of a control, as the dialog's bindings do at run time
-// (Dialog::WidestText); the edits are then laid out as the program lays them out, and one wider
-// than its content while another control is cut is a fault.
+// What a built window shows: its controls and made labels, their places and texts.
+// `sheetUnits`: the page area of the sheet that shows it, in dialog units; empty for a window of
+// its own. `content` answers the widest value of an edit (Dialog::WidestText).
+ShownPage ShownPageOf(const QWidget& window, const DialogTemplate& dialog, QSize sheetUnits = {},
+                      const std::function<QString(int id)>& content = {});
+
+// The template's controls alone, built in `font` as the layer builds them, checked against every
+// rule; `content` as above.
 QStringList CheckLayout(const DialogTemplate& dialog, const QFont& font, QSize sheetUnits = {},
                         const std::function<QString(int id)>& content = {});
-
-// The template built with the layer's own controls in `font`, drop-downs showing their longest
-// line (a list filled from files a sample name of 24 characters), the help line a two-line sentence and each edit of
-// known content its widest value.
-QImage DrawLayout(const DialogTemplate& dialog, const QFont& font, const std::function<QString(int id)>& content = {});
 
 // The fonts the check runs at: the default one and one a quarter larger.
 QFont DefaultDialogFont();
@@ -43,12 +42,39 @@ QFont LargeDialogFont();
 struct CheckedTemplate {
     const DialogTemplate* dialog = nullptr;
     QSize sheetUnits; // as for CheckLayout
-    // The dialog or page that shows the template, whose bindings say what its edits hold.
-    const Dialog* owner = nullptr;
+    // The dialog or page that shows the template: its own window is built, filled by its
+    // OnInitDialog, and its bindings say what its edits hold.
+    Dialog* owner = nullptr;
+    // What the program puts into the owner's window once it is shown (a file's lists and names).
+    std::function<void(Dialog&)> fill = {};
 };
 
 // A page or dialog object as the program makes it, checked with what its bindings hold.
-CheckedTemplate Checked(const Dialog& owner, QSize sheetUnits = {});
+CheckedTemplate Checked(Dialog& owner, QSize sheetUnits = {}, std::function<void(Dialog&)> fill = {});
+
+// The window of a checked template as the program shows it, in a font: the owner's window,
+// built and initialised, shown and filled, or the template's controls alone. It goes with the
+// object.
+class BuiltWindow {
+public:
+    BuiltWindow(const CheckedTemplate& checked, const QFont& font);
+    ~BuiltWindow();
+    BuiltWindow(const BuiltWindow&) = delete;
+    BuiltWindow& operator=(const BuiltWindow&) = delete;
+
+    QWidget& Window() const { return *window_; }
+    ShownPage Page() const;
+    // Every rule's faults.
+    QStringList Faults() const { return BrokenRules(Page()); }
+    // The picture a reviewer sees: each edit its widest value, a list the program fills from
+    // files a name of 24 characters, the help line a two-line sentence.
+    QImage Picture();
+
+private:
+    const CheckedTemplate& checked_;
+    std::unique_ptr<QWidget> host_;
+    QWidget* window_ = nullptr;
+};
 
 // Makes and keeps the pages and dialogs a check lists, as the program makes them.
 class MadeDialogs {
@@ -65,6 +91,12 @@ public:
     {
         return Make<P>(sheetUnits, QString(), nullptr, false, nullptr);
     }
+    // A page or dialog the program's own maker made.
+    CheckedTemplate Keep(std::unique_ptr<Dialog> made, QSize sheetUnits)
+    {
+        owned_.push_back(std::move(made));
+        return Checked(*owned_.back(), sheetUnits);
+    }
 
 private:
     std::vector<std::unique_ptr<Dialog>> owned_;
@@ -75,8 +107,7 @@ std::vector<CheckedTemplate> DialogsOf(const ResourceSet& resources);
 
 // `listed` with each template one of `owners` shows checked with that object's bindings, as the
 // program makes it; an object whose template is not listed is added.
-std::vector<CheckedTemplate> WithOwners(std::vector<CheckedTemplate> listed,
-                                        std::initializer_list<const Dialog*> owners);
+std::vector<CheckedTemplate> WithOwners(std::vector<CheckedTemplate> listed, std::initializer_list<Dialog*> owners);
 
 // Checks every template at both fonts and fails the running test with each fault found. When the environment names a
 // folder in KES_GALLERY, each template is also drawn there at both fonts as <program>-<id>-<caption>.png and

@@ -41,6 +41,21 @@ QString Number(double value)
     return QString::fromStdString(FormatDouble15(value));
 }
 
+// The widest value a real number of `places` decimals takes between the bounds: a bound, or the
+// value one last place inside it, which shows every place.
+QString WidestReal(double lower, double upper, int places)
+{
+    const double unit = std::pow(10.0, -places);
+    QString widest;
+    for (double v : {lower, lower + unit, upper - unit, upper}) {
+        if (v >= lower && v <= upper) {
+            QString text = Number(std::round(v / unit) * unit);
+            widest = text.size() > widest.size() ? text : widest;
+        }
+    }
+    return widest;
+}
+
 } // namespace
 
 DataExchange::Binding& DataExchange::Binding::Range(double lower, double upper)
@@ -62,6 +77,12 @@ DataExchange::Binding& DataExchange::Binding::Excluding(double lower, double upp
     gap_ = true;
     gapLower_ = lower;
     gapUpper_ = upper;
+    return *this;
+}
+
+DataExchange::Binding& DataExchange::Binding::Places(int decimals)
+{
+    places_ = decimals;
     return *this;
 }
 
@@ -97,6 +118,9 @@ QString DataExchange::WidestText(int id) const
         case Binding::Kind::kInt: return widerBound(INT_MIN, INT_MAX);
         case Binding::Kind::kInt16: return widerBound(INT16_MIN, INT16_MAX);
         case Binding::Kind::kDouble:
+            if (b.ranged_ && b.places_ >= 0) {
+                return WidestReal(b.lower_, b.upper_, b.places_);
+            }
             return (b.ranged_ && b.lower_ >= 0 ? QString() : QStringLiteral("-")) + QStringLiteral("0.333333333333333");
         case Binding::Kind::kText:
         case Binding::Kind::kQText: return b.maxChars_ > 0 ? QString(b.maxChars_, QLatin1Char('x')) : QString();

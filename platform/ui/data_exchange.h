@@ -41,6 +41,9 @@ public:
         // Real numbers within the range: those strictly between the two bounds are refused too,
         // with a message naming both parts of the range.
         Binding& Excluding(double lower, double upper);
+        // Real numbers: the record keeps `decimals` places, so the widest value it brings has
+        // that many (-65534.999 in a range from -65535 of thousandths).
+        Binding& Places(int decimals);
 
     private:
         friend class DataExchange;
@@ -65,6 +68,7 @@ public:
         QString shown_;
         QString memberShown_;
         bool hasShown_ = false;
+        int places_ = -1;
     };
 
     // An edit (or any control's text) as a number or a text.
@@ -91,8 +95,9 @@ public:
     bool Exchange(QWidget* window, bool save);
 
     // The widest text the control `id` holds through its binding: a number's widest bound (a
-    // real number at 15 significant digits), as many characters as a text accepts; empty for
-    // an unbound control or a text of no limit.
+    // real number of known places the widest value within its range with all of them, else one
+    // at 15 significant digits), as many characters as a text accepts; empty for an unbound
+    // control or a text of no limit.
     QString WidestText(int id) const;
 
     // A reading's message is up.

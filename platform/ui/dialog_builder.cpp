@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QVariant>
 
 #include "platform/ui/check_box.h"
 #include "platform/ui/color_swatch.h"
@@ -34,6 +35,9 @@ QString Text(const ControlSpec& spec)
 {
     return QString::fromUtf8(spec.text);
 }
+
+constexpr const char* kEntryProperty = "kesTemplateEntry";
+constexpr const char* kLabelProperty = "kesLabelOfEntry";
 
 Qt::Alignment TextAlignment(const ControlSpec& spec)
 {
@@ -150,6 +154,7 @@ std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& 
             auto* label = new QLabel(QString::fromUtf8(dialog.controls[placed.labelOf].text), host);
             label->setWordWrap(true);
             label->setGeometry(placed.rect);
+            label->setProperty(kLabelProperty, placed.labelOf);
             labels[placed.labelOf] = label;
             continue;
         }
@@ -159,6 +164,7 @@ std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& 
             w = MakeDefaultControl(spec, host);
         }
         SetControlId(w, spec.id);
+        w->setProperty(kEntryProperty, placed.index);
         w->setGeometry(placed.rect);
         w->setEnabled(!spec.Has(dlg::kDisabled));
         if (spec.Has(dlg::kHidden)) {
@@ -191,6 +197,16 @@ std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& 
         controls[placed.index] = w;
     }
     return controls;
+}
+
+int DialogBuilder::EntryOf(const QWidget* widget, bool* label)
+{
+    const QVariant labelOf = widget->property(kLabelProperty);
+    if (label) {
+        *label = labelOf.isValid();
+    }
+    const QVariant entry = labelOf.isValid() ? labelOf : widget->property(kEntryProperty);
+    return entry.isValid() ? entry.toInt() : -1;
 }
 
 } // namespace platform

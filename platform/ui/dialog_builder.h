@@ -26,6 +26,10 @@ public:
     // their dialog), a group box; for kCustom the control of the kind registered under the
     // entry's class name (ControlKinds), else a plain CustomControl.
     static QWidget* MakeDefaultControl(const ControlSpec& spec, QWidget* parent);
+
+    // The template entry a widget Build made stands for: the index of its control, `label` set
+    // for the label made to name it; -1 for a widget Build did not make.
+    static int EntryOf(const QWidget* widget, bool* label = nullptr);
 };
 
 } // namespace platform

@@ -100,6 +100,9 @@ void EditBox::SetText(const QString& text)
         SendNotification(this, Notification::kChange);
     } else {
         setText(text);
+        // A value longer than the box shows its start (the sign, the leading digits); the user
+        // scrolls to the rest.
+        home(false);
     }
 }
 

@@ -13,7 +13,8 @@ class EditBox : public QLineEdit {
 public:
     explicit EditBox(QWidget* parent = nullptr);
 
-    // Reports kChange even when the text stays the same, as every setting of the text does.
+    // Reports kChange even when the text stays the same, as every setting of the text does. The
+    // caret goes to the start, so a text longer than the box shows its beginning.
     void SetText(const QString& text);
     QString Text() const { return text(); }
 

@@ -1,6 +1,8 @@
 // Every page and dialog of Propwright, laid out at the default font and a quarter larger.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editorui/blank_prop_page.h"
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/skill_logic_dialog.h"
@@ -14,6 +16,7 @@
 #include "propwright/flag_terrain_prop_page.h"
 #include "propwright/hide_prop_page.h"
 #include "propwright/lio_long_prop_page.h"
+#include "propwright/lio_sheet_table.h"
 #include "propwright/lio_short_prop_page.h"
 #include "propwright/nested_lio_style.h"
 #include "propwright/parallax_prop_page.h"
@@ -34,6 +37,18 @@ using platform::testing_support::CheckedTemplate;
 
 constexpr QSize kRecordSheet(360, 341);
 
+// The general page of the first sheet that has the long one, as the sheet makes it.
+std::unique_ptr<platform::Dialog> LongPage()
+{
+    for (const LioSheetSpec& sheet : LioSheetSpecs()) {
+        if (std::find(sheet.pages.begin(), sheet.pages.end(), LioPageKind::kLong) != sheet.pages.end()) {
+            const LioPageContext context{QStringLiteral("General"), nullptr, false, nullptr, &sheet};
+            return LioPageSpecOf(LioPageKind::kLong).make(context);
+        }
+    }
+    return nullptr;
+}
+
 TEST(PropwrightLayout, EveryTemplateFitsAtBothFonts)
 {
     InstallResources(); // as the program starts: the About box shows the program's icon
@@ -41,7 +56,7 @@ TEST(PropwrightLayout, EveryTemplateFitsAtBothFonts)
     // The record pages as the sheets make them, so that their bindings say what each edit holds.
     platform::testing_support::MadeDialogs made;
     const std::vector<CheckedTemplate> own = {
-        made.RecordPage<LioShortPropPage>(kRecordSheet),    {&LioLongPropPage::kTemplate, kRecordSheet},
+        made.RecordPage<LioShortPropPage>(kRecordSheet),    made.Keep(LongPage(), kRecordSheet),
         made.RecordPage<DoorPropPage>(kRecordSheet),        made.RecordPage<FlagPropPage>(kRecordSheet),
         made.RecordPage<FlagTerrainPropPage>(kRecordSheet), made.RecordPage<HidePropPage>(kRecordSheet),
         made.RecordPage<ParallaxPropPage>(kRecordSheet),    made.RecordPage<PortalPropPage>(kRecordSheet),

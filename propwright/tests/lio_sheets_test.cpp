@@ -8,6 +8,7 @@
 #include <set>
 
 #include "editorui/sound_slots.h"
+#include "platform/testing/layout_check.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/data_exchange.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/sheet_window.h"
 #include "propwright/lio_kind.h"
 #include "propwright/lio_long_prop_page.h"
+#include "propwright/lio_sheet_table.h"
 #include "propwright/lio_short_prop_page.h"
 #include "propwright/records/door_lio.h"
 #include "propwright/records/hide_lio.h"
@@ -145,6 +147,32 @@ TEST_F(LioSheetsTest, EmptyBlobNamesLoadAsNone)
     EXPECT_TRUE(general->Item(LioGeneralPage::kEditCoordinates)->isEnabled());
     EXPECT_EQ(general->ItemText(LioGeneralPage::kCoordinateMessage), "");
     EXPECT_FALSE(Doc()->IsModified());
+}
+
+// The layout check and the gallery see the general page where the running program shows it:
+// every control and label of the page made afresh stands where it stands in the sheet.
+TEST_F(LioSheetsTest, TheCheckedGeneralPageStandsAsTheProgramShowsIt)
+{
+    StartOnSample();
+    LioPropSheet* sheet = Select({"Doors", "North Gate"}, DoorLio::kTypeCode);
+    RunPosted();
+    LioLongPropPage* shown = GeneralOf(sheet);
+    ASSERT_TRUE(shown && shown->Window());
+    const QFont font = shown->Window()->font();
+    const platform::testing_support::ShownPage running =
+        platform::testing_support::ShownPageOf(*shown->Window(), shown->Template());
+
+    LioLongPropPage made(QStringLiteral("General"), FindLioSheetSpec(DoorLio::kTypeCode)->graphicSlots, nullptr, false,
+                         nullptr);
+    platform::testing_support::BuiltWindow checked(platform::testing_support::Checked(made), font);
+    const platform::testing_support::ShownPage page = checked.Page();
+    ASSERT_EQ(page.controls.size(), running.controls.size());
+    EXPECT_EQ(page.size, running.size);
+    for (size_t i = 0; i < page.controls.size(); ++i) {
+        EXPECT_EQ(page.controls[i].spec, running.controls[i].spec);
+        EXPECT_EQ(page.controls[i].rect, running.controls[i].rect)
+            << "control " << page.controls[i].spec->id << (page.controls[i].label ? " (its label)" : "");
+    }
 }
 
 // Validation is the AND of the pages: a sounds page refusing its count fails the sheet although

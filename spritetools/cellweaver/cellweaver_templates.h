@@ -15,14 +15,14 @@ using platform::kNoControlId;
 using namespace platform::dlg;
 
 inline constexpr ControlSpec kSettingsControls[] = {
-    Label("Start Index:").At(7, 9, 80, 8),           Edit(kStartIndex, "", kNumber).At(92, 7, 40, 12),
-    Label("Max Frames (0 = all):").At(7, 25, 80, 8), Edit(kMaxFrames).At(92, 23, 40, 12),
-    Label("Columns (0 = auto):").At(7, 41, 80, 8),   Edit(kColumns, "", kNumber).At(92, 39, 40, 12),
-    DefButton(1, "OK").At(142, 7, 50, 14),           Button(2, "Cancel").At(142, 24, 50, 14),
+    Label("Start Index:").At(7, 9, 80, 8),           Edit(kStartIndex, "", kNumber).At(92, 7, 52, 12),
+    Label("Max Frames (0 = all):").At(7, 25, 80, 8), Edit(kMaxFrames).At(92, 23, 52, 12),
+    Label("Columns (0 = auto):").At(7, 41, 80, 8),   Edit(kColumns, "", kNumber).At(92, 39, 52, 12),
+    DefButton(1, "OK").At(152, 7, 50, 14),           Button(2, "Cancel").At(152, 24, 50, 14),
 };
 
 inline constexpr DialogTemplate kDialogs[] = {
-    {kSettingsDialog, "Cellweaver Settings", 199, 73, kPopup | kCaption | kSysMenu | kModalFrame | kCentered,
+    {kSettingsDialog, "Cellweaver Settings", 209, 73, kPopup | kCaption | kSysMenu | kModalFrame | kCentered,
      kSettingsControls},
 };
 

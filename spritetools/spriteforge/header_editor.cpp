@@ -81,6 +81,7 @@ HeaderEditor::~HeaderEditor()
 
 void HeaderEditor::OnInitDialog()
 {
+    picture_ = nullptr; // the preview of a window built before went with it
     edit_ = HeaderEdit::FromHeader(sprite_->Header());
     FillCombo(*this, kEdBlitMode, kBlitModes);
     FillCombo(*this, kEdRowMeaning, kRowMeanings);

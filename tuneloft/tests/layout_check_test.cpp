@@ -1,6 +1,9 @@
 // Every pane and dialog of Tuneloft, laid out at the default font and a quarter larger.
 #include <gtest/gtest.h>
 
+#include <QPoint>
+#include <algorithm>
+
 #include "editorui/display/graphic_display_profile.h"
 #include "platform/testing/layout_check.h"
 #include "platform/ui/resources.h"
@@ -13,6 +16,7 @@
 #include "tuneloft/skill_logic_pane.h"
 #include "tuneloft/sound_pane.h"
 #include "tuneloft/string_pane.h"
+#include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_resources.h"
 #include "tuneloft/yes_no_pane.h"
 
@@ -36,14 +40,34 @@ TEST(TuneloftLayout, EveryTemplateFitsAtBothFonts)
     YesNoPane yesNo;
     ColorPane color;
     SkillLogicPane skillLogic;
-    GraphicPane graphic(display, archives, {});
-    SoundPane sound(archives, {});
-    BongPane bong(model, {});
+    // No archive holds a sprite or a sound yet.
+    GraphicPane graphic(display, archives, [](const std::string&, const std::string&) { return nullptr; });
+    SoundPane sound(archives, [](const std::string&, const std::string&) { return nullptr; });
+    BongPane bong(model, [](const std::string&, const std::string&) { return nullptr; });
     platform::testing_support::ExpectLayoutsFit(
         "tuneloft",
         platform::testing_support::WithOwners(
             platform::testing_support::DialogsOf(TuneloftResources()),
             {&string, &floating, &integer, &choice, &yesNo, &color, &skillLogic, &graphic, &sound, &bong}));
+}
+
+// The panes take turns in one place of the form: the control that holds the value stands at the
+// same spot in each, whatever the pane says under it.
+TEST(TuneloftLayout, EveryValuePaneHoldsItsValueAtOnePlace)
+{
+    for (int id : {tl::kYesNoPane, tl::kIntPane, tl::kFloatPane, tl::kColorPane, tl::kChoicePane, tl::kItemIdPane,
+                   tl::kVehicleIdPane, tl::kSkillIdPane, tl::kBongPane}) {
+        const platform::DialogTemplate* pane = nullptr;
+        for (const platform::DialogTemplate& t : TuneloftResources().dialogs) {
+            pane = t.id == id ? &t : pane;
+        }
+        ASSERT_TRUE(pane) << id;
+        const auto value =
+            std::find_if(pane->controls.begin(), pane->controls.end(),
+                         [](const platform::ControlSpec& c) { return c.kind != platform::ControlKind::kStatic; });
+        ASSERT_NE(value, pane->controls.end()) << id;
+        EXPECT_EQ(QPoint(value->x, value->y), QPoint(20, 24)) << "pane " << id;
+    }
 }
 
 } // namespace

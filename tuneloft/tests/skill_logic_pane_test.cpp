@@ -1,4 +1,7 @@
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -50,6 +53,24 @@ protected:
         platform::SendNotification(SkillTree(), platform::Notification::kDoubleClicked);
     }
     void Click(int id) { Pane()->ItemAs<QPushButton>(id)->click(); }
+    // The skill file's label shows `before` and the file's name whole, every line within the
+    // label, and the whole text as its tooltip.
+    void ExpectSkillFileShown(const QString& before, const QString& path)
+    {
+        auto* label = Pane()->ItemAs<QLabel>(1010);
+        ASSERT_TRUE(label);
+        const QString shown = label->text();
+        EXPECT_TRUE(shown.startsWith(before.trimmed())) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("/") + QFileInfo(path).fileName())) << shown.toStdString();
+        const QFontMetrics metrics(label->font());
+        EXPECT_LE(metrics.boundingRect(label->contentsRect(), Qt::TextWordWrap, shown).height(),
+                  label->contentsRect().height())
+            << shown.toStdString();
+        for (const QString& line : shown.split(QLatin1Char('\n'))) {
+            EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+        }
+        EXPECT_EQ(label->toolTip(), before + path);
+    }
 
     QString skillPath;
 };
@@ -60,7 +81,7 @@ TEST_F(SkillLogicPaneTest, BothFormsFollowEachOtherAndTheNumericFormIsStoredWith
     Select("Player", "ScoutLogic");
     ASSERT_TRUE(Pane());
     EXPECT_EQ(Box(1002)->Text(), "Driving & Field Repair & Strength >= 2 ");
-    EXPECT_EQ(Pane()->ItemText(1010), "Available skills/attributes in file:\n" + skillPath);
+    ExpectSkillFileShown(QStringLiteral("Available skills/attributes in file:\n"), skillPath);
     // Each category once, "Unknown" even when no skill has it, and no class-id case here.
     QStringList roots;
     for (platform::TreeItem* c = SkillTree()->GetChildItem(nullptr); c; c = SkillTree()->GetNextSiblingItem(c))
@@ -143,7 +164,7 @@ TEST_F(SkillLogicPaneTest, AChosenSkillFileIsRecordedWhenTheUserAgrees)
     Frame()->SendCommand(32774); // Change Skill File
     EXPECT_EQ(Stored("Level", "RpgFile"), "other.rpg");
     EXPECT_TRUE(Doc()->IsModified());
-    EXPECT_EQ(Pane()->ItemText(1010), "Available skills/attributes in file -- " + other);
+    ExpectSkillFileShown(QStringLiteral("Available skills/attributes in file -- "), other);
 
     // With no configuration open, Yes records nothing. The help file is remembered now.
     Stop();

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "platform/ui/dialog_units.h"
@@ -88,29 +89,8 @@ TEST(LayoutCheck, PassesATemplateWhoseControlsAllFit)
     }
 }
 
-// A label whose text stands above its field's centre line is named, although its box is as high
-// as the field; the same label on the centre line passes.
-constexpr ControlSpec kHighLabelControls[] = {
-    Label("Hit Points").At(4, 4, 80, 28),
-    Edit(30).At(90, 4, 60, 28),
-};
-constexpr DialogTemplate kHighLabel{502, "High", 200, 60, kChild | kPixels, kHighLabelControls};
-constexpr ControlSpec kCentredLabelControls[] = {
-    Label("Hit Points").At(4, 11, 80, 14),
-    Edit(30).At(90, 4, 60, 28),
-};
-constexpr DialogTemplate kCentredLabel{503, "Centred", 200, 60, kChild | kPixels, kCentredLabelControls};
-
-TEST(LayoutCheck, NamesALabelOffItsFieldsCentreLine)
-{
-    QStringList faults = CheckLayout(kHighLabel, DefaultDialogFont());
-    EXPECT_TRUE(Found(faults, {"the label \"Hit Points\"", "centre line", "edit 30"}))
-        << faults.join('\n').toStdString();
-    EXPECT_FALSE(Found(CheckLayout(kCentredLabel, DefaultDialogFont()), {"centre line"}));
-}
-
 // An edit the template makes far wider than the two digits its binding takes, beside a label cut
-// for want of room, is named; without the cut label the wide edit is no fault.
+// for want of room.
 constexpr ControlSpec kWastedControls[] = {
     Edit(40).At(7, 7, 180, 14),
     Label("A label much too long for its box").At(7, 30, 30, 8),
@@ -125,39 +105,6 @@ public:
 private:
     int value_ = 0;
 };
-
-TEST(LayoutCheck, NamesAFieldWiderThanItsContentWhileAnotherIsCut)
-{
-    for (const DialogTemplate* t : {&kWasted, &kRoomy}) {
-        TwoDigits owner(*t);
-        QStringList faults = CheckLayout(*t, DefaultDialogFont(), {}, [&](int id) { return owner.WidestText(id); });
-        EXPECT_EQ(Found(faults, {"edit 40", "\"99\"", "while another control is cut"}), t == &kWasted)
-            << faults.join('\n').toStdString();
-    }
-}
-
-// Two short fields side by side: the left one's label has no room at its left and goes over it,
-// the right one's stands at its left. Moved right, the left label stands at its left too.
-constexpr ControlSpec kMixedControls[] = {
-    Edit(30, "Maximum Hit Points").At(7, 20, 30, 14),
-    Edit(31, "Armor").At(200, 20, 30, 14),
-};
-constexpr DialogTemplate kMixed{506, "Mixed", 300, 60, kChild, kMixedControls};
-constexpr ControlSpec kAlikeControls[] = {
-    Edit(30, "Maximum Hit Points").At(100, 20, 30, 14),
-    Edit(31, "Armor").At(200, 20, 30, 14),
-};
-constexpr DialogTemplate kAlike{507, "Alike", 300, 60, kChild, kAlikeControls};
-
-TEST(LayoutCheck, NamesRowsSideBySideWhoseLabelsArePlacedDifferently)
-{
-    QStringList faults = CheckLayout(kMixed, DefaultDialogFont());
-    EXPECT_TRUE(Found(
-        faults, {"edit 30 \"Maximum Hit Points\"", "is over its field", "edit 31 \"Armor\"", "at its field's left"}))
-        << faults.join('\n').toStdString();
-    faults = CheckLayout(kAlike, DefaultDialogFont());
-    EXPECT_FALSE(Found(faults, {"is over its field"})) << faults.join('\n').toStdString();
-}
 
 // The dialog objects a program makes take the place of their templates in a list, so their
 // bindings are checked; one whose template is not listed joins the list.
@@ -174,6 +121,59 @@ TEST(LayoutCheck, ObjectsTakeThePlaceOfTheirTemplates)
     EXPECT_EQ(all[2].owner, &roomy);
 }
 
+// The window checked and drawn is the object's own, as its OnInitDialog and the program leave it:
+// a read-out it retitles, a control it hides, an edit it narrows, what its bindings hold.
+constexpr ControlSpec kMadeControls[] = {
+    Static(60, "Items").At(7, 7, 150, 8),
+    Edit(61, "Count").At(60, 20, 30, 14),
+    Combo(62, "Kind", kDropDownList).At(60, 40, 100, 14),
+    HelpLine(63, 60),
+};
+constexpr DialogTemplate kMade{508, "Made", 360, 95, kChild, kMadeControls};
+
+class MadeAtRunTime : public Dialog {
+public:
+    MadeAtRunTime() : Dialog(kMade) { Bind().Int(61, count_); }
+    void ShowFile(const QString& name) { SetItemText(60, QStringLiteral("Items from %1").arg(name)); }
+
+protected:
+    void OnInitDialog() override
+    {
+        Dialog::OnInitDialog();
+        Item(61)->resize(30, Item(61)->height());
+        Item(62)->hide();
+    }
+
+private:
+    int count_ = 0;
+};
+
+TEST(LayoutCheck, ChecksAndDrawsTheWindowTheProgramMakes)
+{
+    MadeAtRunTime made;
+    const CheckedTemplate checked =
+        Checked(made, {}, [](Dialog& d) { static_cast<MadeAtRunTime&>(d).ShowFile(QStringLiteral("kestrion.itm")); });
+    BuiltWindow window(checked, DefaultDialogFont());
+    EXPECT_EQ(&window.Window(), made.Window());
+    const ShownPage page = window.Page();
+    auto shown = [&](int id) {
+        return *std::find_if(page.controls.begin(), page.controls.end(),
+                             [id](const ShownControl& c) { return !c.label && c.spec->id == id; });
+    };
+    EXPECT_EQ(shown(60).texts, QStringList{QStringLiteral("Items from kestrion.itm")});
+    EXPECT_TRUE(shown(62).hidden);
+    EXPECT_EQ(shown(61).widest, QStringLiteral("-2147483648"));
+    EXPECT_TRUE(Found(window.Faults(), {"a hole left by a hidden control", "the label of drop-down 62"}))
+        << window.Faults().join('\n').toStdString();
+    EXPECT_TRUE(Found(window.Faults(), {"a value cut", "edit 61"})) << window.Faults().join('\n').toStdString();
+
+    // The picture shows the edit's widest value in the window the check looked at.
+    QLineEdit* count = made.ItemAs<QLineEdit>(61);
+    ASSERT_NE(count, nullptr);
+    window.Picture();
+    EXPECT_EQ(count->text(), QStringLiteral("-2147483648"));
+}
+
 TEST(LayoutCheck, TheLargeFontIsAQuarterLarger)
 {
     EXPECT_NEAR(LargeDialogFont().pointSizeF(), DefaultDialogFont().pointSizeF() * 1.25, 0.01);
@@ -181,7 +181,8 @@ TEST(LayoutCheck, TheLargeFontIsAQuarterLarger)
 
 TEST(LayoutCheck, DrawsATemplateAsItIsLaidOut)
 {
-    QImage picture = DrawLayout(kClean, DefaultDialogFont());
+    BuiltWindow window({&kClean, {}}, DefaultDialogFont());
+    QImage picture = window.Picture();
     DialogUnits units = DialogUnits::FromFont(DefaultDialogFont());
     EXPECT_EQ(picture.size(), units.ToPixels(QSize(360, 150)));
     // Not a blank window: the controls drew something darker than the background.

@@ -18,9 +18,19 @@ namespace {
 using namespace dlg;
 
 constexpr ControlSpec kFields[] = {
-    Edit(1001, "Id"),     Edit(1002, "Gravity"),     Edit(1003, "Weight"),
-    Edit(1004, "Name"),   Check(1005, "Droppable?"), Radio(1006, "By name", kGroupStart),
-    Radio(1007, "By id"), Combo(1008, "Mode"),       Combo(1009, "Category", kDropDown | kSort),
+    Edit(1001, "Id"),
+    Edit(1002, "Gravity"),
+    Edit(1003, "Weight"),
+    Edit(1004, "Name"),
+    Check(1005, "Droppable?"),
+    Radio(1006, "By name", kGroupStart),
+    Radio(1007, "By id"),
+    Combo(1008, "Mode"),
+    Combo(1009, "Category", kDropDown | kSort),
+    Edit(1011, "Normal Weight"),
+    Edit(1012, "Vehicle Weight"),
+    Edit(1013, "Trigger Weight"),
+    Edit(1014, "Float"),
     HelpLine(1010, 200),
 };
 constexpr DialogTemplate kFieldsPage{140, "Fields", 360, 240, kChild, kFields};
@@ -37,6 +47,11 @@ public:
         Bind().Radio(1006, by);
         Bind().ComboIndex(1008, mode);
         Bind().ComboText(1009, category);
+        // Real numbers the records keep in thousandths, and a configuration's in millionths.
+        Bind().Double(1011, normalWeight).Range(-65535, 65535).Places(3);
+        Bind().Double(1012, vehicleWeight).Range(-100000, 100000).Places(3);
+        Bind().Double(1013, triggerWeight).Range(-2147483.648, 2147483.647).Places(3);
+        Bind().Double(1014, setting).Range(-10000000.0, 10000000.0).Places(6);
     }
     void OnInitDialog() override
     {
@@ -55,6 +70,10 @@ public:
     int by = 1;
     int mode = 2;
     std::string category = "Weapons";
+    double normalWeight = -65534.999;
+    double vehicleWeight = -99999.999;
+    double triggerWeight = -2147483.648;
+    double setting = 0.5;
 };
 
 class DataExchangeTest : public testing_support::UiTest {
@@ -91,8 +110,12 @@ TEST_F(DataExchangeTest, EachEditIsAsWideAsTheWidestValueItTakes)
 {
     const std::pair<int, QString> widest[] = {
         {1001, "5100"},
-        {1002, "-32768"}, // a 16-bit member, whatever its range says
-        {1003, "0.333333333333333"},
+        {1002, "-32768"},            // a 16-bit member, whatever its range says
+        {1003, "0.333333333333333"}, // a real number of unknown places: 15 significant digits
+        {1011, "-65534.999"},        // the widest in thousandths is inside the range's bound
+        {1012, "-99999.999"},
+        {1013, "-2147483.648"},
+        {1014, "-9999999.999999"},
         {1004, QString(31, 'x')},
         {1005, ""},
         {4242, ""},
@@ -102,13 +125,16 @@ TEST_F(DataExchangeTest, EachEditIsAsWideAsTheWidestValueItTakes)
         EXPECT_EQ(page.WidestText(id), text);
     }
     const QFontMetrics metrics(window->font());
-    for (int id : {1001, 1002, 1003}) {
+    for (int id : {1001, 1002, 1003, 1011, 1012, 1013, 1014}) {
         SCOPED_TRACE(id);
         auto* edit = page.ItemAs<QLineEdit>(id);
         EXPECT_GE(edit->contentsRect().width() - 4, metrics.horizontalAdvance(page.WidestText(id)));
         EXPECT_LT(edit->width(), page.ItemAs<QLineEdit>(1004)->width()) << "no wider than it needs";
+        // The numbers of one column stand alike, as wide as the widest of them.
+        EXPECT_EQ(edit->width(), page.ItemAs<QLineEdit>(1014)->width());
     }
-    EXPECT_LT(page.ItemAs<QLineEdit>(1001)->width(), page.ItemAs<QLineEdit>(1003)->width());
+    // A value set shows its start.
+    EXPECT_EQ(page.ItemAs<QLineEdit>(1013)->cursorPosition(), 0);
 }
 
 TEST_F(DataExchangeTest, ReadingTakesEveryControlWhenAllPass)

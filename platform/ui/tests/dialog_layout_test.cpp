@@ -6,6 +6,11 @@
 #include <map>
 #include <set>
 
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLineEdit>
+
 #include "platform/ui/dialog_layout.h"
 
 namespace platform::dialog_layout_test {
@@ -573,6 +578,77 @@ TEST(DialogLayoutTest, AnEditOfKnownContentIsAsWideAsItsContent)
     EXPECT_EQ(at[2].right(), at[3].right()) << "the name fills the row";
     EXPECT_EQ(ById(kEditContent, Layout().Lay(kEditContent))[1].width(), at[2].width()) << "unknown content fills";
     ExpectTidy(kEditContent, r);
+}
+
+// At a real font an edit is laid out as wide as the style's own line edit needs to show its value
+// from the first character with the cursor after the last: one pixel less and it scrolls.
+TEST(DialogLayoutTest, AnEditAtARealFontShowsItsValueWholeInTheStylesLineEdit)
+{
+    const QString value = QStringLiteral("-2147483648");
+    for (double points : {9.0, 11.25}) {
+        SCOPED_TRACE(points);
+        QFont font = QApplication::font();
+        font.setPointSizeF(points);
+        DialogLayout layout = DialogLayout::ForFont(font);
+        layout.WithContent([&](int id) { return id == 1 ? value : QString(); });
+        const int width = ById(kEditContent, layout.Lay(kEditContent))[1].width();
+        // The text's first character stays at the edit's left unless the edit scrolls it away.
+        auto firstCharacterLeft = [&](int editWidth) {
+            QLineEdit edit;
+            edit.setFont(font);
+            edit.resize(editWidth, 2 * QFontMetrics(font).height());
+            edit.setText(value);
+            edit.grab();
+            edit.setCursorPosition(0);
+            return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+        };
+        EXPECT_EQ(firstCharacterLeft(width), firstCharacterLeft(4 * width)) << "shown whole at " << width;
+        EXPECT_LT(firstCharacterLeft(width - 1), firstCharacterLeft(4 * width)) << "scrolls one pixel narrower";
+    }
+}
+
+// A field as wide as the help line in units ends where it ends, at units whose roundings of a
+// width and of a rectangle's corners differ by a pixel.
+constexpr ControlSpec kFullWidthControls[] = {
+    Edit(1, "Event", kLabelAbove).Size(346, 14),
+    HelpLine(2),
+};
+constexpr DialogTemplate kFullWidth{13, "Full Width", 360, 341, kChild, kFullWidthControls};
+
+TEST(DialogLayoutTest, AFieldAsWideAsTheHelpLineEndsWhereItEnds)
+{
+    for (int baseX : {6, 7, 9}) {
+        SCOPED_TRACE(baseX);
+        const DialogUnits units(baseX, 2 * baseX);
+        std::map<int, QRect> at = ById(kFullWidth, DialogLayout(units, FakeMeasure).Lay(kFullWidth));
+        EXPECT_EQ(at[1].left(), at[2].left());
+        EXPECT_EQ(at[1].right(), at[2].right());
+    }
+}
+
+// A control beside a field whose label stands over it may ask for its own label over it: both
+// labels on the same line, each over its control, the controls side by side under them.
+constexpr ControlSpec kOverControls[] = {
+    Group("Kinetic Damage"),
+    Edit(1, "Ignore Damage", kLabelAbove),
+    Edit(2, "Percent", kSameRow | kLabelAbove),
+    EndGroup(),
+};
+constexpr DialogTemplate kOver{14, "Over", 200, 100, kChild, kOverControls};
+
+TEST(DialogLayoutTest, AControlBesideMayHaveItsLabelOverIt)
+{
+    DialogLayoutResult r = Layout().Lay(kOver);
+    std::map<int, QRect> at = ById(kOver, r);
+    const QRect ignore = LabelOf(kOver, r, 1);
+    const QRect percent = LabelOf(kOver, r, 2);
+    EXPECT_EQ(ignore.top(), percent.top());
+    EXPECT_LT(ignore.bottom(), at[1].top());
+    EXPECT_LT(percent.bottom(), at[2].top());
+    EXPECT_EQ(at[1].top(), at[2].top());
+    EXPECT_LE(percent.left(), at[2].left());
+    EXPECT_LT(ignore.right(), percent.left()) << "the row's label keeps clear of the one beside";
+    ExpectTidy(kOver, r);
 }
 
 // The room a page's rows leave above its help line goes to the fields that show more the taller

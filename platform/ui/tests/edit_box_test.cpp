@@ -80,6 +80,21 @@ TEST_F(EditBoxTest, ChangeNotificationsByWayOfChange)
 
 // The limit stops typing past it but keeps a longer text that the program set, and lets the
 // user shorten it.
+// A value set into a box too narrow for it shows its start, sign and leading digits; the user
+// reaches the rest with the keys.
+TEST_F(EditBoxTest, AValueLongerThanItsBoxShowsItsStart)
+{
+    single->resize(single->fontMetrics().horizontalAdvance(QStringLiteral("-6553")), single->height());
+    single->setFocus();
+    QTest::keyClicks(single, "12");
+    single->SetText(QStringLiteral("-65534.999"));
+    EXPECT_EQ(single->cursorPosition(), 0);
+    QTest::keyClick(single, Qt::Key_End);
+    EXPECT_EQ(single->cursorPosition(), 10);
+    QTest::keyClick(single, Qt::Key_Backspace);
+    EXPECT_EQ(single->text(), QStringLiteral("-65534.99"));
+}
+
 TEST_F(EditBoxTest, TheTypingLimitNeverCutsExistingText)
 {
     struct Case {
@@ -163,6 +178,7 @@ TEST_F(EditBoxTest, AnIntRangeRefusesKeysThatWouldLeaveIt)
     // Deleting a digit of a number in range keeps it in range.
     single->SetIntRange(-100, 100);
     single->SetText("-100");
+    QTest::keyClick(single, Qt::Key_End);
     QTest::keyClick(single, Qt::Key_Backspace);
     EXPECT_EQ(single->text(), "-10");
 }

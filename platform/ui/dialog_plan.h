@@ -1,0 +1,53 @@
+#pragma once
+// The second step of laying out a dialog: from the measurements alone, what goes where. The
+// controls with a rectangle of their own keep it; the others flow in labelled rows, grouped in
+// blocks (a group box and its rows, or one loose row), spread over as many columns (up to three,
+// balanced) as the dialog's height needs. Each group of rows that shares a label column gets one
+// label width, and each row its label's side and the room its field gets. Where a page cannot
+// hold what it must show, the plan says so: the rows reflow into another column, or the page
+// grows. Nothing is ever placed narrower than what it must show.
+#include <QRect>
+#include <vector>
+
+#include "platform/ui/dialog_measures.h"
+
+namespace platform {
+
+// One row as it is laid out, from its top left: its field, the label, the controls beside it.
+struct RowShape {
+    int field = -1;
+    std::vector<int> attached;
+    QRect fieldRect;
+    QRect label; // null where the field has none
+    std::vector<QRect> attachedRects;
+    std::vector<QRect> attachedLabels; // null where one has none
+    int height = 0;
+};
+
+struct PlannedBlock {
+    int group = -1; // the group box framing the rows; -1 for a loose row
+    std::vector<RowShape> rows;
+    QPoint at; // the block's top left
+    int width = 0;
+    int height = 0;
+    int column = 0;
+};
+
+struct DialogPlan {
+    QSize client;
+    std::vector<PlannedBlock> blocks;
+    // The controls with a rectangle of their own, and the labels made for them, by index.
+    std::vector<std::pair<int, QRect>> fixed;
+    std::vector<std::pair<int, QRect>> fixedLabels;
+    // The extra height a field that shows more the taller it is takes from the room its
+    // column leaves at the foot, by index.
+    std::vector<std::pair<int, int>> growth;
+    // The button bar: OK, Cancel and the like, in order, all as wide as the widest.
+    std::vector<int> bar;
+    QSize barButton;
+    bool barRight = false;
+};
+
+DialogPlan DecideLayout(const DialogMeasures& measures);
+
+} // namespace platform
