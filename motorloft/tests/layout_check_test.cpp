@@ -16,6 +16,7 @@
 #include "motorloft/produce_prop_page.h"
 #include "motorloft/soccer_prop_page.h"
 #include "motorloft/tick_mark_prop_page.h"
+#include "motorloft/vehicle_prop_sheet.h"
 #include "motorloft/vehicle_sheet_table.h"
 #include "motorloft/v_item_gen2_prop_page.h"
 #include "motorloft/v_item_gen3_prop_page.h"

@@ -10,19 +10,9 @@
 #include <vector>
 
 #include "platform/ui/dialog_measures.h"
+#include "platform/ui/row_shape.h"
 
 namespace platform {
-
-// One row as it is laid out, from its top left: its field, the label, the controls beside it.
-struct RowShape {
-    int field = -1;
-    std::vector<int> attached;
-    QRect fieldRect;
-    QRect label; // null where the field has none
-    std::vector<QRect> attachedRects;
-    std::vector<QRect> attachedLabels; // null where one has none
-    int height = 0;
-};
 
 struct PlannedBlock {
     int group = -1; // the group box framing the rows; -1 for a loose row

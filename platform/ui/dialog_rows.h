@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/ui/dialog_measures.h"
-#include "platform/ui/dialog_plan.h"
+#include "platform/ui/row_shape.h"
 
 namespace platform::layout {
 
