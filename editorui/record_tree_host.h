@@ -389,9 +389,9 @@ private:
     // 3. the id the sheet holds is tried on a copy, so that an id another record holds reaches
     //    no record (refused, with the focus in the id box);
     // 4. the sheet writes the record, and the set and the record's node follow;
-    // 5. a committed change marks the document modified before a selection change; before a
-    //    save the save clears the flag, and a refused id marks it, as what the sheet holds is
-    //    not in the file yet.
+    // 5. a committed change marks the document modified (a save that succeeds clears the flag,
+    //    one that fails keeps it), and so does a refused id before a save, as what the sheet
+    //    holds is not in the file yet.
     bool Commit(CommitFor reason)
     {
         const Selection selected = Selected();
@@ -401,7 +401,8 @@ private:
         if (!selected.sheet->store(*selected.record, kStoreValidate)) {
             return false;
         }
-        if (reason == CommitFor::kSelectionChange && !selected.sheet->store(*selected.record, kStoreCompare)) {
+        const bool changed = selected.sheet->store(*selected.record, kStoreCompare);
+        if (reason == CommitFor::kSelectionChange && !changed) {
             return true;
         }
         if (!SheetIdIsFree(selected)) {
@@ -411,7 +412,8 @@ private:
             return false;
         }
         WriteSheet(selected, reason);
-        if (reason == CommitFor::kSelectionChange) {
+        // Before a save too: a save that then fails must leave the change counted.
+        if (changed) {
             MarkModified();
         }
         return true;

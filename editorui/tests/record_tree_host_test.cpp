@@ -137,8 +137,8 @@ TEST_F(RecordTreeHostTest, TakenIdIsRefused)
     EXPECT_EQ(Set().FindById(5)->name, "Bolt");
 }
 
-// Before a save the sheet is written without the compare step; a node whose group changed moves
-// and stays selected, and the document's flag is left to the save.
+// Before a save the sheet is written; a node whose group changed moves and stays selected, and
+// the change is counted until the save clears it, so a save that fails keeps it.
 TEST_F(RecordTreeHostTest, SaveCommitMovesTheNodeAndKeepsItSelected)
 {
     Open();
@@ -148,7 +148,7 @@ TEST_F(RecordTreeHostTest, SaveCommitMovesTheNodeAndKeepsItSelected)
     EXPECT_EQ(Set().FindById(5)->group, "Tools");
     EXPECT_EQ(Tree().GetSelectedItem(), NodeAt(Tree(), {"Ones", "Tools", "Bolt"}));
     EXPECT_TRUE(ChildTextsAt(Tree(), {"Ones", "Arms"}).isEmpty());
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.IsModified());
 }
 
 // Insert gives a record without a kept id the first free one from its kind's first new id, and

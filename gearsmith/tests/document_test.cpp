@@ -79,6 +79,29 @@ TEST_F(DocumentTest, FailedSaveKeepsTheFlagAndTheFile)
     EXPECT_EQ(ReadFile(itemsPath), before);
 }
 
+// A value still on its page that a failed save took into the record stays a change: closing
+// asks to save it.
+TEST_F(DocumentTest, AFailedSaveOfAValueStillOnItsPageKeepsItCounted)
+{
+    StartOnItems();
+    const QByteArray before = ReadFile(itemsPath);
+    ASSERT_TRUE(Tree().SelectItem(Node({"Nested Items", "Unknown", "Extra items"})));
+    platform::SetControlText(Control(view->NestedSheet()->Window(), kNestedNameEdit), "Renamed");
+
+    const QString unwritable = dir.filePath("missing/folder/items.itm");
+    services.fileDialogs.ExpectSave(unwritable);
+    services.messages.Expect(platform::FrameworkStrings::SaveFailed(
+        unwritable, unwritable + ": " + QString::fromLocal8Bit(std::strerror(ENOENT))));
+    frame->SendCommand(cmd::kFileSaveAs);
+    EXPECT_TRUE(Doc()->IsModified());
+
+    services.messages.Expect(platform::testing_support::MessageExpectation{
+        platform::FrameworkStrings::AskToSave(Doc()->Title()), {}, {}, {}, platform::kIdNo});
+    frame->close();
+    EXPECT_TRUE(frame->IsDestroyed());
+    EXPECT_EQ(ReadFile(itemsPath), before);
+}
+
 // A named pipe in the place of the program's settings file holds nothing up: the program starts
 // with its defaults, opens its file and ends as usual, and the pipe stays.
 TEST_F(DocumentTest, APipeInThePlaceOfTheSettingsFileHoldsNothingUp)
