@@ -18,7 +18,19 @@ namespace gearsmith {
 namespace {
 
 namespace cmd = platform::cmd;
-using DocumentTest = GearsmithTest;
+class DocumentTest : public GearsmithTest {
+protected:
+    // Save As into a folder that does not exist: the save fails with its message.
+    QString SaveAsIntoAMissingFolder()
+    {
+        const QString unwritable = dir.filePath("missing/folder/items.itm");
+        services.fileDialogs.ExpectSave(unwritable);
+        services.messages.Expect(platform::FrameworkStrings::SaveFailed(
+            unwritable, unwritable + ": " + QString::fromLocal8Bit(std::strerror(ENOENT))));
+        frame->SendCommand(cmd::kFileSaveAs);
+        return unwritable;
+    }
+};
 
 // An item file of `count` records, ids from 1.
 QByteArray ItemLines(int count)
@@ -68,11 +80,7 @@ TEST_F(DocumentTest, FailedSaveKeepsTheFlagAndTheFile)
     ASSERT_TRUE(Tree().SelectItem(Node({"Nested Items"})));
     ASSERT_TRUE(Doc()->IsModified());
 
-    const QString unwritable = dir.filePath("missing/folder/items.itm");
-    services.fileDialogs.ExpectSave(unwritable);
-    services.messages.Expect(platform::FrameworkStrings::SaveFailed(
-        unwritable, unwritable + ": " + QString::fromLocal8Bit(std::strerror(ENOENT))));
-    frame->SendCommand(cmd::kFileSaveAs);
+    const QString unwritable = SaveAsIntoAMissingFolder();
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(Doc()->PathName(), itemsPath);
     EXPECT_FALSE(QFile::exists(unwritable));
@@ -88,11 +96,7 @@ TEST_F(DocumentTest, AFailedSaveOfAValueStillOnItsPageKeepsItCounted)
     ASSERT_TRUE(Tree().SelectItem(Node({"Nested Items", "Unknown", "Extra items"})));
     platform::SetControlText(Control(view->NestedSheet()->Window(), kNestedNameEdit), "Renamed");
 
-    const QString unwritable = dir.filePath("missing/folder/items.itm");
-    services.fileDialogs.ExpectSave(unwritable);
-    services.messages.Expect(platform::FrameworkStrings::SaveFailed(
-        unwritable, unwritable + ": " + QString::fromLocal8Bit(std::strerror(ENOENT))));
-    frame->SendCommand(cmd::kFileSaveAs);
+    const QString unwritable = SaveAsIntoAMissingFolder();
     EXPECT_TRUE(Doc()->IsModified());
 
     services.messages.Expect(platform::testing_support::MessageExpectation{

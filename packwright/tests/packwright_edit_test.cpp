@@ -10,6 +10,7 @@
 #include "platform/ui/file_path.h"
 
 #include <QDialog>
+#include <cstdio>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
@@ -77,8 +78,11 @@ TEST_F(PackwrightTest, RemovingEveryMemberLeavesAnEmptyArchive)
 TEST_F(PackwrightTest, RemovingTenThousandMembersAtOnceIsQuick)
 {
     std::vector<FixtureMember> members;
-    for (int i = 0; i < 10000; ++i)
-        members.push_back({QStringLiteral("m%1.cfs").arg(i, 5, 10, QLatin1Char('0')).toStdString(), "x"});
+    char name[16];
+    for (int i = 0; i < 10000; ++i) {
+        std::snprintf(name, sizeof name, "m%05d.cfs", i);
+        members.push_back({name, "x"});
+    }
     const std::string bytes = BuildArchive(2, members);
     Start({WriteFile("large.blo", QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))});
     ASSERT_EQ(List()->GetItemCount(), 10000);
