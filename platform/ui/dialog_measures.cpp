@@ -76,11 +76,8 @@ bool NamesField(const ControlSpec& c)
         !c.Has(dlg::kHelpLine) && !c.Has(dlg::kIcon) && (*c.text || !c.lines.empty());
 }
 
-bool Grows(const ControlSpec& c)
+bool Tall(const ControlSpec& c)
 {
-    if (c.height != dlg::kAuto) {
-        return false;
-    }
     switch (c.kind) {
     case ControlKind::kEdit: return c.Has(dlg::kMultiLine);
     case ControlKind::kListBox:
@@ -89,6 +86,11 @@ bool Grows(const ControlSpec& c)
     case ControlKind::kRichEdit: return true;
     default: return false;
     }
+}
+
+bool Grows(const ControlSpec& c)
+{
+    return c.height == dlg::kAuto && Tall(c);
 }
 
 bool IsField(const ControlSpec& c)

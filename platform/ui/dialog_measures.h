@@ -90,7 +90,9 @@ namespace roles {
 bool Fills(const ControlSpec& c);
 // A text of the template's own that may name the control after it.
 bool NamesField(const ControlSpec& c);
-// Shows more the taller it is.
+// Shows several lines: a list, a tree or a multi-line edit.
+bool Tall(const ControlSpec& c);
+// A tall control of no fixed height: shows more the taller it is.
 bool Grows(const ControlSpec& c);
 // Holds a value, and so takes a label.
 bool IsField(const ControlSpec& c);

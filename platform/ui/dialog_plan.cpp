@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/dialog_rows.h"
@@ -406,68 +405,6 @@ std::vector<QRect> BlockRects(const BlockShape& shape, QPoint at)
     return rects;
 }
 
-// Whether every flowing control and label lies in the flow area.
-bool WithinArea(const Page& p, const Shapes& shapes, const Placement& placement, const QRect& area)
-{
-    for (size_t b = 0; b < p.blocks.size(); ++b) {
-        if (p.blocks[b].kind == Block::kBreak) {
-            continue;
-        }
-        const BlockShape& shape = shapes.At(b, placement.widths[b]);
-        if (placement.at[b].y() + shape.height - 1 > area.bottom()) {
-            return false;
-        }
-        for (const QRect& r : BlockRects(shape, placement.at[b])) {
-            if (r.right() > area.right() || r.bottom() > area.bottom()) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-// Whether a field whose label is at its left stands side by side with a one-line field in
-// another column whose label is over it. A list or a multi-line edit keeps its label over it
-// beside any row, and so does a row across most of its column.
-bool LabelsDisagree(const Page& p, const Shapes& shapes, const Placement& placement)
-{
-    struct Labelled {
-        int column;
-        bool above;
-        int top;
-        int bottom;
-    };
-    std::vector<Labelled> rows;
-    for (size_t b = 0; b < p.blocks.size(); ++b) {
-        if (p.blocks[b].kind == Block::kBreak) {
-            continue;
-        }
-        for (const RowShape& s : shapes.At(b, placement.widths[b]).rows) {
-            if (s.label.isNull() || roles::Grows(p.m.Spec(s.field))) {
-                continue;
-            }
-            const bool above = s.label.bottom() < s.fieldRect.top();
-            QRect row = s.fieldRect;
-            for (const QRect& a : s.attachedRects) {
-                row |= a;
-            }
-            if (!above || 4 * row.width() < 3 * s.label.width()) {
-                const int y = placement.at[b].y();
-                rows.push_back({placement.column[b], above, y + std::min(s.label.top(), s.fieldRect.top()),
-                                y + std::max(s.label.bottom(), s.fieldRect.bottom())});
-            }
-        }
-    }
-    for (const Labelled& a : rows) {
-        for (const Labelled& b : rows) {
-            if (!a.above && b.above && a.column != b.column && a.top <= b.bottom && b.top <= a.bottom) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // ---- The room left, and the dialog's size
 
 // What a column holds: the fields there that show more the taller they are, with their tops,
@@ -587,32 +524,6 @@ DialogPlan Assemble(const Page& p, const Shapes& shapes, const Placement& placem
     return plan;
 }
 
-// The labels of the page: each on the side its row needs, every label over its field, or every
-// label beside its field where the fields leave room; the first whose rows side by side agree
-// and that the page holds, else the first the page holds, else the one that needs the least
-// height.
-Labels ChooseLabels(const Page& p, const FlowArea& flow, const FixedControls& fixed)
-{
-    std::tuple<bool, bool, int> best(false, false, -(1 << 30));
-    Labels chosen = Labels::kEach;
-    for (Labels labels : {Labels::kEach, Labels::kAllAbove, Labels::kBeside}) {
-        const Shapes shapes(p, labels);
-        const Placement placement = Flow(p, shapes, flow.area, fixed.obstacles).Spread(flow.columnWidths);
-        const bool fits = WithinArea(p, shapes, placement, flow.area);
-        QRect extent(0, 0, 1, 1);
-        Assemble(p, shapes, placement, fixed, extent);
-        const std::tuple<bool, bool, int> score(fits && !LabelsDisagree(p, shapes, placement), fits, -extent.bottom());
-        if (score > best) {
-            best = score;
-            chosen = labels;
-        }
-        if (std::get<0>(score)) {
-            break;
-        }
-    }
-    return chosen;
-}
-
 } // namespace
 
 DialogPlan DecideLayout(const DialogMeasures& measures)
@@ -620,7 +531,7 @@ DialogPlan DecideLayout(const DialogMeasures& measures)
     const Page p(measures);
     const FixedControls fixed = PlaceFixed(p);
     const FlowArea flow = ChooseFlowArea(p);
-    const Shapes shapes(p, ChooseLabels(p, flow, fixed));
+    const Shapes shapes(p, flow.area.width());
     const Placement placement = Flow(p, shapes, flow.area, fixed.obstacles).Spread(flow.columnWidths);
     QRect extent(0, 0, 1, 1);
     DialogPlan plan = Assemble(p, shapes, placement, fixed, extent);

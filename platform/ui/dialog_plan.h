@@ -2,8 +2,8 @@
 // The second step of laying out a dialog: from the measurements alone, what goes where. The
 // controls with a rectangle of their own keep it; the others flow in labelled rows, grouped in
 // blocks (a group box and its rows, or one loose row), spread over as many columns (up to three,
-// balanced) as the dialog's height needs. Each group of rows that shares a label column gets one
-// label width, and each row its label's side and the room its field gets. Where a page cannot
+// balanced) as the dialog's height needs. Each group of rows gets one label placement and one
+// label width, and each row the room its field gets. Where a page cannot
 // hold what it must show, the plan says so: the rows reflow into another column, or the page
 // grows. Nothing is ever placed narrower than what it must show.
 #include <QRect>

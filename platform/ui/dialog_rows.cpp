@@ -308,6 +308,42 @@ LabelColumn DecideLabelColumn(const Page& p, const std::vector<Row>& rows, Label
     return column;
 }
 
+// Whether a row's label goes over its field where a row beside it in another column could have
+// its label at its left. A list or a multi-line edit keeps its label over it beside any row, and
+// so does a row across most of its column: the label heads it as it heads a list.
+bool StandsAbove(const Page& p, const Row& row, Labels labels, const LabelColumn& column, int width)
+{
+    if (!row.labelled || roles::Tall(p.m.Spec(row.field)) || !LabelGoesAbove(p, row, labels, column.width, width)) {
+        return false;
+    }
+    const RowShape s = ShapeRow(p, row, labels, column, width);
+    QRect extent = s.fieldRect;
+    for (const QRect& a : s.attachedRects) {
+        extent |= a;
+    }
+    return 4 * extent.width() < 3 * s.label.width();
+}
+
+// One label placement for a group of rows at `width`: beside its fields, unless a label goes
+// over its field (asked for, or its field leaves it no room at its left) while another column
+// stands beside, where rows side by side would be labelled differently: then every label of the
+// group beside its field over as many lines as it takes, or, where a label still goes over its
+// field, every label over its field.
+Labels GroupLabels(const Page& p, const std::vector<Row>& rows, int width, bool besideAnother)
+{
+    if (!besideAnother) {
+        return Labels::kEach;
+    }
+    for (Labels labels : {Labels::kEach, Labels::kBeside}) {
+        const LabelColumn column = DecideLabelColumn(p, rows, labels, width);
+        if (std::none_of(rows.begin(), rows.end(),
+                         [&](const Row& r) { return StandsAbove(p, r, labels, column, width); })) {
+            return labels;
+        }
+    }
+    return Labels::kAllAbove;
+}
+
 BlockShape ShapeBlock(const Page& p, const Block& block, Labels labels, const LabelColumn& loose, int width)
 {
     BlockShape shape;
@@ -352,12 +388,26 @@ int LeastBlockWidth(const Page& p, const Block& block)
 const BlockShape& Shapes::At(size_t b, int width) const
 {
     auto [it, added] = byWidth_.try_emplace(width);
-    if (added) {
-        const LabelColumn loose = DecideLabelColumn(p_, p_.loose, labels_, width);
-        for (const Block& block : p_.blocks) {
-            it->second.push_back(block.kind == Block::kBreak ? BlockShape{}
-                                                             : ShapeBlock(p_, block, labels_, loose, width));
-        }
+    if (!added) {
+        return it->second[b];
+    }
+    // Each group's placement, the loose rows' first. Where one group puts every label over its
+    // field beside another column, so do the others: a row beside it may be of any of them.
+    const bool besideAnother = p_.explicitBreaks || width < areaWidth_;
+    std::vector<Labels> labels{GroupLabels(p_, p_.loose, width, besideAnother)};
+    for (const Block& block : p_.blocks) {
+        labels.push_back(block.kind == Block::kGroup
+                             ? GroupLabels(p_, block.rows, width - 2 * p_.groupSide, besideAnother)
+                             : labels.front());
+    }
+    if (std::find(labels.begin(), labels.end(), Labels::kAllAbove) != labels.end()) {
+        labels.assign(labels.size(), Labels::kAllAbove);
+    }
+    const LabelColumn loose = DecideLabelColumn(p_, p_.loose, labels.front(), width);
+    for (size_t k = 0; k < p_.blocks.size(); ++k) {
+        const Block& block = p_.blocks[k];
+        it->second.push_back(block.kind == Block::kBreak ? BlockShape{}
+                                                         : ShapeBlock(p_, block, labels[k + 1], loose, width));
     }
     return it->second[b];
 }

@@ -26,8 +26,9 @@ struct Block {
     std::vector<Row> rows;
 };
 
-// Each label where its row needs it; every label over its field; or every label beside its
-// field wherever the field leaves room, over as many lines as it takes.
+// The label placement of a group of rows: each label where its row needs it; every label over
+// its field; or every label beside its field wherever the field leaves room, over as many lines
+// as it takes.
 enum class Labels { kEach, kAllAbove, kBeside };
 
 // What every step reads: the measurements, the controls sorted into flowing blocks, fixed
@@ -71,15 +72,20 @@ struct BlockShape {
 int LeastRowWidth(const Page& p, const Row& row);
 int LeastBlockWidth(const Page& p, const Block& block);
 
-// The blocks' shapes at each column width the flow tries, each width shaped once.
+// The blocks' shapes at each column width the flow tries, each width shaped once. At a width,
+// each group of rows takes one label placement of its own, from its measurements: labels beside
+// their fields; in a column beside another, where a field leaves its label no room at its left,
+// every label of the group beside its field over as many lines as it takes, or, where even that
+// leaves a field no room, every label over its field; and where one group puts every label over
+// its field, the others at that width do too. `areaWidth`: the width the columns share.
 class Shapes {
 public:
-    Shapes(const Page& p, Labels labels) : p_(p), labels_(labels) {}
+    Shapes(const Page& p, int areaWidth) : p_(p), areaWidth_(areaWidth) {}
     const BlockShape& At(size_t b, int width) const;
 
 private:
     const Page& p_;
-    Labels labels_;
+    int areaWidth_;
     mutable std::map<int, std::vector<BlockShape>> byWidth_;
 };
 

@@ -734,5 +734,54 @@ TEST(DialogLayoutTest, AListOrAWholeRowKeepsItsLabelOverItBesideOtherRows)
     ExpectTidy(kHeaded, r);
 }
 
+// Text of 6 pixels a character and 13 a line, broken only between words.
+QSize WordMeasure(const QString& text, int wrapWidth)
+{
+    const QStringList words = text.split(QLatin1Char(' '));
+    int lines = 1;
+    int line = 0;
+    int widest = 0;
+    for (const QString& word : words) {
+        const int w = int(word.size()) * 6;
+        if (line > 0 && wrapWidth > 0 && line + 6 + w > wrapWidth) {
+            ++lines;
+            line = 0;
+        }
+        line += (line > 0 ? 6 : 0) + w;
+        widest = std::max(widest, line);
+    }
+    return QSize(widest, 13 * lines);
+}
+
+// Rows whose labels all stand at their fields' left but one, whose field leaves its label no
+// room there: alone in a column each keeps its own side; beside another column, the group puts
+// every label on one side, and so does the group beside it.
+constexpr ControlSpec kOneSideControls[] = {
+    Group("Near"),   Edit(1, "Speed"), Edit(2, "Range"),
+    EndGroup(),      ColumnBreak(),    Group("Far"),
+    Edit(3, "Mass"), Edit(4, "Drag"),  Edit(5, "Hull Coefficient"),
+    EndGroup(),
+};
+constexpr DialogTemplate kOneSide{15, "One side", 240, 200, kChild, kOneSideControls};
+constexpr DialogTemplate kOneColumn{16, "One column", 120, 200, kChild, std::span(kOneSideControls).subspan(5)};
+
+TEST(DialogLayoutTest, EachGroupOfRowsTakesOneLabelPlacement)
+{
+    DialogLayout layout(DialogUnits(6, 13), WordMeasure);
+    layout.WithContent([](int id) { return id == 5 ? QStringLiteral("-21474836480.12") : QStringLiteral("12345"); });
+    const DialogLayoutResult alone = layout.Lay(kOneColumn);
+    EXPECT_FALSE(Over(kOneColumn, alone, 3));
+    EXPECT_FALSE(Over(kOneColumn, alone, 4));
+    EXPECT_TRUE(Over(kOneColumn, alone, 5));
+    ExpectTidy(kOneColumn, alone);
+
+    const DialogLayoutResult beside = layout.Lay(kOneSide);
+    EXPECT_LT(ById(kOneSide, beside)[1].right(), ById(kOneSide, beside)[3].left()) << "two columns";
+    for (int id = 1; id <= 5; ++id) {
+        EXPECT_TRUE(Over(kOneSide, beside, id)) << id;
+    }
+    ExpectTidy(kOneSide, beside);
+}
+
 } // namespace
 } // namespace platform::dialog_layout_test
