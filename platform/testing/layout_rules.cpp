@@ -498,6 +498,47 @@ QStringList LabelsOffTheirFieldsCentreLine(const ShownPage& page)
     return faults;
 }
 
+QStringList FieldsApartFromTheirColumn(const ShownPage& page)
+{
+    const Measures m(page.font);
+    struct Named {
+        const ShownControl* namer;
+        const ShownControl* field;
+    };
+    std::vector<Named> beside;
+    ForEachNamedField(page, [&](const ShownControl& namer, const ShownControl& field) {
+        const QRect& l = namer.rect;
+        const QRect& f = field.rect;
+        if (f.left() > l.right() && f.top() <= l.bottom() && f.bottom() >= l.top()) {
+            beside.push_back({&namer, &field});
+        }
+    });
+    QStringList faults;
+    for (const Named& named : beside) {
+        // The names that start where this one starts form its column. A field that starts where
+        // another of the column starts stands with it; else it stands no farther right than the
+        // leftmost of the column's fields.
+        const int slack = 2 * m.BaseX();
+        int column = named.field->rect.left();
+        bool aligned = false;
+        for (const Named& other : beside) {
+            if (&other != &named && std::abs(other.namer->rect.left() - named.namer->rect.left()) <= 2) {
+                column = std::min(column, other.field->rect.left());
+                aligned = aligned || std::abs(other.field->rect.left() - named.field->rect.left()) <= slack;
+            }
+        }
+        // Where its name's text runs past the column, the field may start after it.
+        const QString text = named.namer->texts.isEmpty() ? QString() : named.namer->texts.front();
+        const int after = named.namer->rect.left() + m.TextBounds(text, named.namer->rect.width()).width();
+        if (!aligned && named.field->rect.left() > std::max(column, after) + slack) {
+            faults << QStringLiteral("%1 (%2) stands apart from the fields of its column, which start at x = %3")
+                          .arg(Describe(*named.field), Px(named.field->rect))
+                          .arg(column);
+        }
+    }
+    return faults;
+}
+
 QStringList RowsSideBySidePlacedDifferently(const ShownPage& page)
 {
     const Measures m(page.font);
@@ -652,6 +693,7 @@ std::span<const LayoutRule> LayoutRules()
         {"a control past its page or the help line", &ControlsPastThePageOrHelpLine},
         {"a hole left by a hidden control", &HolesLeftByHiddenControls},
         {"a label off its field's centre line", &LabelsOffTheirFieldsCentreLine},
+        {"a field apart from its column", &FieldsApartFromTheirColumn},
         {"rows side by side placed differently", &RowsSideBySidePlacedDifferently},
         {"a one-line field taller than a line", &OneLineFieldsTallerThanALine},
         {"a cramped multi-line edit", &CrampedMultiLineEdits},

@@ -59,6 +59,9 @@ QStringList ControlsPastThePageOrHelpLine(const ShownPage& page);
 QStringList HolesLeftByHiddenControls(const ShownPage& page);
 // A label beside a one-line field whose text is not on the field's centre line.
 QStringList LabelsOffTheirFieldsCentreLine(const ShownPage& page);
+// A field named at its left that starts right of its name's text and of the fields whose names
+// start where its name does, and where none of them starts, leaving a hole between.
+QStringList FieldsApartFromTheirColumn(const ShownPage& page);
 // Rows side by side, one labelled over its field and the other at its field's left.
 QStringList RowsSideBySidePlacedDifferently(const ShownPage& page);
 // A one-line edit or a closed drop-down taller than two lines of text.

@@ -169,9 +169,42 @@ int FieldWidth(const Page& p, int field, const LabelColumn& column, int room)
     return m.content > 0 && c.kind == ControlKind::kEdit ? std::min(room, m.content) : room;
 }
 
+// Whether a row is a text of the template's own and the one field it names beside it, with no
+// label of its own, where the text fits the label column: it reads as a labelled row.
+bool NamedBeside(const Page& p, const Row& row, const LabelColumn& column)
+{
+    if (row.labelled || row.attached.size() != 1 || !roles::NamesField(p.m.Spec(row.field))) {
+        return false;
+    }
+    const ControlSpec& field = p.m.Spec(row.attached.front());
+    return roles::IsField(field) && !roles::TakesLabel(field) && column.width > 0 &&
+        p.m[row.field].natural.width() <= column.width;
+}
+
+// Such a row: the text in the label column on the field's centre line, the field where the
+// column's fields stand, taking the room they take.
+RowShape ShapeNamedRow(const Page& p, const Row& row, const LabelColumn& column, int width)
+{
+    RowShape s{row.field, row.attached, {}, {}, {}, {QRect()}, 0};
+    const int field = row.attached.front();
+    const int x = column.width + p.labelGap;
+    const int fieldWidth = FieldWidth(p, field, column, std::max(width - x, 1));
+    const int fieldHeight = p.m.FieldHeight(field, fieldWidth);
+    const int text = p.m.StaticTextHeight(row.field, column.width);
+    const int line = std::min(fieldHeight, p.line);
+    const int down = std::max(0, (text - line + 1) / 2);
+    s.fieldRect = QRect(0, down + (line - text) / 2, column.width, text);
+    s.attachedRects.push_back(QRect(x, down, fieldWidth, fieldHeight));
+    s.height = std::max(s.fieldRect.bottom(), s.attachedRects.front().bottom()) + 1;
+    return s;
+}
+
 // A row laid out from (0, 0) in `width`; the row's height is the bottom of the lowest part.
 RowShape ShapeRow(const Page& p, const Row& row, Labels labels, const LabelColumn& column, int width)
 {
+    if (NamedBeside(p, row, column)) {
+        return ShapeNamedRow(p, row, column, width);
+    }
     RowShape s{row.field, row.attached, {}, {}, {}, {}, 0};
     const ControlSpec& field = p.m.Spec(row.field);
     const bool above = LabelGoesAbove(p, row, labels, column.width, width);

@@ -297,6 +297,31 @@ TEST(LayoutRules, ALabelStandsOnItsFieldsCentreLine)
               QStringList());
 }
 
+constexpr ControlSpec kExtraData[] = {
+    Edit(71, "Time Delta"),
+    Static(72, "Extra Data"),
+    Edit(73, "", kSameRow),
+};
+
+TEST(LayoutRules, AFieldNamedByATextStandsInItsColumn)
+{
+    // The text at the labels' left, its field in the right half with a hole between.
+    const ShownControl delta = LabelOf(kExtraData[0], QRect(12, 85, 90, 16));
+    const ShownControl deltaField = At(kExtraData[0], QRect(114, 80, 300, 25));
+    const ShownControl text = At(kExtraData[1], QRect(12, 197, 240, 16));
+    QStringList faults =
+        FieldsApartFromTheirColumn(Page({delta, deltaField, text, At(kExtraData[2], QRect(257, 192, 158, 25))}));
+    ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 73"))) << faults[0].toStdString();
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("x = 114"))) << faults[0].toStdString();
+
+    // In the column, or with no labelled field to line up with, it stands where it may.
+    EXPECT_EQ(FieldsApartFromTheirColumn(Page({delta, deltaField, At(kExtraData[1], QRect(12, 197, 90, 16)),
+                                               At(kExtraData[2], QRect(114, 192, 300, 25))})),
+              QStringList());
+    EXPECT_EQ(FieldsApartFromTheirColumn(Page({text, At(kExtraData[2], QRect(257, 192, 158, 25))})), QStringList());
+}
+
 constexpr ControlSpec kSideBySide[] = {
     Edit(80, "Maximum Hit Points"),
     Edit(81, "Armor"),
