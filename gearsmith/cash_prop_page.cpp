@@ -17,6 +17,10 @@ namespace {
 using namespace platform::dlg;
 using P = CashPropPage;
 
+// The slot the arrows show, from 0: two digits at the most.
+constexpr const char* kWidestSlot[] = {"99"};
+static_assert(P::kSlots <= 100);
+
 constexpr platform::ControlSpec kControls[] = {
     Edit(P::kCashEdit, "Cash"),
     Edit(P::kExperienceEdit, "Experience"),
@@ -25,7 +29,7 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(P::kHealthEdit, "Health"),
     Edit(P::kRepairEdit, "Repair"),
     Group("Prize Items"),
-    Edit(P::kSlotEdit, "Prize Slot", kReadOnly),
+    Edit(P::kSlotEdit, "Prize Slot", kReadOnly).Lines(kWidestSlot),
     Spin(P::kSlotSpin, kWrap),
     editorui::ItemPicker(P::kPrizeCombo, "Prize Item"),
     EndGroup(),

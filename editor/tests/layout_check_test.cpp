@@ -9,6 +9,7 @@
 #include "editor/grid_options_dialog.h"
 #include "editor/group_hsv_dialog.h"
 #include "editor/group_settings_dialog.h"
+#include "editor/object_dialog.h"
 #include "editor/physics_height_dialog.h"
 #include "editor/preferences_dialog.h"
 #include "editor/terrain_dialog.h"
@@ -36,7 +37,10 @@ TEST(EditorLayout, EveryTemplateFitsAtBothFonts)
     PreferencesDialog preferences;
     platform::Dialog* dialogs[] = {&groupSettings, &groupHsv,    &terrain,       &flagHeights,  &floorPhysics,
                                    &eraseMap,      &gridOptions, &physicsHeight, &defaultFlags, &preferences};
-    std::vector<CheckedTemplate> all = platform::testing_support::DialogsOf(EditorResources());
+    // The object window as the program makes it, so its edits are laid out for what their bindings hold.
+    ObjectDialog object;
+    std::vector<CheckedTemplate> all =
+        platform::testing_support::WithOwners(platform::testing_support::DialogsOf(EditorResources()), {&object});
     for (platform::Dialog* dialog : dialogs) {
         all.push_back(platform::testing_support::Checked(*dialog));
     }

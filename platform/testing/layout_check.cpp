@@ -38,6 +38,19 @@ void AddText(QStringList& texts, const QString& text)
     }
 }
 
+// The widest of `texts` in `font`.
+QString Widest(const QStringList& texts, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    QString widest;
+    for (const QString& text : texts) {
+        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) {
+            widest = text;
+        }
+    }
+    return widest;
+}
+
 // What one built widget shows.
 ShownControl ShownOf(const QWidget& w, const ControlSpec& spec, bool label,
                      const std::function<QString(int id)>& content)
@@ -61,7 +74,13 @@ ShownControl ShownOf(const QWidget& w, const ControlSpec& spec, bool label,
             AddText(shown.lines, QString::fromUtf8(line));
         }
     } else if (auto* edit = qobject_cast<const QLineEdit*>(&w)) {
-        const QString widest = content && spec.id != kNoControlId ? content(spec.id) : QString();
+        QString widest = content && spec.id != kNoControlId ? content(spec.id) : QString();
+        // An edit no binding fills: the values the program shows in it.
+        QStringList shows;
+        for (const char* line : widest.isEmpty() ? spec.lines : std::span<const char* const>()) {
+            AddText(shows, QString::fromUtf8(line));
+        }
+        widest = widest.isEmpty() ? Widest(shows, w.font()) : widest;
         const QFontMetrics metrics(w.font());
         shown.widest =
             metrics.horizontalAdvance(edit->text()) > metrics.horizontalAdvance(widest) ? edit->text() : widest;
@@ -73,19 +92,6 @@ ShownControl ShownOf(const QWidget& w, const ControlSpec& spec, bool label,
         }
     }
     return shown;
-}
-
-// The widest of `texts` in `font`.
-QString Widest(const QStringList& texts, const QFont& font)
-{
-    const QFontMetrics metrics(font);
-    QString widest;
-    for (const QString& text : texts) {
-        if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest)) {
-            widest = text;
-        }
-    }
-    return widest;
 }
 
 } // namespace

@@ -182,7 +182,13 @@ DialogMeasures::DialogMeasures(const DialogTemplate& dialog, LayoutFont font, co
             m.label = TextSize(c.text, 0);
         }
         const bool oneLineEdit = c.kind == ControlKind::kEdit && !c.Has(dlg::kMultiLine);
-        MeasureContent(i, oneLineEdit && content && c.id != kNoControlId ? content(c.id) : QString());
+        QString widest = oneLineEdit && content && c.id != kNoControlId ? content(c.id) : QString();
+        // An edit no binding fills: the values the program shows in it.
+        for (const char* line : oneLineEdit&& widest.isEmpty() ? c.lines : std::span<const char* const>()) {
+            const QString text = QString::fromUtf8(line);
+            widest = font_.measure(text, 0).width() > font_.measure(widest, 0).width() ? text : widest;
+        }
+        MeasureContent(i, widest);
     }
 }
 

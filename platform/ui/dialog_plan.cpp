@@ -150,19 +150,29 @@ struct FlowArea {
     std::vector<int> columnWidths; // empty where the flow makes its own columns
 };
 
-// An automatic width: the widest row at its natural width, within bounds, or the template's own
-// columns each as wide as its widest row.
+// An automatic width: the widest row at its natural width beside its group's label column,
+// within bounds, or the template's own columns each as wide as its widest row.
 FlowArea AutoFlowArea(const Page& p)
 {
     FlowArea f;
+    // The rows of a group share its label column, the loose rows theirs.
+    auto labelColumn = [&p](const std::vector<Row>& rows) {
+        int widest = 0;
+        for (const Row& r : rows) {
+            widest = std::max(widest, r.labelled ? p.m[r.field].label.width() : 0);
+        }
+        return widest;
+    };
+    const int loose = labelColumn(p.loose);
     int widest = 0;
     std::vector<int> widestIn(1, 0);
     for (const Block& b : p.blocks) {
         if (b.kind == Block::kBreak) {
             widestIn.push_back(0);
         }
+        const int labels = b.kind == Block::kGroup ? labelColumn(b.rows) : loose;
         for (const Row& r : b.rows) {
-            int w = (r.labelled ? p.m[r.field].label.width() + p.labelGap : 0) + p.m[r.field].natural.width();
+            int w = (r.labelled ? labels + p.labelGap : 0) + p.m[r.field].natural.width();
             for (int a : r.attached) {
                 w += p.m.AttachedWidth(a);
             }

@@ -116,8 +116,9 @@ struct ControlSpec {
     int width = dlg::kAuto;
     int height = dlg::kAuto;
     // The texts the program puts into the control: a drop-down's fixed lines (it is laid out wide
-    // enough for the longest; none for a list filled from files, a picker), or the texts a static
-    // or a group box is retitled with.
+    // enough for the longest; none for a list filled from files, a picker), the texts a static
+    // or a group box is retitled with, or the widest values the program shows in an edit that no
+    // binding fills.
     std::span<const char* const> lines = {};
     // kIcon: the image resource the static shows.
     int image = 0;
