@@ -21,6 +21,7 @@ QSize FakeMeasure(const QString& text, int wrapWidth)
 const LayoutFont kFont{DialogUnits(6, 13), FakeMeasure, 24, 14};
 
 constexpr const char* kPhysics[] = {"Enemy Collisions Only", "No Collisions"};
+constexpr const char* kSlots[] = {"9", "15"};
 constexpr ControlSpec kControls[] = {
     Edit(1, "Id"),
     Edit(2, "Normal Weight"),
@@ -31,6 +32,8 @@ constexpr ControlSpec kControls[] = {
     Edit(7, "Percent").Size(30, 14),
     Button(8, "Edit"),
     Edit(9, "Unknown"),
+    Edit(10, "Slot", kReadOnly).Lines(kSlots),
+    Edit(11, "Percent again").Lines(kSlots),
 };
 constexpr DialogTemplate kPage{1, "Page", 360, 341, kChild, kControls};
 
@@ -41,13 +44,15 @@ QString Widest(int id)
     case 2: return QStringLiteral("-65534.999");
     case 3: return QString(31, QLatin1Char('x'));
     case 7: return QStringLiteral("-2147483648");
+    case 11: return QStringLiteral("100");
     default: return QString();
     }
 }
 
 // Each control's least width is what shows what it holds: a number whole, a text of known
 // length 40 units at the least, a drop-down its widest line, a picker filled at run time 24
-// characters, a multi-line edit 30; a size the template gives is kept unless a number needs more.
+// characters, a multi-line edit 30; a size the template gives is kept unless a number needs more;
+// an edit no binding fills, the widest value the program shows in it.
 TEST(DialogMeasuresTest, EachFieldsLeastWidthShowsWhatItHolds)
 {
     const DialogMeasures m(kPage, kFont, Widest);
@@ -67,6 +72,8 @@ TEST(DialogMeasuresTest, EachFieldsLeastWidthShowsWhatItHolds)
         {5, 0, 30 * 6 + 4 + 14, false},
         {6, 11 * 6 + 12, 11 * 6 + 12, true}, // the template's size grows to show it
         {8, 0, u.ToPixelsX(40), false},
+        {9, 2 * 6 + 12, 2 * 6 + 12, true},  // no binding: the widest value the program shows
+        {10, 3 * 6 + 12, 3 * 6 + 12, true}, // a binding says it, whatever the program shows
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
