@@ -288,7 +288,7 @@ int LabelWidth(const Page& p, const std::vector<Row>& rows, Labels labels, Label
         return BesideLabelWidth(p, rows, width);
     }
     int widest = 0;
-    int field = p.leastField;
+    int field = 0;
     for (const Row& r : rows) {
         const int label = p.m[r.field].label.width();
         const int least = LeastRowWidth(p, r);
