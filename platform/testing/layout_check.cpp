@@ -150,7 +150,9 @@ BuiltWindow::BuiltWindow(const CheckedTemplate& checked, const QFont& font)
         window_ = checked.owner->Create(host_.get());
         host_->resize(window_->size());
         host_->show();
-        window_->show();
+        // As a sheet or a view shows it: what the owner fills on showing (a page's slot names,
+        // its lists) is filled.
+        checked.owner->ShowWindow(true);
         if (checked.fill) {
             checked.fill(*checked.owner);
         }
