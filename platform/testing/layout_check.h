@@ -71,7 +71,7 @@ public:
     QImage Picture();
 
 private:
-    const CheckedTemplate& checked_;
+    const CheckedTemplate checked_; // a copy: a caller may pass a temporary
     std::unique_ptr<QWidget> host_;
     QWidget* window_ = nullptr;
 };
