@@ -1,7 +1,7 @@
 // Every pane and dialog of Knackworks, laid out at the default font and a quarter larger.
 #include <gtest/gtest.h>
 
-#include "checked_templates.h"
+#include "knackworks/tests/checked_templates.h"
 #include "editorui/graphic_slots.h"
 #include "knackworks/knackworks_resources.h"
 #include "knackworks/thumb_graphic_dialog.h"

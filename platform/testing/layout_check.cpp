@@ -148,7 +148,8 @@ BuiltWindow::BuiltWindow(const CheckedTemplate& checked, const QFont& font)
     host_->setFont(font);
     if (checked.owner) {
         window_ = checked.owner->Create(host_.get());
-        host_->resize(window_->size());
+        window_->move(checked.margin, checked.margin);
+        host_->resize(window_->size() + QSize(2 * checked.margin, 2 * checked.margin));
         host_->show();
         // As a sheet or a view shows it: what the owner fills on showing (a page's slot names,
         // its lists) is filled.
@@ -206,7 +207,8 @@ QImage BuiltWindow::Picture()
             text->setText(kSampleHelp);
         }
     }
-    return window_->grab().toImage();
+    QWidget* shown = checked_.margin > 0 ? host_.get() : window_;
+    return shown->grab().toImage();
 }
 
 std::vector<CheckedTemplate> DialogsOf(const ResourceSet& resources)

@@ -47,6 +47,8 @@ struct CheckedTemplate {
     Dialog* owner = nullptr;
     // What the program puts into the owner's window once it is shown (a file's lists and names).
     std::function<void(Dialog&)> fill = {};
+    // The room in pixels the program's view leaves round a pane it places, which its picture shows.
+    int margin = 0;
 };
 
 // A page or dialog object as the program makes it, checked with what its bindings hold.
@@ -67,7 +69,7 @@ public:
     // Every rule's faults.
     QStringList Faults() const { return BrokenRules(Page()); }
     // The picture a reviewer sees: each edit its widest value, a list the program fills from
-    // files a name of 24 characters, the help line a two-line sentence.
+    // files a name of 24 characters, the help line a two-line sentence; a pane with its margin.
     QImage Picture();
 
 private:

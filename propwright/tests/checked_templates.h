@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "fake_lio_host.h"
+#include "propwright/tests/fake_lio_host.h"
 #include "platform/testing/layout_check.h"
 #include "propwright/about_dialog.h"
 #include "propwright/coord/coordinate_dialog.h"

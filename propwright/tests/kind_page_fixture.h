@@ -14,7 +14,7 @@
 #include "platform/testing/ui_test.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_box.h"
-#include "fake_lio_host.h"
+#include "propwright/tests/fake_lio_host.h"
 
 namespace propwright {
 

@@ -5,7 +5,7 @@
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/skill_logic_dialog.h"
 #include "editorui/sound_slots.h"
-#include "checked_templates.h"
+#include "propwright/tests/checked_templates.h"
 #include "platform/testing/layout_check.h"
 #include "propwright/propwright_resources.h"
 

@@ -8,7 +8,7 @@
 #include <set>
 
 #include "editorui/sound_slots.h"
-#include "checked_templates.h"
+#include "propwright/tests/checked_templates.h"
 #include "platform/testing/layout_check.h"
 #include "platform/testing/shown_as_running.h"
 #include "platform/ui/command_ids.h"
