@@ -198,9 +198,10 @@ TEST_F(ItemSheetsTest, TheCheckedGraphicsPageIsWhatTheProgramShows)
         ASSERT_EQ(sheet->GetActivePage(), graphics);
         ASSERT_EQ(graphics->Window()->font(), font);
         // The blob and member pickers list the blob directory.
-        platform::testing_support::ExpectBuiltAsRunning(
-            checked, *graphics->Window(), large ? QStringLiteral("gearsmith-136-large") : QStringLiteral("gearsmith-136"),
-            {GraphicSlots::kBlobCombo, GraphicSlots::kGraphicCombo});
+        platform::testing_support::ExpectBuiltAsRunning(checked, *graphics->Window(),
+                                                        large ? QStringLiteral("gearsmith-136-large")
+                                                              : QStringLiteral("gearsmith-136"),
+                                                        {GraphicSlots::kBlobCombo, GraphicSlots::kGraphicCombo});
     }
 }
 

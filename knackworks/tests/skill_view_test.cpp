@@ -111,7 +111,8 @@ TEST_F(SkillViewTest, TheCheckedFormIsWhatTheProgramShows)
         ASSERT_EQ(Form().Window()->font(), font);
         // The category, item and vehicle pickers list the skill, item and vehicle files.
         platform::testing_support::ExpectBuiltAsRunning(
-            checked.Form(), *Form().Window(), large ? QStringLiteral("knackworks-137-large") : QStringLiteral("knackworks-137"),
+            checked.Form(), *Form().Window(),
+            large ? QStringLiteral("knackworks-137-large") : QStringLiteral("knackworks-137"),
             {SkillForm::kCategory, SkillForm::kInventoryItem, SkillForm::kVehicle});
     }
 }

@@ -105,21 +105,25 @@ QStringList LayoutDifferences(const ShownPage& built, const ShownPage& running, 
             continue;
         }
         if (b->rect != r.rect) {
-            differences << Name(r) + QStringLiteral(": the check's at %1, the running one at %2").arg(Px(b->rect), Px(r.rect));
+            differences << Name(r) +
+                    QStringLiteral(": the check's at %1, the running one at %2").arg(Px(b->rect), Px(r.rect));
         }
         if (b->hidden != r.hidden) {
-            differences << Name(r) + (r.hidden ? QStringLiteral(": shown by the check, hidden when running")
-                                               : QStringLiteral(": hidden by the check, shown when running"));
+            differences << Name(r) +
+                    (r.hidden ? QStringLiteral(": shown by the check, hidden when running")
+                              : QStringLiteral(": hidden by the check, shown when running"));
         }
         if (b->texts != r.texts) {
-            differences << Name(r) + QStringLiteral(": the check's texts %1, the running ones %2")
-                                         .arg(Quoted(b->texts), Quoted(r.texts));
+            differences << Name(r) +
+                    QStringLiteral(": the check's texts %1, the running ones %2")
+                        .arg(Quoted(b->texts), Quoted(r.texts));
         }
         const bool fromFiles =
             std::find(listsFromFiles.begin(), listsFromFiles.end(), r.spec->id) != listsFromFiles.end();
         if (b->lines != r.lines && !fromFiles) {
-            differences << Name(r) + QStringLiteral(": the check's lines %1, the running ones %2")
-                                         .arg(Quoted(b->lines), Quoted(r.lines));
+            differences << Name(r) +
+                    QStringLiteral(": the check's lines %1, the running ones %2")
+                        .arg(Quoted(b->lines), Quoted(r.lines));
         }
     }
     for (const ShownControl& b : built.controls) {
@@ -147,7 +151,7 @@ void CopyTreeItems(QTreeWidget& to, const QTreeWidget& from)
     }
     // Expansion and selection follow the items, by their place.
     std::function<void(QTreeWidgetItem*, const QTreeWidgetItem*)> states = [&](QTreeWidgetItem* t,
-                                                                             const QTreeWidgetItem* f) {
+                                                                               const QTreeWidgetItem* f) {
         t->setExpanded(f->isExpanded());
         t->setSelected(f->isSelected());
         for (int i = 0; i < f->childCount() && i < t->childCount(); ++i) {

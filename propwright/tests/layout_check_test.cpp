@@ -1,12 +1,17 @@
 // Every page and dialog of Propwright, laid out at the default font and a quarter larger.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QTest>
+
 #include "editorui/blank_prop_page.h"
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/skill_logic_dialog.h"
 #include "editorui/sound_slots.h"
 #include "propwright/tests/checked_templates.h"
 #include "platform/testing/layout_check.h"
+#include "platform/testing/shown_as_running.h"
+#include "platform/testing/ui_test.h"
 #include "propwright/propwright_resources.h"
 
 using namespace editorui;
@@ -18,9 +23,9 @@ using platform::testing_support::CheckedTemplate;
 
 TEST(PropwrightLayout, EveryTemplateFitsAtBothFonts)
 {
-    InstallResources(); // as the program starts: the About box shows the program's icon
+    InstallResources();      // as the program starts: the About box shows the program's icon
+    CheckedFiles companions; // read by what `made` holds
     platform::testing_support::MadeDialogs made;
-    CheckedCompanions companions;
     const std::vector<CheckedTemplate> own = PropwrightTemplates(made, companions);
     EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/propwright"), int(own.size()))
         << "a template of Propwright is missing from this list";
@@ -34,6 +39,35 @@ TEST(PropwrightLayout, EveryTemplateFitsAtBothFonts)
                 {SkillLogicVariant::Propwright().dialog, {}},
                 {&blobDir.Template(), {}}});
     platform::testing_support::ExpectLayoutsFit("propwright", all);
+}
+
+// The gallery's coordinate editor is the one the general page opens: the level, its objects and
+// the edited door in the same places, pixel for pixel, at both fonts.
+class CheckedCoordinateEditorTest : public platform::testing_support::UiTest {};
+
+TEST_F(CheckedCoordinateEditorTest, IsWhatTheProgramShows)
+{
+    CheckedFiles files; // read by what `made` holds
+    platform::testing_support::MadeDialogs made;
+    const CheckedTemplate checked = CheckedCoordinateEditor(made, files);
+    for (const bool large : {false, true}) {
+        const QFont font =
+            large ? platform::testing_support::LargeDialogFont() : platform::testing_support::DefaultDialogFont();
+        const platform::testing_support::ScopedApplicationFont started(font);
+        coord::CoordinateRequest request = CheckedCoordinateRequest(files);
+        QSize size = *request.windowSize; // the running editor's own, which it writes back
+        request.windowSize = &size;
+        bool shown = false;
+        services.modal.Expect(
+            QStringLiteral("Current objects coordinates - ( %1, %2 )").arg(request.x).arg(request.y), [&](QDialog& d) {
+                shown = true;
+                platform::testing_support::ExpectBuiltAsRunning(
+                    checked, d, large ? QStringLiteral("propwright-0-large") : QStringLiteral("propwright-0"));
+                QTest::keyClick(&d, Qt::Key_Escape);
+            });
+        coord::EditCoordinates(request, nullptr);
+        EXPECT_TRUE(shown);
+    }
 }
 
 } // namespace

@@ -156,8 +156,8 @@ TEST_F(LioSheetsTest, EmptyBlobNamesLoadAsNone)
 // in it the same picture.
 TEST_F(LioSheetsTest, TheCheckedGeneralPageIsWhatTheProgramShows)
 {
+    CheckedFiles companions; // read by what `made` holds
     platform::testing_support::MadeDialogs made;
-    CheckedCompanions companions;
     const std::vector<platform::testing_support::CheckedTemplate> checked = PropwrightTemplates(made, companions);
     for (const bool large : {false, true}) {
         const QFont font =
@@ -169,14 +169,13 @@ TEST_F(LioSheetsTest, TheCheckedGeneralPageIsWhatTheProgramShows)
         LioLongPropPage* shown = GeneralOf(sheet);
         ASSERT_TRUE(shown && shown->Window());
         ASSERT_EQ(shown->Window()->font(), font);
-        const auto general = std::find_if(checked.begin(), checked.end(), [&](const auto& t) {
-            return t.dialog == &shown->Template();
-        });
+        const auto general =
+            std::find_if(checked.begin(), checked.end(), [&](const auto& t) { return t.dialog == &shown->Template(); });
         ASSERT_NE(general, checked.end());
         // The blob and member pickers (1114, 1115) list the sample blob directory.
         platform::testing_support::ExpectBuiltAsRunning(
-            *general, *shown->Window(), large ? QStringLiteral("propwright-162-large") : QStringLiteral("propwright-162"),
-            {1114, 1115});
+            *general, *shown->Window(),
+            large ? QStringLiteral("propwright-162-large") : QStringLiteral("propwright-162"), {1114, 1115});
     }
 }
 

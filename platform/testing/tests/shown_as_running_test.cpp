@@ -77,7 +77,8 @@ TEST(ShownAsRunning, AWindowDifferingOnlyInItsValuesIsTheSame)
         Running running;
         RecordPage made;
         BuiltWindow built(
-            Checked(made, {}, [](Dialog& d) { static_cast<RecordPage&>(d).ShowRecord(QStringLiteral("kestrion.itm")); }),
+            Checked(made, {},
+                    [](Dialog& d) { static_cast<RecordPage&>(d).ShowRecord(QStringLiteral("kestrion.itm")); }),
             running.window->font());
         made.SetItemText(71, QString());
         made.CheckItem(73, false);
