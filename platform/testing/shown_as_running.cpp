@@ -81,7 +81,8 @@ QString HeaderOf(const QWidget& w)
 
 // The places, states and texts of the two windows.
 QStringList LayoutDifferences(const ShownPage& built, const ShownPage& running, const QWidget& builtWindow,
-                              const QWidget& runningWindow, std::span<const int> listsFromFiles)
+                              const QWidget& runningWindow, const DialogTemplate& dialog,
+                              std::span<const int> listsFromFiles)
 {
     QStringList differences;
     if (built.size != running.size) {
@@ -135,8 +136,8 @@ QStringList LayoutDifferences(const ShownPage& built, const ShownPage& running, 
     for (const auto& [entry, r] : runningWidgets) {
         const auto b = builtWidgets.find(entry);
         if (b != builtWidgets.end() && HeaderOf(*b->second) != HeaderOf(*r)) {
-            differences << QStringLiteral("the header of control entry %1: the check's %2, the running one's %3")
-                               .arg(entry.first)
+            differences << QStringLiteral("the header of control %1: the check's %2, the running one's %3")
+                               .arg(dialog.controls[size_t(entry.first)].id)
                                .arg(HeaderOf(*b->second), HeaderOf(*r));
         }
     }
@@ -267,7 +268,8 @@ QStringList DifferencesFromRunning(BuiltWindow& built, QWidget& running, const D
                                    const QString& pictureFile, std::span<const int> listsFromFiles)
 {
     const ShownPage runningPage = ShownPageOf(running, dialog);
-    QStringList differences = LayoutDifferences(built.Page(), runningPage, built.Window(), running, listsFromFiles);
+    QStringList differences =
+        LayoutDifferences(built.Page(), runningPage, built.Window(), running, dialog, listsFromFiles);
 
     const auto runningWidgets = ControlsOf(running);
     for (const auto& [entry, w] : ControlsOf(built.Window())) {

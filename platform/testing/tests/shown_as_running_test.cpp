@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+
+#include "platform/ui/edit_box.h"
+#include "platform/ui/list_view.h"
 
 namespace platform::testing_support {
 namespace {
@@ -20,6 +24,7 @@ constexpr ControlSpec kRecordControls[] = {
     Edit(71, "Count").At(60, 20, 40, 14),
     Combo(72, "Kind", kDropDownList).At(60, 40, 100, 14),
     Check(73, "Shown?").At(60, 60, 60, 10),
+    dlg::ListView(75, "", kReport).At(180, 7, 170, 60),
     HelpLine(74, 80),
 };
 constexpr DialogTemplate kRecord{520, "Record", 360, 115, kChild, kRecordControls};
@@ -36,6 +41,16 @@ public:
         kind->addItems({QStringLiteral("Ammo"), QStringLiteral("Armour")});
         kind->setCurrentIndex(1);
         CheckItem(73, true);
+        ItemAs<platform::ListView>(75)->SetItemText(
+            ItemAs<platform::ListView>(75)->InsertItem(0, QStringLiteral("walk.cfs")), 1, QStringLiteral("12345"));
+    }
+
+protected:
+    void OnInitDialog() override
+    {
+        Dialog::OnInitDialog();
+        ItemAs<platform::ListView>(75)->InsertColumn(0, QStringLiteral("File Name"), 100);
+        ItemAs<platform::ListView>(75)->InsertColumn(1, QStringLiteral("File Size"), 60);
     }
 
 private:
@@ -82,9 +97,11 @@ TEST(ShownAsRunning, AWindowDifferingOnlyInItsValuesIsTheSame)
             running.window->font());
         made.SetItemText(71, QString());
         made.CheckItem(73, false);
+        made.ItemAs<platform::ListView>(75)->DeleteAllItems();
         EXPECT_EQ(DifferencesFromRunning(built, *running.window, kRecord), QStringList());
         EXPECT_EQ(made.ItemText(71), QStringLiteral("1234"));
         EXPECT_TRUE(made.ItemChecked(73));
+        EXPECT_EQ(made.ItemAs<platform::ListView>(75)->GetItemText(0, 1), QStringLiteral("12345"));
     }
 }
 
@@ -102,6 +119,7 @@ TEST(ShownAsRunning, NamesEachDifferenceAndSavesBothPictures)
     const QRect moved = running.page.Item(71)->geometry();
     const QRect checked = made.Item(71)->geometry();
     running.page.Item(73)->hide();
+    running.page.ItemAs<platform::ListView>(75)->header()->resizeSection(1, 80);
     const QStringList differences = DifferencesFromRunning(built, *running.window, kRecord, file);
     const QString px = QStringLiteral("%1 x %2 at (%3, %4)");
     EXPECT_TRUE(Mentions(differences,
@@ -113,6 +131,9 @@ TEST(ShownAsRunning, NamesEachDifferenceAndSavesBothPictures)
     EXPECT_TRUE(Mentions(differences, {QStringLiteral("control 70"), QStringLiteral("\"Items from kestrion.itm\"")}));
     EXPECT_TRUE(Mentions(differences, {QStringLiteral("control 72"), QStringLiteral("\"Ammo\", \"Armour\"")}))
         << "the lines the program fills in";
+    EXPECT_TRUE(Mentions(differences,
+                         {QStringLiteral("the header of control 75"), QStringLiteral("\"File Size\" 60 px"),
+                          QStringLiteral("\"File Size\" 80 px")}));
     EXPECT_TRUE(Mentions(differences, {QStringLiteral("pictures differ")}));
 
     const QImage both(file);
