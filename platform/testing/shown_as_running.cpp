@@ -80,9 +80,7 @@ QString HeaderOf(const QWidget& w)
 }
 
 // The places, states and texts of the two windows.
-QStringList LayoutDifferences(const ShownPage& built, const ShownPage& running, const QWidget& builtWindow,
-                              const QWidget& runningWindow, const DialogTemplate& dialog,
-                              std::span<const int> listsFromFiles)
+QStringList LayoutDifferences(const ShownPage& built, const ShownPage& running, std::span<const int> listsFromFiles)
 {
     QStringList differences;
     if (built.size != running.size) {
@@ -96,8 +94,6 @@ QStringList LayoutDifferences(const ShownPage& built, const ShownPage& running, 
         differences << QStringLiteral("the check's font is %1, the running one's %2")
                            .arg(built.font.toString(), running.font.toString());
     }
-    const auto builtWidgets = ControlsOf(builtWindow);
-    const auto runningWidgets = ControlsOf(runningWindow);
     for (const ShownControl& r : running.controls) {
         const auto b = std::find_if(built.controls.begin(), built.controls.end(),
                                     [&](const ShownControl& c) { return c.spec == r.spec && c.label == r.label; });
@@ -133,7 +129,15 @@ QStringList LayoutDifferences(const ShownPage& built, const ShownPage& running, 
             differences << Name(b) + QStringLiteral(" is only in the check's window (at %1)").arg(Px(b.rect));
         }
     }
-    for (const auto& [entry, r] : runningWidgets) {
+    return differences;
+}
+
+// The headers of the lists of the two windows.
+QStringList HeaderDifferences(const QWidget& builtWindow, const QWidget& runningWindow, const DialogTemplate& dialog)
+{
+    QStringList differences;
+    const auto builtWidgets = ControlsOf(builtWindow);
+    for (const auto& [entry, r] : ControlsOf(runningWindow)) {
         const auto b = builtWidgets.find(entry);
         if (b != builtWidgets.end() && HeaderOf(*b->second) != HeaderOf(*r)) {
             differences << QStringLiteral("the header of control %1: the check's %2, the running one's %3")
@@ -268,8 +272,8 @@ QStringList DifferencesFromRunning(BuiltWindow& built, QWidget& running, const D
                                    const QString& pictureFile, std::span<const int> listsFromFiles)
 {
     const ShownPage runningPage = ShownPageOf(running, dialog);
-    QStringList differences =
-        LayoutDifferences(built.Page(), runningPage, built.Window(), running, dialog, listsFromFiles);
+    QStringList differences = LayoutDifferences(built.Page(), runningPage, listsFromFiles);
+    differences += HeaderDifferences(built.Window(), running, dialog);
 
     const auto runningWidgets = ControlsOf(running);
     for (const auto& [entry, w] : ControlsOf(built.Window())) {
