@@ -21,8 +21,6 @@ namespace packwright {
 
 namespace {
 
-constexpr int kMargin = 10;
-
 // The name's extension (from the last dot, at most 4 characters) is `wanted`, ignoring case.
 bool HasExtension(const std::string& name, const char* wanted)
 {

@@ -28,6 +28,9 @@ class CPackwrightView : public platform::View,
                         public editorui::display::PreviewFrameView {
     Q_OBJECT
 public:
+    // The room round each pane, in pixels.
+    static constexpr int kMargin = 10;
+
     CPackwrightView();
     ~CPackwrightView() override;
 

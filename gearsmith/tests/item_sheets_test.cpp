@@ -6,6 +6,8 @@
 #include "library/projectile_item.h"
 #include "gearsmith/item_prop_sheet.h"
 #include "gearsmith_fixture.h"
+#include "gearsmith/tests/checked_templates.h"
+#include "platform/testing/shown_as_running.h"
 #include "library/item_set.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/property_page.h"
@@ -173,6 +175,34 @@ TEST_F(ItemSheetsTest, PreviewFollowsActivationOnlyOnTheGraphicsPage)
     sheet->SetActivePage(0);
     view->EnableGraphicPreviews(1);
     EXPECT_FALSE(graphics->Slots().Preview().IsRunning());
+}
+
+// The layout check and the gallery see the Graphics page as the running program shows a
+// projectile's, at both fonts: every control and label at its place with its texts and lines,
+// and with the record's values in it the same picture.
+TEST_F(ItemSheetsTest, TheCheckedGraphicsPageIsWhatTheProgramShows)
+{
+    platform::testing_support::MadeDialogs made;
+    const platform::testing_support::CheckedTemplate checked = ProjectileGraphicsPage(made);
+    for (const bool large : {false, true}) {
+        const QFont font =
+            large ? platform::testing_support::LargeDialogFont() : platform::testing_support::DefaultDialogFont();
+        const platform::testing_support::ScopedApplicationFont started(font);
+        StartOnItems();
+        ASSERT_TRUE(Tree().SelectItem(Node(kBlaster)));
+        ItemPropSheet* sheet = view->ItemSheet(library::ProjectileItem::kTypeCode);
+        auto* graphics = dynamic_cast<GraphicPropPage<ItemRecord>*>(sheet->GraphicsPage());
+        ASSERT_TRUE(graphics);
+        ASSERT_TRUE(sheet->SetActivePage(sheet->GetPageCount() - 2));
+        RunPosted();
+        ASSERT_EQ(sheet->GetActivePage(), graphics);
+        ASSERT_EQ(graphics->Window()->font(), font);
+        // The blob and member pickers list the blob directory.
+        platform::testing_support::ExpectBuiltAsRunning(checked, *graphics->Window(),
+                                                        large ? QStringLiteral("gearsmith-136-large")
+                                                              : QStringLiteral("gearsmith-136"),
+                                                        {GraphicSlots::kBlobCombo, GraphicSlots::kGraphicCombo});
+    }
 }
 
 // Tabs and slots as the table gives them: every kind has its full sheet.

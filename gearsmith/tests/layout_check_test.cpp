@@ -27,7 +27,7 @@
 #include "gearsmith/vehicle_prop_page.h"
 #include "gearsmith/warp_prop_page.h"
 #include "gearsmith/gearsmith_resources.h"
-#include "library/projectile_item.h"
+#include "gearsmith/tests/checked_templates.h"
 #include "platform/testing/layout_check.h"
 
 using namespace editorui;
@@ -36,8 +36,6 @@ namespace gearsmith {
 namespace {
 
 using platform::testing_support::CheckedTemplate;
-
-constexpr QSize kRecordSheet(360, 341);
 
 TEST(GearsmithLayout, EveryTemplateFitsAtBothFonts)
 {
@@ -65,9 +63,7 @@ TEST(GearsmithLayout, EveryTemplateFitsAtBothFonts)
     // With the kit's that Gearsmith shows, the graphics page as a projectile's sheet makes it.
     BlobDirDialog blobDir;
     std::vector<CheckedTemplate> all = own;
-    const ItemPageContext projectile{QStringLiteral("Graphics"), nullptr, false, nullptr,
-                                     FindItemSheetSpec(library::ProjectileItem::kTypeCode)};
-    all.push_back(made.Keep(ItemPageSpecOf(ItemPageKind::kGraphics).make(projectile), kRecordSheet));
+    all.push_back(ProjectileGraphicsPage(made));
     all.insert(all.end(),
                {{&BlankPropPage::kTemplate, kRecordSheet},
                 {SkillLogicVariant::Gearsmith().dialog, {}},

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "knackworks/tests/checked_templates.h"
 #include "knackworks/tests/knackworks_fixture.h"
+#include "platform/testing/shown_as_running.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/dialog_result.h"
@@ -90,6 +92,29 @@ TEST_F(SkillViewTest, SampleSkillsLoadCompareUnchangedAndWriteBack)
     QByteArray expected = ReadFile(Sample(QStringLiteral("kestrion.rpg")));
     expected.replace("\"1 & 3 & -1002\"", "\"1&3&-1002\"");
     EXPECT_EQ(ReadFile(path), expected);
+}
+
+// The layout check and the gallery see the form as the running program shows a skill, at both
+// fonts: every control and label at its place with its texts, and with the skill's values in it
+// the same picture.
+TEST_F(SkillViewTest, TheCheckedFormIsWhatTheProgramShows)
+{
+    CheckedTemplates checked;
+    const QString path = CopySample();
+    for (const bool large : {false, true}) {
+        const QFont font =
+            large ? platform::testing_support::LargeDialogFont() : platform::testing_support::DefaultDialogFont();
+        const platform::testing_support::ScopedApplicationFont started(font);
+        ASSERT_TRUE(Start(path));
+        ASSERT_TRUE(Select({"Attributes", "-00001 Strength"}));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Form().Window()->font(), font);
+        // The category, item and vehicle pickers list the skill, item and vehicle files.
+        platform::testing_support::ExpectBuiltAsRunning(
+            checked.Form(), *Form().Window(),
+            large ? QStringLiteral("knackworks-137-large") : QStringLiteral("knackworks-137"),
+            {SkillForm::kCategory, SkillForm::kInventoryItem, SkillForm::kVehicle});
+    }
 }
 
 // An empty file has only "Unknown"; a skill without a category sits there and takes it. The

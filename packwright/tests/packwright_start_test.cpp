@@ -1,4 +1,6 @@
 #include "packwright_fixture.h"
+#include "packwright/tests/checked_templates.h"
+#include "platform/testing/shown_as_running.h"
 
 #include <cerrno>
 #include <cstring>
@@ -46,6 +48,27 @@ TEST_F(PackwrightTest, OpensTheArchiveOfTheCommandLineListedInNameOrder)
     EXPECT_EQ(layout.width(), View()->ListPane().Window()->width() + View()->Blank().Window()->width() + 30);
     EXPECT_EQ(Frame()->centralWidget()->size(), layout.size());
     ShowAndGrab(*Frame(), "packwright_open");
+}
+
+// The layout check and the gallery see the blob list pane as the running program shows an
+// archive, at both fonts: its buttons, list and column headers at their places, and with the
+// archive's members in it the same picture.
+TEST_F(PackwrightTest, TheCheckedListPaneIsWhatTheProgramShows)
+{
+    CheckedTemplates checked;
+    const QString path = WriteArchive("sprites.blo", {{"walk.cfs", "12345"}, {"A.wav", "ab"}, {"a.txt", "xyz"}});
+    for (const bool large : {false, true}) {
+        const QFont font =
+            large ? platform::testing_support::LargeDialogFont() : platform::testing_support::DefaultDialogFont();
+        const platform::testing_support::ScopedApplicationFont started(font);
+        Start({path});
+        QWidget* pane = View()->ListPane().Window();
+        ASSERT_EQ(pane->font(), font);
+        EXPECT_EQ(pane->pos(), QPoint(CPackwrightView::kMargin, CPackwrightView::kMargin))
+            << "the margin the gallery draws round the pane";
+        platform::testing_support::ExpectBuiltAsRunning(
+            checked.List(), *pane, large ? QStringLiteral("packwright-130-large") : QStringLiteral("packwright-130"));
+    }
 }
 
 TEST_F(PackwrightTest, AnArchiveThatCannotBeReadLeavesTheArchiveThereWas)

@@ -154,9 +154,21 @@ BuiltWindow::BuiltWindow(const CheckedTemplate& checked, const QFont& font)
     host_->setFont(font);
     if (checked.owner) {
         window_ = checked.owner->Create(host_.get());
-        host_->resize(window_->size());
+        window_->move(checked.margin, checked.margin);
+        host_->resize(window_->size() + QSize(2 * checked.margin, 2 * checked.margin));
         host_->show();
-        window_->show();
+        // A picker its window leaves empty is filled later, when shown, from files.
+        for (QWidget* w : window_->findChildren<QComboBox*>(QString(), Qt::FindDirectChildrenOnly)) {
+            bool label = false;
+            const int entry = DialogBuilder::EntryOf(w, &label);
+            if (entry >= 0 && checked.dialog->controls[size_t(entry)].lines.empty() &&
+                static_cast<QComboBox*>(w)->count() == 0) {
+                laterPickers_.push_back(&checked.dialog->controls[size_t(entry)]);
+            }
+        }
+        // As a sheet or a view shows it: what the owner fills on showing (a page's slot names,
+        // its lists) is filled.
+        checked.owner->ShowWindow(true);
         if (checked.fill) {
             checked.fill(*checked.owner);
         }
@@ -172,6 +184,26 @@ BuiltWindow::~BuiltWindow()
     if (checked_.owner) {
         checked_.owner->DestroyWindow();
     }
+}
+
+QStringList BuiltWindow::Faults() const
+{
+    const ShownPage page = Page();
+    QStringList faults = BrokenRules(page);
+    // A picker filled later lists files at run time, whatever it holds here without them: it is
+    // judged as one whose lines are still to come too.
+    ShownPage pickers = page;
+    for (ShownControl& c : pickers.controls) {
+        if (!c.label && FilledLater(*c.spec)) {
+            c.lines.clear();
+        }
+    }
+    for (const QString& fault : BrokenRules(pickers)) {
+        if (!faults.contains(fault)) {
+            faults << fault;
+        }
+    }
+    return faults;
 }
 
 ShownPage BuiltWindow::Page() const
@@ -201,7 +233,10 @@ QImage BuiltWindow::Picture()
             edit->setText(shown->widest);
             edit->setCursorPosition(0);
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            const QString widest = shown->lines.isEmpty() ? kSampleName : Widest(shown->lines, w->font());
+            // A picker filled later shows a file's name where its lines are narrower.
+            const QString widest = Widest(
+                FilledLater(spec) || shown->lines.isEmpty() ? shown->lines + QStringList{kSampleName} : shown->lines,
+                w->font());
             if (combo->findText(widest) < 0) {
                 combo->addItem(widest);
             }
@@ -210,7 +245,8 @@ QImage BuiltWindow::Picture()
             text->setText(kSampleHelp);
         }
     }
-    return window_->grab().toImage();
+    QWidget* shown = checked_.margin > 0 ? host_.get() : window_;
+    return shown->grab().toImage();
 }
 
 std::vector<CheckedTemplate> DialogsOf(const ResourceSet& resources)

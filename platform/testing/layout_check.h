@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -48,6 +49,8 @@ struct CheckedTemplate {
     Dialog* owner = nullptr;
     // What the program puts into the owner's window once it is shown (a file's lists and names).
     std::function<void(Dialog&)> fill = {};
+    // The room in pixels the program's view leaves round a pane it places, which its picture shows.
+    int margin = 0;
 };
 
 // A page or dialog object as the program makes it, checked with what its bindings hold.
@@ -66,15 +69,22 @@ public:
     QWidget& Window() const { return *window_; }
     ShownPage Page() const;
     // Every rule's faults.
-    QStringList Faults() const { return BrokenRules(Page()); }
+    QStringList Faults() const;
     // The picture a reviewer sees: each edit its widest value, a list the program fills from
-    // files a name of 24 characters, the help line a two-line sentence.
+    // files a name of 24 characters, the help line a two-line sentence; a pane with its margin.
     QImage Picture();
 
 private:
-    const CheckedTemplate& checked_;
+    bool FilledLater(const ControlSpec& spec) const
+    {
+        return std::find(laterPickers_.begin(), laterPickers_.end(), &spec) != laterPickers_.end();
+    }
+
+    const CheckedTemplate checked_; // a copy: a caller may pass a temporary
     std::unique_ptr<QWidget> host_;
     QWidget* window_ = nullptr;
+    // The pickers the window leaves empty until it is shown or filled: lists of files.
+    std::vector<const ControlSpec*> laterPickers_;
 };
 
 // Makes and keeps the pages and dialogs a check lists, as the program makes them.

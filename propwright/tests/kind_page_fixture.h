@@ -10,79 +10,13 @@
 #include <memory>
 
 #include "editorui/record_prop_sheet.h"
-#include "library/ammo_item.h"
-#include "library/item_set.h"
-#include "library/skill_set.h"
 #include "platform/testing/dialog_input.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/list_box.h"
-#include "propwright/lio_page_host.h"
-#include "propwright/records/lio_set.h"
-#include "vehicles/car_vehicle.h"
-#include "vehicles/vehicle_set.h"
+#include "propwright/tests/fake_lio_host.h"
 
 namespace propwright {
-
-class FakeLioHost : public LioPageHost {
-public:
-    const propwright::records::LioSet* PageSet() const override { return &lios; }
-    library::ItemSet* RequestItems(QString& fileName) override
-    {
-        fileName = QStringLiteral("items.itm");
-        return items.get();
-    }
-    vehicles::VehicleSet* RequestVehicles(QString& fileName) override
-    {
-        fileName = QStringLiteral("vehicles.veh");
-        return vehicles.get();
-    }
-    library::SkillSet* RequestSkills(QString& fileName) override
-    {
-        fileName = QStringLiteral("skills.rpg");
-        return skills.get();
-    }
-    QString RequestLevelFile() override { return QString(); }
-    void RejectLevelFile() override {}
-    editorui::SlotPageHost* PageSlotHost() override { return nullptr; }
-
-    void AddItem(int id, const std::string& name)
-    {
-        if (!items) {
-            items = std::make_unique<library::ItemSet>();
-        }
-        auto item = std::make_unique<library::AmmoItem>();
-        item->id = id;
-        item->name = name;
-        items->Add(std::move(item));
-    }
-    void AddVehicle(int id, const std::string& name)
-    {
-        if (!vehicles) {
-            vehicles = std::make_unique<vehicles::VehicleSet>();
-        }
-        auto vehicle = std::make_unique<vehicles::CarVehicle>();
-        vehicle->id = id;
-        vehicle->name = name;
-        vehicles->Add(std::move(vehicle));
-    }
-    // Adds an object of the file and answers it.
-    template <typename Kind>
-    Kind& AddLio(int id, const std::string& name)
-    {
-        auto lio = std::make_unique<Kind>();
-        lio->id = id;
-        lio->name = name;
-        Kind& added = *lio;
-        lios.Add(std::move(lio));
-        return added;
-    }
-
-    propwright::records::LioSet lios;
-    std::unique_ptr<library::ItemSet> items;
-    std::unique_ptr<vehicles::VehicleSet> vehicles;
-    std::unique_ptr<library::SkillSet> skills;
-};
 
 template <typename KindPage>
 class KindPageTest : public platform::testing_support::UiTest {

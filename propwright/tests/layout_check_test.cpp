@@ -1,70 +1,32 @@
 // Every page and dialog of Propwright, laid out at the default font and a quarter larger.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <QDialog>
+#include <QTest>
 
 #include "editorui/blank_prop_page.h"
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/skill_logic_dialog.h"
 #include "editorui/sound_slots.h"
-#include "propwright/propwright_resources.h"
+#include "propwright/tests/checked_templates.h"
 #include "platform/testing/layout_check.h"
-#include "propwright/about_dialog.h"
-#include "propwright/coord/coordinate_dialog.h"
-#include "propwright/door_prop_page.h"
-#include "propwright/flag_prop_page.h"
-#include "propwright/flag_terrain_prop_page.h"
-#include "propwright/hide_prop_page.h"
-#include "propwright/lio_long_prop_page.h"
-#include "propwright/lio_sheet_table.h"
-#include "propwright/lio_short_prop_page.h"
-#include "propwright/nested_lio_style.h"
-#include "propwright/parallax_prop_page.h"
-#include "propwright/portal_prop_page.h"
-#include "propwright/propwright_view.h"
-#include "propwright/sound_lio_prop_page.h"
-#include "propwright/switch_prop_page.h"
-#include "propwright/text_prop_page.h"
-#include "propwright/warp_prop_page.h"
+#include "platform/testing/shown_as_running.h"
+#include "platform/testing/ui_test.h"
+#include "propwright/propwright_resources.h"
 
 using namespace editorui;
-using namespace propwright::coord;
 
 namespace propwright {
 namespace {
 
 using platform::testing_support::CheckedTemplate;
 
-constexpr QSize kRecordSheet(360, 341);
-
-// The general page of the first sheet that has the long one, as the sheet makes it.
-std::unique_ptr<platform::Dialog> LongPage()
-{
-    for (const LioSheetSpec& sheet : LioSheetSpecs()) {
-        if (std::find(sheet.pages.begin(), sheet.pages.end(), LioPageKind::kLong) != sheet.pages.end()) {
-            const LioPageContext context{QStringLiteral("General"), nullptr, false, nullptr, &sheet};
-            return LioPageSpecOf(LioPageKind::kLong).make(context);
-        }
-    }
-    return nullptr;
-}
-
 TEST(PropwrightLayout, EveryTemplateFitsAtBothFonts)
 {
-    InstallResources(); // as the program starts: the About box shows the program's icon
-    AboutDialog about;
-    // The record pages as the sheets make them, so that their bindings say what each edit holds.
+    InstallResources();      // as the program starts: the About box shows the program's icon
+    CheckedFiles companions; // read by what `made` holds
     platform::testing_support::MadeDialogs made;
-    const std::vector<CheckedTemplate> own = {
-        made.RecordPage<LioShortPropPage>(kRecordSheet),    made.Keep(LongPage(), kRecordSheet),
-        made.RecordPage<DoorPropPage>(kRecordSheet),        made.RecordPage<FlagPropPage>(kRecordSheet),
-        made.RecordPage<FlagTerrainPropPage>(kRecordSheet), made.RecordPage<HidePropPage>(kRecordSheet),
-        made.RecordPage<ParallaxPropPage>(kRecordSheet),    made.RecordPage<PortalPropPage>(kRecordSheet),
-        made.RecordPage<SoundLioPropPage>(kRecordSheet),    made.RecordPage<SwitchPropPage>(kRecordSheet),
-        made.RecordPage<TextPropPage>(kRecordSheet),        made.RecordPage<WarpPropPage>(kRecordSheet),
-        {NestedLioStyle().dialogTemplate, kRecordSheet},    platform::testing_support::Checked(about),
-        {&CoordinateDialog::WindowTemplate(), {}},          {&CPropwrightView::kBlankPageTemplate, kRecordSheet},
-    };
+    const std::vector<CheckedTemplate> own = PropwrightTemplates(made, companions);
     EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/propwright"), int(own.size()))
         << "a template of Propwright is missing from this list";
 
@@ -77,6 +39,35 @@ TEST(PropwrightLayout, EveryTemplateFitsAtBothFonts)
                 {SkillLogicVariant::Propwright().dialog, {}},
                 {&blobDir.Template(), {}}});
     platform::testing_support::ExpectLayoutsFit("propwright", all);
+}
+
+// The gallery's coordinate editor is the one the general page opens: the level, its objects and
+// the edited door in the same places, pixel for pixel, at both fonts.
+class CheckedCoordinateEditorTest : public platform::testing_support::UiTest {};
+
+TEST_F(CheckedCoordinateEditorTest, IsWhatTheProgramShows)
+{
+    CheckedFiles files; // read by what `made` holds
+    platform::testing_support::MadeDialogs made;
+    const CheckedTemplate checked = CheckedCoordinateEditor(made, files);
+    for (const bool large : {false, true}) {
+        const QFont font =
+            large ? platform::testing_support::LargeDialogFont() : platform::testing_support::DefaultDialogFont();
+        const platform::testing_support::ScopedApplicationFont started(font);
+        coord::CoordinateRequest request = CheckedCoordinateRequest(files);
+        QSize size = *request.windowSize; // the running editor's own, which it writes back
+        request.windowSize = &size;
+        bool shown = false;
+        services.modal.Expect(
+            QStringLiteral("Current objects coordinates - ( %1, %2 )").arg(request.x).arg(request.y), [&](QDialog& d) {
+                shown = true;
+                platform::testing_support::ExpectBuiltAsRunning(
+                    checked, d, large ? QStringLiteral("propwright-0-large") : QStringLiteral("propwright-0"));
+                QTest::keyClick(&d, Qt::Key_Escape);
+            });
+        coord::EditCoordinates(request, nullptr);
+        EXPECT_TRUE(shown);
+    }
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include <set>
 
 #include "editorui/sound_slots.h"
+#include "propwright/tests/checked_templates.h"
 #include "platform/testing/layout_check.h"
+#include "platform/testing/shown_as_running.h"
 #include "platform/ui/command_ids.h"
 #include "platform/ui/control_lookup.h"
 #include "platform/ui/data_exchange.h"
@@ -149,29 +151,31 @@ TEST_F(LioSheetsTest, EmptyBlobNamesLoadAsNone)
     EXPECT_FALSE(Doc()->IsModified());
 }
 
-// The layout check and the gallery see the general page where the running program shows it:
-// every control and label of the page made afresh stands where it stands in the sheet.
-TEST_F(LioSheetsTest, TheCheckedGeneralPageStandsAsTheProgramShowsIt)
+// The layout check and the gallery see the general page as the running program shows it, at
+// both fonts: every control and label at its place with its texts, and with the record's values
+// in it the same picture.
+TEST_F(LioSheetsTest, TheCheckedGeneralPageIsWhatTheProgramShows)
 {
-    StartOnSample();
-    LioPropSheet* sheet = Select({"Doors", "North Gate"}, DoorLio::kTypeCode);
-    RunPosted();
-    LioLongPropPage* shown = GeneralOf(sheet);
-    ASSERT_TRUE(shown && shown->Window());
-    const QFont font = shown->Window()->font();
-    const platform::testing_support::ShownPage running =
-        platform::testing_support::ShownPageOf(*shown->Window(), shown->Template());
-
-    LioLongPropPage made(QStringLiteral("General"), FindLioSheetSpec(DoorLio::kTypeCode)->graphicSlots, nullptr, false,
-                         nullptr);
-    platform::testing_support::BuiltWindow checked(platform::testing_support::Checked(made), font);
-    const platform::testing_support::ShownPage page = checked.Page();
-    ASSERT_EQ(page.controls.size(), running.controls.size());
-    EXPECT_EQ(page.size, running.size);
-    for (size_t i = 0; i < page.controls.size(); ++i) {
-        EXPECT_EQ(page.controls[i].spec, running.controls[i].spec);
-        EXPECT_EQ(page.controls[i].rect, running.controls[i].rect)
-            << "control " << page.controls[i].spec->id << (page.controls[i].label ? " (its label)" : "");
+    CheckedFiles companions; // read by what `made` holds
+    platform::testing_support::MadeDialogs made;
+    const std::vector<platform::testing_support::CheckedTemplate> checked = PropwrightTemplates(made, companions);
+    for (const bool large : {false, true}) {
+        const QFont font =
+            large ? platform::testing_support::LargeDialogFont() : platform::testing_support::DefaultDialogFont();
+        const platform::testing_support::ScopedApplicationFont started(font);
+        StartOnSample();
+        LioPropSheet* sheet = Select({"Doors", "North Gate"}, DoorLio::kTypeCode);
+        RunPosted();
+        LioLongPropPage* shown = GeneralOf(sheet);
+        ASSERT_TRUE(shown && shown->Window());
+        ASSERT_EQ(shown->Window()->font(), font);
+        const auto general =
+            std::find_if(checked.begin(), checked.end(), [&](const auto& t) { return t.dialog == &shown->Template(); });
+        ASSERT_NE(general, checked.end());
+        // The blob and member pickers (1114, 1115) list the sample blob directory.
+        platform::testing_support::ExpectBuiltAsRunning(
+            *general, *shown->Window(),
+            large ? QStringLiteral("propwright-162-large") : QStringLiteral("propwright-162"), {1114, 1115});
     }
 }
 

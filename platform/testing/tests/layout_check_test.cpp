@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -172,6 +173,47 @@ TEST(LayoutCheck, ChecksAndDrawsTheWindowTheProgramMakes)
     ASSERT_NE(count, nullptr);
     window.Picture();
     EXPECT_EQ(count->text(), QStringLiteral("-2147483648"));
+}
+
+// A window is shown as its program shows it: what the owner fills on showing is in it. A picker
+// it fills then (a blob list, here without its files) is still judged and drawn as one that lists
+// files, a name of 24 characters; one filled with fixed lines as the window is made, by them.
+constexpr ControlSpec kShownControls[] = {
+    Combo(64, "Blob", kDropDownList).At(60, 7, 60, 14),
+    Combo(65, "Count", kDropDownList).At(60, 27, 40, 14),
+    HelpLine(66, 50),
+};
+constexpr DialogTemplate kShown{509, "Shown", 360, 85, kChild, kShownControls};
+
+class FilledOnShowing : public Dialog {
+public:
+    FilledOnShowing() : Dialog(kShown) {}
+
+protected:
+    void OnInitDialog() override
+    {
+        Dialog::OnInitDialog();
+        ItemAs<QComboBox>(65)->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    }
+    void OnShowWindow(bool shown) override
+    {
+        if (shown && ItemAs<QComboBox>(64)->count() == 0) {
+            ItemAs<QComboBox>(64)->addItem(QStringLiteral("None"));
+        }
+    }
+};
+
+TEST(LayoutCheck, APickerFilledOnShowingIsJudgedAsAListOfFiles)
+{
+    FilledOnShowing made;
+    BuiltWindow window(Checked(made), DefaultDialogFont());
+    EXPECT_EQ(made.ItemAs<QComboBox>(64)->count(), 1) << "filled as the window was shown";
+    const QStringList faults = window.Faults();
+    EXPECT_TRUE(Found(faults, {"drop-down 64", "24 characters"})) << faults.join('\n').toStdString();
+    EXPECT_FALSE(Found(faults, {"drop-down 65"})) << faults.join('\n').toStdString();
+    window.Picture();
+    EXPECT_EQ(made.ItemAs<QComboBox>(64)->currentText(), QStringLiteral("Sample Member Name 00042"));
+    EXPECT_EQ(made.ItemAs<QComboBox>(65)->currentText(), QStringLiteral("1"));
 }
 
 TEST(LayoutCheck, TheLargeFontIsAQuarterLarger)

@@ -4,7 +4,7 @@
 // Qt's keyword macro would rename the palette cache's table of slots.
 #undef slots
 #include "levels/level_scene.h"
-#include "levels/testing/small_level.h"
+#include "levels/testing/small_level_scene.h"
 #include "library/blob_archive.h"
 #include "library/display_device.h"
 #include "library/pixel_buffer.h"
@@ -40,27 +40,25 @@ using namespace small_level;
 // edited door's 32 x 32 sprite.
 class CoordinateDialogTest : public platform::testing_support::UiTest {
 protected:
-    static constexpr int kOriginX = 32, kOriginY = 48;
+    static constexpr int kOriginX = SmallLevelScene::kOriginX, kOriginY = SmallLevelScene::kOriginY;
 
     void SetUp() override
     {
         // The sprites take their colours in the display's format.
         InitShadeTables(DisplayDevice::DesktopMode().pixelFormat);
-        WriteArchives(dir.path());
         LevelContents level = Level(20, 15, 0);
         level.objects = {Object(16, 16, 0, 2, 4)};
-        scene = std::make_unique<LevelScene>(WriteLevel(dir.path(), level), dir.path());
+        made = std::make_unique<SmallLevelScene>(dir.path(), level);
+        scene = made->scene.get();
+        sprite = made->sprite.get();
         ASSERT_TRUE(scene->Loaded());
-        archive = std::make_unique<BlobArchive>((dir.path() / "things.blo").string(), false);
-        sprite = std::make_unique<Sprite>(archive.get(), "big.cfs", false);
         auto door = std::make_unique<DoorLio>();
         door->id = 7;
         set.Add(std::move(door));
     }
     void TearDown() override
     {
-        sprite.reset();
-        scene.reset();
+        made.reset();
         FreeShadeTables();
         UiTest::TearDown();
     }
@@ -68,9 +66,9 @@ protected:
     CoordinateRequest Request(int x, int y, int width, int height)
     {
         CoordinateRequest r;
-        r.scene = scene.get();
+        r.scene = scene;
         r.set = &set;
-        r.sprite = sprite.get();
+        r.sprite = sprite;
         r.objectId = 7;
         r.x = x;
         r.y = y;
@@ -86,9 +84,9 @@ protected:
     }
 
     TempDir dir;
-    std::unique_ptr<LevelScene> scene;
-    std::unique_ptr<BlobArchive> archive;
-    std::unique_ptr<Sprite> sprite;
+    std::unique_ptr<SmallLevelScene> made;
+    LevelScene* scene = nullptr;
+    Sprite* sprite = nullptr;
     LioSet set;
     QSize windowSize{200, 200};
 };

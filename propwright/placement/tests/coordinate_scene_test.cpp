@@ -1,7 +1,7 @@
 #include "propwright/placement/coordinate_scene.h"
 
 #include "levels/level_scene.h"
-#include "levels/testing/small_level.h"
+#include "levels/testing/small_level_scene.h"
 #include "library/blob_archive.h"
 #include "library/pixel_format.h"
 #include "library/testing/colour_fixture.h"
@@ -46,19 +46,18 @@ Kind& AddObject(LioSet& set, int32_t id, int mapX, int mapY, int width = 0, int 
 // objects in layers 0, 4, 5 and 6, and the objects of a level objects file around it.
 class CoordinateSceneTest : public ::testing::Test {
 protected:
-    static constexpr int kOriginX = 32, kOriginY = 48;
+    static constexpr int kOriginX = SmallLevelScene::kOriginX, kOriginY = SmallLevelScene::kOriginY;
 
     void SetUp() override
     {
-        WriteArchives(dir.path());
         LevelContents level = Level(20, 15, 0);
         level.objects = {Object(32, 32, 0, 0, 0), Object(64, 32, 0, 1, 6), Object(96, 32, 0, 2, 4),
                          Object(128, 32, 0, 3, 5), Object(160, 32, 0, 4, 7)};
-        scene = std::make_unique<LevelScene>(WriteLevel(dir.path(), level), dir.path());
+        made = std::make_unique<SmallLevelScene>(dir.path(), level);
+        scene = made->scene.get();
+        edited = made->sprite.get();
         ASSERT_TRUE(scene->Loaded());
-        archive = std::make_unique<BlobArchive>((dir.path() / "things.blo").string(), false);
-        edited = std::make_unique<Sprite>(archive.get(), "big.cfs", false);
-        post = std::make_unique<Sprite>(archive.get(), "post.cfs", false);
+        post = std::make_unique<Sprite>(made->archive.get(), "post.cfs", false);
 
         // The edited door as the file holds it: not drawn from there.
         DoorLio& self = AddObject<DoorLio>(set, 5, kOriginX + 32 + 16, kOriginY + 160 + 16);
@@ -74,9 +73,10 @@ protected:
     Sprite* Lookup(const GraphicRef& ref) { return ref.blobName == "things" ? post.get() : nullptr; }
 
     TempDir dir;
-    std::unique_ptr<LevelScene> scene;
-    std::unique_ptr<BlobArchive> archive;
-    std::unique_ptr<Sprite> edited, post;
+    std::unique_ptr<SmallLevelScene> made;
+    LevelScene* scene = nullptr;
+    Sprite* edited = nullptr;
+    std::unique_ptr<Sprite> post;
     LioSet set;
     MarkerSprites markers;
 };
