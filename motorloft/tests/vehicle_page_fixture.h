@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "editorui/record_prop_sheet.h"
+#include "editorui/testing/named_records.h"
 #include "library/ammo_item.h"
 #include "library/item_set.h"
 #include "library/multi_use_item.h"
@@ -42,20 +43,12 @@ public:
     template <typename Item>
     void AddItem(int id, const char* name)
     {
-        auto item = std::make_unique<Item>();
-        item->id = id;
-        item->name = name;
-        items.Add(std::move(item));
+        editorui::testing::AddNamed<Item>(items, id, name);
     }
     template <typename Kind>
     Kind& AddVehicle(int id, const char* name)
     {
-        auto vehicle = std::make_unique<Kind>();
-        vehicle->id = id;
-        vehicle->name = name;
-        Kind& added = *vehicle;
-        vehicles.Add(std::move(vehicle));
-        return added;
+        return editorui::testing::AddNamed<Kind>(vehicles, id, name);
     }
 
     library::ItemSet items;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "editorui/testing/named_records.h"
 #include "library/ammo_item.h"
 #include "library/item_set.h"
 #include "library/skill_set.h"
@@ -42,31 +43,20 @@ public:
         if (!items) {
             items = std::make_unique<library::ItemSet>();
         }
-        auto item = std::make_unique<library::AmmoItem>();
-        item->id = id;
-        item->name = name;
-        items->Add(std::move(item));
+        editorui::testing::AddNamed<library::AmmoItem>(*items, id, name);
     }
     void AddVehicle(int id, const std::string& name)
     {
         if (!vehicles) {
             vehicles = std::make_unique<vehicles::VehicleSet>();
         }
-        auto vehicle = std::make_unique<vehicles::CarVehicle>();
-        vehicle->id = id;
-        vehicle->name = name;
-        vehicles->Add(std::move(vehicle));
+        editorui::testing::AddNamed<vehicles::CarVehicle>(*vehicles, id, name);
     }
     // Adds an object of the file and answers it.
     template <typename Kind>
     Kind& AddLio(int id, const std::string& name)
     {
-        auto lio = std::make_unique<Kind>();
-        lio->id = id;
-        lio->name = name;
-        Kind& added = *lio;
-        lios.Add(std::move(lio));
-        return added;
+        return editorui::testing::AddNamed<Kind>(lios, id, name);
     }
 
     propwright::records::LioSet lios;
