@@ -24,6 +24,7 @@
 
 #include "platform/ui/color_swatch.h"
 #include "platform/ui/dialog_builder.h"
+#include "platform/ui/file_path.h"
 #include "platform/ui/up_down.h"
 
 namespace platform::testing_support {
@@ -307,7 +308,7 @@ void ExpectBuiltAsRunning(const CheckedTemplate& checked, QWidget& running, cons
                           std::initializer_list<int> listsFromFiles)
 {
     BuiltWindow built(checked, running.font());
-    const QString file = QDir(QString::fromStdString(::testing::TempDir())).filePath(what + QStringLiteral(".png"));
+    const QString file = QDir(FromFilePath(::testing::TempDir())).filePath(what + QStringLiteral(".png"));
     const QStringList differences =
         DifferencesFromRunning(built, running, *checked.dialog, file, {listsFromFiles.begin(), listsFromFiles.size()});
     for (const QString& difference : differences) {
