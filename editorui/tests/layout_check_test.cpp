@@ -6,6 +6,7 @@
 #include "editorui/graphic_slots.h"
 #include "editorui/skill_logic_dialog.h"
 #include "editorui/sound_slots.h"
+#include "editorui/testing/slot_page_fixture.h"
 #include "platform/testing/layout_check.h"
 
 using namespace editorui;
@@ -18,12 +19,23 @@ constexpr QSize kRecordSheet(360, 341);
 
 TEST(KitLayout, EveryTemplateFitsAtBothFonts)
 {
+    using slot_page_fixture::TestRecord;
     BlobDirDialog blobDir;
+    // The slot pages as a sheet makes them, so that their bindings say what each edit holds.
+    slot_page_fixture::FakeHost host;
+    platform::testing_support::MadeDialogs made;
+    auto graphics = [&](const GraphicPageStyle& style) {
+        return made.Make<GraphicPropPage<TestRecord>>(kRecordSheet, style, QStringLiteral("Graphics"),
+                                                      slot_page_fixture::GraphicSlotNames(), nullptr, false, &host,
+                                                      [](TestRecord& r, int slot) { return &r.graphics[slot]; });
+    };
     const CheckedTemplate templates[] = {
         {&BlankPropPage::kTemplate, kRecordSheet},
-        {&SoundSlots::kTemplate, kRecordSheet},
-        {GraphicSlots::kItemStyle.dialog, kRecordSheet},
-        {GraphicSlots::kVehicleStyle.dialog, kRecordSheet},
+        made.Make<SoundPropPage<TestRecord>>(kRecordSheet, QStringLiteral("Sounds"),
+                                             slot_page_fixture::SoundSlotNames(), nullptr, true, &host,
+                                             [](TestRecord& r, int slot) { return &r.sounds[slot]; }),
+        graphics(GraphicSlots::kItemStyle),
+        graphics(GraphicSlots::kVehicleStyle),
         {GraphicSlots::kThumbStyle.dialog, {}},
         {SkillLogicVariant::Gearsmith().dialog, {}},
         {SkillLogicVariant::Motorloft().dialog, {}},

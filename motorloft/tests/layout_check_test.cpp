@@ -5,7 +5,6 @@
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/graphic_slots.h"
 #include "editorui/skill_logic_dialog.h"
-#include "editorui/sound_slots.h"
 #include "motorloft/armor_prop_page.h"
 #include "motorloft/car_prop_page.h"
 #include "motorloft/comp_prop_page.h"
@@ -52,7 +51,7 @@ TEST(MotorloftLayout, EveryTemplateFitsAtBothFonts)
         made.RecordPage<ProducePropPage>(kRecordSheet),
         made.RecordPage<SoccerPropPage>(kRecordSheet),
         made.RecordPage<TickMarkPropPage>(kRecordSheet),
-        {NestedVehicleStyle().dialogTemplate, kRecordSheet},
+        made.Make<NestedVehiclePage>(kRecordSheet, NestedVehicleStyle(), nullptr, true),
         {&CMotorloftApp::AboutTemplate(), {}},
     };
     for (const platform::DialogTemplate* dialog : CMainFrame::Dialogs()) {
@@ -61,15 +60,15 @@ TEST(MotorloftLayout, EveryTemplateFitsAtBothFonts)
     EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/motorloft"), int(own.size()))
         << "a template of Motorloft is missing from this list";
 
-    // With the kit's that Motorloft shows, the graphics page as a car's sheet makes it.
+    // With the kit's that Motorloft shows, the graphics and sounds pages as a car's sheet makes them.
     BlobDirDialog blobDir;
     std::vector<CheckedTemplate> all = own;
     const VehiclePageContext car{QStringLiteral("Graphics"), nullptr, false, nullptr,
                                  FindVehicleSheetSpec(vehicles::CarVehicle::kTypeCode)};
     all.push_back(made.Keep(VehiclePageSpecOf(VehiclePageKind::kGraphics).make(car), kRecordSheet));
+    all.push_back(made.Keep(VehiclePageSpecOf(VehiclePageKind::kSounds).make(car), kRecordSheet));
     all.insert(all.end(),
                {{&BlankPropPage::kTemplate, kRecordSheet},
-                {&SoundSlots::kTemplate, kRecordSheet},
                 {SkillLogicVariant::Motorloft().dialog, {}},
                 {&blobDir.Template(), {}}});
     platform::testing_support::ExpectLayoutsFit("motorloft", all);

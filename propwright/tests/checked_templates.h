@@ -22,6 +22,7 @@
 #include "propwright/flag_terrain_prop_page.h"
 #include "propwright/hide_prop_page.h"
 #include "propwright/lio_long_prop_page.h"
+#include "propwright/lio_prop_sheet.h"
 #include "propwright/lio_sheet_table.h"
 #include "propwright/lio_short_prop_page.h"
 #include "propwright/nested_lio_style.h"
@@ -29,6 +30,7 @@
 #include "propwright/portal_prop_page.h"
 #include "propwright/propwright_view.h"
 #include "propwright/records/door_lio.h"
+#include "propwright/records/nested_lio.h"
 #include "propwright/sound_lio_prop_page.h"
 #include "propwright/switch_prop_page.h"
 #include "propwright/text_prop_page.h"
@@ -104,6 +106,14 @@ inline platform::testing_support::CheckedTemplate CheckedCoordinateEditor(platfo
                                               r.width, r.height, r.lookup, *r.windowSize);
 }
 
+// A page of the sheet of the objects of `typeCode` as the sheet makes it, over `host`.
+inline platform::testing_support::CheckedTemplate SheetPage(platform::testing_support::MadeDialogs& made,
+                                                            LioPageKind kind, int typeCode, LioPageHost& host)
+{
+    const LioPageContext context{QString(), nullptr, false, &host, FindLioSheetSpec(typeCode)};
+    return made.Keep(LioPageSpecOf(kind).make(context), kRecordSheet);
+}
+
 // A record page as its sheet makes it, over `host`.
 template <class P>
 platform::testing_support::CheckedTemplate RecordPage(platform::testing_support::MadeDialogs& made, LioPageHost& host)
@@ -129,7 +139,7 @@ PropwrightTemplates(platform::testing_support::MadeDialogs& made, CheckedFiles& 
         RecordPage<SwitchPropPage>(made, host),
         RecordPage<TextPropPage>(made, host),
         RecordPage<WarpPropPage>(made, host),
-        {NestedLioStyle().dialogTemplate, kRecordSheet},
+        SheetPage(made, LioPageKind::kNested, records::NestedLio::kTypeCode, host),
         made.Make<AboutDialog>({}),
         CheckedCoordinateEditor(made, host),
         {&CPropwrightView::kBlankPageTemplate, kRecordSheet},

@@ -7,7 +7,6 @@
 #include "editorui/blank_prop_page.h"
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/skill_logic_dialog.h"
-#include "editorui/sound_slots.h"
 #include "propwright/tests/checked_templates.h"
 #include "platform/testing/layout_check.h"
 #include "platform/testing/shown_as_running.h"
@@ -35,7 +34,7 @@ TEST(PropwrightLayout, EveryTemplateFitsAtBothFonts)
     std::vector<CheckedTemplate> all = own;
     all.insert(all.end(),
                {{&BlankPropPage::kTemplate, kRecordSheet},
-                {&SoundSlots::kTemplate, kRecordSheet},
+                SheetPage(made, LioPageKind::kSounds, records::DoorLio::kTypeCode, companions),
                 {SkillLogicVariant::Propwright().dialog, {}},
                 {&blobDir.Template(), {}}});
     platform::testing_support::ExpectLayoutsFit("propwright", all);
