@@ -2,15 +2,14 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionFrame>
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 
+#include "platform/ui/dialog_layout.h"
 #include "platform/ui/dialog_units.h"
 
 namespace platform::testing_support {
@@ -35,19 +34,10 @@ public:
         : metrics_(font)
         , baseX_(DialogUnits::FromFont(font).BaseX())
         , style_(QApplication::style())
+        // A line edit shows a text whole when it is as wide as the text and what the edit
+        // takes beside it.
+        , editExtra_(DialogLayout::EditRoom(font))
     {
-        // A line edit shows a text whole when it is no wider than its contents rectangle less
-        // its text margins, its own two pixels each side and the cursor.
-        QLineEdit edit;
-        edit.setFont(font);
-        edit.resize(200, 2 * metrics_.height());
-        QStyleOptionFrame option;
-        option.initFrom(&edit);
-        option.rect = edit.rect();
-        option.lineWidth = style_->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
-        const QRect contents = style_->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
-        const QMargins margins = edit.textMargins();
-        editExtra_ = edit.width() - contents.width() + margins.left() + margins.right() + 2 * 2 + 1;
     }
 
     const QFontMetrics& Metrics() const { return metrics_; }

@@ -21,23 +21,6 @@ constexpr int kComboExtra = 16;    // frame and arrow where no style says, dialo
 constexpr int kScrollExtent = 9;   // likewise a scroll bar
 constexpr int kEditSideMargin = 2; // QLineEdit's own room between its contents and its text
 
-// What a one-line edit in `style` takes beside its text: the frame the style leaves round its
-// contents, the text margins, the edit's own room each side and the cursor.
-int EditExtra(QStyle* style, const QFont& font)
-{
-    QLineEdit edit;
-    edit.setFont(font);
-    edit.resize(200, 2 * QFontMetrics(font).height());
-    QStyleOptionFrame option;
-    option.initFrom(&edit);
-    option.rect = edit.rect();
-    option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
-    const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
-    const QMargins margins = edit.textMargins();
-    const int cursor = std::max(1, style->pixelMetric(QStyle::PM_TextCursorWidth, &option, &edit));
-    return edit.width() - contents.width() + margins.left() + margins.right() + 2 * kEditSideMargin + cursor;
-}
-
 } // namespace
 
 DialogLayout::DialogLayout(DialogUnits units, Measure measure)
@@ -62,9 +45,25 @@ DialogLayout DialogLayout::ForFont(const QFont& font)
         layout.font_.comboExtra =
             style->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(0, metrics.height())).width();
         layout.font_.scrollExtent = style->pixelMetric(QStyle::PM_ScrollBarExtent);
-        layout.font_.editExtra = EditExtra(style, font);
+        layout.font_.editExtra = EditRoom(font);
     }
     return layout;
+}
+
+int DialogLayout::EditRoom(const QFont& font)
+{
+    QStyle* style = QApplication::style();
+    QLineEdit edit;
+    edit.setFont(font);
+    edit.resize(200, 2 * QFontMetrics(font).height());
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.rect();
+    option.lineWidth = style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+    const QRect contents = style->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    const QMargins margins = edit.textMargins();
+    const int cursor = std::max(1, style->pixelMetric(QStyle::PM_TextCursorWidth, &option, &edit));
+    return edit.width() - contents.width() + margins.left() + margins.right() + 2 * kEditSideMargin + cursor;
 }
 
 DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const

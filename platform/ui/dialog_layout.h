@@ -38,6 +38,10 @@ public:
 
     DialogLayoutResult Lay(const DialogTemplate& dialog) const;
 
+    // What a one-line edit of the application's style takes beside its text: the frame round
+    // its contents, the text margins, the edit's own room each side and the cursor.
+    static int EditRoom(const QFont& font);
+
     const DialogUnits& Units() const { return font_.units; }
 
     // The text as shown: "&&" is one ampersand, a single one marks the mnemonic and is not shown.
