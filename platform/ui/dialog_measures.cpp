@@ -1,6 +1,8 @@
 #include "platform/ui/dialog_measures.h"
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 namespace platform {
 
@@ -33,6 +35,18 @@ bool IsNumber(const QString& text)
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
         return c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.');
     });
+}
+
+// The widest of a template's lines in `font`, and its width; empty and 0 where it has none.
+std::pair<QString, int> WidestLine(std::span<const char* const> lines, const LayoutFont& font)
+{
+    std::pair<QString, int> widest(QString(), 0);
+    for (const char* line : lines) {
+        const QString text = QString::fromUtf8(line);
+        const int width = font.measure(text, 0).width();
+        widest = width > widest.second ? std::pair(text, width) : widest;
+    }
+    return widest;
 }
 
 // The kind's own size in dialog units, the template's where it gives one; 0 for a text.
@@ -183,10 +197,8 @@ DialogMeasures::DialogMeasures(const DialogTemplate& dialog, LayoutFont font, co
         }
         const bool oneLineEdit = c.kind == ControlKind::kEdit && !c.Has(dlg::kMultiLine);
         QString widest = oneLineEdit && content && c.id != kNoControlId ? content(c.id) : QString();
-        // An edit no binding fills: the values the program shows in it.
-        for (const char* line : oneLineEdit&& widest.isEmpty() ? c.lines : std::span<const char* const>()) {
-            const QString text = QString::fromUtf8(line);
-            widest = font_.measure(text, 0).width() > font_.measure(widest, 0).width() ? text : widest;
+        if (oneLineEdit && widest.isEmpty()) {
+            widest = WidestLine(c.lines, font_).first; // no binding fills it: the values the program shows
         }
         MeasureContent(i, widest);
     }
@@ -201,13 +213,7 @@ void DialogMeasures::MeasureContent(int i, const QString& widest)
     const DialogUnits& u = font_.units;
     m.least = u.ToPixelsX(kMinFieldWidth);
     if (c.kind == ControlKind::kComboBox) {
-        int text = u.BaseX() * kPickerChars;
-        if (!c.lines.empty()) {
-            text = 0;
-            for (const char* line : c.lines) {
-                text = std::max(text, font_.measure(QString::fromUtf8(line), 0).width());
-            }
-        }
+        const int text = c.lines.empty() ? u.BaseX() * kPickerChars : WidestLine(c.lines, font_).second;
         m.least = text + font_.comboExtra;
         m.content = c.lines.empty() ? 0 : m.least;
         if (c.width == dlg::kAuto) {
