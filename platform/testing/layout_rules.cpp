@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/ui/dialog_layout.h"
+#include "platform/ui/dialog_measures.h"
 #include "platform/ui/dialog_units.h"
 
 namespace platform::testing_support {
@@ -537,17 +538,13 @@ QStringList RowsSideBySidePlacedDifferently(const ShownPage& page)
         QRect field;
         bool above;
     };
-    // A list or a multi-line edit keeps its label over it beside any row.
-    auto tall = [](const ControlSpec& c) {
-        return c.kind == ControlKind::kListBox || c.kind == ControlKind::kListView || c.kind == ControlKind::kTree ||
-            c.kind == ControlKind::kRichEdit || (c.kind == ControlKind::kEdit && c.Has(dlg::kMultiLine));
-    };
     const auto& placed = page.controls;
     std::vector<Named> named;
     for (size_t k = 0; k + 1 < placed.size(); ++k) {
         const ShownControl& l = placed[k];
         const ShownControl& f = placed[k + 1];
-        if (!l.label || f.label || l.spec != f.spec || tall(*f.spec) || !Shown(l) || !Shown(f)) {
+        // A list or a multi-line edit keeps its label over it beside any row.
+        if (!l.label || f.label || l.spec != f.spec || roles::Tall(*f.spec) || !Shown(l) || !Shown(f)) {
             continue;
         }
         const bool above = l.rect.bottom() < f.rect.top();
