@@ -1,7 +1,7 @@
 # The install_tree test: installs the build into a fresh folder and checks that every program,
 # desktop entry, icon and MIME package is there, each entry's program among them, and that
 # Gearsmith's and the level editor's entries and types read as the programs themselves write
-# them (the texts platform_ui's tests hold the programs to).
+# them (the texts platform_ui_app's tests hold the programs to).
 set(prefix "${BUILD_DIR}/install check")
 file(REMOVE_RECURSE "${prefix}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}"
@@ -50,13 +50,13 @@ endforeach()
 
 # A record editor's and the level editor's (a generic extension), as the program writes them.
 foreach(program gearsmith editor)
-  file(READ "${SOURCE_DIR}/platform/ui/tests/data/quillmarsh-${program}.desktop" golden)
+  file(READ "${SOURCE_DIR}/platform/ui/app/tests/data/quillmarsh-${program}.desktop" golden)
   string(REPLACE "@PREFIX@" "${prefix}" golden "${golden}")
   file(READ "${share}/applications/quillmarsh-${program}.desktop" entry)
   if(NOT entry STREQUAL golden)
     message(FATAL_ERROR "${program}'s entry reads\n${entry}\nnot\n${golden}")
   endif()
-  file(READ "${SOURCE_DIR}/platform/ui/tests/data/x-quillmarsh-${program}-document.xml" golden)
+  file(READ "${SOURCE_DIR}/platform/ui/app/tests/data/x-quillmarsh-${program}-document.xml" golden)
   file(READ "${share}/mime/packages/x-quillmarsh-${program}-document.xml" mime)
   if(NOT mime STREQUAL golden)
     message(FATAL_ERROR "${program}'s type reads\n${mime}\nnot\n${golden}")

@@ -1,7 +1,7 @@
 # `cmake --install build --prefix <dir>` (`make install PREFIX=<dir>`): the ten programs in bin/,
 # and under share/ each program's desktop entry, its icons in the hicolor theme and its document
 # type's MIME package. These are the files a program writes under the user's data folder when it
-# starts (platform/ui/shell_registration.cpp), here naming the installed program; the names and
+# starts (platform/ui/app/shell_registration.cpp), here naming the installed program; the names and
 # texts are read from the program's own resources, so the two never disagree.
 include(GNUInstallDirs)
 

@@ -1,6 +1,6 @@
 # Run by `cmake --install` for one program (the KES_ variables set by Install.cmake): writes its
 # desktop entry and, when it has a document type, the type's MIME package, in the same text as
-# platform/ui/shell_registration.cpp with the installed program's path.
+# platform/ui/app/shell_registration.cpp with the installed program's path.
 set(share "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${KES_DATADIR}")
 
 # The Exec argument: quoted, with the characters quoting reserves escaped, then escaped again as a

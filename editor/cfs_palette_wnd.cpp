@@ -12,10 +12,10 @@
 #include "editor/model/map_session.h"
 #include "editor/physics_height_dialog.h"
 #include "editor/terrain_dialog.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/services.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/services/services.h"
 
 using namespace editor::model;
 

@@ -8,7 +8,7 @@
 #include "editor/cfs_viewer_pane.h"
 #include "editor/model/object_categories.h"
 #include "editor/palette_host.h"
-#include "platform/ui/tool_window.h"
+#include "platform/ui/app/tool_window.h"
 
 class QAbstractButton;
 class QLayout;

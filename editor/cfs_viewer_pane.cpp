@@ -14,10 +14,10 @@
 #include "library/surface.h"
 #include "library/text_routines.h"
 #include "library/window_display.h"
-#include "platform/ui/display_widget.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/services.h"
+#include "platform/ui/controls/display_widget.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/services/services.h"
 
 using namespace library;
 using namespace editor::model;

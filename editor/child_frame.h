@@ -1,6 +1,6 @@
 #pragma once
 // The child window of one map: always maximised inside the main frame, without a minimise box.
-#include "platform/ui/mdi_child_frame.h"
+#include "platform/ui/app/mdi_child_frame.h"
 
 namespace editor {
 

@@ -2,7 +2,7 @@
 
 #include "editor/editor_ids.h"
 #include "editor/editor_templates.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/services/resources.h"
 
 namespace editor {
 

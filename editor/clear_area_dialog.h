@@ -1,6 +1,6 @@
 #pragma once
 // Asks before everything from the selection's corner to the map's end is cleared.
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace editor {
 

@@ -5,8 +5,8 @@
 #include "editor/flag_palette.h"
 #include "editor/model/flag_grid_painter.h"
 #include "editor/model/flag_palette_layout.h"
-#include "platform/ui/slider_control.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/controls/slider_control.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace editor::model;
 

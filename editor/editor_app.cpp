@@ -9,12 +9,12 @@
 #include "editor/editor_view.h"
 #include "editor/main_frame.h"
 #include "editorui/display/library_messages.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/command_line_info.h"
-#include "platform/ui/command_ui.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/multi_doc_template.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/app/command_line_info.h"
+#include "platform/ui/app/command_ui.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/app/multi_doc_template.h"
+#include "platform/ui/services/resources.h"
 
 using namespace editorui::display;
 

@@ -1,6 +1,6 @@
 #pragma once
 // Editor, the level editor: a multiple-document program whose documents are map files.
-#include "platform/ui/application.h"
+#include "platform/ui/app/application.h"
 
 namespace editor {
 

@@ -5,8 +5,8 @@
 #include "editor/model/map_data.h"
 #include "editor/model/map_file.h"
 #include "editor/model/map_session.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/file_path.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/app/file_path.h"
 
 using namespace editor::model;
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/ui/document.h"
+#include "platform/ui/app/document.h"
 
 class QWidget;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The level editor's resource and command ids.
 #include "editor/tools/map_tool.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 namespace editor::ids {
 

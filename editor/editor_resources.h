@@ -1,6 +1,6 @@
 #pragma once
 // The level editor's string table, dialog templates, menus, accelerators and toolbar pictures.
-#include "platform/ui/resource_set.h"
+#include "platform/ui/services/resource_set.h"
 
 namespace editor {
 

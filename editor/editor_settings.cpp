@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editor/editor_ids.h"
-#include "platform/ui/application.h"
+#include "platform/ui/app/application.h"
 
 namespace editor {
 

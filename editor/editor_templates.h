@@ -2,8 +2,8 @@
 // The level editor's dialog templates that its resource set lists; a dialog takes its own by id
 // with TemplateFor<ids::kObjectDialog>(). The record dialogs keep theirs beside their class.
 #include "editor/editor_ids.h"
-#include "platform/ui/resource_set.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/services/resource_set.h"
+#include "platform/ui/layout/template_table.h"
 
 namespace editor {
 

@@ -12,8 +12,8 @@
 #include "editor/object_float_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "library/window_display.h"
-#include "platform/ui/display_widget.h"
-#include "platform/ui/file_path.h"
+#include "platform/ui/controls/display_widget.h"
+#include "platform/ui/app/file_path.h"
 
 using namespace library;
 using namespace editorui::display;

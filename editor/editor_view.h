@@ -18,7 +18,7 @@
 #include "editor/view_palettes.h"
 #include "editor/view_geometry.h"
 #include "editorui/display/widget_presenter.h"
-#include "platform/ui/view.h"
+#include "platform/ui/app/view.h"
 
 namespace editor::model {
 class MapData;

@@ -11,7 +11,7 @@
 #include "editor/object_float_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "editor/tools/object_commands.h"
-#include "platform/ui/display_widget.h"
+#include "platform/ui/controls/display_widget.h"
 
 using namespace library;
 using namespace levels;

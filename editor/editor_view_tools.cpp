@@ -9,12 +9,12 @@
 #include "editor/map_view_host.h"
 #include "editor/model/map_data.h"
 #include "editor/tile_float_wnd.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/display_widget.h"
-#include "platform/ui/mouse_capture.h"
-#include "platform/ui/resources.h"
-#include "platform/ui/services.h"
-#include "platform/ui/timer_service.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/controls/display_widget.h"
+#include "platform/ui/app/mouse_capture.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/services/services.h"
+#include "platform/ui/services/timer_service.h"
 
 using namespace library;
 using namespace editorui::display;

@@ -1,5 +1,5 @@
 #include "editor/erase_map_dialog.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 namespace editor {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Asks before the whole map is erased; DoModal answers IDOK for Yes.
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace editor {
 

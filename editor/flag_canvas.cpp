@@ -10,8 +10,8 @@
 #include "library/pixel_format.h"
 #include "library/sprite.h"
 #include "library/surface.h"
-#include "platform/ui/control_kinds.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/controls/control_kinds.h"
+#include "platform/ui/services/resources.h"
 
 using namespace library;
 using namespace editor::model;

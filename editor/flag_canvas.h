@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "editor/model/flag_grid_painter.h"
-#include "platform/ui/custom_control.h"
+#include "platform/ui/controls/custom_control.h"
 
 namespace editor::model {
 class ObjectDefaults;

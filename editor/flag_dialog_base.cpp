@@ -7,7 +7,7 @@
 #include "editor/model/flag_texts.h"
 #include "editor/model/map_header.h"
 #include "editor/physics_height_dialog.h"
-#include "platform/ui/file_text.h"
+#include "platform/ui/controls/file_text.h"
 
 using namespace editor::model;
 

@@ -3,7 +3,7 @@
 // description line. A right click on a physics palette edits that flag's heights in the map.
 #include <functional>
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace editor::model {
 struct MapHeader;

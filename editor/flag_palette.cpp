@@ -8,8 +8,8 @@
 #include "library/pixel_buffer.h"
 #include "library/sprite.h"
 #include "library/surface.h"
-#include "platform/ui/control_kinds.h"
-#include "platform/ui/services.h"
+#include "platform/ui/controls/control_kinds.h"
+#include "platform/ui/services/services.h"
 
 using namespace library;
 using namespace editor::model;

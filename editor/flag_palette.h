@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "editor/model/flag_palette_layout.h"
-#include "platform/ui/custom_control.h"
+#include "platform/ui/controls/custom_control.h"
 
 namespace editor {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "editorui/display/widget_presenter.h"
-#include "platform/ui/display_widget.h"
+#include "platform/ui/controls/display_widget.h"
 
 namespace library {
 class WindowDisplay;

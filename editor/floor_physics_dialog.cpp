@@ -1,7 +1,7 @@
 #include "editor/floor_physics_dialog.h"
 
 #include "editor/flag_palette.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 namespace editor {
 

@@ -3,7 +3,7 @@
 // Cancel after Apply puts the grid the dialog was opened with back.
 #include <functional>
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace editor {
 

@@ -1,7 +1,7 @@
 #include "editor/group_hsv_dialog.h"
 
 #include "editor/object_choices.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace levels;
 using namespace editor::model;

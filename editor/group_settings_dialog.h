@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "editor/model/group_edit.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace editor {
 

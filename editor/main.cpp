@@ -2,7 +2,7 @@
 
 #include "editor/editor_app.h"
 #include "editor/editor_resources.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/services/resources.h"
 
 int main(int argc, char** argv)
 {

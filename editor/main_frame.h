@@ -14,8 +14,8 @@
 #include "editor/model/object_finder.h"
 #include "editor/model/clipboards.h"
 #include "editor/tools/map_tools.h"
-#include "platform/ui/mdi_child_frame.h"
-#include "platform/ui/mdi_frame.h"
+#include "platform/ui/app/mdi_child_frame.h"
+#include "platform/ui/app/mdi_frame.h"
 
 namespace editor::model {
 class MapSession;

@@ -13,11 +13,11 @@
 #include "editor/model/map_session.h"
 #include "editor/preferences_dialog.h"
 #include "editor/tools/tile_commands.h"
-#include "platform/ui/application.h"
-#include "platform/ui/command_ui.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/doc_template.h"
-#include "platform/ui/wait_cursor.h"
+#include "platform/ui/app/application.h"
+#include "platform/ui/app/command_ui.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/app/doc_template.h"
+#include "platform/ui/app/wait_cursor.h"
 
 using namespace editor::model;
 

@@ -10,10 +10,10 @@
 #include "editor/model/object_selection.h"
 #include "editor/tools/object_commands.h"
 #include "editor/object_dialog.h"
-#include "platform/ui/command_ui.h"
-#include "platform/ui/display_widget.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/services.h"
+#include "platform/ui/app/command_ui.h"
+#include "platform/ui/controls/display_widget.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/services.h"
 
 using namespace editor::model;
 

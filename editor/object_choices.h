@@ -4,9 +4,9 @@
 #include <QString>
 #include <span>
 
-#include "platform/ui/combo_box.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/up_down.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/controls/up_down.h"
 
 namespace editor {
 

@@ -4,9 +4,9 @@
 #include "editor/editor_templates.h"
 #include "editor/model/object_defaults.h"
 #include "editor/object_choices.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/edit_box.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/edit_box.h"
+#include "platform/ui/services/resources.h"
 
 using namespace levels;
 using namespace editor::model;

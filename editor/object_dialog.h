@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "editor/model/object_settings.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace editor::model {
 class ObjectDefaults;

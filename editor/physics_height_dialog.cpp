@@ -1,8 +1,8 @@
 #include "editor/physics_height_dialog.h"
 
 #include "editor/model/flag_heights_editor.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace editor::model;
 

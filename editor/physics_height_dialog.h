@@ -1,6 +1,6 @@
 #pragma once
 // "Set heights for current physics flag...": the low and high height of one physics flag.
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace editor::model {
 struct MapHeader;

@@ -1,6 +1,6 @@
 #pragma once
 // "Preferences": the auto-save interval and the cell sizes of the palette's four panes.
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace editor {
 

@@ -7,7 +7,7 @@
 #include "editor/model/map_renderer.h"
 #include "library/surface.h"
 #include "library/window_display.h"
-#include "platform/ui/display_widget.h"
+#include "platform/ui/controls/display_widget.h"
 
 using namespace library;
 using namespace editorui::display;

@@ -6,7 +6,7 @@
 
 #include "editor/radar_geometry.h"
 #include "editorui/display/widget_presenter.h"
-#include "platform/ui/tool_window.h"
+#include "platform/ui/app/tool_window.h"
 
 namespace editor::model {
 class MapRenderer;

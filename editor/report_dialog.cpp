@@ -1,6 +1,6 @@
 #include "editor/report_dialog.h"
 
-#include "platform/ui/file_text.h"
+#include "platform/ui/controls/file_text.h"
 
 namespace editor {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A modal dialog that shows a report in a read-only rich edit.
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "editor/terrain_dialog.h"
 
-#include "platform/ui/combo_box.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/layout/template_table.h"
 
 namespace editor {
 

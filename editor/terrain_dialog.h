@@ -1,6 +1,6 @@
 #pragma once
 // "Change Terrain Setting": the terrain type (0-15) of one floor pattern.
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace editor {
 

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QString>
 
-#include "platform/ui/notification.h"
+#include "platform/ui/controls/notification.h"
 
 namespace editor {
 

@@ -8,8 +8,8 @@
 #include "editor/model/map_session.h"
 #include "editor/radar_wnd.h"
 #include "editor/view_geometry.h"
-#include "platform/ui/view.h"
-#include "platform/ui/wait_cursor.h"
+#include "platform/ui/app/view.h"
+#include "platform/ui/app/wait_cursor.h"
 
 using namespace editor::model;
 

@@ -2,8 +2,8 @@
 // The About box of a record editor: the program's icon, its name, what it edits, and OK.
 #include <array>
 
-#include "platform/ui/dialog_template.h"
-#include "platform/ui/resource_set.h"
+#include "platform/ui/layout/dialog_template.h"
+#include "platform/ui/services/resource_set.h"
 
 namespace editorui {
 

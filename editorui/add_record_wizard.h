@@ -10,9 +10,9 @@
 
 #include "editorui/display/preview_frame_view.h"
 #include "editorui/record_prop_sheet.h"
-#include "platform/ui/activation_service.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/services.h"
+#include "platform/ui/services/activation_service.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/services/services.h"
 
 namespace editorui {
 

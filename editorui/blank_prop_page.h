@@ -3,7 +3,7 @@
 // members and no controls and asks for no wizard buttons.
 #include <QString>
 
-#include "platform/ui/property_page.h"
+#include "platform/ui/dialogs/property_page.h"
 
 namespace editorui {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "editorui/blank_prop_page.h"
-#include "platform/ui/property_sheet.h"
+#include "platform/ui/dialogs/property_sheet.h"
 
 namespace editorui {
 

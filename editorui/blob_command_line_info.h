@@ -1,7 +1,7 @@
 #pragma once
 // The editors' command line: besides the document to open, any flag carries the blob directory
 // for this run as its text after the first colon.
-#include "platform/ui/command_line_info.h"
+#include "platform/ui/app/command_line_info.h"
 
 #include <QString>
 

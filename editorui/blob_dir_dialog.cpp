@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/layout/dialog_template.h"
 
 namespace editorui {
 

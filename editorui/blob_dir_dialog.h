@@ -2,7 +2,7 @@
 // The modal chooser of the blob directory: the current folder in a read-only box above a folder
 // tree opened on it; every folder selected in the tree becomes the path.
 #include "editorui/dir_tree_ctrl.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "editorui/blob_member_combo.h"
 
 #include "platform/core/path_resolver.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/file_text.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/file_text.h"
 
 namespace editorui {
 

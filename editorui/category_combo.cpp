@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "platform/ui/combo_box.h"
-#include "platform/ui/file_text.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/file_text.h"
 
 namespace editorui {
 

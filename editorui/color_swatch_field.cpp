@@ -1,9 +1,9 @@
 #include "editorui/color_swatch_field.h"
 
-#include "platform/ui/color_dialog_service.h"
-#include "platform/ui/color_swatch.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/services.h"
+#include "platform/ui/services/color_dialog_service.h"
+#include "platform/ui/controls/color_swatch.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/services/services.h"
 
 namespace editorui {
 

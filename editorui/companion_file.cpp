@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "platform/core/path_resolver.h"
-#include "platform/ui/document.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/services.h"
+#include "platform/ui/app/document.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/services.h"
 
 namespace editorui {
 

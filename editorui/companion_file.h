@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/ui/file_path.h"
+#include "platform/ui/app/file_path.h"
 
 class QWidget;
 

@@ -3,8 +3,8 @@
 // folder; a node's subfolders are read when it expands and dropped when it collapses, so every
 // expansion shows the folders as they are then. A node whose children were not read holds one
 // empty placeholder child, which gives it its expand button.
-#include "platform/ui/notification_sink.h"
-#include "platform/ui/tree_control.h"
+#include "platform/ui/controls/notification_sink.h"
+#include "platform/ui/controls/tree_control.h"
 
 #include <QString>
 #include <functional>

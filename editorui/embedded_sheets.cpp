@@ -3,8 +3,8 @@
 #include <QSize>
 #include <QWidget>
 
-#include "platform/ui/dialog.h"
-#include "platform/ui/property_sheet.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/dialogs/property_sheet.h"
 
 namespace editorui {
 

@@ -4,9 +4,9 @@
 #include <QString>
 #include <array>
 
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/layout/dialog_template.h"
 
 namespace editorui {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/layout/dialog_template.h"
 
 namespace editorui {
 

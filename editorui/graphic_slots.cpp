@@ -6,8 +6,8 @@
 #include "editorui/record_prop_page.h"
 #include "library/sprite.h"
 #include "platform/core/path_resolver.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/dialog.h"
 
 using namespace platform::dlg;
 using namespace library;

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/dialog_template.h"
-#include "platform/ui/list_box.h"
-#include "platform/ui/tree_control.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/layout/dialog_template.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/controls/tree_control.h"
 
 namespace editorui {
 

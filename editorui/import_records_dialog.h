@@ -10,8 +10,8 @@
 
 #include <span>
 
-#include "platform/ui/dialog.h"
-#include "platform/ui/notification.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/controls/notification.h"
 
 namespace platform {
 class ListBox;

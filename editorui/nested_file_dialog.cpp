@@ -2,8 +2,8 @@
 
 #include <QFileInfo>
 
-#include "platform/ui/file_dialog_service.h"
-#include "platform/ui/services.h"
+#include "platform/ui/services/file_dialog_service.h"
+#include "platform/ui/services/services.h"
 
 namespace editorui {
 

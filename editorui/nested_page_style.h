@@ -4,8 +4,8 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/ui/dialog_template.h"
-#include "platform/ui/message_service.h"
+#include "platform/ui/layout/dialog_template.h"
+#include "platform/ui/services/message_service.h"
 
 namespace editorui {
 

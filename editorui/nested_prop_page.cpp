@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 
 #include "editorui/nested_file_dialog.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/services.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/services.h"
 
 namespace editorui {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "editorui/skill_logic_dialog.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/file_text.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/controls/file_text.h"
 
 using namespace library;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "editorui/reference_combo.h"
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/layout/dialog_template.h"
 
 namespace editorui {
 

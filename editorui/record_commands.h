@@ -13,9 +13,9 @@
 
 #include "editorui/record_set_concept.h"
 #include "editorui/record_tree_host.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/services.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/services/services.h"
 
 namespace editorui {
 

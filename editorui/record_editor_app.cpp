@@ -2,7 +2,7 @@
 
 #include "editorui/blob_command_line_info.h"
 #include "editorui/display/preview_main_frame.h"
-#include "platform/ui/doc_template.h"
+#include "platform/ui/app/doc_template.h"
 
 using namespace editorui::display;
 

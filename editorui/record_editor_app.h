@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "platform/ui/application.h"
+#include "platform/ui/app/application.h"
 
 namespace platform {
 class DocTemplate;

@@ -8,9 +8,9 @@
 #include "editorui/record_editor_app.h"
 #include "library/sound_library.h"
 #include "library/sprite_library.h"
-#include "platform/ui/command_ui.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/services.h"
+#include "platform/ui/app/command_ui.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/services.h"
 
 using namespace library;
 using namespace editorui::display;

@@ -6,7 +6,7 @@
 
 #include "editorui/blob_member_list.h"
 #include "editorui/display/preview_frame_view.h"
-#include "platform/ui/view.h"
+#include "platform/ui/app/view.h"
 
 namespace editorui {
 

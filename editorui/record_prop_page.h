@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "library/record_text.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/property_page.h"
-#include "platform/ui/property_sheet.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/property_page.h"
+#include "platform/ui/dialogs/property_sheet.h"
 
 namespace editorui {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "editorui/record_prop_page.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/property_sheet.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/dialogs/property_sheet.h"
 
 namespace editorui {
 

@@ -13,8 +13,8 @@
 #include "editorui/record_set_concept.h"
 #include "library/message_sink.h"
 #include "library/record_file.h"
-#include "platform/ui/document.h"
-#include "platform/ui/file_path.h"
+#include "platform/ui/app/document.h"
+#include "platform/ui/app/file_path.h"
 
 namespace editorui {
 

@@ -18,10 +18,10 @@
 #include "editorui/record_set_concept.h"
 #include "editorui/record_set_traits.h"
 #include "editorui/record_tree_policy.h"
-#include "platform/ui/document.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/services.h"
-#include "platform/ui/tree_control.h"
+#include "platform/ui/app/document.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/services/services.h"
+#include "platform/ui/controls/tree_control.h"
 
 namespace editorui {
 

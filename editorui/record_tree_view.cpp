@@ -5,8 +5,8 @@
 
 #include "editorui/blob_member_scan.h"
 #include "editorui/record_editor_frame.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/services.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/services.h"
 
 namespace editorui {
 

@@ -18,9 +18,9 @@
 #include "editorui/record_commands.h"
 #include "editorui/record_editor_view.h"
 #include "editorui/record_tree_host.h"
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/notification_sink.h"
-#include "platform/ui/tree_control.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/controls/notification_sink.h"
+#include "platform/ui/controls/tree_control.h"
 
 namespace editorui {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/ui/combo_box.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/file_text.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/controls/file_text.h"
 
 namespace editorui {
 

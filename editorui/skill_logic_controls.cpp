@@ -4,12 +4,12 @@
 
 #include "library/skill_set.h"
 #include "platform/core/c_locale.h"
-#include "platform/ui/application.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/multi_line_edit.h"
-#include "platform/ui/services.h"
-#include "platform/ui/tree_control.h"
+#include "platform/ui/services/program_title.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/controls/multi_line_edit.h"
+#include "platform/ui/services/services.h"
+#include "platform/ui/controls/tree_control.h"
 
 using namespace library;
 using namespace editorui::logic;
@@ -147,7 +147,7 @@ void SkillLogicControls::OnTreeDoubleClick()
             platform::ShowMessage(
                 dialog_.Window(),
                 QStringLiteral("The attribute level is out of range, min = 0, max = %1").arg(kMaxAttributeLevel),
-                platform::Application::CurrentTitle());
+                platform::ProgramTitle());
             return;
         }
         Replace(name + " >= " + level + " ");

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "editorui/logic/skill_logic.h"
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/layout/dialog_template.h"
 
 class QTreeWidgetItem;
 namespace library {

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "platform/ui/standard_menus.h"
+#include "platform/ui/app/standard_menus.h"
 
 using namespace library;
 using namespace editorui::logic;

@@ -4,7 +4,7 @@
 // converted into the other as it changes. Each program opens its own variant.
 #include "editorui/logic/skill_logic.h"
 #include "editorui/skill_logic_controls.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <QString>
 #include <cstddef>

@@ -2,8 +2,8 @@
 
 #include "editorui/blob_member_combo.h"
 #include "editorui/record_prop_page.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace editorui {
 

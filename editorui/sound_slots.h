@@ -9,7 +9,7 @@
 #include "editorui/slot_editor.h"
 #include "editorui/slot_page_host.h"
 #include "library/sound_ref.h"
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/layout/dialog_template.h"
 
 namespace platform {
 class Dialog;

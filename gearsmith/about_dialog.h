@@ -1,6 +1,6 @@
 #pragma once
 // Gearsmith's About box.
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace gearsmith {
 

@@ -4,8 +4,8 @@
 #include "gearsmith/item_page_host.h"
 #include "library/cash_item.h"
 #include "library/item_set.h"
-#include "platform/ui/up_down.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/controls/up_down.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace editorui;

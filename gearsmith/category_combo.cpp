@@ -6,8 +6,8 @@
 #include "gearsmith/item_page_host.h"
 #include "library/item_record.h"
 #include "library/record_text.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/dialog.h"
 
 using namespace library;
 using namespace editorui;

@@ -4,7 +4,7 @@
 #include "editorui/skill_logic_dialog.h"
 #include "gearsmith/item_kind.h"
 #include "gearsmith/item_page_host.h"
-#include "platform/ui/combo_box.h"
+#include "platform/ui/controls/combo_box.h"
 
 using namespace library;
 using namespace editorui;

@@ -4,8 +4,8 @@
 
 #include "editorui/four_column_groups.h"
 #include "library/projectile_item.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace editorui;

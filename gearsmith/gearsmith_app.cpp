@@ -6,8 +6,8 @@
 #include "gearsmith/gearsmith_resources.h"
 #include "gearsmith/gearsmith_view.h"
 #include "gearsmith/main_frame.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/single_doc_template.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/app/single_doc_template.h"
 
 using namespace editorui::display;
 

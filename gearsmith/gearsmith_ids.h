@@ -1,7 +1,7 @@
 #pragma once
 // Numbers of Gearsmith's resources, dialogs, commands and strings; the controls' ids stand beside
 // the template of the page or dialog that shows them.
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 namespace gearsmith {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Gearsmith's resources: its menu, accelerators, toolbar picture and strings.
 #include "gearsmith/gearsmith_ids.h"
-#include "platform/ui/resource_set.h"
+#include "platform/ui/services/resource_set.h"
 
 namespace gearsmith {
 

@@ -4,7 +4,7 @@
 #include "gearsmith/item_page_host.h"
 #include "library/item_maker_item.h"
 #include "library/item_set.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace editorui;

@@ -1,7 +1,7 @@
 #include "gearsmith/item_prop_page.h"
 
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 

@@ -23,14 +23,14 @@
 #include "library/utility_item.h"
 #include "library/vehicle_maker_item.h"
 #include "library/warp_item.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/dialog_template.h"
-#include "platform/ui/file_dialog_service.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/services.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/layout/dialog_template.h"
+#include "platform/ui/services/file_dialog_service.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/services/services.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace editorui;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "editorui/record_editor_frame.h"
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/layout/dialog_template.h"
 
 namespace library {
 class ItemRecord;

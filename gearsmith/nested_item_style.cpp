@@ -1,8 +1,8 @@
 #include "gearsmith/nested_item_style.h"
 
 #include "library/item_set.h"
-#include "platform/ui/dialog_template.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/dialog_template.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace editorui;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "library/usable_item_record.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace editorui;

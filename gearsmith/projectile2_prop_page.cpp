@@ -8,8 +8,8 @@
 #include "library/multi_use_item.h"
 #include "library/projectile_item.h"
 #include "library/repair_item.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace editorui;

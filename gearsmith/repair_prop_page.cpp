@@ -1,7 +1,7 @@
 #include "gearsmith/repair_prop_page.h"
 
 #include "library/repair_item.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace editorui;

@@ -10,8 +10,8 @@
 #include "library/record_text.h"
 #include "library/skill_item.h"
 #include "library/skill_set.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace editorui;

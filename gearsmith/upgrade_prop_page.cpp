@@ -2,8 +2,8 @@
 
 #include "gearsmith/item_page_host.h"
 #include "library/item_set.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace editorui;

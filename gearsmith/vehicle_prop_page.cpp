@@ -4,9 +4,9 @@
 #include "editorui/companion_file.h"
 #include "gearsmith/item_page_host.h"
 #include "library/vehicle_maker_item.h"
-#include "platform/ui/combo_box.h"
+#include "platform/ui/controls/combo_box.h"
 #include "vehicles/vehicle_set.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace vehicles;

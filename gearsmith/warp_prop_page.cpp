@@ -1,8 +1,8 @@
 #include "gearsmith/warp_prop_page.h"
 
 #include "library/warp_item.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace editorui;

@@ -1,7 +1,7 @@
 #include "knackworks/about_dialog.h"
 
 #include "knackworks/knackworks_resources.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 namespace knackworks {
 

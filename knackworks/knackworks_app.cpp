@@ -6,8 +6,8 @@
 #include "knackworks/knackworks_resources.h"
 #include "knackworks/knackworks_view.h"
 #include "knackworks/main_frame.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/single_doc_template.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/app/single_doc_template.h"
 
 using namespace editorui::display;
 

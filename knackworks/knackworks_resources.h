@@ -1,7 +1,7 @@
 #pragma once
 // Knackworks' resources: its menu, accelerators, toolbar picture and strings.
 #include "knackworks/knackworks_ids.h"
-#include "platform/ui/resource_set.h"
+#include "platform/ui/services/resource_set.h"
 
 namespace knackworks {
 

@@ -9,12 +9,12 @@
 #include "knackworks/skill_form.h"
 #include "knackworks/skill_tree.h"
 #include "library/skill_set.h"
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/services.h"
-#include "platform/ui/tree_control.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/services/services.h"
+#include "platform/ui/controls/tree_control.h"
 
 using namespace library;
 using namespace vehicles;

@@ -13,8 +13,8 @@
 #include "editorui/record_editor_view.h"
 #include "knackworks/skill_form_host.h"
 #include "library/item_set.h"
-#include "platform/ui/dialog_template.h"
-#include "platform/ui/notification_sink.h"
+#include "platform/ui/layout/dialog_template.h"
+#include "platform/ui/controls/notification_sink.h"
 #include "vehicles/vehicle_set.h"
 
 namespace editorui {

@@ -3,8 +3,8 @@
 #include "knackworks/knackworks_doc.h"
 #include "knackworks/knackworks_resources.h"
 #include "knackworks/knackworks_view.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/standard_menus.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/app/standard_menus.h"
 
 using namespace editorui;
 

@@ -12,12 +12,12 @@
 #include "library/skill_record.h"
 #include "library/skill_set.h"
 #include "platform/core/c_locale.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/path_text.h"
-#include "platform/ui/standard_menus.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/controls/path_text.h"
+#include "platform/ui/app/standard_menus.h"
 #include "vehicles/vehicle_set.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace vehicles;

@@ -9,7 +9,7 @@
 #include "editorui/reference_combo.h"
 #include "editorui/skill_logic_controls.h"
 #include "library/graphic_ref.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace library {
 class SkillRecord;

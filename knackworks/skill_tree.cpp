@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/file_text.h"
+#include "platform/ui/controls/file_text.h"
 
 using namespace library;
 using namespace editorui;

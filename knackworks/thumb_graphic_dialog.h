@@ -3,7 +3,7 @@
 // controls and live preview for one reference, written back to the caller's only on OK.
 #include "editorui/graphic_slots.h"
 #include "library/graphic_ref.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace editorui {
 class SlotPageHost;

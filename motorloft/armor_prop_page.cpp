@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "editorui/four_column_groups.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace vehicles;
 using namespace editorui;

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "motorloft/numbered_labels.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace vehicles;
 using namespace editorui;

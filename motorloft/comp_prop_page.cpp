@@ -5,7 +5,7 @@
 #include "editorui/skill_logic_dialog.h"
 #include "motorloft/vehicle_page_host.h"
 #include "vehicles/computer_vehicle.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace vehicles;
 using namespace editorui;

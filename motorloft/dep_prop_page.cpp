@@ -1,7 +1,7 @@
 #include "motorloft/dep_prop_page.h"
 
 #include "vehicles/dependent_vehicle.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace vehicles;
 using namespace editorui;

@@ -2,7 +2,7 @@
 
 #include "editorui/companion_file.h"
 #include "motorloft/vehicle_page_host.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 using namespace editorui;
 using namespace library;

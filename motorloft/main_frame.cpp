@@ -8,12 +8,12 @@
 #include "motorloft/nested_vehicle_style.h"
 #include "motorloft/v_item_gen_prop_page.h"
 #include "motorloft/vehicle_prop_sheet.h"
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/layout/dialog_template.h"
 #include "vehicles/car_vehicle.h"
 #include "vehicles/computer_vehicle.h"
 #include "vehicles/dependent_vehicle.h"
 #include "vehicles/spectator_vehicle.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace vehicles;
 using namespace editorui;

@@ -6,11 +6,11 @@
 #include "motorloft/motorloft_doc.h"
 #include "motorloft/motorloft_resources.h"
 #include "motorloft/motorloft_view.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_template.h"
-#include "platform/ui/single_doc_template.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/layout/dialog_template.h"
+#include "platform/ui/app/single_doc_template.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace editorui::display;
 using namespace editorui;

@@ -1,7 +1,7 @@
 #pragma once
 // Motorloft, the vehicle file editor.
 #include "editorui/record_editor_app.h"
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/layout/dialog_template.h"
 
 namespace motorloft {
 

@@ -2,9 +2,9 @@
 
 #include <QtGlobal>
 
-#include "platform/ui/command_ids.h"
-#include "platform/ui/resources.h"
-#include "platform/ui/standard_menus.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/app/standard_menus.h"
 
 // Q_INIT_RESOURCE names a function of the global namespace.
 static void InitMotorloftQrc()

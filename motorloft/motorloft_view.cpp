@@ -6,7 +6,7 @@
 #include "motorloft/vehicle_kind.h"
 #include "motorloft/vehicle_prop_sheet.h"
 #include "motorloft/vehicle_tree.h"
-#include "platform/ui/tree_control.h"
+#include "platform/ui/controls/tree_control.h"
 #include "vehicles/car_vehicle.h"
 #include "vehicles/computer_vehicle.h"
 #include "vehicles/dependent_vehicle.h"

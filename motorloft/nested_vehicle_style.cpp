@@ -1,7 +1,7 @@
 #include "motorloft/nested_vehicle_style.h"
 
-#include "platform/ui/dialog_template.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/dialog_template.h"
+#include "platform/ui/layout/template_table.h"
 #include "vehicles/vehicle_set.h"
 
 using namespace vehicles;

@@ -9,9 +9,9 @@
 #include "motorloft/item_list_request.h"
 #include "motorloft/numbered_labels.h"
 #include "motorloft/vehicle_page_host.h"
-#include "platform/ui/combo_box.h"
+#include "platform/ui/controls/combo_box.h"
 #include "vehicles/vehicle_set.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace vehicles;

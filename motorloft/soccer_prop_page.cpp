@@ -4,7 +4,7 @@
 #include "motorloft/numbered_labels.h"
 #include "motorloft/vehicle_page_host.h"
 #include "vehicles/vehicle_set.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace vehicles;
 using namespace editorui;

@@ -1,7 +1,7 @@
 #include "motorloft/tick_mark_prop_page.h"
 
 #include "motorloft/vehicle_color_text.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace vehicles;
 using namespace editorui;

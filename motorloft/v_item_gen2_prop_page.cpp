@@ -6,11 +6,11 @@
 #include "library/item_set.h"
 #include "motorloft/item_list_request.h"
 #include "motorloft/vehicle_page_host.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/path_text.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/controls/path_text.h"
 #include "vehicles/dependent_vehicle.h"
 #include "vehicles/vehicle_set.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace vehicles;

@@ -1,5 +1,5 @@
 #include "motorloft/v_item_gen3_prop_page.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace vehicles;
 using namespace editorui;

@@ -1,7 +1,7 @@
 #include "motorloft/v_item_gen4_prop_page.h"
 
 #include "motorloft/numbered_labels.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace vehicles;
 using namespace editorui;

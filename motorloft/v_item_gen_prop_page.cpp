@@ -7,8 +7,8 @@
 #include "motorloft/item_list_request.h"
 #include "motorloft/vehicle_color_text.h"
 #include "motorloft/vehicle_page_host.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace vehicles;

@@ -2,7 +2,7 @@
 
 #include "packwright/packwright_ids.h"
 #include "packwright/packwright_templates.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/services/resources.h"
 
 namespace packwright {
 

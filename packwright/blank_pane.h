@@ -1,6 +1,6 @@
 #pragma once
 // The empty pane shown in place of a preview.
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace packwright {
 

@@ -3,9 +3,9 @@
 #include "packwright/archive/archive_model.h"
 #include "packwright/packwright_ids.h"
 #include "packwright/packwright_templates.h"
-#include "platform/ui/edit_box.h"
-#include "platform/ui/list_view.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/controls/edit_box.h"
+#include "platform/ui/controls/list_view.h"
+#include "platform/ui/services/resources.h"
 
 using namespace packwright::archive;
 

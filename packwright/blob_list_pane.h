@@ -2,7 +2,7 @@
 // The member list beside the preview: one row per member (name, size in bytes), several rows
 // selectable, labels editable to rename a member, and the Add, Extract and Remove buttons.
 #include "packwright/archive/archive_member.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <functional>
 

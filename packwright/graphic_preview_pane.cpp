@@ -4,8 +4,8 @@
 #include "library/sprite.h"
 #include "packwright/packwright_ids.h"
 #include "packwright/packwright_templates.h"
-#include "platform/ui/resources.h"
-#include "platform/ui/up_down.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/controls/up_down.h"
 
 using namespace library;
 using namespace editorui::display;

@@ -3,7 +3,7 @@
 // settings of the main frame, recoloured as the boxes and light swatches say. Nothing it
 // changes reaches the archive.
 #include "editorui/display/graphic_display_settings.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <cstdio>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "packwright/packwright_app.h"
 #include "packwright/packwright_resources.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/services/resources.h"
 
 int main(int argc, char** argv)
 {

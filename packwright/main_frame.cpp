@@ -6,14 +6,14 @@
 #include "packwright/packwright_templates.h"
 #include "packwright/packwright_prompts.h"
 #include "packwright/packwright_view.h"
-#include "platform/ui/application.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/edit_box.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/list_view.h"
-#include "platform/ui/resources.h"
-#include "platform/ui/services.h"
+#include "platform/ui/app/application.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/controls/edit_box.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/controls/list_view.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/services/services.h"
 
 #include <QFileInfo>
 #include <algorithm>

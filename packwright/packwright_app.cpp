@@ -6,11 +6,11 @@
 #include "packwright/packwright_ids.h"
 #include "packwright/packwright_templates.h"
 #include "packwright/packwright_view.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/command_line_info.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/resources.h"
-#include "platform/ui/single_doc_template.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/app/command_line_info.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/app/single_doc_template.h"
 
 using namespace editorui::display;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Packwright: a single-document program editing one blob archive at a time.
 #include "packwright/sound_preview_pane.h"
-#include "platform/ui/application.h"
+#include "platform/ui/app/application.h"
 
 namespace packwright {
 

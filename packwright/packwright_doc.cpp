@@ -1,10 +1,10 @@
 #include "packwright/packwright_doc.h"
 
 #include "packwright/packwright_prompts.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/frame.h"
-#include "platform/ui/view.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/app/frame.h"
+#include "platform/ui/app/view.h"
 
 using namespace packwright::archive;
 

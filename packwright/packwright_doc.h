@@ -2,7 +2,7 @@
 // The framework's document for Packwright: the file life cycle (new, open, save, the modified
 // flag) around the archive it holds.
 #include "packwright/archive/archive_model.h"
-#include "platform/ui/document.h"
+#include "platform/ui/app/document.h"
 
 namespace packwright {
 

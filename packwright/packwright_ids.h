@@ -1,6 +1,6 @@
 #pragma once
 // Numbers of Packwright's resources, commands, controls and timers.
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 namespace packwright::pw {
 

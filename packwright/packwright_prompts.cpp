@@ -2,14 +2,14 @@
 
 #include "packwright/packwright_ids.h"
 #include "packwright/packwright_templates.h"
-#include "platform/ui/application.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/framework_strings.h"
-#include "platform/ui/resources.h"
-#include "platform/ui/services.h"
+#include "platform/ui/app/application.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/services/framework_strings.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/services/services.h"
 
 namespace packwright {
 

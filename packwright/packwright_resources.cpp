@@ -4,8 +4,8 @@
 
 #include "packwright/packwright_ids.h"
 #include "packwright/packwright_templates.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/standard_menus.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/app/standard_menus.h"
 
 // Q_INIT_RESOURCE names a function of the global namespace.
 static void InitPackwrightQrc()

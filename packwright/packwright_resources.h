@@ -1,6 +1,6 @@
 #pragma once
 // Packwright's string table, dialog templates, menu and accelerators.
-#include "platform/ui/resource_set.h"
+#include "platform/ui/services/resource_set.h"
 
 namespace packwright {
 

@@ -2,7 +2,7 @@
 // Packwright's dialog templates, one table that its resource set lists; a window takes its own
 // by id with TemplateFor<pw::kExtractDialog>().
 #include "packwright/packwright_ids.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 namespace packwright {
 

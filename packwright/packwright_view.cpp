@@ -4,12 +4,12 @@
 #include "packwright/packwright_doc.h"
 #include "packwright/packwright_ids.h"
 #include "packwright/packwright_prompts.h"
-#include "platform/ui/dialog_window.h"
-#include "platform/ui/edit_box.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/list_view.h"
-#include "platform/ui/services.h"
+#include "platform/ui/dialogs/dialog_window.h"
+#include "platform/ui/controls/edit_box.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/controls/list_view.h"
+#include "platform/ui/services/services.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "packwright/blob_list_pane.h"
 #include "packwright/graphic_preview_pane.h"
 #include "packwright/sound_preview_pane.h"
-#include "platform/ui/view.h"
+#include "platform/ui/app/view.h"
 
 #include <QRect>
 #include <array>

@@ -4,9 +4,9 @@
 #include "library/sound.h"
 #include "packwright/packwright_ids.h"
 #include "packwright/packwright_templates.h"
-#include "platform/ui/audio_sink_choice.h"
-#include "platform/ui/resources.h"
-#include "platform/ui/slider_control.h"
+#include "platform/ui/services/audio_sink_choice.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/controls/slider_control.h"
 
 using namespace library;
 using namespace editorui::display;

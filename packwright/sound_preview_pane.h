@@ -1,8 +1,8 @@
 #pragma once
 // The preview of a sound member: played when selected (unless switched off) or with Play, at
 // the volume and balance of the two sliders. None of its settings outlive the run.
-#include "platform/ui/audio_sink.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/services/audio_sink.h"
+#include "platform/ui/dialogs/dialog.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "editorui/about_box.h"
 #include "propwright/propwright_resources.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace editorui;
 

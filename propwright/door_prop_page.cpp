@@ -2,7 +2,7 @@
 
 #include "propwright/records/door_lio.h"
 #include "propwright/records/lio_set.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace propwright::records;
 using namespace editorui;

@@ -6,7 +6,7 @@
 #include "editorui/skill_logic_dialog.h"
 #include "propwright/lio_page_host.h"
 #include "propwright/records/flag_lio.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace propwright::records;
 using namespace editorui;

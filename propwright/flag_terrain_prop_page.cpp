@@ -1,5 +1,5 @@
 #include "propwright/flag_terrain_prop_page.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 #include <array>
 #include <cstdint>

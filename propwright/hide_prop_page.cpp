@@ -5,7 +5,7 @@
 #include "propwright/records/hide_lio.h"
 #include "propwright/unquoted_text.h"
 #include "vehicles/vehicle_set.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace vehicles;

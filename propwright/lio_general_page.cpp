@@ -1,6 +1,6 @@
 #include "propwright/lio_general_page.h"
 
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
 #include "propwright/coordinate_editing.h"
 #include "propwright/lio_page_host.h"
 #include "propwright/records/lio_set.h"

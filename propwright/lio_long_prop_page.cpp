@@ -5,7 +5,7 @@
 #include "propwright/coordinate_editing.h"
 #include "propwright/lio_page_host.h"
 #include "propwright/records/portal_lio.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace propwright::records;

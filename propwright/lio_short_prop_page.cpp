@@ -1,5 +1,5 @@
 #include "propwright/lio_short_prop_page.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 namespace propwright {
 

@@ -2,9 +2,9 @@
 
 #include "editorui/add_record_wizard.h"
 #include "editorui/record_frame_commands.h"
-#include "platform/ui/application.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/standard_menus.h"
+#include "platform/ui/app/application.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/app/standard_menus.h"
 #include "propwright/lio_kind.h"
 #include "propwright/lio_prop_sheet.h"
 #include "propwright/propwright_doc.h"

@@ -1,9 +1,9 @@
 #include "propwright/nested_lio_style.h"
 
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/layout/dialog_template.h"
 #include "propwright/records/lio_set.h"
 #include "propwright/records/nested_lio.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace propwright::records;
 using namespace editorui;

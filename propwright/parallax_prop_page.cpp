@@ -1,7 +1,7 @@
 #include "propwright/parallax_prop_page.h"
 
 #include "propwright/records/parallax_lio.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace propwright::records;
 using namespace editorui;

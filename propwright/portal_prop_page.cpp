@@ -5,7 +5,7 @@
 #include "propwright/lio_page_host.h"
 #include "propwright/records/portal_lio.h"
 #include "propwright/unquoted_text.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace propwright::records;
 using namespace editorui;

@@ -1,8 +1,8 @@
 #include "propwright/propwright_app.h"
 
 #include "editorui/display/library_messages.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/single_doc_template.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/app/single_doc_template.h"
 #include "propwright/about_dialog.h"
 #include "propwright/level_coordinate_editor.h"
 #include "propwright/main_frame.h"

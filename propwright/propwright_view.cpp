@@ -5,7 +5,7 @@
 #include "editorui/blank_prop_sheet.h"
 #include "editorui/blob_member_scan.h"
 #include "editorui/record_editor_frame.h"
-#include "platform/ui/services.h"
+#include "platform/ui/services/services.h"
 #include "propwright/lio_kind.h"
 #include "propwright/lio_prop_sheet.h"
 #include "propwright/lio_tree.h"

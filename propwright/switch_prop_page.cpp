@@ -8,13 +8,13 @@
 #include "editorui/page_skill_logic.h"
 #include "editorui/skill_logic_dialog.h"
 #include "library/item_set.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/list_box.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/controls/list_box.h"
 #include "propwright/lio_page_host.h"
 #include "propwright/records/door_lio.h"
 #include "propwright/records/hide_lio.h"
 #include "propwright/records/lio_set.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace library;
 using namespace propwright::records;

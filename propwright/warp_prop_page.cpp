@@ -2,10 +2,10 @@
 
 #include "editorui/page_skill_logic.h"
 #include "editorui/skill_logic_dialog.h"
-#include "platform/ui/combo_box.h"
+#include "platform/ui/controls/combo_box.h"
 #include "propwright/lio_page_host.h"
 #include "propwright/records/warp_lio.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 using namespace propwright::records;
 using namespace editorui;

@@ -6,8 +6,9 @@ sources may include, its DEPS and TEST_DEPS what its tests/, bench/ and fuzz/ fi
 An include that reaches up a layer, sideways from one program into another, or into a module the
 file's own module does not declare is reported with the file, the line and both modules. Inside
 one module, units (a header with the .cpp of the same name beside it) may not include each other
-in a cycle: each cycle is reported once, with every include along it. Reads files only: it
-runs before anything is configured or built.
+in a cycle: each cycle is reported once, with every include along it; a known one passes only
+with exactly its units. Every source belongs to a module. Reads files only: it runs before
+anything is configured or built.
 
 Usage: tools/check_layers.py [source root]
        tools/check_layers.py --self-test   (plants faults in a scratch tree and expects each found)
@@ -22,19 +23,23 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 KEYWORDS = {"NAME", "LABEL", "DEPS", "TEST_DEPS", "EXCLUDE", "QT", "PROGRAM"}
 TEST_FOLDERS = {"tests", "bench", "fuzz"}
 SKIP_FOLDERS = {".git", "build", "build-clang"}
-# Include cycles between units that stay, each a pair of classes that call each other by design;
-# each passes only while it occurs, so that a mended one cannot come back unnoticed.
-# (module, cycle as reported)
+# Include cycles between units that stay: parts of a framework whose pieces call each other by
+# design, each keyed by its module and the set of its units. Each passes only while it occurs with
+# exactly these units, so that a mended one cannot come back unnoticed and a known one cannot grow.
 KNOWN_CYCLES = {
-    # The framework's application, templates, documents, frames and views all reach one another.
-    ("platform_ui", "application -> doc_template -> application"),
+    # Documents, views, frames and their templates reach one another, and all reach the application
+    # that keeps them: the document/view framework itself.
+    ("platform_ui_app", frozenset({"application", "doc_template", "document", "frame", "frame_window", "view"})):
+        "the document/view framework",
     # The MDI frame keeps and arranges its children; each child tells it of its activation and end.
-    ("platform_ui", "mdi_child_frame -> mdi_frame -> mdi_child_frame"),
+    ("platform_ui_app", frozenset({"mdi_child_frame", "mdi_frame"})): "MDI frame and child",
+    # A dialog builds its window; the window hands the toolkit's events back to its dialog.
+    ("platform_ui_dialogs", frozenset({"dialog", "dialog_window"})): "dialog and its window",
     # The sheet builds and drives its window; the window hands the user's tabs and buttons to it.
-    ("platform_ui", "property_sheet -> sheet_window -> property_sheet"),
-    # The frame passes its menu's commands to the view, which keeps the help path on the frame.
-    ("tuneloft_lib", "main_frame -> tuneloft_view -> main_frame"),
+    ("platform_ui_dialogs", frozenset({"property_sheet", "sheet_window"})): "sheet and its window",
 }
+# Source files that belong to no module.
+LOOSE_ALLOWED = {"tools"}
 
 
 class Module:
@@ -115,8 +120,8 @@ def unit_of(path):
 
 
 def unit_cycles(edges):
-    """The cycles of the unit graph (each strongly connected part of more than one unit), each as
-    a closed path of units found from the part's first unit."""
+    """The cycles of the unit graph: each strongly connected part of more than one unit, as the set
+    of its units and a closed path of units found from the part's first unit."""
     index, low, on_stack, stack, parts = {}, {}, set(), [], []
 
     def visit(start):
@@ -180,8 +185,18 @@ def unit_cycles(edges):
                 if nxt not in came:
                     came[nxt] = unit
                     queue.append(nxt)
-        cycles.append(path + [first])
+        cycles.append((frozenset(part), path + [first]))
     return cycles
+
+
+def _path_through(edges, part, added):
+    """The includes from and to the units a known part gained, within the part."""
+    ties = []
+    for a in sorted(part):
+        for b in sorted(edges.get(a, {})):
+            if b in part and (os.path.basename(a) in added or os.path.basename(b) in added):
+                ties.append("%s:%d includes %s" % edges[a][b])
+    return "; ".join(ties)
 
 
 def check(root, known=frozenset()):
@@ -213,6 +228,8 @@ def check(root, known=frozenset()):
             path = os.path.relpath(os.path.join(folder, fname), root).replace(os.sep, "/")
             mod = owner(path, by_folder)
             if mod is None:
+                if path.split("/")[0] not in LOOSE_ALLOWED:
+                    errors.append(f"{path}: belongs to no module (no CMakeLists.txt declares its folder)")
                 continue
             rest = path[len(mod.folder) + 1:].split("/")
             is_test = len(rest) > 1 and rest[0] in TEST_FOLDERS
@@ -246,15 +263,25 @@ def check(root, known=frozenset()):
 
     seen = set()
     for name, edges in sorted(unit_edges.items()):
-        for cycle in unit_cycles(edges):
+        for part, cycle in unit_cycles(edges):
+            names = frozenset(os.path.basename(u) for u in part)
             shown = " -> ".join(os.path.basename(u) for u in cycle)
-            seen.add((name, shown))
-            if (name, shown) not in known:
-                where = "; ".join("%s:%d includes %s" % edges[a][b] for a, b in zip(cycle, cycle[1:]))
+            where = "; ".join("%s:%d includes %s" % edges[a][b] for a, b in zip(cycle, cycle[1:]))
+            if (name, names) in known:
+                seen.add((name, names))
+                continue
+            grown = [k for k in known if k[0] == name and k[1] < names]
+            if grown:
+                seen.update(grown)
+                old = set().union(*(k[1] for k in grown))
+                added = ", ".join(sorted(names - old))
+                errors.append(f"include cycle between units of {name}: the known part {{{', '.join(sorted(old))}}} "
+                              f"grows by {added} ({_path_through(edges, part, names - old)})")
+            else:
                 errors.append(f"include cycle between units of {name}: {shown} ({where})")
-    for name, shown in sorted(set(known) - seen):
-        errors.append(f"tools/check_layers.py: the include cycle {shown} of {name} is gone: "
-                      "take it out of KNOWN_CYCLES")
+    for name, names in sorted(set(known) - seen, key=lambda k: (k[0], sorted(k[1]))):
+        errors.append(f"tools/check_layers.py: the include cycle of {name} between {', '.join(sorted(names))} "
+                      "is gone or smaller: take it out of KNOWN_CYCLES or name its units anew")
     return errors
 
 
@@ -292,11 +319,19 @@ def self_test():
         ("a layer above", {"lib/c.h": '#pragma once\n#include "app/view.h"\n'},
          ["lib/c.h:2: lib includes app/view.h of app_lib, a layer above it"]),
     ]
-    known = {("lib", "a -> b -> c -> a")}
+    known = {("lib", frozenset({"a", "b", "c"})): "planted"}
+    grow = {"lib/c.h": '#pragma once\n#include "lib/a.h"\n',
+            "lib/d.h": '#pragma once\n#include "lib/a.h"\n', "lib/d.cpp": '#include "lib/d.h"\n',
+            "lib/b.cpp": '#include "lib/b.h"\n#include "lib/c.h"\n#include "lib/d.h"\n'}
     cases += [
         ("a known cycle", {"lib/c.h": '#pragma once\n#include "lib/a.h"\n'}, [], known),
-        ("a known cycle gone", {}, ["tools/check_layers.py: the include cycle a -> b -> c -> a of lib is gone: "
-                                    "take it out of KNOWN_CYCLES"], known),
+        ("a known cycle gone", {}, ["tools/check_layers.py: the include cycle of lib between a, b, c is gone or "
+                                    "smaller: take it out of KNOWN_CYCLES or name its units anew"], known),
+        ("a known cycle grown by one unit", grow,
+         ["include cycle between units of lib: the known part {a, b, c} grows by d (lib/b.cpp:3 includes lib/d.h; "
+          "lib/d.h:2 includes lib/a.h)"], known),
+        ("a source in no module", {"loose/x.cpp": "int x;\n"},
+         ["loose/x.cpp: belongs to no module (no CMakeLists.txt declares its folder)"]),
     ]
     failed = 0
     for name, planted, expected, *rest in cases:

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "library/record_line.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/services/resources.h"
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_templates.h"
 

@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "editorui/companion_file.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/resources.h"
-#include "platform/ui/services.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/services/services.h"
 #include "tuneloft/tuneloft_ids.h"
 
 using namespace editorui;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "library/record_line.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/services/resources.h"
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_templates.h"
 

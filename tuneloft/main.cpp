@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "platform/ui/resources.h"
+#include "platform/ui/services/resources.h"
 #include "tuneloft/tuneloft_app.h"
 #include "tuneloft/tuneloft_resources.h"
 

@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "platform/ui/application.h"
-#include "platform/ui/command_ui.h"
+#include "platform/ui/app/application.h"
+#include "platform/ui/app/command_ui.h"
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_view.h"
 
@@ -40,12 +40,6 @@ void CMainFrame::OnChangeHelpFile()
 {
     if (CTuneloftView* view = View())
         view->OnChangeHelpFile();
-}
-
-QString CMainFrame::InstalledHelpPath()
-{
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../share/quillmarsh/tuneloft/TuneloftHelp.cfg"));
 }
 
 void CMainFrame::ReadSettings()

@@ -4,12 +4,13 @@
 #include <QString>
 
 #include "editorui/display/preview_main_frame.h"
+#include "tuneloft/help_file.h"
 
 namespace tuneloft {
 
 class CTuneloftView;
 
-class CMainFrame : public editorui::display::PreviewMainFrame {
+class CMainFrame : public editorui::display::PreviewMainFrame, public HelpFileHolder {
     Q_OBJECT
 public:
     static constexpr const char* kHelpPathKey = "LastKnownHelpFilePath";
@@ -19,11 +20,6 @@ public:
     CTuneloftView* View() const;
 
     void OnChangeHelpFile();
-
-    // The help file's full path.
-    QString helpPath;
-    // The help file installed with the program (share/quillmarsh/tuneloft beside its bin folder).
-    static QString InstalledHelpPath();
 
 protected:
     void ReadSettings() override;

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <strings.h>
 
-#include "platform/ui/combo_box.h"
-#include "platform/ui/file_text.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/file_text.h"
 #include "tuneloft/model/config_model.h"
 #include "tuneloft/tuneloft_ids.h"
 

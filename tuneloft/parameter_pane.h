@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace tuneloft::model {
 class ConfigModel;

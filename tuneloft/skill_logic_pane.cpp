@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/ui/resources.h"
-#include "platform/ui/path_text.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/controls/path_text.h"
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_templates.h"
 

@@ -3,8 +3,8 @@
 #include "editorui/blob_member_combo.h"
 #include "editorui/blob_member_scan.h"
 #include "library/record_line.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/services/resources.h"
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_templates.h"
 

@@ -1,8 +1,8 @@
 #include "tuneloft/string_pane.h"
 
 #include "library/record_line.h"
-#include "platform/ui/multi_line_edit.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/controls/multi_line_edit.h"
+#include "platform/ui/services/resources.h"
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_templates.h"
 

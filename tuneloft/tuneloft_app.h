@@ -1,6 +1,6 @@
 #pragma once
 // Tuneloft: a single-document program editing one game configuration file at a time.
-#include "platform/ui/application.h"
+#include "platform/ui/app/application.h"
 
 namespace tuneloft {
 

@@ -1,9 +1,8 @@
 #include "tuneloft/tuneloft_doc.h"
 
-#include "platform/ui/command_ids.h"
-#include "platform/ui/command_ui.h"
-#include "platform/ui/file_path.h"
-#include "tuneloft/tuneloft_view.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/app/command_ui.h"
+#include "platform/ui/app/file_path.h"
 
 using namespace tuneloft::model;
 
@@ -40,8 +39,7 @@ bool CTuneloftDoc::OnSaveDocument(const QString& path)
 {
     if (!model_)
         return false;
-    if (auto* view = dynamic_cast<CTuneloftView*>(FirstView()))
-        view->CommitPane();
+    UpdateAllViews(nullptr, kHintCommitPane);
     std::string error;
     if (!model_->Save(platform::ToFilePath(path), &error)) {
         SetSaveError(error);

@@ -3,7 +3,7 @@
 // by path. There is no configuration until a file is opened.
 #include <memory>
 
-#include "platform/ui/document.h"
+#include "platform/ui/app/document.h"
 #include "tuneloft/model/config_model.h"
 
 namespace tuneloft {
@@ -11,6 +11,9 @@ namespace tuneloft {
 class CTuneloftDoc : public platform::Document {
     Q_OBJECT
 public:
+    // The hint that asks the view to store the value its pane shows, before the file is written.
+    static constexpr long kHintCommitPane = 1;
+
     CTuneloftDoc();
 
     // Null until a file is opened.

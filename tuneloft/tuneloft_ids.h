@@ -1,6 +1,6 @@
 #pragma once
 // Numbers of Tuneloft's resources, commands and controls.
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 namespace tuneloft::tl {
 

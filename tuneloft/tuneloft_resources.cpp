@@ -2,8 +2,8 @@
 
 #include <QtGlobal>
 
-#include "platform/ui/command_ids.h"
-#include "platform/ui/standard_menus.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/app/standard_menus.h"
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_templates.h"
 

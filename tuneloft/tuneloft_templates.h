@@ -3,8 +3,8 @@
 // id with TemplateFor<tl::kIntPane>().
 #include "tuneloft/tuneloft_ids.h"
 #include "editorui/skill_logic_controls.h"
-#include "platform/ui/standard_menus.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/app/standard_menus.h"
+#include "platform/ui/layout/template_table.h"
 
 namespace tuneloft {
 

@@ -4,21 +4,22 @@
 #include <QFileInfo>
 
 #include "editorui/blob_member_scan.h"
+#include "editorui/display/preview_main_frame.h"
 #include "library/item_record.h"
 #include "library/item_set.h"
 #include "library/sound_library.h"
 #include "library/sprite_library.h"
 #include "library/record_line.h"
 #include "library/skill_set.h"
-#include "platform/ui/application.h"
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/resources.h"
-#include "platform/ui/services.h"
-#include "platform/ui/tree_control.h"
+#include "platform/ui/services/program_title.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/services/services.h"
+#include "platform/ui/controls/tree_control.h"
 #include "tuneloft/bong_pane.h"
 #include "tuneloft/choice_pane.h"
 #include "tuneloft/color_pane.h"
@@ -26,7 +27,7 @@
 #include "tuneloft/graphic_pane.h"
 #include "tuneloft/id_pane.h"
 #include "tuneloft/int_pane.h"
-#include "tuneloft/main_frame.h"
+#include "tuneloft/help_file.h"
 #include "tuneloft/model/config_model.h"
 #include "tuneloft/string_pane.h"
 #include "tuneloft/tuneloft_doc.h"
@@ -98,14 +99,28 @@ CTuneloftView::~CTuneloftView()
         blank_->DestroyWindow();
 }
 
+void CTuneloftView::OnUpdate(platform::View* sender, long hint)
+{
+    if (hint == CTuneloftDoc::kHintCommitPane) {
+        CommitPane();
+        return;
+    }
+    View::OnUpdate(sender, hint);
+}
+
 CTuneloftDoc* CTuneloftView::GetDocument() const
 {
     return qobject_cast<CTuneloftDoc*>(View::GetDocument());
 }
 
-CMainFrame* CTuneloftView::MainFrame() const
+editorui::display::PreviewMainFrame* CTuneloftView::MainFrame() const
 {
-    return dynamic_cast<CMainFrame*>(GetParentFrame());
+    return dynamic_cast<editorui::display::PreviewMainFrame*>(GetParentFrame());
+}
+
+HelpFileHolder* CTuneloftView::HelpFile() const
+{
+    return dynamic_cast<HelpFileHolder*>(GetParentFrame());
 }
 
 template <typename Set, typename Keep>
@@ -184,7 +199,7 @@ void CTuneloftView::CreatePanes()
                                                          [](const SkillRecord&) { return true; });
                                      }),
             {static_cast<int>(ValueType::kSkillId)}));
-    CMainFrame* frame = MainFrame();
+    editorui::display::PreviewMainFrame* frame = MainFrame();
     auto graphic = std::make_unique<GraphicPane>(
         frame->DisplaySettings(), graphics_, [this, frame](const std::string& archive, const std::string& name) {
             SpriteLibrary* sprites = frame->Sprites();
@@ -262,7 +277,7 @@ void CTuneloftView::FillTree()
 
 void CTuneloftView::LoadHelpFile()
 {
-    CMainFrame* frame = MainFrame();
+    HelpFileHolder* frame = HelpFile();
     auto readable = [](const QString& path) {
         return !path.isEmpty() && QFileInfo(path).isReadable() && QFileInfo(path).isFile();
     };
@@ -272,7 +287,7 @@ void CTuneloftView::LoadHelpFile()
         return;
     }
     // An installed program has its own copy, which stands in for a help file that went away.
-    const QString installed = CMainFrame::InstalledHelpPath();
+    const QString installed = HelpFileHolder::InstalledHelpPath();
     if (readable(installed)) {
         help_ = std::make_unique<ConfigModel>(platform::ToFilePath(installed));
         if (frame)
@@ -296,7 +311,7 @@ void CTuneloftView::LoadHelpFile()
 void CTuneloftView::HelpFileMissing()
 {
     help_.reset();
-    platform::ShowMessage(window(), QString::fromLatin1(kHelpFileMessage), platform::Application::CurrentTitle());
+    platform::ShowMessage(window(), QString::fromLatin1(kHelpFileMessage), platform::ProgramTitle());
 }
 
 void CTuneloftView::OnChangeHelpFile()
@@ -312,7 +327,7 @@ void CTuneloftView::OnChangeHelpFile()
     }
     help_ = std::make_unique<ConfigModel>(platform::ToFilePath(*chosen));
     TakeFolderOf(*chosen);
-    if (CMainFrame* frame = MainFrame())
+    if (HelpFileHolder* frame = HelpFile())
         frame->helpPath = *chosen;
     OnSelchangedTree();
 }
@@ -394,8 +409,8 @@ void CTuneloftView::CommitPane()
 
 void CTuneloftView::OfferToRecord(const char* key, const QString& name, const QString& question)
 {
-    if (platform::ShowMessage(window(), question, platform::Application::CurrentTitle(),
-                              platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion) != platform::kIdYes)
+    if (platform::ShowMessage(window(), question, platform::ProgramTitle(), platform::MessageButtons::kYesNo,
+                              platform::MessageIcon::kQuestion) != platform::kIdYes)
         return;
     // With no configuration open there is nothing to record the file in.
     if (!model_)

@@ -14,10 +14,13 @@
 #include "editorui/companion_file.h"
 #include "editorui/display/preview_frame_view.h"
 #include "editorui/embedded_sheets.h"
-#include "platform/ui/notification_sink.h"
-#include "platform/ui/view.h"
+#include "platform/ui/controls/notification_sink.h"
+#include "platform/ui/app/view.h"
 #include "tuneloft/parameter_pane.h"
 
+namespace editorui::display {
+class PreviewMainFrame;
+}
 namespace tuneloft::model {
 class ConfigModel;
 }
@@ -36,7 +39,7 @@ class TreeControl;
 
 namespace tuneloft {
 
-class CMainFrame;
+class HelpFileHolder;
 class GraphicPane;
 class IdPane;
 class SkillLogicPane;
@@ -80,9 +83,11 @@ public:
     ~CTuneloftView() override;
 
     CTuneloftDoc* GetDocument() const;
-    CMainFrame* MainFrame() const;
+    editorui::display::PreviewMainFrame* MainFrame() const;
+    HelpFileHolder* HelpFile() const;
 
     void OnInitialUpdate() override;
+    void OnUpdate(platform::View* sender, long hint) override;
 
     // Shows the selected key in its pane, or the blank pane for a section or nothing.
     void OnSelchangedTree();

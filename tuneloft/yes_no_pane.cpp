@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/ui/resources.h"
+#include "platform/ui/services/resources.h"
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_templates.h"
 

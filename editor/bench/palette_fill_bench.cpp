@@ -17,7 +17,7 @@
 #include "library/sprite.h"
 #include "library/surface.h"
 #include "platform/testing_core/test_dir.h"
-#include "platform/ui/display_widget.h"
+#include "platform/ui/controls/display_widget.h"
 
 #include <benchmark/benchmark.h>
 

@@ -19,7 +19,7 @@
 #include "library/shade_tables.h"
 #include "library/surface.h"
 #include "library/window_display.h"
-#include "platform/ui/display_widget.h"
+#include "platform/ui/controls/display_widget.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

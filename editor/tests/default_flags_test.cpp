@@ -22,9 +22,9 @@
 #include "library/sprite.h"
 #include "library/surface.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/resources.h"
-#include "platform/ui/slider_control.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/controls/slider_control.h"
 
 using namespace library;
 using namespace editor::model;

@@ -16,10 +16,10 @@
 #include "editor/model/map_session.h"
 #include "editor/radar_wnd.h"
 #include "platform/testing/program_test.h"
-#include "platform/ui/display_widget.h"
-#include "platform/ui/doc_template.h"
-#include "platform/ui/menu_builder.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/controls/display_widget.h"
+#include "platform/ui/app/doc_template.h"
+#include "platform/ui/app/menu_builder.h"
+#include "platform/ui/services/resources.h"
 
 namespace editor {
 

@@ -14,14 +14,14 @@
 #include "editor/model/testing/catalogue_folder.h"
 #include "editor_fixture.h"
 #include "platform/testing/scripted_messages.h"
-#include "platform/ui/command_ui.h"
-#include "platform/ui/resources.h"
-#include "platform/ui/tool_bar.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/framework_strings.h"
-#include "platform/ui/status_bar.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/file_text.h"
+#include "platform/ui/app/command_ui.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/app/tool_bar.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/framework_strings.h"
+#include "platform/ui/app/status_bar.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/controls/file_text.h"
 
 using namespace editor::model;
 

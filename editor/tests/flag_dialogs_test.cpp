@@ -8,8 +8,8 @@
 #include "editor/model/map_header.h"
 #include "editor/physics_height_dialog.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/dialog_result.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/layout/dialog_result.h"
 
 using namespace editor::model;
 

@@ -19,13 +19,13 @@
 #include "editor/preferences_dialog.h"
 #include "editor/tools/tile_commands.h"
 #include "editor_fixture.h"
-#include "platform/ui/display_widget.h"
-#include "platform/ui/command_ids.h"
+#include "platform/ui/controls/display_widget.h"
+#include "platform/ui/services/command_ids.h"
 #include "platform/testing/scripted_messages.h"
-#include "platform/ui/command_ui.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/dialog_result.h"
+#include "platform/ui/app/command_ui.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/layout/dialog_result.h"
 
 using namespace levels;
 using namespace editor::model;

@@ -14,7 +14,7 @@
 #include "editor/preferences_dialog.h"
 #include "editor/terrain_dialog.h"
 #include "platform/testing/layout_check.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/services/resources.h"
 
 namespace editor {
 namespace {

@@ -11,10 +11,10 @@
 #include "editor/model/testing/catalogue_folder.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/dialog_window.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/dialogs/dialog_window.h"
+#include "platform/ui/services/resources.h"
 
 using namespace levels;
 using namespace editor::model;

@@ -22,11 +22,11 @@
 #include "editor/object_dialog.h"
 #include "editor_fixture.h"
 #include "platform/testing/scripted_messages.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/framework_strings.h"
-#include "platform/ui/menu_builder.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/framework_strings.h"
+#include "platform/ui/app/menu_builder.h"
 
 using namespace levels;
 using namespace editor::model;

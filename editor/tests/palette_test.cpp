@@ -23,11 +23,11 @@
 #include "editor_fixture.h"
 #include "levels/level_map.h"
 #include "platform/testing/scripted_messages.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/display_widget.h"
-#include "platform/ui/file_path.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/controls/display_widget.h"
+#include "platform/ui/app/file_path.h"
 
 using namespace levels;
 using namespace editor::model;

@@ -12,11 +12,11 @@
 #include "editor/preferences_dialog.h"
 #include "editor/terrain_dialog.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/resources.h"
 
 using namespace editor::model;
 

@@ -9,8 +9,8 @@
 #include "editor/model/testing/catalogue_folder.h"
 #include "editor/tile_float_wnd.h"
 #include "editor_fixture.h"
-#include "platform/ui/display_widget.h"
-#include "platform/ui/file_path.h"
+#include "platform/ui/controls/display_widget.h"
+#include "platform/ui/app/file_path.h"
 
 using namespace editor::model;
 

@@ -14,13 +14,13 @@
 #include "editor/tools/tile_commands.h"
 #include "editor/tile_float_wnd.h"
 #include "editor_fixture.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/display_widget.h"
-#include "platform/ui/mouse_capture.h"
-#include "platform/ui/resources.h"
-#include "platform/ui/file_path.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/controls/display_widget.h"
+#include "platform/ui/app/mouse_capture.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/app/file_path.h"
 
 using namespace library;
 using namespace levels;

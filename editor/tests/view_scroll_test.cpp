@@ -23,12 +23,12 @@
 #include "editor/object_float_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "editor_fixture.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/display_widget.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/mdi_child_frame.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/controls/display_widget.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/app/mdi_child_frame.h"
 
 using namespace levels;
 using namespace editorui::display;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <algorithm>
 
-#include "platform/ui/application.h"
+#include "platform/ui/app/application.h"
 
 namespace editorui::display {
 

@@ -14,12 +14,12 @@
 #include "library/sprite.h"
 #include "library/surface_dc.h"
 #include "library/window_display.h"
-#include "platform/ui/color_swatch.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/display_widget.h"
-#include "platform/ui/services.h"
-#include "platform/ui/slider_control.h"
-#include "platform/ui/up_down.h"
+#include "platform/ui/controls/color_swatch.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/controls/display_widget.h"
+#include "platform/ui/services/services.h"
+#include "platform/ui/controls/slider_control.h"
+#include "platform/ui/controls/up_down.h"
 
 using namespace library;
 

@@ -30,7 +30,7 @@
 #include <functional>
 
 #include "editorui/display/graphic_display_settings.h"
-#include "platform/ui/display_widget.h"
+#include "platform/ui/controls/display_widget.h"
 
 namespace library {
 class Sprite;

@@ -5,9 +5,10 @@
 
 #include "library/message_box.h"
 #include "library/message_sink.h"
-#include "platform/ui/application.h"
-#include "platform/ui/frame_window.h"
-#include "platform/ui/services.h"
+#include "platform/ui/app/application.h"
+#include "platform/ui/services/program_title.h"
+#include "platform/ui/app/frame_window.h"
+#include "platform/ui/services/services.h"
 
 using namespace library;
 
@@ -38,7 +39,7 @@ platform::MessageIcon IconOf(MessageIcon icon)
 // The library's texts name files: they are in the file system's encoding.
 int ShowReport(const char* text)
 {
-    return platform::Services::Messages().Show({Owner(), QFile::decodeName(text), platform::Application::CurrentTitle(),
+    return platform::Services::Messages().Show({Owner(), QFile::decodeName(text), platform::ProgramTitle(),
                                                 platform::MessageIcon::kExclamation, platform::MessageButtons::kOk});
 }
 

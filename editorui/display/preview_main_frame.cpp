@@ -7,10 +7,10 @@
 #include "library/sound_library.h"
 #include "library/sprite_library.h"
 #include "library/window_display.h"
-#include "platform/ui/audio_sink_choice.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/services.h"
-#include "platform/ui/view.h"
+#include "platform/ui/services/audio_sink_choice.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/services/services.h"
+#include "platform/ui/app/view.h"
 
 using namespace library;
 

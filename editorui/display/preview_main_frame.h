@@ -16,7 +16,7 @@
 #include <span>
 
 #include "editorui/display/graphic_display_settings.h"
-#include "platform/ui/frame_window.h"
+#include "platform/ui/app/frame_window.h"
 
 namespace library {
 class SoundLibrary;

@@ -2,7 +2,7 @@
 
 #include "library/display_device.h"
 #include "library/shade_tables.h"
-#include "platform/ui/display_widget.h"
+#include "platform/ui/controls/display_widget.h"
 
 using namespace library;
 

@@ -3,7 +3,7 @@
 // so a sink that cannot open leaves the device not ready (its sounds silent, every play -1),
 // and a ready device's mixer feeds the sink until the output goes.
 #include "library/sound_device.h"
-#include "platform/ui/audio_sink.h"
+#include "platform/ui/services/audio_sink.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "library/pixel_buffer.h"
 #include "library/pixel_format.h"
-#include "platform/ui/display_widget.h"
+#include "platform/ui/controls/display_widget.h"
 
 #include <optional>
 

@@ -15,9 +15,9 @@
 
 #include "editorui/display/testing/bench_surroundings.h"
 #include "editorui/record_editor_frame.h"
-#include "platform/ui/audio_sink.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/settings_store.h"
+#include "platform/ui/services/audio_sink.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/settings_store.h"
 
 // `text` holds exactly Set::kCapacity records; `extension` is the program's, with its dot.
 template <typename App, typename Frame, typename Set>

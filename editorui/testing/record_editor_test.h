@@ -12,7 +12,7 @@
 #include "platform/testing/capture_audio_sink.h"
 #include "platform/testing/program_test.h"
 #include "platform/testing/tree_nodes.h"
-#include "platform/ui/tree_control.h"
+#include "platform/ui/controls/tree_control.h"
 
 template <typename App, typename Frame, typename View>
 class RecordEditorTest : public platform::testing_support::ProgramTest<App> {

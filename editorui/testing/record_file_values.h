@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "platform/testing/tree_nodes.h"
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/document.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/tree_control.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/app/document.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/controls/tree_control.h"
 
 struct FileValueCase {
     QStringList record;  // the record's node

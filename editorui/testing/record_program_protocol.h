@@ -18,15 +18,15 @@
 
 #include "editorui/kind_sheet.h"
 #include "editorui/record_prop_sheet.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/framework_strings.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/sheet_window.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/services/framework_strings.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/dialogs/sheet_window.h"
 
 // A page of the kind with the fields that move a record in the tree: its name and id.
 template <typename Kind, typename Base>

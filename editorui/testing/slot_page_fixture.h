@@ -13,7 +13,7 @@
 #include "editorui/slot_page_host.h"
 #include "editorui/sound_prop_page.h"
 #include "platform/core/path_resolver.h"
-#include "platform/ui/combo_box.h"
+#include "platform/ui/controls/combo_box.h"
 
 namespace slot_page_fixture {
 

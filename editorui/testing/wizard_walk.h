@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "platform/testing/test_services.h"
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/document.h"
-#include "platform/ui/frame_window.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/sheet_window.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/app/document.h"
+#include "platform/ui/app/frame_window.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/dialogs/sheet_window.h"
 
 // `name` goes into the first shown box of `nameBoxes`, else `otherBoxes` give (control id, text)
 // to try; an empty name: nothing is typed.

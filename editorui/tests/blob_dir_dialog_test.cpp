@@ -1,8 +1,8 @@
 #include "editorui/blob_dir_dialog.h"
 
 #include "platform/testing/ui_test.h"
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/dialog_result.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/layout/dialog_result.h"
 
 #include <QDialog>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "editorui/companion_file.h"
-#include "platform/ui/document.h"
+#include "platform/ui/app/document.h"
 
 using namespace editorui;
 

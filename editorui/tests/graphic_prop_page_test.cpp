@@ -4,8 +4,8 @@
 #include "editorui/testing/slot_page_fixture.h"
 #include "library/testing/colour_fixture.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 using namespace library;
 using namespace editorui::display;

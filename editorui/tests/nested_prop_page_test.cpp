@@ -6,9 +6,9 @@
 #include "editorui/blank_prop_sheet.h"
 #include "editorui/nested_prop_sheet.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/layout/dialog_template.h"
 #include "vehicles/nested_vehicle.h"
 
 using namespace vehicles;

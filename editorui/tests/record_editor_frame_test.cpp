@@ -14,7 +14,7 @@
 #include "library/sprite_library.h"
 #include "library/testing/blob_fixture.h"
 #include "library/testing/wave_image.h"
-#include "platform/ui/dialog_result.h"
+#include "platform/ui/layout/dialog_result.h"
 
 using namespace editorui::display;
 using namespace editorui;

@@ -13,10 +13,10 @@
 #include "editorui/record_prop_sheet.h"
 #include "editorui/record_tree_host.h"
 #include "editorui/tests/test_record_set.h"
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/dialog_template.h"
-#include "platform/ui/notification_sink.h"
-#include "platform/ui/tree_control.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/layout/dialog_template.h"
+#include "platform/ui/controls/notification_sink.h"
+#include "platform/ui/controls/tree_control.h"
 
 namespace kit_test {
 

@@ -6,9 +6,9 @@
 
 #include "editorui/record_prop_sheet.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/sheet_window.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/dialogs/sheet_window.h"
 
 using namespace editorui;
 

@@ -14,9 +14,9 @@
 #include "editorui/tests/test_record_set.h"
 #include "platform/testing/capture_audio_sink.h"
 #include "platform/testing/program_test.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/framework_strings.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/framework_strings.h"
 
 using namespace editorui::display;
 using namespace editorui;

@@ -6,8 +6,8 @@
 #include "editorui/tests/record_kit_fixture.h"
 #include "platform/testing/tree_nodes.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 using namespace editorui;
 

@@ -6,8 +6,8 @@
 
 #include "editorui/reference_combo.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/dialog.h"
 #include "test_record_set.h"
 
 using namespace editorui;

@@ -2,11 +2,11 @@
 
 #include "platform/testing/tree_nodes.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/multi_line_edit.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/controls/multi_line_edit.h"
 
 #include <QDialog>
 #include <QKeyEvent>

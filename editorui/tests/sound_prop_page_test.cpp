@@ -8,10 +8,10 @@
 #include "library/testing/wave_image.h"
 #include "platform/testing/capture_audio_sink.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/check_box.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/file_text.h"
+#include "platform/ui/controls/check_box.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/controls/file_text.h"
 
 using namespace library;
 using namespace editorui::display;

@@ -23,8 +23,8 @@
 #include "gearsmith/main_frame.h"
 #include "library/item_record.h"
 #include "library/item_set.h"
-#include "platform/ui/audio_sink.h"
-#include "platform/ui/settings_store.h"
+#include "platform/ui/services/audio_sink.h"
+#include "platform/ui/services/settings_store.h"
 
 using namespace library;
 

@@ -5,10 +5,10 @@
 #include "editorui/testing/record_program_protocol.h"
 #include "gearsmith_fixture.h"
 #include "library/projectile_item.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/file_path.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/app/file_path.h"
 
 using namespace library;
 using namespace editorui;

@@ -4,7 +4,7 @@
 
 #include "companion_lines.h"
 #include "gearsmith_fixture.h"
-#include "platform/ui/command_ids.h"
+#include "platform/ui/services/command_ids.h"
 #include "library/skill_set.h"
 #include "vehicles/vehicle_set.h"
 

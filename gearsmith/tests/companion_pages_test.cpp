@@ -7,9 +7,9 @@
 #include "item_page_fixture.h"
 #include "library/skill_item.h"
 #include "library/vehicle_maker_item.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
 #include "vehicles/vehicle_set.h"
-#include "platform/ui/file_text.h"
+#include "platform/ui/controls/file_text.h"
 
 using namespace library;
 using namespace editorui;

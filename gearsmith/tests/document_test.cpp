@@ -6,11 +6,11 @@
 #include <sys/stat.h>
 
 #include "gearsmith_fixture.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/control_text.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/controls/control_text.h"
 #include "platform/testing_core/pipe_watchdog.h"
-#include "platform/ui/framework_strings.h"
-#include "platform/ui/settings_store.h"
+#include "platform/ui/services/framework_strings.h"
+#include "platform/ui/services/settings_store.h"
 
 using namespace library;
 

@@ -11,7 +11,7 @@
 #include "library/repair_item.h"
 #include "library/utility_item.h"
 #include "library/warp_item.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 using namespace library;
 using namespace editorui;

@@ -2,9 +2,9 @@
 
 #include "gearsmith/nested_item_style.h"
 #include "gearsmith_fixture.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/file_text.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/controls/file_text.h"
 
 using namespace library;
 using namespace editorui;

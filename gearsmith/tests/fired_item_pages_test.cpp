@@ -11,7 +11,7 @@
 #include "gearsmith/use_item_prop_page.h"
 #include "item_page_fixture.h"
 #include "library/projectile_item.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 using namespace library;
 using namespace editorui;

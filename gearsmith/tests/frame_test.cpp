@@ -3,15 +3,15 @@
 #include <QDir>
 #include <QMenu>
 
-#include "platform/ui/recent_file_list.h"
+#include "platform/ui/app/recent_file_list.h"
 
 #include "editorui/dir_tree_ctrl.h"
 #include "gearsmith_fixture.h"
 #include "library/sprite_library.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/dialog_result.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/layout/dialog_result.h"
 #include "platform/testing/window_look.h"
-#include "platform/ui/tool_bar.h"
+#include "platform/ui/app/tool_bar.h"
 
 using namespace library;
 using namespace editorui::display;

@@ -19,8 +19,8 @@
 #include "gearsmith/item_tree.h"
 #include "gearsmith/main_frame.h"
 #include "library/item_set.h"
-#include "platform/ui/resources.h"
-#include "platform/ui/tree_control.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/controls/tree_control.h"
 
 namespace gearsmith {
 

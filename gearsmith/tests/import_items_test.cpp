@@ -8,10 +8,10 @@
 #include "gearsmith/tests/gearsmith_fixture.h"
 #include "library/ammo_item.h"
 #include "platform/testing/tree_nodes.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/list_box.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/controls/list_box.h"
 
 using namespace library;
 using namespace editorui;

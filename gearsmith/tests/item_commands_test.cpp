@@ -15,10 +15,10 @@
 #include "gearsmith/use_item_prop_page.h"
 #include "gearsmith/tests/gearsmith_fixture.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/property_sheet.h"
-#include "platform/ui/sheet_window.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/dialogs/sheet_window.h"
 
 using namespace library;
 using namespace editorui;

@@ -8,8 +8,8 @@
 #include "gearsmith/item_prop_sheet.h"
 #include "gearsmith_fixture.h"
 #include "platform/testing/dialog_input.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace gearsmith {
 

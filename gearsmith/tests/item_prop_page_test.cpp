@@ -5,12 +5,12 @@
 
 #include "gearsmith/item_prop_page.h"
 #include "platform/testing_core/comma_decimal_locale.h"
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/dialog_result.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/layout/dialog_result.h"
 #include "item_page_fixture.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/notification.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/controls/notification.h"
 
 using namespace editorui;
 

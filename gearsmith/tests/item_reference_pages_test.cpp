@@ -7,9 +7,9 @@
 #include "library/cash_item.h"
 #include "library/item_maker_item.h"
 #include "library/upgrade_item.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/edit_box.h"
-#include "platform/ui/up_down.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/controls/edit_box.h"
+#include "platform/ui/controls/up_down.h"
 
 using namespace library;
 using namespace editorui;

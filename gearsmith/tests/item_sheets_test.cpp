@@ -9,9 +9,9 @@
 #include "gearsmith/tests/checked_templates.h"
 #include "platform/testing/shown_as_running.h"
 #include "library/item_set.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/property_page.h"
-#include "platform/ui/sheet_window.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/dialogs/property_page.h"
+#include "platform/ui/dialogs/sheet_window.h"
 
 #include <QFileInfo>
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 
 #include "editorui/blank_prop_sheet.h"
 #include "gearsmith_fixture.h"
-#include "platform/ui/command_ids.h"
+#include "platform/ui/services/command_ids.h"
 
 using namespace editorui;
 

@@ -2,7 +2,7 @@
 
 #include "companion_lines.h"
 #include "item_page_fixture.h"
-#include "platform/ui/command_ids.h"
+#include "platform/ui/services/command_ids.h"
 
 using namespace library;
 using namespace editorui;

@@ -3,7 +3,7 @@
 #include "gearsmith/multi_use_prop_page.h"
 #include "item_page_fixture.h"
 #include "library/multi_use_item.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 using namespace library;
 using namespace editorui;

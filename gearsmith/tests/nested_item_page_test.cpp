@@ -5,9 +5,9 @@
 
 #include "gearsmith/nested_item_style.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/sheet_window.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/dialogs/sheet_window.h"
 
 using namespace library;
 using namespace editorui;

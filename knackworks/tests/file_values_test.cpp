@@ -3,7 +3,7 @@
 
 #include "editorui/testing/record_file_values.h"
 #include "knackworks/tests/knackworks_fixture.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 namespace knackworks {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "knackworks/tests/knackworks_fixture.h"
 #include "platform/testing/window_look.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/framework_strings.h"
-#include "platform/ui/tool_bar.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/framework_strings.h"
+#include "platform/ui/app/tool_bar.h"
 
 namespace knackworks {
 namespace {

@@ -17,9 +17,9 @@
 #include "library/skill_set.h"
 #include "platform/testing/program_test.h"
 #include "platform/testing/tree_nodes.h"
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/tree_control.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/controls/tree_control.h"
 
 namespace knackworks {
 

@@ -6,11 +6,11 @@
 #include "editorui/graphic_slots.h"
 #include "knackworks/tests/knackworks_fixture.h"
 #include "platform/testing/dialog_input.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/notification.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/controls/notification.h"
 
 using namespace library;
 using namespace editorui;

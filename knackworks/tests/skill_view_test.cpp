@@ -9,11 +9,11 @@
 #include "knackworks/tests/checked_templates.h"
 #include "knackworks/tests/knackworks_fixture.h"
 #include "platform/testing/shown_as_running.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/framework_strings.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/framework_strings.h"
 
 using namespace library;
 

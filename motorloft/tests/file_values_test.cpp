@@ -2,7 +2,7 @@
 #include "editorui/testing/record_file_values.h"
 #include "motorloft/tests/motorloft_fixture.h"
 #include "motorloft/v_item_gen_prop_page.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
 
 namespace motorloft {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "motorloft/v_item_gen_prop_page.h"
 #include "motorloft_fixture.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/control_text.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/controls/control_text.h"
 #include "vehicles/nested_vehicle.h"
 
 using namespace vehicles;

@@ -10,12 +10,12 @@
 #include "motorloft/v_item_gen_prop_page.h"
 #include "motorloft_fixture.h"
 #include "platform/testing/tree_nodes.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/file_text.h"
-#include "platform/ui/list_box.h"
-#include "platform/ui/sheet_window.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/controls/list_box.h"
+#include "platform/ui/dialogs/sheet_window.h"
 #include "vehicles/car_vehicle.h"
 
 using namespace library;

@@ -5,7 +5,7 @@
 #include "motorloft/car_prop_page.h"
 #include "motorloft/comp_prop_page.h"
 #include "motorloft/v_item_gen2_prop_page.h"
-#include "platform/ui/dialog_result.h"
+#include "platform/ui/layout/dialog_result.h"
 #include "vehicle_page_fixture.h"
 #include "vehicles/car_vehicle.h"
 #include "vehicles/computer_vehicle.h"

@@ -17,9 +17,9 @@
 #include "motorloft/vehicle_sheet_table.h"
 #include "platform/testing/dialog_input.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
 #include "vehicles/vehicle_set.h"
 
 namespace motorloft {

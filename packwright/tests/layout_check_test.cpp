@@ -3,7 +3,7 @@
 
 #include "packwright/tests/checked_templates.h"
 #include "platform/testing/layout_check.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/services/resources.h"
 
 namespace packwright {
 namespace {

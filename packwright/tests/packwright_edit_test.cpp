@@ -5,9 +5,9 @@
 #include "library/testing/blob_fixture.h"
 #include "packwright/archive/packwright_texts.h"
 #include "packwright/packwright_ids.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/file_path.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/app/file_path.h"
 
 #include <QDialog>
 #include <cstdio>

@@ -9,9 +9,9 @@
 #include "packwright/packwright_view.h"
 #include "platform/testing/capture_audio_sink.h"
 #include "platform/testing/program_test.h"
-#include "platform/ui/edit_box.h"
-#include "platform/ui/list_view.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/controls/edit_box.h"
+#include "platform/ui/controls/list_view.h"
+#include "platform/ui/services/resources.h"
 
 #include <QDir>
 #include <QFile>

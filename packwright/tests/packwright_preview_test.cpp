@@ -7,12 +7,12 @@
 #include "library/testing/blob_fixture.h"
 #include "library/testing/wave_image.h"
 #include "packwright/packwright_ids.h"
-#include "platform/ui/check_box.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/display_widget.h"
-#include "platform/ui/profile.h"
-#include "platform/ui/up_down.h"
-#include "platform/ui/slider_control.h"
+#include "platform/ui/controls/check_box.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/controls/display_widget.h"
+#include "platform/ui/services/profile.h"
+#include "platform/ui/controls/up_down.h"
+#include "platform/ui/controls/slider_control.h"
 
 #include <QFile>
 #include <QPushButton>

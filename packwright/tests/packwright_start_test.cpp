@@ -6,11 +6,11 @@
 #include <cstring>
 
 #include "packwright/archive/packwright_texts.h"
-#include "platform/ui/application.h"
-#include "platform/ui/framework_strings.h"
+#include "platform/ui/app/application.h"
+#include "platform/ui/services/framework_strings.h"
 
-#include "platform/ui/command_ids.h"
-#include "platform/ui/profile.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/services/profile.h"
 #include "packwright/packwright_ids.h"
 
 using namespace editorui::display;

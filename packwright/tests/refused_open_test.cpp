@@ -4,7 +4,7 @@
 #include "library/blob_directory.h"
 #include "packwright/archive/packwright_texts.h"
 #include "platform/testing/refused_open_table.h"
-#include "platform/ui/file_text.h"
+#include "platform/ui/controls/file_text.h"
 
 namespace packwright {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ui/audio_sink.h"
-#include "platform/ui/mixer_source.h"
+#include "platform/ui/services/audio_sink.h"
+#include "platform/ui/services/mixer_source.h"
 
 namespace platform::testing_support {
 

@@ -2,7 +2,7 @@
 // Keeps what was written to the console, for the test to read.
 #include <string>
 
-#include "platform/ui/console_service.h"
+#include "platform/ui/services/console_service.h"
 
 namespace platform::testing_support {
 

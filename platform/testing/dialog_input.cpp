@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/combo_box.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace platform::testing_support {
 

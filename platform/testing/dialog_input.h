@@ -2,7 +2,7 @@
 // What a user's act on a dialog's control sends the dialog, for tests of pages and forms.
 #include <QString>
 
-#include "platform/ui/notification.h"
+#include "platform/ui/controls/notification.h"
 
 namespace platform {
 class Dialog;

@@ -1,6 +1,6 @@
 #pragma once
 // Application activation set by the test; starts active.
-#include "platform/ui/activation_service.h"
+#include "platform/ui/services/activation_service.h"
 
 namespace platform::testing_support {
 

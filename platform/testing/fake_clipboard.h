@@ -1,6 +1,6 @@
 #pragma once
 // A clipboard of the test's own, so tests never touch the system's.
-#include "platform/ui/clipboard_service.h"
+#include "platform/ui/services/clipboard_service.h"
 
 namespace platform::testing_support {
 

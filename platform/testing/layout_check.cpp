@@ -18,8 +18,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/dialog_units.h"
+#include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/layout/dialog_units.h"
 
 namespace platform::testing_support {
 

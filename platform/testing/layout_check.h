@@ -19,10 +19,10 @@
 #include <span>
 #include <vector>
 
-#include "platform/testing/layout_rules.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_template.h"
-#include "platform/ui/resource_set.h"
+#include "platform/testing/layout/layout_rules.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/layout/dialog_template.h"
+#include "platform/ui/services/resource_set.h"
 
 namespace platform::testing_support {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A tick count the test sets and advances.
-#include "platform/ui/clock_service.h"
+#include "platform/ui/services/clock_service.h"
 
 namespace platform::testing_support {
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <vector>
 
-#include "platform/ui/timer_service.h"
+#include "platform/ui/services/timer_service.h"
 
 namespace platform::testing_support {
 

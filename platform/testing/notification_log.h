@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/notification_sink.h"
+#include "platform/ui/controls/notification_sink.h"
 
 namespace platform::testing_support {
 

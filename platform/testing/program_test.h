@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "platform/testing/ui_test.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/services/resources.h"
 
 namespace platform::testing_support {
 

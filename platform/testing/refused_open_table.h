@@ -30,13 +30,13 @@
 
 #include "platform/testing/file_drop.h"
 #include "platform/testing/scripted_messages.h"
-#include "platform/ui/application.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/document.h"
-#include "platform/ui/frame_window.h"
-#include "platform/ui/framework_strings.h"
-#include "platform/ui/menu_builder.h"
-#include "platform/ui/recent_file_list.h"
+#include "platform/ui/app/application.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/app/document.h"
+#include "platform/ui/app/frame_window.h"
+#include "platform/ui/services/framework_strings.h"
+#include "platform/ui/app/menu_builder.h"
+#include "platform/ui/app/recent_file_list.h"
 
 namespace platform::testing_support {
 

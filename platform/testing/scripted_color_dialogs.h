@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/testing/answer_queue.h"
-#include "platform/ui/color_dialog_service.h"
+#include "platform/ui/services/color_dialog_service.h"
 
 namespace platform::testing_support {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/testing/answer_queue.h"
-#include "platform/ui/file_dialog_service.h"
+#include "platform/ui/services/file_dialog_service.h"
 
 namespace platform::testing_support {
 

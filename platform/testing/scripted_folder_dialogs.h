@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/testing/answer_queue.h"
-#include "platform/ui/folder_dialog_service.h"
+#include "platform/ui/services/folder_dialog_service.h"
 
 namespace platform::testing_support {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/testing/answer_queue.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/message_service.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/message_service.h"
 
 namespace platform::testing_support {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/testing/answer_queue.h"
-#include "platform/ui/modal_runner.h"
+#include "platform/ui/services/modal_runner.h"
 
 namespace platform::testing_support {
 

@@ -22,10 +22,10 @@
 #include <map>
 #include <utility>
 
-#include "platform/ui/color_swatch.h"
-#include "platform/ui/dialog_builder.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/up_down.h"
+#include "platform/ui/controls/color_swatch.h"
+#include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/controls/up_down.h"
 
 namespace platform::testing_support {
 

@@ -16,8 +16,8 @@
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/scoped_environment.h"
 #include "platform/testing/scripted_modal_runner.h"
-#include "platform/ui/services.h"
-#include "platform/ui/settings_store.h"
+#include "platform/ui/services/services.h"
+#include "platform/ui/services/settings_store.h"
 
 namespace platform::testing_support {
 

@@ -3,7 +3,7 @@
 // and the node at the end of a path of texts from the roots.
 #include <QStringList>
 
-#include "platform/ui/tree_control.h"
+#include "platform/ui/controls/tree_control.h"
 
 namespace platform::testing_support {
 

@@ -12,7 +12,7 @@
 
 #include "platform/testing/qt_printers.h"
 #include "platform/testing/test_services.h"
-#include "platform/ui/control_lookup.h"
+#include "platform/ui/layout/control_lookup.h"
 
 namespace platform::testing_support {
 

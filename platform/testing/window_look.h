@@ -10,11 +10,11 @@
 #include <QWidget>
 
 #include "platform/testing/scripted_modal_runner.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/frame_window.h"
-#include "platform/ui/resource_set.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/app/frame_window.h"
+#include "platform/ui/services/resource_set.h"
+#include "platform/ui/services/resources.h"
 
 namespace platform::testing_support {
 

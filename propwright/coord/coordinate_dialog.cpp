@@ -7,8 +7,8 @@
 #include "library/shade_tables.h"
 #include "library/sprite.h"
 #include "library/window_display.h"
-#include "platform/ui/display_widget.h"
-#include "platform/ui/window_scroll_bars.h"
+#include "platform/ui/controls/display_widget.h"
+#include "platform/ui/controls/window_scroll_bars.h"
 
 using namespace library;
 using namespace levels;

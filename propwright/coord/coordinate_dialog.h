@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "editorui/display/widget_presenter.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 #include "propwright/placement/coordinate_placement.h"
 #include "propwright/placement/coordinate_scene.h"
 #include "propwright/placement/marker_sprites.h"

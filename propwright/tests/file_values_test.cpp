@@ -1,6 +1,6 @@
 // Values of the level objects file beyond what Propwright's pages take never trap the user.
 #include "editorui/testing/record_file_values.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
 #include "propwright/door_prop_page.h"
 #include "propwright/lio_long_prop_page.h"
 #include "propwright/records/door_lio.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kind_page_fixture.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
 #include "propwright/flag_prop_page.h"
 #include "propwright/flag_terrain_prop_page.h"
 #include "propwright/records/flag_lio.h"

@@ -12,8 +12,8 @@
 #include "editorui/record_prop_sheet.h"
 #include "platform/testing/dialog_input.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/list_box.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/list_box.h"
 #include "propwright/tests/fake_lio_host.h"
 
 namespace propwright {

@@ -11,11 +11,11 @@
 #include "propwright/tests/checked_templates.h"
 #include "platform/testing/layout_check.h"
 #include "platform/testing/shown_as_running.h"
-#include "platform/ui/command_ids.h"
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/sheet_window.h"
+#include "platform/ui/services/command_ids.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/dialogs/sheet_window.h"
 #include "propwright/lio_kind.h"
 #include "propwright/lio_long_prop_page.h"
 #include "propwright/lio_sheet_table.h"
@@ -24,9 +24,9 @@
 #include "propwright/records/hide_lio.h"
 #include "propwright/records/text_lio.h"
 #include "propwright/text_prop_page.h"
-#include "platform/ui/multi_line_edit.h"
+#include "platform/ui/controls/multi_line_edit.h"
 #include "propwright_fixture.h"
-#include "platform/ui/file_path.h"
+#include "platform/ui/app/file_path.h"
 
 using namespace propwright::records;
 using namespace editorui;

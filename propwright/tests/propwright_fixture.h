@@ -10,7 +10,7 @@
 
 #include "editorui/testing/record_editor_test.h"
 #include "platform/testing/tree_nodes.h"
-#include "platform/ui/tree_control.h"
+#include "platform/ui/controls/tree_control.h"
 #include "propwright/lio_prop_sheet.h"
 #include "propwright/lio_tree.h"
 #include "propwright/main_frame.h"

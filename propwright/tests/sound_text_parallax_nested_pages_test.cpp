@@ -4,7 +4,7 @@
 
 #include "editorui/nested_prop_sheet.h"
 #include "kind_page_fixture.h"
-#include "platform/ui/data_exchange.h"
+#include "platform/ui/dialogs/data_exchange.h"
 #include "propwright/nested_lio_style.h"
 #include "propwright/parallax_prop_page.h"
 #include "propwright/records/nested_lio.h"

@@ -3,14 +3,14 @@
 #include <QPushButton>
 
 #include "kind_page_fixture.h"
-#include "platform/ui/control_lookup.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/data_exchange.h"
-#include "platform/ui/dialog_result.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/layout/dialog_result.h"
 #include "propwright/records/door_lio.h"
 #include "propwright/records/hide_lio.h"
 #include "propwright/switch_prop_page.h"
-#include "platform/ui/file_text.h"
+#include "platform/ui/controls/file_text.h"
 
 using namespace library;
 using namespace propwright::records;

@@ -2,10 +2,10 @@
 
 #include <QFileInfo>
 
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/services.h"
-#include "platform/ui/settings_key.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/services.h"
+#include "platform/ui/services/settings_key.h"
 #include "spritetools/cellweaver/model/sheet_assembler.h"
 #include "spritetools/cellweaver/settings_dialog.h"
 

@@ -4,7 +4,7 @@
 // folder of the chosen frame is kept for the next start.
 #include <memory>
 
-#include "platform/ui/application.h"
+#include "platform/ui/app/application.h"
 
 namespace platform {
 class SettingsKey;

@@ -2,7 +2,7 @@
 // Cellweaver's dialog template, in the table its resource set lists; the dialog takes it by id
 // with TemplateFor<kSettingsDialog>().
 #include "spritetools/cellweaver/cellweaver_ids.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 namespace cellweaver {
 

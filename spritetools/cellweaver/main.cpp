@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "platform/ui/resources.h"
+#include "platform/ui/services/resources.h"
 #include "spritetools/cellweaver/cellweaver_main.h"
 #include "spritetools/cellweaver/cellweaver_resources.h"
 

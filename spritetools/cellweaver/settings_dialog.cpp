@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "platform/ui/resources.h"
+#include "platform/ui/services/resources.h"
 #include "spritetools/cellweaver/cellweaver_resources.h"
 #include "spritetools/cellweaver/cellweaver_templates.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The run's settings: the first index, the number of frames and the columns.
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace cellweaver {
 

@@ -2,7 +2,7 @@
 // The palette editor: a program of one window, which ends when the window is closed.
 #include <memory>
 
-#include "platform/ui/application.h"
+#include "platform/ui/app/application.h"
 
 namespace hueboard {
 

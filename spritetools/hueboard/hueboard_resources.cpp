@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "platform/ui/command_ids.h"
+#include "platform/ui/services/command_ids.h"
 #include "spritetools/hueboard/hueboard_templates.h"
 
 // Q_INIT_RESOURCE names a function of the global namespace.

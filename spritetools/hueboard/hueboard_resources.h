@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/ui/resource_set.h"
+#include "platform/ui/services/resource_set.h"
 #include "spritetools/hueboard/hueboard_ids.h"
 
 namespace hueboard {

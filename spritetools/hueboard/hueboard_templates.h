@@ -4,7 +4,7 @@
 #include <array>
 
 #include "spritetools/hueboard/hueboard_ids.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 namespace hueboard {
 

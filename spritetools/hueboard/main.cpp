@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "platform/ui/resources.h"
+#include "platform/ui/services/resources.h"
 #include "spritetools/hueboard/hueboard_app.h"
 #include "spritetools/hueboard/hueboard_resources.h"
 

@@ -3,9 +3,9 @@
 #include <QPainter>
 
 #include "platform/core/safe_save.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/resources.h"
-#include "platform/ui/services.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/services/services.h"
 #include "spritetools/hueboard/hueboard_resources.h"
 #include "spritetools/hueboard/hueboard_templates.h"
 

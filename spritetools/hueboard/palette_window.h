@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 #include "spritetools/hueboard/model/palette_image.h"
 
 class QPainter;

@@ -1,7 +1,7 @@
 #pragma once
 // The compile dialog "File Characteristics": the settings of one sheet's compile, prefilled from
 // the sprite the sheet was compiled to before, checked against the sheet, then the compile.
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 #include "spritetools/spriteforge/model/sprite_compile_settings.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 // any frame or of the palette drawn as the game's display draws it (lights and shadows shading
 // what lies under them), stepping to the folder's previous or next sprite file, and the
 // export back to one BMP sheet.
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 #include "spritetools/spriteforge/model/header_edit.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "spritetools/spriteforge/registry_path.h"
-#include "platform/ui/file_text.h"
+#include "platform/ui/controls/file_text.h"
 
-#include "platform/ui/settings_key.h"
+#include "platform/ui/services/settings_key.h"
 
 #include <QByteArray>
 #include <QVariant>

@@ -3,7 +3,7 @@
 #include <QString>
 #include <span>
 
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 namespace spriteforge {
 

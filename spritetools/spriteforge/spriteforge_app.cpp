@@ -1,9 +1,9 @@
 #include "spritetools/spriteforge/spriteforge_app.h"
 
 #include "editorui/display/library_messages.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/services.h"
-#include "platform/ui/settings_key.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/services.h"
+#include "platform/ui/services/settings_key.h"
 #include "spritetools/spriteforge/compile_dialog.h"
 #include "spritetools/spriteforge/header_editor.h"
 #include "spritetools/spriteforge/model/sprite_file_read.h"

@@ -2,7 +2,7 @@
 // Spriteforge: no main window. It asks for a file; a BMP sheet goes to the compile dialog (one
 // compile per run), a sprite file to the header editor, which steps through the folder's sprite
 // files. The compile settings live in the settings store between runs.
-#include "platform/ui/application.h"
+#include "platform/ui/app/application.h"
 #include "spritetools/spriteforge/model/sprite_compile_settings.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 // Spriteforge's string table and dialog templates.
-#include "platform/ui/resource_set.h"
+#include "platform/ui/services/resource_set.h"
 
 namespace spriteforge {
 

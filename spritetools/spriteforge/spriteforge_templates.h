@@ -3,7 +3,7 @@
 // by id with TemplateFor<ids::kHeaderDialog>().
 #include "spritetools/spriteforge/spriteforge_ids.h"
 #include "spritetools/spriteforge/sprite_texts.h"
-#include "platform/ui/template_table.h"
+#include "platform/ui/layout/template_table.h"
 
 namespace spriteforge {
 

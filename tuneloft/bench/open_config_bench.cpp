@@ -13,15 +13,15 @@
 #include <string>
 
 #include "editorui/display/testing/bench_surroundings.h"
-#include "platform/ui/resources.h"
-#include "platform/ui/tree_control.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/controls/tree_control.h"
 #include "tuneloft/main_frame.h"
 #include "tuneloft/model/config_model.h"
 #include "tuneloft/tuneloft_app.h"
 #include "tuneloft/tuneloft_doc.h"
 #include "tuneloft/tuneloft_resources.h"
 #include "tuneloft/tuneloft_view.h"
-#include "platform/ui/file_path.h"
+#include "platform/ui/app/file_path.h"
 
 using namespace tuneloft::model;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ui/combo_box.h"
-#include "platform/ui/notification_sink.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/controls/notification_sink.h"
 #include "tuneloft/graphic_pane.h"
 #include "tuneloft/tests/tuneloft_fixture.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "library/item_set.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/file_path.h"
+#include "platform/ui/controls/combo_box.h"
+#include "platform/ui/app/file_path.h"
 #include "samples/content/sample_records.h"
 #include "tuneloft/id_pane.h"
 #include "tuneloft/tests/tuneloft_fixture.h"

@@ -6,7 +6,7 @@
 
 #include "editorui/display/graphic_display_profile.h"
 #include "platform/testing/layout_check.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/services/resources.h"
 #include "tuneloft/bong_pane.h"
 #include "tuneloft/choice_pane.h"
 #include "tuneloft/color_pane.h"

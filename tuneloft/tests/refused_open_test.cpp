@@ -1,6 +1,6 @@
 // A configuration file Tuneloft refuses changes nothing, whichever way it was opened.
 #include "platform/testing/refused_open_table.h"
-#include "platform/ui/file_text.h"
+#include "platform/ui/controls/file_text.h"
 #include "tuneloft/tests/tuneloft_fixture.h"
 
 namespace tuneloft {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "platform/testing/program_test.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 #include "platform/testing/capture_audio_sink.h"
-#include "platform/ui/resources.h"
-#include "platform/ui/tree_control.h"
+#include "platform/ui/services/resources.h"
+#include "platform/ui/controls/tree_control.h"
 #include "samples/content/sample_config.h"
 #include "tuneloft/main_frame.h"
 #include "tuneloft/model/config_model.h"

@@ -19,7 +19,7 @@
 #include "editorui/display/testing/preview_fixture.h"
 #include "library/testing/sprite_fixture.h"
 #include "library/window_display.h"
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialogs/dialog.h"
 
 using namespace library;
 using namespace editorui::display;

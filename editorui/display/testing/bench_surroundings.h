@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "editorui/display/preview_main_frame.h"
-#include "platform/ui/audio_sink.h"
-#include "platform/ui/settings_store.h"
+#include "platform/ui/services/audio_sink.h"
+#include "platform/ui/services/settings_store.h"
 
 // The one application object of a benchmark binary, made offscreen on first use. It is never
 // destroyed: Qt's own globals are gone by the time static destructors would run.

@@ -9,7 +9,7 @@
 #include "library/pixel_format.h"
 #include "library/sprite.h"
 #include "library/testing/sprite_fixture.h"
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/layout/dialog_template.h"
 
 namespace preview_fixture {
 

@@ -13,10 +13,10 @@
 #include "editorui/display/preview_main_frame.h"
 #include "platform/testing/capture_audio_sink.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/document.h"
-#include "platform/ui/frame_window.h"
-#include "platform/ui/single_doc_template.h"
-#include "platform/ui/view.h"
+#include "platform/ui/app/document.h"
+#include "platform/ui/app/frame_window.h"
+#include "platform/ui/app/single_doc_template.h"
+#include "platform/ui/app/view.h"
 
 namespace preview_frame_fixture {
 

@@ -9,13 +9,13 @@
 #include "library/shade_tables.h"
 #include "library/testing/colour_fixture.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/check_box.h"
-#include "platform/ui/color_swatch.h"
-#include "platform/ui/control_text.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/display_widget.h"
-#include "platform/ui/slider_control.h"
-#include "platform/ui/up_down.h"
+#include "platform/ui/controls/check_box.h"
+#include "platform/ui/controls/color_swatch.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/controls/display_widget.h"
+#include "platform/ui/controls/slider_control.h"
+#include "platform/ui/controls/up_down.h"
 
 using namespace library;
 using namespace editorui::display;

@@ -7,7 +7,7 @@
 #include "library/message_box.h"
 #include "library/message_sink.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/dialog_result.h"
+#include "platform/ui/layout/dialog_result.h"
 
 using namespace library;
 using namespace editorui::display;

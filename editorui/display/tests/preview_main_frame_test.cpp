@@ -5,8 +5,8 @@
 #include "library/shade_tables.h"
 #include "library/sound_library.h"
 #include "library/sprite_library.h"
-#include "platform/ui/application.h"
-#include "platform/ui/profile.h"
+#include "platform/ui/app/application.h"
+#include "platform/ui/services/profile.h"
 
 using namespace library;
 using namespace editorui::display;

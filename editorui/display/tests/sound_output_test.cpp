@@ -7,7 +7,7 @@
 #include "library/sound.h"
 #include "library/testing/wave_image.h"
 #include "platform/testing/capture_audio_sink.h"
-#include "platform/ui/null_audio_sink.h"
+#include "platform/ui/services/null_audio_sink.h"
 
 using namespace library;
 using namespace editorui::display;

@@ -13,7 +13,7 @@
 #include "library/testing/display_fixture.h"
 #include "library/window_display.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/display_widget.h"
+#include "platform/ui/controls/display_widget.h"
 
 using namespace library;
 using namespace editorui::display;

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "platform/ui/dialog_units.h"
+#include "platform/ui/layout/dialog_units.h"
 
 namespace platform::testing_support {
 namespace {

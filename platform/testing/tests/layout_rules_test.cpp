@@ -1,6 +1,6 @@
 // Each rule of the layout check on a small page that breaks it and on one that keeps it. The
 // pages are given as the window shows them, in pixels, so each rule is tried on its own.
-#include "platform/testing/layout_rules.h"
+#include "platform/testing/layout/layout_rules.h"
 
 #include <gtest/gtest.h>
 

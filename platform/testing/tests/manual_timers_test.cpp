@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/testing/ui_test.h"
-#include "platform/ui/services.h"
+#include "platform/ui/services/services.h"
 
 namespace platform::testing_support {
 namespace {

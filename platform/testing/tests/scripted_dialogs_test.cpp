@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/ui_test.h"
-#include "platform/ui/services.h"
+#include "platform/ui/services/services.h"
 
 namespace platform::testing_support {
 namespace {

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 
 #include "platform/testing/ui_test.h"
-#include "platform/ui/dialog_result.h"
-#include "platform/ui/services.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/services.h"
 
 namespace platform::testing_support {
 namespace {

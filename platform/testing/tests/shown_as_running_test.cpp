@@ -11,8 +11,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
-#include "platform/ui/edit_box.h"
-#include "platform/ui/list_view.h"
+#include "platform/ui/controls/edit_box.h"
+#include "platform/ui/controls/list_view.h"
 
 namespace platform::testing_support {
 namespace {

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "platform/ui/qt_file_dialog_service.h"
+#include "platform/ui/services/qt_file_dialog_service.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QObject>
 
 #include "platform/testing/test_services.h"
-#include "platform/ui/profile.h"
-#include "platform/ui/services.h"
+#include "platform/ui/services/profile.h"
+#include "platform/ui/services/services.h"
 
 namespace platform::testing_support {
 namespace {

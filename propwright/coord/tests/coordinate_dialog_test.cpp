@@ -13,7 +13,7 @@
 #include "library/window_display.h"
 #include "platform/testing_core/test_dir.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/window_scroll_bars.h"
+#include "platform/ui/controls/window_scroll_bars.h"
 #include "propwright/coord/coordinate_dialog.h"
 #include "propwright/coord/edit_coordinates.h"
 #include "propwright/records/door_lio.h"

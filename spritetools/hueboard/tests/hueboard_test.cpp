@@ -10,7 +10,7 @@
 #include "library/bmp_image.h"
 #include "library/testing/bmp_fixture.h"
 #include "platform/testing/program_test.h"
-#include "platform/ui/resources.h"
+#include "platform/ui/services/resources.h"
 #include "spritetools/hueboard/hueboard_app.h"
 #include "spritetools/hueboard/hueboard_resources.h"
 #include "spritetools/hueboard/palette_window.h"

@@ -4,10 +4,10 @@
 #include "library/pixel_format.h"
 #include "library/sprite.h"
 #include "platform/testing/program_test.h"
-#include "platform/ui/check_box.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/display_widget.h"
-#include "platform/ui/settings_key.h"
+#include "platform/ui/controls/check_box.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/controls/display_widget.h"
+#include "platform/ui/services/settings_key.h"
 #include "spritetools/spriteforge/header_editor.h"
 #include "spritetools/spriteforge/registry_path.h"
 #include "spritetools/spriteforge/model/sprite_compiler.h"
@@ -15,8 +15,8 @@
 #include "spritetools/spriteforge/spriteforge_app.h"
 #include "spritetools/spriteforge/spriteforge_ids.h"
 #include "spritetools/spriteforge/spriteforge_resources.h"
-#include "platform/ui/file_path.h"
-#include "platform/ui/file_text.h"
+#include "platform/ui/app/file_path.h"
+#include "platform/ui/controls/file_text.h"
 
 #include <QAbstractButton>
 #include <QFile>

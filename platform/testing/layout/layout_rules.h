@@ -1,0 +1,88 @@
+#pragma once
+// The rules of the layout check. Each looks at what one window shows at one font, as the user
+// sees it, and names every place the window breaks it; none knows of exceptions.
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <span>
+#include <vector>
+
+#include "platform/ui/layout/dialog_template.h"
+
+namespace platform::testing_support {
+
+// A control of the window, or the label the layout made to name one.
+struct ShownControl {
+    const ControlSpec* spec = nullptr;
+    bool label = false;
+    QRect rect; // in the window's client area
+    bool hidden = false;
+    // What it shows, mnemonics taken out: a label's, static's, button's or caption's text now
+    // and those the program puts there in turn.
+    QStringList texts;
+    // A drop-down's lines: its fixed ones and those it was filled with; none for a list the
+    // program fills from files later.
+    QStringList lines;
+    // A one-line edit's widest value: what its binding can bring or what it holds, the wider;
+    // `bound` where a binding says what it can bring.
+    QString widest;
+    bool bound = false;
+};
+
+struct ShownPage {
+    QFont font;
+    QSize size;  // the client area, in pixels
+    QSize sheet; // the sheet's page area, in pixels; empty for a window of its own
+    // In the order they were made: a made label just before its control.
+    std::vector<ShownControl> controls;
+};
+
+// A number that does not fit its field: an edit narrower than the widest value it can show.
+QStringList ValuesCut(const ShownPage& page);
+// A drop-down narrower than its widest line; a picker filled from files later, than a name of
+// 24 characters.
+QStringList PickersNarrowerThanTheirLines(const ShownPage& page);
+// A label, static, button, check box, radio button or group caption whose text does not fit
+// (a wrapping text, not in its height).
+QStringList TextsCut(const ShownPage& page);
+// An edit more than four characters wider than the widest value its binding brings, while
+// something is cut.
+QStringList FieldsWiderThanTheirContentWhileAnotherIsCut(const ShownPage& page);
+// A control with no room, outside the window, below the top of the help line (a dialog's button
+// bar under it aside) or past the side of a help line that has its row to itself; a page larger
+// than its sheet.
+QStringList ControlsPastThePageOrHelpLine(const ShownPage& page);
+// A hidden control whose place nothing takes while controls stand under it; a label shown for a
+// hidden control.
+QStringList HolesLeftByHiddenControls(const ShownPage& page);
+// A label beside a one-line field whose text is not on the field's centre line.
+QStringList LabelsOffTheirFieldsCentreLine(const ShownPage& page);
+// A field named at its left that starts right of its name's text and of the fields whose names
+// start where its name does, and where none of them starts, leaving a hole between.
+QStringList FieldsApartFromTheirColumn(const ShownPage& page);
+// Rows side by side, one labelled over its field and the other at its field's left.
+QStringList RowsSideBySidePlacedDifferently(const ShownPage& page);
+// A one-line edit or a closed drop-down taller than two lines of text.
+QStringList OneLineFieldsTallerThanALine(const ShownPage& page);
+// A multi-line edit smaller than three lines of 30 characters.
+QStringList CrampedMultiLineEdits(const ShownPage& page);
+// Two shown controls that overlap, other than a group box round what it holds.
+QStringList OverlappingControls(const ShownPage& page);
+// A help line that cannot show two lines.
+QStringList ShortHelpLines(const ShownPage& page);
+
+struct LayoutRule {
+    const char* name;
+    QStringList (*faults)(const ShownPage& page);
+};
+// Every rule, in the order the check reports them.
+std::span<const LayoutRule> LayoutRules();
+// The faults of every rule, each headed by its rule's name.
+QStringList BrokenRules(const ShownPage& page);
+
+// The text as shown: "&&" is one ampersand, a single one marks the mnemonic and is not shown.
+QString WithoutMnemonics(const QString& text);
+
+} // namespace platform::testing_support

@@ -1,0 +1,133 @@
+// Floating tool windows: owned by the main frame, hidden by their close box, shown without
+// taking the activation, reporting their rectangle, with limits on their client area and a
+// toolbar of their own.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+#include "platform/ui/app/tests/framework_fixture.h"
+
+namespace platform::framework_test {
+namespace {
+
+constexpr int kFloors = 32567;
+constexpr int kObjects = 32569;
+constexpr int kPaletteButtons[] = {kFloors, kObjects, 0, 32593};
+
+class Palette : public ToolWindow {
+public:
+    explicit Palette(QWidget* owner) : ToolWindow(owner)
+    {
+        OnCommand(kFloors, [this] { current = kFloors; });
+        OnCommand(kObjects, [this] { current = kObjects; });
+        OnUpdateCommand(kFloors, [this](CommandUi& ui) { ui.SetCheck(current == kFloors); });
+        OnUpdateCommand(kObjects, [this](CommandUi& ui) { ui.SetCheck(current == kObjects); });
+        OnUpdateCommand(32593, [this](CommandUi& ui) { ui.Enable(current == kObjects); });
+        OnCommand(32593, [] {});
+    }
+    ToolBar* bar = nullptr;
+    int current = 0;
+
+protected:
+    bool OnCreate(const CreateContext* context) override
+    {
+        if (!ToolWindow::OnCreate(context)) {
+            return false;
+        }
+        bar = CreateToolBar(261, kPaletteButtons, "Palette");
+        SetClient(new QWidget);
+        SetClientSizeLimits(QSize(100, 100), QSize(2048, 2048));
+        return bar != nullptr;
+    }
+};
+
+class ToolWindowTest : public RunningAppTest {
+protected:
+    void SetUp() override
+    {
+        RunningAppTest::SetUp();
+        frame->show();
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        palette = new Palette(frame);
+        ASSERT_TRUE(palette->LoadFrame(0));
+        palette->setWindowTitle("CFS Viewer");
+    }
+
+    Palette* palette = nullptr;
+};
+
+TEST_F(ToolWindowTest, ClosingHidesTheWindowWhichComesBackWhereItWas)
+{
+    std::vector<QRect> reported;
+    palette->SetRectListener([&](const QRect& r) { reported.push_back(r); });
+    palette->SetWindowRect(QRect(40, 50, 220, 260));
+    palette->ShowNoActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(reported.back(), QRect(40, 50, 220, 260));
+    EXPECT_EQ(palette->WindowRect(), QRect(40, 50, 220, 260));
+
+    palette->close();
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_FALSE(palette->IsDestroyed());
+    Settle();
+    palette->ShowNoActivate();
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_EQ(palette->WindowRect(), QRect(40, 50, 220, 260));
+    EXPECT_EQ(palette->parentWidget(), frame);
+    EXPECT_TRUE(palette->windowFlags().testFlag(Qt::Tool));
+}
+
+TEST_F(ToolWindowTest, ShowingWithoutActivationLeavesTheFrameActive)
+{
+    palette->ShowNoActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::activeWindow(), frame);
+    // Shown as usual, it takes the activation.
+    palette->hide();
+    QTest::qWait(300); // past the time an unwanted activation is taken back
+    palette->show();
+    palette->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(palette));
+}
+
+TEST_F(ToolWindowTest, TheClientAreaKeepsWithinItsLimits)
+{
+    palette->ShowNoActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
+    palette->resize(20, 20);
+    QTest::qWait(10);
+    EXPECT_GE(palette->Client()->width(), 100);
+    EXPECT_GE(palette->Client()->height(), 100);
+    palette->resize(5000, 5000);
+    EXPECT_LE(palette->Client()->width(), 2048);
+    EXPECT_LE(palette->Client()->height(), 2048);
+}
+
+TEST_F(ToolWindowTest, ItsToolbarCommandsAndTicksAreItsOwn)
+{
+    palette->ShowNoActivate();
+    QAction* floors = palette->bar->ButtonAction(kFloors);
+    QAction* objects = palette->bar->ButtonAction(kObjects);
+    QAction* defaults = palette->bar->ButtonAction(32593);
+    ASSERT_TRUE(floors && objects && defaults);
+    EXPECT_EQ(objects->toolTip(), "");
+    objects->trigger();
+    EXPECT_EQ(palette->current, kObjects);
+    services.timers.Fire(palette, FrameWindow::kIdleTimerId);
+    EXPECT_TRUE(objects->isChecked());
+    EXPECT_FALSE(floors->isChecked());
+    EXPECT_TRUE(defaults->isEnabled());
+    floors->trigger();
+    services.timers.Fire(palette, FrameWindow::kIdleTimerId);
+    EXPECT_TRUE(floors->isChecked());
+    EXPECT_FALSE(objects->isChecked());
+    EXPECT_FALSE(defaults->isEnabled());
+}
+
+} // namespace
+} // namespace platform::framework_test

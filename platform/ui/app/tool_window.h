@@ -1,0 +1,51 @@
+#pragma once
+// A floating tool window (a palette, the radar) owned by the main frame: it stays above its
+// owner, closing it only hides it, it can be shown without taking the activation, it reports
+// every move and resize of its rectangle (to be remembered in the settings), limits the size
+// of its client area, and may hold a toolbar whose commands it answers itself.
+#include <QRect>
+#include <functional>
+#include <optional>
+
+#include "platform/ui/app/frame_window.h"
+
+namespace platform {
+
+class ToolWindow : public FrameWindow {
+    Q_OBJECT
+public:
+    explicit ToolWindow(QWidget* owner);
+
+    // The area under the toolbar.
+    void SetClient(QWidget* client);
+    QWidget* Client() const { return centralWidget(); }
+    void SetClientSizeLimits(QSize minimum, QSize maximum);
+
+    // Shows the window and leaves the active window active, or `keepActive`'s window where one
+    // is given (it may have asked for the activation that has not come yet).
+    void ShowNoActivate(QWidget* keepActive = nullptr);
+
+    // The window's rectangle on the screen, its frame included.
+    QRect WindowRect() const { return frameGeometry(); }
+    void SetWindowRect(const QRect& rect);
+    // Called with the new rectangle after every move and resize.
+    void SetRectListener(std::function<void(const QRect&)> listener) { rectListener_ = std::move(listener); }
+
+protected:
+    void PreCreateWindow(FrameStyle& style) override;
+    // Hides the window; it is destroyed only with its owner.
+    void OnClose() override;
+
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::function<void(const QRect&)> rectListener_;
+    QPointer<QWidget> keepActive_;
+    // A rectangle given while hidden, placed again once the frame around the window is known.
+    std::optional<QRect> pendingRect_;
+};
+
+} // namespace platform

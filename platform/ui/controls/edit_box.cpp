@@ -1,0 +1,171 @@
+#include "platform/ui/controls/edit_box.h"
+
+#include <QValidator>
+#include <algorithm>
+
+#include "platform/ui/controls/file_text.h"
+#include "platform/ui/controls/focus_tracker.h"
+#include "platform/ui/controls/notification_sink.h"
+
+namespace platform {
+
+// Refuses the user's edits (and ReplaceSel) that would make the text longer than the limit,
+// unless they make it no longer than it is (the program may have set a longer text: deleting
+// from it stays possible), anything but digits in a digits-only edit, and a new character that a
+// file text cannot hold (noted: the edit tells why once the refused change is over). Text set by
+// the program is never refused.
+class EditBox::Validator : public QValidator {
+public:
+    explicit Validator(EditBox* edit) : QValidator(edit), edit_(edit) {}
+
+    State validate(QString& input, int&) const override
+    {
+        if (edit_->userEdits_ == 0) {
+            return Acceptable;
+        }
+        if (edit_->digitsOnly_) {
+            for (QChar c : input) {
+                if (!c.isDigit()) {
+                    return Invalid;
+                }
+            }
+        }
+        if (edit_->ranged_ && !InRange(input)) {
+            return Invalid;
+        }
+        if (QChar c = NewUnfit(input); !c.isNull()) {
+            edit_->refused_ = c;
+            return Invalid;
+        }
+        int limit = edit_->limit_;
+        if (limit > 0 && input.size() > limit && input.size() > edit_->shown_.size()) {
+            return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    bool InRange(const QString& input) const
+    {
+        const bool negative = input.startsWith(QLatin1Char('-'));
+        const QStringView digits = QStringView(input).mid(negative ? 1 : 0);
+        if (negative && edit_->lower_ >= 0) {
+            return false;
+        }
+        if (digits.isEmpty()) {
+            return true;
+        }
+        if (digits.size() > 10 || !std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            })) {
+            return false;
+        }
+        const long long value = (negative ? -1 : 1) * digits.toLongLong();
+        return value >= edit_->lower_ && value <= edit_->upper_;
+    }
+
+    // The first character of the input a file text cannot hold, when the input holds more of
+    // them than the text shown (a program may have put one there); else null.
+    QChar NewUnfit(const QString& input) const
+    {
+        QChar first;
+        qsizetype count = 0;
+        for (QChar c : input) {
+            if (!FitsFileText(c) && count++ == 0) {
+                first = c;
+            }
+        }
+        for (QChar c : edit_->shown_) {
+            count -= FitsFileText(c) ? 0 : 1;
+        }
+        return count > 0 ? first : QChar();
+    }
+
+    EditBox* edit_;
+};
+
+EditBox::EditBox(QWidget* parent) : QLineEdit(parent)
+{
+    FocusTracker::Ensure();
+    setValidator(new Validator(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        shown_ = text;
+        SendNotification(this, Notification::kChange);
+    });
+}
+
+void EditBox::SetText(const QString& text)
+{
+    if (text == this->text()) {
+        SendNotification(this, Notification::kChange);
+    } else {
+        setText(text);
+        // A value longer than the box shows its start (the sign, the leading digits); the user
+        // scrolls to the rest.
+        home(false);
+    }
+}
+
+void EditBox::SetLimitText(int limit)
+{
+    limit_ = limit > 0 ? limit : 0;
+}
+
+void EditBox::SetDigitsOnly(bool digits)
+{
+    digitsOnly_ = digits;
+}
+
+void EditBox::SetIntRange(int lower, int upper)
+{
+    ranged_ = true;
+    lower_ = lower;
+    upper_ = upper;
+}
+
+void EditBox::ReplaceSel(const QString& text)
+{
+    UserEdit([&] { insert(text); });
+}
+
+void EditBox::keyPressEvent(QKeyEvent* event)
+{
+    UserEdit([&] { QLineEdit::keyPressEvent(event); });
+}
+
+void EditBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    UserEdit([&] { QLineEdit::inputMethodEvent(event); });
+}
+
+void EditBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    UserEdit([&] { QLineEdit::contextMenuEvent(event); });
+}
+
+void EditBox::dropEvent(QDropEvent* event)
+{
+    UserEdit([&] { QLineEdit::dropEvent(event); });
+}
+
+void EditBox::UserEdit(const std::function<void()>& edit)
+{
+    ++userEdits_;
+    edit();
+    --userEdits_;
+    if (!refused_.isNull() && userEdits_ == 0) {
+        QChar refused = refused_;
+        refused_ = QChar();
+        RefuseCharacter(this, refused);
+    }
+}
+
+void EditBox::SetSel(int start, int end)
+{
+    if (end < 0) {
+        end = int(text().size());
+    }
+    setSelection(start, end - start);
+}
+
+} // namespace platform

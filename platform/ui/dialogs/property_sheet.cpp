@@ -1,0 +1,217 @@
+#include "platform/ui/dialogs/property_sheet.h"
+
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/layout/dialog_layout.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/modal_focus_return.h"
+#include "platform/ui/dialogs/property_page.h"
+#include "platform/ui/services/services.h"
+#include "platform/ui/dialogs/sheet_window.h"
+
+namespace platform {
+
+PropertySheet::PropertySheet(QString caption) : caption_(std::move(caption))
+{
+}
+
+PropertySheet::~PropertySheet()
+{
+    // The pages, members of the derived sheet, are gone already, their windows with them.
+    pages_.clear();
+    DestroyWindow();
+}
+
+void PropertySheet::AddPage(PropertyPage* page)
+{
+    page->SetSheet(this);
+    pages_.push_back(page);
+    if (window_ && window_->Tabs()) {
+        window_->Tabs()->addTab(page->Caption());
+    }
+}
+
+PropertyPage* PropertySheet::GetPage(int index) const
+{
+    return index >= 0 && index < GetPageCount() ? pages_[size_t(index)] : nullptr;
+}
+
+QWidget* PropertySheet::Window() const
+{
+    return window_;
+}
+
+void PropertySheet::Build(QWidget* parent)
+{
+    DestroyWindow();
+    // Every page fits: the area takes the largest page's size.
+    QSize pageSize(0, 0);
+    QStringList tabs;
+    QFont font = parent ? parent->font() : QFont();
+    for (PropertyPage* page : pages_) {
+        DialogLayout layout = DialogLayout::ForFont(font);
+        layout.WithContent([page](int id) { return page->WidestText(id); });
+        pageSize = pageSize.expandedTo(layout.Lay(page->Template()).size);
+        tabs << page->Caption();
+    }
+    window_ = new SheetWindow(this, parent, wizard_, pageSize, tabs);
+    int first = active_;
+    active_ = -1;
+    SetActivePage(std::clamp(first, 0, std::max(0, GetPageCount() - 1)));
+}
+
+QWidget* PropertySheet::Create(QWidget* parent)
+{
+    wizard_ = false;
+    Build(parent);
+    window_->hide();
+    return window_;
+}
+
+void PropertySheet::ShowWindow(bool show)
+{
+    if (!window_) {
+        return;
+    }
+    OnShowWindow(show);
+    window_->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    window_->setVisible(show);
+}
+
+void PropertySheet::DestroyWindow()
+{
+    for (PropertyPage* page : pages_) {
+        page->DestroyWindow();
+    }
+    if (window_) {
+        SheetWindow* w = window_;
+        window_ = nullptr;
+        w->Forget();
+        delete w;
+    }
+}
+
+bool PropertySheet::SetActivePage(int index)
+{
+    PropertyPage* page = GetPage(index);
+    if (!page) {
+        return false;
+    }
+    if (!window_) {
+        active_ = index;
+        return true;
+    }
+    PropertyPage* old = GetPage(active_);
+    if (old == page && page->HasWindow()) {
+        return true;
+    }
+    if (old && old->HasWindow() && !old->OnKillActive()) {
+        return false;
+    }
+    if (!page->HasWindow()) {
+        page->activatedBefore_ = false;
+        page->Create(window_->PageArea());
+        page->Window()->move(window_->PageOrigin());
+    }
+    active_ = index;
+    if (QTabBar* tabs = window_->Tabs()) {
+        QSignalBlocker block(tabs);
+        tabs->setCurrentIndex(index);
+    }
+    page->OnSetActive();
+    if (old && old != page && old->HasWindow()) {
+        old->Window()->hide();
+        old->OnShowWindow(false);
+    }
+    ShowPage(page);
+    return true;
+}
+
+void PropertySheet::ShowPage(PropertyPage* page)
+{
+    page->Window()->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    page->Window()->show();
+    page->TakeWindowActivation();
+    page->OnShowWindow(true);
+    if (wizard_) {
+        FocusFirstControl(page->Window());
+    }
+}
+
+int PropertySheet::DoModal(QWidget* parent)
+{
+    wizard_ = true;
+    Build(parent);
+    QPointer<SheetWindow> window = window_;
+    ModalFocusReturn back(parent);
+    int code = Services::Modal().Run(*window);
+    DestroyWindow();
+    return code;
+}
+
+void PropertySheet::PostWizardButtons(int buttons)
+{
+    if (!wizard_ || !window_) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        window_, [this, buttons] { ApplyWizardButtons(buttons); }, Qt::QueuedConnection);
+}
+
+void PropertySheet::ApplyWizardButtons(int buttons)
+{
+    if (!window_) {
+        return;
+    }
+    QPushButton* back = window_->Button(kIdWizBack);
+    QPushButton* next = window_->Button(kIdWizNext);
+    QPushButton* finish = window_->Button(kIdWizFinish);
+    back->setEnabled(buttons & kWizBack);
+    // A wizard of one page has nowhere to go back to: Finish stands alone.
+    back->setVisible(GetPageCount() > 1);
+    bool finishing = buttons & (kWizFinish | kWizDisabledFinish);
+    next->setVisible(!finishing);
+    next->setEnabled(buttons & kWizNext);
+    finish->setVisible(finishing);
+    finish->setEnabled(buttons & kWizFinish);
+    (finishing ? finish : next)->setDefault(true);
+}
+
+void PropertySheet::PressBack()
+{
+    PropertyPage* page = GetActivePage();
+    if (!window_ || !page || active_ == 0 || page->OnWizardBack() == -1) {
+        return;
+    }
+    SetActivePage(active_ - 1);
+}
+
+void PropertySheet::PressNext()
+{
+    PropertyPage* page = GetActivePage();
+    if (!window_ || !page || active_ + 1 >= GetPageCount() || page->OnWizardNext() == -1) {
+        return;
+    }
+    SetActivePage(active_ + 1);
+}
+
+void PropertySheet::PressFinish()
+{
+    PropertyPage* page = GetActivePage();
+    if (!window_ || !page || !page->OnWizardFinish() || (finishCheck_ && !finishCheck_())) {
+        return;
+    }
+    window_->done(kIdWizFinish);
+}
+
+void PropertySheet::PressCancel()
+{
+    if (window_) {
+        window_->done(kIdCancel);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,128 @@
+#include "platform/ui/dialogs/sheet_window.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/layout/dialog_units.h"
+#include "platform/ui/dialogs/property_sheet.h"
+
+namespace platform {
+
+namespace {
+
+// In dialog units.
+constexpr int kMargin = 7;
+constexpr int kButtonWidth = 50;
+constexpr int kButtonHeight = 14;
+constexpr int kButtonGap = 4;
+constexpr int kFrameInset = 3; // pixels between the tab frame and the page
+
+} // namespace
+
+SheetWindow::SheetWindow(PropertySheet* sheet, QWidget* parent, bool wizard, QSize pageSize, const QStringList& tabs)
+    : QDialog(parent, wizard ? Qt::Dialog : Qt::Widget)
+    , sheet_(sheet)
+{
+    setWindowTitle(sheet->Caption());
+    if (!wizard) {
+        // QDialog makes itself a window unless told again.
+        setWindowFlags(Qt::Widget);
+        tabs_ = new QTabBar(this);
+        tabs_->setUsesScrollButtons(true);
+        tabs_->setExpanding(false);
+        tabs_->setElideMode(Qt::ElideNone);
+        tabs_->setDrawBase(false);
+        for (const QString& t : tabs) {
+            tabs_->addTab(t);
+        }
+        int tabHeight = tabs_->sizeHint().height();
+        auto* frame = new QFrame(this);
+        frame->setFrameShape(QFrame::StyledPanel);
+        frame->setFrameShadow(QFrame::Raised);
+        area_ = frame;
+        int inset = frame->frameWidth() + kFrameInset;
+        origin_ = QPoint(inset, inset);
+        QSize areaSize = pageSize + QSize(2 * inset, 2 * inset);
+        tabs_->setGeometry(0, 0, areaSize.width(), tabHeight);
+        area_->setGeometry(0, tabHeight - 1, areaSize.width(), areaSize.height());
+        setFixedSize(areaSize.width(), tabHeight - 1 + areaSize.height());
+        tabs_->raise();
+        connect(tabs_, &QTabBar::currentChanged, this, [this](int index) {
+            if (!sheet_ || index == sheet_->GetActiveIndex()) {
+                return;
+            }
+            if (!sheet_->SetActivePage(index)) {
+                QSignalBlocker block(tabs_);
+                tabs_->setCurrentIndex(sheet_->GetActiveIndex());
+            }
+        });
+        return;
+    }
+
+    DialogUnits du = DialogUnits::FromFont(font());
+    area_ = new QWidget(this);
+    area_->setGeometry(QRect(QPoint(0, 0), pageSize));
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    int lineY = pageSize.height() + du.ToPixelsY(kButtonGap);
+    line->setGeometry(du.ToPixelsX(kMargin), lineY, pageSize.width() - 2 * du.ToPixelsX(kMargin), 2);
+    int buttonY = lineY + 2 + du.ToPixelsY(kMargin);
+    int w = du.ToPixelsX(kButtonWidth);
+    int h = du.ToPixelsY(kButtonHeight);
+    int gap = du.ToPixelsX(kButtonGap);
+    int right = pageSize.width() - du.ToPixelsX(kMargin);
+    auto make = [&](int id, const QString& text, int x) {
+        auto* b = new QPushButton(text, this);
+        SetControlId(b, id);
+        b->setAutoDefault(false);
+        b->setGeometry(x, buttonY, w, h);
+        return b;
+    };
+    QPushButton* cancel = make(kIdCancel, QStringLiteral("Cancel"), right - w);
+    QPushButton* next = make(kIdWizNext, QStringLiteral("Next >"), right - 2 * w - 2 * gap);
+    QPushButton* finish = make(kIdWizFinish, QStringLiteral("Finish"), right - 2 * w - 2 * gap);
+    QPushButton* back = make(kIdWizBack, QStringLiteral("< Back"), right - 3 * w - 2 * gap);
+    finish->hide();
+    next->setDefault(true);
+    connect(back, &QPushButton::clicked, this, [this] {
+        if (sheet_)
+            sheet_->PressBack();
+    });
+    connect(next, &QPushButton::clicked, this, [this] {
+        if (sheet_)
+            sheet_->PressNext();
+    });
+    connect(finish, &QPushButton::clicked, this, [this] {
+        if (sheet_)
+            sheet_->PressFinish();
+    });
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        if (sheet_)
+            sheet_->PressCancel();
+    });
+    setFixedSize(pageSize.width(), buttonY + h + du.ToPixelsY(kMargin));
+}
+
+QPushButton* SheetWindow::Button(int id) const
+{
+    for (QPushButton* b : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        if (ControlIdOf(b) == id) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+void SheetWindow::reject()
+{
+    if (sheet_ && !tabs_) {
+        sheet_->PressCancel();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "platform/testing/ui_test.h"
+#include "platform/ui/controls/control_text.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/dialogs/property_page.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/dialogs/sheet_window.h"
+
+namespace platform::property_sheet_test {
+namespace {
+
+using namespace dlg;
+using Journal = std::vector<std::string>;
+
+constexpr ControlSpec kFields[] = {
+    Edit(1001, "Value"),
+    Edit(1002, "Other"),
+    HelpLine(1003, 60),
+};
+constexpr DialogTemplate kPageTemplate{130, "Page", 200, 100, kChild, kFields};
+
+// A page that writes every call of the protocol into the journal, as "<page> <call>", and asks
+// for the wizard buttons of its place: Back + Next, or Back + Finish on the last page.
+class JournalPage : public PropertyPage {
+public:
+    JournalPage(int number, bool last, Journal* journal)
+        : PropertyPage(kPageTemplate, QString("Page %1").arg(number))
+        , number_(number)
+        , last_(last)
+        , journal_(journal)
+    {
+        Bind().Int(1001, value).Range(0, 100);
+        SetHelpLine(1003);
+        Help(1001, "A value from 0 to 100.");
+    }
+    void OnInitDialog() override
+    {
+        Note("init");
+        PropertyPage::OnInitDialog();
+    }
+    void OnSetActive() override
+    {
+        Note("setactive");
+        Sheet()->PostWizardButtons(last_ ? (kWizBack | kWizFinish) : (kWizBack | kWizNext));
+        PropertyPage::OnSetActive();
+    }
+    bool OnKillActive() override
+    {
+        Note("killactive");
+        return PropertyPage::OnKillActive();
+    }
+    void OnShowWindow(bool shown) override { Note(shown ? "show" : "hide"); }
+    int OnWizardNext() override
+    {
+        Note("next");
+        return PropertyPage::OnWizardNext();
+    }
+    int OnWizardBack() override
+    {
+        Note("back");
+        return PropertyPage::OnWizardBack();
+    }
+    // The last page reads its controls itself: finishing runs no kill-active.
+    bool OnWizardFinish() override
+    {
+        Note("finish");
+        return !HasWindow() || UpdateData(true);
+    }
+
+    int value = 1;
+
+private:
+    void Note(const char* what) { journal_->push_back(std::to_string(number_) + " " + what); }
+    int number_;
+    bool last_;
+    Journal* journal_;
+};
+
+class JournalSheet : public PropertySheet {
+public:
+    explicit JournalSheet(Journal* journal)
+        : PropertySheet("Add Cash")
+        , pages{{0, false, journal}, {1, false, journal}, {2, true, journal}}
+        , journal_(journal)
+    {
+        for (JournalPage& p : pages) {
+            AddPage(&p);
+        }
+    }
+    void OnShowWindow(bool shown) override { journal_->push_back(shown ? "sheet show" : "sheet hide"); }
+
+    JournalPage pages[3];
+
+private:
+    Journal* journal_;
+};
+
+class PropertySheetTest : public testing_support::UiTest {
+public:
+    Journal journal;
+    JournalSheet sheet{&journal};
+
+    Journal Take()
+    {
+        Journal j = journal;
+        journal.clear();
+        return j;
+    }
+};
+
+// Embedded in a view: tabs only, one scrolling row, shown without taking the focus; every
+// change of tab runs the protocol; a page that fails its check keeps the tab.
+TEST_F(PropertySheetTest, EmbeddedSheetDrivesThePagesAndRefusesATabChange)
+{
+    QWidget view;
+    view.resize(600, 400);
+    auto* tree = new QWidget(&view);
+    tree->setFocusPolicy(Qt::StrongFocus);
+    ShowActive(view);
+    tree->setFocus();
+    QWidget* window = sheet.Create(&view);
+    EXPECT_EQ(Take(), (Journal{"0 init", "0 setactive", "0 show"}));
+    EXPECT_FALSE(window->isVisible());
+    sheet.ShowWindow(true);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), tree);
+    EXPECT_EQ(Take(), (Journal{"sheet show"}));
+    auto* sheetWindow = static_cast<SheetWindow*>(window);
+    QTabBar* tabs = sheetWindow->Tabs();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(tabs->usesScrollButtons());
+    EXPECT_EQ(tabs->count(), 3);
+    EXPECT_TRUE(window->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly).isEmpty());
+    EXPECT_EQ(sheet.pages[0].ActiveFlag(), 1);
+
+    tabs->setCurrentIndex(2);
+    EXPECT_EQ(Take(), (Journal{"0 killactive", "2 init", "2 setactive", "0 hide", "2 show"}));
+    // Button requests of an embedded sheet go nowhere.
+    RunPosted();
+    EXPECT_TRUE(window->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly).isEmpty());
+    EXPECT_TRUE(sheet.SetActivePage(0));
+    EXPECT_EQ(Take(), (Journal{"2 killactive", "0 setactive", "2 hide", "0 show"}));
+
+    SetControlText(sheet.pages[0].Item(1001), "101");
+    services.messages.Expect("Enter a whole number from 0 to 100.");
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    EXPECT_EQ(Take(), (Journal{"0 killactive"}));
+    EXPECT_FALSE(sheet.pages[1].HasWindow());
+    SetControlText(sheet.pages[0].Item(1001), "100");
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    EXPECT_EQ(sheet.pages[0].value, 100);
+    sheet.ShowWindow(false);
+    EXPECT_EQ(Take(), (Journal{"0 killactive", "1 init", "1 setactive", "0 hide", "1 show", "sheet hide"}));
+}
+
+// The active flag follows the top-level window's activation; while it is set, a control
+// losing the focus validates the page.
+TEST_F(PropertySheetTest, FocusLossValidatesWhileTheWindowIsActive)
+{
+    QWidget view;
+    view.resize(600, 400);
+    ShowActive(view);
+    sheet.Create(&view);
+    sheet.ShowWindow(true);
+    JournalPage& page = sheet.pages[0];
+    EXPECT_EQ(page.ActiveFlag(), 1);
+    QWidget other;
+    ShowActive(other);
+    EXPECT_EQ(page.ActiveFlag(), 0);
+    ShowActive(view);
+    EXPECT_EQ(page.ActiveFlag(), 1);
+
+    page.Item(1001)->setFocus();
+    EXPECT_EQ(page.ItemText(1003), "A value from 0 to 100.");
+    SetControlText(page.Item(1001), "x");
+    services.messages.Expect("Enter a whole number.");
+    page.Item(1002)->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), page.Item(1001));
+    EXPECT_EQ(services.messages.Pending(), 0u);
+    SetControlText(page.Item(1001), "7");
+    page.Item(1002)->setFocus();
+    EXPECT_EQ(page.value, 7);
+    EXPECT_EQ(page.ItemText(1003), "");
+}
+
+// The wizard: the pages' button requests take effect after the activation that posted them;
+// Next and Back pass through kill-active, which a failing page refuses; Finish runs none; the
+// page windows are gone after the run and the members stay.
+TEST_F(PropertySheetTest, WizardRunsThePagesAndFinishes)
+{
+    sheet.SetWizardMode();
+    services.modal.Expect("Add Cash", [&](QDialog& d) {
+        auto* w = static_cast<SheetWindow*>(&d);
+        QPushButton* back = w->Button(kIdWizBack);
+        QPushButton* next = w->Button(kIdWizNext);
+        QPushButton* finish = w->Button(kIdWizFinish);
+        EXPECT_EQ(w->Tabs(), nullptr);
+        EXPECT_EQ(Take(), (Journal{"0 init", "0 setactive", "0 show"}));
+        RunPosted();
+        EXPECT_TRUE(back->isEnabled());
+        EXPECT_FALSE(next->isHidden());
+        EXPECT_TRUE(finish->isHidden());
+
+        SetControlText(sheet.pages[0].Item(1001), "-1");
+        services.messages.Expect("Enter a whole number from 0 to 100.");
+        next->click();
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        EXPECT_EQ(Take(), (Journal{"0 next", "0 killactive"}));
+        SetControlText(sheet.pages[0].Item(1001), "40");
+        next->click();
+        next->click();
+        EXPECT_EQ(sheet.GetActiveIndex(), 2);
+        // Page 2 asked for Finish; the request waits until its activation is over.
+        EXPECT_FALSE(next->isHidden());
+        RunPosted();
+        EXPECT_TRUE(next->isHidden());
+        EXPECT_FALSE(finish->isHidden());
+        EXPECT_TRUE(finish->isEnabled());
+
+        back->click();
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        // Next stays hidden until page 1's request is applied.
+        next->click();
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        RunPosted();
+        next->click();
+        RunPosted();
+        SetControlText(sheet.pages[2].Item(1001), "60");
+        Take();
+        finish->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(sheet.DoModal(), kIdWizFinish);
+    EXPECT_EQ(Take(), (Journal{"2 finish"}));
+    for (JournalPage& p : sheet.pages) {
+        EXPECT_FALSE(p.HasWindow());
+    }
+    EXPECT_EQ(sheet.Window(), nullptr);
+    EXPECT_EQ(sheet.pages[0].value, 40);
+    EXPECT_EQ(sheet.pages[1].value, 1);
+    EXPECT_EQ(sheet.pages[2].value, 60);
+}
+
+TEST_F(PropertySheetTest, WizardCancelAndEscapeAnswerCancel)
+{
+    sheet.SetWizardMode();
+    services.modal.Expect("Add Cash", [](QDialog& d) { static_cast<SheetWindow&>(d).Button(kIdCancel)->click(); });
+    services.modal.Expect("Add Cash", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+    EXPECT_EQ(sheet.DoModal(), kIdCancel);
+    EXPECT_EQ(sheet.DoModal(), kIdCancel);
+    EXPECT_FALSE(sheet.pages[0].HasWindow());
+}
+
+} // namespace
+} // namespace platform::property_sheet_test

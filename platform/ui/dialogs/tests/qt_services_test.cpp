@@ -1,0 +1,387 @@
+// The Qt implementations, worked from inside their own modal loops.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "platform/testing/qt_printers.h"
+#include "platform/ui/services/color_ref.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/layout/dialog_template.h"
+#include "platform/ui/services/qt_color_dialog_service.h"
+#include "platform/ui/services/qt_file_dialog_service.h"
+#include "platform/ui/services/qt_folder_dialog_service.h"
+#include "platform/ui/services/qt_message_service.h"
+#include "platform/ui/services/qt_timer_service.h"
+#include "platform/ui/services/services.h"
+#include "platform/ui/services/stdout_console.h"
+
+namespace platform {
+namespace {
+
+// Runs `work` on the modal widget once the modal loop is up.
+template <typename T>
+void WhenModal(std::function<void(T*)> work)
+{
+    QTimer::singleShot(0, [work] {
+        T* modal = qobject_cast<T*>(QApplication::activeModalWidget());
+        ASSERT_NE(modal, nullptr);
+        work(modal);
+    });
+}
+
+TEST(QtMessageServiceTest, ShowsTheRequestAndAnswersThePressedButtonsId)
+{
+    struct Case {
+        MessageButtons buttons;
+        QMessageBox::StandardButton pressed; // NoButton: closed with Escape
+        int answer;
+    };
+    const Case cases[] = {
+        {MessageButtons::kOk, QMessageBox::Ok, kIdOk},
+        {MessageButtons::kOkCancel, QMessageBox::Cancel, kIdCancel},
+        {MessageButtons::kYesNo, QMessageBox::Yes, kIdYes},
+        {MessageButtons::kYesNoCancel, QMessageBox::No, kIdNo},
+        {MessageButtons::kYesNoCancel, QMessageBox::NoButton, kIdCancel},
+        {MessageButtons::kAbortRetryIgnore, QMessageBox::Ignore, kIdIgnore},
+        {MessageButtons::kRetryCancel, QMessageBox::Retry, kIdRetry},
+    };
+    QtMessageService service;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.pressed));
+        QString seenText, seenTitle;
+        QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            seenText = box->text();
+            seenTitle = box->windowTitle();
+            seenIcon = box->icon();
+            if (c.pressed == QMessageBox::NoButton) {
+                QTest::keyClick(box, Qt::Key_Escape);
+            } else {
+                box->button(c.pressed)->click();
+            }
+        });
+        int answer = service.Show({nullptr, "Out of memory (Resize)", "Error", MessageIcon::kStop, c.buttons});
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_EQ(seenText, "Out of memory (Resize)");
+        EXPECT_EQ(seenTitle, "Error");
+        EXPECT_EQ(seenIcon, QMessageBox::Critical);
+    }
+}
+
+TEST(QtMessageServiceTest, EnterPressesTheDefaultButton)
+{
+    struct Case {
+        MessageButtons buttons;
+        int defaultAnswer; // 0: none asked for
+        int answer;
+    };
+    const Case cases[] = {
+        {MessageButtons::kYesNo, 0, kIdYes},
+        {MessageButtons::kYesNo, kIdNo, kIdNo},
+        {MessageButtons::kYesNoCancel, kIdCancel, kIdCancel},
+        {MessageButtons::kOkCancel, kIdNo, kIdOk}, // a button the box lacks: the first
+    };
+    QtMessageService service;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.defaultAnswer);
+        WhenModal<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+        MessageRequest request;
+        request.text = "C:\\walk.bmp already exists.\nDo you want to replace it?";
+        request.buttons = c.buttons;
+        request.defaultAnswer = c.defaultAnswer;
+        EXPECT_EQ(service.Show(request), c.answer);
+    }
+}
+
+TEST(QtFileDialogServiceTest, TakesFilterExtensionNameFolderAndOkText)
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath("walk000.bmp")).open(QIODevice::WriteOnly);
+    FileDialogRequest request;
+    request.title = "Cellweaver v0.03 (Select Base Input File or CFS File)";
+    request.filter = "Zero BMP Files (*000.bmp)|*000.BMP|BMP Files (*.bmp)|*.BMP|All Files (*.*)|*.*||";
+    request.filterIndex = 1;
+    request.defaultExtension = "bmp";
+    request.folder = dir.path();
+    request.fileName = "walk000.bmp";
+    request.okText = "Assemble";
+
+    QStringList filters;
+    QString selectedFilter, suffix, okText, title;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        selectedFilter = dialog->selectedNameFilter();
+        suffix = dialog->defaultSuffix();
+        okText = dialog->labelText(QFileDialog::Accept);
+        title = dialog->windowTitle();
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    std::optional<QString> chosen = QtFileDialogService().OpenFile(request);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(dir.filePath("walk000.bmp")).canonicalFilePath());
+    EXPECT_EQ(
+        filters,
+        (QStringList{"Zero BMP Files (*000.bmp) (*000.BMP)", "BMP Files (*.bmp) (*.BMP)", "All Files (*.*) (*.*)"}));
+    EXPECT_EQ(selectedFilter, "BMP Files (*.bmp)"); // shown without the patterns added for Qt
+    EXPECT_EQ(suffix, "bmp");
+    EXPECT_EQ(okText, "Assemble");
+    EXPECT_EQ(title, request.title);
+
+    WhenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(QtFileDialogService().SaveFile(request), std::nullopt);
+}
+
+TEST(QtFileDialogServiceTest, OpenOfSeveralFilesLetsManyExistingFilesBeChosen)
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath("a.wav")).open(QIODevice::WriteOnly);
+    FileDialogRequest request;
+    request.folder = dir.path();
+    request.fileName = "a.wav";
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        mode = dialog->fileMode();
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    std::optional<QStringList> chosen = QtFileDialogService().OpenFiles(request);
+    EXPECT_EQ(mode, QFileDialog::ExistingFiles);
+    ASSERT_TRUE(chosen);
+    ASSERT_EQ(chosen->size(), 1);
+    EXPECT_EQ(QFileInfo(chosen->front()).canonicalFilePath(), QFileInfo(dir.filePath("a.wav")).canonicalFilePath());
+}
+
+// Guessing a type from a file's first bytes blocks for good on /proc/kmsg or on a pipe nobody
+// writes to: the choosers list a folder without opening a single file in it.
+TEST(QtFileChooserTest, ChoosersListAFolderWithoutOpeningItsFiles)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("maps"));
+    {
+        QFile picture(dir.filePath("noext")); // a picture by its bytes, a name that says nothing
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    }
+    const QByteArray pipe = QFile::encodeName(dir.filePath("kmsg"));
+    ASSERT_EQ(mkfifo(pipe.constData(), 0600), 0);
+    int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(dir.path()).constData(), IN_OPEN), 0);
+    // A chooser that opens the pipe waits for a writer: one comes, so that the test ends (failing).
+    std::atomic<bool> done = false, rescued = false;
+    std::thread writer([&] {
+        while (!done) {
+            int fd = open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                rescued = true;
+                close(fd);
+            }
+            usleep(20000);
+        }
+    });
+
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        QStringList rows;
+    } cases[] = {
+        {"file", [&] { QtFileDialogService().OpenFile({.folder = dir.path()}); }, {"maps: Folder", "noext: File"}},
+        {"folder", [&] { QtFolderDialogService().ChooseFolder({.folder = dir.path()}); }, {"maps: Folder"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList rows;
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            ASSERT_NE(model, nullptr);
+            const QModelIndex root = model->index(dir.path());
+            // Types and icons asked for, as the view and the name completer do.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(root) == c.rows.size(); }, 3000));
+            for (int row = 0; row < model->rowCount(root); ++row) {
+                QModelIndex index = model->index(row, 0, root);
+                model->fileIcon(index);
+                rows << model->fileName(index) + ": " + model->type(index);
+            }
+            dialog->reject();
+        });
+        c.run();
+        rows.sort();
+        EXPECT_EQ(rows, c.rows);
+        QStringList opened;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = read(watch, events, sizeof events)) > 0;) {
+            for (char* at = events; at < events + n;
+                 at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(at)->len) {
+                auto* event = reinterpret_cast<inotify_event*>(at);
+                if (event->len > 0 && !(event->mask & IN_ISDIR)) {
+                    opened << QString::fromLocal8Bit(event->name);
+                }
+            }
+        }
+        EXPECT_EQ(opened, QStringList());
+    }
+    done = true;
+    writer.join();
+    close(watch);
+    EXPECT_FALSE(rescued);
+}
+
+constexpr ControlSpec kChooserControls[] = {dlg::DefButton(1, "Ok"), dlg::Button(2, "Cancel")};
+constexpr DialogTemplate kChooserTemplate{
+    131, "Select Blob Directory...", 255, 180, dlg::kPopup | dlg::kCaption | dlg::kButtonsRight, kChooserControls};
+
+// Before the main window is shown a message box or chooser has nothing to sit over: it goes in
+// the middle of the screen, not over the hidden window nor where its unsized self would centre.
+TEST(ScreenCentringTest, BoxesAndChoosersWithoutAShownOwnerSitInTheMiddleOfTheScreen)
+{
+    // The program's own dialogs run in Qt's modal loop here, not the tests' scripted one.
+    ServiceSet qt = Services::Current();
+    qt.modal = nullptr;
+    const ServiceSet scripted = Services::Install(qt);
+    QWidget mainWindow; // made, not shown, far from the middle
+    mainWindow.setGeometry(600, 600, 400, 300);
+    const QPoint middle = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const MessageRequest box{&mainWindow, "The file /maps/cave.itm could not be opened.", "Gearsmith",
+                             MessageIcon::kStop, MessageButtons::kOk};
+    const struct {
+        const char* what;
+        std::function<void()> show;
+    } cases[] = {
+        {"message box", [&] { QtMessageService().Show(box); }},
+        {"message box of no window",
+         [&] { QtMessageService().Show({.text = "No blob pathname.", .caption = "Gearsmith"}); }},
+        {"file chooser", [&] { QtFileDialogService().OpenFile({.owner = &mainWindow}); }},
+        {"folder chooser", [&] { QtFolderDialogService().ChooseFolder({.owner = &mainWindow}); }},
+        {"dialog of the program's own", [&] { Dialog(kChooserTemplate).DoModal(&mainWindow); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QRect seen;
+        WhenModal<QDialog>([&](QDialog* dialog) {
+            seen = dialog->frameGeometry();
+            dialog->reject();
+        });
+        c.show();
+        EXPECT_LE((seen.center() - middle).manhattanLength(), 2)
+            << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height();
+    }
+    Services::Install(scripted);
+}
+
+TEST(QtColorDialogServiceTest, ColoursGoInAndComeOutRedInTheLowByte)
+{
+    QColor initial;
+    WhenModal<QColorDialog>([&](QColorDialog* dialog) {
+        initial = dialog->currentColor();
+        dialog->setCurrentColor(QColor(0x10, 0x20, 0x30));
+        dialog->accept();
+    });
+    EXPECT_EQ(QtColorDialogService().ChooseColor(nullptr, 0x00FF8040u), 0x00302010u);
+    EXPECT_EQ(initial, QColor(0x40, 0x80, 0xFF));
+
+    WhenModal<QColorDialog>([](QColorDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(QtColorDialogService().ChooseColor(nullptr, 0), std::nullopt);
+}
+
+TEST(ColorRefTest, ComponentsSitInTheirBytes)
+{
+    EXPECT_EQ(MakeColorRef(255, 0, 0), 0x000000FFu);
+    EXPECT_EQ(MakeColorRef(0, 255, 0), 0x0000FF00u);
+    EXPECT_EQ(MakeColorRef(0, 0, 255), 0x00FF0000u);
+    EXPECT_EQ(FromQColor(ToQColor(0xAB123456u)), 0x00123456u); // the top byte is dropped
+}
+
+TEST(QtTimerServiceTest, RunsHandlersByIdUntilStoppedOrTheOwnerEnds)
+{
+    QtTimerService timers;
+    auto owner = std::make_unique<QObject>();
+    std::vector<int> fired;
+    timers.Start(owner.get(), 3000, 1, [&](int id) {
+        fired.push_back(id);
+        if (fired.size() == 2) {
+            timers.Stop(owner.get(), id); // from inside its own handler
+        }
+    });
+    EXPECT_TRUE(timers.IsRunning(owner.get(), 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired.size() == 2; }, 2000));
+    EXPECT_FALSE(timers.IsRunning(owner.get(), 3000));
+    QTest::qWait(20);
+    EXPECT_EQ(fired, (std::vector<int>{3000, 3000}));
+
+    timers.Start(owner.get(), 4000, 1, [&](int id) { fired.push_back(id); });
+    timers.Start(owner.get(), 4000, 100000, [&](int) { fired.push_back(-1); }); // restart replaces
+    QTest::qWait(20);
+    EXPECT_EQ(fired.size(), 2u);
+    owner.reset();
+    EXPECT_FALSE(timers.IsRunning(nullptr, 4000));
+}
+
+TEST(StdoutConsoleTest, WritesReachStandardOutputAtOnce)
+{
+    QTemporaryDir dir;
+    QByteArray path = dir.filePath("out").toLocal8Bit();
+    std::fflush(stdout);
+    int saved = dup(STDOUT_FILENO);
+    FILE* file = std::fopen(path.constData(), "w");
+    ASSERT_NE(file, nullptr);
+    dup2(fileno(file), STDOUT_FILENO);
+    StdoutConsole().Write("Processing Frames: 0 to 9\n");
+    StdoutConsole().Write("Frame: 3   \r");
+    QFile written(QString::fromLocal8Bit(path));
+    written.open(QIODevice::ReadOnly);
+    QByteArray text = written.readAll(); // read before stdout is flushed by anyone else
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+    std::fclose(file);
+    EXPECT_EQ(text, "Processing Frames: 0 to 9\nFrame: 3   \r");
+}
+
+TEST(StdoutConsoleTest, IsSeenOnlyOnATerminal)
+{
+    QTemporaryDir dir;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const struct {
+        const char* what;
+        int fd;
+        bool seen;
+    } cases[] = {
+        {"a terminal", open(ptsname(master), O_RDWR | O_NOCTTY), true},
+        {"a file", open(dir.filePath("out").toLocal8Bit().constData(), O_WRONLY | O_CREAT, 0600), false},
+        {"nothing", open("/dev/null", O_WRONLY), false},
+    };
+    std::fflush(stdout);
+    const int saved = dup(STDOUT_FILENO);
+    for (const auto& c : cases) {
+        ASSERT_GE(c.fd, 0) << c.what;
+        dup2(c.fd, STDOUT_FILENO);
+        const bool seen = StdoutConsole().SeenByUser();
+        dup2(saved, STDOUT_FILENO);
+        close(c.fd);
+        EXPECT_EQ(seen, c.seen) << c.what;
+    }
+    close(saved);
+    close(master);
+}
+
+} // namespace
+} // namespace platform

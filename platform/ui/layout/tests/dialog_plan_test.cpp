@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "platform/ui/layout/dialog_plan.h"
+
+namespace platform::dialog_plan_test {
+namespace {
+
+using namespace dlg;
+
+// Text of `w` pixels a character and `h` a line, wrapped the simple way.
+LayoutFont Font(int w, int h)
+{
+    auto measure = [w, h](const QString& text, int wrapWidth) {
+        const int width = int(text.size()) * w;
+        if (wrapWidth <= 0 || width <= wrapWidth) {
+            return QSize(width, h);
+        }
+        const int perLine = std::max(wrapWidth / w, 1);
+        return QSize(wrapWidth, h * int((text.size() + perLine - 1) / perLine));
+    };
+    return LayoutFont{DialogUnits(w, h), measure, 4 * w, 2 * w};
+}
+
+// A dense page of 32-bit numbers with long labels, as an item's projectile page.
+constexpr ControlSpec kDenseControls[] = {
+    Edit(1, "Start Height Adjust"),
+    Edit(2, "Inherit Speed %"),
+    Edit(3, "Friction Horiz %"),
+    Edit(4, "Bounce Horiz. Speed %"),
+    Edit(5, "Muzzle Velocity"),
+    Edit(6, "Alive Time"),
+    Edit(7, "Gravity Acceleration"),
+    Edit(8, "Floor Bounce Vert. Speed %"),
+    Edit(9, "Bounce Count"),
+    Edit(10, "Floor Bounce Count"),
+    Edit(11, "Proximity Radius"),
+    Edit(12, "High Fire Angle"),
+    Edit(13, "Low Fire Angle"),
+    Edit(14, "Rotational Start Time"),
+    Edit(15, "Rotational Speed"),
+    Edit(16, "Floor Bounce Horiz. Speed %"),
+    Edit(17, "High Rotation Angle"),
+    Edit(18, "Low Rotation Angle"),
+    Edit(19, "Rotational End Time"),
+    Edit(20, "Rotational Acceleration"),
+    Edit(21, "Inactive Time"),
+    Edit(22, "Trail Delay"),
+    Edit(23, "Trigger Weight"),
+    Edit(24, "Max. Live Per Level"),
+    Edit(25, "Max. Live Category Code"),
+    Edit(26, "Max. Live Per Player"),
+    Edit(27, "Max.Live Per Team"),
+    Edit(28, "Portal Gravity?"),
+    Group("Damage"),
+    Edit(29, "Inner Damage"),
+    Edit(30, "Outer Damage"),
+    EndGroup(),
+    HelpLine(99),
+};
+constexpr DialogTemplate kDense{139, "Projectile - 1", 360, 341, kChild, kDenseControls};
+
+QString Widest(int id)
+{
+    return id == 23 ? QStringLiteral("-2147483.648") : QStringLiteral("-2147483648");
+}
+
+// At either font every number keeps room for its widest value, inside its column and the page;
+// a label beside its field stays on its left, one over it above it.
+TEST(DialogPlanTest, NoNumberIsPlannedNarrowerThanItsWidestValue)
+{
+    for (const LayoutFont& font : {Font(6, 13), Font(8, 16)}) {
+        SCOPED_TRACE(font.units.BaseX());
+        const DialogMeasures m(kDense, font, Widest);
+        const DialogPlan plan = DecideLayout(m);
+        const QRect page(QPoint(0, 0), plan.client);
+        std::set<int> seen;
+        for (const PlannedBlock& b : plan.blocks) {
+            for (const RowShape& row : b.rows) {
+                SCOPED_TRACE(row.field);
+                seen.insert(row.field);
+                EXPECT_GE(row.fieldRect.width(), m[row.field].content);
+                EXPECT_LE(row.fieldRect.right(), b.width - 1);
+                EXPECT_TRUE(page.contains(row.fieldRect.translated(b.at)));
+                ASSERT_FALSE(row.label.isNull());
+                EXPECT_TRUE(row.label.right() < row.fieldRect.left() || row.label.bottom() < row.fieldRect.top());
+                EXPECT_LE(row.label.height(), 3 * font.units.BaseY()) << "a label of three lines at most";
+            }
+        }
+        EXPECT_EQ(seen.size(), 30u);
+        EXPECT_LE(plan.client.height(), font.units.ToPixelsY(341)) << "the page holds its rows";
+    }
+}
+
+// The numbers of one label column stand alike: one width, one left edge, as wide as the widest
+// of them where the column has the room.
+TEST(DialogPlanTest, NumbersOfOneColumnShareOneWidth)
+{
+    const DialogMeasures m(kDense, Font(6, 13),
+                           [](int id) { return id % 2 ? QStringLiteral("-32768") : QStringLiteral("-2147483648"); });
+    const DialogPlan plan = DecideLayout(m);
+    std::set<int> widths;
+    std::map<int, std::set<int>> lefts; // by column
+    for (const PlannedBlock& b : plan.blocks) {
+        for (const RowShape& row : b.rows) {
+            if (b.group < 0) {
+                widths.insert(row.fieldRect.width());
+                lefts[b.column].insert(b.at.x() + row.fieldRect.left());
+            }
+        }
+    }
+    EXPECT_EQ(widths, std::set<int>{m[1].content});
+    for (const auto& [column, at] : lefts) {
+        EXPECT_EQ(at.size(), 1u) << column;
+    }
+}
+
+} // namespace
+} // namespace platform::dialog_plan_test

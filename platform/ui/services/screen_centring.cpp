@@ -1,0 +1,54 @@
+#include "platform/ui/services/screen_centring.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace platform {
+
+ScreenCentring::ScreenCentring(QWidget* window) : QObject(window)
+{
+    window->installEventFilter(this);
+}
+
+void ScreenCentring::WhenOwnerHidden(QWidget* window, QWidget* owner)
+{
+    if (!window || (owner && owner->window()->isVisible())) {
+        return;
+    }
+    new ScreenCentring(window);
+}
+
+void ScreenCentring::Centre(QWidget* window)
+{
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) {
+        return;
+    }
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+bool ScreenCentring::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* window = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Resize:
+        if (window->isVisible()) {
+            Centre(window);
+        }
+        break;
+    case QEvent::Paint:
+        // Placed: from now on the window is the user's to move.
+        window->removeEventFilter(this);
+        deleteLater();
+        break;
+    default: break;
+    }
+    return false;
+}
+
+} // namespace platform
