@@ -10,6 +10,7 @@
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/controls/edit_box.h"
 #include "platform/ui/controls/radio_button.h"
+#include "platform/ui/services/program_title.h"
 #include "platform/ui/services/services.h"
 
 namespace platform::data_exchange_test {
@@ -181,6 +182,8 @@ TEST_F(DataExchangeTest, TheFirstFailureStopsWithItsMessage)
         {1003, "1000.6", "Enter a number from 0 to 1000.5."},
         {1004, "An item name of thirty-two chars", "Enter no more than 31 characters."},
     };
+    // The dialog knows no application: its messages carry the title the program names itself by.
+    const ProgramTitleSource before = SetProgramTitleSource([] { return QStringLiteral("Gearsmith"); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         page.id = 12;
@@ -194,7 +197,7 @@ TEST_F(DataExchangeTest, TheFirstFailureStopsWithItsMessage)
         Type(1003, c.id == 1003 ? c.text : "4.5");
         Type(1004, c.id == 1004 ? c.text : "Axe");
         services.messages.Expect(
-            {c.message, QString("platform_ui_tests"), MessageIcon::kExclamation, MessageButtons::kOk, kIdOk});
+            {c.message, QString("Gearsmith"), MessageIcon::kExclamation, MessageButtons::kOk, kIdOk});
         EXPECT_FALSE(page.UpdateData(true));
         EXPECT_EQ(page.id, c.id > 1001 ? 77 : 12);
         EXPECT_EQ(page.gravity, c.id > 1002 ? 5 : -25);
@@ -204,6 +207,7 @@ TEST_F(DataExchangeTest, TheFirstFailureStopsWithItsMessage)
         EXPECT_EQ(QApplication::focusWidget(), failed);
         EXPECT_EQ(failed->selectedText(), c.text);
     }
+    SetProgramTitleSource(before);
 }
 
 // A message box that runs the event loop lets a second check start (a focus loss, a timer):
