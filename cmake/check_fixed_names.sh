@@ -10,30 +10,9 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
 shift 2
-skip=77
-for tool in Xvfb xdotool mkfifo mknod timeout; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed (make deps installs it)"
-    exit $skip
-  fi
-done
-
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FAILED: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+source "$source/cmake/test_script_helpers.sh"
+need_tools Xvfb xdotool mkfifo mknod timeout
+start_display 1280x1024x24
 
 # The files of a program, one a line, relative to its scratch folder: config/ is $XDG_CONFIG_HOME,
 # data/ $XDG_DATA_HOME, cwd/ the folder it starts in.
