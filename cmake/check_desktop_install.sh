@@ -10,20 +10,8 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
 skip=77
-for tool in update-mime-database xdg-mime gio perl timeout; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "skipped: $tool is not installed (make deps installs it)"
-    exit $skip
-  fi
-done
-
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$source/cmake/test_script_helpers.sh"
+need_tools update-mime-database xdg-mime gio perl timeout
 fail() {
   echo "FAILED: $*" >&2
   exit 1
@@ -123,15 +111,7 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
   echo "skipped the Tuneloft window: Xvfb or xdotool is not installed (make deps installs them)"
   exit $skip
 fi
-# Xvfb picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$work/display")
+start_display 1024x768x24
 (cd "$work/cwd" && QT_QPA_PLATFORM=xcb XDG_DATA_HOME=$work/home4 XDG_DATA_DIRS=$installed/share \
   XDG_CONFIG_HOME=$work/config4 XDG_RUNTIME_DIR=$work/run exec "$installed/bin/tuneloft" kestrion.cfg \
   >/dev/null 2>&1) &

@@ -15,7 +15,7 @@
 #include "library/text_routines.h"
 #include "library/window_display.h"
 #include "platform/ui/controls/display_widget.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/controls/file_text.h"
 #include "platform/ui/services/services.h"
 

@@ -6,7 +6,7 @@
 #include "editor/model/map_file.h"
 #include "editor/model/map_session.h"
 #include "platform/ui/layout/dialog_result.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 using namespace editor::model;
 

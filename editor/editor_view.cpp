@@ -13,7 +13,7 @@
 #include "editor/tile_float_wnd.h"
 #include "library/window_display.h"
 #include "platform/ui/controls/display_widget.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 using namespace library;
 using namespace editorui::display;

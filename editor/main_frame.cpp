@@ -20,11 +20,12 @@
 #include "editor/object_dialog.h"
 #include "editor/radar_wnd.h"
 #include "platform/core/path_resolver.h"
+#include "platform/core/regular_file.h"
 #include "platform/ui/app/application.h"
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/app/command_ui.h"
 #include "platform/ui/layout/dialog_result.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/app/mdi_child_frame.h"
 #include "platform/ui/services/services.h"
 #include "platform/ui/app/standard_menus.h"
@@ -114,8 +115,12 @@ platform::ToolWindow* CMainFrame::RadarWindow() const
 
 bool CMainFrame::OnCreate(const platform::CreateContext* context)
 {
-    errorLog_.setFileName(QDir::current().filePath(QStringLiteral("Editor Error Log.txt")));
-    errorLog_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    // The log is started afresh only in a file of the editor's own: a link or a pipe of that name
+    // in the level folder is left alone, and there is no log.
+    const int log =
+        platform::CreateOwnFile(platform::ToFilePath(QDir::current().filePath(QString::fromLatin1(kErrorLogName))));
+    if (log >= 0)
+        errorLog_.open(log, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
     if (platform::Application* app = App() ? App() : platform::Application::Instance())
         settings_.Read(*app);
     if (!MdiFrame::OnCreate(context))

@@ -40,6 +40,9 @@ class RadarWnd;
 class CMainFrame : public platform::MdiFrame, public MapViewHost {
     Q_OBJECT
 public:
+    // The log the editor starts afresh in the folder it runs in.
+    static constexpr const char* kErrorLogName = "Editor Error Log.txt";
+
     CMainFrame();
     ~CMainFrame() override;
 

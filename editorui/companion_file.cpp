@@ -7,7 +7,7 @@
 
 #include "platform/core/path_resolver.h"
 #include "platform/ui/app/document.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/services.h"
 
 namespace editorui {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 class QWidget;
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 namespace editorui {
 

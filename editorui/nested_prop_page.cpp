@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "editorui/nested_file_dialog.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/services.h"
 
 namespace editorui {

@@ -5,7 +5,7 @@
 
 #include "editorui/nested_page_style.h"
 #include "editorui/record_prop_page.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 namespace editorui {
 

@@ -8,7 +8,7 @@
 #include "editorui/display/preview_main_frame.h"
 #include "editorui/record_editor_view.h"
 #include "editorui/slot_page_host.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 namespace editorui {
 

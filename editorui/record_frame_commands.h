@@ -19,7 +19,7 @@
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/app/document.h"
 #include "platform/ui/services/file_dialog_service.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/services.h"
 #include "platform/ui/app/standard_menus.h"
 

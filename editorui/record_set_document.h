@@ -14,7 +14,7 @@
 #include "library/message_sink.h"
 #include "library/record_file.h"
 #include "platform/ui/app/document.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 namespace editorui {
 

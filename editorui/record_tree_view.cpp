@@ -5,7 +5,7 @@
 
 #include "editorui/blob_member_scan.h"
 #include "editorui/record_editor_frame.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/services.h"
 
 namespace editorui {

@@ -15,7 +15,7 @@
 #include "library/skill_set.h"
 #include "library/vehicle_maker_item.h"
 #include "platform/ui/layout/control_lookup.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/services.h"
 #include "platform/ui/controls/tree_control.h"
 #include "vehicles/vehicle_set.h"

@@ -27,7 +27,7 @@
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/layout/dialog_template.h"
 #include "platform/ui/services/file_dialog_service.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/controls/file_text.h"
 #include "platform/ui/services/services.h"
 #include "platform/ui/layout/template_table.h"

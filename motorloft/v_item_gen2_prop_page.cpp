@@ -6,7 +6,7 @@
 #include "library/item_set.h"
 #include "motorloft/item_list_request.h"
 #include "motorloft/vehicle_page_host.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/controls/path_text.h"
 #include "vehicles/dependent_vehicle.h"
 #include "vehicles/vehicle_set.h"

@@ -1,7 +1,7 @@
 #include "packwright/packwright_doc.h"
 
 #include "packwright/packwright_prompts.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/controls/file_text.h"
 #include "platform/ui/app/frame.h"
 #include "platform/ui/app/view.h"

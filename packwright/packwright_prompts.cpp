@@ -5,7 +5,7 @@
 #include "platform/ui/app/application.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/layout/dialog_result.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/controls/file_text.h"
 #include "platform/ui/services/framework_strings.h"
 #include "platform/ui/services/resources.h"

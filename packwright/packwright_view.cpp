@@ -6,7 +6,7 @@
 #include "packwright/packwright_prompts.h"
 #include "platform/ui/dialogs/dialog_window.h"
 #include "platform/ui/controls/edit_box.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/controls/file_text.h"
 #include "platform/ui/controls/list_view.h"
 #include "platform/ui/services/services.h"

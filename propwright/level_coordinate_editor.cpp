@@ -2,7 +2,7 @@
 
 #include "editorui/slot_page_host.h"
 #include "levels/level_scene.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "propwright/coord/edit_coordinates.h"
 #include "propwright/coordinate_editing.h"
 #include "propwright/lio_page_host.h"

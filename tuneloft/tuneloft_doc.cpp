@@ -2,7 +2,7 @@
 
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/app/command_ui.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 using namespace tuneloft::model;
 

@@ -15,7 +15,7 @@
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/layout/dialog_result.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/controls/file_text.h"
 #include "platform/ui/services/resources.h"
 #include "platform/ui/services/services.h"

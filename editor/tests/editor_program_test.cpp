@@ -20,7 +20,7 @@
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/services/framework_strings.h"
 #include "platform/ui/app/status_bar.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/controls/file_text.h"
 
 using namespace editor::model;

@@ -22,7 +22,7 @@
 #include "editor_fixture.h"
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/app/command_line_info.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/framework_strings.h"
 #include "platform/ui/app/instance_channel.h"
 #include "platform/ui/app/menu_builder.h"

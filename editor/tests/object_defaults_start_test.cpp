@@ -8,7 +8,7 @@
 #include "editor/model/sprite_catalogue.h"
 #include "editor/model/testing/catalogue_folder.h"
 #include "editor_fixture.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 using namespace levels;
 using namespace editor::model;

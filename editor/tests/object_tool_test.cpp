@@ -33,7 +33,7 @@
 #include "library/sprite.h"
 #include "platform/ui/controls/display_widget.h"
 #include "platform/ui/app/mouse_capture.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 using namespace library;
 using namespace levels;

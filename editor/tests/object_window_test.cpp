@@ -24,7 +24,7 @@
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/layout/dialog_result.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/framework_strings.h"
 #include "platform/ui/app/menu_builder.h"
 

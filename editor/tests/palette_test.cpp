@@ -27,7 +27,7 @@
 #include "platform/ui/controls/control_text.h"
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/controls/display_widget.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 using namespace levels;
 using namespace editor::model;

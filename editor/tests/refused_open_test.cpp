@@ -5,7 +5,7 @@
 #include "editor/model/map_file.h"
 #include "editor/tests/editor_fixture.h"
 #include "platform/testing/refused_open_table.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 namespace editor {
 namespace {

@@ -10,7 +10,7 @@
 #include "editor/tile_float_wnd.h"
 #include "editor_fixture.h"
 #include "platform/ui/controls/display_widget.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 using namespace editor::model;
 

@@ -20,7 +20,7 @@
 #include "platform/ui/controls/display_widget.h"
 #include "platform/ui/app/mouse_capture.h"
 #include "platform/ui/services/resources.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 using namespace library;
 using namespace levels;

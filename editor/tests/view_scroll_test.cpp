@@ -27,7 +27,7 @@
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/controls/display_widget.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/app/mdi_child_frame.h"
 
 using namespace levels;

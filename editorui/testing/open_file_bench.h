@@ -16,7 +16,7 @@
 #include "editorui/display/testing/bench_surroundings.h"
 #include "editorui/record_editor_frame.h"
 #include "platform/ui/services/audio_sink.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/settings_store.h"
 
 // `text` holds exactly Set::kCapacity records; `extension` is the program's, with its dot.

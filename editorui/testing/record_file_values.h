@@ -22,7 +22,7 @@
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/controls/control_text.h"
 #include "platform/ui/app/document.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/controls/tree_control.h"
 
 struct FileValueCase {

@@ -8,7 +8,7 @@
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/controls/control_text.h"
 #include "platform/ui/dialogs/data_exchange.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 using namespace library;
 using namespace editorui;

@@ -9,7 +9,7 @@
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/dialogs/data_exchange.h"
 #include "platform/ui/layout/dialog_result.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/controls/notification.h"
 
 using namespace library;

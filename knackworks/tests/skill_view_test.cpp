@@ -12,7 +12,7 @@
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/dialogs/data_exchange.h"
 #include "platform/ui/layout/dialog_result.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/framework_strings.h"
 
 using namespace library;

@@ -2,7 +2,7 @@
 
 #include "editorui/testing/record_program_protocol.h"
 #include "motorloft_fixture.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "vehicles/car_vehicle.h"
 
 using namespace vehicles;

@@ -6,7 +6,7 @@
 #include "motorloft/vehicle_prop_sheet.h"
 #include "motorloft/vehicle_sheet_table.h"
 #include "vehicles/car_vehicle.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "vehicle_page_fixture.h"
 
 using namespace vehicles;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "motorloft/vehicle_prop_sheet.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "vehicle_page_fixture.h"
 
 using namespace vehicles;

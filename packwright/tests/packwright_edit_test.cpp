@@ -7,7 +7,7 @@
 #include "packwright/packwright_ids.h"
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/layout/control_lookup.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 #include <QDialog>
 #include <cstdio>

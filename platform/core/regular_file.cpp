@@ -29,6 +29,70 @@ int OpenRegularFile(const std::filesystem::path& path, std::string* refusal)
     return fd;
 }
 
+namespace {
+
+bool IsOwn(const struct stat& st)
+{
+    return S_ISREG(st.st_mode) && st.st_nlink == 1;
+}
+
+// `fd` (open without following a link, never blocking) when it is the own file, in blocking mode;
+// else closed, and -1.
+int KeepIfOwn(int fd)
+{
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !IsOwn(st)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+} // namespace
+
+OwnFile ProbeOwnFile(const std::filesystem::path& path)
+{
+    // O_PATH opens neither a pipe nor a device; with O_NOFOLLOW it names a link itself.
+    const int fd = ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? OwnFile::kMissing : OwnFile::kOther;
+    struct stat st {};
+    const bool own = ::fstat(fd, &st) == 0 && IsOwn(st);
+    ::close(fd);
+    return own ? OwnFile::kOwn : OwnFile::kOther;
+}
+
+// The probe first, so that what is no own file is not even opened; the open then checks again what
+// it opened.
+int OpenOwnFile(const std::filesystem::path& path)
+{
+    if (ProbeOwnFile(path) == OwnFile::kOther) {
+        errno = EINVAL;
+        return -1;
+    }
+    return KeepIfOwn(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+}
+
+int CreateOwnFile(const std::filesystem::path& path)
+{
+    if (ProbeOwnFile(path) == OwnFile::kOther) {
+        errno = EINVAL;
+        return -1;
+    }
+    // Emptied only once it is known to be the own file: O_TRUNC would empty it through a second
+    // hard link first. 0666: the kernel applies the umask, or the folder's default ACL.
+    const int fd = KeepIfOwn(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (fd >= 0 && ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 std::string OpenFailure(int error)
 {
     switch (error) {

@@ -22,4 +22,24 @@ std::string OpenFailure(int error);
 // The same as a stream ("rb"); null when refused or not opened.
 std::FILE* OpenRegularFileStream(const std::filesystem::path& path, std::string* refusal = nullptr);
 
+// A file a program keeps by a fixed name (its settings, its log, its desktop files) is its own
+// only as a regular file with no other name. A link, a pipe, a device, a folder or a second hard
+// link in its place may be a hostile folder's (one unpacked from an archive): it is neither read,
+// nor written through, nor waited on.
+enum class OwnFile { kMissing, kOwn, kOther };
+
+// What stands at `path`, found without following a link and without opening it for reading or
+// writing (so a pipe or a device is never waited on or woken). A path that cannot be looked at
+// (a folder on the way that may not be entered) is kOther.
+OwnFile ProbeOwnFile(const std::filesystem::path& path);
+
+// A descriptor open for reading on the own file at `path`; -1 for anything else, or when it is
+// not there or cannot be read (errno says which).
+int OpenOwnFile(const std::filesystem::path& path);
+
+// A descriptor open for writing on the own file at `path`, emptied, or made when missing with the
+// rights any new file there gets (the umask, or the folder's default ACL); -1 for anything else,
+// which is left as it was.
+int CreateOwnFile(const std::filesystem::path& path);
+
 } // namespace platform

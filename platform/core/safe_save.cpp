@@ -9,6 +9,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -89,6 +90,27 @@ std::string TemporaryName(const std::string& target)
     name.append(target, 0, keep);
     name.append(".XXXXXX");
     return name;
+}
+
+// Makes the file `name` ends in ".XXXXXX" for, the six letters chosen at random as mkstemp
+// does, with `mode` as the open applies it; its descriptor, or -1 with errno set.
+int MakeTemporary(std::string& name, mode_t mode)
+{
+    constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr size_t kRandom = 6;
+    const size_t at = name.size() - kRandom;
+    for (int tries = 0; tries < 100; ++tries) {
+        unsigned char random[kRandom] = {};
+        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random))
+            return -1;
+        for (size_t i = 0; i < kRandom; ++i)
+            name[at + i] = kLetters[random[i] % (sizeof kLetters - 1)];
+        const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // The names of a file's extended attributes (an ACL is one), each ending in a NUL; nothing when
@@ -229,7 +251,9 @@ bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* er
         return inPlace();
 
     std::string tmpl = (folder / TemporaryName(path.filename().string())).string();
-    const int fd = ::mkstemp(tmpl.data());
+    // A new file is made as any new file is (0666 less the umask, or as the folder's default ACL
+    // says), so that it gets no narrower rights; a replacing one takes the target's below.
+    const int fd = MakeTemporary(tmpl, exists ? 0600 : 0666);
     if (fd < 0) {
         const int savedErrno = errno;
         // A folder that takes no new file still lets a file the user may write be written.
@@ -243,9 +267,8 @@ bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* er
     };
     // The replacing file takes the target's owner, group, attributes (its ACL) and mode; where it
     // cannot (another user's file), the target is written in place, so that it stays as it was.
-    mode_t mode = 0;
     if (exists) {
-        mode = target.st_mode & 07777;
+        const mode_t mode = target.st_mode & 07777;
         struct stat made {};
         bool kept = ::fstat(fd, &made) == 0;
         if (kept && (made.st_uid != target.st_uid || made.st_gid != target.st_gid))
@@ -254,11 +277,6 @@ bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* er
             dropTemporary();
             return inPlace();
         }
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-        ::fchmod(fd, mode);
     }
     bool ok = WriteAll(fd, bytes);
     int savedErrno = errno;

@@ -24,7 +24,7 @@
 
 #include "platform/ui/controls/color_swatch.h"
 #include "platform/ui/dialogs/dialog_builder.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/controls/up_down.h"
 
 namespace platform::testing_support {

@@ -2,7 +2,7 @@
 
 #include "editorui/record_set_concept.h"
 #include "editorui/testing/record_program_protocol.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "propwright/nested_lio_style.h"
 #include "propwright/records/door_lio.h"
 #include "propwright/records/lio_set.h"

@@ -9,7 +9,7 @@
 #include "levels/level_file.h"
 #include "platform/testing/window_look.h"
 #include "platform/ui/services/command_ids.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "propwright/lio_general_page.h"
 #include "propwright/lio_kind.h"
 #include "propwright/records/door_lio.h"

@@ -9,7 +9,7 @@
 #include "library/sprite_library.h"
 #include "platform/testing_core/test_dir.h"
 #include "platform/testing/ui_test.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "propwright/coordinate_editing.h"
 #include "propwright/level_coordinate_editor.h"
 #include "propwright/lio_page_host.h"

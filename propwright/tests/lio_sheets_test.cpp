@@ -26,7 +26,7 @@
 #include "propwright/text_prop_page.h"
 #include "platform/ui/controls/multi_line_edit.h"
 #include "propwright_fixture.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 using namespace propwright::records;
 using namespace editorui;

@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/ui/layout/dialog_result.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/services.h"
 #include "platform/ui/services/settings_key.h"
 #include "spritetools/cellweaver/model/sheet_assembler.h"

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "platform/core/safe_save.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/resources.h"
 #include "platform/ui/services/services.h"
 #include "spritetools/hueboard/hueboard_resources.h"

@@ -1,5 +1,5 @@
 #include "spritetools/spriteforge/compile_dialog.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 #include "library/bmp_image.h"
 #include "library/sprite.h"

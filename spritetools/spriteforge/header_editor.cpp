@@ -1,5 +1,5 @@
 #include "spritetools/spriteforge/header_editor.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 #include "editorui/display/preview_picture.h"
 #include "editorui/display/widget_presenter.h"

@@ -1,7 +1,7 @@
 #include "spritetools/spriteforge/spriteforge_app.h"
 
 #include "editorui/display/library_messages.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/services.h"
 #include "platform/ui/services/settings_key.h"
 #include "spritetools/spriteforge/compile_dialog.h"

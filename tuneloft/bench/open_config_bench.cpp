@@ -21,7 +21,7 @@
 #include "tuneloft/tuneloft_doc.h"
 #include "tuneloft/tuneloft_resources.h"
 #include "tuneloft/tuneloft_view.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 using namespace tuneloft::model;
 

@@ -2,7 +2,7 @@
 
 #include "library/item_set.h"
 #include "platform/ui/controls/combo_box.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "samples/content/sample_records.h"
 #include "tuneloft/id_pane.h"
 #include "tuneloft/tests/tuneloft_fixture.h"

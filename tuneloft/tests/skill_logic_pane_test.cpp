@@ -8,7 +8,7 @@
 #include "library/skill_set.h"
 #include "platform/testing/tree_nodes.h"
 #include "platform/ui/layout/dialog_result.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/message_service.h"
 #include "platform/ui/controls/multi_line_edit.h"
 #include "platform/ui/controls/notification_sink.h"

@@ -6,7 +6,7 @@
 #include "library/sound.h"
 #include "platform/testing/dialog_input.h"
 #include "platform/ui/controls/combo_box.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/controls/file_text.h"
 #include "samples/content/sample_names.h"
 #include "samples/content/sample_records.h"

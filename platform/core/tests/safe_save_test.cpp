@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -329,26 +330,47 @@ std::map<std::string, std::string> Attributes(const fs::path& path)
     return out;
 }
 
-// A POSIX ACL in the kernel's form: the owner and group as the mode says, one named user
-// (`user`) granted read and write, so the mask is read and write.
-std::string AclGranting(uid_t user, bool forFolder)
+// ACL entry tags and the id of an entry that names nobody, in the kernel's form.
+enum AclTag : uint16_t {
+    kAclOwner = 0x01,
+    kAclUser = 0x02,
+    kAclGroup = 0x04,
+    kAclNamedGroup = 0x08,
+    kAclMask = 0x10,
+    kAclOthers = 0x20
+};
+constexpr uint32_t kNoId = 0xFFFFFFFF;
+
+struct AclEntry {
+    uint16_t tag;
+    uint16_t perm;
+    uint32_t id = kNoId;
+};
+
+// A POSIX ACL as the kernel keeps it in an extended attribute.
+std::string Acl(std::initializer_list<AclEntry> entries)
 {
-    auto entry = [](uint16_t tag, uint16_t perm, uint32_t id) {
-        std::string e(8, '\0');
-        std::memcpy(e.data(), &tag, 2);
-        std::memcpy(e.data() + 2, &perm, 2);
-        std::memcpy(e.data() + 4, &id, 4);
-        return e;
-    };
-    constexpr uint32_t kNoId = 0xFFFFFFFF;
     const uint32_t version = 2;
     std::string acl(reinterpret_cast<const char*>(&version), 4);
-    acl += entry(0x01, forFolder ? 7 : 6, kNoId); // the owner
-    acl += entry(0x02, 6, user);                  // the named user
-    acl += entry(0x04, forFolder ? 5 : 4, kNoId); // the owning group
-    acl += entry(0x10, forFolder ? 7 : 6, kNoId); // the mask
-    acl += entry(0x20, forFolder ? 5 : 4, kNoId); // others
+    for (const AclEntry& e : entries) {
+        char bytes[8];
+        std::memcpy(bytes, &e.tag, 2);
+        std::memcpy(bytes + 2, &e.perm, 2);
+        std::memcpy(bytes + 4, &e.id, 4);
+        acl.append(bytes, sizeof bytes);
+    }
     return acl;
+}
+
+// The owner and group as the mode says, one named user (`user`) granted read and write, so the
+// mask is read and write.
+std::string AclGranting(uid_t user, bool forFolder)
+{
+    return Acl({{kAclOwner, uint16_t(forFolder ? 7 : 6)},
+                {kAclUser, 6, user},
+                {kAclGroup, uint16_t(forFolder ? 5 : 4)},
+                {kAclMask, uint16_t(forFolder ? 7 : 6)},
+                {kAclOthers, uint16_t(forFolder ? 5 : 4)}});
 }
 
 struct FileState {
@@ -501,6 +523,61 @@ TEST(SafeSave, WhatTheTargetCarriesBesideItsContentsIsKept)
             EXPECT_EQ(other.inode, after.inode) << c.name;
         }
         EXPECT_EQ(FileCount(dir.path()), files) << c.name;
+    }
+    if (!skipped.empty())
+        GTEST_SKIP() << "rows skipped: " << skipped;
+}
+
+// A new file gets what any new file in its folder gets: the umask's rights, or those of the
+// folder's default ACL, whose mask a narrower first mode would cut.
+TEST(SafeSave, ANewFileGetsTheRightsAnyNewFileThereGets)
+{
+    constexpr gid_t kGroup = 65534;
+    // The folder's default ACL: the owning group may read, a named group read and write.
+    const std::string groupWrite =
+        Acl({{kAclOwner, 7}, {kAclGroup, 5}, {kAclNamedGroup, 7, kGroup}, {kAclMask, 7}, {kAclOthers, 5}});
+    struct Case {
+        const char* name;
+        mode_t umask;
+        bool defaultAcl;
+    } cases[] = {
+        {"the umask alone", 022, false},
+        {"a umask that lets the group write", 002, false},
+        {"a default ACL granting a group write", 022, true},
+        {"a default ACL and a narrow umask", 077, true},
+    };
+    std::string skipped;
+    for (const auto& c : cases) {
+        TempDir dir;
+        if (c.defaultAcl) {
+            if (::setxattr(dir.path().c_str(), "system.posix_acl_default", groupWrite.data(), groupWrite.size(), 0) !=
+                0) {
+                skipped += std::string(skipped.empty() ? "" : "; ") + c.name +
+                    ": the file system keeps no ACL: " + std::strerror(errno);
+                continue;
+            }
+        }
+        const mode_t previous = ::umask(c.umask);
+        // What `touch` makes there.
+        const fs::path touched = dir.path() / "touched.itm";
+        const int fd = ::open(touched.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        const fs::path saved = dir.path() / "saved.itm";
+        std::string error;
+        const bool ok = SafeSave(saved, std::string_view("new"), &error);
+        ::umask(previous);
+        ASSERT_GE(fd, 0) << c.name;
+        ::close(fd);
+        ASSERT_TRUE(ok) << c.name << ": " << error;
+
+        const FileState want = StateOf(touched);
+        const FileState got = StateOf(saved);
+        EXPECT_EQ(got.contents, "new") << c.name;
+        EXPECT_EQ(got.mode, want.mode) << c.name;
+        EXPECT_EQ(got.attributes, want.attributes) << c.name;
+        EXPECT_EQ(got.attributes.count("system.posix_acl_access"), c.defaultAcl ? 1u : 0u) << c.name;
+        if (c.defaultAcl) { // the mask, the group bits of the mode, lets the named group write
+            EXPECT_EQ(got.mode & 070, 060u) << c.name;
+        }
     }
     if (!skipped.empty())
         GTEST_SKIP() << "rows skipped: " << skipped;

@@ -12,7 +12,7 @@
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/app/doc_template.h"
 #include "platform/ui/services/file_dialog_service.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/app/frame.h"
 #include "platform/ui/services/framework_strings.h"
 #include "platform/ui/services/services.h"

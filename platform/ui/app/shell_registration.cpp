@@ -1,5 +1,5 @@
 #include "platform/ui/app/shell_registration.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/core/regular_file.h"
 #include "platform/core/safe_save.h"
 #include "platform/ui/app/command_line_info.h"
 
@@ -59,18 +60,31 @@ QString Xml(const QString& text)
 
 enum class Written { kUnchanged, kChanged, kFailed };
 
+// Opens the desktop file at `path` for reading when it is the program's own (ProbeOwnFile).
+bool OpenOwn(QFile& file)
+{
+    const int fd = OpenOwnFile(ToFilePath(file.fileName()));
+    return fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+}
+
 Written WriteIfChanged(const QString& path, const QByteArray& bytes)
 {
+    // A link, a pipe or a device in the file's place is neither read, nor waited on, nor written
+    // through: the file is not written.
+    if (ProbeOwnFile(ToFilePath(path)) == OwnFile::kOther) {
+        return Written::kFailed;
+    }
     QFile existing(path);
     // Only a file of the same size is read to compare.
-    if (existing.open(QIODevice::ReadOnly) && existing.size() == bytes.size() && existing.readAll() == bytes) {
+    if (OpenOwn(existing) && existing.size() == bytes.size() && existing.readAll() == bytes) {
         return Written::kUnchanged;
     }
     existing.close();
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         return Written::kFailed;
     }
-    bool saved = SafeSave(EncodeFileName(path), std::string_view(bytes.constData(), size_t(bytes.size())));
+    bool saved = SafeSave(ToFilePath(path), std::string_view(bytes.constData(), size_t(bytes.size())), nullptr,
+                          LinkTarget::kReplace);
     return saved ? Written::kChanged : Written::kFailed;
 }
 
@@ -299,7 +313,7 @@ bool ShellRegistration::Register(const FileTypeInfo& info)
     }
     constexpr qint64 kLongestEntry = 64 * 1024;
     QFile userEntry(DesktopEntryPath(info.application));
-    const bool hasUserEntry = userEntry.open(QIODevice::ReadOnly);
+    const bool hasUserEntry = OpenOwn(userEntry);
     const QString userProgram = hasUserEntry ? EntryProgram(userEntry.read(kLongestEntry)) : QString();
     userEntry.close();
     const bool another = !userProgram.isEmpty() && userProgram != QFileInfo(info.executable).canonicalFilePath();

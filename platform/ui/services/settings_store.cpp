@@ -4,6 +4,9 @@
 #include <QStandardPaths>
 #include <charconv>
 
+#include "platform/core/regular_file.h"
+#include "platform/ui/services/file_path.h"
+
 namespace platform {
 
 namespace {
@@ -56,12 +59,11 @@ QString SettingsStore::FilePath(const QString& application, bool machineWide)
 std::unique_ptr<QSettings> SettingsStore::Open(const QString& application, bool machineWide)
 {
     const QString path = FilePath(application, machineWide);
-    QFileInfo file(path);
-    if (file.exists() && !file.isFile()) {
-        // A named pipe, a device or a folder in the file's place (also through a link) is neither
-        // read, which would hold the program on a pipe before its first window, nor replaced by a
-        // file: the settings are of a name below it, which is never written, so the program
-        // starts with its defaults and keeps nothing.
+    if (ProbeOwnFile(ToFilePath(path)) == OwnFile::kOther) {
+        // A link, a named pipe, a device or a folder in the file's place is neither read, which
+        // would hold the program on a pipe before its first window, nor written through: the
+        // settings are of a name below it, which is never written, so the program starts with its
+        // defaults and keeps nothing.
         auto settings = std::make_unique<QSettings>(path + QStringLiteral("/unread"), QSettings::IniFormat);
         settings->setProperty(kNotARegularFileProperty, true);
         return settings;
@@ -76,8 +78,15 @@ bool SettingsStore::IsWritable(const QSettings& settings)
     }
     // Asked without creating anything: QSettings' own test makes the folders it checks.
     QFileInfo file(settings.fileName());
-    if (file.exists()) {
-        return file.isFile() && file.isWritable();
+    // QSettings writes under a lock file beside it, and waits on one that is there: only one of
+    // its own, which it can take or find stale, lets it write.
+    if (ProbeOwnFile(ToFilePath(file.filePath() + QStringLiteral(".lock"))) == OwnFile::kOther) {
+        return false;
+    }
+    switch (ProbeOwnFile(ToFilePath(file.filePath()))) {
+    case OwnFile::kOwn: return file.isWritable();
+    case OwnFile::kOther: return false;
+    case OwnFile::kMissing: break;
     }
     // The nearest folder that exists decides, the missing ones being made on the first write.
     QString path = file.absolutePath();

@@ -15,7 +15,7 @@
 #include "spritetools/spriteforge/spriteforge_app.h"
 #include "spritetools/spriteforge/spriteforge_ids.h"
 #include "spritetools/spriteforge/spriteforge_resources.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/controls/file_text.h"
 
 #include <QAbstractButton>

@@ -17,7 +17,7 @@
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/app/command_line_info.h"
 #include "platform/ui/app/document.h"
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/app/frame_window.h"
 #include "platform/ui/services/resources.h"
 #include "platform/ui/app/single_doc_template.h"

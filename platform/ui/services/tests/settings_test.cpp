@@ -208,19 +208,20 @@ TEST_F(SettingsTest, BothShapesShareOneStore)
     EXPECT_EQ(Profile("Gearsmith").GetString("Settings", "BlobPathName", ""), "/blobs");
 }
 
-// A named pipe, a device or a folder in the place of a program's settings file (a link to a
-// device is a common way to keep a program from remembering): the program starts at once with its
-// defaults, and what stands there stays as it was, whatever the program writes.
+// A named pipe, a device, a folder or a link in the place of a program's settings file (a link to
+// a device is a common way to keep a program from remembering): the program starts at once with
+// its defaults, and what stands there, and what a link names, stays as it was, whatever the
+// program writes.
 TEST_F(SettingsTest, ASettingsFileThatIsNoRegularFileIsNeitherReadNorWritten)
 {
     struct Case {
         const char* name;
-        const char* node; // "pipe", "device" or "folder"
+        const char* node; // "pipe", "device", "folder" or "file"
         bool throughLink;
     } cases[] = {
         {"a named pipe", "pipe", false}, {"a link to a named pipe", "pipe", true},
         {"a device", "device", false},   {"a link to a device", "device", true},
-        {"a folder", "folder", false},
+        {"a folder", "folder", false},   {"a link to a file elsewhere", "file", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,6 +239,10 @@ TEST_F(SettingsTest, ASettingsFileThatIsNoRegularFileIsNeitherReadNorWritten)
             if (::mknod(nodeName.constData(), S_IFCHR | 0666, ::makedev(1, 3)) != 0) {
                 continue; // making a device node needs root
             }
+        } else if (kind == "file") {
+            QFile file(node);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("[Settings]\nGraphicRedBackColor=7\nBlobPathName=/linked\n");
         } else {
             ASSERT_TRUE(QDir().mkdir(node));
         }
@@ -272,7 +277,31 @@ TEST_F(SettingsTest, ASettingsFileThatIsNoRegularFileIsNeitherReadNorWritten)
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(QFileInfo(UserFile("Gearsmith")).isSymLink(), c.throughLink);
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), files);
+        if (kind == "file") {
+            EXPECT_EQ(ReadFile(node), "[Settings]\nGraphicRedBackColor=7\nBlobPathName=/linked\n");
+        }
     }
+}
+
+// QSettings writes under "<file>.lock" and waits on one it can neither take nor find stale: with a
+// pipe there the settings are read, and a write is refused at once instead of waiting.
+TEST_F(SettingsTest, AWriteIsRefusedWhenWhatStandsAtTheLockIsNoFileOfItsOwn)
+{
+    {
+        Profile profile("Gearsmith");
+        ASSERT_TRUE(profile.WriteInt("Settings", "GraphicRedBackColor", 7));
+    }
+    const QByteArray lock = QFile::encodeName(UserFile("Gearsmith") + ".lock");
+    ASSERT_EQ(::mkfifo(lock.constData(), 0666), 0);
+    testing_support::PipeWatchdog watchdog(lock.constData(), std::chrono::seconds(5));
+    {
+        Profile profile("Gearsmith");
+        EXPECT_EQ(profile.GetInt("Settings", "GraphicRedBackColor", 128), 7);
+        EXPECT_FALSE(profile.WriteInt("Settings", "GraphicRedBackColor", 200));
+        EXPECT_EQ(profile.GetInt("Settings", "GraphicRedBackColor", 128), 7);
+    }
+    EXPECT_FALSE(watchdog.Fired()) << "the write waited on the lock";
+    EXPECT_TRUE(ReadFile(UserFile("Gearsmith")).contains("GraphicRedBackColor=7"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/ui/app/file_path.h"
+#include "platform/ui/services/file_path.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The fixed_names test: every program, started in scratch folders where one file it keeps by a
+# fixed name (its settings and their lock, its desktop entry, MIME package and icons, the level
+# editor's log, Tuneloft's help) is a link to a scratch file, a named pipe or a device node made
+# here. Each start must show a window, end on SIGTERM as asked (128 + 15), and leave the node,
+# the link and the file it names as they were.
+# Usage: check_fixed_names.sh BUILD_DIR SOURCE_DIR [PROGRAM...]; exits 77 (skipped) when a tool
+# is absent.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
+shift 2
+source "$source/cmake/test_script_helpers.sh"
+need_tools Xvfb xdotool mkfifo mknod timeout
+start_display 1280x1024x24
+
+# The files of a program, one a line, relative to its scratch folder: config/ is $XDG_CONFIG_HOME,
+# data/ $XDG_DATA_HOME, cwd/ the folder it starts in.
+settings() { printf '%s\n' "config/Quillmarsh/$1.ini" "config/Quillmarsh/$1.ini.lock"; }
+desktop() {
+  local slug
+  slug=$(tr '[:upper:]' '[:lower:]' <<<"$1")
+  printf '%s\n' "data/applications/quillmarsh-$slug.desktop" "data/mime/packages/x-quillmarsh-$slug-document.xml" \
+    "data/icons/hicolor/scalable/apps/quillmarsh-$slug.svg" \
+    "data/icons/hicolor/scalable/mimetypes/application-x-quillmarsh-$slug-document.svg"
+}
+files_of() {
+  case $1 in
+    editor) echo "cwd/Editor Error Log.txt"; settings Editor; desktop Editor ;;
+    tuneloft) echo "cwd/TuneloftHelp.cfg"; settings Tuneloft; desktop Tuneloft ;;
+    gearsmith | motorloft | propwright | knackworks | packwright)
+      local title=${1^}
+      settings "$title"
+      desktop "$title"
+      ;;
+    spriteforge | cellweaver | hueboard) settings "${1^}" ;;
+  esac
+}
+
+# What stands at a path, without following a link: its kind, inode, device numbers and target.
+state() { stat -c '%F %i %t:%T %N' -- "$1"; }
+# The scratch file a link names: its bytes and time.
+scratch_state() { stat -c '%s %Y %i' -- "$1" && sha256sum -- "$1"; }
+
+# One start of PROGRAM with FILE (relative) made of KIND; prints a failure line, or nothing.
+run_case() {
+  local program=$1 file=$2 kind=$3
+  local w
+  w=$(mktemp -d "$work/case.XXXXXX")
+  mkdir -p "$w/home" "$w/cwd" "$w/run" "$w/outside"
+  chmod 700 "$w/run"
+  # Tuneloft reads its help beside it; the others need nothing there.
+  [ "$program" = tuneloft ] && cp "$source/samples/blobs/TuneloftHelp.cfg" "$w/cwd/"
+  local target="$w/$file"
+  mkdir -p "$(dirname "$target")"
+  rm -f -- "$target"
+  printf 'kept outside\n' >"$w/outside/scratch"
+  touch -d '2001-02-03 04:05:06' "$w/outside/scratch"
+  case $kind in
+    link) ln -s "$w/outside/scratch" "$target" ;;
+    pipe) mkfifo "$target" ;;
+    device) mknod "$target" c 1 3 ;; # the null device's numbers, in a scratch folder
+  esac
+  local before outside_before
+  before=$(state "$target")
+  outside_before=$(scratch_state "$w/outside/scratch")
+
+  (cd "$w/cwd" && HOME=$w/home XDG_CONFIG_HOME=$w/config XDG_DATA_HOME=$w/data XDG_CACHE_HOME=$w/cache \
+    XDG_RUNTIME_DIR=$w/run XDG_CONFIG_DIRS=$w/sysconfig XDG_DATA_DIRS=$w/sysdata QT_QPA_PLATFORM=xcb \
+    exec "$build/bin/$program" >"$w/output" 2>&1) &
+  local pid=$! what="$program, $file as a $kind"
+  local shown=
+  for _ in $(seq 150); do
+    if xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; then
+      shown=yes
+      break
+    fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  # A moment in the event loop, so that what the start left for it runs too.
+  sleep 0.5
+  kill -TERM "$pid" 2>/dev/null || true
+  local ended=
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || { ended=yes; break; }
+    sleep 0.1
+  done
+  [ -z "$ended" ] && kill -KILL "$pid" 2>/dev/null
+  local code=0
+  wait "$pid" || code=$?
+  [ -z "$shown" ] && echo "FAILED: $what: no window"
+  [ -z "$ended" ] && echo "FAILED: $what: SIGTERM did not end it"
+  [ -n "$ended" ] && [ "$code" -ne 143 ] && echo "FAILED: $what: ended with $code, not as asked"
+  [ "$(state "$target")" = "$before" ] || echo "FAILED: $what: became $(state "$target" 2>&1)"
+  [ "$(scratch_state "$w/outside/scratch")" = "$outside_before" ] || echo "FAILED: $what: the linked file changed"
+  [ "$(ls -A "$w/outside")" = scratch ] || echo "FAILED: $what: files appeared outside: $(ls -A "$w/outside")"
+  rm -rf "$w"
+}
+
+programs=("$@")
+[ ${#programs[@]} -eq 0 ] &&
+  programs=(editor gearsmith motorloft propwright knackworks tuneloft packwright spriteforge cellweaver hueboard)
+# The programs side by side, each one's starts one after another.
+jobs=()
+for program in "${programs[@]}"; do
+  [ -x "$build/bin/$program" ] || { echo "FAILED: no program $program in $build/bin"; continue; }
+  (
+    cases=0
+    while read -r file; do
+      for kind in link pipe device; do
+        run_case "$program" "$file" "$kind"
+        cases=$((cases + 1))
+      done
+    done < <(files_of "$program")
+    echo "$program: $cases starts"
+  ) >"$work/$program.log" 2>&1 &
+  jobs+=($!)
+done
+wait "${jobs[@]}"
+failed=0
+for program in "${programs[@]}"; do
+  [ -f "$work/$program.log" ] && cat "$work/$program.log"
+  grep -q FAILED "$work/$program.log" 2>/dev/null && failed=1
+done
+exit $failed

@@ -1,0 +1,33 @@
+# What the test scripts share; sourced after `set -euo pipefail`.
+
+# Exits 77 (the tests' skipped) when one of the tools named is not installed.
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "skipped: $tool is not installed (make deps installs it)"
+      exit 77
+    fi
+  done
+}
+
+# A scratch folder, $work, removed at the end with the display started there.
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Starts Xvfb on a free display (it writes the number it picked) and exports DISPLAY.
+start_display() {
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || { echo "FAILED: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=:$(head -n1 "$work/display")
+}
