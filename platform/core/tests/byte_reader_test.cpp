@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace platform;
 
@@ -125,7 +126,12 @@ TEST(ReadWholeFile, WhatIsNoRegularFileIsRefusedWithoutWaitingOnIt)
     const auto pipe = dir.path() / "map.pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     std::filesystem::create_directory(dir.path() / "folder");
-    for (const std::filesystem::path& path : {pipe, dir.path() / "folder", std::filesystem::path("/dev/null")}) {
+    // A device node of our own, where we may make one.
+    const auto device = dir.path() / "map.device";
+    std::vector<std::filesystem::path> paths{pipe, dir.path() / "folder"};
+    if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0)
+        paths.push_back(device);
+    for (const std::filesystem::path& path : paths) {
         std::vector<uint8_t> bytes{1};
         std::string refusal;
         EXPECT_FALSE(ReadWholeFile(path, bytes, 1000, &refusal)) << path;

@@ -1,5 +1,7 @@
 // The Qt implementations, worked from inside their own modal loops.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <QApplication>
 #include <QColorDialog>
@@ -360,6 +362,10 @@ TEST(StdoutConsoleTest, IsSeenOnlyOnATerminal)
     ASSERT_GE(master, 0);
     ASSERT_EQ(grantpt(master), 0);
     ASSERT_EQ(unlockpt(master), 0);
+    // Output that goes nowhere: a null device node of the test's own.
+    const QByteArray sink = QFile::encodeName(dir.filePath("null"));
+    if (::mknod(sink.constData(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+        GTEST_SKIP() << "no device node can be made here";
     const struct {
         const char* what;
         int fd;
@@ -367,7 +373,7 @@ TEST(StdoutConsoleTest, IsSeenOnlyOnATerminal)
     } cases[] = {
         {"a terminal", open(ptsname(master), O_RDWR | O_NOCTTY), true},
         {"a file", open(dir.filePath("out").toLocal8Bit().constData(), O_WRONLY | O_CREAT, 0600), false},
-        {"nothing", open("/dev/null", O_WRONLY), false},
+        {"nothing", open(sink.constData(), O_WRONLY), false},
     };
     std::fflush(stdout);
     const int saved = dup(STDOUT_FILENO);
