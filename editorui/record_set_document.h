@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "editorui/kept_values_report.h"
 #include "editorui/record_editor_view.h"
 #include "editorui/record_set_concept.h"
 #include "library/message_sink.h"
@@ -77,12 +79,17 @@ public:
     }
 
 protected:
-    // The set of the file; null when the reader refused it (it said why). The reader also says
-    // once what it keeps otherwise than the file has it: the file is written back.
+    // The set of the file; null when the reader refused it (it said why). What the set keeps
+    // otherwise than the file has it is said once, in one message: the file is written back.
     virtual std::unique_ptr<Set> ReadSet(const std::filesystem::path& path)
     {
         auto set = std::make_unique<Set>();
-        return set->ReadFile(path, library::ReportStream(), library::ReadFor::kEditing) ? std::move(set) : nullptr;
+        std::vector<library::KeptValue> kept;
+        if (!set->ReadFile(path, library::ReportStream(), &kept)) {
+            return nullptr;
+        }
+        ReportKeptValues(platform::FromFilePath(path), kept);
+        return set;
     }
     virtual bool WriteSet(const Set& set, const std::filesystem::path& path, std::string* error)
     {

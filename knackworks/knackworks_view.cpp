@@ -263,14 +263,18 @@ void CKnackworksView::ListBlobGraphics()
     graphics_ = ScanBlobMembers(folder, BlobMemberScan{".cfs", {"FAKE"}});
 }
 
-ItemSet* CKnackworksView::LoadItemFile(QString& fileName)
+ItemSet* CKnackworksView::LoadItemFile(QString& fileName, QString& path)
 {
-    return items_.RequestFor(GetDocument(), this, fileName);
+    ItemSet* set = items_.RequestFor(GetDocument(), this, fileName);
+    path = items_.File().Path();
+    return set;
 }
 
-VehicleSet* CKnackworksView::LoadVehicleFile(QString& fileName)
+VehicleSet* CKnackworksView::LoadVehicleFile(QString& fileName, QString& path)
 {
-    return vehicles_.RequestFor(GetDocument(), this, fileName);
+    VehicleSet* set = vehicles_.RequestFor(GetDocument(), this, fileName);
+    path = vehicles_.File().Path();
+    return set;
 }
 
 SlotPageHost* CKnackworksView::ThumbHost()

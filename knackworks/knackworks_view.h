@@ -76,8 +76,8 @@ public:
 
     // SkillFormHost
     std::vector<std::string>& CategoryList() override { return categories_; }
-    library::ItemSet* LoadItemFile(QString& fileName) override;
-    vehicles::VehicleSet* LoadVehicleFile(QString& fileName) override;
+    library::ItemSet* LoadItemFile(QString& fileName, QString& path) override;
+    vehicles::VehicleSet* LoadVehicleFile(QString& fileName, QString& path) override;
     editorui::SlotPageHost* ThumbHost() override;
 
     platform::TreeControl* Tree() const { return tree_; }

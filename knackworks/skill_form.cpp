@@ -121,7 +121,8 @@ SkillForm::SkillForm(SkillFormHost& host)
     Bind().Int(kCash, cash_).Range(-1000000, 1000000);
     // The record keeps the quantity in 16 bits.
     Bind().Int(kQuantity, quantity_).Range(-32768, 32767);
-    Bind().ComboIndex(kResetSkills, resetSkills_);
+    // A choice the list lacks, as a file may hold, stays until the user picks one.
+    Bind().ComboIndex(kResetSkills, resetSkills_).KeepWhenUnchanged();
     Bind().Int(kResetInventory, resetInventory_).Range(-100, 100);
     Bind().Text(kGraphicName, graphicName_);
     Bind().Text(kBlobName, blobName_);
@@ -256,9 +257,10 @@ void SkillForm::FillCategoryCombo()
 void SkillForm::LoadItems()
 {
     QString fileName;
-    if (ItemSet* set = host_.LoadItemFile(fileName)) {
+    QString path;
+    if (ItemSet* set = host_.LoadItemFile(fileName, path)) {
         items_.Build(*set, [](const ItemRecord&) { return true; });
-        platform::ShowPathText(Item(kItemLabel), QStringLiteral("Item Id's from "), fileName);
+        platform::ShowPathText(Item(kItemLabel), QStringLiteral("Item Id's from "), fileName, path);
     } else {
         ReportUnreadableCompanion(Window(), QStringLiteral("item"));
     }
@@ -268,10 +270,11 @@ void SkillForm::LoadItems()
 void SkillForm::LoadVehicles()
 {
     QString fileName;
-    if (VehicleSet* set = host_.LoadVehicleFile(fileName)) {
+    QString path;
+    if (VehicleSet* set = host_.LoadVehicleFile(fileName, path)) {
         vehicles_.Build(
             *set, [](const VehicleRecord&) { return true; }, -1);
-        platform::ShowPathText(Item(kVehicleLabel), QStringLiteral("Vehicle Id's from "), fileName);
+        platform::ShowPathText(Item(kVehicleLabel), QStringLiteral("Vehicle Id's from "), fileName, path);
     } else {
         ReportUnreadableCompanion(Window(), QStringLiteral("vehicle"));
     }

@@ -23,9 +23,10 @@ public:
 
     // Every category of the file, newest first; the form adds the ones typed in.
     virtual std::vector<std::string>& CategoryList() = 0;
-    // The companion file read afresh and its file name; null after the loader's messages.
-    virtual library::ItemSet* LoadItemFile(QString& fileName) = 0;
-    virtual vehicles::VehicleSet* LoadVehicleFile(QString& fileName) = 0;
+    // The companion file read afresh, its file name and its whole path; null after the loader's
+    // messages.
+    virtual library::ItemSet* LoadItemFile(QString& fileName, QString& path) = 0;
+    virtual vehicles::VehicleSet* LoadVehicleFile(QString& fileName, QString& path) = 0;
     // The blob directory, the display settings, the sprites and the archive list; null without a
     // frame.
     virtual editorui::SlotPageHost* ThumbHost() = 0;

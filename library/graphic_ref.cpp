@@ -17,8 +17,8 @@ void ReadGraphicRef(GraphicRef& ref, RecordLine& line, GraphicRefForm form)
 {
     ref.blobName = ReadNameField(line, GraphicRef::kNameWidth);
     ref.graphicName = ReadNameField(line, GraphicRef::kNameWidth);
-    ref.lightPermutation = static_cast<int16_t>(ReadCsvInt(line));
-    ref.paletteOffset = static_cast<int16_t>(ReadCsvInt(line));
+    ReadCsvInt(line, ref.lightPermutation);
+    ReadCsvInt(line, ref.paletteOffset);
     ref.hsv = 0;
     ref.animationTime = 0;
     if (form == GraphicRefForm::kShort)
@@ -28,7 +28,7 @@ void ReadGraphicRef(GraphicRef& ref, RecordLine& line, GraphicRefForm form)
     int value = ReadCsvInt(line);
     ref.hsv = PackHsv(hue, saturation, value);
     if (form == GraphicRefForm::kFull)
-        ref.animationTime = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, ref.animationTime);
 }
 
 void NameNumberedGraphic(GraphicRef& ref)

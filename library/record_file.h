@@ -144,17 +144,26 @@ inline bool StartsWithDigit(std::string_view line)
     return !line.empty() && line[0] >= '0' && line[0] <= '9';
 }
 
-// Why a file is read. A file opened for editing is written back, so the reading also reports, once
-// and line by line, each value it keeps otherwise than the file has it (a number cut to its
-// field's width) and each id its kind's editor cannot take; a file read for look-ups says nothing
-// of them.
-enum class ReadFor { kLookup, kEditing };
-
 // The ids the editors take for the records of one kind, where fewer than the set holds.
 struct KindIdRange {
     const char* kind; // "nested vehicle"
     int32_t lower;
     int32_t upper;
+};
+
+// What a reading for editing keeps otherwise than the file has it, or an id its kind's editor
+// cannot take: the file is written back, so the editor says so once at the open. A file read for
+// look-ups notes nothing of them.
+struct KeptValue {
+    int line = 0;
+    std::string kind; // the record's word ("object"), or the kind of an id outside its range
+    int32_t id = 0;
+    std::string name;
+    NarrowedField cut; // a number cut to its field's width; field 0 for an id
+    int32_t lower = 0; // the range the id is outside
+    int32_t upper = 0;
+
+    bool operator==(const KeptValue&) const = default;
 };
 
 // Counts, indexes and ids are int32_t throughout, as in the record lines.
@@ -192,10 +201,11 @@ public:
     }
 
     // Adds every record line of the file. A taken id is dropped silently (the first line with an
-    // id wins); lines beyond the capacity are counted and reported once for the file. False when
-    // the file cannot be read.
+    // id wins); lines beyond the capacity are counted and reported once for the file. A reading
+    // for editing is given `kept`, which gains what the stored records keep otherwise than read.
+    // False when the file cannot be read.
     bool ReadFile(const std::filesystem::path& path, std::ostream& report = ReportStream(),
-                  ReadFor purpose = ReadFor::kLookup)
+                  std::vector<KeptValue>* kept = nullptr)
     {
         platform::TextFileReader reader;
         std::string refusal;
@@ -224,8 +234,8 @@ public:
                 ++dropped;
             else if (outcome == RecordAddResult::kAdded) {
                 NoteFolder(*stored, path.parent_path());
-                if (purpose == ReadFor::kEditing)
-                    ReportKept(report, path, lineNumber, *stored, cut);
+                if (kept)
+                    NoteKept(*kept, lineNumber, *stored, cut);
             } else if constexpr (Traits::kReportsBadId)
                 if (outcome == RecordAddResult::kBadId)
                     report << path.string() << "(" << lineNumber << "): " << Traits::kKind << " id " << id
@@ -356,18 +366,15 @@ private:
     static constexpr size_t kFindTextLimit = 255;
 
     // What an editing reading keeps of a stored line otherwise than the file has it.
-    static void ReportKept(std::ostream& report, const std::filesystem::path& path, int lineNumber,
-                           const Record& record, const std::vector<NarrowedField>& cut)
+    static void NoteKept(std::vector<KeptValue>& kept, int lineNumber, const Record& record,
+                         const std::vector<NarrowedField>& cut)
     {
-        const std::string at = path.string() + "(" + std::to_string(lineNumber) + "): ";
         if constexpr (requires { Traits::KindIds(record); })
             if (const KindIdRange* ids = Traits::KindIds(record);
                 ids && (record.id < ids->lower || record.id > ids->upper))
-                report << at << ids->kind << " id " << record.id << " is outside " << ids->lower << " to " << ids->upper
-                       << ", kept as read\n";
+                kept.push_back(KeptValue{lineNumber, ids->kind, record.id, record.name, {}, ids->lower, ids->upper});
         for (const NarrowedField& n : cut)
-            report << at << Traits::kLine << " " << record.id << ", field " << n.field << ": " << n.read
-                   << " does not fit " << n.bits << " bits, kept as " << n.kept << "\n";
+            kept.push_back(KeptValue{lineNumber, Traits::kLine, record.id, record.name, n});
     }
 
     // Nested records resolve their names against the folder of the file that held them.

@@ -2,6 +2,9 @@
 
 #include "platform/core/c_locale.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace library {
 
 namespace {
@@ -94,10 +97,18 @@ std::vector<NarrowedField> NarrowedFields::Take()
     return taken;
 }
 
-void NarrowedFields::Note(const RecordLine& line, int bits, int32_t read, int32_t kept)
+void NarrowedFields::Note(const RecordLine& line, int bits, std::string_view read, int32_t kept)
 {
-    if (g_narrowed)
-        g_narrowed->notes_.push_back(NarrowedField{line.FieldsTaken(), bits, read, kept});
+    if (!g_narrowed)
+        return;
+    // A field read twice (a type code, read to choose the record's kind and again by the record)
+    // is noted once, as the last reading stored it.
+    std::vector<NarrowedField>& notes = g_narrowed->notes_;
+    NarrowedField note{line.FieldsTaken(), bits, std::string(read), kept};
+    if (!notes.empty() && notes.back().field == note.field && notes.back().read == note.read)
+        notes.back() = std::move(note);
+    else
+        notes.push_back(std::move(note));
 }
 
 void ReadCsvField(std::string& out, RecordLine& line)
@@ -105,26 +116,44 @@ void ReadCsvField(std::string& out, RecordLine& line)
     out.assign(line.TakeField());
 }
 
-int32_t ReadCsvInt(RecordLine& line)
+IntField TakeIntField(RecordLine& line)
 {
     std::string_view field = line.TakeField();
     if (field.size() > kIntFieldLimit)
         field = field.substr(0, kIntFieldLimit);
-    if (field.size() >= 2 && (field[1] == 'x' || field[1] == 'X')) {
-        uint32_t v = 0;
-        for (size_t i = 2; i < field.size(); ++i)
-            v = v * 16u + static_cast<uint32_t>(HexDigit(field[i]));
-        return static_cast<int32_t>(v);
-    }
-    // Most fields are plain digits, perhaps signed: read those here, leave the rest to the
-    // general reader.
-    size_t i = !field.empty() && field[0] == '-' ? 1 : 0;
+    // The number wraps at 32 bits as the format reads it; `whole` holds it while it is small
+    // enough to tell whether it fits.
+    constexpr uint64_t kBeyond = uint64_t{1} << 33;
     uint32_t v = 0;
-    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i)
-        v = v * 10u + static_cast<uint32_t>(field[i] - '0');
-    if (i == field.size() && !field.empty())
-        return static_cast<int32_t>(field[0] == '-' ? 0u - v : v);
-    return platform::ParseLeadingInt(field);
+    uint64_t whole = 0;
+    if (field.size() >= 2 && (field[1] == 'x' || field[1] == 'X')) {
+        for (size_t i = 2; i < field.size(); ++i) {
+            const auto digit = static_cast<uint32_t>(HexDigit(field[i]));
+            v = v * 16u + digit;
+            whole = std::min(whole * 16u + digit, kBeyond);
+        }
+        return {static_cast<int32_t>(v), whole <= UINT32_MAX, field};
+    }
+    size_t i = 0;
+    while (i < field.size() && IsFieldSpace(field[i]))
+        ++i;
+    const bool negative = i < field.size() && field[i] == '-';
+    if (i < field.size() && (field[i] == '-' || field[i] == '+'))
+        ++i;
+    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
+        const auto digit = static_cast<uint32_t>(field[i] - '0');
+        v = v * 10u + digit;
+        whole = std::min(whole * 10u + digit, kBeyond);
+    }
+    const uint64_t limit = negative ? uint64_t{1} << 31 : INT32_MAX;
+    return {static_cast<int32_t>(negative ? 0u - v : v), whole <= limit, field};
+}
+
+int32_t ReadCsvInt(RecordLine& line)
+{
+    int32_t value = 0;
+    ReadCsvInt(line, value);
+    return value;
 }
 
 void ReadSeparatedField(std::string& out, RecordLine& line, char separator)

@@ -47,12 +47,14 @@ private:
 };
 
 // An integer field whose number its record's field is too narrow to hold: its place on the line
-// (the first field is 1), the field's width in bits, the number read and what the field keeps.
+// (the first field is 1), the field's width in bits, the field as read and what the field keeps.
 struct NarrowedField {
     int field = 0;
     int bits = 0;
-    int32_t read = 0;
+    std::string read;
     int32_t kept = 0;
+
+    bool operator==(const NarrowedField&) const = default;
 };
 
 // While one lives, the integer fields that this thread reads into a narrower field are noted in
@@ -66,7 +68,7 @@ public:
 
     // The notes since the last Take.
     std::vector<NarrowedField> Take();
-    static void Note(const RecordLine& line, int bits, int32_t read, int32_t kept);
+    static void Note(const RecordLine& line, int bits, std::string_view read, int32_t kept);
 
 private:
     NarrowedFields* outer_;
@@ -76,19 +78,26 @@ private:
 // The next comma-separated field, white space trimmed.
 void ReadCsvField(std::string& out, RecordLine& line);
 // The next field as an integer: "0x"/"0X" in its second place reads hexadecimal, anything else
-// its leading decimal number; 0 when there is none. Only the first 255 characters count.
-int32_t ReadCsvInt(RecordLine& line);
-// The next integer field stored into a field of its own width: an int16 keeps its low 16 bits
-// (noted, see NarrowedFields).
+// its leading decimal number; 0 when there is none. Only the first 255 characters count. A number
+// wider than 32 bits keeps its low 32 bits; `fits` tells whether it is the number of the field.
+struct IntField {
+    int32_t value = 0;
+    bool fits = true;
+    std::string_view text; // the field, pointing into the line
+};
+IntField TakeIntField(RecordLine& line);
+// The next integer field stored into a field of its own width: an int16 keeps its low 16 bits;
+// a number its field cannot hold is noted (see NarrowedFields).
 template <class T>
 void ReadCsvInt(RecordLine& line, T& field)
 {
-    const int32_t read = ReadCsvInt(line);
-    field = static_cast<T>(read);
-    if constexpr (sizeof(T) < sizeof(int32_t))
-        if (static_cast<int32_t>(field) != read)
-            NarrowedFields::Note(line, int(sizeof(T) * 8), read, static_cast<int32_t>(field));
+    const IntField read = TakeIntField(line);
+    field = static_cast<T>(read.value);
+    if (!read.fits || static_cast<int32_t>(field) != read.value)
+        NarrowedFields::Note(line, int(sizeof(T) * 8), read.text, static_cast<int32_t>(field));
 }
+// The same into 32 bits.
+int32_t ReadCsvInt(RecordLine& line);
 // Integer fields into each element of an array, first element first.
 template <class Array>
 void ReadCsvInts(RecordLine& line, Array& fields)

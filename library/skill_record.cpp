@@ -11,20 +11,20 @@ SkillRecord::SkillRecord(std::string_view text)
 {
     RecordLine line(text);
     version = ReadVersionField(line);
-    id = ReadCsvInt(line);
-    price = ReadCsvInt(line);
+    ReadCsvInt(line, id);
+    ReadCsvInt(line, price);
     if (version >= 2)
-        defaultVehicleId = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, defaultVehicleId);
     if (version >= 3)
-        resetSkills = ReadCsvInt(line);
+        ReadCsvInt(line, resetSkills);
     if (version >= 5)
-        resetInventory = static_cast<int16_t>(ReadCsvInt(line));
+        ReadCsvInt(line, resetInventory);
     if (version >= 4) {
         for (size_t i = 0; i < kInventorySlots; ++i) {
-            inventoryItemIds[i] = static_cast<int16_t>(ReadCsvInt(line));
-            inventoryQuantities[i] = static_cast<int16_t>(ReadCsvInt(line));
+            ReadCsvInt(line, inventoryItemIds[i]);
+            ReadCsvInt(line, inventoryQuantities[i]);
         }
-        cashAdjustment = ReadCsvInt(line);
+        ReadCsvInt(line, cashAdjustment);
     }
     name = ReadTextField(line, kNameWidth);
     category = ReadTextField(line, kCategoryWidth);

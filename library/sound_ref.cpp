@@ -10,7 +10,7 @@ void ReadSoundRef(SoundRef& ref, RecordLine& line)
 {
     ref.blobName = ReadNameField(line, SoundRef::kNameWidth);
     ref.soundName = ReadNameField(line, SoundRef::kNameWidth);
-    ref.simultaneous = static_cast<int16_t>(ReadCsvInt(line));
+    ReadCsvInt(line, ref.simultaneous);
     ref.spare = static_cast<int16_t>(ReadCsvInt(line));
 }
 

@@ -18,12 +18,14 @@ YesNoPane::YesNoPane() : ParameterPane(TemplateFor<tl::kYesNoPane>())
 
 void YesNoPane::Load(std::string_view, std::string_view value)
 {
-    radio = std::atoi(std::string(value).c_str()) != 0 ? 0 : 1;
+    loaded_ = std::atoi(std::string(value).c_str());
+    radio = loaded_ != 0 ? 0 : 1;
 }
 
 bool YesNoPane::Store(ConfigModel& model, const KeyName& name, const std::string& stored)
 {
-    return StoreInt(model, name, stored, radio == 0 ? 1 : 0);
+    const int yes = loaded_ != 0 ? loaded_ : 1;
+    return StoreInt(model, name, stored, radio == 0 ? yes : 0);
 }
 
 } // namespace tuneloft

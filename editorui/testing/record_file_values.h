@@ -1,15 +1,19 @@
 #pragma once
-// Values a file brought beyond what a record editor's pages take, one table per program: the
-// program opens a file whose record holds such a value, the user clicks the record, the page and
-// the box that shows the value, then another record, and saves. No message comes, the selection
-// moves, and the file is written back as it was read. A value the user changed is still checked:
-// the page's message, the selection stays and the focus is back in the box.
+// Values a file brought beyond what an editor's pages take, one table per program: the program
+// opens a file whose record holds such a value (a number its field cannot hold is said once at the
+// open), the user clicks the record, the page and the control that shows the value (a box, a
+// picker, a radio button), then another record, and saves. No message comes, the selection moves,
+// the document is not modified by the passing, and the file is written back as it was read. A
+// value the user typed into a box is still checked: the page's message, the selection stays and
+// the focus is back in the box.
 //
 //     INSTANTIATE_TYPED_TEST_SUITE_P(Motorloft, FileValueTest, MotorloftFileValues);
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QByteArray>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QStringList>
@@ -26,27 +30,36 @@
 #include "platform/ui/controls/tree_control.h"
 
 struct FileValueCase {
-    QStringList record;  // the record's node
-    QString page;        // the tab of the page that shows the value; empty on a form of no tabs
-    int box;             // the box that shows it
-    QByteArray sample;   // the sample's text the case replaces
-    QByteArray written;  // what the case's file holds there instead
-    QString shown;       // what the box shows
-    QStringList other;   // the record clicked next
-    QString typed;       // a value the user types instead, beyond the page's range
-    QString refusal;     // the page's message for it
-    QString atOpen = {}; // the reader's message at the open, %1 the file's path; none when empty
+    QStringList record;   // the record's node
+    QString page;         // the tab of the page that shows the value; empty on a form of no tabs
+    int box;              // the control that shows it: a box, a picker or a radio button
+    QByteArray sample;    // the sample's text the case replaces
+    QByteArray written;   // what the case's file holds there instead
+    QString shown;        // what the control shows: its text; a button's when it is checked
+    QStringList other;    // the record clicked next
+    QString typed = {};   // a value the user types into the box instead, beyond the page's range
+    QString refusal = {}; // the page's message for it
+    QString atOpen = {};  // the message at the open, %1 the file's path; none when empty
 };
 
 // Traits give: Fixture, the program's test fixture with OpenFile(path), starting the program on
 // the file with its companions beside it, and Document(); SamplePath(), the file the cases change;
-// FileName(); Set, the program's record set; Cases(); and, for a program that tidies every record
-// as it opens a file, Opened(set) doing the same.
+// FileName(); Cases(); and either Set, the program's record set, with, for a program that tidies
+// every record as it opens a file, Opened(set) doing the same, or Written(path), the file as the
+// program writes it after an open.
 template <typename Traits>
 class FileValueTest : public Traits::Fixture {
 protected:
-    // The file as the program's record set writes it after an open.
+    // The file as the program writes it after an open.
     std::string WrittenText(const QString& path)
+    {
+        if constexpr (requires { Traits::Written(path); }) {
+            return Traits::Written(path);
+        } else {
+            return SetText(path);
+        }
+    }
+    std::string SetText(const QString& path)
     {
         const QString written = path + QStringLiteral(".written");
         typename Traits::Set set(platform::ToFilePath(path));
@@ -92,16 +105,39 @@ protected:
         }
         ADD_FAILURE() << "no tab " << page.toStdString();
     }
-    // The box of that id on show.
-    QLineEdit* Box(int id)
+    // The control of that id on show (a combo's own line edit aside).
+    QWidget* Box(int id)
     {
-        for (QLineEdit* edit : Frame()->template findChildren<QLineEdit*>()) {
-            if (platform::ControlIdOf(edit) == id && edit->isVisible()) {
-                return edit;
+        for (QWidget* control : Frame()->template findChildren<QWidget*>()) {
+            if (platform::ControlIdOf(control) == id && control->isVisible() &&
+                !qobject_cast<QComboBox*>(control->parentWidget())) {
+                return control;
             }
         }
-        ADD_FAILURE() << "no box " << id << " on show";
+        ADD_FAILURE() << "no control " << id << " on show";
         return nullptr;
+    }
+    static QString Shown(QWidget* control)
+    {
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            return edit->text();
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            return combo->currentText();
+        }
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        return button && button->isChecked() ? button->text() : QString();
+    }
+    // A click into the control, as the user passes over it (on a button's mark, where a click
+    // counts); a picker's list that opens is closed.
+    void PassOver(QWidget* control)
+    {
+        const int mark = control->height() / 2;
+        QTest::mouseClick(control, Qt::LeftButton, {},
+                          qobject_cast<QAbstractButton*>(control) ? QPoint(mark, mark) : control->rect().center());
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            QTest::keyClick(popup, Qt::Key_Escape);
+        }
     }
     // Clicks into the box and types the text over what it holds.
     void TypeInto(QLineEdit* box, const QString& text)
@@ -137,22 +173,26 @@ TYPED_TEST_P(FileValueTest, AValueTheUserLeftAloneNeverTrapsAndIsWrittenBackAsRe
         this->Click(c.record);
         ASSERT_TRUE(this->Selected(c.record));
         this->ClickTab(c.page);
-        QLineEdit* box = this->Box(c.box);
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text(), c.shown);
-        QTest::mouseClick(box, Qt::LeftButton);
+        QWidget* control = this->Box(c.box);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(this->Shown(control), c.shown);
+        this->PassOver(control);
         this->Click(c.other);
         EXPECT_TRUE(this->Selected(c.other));
+        EXPECT_FALSE(this->Document()->IsModified());
         this->TypeKey(this->Frame(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_FALSE(this->Document()->IsModified());
         EXPECT_EQ(this->ReadFile(path).toStdString(), asRead);
         this->services.Verify();
+        if (c.typed.isEmpty()) {
+            continue;
+        }
 
         // A value the user types beyond the range is refused where it was typed; typing the
         // file's value back lets the user go again, and nothing was changed.
         this->Click(c.record);
         this->ClickTab(c.page);
-        box = this->Box(c.box);
+        auto* box = qobject_cast<QLineEdit*>(this->Box(c.box));
         ASSERT_NE(box, nullptr);
         this->TypeInto(box, c.typed);
         this->services.messages.Expect(c.refusal);

@@ -54,7 +54,7 @@ public:
 
     // False when the file cannot be read or is larger than such a file can be. Nothing is reported.
     bool ReadFile(const std::filesystem::path& path, std::ostream& = library::ReportStream(),
-                  library::ReadFor = library::ReadFor::kLookup)
+                  std::vector<library::KeptValue>* = nullptr)
     {
         platform::TextFileReader reader;
         std::string line;

@@ -19,14 +19,16 @@ namespace knackworks {
 class FilesHost : public SkillFormHost {
 public:
     std::vector<std::string>& CategoryList() override { return categories_; }
-    library::ItemSet* LoadItemFile(QString& fileName) override
+    library::ItemSet* LoadItemFile(QString& fileName, QString& path) override
     {
         fileName = QStringLiteral("kestrion.itm");
+        path = fileName;
         return &items_;
     }
-    vehicles::VehicleSet* LoadVehicleFile(QString& fileName) override
+    vehicles::VehicleSet* LoadVehicleFile(QString& fileName, QString& path) override
     {
         fileName = QStringLiteral("kestrion.veh");
+        path = fileName;
         return &vehicles_;
     }
     editorui::SlotPageHost* ThumbHost() override { return nullptr; }

@@ -32,16 +32,20 @@ struct KnackworksFileValues {
     }
     static std::vector<FileValueCase> Cases()
     {
+        const QStringList gunnery = {"Combat", "000002 Gunnery"};
+        const QStringList driving = {"Piloting", "000001 Driving"};
         return {
-            {{"Combat", "000002 Gunnery"},
-             "",
-             SkillForm::kPrice,
-             "v6,2,150,",
-             "v6,2,20000000,",
-             "20000000",
-             {"Piloting", "000001 Driving"},
-             "20000001",
+            {gunnery, "", SkillForm::kPrice, "v6,2,150,", "v6,2,20000000,", "20000000", driving, "20000001",
              platform::DataExchange::IntRangeMessage(-1000000, 10000000)},
+            // A reset choice the picker does not list shows no line and stays as it was.
+            {gunnery, "", SkillForm::kResetSkills, "v6,2,150,-1,0,", "v6,2,150,-1,9,", "", driving},
+            // Numbers wider than their fields: each said in the one message of the open, and kept cut.
+            {gunnery, "", SkillForm::kQuantity, "v6,2,150,-1,0,  0,0,0,", "v6,2,3000000000,70000,0,  0,0,70000,",
+             "4464", driving, "32768", platform::DataExchange::IntRangeMessage(-32768, 32767),
+             "The file %1 holds values this editor cannot take as they are:\n"
+             "Line 2, skill 2 \"Gunnery\", field 3: 3000000000 does not fit 32 bits, kept as -1294967296.\n"
+             "Line 2, skill 2 \"Gunnery\", field 4: 70000 does not fit 16 bits, kept as 4464.\n"
+             "Line 2, skill 2 \"Gunnery\", field 8: 70000 does not fit 16 bits, kept as 4464."},
         };
     }
 };

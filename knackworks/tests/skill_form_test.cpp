@@ -66,10 +66,15 @@ TEST_F(SkillFormTest, MissingAndNoneLines)
     EXPECT_EQ(Chosen(SkillForm::kVehicle), "* None Selected");
     EXPECT_EQ(Text(SkillForm::kItemLabel), "Item Id's from skills.itm");
     EXPECT_EQ(Text(SkillForm::kVehicleLabel), "Vehicle Id's from skills.veh");
-    // Each shown whole.
-    for (int id : {SkillForm::kItemLabel, SkillForm::kVehicleLabel}) {
+    // Each shown whole, the file's whole path in its tooltip.
+    const std::pair<int, QString> tips[] = {
+        {SkillForm::kItemLabel, "Item Id's from " + dir.filePath(QStringLiteral("skills.itm"))},
+        {SkillForm::kVehicleLabel, "Vehicle Id's from " + dir.filePath(QStringLiteral("skills.veh"))},
+    };
+    for (const auto& [id, tip] : tips) {
         const QWidget* label = FormControl(id);
         EXPECT_LE(label->fontMetrics().horizontalAdvance(Text(id)), label->contentsRect().width()) << id;
+        EXPECT_EQ(label->toolTip(), tip) << id;
     }
     EXPECT_EQ(Text(SkillForm::kQuantity), "3");
     ASSERT_TRUE(Select({"A", "000002 Other"}));

@@ -63,11 +63,13 @@ TEST(RecordLine, FieldsAreSplitAtCommasOutsideQuotes)
     }
 }
 
+// A number wider than 32 bits keeps its low 32 bits, and is noted with the field as read.
 TEST(RecordLine, IntegerFields)
 {
     struct Case {
         std::string field;
         int32_t value;
+        bool fits = true;
     } cases[] = {
         {"0x7f", 127},
         {"0X7F", 127},
@@ -78,21 +80,58 @@ TEST(RecordLine, IntegerFields)
         {"1x1F", 31}, // the first character is not looked at
         {"0xg1", 1},  // a character that is no digit counts 0
         {"0xFFFFFFFF", -1},
-        {"0x1FFFFFFFF", -1}, // wraps at 32 bits
-        {"2147483648", -2147483647 - 1},
+        {"0x00000000FFFFFFFF", -1},
+        {"0x1FFFFFFFF", -1, false}, // wraps at 32 bits
+        {"2147483647", 2147483647},
+        {"2147483648", -2147483647 - 1, false},
+        {"3000000000", -1294967296, false},
+        {"-3000000000", 1294967296, false},
+        {"99999999999999999999999", -159383553, false},
         {"+7", 7},
         {"- 7", 0},
         {"abc", 0},
         {"x7", 0},
         {"\"42\"", 42},
+        {"\" 42\"", 42},
         {"-2147483648", -2147483647 - 1},
+        {"-2147483649", 2147483647, false},
     };
     for (const auto& c : cases) {
         const std::string text = c.field + ",99";
+        NarrowedFields noted;
         RecordLine line(text);
         EXPECT_EQ(ReadCsvInt(line), c.value) << c.field;
         EXPECT_EQ(ReadCsvInt(line), 99) << c.field;
+        const std::string read = c.field.starts_with('"') ? c.field.substr(1, c.field.size() - 2) : c.field;
+        const std::vector<NarrowedField> expected =
+            c.fits ? std::vector<NarrowedField>() : std::vector<NarrowedField>{NarrowedField{1, 32, read, c.value}};
+        EXPECT_EQ(noted.Take(), expected) << c.field;
     }
+}
+
+// A field narrower than 32 bits keeps the low bits of the number; only a number it changes is
+// noted, once even when its field is read twice.
+TEST(RecordLine, NarrowFieldsNoteWhatTheyCut)
+{
+    NarrowedFields noted;
+    const std::string text = "70000,-32768,65535,0xFFFF,5000000000,7";
+    RecordLine line(text);
+    int16_t a = 0, b = 0, c = 0, d = 0, e = 0;
+    ReadCsvInt(line, a);
+    ReadCsvInt(line, b);
+    ReadCsvInt(line, c);
+    ReadCsvInt(line, d);
+    ReadCsvInt(line, e);
+    EXPECT_EQ((std::vector<int>{a, b, c, d, e}), (std::vector<int>{4464, -32768, -1, -1, -3584}));
+    EXPECT_EQ(noted.Take(),
+              (std::vector<NarrowedField>{
+                  {1, 16, "70000", 4464}, {3, 16, "65535", -1}, {4, 16, "0xFFFF", -1}, {5, 16, "5000000000", -3584}}));
+    const std::string wide = "5000000000";
+    RecordLine first(wide);
+    RecordLine again(wide);
+    ReadCsvInt(first);
+    ReadCsvInt(again, a);
+    EXPECT_EQ(noted.Take(), (std::vector<NarrowedField>{{1, 16, "5000000000", -3584}}));
 }
 
 TEST(RecordLine, IntegerFieldsCountTheirFirst255Characters)

@@ -137,6 +137,34 @@ TEST(SkillSet, LongLinesArriveInPieces)
     EXPECT_EQ(set.At(1)->name, "Second");
 }
 
+// A file read for editing notes the numbers its fields cannot hold (a price beyond 32 bits, a
+// default vehicle and a quantity beyond 16) with what each keeps, naming the skill; a reset
+// choice the editor does not list is the record's to keep. A file read for look-ups notes nothing.
+TEST(SkillSet, AFileReadForEditingNotesTheNumbersItsFieldsCannotHold)
+{
+    std::string pairs = "101,70000";
+    for (int i = 1; i < 16; ++i)
+        pairs += ",0,0";
+    const std::string line =
+        "v6,12,3000000000,70000,9,  0," + pairs + ",250,  \"Rifle\",\"Combat\",\"\",\"\",  ,,0,0,0,0,0,0";
+    TempDir dir;
+    const auto path = dir.Write("wide.rpg", line + "\r\n");
+    Reports reports;
+    SkillSet edited;
+    std::vector<KeptValue> kept;
+    ASSERT_TRUE(edited.ReadFile(path, ReportStream(), &kept));
+    EXPECT_EQ(reports.texts, std::vector<std::string>{});
+    EXPECT_EQ(kept,
+              (std::vector<KeptValue>{{1, "skill", 12, "Rifle", {3, 32, "3000000000", -1294967296}},
+                                      {1, "skill", 12, "Rifle", {4, 16, "70000", 4464}},
+                                      {1, "skill", 12, "Rifle", {8, 16, "70000", 4464}}}));
+    const SkillRecord& skill = *edited.At(0);
+    EXPECT_EQ(skill.price, -1294967296);
+    EXPECT_EQ(skill.defaultVehicleId, 4464);
+    EXPECT_EQ(skill.resetSkills, 9);
+    EXPECT_EQ(skill.inventoryQuantities[0], 4464);
+}
+
 TEST(SkillSet, DuplicateIdsStayAndTheFirstIsFound)
 {
     SkillSet set;

@@ -50,7 +50,8 @@ struct MotorloftFileValues {
             // A nested vehicle's id below its page's range: said once at the open, never a trap.
             {kExtras, "", kNestedIdEdit, "6,v53,5,\"Extra Vehicles\"", "6,v53,-5,\"Extra Vehicles\"", "-5", kScout,
              "-6", DataExchange::IntRangeMessage(0, 32767),
-             "%1(5): nested vehicle id -5 is outside 0 to 32767, kept as read"},
+             "The file %1 holds values this editor cannot take as they are:\n"
+             "Line 5, nested vehicle -5 \"Extra Vehicles\": the id is outside 0 to 32767, kept as read."},
         };
     }
 };

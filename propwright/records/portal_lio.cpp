@@ -11,8 +11,10 @@ namespace propwright::records {
 PortalLio::PortalLio(RecordLine& line)
 {
     ReadCommon(line);
-    if (version < 14)
-        width = height = static_cast<int16_t>(ReadCsvInt(line));
+    if (version < 14) {
+        ReadCsvInt(line, width);
+        height = width;
+    }
     ReadCsvInt(line, frequency);
     if (version >= 14) {
         ReadCsvInt(line, destinationWarpGroup);

@@ -25,8 +25,10 @@ WarpLio::WarpLio(RecordLine& line)
     }
     ReadCsvInt(line, warpMode);
     ReadCsvInt(line, warpModeParameter);
-    if (version < 14)
-        width = height = static_cast<int16_t>(ReadCsvInt(line));
+    if (version < 14) {
+        ReadCsvInt(line, width);
+        height = width;
+    }
     skillLogic = ReadTextField(line, kLogicWidth);
 }
 

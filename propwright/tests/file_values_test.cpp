@@ -41,24 +41,29 @@ struct PropwrightFileValues {
 
 using FileValueReportTest = PropwrightTest;
 
-// A number wider than its 16-bit field is cut as the file format cuts it, and said once at the
-// open: the record, the field, what was read and what is kept, which a save then writes.
-TEST_F(FileValueReportTest, ANumberWiderThanItsFieldIsReportedOnceAtOpen)
+// Numbers wider than their 16-bit fields are cut as the file format cuts them, and said once at
+// the open, in one message naming the record as the tree does: the field, what was read and what
+// is kept, which a save then writes.
+TEST_F(FileValueReportTest, NumbersWiderThanTheirFieldsAreReportedInOneMessageAtOpen)
 {
     const QString file = dir.filePath(QStringLiteral("kestrion.lio"));
     services.messages.Expect(platform::testing_support::MessageExpectation{
-        file + "(11): object 11, field 5: 500000 does not fit 16 bits, kept as -24288", QStringLiteral("Propwright"),
-        platform::MessageIcon::kExclamation});
-    StartOnSampleWith("1,v25,11,\"Far Door\",500000,160,64,16,0,-3,    0,0,64,16, 0,0,0,0, items,gate,0,0,0,0,0,0,"
+        "The file " + file +
+            " holds values this editor cannot take as they are:\n"
+            "Line 11, object 11 \"Far Door\", field 5: 500000 does not fit 16 bits, kept as -24288.\n"
+            "Line 11, object 11 \"Far Door\", field 6: 70000 does not fit 16 bits, kept as 4464.",
+        QStringLiteral("Propwright"), platform::MessageIcon::kExclamation});
+    StartOnSampleWith("1,v25,11,\"Far Door\",500000,70000,64,16,0,-3,    0,0,64,16, 0,0,0,0, items,gate,0,0,0,0,0,0,"
                       "sounds,chime,1,0,sounds,chime,1,0\r\n");
     services.Verify();
     ShowActive(*frame);
     Select({"Doors", "Far Door"}, records::DoorLio::kTypeCode);
     EXPECT_EQ(Set()->FindById(11)->x, -24288);
+    EXPECT_EQ(Set()->FindById(11)->y, 4464);
     EXPECT_TRUE(Tree().SelectItem(Node({"Doors", "North Gate"})));
     TypeKey(frame, Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(Doc()->IsModified());
-    EXPECT_TRUE(ReadFile(path).contains("\"Far Door\",-24288,"));
+    EXPECT_TRUE(ReadFile(path).contains("\"Far Door\",-24288,4464,"));
 }
 
 } // namespace

@@ -114,15 +114,25 @@ TEST_F(TuneloftViewTest, ViewingNeverChangesAKey)
     EXPECT_FALSE(Doc()->IsModified());
 }
 
-TEST_F(TuneloftViewTest, AYesNoValueOtherThanZeroShowsYesAndIsStoredAsOne)
+// Any number but 0 shows Yes and stays as it is until the user chooses; Yes chosen is 1.
+TEST_F(TuneloftViewTest, AYesNoValueOtherThanZeroShowsYesAndIsKeptUntilChosen)
 {
     Start();
+    ShowActive(*Frame());
     Model().SetString("Game", "Fullscreen", "7");
     Select("Game", "Fullscreen");
     EXPECT_EQ(dynamic_cast<YesNoPane*>(View()->ShownPane())->radio, 0);
     Select("Game");
-    EXPECT_EQ(Stored("Game", "Fullscreen"), "1");
-    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(Stored("Game", "Fullscreen"), "7");
+    EXPECT_FALSE(Doc()->IsModified());
+    for (const auto& [radio, stored] : {std::pair{tl::kNoRadio, "0"}, std::pair{tl::kYesRadio, "1"}}) {
+        Select("Game", "Fullscreen");
+        QWidget* button = View()->ShownPane()->Item(radio);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));
+        Select("Game");
+        EXPECT_EQ(Stored("Game", "Fullscreen"), stored);
+        EXPECT_TRUE(Doc()->IsModified());
+    }
 }
 
 TEST_F(TuneloftViewTest, AColourKeepsItsHexadecimalTextUntilItIsEditedAndIsThenStoredInDecimal)

@@ -129,8 +129,8 @@ TEST(VehicleSet, IdsBeyondSixteenBitsAreRefusedAndReportedByLine)
                                   path.string() + "(3): vehicle id -40000 is outside -32767 to 32767, not stored"}));
 }
 
-// A file read for editing keeps a nested vehicle whose id its page cannot take and says so once;
-// a spectator may hold a negative id. A file read for look-ups says nothing.
+// A file read for editing keeps a nested vehicle whose id its page cannot take and notes it; a
+// spectator may hold a negative id. A file read for look-ups notes nothing.
 TEST(VehicleSet, ANestedIdBelowItsPagesRangeIsKeptAndReportedWhenEditing)
 {
     TempDir dir;
@@ -141,11 +141,11 @@ TEST(VehicleSet, ANestedIdBelowItsPagesRangeIsKeptAndReportedWhenEditing)
     VehicleSet looked(path);
     EXPECT_EQ(messages.texts, std::vector<std::string>{});
     VehicleSet edited;
-    ASSERT_TRUE(edited.ReadFile(path, ReportStream(), ReadFor::kEditing));
+    std::vector<KeptValue> kept;
+    ASSERT_TRUE(edited.ReadFile(path, ReportStream(), &kept));
     EXPECT_EQ(Ids(edited), (std::vector<int32_t>{-7, -5, 0}));
-    EXPECT_EQ(
-        messages.texts,
-        std::vector<std::string>{path.string() + "(2): nested vehicle id -5 is outside 0 to 32767, kept as read"});
+    EXPECT_EQ(messages.texts, std::vector<std::string>{});
+    EXPECT_EQ(kept, (std::vector<KeptValue>{{2, "nested vehicle", -5, "", {}, 0, 32767}}));
     EXPECT_EQ(edited.FileText(), looked.FileText());
 }
 

@@ -19,11 +19,12 @@ const QString kEllipsis = QStringLiteral("\u2026");
 // Refits the control's text whenever its room or font changes, while the text is still ours.
 class PathFitter : public QObject {
 public:
-    PathFitter(QWidget* control, QString before, QString path)
+    PathFitter(QWidget* control, QString before, QString path, QString tipPath)
         : QObject(control)
         , control_(control)
         , before_(std::move(before))
         , path_(std::move(path))
+        , tipPath_(tipPath.isEmpty() ? path_ : std::move(tipPath))
     {
         setObjectName(QStringLiteral("kesPathText"));
         control->installEventFilter(this);
@@ -53,7 +54,7 @@ public:
         const auto* label = qobject_cast<QLabel*>(control_);
         shown_ = FittedPathText(metrics, before, path_, width, lines && label && label->wordWrap());
         SetControlText(control_, shown_);
-        control_->setToolTip(before_ + path_);
+        control_->setToolTip(before_ + tipPath_);
     }
 
 protected:
@@ -69,6 +70,7 @@ private:
     QWidget* control_;
     QString before_;
     QString path_;
+    QString tipPath_;
     QString shown_;
 };
 
@@ -119,7 +121,7 @@ QString FittedPathText(const QFontMetrics& metrics, const QString& before, const
     return metrics.elidedText(before + kEllipsis + name, Qt::ElideLeft, width);
 }
 
-void ShowPathText(QWidget* control, const QString& before, const QString& path)
+void ShowPathText(QWidget* control, const QString& before, const QString& path, const QString& tipPath)
 {
     if (!control) {
         return;
@@ -128,7 +130,7 @@ void ShowPathText(QWidget* control, const QString& before, const QString& path)
         control->removeEventFilter(old);
         delete old;
     }
-    (new PathFitter(control, before, path))->Fit();
+    (new PathFitter(control, before, path, tipPath))->Fit();
 }
 
 } // namespace platform

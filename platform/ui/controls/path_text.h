@@ -10,7 +10,9 @@ class QWidget;
 
 namespace platform {
 
-void ShowPathText(QWidget* control, const QString& before, const QString& path);
+// A control that shows only the file's name (`path`) is given the whole path in `tipPath`, for
+// its tooltip.
+void ShowPathText(QWidget* control, const QString& before, const QString& path, const QString& tipPath = {});
 
 // `before` and `path` in `width` pixels: whole where they fit; else the path's folders elided
 // in their middle; where not even the file name fits beside `before` and `wrap` allows, the path

@@ -218,10 +218,10 @@ TEST(LioSetFile, AFileLargerThanTheSetHoldsIsRefusedUnread)
                                 [](const fs::path& path) { return LioSet(path).Count() == 0; }));
 }
 
-// A file read for editing says once, line by line, which numbers it cut to their fields' width and
-// what the fields keep; a file read for look-ups says nothing of them. Ids and values that fit
-// are read as ever.
-TEST_F(LioSetTest, AFileReadForEditingSaysWhatItCutToAFieldsWidth)
+// A file read for editing notes which numbers it cut to their fields' width and what the fields
+// keep, naming each record; a file read for look-ups notes nothing. Ids and values that fit are
+// read as ever.
+TEST_F(LioSetTest, AFileReadForEditingNotesWhatItCutToAFieldsWidth)
 {
     std::vector<std::string> reports;
     const MessageSink previous = SetMessageSink([&](const char* text) {
@@ -233,16 +233,16 @@ TEST_F(LioSetTest, AFileReadForEditingSaysWhatItCutToAFieldsWidth)
                                         "1,v25,2,\"Wide\",500000,-32768,-40000,16,0,-3,0,0,0,0,70000,0,0,0,,,0,0,0,0,0,"
                                         "0,,,0,0,,,0,0\r\n");
     LioSet looked(path);
-    ASSERT_EQ(reports, std::vector<std::string>{});
+    std::vector<KeptValue> kept;
     LioSet edited;
-    ASSERT_TRUE(edited.ReadFile(path, ReportStream(), ReadFor::kEditing));
+    ASSERT_TRUE(edited.ReadFile(path, ReportStream(), &kept));
     SetMessageSink(previous);
+    EXPECT_EQ(reports, std::vector<std::string>{});
 
-    const std::string at = path.string() + "(2): object 2, field ";
-    EXPECT_EQ(reports,
-              (std::vector<std::string>{at + "5: 500000 does not fit 16 bits, kept as -24288",
-                                        at + "7: -40000 does not fit 16 bits, kept as 25536",
-                                        at + "15: 70000 does not fit 16 bits, kept as 4464"}));
+    EXPECT_EQ(kept,
+              (std::vector<KeptValue>{{2, "object", 2, "Wide", {5, 16, "500000", -24288}},
+                                      {2, "object", 2, "Wide", {7, 16, "-40000", 25536}},
+                                      {2, "object", 2, "Wide", {15, 16, "70000", 4464}}}));
     const auto* door = static_cast<const DoorLio*>(edited.FindById(2));
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->x, -24288);
