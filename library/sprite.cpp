@@ -147,6 +147,16 @@ std::optional<SpriteHeader> Sprite::ReadHeader(std::span<const uint8_t> bytes)
     return ConvertHeader(version, bytes.data() + 2);
 }
 
+uint64_t Sprite::ImageBytes(std::span<const uint8_t> head)
+{
+    const std::optional<SpriteHeader> header = ReadHeader(head);
+    const int64_t body = header ? BodyBytes(*header) : -1;
+    if (body < 0)
+        return head.size();
+    const int16_t version = static_cast<int16_t>(head[0] | head[1] << 8);
+    return 2 + HeaderBytes(version) + static_cast<uint64_t>(body);
+}
+
 void Sprite::SetDescription(const SpriteHeader& from)
 {
     std::memcpy(header_.name, from.name, sizeof header_.name);

@@ -92,6 +92,12 @@ public:
     // The header of a sprite file image of any version, in the current layout; none when the
     // bytes are too short for the header their version word names.
     static std::optional<SpriteHeader> ReadHeader(std::span<const uint8_t> bytes);
+    // What ImageBytes needs to see: the version word and the longest header.
+    static constexpr size_t kHeadBytes = 2 + SpriteHeader::kBytes;
+    // The length of the sprite image whose first bytes (kHeadBytes, or all the file has) are
+    // `head`, as its header's counts and sizes say; no more than the head for one Parse refuses by
+    // the head alone. Parse reads nothing beyond.
+    static uint64_t ImageBytes(std::span<const uint8_t> head);
     // Takes the descriptive fields of `from` (name, info, animation time, sort adjust and
     // transform, blit mode, row meaning, user palette range); counts and sizes stay.
     void SetDescription(const SpriteHeader& from);

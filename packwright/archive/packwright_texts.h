@@ -6,7 +6,8 @@ namespace packwright::archive {
 
 inline constexpr const char kUnknownVersionText[] =
     "This is an unknown blob file version. You need to update your Packwright to open it.";
-inline constexpr const char kDamagedArchiveText[] = "This blob file is damaged and cannot be opened.";
+// What a damaged archive is called in the sentence that refuses it (library::DamagedFileText).
+inline constexpr const char kArchiveKind[] = "blob";
 inline constexpr const char kUnreadableArchiveText[] = "This blob file could not be read into memory.";
 // Followed by the names of the files the blob ends inside of, one per line.
 inline constexpr const char kShortMembersText[] =
