@@ -45,9 +45,9 @@ void ObjectDefaults::Load(const std::filesystem::path& folder)
         std::string error;
         std::vector<ObjectDefaultEntry> entries;
         // The magic first: a file without it is refused before the rest is read.
-        const bool read = platform::ReadFileAfterHead(path, bytes, ObjectDefaultsFile::kMaxFileBytes,
-                                                      ObjectDefaultsFile::kMagicBytes, ObjectDefaultsFile::NeededBytes,
-                                                      &error);
+        const bool read =
+            platform::ReadFileAfterHead(path, bytes, ObjectDefaultsFile::kMaxFileBytes, ObjectDefaultsFile::kMagicBytes,
+                                        ObjectDefaultsFile::NeededBytes, &error);
         if (!read && error.empty())
             continue;
         if (!read || !ObjectDefaultsFile::Parse(bytes, entries, error)) {

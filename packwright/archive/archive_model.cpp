@@ -323,10 +323,15 @@ ExtractResult ArchiveModel::ExtractMember(MemberId id, const fs::path& folder, A
     fs::path path = folder / (naming_.toFile ? naming_.toFile(m.name) : fs::path(m.name));
     // A link counts as an existing file even when it leads nowhere; the save replaces the link
     // itself, never what it points at.
+    // A target the save would refuse is refused before the overwrite is asked.
+    std::string error;
+    if (!platform::CheckSaveTarget(path, &error, platform::LinkTarget::kReplace)) {
+        prompts.ShowError(error);
+        return ExtractResult::kFailed;
+    }
     std::error_code ec;
     if (fs::symlink_status(path, ec).type() != fs::file_type::not_found && !prompts.ConfirmOverwrite(path))
         return ExtractResult::kCancelled;
-    std::string error;
     if (!platform::SafeSave(path, AsText(m.data), &error, platform::LinkTarget::kReplace)) {
         prompts.ShowError(error);
         return ExtractResult::kFailed;

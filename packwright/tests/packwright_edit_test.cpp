@@ -219,10 +219,9 @@ TEST_F(ExtractTest, WhatMayNotBeReplacedStaysAndTheRefusalSaysWhy)
     ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
     Select({0, 1});
     ExpectFolder(out);
-    services.modal.ExpectClose("Overwrite Warning", platform::kIdOk);
-    services.messages.Expect(MessageExpectation{out + "/a.cfs is read-only.", QString("Error")});
-    services.modal.ExpectClose("Overwrite Warning", platform::kIdOk);
-    services.messages.Expect(MessageExpectation{out + "/b.wav: it is not a regular file.", QString("Error")});
+    // Refused before the overwrite is asked, captioned with the program's title.
+    services.messages.Expect(MessageExpectation{out + "/a.cfs is read-only.", QString("Packwright")});
+    services.messages.Expect(MessageExpectation{out + "/b.wav: it is not a regular file.", QString("Packwright")});
     Frame()->SendCommand(pw::kExtractFiles);
     services.messages.VerifyAllUsed();
     EXPECT_EQ(ReadFile(out + "/a.cfs"), "keep");

@@ -81,7 +81,8 @@ bool ReadBounded(const std::filesystem::path& path, Buffer& out, uint64_t limit,
         out.clear();
         return false;
     }
-    const uint64_t promised = extent(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(out.data()), out.size()));
+    const uint64_t promised =
+        extent(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(out.data()), out.size()));
     if (promised > size) {
         if (refusal)
             *refusal = "the file holds " + std::to_string(size) + " bytes, fewer than the " + std::to_string(promised) +
@@ -117,9 +118,8 @@ bool ReadFileExtent(const std::filesystem::path& path, std::vector<uint8_t>& out
     return ReadBounded(path, out, limit, refusal, headBytes, extent, false);
 }
 
-bool ReadFileAfterHead(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit,
-                       size_t headBytes, const std::function<uint64_t(std::span<const uint8_t> head)>& needed,
-                       std::string* refusal)
+bool ReadFileAfterHead(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit, size_t headBytes,
+                       const std::function<uint64_t(std::span<const uint8_t> head)>& needed, std::string* refusal)
 {
     return ReadBounded(path, out, limit, refusal, headBytes, needed, true);
 }

@@ -176,8 +176,8 @@ bool ReadFileExtent(const std::filesystem::path& path, std::vector<uint8_t>& out
                     const std::function<uint64_t(std::span<const uint8_t> head)>& extent,
                     std::string* refusal = nullptr);
 // Reads on to the file's end once it holds the `needed` bytes its head promises.
-bool ReadFileAfterHead(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit,
-                       size_t headBytes, const std::function<uint64_t(std::span<const uint8_t> head)>& needed,
+bool ReadFileAfterHead(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit, size_t headBytes,
+                       const std::function<uint64_t(std::span<const uint8_t> head)>& needed,
                        std::string* refusal = nullptr);
 
 } // namespace platform

@@ -187,17 +187,13 @@ bool WriteInPlace(const fs::path& path, std::string_view bytes, int* savedErrno)
 
 } // namespace
 
-bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* error, LinkTarget links)
+bool CheckSaveTarget(const fs::path& requested, std::string* error, LinkTarget links)
 {
-    IgnoreFileSizeSignal();
     const fs::path path = links == LinkTarget::kFollow ? LinkedFile(requested) : requested;
     if (path.empty()) {
         SetError(error, requested.string() + ": " + std::strerror(ELOOP));
         return false;
     }
-    fs::path folder = path.parent_path();
-    if (folder.empty())
-        folder = ".";
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
         SetError(error, path.string() + ": is a folder");
@@ -216,6 +212,22 @@ bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* er
         SetError(error, path.string() + " is read-only");
         return false;
     }
+    return true;
+}
+
+bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* error, LinkTarget links)
+{
+    IgnoreFileSizeSignal();
+    if (!CheckSaveTarget(requested, error, links))
+        return false;
+    const fs::path path = links == LinkTarget::kFollow ? LinkedFile(requested) : requested;
+    fs::path folder = path.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::error_code ec;
+    const bool replacesLink = links == LinkTarget::kReplace && fs::is_symlink(path, ec);
+    struct stat target {};
+    const bool exists = !replacesLink && ::stat(path.c_str(), &target) == 0;
     auto fail = [&](int savedErrno) {
         SetError(error, path.string() + ": " + std::strerror(savedErrno));
         return false;

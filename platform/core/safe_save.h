@@ -17,6 +17,12 @@ namespace platform {
 // file it names; a file extracted into a folder replaces the link, so that it never lands outside.
 enum class LinkTarget { kFollow, kReplace };
 
+// False, with `error` filled as SafeSave fills it, when a save to `path` would be refused before
+// anything is written (a folder, no regular file, a read-only file, a loop of links): for callers
+// that ask a question before saving, so that they refuse first.
+bool CheckSaveTarget(const std::filesystem::path& path, std::string* error = nullptr,
+                     LinkTarget links = LinkTarget::kFollow);
+
 // Writes `bytes` to `path` safely. On failure answers false, fills `error` and leaves the
 // target as it was. A symbolic link stays: the file it names is written, in that file's folder.
 // A read-only target is refused, and so is one that is no regular file, also through a link. A

@@ -309,7 +309,8 @@ TEST(ArchiveModelRead, OverlappingMembersCannotOutgrowTheFile)
     ArchiveModel doc;
     ScriptedPrompts prompts;
     EXPECT_FALSE(doc.ReadArchive(AsBytes(s), prompts, "x.blo"));
-    EXPECT_EQ(prompts.errors, std::vector<std::string>{Damaged("x.blo", "its members share more data than the file holds")});
+    EXPECT_EQ(prompts.errors,
+              std::vector<std::string>{Damaged("x.blo", "its members share more data than the file holds")});
     EXPECT_EQ(doc.Count(), 0);
 }
 
