@@ -81,10 +81,13 @@ std::optional<std::string> SheetAssembler::AssembleFrames(const Request& request
         const std::string path = series.FramePath(static_cast<int>(index));
         if (!Exists(path))
             break;
-        // A file larger than a BMP can be is read as nothing, and so refused as no BMP file.
+        // A file larger than a BMP can be, or shorter than its head promises, is refused as no BMP
+        // file before the rest is read.
         std::vector<uint8_t> bytes;
         std::string refusal;
-        if (!platform::ReadWholeFile(path, bytes, BmpImage::kMaxFileBytes, &refusal) && refusal.empty()) {
+        if (!platform::ReadFileAfterHead(path, bytes, BmpImage::kMaxFileBytes, BmpImage::kHeadBytes,
+                                         BmpImage::ImageBytes, &refusal) &&
+            refusal.empty()) {
             Fail("ERROR: Could not open file\n");
             return std::nullopt;
         }
