@@ -385,8 +385,9 @@ AddResult ArchiveModel::PutMember(std::string_view name, std::vector<uint8_t> da
 AddResult ArchiveModel::AddFile(const fs::path& file, ArchivePrompts& prompts)
 {
     std::string name = file.filename().string();
+    // The file is named as it is on disk: the archive's encoding is what cannot name it.
     if (naming_.toMember && !naming_.toMember(file.filename(), name)) {
-        prompts.ShowMessage(std::string(kNameUnfitText) + "\n" + name + kWillBeSkippedText);
+        prompts.ShowError(std::string(kNameUnfitText) + "\n" + file.filename().string() + kWillBeSkippedText);
         return {};
     }
     if (!CheckNewName(name, true, prompts))
