@@ -387,10 +387,10 @@ bool Sprite::RowStarts(const SpriteFrame& frame, std::array<int32_t, kMaxBoxRows
     return true;
 }
 
-bool Sprite::Save(const std::string& path) const
+bool Sprite::Save(const std::string& path, std::string* error) const
 {
     const std::vector<uint8_t> bytes = WriteBytes();
-    return platform::SafeSave(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return platform::SafeSave(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
 
 bool Sprite::Write(std::FILE* file) const
@@ -419,10 +419,10 @@ std::vector<uint8_t> Sprite::WriteBytesV4() const
         frames_, pixels_);
 }
 
-bool Sprite::SaveV4(const std::string& path) const
+bool Sprite::SaveV4(const std::string& path, std::string* error) const
 {
     const std::vector<uint8_t> bytes = WriteBytesV4();
-    return platform::SafeSave(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return platform::SafeSave(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
 
 std::array<uint8_t, Sprite::kPaletteBytes> Sprite::PaletteBytes() const

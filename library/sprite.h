@@ -75,13 +75,14 @@ public:
     // row bounds. A file that is short or whose counts, sizes and offsets do not fit its data is
     // refused: false, and the sprite is left empty (no frames, no rows).
     bool Read(std::FILE* file);
-    // Writes version 5 through a safe save: false when the file cannot be written.
-    bool Save(const std::string& path) const;
+    // Writes version 5 through a safe save: false when the file cannot be written, and `error`
+    // (when given) says why.
+    bool Save(const std::string& path, std::string* error = nullptr) const;
     bool Write(std::FILE* file) const;
     std::vector<uint8_t> WriteBytes() const;
     // The same sprite as a version-4 file (its header's version-5 fields are dropped).
     std::vector<uint8_t> WriteBytesV4() const;
-    bool SaveV4(const std::string& path) const;
+    bool SaveV4(const std::string& path, std::string* error = nullptr) const;
     // The file palette as written: the kept copy, or the 16-bit palette converted back.
     std::array<uint8_t, kPaletteBytes> PaletteBytes() const;
 

@@ -1,9 +1,10 @@
-// An archive Packwright refuses changes nothing, whichever way it was opened.
+// An archive Packwright refuses changes nothing, whichever way it was opened; a save it refuses loses nothing.
 #include "packwright_fixture.h"
 
 #include "library/blob_directory.h"
 #include "packwright/archive/packwright_texts.h"
 #include "platform/testing/refused_open_table.h"
+#include "platform/testing/refused_save_table.h"
 #include "platform/ui/file_text.h"
 
 namespace packwright {
@@ -63,4 +64,5 @@ protected:
 
 namespace platform::testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Packwright, RefusedOpenTest, packwright::PackwrightOpening);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Packwright, RefusedSaveTest, packwright::PackwrightOpening);
+} // namespace platform::testing_support

@@ -215,6 +215,18 @@ bool CheckSaveTarget(const fs::path& requested, std::string* error, LinkTarget l
     return true;
 }
 
+std::string SaveRefusedText(std::string_view path, std::string_view error)
+{
+    std::string text = "The file " + std::string(path) + " could not be saved.\n";
+    if (!error.empty()) {
+        text += error;
+        if (!error.ends_with('.'))
+            text += '.';
+        text += '\n';
+    }
+    return text + "The file on disk was left as it was.";
+}
+
 bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* error, LinkTarget links)
 {
     IgnoreFileSizeSignal();

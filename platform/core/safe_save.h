@@ -36,6 +36,10 @@ bool SafeSave(const std::filesystem::path& path, std::string_view bytes, std::st
 bool SafeSave(const std::filesystem::path& path, const std::function<bool(std::string&)>& produce,
               std::string* error = nullptr, LinkTarget links = LinkTarget::kFollow);
 
+// What a user is told of a refused save: the file, the reason (`error` as SafeSave fills it; none
+// when empty), and that the file on disk is as it was.
+std::string SaveRefusedText(std::string_view path, std::string_view error);
+
 // Ignores SIGXFSZ when it has its default action, which would end the process on a write past
 // the file-size limit (ulimit -f); the write then fails with EFBIG. SafeSave calls it; programs
 // call it at start-up for their other writes.

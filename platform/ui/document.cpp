@@ -214,8 +214,7 @@ bool Document::DoSave(const QString& path, bool replace)
         // A save that did not happen never leaves the document looking saved, nor loses what
         // the document took in on the way (a pane stored before the writing).
         SetModifiedFlag(wasModified || IsModified());
-        ShowMessage(OwnerWindow(*this), FrameworkStrings::SaveFailed(target, DecodeFileName(saveError_)),
-                    RefusalCaption(), MessageButtons::kOk, MessageIcon::kStop);
+        ShowSaveRefused(OwnerWindow(*this), target, DecodeFileName(saveError_), RefusalCaption());
         return false;
     }
     if (replace) {
