@@ -1,9 +1,9 @@
 #pragma once
 // A refused save loses nothing: one table for every program that saves documents. The document's
 // file is made one a save cannot write (a read-only file, a folder in its place, a named pipe made
-// with mknod), the document is changed, and the user saves it (Ctrl+S, File > Save): the refusal
-// is captioned with the program's title and names the file and the reason; the document is still
-// modified and holds what it held, and what stands at the file's place is as it was.
+// with mknod), the document is marked modified, and the user saves it (Ctrl+S, File > Save): the
+// refusal is captioned with the program's title and names the file and the reason; the document
+// is still modified and holds what it held, and what stands at the file's place is as it was.
 //
 // A program gives a fixture of its own, derived from its program fixture, with
 //     bool StartProgram(const QStringList& files);      // a start with the files to open
@@ -52,7 +52,8 @@ TYPED_TEST_P(RefusedSaveTest, ARefusedSaveLosesNothing)
     enum class SaveWay { kCtrlS, kFileSave };
     for (UnwritableKind kind : kUnwritableKinds) {
         for (SaveWay way : {SaveWay::kCtrlS, SaveWay::kFileSave}) {
-            SCOPED_TRACE(std::string("a save to ") + NameOf(kind) + (way == SaveWay::kCtrlS ? ", Ctrl+S" : ", File > Save"));
+            SCOPED_TRACE(std::string("a save to ") + NameOf(kind) +
+                         (way == SaveWay::kCtrlS ? ", Ctrl+S" : ", File > Save"));
             const QString document = QFileInfo(this->WriteDocument()).absoluteFilePath();
             ASSERT_TRUE(this->StartProgram({document}));
             Document* doc = this->MainFrame()->GetActiveDocument();
