@@ -118,16 +118,17 @@ std::vector<uint8_t> LevelFile::Write(const LevelContents& contents)
     return std::move(out.bytes());
 }
 
-bool LevelFile::Parse(std::span<const uint8_t> bytes, std::string_view fileName, LevelContents& out, std::string& error)
+namespace {
+
+// The header, checked as far as it alone can be.
+bool ParseHeader(std::span<const uint8_t> bytes, LevelHeader& h, std::string& error)
 {
-    out = LevelContents{};
     if (bytes.size() < LevelHeader::kBytes)
         return Refuse(error, "the header is cut short");
-    LevelHeader& h = out.header;
     h = LevelHeader::FromBytes(bytes.first<LevelHeader::kBytes>());
-    if (h.version < 1 || h.version > kVersion)
+    if (h.version < 1 || h.version > LevelFile::kVersion)
         return Refuse(error, platform::CFormat("version %d is not a level file version", h.version));
-    if (h.width < 0 || h.height < 0 || h.width > kMaxSide || h.height > kMaxSide)
+    if (h.width < 0 || h.height < 0 || h.width > LevelFile::kMaxSide || h.height > LevelFile::kMaxSide)
         return Refuse(error, platform::CFormat("a level of %d x %d tiles does not fit a map", h.width, h.height));
     if (h.objectSpriteCount < 0 || h.objectSpriteCount > kMaxObjectSprites || h.floorSpriteCount < 0 ||
         h.floorSpriteCount > kMaxFloorSprites)
@@ -136,6 +137,29 @@ bool LevelFile::Parse(std::span<const uint8_t> bytes, std::string_view fileName,
                                         h.objectSpriteCount, h.floorSpriteCount));
     if (h.objectCount < 0)
         return Refuse(error, platform::CFormat("the object count %d is negative", h.objectCount));
+    return true;
+}
+
+} // namespace
+
+uint64_t LevelFile::NeededBytes(std::span<const uint8_t> head)
+{
+    LevelHeader h;
+    std::string error;
+    if (!ParseHeader(head, h, error))
+        return 0;
+    const uint64_t names = h.version >= 6 ? uint64_t{2} * kNameBytes * (h.objectSpriteCount + h.floorSpriteCount) : 0;
+    const uint64_t tiles = h.width > 0 && h.height > 0 ? 2 * kTileBytes : 0; // a run and its value a plane
+    const uint64_t objects = h.version >= 3 ? uint64_t{static_cast<uint32_t>(h.objectCount)} * kRecordBytes : 0;
+    return LevelHeader::kBytes + names + tiles + objects;
+}
+
+bool LevelFile::Parse(std::span<const uint8_t> bytes, std::string_view fileName, LevelContents& out, std::string& error)
+{
+    out = LevelContents{};
+    LevelHeader& h = out.header;
+    if (!ParseHeader(bytes, h, error))
+        return false;
     if (h.version < 4)
         h.SetOldFileDefaults();
 

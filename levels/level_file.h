@@ -47,6 +47,12 @@ public:
     // No level is larger: a gigabyte is the tiles and over sixty million objects.
     static constexpr uint64_t kMaxFileBytes = uint64_t{1} << 30;
 
+    // What NeededBytes needs to see: the header.
+    static constexpr size_t kHeadBytes = LevelHeader::kBytes;
+    // The least a file whose first bytes (kHeadBytes, or all the file has) are `head` must hold:
+    // its header, sprite names and objects (its tile planes, coded, hold at least a byte each); 0
+    // for a head Parse refuses by itself.
+    static uint64_t NeededBytes(std::span<const uint8_t> head);
     // The image of the contents; the header is written as it is given.
     static std::vector<uint8_t> Write(const LevelContents& contents);
     // Reads a file image of any version from 1 to 6. `fileName` (without its folder) names the

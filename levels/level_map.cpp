@@ -11,14 +11,16 @@ LevelMap::LevelMap(const std::filesystem::path& path)
 {
     std::vector<uint8_t> bytes;
     std::string error;
-    const bool read = platform::ReadWholeFile(path, bytes, LevelFile::kMaxFileBytes, &error);
+    // The header first: a file shorter than it promises is refused before the rest is read.
+    const bool read = platform::ReadFileAfterHead(path, bytes, LevelFile::kMaxFileBytes, LevelFile::kHeadBytes,
+                                                  LevelFile::NeededBytes, &error);
     if (!read && error.empty()) {
         ReportMessage("Could not open level file: %s", path.string().c_str());
         return;
     }
     if (!read || !LevelFile::Parse(bytes, path.filename().string(), contents_, error)) {
         contents_ = LevelContents{};
-        ReportMessage("The level file %s is damaged and was not read: %s.", path.string().c_str(), error.c_str());
+        ReportMessage("%s", DamagedFileText("level", path.string(), error).c_str());
         return;
     }
     loaded_ = true;

@@ -23,7 +23,8 @@ std::optional<BmpImage> LoadImage(const std::string& path, const ResourceModule*
     std::filesystem::path file;
     if (!path.empty() && platform::FindFile({}, path, &file)) {
         std::vector<uint8_t> bytes;
-        if (!platform::ReadWholeFile(file, bytes, BmpImage::kMaxFileBytes))
+        if (!platform::ReadFileAfterHead(file, bytes, BmpImage::kMaxFileBytes, BmpImage::kHeadBytes,
+                                         BmpImage::ImageBytes))
             return std::nullopt;
         return BmpImage::Read(bytes, true);
     }

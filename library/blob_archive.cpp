@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <new>
+#include <sys/stat.h>
 
 namespace library {
 
@@ -42,8 +43,26 @@ void BlobArchive::ReadMemberTable()
     }
     fs::path file = platform::ResolvePath({}, path_);
     archiveFile_ = platform::OpenRegularFileStream(file);
+    stamp_ = StampOf(archiveFile_, file);
     if (archiveFile_)
         ReadBlobDirectory(archiveFile_, false, entries_);
+}
+
+BlobArchive::Stamp BlobArchive::StampOf(std::FILE* file, const fs::path& path)
+{
+    struct stat st {};
+    if (file ? ::fstat(fileno(file), &st) != 0 : ::stat(path.c_str(), &st) != 0)
+        return {};
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size),
+            static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec)};
+}
+
+void BlobArchive::RereadIfChanged()
+{
+    // A save in place keeps the inode but not the size or time; a save by rename puts another
+    // file under the name.
+    if (StampOf(nullptr, platform::ResolvePath({}, path_)) != stamp_)
+        ReadMemberTable();
 }
 
 const BlobEntry* BlobArchive::FindEntry(std::string_view name) const
@@ -86,6 +105,7 @@ std::FILE* BlobArchive::OpenMember(std::string_view name, int32_t* length)
         }
         // A loose file that cannot be read leaves the archive's member in charge.
     }
+    RereadIfChanged();
     const BlobEntry* e = FindEntry(name);
     if (!e || !archiveFile_ || std::fseek(archiveFile_, e->offset, SEEK_SET) != 0)
         return nullptr;

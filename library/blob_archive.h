@@ -26,7 +26,10 @@ public:
     // directory is malformed has no members.
     void ReadMemberTable();
 
-    // A stream positioned at the member and its length, or null (length 0). The stream stays
+    // A stream positioned at the member and its length, or null (length 0). An archive changed on
+    // disk since its directory was read (its size or modification time, or another file in its
+    // place) has its directory read again first, so that a member is never read from another
+    // archive's bytes. The stream stays
     // the archive's; the next OpenMember or LoadMember moves or closes it, so the caller reads
     // `length` bytes first.
     std::FILE* OpenMember(std::string_view name, int32_t* length);
@@ -45,6 +48,8 @@ private:
     const BlobEntry* FindEntry(std::string_view name) const;
     bool FindLooseFile(std::string_view name, std::filesystem::path* found) const;
     void CloseLooseFile();
+    // Reads the directory again when the file on disk is no longer the one it was read from.
+    void RereadIfChanged();
 
     std::string path_;
     std::string folder_;
@@ -52,6 +57,15 @@ private:
     std::FILE* archiveFile_ = nullptr;
     std::FILE* looseFile_ = nullptr;
     std::vector<BlobEntry> entries_;
+    // The file the directory was read from: device, inode, size and modification time.
+    struct Stamp {
+        uint64_t device = 0, inode = 0;
+        int64_t size = -1, seconds = 0, nanoseconds = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    // Of the open file, or of the file at `path` when there is none; an empty stamp when neither is.
+    static Stamp StampOf(std::FILE* file, const std::filesystem::path& path);
+    Stamp stamp_;
 };
 
 } // namespace library

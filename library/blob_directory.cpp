@@ -9,7 +9,7 @@ namespace library {
 
 namespace {
 
-constexpr uint64_t kHeaderBytes = 8;
+constexpr uint64_t kHeaderBytes = kBlobHeaderBytes;
 
 // Entry size and name width of a directory version.
 struct EntryLayout {
@@ -37,18 +37,39 @@ int64_t DirectoryBytes(int32_t version, int32_t count, uint64_t fileSize, bool s
 
 } // namespace
 
+uint64_t BlobDirectoryEnd(std::span<const uint8_t> head)
+{
+    platform::ByteReader r(head);
+    const int32_t version = r.I32();
+    const int32_t count = r.I32();
+    if (!r.ok() || count < 0)
+        return 0;
+    return kHeaderBytes + static_cast<uint64_t>(count) * LayoutOf(version).size;
+}
+
 bool ParseBlobDirectory(std::span<const uint8_t> bytes, uint64_t fileSize, bool strict, std::vector<BlobEntry>& entries,
-                        bool keepShortMembers)
+                        bool keepShortMembers, std::string* why)
 {
     entries.clear();
+    auto refuse = [why](const char* reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     platform::ByteReader r(bytes);
     int32_t version = r.I32();
     int32_t count = r.I32();
     if (!r.ok() || fileSize < bytes.size())
-        return false;
+        return refuse("the file ends inside its header");
+    if (strict && version != 1 && version != 2)
+        return refuse("its version is unknown");
+    if (count < 0)
+        return refuse("its member count is negative");
+    if (fileSize > kMaxBlobArchiveBytes)
+        return refuse("the file is larger than an archive can be");
     int64_t dirBytes = DirectoryBytes(version, count, fileSize, strict);
     if (dirBytes < 0 || !r.CanRead(static_cast<size_t>(dirBytes)))
-        return false;
+        return refuse("the file ends inside its directory");
 
     EntryLayout layout = LayoutOf(version);
     std::vector<BlobEntry> parsed;
@@ -57,17 +78,17 @@ bool ParseBlobDirectory(std::span<const uint8_t> bytes, uint64_t fileSize, bool 
         for (BlobEntry& e : parsed) {
             const char* name = reinterpret_cast<const char*>(r.current());
             if (memchr(name, 0, layout.nameWidth) == nullptr)
-                return false;
+                return refuse("a member name has no end");
             e.name = r.FixedText(layout.nameWidth);
             e.offset = r.I32();
             e.length = r.I32();
             const uint64_t start = static_cast<uint64_t>(e.offset);
             if (e.offset < 0 || e.length < 0 || start > fileSize ||
                 (!keepShortMembers && start + static_cast<uint64_t>(e.length) > fileSize))
-                return false;
+                return refuse("a member lies outside the file");
         }
     } catch (const std::bad_alloc&) {
-        return false;
+        return refuse("its directory needs more memory than there is");
     }
     entries = std::move(parsed);
     return true;

@@ -19,6 +19,13 @@ struct BlobEntry {
 // No archive is larger than this: its offsets and lengths are 32-bit, so a larger file is not one.
 constexpr uint64_t kMaxBlobArchiveBytes = uint64_t{1} << 31;
 
+// The header's size: what BlobDirectoryEnd needs to see.
+constexpr size_t kBlobHeaderBytes = 8;
+
+// What an archive whose first bytes are `head` must hold, its header and directory; 0 for a head
+// no directory follows (cut short, or a negative count), which the parse refuses by itself.
+uint64_t BlobDirectoryEnd(std::span<const uint8_t> head);
+
 // Parses the header and directory at the start of an archive. `bytes` begins at file offset 0
 // and holds at least the header and the directory; `fileSize` is the whole file's size, against
 // which every member is checked. Version 1 has 22-byte entries (14-byte names), other versions
@@ -28,8 +35,9 @@ constexpr uint64_t kMaxBlobArchiveBytes = uint64_t{1} << 31;
 // empty. With `keepShortMembers` a member that starts inside the file (or at its end) and runs
 // past it is kept as the directory gives it; the caller reads what there is. The directory is
 // refused as well when there is not the memory to hold it.
+// `why`, when given, says what refused it.
 bool ParseBlobDirectory(std::span<const uint8_t> bytes, uint64_t fileSize, bool strict, std::vector<BlobEntry>& entries,
-                        bool keepShortMembers = false);
+                        bool keepShortMembers = false, std::string* why = nullptr);
 
 // Reads the header and the directory of an open archive file (from its start) and parses them
 // as ParseBlobDirectory does. The file position is left after the directory.

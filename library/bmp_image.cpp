@@ -129,6 +129,36 @@ std::optional<BmpImage> BmpImage::Read(std::span<const uint8_t> bytes, bool with
     return image;
 }
 
+uint64_t BmpImage::ImageBytes(std::span<const uint8_t> head)
+{
+    platform::ByteReader in(head);
+    if (in.U8() != 'B' || in.U8() != 'M')
+        return 0;
+    in.Seek(10);
+    const uint64_t dataOffset = in.U32();
+    const uint32_t headerSize = in.U32();
+    int64_t width = 0, height = 0;
+    int bits = 0;
+    if (headerSize == kCoreHeader) {
+        width = in.U16();
+        height = in.U16();
+        in.Skip(2);
+        bits = in.U16();
+    } else if (headerSize >= kInfoHeader) {
+        width = in.I32();
+        height = in.I32();
+        in.Skip(2);
+        bits = in.U16();
+    }
+    if (!in.ok() || width <= 0 || height == 0 || height == INT32_MIN || bits <= 0 || bits > 32)
+        return 0;
+    const uint64_t stride = (static_cast<uint64_t>(width) * static_cast<uint64_t>(bits) + 31) / 32 * 4;
+    const uint64_t rows = static_cast<uint64_t>(height < 0 ? -height : height);
+    if (rows > (UINT64_MAX - dataOffset) / stride)
+        return UINT64_MAX;
+    return dataOffset + stride * rows;
+}
+
 uint32_t BmpImage::Raw(int x, int y) const
 {
     const size_t row = static_cast<size_t>(topDown_ ? y : height_ - 1 - y) * stride_;

@@ -16,6 +16,13 @@ public:
     static constexpr uint64_t kMaxFileBytes = 0xFFFFFFFFu;
 
     static std::optional<BmpImage> Read(std::span<const uint8_t> bytes, bool withFileHeader);
+    // What ImageBytes needs to see of a .bmp file: the file header and the sizes in the
+    // information header.
+    static constexpr size_t kHeadBytes = 30;
+    // How long a .bmp file whose first bytes (kHeadBytes, or all the file has) are `head` must be
+    // to hold the rows its header places; 0 for a head Read refuses alone. Read refuses a file
+    // shorter than that.
+    static uint64_t ImageBytes(std::span<const uint8_t> head);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

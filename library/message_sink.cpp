@@ -7,6 +7,13 @@
 
 namespace library {
 
+std::string DamagedFileText(std::string_view kind, std::string_view path, std::string_view reason)
+{
+    std::string text = "The ";
+    text.append(kind).append(" file ").append(path).append(" is damaged and was not read: ").append(reason);
+    return text + ".";
+}
+
 namespace {
 
 constexpr size_t kBufferSize = 512;

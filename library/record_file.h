@@ -212,8 +212,7 @@ public:
         if (!reader.Open(path, RecordFileLimit(Traits::kCapacity), &refusal)) {
             // A file larger than such a file can be is not read, and reported as damaged.
             if (!refusal.empty())
-                report << "The " << Traits::kKind << " file " << path.string()
-                       << " is damaged and was not read: " << refusal << ".\n";
+                report << DamagedFileText(Traits::kKind, path.string(), refusal) << "\n";
             return false;
         }
         filesRead_.insert(NestedFileKey(path));

@@ -147,6 +147,16 @@ std::optional<SpriteHeader> Sprite::ReadHeader(std::span<const uint8_t> bytes)
     return ConvertHeader(version, bytes.data() + 2);
 }
 
+uint64_t Sprite::ImageBytes(std::span<const uint8_t> head)
+{
+    const std::optional<SpriteHeader> header = ReadHeader(head);
+    const int64_t body = header ? BodyBytes(*header) : -1;
+    if (body < 0)
+        return head.size();
+    const int16_t version = static_cast<int16_t>(head[0] | head[1] << 8);
+    return 2 + HeaderBytes(version) + static_cast<uint64_t>(body);
+}
+
 void Sprite::SetDescription(const SpriteHeader& from)
 {
     std::memcpy(header_.name, from.name, sizeof header_.name);
@@ -377,10 +387,10 @@ bool Sprite::RowStarts(const SpriteFrame& frame, std::array<int32_t, kMaxBoxRows
     return true;
 }
 
-bool Sprite::Save(const std::string& path) const
+bool Sprite::Save(const std::string& path, std::string* error) const
 {
     const std::vector<uint8_t> bytes = WriteBytes();
-    return platform::SafeSave(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return platform::SafeSave(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
 
 bool Sprite::Write(std::FILE* file) const
@@ -409,10 +419,10 @@ std::vector<uint8_t> Sprite::WriteBytesV4() const
         frames_, pixels_);
 }
 
-bool Sprite::SaveV4(const std::string& path) const
+bool Sprite::SaveV4(const std::string& path, std::string* error) const
 {
     const std::vector<uint8_t> bytes = WriteBytesV4();
-    return platform::SafeSave(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return platform::SafeSave(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
 
 std::array<uint8_t, Sprite::kPaletteBytes> Sprite::PaletteBytes() const

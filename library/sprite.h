@@ -75,13 +75,14 @@ public:
     // row bounds. A file that is short or whose counts, sizes and offsets do not fit its data is
     // refused: false, and the sprite is left empty (no frames, no rows).
     bool Read(std::FILE* file);
-    // Writes version 5 through a safe save: false when the file cannot be written.
-    bool Save(const std::string& path) const;
+    // Writes version 5 through a safe save: false when the file cannot be written, and `error`
+    // (when given) says why.
+    bool Save(const std::string& path, std::string* error = nullptr) const;
     bool Write(std::FILE* file) const;
     std::vector<uint8_t> WriteBytes() const;
     // The same sprite as a version-4 file (its header's version-5 fields are dropped).
     std::vector<uint8_t> WriteBytesV4() const;
-    bool SaveV4(const std::string& path) const;
+    bool SaveV4(const std::string& path, std::string* error = nullptr) const;
     // The file palette as written: the kept copy, or the 16-bit palette converted back.
     std::array<uint8_t, kPaletteBytes> PaletteBytes() const;
 
@@ -92,6 +93,12 @@ public:
     // The header of a sprite file image of any version, in the current layout; none when the
     // bytes are too short for the header their version word names.
     static std::optional<SpriteHeader> ReadHeader(std::span<const uint8_t> bytes);
+    // What ImageBytes needs to see: the version word and the longest header.
+    static constexpr size_t kHeadBytes = 2 + SpriteHeader::kBytes;
+    // The length of the sprite image whose first bytes (kHeadBytes, or all the file has) are
+    // `head`, as its header's counts and sizes say; no more than the head for one Parse refuses by
+    // the head alone. Parse reads nothing beyond.
+    static uint64_t ImageBytes(std::span<const uint8_t> head);
     // Takes the descriptive fields of `from` (name, info, animation time, sort adjust and
     // transform, blit mode, row meaning, user palette range); counts and sizes stay.
     void SetDescription(const SpriteHeader& from);

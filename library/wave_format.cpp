@@ -3,12 +3,8 @@
 #include "library/resource_module.h"
 #include "platform/core/byte_reader.h"
 #include "platform/core/path_resolver.h"
-#include "platform/core/regular_file.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <new>
 
 namespace library {
@@ -59,6 +55,25 @@ std::optional<std::vector<uint8_t>> ParseWave(std::span<const uint8_t> image, Wa
     return data;
 }
 
+uint64_t WaveImageBytes(std::span<const uint8_t> head)
+{
+    if (head.size() < 12 || std::memcmp(head.data(), "RIFF", 4) != 0 || std::memcmp(head.data() + 8, "WAVE", 4) != 0)
+        return 0;
+    platform::ByteReader r(head);
+    r.Seek(4);
+    const uint64_t riffEnd = 8 + static_cast<uint64_t>(r.U32());
+    // The chunks as ParseWave walks them, as far as the head shows their heads.
+    uint64_t pos = 12;
+    while (pos < riffEnd && pos + 8 <= head.size()) {
+        r.Seek(static_cast<size_t>(pos + 4));
+        const uint32_t size = r.U32();
+        if (std::memcmp(head.data() + pos, "data", 4) == 0)
+            return pos + 8 + size;
+        pos += 8 + uint64_t{size} + (size & 1);
+    }
+    return head.size();
+}
+
 std::vector<uint8_t> BuildWave(const WaveFormat& format, std::span<const uint8_t> data)
 {
     const uint32_t dataSize = static_cast<uint32_t>(data.size());
@@ -87,23 +102,12 @@ std::optional<std::vector<uint8_t>> LoadWaveImage(const ResourceModule* module, 
 {
     std::filesystem::path file;
     if (!path.empty() && platform::FindFile({}, path, &file)) {
-        std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(platform::OpenRegularFileStream(file), &std::fclose);
-        if (!in)
-            return std::nullopt;
+        // Read whole, the file must hold the data its head places; a part of it is read as it is.
         std::vector<uint8_t> bytes;
-        char chunk[4096];
-        try {
-            while (bytes.size() < limit) {
-                const size_t want = std::min(sizeof chunk, limit - bytes.size());
-                const size_t got = std::fread(chunk, 1, want, in.get());
-                bytes.insert(bytes.end(), chunk, chunk + got);
-                if (got < want)
-                    break;
-            }
-        } catch (const std::bad_alloc&) {
-            return std::nullopt; // more than the memory holds: not read
-        }
-        if (std::ferror(in.get()))
+        const bool read = limit == SIZE_MAX
+            ? platform::ReadFileAfterHead(file, bytes, UINT64_MAX, kWaveHeadBytes, WaveImageBytes)
+            : platform::ReadFileExtent(file, bytes, UINT64_MAX, limit, [](auto) { return uint64_t{0}; });
+        if (!read)
             return std::nullopt;
         return bytes;
     }

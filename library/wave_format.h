@@ -32,12 +32,20 @@ struct WaveFormat {
 std::optional<std::vector<uint8_t>> ParseWave(std::span<const uint8_t> image, WaveFormat& format,
                                               bool formatOnly = false);
 
+// What WaveImageBytes needs to see of a WAV file: room for the chunks that come before the data.
+inline constexpr size_t kWaveHeadBytes = 4096;
+// How long a WAV file whose first bytes are `head` must be for ParseWave to reach its sample data:
+// the end of the first "data" chunk the head shows; the head's own length when it shows none,
+// and 0 for a head that is no RIFF "WAVE".
+uint64_t WaveImageBytes(std::span<const uint8_t> head);
+
 // A WAV image in the common layout: a 16-byte "fmt " chunk of `format` (block align and bytes per
 // second as given) followed by the "data" chunk, padded to an even size.
 std::vector<uint8_t> BuildWave(const WaveFormat& format, std::span<const uint8_t> data);
 
 // The WAV image of a sound's source: the file `path` names when it exists (at most `limit` bytes of
-// it), otherwise the module's "WAVE" resource `resourceId` (the program's own resources for a null
+// it; read whole, a file shorter than its first data chunk promises is refused from its head),
+// otherwise the module's "WAVE" resource `resourceId` (the program's own resources for a null
 // module). Nothing when neither exists or the file cannot be read.
 std::optional<std::vector<uint8_t>> LoadWaveImage(const ResourceModule* module, int resourceId, const std::string& path,
                                                   size_t limit = SIZE_MAX);

@@ -30,9 +30,8 @@ void PackwrightPrompts::ShowMessage(const std::string& text)
 
 void PackwrightPrompts::ShowError(const std::string& text)
 {
-    platform::ShowMessage(owner_, platform::FrameworkStrings::Sentence(platform::DecodeFileName(text)),
-                          platform::FrameworkStrings::ErrorCaption(), platform::MessageButtons::kOk,
-                          platform::MessageIcon::kStop);
+    platform::ShowMessage(owner_, platform::FrameworkStrings::Sentence(platform::DecodeFileName(text)), Caption(),
+                          platform::MessageButtons::kOk, platform::MessageIcon::kStop);
 }
 
 bool PackwrightPrompts::ConfirmOverwrite(const std::filesystem::path&)

@@ -1,6 +1,6 @@
 #pragma once
 // The archive document's messages and questions as the program shows them: message boxes
-// captioned with the program's title ("Error" for failures) and the overwrite dialog.
+// captioned with the program's title and the overwrite dialog.
 #include "packwright/archive/archive_prompts.h"
 
 #include <QPointer>

@@ -66,7 +66,7 @@ bool MapData::ParseMapFile(const std::string& path, MapFileContents& file, bool&
     if (!present && error.empty())
         return true;
     if (!present || !MapFile::Parse(bytes, file, error)) {
-        ReportMessage("The map file %s is damaged and was not read: %s.", path.c_str(), error.c_str());
+        ReportMessage("%s", DamagedFileText("map", path, error).c_str());
         return false;
     }
     return true;

@@ -44,12 +44,14 @@ void ObjectDefaults::Load(const std::filesystem::path& folder)
         std::vector<uint8_t> bytes;
         std::string error;
         std::vector<ObjectDefaultEntry> entries;
-        const bool read = platform::ReadWholeFile(path, bytes, ObjectDefaultsFile::kMaxFileBytes, &error);
+        // The magic first: a file without it is refused before the rest is read.
+        const bool read =
+            platform::ReadFileAfterHead(path, bytes, ObjectDefaultsFile::kMaxFileBytes, ObjectDefaultsFile::kMagicBytes,
+                                        ObjectDefaultsFile::NeededBytes, &error);
         if (!read && error.empty())
             continue;
         if (!read || !ObjectDefaultsFile::Parse(bytes, entries, error)) {
-            ReportMessage("The object defaults file %s is damaged and was not read: %s.", path.string().c_str(),
-                          error.c_str());
+            ReportMessage("%s", DamagedFileText("object defaults", path.string(), error).c_str());
             continue;
         }
         if (entries.empty())

@@ -13,12 +13,22 @@ constexpr char kMagic[] = "Version 08";
 constexpr size_t kMagicCompared = 9;
 constexpr size_t kReservedBytes = 15;
 
+bool HasMagic(std::span<const uint8_t> bytes)
+{
+    return bytes.size() >= ObjectDefaultsFile::kMagicBytes && std::memcmp(bytes.data(), kMagic, kMagicCompared) == 0;
+}
+
 } // namespace
+
+uint64_t ObjectDefaultsFile::NeededBytes(std::span<const uint8_t> head)
+{
+    return HasMagic(head) ? kMagicBytes : 0;
+}
 
 bool ObjectDefaultsFile::Parse(std::span<const uint8_t> bytes, std::vector<ObjectDefaultEntry>& out, std::string& error)
 {
     out.clear();
-    if (bytes.size() < kMagicBytes || std::memcmp(bytes.data(), kMagic, kMagicCompared) != 0) {
+    if (!HasMagic(bytes)) {
         error = "it does not begin with \"Version 08\"";
         return false;
     }

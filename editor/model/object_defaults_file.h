@@ -33,6 +33,9 @@ public:
     static constexpr size_t kMaxRecords = 65536;
     static constexpr uint64_t kMaxFileBytes = kMagicBytes + kRecordBytes * kMaxRecords;
 
+    // What a file whose first kMagicBytes bytes are `head` must hold: its magic; 0 for a file that
+    // does not begin with it, which Parse refuses from the head alone.
+    static uint64_t NeededBytes(std::span<const uint8_t> head);
     // The records of a file image, in file order; bytes after the last whole record are not
     // read. False, with the reason in `error`, when the image does not begin with the magic.
     static bool Parse(std::span<const uint8_t> bytes, std::vector<ObjectDefaultEntry>& out, std::string& error);

@@ -1,10 +1,12 @@
-// A map the level editor refuses opens no window and changes nothing, whichever way it was opened.
+// A map the level editor refuses opens no window and changes nothing, whichever way it was opened; a save it refuses
+// loses nothing.
 #include <span>
 #include <string>
 
 #include "editor/model/map_file.h"
 #include "editor/tests/editor_fixture.h"
 #include "platform/testing/refused_open_table.h"
+#include "platform/testing/refused_save_table.h"
 #include "platform/ui/services/file_path.h"
 
 namespace editor {
@@ -77,4 +79,5 @@ protected:
 
 namespace platform::testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Editor, RefusedOpenTest, editor::EditorOpening);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Editor, RefusedSaveTest, editor::EditorOpening);
+} // namespace platform::testing_support

@@ -15,6 +15,7 @@
 #include "library/record_file.h"
 #include "platform/testing/program_test.h"
 #include "platform/testing/refused_open_table.h"
+#include "platform/testing/refused_save_table.h"
 
 template <typename Fixture, typename App, typename Set, typename FileTraits>
 class RecordEditorOpening : public Fixture {

@@ -1,4 +1,4 @@
-// An item file Gearsmith refuses changes nothing, whichever way it was opened.
+// An item file Gearsmith refuses changes nothing, whichever way it was opened; a save it refuses loses nothing.
 #include "editorui/testing/record_refused_open.h"
 #include "gearsmith/tests/gearsmith_fixture.h"
 
@@ -16,4 +16,5 @@ protected:
 
 namespace platform::testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Gearsmith, RefusedOpenTest, gearsmith::GearsmithOpening);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Gearsmith, RefusedSaveTest, gearsmith::GearsmithOpening);
+} // namespace platform::testing_support

@@ -1,4 +1,4 @@
-// A skill file Knackworks refuses changes nothing, whichever way it was opened.
+// A skill file Knackworks refuses changes nothing, whichever way it was opened; a save it refuses loses nothing.
 #include "editorui/testing/record_refused_open.h"
 #include "knackworks/tests/knackworks_fixture.h"
 
@@ -20,4 +20,5 @@ protected:
 
 namespace platform::testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Knackworks, RefusedOpenTest, knackworks::KnackworksOpening);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Knackworks, RefusedSaveTest, knackworks::KnackworksOpening);
+} // namespace platform::testing_support

@@ -312,8 +312,15 @@ TEST(LevelMapTest, ReadsAFileAndReportsOneItCannotRead)
 TEST(LevelMapFile, AFileLargerThanALevelIsRefusedUnread)
 {
     platform::testing_support::TempDir dir;
-    EXPECT_TRUE(RefusesHugeFile(dir.path() / "huge.lvl", "head", "The level file ",
-                                [](const std::filesystem::path& path) { return !LevelMap(path).Loaded(); }));
+    const auto unread = [](const std::filesystem::path& path) { return !LevelMap(path).Loaded(); };
+    EXPECT_TRUE(RefusesHugeFile(dir.path() / "huge.lvl", "head", "The level file ", unread));
+    // A header whose object count a gigabyte cannot hold is refused from the header alone.
+    LevelContents level = SampleLevel();
+    level.header.objectCount = 0x7FFFFFFF;
+    const Bytes image = LevelFile::Write(level);
+    EXPECT_TRUE(RefusesFileShorterThanItsHead(dir.path() / "counted.lvl",
+                                              std::string(image.begin(), image.begin() + LevelFile::kHeadBytes),
+                                              "The level file ", unread));
 }
 
 } // namespace

@@ -36,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const auto image = BmpImage::Read(std::span<const uint8_t>(data, size), withFileHeader);
         if (!image)
             continue;
+        // A file read whole holds what its head promises, so a reader may refuse one that does not.
+        if (withFileHeader && BmpImage::ImageBytes(std::span<const uint8_t>(data, size)) > size)
+            std::abort();
         const int bits = image->BitCount();
         const bool paletted = bits == 1 || bits == 4 || bits == 8;
         if (image->Width() <= 0 || image->Height() <= 0 || (!paletted && bits != 16 && bits != 24 && bits != 32))

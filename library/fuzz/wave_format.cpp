@@ -16,6 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     auto samples = ParseWave(image, format);
     if (samples && samples->size() > size)
         std::abort();
+    // An image that yields samples holds what its head promises, so a reader may refuse one that does not.
+    if (samples && WaveImageBytes(image) > size)
+        std::abort();
 
     static SoundDevice device(22050, 8, 2, false, true);
     Sound sound(&device, "fuzz.wav", image, 2, false);

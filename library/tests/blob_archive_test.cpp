@@ -2,7 +2,10 @@
 #include "library/testing/blob_fixture.h"
 #include "platform/testing_core/test_dir.h"
 
+#include <fcntl.h>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace library;
 
@@ -169,4 +172,59 @@ TEST(BlobArchive, MalformedDirectoriesLeaveTheArchiveEmpty)
     EXPECT_TRUE(a.Entries().empty());
     EXPECT_FALSE(a.HasMember("a.cfs"));
     EXPECT_EQ(Load(a, "a.cfs"), "<none>");
+}
+
+// Another program saves the archive while it is open here: the next member read sees the new
+// directory, whether the save kept the file (in place, through a second hard link) or put another
+// in its place, and however little the size or the time moved.
+TEST(BlobArchive, AnArchiveChangedOnDiskHasItsDirectoryReadAgain)
+{
+    const std::string before = BuildArchive(2, {{"a.cfs", "aaaa"}, {"b.wav", "bbbbbb"}});
+    // The same size, the members in other places.
+    const std::string sameSize = BuildArchive(2, {{"a.cfs", "bbbbbb"}, {"b.wav", "AAAA"}});
+    const std::string larger = BuildArchive(2, {{"0.cfs", "0"}, {"a.cfs", "XY"}, {"b.wav", "zz"}});
+    ASSERT_EQ(before.size(), sameSize.size());
+    struct Case {
+        const char* what;
+        std::string after;
+        bool inPlace;
+        bool sameTime; // the time set back to the old one, but for a nanosecond when in place
+        std::string a, b;
+    } cases[] = {
+        {"in place, larger", larger, true, false, "XY", "zz"},
+        {"in place, the same size, a nanosecond later", sameSize, true, true, "bbbbbb", "AAAA"},
+        {"replaced, the same size and time", sameSize, false, true, "bbbbbb", "AAAA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto path = dir.Write("art.blo", before);
+        const auto other = dir.path() / "other.blo";
+        std::filesystem::create_hard_link(path, other);
+        struct stat old {};
+        ASSERT_EQ(::stat(path.c_str(), &old), 0);
+
+        BlobArchive archive(path.string(), false);
+        EXPECT_EQ(Load(archive, "a.cfs"), "aaaa");
+        if (c.inPlace) {
+            std::ofstream(other, std::ios::binary | std::ios::trunc) << c.after;
+        } else {
+            dir.Write("new.blo", c.after);
+            std::filesystem::rename(dir.path() / "new.blo", path);
+        }
+        if (c.sameTime) {
+            timespec times[2] = {old.st_atim, old.st_mtim};
+            if (c.inPlace && ++times[1].tv_nsec == 1000000000) {
+                times[1].tv_nsec = 0;
+                ++times[1].tv_sec;
+            }
+            ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+        }
+        EXPECT_EQ(Load(archive, "a.cfs"), c.a);
+        EXPECT_EQ(Load(archive, "b.wav"), c.b);
+        int32_t length = 0;
+        std::FILE* f = archive.OpenMember("a.cfs", &length);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(ReadStream(f, length), c.a);
+    }
 }

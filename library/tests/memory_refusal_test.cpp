@@ -2,6 +2,7 @@
 // refuses them as it refuses a damaged file, and the program goes on.
 #include "library/bitmap_surface.h"
 #include "library/blob_archive.h"
+#include "library/bmp_image.h"
 #include "library/item_set.h"
 #include "library/pixel_format.h"
 #include "library/profile_ini.h"
@@ -113,4 +114,40 @@ TEST(MemoryRefusal, ReadersRefuseFilesLargerThanTheirFormatHoldsUnread)
     };
     for (const Case& c : cases)
         EXPECT_TRUE(RefusesHugeFile(dir.path() / c.name, c.start, c.damaged, c.refused)) << c.name;
+}
+
+TEST(MemoryRefusal, ReadersRefuseAFileShorterThanItsHeadPromisesFromTheHead)
+{
+    platform::testing_support::TempDir dir;
+    ScopedShadeTables tables{kPixelFormat565};
+    // 3 GiB of rows in a gigabyte.
+    BmpFixture bmp;
+    bmp.width = 1 << 14;
+    std::string picture = AsText(bmp.Build()).substr(0, BmpImage::kHeadBytes);
+    for (int i = 0; i < 4; ++i)
+        picture[22 + static_cast<size_t>(i)] = static_cast<char>(1 << 16 >> (8 * i));
+    // A format, then 2 GiB of samples.
+    std::string wave = "RIFF";
+    PutI32(wave, 0x7FFFFFFF);
+    wave += "WAVEfmt ";
+    PutI32(wave, 16);
+    wave += std::string(16, '\1');
+    wave += "data";
+    PutI32(wave, 0x7FFFFFF0);
+    const struct Case {
+        const char* name;
+        std::string start;
+        std::function<bool(const std::filesystem::path&)> refused;
+    } cases[] = {
+        {"picture.bmp", picture,
+         [](const auto& path) {
+             PixelBuffer displayMemory(8, 8, kPixelFormat565);
+             Surface display(&displayMemory);
+             BitmapSurface surface(&display, nullptr, 0, path.string(), -1, -1, nullptr, false);
+             return surface.Width() == 1 && surface.Height() == 1;
+         }},
+        {"sound.wav", wave, [](const auto& path) { return !LoadWaveImage(nullptr, 0, path.string()).has_value(); }},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(RefusesFileShorterThanItsHead(dir.path() / c.name, c.start, nullptr, c.refused)) << c.name;
 }

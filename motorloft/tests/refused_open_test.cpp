@@ -1,4 +1,4 @@
-// A vehicle file Motorloft refuses changes nothing, whichever way it was opened.
+// A vehicle file Motorloft refuses changes nothing, whichever way it was opened; a save it refuses loses nothing.
 #include "editorui/testing/record_refused_open.h"
 #include "motorloft/tests/motorloft_fixture.h"
 
@@ -21,4 +21,5 @@ protected:
 
 namespace platform::testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Motorloft, RefusedOpenTest, motorloft::MotorloftOpening);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Motorloft, RefusedSaveTest, motorloft::MotorloftOpening);
+} // namespace platform::testing_support

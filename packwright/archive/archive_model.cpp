@@ -1,6 +1,7 @@
 #include "packwright/archive/archive_model.h"
 
 #include "library/blob_directory.h"
+#include "library/message_sink.h"
 #include "packwright/archive/packwright_texts.h"
 #include "platform/core/byte_reader.h"
 #include "platform/core/path_resolver.h"
@@ -97,21 +98,26 @@ bool ArchiveModel::OnOpenDocument(const fs::path& path, ArchivePrompts& prompts)
     // A missing file, a folder or a named pipe is the framework's to report. A file past what 32-bit offsets
     // reach is no archive, and is refused before it is read into memory.
     std::error_code ec;
-    const uintmax_t size = fs::file_size(path, ec);
-    if (ec)
+    if (!fs::is_regular_file(path, ec))
         return false;
-    if (size > kMaxBlobArchiveBytes) {
-        prompts.ShowMessage(kDamagedArchiveText);
-        return false;
-    }
+    // The header first: a file shorter than its directory, or past what 32-bit offsets reach, is
+    // refused before the rest is read; so is a head of no known version, by ReadArchive.
     std::vector<uint8_t> bytes;
-    if (!platform::ReadWholeFile(path, bytes, kMaxBlobArchiveBytes)) {
-        prompts.ShowMessage(kUnreadableArchiveText);
+    std::string refusal;
+    const auto needed = [](std::span<const uint8_t> head) {
+        const int32_t version = platform::ByteReader(head).I32();
+        return version == 1 || version == 2 ? BlobDirectoryEnd(head) : 0;
+    };
+    if (!platform::ReadFileAfterHead(path, bytes, kMaxBlobArchiveBytes, kBlobHeaderBytes, needed, &refusal)) {
+        if (refusal.empty())
+            prompts.ShowMessage(kUnreadableArchiveText);
+        else
+            prompts.ShowError(DamagedFileText(kArchiveKind, path.string(), refusal));
         return false;
     }
     ArchiveModel read;
     read.lastId_ = lastId_;
-    if (!read.ReadArchive(bytes, prompts))
+    if (!read.ReadArchive(bytes, prompts, path))
         return false;
     OnNewDocument();
     members_ = std::move(read.members_);
@@ -121,23 +127,26 @@ bool ArchiveModel::OnOpenDocument(const fs::path& path, ArchivePrompts& prompts)
     return true;
 }
 
-bool ArchiveModel::ReadArchive(std::span<const uint8_t> bytes, ArchivePrompts& prompts)
+bool ArchiveModel::ReadArchive(std::span<const uint8_t> bytes, ArchivePrompts& prompts, const fs::path& path)
 {
     OnNewDocument();
+    const auto damaged = [&](const std::string& reason) {
+        prompts.ShowError(DamagedFileText(kArchiveKind, path.string(), reason));
+        return false;
+    };
     platform::ByteReader header(bytes);
     int32_t version = header.I32();
     header.I32();
-    if (!header.ok()) {
-        prompts.ShowMessage(kDamagedArchiveText);
-        return false;
-    }
+    if (!header.ok())
+        return damaged("the file ends inside its header");
     if (version != 1 && version != 2) {
         prompts.ShowMessage(kUnknownVersionText);
         return false;
     }
     // Members the file ends inside of keep what there is; the rest of them reads as zeros.
     std::vector<BlobEntry> entries;
-    bool sound = ParseBlobDirectory(bytes, bytes.size(), true, entries, true);
+    std::string why;
+    bool sound = ParseBlobDirectory(bytes, bytes.size(), true, entries, true, &why);
     auto present = [&](const BlobEntry& e) {
         return std::min<uint64_t>(static_cast<uint64_t>(e.length), bytes.size() - static_cast<uint64_t>(e.offset));
     };
@@ -149,10 +158,10 @@ bool ArchiveModel::ReadArchive(std::span<const uint8_t> bytes, ArchivePrompts& p
         read += present(e);
         total += static_cast<uint64_t>(e.length);
     }
-    if (!sound || read > bytes.size() || total - read > bytes.size() || total > kMaxArchiveBytes) {
-        prompts.ShowMessage(kDamagedArchiveText);
-        return false;
-    }
+    if (!sound)
+        return damaged(why);
+    if (read > bytes.size() || total - read > bytes.size() || total > kMaxArchiveBytes)
+        return damaged("its members share more data than the file holds");
 
     std::vector<std::string> shortNames;
     try {
@@ -314,10 +323,15 @@ ExtractResult ArchiveModel::ExtractMember(MemberId id, const fs::path& folder, A
     fs::path path = folder / (naming_.toFile ? naming_.toFile(m.name) : fs::path(m.name));
     // A link counts as an existing file even when it leads nowhere; the save replaces the link
     // itself, never what it points at.
+    // A target the save would refuse is refused before the overwrite is asked.
+    std::string error;
+    if (!platform::CheckSaveTarget(path, &error, platform::LinkTarget::kReplace)) {
+        prompts.ShowError(error);
+        return ExtractResult::kFailed;
+    }
     std::error_code ec;
     if (fs::symlink_status(path, ec).type() != fs::file_type::not_found && !prompts.ConfirmOverwrite(path))
         return ExtractResult::kCancelled;
-    std::string error;
     if (!platform::SafeSave(path, AsText(m.data), &error, platform::LinkTarget::kReplace)) {
         prompts.ShowError(error);
         return ExtractResult::kFailed;
@@ -371,8 +385,9 @@ AddResult ArchiveModel::PutMember(std::string_view name, std::vector<uint8_t> da
 AddResult ArchiveModel::AddFile(const fs::path& file, ArchivePrompts& prompts)
 {
     std::string name = file.filename().string();
+    // The file is named as it is on disk: the archive's encoding is what cannot name it.
     if (naming_.toMember && !naming_.toMember(file.filename(), name)) {
-        prompts.ShowMessage(std::string(kNameUnfitText) + "\n" + name + kWillBeSkippedText);
+        prompts.ShowError(std::string(kNameUnfitText) + "\n" + file.filename().string() + kWillBeSkippedText);
         return {};
     }
     if (!CheckNewName(name, true, prompts))

@@ -80,9 +80,9 @@ public:
 
     // Makes the document new and untitled and reads an archive image (the whole file) into it.
     // Every count, offset and size is checked against the image; a damaged archive is refused
-    // whole with a message. Members the image ends inside of are filled with zeros and named in
-    // a message.
-    bool ReadArchive(std::span<const uint8_t> bytes, ArchivePrompts& prompts);
+    // whole with an error naming `path` (the file the image came from) and the reason. Members
+    // the image ends inside of are filled with zeros and named in a message.
+    bool ReadArchive(std::span<const uint8_t> bytes, ArchivePrompts& prompts, const std::filesystem::path& path = {});
     // The version-2 image of the archive; each member's offset is set to where its data goes.
     // False when the archive would outgrow the directory's 32-bit offsets.
     bool ArchiveBytes(std::vector<uint8_t>& out);

@@ -11,7 +11,8 @@ public:
     virtual ~ArchivePrompts() = default;
     // A plain message with an OK button.
     virtual void ShowMessage(const std::string& text) = 0;
-    // A message titled "Error": a save or an extraction that failed.
+    // A refusal with its reason: a save, an extraction or an open that failed, a file not added.
+    // `text` names files as they are named on disk.
     virtual void ShowError(const std::string& text) = 0;
     // Dialog 133 "Overwrite Warning" before `path` is replaced: true for "Overwrite", false for
     // "Cancel".

@@ -6,7 +6,8 @@ namespace packwright::archive {
 
 inline constexpr const char kUnknownVersionText[] =
     "This is an unknown blob file version. You need to update your Packwright to open it.";
-inline constexpr const char kDamagedArchiveText[] = "This blob file is damaged and cannot be opened.";
+// What a damaged archive is called in the sentence that refuses it (library::DamagedFileText).
+inline constexpr const char kArchiveKind[] = "blob";
 inline constexpr const char kUnreadableArchiveText[] = "This blob file could not be read into memory.";
 // Followed by the names of the files the blob ends inside of, one per line.
 inline constexpr const char kShortMembersText[] =
@@ -18,7 +19,7 @@ inline constexpr const char kTooLargeText[] = "The blob would be larger than 2 G
 inline constexpr const char kNameTooLongText[] = "File names must be 31 characters or shorter.";
 inline constexpr const char kNameUnsafeText[] =
     "File names must not be empty or hold a comma, a double quote, a slash, a backslash or \"..\".";
-// A file name with a character a blob cannot store; the name follows with those characters as '?'.
+// A file name with a character a blob cannot store; the file's name follows as it is on disk.
 inline constexpr const char kNameUnfitText[] =
     "File names must hold only the letters and signs of Western European Windows (code page 1252).";
 // Follows one of the three texts above when a file is not added: "\n<name> will be skipped."

@@ -122,7 +122,10 @@ TEST_F(ExtractTest, AnAddedFileIsNamedInTheArchivesEncoding)
     const QString umlauts = QString::fromUtf16(u"\u00C4\u00D6-\u00FCmlaut.txt");
     const QStringList files = {WriteFile(umlauts, "umlaut"), WriteFile(QString::fromUtf16(u"\u03A9mega.txt"), "omega")};
     services.fileDialogs.ExpectOpenFiles(files);
-    services.messages.Expect(QString(kNameUnfitText) + "\n?mega.txt" + kWillBeSkippedText);
+    // Named as it is on disk, in a refusal.
+    services.messages.Expect(
+        MessageExpectation{QString(kNameUnfitText) + "\n" + QString::fromUtf16(u"\u03A9mega.txt") + kWillBeSkippedText,
+                           QString("Packwright"), platform::MessageIcon::kStop});
     View()->ListPane().ItemAs<QPushButton>(pw::kAddButton)->click();
     EXPECT_EQ(Members(), "a.cfs=A|\xC4\xD6-\xFCmlaut.txt=umlaut|");
     EXPECT_EQ(List()->GetItemText(1, 0), umlauts);
@@ -206,23 +209,24 @@ TEST_F(ExtractTest, AMemberNamedOutsideTheFolderIsRefused)
 }
 
 // What stands in a member's place and may not be replaced stays: a read-only file, and a named
-// pipe, which is no file to write into; each refusal says why, in a sentence.
+// pipe, which is no file to write into; each refusal says why, in a sentence, and names the file
+// as it is on disk, in a folder whose name Windows-1252 cannot hold.
 TEST_F(ExtractTest, WhatMayNotBeReplacedStaysAndTheRefusalSaysWhy)
 {
     const QString path = WriteArchive("x.blo", {{"a.cfs", "AAA"}, {"b.wav", "BB"}});
     Start({path});
-    ASSERT_TRUE(QDir(dir.path()).mkpath("out"));
-    const QString out = QDir(Path("out")).canonicalPath();
-    WriteFile("out/a.cfs", "keep");
+    const QString omega = QString::fromUtf16(u"\u03A9ut");
+    ASSERT_TRUE(QDir(dir.path()).mkpath(omega));
+    const QString out = QDir(Path(omega)).canonicalPath();
+    WriteFile(omega + "/a.cfs", "keep");
     ASSERT_TRUE(QFile::setPermissions(out + "/a.cfs", QFileDevice::ReadOwner));
     const QByteArray pipe = QFile::encodeName(out + "/b.wav");
     ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
     Select({0, 1});
     ExpectFolder(out);
-    services.modal.ExpectClose("Overwrite Warning", platform::kIdOk);
-    services.messages.Expect(MessageExpectation{out + "/a.cfs is read-only.", QString("Error")});
-    services.modal.ExpectClose("Overwrite Warning", platform::kIdOk);
-    services.messages.Expect(MessageExpectation{out + "/b.wav: it is not a regular file.", QString("Error")});
+    // Refused before the overwrite is asked, captioned with the program's title.
+    services.messages.Expect(MessageExpectation{out + "/a.cfs is read-only.", QString("Packwright")});
+    services.messages.Expect(MessageExpectation{out + "/b.wav: it is not a regular file.", QString("Packwright")});
     Frame()->SendCommand(pw::kExtractFiles);
     services.messages.VerifyAllUsed();
     EXPECT_EQ(ReadFile(out + "/a.cfs"), "keep");

@@ -80,7 +80,8 @@ TEST_F(PackwrightTest, AnArchiveThatCannotBeReadLeavesTheArchiveThereWas)
         QString message;
     } cases[] = {
         {WriteFile("new.blo", version3), kUnknownVersionText},
-        {WriteFile("short.blo", QByteArray("\x02\x00", 2)), kDamagedArchiveText},
+        {WriteFile("short.blo", QByteArray("\x02\x00", 2)),
+         "The blob file " + Path("short.blo") + " is damaged and was not read: the file ends inside its header."},
     };
     const QString good = WriteArchive("good.blo", {{"a.cfs", "1"}});
     for (const auto& c : cases) {
@@ -131,12 +132,11 @@ TEST_F(PackwrightTest, AFailedSaveKeepsTheDocumentModifiedAndTheFileAsItWas)
     Frame()->SendCommand(pw::kRemoveFiles);
     ASSERT_TRUE(Doc()->IsModified());
     services.fileDialogs.ExpectSave(Path("missing/folder/out.blo"));
-    services.messages.Expect(
-        MessageExpectation{platform::FrameworkStrings::SaveFailed(Path("missing/folder/out.blo"),
-                                                                  Path("missing/folder/out.blo") + ": " +
-                                                                      QString::fromLocal8Bit(std::strerror(ENOENT))),
-                           platform::FrameworkStrings::ErrorCaption(), platform::MessageIcon::kStop,
-                           platform::MessageButtons::kOk, platform::kIdOk});
+    services.messages.Expect(MessageExpectation{
+        platform::FrameworkStrings::SaveFailed(Path("missing/folder/out.blo"),
+                                               Path("missing/folder/out.blo") + ": " +
+                                                   QString::fromLocal8Bit(std::strerror(ENOENT))),
+        QStringLiteral("Packwright"), platform::MessageIcon::kStop, platform::MessageButtons::kOk, platform::kIdOk});
     Frame()->SendCommand(platform::cmd::kFileSaveAs);
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_EQ(ReadFile(path), before);

@@ -64,10 +64,11 @@ struct Closer {
 };
 
 // Reads the file's first `headBytes` bytes (all of it when it is shorter), then on as far as
-// `extent` answers for them, never past its end.
+// `extent` answers for them (to the end with `toTheEnd`), never past its end. A file shorter than
+// its head promises is refused with the head read alone.
 template <class Buffer, class Extent>
 bool ReadBounded(const std::filesystem::path& path, Buffer& out, uint64_t limit, std::string* refusal,
-                 uint64_t headBytes, const Extent& extent)
+                 uint64_t headBytes, const Extent& extent, bool toTheEnd)
 {
     out.clear();
     uint64_t size = 0;
@@ -76,31 +77,51 @@ bool ReadBounded(const std::filesystem::path& path, Buffer& out, uint64_t limit,
         return false;
     Closer closer{fd};
     const uint64_t head = std::min(size, headBytes);
-    if (!ReadUpTo(fd, out, head) || !ReadUpTo(fd, out, std::clamp<uint64_t>(extent(out), head, size))) {
+    if (!ReadUpTo(fd, out, head)) {
+        out.clear();
+        return false;
+    }
+    const uint64_t promised =
+        extent(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(out.data()), out.size()));
+    if (promised > size) {
+        if (refusal)
+            *refusal = "the file holds " + std::to_string(size) + " bytes, fewer than the " + std::to_string(promised) +
+                " its head promises";
+        return false;
+    }
+    if (promised == 0 || (!toTheEnd && promised <= head))
+        return true;
+    if (!ReadUpTo(fd, out, toTheEnd ? size : promised)) {
         out.clear();
         return false;
     }
     return true;
 }
 
-constexpr auto kWhole = [](const auto&) { return UINT64_MAX; };
+constexpr auto kWhole = [](const auto&) { return uint64_t{0}; };
 
 } // namespace
 
 bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit, std::string* refusal)
 {
-    return ReadBounded(path, out, limit, refusal, UINT64_MAX, kWhole);
+    return ReadBounded(path, out, limit, refusal, UINT64_MAX, kWhole, false);
 }
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out, uint64_t limit, std::string* refusal)
 {
-    return ReadBounded(path, out, limit, refusal, UINT64_MAX, kWhole);
+    return ReadBounded(path, out, limit, refusal, UINT64_MAX, kWhole, false);
 }
 
 bool ReadFileExtent(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit, size_t headBytes,
                     const std::function<uint64_t(std::span<const uint8_t> head)>& extent, std::string* refusal)
 {
-    return ReadBounded(path, out, limit, refusal, headBytes, extent);
+    return ReadBounded(path, out, limit, refusal, headBytes, extent, false);
+}
+
+bool ReadFileAfterHead(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit, size_t headBytes,
+                       const std::function<uint64_t(std::span<const uint8_t> head)>& needed, std::string* refusal)
+{
+    return ReadBounded(path, out, limit, refusal, headBytes, needed, true);
 }
 
 } // namespace platform

@@ -164,12 +164,20 @@ bool ReadWholeFile(const std::filesystem::path& path, std::vector<uint8_t>& out,
                    std::string* refusal = nullptr);
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out, uint64_t limit, std::string* refusal = nullptr);
 
-// Reads a file whose first bytes say how much of it there is: its first `headBytes` bytes (all of
-// it when it is shorter), then on only as far as `extent` answers for them, never past its end. A
-// head that is no file of the format answers no more than itself, so that such a file is refused
-// (by its parser, from the head) before the rest is read. Refusals as ReadWholeFile.
+// Readers whose file's first bytes say how much of it there is read those first (its first
+// `headBytes` bytes, all of it when it is shorter) and answer from them alone what the file must
+// hold. A head that is no head of the format answers no more than itself (0 does): nothing past it
+// is read, and the parser refuses the head. A file shorter than its head promises is refused at
+// once, unread past its head: false, `refusal` (when given) says so, and `out` keeps the head
+// alone, for a parser that words its own reason. Other refusals as ReadWholeFile.
+
+// Reads on only as far as `extent` answers for the head.
 bool ReadFileExtent(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit, size_t headBytes,
                     const std::function<uint64_t(std::span<const uint8_t> head)>& extent,
                     std::string* refusal = nullptr);
+// Reads on to the file's end once it holds the `needed` bytes its head promises.
+bool ReadFileAfterHead(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit, size_t headBytes,
+                       const std::function<uint64_t(std::span<const uint8_t> head)>& needed,
+                       std::string* refusal = nullptr);
 
 } // namespace platform

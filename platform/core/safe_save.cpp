@@ -209,17 +209,13 @@ bool WriteInPlace(const fs::path& path, std::string_view bytes, int* savedErrno)
 
 } // namespace
 
-bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* error, LinkTarget links)
+bool CheckSaveTarget(const fs::path& requested, std::string* error, LinkTarget links)
 {
-    IgnoreFileSizeSignal();
     const fs::path path = links == LinkTarget::kFollow ? LinkedFile(requested) : requested;
     if (path.empty()) {
         SetError(error, requested.string() + ": " + std::strerror(ELOOP));
         return false;
     }
-    fs::path folder = path.parent_path();
-    if (folder.empty())
-        folder = ".";
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
         SetError(error, path.string() + ": is a folder");
@@ -238,6 +234,34 @@ bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* er
         SetError(error, path.string() + " is read-only");
         return false;
     }
+    return true;
+}
+
+std::string SaveRefusedText(std::string_view path, std::string_view error)
+{
+    std::string text = "The file " + std::string(path) + " could not be saved.\n";
+    if (!error.empty()) {
+        text += error;
+        if (!error.ends_with('.'))
+            text += '.';
+        text += '\n';
+    }
+    return text + "The file on disk was left as it was.";
+}
+
+bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* error, LinkTarget links)
+{
+    IgnoreFileSizeSignal();
+    if (!CheckSaveTarget(requested, error, links))
+        return false;
+    const fs::path path = links == LinkTarget::kFollow ? LinkedFile(requested) : requested;
+    fs::path folder = path.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::error_code ec;
+    const bool replacesLink = links == LinkTarget::kReplace && fs::is_symlink(path, ec);
+    struct stat target {};
+    const bool exists = !replacesLink && ::stat(path.c_str(), &target) == 0;
     auto fail = [&](int savedErrno) {
         SetError(error, path.string() + ": " + std::strerror(savedErrno));
         return false;

@@ -17,6 +17,12 @@ namespace platform {
 // file it names; a file extracted into a folder replaces the link, so that it never lands outside.
 enum class LinkTarget { kFollow, kReplace };
 
+// False, with `error` filled as SafeSave fills it, when a save to `path` would be refused before
+// anything is written (a folder, no regular file, a read-only file, a loop of links): for callers
+// that ask a question before saving, so that they refuse first.
+bool CheckSaveTarget(const std::filesystem::path& path, std::string* error = nullptr,
+                     LinkTarget links = LinkTarget::kFollow);
+
 // Writes `bytes` to `path` safely. On failure answers false, fills `error` and leaves the
 // target as it was. A symbolic link stays: the file it names is written, in that file's folder.
 // A read-only target is refused, and so is one that is no regular file, also through a link. A
@@ -29,6 +35,10 @@ bool SafeSave(const std::filesystem::path& path, std::string_view bytes, std::st
 // false cancels the save.
 bool SafeSave(const std::filesystem::path& path, const std::function<bool(std::string&)>& produce,
               std::string* error = nullptr, LinkTarget links = LinkTarget::kFollow);
+
+// What a user is told of a refused save: the file, the reason (`error` as SafeSave fills it; none
+// when empty), and that the file on disk is as it was.
+std::string SaveRefusedText(std::string_view path, std::string_view error);
 
 // Ignores SIGXFSZ when it has its default action, which would end the process on a write past
 // the file-size limit (ulimit -f); the write then fails with EFBIG. SafeSave calls it; programs

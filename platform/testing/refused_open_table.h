@@ -30,6 +30,7 @@
 
 #include "platform/testing/file_drop.h"
 #include "platform/testing/scripted_messages.h"
+#include "platform/testing/unwritable_target.h"
 #include "platform/ui/app/application.h"
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/app/document.h"
@@ -78,26 +79,6 @@ inline std::optional<QString> FrameworkRefusal(RefusedKind kind, const QString& 
     case RefusedKind::kMissing: return FrameworkStrings::OpenFailed(path, QStringLiteral("it does not exist"));
     default: return std::nullopt;
     }
-}
-
-// What a file on disk is: its bytes, or what stands in its place.
-inline QByteArray Fingerprint(const QString& path)
-{
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
-        return "(none)";
-    }
-    if (S_ISDIR(st.st_mode)) {
-        return "(folder)";
-    }
-    if (S_ISFIFO(st.st_mode)) {
-        return "(pipe)";
-    }
-    if (st.st_size > 1 << 20) {
-        return "(" + QByteArray::number(qint64(st.st_size)) + " bytes)";
-    }
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 // Chooses the menu item as a user does: the menus are opened (their items made and updated),

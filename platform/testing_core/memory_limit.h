@@ -47,19 +47,27 @@ inline std::filesystem::path WriteSparseFile(const std::filesystem::path& path, 
     return path;
 }
 
-// Runs `check` in a forked child whose address space may grow by 256 MiB more; true when the
+// Runs `check` in a forked child whose address space may grow by `headroom` more; true when the
 // child ended normally and `check` answered true. A reader that tries to hold a huge file fails
 // there quickly instead of taking the machine's memory.
-inline bool InCappedChild(const std::function<bool()>& check)
+inline bool InCappedChild(const std::function<bool()>& check, uint64_t headroom = 256u << 20)
 {
     const pid_t child = fork();
     if (child == 0) {
         if (CanLimitMemory())
-            LimitAddressSpace(256u << 20);
+            LimitAddressSpace(headroom);
         _exit(check() ? 0 : 1);
     }
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The most memory this process has held at once.
+inline uint64_t PeakResidentBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<uint64_t>(usage.ru_maxrss) * 1024;
 }
 
 // A file past 4 GiB, larger than any reader holds.

@@ -1,4 +1,4 @@
-// A level object file Propwright refuses changes nothing, whichever way it was opened.
+// A level object file Propwright refuses changes nothing, whichever way it was opened; a save it refuses loses nothing.
 #include "editorui/testing/record_refused_open.h"
 #include "propwright/tests/propwright_fixture.h"
 
@@ -16,4 +16,5 @@ protected:
 
 namespace platform::testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Propwright, RefusedOpenTest, propwright::PropwrightOpening);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Propwright, RefusedSaveTest, propwright::PropwrightOpening);
+} // namespace platform::testing_support

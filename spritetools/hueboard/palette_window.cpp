@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/core/safe_save.h"
+#include "platform/ui/app/application.h"
 #include "platform/ui/services/file_path.h"
 #include "platform/ui/services/resources.h"
 #include "platform/ui/services/services.h"
@@ -96,9 +97,11 @@ void PaletteWindow::zSaveIMGFile()
 void PaletteWindow::zQuickSave(const QString& fileName)
 {
     const auto& bytes = image_.Bytes();
+    std::string refusal;
     if (!platform::SafeSave(platform::ToFilePath(fileName),
-                            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
-        zErrorMessage(QStringLiteral("Could not save %1.").arg(fileName));
+                            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &refusal))
+        platform::ShowSaveRefused(Window(), fileName, platform::DecodeFileName(refusal),
+                                  platform::Application::Instance()->Title());
 }
 
 void PaletteWindow::UpdatePalBtn(int id)

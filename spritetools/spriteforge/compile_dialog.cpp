@@ -6,6 +6,7 @@
 #include "platform/core/byte_reader.h"
 #include "platform/core/regular_file.h"
 #include "platform/core/safe_save.h"
+#include "platform/ui/app/application.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/services/resources.h"
@@ -29,11 +30,13 @@ namespace {
 
 using namespace ids;
 
-// The whole file, or nothing when it cannot be read or is larger than its format holds.
-std::vector<uint8_t> ReadFile(const std::string& path, uint64_t bound)
+// The whole BMP file, or nothing when it cannot be read, is larger than a BMP holds or is shorter
+// than its head promises.
+std::vector<uint8_t> ReadBmpFile(const std::string& path)
 {
     std::vector<uint8_t> bytes;
-    platform::ReadWholeFile(path, bytes, bound);
+    if (!platform::ReadFileAfterHead(path, bytes, BmpImage::kMaxFileBytes, BmpImage::kHeadBytes, BmpImage::ImageBytes))
+        bytes.clear();
     return bytes;
 }
 
@@ -65,6 +68,12 @@ void ShowError(const QString& text)
     platform::ShowMessage(nullptr, text, "Error", platform::MessageButtons::kOk);
 }
 
+void ShowSaveRefused(const std::string& path, const std::string& reason)
+{
+    platform::ShowSaveRefused(nullptr, platform::DecodeFileName(path), platform::DecodeFileName(reason),
+                              platform::Application::Instance()->Title());
+}
+
 CompileDialog::CompileDialog(SpriteCompileSettings& settings, std::string sheetPath, std::function<void(Outcome)> ended)
     : Dialog(TemplateFor<ids::kCompileDialog>())
     , settings_(settings)
@@ -92,7 +101,7 @@ CompileDialog::CompileDialog(SpriteCompileSettings& settings, std::string sheetP
 
 void CompileDialog::OnInitDialog()
 {
-    CompilePrefill::FromSprite(ReadFile(SpriteCompiler::OutputPath(sheetPath_), Sprite::kMaxFileBytes), settings_);
+    CompilePrefill::FromSprite(ReadHead(SpriteCompiler::OutputPath(sheetPath_), Sprite::kHeadBytes), settings_);
     if (const auto size = SpriteCompiler::SheetSize(ReadHead(sheetPath_, 54))) {
         sheetWidth_ = size->first;
         sheetHeight_ = size->second;
@@ -165,17 +174,18 @@ bool CompileDialog::CompileNow()
         return false;
     }
     std::fclose(probe);
-    const SpriteCompiler::Result result =
-        SpriteCompiler::Compile(ReadFile(sheetPath_, BmpImage::kMaxFileBytes), settings_);
+    const SpriteCompiler::Result result = SpriteCompiler::Compile(ReadBmpFile(sheetPath_), settings_);
     if (!result.error.empty()) {
         ShowError(platform::DecodeFileName(result.error));
         return false;
     }
     if (!result.warning.empty())
         ShowError(platform::DecodeFileName(result.warning));
-    if (!platform::SafeSave(
-            output, std::string_view(reinterpret_cast<const char*>(result.bytes.data()), result.bytes.size()))) {
-        ShowError("ERROR: Could not open output file");
+    std::string refusal;
+    if (!platform::SafeSave(output,
+                            std::string_view(reinterpret_cast<const char*>(result.bytes.data()), result.bytes.size()),
+                            &refusal)) {
+        ShowSaveRefused(output, refusal);
         return false;
     }
     return true;

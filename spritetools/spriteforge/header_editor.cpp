@@ -161,8 +161,9 @@ bool HeaderEditor::SaveChanges()
 {
     if (!UpdateData(true))
         return false;
-    if (edit_.SaveIfChanged(*sprite_, path_) == HeaderEdit::Outcome::kWriteFailed) {
-        ShowError("The sprite file could not be written.");
+    std::string refusal;
+    if (edit_.SaveIfChanged(*sprite_, path_, &refusal) == HeaderEdit::Outcome::kWriteFailed) {
+        ShowSaveRefused(path_, refusal);
         return false;
     }
     return true;
@@ -189,6 +190,13 @@ void HeaderEditor::Decompile()
 {
     // The BMP beside the sprite is often the designer's own sheet.
     const std::string output = SheetExport::OutputPath(path_);
+    // A sheet that could not be written is refused before the user is asked to replace it.
+    std::string error;
+    if (!platform::CheckSaveTarget(output, &error)) {
+        ShowSaveRefused(output, error);
+        Finish(0);
+        return;
+    }
     std::error_code exists;
     if (std::filesystem::exists(output, exists) &&
         !platform::AskToReplace(Window(), platform::DecodeFileName(output), "Spriteforge"))
@@ -198,11 +206,11 @@ void HeaderEditor::Decompile()
         platform::WaitCursor wait;
         bmp = SheetExport::Build(*sprite_);
     }
-    std::string error;
-    if (bmp.empty() ||
-        !platform::SafeSave(output, std::string_view(reinterpret_cast<const char*>(bmp.data()), bmp.size()), &error)) {
-        ShowError(bmp.empty() ? QString("The sprite's frames do not make a sheet.")
-                              : QString("The BMP file could not be written."));
+    if (bmp.empty()) {
+        ShowError("The sprite's frames do not make a sheet.");
+    } else if (!platform::SafeSave(output, std::string_view(reinterpret_cast<const char*>(bmp.data()), bmp.size()),
+                                   &error)) {
+        ShowSaveRefused(output, error);
     } else {
         platform::ShowMessage(Window(), "CFS file decompiled, output file created", "Spriteforge (Complete)");
     }

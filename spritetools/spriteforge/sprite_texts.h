@@ -2,6 +2,7 @@
 // Lists and messages shared by Spriteforge's dialogs.
 #include <QString>
 #include <span>
+#include <string>
 
 #include "platform/ui/dialogs/dialog.h"
 
@@ -18,5 +19,7 @@ void FillCombo(platform::Dialog& dialog, int id, std::span<const char* const> li
 
 // The message box of every failure: the text, titled "Error", with OK.
 void ShowError(const QString& text);
+// A refused save of `path`, naming it and the reason, captioned with the program's title.
+void ShowSaveRefused(const std::string& path, const std::string& reason);
 
 } // namespace spriteforge

@@ -146,8 +146,7 @@ bool ConfigModel::Load(const std::filesystem::path& path)
     std::string data, refusal;
     const bool refused = !platform::ReadWholeFile(path, data, kMaxFileBytes, &refusal) && !refusal.empty();
     if (refused)
-        ReportMessage("The configuration file %s is damaged and was not read: %s.", path.string().c_str(),
-                      refusal.c_str());
+        ReportMessage("%s", DamagedFileText("configuration", path.string(), refusal).c_str());
     LoadText(data);
     return !refused;
 }

@@ -1,5 +1,6 @@
-// A configuration file Tuneloft refuses changes nothing, whichever way it was opened.
+// A configuration file Tuneloft refuses changes nothing, whichever way it was opened; a save it refuses loses nothing.
 #include "platform/testing/refused_open_table.h"
+#include "platform/testing/refused_save_table.h"
 #include "platform/ui/controls/file_text.h"
 #include "tuneloft/tests/tuneloft_fixture.h"
 
@@ -51,4 +52,5 @@ private:
 
 namespace platform::testing_support {
 INSTANTIATE_TYPED_TEST_SUITE_P(Tuneloft, RefusedOpenTest, tuneloft::TuneloftOpening);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Tuneloft, RefusedSaveTest, tuneloft::TuneloftOpening);
+} // namespace platform::testing_support

@@ -22,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (MapFile::Parse(file.first(static_cast<size_t>(std::min<uint64_t>(size, extent))), cut, cutError) != read ||
         cutError != error || (read && (cut.tiles != contents.tiles || cut.objects.size() != contents.objects.size())))
         std::abort();
+    // A file shorter than its head promises is refused from the head alone: it never reads.
+    if (read && extent > size)
+        std::abort();
     if (!read)
         return 0;
     const MapHeader& h = contents.header;

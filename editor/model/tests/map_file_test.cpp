@@ -7,6 +7,7 @@
 #include "library/testing/colour_fixture.h"
 #include "library/testing/surface_fixture.h"
 #include "platform/core/byte_reader.h"
+#include "library/testing/huge_file_refusal.h"
 #include "platform/testing_core/memory_limit.h"
 
 #include <gtest/gtest.h>
@@ -290,6 +291,15 @@ TEST_F(MapFileTest, AHugeFileIsJudgedByItsHeadAlone)
             read->Objects().GetRecords().size() == objects;
         return refusedAsNoMap && readAsTheMap && std::chrono::steady_clock::now() - start < std::chrono::seconds(5);
     }));
+    // A head whose object count the gigabyte cannot hold is refused from the head alone.
+    std::string counted = map.substr(0, MapFile::kHeadBytes);
+    for (int i = 0; i < 4; ++i)
+        counted[20 + static_cast<size_t>(i)] = static_cast<char>(0x7FFFFFFF >> (8 * i));
+    EXPECT_TRUE(
+        RefusesFileShorterThanItsHead(folder.Path() / "counted.map", counted, "The map file ", [&](const auto& path) {
+            auto refused = NewMap(path.string());
+            return refused->Objects().GetRecords().empty();
+        }));
 }
 
 TEST_F(MapFileTest, SoundEdgesOfTheLayoutAreRead)

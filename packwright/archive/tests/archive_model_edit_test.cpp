@@ -166,7 +166,7 @@ TEST(ArchiveModelEdit, FileNamesGoThroughTheNaming)
     EXPECT_TRUE(doc.AddFile(dir.Write("mue.wav", "sound"), prompts).added);
     EXPECT_FALSE(doc.AddFile(dir.Write("Xray.wav", "x"), prompts).added);
     EXPECT_EQ(Dump(doc), "m\xFC.wav=sound|");
-    EXPECT_EQ(prompts.messages, std::vector<std::string>{std::string(kNameUnfitText) + "\n?ray.wav will be skipped."});
+    EXPECT_EQ(prompts.errors, std::vector<std::string>{std::string(kNameUnfitText) + "\nXray.wav will be skipped."});
 
     std::filesystem::create_directory(dir.path() / "out");
     EXPECT_EQ(doc.ExtractMember(IdOf(doc, "m\xFC.wav", 5), dir.path() / "out", prompts), ExtractResult::kWritten);

@@ -3,6 +3,7 @@
 #include "library/blob_directory.h"
 #include "platform/testing_core/memory_limit.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <functional>
@@ -19,7 +20,11 @@ namespace {
 
 const std::string kUnknownVersion =
     "This is an unknown blob file version. You need to update your Packwright to open it.";
-const std::string kDamaged = "This blob file is damaged and cannot be opened.";
+// The refusal of a damaged archive names it and says why.
+std::string Damaged(const std::filesystem::path& path, const std::string& reason)
+{
+    return "The blob file " + path.string() + " is damaged and was not read: " + reason + ".";
+}
 const std::string kUnreadable = "This blob file could not be read into memory.";
 const std::string kShortMembers = "This blob file ends too soon. The missing end of these files was filled with zeros:";
 
@@ -132,29 +137,40 @@ TEST(ArchiveModelRead, DamagedArchivesAreRefusedWhole)
         const char* what;
         int32_t version;
         std::function<void(std::string&)> spoil;
+        std::string reason;
     };
     const Case cases[] = {
-        {"empty file", 2, [](std::string& s) { s.clear(); }},
-        {"header cut to 7 bytes", 2, [](std::string& s) { s.resize(7); }},
-        {"header only, count 2", 1, [](std::string& s) { s.resize(8); }},
-        {"directory cut inside an entry", 2, [](std::string& s) { s.resize(EntryAt(2, 1) + 20); }},
-        {"v1 directory cut inside an entry", 1, [](std::string& s) { s.resize(EntryAt(1, 1) + 5); }},
-        {"count past the file", 2, [](std::string& s) { PutI32At(s, 4, 9); }},
-        {"huge count", 2, [](std::string& s) { PutI32At(s, 4, 0x7FFFFFFF); }},
-        {"negative count", 1, [](std::string& s) { PutI32At(s, 4, -2); }},
-        {"more zeros to fill than the file holds", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 1) + 36, 200); }},
-        {"a member past the end of a cut file", 1, [](std::string& s) { s.resize(EntryAt(1, 2) + 3); }},
-        {"offset far past the end", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 0) + 32, 0x7FFFFF00); }},
-        {"negative offset", 1, [](std::string& s) { PutI32At(s, EntryAt(1, 0) + 14, -4); }},
-        {"negative size", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 1) + 36, -1); }},
-        {"v2 name without terminator", 2, [](std::string& s) { s.replace(EntryAt(2, 0), 32, std::string(32, 'n')); }},
-        {"v1 name without terminator", 1, [](std::string& s) { s.replace(EntryAt(1, 1), 14, std::string(14, 'n')); }},
+        {"empty file", 2, [](std::string& s) { s.clear(); }, "the file ends inside its header"},
+        {"header cut to 7 bytes", 2, [](std::string& s) { s.resize(7); }, "the file ends inside its header"},
+        {"header only, count 2", 1, [](std::string& s) { s.resize(8); }, "the file ends inside its directory"},
+        {"directory cut inside an entry", 2, [](std::string& s) { s.resize(EntryAt(2, 1) + 20); },
+         "the file ends inside its directory"},
+        {"v1 directory cut inside an entry", 1, [](std::string& s) { s.resize(EntryAt(1, 1) + 5); },
+         "the file ends inside its directory"},
+        {"count past the file", 2, [](std::string& s) { PutI32At(s, 4, 9); }, "the file ends inside its directory"},
+        {"huge count", 2, [](std::string& s) { PutI32At(s, 4, 0x7FFFFFFF); }, "the file ends inside its directory"},
+        {"negative count", 1, [](std::string& s) { PutI32At(s, 4, -2); }, "its member count is negative"},
+        {"more zeros to fill than the file holds", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 1) + 36, 200); },
+         "its members share more data than the file holds"},
+        {"a member past the end of a cut file", 1, [](std::string& s) { s.resize(EntryAt(1, 2) + 3); },
+         "a member lies outside the file"},
+        {"offset far past the end", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 0) + 32, 0x7FFFFF00); },
+         "a member lies outside the file"},
+        {"negative offset", 1, [](std::string& s) { PutI32At(s, EntryAt(1, 0) + 14, -4); },
+         "a member lies outside the file"},
+        {"negative size", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 1) + 36, -1); },
+         "a member lies outside the file"},
+        {"v2 name without terminator", 2, [](std::string& s) { s.replace(EntryAt(2, 0), 32, std::string(32, 'n')); },
+         "a member name has no end"},
+        {"v1 name without terminator", 1, [](std::string& s) { s.replace(EntryAt(1, 1), 14, std::string(14, 'n')); },
+         "a member name has no end"},
     };
     for (const Case& c : cases) {
         ArchiveModel doc;
         ScriptedPrompts prompts;
-        EXPECT_FALSE(doc.ReadArchive(AsBytes(Spoilt(c.version, c.spoil)), prompts)) << c.what;
-        EXPECT_EQ(prompts.messages, std::vector<std::string>{kDamaged}) << c.what;
+        EXPECT_FALSE(doc.ReadArchive(AsBytes(Spoilt(c.version, c.spoil)), prompts, "/blobs/in.blo")) << c.what;
+        EXPECT_EQ(prompts.errors, std::vector<std::string>{Damaged("/blobs/in.blo", c.reason)}) << c.what;
+        EXPECT_TRUE(prompts.messages.empty()) << c.what;
         EXPECT_EQ(doc.Count(), 0) << c.what;
         EXPECT_EQ(doc.Version(), 0) << c.what;
     }
@@ -223,21 +239,43 @@ TEST(ArchiveModelRead, AShortArchiveOpensAndSavesItsZeros)
               BuildArchive(2, {{"a.cfs", "aaaa"}, {"b.wav", std::string("bbbbb\0", 6)}}));
 }
 
-TEST(ArchiveModelRead, ArchivesPastTwoGigabytesAreRefusedUnread)
+// A head the file cannot hold refuses the file before the rest is read: in a child whose memory
+// would not hold the file, on sparse files, at once.
+TEST(ArchiveModelRead, ArchivesWhoseHeadsTheFileCannotHoldAreRefusedUnread)
 {
     TempDir dir;
-    const std::string one = BuildArchive(2, {{"a.cfs", ""}});
-    const std::filesystem::path paths[] = {
-        WriteHugeDirectoryArchive(dir.path() / "huge.blo"),
-        WriteSparseFile(dir.path() / "past.blo", one, kMaxBlobArchiveBytes + 1),
+    const uint64_t gib = uint64_t{1} << 30;
+    auto head = [](int32_t version, int32_t count) {
+        std::string s;
+        PutI32(s, version);
+        PutI32(s, count);
+        return s;
     };
-    for (const auto& path : paths) {
-        ArchiveModel doc;
-        ScriptedPrompts prompts;
-        EXPECT_FALSE(doc.OnOpenDocument(path, prompts)) << path;
-        EXPECT_EQ(prompts.messages, std::vector<std::string>{kDamaged}) << path;
-        EXPECT_EQ(doc.Count(), 0);
-        EXPECT_TRUE(doc.PathName().empty());
+    const struct Case {
+        std::filesystem::path path;
+        std::string error; // empty for a message
+        std::string message;
+    } cases[] = {
+        {WriteHugeDirectoryArchive(dir.path() / "huge.blo"), "the file is larger than 2147483648 bytes", ""},
+        {WriteSparseFile(dir.path() / "past.blo", BuildArchive(2, {{"a.cfs", ""}}), kMaxBlobArchiveBytes + 1),
+         "the file is larger than 2147483648 bytes", ""},
+        {WriteSparseFile(dir.path() / "count.blo", head(2, 0x7FFFFFFF), gib),
+         "the file holds 1073741824 bytes, fewer than the 85899345888 its head promises", ""},
+        {WriteSparseFile(dir.path() / "negative.blo", head(2, -1), gib), "its member count is negative", ""},
+        {WriteSparseFile(dir.path() / "version.blo", head(7, 1), gib), "",
+         "This is an unknown blob file version. You need to update your Packwright to open it."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(platform::testing_support::InCappedChild([&] {
+            const auto start = std::chrono::steady_clock::now();
+            ArchiveModel doc;
+            ScriptedPrompts prompts;
+            const bool refused = !doc.OnOpenDocument(c.path, prompts) && doc.Count() == 0 && doc.PathName().empty();
+            const bool said = c.error.empty()
+                ? prompts.errors.empty() && prompts.messages == std::vector<std::string>{c.message}
+                : prompts.messages.empty() && prompts.errors == std::vector<std::string>{Damaged(c.path, c.error)};
+            return refused && said && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500);
+        })) << c.path;
     }
 }
 
@@ -270,8 +308,9 @@ TEST(ArchiveModelRead, OverlappingMembersCannotOutgrowTheFile)
     }
     ArchiveModel doc;
     ScriptedPrompts prompts;
-    EXPECT_FALSE(doc.ReadArchive(AsBytes(s), prompts));
-    EXPECT_EQ(prompts.messages, std::vector<std::string>{kDamaged});
+    EXPECT_FALSE(doc.ReadArchive(AsBytes(s), prompts, "x.blo"));
+    EXPECT_EQ(prompts.errors,
+              std::vector<std::string>{Damaged("x.blo", "its members share more data than the file holds")});
     EXPECT_EQ(doc.Count(), 0);
 }
 
@@ -303,7 +342,7 @@ TEST(ArchiveModelRead, FailedOpenLeavesTheArchiveAsItWas)
         view.rows.clear();
 
         EXPECT_FALSE(doc.OnOpenDocument(c.path, prompts)) << c.what;
-        EXPECT_EQ(prompts.messages.size(), c.messages) << c.what;
+        EXPECT_EQ(prompts.messages.size() + prompts.errors.size(), c.messages) << c.what;
         EXPECT_EQ(Dump(doc), "k.cfs=kept|") << c.what;
         EXPECT_EQ(doc.Version(), 2) << c.what;
         EXPECT_EQ(doc.PathName(), good) << c.what;

@@ -65,6 +65,11 @@ Application* Document::App() const
     return template_ ? template_->App() : Application::Instance();
 }
 
+QString Document::RefusalCaption() const
+{
+    return App() ? App()->Title() : FrameworkStrings::ErrorCaption();
+}
+
 bool Document::OnNewDocument()
 {
     DeleteContents();
@@ -81,8 +86,8 @@ bool Document::OnOpenDocument(const QString& path)
     if (fd < 0) {
         if (why.empty())
             why = OpenFailure(errno);
-        ShowMessage(OwnerWindow(*this), FrameworkStrings::OpenFailed(path, DecodeFileName(why)),
-                    App() ? App()->Title() : FrameworkStrings::ErrorCaption(), MessageButtons::kOk, MessageIcon::kStop);
+        ShowMessage(OwnerWindow(*this), FrameworkStrings::OpenFailed(path, DecodeFileName(why)), RefusalCaption(),
+                    MessageButtons::kOk, MessageIcon::kStop);
         return false;
     }
     ::close(fd);
@@ -209,8 +214,7 @@ bool Document::DoSave(const QString& path, bool replace)
         // A save that did not happen never leaves the document looking saved, nor loses what
         // the document took in on the way (a pane stored before the writing).
         SetModifiedFlag(wasModified || IsModified());
-        ShowMessage(OwnerWindow(*this), FrameworkStrings::SaveFailed(target, DecodeFileName(saveError_)),
-                    FrameworkStrings::ErrorCaption(), MessageButtons::kOk, MessageIcon::kStop);
+        ShowSaveRefused(OwnerWindow(*this), target, DecodeFileName(saveError_), RefusalCaption());
         return false;
     }
     if (replace) {

@@ -65,6 +65,8 @@ public:
 
     DocTemplate* Template() const { return template_; }
     Application* App() const;
+    // A refused open or save is captioned with the program's title, as its other messages are.
+    QString RefusalCaption() const;
 
     const std::vector<View*>& Views() const { return views_; }
     View* FirstView() const { return views_.empty() ? nullptr : views_.front(); }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "platform/core/safe_save.h"
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/services/resources.h"
 
@@ -114,9 +115,7 @@ QString FrameworkStrings::OpenFailed(const QString& path, const QString& reason)
 
 QString FrameworkStrings::SaveFailed(const QString& path, const QString& reason)
 {
-    const QString why = reason.isEmpty() ? QString() : Sentence(reason) + QLatin1Char('\n');
-    return QStringLiteral("The file %1 could not be saved.\n%2The file on disk was left as it was.")
-        .arg(QDir::toNativeSeparators(path), why);
+    return QString::fromStdString(SaveRefusedText(QDir::toNativeSeparators(path).toStdString(), reason.toStdString()));
 }
 
 QString FrameworkStrings::Sentence(const QString& text)

@@ -1,6 +1,7 @@
 #include "platform/ui/services/services.h"
 
 #include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/framework_strings.h"
 #include "platform/ui/services/qt_activation_service.h"
 #include "platform/ui/services/qt_clipboard_service.h"
 #include "platform/ui/services/qt_color_dialog_service.h"
@@ -97,6 +98,11 @@ bool AskToReplace(QWidget* owner, const QString& path, const QString& caption)
 {
     return ShowMessage(owner, QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(path), caption,
                        MessageButtons::kYesNo, MessageIcon::kExclamation, kIdNo) == kIdYes;
+}
+
+void ShowSaveRefused(QWidget* owner, const QString& path, const QString& reason, const QString& caption)
+{
+    ShowMessage(owner, FrameworkStrings::SaveFailed(path, reason), caption, MessageButtons::kOk, MessageIcon::kStop);
 }
 
 void Beep()

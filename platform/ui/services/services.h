@@ -55,6 +55,8 @@ int ShowMessage(QWidget* owner, const QString& text, const QString& caption,
 // "<path> already exists.\nDo you want to replace it?" with Yes and No, No the default; true
 // for Yes.
 bool AskToReplace(QWidget* owner, const QString& path, const QString& caption);
+// A refused save of `path`, naming the file and the reason (FrameworkStrings::SaveFailed).
+void ShowSaveRefused(QWidget* owner, const QString& path, const QString& reason, const QString& caption);
 void Beep();
 
 } // namespace platform

@@ -81,10 +81,13 @@ std::optional<std::string> SheetAssembler::AssembleFrames(const Request& request
         const std::string path = series.FramePath(static_cast<int>(index));
         if (!Exists(path))
             break;
-        // A file larger than a BMP can be is read as nothing, and so refused as no BMP file.
+        // A file larger than a BMP can be, or shorter than its head promises, is refused as no BMP
+        // file before the rest is read.
         std::vector<uint8_t> bytes;
         std::string refusal;
-        if (!platform::ReadWholeFile(path, bytes, BmpImage::kMaxFileBytes, &refusal) && refusal.empty()) {
+        if (!platform::ReadFileAfterHead(path, bytes, BmpImage::kMaxFileBytes, BmpImage::kHeadBytes,
+                                         BmpImage::ImageBytes, &refusal) &&
+            refusal.empty()) {
             Fail("ERROR: Could not open file\n");
             return std::nullopt;
         }
@@ -151,30 +154,39 @@ std::optional<std::string> SheetAssembler::AssembleFrames(const Request& request
         }
     }
 
+    // A sheet that could not be written is refused before the user is asked to replace it.
+    std::string refusal;
+    const auto refused = [&] {
+        Fail("ERROR: " + platform::SaveRefusedText(output, refusal) + "\n");
+        return std::nullopt;
+    };
+    if (!platform::CheckSaveTarget(output, &refusal))
+        return refused();
     std::error_code exists;
     if (request.mayReplace && std::filesystem::exists(output, exists) && !request.mayReplace(output))
         return std::nullopt;
 
     const std::vector<uint8_t>& header = frames.back().bytes;
-    const bool written = platform::SafeSave(output, [&](std::string& out) {
-        out.assign(header.begin(), header.begin() + static_cast<ptrdiff_t>(headSize));
-        const uint32_t imageSize = static_cast<uint32_t>(stride * sheetHeight);
-        PutU32(out, kWidthField, static_cast<uint32_t>(sheetWidth));
-        PutU32(out, kHeightField, static_cast<uint32_t>(sheetHeight));
-        PutU32(out, kImageSizeField, imageSize);
-        PutU32(out, kFileSizeField, static_cast<uint32_t>(headSize + imageSize));
-        out.reserve(out.size() + imageSize);
-        for (int64_t row = sheetHeight - 1; row >= 0; --row) {
-            Write(Format("Line: %d     \r", static_cast<int>(row)));
-            const uint8_t* data = &sheet[static_cast<size_t>(row) * rowBytes];
-            out.append(reinterpret_cast<const char*>(data), rowBytes);
-        }
-        return true;
-    });
-    if (!written) {
-        Fail("ERROR: Could not open output file.\n");
-        return std::nullopt;
-    }
+    const bool written = platform::SafeSave(
+        output,
+        [&](std::string& out) {
+            out.assign(header.begin(), header.begin() + static_cast<ptrdiff_t>(headSize));
+            const uint32_t imageSize = static_cast<uint32_t>(stride * sheetHeight);
+            PutU32(out, kWidthField, static_cast<uint32_t>(sheetWidth));
+            PutU32(out, kHeightField, static_cast<uint32_t>(sheetHeight));
+            PutU32(out, kImageSizeField, imageSize);
+            PutU32(out, kFileSizeField, static_cast<uint32_t>(headSize + imageSize));
+            out.reserve(out.size() + imageSize);
+            for (int64_t row = sheetHeight - 1; row >= 0; --row) {
+                Write(Format("Line: %d     \r", static_cast<int>(row)));
+                const uint8_t* data = &sheet[static_cast<size_t>(row) * rowBytes];
+                out.append(reinterpret_cast<const char*>(data), rowBytes);
+            }
+            return true;
+        },
+        &refusal);
+    if (!written)
+        return refused();
     added_ = static_cast<int>(frames.size());
     Write(Format("%d frames successfully added.\n", added_));
     return output;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <climits>
@@ -8,6 +10,7 @@
 #include "library/bmp_image.h"
 #include "library/testing/bmp_fixture.h"
 #include "platform/testing/program_test.h"
+#include "platform/testing/unwritable_target.h"
 #include "platform/ui/dialogs/data_exchange.h"
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/services/resources.h"
@@ -155,6 +158,33 @@ TEST_F(CellweaverTest, AnExistingSheetIsReplacedOnlyWhenTheUserSaysSoAndEnterSay
         EXPECT_EQ(services.console.Text().find("1 frames successfully added.") != std::string::npos, replaced);
         EXPECT_EQ(ReadFile(Path("shot.bmp")) != original, replaced);
         EXPECT_EQ(app->ExitInstance(), 0);
+    }
+}
+
+// A sheet that cannot be written is refused before the user is asked to replace it, naming the
+// file and the reason; what stands there stays.
+TEST_F(CellweaverTest, ARefusedSheetNamesTheFileAndTheReasonWithoutAsking)
+{
+    using namespace platform::testing_support;
+    WriteFrames("walk", 2);
+    services.console.seenByUser = false;
+    for (UnwritableKind kind : kUnwritableKinds) {
+        SCOPED_TRACE(NameOf(kind));
+        services.console.Clear();
+        const QString sheet = WriteFile("walk.bmp", "an old sheet");
+        UnwritableTarget(kind, sheet);
+        const QByteArray target = Fingerprint(sheet);
+        StartOn("walk000.bmp", "0", "0", "0");
+        const QString refusal = "ERROR: " + SaveRefusal(kind, sheet);
+        services.messages.Expect({refusal, QStringLiteral("Error"), platform::MessageIcon::kStop});
+        ClickOk();
+        EXPECT_EQ(services.messages.Pending(), 0u);
+        EXPECT_TRUE(services.console.Text().ends_with(refusal.toStdString() + "\n"));
+        EXPECT_EQ(Fingerprint(sheet), target);
+        EXPECT_EQ(app->ExitInstance(), 1);
+        QFile(sheet).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(sheet);
+        QDir().rmdir(sheet);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include "library/bmp_image.h"
 #include "library/testing/bmp_fixture.h"
 #include "platform/testing/program_test.h"
+#include "platform/testing/unwritable_target.h"
 #include "platform/ui/services/resources.h"
 #include "spritetools/hueboard/hueboard_app.h"
 #include "spritetools/hueboard/hueboard_resources.h"
@@ -191,13 +193,40 @@ TEST_F(HueboardTest, SaveFileWritesTheChosenNameAndReportsAFailure)
     EXPECT_EQ(ReadFile(Path("b.bmp")), ReadFile(path));
     EXPECT_EQ(window->FileName(), Path("b.bmp"));
 
-    // A save into a folder that is not there says so; Quick Save then tries the same name again.
+    // A save into a folder that is not there says so, with the reason; Quick Save then tries the
+    // same name again.
     services.fileDialogs.ExpectSave(Path("gone/c.bmp"));
-    const QString failed = "Could not save " + Path("gone/c.bmp") + ".";
-    services.messages.Expect({failed, QStringLiteral("Error")}).Expect({failed, QStringLiteral("Error")});
+    const QString failed =
+        platform::FrameworkStrings::SaveFailed(Path("gone/c.bmp"), Path("gone/c.bmp") + ": No such file or directory");
+    services.messages.Expect({failed, QStringLiteral("Hueboard")}).Expect({failed, QStringLiteral("Hueboard")});
     Click(kSaveFile);
     Click(kQuickSave);
     EXPECT_FALSE(QFile::exists(Path("gone/c.bmp")));
+}
+
+// A save the file refuses names the file and the reason; the picture held stays as it was
+// changed, and the file as it was.
+TEST_F(HueboardTest, ARefusedSaveNamesTheFileAndTheReason)
+{
+    using namespace platform::testing_support;
+    for (UnwritableKind kind : kUnwritableKinds) {
+        SCOPED_TRACE(NameOf(kind));
+        const QString path = WriteFile("a.bmp", Bytes(EightBitImage()));
+        LoadFile(path);
+        ClickCell(0);
+        ClickCell(5);
+        const auto swapped = window->Image().Bytes();
+        UnwritableTarget(kind, path);
+        const QByteArray target = Fingerprint(path);
+        services.messages.Expect({SaveRefusal(kind, path), QStringLiteral("Hueboard"), platform::MessageIcon::kStop});
+        Click(kQuickSave);
+        services.Verify();
+        EXPECT_EQ(window->Image().Bytes(), swapped);
+        EXPECT_EQ(Fingerprint(path), target);
+        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(path);
+        QDir().rmdir(path);
+    }
 }
 
 TEST_F(HueboardTest, SwapsPastAShortColourTableAreRefused)

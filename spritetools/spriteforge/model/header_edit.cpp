@@ -52,14 +52,14 @@ SpriteHeader HeaderEdit::ApplyTo(SpriteHeader h) const
     return h;
 }
 
-HeaderEdit::Outcome HeaderEdit::SaveIfChanged(Sprite& sprite, const std::string& path) const
+HeaderEdit::Outcome HeaderEdit::SaveIfChanged(Sprite& sprite, const std::string& path, std::string* error) const
 {
     const SpriteHeader changed = ApplyTo(sprite.Header());
     if (V4Bytes(changed) == V4Bytes(sprite.Header()))
         return Outcome::kUnchanged;
     const SpriteHeader before = sprite.Header();
     sprite.SetDescription(changed);
-    if (sprite.SaveV4(path))
+    if (sprite.SaveV4(path, error))
         return Outcome::kSaved;
     // Unsaved, the sprite stays as its file holds it, so a later save still sees the change.
     sprite.SetDescription(before);

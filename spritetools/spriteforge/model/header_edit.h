@@ -27,7 +27,8 @@ struct HeaderEdit {
 
     static HeaderEdit FromHeader(const library::SpriteHeader& header);
     library::SpriteHeader ApplyTo(library::SpriteHeader header) const;
-    Outcome SaveIfChanged(library::Sprite& sprite, const std::string& path) const;
+    // A refused write says why in `error`.
+    Outcome SaveIfChanged(library::Sprite& sprite, const std::string& path, std::string* error = nullptr) const;
 };
 
 } // namespace spriteforge::model

@@ -14,12 +14,17 @@ SpriteFileRead SpriteFileRead::From(const std::string& path)
 {
     SpriteFileRead read;
     std::vector<uint8_t> bytes;
-    if (!platform::ReadWholeFile(path, bytes, Sprite::kMaxFileBytes, &read.refusal)) {
-        if (read.refusal.empty())
+    // The header first: a file shorter than its header promises is refused before the rest is read,
+    // for the reason the header gives.
+    auto sprite = std::make_unique<Sprite>(std::span<const uint8_t>(), true);
+    if (!platform::ReadFileExtent(path, bytes, Sprite::kMaxFileBytes, Sprite::kHeadBytes, Sprite::ImageBytes,
+                                  &read.refusal)) {
+        if (!bytes.empty())
+            sprite->Parse(bytes, &read.refusal);
+        else if (read.refusal.empty())
             read.refusal = "it could not be opened";
         return read;
     }
-    auto sprite = std::make_unique<Sprite>(std::span<const uint8_t>(), true);
     if (sprite->Parse(bytes, &read.refusal))
         read.sprite = std::move(sprite);
     return read;

@@ -4,6 +4,7 @@
 #include "library/pixel_format.h"
 #include "library/sprite.h"
 #include "platform/testing/program_test.h"
+#include "platform/testing/unwritable_target.h"
 #include "platform/ui/controls/check_box.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/controls/display_widget.h"
@@ -19,8 +20,10 @@
 #include "platform/ui/controls/file_text.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QTest>
+#include <functional>
 #include <QFileInfo>
 
 using namespace library;
@@ -348,6 +351,71 @@ TEST_F(SpriteforgeTest, AClosedDialogIsGoneBeforeTheNextWindowComesUp)
     for (const QStringList& titles : behind) {
         EXPECT_FALSE(titles.contains("File Characteristics")) << titles.join(", ").toStdString();
         EXPECT_FALSE(titles.contains("Edit CFS Header")) << titles.join(", ").toStdString();
+    }
+}
+
+// Each save Spriteforge refuses (the compiled sprite, a changed header, the decompiled sheet) names
+// the file and the reason, captioned with the program's title, before any question; what stands
+// there stays.
+TEST_F(SpriteforgeTest, ARefusedSaveNamesTheFileAndTheReason)
+{
+    using namespace platform::testing_support;
+    struct Save {
+        const char* name;
+        QString target;
+        std::function<void()> prepare; // up to the save
+        std::function<void()> save;
+    };
+    const Save saves[] = {
+        {"compile", Path("walk.cfs"),
+         [&] {
+             WriteFile("walk.cfs", "kept");
+             ASSERT_TRUE(Start({WriteSheet("walk.bmp", spriteforge_test::Sheet(16, 8))}));
+             Current()->SetItemText(kFrameWidth, "8");
+             Current()->SetItemText(kFrameHeight, "8");
+         },
+         [&] { Click(1); }},
+        {"a changed header", Path("a.cfs"),
+         [&] {
+             WriteSprite("a.cfs", "a");
+             ASSERT_TRUE(Start({WriteSprite("b.cfs", "b")}));
+             Click(kEdPrevious);
+             ASSERT_EQ(Current()->ItemText(kEdPath), Path("a.cfs"));
+             Current()->SetItemText(kEdName, "renamed");
+         },
+         [&] {
+             Click(kEdNext);
+             EXPECT_EQ(Current()->ItemText(kEdPath), Path("a.cfs")) << "the change stays to be saved";
+             EXPECT_EQ(Current()->ItemText(kEdName), "renamed");
+         }},
+        {"decompile", Path("tree.bmp"),
+         [&] {
+             WriteFile("tree.bmp", "kept");
+             ASSERT_TRUE(Start({WriteSprite("tree.cfs", "tree")}));
+         },
+         [&] {
+             services.fileDialogs.ExpectOpen(std::nullopt);
+             Click(kEdDecompile);
+         }},
+    };
+    for (const Save& save : saves) {
+        for (UnwritableKind kind : kUnwritableKinds) {
+            SCOPED_TRACE(std::string(save.name) + " to " + NameOf(kind));
+            save.prepare();
+            UnwritableTarget(kind, save.target);
+            const QByteArray target = Fingerprint(save.target);
+            services.messages.Expect(MessageExpectation{SaveRefusal(kind, save.target), QString("Spriteforge"),
+                                                        platform::MessageIcon::kStop});
+            save.save();
+            EXPECT_EQ(services.messages.Pending(), 0u);
+            EXPECT_EQ(Fingerprint(save.target), target);
+            for (platform::Dialog* d : platform::Dialog::Popups())
+                d->DestroyWindow();
+            Stop();
+            QFile(save.target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+            QFile::remove(save.target);
+            QDir().rmdir(save.target);
+        }
     }
 }
 

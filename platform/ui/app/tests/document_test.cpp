@@ -39,7 +39,7 @@ protected:
         const QString why = reason.isEmpty() ? QString() : reason + ".\n";
         services.messages.Expect(
             {"The file " + path + " could not be saved.\n" + why + "The file on disk was left as it was.",
-             QString("Error"), MessageIcon::kStop, MessageButtons::kOk, kIdOk});
+             QString("Quilltest"), MessageIcon::kStop, MessageButtons::kOk, kIdOk});
     }
 };
 

@@ -315,16 +315,25 @@ TEST_F(SheetAssemblerTest, Refusals)
     }
 }
 
-TEST_F(SheetAssemblerTest, AFrameLargerThanABmpCanBeIsRefusedUnread)
+TEST_F(SheetAssemblerTest, AFrameTheFileCannotHoldIsRefusedUnread)
 {
     WriteSeries("h", 0, 1, 4, 4);
     BmpFixture bmp;
     const std::vector<uint8_t> start = bmp.Build();
-    const std::string huge = Path("h001.bmp");
-    EXPECT_TRUE(RefusesHugeFile(huge, std::string(start.begin(), start.end()), nullptr, [&](const fs::path&) {
+    const auto refused = [&](const fs::path&) {
         return !Assemble("h000.bmp", 0, 0, 0) &&
             console.find("h001.bmp is not an uncompressed BMP file") != std::string::npos;
-    }));
+    };
+    // Larger than a BMP can be.
+    EXPECT_TRUE(RefusesHugeFile(Path("h001.bmp"), std::string(start.begin(), start.end()), nullptr, refused));
+    // A gigabyte whose header places rows past its end: judged by the head alone.
+    BmpFixture tall;
+    tall.width = 1 << 14;
+    const std::vector<uint8_t> built = tall.Build();
+    std::string head(built.begin(), built.begin() + BmpImage::kHeadBytes);
+    for (int i = 0; i < 4; ++i)
+        head[22 + static_cast<size_t>(i)] = static_cast<char>(1 << 16 >> (8 * i));
+    EXPECT_TRUE(RefusesFileShorterThanItsHead(Path("h001.bmp"), head, nullptr, refused));
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include "spritetools/spriteforge/model/compile_prefill.h"
 #include "spritetools/spriteforge/model/header_edit.h"
 #include "spritetools/spriteforge/model/sprite_file_read.h"
+#include "platform/testing_core/memory_limit.h"
+
+#include <chrono>
 #include "spritetools/spriteforge/model/sprite_folder.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +234,21 @@ TEST_F(SpriteFiles, SpriteFileReadRefusesWhatIsNotAWholeSprite)
     const SpriteFileRead missing = SpriteFileRead::From((dir_ / "missing.cfs").string());
     EXPECT_FALSE(missing.sprite);
     EXPECT_EQ(missing.refusal, "it could not be opened");
+
+    // A header whose pixels a gigabyte cannot hold is refused from the header alone: at once, in
+    // a child whose memory would not hold the file.
+    std::vector<uint8_t> huge(whole.begin(), whole.begin() + Sprite::kHeadBytes);
+    for (int i = 0; i < 4; ++i)
+        huge[2 + static_cast<size_t>(i)] = static_cast<uint8_t>(0x7FFFFFFF >> (8 * i));
+    const auto hugePath = platform::testing_support::WriteSparseFile(
+        dir_ / "huge.cfs", std::string(huge.begin(), huge.end()), uint64_t{1} << 30);
+    EXPECT_TRUE(platform::testing_support::InCappedChild([&] {
+        const auto start = std::chrono::steady_clock::now();
+        const SpriteFileRead read = SpriteFileRead::From(hugePath.string());
+        return !read.sprite &&
+            read.refusal == "the header counts 2 frames and 2147483647 bytes of pixels, more than the file holds" &&
+            std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500);
+    }));
 }
 
 } // namespace
