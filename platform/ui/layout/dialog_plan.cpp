@@ -59,21 +59,23 @@ void SeatFixedTexts(const Page& p, FixedControls& f)
     }
 }
 
-// A fixed field narrower than what it must show (a drop-down's widest line, a number's widest
-// value) widens into free room at its right, up to the margin.
+// A fixed field narrower than what it holds (a drop-down's widest line, a number's widest value,
+// a text's limit in ordinary letters) widens into free room at its right, up to the margin.
 void WidenFixedFields(const Page& p, FixedControls& f)
 {
     const int right = p.autoWidth ? (1 << 24) : p.m.Units().ToPixelsX(p.dialog.width) - p.margin;
     for (int i : p.fixed) {
         const ControlMeasure& m = p.m[i];
         const QRect r = f.rects[size_t(i)];
-        if ((p.m.Spec(i).kind != ControlKind::kComboBox && !m.number) || m.content <= r.width()) {
+        if (m.content <= r.width()) {
             continue;
         }
         const QRect wide(r.topLeft(), QSize(m.content, r.height()));
         bool clear = wide.right() < right;
         for (int k : p.fixed) {
-            const QRect& o = f.rects[size_t(k)];
+            // Another field keeps the room its label takes at its left.
+            const int label = roles::TakesLabel(p.m.Spec(k)) ? p.m[k].label.width() + p.labelGap : 0;
+            const QRect o = f.rects[size_t(k)].adjusted(-label, 0, 0, 0);
             const bool around = p.m.Spec(k).kind == ControlKind::kGroupBox && o.contains(r);
             clear = clear && (k == i || around || !wide.intersects(o));
         }
