@@ -59,18 +59,33 @@ void SeatFixedTexts(const Page& p, FixedControls& f)
     }
 }
 
+// The width a fixed field must have to show what it holds; the numbers of a column (one left
+// edge and one width in the template) as wide as the widest of them.
+int WantedWidth(const Page& p, int i)
+{
+    const ControlSpec& c = p.m.Spec(i);
+    int wanted = p.m[i].content;
+    for (int k : p.fixed) {
+        const ControlSpec& o = p.m.Spec(k);
+        if (p.m[i].number && p.m[k].number && o.x == c.x && o.width == c.width) {
+            wanted = std::max(wanted, p.m[k].content);
+        }
+    }
+    return wanted;
+}
+
 // A fixed field narrower than what it holds (a drop-down's widest line, a number's widest value,
 // a text's limit in ordinary letters) widens into free room at its right, up to the margin.
 void WidenFixedFields(const Page& p, FixedControls& f)
 {
     const int right = p.autoWidth ? (1 << 24) : p.m.Units().ToPixelsX(p.dialog.width) - p.margin;
     for (int i : p.fixed) {
-        const ControlMeasure& m = p.m[i];
+        const int wanted = WantedWidth(p, i);
         const QRect r = f.rects[size_t(i)];
-        if (m.content <= r.width()) {
+        if (wanted <= r.width()) {
             continue;
         }
-        const QRect wide(r.topLeft(), QSize(m.content, r.height()));
+        const QRect wide(r.topLeft(), QSize(wanted, r.height()));
         bool clear = wide.right() < right;
         for (int k : p.fixed) {
             // Another field keeps the room its label takes at its left.

@@ -118,11 +118,12 @@ TEST(DialogPlanTest, NumbersOfOneColumnShareOneWidth)
 }
 
 // A field with a rectangle of its own narrower than what it holds widens into the free room at
-// its right: a number to its widest value, a text to its limit in ordinary letters; where another
-// control or the page's margin is in the way it keeps its rectangle.
+// its right: a number to its widest value, and the numbers of its column with it, a text to its
+// limit in ordinary letters; where another control or the page's margin is in the way it keeps
+// its rectangle.
 constexpr ControlSpec kFixedControls[] = {
     Edit(1, "Id").At(40, 7, 20, 14),      Edit(2, "Name").At(40, 25, 40, 14),  Edit(3, "Category").At(40, 43, 40, 14),
-    Button(4, "Next").At(85, 43, 50, 14), Edit(5, "Notes").At(40, 61, 40, 14),
+    Button(4, "Next").At(85, 43, 50, 14), Edit(5, "Notes").At(40, 61, 40, 14), Edit(6, "Capacity").At(40, 79, 20, 14),
 };
 constexpr DialogTemplate kFixed{2, "Fixed", 200, 100, kChild, kFixedControls};
 
@@ -131,7 +132,10 @@ TEST(DialogPlanTest, AFixedFieldWidensIntoFreeRoomForWhatItHolds)
     const LayoutFont font = Font(6, 13);
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW");
     const DialogMeasures m(kFixed, font, [&](int id) {
-        return id == 1 ? QStringLiteral("-2147483648") : id == 5 ? letters + letters + letters : letters;
+        return id == 1 ? QStringLiteral("-2147483648")
+            : id == 6  ? QStringLiteral("-32768")
+            : id == 5  ? letters + letters + letters
+                       : letters;
     });
     const DialogPlan plan = DecideLayout(m);
     std::map<int, QRect> at(plan.fixed.begin(), plan.fixed.end());
@@ -141,7 +145,7 @@ TEST(DialogPlanTest, AFixedFieldWidensIntoFreeRoomForWhatItHolds)
         int width;
     };
     for (const Case& c : {Case{0, 11 * 6 + 12}, Case{1, 23 * 6 + 12}, Case{2, u.ToPixelsX(80) - u.ToPixelsX(40)},
-                          Case{4, u.ToPixelsX(80) - u.ToPixelsX(40)}}) {
+                          Case{4, u.ToPixelsX(80) - u.ToPixelsX(40)}, Case{5, 11 * 6 + 12}}) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(at[c.index].width(), c.width);
         EXPECT_EQ(at[c.index].left(), u.ToPixelsX(40));
