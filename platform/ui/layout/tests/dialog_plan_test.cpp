@@ -152,5 +152,42 @@ TEST(DialogPlanTest, AFixedFieldWidensIntoFreeRoomForWhatItHolds)
     }
 }
 
+// A text field narrower than what it holds widens its column where the column beside keeps its
+// labels on one line and its fields at their least width: whole where all of it fits, else
+// with what the other column leaves.
+constexpr ControlSpec kTextColumnsControls[] = {
+    Edit(1, "Name"), Edit(2, "Id"), ColumnBreak(), Edit(3, "Hue"), Edit(4, "Value"),
+};
+constexpr DialogTemplate kTextColumns{3, "Texts", 200, 100, kChild, kTextColumnsControls};
+
+TEST(DialogPlanTest, ATextWidensItsColumnWhereTheOtherHasRoomToSpare)
+{
+    for (const int letters : {16, 60}) {
+        SCOPED_TRACE(letters);
+        const DialogMeasures m(kTextColumns, Font(6, 13), [letters](int id) {
+            return id == 1 ? QString(letters, QLatin1Char('A')) : QStringLiteral("-32768");
+        });
+        const DialogPlan plan = DecideLayout(m);
+        std::map<int, QRect> fields;
+        for (const PlannedBlock& b : plan.blocks) {
+            for (const RowShape& row : b.rows) {
+                fields[row.field] = row.fieldRect.translated(b.at);
+            }
+        }
+        const int half = (plan.client.width() - 2 * 10 - 18) / 2;
+        if (letters == 16) {
+            EXPECT_EQ(fields[0].width(), m[0].content) << "whole";
+        } else {
+            EXPECT_GT(fields[0].right(), 10 + half) << "wider than half the page";
+        }
+        for (int i : {1, 3, 4}) {
+            SCOPED_TRACE(i);
+            EXPECT_GE(fields[i].width(), m[i].content);
+        }
+        EXPECT_LT(fields[0].right(), fields[3].left());
+        EXPECT_LE(fields[3].right(), plan.client.width() - 10);
+    }
+}
+
 } // namespace
 } // namespace platform::dialog_plan_test
