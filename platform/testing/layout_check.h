@@ -70,8 +70,9 @@ public:
     ShownPage Page() const;
     // Every rule's faults.
     QStringList Faults() const;
-    // The picture a reviewer sees: each edit its widest value, a list the program fills from
-    // files a name of 24 characters, the help line a two-line sentence; a pane with its margin.
+    // The picture a reviewer sees: each edit its widest value, a picker the program fills from
+    // files a name of 24 characters, an empty list box a few such names, the help line a two-line
+    // sentence; a pane with its margin.
     QImage Picture();
 
 private:
