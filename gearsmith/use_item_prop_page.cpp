@@ -20,8 +20,8 @@ using U = UsableItemRecord;
 
 constexpr const char* kThrowModes[] = {"Throw Never", "Throw Always", "Throw Carrying"};
 // The two pickers across the top, wide enough for their Missing line, and the throw mode under
-// them, labelled above; the numbers in three columns labelled at their left, as wide as the 16- or
-// 32-bit values they take; the prefire checks and the reload delays under them.
+// them, labelled above; the numbers in three columns labelled at their left, each column as wide
+// as the widest value its fields take; the prefire checks and the reload delays under them.
 constexpr platform::ControlSpec kControls[] = {
     Label("Use Ammo Id").At(7, 7, 170, 8),
     editorui::ItemPicker(P::kAmmoCombo).At(7, 16, 170, 14),
@@ -30,9 +30,9 @@ constexpr platform::ControlSpec kControls[] = {
     Label("Soccer Throw Mode").At(7, 33, 110, 8),
     Combo(P::kThrowModeCombo, "", kDropDownList).At(7, 42, 110, 14).Lines(kThrowModes),
     Label("Ammo Used per Shot").At(7, 62, 60, 16),
-    Edit(P::kAmmoPerShotEdit).At(68, 63, 36, 14),
+    Edit(P::kAmmoPerShotEdit).At(68, 63, 48, 14),
     Label("Ammo Capacity").At(7, 79, 60, 16),
-    Edit(P::kAmmoCapacityEdit).At(68, 80, 36, 14),
+    Edit(P::kAmmoCapacityEdit).At(68, 80, 48, 14),
     Label("Route Friendly?").At(7, 96, 60, 16),
     Edit(P::kRouteFriendlyEdit).At(68, 97, 48, 14),
     Label("Fire Delay").At(7, 113, 60, 16),
@@ -46,7 +46,7 @@ constexpr platform::ControlSpec kControls[] = {
     Label("Route Rotational Range").At(7, 181, 60, 16),
     Edit(P::kRouteRotationalEdit).At(68, 182, 48, 14),
     Label("Recoil").At(7, 198, 60, 16),
-    Edit(P::kRecoilEdit).At(68, 199, 36, 14),
+    Edit(P::kRecoilEdit).At(68, 199, 48, 14),
     Label("Prefire Delay").At(125, 62, 60, 16),
     Edit(P::kPrefireDelayEdit).At(186, 63, 36, 14),
     Label("Use While Carrying Ball").At(125, 79, 60, 16),
@@ -66,9 +66,9 @@ constexpr platform::ControlSpec kControls[] = {
     Label("Soccer High Fire Angle").At(125, 198, 60, 16),
     Edit(P::kHighAngleEdit).At(186, 199, 36, 14),
     Label("Reliability").At(239, 62, 60, 16),
-    Edit(P::kReliabilityEdit).At(300, 63, 36, 14),
+    Edit(P::kReliabilityEdit).At(300, 63, 52, 14),
     Label("Reliability Fire Delay").At(239, 79, 60, 16),
-    Edit(P::kReliabilityDelayEdit).At(300, 80, 36, 14),
+    Edit(P::kReliabilityDelayEdit).At(300, 80, 52, 14),
     Label("Max. Fire Delay").At(239, 96, 60, 16),
     Edit(P::kMaxFireDelayEdit).At(300, 97, 52, 14),
     Label("Entry Fire Delay").At(239, 113, 60, 16),

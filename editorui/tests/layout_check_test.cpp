@@ -36,11 +36,14 @@ TEST(KitLayout, EveryTemplateFitsAtBothFonts)
                                              [](TestRecord& r, int slot) { return &r.sounds[slot]; }),
         graphics(GraphicSlots::kItemStyle),
         graphics(GraphicSlots::kVehicleStyle),
-        {GraphicSlots::kThumbStyle.dialog, {}},
+        // The thumbnail dialog's controls as the graphics page shows them for one slot.
+        made.Make<GraphicPropPage<TestRecord>>(QSize(), GraphicSlots::kThumbStyle, QString(),
+                                               std::vector<PageSlot>{{"Thumb Graphic", ""}}, nullptr, false, &host,
+                                               [](TestRecord& r, int slot) { return &r.graphics[slot]; }),
         {SkillLogicVariant::Gearsmith().dialog, {}},
         {SkillLogicVariant::Motorloft().dialog, {}},
         {SkillLogicVariant::Propwright().dialog, {}},
-        {&blobDir.Template(), {}},
+        platform::testing_support::Checked(blobDir),
     };
     EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/editorui"),
               int(std::size(templates)))

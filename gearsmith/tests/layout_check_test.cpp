@@ -76,7 +76,7 @@ TEST(GearsmithLayout, EveryTemplateFitsAtBothFonts)
     all.insert(all.end(),
                {{&BlankPropPage::kTemplate, kRecordSheet},
                 {SkillLogicVariant::Gearsmith().dialog, {}},
-                {&blobDir.Template(), {}}});
+                platform::testing_support::Checked(blobDir)});
     platform::testing_support::ExpectLayoutsFit("gearsmith", all);
 }
 

@@ -70,7 +70,7 @@ TEST(MotorloftLayout, EveryTemplateFitsAtBothFonts)
     all.insert(all.end(),
                {{&BlankPropPage::kTemplate, kRecordSheet},
                 {SkillLogicVariant::Motorloft().dialog, {}},
-                {&blobDir.Template(), {}}});
+                platform::testing_support::Checked(blobDir)});
     platform::testing_support::ExpectLayoutsFit("motorloft", all);
 }
 

@@ -3,10 +3,13 @@
 // the running program check the very windows the layout check builds.
 #include <vector>
 
+#include "editorui/blob_dir_dialog.h"
 #include "packwright/blank_pane.h"
 #include "packwright/blob_list_pane.h"
 #include "packwright/graphic_preview_pane.h"
+#include "packwright/packwright_ids.h"
 #include "packwright/packwright_resources.h"
+#include "packwright/packwright_templates.h"
 #include "packwright/packwright_view.h"
 #include "packwright/sound_preview_pane.h"
 #include "platform/testing/layout_check.h"
@@ -18,10 +21,11 @@ class CheckedTemplates {
 public:
     std::vector<platform::testing_support::CheckedTemplate> All()
     {
-        std::vector<platform::testing_support::CheckedTemplate> all = platform::testing_support::WithOwners(
-            platform::testing_support::DialogsOf(PackwrightResources()), {&list_, &blank_, &graphic_, &sound_});
+        std::vector<platform::testing_support::CheckedTemplate> all =
+            platform::testing_support::WithOwners(platform::testing_support::DialogsOf(PackwrightResources()),
+                                                  {&list_, &blank_, &graphic_, &sound_, &extract_});
         for (platform::testing_support::CheckedTemplate& t : all) {
-            if (t.owner) {
+            if (t.owner && t.owner != &extract_) {
                 t.margin = CPackwrightView::kMargin; // the view places each pane so
             }
         }
@@ -43,6 +47,7 @@ private:
     BlankPane blank_;
     GraphicPreviewPane graphic_;
     SoundPreviewPane sound_;
+    editorui::BlobDirDialog extract_{TemplateFor<pw::kExtractDialog>()};
 };
 
 } // namespace packwright

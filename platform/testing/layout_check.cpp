@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -27,6 +28,7 @@ namespace {
 
 // A name of the 24 characters a picker filled from files is made wide enough for.
 const QString kSampleName = QStringLiteral("Sample Member Name 00042");
+constexpr int kSampleLines = 3;
 const QString kSampleHelp = QStringLiteral(
     "The help line: the sentence of the control that has the focus, which often runs to a second line when it "
     "explains the field's units and range.");
@@ -241,6 +243,11 @@ QImage BuiltWindow::Picture()
                 combo->addItem(widest);
             }
             combo->setCurrentIndex(combo->findText(widest));
+        } else if (auto* list = qobject_cast<QListWidget*>(w); list && list->count() == 0) {
+            // A list the program fills from a file shows a few of its names.
+            for (int line = 0; line < kSampleLines; ++line) {
+                list->addItem(kSampleName.left(kSampleName.size() - 2) + QString::number(42 + line));
+            }
         } else if (auto* text = qobject_cast<QLabel*>(w); text && spec.Has(dlg::kHelpLine)) {
             text->setText(kSampleHelp);
         }

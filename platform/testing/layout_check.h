@@ -4,9 +4,9 @@
 // makes one), and names every place it breaks one of the layout rules (layout_rules.h): a value
 // cut, a picker narrower than its widest line, a text cut, a field wider than its content while
 // another is cut, a control past its page or the help line, a hole left by a hidden control, a
-// label off its field's centre line, a field apart from its column, rows side by side placed
-// differently, a one-line field taller than a line, a cramped multi-line edit, overlapping
-// controls, a help line shorter than two lines.
+// label off its field's centre line, a field apart from its column, numbers of one column in
+// different widths, rows side by side placed differently, a one-line field taller than a line, a
+// cramped multi-line edit, overlapping controls, a help line shorter than two lines.
 #include <QFont>
 #include <QImage>
 #include <QSize>
@@ -70,8 +70,9 @@ public:
     ShownPage Page() const;
     // Every rule's faults.
     QStringList Faults() const;
-    // The picture a reviewer sees: each edit its widest value, a list the program fills from
-    // files a name of 24 characters, the help line a two-line sentence; a pane with its margin.
+    // The picture a reviewer sees: each edit its widest value, a picker the program fills from
+    // files a name of 24 characters, an empty list box a few such names, the help line a two-line
+    // sentence; a pane with its margin.
     QImage Picture();
 
 private:

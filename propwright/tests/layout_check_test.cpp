@@ -36,7 +36,7 @@ TEST(PropwrightLayout, EveryTemplateFitsAtBothFonts)
                {{&BlankPropPage::kTemplate, kRecordSheet},
                 SheetPage(made, LioPageKind::kSounds, records::DoorLio::kTypeCode, companions),
                 {SkillLogicVariant::Propwright().dialog, {}},
-                {&blobDir.Template(), {}}});
+                platform::testing_support::Checked(blobDir)});
     platform::testing_support::ExpectLayoutsFit("propwright", all);
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 
 #include "platform/ui/layout/dialog_layout.h"
 #include "platform/ui/layout/dialog_measures.h"
@@ -150,13 +151,6 @@ bool Across(const QRect& a, int left, int right)
     return a.left() <= right && a.right() >= left;
 }
 
-// A number as a binding shows it: digits, a sign and a point.
-bool IsNumber(const QString& text)
-{
-    static const QRegularExpression number(QStringLiteral(R"(^[-+]?[0-9]*\.?[0-9]+$)"));
-    return number.match(text).hasMatch();
-}
-
 QStringList CutButton(const ShownControl& shown, const Measures& m)
 {
     QStyle* style = m.Style();
@@ -284,7 +278,7 @@ QStringList ValuesCut(const ShownPage& page)
     const Measures m(page.font);
     QStringList faults;
     for (const ShownControl& c : page.controls) {
-        if (!OneLineEdit(c) || !Shown(c) || !IsNumber(c.widest)) {
+        if (!OneLineEdit(c) || !Shown(c) || !IsNumberText(c.widest)) {
             continue;
         }
         const int need = m.EditWidthFor(c.widest);
@@ -530,6 +524,39 @@ QStringList FieldsApartFromTheirColumn(const ShownPage& page)
     return faults;
 }
 
+QStringList NumbersOfOneColumnInDifferentWidths(const ShownPage& page)
+{
+    std::map<int, std::vector<const ShownControl*>> columns; // by the fields' left edge
+    for (size_t k = 0; k < page.controls.size(); ++k) {
+        const ShownControl& c = page.controls[k];
+        // A field with the arrows that step it beside it stands apart: where the arrows go is
+        // the layout's to choose, at the field's side or within the column's width.
+        const bool arrows = k + 1 < page.controls.size() && Is(page.controls[k + 1], ControlKind::kUpDown) &&
+            Shown(page.controls[k + 1]);
+        if (OneLineEdit(c) && Shown(c) && IsNumberText(c.widest) && !arrows) {
+            columns[c.rect.left()].push_back(&c);
+        }
+    }
+    QStringList faults;
+    for (const auto& [left, fields] : columns) {
+        int widest = 0;
+        for (const ShownControl* c : fields) {
+            widest = std::max(widest, c->rect.width());
+        }
+        for (const ShownControl* c : fields) {
+            if (c->rect.width() != widest) {
+                faults << QStringLiteral("%1 is %2 wide in the column at x = %3 whose widest number is %4: %5")
+                              .arg(Describe(*c))
+                              .arg(c->rect.width())
+                              .arg(left)
+                              .arg(widest)
+                              .arg(Px(c->rect));
+            }
+        }
+    }
+    return faults;
+}
+
 QStringList RowsSideBySidePlacedDifferently(const ShownPage& page)
 {
     const Measures m(page.font);
@@ -681,6 +708,7 @@ std::span<const LayoutRule> LayoutRules()
         {"a hole left by a hidden control", &HolesLeftByHiddenControls},
         {"a label off its field's centre line", &LabelsOffTheirFieldsCentreLine},
         {"a field apart from its column", &FieldsApartFromTheirColumn},
+        {"numbers of one column in different widths", &NumbersOfOneColumnInDifferentWidths},
         {"rows side by side placed differently", &RowsSideBySidePlacedDifferently},
         {"a one-line field taller than a line", &OneLineFieldsTallerThanALine},
         {"a cramped multi-line edit", &CrampedMultiLineEdits},

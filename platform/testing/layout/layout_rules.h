@@ -62,6 +62,9 @@ QStringList LabelsOffTheirFieldsCentreLine(const ShownPage& page);
 // A field named at its left that starts right of its name's text and of the fields whose names
 // start where its name does, and where none of them starts, leaving a hole between.
 QStringList FieldsApartFromTheirColumn(const ShownPage& page);
+// Number fields that start at one left edge, a column, in different widths (a field with arrows
+// beside it aside).
+QStringList NumbersOfOneColumnInDifferentWidths(const ShownPage& page);
 // Rows side by side, one labelled over its field and the other at its field's left.
 QStringList RowsSideBySidePlacedDifferently(const ShownPage& page);
 // A one-line edit or a closed drop-down taller than two lines of text.

@@ -89,6 +89,8 @@ TEST(LayoutRules, AValueCutIsANumberNarrowerThanItsField)
     // A text scrolls in its field: only numbers must show whole.
     EXPECT_EQ(ValuesCut(Page({Holding(At(kNumbers[1], QRect(10, 10, 40, 22)), "xxxxxxxxxxxxxxxxxxxx")})),
               QStringList());
+    // A hexadecimal number reads as another when cut, as a decimal one does.
+    EXPECT_EQ(ValuesCut(Page({Holding(At(kNumbers[0], QRect(10, 10, 40, 22)), "0x80000000")})).size(), 1);
     // Nor is a hidden field cut.
     EXPECT_EQ(ValuesCut(Page({Holding(At(kNumbers[0], QRect(10, 10, 40, 22), true), "-65534.999")})), QStringList());
 }
@@ -320,6 +322,38 @@ TEST(LayoutRules, AFieldNamedByATextStandsInItsColumn)
                                                At(kExtraData[2], QRect(114, 192, 300, 25))})),
               QStringList());
     EXPECT_EQ(FieldsApartFromTheirColumn(Page({text, At(kExtraData[2], QRect(257, 192, 158, 25))})), QStringList());
+}
+
+constexpr ControlSpec kNumberColumn[] = {
+    Edit(90, "Ammo Capacity"), Edit(91, "Fire Delay"), Edit(92, "Recoil"), Edit(93, "Name"), Spin(94),
+};
+
+TEST(LayoutRules, TheNumbersOfOneColumnShareOneWidth)
+{
+    const ShownControl capacity = Holding(At(kNumberColumn[0], QRect(120, 10, 63, 25)), "-32768");
+    const ShownControl delay = Holding(At(kNumberColumn[1], QRect(120, 40, 88, 25)), "-2147483648");
+    const ShownControl recoil = Holding(At(kNumberColumn[2], QRect(120, 70, 63, 25)), "-32768");
+    QStringList faults = NumbersOfOneColumnInDifferentWidths(Page({capacity, delay, recoil}));
+    ASSERT_EQ(faults.size(), 2) << Joined(faults).toStdString();
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 90"))) << faults[0].toStdString();
+    EXPECT_TRUE(faults[1].contains(QStringLiteral("edit 92"))) << faults[1].toStdString();
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("x = 120"))) << faults[0].toStdString();
+
+    // One width, another column, a text in the column or a hidden field: nothing to say.
+    ShownControl wide = recoil;
+    wide.rect.setWidth(88);
+    ShownControl capacityWide = capacity;
+    capacityWide.rect.setWidth(88);
+    EXPECT_EQ(NumbersOfOneColumnInDifferentWidths(Page({capacityWide, delay, wide})), QStringList());
+    // A field with arrows beside it stands apart.
+    EXPECT_EQ(
+        NumbersOfOneColumnInDifferentWidths(Page({capacity, At(kNumberColumn[4], QRect(183, 10, 25, 25)), delay})),
+        QStringList());
+    EXPECT_EQ(NumbersOfOneColumnInDifferentWidths(
+                  Page({Holding(At(kNumberColumn[0], QRect(300, 10, 63, 25)), "-32768"), delay,
+                        Holding(At(kNumberColumn[3], QRect(120, 70, 200, 25)), "ABCDEFGHIJKLMNOPQRSTUVWXYZabcde"),
+                        Holding(At(kNumberColumn[2], QRect(120, 100, 63, 25), true), "-32768")})),
+              QStringList());
 }
 
 constexpr ControlSpec kSideBySide[] = {

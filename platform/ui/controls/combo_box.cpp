@@ -21,6 +21,8 @@ ComboBox::ComboBox(bool editable, bool sorted, QWidget* parent) : QComboBox(pare
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
         connect(edit, &QLineEdit::textEdited, this, [this] { SendNotification(this, Notification::kEditChange); });
+        // A line selected into the field shows its start, as a text set into it does.
+        connect(this, &QComboBox::currentIndexChanged, edit, [edit] { edit->home(false); });
     }
     connect(this, &QComboBox::activated, this, [this] { SendNotification(this, Notification::kSelChange); });
 }

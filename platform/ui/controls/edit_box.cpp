@@ -96,12 +96,16 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent)
 
 void EditBox::SetText(const QString& text)
 {
+    // A value longer than the box shows its start (the sign, the leading digits); the user
+    // scrolls to the rest. The same text set again while the user types in the box keeps the
+    // cursor where it is.
     if (text == this->text()) {
         SendNotification(this, Notification::kChange);
+        if (!hasFocus()) {
+            home(false);
+        }
     } else {
         setText(text);
-        // A value longer than the box shows its start (the sign, the leading digits); the user
-        // scrolls to the rest.
         home(false);
     }
 }

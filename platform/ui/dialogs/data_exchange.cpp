@@ -56,6 +56,17 @@ QString WidestReal(double lower, double upper, int places)
     return widest;
 }
 
+// `count` letters as a user types a name: the capitals, then the small ones, and round again.
+QString OrdinaryLetters(int count)
+{
+    static const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    QString letters;
+    for (int i = 0; i < count; ++i) {
+        letters += alphabet[i % alphabet.size()];
+    }
+    return letters;
+}
+
 } // namespace
 
 DataExchange::Binding& DataExchange::Binding::Range(double lower, double upper)
@@ -123,7 +134,7 @@ QString DataExchange::WidestText(int id) const
             }
             return (b.ranged_ && b.lower_ >= 0 ? QString() : QStringLiteral("-")) + QStringLiteral("0.333333333333333");
         case Binding::Kind::kText:
-        case Binding::Kind::kQText: return b.maxChars_ > 0 ? QString(b.maxChars_, QLatin1Char('x')) : QString();
+        case Binding::Kind::kQText: return b.maxChars_ > 0 ? OrdinaryLetters(b.maxChars_) : QString();
         default: return QString();
         }
     }

@@ -96,7 +96,7 @@ public:
 
     // The widest text the control `id` holds through its binding: a number's widest bound (a
     // real number of known places the widest value within its range with all of them, else one
-    // at 15 significant digits), as many characters as a text accepts; empty for an unbound
+    // at 15 significant digits), as many ordinary letters as a text accepts; empty for an unbound
     // control or a text of no limit.
     QString WidestText(int id) const;
 

@@ -1,5 +1,6 @@
 #include "platform/ui/layout/dialog_measures.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -29,13 +30,6 @@ constexpr int kPickerChars = 24;
 constexpr int kMultiLineChars = 30;
 constexpr int kFramePixels = 6; // a framed static's border and inner margin, both sides
 constexpr int kEditFrame = 2;   // pixels each side
-
-bool IsNumber(const QString& text)
-{
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.');
-    });
-}
 
 // The widest of a template's lines in `font`, and its width; empty and 0 where it has none.
 std::pair<QString, int> WidestLine(std::span<const char* const> lines, const LayoutFont& font)
@@ -139,6 +133,12 @@ bool IsMark(const ControlSpec& c)
 
 } // namespace roles
 
+bool IsNumberText(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^([-+]?[0-9]*\.?[0-9]+|0[xX][0-9a-fA-F]+)$)"));
+    return number.match(text).hasMatch();
+}
+
 QString ShownControlText(const char* text)
 {
     QString in = QString::fromUtf8(text);
@@ -226,7 +226,7 @@ void DialogMeasures::MeasureContent(int i, const QString& widest)
         }
     } else if (!widest.isEmpty()) {
         m.content = font_.measure(widest, 0).width() + font_.editExtra;
-        m.number = IsNumber(widest);
+        m.number = IsNumberText(widest);
         // A number shows whole or reads as another; a long text may scroll.
         m.least = m.number ? m.content : std::min(m.least, m.content);
         if (c.width == dlg::kAuto) {

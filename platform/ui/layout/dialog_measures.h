@@ -104,6 +104,10 @@ bool TakesLabel(const ControlSpec& c);
 bool IsMark(const ControlSpec& c);
 } // namespace roles
 
+// A value that reads as another when cut, so a field shows it whole: digits with a sign and a
+// point, or hexadecimal digits after "0x".
+bool IsNumberText(const QString& text);
+
 // The text as shown: "&&" is one ampersand, a single one marks the mnemonic and is not shown.
 QString ShownControlText(const char* text);
 

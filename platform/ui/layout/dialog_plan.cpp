@@ -59,21 +59,38 @@ void SeatFixedTexts(const Page& p, FixedControls& f)
     }
 }
 
-// A fixed field narrower than what it must show (a drop-down's widest line, a number's widest
-// value) widens into free room at its right, up to the margin.
+// The width a fixed field must have to show what it holds; the numbers of a column (one left
+// edge and one width in the template) as wide as the widest of them.
+int WantedWidth(const Page& p, int i)
+{
+    const ControlSpec& c = p.m.Spec(i);
+    int wanted = p.m[i].content;
+    for (int k : p.fixed) {
+        const ControlSpec& o = p.m.Spec(k);
+        if (p.m[i].number && p.m[k].number && o.x == c.x && o.width == c.width) {
+            wanted = std::max(wanted, p.m[k].content);
+        }
+    }
+    return wanted;
+}
+
+// A fixed field narrower than what it holds (a drop-down's widest line, a number's widest value,
+// a text's limit in ordinary letters) widens into free room at its right, up to the margin.
 void WidenFixedFields(const Page& p, FixedControls& f)
 {
     const int right = p.autoWidth ? (1 << 24) : p.m.Units().ToPixelsX(p.dialog.width) - p.margin;
     for (int i : p.fixed) {
-        const ControlMeasure& m = p.m[i];
+        const int wanted = WantedWidth(p, i);
         const QRect r = f.rects[size_t(i)];
-        if ((p.m.Spec(i).kind != ControlKind::kComboBox && !m.number) || m.content <= r.width()) {
+        if (wanted <= r.width()) {
             continue;
         }
-        const QRect wide(r.topLeft(), QSize(m.content, r.height()));
+        const QRect wide(r.topLeft(), QSize(wanted, r.height()));
         bool clear = wide.right() < right;
         for (int k : p.fixed) {
-            const QRect& o = f.rects[size_t(k)];
+            // Another field keeps the room its label takes at its left.
+            const int label = roles::TakesLabel(p.m.Spec(k)) ? p.m[k].label.width() + p.labelGap : 0;
+            const QRect o = f.rects[size_t(k)].adjusted(-label, 0, 0, 0);
             const bool around = p.m.Spec(k).kind == ControlKind::kGroupBox && o.contains(r);
             clear = clear && (k == i || around || !wide.intersects(o));
         }
@@ -137,6 +154,83 @@ std::vector<int> ShareColumns(const std::vector<int>& need, int total)
             if (!widened[k] && need[k] > widths[k]) {
                 widened[k] = true;
                 changed = true;
+            }
+        }
+    }
+    return widths;
+}
+
+// The widths of columns that share `total` (each block's column in `column`, their widths now in
+// `now`) where a text field is narrower than what it holds: each column as wide as its labels on
+// one line (beside its fields at their least width, or over them), and its text fields whole, where all of that
+// fits; else the texts' columns take what the others leave, where that is more than they have.
+std::vector<int> WidthsForTexts(const Page& p, const std::vector<int>& column, const std::vector<int>& now, int total)
+{
+    const size_t columns = now.size();
+    if (columns < 2) {
+        return now;
+    }
+    auto beside = [&p](const Row& r) { return r.labelled && !p.m.Spec(r.field).Has(dlg::kLabelAbove); };
+    // The label column of a group's rows, and the one the loose rows share across the page.
+    auto labelsOf = [&](const std::vector<Row>& rows) {
+        int widest = 0;
+        for (const Row& r : rows) {
+            widest = std::max(widest, beside(r) ? p.m[r.field].label.width() : 0);
+        }
+        return widest;
+    };
+    const int loose = labelsOf(p.loose);
+    std::vector<int> want(columns, 0);
+    std::vector<bool> cut(columns, false);
+    for (size_t b = 0; b < p.blocks.size(); ++b) {
+        const size_t c = size_t(column[b]);
+        const bool group = p.blocks[b].kind == Block::kGroup;
+        const int sides = group ? 2 * p.groupSide : 0;
+        const int labels = group ? labelsOf(p.blocks[b].rows) : loose;
+        for (const Row& r : p.blocks[b].rows) {
+            const int label = beside(r) ? labels + p.labelGap : 0;
+            const int least = LeastRowWidth(p, r);
+            const int over = r.labelled && !beside(r) ? p.m[r.field].label.width() : 0;
+            want[c] = std::max(want[c], std::max(label + least, over) + sides);
+            const ControlSpec& f = p.m.Spec(r.field);
+            const ControlMeasure& m = p.m[r.field];
+            if (f.kind == ControlKind::kEdit && !f.Has(dlg::kMultiLine) && f.width == dlg::kAuto && !m.number &&
+                m.content > m.least) {
+                const int text = label + least - m.least + m.content + sides;
+                want[c] = std::max(want[c], text);
+                cut[c] = cut[c] || text > now[c];
+            }
+        }
+    }
+    int sum = 0;
+    int kept = 0; // what the columns with no text cut want
+    std::vector<int> texts;
+    for (size_t c = 0; c < columns; ++c) {
+        sum += want[c];
+        kept += cut[c] ? 0 : want[c];
+        if (cut[c]) {
+            texts.push_back(want[c]);
+        }
+    }
+    if (texts.empty()) {
+        return now;
+    }
+
+    if (sum <= total) {
+        return ShareColumns(want, total);
+    }
+    // Not all of it fits: the other columns keep what they want, the texts' columns share the
+    // rest as they want it.
+    int wanted = 0;
+    for (int w : texts) {
+        wanted += w;
+    }
+    std::vector<int> widths = want;
+    for (size_t c = 0; c < columns; ++c) {
+        if (cut[c]) {
+            widths[c] = int((long long)want[c] * (total - kept) / std::max(wanted, 1));
+            if (widths[c] <= now[c]) {
+                return now;
             }
         }
     }
@@ -215,7 +309,14 @@ FlowArea FixedFlowArea(const Page& p)
             }
             need.back() = std::max(need.back(), LeastBlockWidth(p, b));
         }
-        f.columnWidths = ShareColumns(need, width - int(need.size() - 1) * p.columnGap);
+        const int total = width - int(need.size() - 1) * p.columnGap;
+        std::vector<int> column;
+        int at = 0;
+        for (const Block& b : p.blocks) {
+            at += b.kind == Block::kBreak ? 1 : 0;
+            column.push_back(at);
+        }
+        f.columnWidths = WidthsForTexts(p, column, ShareColumns(need, total), total);
     }
     const int bottom = p.autoHeight ? (1 << 24) : f.client.height() - p.marginY - p.BarFoot();
     f.area = QRect(p.margin, p.marginY, std::max(width, 1), std::max(bottom - p.marginY, 1));
@@ -275,6 +376,7 @@ private:
     // The fewest rows of height that hold the blocks in `columns` columns.
     bool Balance(int columns, const std::vector<int>& widths, Placement* out) const;
     void WidenNarrowColumns(Placement& placement) const;
+    void WidenForTexts(Placement& placement) const;
     std::vector<int> EqualWidths(int columns) const
     {
         return std::vector<int>(size_t(columns), (area_.width() - (columns - 1) * p_.columnGap) / columns);
@@ -372,6 +474,24 @@ void Flow::WidenNarrowColumns(Placement& placement) const
     }
 }
 
+// A column whose text fields are narrower than what they hold widens for them where the other
+// columns keep room for their labels on one line and their fields at their least width, and
+// the blocks stay in their columns.
+void Flow::WidenForTexts(Placement& placement) const
+{
+    const size_t columns = size_t(placement.columns);
+    std::vector<int> now(columns, 0);
+    for (size_t b = 0; b < p_.blocks.size(); ++b) {
+        now[size_t(placement.column[b])] = placement.widths[b];
+    }
+    const std::vector<int> widths =
+        WidthsForTexts(p_, placement.column, now, area_.width() - int(columns - 1) * p_.columnGap);
+    Placement widened;
+    if (widths != now && Balance(placement.columns, widths, &widened) && widened.column == placement.column) {
+        placement = widened;
+    }
+}
+
 Placement Flow::Spread(const std::vector<int>& ownWidths) const
 {
     Placement placement;
@@ -386,6 +506,7 @@ Placement Flow::Spread(const std::vector<int>& ownWidths) const
     for (int columns = 1; columns <= kMaxColumns; ++columns) {
         if (Balance(columns, EqualWidths(columns), &placement)) {
             WidenNarrowColumns(placement);
+            WidenForTexts(placement);
             return placement;
         }
     }

@@ -102,8 +102,9 @@ bool LabelGoesAbove(const Page& p, const Row& row, Labels labels, int labelWidth
     return labelWidth + p.labelGap + LeastRowWidth(p, row) > width;
 }
 
-// The controls beside a row's field, from `x` on, and their labels in front of them.
-void ShapeAttached(const Page& p, RowShape& s, int x)
+// The controls beside a row's field, from `x` on, and their labels in front of them; the last,
+// where it fills, gives way to end within `width`, down to its least width.
+void ShapeAttached(const Page& p, RowShape& s, int x, int width)
 {
     const int y = s.fieldRect.y();
     for (int a : s.attached) {
@@ -111,6 +112,10 @@ void ShapeAttached(const Page& p, RowShape& s, int x)
         const bool spin = c.kind == ControlKind::kUpDown;
         x += spin ? 0 : p.labelGap;
         QSize size = p.m[a].natural;
+        if (a == s.attached.back() && roles::Fills(c) && c.width == dlg::kAuto) {
+            const int label = roles::TakesLabel(c) && !c.Has(dlg::kLabelAbove) ? p.m[a].label.width() + p.labelGap : 0;
+            size.setWidth(std::max(p.m[a].least, std::min(size.width(), width - x - label)));
+        }
         if (spin && c.height == dlg::kAuto) {
             size.setHeight(s.fieldRect.height());
         }
@@ -226,7 +231,14 @@ RowShape ShapeRow(const Page& p, const Row& row, Labels labels, const LabelColum
         column.width + p.labelGap + p.m[row.field].natural.width() + attached <= width) {
         x = column.width + p.labelGap;
     }
-    const int fieldWidth = FieldWidth(p, row.field, column, std::max(width - x - attached, 1));
+    int fieldWidth = FieldWidth(p, row.field, column, std::max(width - x - attached, 1));
+    if (p.m[row.field].number && fieldWidth < column.numbers && !row.attached.empty()) {
+        // A number keeps its column's width where the control beside it can give way.
+        const int last = row.attached.back();
+        const bool givesWay = roles::Fills(p.m.Spec(last)) && p.m.Spec(last).width == dlg::kAuto;
+        const int way = givesWay ? p.m[last].natural.width() - std::min(p.m[last].least, p.m[last].natural.width()) : 0;
+        fieldWidth = FieldWidth(p, row.field, column, std::max(width - x - attached + way, 1));
+    }
     const int fieldHeight = p.m.FieldHeight(row.field, fieldWidth);
     if (row.labelled && !above) {
         // The label's middle on the middle of the field's first line; a label of more lines than
@@ -237,7 +249,7 @@ RowShape ShapeRow(const Page& p, const Row& row, Labels labels, const LabelColum
         s.label = QRect(0, y + (line - label.height()) / 2, column.width, label.height());
     }
     s.fieldRect = QRect(x, y, fieldWidth, fieldHeight);
-    ShapeAttached(p, s, x + fieldWidth);
+    ShapeAttached(p, s, x + fieldWidth, width);
     if (above && s.label.width() < width) {
         // The row's label kept to its field may take more lines: the fields move down under it,
         // and the labels over the controls beside end where it ends.

@@ -148,6 +148,26 @@ TEST_F(ComboBoxTest, EditableComboReportsTypingAndKeepsItsLimit)
     EXPECT_EQ(edit->GetCount(), 1);
 }
 
+// A line selected into an editable combo too narrow for it shows its start, as a text set does.
+TEST_F(ComboBoxTest, EditableComboShowsTheStartOfALongLine)
+{
+    auto* edit = new ComboBox(true, true, &host);
+    const QString line = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW");
+    edit->resize(edit->fontMetrics().horizontalAdvance(line.left(8)), edit->sizeHint().height());
+    edit->show();
+    edit->AddString(line);
+    edit->AddString(QStringLiteral("Unknown"));
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        edit->SetCurSel(pass == 0 ? 0 : 1);
+        edit->SetCurSel(0);
+        edit->SetText(line); // the same text again, as a form writes its category after selecting it
+        EXPECT_EQ(edit->lineEdit()->cursorPosition(), 0);
+    }
+    EXPECT_EQ(edit->SelectString(-1, QStringLiteral("ABC")), 0);
+    EXPECT_EQ(edit->lineEdit()->cursorPosition(), 0);
+}
+
 // A sorted list box with multiple selection: each click toggles its entry.
 TEST_F(ComboBoxTest, SortedMultipleSelectionListToggles)
 {

@@ -93,6 +93,13 @@ TEST_F(EditBoxTest, AValueLongerThanItsBoxShowsItsStart)
     EXPECT_EQ(single->cursorPosition(), 10);
     QTest::keyClick(single, Qt::Key_Backspace);
     EXPECT_EQ(single->text(), QStringLiteral("-65534.99"));
+    // The same text set again keeps the cursor of the user typing there, and shows its start
+    // once the user has left the box (a record shown again after another).
+    single->SetText(QStringLiteral("-65534.99"));
+    EXPECT_EQ(single->cursorPosition(), 9);
+    single->clearFocus();
+    single->SetText(QStringLiteral("-65534.99"));
+    EXPECT_EQ(single->cursorPosition(), 0);
 }
 
 TEST_F(EditBoxTest, TheTypingLimitNeverCutsExistingText)

@@ -117,7 +117,7 @@ TEST_F(DataExchangeTest, EachEditIsAsWideAsTheWidestValueItTakes)
         {1012, "-99999.999"},
         {1013, "-2147483.648"},
         {1014, "-9999999.999999"},
-        {1004, QString(31, 'x')},
+        {1004, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcde"}, // a text: its limit in ordinary letters
         {1005, ""},
         {4242, ""},
     };

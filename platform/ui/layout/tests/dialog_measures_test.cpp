@@ -22,6 +22,7 @@ const LayoutFont kFont{DialogUnits(6, 13), FakeMeasure, 24, 14};
 
 constexpr const char* kPhysics[] = {"Enemy Collisions Only", "No Collisions"};
 constexpr const char* kSlots[] = {"9", "15"};
+constexpr const char* kColors[] = {"-1", "0x80000000"};
 constexpr ControlSpec kControls[] = {
     Edit(1, "Id"),
     Edit(2, "Normal Weight"),
@@ -34,6 +35,7 @@ constexpr ControlSpec kControls[] = {
     Edit(9, "Unknown"),
     Edit(10, "Slot", kReadOnly).Lines(kSlots),
     Edit(11, "Percent again").Lines(kSlots),
+    Edit(12, "Radar Color").Lines(kColors),
 };
 constexpr DialogTemplate kPage{1, "Page", 360, 341, kChild, kControls};
 
@@ -72,8 +74,9 @@ TEST(DialogMeasuresTest, EachFieldsLeastWidthShowsWhatItHolds)
         {5, 0, 30 * 6 + 4 + 14, false},
         {6, 11 * 6 + 12, 11 * 6 + 12, true}, // the template's size grows to show it
         {8, 0, u.ToPixelsX(40), false},
-        {9, 2 * 6 + 12, 2 * 6 + 12, true},  // no binding: the widest value the program shows
-        {10, 3 * 6 + 12, 3 * 6 + 12, true}, // a binding says it, whatever the program shows
+        {9, 2 * 6 + 12, 2 * 6 + 12, true},    // no binding: the widest value the program shows
+        {10, 3 * 6 + 12, 3 * 6 + 12, true},   // a binding says it, whatever the program shows
+        {11, 10 * 6 + 12, 10 * 6 + 12, true}, // hexadecimal: a number all the same
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);

@@ -117,5 +117,77 @@ TEST(DialogPlanTest, NumbersOfOneColumnShareOneWidth)
     }
 }
 
+// A field with a rectangle of its own narrower than what it holds widens into the free room at
+// its right: a number to its widest value, and the numbers of its column with it, a text to its
+// limit in ordinary letters; where another control or the page's margin is in the way it keeps
+// its rectangle.
+constexpr ControlSpec kFixedControls[] = {
+    Edit(1, "Id").At(40, 7, 20, 14),      Edit(2, "Name").At(40, 25, 40, 14),  Edit(3, "Category").At(40, 43, 40, 14),
+    Button(4, "Next").At(85, 43, 50, 14), Edit(5, "Notes").At(40, 61, 40, 14), Edit(6, "Capacity").At(40, 79, 20, 14),
+};
+constexpr DialogTemplate kFixed{2, "Fixed", 200, 100, kChild, kFixedControls};
+
+TEST(DialogPlanTest, AFixedFieldWidensIntoFreeRoomForWhatItHolds)
+{
+    const LayoutFont font = Font(6, 13);
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVW");
+    const DialogMeasures m(kFixed, font, [&](int id) {
+        return id == 1 ? QStringLiteral("-2147483648")
+            : id == 6  ? QStringLiteral("-32768")
+            : id == 5  ? letters + letters + letters
+                       : letters;
+    });
+    const DialogPlan plan = DecideLayout(m);
+    std::map<int, QRect> at(plan.fixed.begin(), plan.fixed.end());
+    const DialogUnits& u = font.units;
+    struct Case {
+        int index;
+        int width;
+    };
+    for (const Case& c : {Case{0, 11 * 6 + 12}, Case{1, 23 * 6 + 12}, Case{2, u.ToPixelsX(80) - u.ToPixelsX(40)},
+                          Case{4, u.ToPixelsX(80) - u.ToPixelsX(40)}, Case{5, 11 * 6 + 12}}) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(at[c.index].width(), c.width);
+        EXPECT_EQ(at[c.index].left(), u.ToPixelsX(40));
+    }
+}
+
+// A text field narrower than what it holds widens its column where the column beside keeps its
+// labels on one line and its fields at their least width: whole where all of it fits, else
+// with what the other column leaves.
+constexpr ControlSpec kTextColumnsControls[] = {
+    Edit(1, "Name"), Edit(2, "Id"), ColumnBreak(), Edit(3, "Hue"), Edit(4, "Value"),
+};
+constexpr DialogTemplate kTextColumns{3, "Texts", 200, 100, kChild, kTextColumnsControls};
+
+TEST(DialogPlanTest, ATextWidensItsColumnWhereTheOtherHasRoomToSpare)
+{
+    for (const int letters : {16, 60}) {
+        SCOPED_TRACE(letters);
+        const DialogMeasures m(kTextColumns, Font(6, 13), [letters](int id) {
+            return id == 1 ? QString(letters, QLatin1Char('A')) : QStringLiteral("-32768");
+        });
+        const DialogPlan plan = DecideLayout(m);
+        std::map<int, QRect> fields;
+        for (const PlannedBlock& b : plan.blocks) {
+            for (const RowShape& row : b.rows) {
+                fields[row.field] = row.fieldRect.translated(b.at);
+            }
+        }
+        const int half = (plan.client.width() - 2 * 10 - 18) / 2;
+        if (letters == 16) {
+            EXPECT_EQ(fields[0].width(), m[0].content) << "whole";
+        } else {
+            EXPECT_GT(fields[0].right(), 10 + half) << "wider than half the page";
+        }
+        for (int i : {1, 3, 4}) {
+            SCOPED_TRACE(i);
+            EXPECT_GE(fields[i].width(), m[i].content);
+        }
+        EXPECT_LT(fields[0].right(), fields[3].left());
+        EXPECT_LE(fields[3].right(), plan.client.width() - 10);
+    }
+}
+
 } // namespace
 } // namespace platform::dialog_plan_test
