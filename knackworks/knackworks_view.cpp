@@ -31,7 +31,7 @@ constexpr int kTreeWidth = 250;
 } // namespace
 
 const platform::DialogTemplate CKnackworksView::kBlankTemplate{
-    135, "", 384, 379, platform::dlg::kChild | platform::dlg::kBorder | platform::dlg::kDisabled, {}};
+    135, "", 416, 379, platform::dlg::kChild | platform::dlg::kBorder | platform::dlg::kDisabled, {}};
 
 CKnackworksView::CKnackworksView()
     : items_(ItemFileKind(QStringLiteral("You have to pick an item file to be able to edit the inventory item Ids.")),

@@ -38,47 +38,47 @@ static_assert(std::size(kAdjustmentLines) == SkillForm::kAdjustments);
 
 // The record's fields down the left; the inventory adjustments and the skill logic down the right.
 constexpr platform::ControlSpec kFieldControls[] = {
-    Edit(SkillForm::kSkillId, "Skill Id").At(70, 7, 117, 14),
-    Edit(SkillForm::kPrice, "Price").At(70, 25, 117, 14),
-    Edit(SkillForm::kCash, "Cash Adjustment").At(70, 43, 117, 14),
-    Combo(SkillForm::kCategory, "Category", kDropDown | kSort).At(70, 61, 117, 14),
-    Combo(SkillForm::kResetSkills, "Reset Skills", kDropDownList).At(70, 79, 117, 14).Lines(kResetChoices),
-    Edit(SkillForm::kName, "Name").At(70, 97, 117, 14),
-    Edit(SkillForm::kResetInventory, "Reset Inventory").At(70, 115, 117, 14),
-    Static(SkillForm::kVehicleLabel, "Default Vehicle ID").At(7, 135, 180, 8),
-    editorui::VehiclePicker(SkillForm::kVehicle).At(7, 145, 180, 14),
-    Label("Description").At(7, 165, 180, 8),
-    Edit(SkillForm::kDescription, "", kMultiLine | kVScroll | kHoldsTabs).At(7, 175, 180, 58),
-    Group("Thumbnail Graphic").At(7, 239, 180, 64),
+    Edit(SkillForm::kSkillId, "Skill Id").At(70, 7, 149, 14),
+    Edit(SkillForm::kPrice, "Price").At(70, 25, 149, 14),
+    Edit(SkillForm::kCash, "Cash Adjustment").At(70, 43, 149, 14),
+    Combo(SkillForm::kCategory, "Category", kDropDown | kSort).At(70, 61, 149, 14),
+    Combo(SkillForm::kResetSkills, "Reset Skills", kDropDownList).At(70, 79, 149, 14).Lines(kResetChoices),
+    Edit(SkillForm::kName, "Name").At(70, 97, 149, 14),
+    Edit(SkillForm::kResetInventory, "Reset Inventory").At(70, 115, 149, 14),
+    Static(SkillForm::kVehicleLabel, "Default Vehicle ID").At(7, 135, 212, 8),
+    editorui::VehiclePicker(SkillForm::kVehicle).At(7, 145, 212, 14),
+    Label("Description").At(7, 165, 212, 8),
+    Edit(SkillForm::kDescription, "", kMultiLine | kVScroll | kHoldsTabs).At(7, 175, 212, 58),
+    Group("Thumbnail Graphic").At(7, 239, 212, 64),
     Button(SkillForm::kEditThumb, "Edit Thumb Graphic").At(14, 251, 90, 14),
     Label("Blob Name").At(14, 270, 40, 8),
-    Static(SkillForm::kBlobName, "", kBorder).At(56, 268, 124, 12),
+    Static(SkillForm::kBlobName, "", kBorder).At(56, 268, 156, 12),
     Label("Blob ID").At(14, 286, 40, 8),
-    Static(SkillForm::kGraphicName, "", kBorder).At(56, 284, 124, 12),
+    Static(SkillForm::kGraphicName, "", kBorder).At(56, 284, 156, 12),
     EndGroup(),
-    Group("Inventory Adjustments").At(195, 7, 182, 62),
-    Combo(SkillForm::kAdjustment, "Adjustment #", kDropDownList).At(256, 18, 40, 14).Lines(kAdjustmentLines),
-    Edit(SkillForm::kQuantity, "Quantity").At(334, 18, 36, 14),
+    Group("Inventory Adjustments").At(227, 7, 182, 62),
+    Combo(SkillForm::kAdjustment, "Adjustment #", kDropDownList).At(288, 18, 40, 14).Lines(kAdjustmentLines),
+    Edit(SkillForm::kQuantity, "Quantity").At(366, 18, 36, 14),
     // Above its picker, as wide as it: the label names the item file it was read from.
-    Static(SkillForm::kItemLabel, "Inventory Item").At(202, 36, 168, 8),
-    editorui::ItemPicker(SkillForm::kInventoryItem).At(202, 46, 168, 14),
+    Static(SkillForm::kItemLabel, "Inventory Item").At(234, 36, 168, 8),
+    editorui::ItemPicker(SkillForm::kInventoryItem).At(234, 46, 168, 14),
     EndGroup(),
-    Group("Logic Operators").At(195, 73, 182, 32),
+    Group("Logic Operators").At(227, 73, 182, 32),
 };
 constexpr platform::ControlSpec kLogicControls[] = {
     EndGroup(),
-    Group("Skill Logic").At(195, 109, 182, 206),
-    Label("Available Skills/Attributes").At(202, 121, 168, 8),
-    Tree(SkillLogicControls::kTree, "", kBorder | kHasButtons | kHasLines | kLinesAtRoot).At(202, 131, 168, 64),
-    Label("Text Logic Display - used to make editing easier").At(202, 199, 168, 16),
-    Edit(SkillLogicControls::kText, "", kMultiLine | kVScroll).At(202, 217, 168, 36),
-    Label("Numeric Logic Display - actual version used by game. (ADVANCED)").At(202, 257, 168, 16),
-    Edit(SkillLogicControls::kNumeric, "", kMultiLine | kVScroll).At(202, 275, 168, 34),
+    Group("Skill Logic").At(227, 109, 182, 206),
+    Label("Available Skills/Attributes").At(234, 121, 168, 8),
+    Tree(SkillLogicControls::kTree, "", kBorder | kHasButtons | kHasLines | kLinesAtRoot).At(234, 131, 168, 64),
+    Label("Text Logic Display - used to make editing easier").At(234, 199, 168, 16),
+    Edit(SkillLogicControls::kText, "", kMultiLine | kVScroll).At(234, 217, 168, 36),
+    Label("Numeric Logic Display - actual version used by game. (ADVANCED)").At(234, 257, 168, 16),
+    Edit(SkillLogicControls::kNumeric, "", kMultiLine | kVScroll).At(234, 275, 168, 34),
     EndGroup(),
-    HelpLine(SkillForm::kHelpLine).At(7, 321, 370, 36),
+    HelpLine(SkillForm::kHelpLine).At(7, 321, 402, 36),
 };
 constexpr auto kControls =
-    platform::menu::Join(kFieldControls, SkillLogicControls::OperatorRow(201, 85), kLogicControls);
+    platform::menu::Join(kFieldControls, SkillLogicControls::OperatorRow(233, 85), kLogicControls);
 
 const SkillLogicControls::Style kLogicStyle{SkillLogicRules::RecordEditor(), 2003, 6};
 
@@ -106,7 +106,7 @@ void Take(Field& field, const Value& value, bool& changed)
 } // namespace
 
 static_assert(platform::ControlIdsDistinct(kControls));
-const platform::DialogTemplate SkillForm::kTemplate{137, "", 384, 379, kChild | kBorder, kControls};
+const platform::DialogTemplate SkillForm::kTemplate{137, "", 416, 379, kChild | kBorder, kControls};
 
 SkillForm::SkillForm(SkillFormHost& host)
     : Dialog(kTemplate)

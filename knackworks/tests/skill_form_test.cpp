@@ -1,6 +1,9 @@
 // The skill form: its pickers, the inventory adjustments, the stored texts and the thumb
 // graphic dialog.
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <memory>
 
 #include "editorui/graphic_slots.h"
@@ -161,6 +164,34 @@ TEST_F(SkillFormTest, StoredTextsAndChecks)
             services.messages.Expect(platform::DataExchange::IntRangeMessage(-32768, 32767));
         }
         EXPECT_EQ(Form().Validate(), c.passes) << c.typed;
+    }
+}
+
+// A name and a category at their limit, in ordinary letters, show whole from their start once
+// the record is shown again.
+TEST_F(SkillFormTest, TextsAtTheirLimitShowWhole)
+{
+    StartOnGun();
+    ASSERT_TRUE(Select({"A", "000001 Gun"}));
+    const QString name = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcde");
+    const QString category = name.left(23);
+    Type(SkillForm::kName, name);
+    platform::SetControlText(FormControl(SkillForm::kCategory), category);
+    ASSERT_TRUE(Select({"A", "000002 Other"}));
+    ASSERT_TRUE(Select({category, "000001 " + name}));
+    auto* nameEdit = Form().ItemAs<QLineEdit>(SkillForm::kName);
+    auto* categoryEdit = Combo(SkillForm::kCategory)->lineEdit();
+    for (QLineEdit* edit : {nameEdit, categoryEdit}) {
+        ASSERT_NE(edit, nullptr);
+        SCOPED_TRACE(edit->text().toStdString());
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        // What a line edit leaves for its text: its contents less the frame and text margins.
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()) + 4, room.width());
     }
 }
 
