@@ -29,6 +29,7 @@
 #include "gearsmith/gearsmith_resources.h"
 #include "gearsmith/tests/checked_templates.h"
 #include "platform/testing/layout_check.h"
+#include "gearsmith/tests/gearsmith_fixture.h"
 
 using namespace editorui;
 
@@ -78,6 +79,26 @@ TEST(GearsmithLayout, EveryTemplateFitsAtBothFonts)
                 {SkillLogicVariant::Gearsmith().dialog, {}},
                 {&blobDir.Template(), {}}});
     platform::testing_support::ExpectLayoutsFit("gearsmith", all);
+}
+
+// The main window as it starts on the samples, the first record's sheet shown, holds the page
+// whole at both fonts.
+class GearsmithMainWindowLayout : public GearsmithTest {};
+
+TEST_F(GearsmithMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
+{
+    for (const QString& name :
+         {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.veh")}) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/") + name, dir.filePath(name)));
+    }
+    platform::testing_support::ExpectMainWindowFits("gearsmith", [this]() -> QWidget* {
+        if (!Start({QStringLiteral("-b:" KES_SOURCE_DIR "/samples/blobs"),
+                    dir.filePath(QStringLiteral("kestrion.itm"))})) {
+            return nullptr;
+        }
+        platform::testing_support::PressKeys(Tree(), {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down});
+        return frame;
+    });
 }
 
 } // namespace

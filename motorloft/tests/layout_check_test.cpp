@@ -23,6 +23,7 @@
 #include "motorloft/v_item_gen_prop_page.h"
 #include "motorloft/motorloft_resources.h"
 #include "platform/testing/layout_check.h"
+#include "motorloft/tests/motorloft_fixture.h"
 #include "vehicles/car_vehicle.h"
 
 using namespace editorui;
@@ -72,6 +73,26 @@ TEST(MotorloftLayout, EveryTemplateFitsAtBothFonts)
                 {SkillLogicVariant::Motorloft().dialog, {}},
                 {&blobDir.Template(), {}}});
     platform::testing_support::ExpectLayoutsFit("motorloft", all);
+}
+
+// The main window as it starts on the samples, the first record's sheet shown, holds the page
+// whole at both fonts.
+class MotorloftMainWindowLayout : public MotorloftTest {};
+
+TEST_F(MotorloftMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
+{
+    for (const QString& name :
+         {QStringLiteral("kestrion.veh"), QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg")}) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/") + name, dir.filePath(name)));
+    }
+    platform::testing_support::ExpectMainWindowFits("motorloft", [this]() -> QWidget* {
+        if (!Start({QStringLiteral("-b:" KES_SOURCE_DIR "/samples/blobs"),
+                    dir.filePath(QStringLiteral("kestrion.veh"))})) {
+            return nullptr;
+        }
+        platform::testing_support::PressKeys(Tree(), {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down});
+        return frame;
+    });
 }
 
 } // namespace

@@ -125,6 +125,20 @@ std::vector<CheckedTemplate> WithOwners(std::vector<CheckedTemplate> listed, std
 // <program>-<id>-<caption>-large.png.
 void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> templates);
 
+// A program's main window as it started, at the font it started with: each page, form or pane
+// its view shows (a window of a template's controls) lies whole inside the view with each of its
+// controls, and the window inside the screen's available area, its view scrolling where larger.
+// Answers each fault.
+QStringList MainWindowFaults(QWidget& mainWindow);
+
+// Starts the program at each of the check's fonts (`start` answers its main window, its first
+// page, form or pane shown) and fails the running test with each fault MainWindowFaults finds.
+// With KES_GALLERY set, the window is drawn there as <program>-main.png and
+// <program>-main-large.png.
+void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& start);
+// Presses the keys in the widget, as a user opening the samples up does.
+void PressKeys(QWidget& widget, std::initializer_list<Qt::Key> keys);
+
 // The templates defined in the sources of `folder` (relative to the source tree, tests left
 // out): what a program's list of templates must hold as many of.
 int CountTemplateDefinitions(const QString& folder);

@@ -604,13 +604,19 @@ void FrameWindow::SizeClientWithin(QSize client)
     QWidget* central = centralWidget();
     auto* area = qobject_cast<QScrollArea*>(central);
     if (!area && central) {
-        // The view scrolls inside an area of the window's size; it keeps its own size.
+        // The view scrolls inside an area of the window's size; it keeps its own size, and
+        // the control that had the focus in it keeps the focus.
+        QPointer<QWidget> focus = central->focusWidget();
         area = new QScrollArea(this);
         area->setFrameShape(QFrame::NoFrame);
+        area->setFocusPolicy(Qt::NoFocus);
         area->setWidgetResizable(false);
         area->setWidget(takeCentralWidget());
         setCentralWidget(area);
         area->show();
+        if (focus) {
+            focus->setFocus();
+        }
     }
     if (area && area->widget()) {
         area->widget()->resize(client);

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -162,12 +164,18 @@ TEST_F(FrameWindowTest, AViewLargerThanTheScreenScrollsInsideTheRoom)
     const QSize room = frame->ClientRoom();
     ASSERT_GT(room.width(), 300);
     ASSERT_GT(room.height(), 200);
+    // The control the view gave the focus keeps it.
+    auto* edit = new QLineEdit(view);
+    Show();
+    edit->show();
+    edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
     struct Case {
         QSize client;
         bool scrolls;
     };
-    for (const Case& c : {Case{QSize(300, 200), false}, Case{room + QSize(150, 90), true},
-                          Case{QSize(room.width() + 40, 200), true}}) {
+    for (const Case& c :
+         {Case{QSize(300, 200), false}, Case{room + QSize(150, 90), true}, Case{QSize(room.width() + 40, 200), true}}) {
         SCOPED_TRACE(c.client.width());
         frame->SizeClientWithin(c.client);
         Show();
@@ -176,6 +184,7 @@ TEST_F(FrameWindowTest, AViewLargerThanTheScreenScrollsInsideTheRoom)
         ASSERT_NE(area, nullptr);
         EXPECT_EQ(area->widget(), view);
         EXPECT_EQ(view->size(), c.client);
+        EXPECT_TRUE(edit->hasFocus());
         const QRect available = frame->screen()->availableGeometry();
         EXPECT_LE(frame->width(), available.width());
         EXPECT_LE(frame->height(), available.height());
@@ -185,7 +194,6 @@ TEST_F(FrameWindowTest, AViewLargerThanTheScreenScrollsInsideTheRoom)
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         const QPoint corner = view->mapTo(area->viewport(), QPoint(c.client.width() - 1, c.client.height() - 1));
         EXPECT_TRUE(area->viewport()->rect().contains(corner)) << corner.x() << "," << corner.y();
-        frame->hide();
     }
 }
 
