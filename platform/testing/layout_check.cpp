@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/testing/shown_as_running.h"
 #include "platform/ui/dialogs/dialog_builder.h"
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/layout/dialog_units.h"
@@ -105,6 +104,16 @@ ShownControl ShownOf(const QWidget& w, const ControlSpec& spec, bool label,
 QFont DefaultDialogFont()
 {
     return QApplication::font();
+}
+
+ScopedApplicationFont::ScopedApplicationFont(const QFont& font) : previous_(QApplication::font())
+{
+    QApplication::setFont(font);
+}
+
+ScopedApplicationFont::~ScopedApplicationFont()
+{
+    QApplication::setFont(previous_);
 }
 
 QFont LargeDialogFont()

@@ -37,6 +37,19 @@ ShownPage ShownPageOf(const QWidget& window, const DialogTemplate& dialog, QSize
 QStringList CheckLayout(const DialogTemplate& dialog, const QFont& font, QSize sheetUnits = {},
                         const std::function<QString(int id)>& content = {});
 
+// The application's font for as long as the object lives (what a program started meanwhile
+// takes for its windows), then the old one back.
+class ScopedApplicationFont {
+public:
+    explicit ScopedApplicationFont(const QFont& font);
+    ~ScopedApplicationFont();
+    ScopedApplicationFont(const ScopedApplicationFont&) = delete;
+    ScopedApplicationFont& operator=(const ScopedApplicationFont&) = delete;
+
+private:
+    QFont previous_;
+};
+
 // The fonts the check runs at: the default one and one a quarter larger.
 QFont DefaultDialogFont();
 QFont LargeDialogFont();
