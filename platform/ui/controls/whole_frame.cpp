@@ -2,7 +2,10 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QImage>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -132,6 +135,37 @@ void PaintFrameLook(QPainter& painter, const QWidget& widget)
         break;
     }
     painter.restore();
+}
+
+void RepaintStyledOutline(QFrame& frame)
+{
+    if (frame.frameShape() != QFrame::StyledPanel || frame.frameWidth() <= 0) {
+        return;
+    }
+    // The colour of the style's own line, drawn at a scale of 1 where no edge can be lost.
+    QImage sample(8, 8, QImage::Format_ARGB32_Premultiplied);
+    sample.fill(Qt::transparent);
+    {
+        QPainter painter(&sample);
+        QStyleOptionFrame option;
+        option.initFrom(&frame);
+        option.rect = sample.rect();
+        option.lineWidth = frame.lineWidth();
+        option.midLineWidth = frame.midLineWidth();
+        option.frameShape = QFrame::StyledPanel;
+        frame.style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, &frame);
+    }
+    const QColor line = sample.pixelColor(sample.width() / 2, 0);
+    if (line.alpha() == 0) {
+        return;
+    }
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    DevicePixels pixels(painter, frame);
+    pixels.Top(0, 0, 0, line);
+    pixels.Bottom(0, 0, 0, line);
+    pixels.Left(0, 0, 0, line);
+    pixels.Right(0, 0, 0, line);
 }
 
 } // namespace platform

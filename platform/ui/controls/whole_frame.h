@@ -26,4 +26,9 @@ FrameLook FrameLookOf(const QWidget& widget);
 // Paints the widget's look over what the painter, made on the widget, already drew.
 void PaintFrameLook(QPainter& painter, const QWidget& widget);
 
+// The line the style draws round a list, a tree or a multi-line edit (a styled panel), drawn
+// again on the widget's outermost device pixels in the style's colour; the widget calls it once
+// it painted its frame.
+void RepaintStyledOutline(QFrame& frame);
+
 } // namespace platform
