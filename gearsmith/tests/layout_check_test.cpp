@@ -87,18 +87,10 @@ class GearsmithMainWindowLayout : public GearsmithTest {};
 
 TEST_F(GearsmithMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
 {
-    for (const QString& name :
-         {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.veh")}) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/") + name, dir.filePath(name)));
-    }
-    platform::testing_support::ExpectMainWindowFits("gearsmith", [this]() -> QWidget* {
-        if (!Start({QStringLiteral("-b:" KES_SOURCE_DIR "/samples/blobs"),
-                    dir.filePath(QStringLiteral("kestrion.itm"))})) {
-            return nullptr;
-        }
-        platform::testing_support::PressKeys(Tree(), {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down});
-        return frame;
-    });
+    // The first kind's folders hold categories: the first category opened.
+    ExpectMainWindowFitsOnSamples("gearsmith", QStringLiteral("kestrion.itm"),
+                                  {QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.veh")},
+                                  {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down});
 }
 
 } // namespace

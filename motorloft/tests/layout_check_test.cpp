@@ -81,18 +81,8 @@ class MotorloftMainWindowLayout : public MotorloftTest {};
 
 TEST_F(MotorloftMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
 {
-    for (const QString& name :
-         {QStringLiteral("kestrion.veh"), QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg")}) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/") + name, dir.filePath(name)));
-    }
-    platform::testing_support::ExpectMainWindowFits("motorloft", [this]() -> QWidget* {
-        if (!Start({QStringLiteral("-b:" KES_SOURCE_DIR "/samples/blobs"),
-                    dir.filePath(QStringLiteral("kestrion.veh"))})) {
-            return nullptr;
-        }
-        platform::testing_support::PressKeys(Tree(), {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down});
-        return frame;
-    });
+    ExpectMainWindowFitsOnSamples("motorloft", QStringLiteral("kestrion.veh"),
+                                  {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg")});
 }
 
 } // namespace

@@ -76,11 +76,9 @@ class PropwrightMainWindowLayout : public PropwrightTest {};
 
 TEST_F(PropwrightMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
 {
-    platform::testing_support::ExpectMainWindowFits("propwright", [this]() -> QWidget* {
-        StartOnSample();
-        platform::testing_support::PressKeys(Tree(), {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down});
-        return frame;
-    });
+    ExpectMainWindowFitsOnSamples(
+        "propwright", QStringLiteral("kestrion.lio"),
+        {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.veh"), QStringLiteral("kestrion.rpg")});
 }
 
 } // namespace
