@@ -1,5 +1,7 @@
 #include "packwright/packwright_view.h"
 
+#include <algorithm>
+
 #include "editorui/display/preview_main_frame.h"
 #include "packwright/packwright_doc.h"
 #include "packwright/packwright_ids.h"
@@ -96,7 +98,8 @@ QRect CPackwrightView::GetLayoutSize() const
         return {};
     const QSize list = listPane_.Window()->size();
     const QSize preview = blankPane_.Window()->size();
-    return QRect(0, 0, list.width() + preview.width() + 3 * kMargin, preview.height() + 2 * kMargin);
+    return QRect(0, 0, list.width() + preview.width() + 3 * kMargin,
+                 std::max(list.height(), preview.height()) + 2 * kMargin);
 }
 
 void CPackwrightView::AddListItem(const ArchiveMember& member)

@@ -106,7 +106,7 @@ void PreviewMainFrame::RestartLibraries()
 void PreviewMainFrame::SizeToView()
 {
     if (PreviewFrameView* view = PreviewView()) {
-        SizeClientTo(view->GetLayoutSize().size());
+        SizeClientWithin(view->GetLayoutSize().size());
     }
 }
 

@@ -59,7 +59,8 @@ public:
     const PreviewFrameSpec& Spec() const { return spec_; }
     PreviewFrameView* PreviewView() const;
 
-    // The window's size from the view's layout; the frame cannot be resized.
+    // The window's size from the view's layout, within the screen's room (the view scrolls
+    // where the room is smaller); the frame cannot be resized.
     void SizeToView();
     // The frame a program started with, sized to its view, centred and taking dropped files;
     // false where the start left no such frame.

@@ -10,6 +10,7 @@
 
 #include "editorui/record_editor_frame.h"
 #include "platform/testing/capture_audio_sink.h"
+#include "platform/testing/layout_check.h"
 #include "platform/testing/program_test.h"
 #include "platform/testing/tree_nodes.h"
 #include "platform/ui/controls/tree_control.h"
@@ -60,6 +61,29 @@ protected:
         EXPECT_TRUE(QFile::copy(QStringLiteral(KES_TEST_DATA "/") + name, path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         return path;
+    }
+
+    // The program started as a user starts it on the samples, at each of the layout check's
+    // fonts: a copy of the sample `file` with its `companions` beside it, the sample archives, and
+    // the first record's sheet shown (`keys` in the tree, by default Home, Right, Down); its main
+    // window checked.
+    void ExpectMainWindowFitsOnSamples(const char* program, const QString& file, const QStringList& companions,
+                                       std::initializer_list<Qt::Key> keys = {Qt::Key_Home, Qt::Key_Right,
+                                                                              Qt::Key_Down})
+    {
+        QStringList names = companions;
+        names << file;
+        for (const QString& name : names) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/") + name, this->dir.filePath(name)));
+            QFile::setPermissions(this->dir.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+        }
+        platform::testing_support::ExpectMainWindowFits(program, [&]() -> QWidget* {
+            if (!Start({QStringLiteral("-b:" KES_SOURCE_DIR "/samples/blobs"), this->dir.filePath(file)})) {
+                return nullptr;
+            }
+            platform::testing_support::PressKeys(Tree(), keys);
+            return frame;
+        });
     }
 
     platform::TreeControl& Tree() const { return *view->Tree(); }

@@ -29,6 +29,7 @@
 #include "gearsmith/gearsmith_resources.h"
 #include "gearsmith/tests/checked_templates.h"
 #include "platform/testing/layout_check.h"
+#include "gearsmith/tests/gearsmith_fixture.h"
 
 using namespace editorui;
 
@@ -78,6 +79,18 @@ TEST(GearsmithLayout, EveryTemplateFitsAtBothFonts)
                 {SkillLogicVariant::Gearsmith().dialog, {}},
                 platform::testing_support::Checked(blobDir)});
     platform::testing_support::ExpectLayoutsFit("gearsmith", all);
+}
+
+// The main window as it starts on the samples, the first record's sheet shown, holds the page
+// whole at both fonts.
+class GearsmithMainWindowLayout : public GearsmithTest {};
+
+TEST_F(GearsmithMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
+{
+    // The first kind's folders hold categories: the first category opened.
+    ExpectMainWindowFitsOnSamples("gearsmith", QStringLiteral("kestrion.itm"),
+                                  {QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.veh")},
+                                  {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down});
 }
 
 } // namespace

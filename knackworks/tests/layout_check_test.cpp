@@ -4,6 +4,7 @@
 #include "knackworks/tests/checked_templates.h"
 #include "editorui/graphic_slots.h"
 #include "knackworks/knackworks_resources.h"
+#include "knackworks/tests/knackworks_fixture.h"
 #include "knackworks/thumb_graphic_dialog.h"
 #include "platform/testing/layout_check.h"
 
@@ -26,6 +27,22 @@ TEST(KnackworksLayout, EveryTemplateFitsAtBothFonts)
     // With the kit's thumbnail dialog.
     all = platform::testing_support::WithOwners(std::move(all), {&thumb});
     platform::testing_support::ExpectLayoutsFit("knackworks", all);
+}
+
+// The main window as it starts on the samples, the first skill's form shown, holds the form
+// whole at both fonts.
+class KnackworksMainWindowLayout : public KnackworksTest {};
+
+TEST_F(KnackworksMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
+{
+    const QString path = CopySample();
+    platform::testing_support::ExpectMainWindowFits("knackworks", [&]() -> QWidget* {
+        if (!Start(path)) {
+            return nullptr;
+        }
+        platform::testing_support::PressKeys(Tree(), {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down});
+        return frame;
+    });
 }
 
 } // namespace

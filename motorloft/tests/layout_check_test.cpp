@@ -23,6 +23,7 @@
 #include "motorloft/v_item_gen_prop_page.h"
 #include "motorloft/motorloft_resources.h"
 #include "platform/testing/layout_check.h"
+#include "motorloft/tests/motorloft_fixture.h"
 #include "vehicles/car_vehicle.h"
 
 using namespace editorui;
@@ -72,6 +73,16 @@ TEST(MotorloftLayout, EveryTemplateFitsAtBothFonts)
                 {SkillLogicVariant::Motorloft().dialog, {}},
                 platform::testing_support::Checked(blobDir)});
     platform::testing_support::ExpectLayoutsFit("motorloft", all);
+}
+
+// The main window as it starts on the samples, the first record's sheet shown, holds the page
+// whole at both fonts.
+class MotorloftMainWindowLayout : public MotorloftTest {};
+
+TEST_F(MotorloftMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
+{
+    ExpectMainWindowFitsOnSamples("motorloft", QStringLiteral("kestrion.veh"),
+                                  {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg")});
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "packwright/tests/checked_templates.h"
 #include "platform/testing/layout_check.h"
 #include "platform/ui/services/resources.h"
+#include "platform/ui/controls/list_view.h"
+#include "packwright/tests/packwright_fixture.h"
 
 namespace packwright {
 namespace {
@@ -16,6 +18,22 @@ TEST(PackwrightLayout, EveryTemplateFitsAtBothFonts)
         << "a template of Packwright lies outside its resource set";
     CheckedTemplates made;
     platform::testing_support::ExpectLayoutsFit("packwright", made.All());
+}
+
+// The main window as it starts on a sample archive, its first member previewed, holds its
+// panes whole at both fonts.
+class PackwrightMainWindowLayout : public PackwrightTest {};
+
+TEST_F(PackwrightMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
+{
+    const QString archive = Path(QStringLiteral("vehicles.blo"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/blobs/vehicles.blo"), archive));
+    platform::testing_support::ExpectMainWindowFits("packwright", [&]() -> QWidget* {
+        Start({archive});
+        List()->setFocus();
+        platform::testing_support::PressKeys(*List(), {Qt::Key_Down});
+        return Frame();
+    });
 }
 
 } // namespace

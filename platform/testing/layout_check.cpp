@@ -12,14 +12,19 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QTest>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/layout/dialog_units.h"
 
 namespace platform::testing_support {
@@ -101,6 +106,16 @@ ShownControl ShownOf(const QWidget& w, const ControlSpec& spec, bool label,
 QFont DefaultDialogFont()
 {
     return QApplication::font();
+}
+
+ScopedApplicationFont::ScopedApplicationFont(const QFont& font) : previous_(QApplication::font())
+{
+    QApplication::setFont(font);
+}
+
+ScopedApplicationFont::~ScopedApplicationFont()
+{
+    QApplication::setFont(previous_);
 }
 
 QFont LargeDialogFont()
@@ -311,6 +326,108 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
         faulty += clean ? 0 : 1;
     }
     std::printf("%s: %d of %zu templates have layout faults\n", program, faulty, templates.size());
+}
+
+namespace {
+
+// Whether the widget shows a template's controls: a page, form, pane or dialog.
+bool ShowsTemplate(const QWidget& w)
+{
+    for (const QWidget* child : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (DialogBuilder::EntryOf(child) >= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString Described(const QWidget& w)
+{
+    const QRect r = w.geometry();
+    QString name = w.objectName().isEmpty() ? QString::fromUtf8(w.metaObject()->className()) : w.objectName();
+    return QStringLiteral("%1 at (%2, %3) %4x%5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+QStringList MainWindowFaults(QWidget& mainWindow)
+{
+    QStringList faults;
+    if (const QScreen* screen = mainWindow.screen()) {
+        const QSize room = screen->availableGeometry().size();
+        if (mainWindow.frameGeometry().width() > room.width() || mainWindow.frameGeometry().height() > room.height()) {
+            faults << QStringLiteral("the window, %1x%2, is larger than the screen's room, %3x%4")
+                          .arg(mainWindow.frameGeometry().width())
+                          .arg(mainWindow.frameGeometry().height())
+                          .arg(room.width())
+                          .arg(room.height());
+        }
+    }
+    auto* frame = qobject_cast<QMainWindow*>(&mainWindow);
+    QWidget* central = frame ? frame->centralWidget() : nullptr;
+    if (!central) {
+        return faults << QStringLiteral("no view in the window");
+    }
+    // The view shows in the room of the window whole, or scrolls there.
+    QWidget* view = central;
+    if (auto* area = qobject_cast<QScrollArea*>(central); area && area->widget()) {
+        view = area->widget();
+    }
+    for (QWidget* page : view->findChildren<QWidget*>()) {
+        if (!page->isVisibleTo(view) || !ShowsTemplate(*page)) {
+            continue;
+        }
+        // Inside each window up to the view.
+        for (const QWidget* w = page; w != view; w = w->parentWidget()) {
+            if (!w->parentWidget()->rect().contains(w->geometry())) {
+                faults << QStringLiteral("%1 is cut by %2, %3x%4")
+                              .arg(Described(*w), Described(*w->parentWidget()))
+                              .arg(w->parentWidget()->width())
+                              .arg(w->parentWidget()->height());
+            }
+        }
+        for (const QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (DialogBuilder::EntryOf(control) >= 0 && control->isVisibleTo(page) &&
+                !page->rect().contains(control->geometry())) {
+                faults << QStringLiteral("control %1 of %2 is past its window")
+                              .arg(ControlIdOf(control))
+                              .arg(Described(*page));
+            }
+        }
+    }
+    return faults;
+}
+
+void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& start)
+{
+    const QString gallery = qEnvironmentVariable("KES_GALLERY");
+    for (const bool large : {false, true}) {
+        const QFont font = large ? LargeDialogFont() : DefaultDialogFont();
+        const ScopedApplicationFont started(font);
+        QWidget* window = start();
+        if (!window) {
+            ADD_FAILURE() << program << " did not start at " << font.pointSizeF() << " pt";
+            continue;
+        }
+        // The scroll bars and layouts the start posted.
+        QTest::qWait(50);
+        for (const QString& fault : MainWindowFaults(*window)) {
+            ADD_FAILURE() << program << " main window at " << font.pointSizeF() << " pt: " << fault.toStdString();
+        }
+        if (!gallery.isEmpty()) {
+            QDir().mkpath(gallery);
+            const QString name =
+                QStringLiteral("%1/%2-main%3.png").arg(gallery, QString::fromUtf8(program), large ? "-large" : "");
+            EXPECT_TRUE(window->grab().toImage().save(name)) << name.toStdString();
+        }
+    }
+}
+
+void PressKeys(QWidget& widget, std::initializer_list<Qt::Key> keys)
+{
+    for (const Qt::Key key : keys) {
+        QTest::keyClick(&widget, key);
+    }
 }
 
 int CountTemplateDefinitions(const QString& folder)

@@ -37,6 +37,19 @@ ShownPage ShownPageOf(const QWidget& window, const DialogTemplate& dialog, QSize
 QStringList CheckLayout(const DialogTemplate& dialog, const QFont& font, QSize sheetUnits = {},
                         const std::function<QString(int id)>& content = {});
 
+// The application's font for as long as the object lives (what a program started meanwhile
+// takes for its windows), then the old one back.
+class ScopedApplicationFont {
+public:
+    explicit ScopedApplicationFont(const QFont& font);
+    ~ScopedApplicationFont();
+    ScopedApplicationFont(const ScopedApplicationFont&) = delete;
+    ScopedApplicationFont& operator=(const ScopedApplicationFont&) = delete;
+
+private:
+    QFont previous_;
+};
+
 // The fonts the check runs at: the default one and one a quarter larger.
 QFont DefaultDialogFont();
 QFont LargeDialogFont();
@@ -125,6 +138,20 @@ std::vector<CheckedTemplate> WithOwners(std::vector<CheckedTemplate> listed, std
 // folder in KES_GALLERY, each template is also drawn there at both fonts as <program>-<id>-<caption>.png and
 // <program>-<id>-<caption>-large.png.
 void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> templates);
+
+// A program's main window as it started, at the font it started with: each page, form or pane
+// its view shows (a window of a template's controls) lies whole inside the view with each of its
+// controls, and the window inside the screen's available area, its view scrolling where larger.
+// Answers each fault.
+QStringList MainWindowFaults(QWidget& mainWindow);
+
+// Starts the program at each of the check's fonts (`start` answers its main window, its first
+// page, form or pane shown) and fails the running test with each fault MainWindowFaults finds.
+// With KES_GALLERY set, the window is drawn there as <program>-main.png and
+// <program>-main-large.png.
+void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& start);
+// Presses the keys in the widget, as a user opening the samples up does.
+void PressKeys(QWidget& widget, std::initializer_list<Qt::Key> keys);
 
 // The templates defined in the sources of `folder` (relative to the source tree, tests left
 // out): what a program's list of templates must hold as many of.

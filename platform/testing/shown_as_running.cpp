@@ -319,14 +319,4 @@ void ExpectBuiltAsRunning(const CheckedTemplate& checked, QWidget& running, cons
     }
 }
 
-ScopedApplicationFont::ScopedApplicationFont(const QFont& font) : previous_(QApplication::font())
-{
-    QApplication::setFont(font);
-}
-
-ScopedApplicationFont::~ScopedApplicationFont()
-{
-    QApplication::setFont(previous_);
-}
-
 } // namespace platform::testing_support

@@ -28,17 +28,4 @@ QStringList DifferencesFromRunning(BuiltWindow& built, QWidget& running, const D
 void ExpectBuiltAsRunning(const CheckedTemplate& checked, QWidget& running, const QString& what,
                           std::initializer_list<int> listsFromFiles = {});
 
-// The application's font for as long as the object lives (what a program started meanwhile
-// takes for its windows), then the old one back.
-class ScopedApplicationFont {
-public:
-    explicit ScopedApplicationFont(const QFont& font);
-    ~ScopedApplicationFont();
-    ScopedApplicationFont(const ScopedApplicationFont&) = delete;
-    ScopedApplicationFont& operator=(const ScopedApplicationFont&) = delete;
-
-private:
-    QFont previous_;
-};
-
 } // namespace platform::testing_support

@@ -29,9 +29,16 @@ int main(int argc, char** argv)
 {
     // The resources the tests of the platform read through Qt's resource system.
     Q_INIT_RESOURCE(testing_resources);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // Before anything of Qt reads them.
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/kestrion-test-XXXXXX"));
+    // One screen of the size `make run` shows the programs on, at a scale of 1.
+    QFile screens(home.filePath(QStringLiteral("screens.json")));
+    if (screens.open(QIODevice::WriteOnly)) {
+        screens.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                      R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screens.close();
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
         QString folder = home.filePath(QString::fromLatin1(variable).toLower());
         QDir().mkpath(folder);

@@ -12,6 +12,7 @@
 #include "platform/testing/shown_as_running.h"
 #include "platform/testing/ui_test.h"
 #include "propwright/propwright_resources.h"
+#include "propwright/tests/propwright_fixture.h"
 
 using namespace editorui;
 
@@ -67,6 +68,17 @@ TEST_F(CheckedCoordinateEditorTest, IsWhatTheProgramShows)
         coord::EditCoordinates(request, nullptr);
         EXPECT_TRUE(shown);
     }
+}
+
+// The main window as it starts on the samples, the first door's sheet shown, holds the page
+// whole at both fonts.
+class PropwrightMainWindowLayout : public PropwrightTest {};
+
+TEST_F(PropwrightMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
+{
+    ExpectMainWindowFitsOnSamples(
+        "propwright", QStringLiteral("kestrion.lio"),
+        {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.veh"), QStringLiteral("kestrion.rpg")});
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "tuneloft/string_pane.h"
 #include "tuneloft/tuneloft_ids.h"
 #include "tuneloft/tuneloft_resources.h"
+#include "tuneloft/tests/tuneloft_fixture.h"
 #include "tuneloft/yes_no_pane.h"
 
 namespace tuneloft {
@@ -68,6 +69,28 @@ TEST(TuneloftLayout, EveryValuePaneHoldsItsValueAtOnePlace)
         ASSERT_NE(value, pane->controls.end()) << id;
         EXPECT_EQ(QPoint(value->x, value->y), QPoint(20, 24)) << "pane " << id;
     }
+}
+
+// The main window as it starts on the sample configuration, the Player section's graphic key
+// shown in its pane, holds the pane whole at both fonts.
+class TuneloftMainWindowLayout : public TuneloftTest {};
+
+TEST_F(TuneloftMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
+{
+    bool first = true;
+    platform::testing_support::ExpectMainWindowFits("tuneloft", [&]() -> QWidget* {
+        // The help file chosen at the first start is kept for the next.
+        if (first) {
+            Start();
+        } else {
+            Stop();
+            ProgramTest::Start({configPath});
+        }
+        first = false;
+        platform::testing_support::PressKeys(Tree(),
+                                             {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down});
+        return Frame();
+    });
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTemporaryDir>
 
+#include "platform/ui/dialogs/dialog_builder.h"
 #include "platform/ui/layout/dialog_units.h"
 
 namespace platform::testing_support {
@@ -258,6 +260,29 @@ TEST(LayoutCheck, CountsTheTemplatesAFolderDefines)
     write(QStringLiteral("tests/page_test.cpp"), "constexpr DialogTemplate kTest{1, \"Test\", 1, 1, 0, k};\n");
     write(QStringLiteral("testing/page_fixture.h"), "constexpr DialogTemplate kFixture{1, \"Fixture\", 1, 1, 0, k};\n");
     EXPECT_EQ(CountTemplateDefinitions(folder.path()), 3);
+}
+
+// A main window whose view gives a page less room than it takes, and a page whose control runs
+// past it, are named; the same window with the room is whole.
+TEST(MainWindowFaults, NamesAPageTheViewCutsAndAControlPastItsPage)
+{
+    QMainWindow window;
+    auto* view = new QWidget;
+    window.setCentralWidget(view);
+    auto* page = new QWidget(view);
+    DialogBuilder::Build(page, kClean);
+    page->move(10, 10);
+    window.resize(page->width() + 40, page->height() + 40);
+    window.show();
+    EXPECT_EQ(MainWindowFaults(window), QStringList());
+
+    window.resize(page->width() / 2, page->height() + 40);
+    EXPECT_TRUE(Found(MainWindowFaults(window), {"is cut by"})) << MainWindowFaults(window).join('\n').toStdString();
+
+    window.resize(page->width() + 40, page->height() + 40);
+    page->setFixedSize(page->width() / 2, page->height());
+    EXPECT_TRUE(Found(MainWindowFaults(window), {"control 24", "past its window"}))
+        << MainWindowFaults(window).join('\n').toStdString();
 }
 
 } // namespace

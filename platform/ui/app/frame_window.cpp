@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QShortcut>
 #include <QWidgetAction>
 #include <algorithm>
@@ -579,15 +581,60 @@ void FrameWindow::SizeClientTo(QSize client)
     }
 }
 
+QSize FrameWindow::ClientRoom()
+{
+    QScreen* s = screen();
+    QWidget* central = centralWidget();
+    if (!s || !central) {
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    layout()->activate();
+    // The frame the window manager puts round the window is known once it was shown; before,
+    // a title bar is the least it adds.
+    QSize decoration = frameGeometry().size() - size();
+    if (decoration.isEmpty()) {
+        decoration = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    }
+    const QSize bars = size() - central->size();
+    return s->availableGeometry().size() - decoration - bars;
+}
+
+void FrameWindow::SizeClientWithin(QSize client)
+{
+    QWidget* central = centralWidget();
+    auto* area = qobject_cast<QScrollArea*>(central);
+    if (!area && central) {
+        // The view scrolls inside an area of the window's size; it keeps its own size, and
+        // the control that had the focus in it keeps the focus.
+        QPointer<QWidget> focus = central->focusWidget();
+        area = new QScrollArea(this);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setFocusPolicy(Qt::NoFocus);
+        area->setWidgetResizable(false);
+        area->setWidget(takeCentralWidget());
+        setCentralWidget(area);
+        area->show();
+        if (focus) {
+            focus->setFocus();
+        }
+    }
+    if (area && area->widget()) {
+        area->widget()->resize(client);
+    }
+    SizeClientTo(client.boundedTo(ClientRoom()));
+}
+
 void FrameWindow::CenterWindow()
 {
     QScreen* s = screen();
     if (!s) {
         return;
     }
+    // On the available area, its top left corner on it where the window is larger.
+    const QRect room = s->availableGeometry();
     QRect frame = frameGeometry();
-    frame.moveCenter(s->geometry().center());
-    move(frame.topLeft());
+    frame.moveCenter(room.center());
+    move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
 }
 
 void FrameWindow::DragAcceptFiles(bool accept)

@@ -101,7 +101,13 @@ public:
     // Sizing.
     // Sizes the window so that the central widget (the view) gets `client`.
     void SizeClientTo(QSize client);
-    // Centres the window on its screen.
+    // The same within the room the screen leaves the window (its available area less the
+    // window's frame, menu and bars): where `client` is larger, the window takes the room and
+    // the view keeps `client`, scrolling inside it.
+    void SizeClientWithin(QSize client);
+    // The view's room on the screen, as SizeClientWithin sees it.
+    QSize ClientRoom();
+    // Centres the window on its screen's available area.
     void CenterWindow();
     // Files dropped on the window open as documents.
     void DragAcceptFiles(bool accept);

@@ -25,6 +25,7 @@
 #include "platform/ui/controls/static_text.h"
 #include "platform/ui/controls/tree_control.h"
 #include "platform/ui/controls/up_down.h"
+#include "platform/ui/controls/whole_frame.h"
 #include "platform/ui/controls/window_scroll_bars.h"
 
 namespace platform {
@@ -51,13 +52,13 @@ void ApplyFrame(QFrame* frame, const ControlSpec& spec)
 {
     // Every program's help line looks the same, whatever its template asked for.
     if (spec.Has(dlg::kHelpLine)) {
-        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        SetFrameLook(*frame, FrameLook::kBox);
     } else if (spec.Has(dlg::kSunken)) {
-        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        SetFrameLook(*frame, FrameLook::kSunken);
     } else if (spec.Has(dlg::kEtched)) {
-        frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        SetFrameLook(*frame, FrameLook::kEtched);
     } else if (spec.Has(dlg::kBorder) || spec.Has(dlg::kGreyFrame) || spec.kind == ControlKind::kFrame) {
-        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        SetFrameLook(*frame, FrameLook::kBox);
     }
 }
 

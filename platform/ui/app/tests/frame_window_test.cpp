@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -150,6 +155,46 @@ TEST_F(FrameWindowTest, SizesItselfSoTheViewGetsTheAskedSize)
     QRect screen = frame->screen()->geometry();
     EXPECT_LE(std::abs(frame->frameGeometry().center().x() - screen.center().x()), 1);
     EXPECT_LE(std::abs(frame->frameGeometry().center().y() - screen.center().y()), 1);
+}
+
+// Within the screen's room the view gets its size whole; larger than the room, the window
+// takes the room and the view, its size kept, scrolls to its far corner.
+TEST_F(FrameWindowTest, AViewLargerThanTheScreenScrollsInsideTheRoom)
+{
+    const QSize room = frame->ClientRoom();
+    ASSERT_GT(room.width(), 300);
+    ASSERT_GT(room.height(), 200);
+    // The control the view gave the focus keeps it.
+    auto* edit = new QLineEdit(view);
+    Show();
+    edit->show();
+    edit->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    struct Case {
+        QSize client;
+        bool scrolls;
+    };
+    for (const Case& c :
+         {Case{QSize(300, 200), false}, Case{room + QSize(150, 90), true}, Case{QSize(room.width() + 40, 200), true}}) {
+        SCOPED_TRACE(c.client.width());
+        frame->SizeClientWithin(c.client);
+        Show();
+        QTest::qWait(50);
+        auto* area = qobject_cast<QScrollArea*>(frame->centralWidget());
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->widget(), view);
+        EXPECT_EQ(view->size(), c.client);
+        EXPECT_TRUE(edit->hasFocus());
+        const QRect available = frame->screen()->availableGeometry();
+        EXPECT_LE(frame->width(), available.width());
+        EXPECT_LE(frame->height(), available.height());
+        const bool bars = area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+        EXPECT_EQ(bars, c.scrolls);
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        const QPoint corner = view->mapTo(area->viewport(), QPoint(c.client.width() - 1, c.client.height() - 1));
+        EXPECT_TRUE(area->viewport()->rect().contains(corner)) << corner.x() << "," << corner.y();
+    }
 }
 
 TEST_F(FrameWindowTest, DroppedFilesOpenAsDocuments)

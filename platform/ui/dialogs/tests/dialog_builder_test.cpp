@@ -13,6 +13,7 @@
 #include "platform/testing/ui_test.h"
 #include "platform/ui/dialogs/dialog_builder.h"
 #include "platform/ui/controls/check_box.h"
+#include "platform/ui/controls/whole_frame.h"
 #include "platform/ui/layout/dialog_layout.h"
 
 namespace platform::dialog_builder_test {
@@ -210,7 +211,7 @@ TEST_F(DialogBuilderTest, EveryHelpLineIsFramedAlike)
             EXPECT_EQ(edge, edges[0]);
             EXPECT_LT(edge.lightness(), 80);
         }
-        EXPECT_EQ(help->frameStyle(), Control<QLabel>(&page, 1)->frameStyle());
+        EXPECT_EQ(FrameLookOf(*help), FrameLookOf(*Control<QLabel>(&page, 1)));
     }
 }
 
