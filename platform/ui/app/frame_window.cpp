@@ -604,13 +604,14 @@ void FrameWindow::SizeClientWithin(QSize client)
     QWidget* central = centralWidget();
     auto* area = qobject_cast<QScrollArea*>(central);
     if (!area && central) {
-        // The view scrolls inside an area of the window's size; it keeps its own size, and
-        // the control that had the focus in it keeps the focus.
+        // The view scrolls inside an area of the window's size where that is smaller than it,
+        // and grows with the window where it is larger; the control that had the focus in it
+        // keeps the focus.
         QPointer<QWidget> focus = central->focusWidget();
         area = new QScrollArea(this);
         area->setFrameShape(QFrame::NoFrame);
         area->setFocusPolicy(Qt::NoFocus);
-        area->setWidgetResizable(false);
+        area->setWidgetResizable(true);
         area->setWidget(takeCentralWidget());
         setCentralWidget(area);
         area->show();
@@ -619,6 +620,7 @@ void FrameWindow::SizeClientWithin(QSize client)
         }
     }
     if (area && area->widget()) {
+        area->widget()->setMinimumSize(client);
         area->widget()->resize(client);
     }
     SizeClientTo(client.boundedTo(ClientRoom()));

@@ -183,7 +183,8 @@ TEST_F(FrameWindowTest, AViewLargerThanTheScreenScrollsInsideTheRoom)
         auto* area = qobject_cast<QScrollArea*>(frame->centralWidget());
         ASSERT_NE(area, nullptr);
         EXPECT_EQ(area->widget(), view);
-        EXPECT_EQ(view->size(), c.client);
+        // As large as asked for, or as the room shown where that is larger.
+        EXPECT_EQ(view->size(), c.client.expandedTo(area->viewport()->size()));
         EXPECT_TRUE(edit->hasFocus());
         const QRect available = frame->screen()->availableGeometry();
         EXPECT_LE(frame->width(), available.width());
@@ -195,6 +196,15 @@ TEST_F(FrameWindowTest, AViewLargerThanTheScreenScrollsInsideTheRoom)
         const QPoint corner = view->mapTo(area->viewport(), QPoint(c.client.width() - 1, c.client.height() - 1));
         EXPECT_TRUE(area->viewport()->rect().contains(corner)) << corner.x() << "," << corner.y();
     }
+    // A window the user makes larger gives the view the room, as a window without scroll bars does.
+    frame->SizeClientWithin(QSize(300, 200));
+    frame->resize(frame->size() + QSize(120, 80));
+    QTest::qWait(50);
+    auto* area = qobject_cast<QScrollArea*>(frame->centralWidget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(view->size(), area->viewport()->size());
+    EXPECT_GT(view->width(), 300);
+    EXPECT_GT(view->height(), 200);
 }
 
 TEST_F(FrameWindowTest, DroppedFilesOpenAsDocuments)
