@@ -1,10 +1,7 @@
 #include "editorui/kept_values_report.h"
 
-#include <QApplication>
-
 #include "platform/ui/app/application.h"
 #include "platform/ui/controls/file_text.h"
-#include "platform/ui/app/frame_window.h"
 #include "platform/ui/services/program_title.h"
 #include "platform/ui/services/services.h"
 
@@ -46,13 +43,8 @@ void ReportKeptValues(const QString& path, const std::vector<library::KeptValue>
     if (kept.empty()) {
         return;
     }
-    platform::Application* app = platform::Application::Instance();
-    QWidget* owner = app ? app->MainWindow() : nullptr;
-    if (!owner) {
-        owner = QApplication::activeWindow();
-    }
-    platform::ShowMessage(owner, KeptValuesMessage(path, kept), platform::ProgramTitle(), platform::MessageButtons::kOk,
-                          platform::MessageIcon::kExclamation);
+    platform::ShowMessage(platform::Application::MessageOwner(), KeptValuesMessage(path, kept),
+                          platform::ProgramTitle(), platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
 }
 
 } // namespace editorui

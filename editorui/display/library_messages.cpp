@@ -1,13 +1,11 @@
 #include "editorui/display/library_messages.h"
 
-#include <QApplication>
 #include <QFile>
 
 #include "library/message_box.h"
 #include "library/message_sink.h"
 #include "platform/ui/app/application.h"
 #include "platform/ui/services/program_title.h"
-#include "platform/ui/app/frame_window.h"
 #include "platform/ui/services/services.h"
 
 using namespace library;
@@ -15,15 +13,6 @@ using namespace library;
 namespace editorui::display {
 
 namespace {
-
-QWidget* Owner()
-{
-    platform::Application* app = platform::Application::Instance();
-    if (app && app->MainWindow()) {
-        return app->MainWindow();
-    }
-    return QApplication::activeWindow();
-}
 
 platform::MessageIcon IconOf(MessageIcon icon)
 {
@@ -39,8 +28,9 @@ platform::MessageIcon IconOf(MessageIcon icon)
 // The library's texts name files: they are in the file system's encoding.
 int ShowReport(const char* text)
 {
-    return platform::Services::Messages().Show({Owner(), QFile::decodeName(text), platform::ProgramTitle(),
-                                                platform::MessageIcon::kExclamation, platform::MessageButtons::kOk});
+    return platform::Services::Messages().Show({platform::Application::MessageOwner(), QFile::decodeName(text),
+                                                platform::ProgramTitle(), platform::MessageIcon::kExclamation,
+                                                platform::MessageButtons::kOk});
 }
 
 void ShowLibraryBox(const char* text, const char* caption, MessageIcon icon)

@@ -90,6 +90,15 @@ Application* Application::Instance()
     return g_applications.empty() ? nullptr : g_applications.front();
 }
 
+QWidget* Application::MessageOwner()
+{
+    Application* app = Instance();
+    if (app && app->MainWindow()) {
+        return app->MainWindow();
+    }
+    return QApplication::activeWindow();
+}
+
 QString Application::Title() const
 {
     if (!title_.isEmpty()) {

@@ -47,6 +47,9 @@ public:
 
     // The first application object still alive; the programs have one.
     static Application* Instance();
+    // The window a message of the program's own belongs to: the running application's main
+    // window, else the active window (null where there is none).
+    static QWidget* MessageOwner();
 
     QString Title() const;
 

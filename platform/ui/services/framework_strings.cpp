@@ -4,6 +4,7 @@
 
 #include "platform/core/safe_save.h"
 #include "platform/ui/services/command_ids.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/resources.h"
 
 namespace platform {
@@ -115,7 +116,8 @@ QString FrameworkStrings::OpenFailed(const QString& path, const QString& reason)
 
 QString FrameworkStrings::SaveFailed(const QString& path, const QString& reason)
 {
-    return QString::fromStdString(SaveRefusedText(QDir::toNativeSeparators(path).toStdString(), reason.toStdString()));
+    // The sentence is built from file-system bytes, as the programs without a window build it.
+    return DecodeFileName(SaveRefusedText(EncodeFileName(QDir::toNativeSeparators(path)), EncodeFileName(reason)));
 }
 
 QString FrameworkStrings::Sentence(const QString& text)

@@ -10,6 +10,7 @@
 #include "library/bmp_image.h"
 #include "library/testing/bmp_fixture.h"
 #include "platform/testing/program_test.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/testing/unwritable_target.h"
 #include "platform/ui/dialogs/data_exchange.h"
 #include "platform/ui/layout/dialog_result.h"
@@ -179,7 +180,7 @@ TEST_F(CellweaverTest, ARefusedSheetNamesTheFileAndTheReasonWithoutAsking)
         services.messages.Expect({refusal, QStringLiteral("Error"), platform::MessageIcon::kStop});
         ClickOk();
         EXPECT_EQ(services.messages.Pending(), 0u);
-        EXPECT_TRUE(services.console.Text().ends_with(refusal.toStdString() + "\n"));
+        EXPECT_TRUE(services.console.Text().ends_with(platform::EncodeFileName(refusal) + "\n"));
         EXPECT_EQ(Fingerprint(sheet), target);
         EXPECT_EQ(app->ExitInstance(), 1);
         QFile(sheet).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
