@@ -1,4 +1,5 @@
 #include "packwright/archive/archive_model.h"
+#include "packwright/archive/erase_named.h"
 
 #include "library/blob_directory.h"
 #include "library/message_sink.h"
@@ -11,7 +12,6 @@
 #include <limits>
 #include <new>
 #include <optional>
-#include <unordered_set>
 
 using namespace library;
 
@@ -302,9 +302,7 @@ bool ArchiveModel::RemoveMember(MemberId id)
 
 size_t ArchiveModel::RemoveMembers(std::span<const MemberId> ids)
 {
-    const std::unordered_set<MemberId> gone(ids.begin(), ids.end());
-    const size_t removed =
-        std::erase_if(members_, [&](const ArchiveMember& m) { return gone.find(m.id) != gone.end(); });
+    const size_t removed = EraseNamed(members_, ids, [](const ArchiveMember& m) { return m.id; });
     if (removed > 0)
         modified_ = true;
     return removed;

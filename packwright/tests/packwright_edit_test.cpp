@@ -11,7 +11,6 @@
 
 #include <QDialog>
 #include <cstdio>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
@@ -74,8 +73,8 @@ TEST_F(PackwrightTest, RemovingEveryMemberLeavesAnEmptyArchive)
 }
 
 // Removing every member of a large archive at once takes one pass over the archive and one over
-// the list: well under a second, where a pass per member froze the window for half a minute.
-TEST_F(PackwrightTest, RemovingTenThousandMembersAtOnceIsQuick)
+// the list, where a pass per member froze the window for half a minute.
+TEST_F(PackwrightTest, RemovingTenThousandMembersAtOnceIsOnePass)
 {
     std::vector<FixtureMember> members;
     char name[16];
@@ -87,11 +86,11 @@ TEST_F(PackwrightTest, RemovingTenThousandMembersAtOnceIsQuick)
     Start({WriteFile("large.blo", QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))});
     ASSERT_EQ(List()->GetItemCount(), 10000);
     List()->selectAll();
-    // Generous for a loaded machine of two cores.
-    QElapsedTimer timer;
-    timer.start();
+    // The list's rows change in one block, not a row (and a pass over the list) at a time.
+    int removals = 0;
+    QObject::connect(List()->model(), &QAbstractItemModel::rowsAboutToBeRemoved, [&] { ++removals; });
     View()->ListPane().ItemAs<QPushButton>(pw::kRemoveButton)->click();
-    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_LE(removals, 1);
     EXPECT_EQ(Doc()->Archive().Count(), 0);
     EXPECT_EQ(List()->GetItemCount(), 0);
     EXPECT_TRUE(Doc()->IsModified());

@@ -7,6 +7,10 @@
 
 namespace platform::testing_support {
 
+// The most a reader may take from a huge file to judge it by its head: the head and a few
+// buffers, far less than any file the huge-file checks write.
+inline constexpr uint64_t kHeadReadBound = uint64_t{16} << 20;
+
 // The process's `rchar` count, or 0 where the kernel keeps none.
 inline uint64_t BytesReadByProcess()
 {

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -266,6 +265,7 @@ TEST_F(MapFileTest, DamagedFilesAreRefusedWithAReportAndLeaveTheMapEmpty)
 // the file, and on sparse files, so that neither takes room or time.
 TEST_F(MapFileTest, AHugeFileIsJudgedByItsHeadAlone)
 {
+    using platform::testing_support::BytesReadBy;
     using platform::testing_support::InCappedChild;
     using platform::testing_support::WriteSparseFile;
     const std::string map = ReadAll(std::string(KES_TEST_DATA) + "/golden_v9.map");
@@ -279,17 +279,19 @@ TEST_F(MapFileTest, AHugeFileIsJudgedByItsHeadAlone)
     const size_t objects = plain->Objects().GetRecords().size();
 
     EXPECT_TRUE(InCappedChild([&] {
-        const auto start = std::chrono::steady_clock::now();
         ReportCatcher reports;
-        auto refused = NewMap(zeros.string());
+        std::unique_ptr<MapData> refused, read;
+        const uint64_t bytes = BytesReadBy([&] {
+            refused = NewMap(zeros.string());
+            read = NewMap(tailed.string());
+        });
         const bool refusedAsNoMap = reports.texts.size() == 1 &&
             reports.texts[0].find("zeros.map is damaged and was not read: the file holds no map version") !=
                 std::string::npos;
-        auto read = NewMap(tailed.string());
-        const bool readAsTheMap = reports.texts.size() == 1 &&
-            std::ranges::equal(read->Tiles(), tiles, {}, &MapTile::value) &&
+        const bool readAsTheMap = std::ranges::equal(read->Tiles(), tiles, {}, &MapTile::value) &&
             read->Objects().GetRecords().size() == objects;
-        return refusedAsNoMap && readAsTheMap && std::chrono::steady_clock::now() - start < std::chrono::seconds(5);
+        // The map itself and the head of the other, not the gigabytes behind them.
+        return refusedAsNoMap && readAsTheMap && bytes <= map.size() + platform::testing_support::kHeadReadBound;
     }));
     // A head whose object count the gigabyte cannot hold is refused from the head alone.
     std::string counted = map.substr(0, MapFile::kHeadBytes);

@@ -1,9 +1,9 @@
 #include "packwright/archive/tests/doc_fixture.h"
 
+#include "packwright/archive/erase_named.h"
 #include "packwright/archive/packwright_texts.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 using namespace packwright::archive;
@@ -102,8 +102,7 @@ TEST(ArchiveModelEdit, RemoveTakesTheFirstExactNameAndSize)
 }
 
 // Many members go in one pass over the archive: removing 100,000 of them, as a whole archive
-// selected, takes milliseconds where a pass per member takes many seconds. The bound is generous
-// for a loaded machine of two cores.
+// selected, leaves the right ones in their order.
 TEST(ArchiveModelEdit, RemovingManyMembersIsOnePass)
 {
     constexpr int kCount = 100000;
@@ -122,11 +121,8 @@ TEST(ArchiveModelEdit, RemovingManyMembersIsOnePass)
     rest.erase(rest.begin());    // m000000.cfs stays
     rest.push_back(odd.front()); // gone by then: not counted
 
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(doc.RemoveMembers(odd), size_t{kCount / 2});
     EXPECT_EQ(doc.RemoveMembers(rest), size_t{kCount / 2 - 1});
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 2.0);
     EXPECT_EQ(Dump(doc), "m000000.cfs=x|");
     EXPECT_TRUE(doc.IsModified());
 
@@ -136,6 +132,46 @@ TEST(ArchiveModelEdit, RemovingManyMembersIsOnePass)
     EXPECT_EQ(untouched.RemoveMembers(std::vector<MemberId>{kNoMember, 99999999}), 0u);
     EXPECT_FALSE(untouched.IsModified());
     EXPECT_TRUE(prompts.Quiet());
+}
+
+// The removal's work counted in steps: each member looked at once and each kept one moved at most
+// once, where a pass per named member would look at members some billions of times.
+TEST(ArchiveModelEdit, RemovingNamedMembersLooksAtEachOnce)
+{
+    struct Counted {
+        int id = 0;
+        size_t* moves = nullptr;
+        Counted(int i, size_t* m) : id(i), moves(m) {}
+        Counted(Counted&& o) noexcept : id(o.id), moves(o.moves) { ++*moves; }
+        Counted& operator=(Counted&& o) noexcept
+        {
+            id = o.id;
+            moves = o.moves;
+            ++*moves;
+            return *this;
+        }
+    };
+    constexpr int kCount = 100000;
+    size_t moves = 0, looks = 0;
+    std::vector<Counted> items;
+    items.reserve(kCount);
+    std::vector<int> odd;
+    for (int i = 0; i < kCount; ++i) {
+        items.emplace_back(i, &moves);
+        if (i % 2)
+            odd.push_back(i);
+    }
+    moves = 0;
+    const size_t removed = EraseNamed(items, std::span<const int>(odd), [&](const Counted& c) {
+        ++looks;
+        return c.id;
+    });
+    EXPECT_EQ(removed, size_t{kCount / 2});
+    EXPECT_EQ(looks, size_t{kCount});
+    EXPECT_LE(moves, size_t{kCount / 2});
+    ASSERT_EQ(items.size(), size_t{kCount / 2});
+    EXPECT_TRUE(std::ranges::all_of(items, [](const Counted& c) { return c.id % 2 == 0; }));
+    EXPECT_EQ(items.back().id, kCount - 2);
 }
 
 // A file's name goes through the naming the program gives: into the archive's encoding when

@@ -1,9 +1,9 @@
 #include "packwright/archive/tests/doc_fixture.h"
 
 #include "library/blob_directory.h"
+#include "platform/testing_core/bytes_read.h"
 #include "platform/testing_core/memory_limit.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <functional>
@@ -240,7 +240,7 @@ TEST(ArchiveModelRead, AShortArchiveOpensAndSavesItsZeros)
 }
 
 // A head the file cannot hold refuses the file before the rest is read: in a child whose memory
-// would not hold the file, on sparse files, at once.
+// would not hold the file, on sparse files, having read no more than a head.
 TEST(ArchiveModelRead, ArchivesWhoseHeadsTheFileCannotHoldAreRefusedUnread)
 {
     TempDir dir;
@@ -267,14 +267,16 @@ TEST(ArchiveModelRead, ArchivesWhoseHeadsTheFileCannotHoldAreRefusedUnread)
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(platform::testing_support::InCappedChild([&] {
-            const auto start = std::chrono::steady_clock::now();
             ArchiveModel doc;
             ScriptedPrompts prompts;
-            const bool refused = !doc.OnOpenDocument(c.path, prompts) && doc.Count() == 0 && doc.PathName().empty();
+            bool opened = true;
+            const uint64_t bytes =
+                platform::testing_support::BytesReadBy([&] { opened = doc.OnOpenDocument(c.path, prompts); });
+            const bool refused = !opened && doc.Count() == 0 && doc.PathName().empty();
             const bool said = c.error.empty()
                 ? prompts.errors.empty() && prompts.messages == std::vector<std::string>{c.message}
                 : prompts.messages.empty() && prompts.errors == std::vector<std::string>{Damaged(c.path, c.error)};
-            return refused && said && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500);
+            return refused && said && bytes <= platform::testing_support::kHeadReadBound;
         })) << c.path;
     }
 }

@@ -4,9 +4,9 @@
 #include "spritetools/spriteforge/model/compile_prefill.h"
 #include "spritetools/spriteforge/model/header_edit.h"
 #include "spritetools/spriteforge/model/sprite_file_read.h"
+#include "platform/testing_core/bytes_read.h"
 #include "platform/testing_core/memory_limit.h"
 
-#include <chrono>
 #include "spritetools/spriteforge/model/sprite_folder.h"
 
 #include <gtest/gtest.h>
@@ -235,7 +235,7 @@ TEST_F(SpriteFiles, SpriteFileReadRefusesWhatIsNotAWholeSprite)
     EXPECT_FALSE(missing.sprite);
     EXPECT_EQ(missing.refusal, "it could not be opened");
 
-    // A header whose pixels a gigabyte cannot hold is refused from the header alone: at once, in
+    // A header whose pixels a gigabyte cannot hold is refused from the header alone, having read little of it, in
     // a child whose memory would not hold the file.
     std::vector<uint8_t> huge(whole.begin(), whole.begin() + Sprite::kHeadBytes);
     for (int i = 0; i < 4; ++i)
@@ -243,11 +243,12 @@ TEST_F(SpriteFiles, SpriteFileReadRefusesWhatIsNotAWholeSprite)
     const auto hugePath = platform::testing_support::WriteSparseFile(
         dir_ / "huge.cfs", std::string(huge.begin(), huge.end()), uint64_t{1} << 30);
     EXPECT_TRUE(platform::testing_support::InCappedChild([&] {
-        const auto start = std::chrono::steady_clock::now();
-        const SpriteFileRead read = SpriteFileRead::From(hugePath.string());
+        SpriteFileRead read;
+        const uint64_t bytes =
+            platform::testing_support::BytesReadBy([&] { read = SpriteFileRead::From(hugePath.string()); });
         return !read.sprite &&
             read.refusal == "the header counts 2 frames and 2147483647 bytes of pixels, more than the file holds" &&
-            std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500);
+            bytes <= platform::testing_support::kHeadReadBound;
     }));
 }
 
