@@ -13,7 +13,7 @@ build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)
 shift 2
 source "$source/cmake/test_script_helpers.sh"
-need_tools Xvfb xdotool mkfifo mknod timeout flock
+need_tools Xvfb xdotool mkfifo mknod timeout
 start_display 1280x1024x24
 
 # The files of a program, one a line, relative to its scratch folder: config/ is $XDG_CONFIG_HOME,
@@ -42,11 +42,11 @@ files_of() {
   history
 }
 # How a program's file chooser is opened: Ctrl+O in its window, or at start (Cellweaver asks for
-# its input first); Hueboard opens one from a button only.
+# its input first); Hueboard and Spriteforge open theirs from a button or a menu only.
 chooser_of() {
   case $1 in
     cellweaver) echo start ;;
-    hueboard) echo none ;;
+    hueboard | spriteforge) echo none ;;
     *) echo ctrl+o ;;
   esac
 }
@@ -67,12 +67,11 @@ state() {
 }
 # The visible windows of a process, one a line.
 windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
-# Keys go to the window that has the focus: one program at a time focuses and types.
+# Keys sent to one window, whichever has the focus: the programs start side by side.
 keys_to() {
   local win=$1
   shift
-  flock "$work/keys.lock" sh -c 'xdotool windowfocus --sync "$1" 2>/dev/null; shift; xdotool key --delay 60 "$@"' \
-    keys "$win" "$@"
+  xdotool key --window "$win" --delay 60 "$@"
 }
 # The scratch file a link names: its bytes and time.
 scratch_state() { stat -c '%s %Y %i' -- "$1" && sha256sum -- "$1"; }
