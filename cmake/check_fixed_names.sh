@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The fixed_names test: every program, started in scratch folders where one file it keeps by a
 # fixed name (its settings and their lock, its desktop entry, MIME package and icons, the level
-# editor's log, Tuneloft's help) is a link to a scratch file, a named pipe or a device node made
-# here. Each start must show a window, end on SIGTERM as asked (128 + 15), and leave the node,
-# the link and the file it names as they were.
+# editor's log, Tuneloft's help, the choosers' history Qt keeps and its lock) is a link to a scratch
+# file, a named pipe, a device node made here, a folder or another user's file. Each start must show
+# a window (and, for the choosers' history, open its chooser and cancel it), end on SIGTERM as asked
+# (128 + 15), and leave the node, the link, the folder, the other's file and the file a link names
+# as they were.
 # Usage: check_fixed_names.sh BUILD_DIR SOURCE_DIR [PROGRAM...]; exits 77 (skipped) when a tool
 # is absent.
 set -euo pipefail
@@ -24,6 +26,8 @@ desktop() {
     "data/icons/hicolor/scalable/apps/quillmarsh-$slug.svg" \
     "data/icons/hicolor/scalable/mimetypes/application-x-quillmarsh-$slug-document.svg"
 }
+# The history Qt's file and colour choosers keep, and its lock.
+history() { printf '%s\n' config/QtProject.conf config/QtProject.conf.lock; }
 files_of() {
   case $1 in
     editor) echo "cwd/Editor Error Log.txt"; settings Editor; desktop Editor ;;
@@ -35,10 +39,40 @@ files_of() {
       ;;
     spriteforge | cellweaver | hueboard) settings "${1^}" ;;
   esac
+  history
 }
+# How a program's file chooser is opened: Ctrl+O in its window, or at start (Cellweaver asks for
+# its input first); Hueboard and Spriteforge open theirs from a button or a menu only.
+chooser_of() {
+  case $1 in
+    cellweaver) echo start ;;
+    hueboard | spriteforge) echo none ;;
+    *) echo ctrl+o ;;
+  esac
+}
+# The other user a file is given to: an id of no one's. Only root may give a file away.
+other_uid=54321
+kinds=(link pipe device folder)
+[ "$(id -u)" -eq 0 ] && kinds+=(other)
+declare -A kind_words=([link]="a link" [pipe]="a pipe" [device]="a device" [folder]="a folder"
+  [other]="another user's file")
 
-# What stands at a path, without following a link: its kind, inode, device numbers and target.
-state() { stat -c '%F %i %t:%T %N' -- "$1"; }
+# What stands at a path, without following a link: its kind, inode, owner, device numbers and
+# target; a folder's names and a regular file's bytes too.
+state() {
+  stat -c '%F %i %u %t:%T %N' -- "$1" 2>/dev/null || { echo nothing; return 0; }
+  if [ -d "$1" ] && [ ! -L "$1" ]; then ls -A -- "$1" | tr '\n' ' '; fi
+  if [ -f "$1" ] && [ ! -L "$1" ]; then sha256sum <"$1"; fi
+  return 0
+}
+# The visible windows of a process, one a line.
+windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
+# Keys sent to one window, whichever has the focus: the programs start side by side.
+keys_to() {
+  local win=$1
+  shift
+  xdotool key --window "$win" --delay 60 "$@"
+}
 # The scratch file a link names: its bytes and time.
 scratch_state() { stat -c '%s %Y %i' -- "$1" && sha256sum -- "$1"; }
 
@@ -60,6 +94,8 @@ run_case() {
     link) ln -s "$w/outside/scratch" "$target" ;;
     pipe) mkfifo "$target" ;;
     device) mknod "$target" c 1 3 ;; # the null device's numbers, in a scratch folder
+    folder) mkdir "$target" && printf 'kept inside\n' >"$target/kept" ;;
+    other) printf 'theirs\n' >"$target" && chown "$other_uid:$other_uid" "$target" ;;
   esac
   local before outside_before
   before=$(state "$target")
@@ -68,10 +104,10 @@ run_case() {
   (cd "$w/cwd" && HOME=$w/home XDG_CONFIG_HOME=$w/config XDG_DATA_HOME=$w/data XDG_CACHE_HOME=$w/cache \
     XDG_RUNTIME_DIR=$w/run XDG_CONFIG_DIRS=$w/sysconfig XDG_DATA_DIRS=$w/sysdata QT_QPA_PLATFORM=xcb \
     exec "$build/bin/$program" >"$w/output" 2>&1) &
-  local pid=$! what="$program, $file as a $kind"
+  local pid=$! what="$program, $file as ${kind_words[$kind]}"
   local shown=
   for _ in $(seq 150); do
-    if xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; then
+    if [ -n "$(windows_of "$pid")" ]; then
       shown=yes
       break
     fi
@@ -80,6 +116,27 @@ run_case() {
   done
   # A moment in the event loop, so that what the start left for it runs too.
   sleep 0.5
+  # The choosers' history is read as a chooser opens and written as it closes: open one, cancel it.
+  if [ -n "$shown" ] && [[ $file == config/QtProject.* ]] && [ "$(chooser_of "$program")" = ctrl+o ]; then
+    local main chooser= before_count
+    main=$(windows_of "$pid" | head -n1)
+    before_count=$(windows_of "$pid" | wc -l)
+    keys_to "$main" ctrl+o
+    for _ in $(seq 100); do
+      [ "$(windows_of "$pid" | wc -l)" -gt "$before_count" ] && { chooser=$(windows_of "$pid" | grep -vx "$main" | tail -n1); break; }
+      sleep 0.1
+    done
+    if [ -z "$chooser" ]; then
+      echo "FAILED: $what: Ctrl+O showed no chooser"
+    else
+      keys_to "$chooser" Escape
+      for _ in $(seq 100); do
+        [ "$(windows_of "$pid" | wc -l)" -le "$before_count" ] && break
+        sleep 0.1
+      done
+      [ "$(windows_of "$pid" | wc -l)" -le "$before_count" ] || echo "FAILED: $what: the chooser did not close"
+    fi
+  fi
   kill -TERM "$pid" 2>/dev/null || true
   local ended=
   for _ in $(seq 100); do
@@ -92,7 +149,7 @@ run_case() {
   [ -z "$shown" ] && echo "FAILED: $what: no window"
   [ -z "$ended" ] && echo "FAILED: $what: SIGTERM did not end it"
   [ -n "$ended" ] && [ "$code" -ne 143 ] && echo "FAILED: $what: ended with $code, not as asked"
-  [ "$(state "$target")" = "$before" ] || echo "FAILED: $what: became $(state "$target" 2>&1)"
+  [ "$(state "$target")" = "$before" ] || echo "FAILED: $what: became $(state "$target" | tr '\n' ' ')"
   [ "$(scratch_state "$w/outside/scratch")" = "$outside_before" ] || echo "FAILED: $what: the linked file changed"
   [ "$(ls -A "$w/outside")" = scratch ] || echo "FAILED: $what: files appeared outside: $(ls -A "$w/outside")"
   rm -rf "$w"
@@ -108,7 +165,7 @@ for program in "${programs[@]}"; do
   (
     cases=0
     while read -r file; do
-      for kind in link pipe device; do
+      for kind in "${kinds[@]}"; do
         run_case "$program" "$file" "$kind"
         cases=$((cases + 1))
       done

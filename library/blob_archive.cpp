@@ -53,14 +53,16 @@ BlobArchive::Stamp BlobArchive::StampOf(std::FILE* file, const fs::path& path)
     struct stat st {};
     if (file ? ::fstat(fileno(file), &st) != 0 : ::stat(path.c_str(), &st) != 0)
         return {};
-    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), static_cast<int64_t>(st.st_size),
-            static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec)};
+    return {static_cast<uint64_t>(st.st_dev),         static_cast<uint64_t>(st.st_ino),
+            static_cast<int64_t>(st.st_size),         static_cast<int64_t>(st.st_mtim.tv_sec),
+            static_cast<int64_t>(st.st_mtim.tv_nsec), static_cast<int64_t>(st.st_ctim.tv_sec),
+            static_cast<int64_t>(st.st_ctim.tv_nsec)};
 }
 
 void BlobArchive::RereadIfChanged()
 {
-    // A save in place keeps the inode but not the size or time; a save by rename puts another
-    // file under the name.
+    // A save in place keeps the inode but not the size or the change time; a save by rename puts
+    // another file under the name.
     if (StampOf(nullptr, platform::ResolvePath({}, path_)) != stamp_)
         ReadMemberTable();
 }

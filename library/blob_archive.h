@@ -27,8 +27,8 @@ public:
     void ReadMemberTable();
 
     // A stream positioned at the member and its length, or null (length 0). An archive changed on
-    // disk since its directory was read (its size or modification time, or another file in its
-    // place) has its directory read again first, so that a member is never read from another
+    // disk since its directory was read (its size, modification or inode change time, or another
+    // file in its place) has its directory read again first, so that a member is never read from another
     // archive's bytes. The stream stays
     // the archive's; the next OpenMember or LoadMember moves or closes it, so the caller reads
     // `length` bytes first.
@@ -57,10 +57,11 @@ private:
     std::FILE* archiveFile_ = nullptr;
     std::FILE* looseFile_ = nullptr;
     std::vector<BlobEntry> entries_;
-    // The file the directory was read from: device, inode, size and modification time.
+    // The file the directory was read from: device, inode, size, modification time, and the inode
+    // change time, which a writer that puts the modification time back cannot put back.
     struct Stamp {
         uint64_t device = 0, inode = 0;
-        int64_t size = -1, seconds = 0, nanoseconds = 0;
+        int64_t size = -1, seconds = 0, nanoseconds = 0, changeSeconds = 0, changeNanoseconds = 0;
         bool operator==(const Stamp&) const = default;
     };
     // Of the open file, or of the file at `path` when there is none; an empty stamp when neither is.

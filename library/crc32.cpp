@@ -1,7 +1,10 @@
 #include "library/crc32.h"
 
+#include "platform/core/regular_file.h"
+
 #include <array>
-#include <fstream>
+#include <cerrno>
+#include <unistd.h>
 
 namespace library {
 
@@ -45,19 +48,29 @@ uint32_t RecordCrc32(const void* block, size_t length, uint32_t key)
 
 uint32_t FileCrc32(const std::filesystem::path& path)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec))
+    // Only a regular file is summed, and what was opened is what is read: no pipe is waited on.
+    const int fd = platform::OpenRegularFile(path);
+    if (fd < 0)
         return 0;
     // Block by block: a file of any size is summed without being held in memory.
-    std::ifstream in(path, std::ios::binary);
     char block[65536];
     uint32_t crc = 0xFFFFFFFFu;
     bool any = false;
-    while (in.read(block, sizeof block) || in.gcount() > 0) {
-        crc = Update(crc, block, static_cast<size_t>(in.gcount()));
+    for (;;) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return 0;
+        }
+        if (n == 0)
+            break;
+        crc = Update(crc, block, static_cast<size_t>(n));
         any = true;
     }
-    return any && !in.bad() ? crc ^ 0xFFFFFFFFu : 0;
+    ::close(fd);
+    return any ? crc ^ 0xFFFFFFFFu : 0;
 }
 
 } // namespace library

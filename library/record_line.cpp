@@ -1,5 +1,6 @@
 #include "library/record_line.h"
 
+#include "library/text_codes.h"
 #include "platform/core/c_locale.h"
 
 #include <algorithm>
@@ -16,17 +17,6 @@ bool IsSkipped(char c, bool blanksOnly)
 
 // Integer fields were read through a buffer of 256 bytes.
 constexpr size_t kIntFieldLimit = 255;
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return 0;
-}
 
 } // namespace
 
@@ -128,7 +118,8 @@ IntField TakeIntField(RecordLine& line)
     uint64_t whole = 0;
     if (field.size() >= 2 && (field[1] == 'x' || field[1] == 'X')) {
         for (size_t i = 2; i < field.size(); ++i) {
-            const auto digit = static_cast<uint32_t>(HexDigit(field[i]));
+            // The format reads a character that is no digit as a 0 digit.
+            const auto digit = static_cast<uint32_t>(std::max(HexDigitValue(field[i]), 0));
             v = v * 16u + digit;
             whole = std::min(whole * 16u + digit, kBeyond);
         }

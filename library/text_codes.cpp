@@ -8,7 +8,14 @@ constexpr char kDigits[] = "0123456789ABCDEF";
 constexpr uint8_t kShift = 7;
 constexpr uint8_t kFirstKey = 0x5A;
 
-int HexValue(char c)
+uint8_t NextKey(uint8_t key, uint8_t plain)
+{
+    return static_cast<uint8_t>(key * 31 + plain + 7);
+}
+
+} // namespace
+
+int HexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -18,13 +25,6 @@ int HexValue(char c)
         return c - 'a' + 10;
     return -1;
 }
-
-uint8_t NextKey(uint8_t key, uint8_t plain)
-{
-    return static_cast<uint8_t>(key * 31 + plain + 7);
-}
-
-} // namespace
 
 std::string HexEncode(const void* data, size_t size)
 {
@@ -45,8 +45,8 @@ bool HexDecode(std::string_view text, std::vector<uint8_t>& out)
         return false;
     out.reserve(text.size() / 2);
     for (size_t i = 0; i < text.size(); i += 2) {
-        int high = HexValue(text[i]);
-        int low = HexValue(text[i + 1]);
+        int high = HexDigitValue(text[i]);
+        int low = HexDigitValue(text[i + 1]);
         if (high < 0 || low < 0) {
             out.clear();
             return false;

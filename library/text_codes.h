@@ -8,6 +8,9 @@
 
 namespace library {
 
+// The value of a hexadecimal digit of either case; -1 for any other character.
+int HexDigitValue(char c);
+
 // Two upper-case hexadecimal digits per byte.
 std::string HexEncode(const void* data, size_t size);
 // The bytes back from pairs of hexadecimal digits of either case; false (and `out` empty) for

@@ -7,7 +7,8 @@ An include that reaches up a layer, sideways from one program into another, or i
 file's own module does not declare is reported with the file, the line and both modules. Inside
 one module, units (a header with the .cpp of the same name beside it) may not include each other
 in a cycle: each cycle is reported once, with every include along it; a known one passes only
-with exactly its units. Every source belongs to a module. Reads files only: it runs before
+with exactly its units. Every source belongs to a module, and every .cpp lies where a target of its
+module compiles it: in the module's folder or in its tests/, bench/ or fuzz/ folder. Reads files only: it runs before
 anything is configured or built.
 
 Usage: tools/check_layers.py [source root]
@@ -233,6 +234,10 @@ def check(root, known=frozenset()):
                 continue
             rest = path[len(mod.folder) + 1:].split("/")
             is_test = len(rest) > 1 and rest[0] in TEST_FOLDERS
+            # A module's targets take the .cpp files of its folder and of those three folders alone.
+            if fname.endswith(".cpp") and not (len(rest) == 1 or (len(rest) == 2 and is_test)):
+                errors.append(f"{path}: no target of {mod.name} compiles it (only the .cpp files of its folder and "
+                              "of its tests/, bench/ and fuzz/ folders are built)")
             allowed = set(mod.deps) | (set(mod.test_deps) if is_test else set())
             reach = {mod.name} | closure(allowed, modules)
             with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
@@ -332,6 +337,12 @@ def self_test():
           "lib/d.h:2 includes lib/a.h)"], known),
         ("a source in no module", {"loose/x.cpp": "int x;\n"},
          ["loose/x.cpp: belongs to no module (no CMakeLists.txt declares its folder)"]),
+        ("sources no target compiles", {"lib/extra/x.cpp": "int x;\n", "lib/tests/more/y.cpp": "int y;\n",
+                                        "lib/tests/t.cpp": "int t;\n", "lib/extra/x.h": "#pragma once\n"},
+         ["lib/extra/x.cpp: no target of lib compiles it (only the .cpp files of its folder and of its tests/, "
+          "bench/ and fuzz/ folders are built)",
+          "lib/tests/more/y.cpp: no target of lib compiles it (only the .cpp files of its folder and of its "
+          "tests/, bench/ and fuzz/ folders are built)"]),
     ]
     failed = 0
     for name, planted, expected, *rest in cases:

@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
+#include <time.h>
 
 using namespace library;
 
@@ -176,7 +178,8 @@ TEST(BlobArchive, MalformedDirectoriesLeaveTheArchiveEmpty)
 
 // Another program saves the archive while it is open here: the next member read sees the new
 // directory, whether the save kept the file (in place, through a second hard link) or put another
-// in its place, and however little the size or the time moved.
+// in its place, and however little the size or the time moved: a save in place that puts the
+// modification time back to the nanosecond still moves the inode change time.
 TEST(BlobArchive, AnArchiveChangedOnDiskHasItsDirectoryReadAgain)
 {
     const std::string before = BuildArchive(2, {{"a.cfs", "aaaa"}, {"b.wav", "bbbbbb"}});
@@ -184,16 +187,18 @@ TEST(BlobArchive, AnArchiveChangedOnDiskHasItsDirectoryReadAgain)
     const std::string sameSize = BuildArchive(2, {{"a.cfs", "bbbbbb"}, {"b.wav", "AAAA"}});
     const std::string larger = BuildArchive(2, {{"0.cfs", "0"}, {"a.cfs", "XY"}, {"b.wav", "zz"}});
     ASSERT_EQ(before.size(), sameSize.size());
+    constexpr long kTimeLeft = -1;
     struct Case {
         const char* what;
         std::string after;
         bool inPlace;
-        bool sameTime; // the time set back to the old one, but for a nanosecond when in place
+        long laterBy; // nanoseconds past the old modification time it is set to; kTimeLeft: not set
         std::string a, b;
     } cases[] = {
-        {"in place, larger", larger, true, false, "XY", "zz"},
-        {"in place, the same size, a nanosecond later", sameSize, true, true, "bbbbbb", "AAAA"},
-        {"replaced, the same size and time", sameSize, false, true, "bbbbbb", "AAAA"},
+        {"in place, larger", larger, true, kTimeLeft, "XY", "zz"},
+        {"in place, the same size, a nanosecond later", sameSize, true, 1, "bbbbbb", "AAAA"},
+        {"in place, the same size and time: only the inode change time moved", sameSize, true, 0, "bbbbbb", "AAAA"},
+        {"replaced, the same size and time", sameSize, false, 0, "bbbbbb", "AAAA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,19 +211,31 @@ TEST(BlobArchive, AnArchiveChangedOnDiskHasItsDirectoryReadAgain)
 
         BlobArchive archive(path.string(), false);
         EXPECT_EQ(Load(archive, "a.cfs"), "aaaa");
+        // The inode times come from a clock that moves in ticks: the save comes a tick later than
+        // the file, as it would in use.
+        for (timespec now{}; ::clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 &&
+             (now.tv_sec < old.st_ctim.tv_sec ||
+              (now.tv_sec == old.st_ctim.tv_sec && now.tv_nsec <= old.st_ctim.tv_nsec));)
+            ::sched_yield();
         if (c.inPlace) {
             std::ofstream(other, std::ios::binary | std::ios::trunc) << c.after;
         } else {
             dir.Write("new.blo", c.after);
             std::filesystem::rename(dir.path() / "new.blo", path);
         }
-        if (c.sameTime) {
+        if (c.laterBy != kTimeLeft) {
             timespec times[2] = {old.st_atim, old.st_mtim};
-            if (c.inPlace && ++times[1].tv_nsec == 1000000000) {
-                times[1].tv_nsec = 0;
+            times[1].tv_nsec += c.laterBy;
+            if (times[1].tv_nsec >= 1000000000) {
+                times[1].tv_nsec -= 1000000000;
                 ++times[1].tv_sec;
             }
             ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+            struct stat now {};
+            ASSERT_EQ(::stat(path.c_str(), &now), 0);
+            EXPECT_EQ(now.st_size, old.st_size);
+            EXPECT_EQ(now.st_mtim.tv_sec, times[1].tv_sec);
+            EXPECT_EQ(now.st_mtim.tv_nsec, times[1].tv_nsec);
         }
         EXPECT_EQ(Load(archive, "a.cfs"), c.a);
         EXPECT_EQ(Load(archive, "b.wav"), c.b);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 using namespace library;
 
@@ -44,6 +45,9 @@ TEST(FileCrc32, WholeFileOrZero)
     EXPECT_EQ(FileCrc32(dir.Write("empty.bin", "")), 0u);
     EXPECT_EQ(FileCrc32(dir.path() / "missing.bin"), 0u);
     EXPECT_EQ(FileCrc32(dir.path()), 0u);
+    // Neither waited on nor read.
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe.bin").c_str(), 0600), 0);
+    EXPECT_EQ(FileCrc32(dir.path() / "pipe.bin"), 0u);
 }
 
 } // namespace

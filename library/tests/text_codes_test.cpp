@@ -32,6 +32,15 @@ TEST(Hex, TwoUpperCaseDigitsPerByteAndBack)
     EXPECT_EQ(back, (std::vector<uint8_t>{0xAB, 0xCD}));
 }
 
+TEST(Hex, EveryCharacterIsADigitOfItsValueOrNone)
+{
+    const std::string lower = "0123456789abcdef", upper = "0123456789ABCDEF";
+    for (char c : AllBytes()) {
+        const size_t at = lower.find(c) != std::string::npos ? lower.find(c) : upper.find(c);
+        EXPECT_EQ(HexDigitValue(c), at == std::string::npos ? -1 : static_cast<int>(at)) << int(c);
+    }
+}
+
 TEST(Hex, MalformedTextDecodesToNothing)
 {
     for (const char* bad : {"0", "ABC", "0G", "G0", " 1", "1-", "zz"}) {

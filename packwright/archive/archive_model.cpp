@@ -60,6 +60,28 @@ std::string ShortMembersMessage(const std::vector<std::string>& names)
     return text;
 }
 
+// The size of the data of a member of a file of `fileSize` bytes that the file holds.
+uint64_t PresentBytes(const BlobEntry& e, uint64_t fileSize)
+{
+    return std::min<uint64_t>(static_cast<uint64_t>(e.length), fileSize - static_cast<uint64_t>(e.offset));
+}
+
+// Members may share data, but never so much that reading them costs more than the file. The zeros
+// of short members are bounded too: no more than the file holds (a small file never asks for
+// gigabytes) and never past what an archive can hold. Asked of the directory alone, before the
+// members are read.
+bool MembersFitTheFile(const std::vector<BlobEntry>& entries, uint64_t fileSize)
+{
+    uint64_t read = 0, total = 0;
+    for (const BlobEntry& e : entries) {
+        read += PresentBytes(e, fileSize);
+        total += static_cast<uint64_t>(e.length);
+    }
+    return read <= fileSize && total - read <= fileSize && total <= kMaxArchiveBytes;
+}
+
+constexpr const char kSharesTooMuchText[] = "its members share more data than the file holds";
+
 } // namespace
 
 std::string ArchiveModel::LowerCase(std::string_view text)
@@ -101,14 +123,24 @@ bool ArchiveModel::OnOpenDocument(const fs::path& path, ArchivePrompts& prompts)
     if (!fs::is_regular_file(path, ec))
         return false;
     // The header first: a file shorter than its directory, or past what 32-bit offsets reach, is
-    // refused before the rest is read; so is a head of no known version, by ReadArchive.
+    // refused before the rest is read; so is a head of no known version, by ReadArchive. Then the
+    // directory: a member outside the file, or members asking for more than it holds, refuse it
+    // before the members are read.
     std::vector<uint8_t> bytes;
     std::string refusal;
     const auto needed = [](std::span<const uint8_t> head) {
         const int32_t version = platform::ByteReader(head).I32();
         return version == 1 || version == 2 ? BlobDirectoryEnd(head) : 0;
     };
-    if (!platform::ReadFileAfterHead(path, bytes, kMaxBlobArchiveBytes, kBlobHeaderBytes, needed, &refusal)) {
+    const auto directoryFits = [](std::span<const uint8_t> directory, uint64_t fileSize) {
+        std::vector<BlobEntry> entries;
+        std::string why;
+        if (!ParseBlobDirectory(directory, fileSize, true, entries, true, &why))
+            return why;
+        return MembersFitTheFile(entries, fileSize) ? std::string() : std::string(kSharesTooMuchText);
+    };
+    if (!platform::ReadFileAfterHead(path, bytes, kMaxBlobArchiveBytes, kBlobHeaderBytes, needed, &refusal,
+                                     directoryFits)) {
         if (refusal.empty())
             prompts.ShowMessage(kUnreadableArchiveText);
         else
@@ -147,27 +179,16 @@ bool ArchiveModel::ReadArchive(std::span<const uint8_t> bytes, ArchivePrompts& p
     std::vector<BlobEntry> entries;
     std::string why;
     bool sound = ParseBlobDirectory(bytes, bytes.size(), true, entries, true, &why);
-    auto present = [&](const BlobEntry& e) {
-        return std::min<uint64_t>(static_cast<uint64_t>(e.length), bytes.size() - static_cast<uint64_t>(e.offset));
-    };
-    // Members may share data, but never so much that reading them costs more than the file. The
-    // zeros of short members are bounded too: no more than the file holds (a small file never
-    // asks for gigabytes) and never past what an archive can hold.
-    uint64_t read = 0, total = 0;
-    for (const BlobEntry& e : entries) {
-        read += present(e);
-        total += static_cast<uint64_t>(e.length);
-    }
     if (!sound)
         return damaged(why);
-    if (read > bytes.size() || total - read > bytes.size() || total > kMaxArchiveBytes)
-        return damaged("its members share more data than the file holds");
+    if (!MembersFitTheFile(entries, bytes.size()))
+        return damaged(kSharesTooMuchText);
 
     std::vector<std::string> shortNames;
     try {
         members_.reserve(entries.size());
         for (BlobEntry& e : entries) {
-            const size_t n = static_cast<size_t>(present(e));
+            const size_t n = static_cast<size_t>(PresentBytes(e, bytes.size()));
             std::vector<uint8_t> data;
             data.reserve(static_cast<size_t>(e.length));
             data.assign(bytes.begin() + e.offset, bytes.begin() + e.offset + static_cast<ptrdiff_t>(n));

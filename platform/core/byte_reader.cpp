@@ -64,11 +64,12 @@ struct Closer {
 };
 
 // Reads the file's first `headBytes` bytes (all of it when it is shorter), then on as far as
-// `extent` answers for them (to the end with `toTheEnd`), never past its end. A file shorter than
-// its head promises is refused with the head read alone.
+// `extent` answers for them (to the end with `toTheEnd`, once `check` accepts what the head
+// promised), never past its end. A file shorter than its head promises is refused with the head
+// read alone.
 template <class Buffer, class Extent>
 bool ReadBounded(const std::filesystem::path& path, Buffer& out, uint64_t limit, std::string* refusal,
-                 uint64_t headBytes, const Extent& extent, bool toTheEnd)
+                 uint64_t headBytes, const Extent& extent, bool toTheEnd, const PromisedBytesCheck& check = {})
 {
     out.clear();
     uint64_t size = 0;
@@ -91,6 +92,19 @@ bool ReadBounded(const std::filesystem::path& path, Buffer& out, uint64_t limit,
     }
     if (promised == 0 || (!toTheEnd && promised <= head))
         return true;
+    if (check) {
+        if (!ReadUpTo(fd, out, std::max(head, promised))) {
+            out.clear();
+            return false;
+        }
+        const std::string wrong =
+            check(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(out.data()), out.size()), size);
+        if (!wrong.empty()) {
+            if (refusal)
+                *refusal = wrong;
+            return false;
+        }
+    }
     if (!ReadUpTo(fd, out, toTheEnd ? size : promised)) {
         out.clear();
         return false;
@@ -119,9 +133,10 @@ bool ReadFileExtent(const std::filesystem::path& path, std::vector<uint8_t>& out
 }
 
 bool ReadFileAfterHead(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit, size_t headBytes,
-                       const std::function<uint64_t(std::span<const uint8_t> head)>& needed, std::string* refusal)
+                       const std::function<uint64_t(std::span<const uint8_t> head)>& needed, std::string* refusal,
+                       const PromisedBytesCheck& check)
 {
-    return ReadBounded(path, out, limit, refusal, headBytes, needed, true);
+    return ReadBounded(path, out, limit, refusal, headBytes, needed, true, check);
 }
 
 } // namespace platform

@@ -175,9 +175,13 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& out, uint64_t
 bool ReadFileExtent(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit, size_t headBytes,
                     const std::function<uint64_t(std::span<const uint8_t> head)>& extent,
                     std::string* refusal = nullptr);
-// Reads on to the file's end once it holds the `needed` bytes its head promises.
+// Reads on to the file's end once it holds the `needed` bytes its head promises, and once `check`
+// (when given) finds nothing wrong in those bytes against the file's size: a directory whose
+// members lie outside the file is refused before the rest is read, `refusal` saying what `check`
+// answered.
+using PromisedBytesCheck = std::function<std::string(std::span<const uint8_t> promised, uint64_t fileSize)>;
 bool ReadFileAfterHead(const std::filesystem::path& path, std::vector<uint8_t>& out, uint64_t limit, size_t headBytes,
                        const std::function<uint64_t(std::span<const uint8_t> head)>& needed,
-                       std::string* refusal = nullptr);
+                       std::string* refusal = nullptr, const PromisedBytesCheck& check = {});
 
 } // namespace platform

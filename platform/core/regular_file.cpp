@@ -8,12 +8,18 @@
 
 namespace platform {
 
-int OpenRegularFile(const std::filesystem::path& path, std::string* refusal)
+namespace {
+
+// Opens `path` with `access` when it is a regular file; what was opened decides, not the name.
+int OpenRegular(const std::filesystem::path& path, int access, std::string* refusal)
 {
-    // Non-blocking, so that a pipe without a writer cannot hold the open; fstat then decides.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Non-blocking, so that a pipe with nothing at its other end cannot hold the open; fstat then
+    // decides.
+    const int fd = ::open(path.c_str(), access | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENXIO && refusal) // a socket or a device with nothing behind it
+        // A socket, a device with nothing behind it, a pipe to be written that nothing reads, a
+        // folder to be written.
+        if ((errno == ENXIO || errno == EISDIR) && refusal)
             *refusal = kNotARegularFile;
         return -1;
     }
@@ -24,16 +30,28 @@ int OpenRegularFile(const std::filesystem::path& path, std::string* refusal)
             *refusal = kNotARegularFile;
         return -1;
     }
-    // Reads of a regular file block as usual.
+    // Reads and writes of a regular file block as usual.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+} // namespace
+
+int OpenRegularFile(const std::filesystem::path& path, std::string* refusal)
+{
+    return OpenRegular(path, O_RDONLY, refusal);
+}
+
+int OpenRegularFileToWrite(const std::filesystem::path& path, std::string* refusal)
+{
+    return OpenRegular(path, O_WRONLY, refusal);
 }
 
 namespace {
 
 bool IsOwn(const struct stat& st)
 {
-    return S_ISREG(st.st_mode) && st.st_nlink == 1;
+    return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid();
 }
 
 // `fd` (open without following a link, never blocking) when it is the own file, in blocking mode;

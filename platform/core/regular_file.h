@@ -15,6 +15,10 @@ inline constexpr const char kNotARegularFile[] = "it is not a regular file";
 // unreadable file leaves `refusal` as it was, and errno says why (see OpenFailure).
 int OpenRegularFile(const std::filesystem::path& path, std::string* refusal = nullptr);
 
+// The same for writing, the contents kept: for a save that writes a file in place. A link is
+// followed; what it ends at must be a regular file, which is never waited on when it is not.
+int OpenRegularFileToWrite(const std::filesystem::path& path, std::string* refusal = nullptr);
+
 // Why an open for reading failed with `error` (the errno it left), in words a message ends with:
 // "it does not exist", "permission denied", else the system's own.
 std::string OpenFailure(int error);
@@ -23,9 +27,9 @@ std::string OpenFailure(int error);
 std::FILE* OpenRegularFileStream(const std::filesystem::path& path, std::string* refusal = nullptr);
 
 // A file a program keeps by a fixed name (its settings, its log, its desktop files) is its own
-// only as a regular file with no other name. A link, a pipe, a device, a folder or a second hard
-// link in its place may be a hostile folder's (one unpacked from an archive): it is neither read,
-// nor written through, nor waited on.
+// only as a regular file of the user's with no other name. A link, a pipe, a device, a folder, a
+// second hard link or another user's file in its place may be a hostile folder's (one unpacked
+// from an archive): it is neither read, nor written through, nor waited on, nor replaced.
 enum class OwnFile { kMissing, kOwn, kOther };
 
 // What stands at `path`, found without following a link and without opening it for reading or

@@ -51,11 +51,8 @@ static fs::path LinkedFile(const fs::path& path)
 }
 
 // The user's own file without its owner's write bit, or another's the user may not write.
-static bool IsReadOnly(const fs::path& path)
+static bool IsReadOnly(const fs::path& path, const struct stat& st)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return false;
     return st.st_uid == ::geteuid() ? (st.st_mode & S_IWUSR) == 0 : ::access(path.c_str(), W_OK) != 0;
 }
 
@@ -175,10 +172,11 @@ bool MatchAttributes(const fs::path& target, int fd)
 // Writes the target itself: for a file whose owner, group, mode or attributes a replacing file
 // could not keep, for a file with other names, or in a folder that takes no new file. The room the
 // new contents need is taken first, so that a full disc refuses the save before a byte of the
-// file changes; then the contents, the new length, and a sync.
-bool WriteInPlace(const fs::path& path, std::string_view bytes, int* savedErrno)
+// file changes; then the contents, the new length, and a sync. What is written is what was opened,
+// a regular file: anything else put in its place meanwhile is neither waited on nor written.
+bool WriteInPlace(const fs::path& path, std::string_view bytes, int* savedErrno, std::string* refusal)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    const int fd = OpenRegularFileToWrite(path, refusal);
     if (fd < 0) {
         *savedErrno = errno;
         return false;
@@ -207,34 +205,48 @@ bool WriteInPlace(const fs::path& path, std::string_view bytes, int* savedErrno)
     return ok;
 }
 
+// What a save writes, worked out once: the file (the end of a chain of links when they are
+// followed) and what stands there now.
+struct SaveTarget {
+    fs::path path;
+    bool exists = false; // false for a link that is replaced: what it names has no say
+    struct stat st {};
+};
+
+// The target of a save to `requested`, or nothing, with `error` filled, when the save is refused
+// before anything is written.
+std::optional<SaveTarget> FindSaveTarget(const fs::path& requested, std::string* error, LinkTarget links)
+{
+    SaveTarget target;
+    target.path = links == LinkTarget::kFollow ? LinkedFile(requested) : requested;
+    if (target.path.empty()) {
+        SetError(error, requested.string() + ": " + std::strerror(ELOOP));
+        return std::nullopt;
+    }
+    std::error_code ec;
+    if (fs::is_directory(target.path, ec)) {
+        SetError(error, target.path.string() + ": is a folder");
+        return std::nullopt;
+    }
+    const bool replacesLink = links == LinkTarget::kReplace && fs::is_symlink(target.path, ec);
+    target.exists = !replacesLink && ::stat(target.path.c_str(), &target.st) == 0;
+    // A device, a pipe or a socket is never replaced by a file, nor written.
+    if (target.exists && !S_ISREG(target.st.st_mode)) {
+        SetError(error, target.path.string() + ": " + kNotARegularFile);
+        return std::nullopt;
+    }
+    if (target.exists && IsReadOnly(target.path, target.st)) {
+        SetError(error, target.path.string() + " is read-only");
+        return std::nullopt;
+    }
+    return target;
+}
+
 } // namespace
 
 bool CheckSaveTarget(const fs::path& requested, std::string* error, LinkTarget links)
 {
-    const fs::path path = links == LinkTarget::kFollow ? LinkedFile(requested) : requested;
-    if (path.empty()) {
-        SetError(error, requested.string() + ": " + std::strerror(ELOOP));
-        return false;
-    }
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        SetError(error, path.string() + ": is a folder");
-        return false;
-    }
-    // A link to be replaced is no file of the target's: what it names has no say.
-    const bool replacesLink = links == LinkTarget::kReplace && fs::is_symlink(path, ec);
-    struct stat target {};
-    const bool exists = !replacesLink && ::stat(path.c_str(), &target) == 0;
-    // A device, a pipe or a socket is never replaced by a file, nor written.
-    if (exists && !S_ISREG(target.st_mode)) {
-        SetError(error, path.string() + ": " + kNotARegularFile);
-        return false;
-    }
-    if (exists && IsReadOnly(path)) {
-        SetError(error, path.string() + " is read-only");
-        return false;
-    }
-    return true;
+    return FindSaveTarget(requested, error, links).has_value();
 }
 
 std::string SaveRefusedText(std::string_view path, std::string_view error)
@@ -252,23 +264,28 @@ std::string SaveRefusedText(std::string_view path, std::string_view error)
 bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* error, LinkTarget links)
 {
     IgnoreFileSizeSignal();
-    if (!CheckSaveTarget(requested, error, links))
+    const std::optional<SaveTarget> found = FindSaveTarget(requested, error, links);
+    if (!found)
         return false;
-    const fs::path path = links == LinkTarget::kFollow ? LinkedFile(requested) : requested;
+    const fs::path& path = found->path;
+    const bool exists = found->exists;
+    const struct stat& target = found->st;
     fs::path folder = path.parent_path();
     if (folder.empty())
         folder = ".";
-    std::error_code ec;
-    const bool replacesLink = links == LinkTarget::kReplace && fs::is_symlink(path, ec);
-    struct stat target {};
-    const bool exists = !replacesLink && ::stat(path.c_str(), &target) == 0;
     auto fail = [&](int savedErrno) {
         SetError(error, path.string() + ": " + std::strerror(savedErrno));
         return false;
     };
     auto inPlace = [&] {
         int savedErrno = 0;
-        return WriteInPlace(path, bytes, &savedErrno) || fail(savedErrno);
+        std::string refusal;
+        if (WriteInPlace(path, bytes, &savedErrno, &refusal))
+            return true;
+        if (refusal.empty())
+            return fail(savedErrno);
+        SetError(error, path.string() + ": " + refusal);
+        return false;
     };
     // Every name of a file with more than one sees the new contents.
     if (exists && target.st_nlink > 1)

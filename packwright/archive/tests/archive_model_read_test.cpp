@@ -251,6 +251,13 @@ TEST(ArchiveModelRead, ArchivesWhoseHeadsTheFileCannotHoldAreRefusedUnread)
         PutI32(s, count);
         return s;
     };
+    // A directory whose one member lies at `offset` with `length` bytes.
+    auto member = [](int32_t offset, int32_t length) {
+        std::string s = BuildArchive(2, {{"a.cfs", ""}});
+        PutI32At(s, EntryAt(2, 0) + 32, offset);
+        PutI32At(s, EntryAt(2, 0) + 36, length);
+        return s;
+    };
     const struct Case {
         std::filesystem::path path;
         std::string error; // empty for a message
@@ -264,6 +271,10 @@ TEST(ArchiveModelRead, ArchivesWhoseHeadsTheFileCannotHoldAreRefusedUnread)
         {WriteSparseFile(dir.path() / "negative.blo", head(2, -1), gib), "its member count is negative", ""},
         {WriteSparseFile(dir.path() / "version.blo", head(7, 1), gib), "",
          "This is an unknown blob file version. You need to update your Packwright to open it."},
+        {WriteSparseFile(dir.path() / "member.blo", member(0x7FFFFFF0, 0x7FFFFFFF), gib),
+         "a member lies outside the file", ""},
+        {WriteSparseFile(dir.path() / "length.blo", member(100, 0x7FFFFFFF), gib),
+         "its members share more data than the file holds", ""},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(platform::testing_support::InCappedChild([&] {

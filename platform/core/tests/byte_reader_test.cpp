@@ -5,11 +5,13 @@
 #include "platform/testing_core/test_dir.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace platform;
 
@@ -138,5 +140,17 @@ TEST(ReadWholeFile, WhatIsNoRegularFileIsRefusedWithoutWaitingOnIt)
         EXPECT_TRUE(bytes.empty()) << path;
         EXPECT_EQ(refusal, kNotARegularFile) << path;
         EXPECT_EQ(OpenRegularFileStream(path), nullptr) << path;
+        // Nor is it opened to be written: a save in place writes only a regular file.
+        refusal.clear();
+        EXPECT_EQ(OpenRegularFileToWrite(path, &refusal), -1) << path;
+        EXPECT_EQ(refusal, kNotARegularFile) << path;
     }
+    // A regular file opens for writing as it is, its contents kept, its writes blocking as usual.
+    const auto file = dir.Write("map.bin", "abcdef");
+    const int fd = OpenRegularFileToWrite(file);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::fcntl(fd, F_GETFL) & (O_ACCMODE | O_NONBLOCK), O_WRONLY);
+    EXPECT_EQ(::write(fd, "XY", 2), 2);
+    ::close(fd);
+    EXPECT_EQ(testing_support::ReadAll(file), "XYcdef");
 }

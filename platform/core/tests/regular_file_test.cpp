@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 // neither waited on, nor read, nor written through, and stays as it was.
 TEST(OwnFile, OnlyARegularFileOfItsOwnIsOpenedAndTheRestIsLeftAsItWas)
 {
+    // A row that only root can make is left out for another user.
+    constexpr int kOnlyAsRoot = -2;
     struct Case {
         const char* name;
         OwnFile kind;
@@ -48,13 +50,22 @@ TEST(OwnFile, OnlyARegularFileOfItsOwnIsOpenedAndTheRestIsLeftAsItWas)
              return ::mknod(at.c_str(), S_IFCHR | 0666, ::makedev(1, 3));
          }},
         {"a folder", OwnFile::kOther, [](const fs::path& at, const fs::path&) { return ::mkdir(at.c_str(), 0777); }},
+        {"another user's file", OwnFile::kOther,
+         [](const fs::path& at, const fs::path&) {
+             std::ofstream(at, std::ios::binary) << "theirs";
+             // Given to a user id of no one's; only root may give a file away.
+             return ::chown(at.c_str(), ::geteuid() + 4321, ::getegid()) == 0 ? 0 : kOnlyAsRoot;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const fs::path elsewhere = dir.Write("outside/scratch", "outside");
         const fs::path at = dir.path() / "Editor Error Log.txt";
-        if (c.make(at, elsewhere) != 0) {
+        const int made = c.make(at, elsewhere);
+        if (made == kOnlyAsRoot)
+            continue;
+        if (made != 0) {
             ADD_FAILURE() << "could not make it: " << std::strerror(errno);
             continue;
         }
@@ -82,6 +93,8 @@ TEST(OwnFile, OnlyARegularFileOfItsOwnIsOpenedAndTheRestIsLeftAsItWas)
             EXPECT_EQ(after.st_mode, before.st_mode);
             EXPECT_EQ(after.st_ino, before.st_ino);
             EXPECT_EQ(after.st_rdev, before.st_rdev);
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            EXPECT_EQ(after.st_size, before.st_size);
         }
     }
 }

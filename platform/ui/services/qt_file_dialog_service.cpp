@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 
+#include "platform/ui/services/chooser_history.h"
 #include "platform/ui/services/file_filter.h"
 #include "platform/ui/services/file_type_icon_provider.h"
 #include "platform/ui/services/modal_focus_return.h"
@@ -13,6 +14,8 @@ namespace {
 
 std::optional<QStringList> Run(const FileDialogRequest& request, bool save, bool many = false)
 {
+    // Qt reads the choosers' history as the chooser is made.
+    ChooserHistory::BeforeChooser();
     QFileDialog dialog(request.owner, request.title);
     // Before any folder is listed under the request's name.
     FileTypeIconProvider::InstallOn(dialog);

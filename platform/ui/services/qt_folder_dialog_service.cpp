@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 
+#include "platform/ui/services/chooser_history.h"
 #include "platform/ui/services/file_type_icon_provider.h"
 #include "platform/ui/services/modal_focus_return.h"
 #include "platform/ui/services/screen_centring.h"
@@ -10,6 +11,8 @@ namespace platform {
 
 std::optional<QString> QtFolderDialogService::ChooseFolder(const FolderDialogRequest& request)
 {
+    // Qt reads the choosers' history as the chooser is made.
+    ChooserHistory::BeforeChooser();
     QFileDialog dialog(request.owner, request.title);
     FileTypeIconProvider::InstallOn(dialog);
     ScreenCentring::WhenOwnerHidden(&dialog, request.owner);

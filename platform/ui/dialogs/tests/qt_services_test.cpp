@@ -10,13 +10,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fcntl.h>
+#include <string>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
@@ -243,6 +246,140 @@ TEST(QtFileChooserTest, ChoosersListAFolderWithoutOpeningItsFiles)
     writer.join();
     close(watch);
     EXPECT_FALSE(rescued);
+}
+
+// What stands at `path` without following a link: its kind, inode, owner and device, and a
+// regular file's bytes or a folder's names.
+std::string Standing(const std::filesystem::path& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return "nothing";
+    std::string text = std::to_string(st.st_mode) + " " + std::to_string(st.st_ino) + " " + std::to_string(st.st_uid) +
+        " " + std::to_string(st.st_rdev);
+    std::error_code ec;
+    if (S_ISREG(st.st_mode)) {
+        QFile file(QFile::decodeName(path.c_str()));
+        if (file.open(QIODevice::ReadOnly))
+            text += " " + file.readAll().toStdString();
+    } else if (S_ISDIR(st.st_mode)) {
+        for (const auto& entry : std::filesystem::directory_iterator(path, ec))
+            text += " " + entry.path().filename().string();
+    }
+    return text;
+}
+
+// Qt keeps the choosers' history in QtProject.conf in the user's configuration folder, beside its
+// lock. Whatever else stands at either name is neither waited on, nor written through, nor
+// replaced, and the choosers open and close without it; a file of the user's own, or none, keeps
+// the history.
+TEST(QtFileChooserTest, TheChoosersHistoryIsKeptOnlyInAFileOfTheUsersOwn)
+{
+    namespace fs = std::filesystem;
+    const fs::path config =
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).toStdString();
+    const fs::path history = config / "QtProject.conf", lock = config / "QtProject.conf.lock";
+    QTemporaryDir scratch;
+    const fs::path outside = QFile::encodeName(scratch.path()).toStdString();
+    const fs::path elsewhere = outside / "scratch", node = outside / "node";
+    auto write = [](const fs::path& at, const char* text) {
+        std::FILE* file = std::fopen(at.c_str(), "w");
+        return file && std::fputs(text, file) >= 0 && std::fclose(file) == 0;
+    };
+    // Makes what stands at `at`; false where it cannot be made (only root gives a file away).
+    const struct Kind {
+        const char* what;
+        std::function<bool(const fs::path& at)> make;
+    } others[] = {
+        {"a link to a file", [&](const fs::path& at) { return ::symlink(elsewhere.c_str(), at.c_str()) == 0; }},
+        {"a link to a device node",
+         [&](const fs::path& at) {
+             // The null device's numbers, on a node of the test's own.
+             return ::mknod(node.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0 &&
+                 ::symlink(node.c_str(), at.c_str()) == 0;
+         }},
+        {"a named pipe", [](const fs::path& at) { return ::mkfifo(at.c_str(), 0666) == 0; }},
+        {"a device node", [](const fs::path& at) { return ::mknod(at.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0; }},
+        {"a folder", [&](const fs::path& at) { return ::mkdir(at.c_str(), 0777) == 0 && write(at / "kept", "kept"); }},
+        {"a second name of a file", [&](const fs::path& at) { return ::link(elsewhere.c_str(), at.c_str()) == 0; }},
+        {"another user's file",
+         [&](const fs::path& at) {
+             return write(at, "[Theirs]\nt=1\n") && ::chown(at.c_str(), ::geteuid() + 4321, ::getegid()) == 0;
+         }},
+    };
+    // A chooser that opens a pipe waits for a writer: one comes, so that the test ends (failing).
+    std::atomic<bool> done = false, rescued = false;
+    std::thread writer([&] {
+        while (!done) {
+            for (const fs::path& at : {history, lock}) {
+                const int fd = ::open(at.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    struct stat st {};
+                    rescued = rescued || (::fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode));
+                    ::close(fd);
+                }
+            }
+            usleep(20000);
+        }
+    });
+    // Opens and cancels a file chooser and a folder chooser; answers whether both showed.
+    auto choose = [&] {
+        int shown = 0;
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            ++shown;
+            dialog->reject();
+        });
+        QtFileDialogService().OpenFile({.folder = scratch.path()});
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            ++shown;
+            dialog->reject();
+        });
+        QtFolderDialogService().ChooseFolder({.folder = scratch.path()});
+        return shown == 2;
+    };
+    auto clear = [&] {
+        for (const fs::path& at : {history, lock, elsewhere, node})
+            fs::remove_all(at);
+        ASSERT_TRUE(write(elsewhere, "outside\n"));
+    };
+
+    for (const fs::path& at : {history, lock}) {
+        for (const Kind& kind : others) {
+            SCOPED_TRACE(at.filename().string() + " as " + kind.what);
+            clear();
+            if (!kind.make(at)) {
+                EXPECT_NE(::geteuid(), 0u) << "could not make it";
+                continue;
+            }
+            const std::string before = Standing(history) + "|" + Standing(lock) + "|" + Standing(elsewhere) + "|" +
+                Standing(node) + "|" + Standing(outside);
+            EXPECT_TRUE(choose());
+            EXPECT_EQ(Standing(history) + "|" + Standing(lock) + "|" + Standing(elsewhere) + "|" + Standing(node) +
+                          "|" + Standing(outside),
+                      before);
+        }
+    }
+    done = true;
+    writer.join();
+    EXPECT_FALSE(rescued);
+
+    // None yet, or the user's own: the history is kept there, and what else the file holds stays.
+    for (const bool own : {false, true}) {
+        SCOPED_TRACE(own ? "a history of the user's own" : "no history yet");
+        clear();
+        if (own) {
+            ASSERT_TRUE(write(history, "[Kept]\nk=1\n"));
+        }
+        EXPECT_TRUE(choose());
+        struct stat st {};
+        ASSERT_EQ(::lstat(history.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        const std::string text = Standing(history);
+        EXPECT_NE(text.find("[FileDialog]"), std::string::npos) << text;
+        EXPECT_EQ(text.find("k=1") != std::string::npos, own) << text;
+        EXPECT_EQ(Standing(lock), "nothing");
+    }
+    clear();
 }
 
 constexpr ControlSpec kChooserControls[] = {dlg::DefButton(1, "Ok"), dlg::Button(2, "Cancel")};
