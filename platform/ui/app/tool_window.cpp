@@ -24,6 +24,17 @@ ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
 {
     setWindowFlags(Qt::Tool);
     setProperty(kUnplaced, true);
+    if (owner) {
+        owner->installEventFilter(this);
+    }
+}
+
+bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Show && isVisible() && !property(kUnplaced).toBool()) {
+        Apply(Placed(WindowRect()));
+    }
+    return FrameWindow::eventFilter(watched, event);
 }
 
 void ToolWindow::PreCreateWindow(FrameStyle& style)
@@ -108,7 +119,7 @@ QRect ToolWindow::Placed(QRect wanted) const
     const QSize minimum = (layout() ? layout()->totalMinimumSize() : QSize()).expandedTo(minimumSize()) + frame;
     // A rectangle kept from a larger font or another screen may be smaller than the window can be.
     wanted.setSize(wanted.size().expandedTo(minimum));
-    const std::vector<QRect> taken = OtherFloatingWindows(*this);
+    const std::vector<QRect> taken = RoomTakenBeside(*this);
     QRect placed = PlaceClear(wanted, room, taken, minimum);
     // A page cut shorter scrolls: the window widens by the scroll bar, so that it scrolls one way only.
     const auto* area = qobject_cast<const QScrollArea*>(centralWidget());

@@ -4,7 +4,8 @@
 // every move and resize of its rectangle (to be remembered in the settings), limits the size
 // of its client area, and may hold a toolbar whose commands it answers itself. Whenever it is
 // shown or given a rectangle it goes whole into its screen's available room, clear of the
-// owner's other floating windows (window_placement.h); a client larger than that scrolls.
+// owner's other floating windows and bars (window_placement.h); a client larger than that
+// scrolls.
 #include <QRect>
 #include <functional>
 #include <optional>
@@ -46,6 +47,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The owner shown after the window: placed again, clear of the owner's bars, now laid out.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Where the window goes when it asks for `wanted`.

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -146,7 +149,7 @@ QRect AvailableRoomFor(const QRect& rect)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-std::vector<QRect> OtherFloatingWindows(const QWidget& window)
+std::vector<QRect> RoomTakenBeside(const QWidget& window)
 {
     std::vector<QRect> rects;
     const QWidget* owner = window.parentWidget();
@@ -160,6 +163,13 @@ std::vector<QRect> OtherFloatingWindows(const QWidget& window)
         const bool floating = w->windowType() == Qt::Tool || w->windowType() == Qt::Dialog;
         if (floating && (w->isVisible() || w->property(kHiddenForNow).toBool())) {
             rects.push_back(w->frameGeometry());
+        }
+    }
+    for (const QWidget* bar : owner->findChildren<QWidget*>()) {
+        if (bar->window() == owner && bar->isVisible() &&
+            (qobject_cast<const QMenuBar*>(bar) || qobject_cast<const QToolBar*>(bar) ||
+             qobject_cast<const QStatusBar*>(bar))) {
+            rects.emplace_back(bar->mapToGlobal(QPoint(0, 0)), bar->size());
         }
     }
     return rects;

@@ -29,8 +29,9 @@ inline constexpr const char* kHiddenForNow = "kesHiddenForNow";
 // none from the others.
 inline constexpr const char* kUnplaced = "kesUnplaced";
 
-// The frame rectangles of the other floating windows over `window`'s owner (its tool windows
-// and modeless dialogs) that have a place and are shown, or hidden only for a while.
-std::vector<QRect> OtherFloatingWindows(const QWidget& window);
+// What a floating window keeps clear of: the frame rectangles of the other floating windows over
+// its owner (tool windows, modeless dialogs) that have a place and are shown, or hidden only for
+// a while, and the owner's menus, toolbars and status bar.
+std::vector<QRect> RoomTakenBeside(const QWidget& window);
 
 } // namespace platform

@@ -63,12 +63,13 @@ TEST_F(ToolWindowTest, ClosingHidesTheWindowWhichComesBackWhereItWas)
 {
     std::vector<QRect> reported;
     palette->SetRectListener([&](const QRect& r) { reported.push_back(r); });
-    palette->SetWindowRect(QRect(40, 50, 220, 260));
+    // Below the frame's menu and toolbar, which it keeps clear of.
+    palette->SetWindowRect(QRect(40, 300, 220, 260));
     palette->ShowNoActivate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
     ASSERT_FALSE(reported.empty());
-    EXPECT_EQ(reported.back(), QRect(40, 50, 220, 260));
-    EXPECT_EQ(palette->WindowRect(), QRect(40, 50, 220, 260));
+    EXPECT_EQ(reported.back(), QRect(40, 300, 220, 260));
+    EXPECT_EQ(palette->WindowRect(), QRect(40, 300, 220, 260));
 
     palette->close();
     EXPECT_FALSE(palette->isVisible());
@@ -76,7 +77,7 @@ TEST_F(ToolWindowTest, ClosingHidesTheWindowWhichComesBackWhereItWas)
     Settle();
     palette->ShowNoActivate();
     EXPECT_TRUE(palette->isVisible());
-    EXPECT_EQ(palette->WindowRect(), QRect(40, 50, 220, 260));
+    EXPECT_EQ(palette->WindowRect(), QRect(40, 300, 220, 260));
     EXPECT_EQ(palette->parentWidget(), frame);
     EXPECT_TRUE(palette->windowFlags().testFlag(Qt::Tool));
 }
