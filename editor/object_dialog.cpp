@@ -95,11 +95,6 @@ platform::ToolWindow* ObjectDialog::CreateToolWindow(QWidget* owner)
     return frame;
 }
 
-platform::ToolWindow* ObjectDialog::Frame() const
-{
-    return frame_;
-}
-
 void ObjectDialog::OnShowWindow(bool show)
 {
     if (!frame_)

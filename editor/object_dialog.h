@@ -40,8 +40,6 @@ public:
     // Builds the window hidden, inside a tool window over `owner`: it goes whole into the
     // screen's room clear of the other tool windows, and scrolls where that room is shorter.
     platform::ToolWindow* CreateToolWindow(QWidget* owner);
-    // The tool window the dialog shows in; null for a window of its own.
-    platform::ToolWindow* Frame() const;
 
     // Shows the object's settings; `maxSolidIndex` is its sprite's, `title` names it,
     // `defaults` is the store Set As Default writes to. The first load puts the window's
