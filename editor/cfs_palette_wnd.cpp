@@ -1,7 +1,7 @@
 #include "editor/cfs_palette_wnd.h"
 
 #include <QHBoxLayout>
-#include <QScreen>
+#include <QLayout>
 #include <QStyle>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -225,21 +225,27 @@ void CFSPaletteWnd::PlaceAt(QPoint corner)
     // toolbar needs when that is wider.
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int side = 4 * cellSize_ + 5 + scrollBar;
-    // The category combo box counts while hidden, so that it fits when the objects are shown.
-    const int combo = combo_->isHidden() ? std::max(combo_->minimumWidth(), combo_->minimumSizeHint().width()) : 0;
-    const QSize client = QSize(side, side + ToolbarHeight()).expandedTo(Client()->minimumSizeHint() + QSize(combo, 0));
+    const QSize client(std::max(side, ToolbarWidth()), side + ToolbarHeight());
     const QSize size = client + (WindowRect().size() - this->size());
-    QRect placed(corner - QPoint(size.width() - 1, size.height() - 1), size);
-    // Without a window manager nothing else keeps the window on the screen.
-    if (const QScreen* screen =
-            QGuiApplication::screenAt(corner) ? QGuiApplication::screenAt(corner) : this->screen()) {
-        const QRect area = screen->availableGeometry();
-        placed.moveRight(std::min(placed.right(), area.right()));
-        placed.moveBottom(std::min(placed.bottom(), area.bottom()));
-        placed.moveLeft(std::max(placed.left(), area.left()));
-        placed.moveTop(std::max(placed.top(), area.top()));
+    SetWindowRect(QRect(corner - QPoint(size.width() - 1, size.height() - 1), size));
+}
+
+int CFSPaletteWnd::ToolbarWidth() const
+{
+    // Every button at its size, the category box too while hidden, so that it shows whole when
+    // the objects are shown.
+    const QMargins margins = bar_->contentsMargins();
+    const int spacing = std::max(bar_->spacing(), 0);
+    int width = margins.left() + margins.right();
+    for (int i = 0; i < bar_->count(); ++i) {
+        QLayoutItem* item = bar_->itemAt(i);
+        const QWidget* w = item->widget();
+        const int itemWidth = !w ? item->sizeHint().width()
+            : w == combo_        ? std::max(w->minimumWidth(), w->sizeHint().width())
+                                 : w->sizeHint().width();
+        width += itemWidth + (i > 0 ? spacing : 0);
     }
-    SetWindowRect(placed);
+    return width;
 }
 
 int CFSPaletteWnd::ToolbarHeight() const
@@ -252,8 +258,10 @@ int CFSPaletteWnd::ToolbarHeight() const
 void CFSPaletteWnd::UpdateMinimumSize()
 {
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    SetClientSizeLimits(QSize(cellSize_ + scrollBar + 2, cellSize_ + ToolbarHeight() + scrollBar + 2),
-                        QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    // The toolbar stays whole at every width, its category box with it.
+    SetClientSizeLimits(
+        QSize(std::max(cellSize_ + scrollBar + 2, ToolbarWidth()), cellSize_ + ToolbarHeight() + scrollBar + 2),
+        QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 void CFSPaletteWnd::SetCategoryCellSize(int index, int size)

@@ -60,7 +60,7 @@ public:
     // The window has a remembered place; otherwise the first PlaceAt puts it.
     void SetHasPlace() { hasPlace_ = true; }
     // Without a remembered place: the window's bottom-right corner at `corner` (screen pixels),
-    // kept on the screen's available area.
+    // or the place on the screen's available area nearest to it.
     void PlaceAt(QPoint corner);
 
 private:
@@ -69,9 +69,11 @@ private:
     // Right button: a floor pattern's terrain type or a physics flag's heights in the active
     // map; middle button: the physics of a floor pattern or an object's default flags.
     void Edit(CFSViewerPane& pane, const editor::model::ViewerEntry& entry, Qt::MouseButton button);
-    // The window can shrink to one cell below the toolbar, with the pane's scroll bar.
+    // The window can shrink to one cell below the toolbar, with the pane's scroll bar, and to
+    // the toolbar's width.
     void UpdateMinimumSize();
     int ToolbarHeight() const;
+    int ToolbarWidth() const;
     // The title follows a selection made in the current pane.
     void ShowCaptionOf(CFSViewerPane::Kind kind);
 

@@ -3,6 +3,7 @@
 #include "editor/tools/tile_commands.h"
 
 #include <QDir>
+#include <QLayout>
 #include <QMdiArea>
 #include <cstdlib>
 
@@ -87,6 +88,9 @@ std::optional<QPoint> CMainFrame::MapAreaCorner() const
 {
     if (!MdiArea())
         return std::nullopt;
+    // Just shown, the frame may not have laid its menus and toolbars out above the area yet.
+    if (QLayout* frameLayout = layout())
+        frameLayout->activate();
     return MdiArea()->mapToGlobal(QPoint(0, 0));
 }
 

@@ -22,7 +22,7 @@ namespace editor {
 void CMainFrame::MakeObjectDialog()
 {
     objectDialog_ = std::make_unique<ObjectDialog>();
-    objectDialog_->CreatePopup(this);
+    objectDialog_->CreateToolWindow(this);
     objectDialog_->SetDefaultFlagsEditor(
         [this](int sprite, int row, QWidget* parent) { EditObjectDefaults(sprite, row, parent); });
 }

@@ -1,11 +1,15 @@
 #include "editor/object_dialog.h"
 
+#include <QStyle>
+
 #include "editor/editor_ids.h"
 #include "editor/editor_templates.h"
 #include "editor/model/object_defaults.h"
 #include "editor/object_choices.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/edit_box.h"
+#include "platform/ui/app/tool_window.h"
+#include "platform/ui/app/window_placement.h"
 #include "platform/ui/services/resources.h"
 
 using namespace levels;
@@ -76,6 +80,48 @@ ObjectDialog::ObjectDialog() : Dialog(TemplateFor<ids::kObjectDialog>())
     On(ids::kObjSmartTranslucency, Notification::kClicked, [this] { Accept(); });
 }
 
+platform::ToolWindow* ObjectDialog::CreateToolWindow(QWidget* owner)
+{
+    auto* frame = new platform::ToolWindow(owner);
+    frame->setWindowTitle(QString::fromUtf8(Template().caption));
+    QWidget* page = Create(frame);
+    frame->SetClient(page);
+    page->show();
+    frame->SizeClientWithin(page->size());
+    // Never larger than the page with its scroll bars, and at least half as tall: it scrolls.
+    const int bar = frame->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    frame->SetClientSizeLimits(QSize(page->width(), page->height() / 2), page->size() + QSize(bar, bar));
+    frame_ = frame;
+    return frame;
+}
+
+void ObjectDialog::OnShowWindow(bool show)
+{
+    if (!frame_)
+        return;
+    if (!show) {
+        frame_->hide();
+        return;
+    }
+    frame_->ShowNoActivate();
+    // Placed once shown, when the frame round it is known.
+    if (firstCorner_) {
+        PlaceAt(*firstCorner_);
+        firstCorner_.reset();
+    }
+}
+
+void ObjectDialog::PlaceAt(QPoint corner)
+{
+    // The whole page, with the frame and what the tool window puts round it.
+    QRect wanted(QPoint(0, 0), Window()->size() + (frame_->WindowRect().size() - frame_->centralWidget()->size()));
+    wanted.moveTopRight(corner);
+    // Below the view's corner: the owner's menus and toolbars above it stay in sight.
+    if (const QRect room = platform::AvailableRoomFor(wanted); !room.isEmpty() && room.contains(corner))
+        wanted.setBottom(std::min(wanted.bottom(), room.bottom()));
+    frame_->SetWindowRect(wanted);
+}
+
 void ObjectDialog::OnInitDialog()
 {
     Fill(ItemAs<platform::ComboBox>(ids::kObjLightColor), kLightColors);
@@ -107,7 +153,9 @@ void ObjectDialog::LoadObject(Target target, int maxSolidIndex, const QString& t
     defaults_ = defaults;
     if (!initialised_) {
         initialised_ = true;
-        if (!corner.isNull())
+        if (!corner.isNull() && frame_)
+            firstCorner_ = corner;
+        else if (!corner.isNull())
             Window()->move(corner.x() - Window()->frameGeometry().width() + 1, corner.y());
     }
     if (record->ShadingLevel() > static_cast<uint32_t>(ObjectSettings::kMaxShading))
@@ -128,6 +176,8 @@ void ObjectDialog::FillControls(const LevelObjectRecord& record)
     settings_ = ObjectSettings::Read(record);
     setAsDefault_ = 0;
     Window()->setWindowTitle(title_);
+    if (frame_)
+        frame_->setWindowTitle(title_);
     const bool wasLoading = loading_;
     loading_ = true;
     UpdateData(false);

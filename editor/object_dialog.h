@@ -4,14 +4,19 @@
 // asked to, makes them the default of the sprite's row), Reset puts back what the object had
 // when it was loaded.
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "editor/model/object_settings.h"
 #include "platform/ui/dialogs/dialog.h"
 
 namespace editor::model {
 class ObjectDefaults;
+}
+namespace platform {
+class ToolWindow;
 }
 
 namespace editor {
@@ -32,9 +37,14 @@ public:
 
     ObjectDialog();
 
+    // Builds the window hidden, inside a tool window over `owner`: it goes whole into the
+    // screen's room clear of the other tool windows, and scrolls where that room is shorter.
+    platform::ToolWindow* CreateToolWindow(QWidget* owner);
+
     // Shows the object's settings; `maxSolidIndex` is its sprite's, `title` names it,
     // `defaults` is the store Set As Default writes to. The first load puts the window's
-    // top-right corner at `corner` (screen pixels). From then on every value goes into the
+    // top-right corner at `corner` (screen pixels), or the nearest place clear of the other
+    // tool windows, shortened to the room below `corner` where needed. From then on every value goes into the
     // object as soon as its control holds one, so nothing is left in the window to store.
     void LoadObject(Target target, int maxSolidIndex, const QString& title, editor::model::ObjectDefaults* defaults,
                     QPoint corner = QPoint());
@@ -55,6 +65,8 @@ public:
 
 protected:
     void OnInitDialog() override;
+    // Shows or hides the tool window with the dialog.
+    void OnShowWindow(bool show) override;
 
 private:
     // The object while the dialog still shows it; null otherwise.
@@ -69,6 +81,8 @@ private:
     void Accept();
     void Changed();
     void ShowExtraLabel();
+    // The tool window's top-right corner at `corner`, the whole page below it where it fits.
+    void PlaceAt(QPoint corner);
 
     editor::model::ObjectSettings settings_;
     int setAsDefault_ = 0;
@@ -84,6 +98,9 @@ private:
     QString title_;
     platform::DataExchange::Binding* paletteBinding_ = nullptr;
     std::function<void(int, int, QWidget*)> defaultFlags_;
+    QPointer<platform::ToolWindow> frame_;
+    // Where the first load puts the tool window once it shows.
+    std::optional<QPoint> firstCorner_;
 };
 
 } // namespace editor

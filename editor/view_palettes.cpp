@@ -86,10 +86,10 @@ void ViewPalettes::Show(bool show)
     if (!show) {
         paletteHidden_ = palette && palette->isVisible();
         if (paletteHidden_)
-            palette->hide();
+            palette->HideForNow();
         radarHidden_ = radar && radar->isVisible();
         if (radarHidden_)
-            radar->hide();
+            radar->HideForNow();
         return;
     }
     // A drag begun in the palette left no window active once the palette went: the map's takes

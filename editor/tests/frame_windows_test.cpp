@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -20,6 +22,7 @@
 #include "editor/model/testing/catalogue_folder.h"
 #include "editor/object_dialog.h"
 #include "editor_fixture.h"
+#include "platform/ui/controls/combo_box.h"
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/app/command_line_info.h"
 #include "platform/ui/services/file_path.h"
@@ -290,6 +293,50 @@ TEST_F(FrameWindowsTest, AClosedPaletteComesBackFromTheViewMenuAndTheToolbar)
     Settle();
     Frame()->RunIdleUpdate();
     EXPECT_FALSE(button->isEnabled());
+}
+
+// Places kept by an earlier session at another scale or on a larger screen: the windows come
+// back whole on the screen, clear of each other, the palette's toolbar whole, and the places
+// they showed at are the ones kept.
+TEST_F(FrameWindowsTest, KeptPlacesOffTheScreenComeBackWholeOnIt)
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto keep = [](int* kept, const QRect& r) {
+        const int values[] = {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+        std::copy(std::begin(values), std::end(values), kept);
+    };
+    const auto kept = [](const int* k) { return QRect(QPoint(k[0], k[1]), QPoint(k[2] - 1, k[3] - 1)); };
+    struct Case {
+        const char* what;
+        QRect palette;
+        QRect radar;
+    };
+    const Case cases[] = {
+        {"almost wholly below the screen", QRect(944, 980, 639, 256), QRect(1250, 300, 200, 200)},
+        {"narrower than the toolbar, over the radar", QRect(100, 100, 60, 300), QRect(90, 90, 120, 120)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWithNewMap();
+        keep(Frame()->Settings().viewerRect, c.palette);
+        keep(Frame()->Settings().radarRect, c.radar);
+        Stop();
+        StartWithNewMap();
+        QCoreApplication::processEvents();
+        CFSPaletteWnd* palette = Frame()->Palette();
+        const QRect shown = palette->WindowRect();
+        EXPECT_TRUE(room.contains(shown)) << ::testing::PrintToString(shown);
+        EXPECT_TRUE(room.contains(Frame()->Radar()->WindowRect()))
+            << ::testing::PrintToString(Frame()->Radar()->WindowRect());
+        EXPECT_FALSE(shown.intersects(Frame()->Radar()->WindowRect()));
+        ClickButton(palette->Button(CFSViewerPane::kObjects));
+        QWidget* box = palette->Categories();
+        ASSERT_TRUE(box->isVisible());
+        EXPECT_TRUE(palette->rect().contains(QRect(box->mapTo(palette, QPoint(0, 0)), box->size())));
+        EXPECT_EQ(kept(Frame()->Settings().viewerRect), palette->WindowRect());
+        EXPECT_TRUE(room.contains(kept(Frame()->Settings().radarRect)));
+        Stop();
+    }
 }
 
 TEST_F(FrameWindowsTest, TheObjectWindowGoesWithTheLastMap)

@@ -1,5 +1,10 @@
-// Every dialog of the level editor, laid out at the default font and a quarter larger.
+// Every dialog of the level editor, laid out at the default font and a quarter larger; the main
+// window as it starts on its sample, with its tool windows, at both fonts on two screens.
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
 
 #include "editor/default_flags_dialog.h"
 #include "editor/editor_resources.h"
@@ -13,8 +18,10 @@
 #include "editor/physics_height_dialog.h"
 #include "editor/preferences_dialog.h"
 #include "editor/terrain_dialog.h"
+#include "editor_fixture.h"
 #include "platform/testing/layout_check.h"
 #include "platform/ui/services/resources.h"
+#include "platform/ui/services/settings_store.h"
 
 namespace editor {
 namespace {
@@ -47,6 +54,36 @@ TEST(EditorLayout, EveryTemplateFitsAtBothFonts)
     EXPECT_EQ(platform::testing_support::CountTemplateDefinitions(KES_SOURCE_DIR "/editor"), int(std::size(dialogs)))
         << "a template of the level editor is missing from this list";
     platform::testing_support::ExpectLayoutsFit("editor", all);
+}
+
+// The editor maximised on its sample with fresh settings, the palette showing the objects and
+// the Object Characteristics window showing the crate: every tool window whole on the screen,
+// none over another's controls.
+class EditorMainWindowLayout : public EditorTest {};
+
+TEST_F(EditorMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
+{
+    for (const char* name : {"sample.map", "f_ground.blo", "o_props.blo"})
+        ASSERT_TRUE(
+            QFile::copy(QDir(QCoreApplication::applicationDirPath())
+                            .filePath(QStringLiteral(KES_SOURCE_DIR "/samples/editor/") + QString::fromLatin1(name)),
+                        Path(QString::fromLatin1(name))));
+    platform::testing_support::ExpectMainWindowFits("editor", [&]() -> QWidget* {
+        Stop();
+        QDir(platform::SettingsStore::CurrentRoots().user + QLatin1Char('/') +
+             QString::fromLatin1(platform::SettingsStore::kOrganization))
+            .removeRecursively();
+        Start({Path(QStringLiteral("sample.map"))});
+        if (!View())
+            return nullptr;
+        QCoreApplication::processEvents();
+        QTest::mouseClick(Frame()->Palette()->Button(CFSViewerPane::kObjects), Qt::LeftButton);
+        Click(View()->Geometry().MapToClient(QRect(800, 624, 1, 1)).topLeft());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Frame()->ObjectSettingsDialog()->Window()->isVisible()) << "the crate is not selected";
+        return Frame();
+    });
+    platform::testing_support::RunAgainOnScreen(QSize(1024, 768));
 }
 
 } // namespace

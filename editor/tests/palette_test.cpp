@@ -371,8 +371,11 @@ TEST_F(PaletteTest, CellSizesLayThePanesOutAgainAndBoundTheWindowsSize)
     EXPECT_EQ(objects->CellSize(), 20);
     EXPECT_EQ(objects->Current().cell, 20);
     EXPECT_EQ(palette->Pane(CFSViewerPane::kFloors)->CellSize(), 40);
-    // The window may shrink to one cell with the pane's scroll bar below the toolbar.
-    EXPECT_EQ(palette->Client()->minimumSize(), atForty - QSize(20, 20));
+    // The window may shrink to one cell with the pane's scroll bar below the toolbar, and to
+    // the toolbar's width: its category box stays whole.
+    EXPECT_EQ(palette->Client()->minimumSize(), atForty - QSize(0, 20));
+    EXPECT_GE(atForty.width(),
+              palette->Categories()->minimumWidth() + palette->Button(CFSViewerPane::kFloors)->width());
     // The 80 x 20 frame now fills 20 x 5 pixels of its cell.
     EXPECT_TRUE(Near(Pixel(objects, 19, 4), FixtureColour(1)));
     EXPECT_EQ(Pixel(objects, 19, 6), QColor(Qt::black));

@@ -13,6 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProcess>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QScreen>
@@ -348,12 +353,127 @@ QString Described(const QWidget& w)
     return QStringLiteral("%1 at (%2, %3) %4x%5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+QString DescribedWindow(const QWidget& w)
+{
+    const QRect r = w.frameGeometry();
+    return QStringLiteral("\"%1\" at (%2, %3) %4x%5")
+        .arg(w.windowTitle())
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
+
+// The floating windows shown over `owner`: its tool windows and modeless dialogs.
+std::vector<QWidget*> FloatingWindowsOver(const QWidget& owner)
+{
+    std::vector<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->parentWidget() == &owner && !w->isModal() &&
+            (w->windowType() == Qt::Tool || w->windowType() == Qt::Dialog)) {
+            windows.push_back(w);
+        }
+    }
+    return windows;
+}
+
+// The part of a widget on the screen that the widgets round it up to its window leave in sight.
+QRect SeenRect(const QWidget& w)
+{
+    QRect seen(w.mapToGlobal(QPoint(0, 0)), w.size());
+    for (const QWidget* p = w.parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget()) {
+        seen &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+    }
+    return seen;
+}
+
+// The controls a user sees in a window: its shown widgets that hold no shown widget.
+std::vector<const QWidget*> SeenControlsOf(const QWidget& window)
+{
+    std::vector<const QWidget*> controls;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->window() != &window || !w->isVisible()) {
+            continue;
+        }
+        const QList<QWidget*> children = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        if (std::any_of(children.begin(), children.end(), [](const QWidget* c) { return c->isVisible(); })) {
+            continue;
+        }
+        if (!SeenRect(*w).isEmpty()) {
+            controls.push_back(w);
+        }
+    }
+    return controls;
+}
+
+QString DescribedControl(const QWidget& w)
+{
+    const int id = ControlIdOf(&w);
+    const QString name = QString::fromUtf8(w.metaObject()->className());
+    return id == kNoControlId ? name : QStringLiteral("%1 %2").arg(name).arg(id);
+}
+
+// Each floating window inside the screen's room, none over a control of another nor over the
+// main window's menus, toolbars and status bar.
+QStringList FloatingWindowFaults(QWidget& mainWindow, const QRect& room)
+{
+    QStringList faults;
+    const std::vector<QWidget*> floating = FloatingWindowsOver(mainWindow);
+    std::vector<const QWidget*> bars;
+    for (const QWidget* w : mainWindow.findChildren<QWidget*>()) {
+        if (w->window() == &mainWindow && w->isVisible() &&
+            (qobject_cast<const QMenuBar*>(w) || qobject_cast<const QToolBar*>(w) ||
+             qobject_cast<const QStatusBar*>(w))) {
+            bars.push_back(w);
+        }
+    }
+    for (const QWidget* over : floating) {
+        const QRect cover = over->frameGeometry();
+        if (!room.contains(cover)) {
+            faults << QStringLiteral("the window %1 leaves the screen's room, %2x%3")
+                          .arg(DescribedWindow(*over))
+                          .arg(room.width())
+                          .arg(room.height());
+        }
+        for (const QWidget* under : floating) {
+            if (under == over) {
+                continue;
+            }
+            for (const QWidget* control : SeenControlsOf(*under)) {
+                if (SeenRect(*control).intersects(cover)) {
+                    faults << QStringLiteral("the window %1 covers %2 of the window %3")
+                                  .arg(DescribedWindow(*over), DescribedControl(*control), DescribedWindow(*under));
+                }
+            }
+        }
+        for (const QWidget* bar : bars) {
+            if (SeenRect(*bar).intersects(cover)) {
+                faults << QStringLiteral("the window %1 covers the main window's %2")
+                              .arg(DescribedWindow(*over), DescribedControl(*bar));
+            }
+        }
+    }
+    return faults;
+}
+
+// The main window as a user sees it, its floating windows over it.
+QImage PictureWithFloatingWindows(QWidget& mainWindow)
+{
+    QImage picture = mainWindow.grab().toImage();
+    QPainter painter(&picture);
+    for (QWidget* w : FloatingWindowsOver(mainWindow)) {
+        painter.drawImage(w->geometry().topLeft() - mainWindow.geometry().topLeft(), w->grab().toImage());
+    }
+    return picture;
+}
+
 } // namespace
 
 QStringList MainWindowFaults(QWidget& mainWindow)
 {
     QStringList faults;
     if (const QScreen* screen = mainWindow.screen()) {
+        faults << FloatingWindowFaults(mainWindow, screen->availableGeometry());
         const QSize room = screen->availableGeometry().size();
         if (mainWindow.frameGeometry().width() > room.width() || mainWindow.frameGeometry().height() > room.height()) {
             faults << QStringLiteral("the window, %1x%2, is larger than the screen's room, %3x%4")
@@ -418,9 +538,42 @@ void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& 
             QDir().mkpath(gallery);
             const QString name =
                 QStringLiteral("%1/%2-main%3.png").arg(gallery, QString::fromUtf8(program), large ? "-large" : "");
-            EXPECT_TRUE(window->grab().toImage().save(name)) << name.toStdString();
+            EXPECT_TRUE(PictureWithFloatingWindows(*window).save(name)) << name.toStdString();
         }
     }
+}
+
+bool RunAgainOnScreen(QSize screen)
+{
+    if (qEnvironmentVariableIsSet(kScreenVariable)) {
+        return false;
+    }
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!test) {
+        return false;
+    }
+    const QString name =
+        QStringLiteral("%1.%2").arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kScreenVariable),
+                       QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()));
+    // The one test, whatever shard or filter this run has; its pictures are this run's.
+    for (const char* variable : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_FILTER", "KES_GALLERY"}) {
+        environment.remove(QString::fromLatin1(variable));
+    }
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + name});
+    const bool finished = run.waitForFinished(-1);
+    const QString output = QString::fromLocal8Bit(run.readAll());
+    EXPECT_TRUE(finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0)
+        << name.toStdString() << " on a " << screen.width() << "x" << screen.height() << " screen:\n"
+        << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test")))
+        << name.toStdString() << " did not run on the smaller screen:\n"
+        << output.toStdString();
+    return true;
 }
 
 void PressKeys(QWidget& widget, std::initializer_list<Qt::Key> keys)

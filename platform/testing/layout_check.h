@@ -142,14 +142,24 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
 // A program's main window as it started, at the font it started with: each page, form or pane
 // its view shows (a window of a template's controls) lies whole inside the view with each of its
 // controls, and the window inside the screen's available area, its view scrolling where larger.
-// Answers each fault.
+// Its floating windows (tool windows, modeless dialogs) lie inside that area too, and none
+// covers a control of another, nor the main window's menus, toolbars and status bar. Answers
+// each fault.
 QStringList MainWindowFaults(QWidget& mainWindow);
 
 // Starts the program at each of the check's fonts (`start` answers its main window, its first
 // page, form or pane shown) and fails the running test with each fault MainWindowFaults finds.
-// With KES_GALLERY set, the window is drawn there as <program>-main.png and
-// <program>-main-large.png.
+// With KES_GALLERY set, the window is drawn there, its floating windows over it, as
+// <program>-main.png and <program>-main-large.png.
 void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& start);
+// The environment variable that names the size of the one screen a test binary runs on
+// ("1024x768"; 1280x1024 without it).
+inline constexpr const char* kScreenVariable = "KES_TEST_SCREEN";
+// Runs the running test once more in a run of this binary on a screen of `screen`'s size, and
+// fails it with that run's output where it fails there. Answers false, running nothing, inside
+// such a run.
+bool RunAgainOnScreen(QSize screen);
+
 // Presses the keys in the widget, as a user opening the samples up does.
 void PressKeys(QWidget& widget, std::initializer_list<Qt::Key> keys);
 

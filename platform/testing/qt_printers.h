@@ -1,6 +1,8 @@
 #pragma once
 // Readable Qt values in test failure messages. QString lives in the global namespace, so its
 // printer must as well for GoogleTest to find it.
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <ostream>
@@ -17,4 +19,14 @@ inline void PrintTo(const QStringList& list, std::ostream* os)
         *os << (i ? ", " : "") << '"' << list[i].toStdString() << '"';
     }
     *os << '}';
+}
+
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << '(' << r.x() << ", " << r.y() << ") " << r.width() << 'x' << r.height();
+}
+
+inline void PrintTo(const QSize& size, std::ostream* os)
+{
+    *os << size.width() << 'x' << size.height();
 }

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSize>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -31,11 +33,20 @@ int main(int argc, char** argv)
     Q_INIT_RESOURCE(testing_resources);
     // Before anything of Qt reads them.
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/kestrion-test-XXXXXX"));
-    // One screen of the size `make run` shows the programs on, at a scale of 1.
+    // One screen of the size `make run` shows the programs on, at a scale of 1, or of the size
+    // KES_TEST_SCREEN names ("1024x768") for a run on a smaller one.
+    QSize size(1280, 1024);
+    if (const QStringList named = qEnvironmentVariable("KES_TEST_SCREEN").split(QLatin1Char('x'));
+        named.size() == 2 && named[0].toInt() > 0 && named[1].toInt() > 0) {
+        size = QSize(named[0].toInt(), named[1].toInt());
+    }
     QFile screens(home.filePath(QStringLiteral("screens.json")));
     if (screens.open(QIODevice::WriteOnly)) {
-        screens.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
-                      R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screens.write(QStringLiteral(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                                     R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                          .arg(size.width())
+                          .arg(size.height())
+                          .toUtf8());
         screens.close();
     }
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));

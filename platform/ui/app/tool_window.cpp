@@ -2,7 +2,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
+#include <QVariant>
+
+#include "platform/ui/app/window_placement.h"
 
 namespace platform {
 
@@ -16,6 +23,18 @@ constexpr int kActivationGraceMs = 250;
 ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
 {
     setWindowFlags(Qt::Tool);
+    setProperty(kUnplaced, true);
+    if (owner) {
+        owner->installEventFilter(this);
+    }
+}
+
+bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Show && isVisible() && !property(kUnplaced).toBool()) {
+        Apply(Placed(WindowRect()));
+    }
+    return FrameWindow::eventFilter(watched, event);
 }
 
 void ToolWindow::PreCreateWindow(FrameStyle& style)
@@ -60,24 +79,71 @@ void ToolWindow::changeEvent(QEvent* event)
     FrameWindow::changeEvent(event);
 }
 
+void ToolWindow::HideForNow()
+{
+    setProperty(kHiddenForNow, isVisible());
+    hide();
+}
+
 void ToolWindow::SetWindowRect(const QRect& rect)
 {
+    setProperty(kUnplaced, false);
     if (!isVisible()) {
+        // Placed once shown, when its screen, its frame and the windows beside it are known.
         pendingRect_ = rect;
+        Apply(rect);
+        return;
     }
+    Apply(Placed(rect));
+}
+
+void ToolWindow::Apply(const QRect& rect)
+{
     QSize frame = frameGeometry().size() - size();
     move(rect.topLeft());
     resize(rect.size() - frame);
 }
 
+QSize ToolWindow::Decoration() const
+{
+    return frameGeometry().size() - size();
+}
+
+QRect ToolWindow::Placed(QRect wanted) const
+{
+    const QRect room = AvailableRoomFor(wanted);
+    if (room.isEmpty()) {
+        return wanted;
+    }
+    const QSize frame = Decoration();
+    const QSize minimum = (layout() ? layout()->totalMinimumSize() : QSize()).expandedTo(minimumSize()) + frame;
+    // A rectangle kept from a larger font or another screen may be smaller than the window can be.
+    wanted.setSize(wanted.size().expandedTo(minimum));
+    const std::vector<QRect> taken = RoomTakenBeside(*this);
+    QRect placed = PlaceClear(wanted, room, taken, minimum);
+    // A page cut shorter scrolls: the window widens by the scroll bar, so that it scrolls one way only.
+    const auto* area = qobject_cast<const QScrollArea*>(centralWidget());
+    if (area && area->widget() && placed.height() < wanted.height()) {
+        const int client = placed.width() - frame.width() - (width() - area->width());
+        const int needed = area->widget()->minimumWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (client < needed) {
+            wanted.setLeft(wanted.left() - (needed - client));
+            placed = PlaceClear(wanted, room, taken, minimum);
+        }
+    }
+    return placed;
+}
+
 void ToolWindow::showEvent(QShowEvent* event)
 {
     FrameWindow::showEvent(event);
-    if (pendingRect_) {
-        QRect rect = *pendingRect_;
-        pendingRect_.reset();
-        SetWindowRect(rect);
+    setProperty(kHiddenForNow, false);
+    if (event->spontaneous()) {
+        return;
     }
+    const QRect wanted = pendingRect_.value_or(WindowRect());
+    pendingRect_.reset();
+    Apply(Placed(wanted));
 }
 
 void ToolWindow::OnClose()

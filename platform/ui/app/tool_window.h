@@ -2,7 +2,10 @@
 // A floating tool window (a palette, the radar) owned by the main frame: it stays above its
 // owner, closing it only hides it, it can be shown without taking the activation, it reports
 // every move and resize of its rectangle (to be remembered in the settings), limits the size
-// of its client area, and may hold a toolbar whose commands it answers itself.
+// of its client area, and may hold a toolbar whose commands it answers itself. Whenever it is
+// shown or given a rectangle it goes whole into its screen's available room, clear of the
+// owner's other floating windows and bars (window_placement.h); a client larger than that
+// scrolls.
 #include <QRect>
 #include <functional>
 #include <optional>
@@ -25,8 +28,12 @@ public:
     // is given (it may have asked for the activation that has not come yet).
     void ShowNoActivate(QWidget* keepActive = nullptr);
 
+    // Hides the window for a while (a drag): the windows shown meanwhile keep clear of its place.
+    void HideForNow();
+
     // The window's rectangle on the screen, its frame included.
     QRect WindowRect() const { return frameGeometry(); }
+    // Asks for a rectangle: the window takes it, or the place on the screen nearest to it.
     void SetWindowRect(const QRect& rect);
     // Called with the new rectangle after every move and resize.
     void SetRectListener(std::function<void(const QRect&)> listener) { rectListener_ = std::move(listener); }
@@ -40,8 +47,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The owner shown after the window: placed again, clear of the owner's bars, now laid out.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Where the window goes when it asks for `wanted`.
+    QRect Placed(QRect wanted) const;
+    // The frame the window manager puts round the window (a title bar's height before it is known).
+    QSize Decoration() const;
+    void Apply(const QRect& rect);
+
     std::function<void(const QRect&)> rectListener_;
     QPointer<QWidget> keepActive_;
     // A rectangle given while hidden, placed again once the frame around the window is known.

@@ -63,12 +63,13 @@ TEST_F(ToolWindowTest, ClosingHidesTheWindowWhichComesBackWhereItWas)
 {
     std::vector<QRect> reported;
     palette->SetRectListener([&](const QRect& r) { reported.push_back(r); });
-    palette->SetWindowRect(QRect(40, 50, 220, 260));
+    // Below the frame's menu and toolbar, which it keeps clear of.
+    palette->SetWindowRect(QRect(40, 300, 220, 260));
     palette->ShowNoActivate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
     ASSERT_FALSE(reported.empty());
-    EXPECT_EQ(reported.back(), QRect(40, 50, 220, 260));
-    EXPECT_EQ(palette->WindowRect(), QRect(40, 50, 220, 260));
+    EXPECT_EQ(reported.back(), QRect(40, 300, 220, 260));
+    EXPECT_EQ(palette->WindowRect(), QRect(40, 300, 220, 260));
 
     palette->close();
     EXPECT_FALSE(palette->isVisible());
@@ -76,9 +77,44 @@ TEST_F(ToolWindowTest, ClosingHidesTheWindowWhichComesBackWhereItWas)
     Settle();
     palette->ShowNoActivate();
     EXPECT_TRUE(palette->isVisible());
-    EXPECT_EQ(palette->WindowRect(), QRect(40, 50, 220, 260));
+    EXPECT_EQ(palette->WindowRect(), QRect(40, 300, 220, 260));
     EXPECT_EQ(palette->parentWidget(), frame);
     EXPECT_TRUE(palette->windowFlags().testFlag(Qt::Tool));
+}
+
+TEST_F(ToolWindowTest, AWindowGoesWholeOntoTheScreenClearOfTheOwnersOtherWindows)
+{
+    const QRect room = palette->screen()->availableGeometry();
+    // Kept by a session at another scale: almost wholly below the screen.
+    palette->SetWindowRect(QRect(room.right() - 300, room.bottom() - 40, 639, 256));
+    palette->ShowNoActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
+    EXPECT_TRUE(room.contains(palette->WindowRect())) << ::testing::PrintToString(palette->WindowRect());
+    EXPECT_EQ(palette->WindowRect().size(), QSize(639, 256));
+
+    auto* radar = new Palette(frame);
+    ASSERT_TRUE(radar->LoadFrame(0));
+    const auto clear = [&] { return !radar->WindowRect().intersects(palette->WindowRect()); };
+    // Asked for a place over the first, shown, and given it while shown.
+    radar->SetWindowRect(palette->WindowRect().translated(-100, -100));
+    radar->ShowNoActivate();
+    EXPECT_TRUE(clear()) << ::testing::PrintToString(radar->WindowRect());
+    radar->SetWindowRect(palette->WindowRect());
+    EXPECT_TRUE(clear()) << ::testing::PrintToString(radar->WindowRect());
+    EXPECT_TRUE(room.contains(radar->WindowRect()));
+    // Hidden for a while (a drag), the first keeps its place from a window shown meanwhile.
+    radar->hide();
+    palette->HideForNow();
+    radar->SetWindowRect(palette->WindowRect());
+    radar->ShowNoActivate();
+    EXPECT_TRUE(clear()) << ::testing::PrintToString(radar->WindowRect());
+    // Hidden for good, it does not.
+    radar->hide();
+    palette->ShowNoActivate();
+    palette->hide();
+    radar->SetWindowRect(palette->WindowRect());
+    radar->ShowNoActivate();
+    EXPECT_EQ(radar->WindowRect().topLeft(), palette->WindowRect().topLeft());
 }
 
 TEST_F(ToolWindowTest, ShowingWithoutActivationLeavesTheFrameActive)

@@ -1,0 +1,37 @@
+#pragma once
+// Where a floating window goes on the screen: inside the room the screen leaves windows (its
+// available area), and clear of the other floating windows over the same owner, so that none
+// hides another's controls.
+#include <QRect>
+#include <QSize>
+#include <span>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+
+// `rect` moved into `room`, and shrunk to the room where it is larger.
+QRect FitIntoRoom(QRect rect, const QRect& room);
+
+// Where a window that asks for `wanted` goes: fitted into `room`; where it then covers one of
+// `taken`, it keeps its place and takes the part left free when that is at least `minimum`,
+// else the nearest place in the room where it covers none, else the fitted rectangle.
+QRect PlaceClear(const QRect& wanted, const QRect& room, std::span<const QRect> taken, QSize minimum);
+
+// The available area of the screen under `rect` (under its centre, else the screen nearest to
+// it); empty without a screen.
+QRect AvailableRoomFor(const QRect& rect);
+
+// A window with this property true is hidden only for a while (a drag): it keeps its place.
+inline constexpr const char* kHiddenForNow = "kesHiddenForNow";
+// A window with this property true was never given a place: it shows where it may, and takes
+// none from the others.
+inline constexpr const char* kUnplaced = "kesUnplaced";
+
+// What a floating window keeps clear of: the frame rectangles of the other floating windows over
+// its owner (tool windows, modeless dialogs) that have a place and are shown, or hidden only for
+// a while, and the owner's menus, toolbars and status bar.
+std::vector<QRect> RoomTakenBeside(const QWidget& window);
+
+} // namespace platform
