@@ -189,7 +189,7 @@ constexpr DialogTemplate kTyped{510, "Typed", 360, 80, kChild, kTypedControls};
 TEST(LayoutCheck, AFieldIsJudgedByWhatAUserMayTypeIntoIt)
 {
     for (const QFont& font : {DefaultDialogFont(), LargeDialogFont()}) {
-        BuiltWindow window(CheckedTemplate{&kTyped}, font);
+        BuiltWindow window(CheckedTemplate{&kTyped, {}}, font);
         const ShownPage page = window.Page();
         const auto field = std::find_if(page.controls.begin(), page.controls.end(),
                                         [](const ShownControl& c) { return !c.label && c.spec->id == 70; });
