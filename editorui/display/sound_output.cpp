@@ -9,10 +9,12 @@ SoundOutput::SoundOutput(std::unique_ptr<platform::AudioSink> sink, int32_t samp
     : sink_(std::move(sink))
 {
     // The mixer keeps its own format when it cannot produce the one asked for; the sink opens
-    // in the format the mixer will mix.
+    // at the rate and width the mixer will mix, always in two channels, so that a pan and a
+    // stereo sound's sides are heard from a device of one channel too.
     platform::AudioFormat format{sampleRate, bits, channels};
     if (!format.IsPlayable())
         format = platform::AudioFormat{};
+    format.channels = 2;
     startup.open = [this, format] { return sink_->Open(format); };
     device_ = std::make_unique<SoundDevice>(sampleRate, bits, channels, threeD, softwareVolume, std::move(startup));
     sink_->Attach(device_->Mixer());

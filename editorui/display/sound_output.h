@@ -1,7 +1,8 @@
 #pragma once
 // A program's sound device played through an audio sink: the device's start-up opens the sink,
 // so a sink that cannot open leaves the device not ready (its sounds silent, every play -1),
-// and a ready device's mixer feeds the sink until the output goes.
+// and a ready device's mixer feeds the sink until the output goes. The sink's stream has the
+// device's rate and sample width and two channels, whatever the device's own count.
 #include "library/sound_device.h"
 #include "platform/ui/services/audio_sink.h"
 

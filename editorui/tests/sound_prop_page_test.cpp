@@ -49,12 +49,13 @@ protected:
 
     QWidget* Item(int id) { return page->Item(id); }
     QString Text(int id) { return ControlText(Item(id)); }
-    // What the output plays next, `frames` frames of it.
+    // What the output plays next, `frames` frames of it: a centred sound, alike on both sides.
     std::vector<uint8_t> Heard(size_t frames)
     {
-        const size_t before = capture->Captured().size();
-        capture->Pull(frames);
-        return std::vector<uint8_t>(capture->Captured().begin() + long(before), capture->Captured().end());
+        const std::vector<std::vector<uint8_t>> sides = capture->PullChannels(frames);
+        EXPECT_EQ(sides.size(), 2u);
+        EXPECT_EQ(sides.front(), sides.back());
+        return sides.front();
     }
     static std::vector<uint8_t> Silence(size_t n) { return std::vector<uint8_t>(n, 0x80); }
 

@@ -57,13 +57,15 @@ protected:
         services.timers.Fire(View(), pw::kPreviewTimer);
     }
 
-    // What the sink plays next, as many frames as the sound has.
+    // What the sink plays next on each side, as many frames as the sound has, left first.
+    std::vector<std::vector<uint8_t>> Sides() { return sink_->PullChannels(kSamples.size()); }
+    // The same of a centred sound: one side, the other alike.
     std::vector<uint8_t> Heard()
     {
-        const size_t before = sink_->Captured().size();
-        sink_->Pull(kSamples.size());
-        return std::vector<uint8_t>(sink_->Captured().begin() + static_cast<std::ptrdiff_t>(before),
-                                    sink_->Captured().end());
+        const std::vector<std::vector<uint8_t>> sides = Sides();
+        EXPECT_EQ(sides.size(), 2u);
+        EXPECT_EQ(sides.front(), sides.back()) << "a centred sound is alike on both sides";
+        return sides.front();
     }
 
     SoundPreviewPane& Sound() { return View()->SoundPane(); }
@@ -152,6 +154,20 @@ TEST_F(PreviewTest, WithPlayOnSelectOffTheSoundWaitsForPlayAtTheSliderSettings)
     const int quieter = Loudness(Heard());
     EXPECT_GT(quieter, 0);
     EXPECT_LT(quieter, full);
+
+    // The balance at either end: that side at the volume's level, the other silent.
+    volume->setValue(0);
+    auto* balance = Sound().ItemAs<platform::SliderControl>(pw::kBalanceSlider);
+    const std::vector<uint8_t> silence(kSamples.size(), 0x80);
+    for (const int end : {balance->minimum(), balance->maximum()}) {
+        SCOPED_TRACE(end);
+        balance->setValue(end);
+        Sound().ItemAs<QPushButton>(pw::kPlayButton)->click();
+        const std::vector<std::vector<uint8_t>> sides = Sides();
+        ASSERT_EQ(sides.size(), 2u);
+        EXPECT_EQ(sides[0], end < 0 ? kSamples : silence);
+        EXPECT_EQ(sides[1], end < 0 ? silence : kSamples);
+    }
 }
 
 TEST_F(PreviewTest, LosingActivationOrHidingThePaneStopsTheSound)

@@ -216,13 +216,12 @@ VoiceStatus AudioMixer::Status(int voice) const
     return s;
 }
 
-void AudioMixer::MixVoice(Voice& v, double master, size_t frames)
+void AudioMixer::MixVoice(Voice& v, double master, size_t frames, bool mono)
 {
     const Buffer& b = *v.buffer;
     double gain = Gain(v.volume) * master;
     double left = gain * Gain(std::min(0, -v.pan));
     double right = gain * Gain(std::min(0, v.pan));
-    const bool mono = device_.channels == 1;
     const uint64_t step = (static_cast<uint64_t>(v.frequency) << 32) / static_cast<uint64_t>(device_.rate);
     const uint64_t end = static_cast<uint64_t>(b.frames) << 32;
     double* acc = accumulator_.data();
@@ -259,13 +258,19 @@ void AudioMixer::MixVoice(Voice& v, double master, size_t frames)
 
 void AudioMixer::Mix(uint8_t* out, size_t frames)
 {
+    Mix(out, frames, DeviceFormat().channels);
+}
+
+void AudioMixer::Mix(uint8_t* out, size_t frames, int32_t channels)
+{
     std::lock_guard lock(mutex_);
-    const size_t samples = frames * static_cast<size_t>(device_.channels);
+    channels = std::clamp(channels, 1, 2);
+    const size_t samples = frames * static_cast<size_t>(channels);
     accumulator_.assign(samples, 0.0);
     const double master = Gain(masterVolume_);
     for (auto& entry : voices_)
         if (entry.second.playing)
-            MixVoice(entry.second, master, frames);
+            MixVoice(entry.second, master, frames, channels == 1);
 
     for (size_t s = 0; s < samples; ++s) {
         if (device_.bits == 8) {

@@ -1,8 +1,9 @@
 #pragma once
 // Software mixer in place of the sound card's buffers. Sound data is 8-bit (unsigned) or 16-bit
 // (signed) PCM, mono or stereo, at any rate; voices play it with their own volume, pan,
-// frequency and looping, and are mixed into one device format. An audio sink pulls mixed frames
-// from its own thread, so every call takes the mixer's lock.
+// frequency and looping, and are mixed at the device's rate and sample width, in its channels or
+// in those of the stream that plays it. An audio sink pulls mixed frames from its own thread, so
+// every call takes the mixer's lock.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -76,6 +77,9 @@ public:
 
     // Writes `frames` frames of the device format to `out` and advances every playing voice.
     void Mix(uint8_t* out, size_t frames);
+    // The same in `channels` channels (1 or 2) at the device's rate and width: a stream of two
+    // channels keeps pan and a stereo sound's sides whatever the device's own count.
+    void Mix(uint8_t* out, size_t frames, int32_t channels);
 
 private:
     struct Buffer {
@@ -98,7 +102,7 @@ private:
     // Runs `change` on the voice under the lock; false for an unknown voice.
     template <class Change>
     bool Update(int voice, Change change);
-    void MixVoice(Voice& v, double master, size_t frames);
+    void MixVoice(Voice& v, double master, size_t frames, bool mono);
 
     mutable std::mutex mutex_;
     AudioFormat device_;

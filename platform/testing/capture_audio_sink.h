@@ -22,6 +22,8 @@ public:
     void Pull(size_t frames);
     // Every byte pulled since the sink was made.
     const std::vector<uint8_t>& Captured() const { return captured_; }
+    // Plays `frames` frames and answers what each channel played, left first.
+    std::vector<std::vector<uint8_t>> PullChannels(size_t frames);
 
 private:
     MixerSource source_;

@@ -30,6 +30,7 @@
 
 #include "platform/ui/dialogs/dialog_builder.h"
 #include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/layout/dialog_measures.h"
 #include "platform/ui/layout/dialog_units.h"
 
 namespace platform::testing_support {
@@ -93,6 +94,8 @@ ShownControl ShownOf(const QWidget& w, const ControlSpec& spec, bool label,
             AddText(shows, QString::fromUtf8(line));
         }
         widest = widest.isEmpty() ? Widest(shows, w.font()) : widest;
+        // What a user may type there in another form, while the field is being edited.
+        widest = Widest({widest, WidestOtherForm(widest)}, w.font());
         const QFontMetrics metrics(w.font());
         shown.widest =
             metrics.horizontalAdvance(edit->text()) > metrics.horizontalAdvance(widest) ? edit->text() : widest;

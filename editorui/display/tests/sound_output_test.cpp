@@ -74,14 +74,17 @@ std::vector<uint8_t> Expected(const platform::AudioFormat& format, const std::ve
 TEST(SoundOutputTest, PlayedSoundReachesTheSinkFrameForFrame)
 {
     const platform::AudioFormat formats[] = {{22050, 8, 1}, {22050, 16, 1}, {22050, 8, 2}, {22050, 16, 2}};
-    for (const platform::AudioFormat& format : formats) {
-        SCOPED_TRACE(testing::Message() << format.bits << " bits, " << format.channels << " channels");
-        CapturedOutput out(format);
+    for (const platform::AudioFormat& device : formats) {
+        SCOPED_TRACE(testing::Message() << device.bits << " bits, " << device.channels << " channels");
+        CapturedOutput out(device);
         CaptureAudioSink* capture = out.capture;
         ASSERT_TRUE(out.Device().IsReady());
         EXPECT_EQ(out.clock.pauses, 0);
         ASSERT_TRUE(capture->IsOpen());
+        // The device's rate and width, in two channels.
+        const platform::AudioFormat format{device.rate, device.bits, 2};
         EXPECT_EQ(capture->Format(), format);
+        EXPECT_EQ(out.Device().Mixer()->DeviceFormat(), device);
 
         Sound sound(&out.Device(), wave_image::Simple(1, 22050, 8, kSamples));
         // Nothing plays before the sound is played.
@@ -109,13 +112,47 @@ TEST(SoundOutputTest, MasterVolumeAndSilencingReachTheSink)
     out.Device().SetVolume(-602);
     ASSERT_EQ(sound.Play(0, 0, false, 0), 0);
     capture->Pull(4);
-    EXPECT_EQ(capture->Captured(), (std::vector<uint8_t>{0xC0, 0x40, 0xA0, 0x60}));
+    EXPECT_EQ(capture->Captured(), (std::vector<uint8_t>{0xC0, 0xC0, 0x40, 0x40, 0xA0, 0xA0, 0x60, 0x60}));
 
     // Inaudible: the play is refused and nothing is heard.
     out.Device().SetVolumePercent(0);
     EXPECT_EQ(sound.Play(0, 0, false, 0), -1);
-    capture->Pull(2);
-    EXPECT_EQ(capture->Captured(), (std::vector<uint8_t>{0xC0, 0x40, 0xA0, 0x60, 0x80, 0x80}));
+    capture->Pull(1);
+    EXPECT_EQ(capture->Captured(), (std::vector<uint8_t>{0xC0, 0xC0, 0x40, 0x40, 0xA0, 0xA0, 0x60, 0x60, 0x80, 0x80}));
+}
+
+// The programs' device of one channel at 8 bits, heard through its two-channel stream: a pan
+// attenuates the other side by its amount (full left: the right silent, the left at full
+// level), and a stereo sound keeps its sides.
+TEST(SoundOutputTest, PanAndAStereoSoundsSidesAreHeardFromADeviceOfOneChannel)
+{
+    // +100 on the left, and on the right +100 or nothing.
+    const std::vector<uint8_t> mono{228, 228};
+    const std::vector<uint8_t> leftOnly{228, 128, 228, 128};
+    struct Case {
+        const char* what;
+        uint16_t channels;
+        const std::vector<uint8_t>* samples;
+        int32_t pan;
+        uint8_t left, right;
+    } cases[] = {
+        {"mono, centred", 1, &mono, 0, 228, 228},
+        {"mono, full left", 1, &mono, platform::AudioMixer::kPanLeft, 228, 128},
+        {"mono, full right", 1, &mono, platform::AudioMixer::kPanRight, 128, 228},
+        {"mono, right at half", 1, &mono, -600, 228, 178},
+        {"mono, left at a tenth", 1, &mono, 2000, 138, 228},
+        {"left-only stereo, centred", 2, &leftOnly, 0, 228, 128},
+        {"left-only stereo, full right", 2, &leftOnly, platform::AudioMixer::kPanRight, 128, 128},
+        {"left-only stereo, full left", 2, &leftOnly, platform::AudioMixer::kPanLeft, 228, 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CapturedOutput out(platform::AudioFormat{22050, 8, 1});
+        Sound sound(&out.Device(), wave_image::Simple(c.channels, 22050, 8, *c.samples));
+        ASSERT_EQ(sound.Play(0, c.pan, false, 0), 0);
+        out.capture->Pull(2);
+        EXPECT_EQ(out.capture->Captured(), (std::vector<uint8_t>{c.left, c.right, c.left, c.right}));
+    }
 }
 
 TEST(SoundOutputTest, OutputThatCannotOpenLeavesTheDeviceNotReady)
@@ -140,12 +177,13 @@ TEST(SoundOutputTest, FormatTheMixerCannotProduceOpensTheSinkInTheMixersOwn)
     CapturedOutput out(platform::AudioFormat{22050, 12, 1});
     CaptureAudioSink* capture = out.capture;
     ASSERT_TRUE(out.Device().IsReady());
-    EXPECT_EQ(capture->Format(), out.Device().Mixer()->DeviceFormat());
+    EXPECT_EQ(out.Device().Mixer()->DeviceFormat(), (platform::AudioFormat{22050, 8, 1}));
+    EXPECT_EQ(capture->Format(), (platform::AudioFormat{22050, 8, 2}));
 
     Sound sound(&out.Device(), wave_image::Simple(1, 22050, 8, {0x10, 0xE0}));
     ASSERT_EQ(sound.Play(0, 0, false, 0), 0);
     capture->Pull(2);
-    EXPECT_EQ(capture->Captured(), (std::vector<uint8_t>{0x10, 0xE0}));
+    EXPECT_EQ(capture->Captured(), (std::vector<uint8_t>{0x10, 0x10, 0xE0, 0xE0}));
 }
 
 } // namespace

@@ -177,6 +177,28 @@ TEST(LayoutCheck, ChecksAndDrawsTheWindowTheProgramMakes)
     EXPECT_EQ(count->text(), QStringLiteral("-2147483648"));
 }
 
+// A field that shows a number in hexadecimal is judged, and laid out, for the decimal a user may
+// type into it.
+constexpr const char* kRadarColors[] = {"-1", "0x80000000"};
+constexpr ControlSpec kTypedControls[] = {
+    Edit(70, "Radar Color").Lines(kRadarColors),
+    HelpLine(71, 40),
+};
+constexpr DialogTemplate kTyped{510, "Typed", 360, 80, kChild, kTypedControls};
+
+TEST(LayoutCheck, AFieldIsJudgedByWhatAUserMayTypeIntoIt)
+{
+    for (const QFont& font : {DefaultDialogFont(), LargeDialogFont()}) {
+        BuiltWindow window(CheckedTemplate{&kTyped, {}}, font);
+        const ShownPage page = window.Page();
+        const auto field = std::find_if(page.controls.begin(), page.controls.end(),
+                                        [](const ShownControl& c) { return !c.label && c.spec->id == 70; });
+        ASSERT_NE(field, page.controls.end());
+        EXPECT_EQ(field->widest, QStringLiteral("-2147483648"));
+        EXPECT_EQ(window.Faults(), QStringList());
+    }
+}
+
 // A window is shown as its program shows it: what the owner fills on showing is in it. A picker
 // it fills then (a blob list, here without its files) is still judged and drawn as one that lists
 // files, a name of 24 characters; one filled with fixed lines as the window is made, by them.

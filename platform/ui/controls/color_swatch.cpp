@@ -5,7 +5,6 @@
 
 #include "platform/ui/services/color_ref.h"
 #include "platform/ui/controls/notification_sink.h"
-#include "platform/ui/controls/whole_frame.h"
 
 namespace platform {
 
@@ -24,7 +23,6 @@ void ColorSwatch::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.fillRect(contentsRect().adjusted(1, 1, -1, -1), ToQColor(color_));
-    PaintFrameLook(painter, *this);
 }
 
 void ColorSwatch::mousePressEvent(QMouseEvent* event)

@@ -3,7 +3,6 @@
 #include "platform/ui/controls/focus_tracker.h"
 #include "platform/ui/controls/notification_sink.h"
 #include "platform/ui/controls/string_list_search.h"
-#include "platform/ui/controls/whole_frame.h"
 
 namespace platform {
 
@@ -134,15 +133,6 @@ intptr_t ListBox::GetItemData(int index) const
 {
     QListWidgetItem* it = item(index);
     return it ? intptr_t(it->data(Qt::UserRole).toLongLong()) : 0;
-}
-
-bool ListBox::event(QEvent* event)
-{
-    const bool handled = QListWidget::event(event);
-    if (event->type() == QEvent::Paint) {
-        RepaintStyledOutline(*this);
-    }
-    return handled;
 }
 
 } // namespace platform

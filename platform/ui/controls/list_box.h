@@ -36,10 +36,6 @@ public:
     void SetItemData(int index, intptr_t data);
     intptr_t GetItemData(int index) const;
 
-protected:
-    // The frame kept whole at a fractional scale.
-    bool event(QEvent* event) override;
-
 private:
     bool sorted_;
     bool settingSelection_ = false;

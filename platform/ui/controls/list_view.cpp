@@ -7,7 +7,6 @@
 #include "platform/ui/controls/focus_tracker.h"
 #include "platform/ui/controls/notification_sink.h"
 #include "platform/ui/controls/string_list_search.h"
-#include "platform/ui/controls/whole_frame.h"
 
 namespace platform {
 
@@ -228,15 +227,6 @@ bool ListView::AskEndEdit(int index, const QString& text, bool cancelled)
     e.cancelled = cancelled;
     SendNotification(this, e);
     return !cancelled && !e.refuse;
-}
-
-bool ListView::event(QEvent* event)
-{
-    const bool handled = QTreeWidget::event(event);
-    if (event->type() == QEvent::Paint) {
-        RepaintStyledOutline(*this);
-    }
-    return handled;
 }
 
 } // namespace platform

@@ -41,10 +41,6 @@ public:
     // The edit field of the label edit under way, or null.
     EditBox* GetEditControl() const { return editor_; }
 
-protected:
-    // The frame kept whole at a fractional scale.
-    bool event(QEvent* event) override;
-
 private:
     class LabelDelegate;
     bool AskBeginEdit(int index);

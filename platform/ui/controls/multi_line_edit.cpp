@@ -10,7 +10,6 @@
 #include "platform/ui/controls/focus_tracker.h"
 #include "platform/ui/controls/notification_sink.h"
 #include "platform/ui/services/services.h"
-#include "platform/ui/controls/whole_frame.h"
 
 namespace platform {
 
@@ -145,15 +144,6 @@ bool MultiLineEdit::Fits(const QString& typed)
         }
     }
     return true;
-}
-
-bool MultiLineEdit::event(QEvent* event)
-{
-    const bool handled = QPlainTextEdit::event(event);
-    if (event->type() == QEvent::Paint) {
-        RepaintStyledOutline(*this);
-    }
-    return handled;
 }
 
 } // namespace platform

@@ -31,8 +31,6 @@ public:
     void SetSel(int start, int end);
 
 protected:
-    // The frame kept whole at a fractional scale.
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     void inputMethodEvent(QInputMethodEvent* event) override;

@@ -1,9 +1,5 @@
 #include "platform/ui/controls/preview_frame.h"
 
-#include <QPainter>
-
-#include "platform/ui/controls/whole_frame.h"
-
 namespace platform {
 
 PreviewFrame::PreviewFrame(QWidget* parent) : QFrame(parent)
@@ -12,13 +8,6 @@ PreviewFrame::PreviewFrame(QWidget* parent) : QFrame(parent)
     if (parent) {
         parent->setMouseTracking(true);
     }
-}
-
-void PreviewFrame::paintEvent(QPaintEvent* event)
-{
-    QFrame::paintEvent(event);
-    QPainter painter(this);
-    PaintFrameLook(painter, *this);
 }
 
 } // namespace platform

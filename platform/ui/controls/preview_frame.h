@@ -9,9 +9,6 @@ class PreviewFrame : public QFrame {
     Q_OBJECT
 public:
     explicit PreviewFrame(QWidget* parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace platform

@@ -1,12 +1,10 @@
 #include "platform/ui/controls/static_text.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
 
 #include "platform/ui/controls/notification_sink.h"
-#include "platform/ui/controls/whole_frame.h"
 
 namespace platform {
 
@@ -35,21 +33,6 @@ void StaticText::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
     ShowIcon();
-}
-
-void StaticText::paintEvent(QPaintEvent* event)
-{
-    QLabel::paintEvent(event);
-    QPainter painter(this);
-    PaintFrameLook(painter, *this);
-}
-
-void StaticText::changeEvent(QEvent* event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange && FrameLookOf(*this) != FrameLook::kNone) {
-        SetFrameLook(*this, FrameLookOf(*this));
-    }
 }
 
 void StaticText::ShowIcon()

@@ -8,7 +8,6 @@
 #include "platform/ui/controls/focus_tracker.h"
 #include "platform/ui/controls/notification_sink.h"
 #include "platform/ui/controls/string_list_search.h"
-#include "platform/ui/controls/whole_frame.h"
 
 namespace platform {
 
@@ -539,15 +538,6 @@ QItemSelectionModel::SelectionFlags TreeControl::selectionCommand(const QModelIn
 {
     // The view moves only its current node; the selection follows through Select.
     return internal_ ? QTreeWidget::selectionCommand(index, event) : QItemSelectionModel::NoUpdate;
-}
-
-bool TreeControl::event(QEvent* event)
-{
-    const bool handled = QTreeWidget::event(event);
-    if (event->type() == QEvent::Paint) {
-        RepaintStyledOutline(*this);
-    }
-    return handled;
 }
 
 } // namespace platform

@@ -68,8 +68,6 @@ public:
     void SortChildren(TreeItem* parent);
 
 protected:
-    // The frame kept whole at a fractional scale.
-    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,9 +1,11 @@
 #include "platform/ui/controls/whole_frame.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVariant>
@@ -72,30 +74,9 @@ private:
     int line_ = 1;
 };
 
-} // namespace
-
-void SetFrameLook(QFrame& frame, FrameLook look)
+// Paints the widget's look over what the painter, made on the widget, already drew.
+void PaintFrameLook(QPainter& painter, const QWidget& widget, FrameLook look)
 {
-    frame.setFrameStyle(QFrame::NoFrame);
-    const int width = LookWidth(look);
-    frame.setContentsMargins(width, width, width, width);
-    frame.setProperty(kLookProperty, static_cast<int>(look));
-    // A label indents its text by half an "x" inside a frame of Qt's own; so inside a look.
-    if (auto* label = qobject_cast<QLabel*>(&frame)) {
-        label->setIndent(width > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : -1);
-    }
-    frame.update();
-}
-
-FrameLook FrameLookOf(const QWidget& widget)
-{
-    const QVariant look = widget.property(kLookProperty);
-    return look.isValid() ? static_cast<FrameLook>(look.toInt()) : FrameLook::kNone;
-}
-
-void PaintFrameLook(QPainter& painter, const QWidget& widget)
-{
-    const FrameLook look = FrameLookOf(widget);
     if (look == FrameLook::kNone) {
         return;
     }
@@ -137,11 +118,10 @@ void PaintFrameLook(QPainter& painter, const QWidget& widget)
     painter.restore();
 }
 
+// The line the style draws round a styled panel, drawn again on the widget's outermost device
+// pixels in the style's colour.
 void RepaintStyledOutline(QFrame& frame)
 {
-    if (frame.frameShape() != QFrame::StyledPanel || frame.frameWidth() <= 0) {
-        return;
-    }
     // The colour of the style's own line, drawn at a scale of 1 where no edge can be lost.
     QImage sample(8, 8, QImage::Format_ARGB32_Premultiplied);
     sample.fill(Qt::transparent);
@@ -166,6 +146,91 @@ void RepaintStyledOutline(QFrame& frame)
     pixels.Bottom(0, 0, 0, line);
     pixels.Left(0, 0, 0, line);
     pixels.Right(0, 0, 0, line);
+}
+
+bool IsStyledPanel(const QFrame& frame)
+{
+    return frame.frameShape() == QFrame::StyledPanel && frame.frameWidth() > 0;
+}
+
+// Draws every frame again once it painted itself, and gives a look back its room when the
+// frame's font changes.
+class WholeFrames : public QObject {
+public:
+    explicit WholeFrames(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Paint && type != QEvent::FontChange) || !object->isWidgetType()) {
+            return false;
+        }
+        auto* frame = qobject_cast<QFrame*>(object);
+        if (!frame || painting_.contains(frame)) {
+            return false;
+        }
+        const FrameLook look = FrameLookOf(*frame);
+        if (type == QEvent::FontChange) {
+            if (look != FrameLook::kNone) {
+                SetFrameLook(*frame, look);
+            }
+            return false;
+        }
+        if (look == FrameLook::kNone && !IsStyledPanel(*frame)) {
+            return false;
+        }
+        // The frame paints itself first, through its own filters too; the line goes over it.
+        painting_.insert(frame);
+        QCoreApplication::sendEvent(frame, event);
+        painting_.remove(frame);
+        if (look != FrameLook::kNone) {
+            QPainter painter(frame);
+            PaintFrameLook(painter, *frame, look);
+        } else {
+            RepaintStyledOutline(*frame);
+        }
+        return true;
+    }
+
+private:
+    QSet<QObject*> painting_;
+};
+
+void InstallWholeFrames()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new WholeFrames(app));
+}
+
+// As every application of the suite starts: no window can show a frame before.
+Q_COREAPP_STARTUP_FUNCTION(InstallWholeFrames)
+
+} // namespace
+
+void SetFrameLook(QFrame& frame, FrameLook look)
+{
+    frame.setFrameStyle(QFrame::NoFrame);
+    const int width = LookWidth(look);
+    frame.setContentsMargins(width, width, width, width);
+    frame.setProperty(kLookProperty, static_cast<int>(look));
+    // A label indents its text by half an "x" inside a frame of Qt's own; so inside a look.
+    if (auto* label = qobject_cast<QLabel*>(&frame)) {
+        label->setIndent(width > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : -1);
+    }
+    frame.update();
+}
+
+FrameLook FrameLookOf(const QWidget& widget)
+{
+    const QVariant look = widget.property(kLookProperty);
+    return look.isValid() ? static_cast<FrameLook>(look.toInt()) : FrameLook::kNone;
+}
+
+bool HasWholeFrame(const QWidget& widget)
+{
+    const auto* frame = qobject_cast<const QFrame*>(&widget);
+    return frame && (FrameLookOf(*frame) != FrameLook::kNone || IsStyledPanel(*frame));
 }
 
 } // namespace platform

@@ -5,7 +5,6 @@
 // lines lie on the outermost pixels the widget shows, at every scale. At a scale of 1 they are
 // the pixels Qt's own frames of the same look draw.
 class QFrame;
-class QPainter;
 class QWidget;
 
 namespace platform {
@@ -17,18 +16,17 @@ enum class FrameLook {
     kEtched, // an etched line: dark and light rings
 };
 
+// The frames of the whole application are drawn so, from one event filter the application gets
+// as it starts: after a frame painted itself, its look, or the line the style draws round a
+// styled panel (a list, a tree, a multi-line edit), is drawn again on its outermost device
+// pixels. No control paints a frame of its own.
+
 // Gives the frame the look in place of a frame of Qt's own: its contents keep the room a QFrame
-// of that look leaves them (a label's text the indent). The widget paints the look with
-// PaintFrameLook, and gives it again when its font changes.
+// of that look leaves them (a label's text the indent), again whenever its font changes.
 void SetFrameLook(QFrame& frame, FrameLook look);
 FrameLook FrameLookOf(const QWidget& widget);
 
-// Paints the widget's look over what the painter, made on the widget, already drew.
-void PaintFrameLook(QPainter& painter, const QWidget& widget);
-
-// The line the style draws round a list, a tree or a multi-line edit (a styled panel), drawn
-// again on the widget's outermost device pixels in the style's colour; the widget calls it once
-// it painted its frame.
-void RepaintStyledOutline(QFrame& frame);
+// Whether the filter draws the widget's frame: a look, or a styled panel's line.
+bool HasWholeFrame(const QWidget& widget);
 
 } // namespace platform

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
-#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -21,6 +21,20 @@ constexpr int kComboExtra = 16;    // frame and arrow where no style says, dialo
 constexpr int kScrollExtent = 9;   // likewise a scroll bar
 constexpr int kEditSideMargin = 2; // QLineEdit's own room between its contents and its text
 
+constexpr qreal kUsualPoints = 9;        // the desktop's usual font, Qt's own default on Linux
+constexpr int kUsualDotsPerMeter = 3780; // 96 dpi
+
+// The height of the usual font in the family of `font` at 96 dpi: what a template in pixels
+// was drawn for.
+int UsualFontHeight(QFont font)
+{
+    font.setPointSizeF(kUsualPoints);
+    QImage device(1, 1, QImage::Format_Mono);
+    device.setDotsPerMeterX(kUsualDotsPerMeter);
+    device.setDotsPerMeterY(kUsualDotsPerMeter);
+    return QFontMetrics(font, &device).height();
+}
+
 } // namespace
 
 DialogLayout::DialogLayout(DialogUnits units, Measure measure)
@@ -36,9 +50,10 @@ DialogLayout DialogLayout::ForFont(const QFont& font)
         QRect bounds = metrics.boundingRect(QRect(0, 0, wrapWidth > 0 ? wrapWidth : 1 << 20, 1 << 20), flags, text);
         return QSize(bounds.width(), std::max(bounds.height(), metrics.height()));
     });
-    // A window laid out in pixels grows with a font larger than the desktop's, as with a larger
-    // display scale, so its texts still fit.
-    int usual = QFontMetrics(QGuiApplication::font()).height();
+    // A window laid out in pixels grows with a font larger than the one its pixels were drawn
+    // for, as with a larger display scale, so its texts still fit: a larger desktop font and a
+    // denser screen alike.
+    const int usual = UsualFontHeight(font);
     layout.pixelScale_ = usual > 0 ? std::max(1.0, double(metrics.height()) / usual) : 1.0;
     if (QStyle* style = QApplication::style()) {
         QStyleOptionComboBox option;

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -139,6 +140,16 @@ bool IsNumberText(const QString& text)
     return number.match(text).hasMatch();
 }
 
+QString WidestOtherForm(const QString& shown)
+{
+    const bool hex = shown.size() > 2 && IsNumberText(shown) && shown[1].toLower() == QLatin1Char('x');
+    if (!hex) {
+        return QString();
+    }
+    const int bits = std::min(int(shown.size() - 2) * 4, 64);
+    return QString::number(bits >= 64 ? std::numeric_limits<long long>::min() : -(1LL << (bits - 1)));
+}
+
 QString ShownControlText(const char* text)
 {
     QString in = QString::fromUtf8(text);
@@ -225,7 +236,9 @@ void DialogMeasures::MeasureContent(int i, const QString& widest)
             m.natural.setWidth(std::max(m.natural.width(), u.ToPixelsX(u.ToUnitsX(m.least) + 1)));
         }
     } else if (!widest.isEmpty()) {
-        m.content = font_.measure(widest, 0).width() + font_.editExtra;
+        // A user may type a number in another form than the one the field shows afterwards.
+        const int typed = font_.measure(WidestOtherForm(widest), 0).width();
+        m.content = std::max(font_.measure(widest, 0).width(), typed) + font_.editExtra;
         m.number = IsNumberText(widest);
         // A number shows whole or reads as another; a long text may scroll.
         m.least = m.number ? m.content : std::min(m.least, m.content);

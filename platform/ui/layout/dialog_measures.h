@@ -108,6 +108,11 @@ bool IsMark(const ControlSpec& c);
 // point, or hexadecimal digits after "0x".
 bool IsNumberText(const QString& text);
 
+// The widest a user may type, in another form, of the numbers a field shows as wide as `shown`:
+// a hexadecimal number may be typed in decimal, down to the most negative value of as many bits.
+// Empty where there is no other form.
+QString WidestOtherForm(const QString& shown);
+
 // The text as shown: "&&" is one ampersand, a single one marks the mnemonic and is not shown.
 QString ShownControlText(const char* text);
 

@@ -42,8 +42,10 @@ qint64 MixerSource::readData(char* data, qint64 maxSize)
         return 0;
     const qint64 frames = maxSize / block;
     auto* out = reinterpret_cast<uint8_t*>(data);
-    if (mixer_ && mixer_->DeviceFormat() == format_)
-        mixer_->Mix(out, static_cast<size_t>(frames));
+    // The stream's channels need not be the device's: the mixer mixes into them.
+    const AudioFormat device = mixer_ ? mixer_->DeviceFormat() : AudioFormat{};
+    if (mixer_ && device.rate == format_.rate && device.bits == format_.bits)
+        mixer_->Mix(out, static_cast<size_t>(frames), format_.channels);
     else
         std::memset(out, format_.bits == 8 ? 0x80 : 0, static_cast<size_t>(frames * block));
     return frames * block;

@@ -1,7 +1,7 @@
 #pragma once
 // The mixer as a stream of bytes in one format, for an output that reads what it plays: every
-// read is whole frames, mixed from the attached mixer, or silence while there is none or while
-// the mixer mixes another format.
+// read is whole frames, mixed from the attached mixer in the stream's channels, or silence while
+// there is none or while the mixer mixes at another rate or sample width.
 #include <QIODevice>
 #include <memory>
 #include <mutex>

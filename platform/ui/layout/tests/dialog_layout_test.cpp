@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -689,6 +690,31 @@ TEST(DialogLayoutTest, ATemplateInPixelsIsLaidOutInPixels)
     EXPECT_EQ(at[100], QRect(0, 0, 20, 20));
     EXPECT_EQ(at[101], QRect(20, 0, 20, 20));
     EXPECT_EQ(at[1000], QRect(0, 330, 80, 20));
+}
+
+// Its pixels are for the desktop's usual font: a font a quarter larger grows the window and its
+// controls alike, whether the window alone has it or the whole desktop does (a larger desktop
+// font, or the usual one on a denser screen).
+TEST(DialogLayoutTest, ATemplateInPixelsGrowsWithALargerFont)
+{
+    QFont usual = QApplication::font();
+    usual.setPointSizeF(9);
+    QFont large = usual;
+    large.setPointSizeF(9 * 1.25);
+    const double grown = double(QFontMetrics(large).height()) / QFontMetrics(usual).height();
+    ASSERT_GT(grown, 1.1);
+    const QFont desktop = QApplication::font();
+    for (const bool desktopLarge : {false, true}) {
+        SCOPED_TRACE(desktopLarge);
+        QApplication::setFont(desktopLarge ? large : usual);
+        EXPECT_EQ(DialogLayout::ForFont(usual).Lay(kPixelWindow).size, QSize(326, 442));
+        const DialogLayoutResult r = DialogLayout::ForFont(large).Lay(kPixelWindow);
+        EXPECT_EQ(r.size, QSize(int(std::lround(326 * grown)), int(std::lround(442 * grown))));
+        std::map<int, QRect> at = ById(kPixelWindow, r);
+        EXPECT_EQ(at[101].left(), at[100].right() + 1) << "neighbours stay neighbours";
+        EXPECT_EQ(at[1000].width(), int(std::lround(80 * grown)));
+    }
+    QApplication::setFont(desktop);
 }
 
 // Short fields in two columns, the label of one on the right made to go over its field.

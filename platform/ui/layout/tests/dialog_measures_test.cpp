@@ -76,7 +76,7 @@ TEST(DialogMeasuresTest, EachFieldsLeastWidthShowsWhatItHolds)
         {8, 0, u.ToPixelsX(40), false},
         {9, 2 * 6 + 12, 2 * 6 + 12, true},    // no binding: the widest value the program shows
         {10, 3 * 6 + 12, 3 * 6 + 12, true},   // a binding says it, whatever the program shows
-        {11, 10 * 6 + 12, 10 * 6 + 12, true}, // hexadecimal: a number all the same
+        {11, 11 * 6 + 12, 11 * 6 + 12, true}, // hexadecimal, typed in decimal as well: -2147483648
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -89,6 +89,27 @@ TEST(DialogMeasuresTest, EachFieldsLeastWidthShowsWhatItHolds)
     EXPECT_LT(m[0].natural.width(), m[8].natural.width());
     EXPECT_EQ(m[8].natural, u.ToPixels(QSize(90, 14)));
     EXPECT_EQ(m[6].natural, QSize(11 * 6 + 12, u.ToPixelsY(14)));
+}
+
+// A hexadecimal number may be typed in decimal: as wide as the most negative value of its bits.
+TEST(DialogMeasuresTest, AHexadecimalNumberIsTypedInDecimalToo)
+{
+    const struct {
+        const char* shown;
+        const char* other;
+    } cases[] = {
+        {"0x80000000", "-2147483648"},
+        {"0xffffffff", "-2147483648"},
+        {"0X7F", "-128"},
+        {"0xffffffffffffffffff", "-9223372036854775808"}, // past 64 bits: no wider than a 64-bit value
+        {"-1", ""},                                       // decimal: no other form
+        {"-65534.999", ""},
+        {"0x", ""}, // not a number
+        {"xx", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WidestOtherForm(QString::fromLatin1(c.shown)), QString::fromLatin1(c.other)) << c.shown;
+    }
 }
 
 // A label is measured on one line, and wrapped only where a narrower column asks; a control that
