@@ -234,6 +234,26 @@ bool CheckSaveTarget(const fs::path& requested, std::string* error, LinkTarget l
         SetError(error, path.string() + " is read-only");
         return false;
     }
+    // The mode does not say all: an immutable file, or one an access list closes, is tried. Opened
+    // for writing as every reader opens (never waiting, the kind of what was opened checked), and
+    // neither emptied nor changed.
+    if (exists) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) {
+            const int tried = errno;
+            SetError(error,
+                     tried == EACCES || tried == EPERM || tried == EROFS ? path.string() + " is read-only"
+                                                                         : path.string() + ": " + std::strerror(tried));
+            return false;
+        }
+        struct stat opened {};
+        const bool regular = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode);
+        ::close(fd);
+        if (!regular) {
+            SetError(error, path.string() + ": " + kNotARegularFile);
+            return false;
+        }
+    }
     return true;
 }
 
