@@ -8,6 +8,8 @@
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/services/file_path.h"
 
+#include <filesystem>
+
 using namespace editor::model;
 
 namespace editor {
@@ -60,7 +62,14 @@ void CEditorDoc::ReadMap(const QString& path, const MapFileContents* file)
 bool CEditorDoc::OnOpenDocument(const QString& path)
 {
     // A damaged file opens no map, so that no save can put an empty one over it; a missing
-    // file opens as an empty map named after it.
+    // file opens as an empty map named after it. What is there but cannot be opened (a file the
+    // user may not read, one in a folder closed to the user, no regular file) is refused as every
+    // program refuses it, with the reason.
+    std::error_code ec;
+    const bool missing =
+        std::filesystem::status(platform::ToFilePath(path), ec).type() == std::filesystem::file_type::not_found;
+    if (!missing && !Document::OnOpenDocument(path))
+        return false;
     MapFileContents file;
     bool present = false;
     if (!MapData::ParseMapFile(platform::ToFilePath(path).string(), file, present))

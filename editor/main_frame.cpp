@@ -441,12 +441,12 @@ void CMainFrame::OnCompileMap()
         result = LevelCompiler(*doc->Map(), *view->Renderer())
                      .Compile(mapPath, answer == platform::kIdYes ? bitmapPath : std::string(), &report);
     }
-    if (!result.error.empty()) {
-        platform::ShowMessage(this, platform::DecodeFileName(result.error), QStringLiteral("Editor"),
+    // A file that was not written is said with what was, and the level's report follows when the
+    // level was written.
+    if (!result.error.empty())
+        platform::ShowMessage(this, platform::DecodeFileName(result.written + result.error), QStringLiteral("Editor"),
                               platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
-        return;
-    }
-    if (!report.empty()) {
+    if (result.levelWritten && !report.empty()) {
         dialog.text = report;
         dialog.DoModal(this);
     }

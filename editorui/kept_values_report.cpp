@@ -17,7 +17,8 @@ QString KeptLine(const library::KeptValue& v)
                                     platform::FromFileText(v.name));
     if (v.cut.field == 0) {
         return record +
-            QStringLiteral(": the id is outside %1 to %2, kept as read.")
+            (v.notRead ? QStringLiteral(": the id is outside %1 to %2, the line was not read.")
+                       : QStringLiteral(": the id is outside %1 to %2, kept as read."))
                 .arg(QString::number(v.lower), QString::number(v.upper));
     }
     return record +

@@ -162,6 +162,7 @@ struct KeptValue {
     NarrowedField cut; // a number cut to its field's width; field 0 for an id
     int32_t lower = 0; // the range the id is outside
     int32_t upper = 0;
+    bool notRead = false; // an id the set cannot hold: the line's record was left out
 
     bool operator==(const KeptValue&) const = default;
 };
@@ -202,7 +203,8 @@ public:
 
     // Adds every record line of the file. A taken id is dropped silently (the first line with an
     // id wins); lines beyond the capacity are counted and reported once for the file. A reading
-    // for editing is given `kept`, which gains what the stored records keep otherwise than read.
+    // for editing is given `kept`, which gains what the stored records keep otherwise than read,
+    // and the lines whose ids the set cannot hold (else reported a line each).
     // False when the file cannot be read.
     bool ReadFile(const std::filesystem::path& path, std::ostream& report = ReportStream(),
                   std::vector<KeptValue>* kept = nullptr)
@@ -227,6 +229,10 @@ public:
             if (!record)
                 continue;
             const int32_t id = record->id;
+            std::string refusedName; // said in the open's one message when the id is refused
+            if constexpr (Traits::kReportsBadId)
+                if (kept && !Ids::InRange(id))
+                    refusedName = record->name;
             Record* stored = record.get();
             const RecordAddResult outcome = Add(std::move(record));
             if (outcome == RecordAddResult::kFull)
@@ -235,10 +241,14 @@ public:
                 NoteFolder(*stored, path.parent_path());
                 if (kept)
                     NoteKept(*kept, lineNumber, *stored, cut);
-            } else if constexpr (Traits::kReportsBadId)
-                if (outcome == RecordAddResult::kBadId)
+            } else if constexpr (Traits::kReportsBadId) {
+                if (outcome == RecordAddResult::kBadId && kept)
+                    kept->push_back(KeptValue{
+                        lineNumber, Traits::kLine, id, std::move(refusedName), {}, Ids::kMinId, Ids::kMaxId, true});
+                else if (outcome == RecordAddResult::kBadId)
                     report << path.string() << "(" << lineNumber << "): " << Traits::kKind << " id " << id
                            << " is outside " << Ids::kMinId << " to " << Ids::kMaxId << ", not stored\n";
+            }
         }
         if (dropped)
             report << "The " << Traits::kKind << " file " << path.string() << " holds more than " << Traits::kCapacity

@@ -82,7 +82,9 @@ LevelCompileResult LevelCompiler::Compile(std::string_view levelPath, std::strin
     if (!radarPath.empty()) {
         std::string why;
         result.radarWritten = platform::SafeSave(std::string(radarPath), AsText(RadarBitmap(radar, rect)), &why);
-        if (!result.radarWritten)
+        if (result.radarWritten)
+            result.written += platform::CFormat("The radar picture %s was saved.\n", std::string(radarPath).c_str());
+        else
             result.error += platform::CFormat("The radar picture %s was not saved: %s.\n",
                                               std::string(radarPath).c_str(), why.c_str());
     }
@@ -172,6 +174,7 @@ LevelCompileResult LevelCompiler::Compile(std::string_view levelPath, std::strin
         return result;
     }
     result.levelWritten = true;
+    result.written += platform::CFormat("The level file %s was saved.\n", target.c_str());
     if (report)
         *report = CompileReport(
             names,

@@ -9,10 +9,12 @@ class MapRenderer;
 
 class MapData;
 
-// What a level compile wrote; `error` says why a file that was asked for was not written.
+// What a level compile wrote; `written` names each file it wrote, `error` says why a file that was
+// asked for was not written, a line each.
 struct LevelCompileResult {
     bool levelWritten = false;
     bool radarWritten = false;
+    std::string written;
     std::string error;
 };
 

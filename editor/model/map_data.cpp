@@ -9,9 +9,11 @@
 #include "library/text_routines.h"
 #include "platform/core/byte_reader.h"
 #include "platform/core/c_locale.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/safe_save.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <mutex>
 #include <unordered_map>
 
@@ -63,8 +65,12 @@ bool MapData::ParseMapFile(const std::string& path, MapFileContents& file, bool&
     // The head first: a file that is no map is refused before the rest of it is read.
     present =
         platform::ReadFileExtent(path, bytes, MapFile::kMaxFileBytes, MapFile::kHeadBytes, MapFile::ImageBytes, &error);
-    if (!present && error.empty())
-        return true;
+    // Only a file that is not there is a new map: one that cannot be read is no empty map.
+    if (!present && error.empty()) {
+        if (errno == ENOENT)
+            return true;
+        error = platform::OpenFailure(errno);
+    }
     if (!present || !MapFile::Parse(bytes, file, error)) {
         ReportMessage("%s", DamagedFileText("map", path, error).c_str());
         return false;

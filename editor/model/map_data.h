@@ -64,8 +64,8 @@ public:
     MapData(const MapData&) = delete;
     MapData& operator=(const MapData&) = delete;
 
-    // Reads and parses a map file. False only for a file that is there and damaged (reported
-    // through the message sink); a file that is missing or cannot be read leaves `present` false.
+    // Reads and parses a map file. False for a file that is there and damaged or cannot be read
+    // (reported through the message sink); a file that is missing leaves `present` false.
     static bool ParseMapFile(const std::string& path, MapFileContents& file, bool& present);
     // Writes version 9 to `path` (when given it becomes the map's path) through a safe save.
     // False, with the reason in `error`, when nothing was written.

@@ -4,6 +4,8 @@
 
 #include <QFile>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <QSettings>
 
 #include "editor/cfs_palette_wnd.h"
@@ -395,6 +397,34 @@ TEST_F(EditorProgramTest, CompileWritesTheLevelAndTheRadarBitmap)
     services.messages.Expect(
         MessageExpectation{platform::FromFileText(why), QStringLiteral("Editor"), platform::MessageIcon::kExclamation});
     Frame()->OnCompileMap();
+
+    // As a user who may write the level but not make the radar picture in a folder closed to new
+    // files: what was written is said with what was not, and the level's report follows.
+    QDir(dir.path()).mkdir(QStringLiteral("shut"));
+    const QString shutMap = Path("shut/level.map");
+    ASSERT_TRUE(Doc()->DoSave(shutMap));
+    const QString level = WriteFile(QStringLiteral("shut/level.lvl"), "old");
+    Stop();
+    GiveScratchToOrdinaryUser();
+    ASSERT_TRUE(QFile::setPermissions(Path("shut"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        Start({shutMap});
+        const QString radar = Path("shut/level.bmp");
+        services.messages.Expect(
+            QStringLiteral("Do you want to generate the radar bitmap?\n(It will be saved as %1)").arg(radar),
+            platform::kIdYes);
+        services.messages.Expect(MessageExpectation{
+            QStringLiteral("The level file %1 was saved.\nThe radar picture %2 was not saved: %2: %3.\n")
+                .arg(level, radar, QString::fromLocal8Bit(std::strerror(EACCES))),
+            QStringLiteral("Editor"), platform::MessageIcon::kExclamation});
+        services.modal.ExpectClose("Compilation Information", platform::kIdOk);
+        Frame()->OnCompileMap();
+        services.messages.VerifyAllUsed();
+        EXPECT_NE(ReadFile(level), "old");
+        EXPECT_FALSE(QFile::exists(radar));
+        Stop();
+    }));
+    QFile::setPermissions(Path("shut"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(EditorProgramTest, RadarIsPlacedAtTheViewsCornerAndAnIdleMapDrawsNothing)

@@ -47,14 +47,17 @@ protected:
                 used += QStringLiteral("%1:%2 ").arg(i).arg(map->Tiles()[i].Physics());
         return used;
     }
-    // Whatever the map reader refuses is damaged; a missing map opens as a new one of that name.
+    // What cannot be opened is refused as every program refuses it; whatever the map reader refuses
+    // is damaged; a missing map opens as a new one of that name.
     std::optional<QString> Refusal(RefusedKind kind, const QString& path)
     {
         std::string why;
         switch (kind) {
         case RefusedKind::kTooLarge: why = "the file is larger than " + std::to_string(kMaxFileBytes) + " bytes"; break;
         case RefusedKind::kFolder:
-        case RefusedKind::kPipe: why = "it is not a regular file"; break;
+        case RefusedKind::kPipe:
+        case RefusedKind::kWriteOnly:
+        case RefusedKind::kInClosedFolder: return platform::testing_support::FrameworkRefusal(kind, path);
         case RefusedKind::kMissing: return std::nullopt;
         default: {
             const QByteArray bytes = ReadFile(path);

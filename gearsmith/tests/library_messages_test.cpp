@@ -10,17 +10,24 @@ namespace {
 using platform::testing_support::MessageExpectation;
 using LibraryMessagesTest = GearsmithTest;
 
-// A report of the item reader while the program starts on a file is shown as a message box.
-TEST_F(LibraryMessagesTest, ReportWhileStartingReachesTheUser)
+// Items whose ids lie outside what the set holds are lines of the open's one message, with the
+// values kept otherwise than read; nothing of them goes to the standard error.
+TEST_F(LibraryMessagesTest, IdsOutsideTheRangeAreLinesOfTheOneOpenMessage)
 {
     const QString path = WriteFile(QStringLiteral("wide.itm"),
                                    "6,v57,6000,  \"Far\",\"Guns\"\r\n"
-                                   "6,v57,12,  \"Near\",\"Guns\"\r\n");
-    services.messages.Expect(MessageExpectation{path + "(1): item id 6000 is outside 0 to 5100, not stored",
-                                                QStringLiteral("Gearsmith"), platform::MessageIcon::kExclamation});
+                                   "6,v57,12,  \"Near\",\"Guns\"\r\n"
+                                   "6,v57,-3,  \"Below\",\"Guns\"\r\n");
+    services.messages.Expect(
+        MessageExpectation{"The file " + path +
+                               " holds values this editor cannot take as they are:\n"
+                               "Line 1, item 6000 \"Far\": the id is outside 0 to 5100, the line was not read.\n"
+                               "Line 3, item -3 \"Below\": the id is outside 0 to 5100, the line was not read.",
+                           QStringLiteral("Gearsmith"), platform::MessageIcon::kExclamation});
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs, path}));
     EXPECT_EQ(::testing::internal::GetCapturedStderr().find("6000"), std::string::npos);
+    services.messages.VerifyAllUsed();
     EXPECT_EQ(Set()->Count(), 1);
 }
 

@@ -203,8 +203,10 @@ TEST_F(MotorloftProgramTest, AVehicleIdBeyondTheEditorsRangeIsReportedAtOpenAndN
         WriteFile(QStringLiteral("wide.veh"),
                   "4,v53,3,\"Watcher\"\r\n" + QByteArray::fromStdString(far.Line()) + "\r\n4,v53,7,\"Lookout\"\r\n");
     services.messages.Expect(platform::testing_support::MessageExpectation{
-        path + "(2): vehicle id 40000 is outside -32767 to 32767, not stored", QStringLiteral("Motorloft"),
-        platform::MessageIcon::kExclamation, std::nullopt, platform::kIdOk, std::nullopt});
+        "The file " + path +
+            " holds values this editor cannot take as they are:\n"
+            "Line 2, vehicle 40000 \"Far Nest\": the id is outside -32767 to 32767, the line was not read.",
+        QStringLiteral("Motorloft"), platform::MessageIcon::kExclamation, std::nullopt, platform::kIdOk, std::nullopt});
     ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs, path}));
     services.Verify();
     EXPECT_EQ(Children({"Nested VItems"}), QStringList());

@@ -6,9 +6,11 @@
 #include "packwright/archive/packwright_texts.h"
 #include "platform/core/byte_reader.h"
 #include "platform/core/path_resolver.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/safe_save.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <new>
 #include <optional>
@@ -411,12 +413,16 @@ AddResult ArchiveModel::AddFile(const fs::path& file, ArchivePrompts& prompts)
     }
     if (!CheckNewName(name, true, prompts))
         return {};
-    std::error_code ec;
-    uintmax_t size = fs::file_size(file, ec);
     std::vector<uint8_t> data;
-    // The file is read before anything is replaced, so an unreadable one costs no member.
-    if (ec || !FitsMember(size) || !platform::ReadWholeFile(file, data, kMaxArchiveBytes))
+    std::string why;
+    // The file is read before anything is replaced, so an unreadable one costs no member; one
+    // larger than a member may be is refused unread.
+    if (!platform::ReadWholeFile(file, data, kMaxArchiveBytes, &why)) {
+        if (why.empty())
+            why = platform::OpenFailure(errno);
+        prompts.ShowError("The file " + file.string() + kFileNotReadText + why + ".\n" + name + kWillBeSkippedText);
         return {};
+    }
     return PutMember(name, std::move(data));
 }
 

@@ -120,8 +120,9 @@ public:
 
     // Adds the file as a member named after the file, its name in the archive's encoding.
     // Refused with a message: a name that encoding cannot hold, a name of 32 characters or
-    // more, or one that could not be stored or extracted safely. A file that
-    // cannot be read is skipped silently. A member whose name equals the new one ignoring case
+    // more, or one that could not be stored or extracted safely; so is a file that cannot be
+    // read (no regular file, not the user's to read, larger than a member may be), named with the
+    // reason. A member whose name equals the new one ignoring case
     // is replaced. Marks the document modified.
     AddResult AddFile(const std::filesystem::path& file, ArchivePrompts& prompts);
     // The same for data already in memory.

@@ -22,7 +22,9 @@ inline constexpr const char kNameUnsafeText[] =
 // A file name with a character a blob cannot store; the file's name follows as it is on disk.
 inline constexpr const char kNameUnfitText[] =
     "File names must hold only the letters and signs of Western European Windows (code page 1252).";
-// Follows one of the three texts above when a file is not added: "\n<name> will be skipped."
+// Between a file the user adds and why it could not be read: "The file <path> could not be read: <why>."
+inline constexpr const char kFileNotReadText[] = " could not be read: ";
+// Follows one of the texts above when a file is not added: "\n<name> will be skipped."
 inline constexpr const char kWillBeSkippedText[] = " will be skipped.";
 // Follows the new name: "<name> is already the name of another file in this blob."
 inline constexpr const char kNameTakenText[] = " is already the name of another file in this blob.";

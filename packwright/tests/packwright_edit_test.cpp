@@ -3,6 +3,8 @@
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/dir_tree_ctrl.h"
 #include "library/testing/blob_fixture.h"
+#include "platform/testing_core/immutable_file.h"
+#include "platform/testing_core/ordinary_user.h"
 #include "packwright/archive/packwright_texts.h"
 #include "packwright/packwright_ids.h"
 #include "platform/ui/services/command_ids.h"
@@ -10,11 +12,13 @@
 #include "platform/ui/services/file_path.h"
 
 #include <QDialog>
+#include <QFileInfo>
 #include <cstdio>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace editorui;
 using namespace packwright::archive;
@@ -37,6 +41,9 @@ TEST_F(PackwrightTest, AddingFilesSkipsLongNamesAndReplacesANameOfAnotherCase)
                                Path("gone.cfs")};
     services.fileDialogs.ExpectOpenFiles(files);
     services.messages.Expect(QString(kNameTooLongText) + "\n" + longName + kWillBeSkippedText);
+    services.messages.Expect(MessageExpectation{"The file " + Path("gone.cfs") + kFileNotReadText +
+                                                    "it does not exist.\ngone.cfs" + kWillBeSkippedText,
+                                                QStringLiteral("Packwright"), platform::MessageIcon::kStop});
     View()->ListPane().ItemAs<QPushButton>(pw::kAddButton)->click();
 
     EXPECT_EQ(services.fileDialogs.Requests().back().title, "Add File(s) To Blob");
@@ -50,6 +57,37 @@ TEST_F(PackwrightTest, AddingFilesSkipsLongNamesAndReplacesANameOfAnotherCase)
     services.fileDialogs.ExpectOpenFiles(std::nullopt);
     Frame()->SendCommand(pw::kAddFiles);
     EXPECT_EQ(Rows(), "b.wav 2|c.txt 1|walk.cfs 4|");
+}
+
+// A file the user may not read (its mode, or a folder of another user's closed to others) is named
+// with the reason and adds nothing; the files beside it are added.
+TEST_F(PackwrightTest, AFileTheUserMayNotReadIsNamedWithTheReason)
+{
+    const QString path = WriteArchive("add.blo", {{"b.wav", "bb"}});
+    const QString unreadable = WriteFile("secret.cfs", "hidden");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("closed"));
+    const QString shut = WriteFile("closed/shut.cfs", "shut");
+    GiveScratchToOrdinaryUser();
+    ASSERT_TRUE(QFile::setPermissions(unreadable, QFileDevice::WriteOwner));
+    // The closed folder stays the suite's when it runs as root; else it is closed to its owner too.
+    ASSERT_EQ(::lchown(QFile::encodeName(Path("closed")).constData(), ::getuid(), ::getgid()), 0);
+    ASSERT_TRUE(QFile::setPermissions(Path("closed"),
+                                      platform::testing_support::DropsRoot()
+                                          ? QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          : QFileDevice::Permissions()));
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        Start({path});
+        services.fileDialogs.ExpectOpenFiles(QStringList{unreadable, WriteFile("c.txt", "c"), shut});
+        for (const QString& file : {unreadable, shut})
+            services.messages.Expect(MessageExpectation{"The file " + file + kFileNotReadText + "permission denied.\n" +
+                                                            QFileInfo(file).fileName() + kWillBeSkippedText,
+                                                        QStringLiteral("Packwright"), platform::MessageIcon::kStop});
+        View()->ListPane().ItemAs<QPushButton>(pw::kAddButton)->click();
+        services.messages.VerifyAllUsed();
+        EXPECT_EQ(Members(), "b.wav=bb|c.txt=c|");
+        Stop();
+    }));
+    QFile::setPermissions(Path("closed"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(PackwrightTest, RemovingEveryMemberLeavesAnEmptyArchive)
@@ -207,12 +245,13 @@ TEST_F(ExtractTest, AMemberNamedOutsideTheFolderIsRefused)
     EXPECT_FALSE(QFile::exists(Path("out/up.cfs")));
 }
 
-// What stands in a member's place and may not be replaced stays: a read-only file, and a named
-// pipe, which is no file to write into; each refusal says why, in a sentence, and names the file
-// as it is on disk, in a folder whose name Windows-1252 cannot hold.
+// What stands in a member's place and may not be replaced stays: a read-only file, a file whose
+// mode says writable but which cannot be written (immutable), and a named pipe, which is no file
+// to write into; each is refused before the overwrite is asked, the refusal says why, in a
+// sentence, and names the file as it is on disk, in a folder whose name Windows-1252 cannot hold.
 TEST_F(ExtractTest, WhatMayNotBeReplacedStaysAndTheRefusalSaysWhy)
 {
-    const QString path = WriteArchive("x.blo", {{"a.cfs", "AAA"}, {"b.wav", "BB"}});
+    const QString path = WriteArchive("x.blo", {{"a.cfs", "AAA"}, {"b.wav", "BB"}, {"c.cfs", "CCC"}});
     Start({path});
     const QString omega = QString::fromUtf16(u"\u03A9ut");
     ASSERT_TRUE(QDir(dir.path()).mkpath(omega));
@@ -221,18 +260,29 @@ TEST_F(ExtractTest, WhatMayNotBeReplacedStaysAndTheRefusalSaysWhy)
     ASSERT_TRUE(QFile::setPermissions(out + "/a.cfs", QFileDevice::ReadOwner));
     const QByteArray pipe = QFile::encodeName(out + "/b.wav");
     ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
-    Select({0, 1});
+    const QString fixed = WriteFile(omega + "/c.cfs", "fixed");
+    const bool immutable = platform::testing_support::SetImmutable(QFile::encodeName(fixed).toStdString(), true);
+    if (immutable)
+        Select({0, 1, 2});
+    else
+        Select({0, 1});
     ExpectFolder(out);
     // Refused before the overwrite is asked, captioned with the program's title.
     services.messages.Expect(MessageExpectation{out + "/a.cfs is read-only.", QString("Packwright")});
     services.messages.Expect(MessageExpectation{out + "/b.wav: it is not a regular file.", QString("Packwright")});
+    if (immutable)
+        services.messages.Expect(MessageExpectation{out + "/c.cfs is read-only.", QString("Packwright")});
     Frame()->SendCommand(pw::kExtractFiles);
     services.messages.VerifyAllUsed();
+    if (immutable) {
+        EXPECT_TRUE(platform::testing_support::SetImmutable(QFile::encodeName(fixed).toStdString(), false));
+    }
+    EXPECT_EQ(ReadFile(fixed), "fixed");
     EXPECT_EQ(ReadFile(out + "/a.cfs"), "keep");
     struct stat st {};
     ASSERT_EQ(::lstat(pipe.constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
-    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 2);
+    EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 3);
 }
 
 // A member name holding a byte past ASCII, as the game's tools write them, is found again from

@@ -239,6 +239,24 @@ std::optional<SaveTarget> FindSaveTarget(const fs::path& requested, std::string*
         SetError(error, target.path.string() + " is read-only");
         return std::nullopt;
     }
+    // The mode does not say all: an immutable file, or one an access list closes, is tried,
+    // opened for writing through the regular-file guard and neither emptied nor changed.
+    if (target.exists) {
+        std::string refusal;
+        const int fd = OpenRegularFileToWrite(target.path, &refusal);
+        if (fd < 0) {
+            const int tried = errno;
+            if (!refusal.empty())
+                SetError(error, target.path.string() + ": " + refusal);
+            else
+                SetError(error,
+                         tried == EACCES || tried == EPERM || tried == EROFS
+                             ? target.path.string() + " is read-only"
+                             : target.path.string() + ": " + std::strerror(tried));
+            return std::nullopt;
+        }
+        ::close(fd);
+    }
     return target;
 }
 

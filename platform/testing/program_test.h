@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "platform/testing/ui_test.h"
+#include "platform/testing_core/ordinary_user.h"
 #include "platform/ui/services/resources.h"
 
 namespace platform::testing_support {
@@ -68,6 +70,25 @@ protected:
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Gives the test's files to the user the rows of an ordinary user run as (see ordinary_user.h),
+    // before the files a row is about are made.
+    void GiveScratchToOrdinaryUser() { GiveToOrdinaryUser(QFile::encodeName(dir.path()).toStdString()); }
+    // Runs `row` as an ordinary user; true when it held there. The settings and
+    // the run's folders for Qt are that user's while the row runs, and the suite's again after it.
+    bool AsOrdinaryUser(const std::function<void()>& row)
+    {
+        QStringList folders{services.SettingsFolder()};
+        const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        if (!config.isEmpty())
+            folders << QFileInfo(config).absolutePath();
+        for (const QString& folder : folders)
+            GiveToOrdinaryUser(QFile::encodeName(folder).toStdString());
+        const bool held = RunAsOrdinaryUser(row);
+        for (const QString& folder : folders)
+            GiveBackFromOrdinaryUser(QFile::encodeName(folder).toStdString());
+        return held;
     }
 
     QTemporaryDir dir;

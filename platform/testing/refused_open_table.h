@@ -4,7 +4,9 @@
 // line, the recent-file list, a drop on the window), refused with a message captioned with the
 // program's title that says why; after each, the document there was keeps its
 // file, name, contents and unmodified state, the recent-file list is as it was, and neither file
-// is written, not even by a Save that follows.
+// is written, not even by a Save that follows. A file the user may not read (one only its owner
+// may write, one in another user's closed folder) is tried as an ordinary user, whom its mode binds
+// (ordinary_user.h).
 //
 // A program gives a fixture of its own, derived from its program fixture, with
 //     bool StartProgram(const QStringList& files);      // a start with the files to open
@@ -31,6 +33,7 @@
 #include "platform/testing/file_drop.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/testing/unwritable_target.h"
+#include "platform/testing_core/ordinary_user.h"
 #include "platform/ui/app/application.h"
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/app/document.h"
@@ -41,7 +44,13 @@
 
 namespace platform::testing_support {
 
-enum class RefusedKind { kTooLarge, kCut, kWrongKind, kEmpty, kFolder, kPipe, kMissing };
+enum class RefusedKind { kTooLarge, kCut, kWrongKind, kEmpty, kFolder, kPipe, kMissing, kWriteOnly, kInClosedFolder };
+
+// Whether the kind is refused for the file's mode, which binds only an ordinary user.
+inline bool RefusedForItsMode(RefusedKind kind)
+{
+    return kind == RefusedKind::kWriteOnly || kind == RefusedKind::kInClosedFolder;
+}
 enum class OpenWay { kFileOpen, kCommandLine, kRecentList, kDrop };
 
 inline const char* NameOf(RefusedKind kind)
@@ -54,6 +63,8 @@ inline const char* NameOf(RefusedKind kind)
     case RefusedKind::kFolder: return "a folder";
     case RefusedKind::kPipe: return "a named pipe";
     case RefusedKind::kMissing: return "missing";
+    case RefusedKind::kWriteOnly: return "the user may write but not read";
+    case RefusedKind::kInClosedFolder: return "in another user's closed folder";
     }
     return "";
 }
@@ -77,6 +88,8 @@ inline std::optional<QString> FrameworkRefusal(RefusedKind kind, const QString& 
     case RefusedKind::kFolder:
     case RefusedKind::kPipe: return FrameworkStrings::OpenFailed(path, QStringLiteral("it is not a regular file"));
     case RefusedKind::kMissing: return FrameworkStrings::OpenFailed(path, QStringLiteral("it does not exist"));
+    case RefusedKind::kWriteOnly:
+    case RefusedKind::kInClosedFolder: return FrameworkStrings::OpenFailed(path, QStringLiteral("permission denied"));
     default: return std::nullopt;
     }
 }
@@ -105,11 +118,15 @@ protected:
         return this->app && this->app->RecentFiles() ? this->app->RecentFiles()->Paths() : QStringList();
     }
 
-    // Makes the file of that kind beside the document; answers its path.
+    // Makes the file of that kind beside the document; answers its path. The scratch is the
+    // ordinary user's before a file refused for its mode is made.
     QString MakeFile(RefusedKind kind, const QString& document)
     {
-        const QString path = this->Path(
-            QStringLiteral("refused %1%2").arg(int(kind)).arg(QLatin1Char('.') + QFileInfo(document).suffix()));
+        const QString name =
+            QStringLiteral("refused %1%2").arg(int(kind)).arg(QLatin1Char('.') + QFileInfo(document).suffix());
+        QString path = this->Path(name);
+        if (RefusedForItsMode(kind))
+            this->GiveScratchToOrdinaryUser();
         switch (kind) {
         case RefusedKind::kTooLarge: {
             QFile file(path);
@@ -124,6 +141,23 @@ protected:
         case RefusedKind::kFolder: EXPECT_TRUE(QDir().mkdir(path)); break;
         case RefusedKind::kPipe: EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); break;
         case RefusedKind::kMissing: break;
+        case RefusedKind::kWriteOnly:
+            this->WriteFile(name, Program::ReadFile(document));
+            GiveToOrdinaryUser(QFile::encodeName(path).toStdString());
+            EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), 0200), 0);
+            break;
+        case RefusedKind::kInClosedFolder: {
+            // The folder stays root's, closed to others; run as an ordinary user, one's own closed to all.
+            const QString folder = this->Path(QStringLiteral("closed %1").arg(int(kind)));
+            EXPECT_TRUE(QDir().mkdir(folder));
+            path = folder + QLatin1Char('/') + name;
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(Program::ReadFile(document));
+            file.close();
+            EXPECT_EQ(::chmod(QFile::encodeName(folder).constData(), DropsRoot() ? 0700 : 0), 0);
+            break;
+        }
         }
         return path;
     }
@@ -140,9 +174,9 @@ TYPED_TEST_SUITE_P(RefusedOpenTest);
 
 TYPED_TEST_P(RefusedOpenTest, ARefusedOpenChangesNothing)
 {
-    const RefusedKind kinds[] = {RefusedKind::kTooLarge, RefusedKind::kCut,    RefusedKind::kWrongKind,
-                                 RefusedKind::kEmpty,    RefusedKind::kFolder, RefusedKind::kPipe,
-                                 RefusedKind::kMissing};
+    const RefusedKind kinds[] = {RefusedKind::kTooLarge, RefusedKind::kCut,       RefusedKind::kWrongKind,
+                                 RefusedKind::kEmpty,    RefusedKind::kFolder,    RefusedKind::kPipe,
+                                 RefusedKind::kMissing,  RefusedKind::kWriteOnly, RefusedKind::kInClosedFolder};
     const OpenWay ways[] = {OpenWay::kFileOpen, OpenWay::kCommandLine, OpenWay::kRecentList, OpenWay::kDrop};
     int refusals = 0;
     for (RefusedKind kind : kinds) {
@@ -155,57 +189,69 @@ TYPED_TEST_P(RefusedOpenTest, ARefusedOpenChangesNothing)
         ++refusals;
         for (OpenWay way : ways) {
             SCOPED_TRACE(std::string("a file ") + NameOf(kind) + ", through " + NameOf(way));
-            const QByteArray documentBytes = TypeParam::ReadFile(document);
-            const QByteArray refusedBytes = Fingerprint(refused);
-            ASSERT_TRUE(this->StartProgram({document}));
-            // The refused file is on the recent list before the document, as a file opened once.
-            if (way == OpenWay::kRecentList) {
-                this->app->RecentFiles()->Add(refused);
-                this->app->RecentFiles()->Add(QFileInfo(document).absoluteFilePath());
-            }
-            const QStringList recent = this->Recent();
-            Document* doc = this->MainFrame()->GetActiveDocument();
-            ASSERT_NE(doc, nullptr);
-            const QString title = doc->Title();
-            const QString contents = this->Contents(doc);
-            ASSERT_FALSE(doc->IsModified());
+            const auto row = [&] {
+                const QByteArray documentBytes = TypeParam::ReadFile(document);
+                const QByteArray refusedBytes = Fingerprint(refused);
+                ASSERT_TRUE(this->StartProgram({document}));
+                // The refused file is on the recent list before the document, as a file opened once.
+                if (way == OpenWay::kRecentList) {
+                    this->app->RecentFiles()->Add(refused);
+                    this->app->RecentFiles()->Add(QFileInfo(document).absoluteFilePath());
+                }
+                const QStringList recent = this->Recent();
+                Document* doc = this->MainFrame()->GetActiveDocument();
+                ASSERT_NE(doc, nullptr);
+                const QString title = doc->Title();
+                const QString contents = this->Contents(doc);
+                ASSERT_FALSE(doc->IsModified());
 
-            // Captioned with the program's title, as its other messages are.
-            this->services.messages.Expect(MessageExpectation{*message, this->app->Title()});
-            switch (way) {
-            case OpenWay::kFileOpen:
-                this->services.fileDialogs.ExpectOpen(refused);
-                EXPECT_TRUE(ChooseMenuItem(this->MainFrame(), cmd::kFileOpen));
-                break;
-            case OpenWay::kCommandLine: this->StartProgram({refused}); break;
-            case OpenWay::kRecentList:
-                EXPECT_TRUE(ChooseMenuItem(this->MainFrame(), cmd::kFileMruFirst + int(recent.indexOf(refused))));
-                break;
-            case OpenWay::kDrop: this->Drop(refused); break;
-            }
-            this->services.messages.VerifyAllUsed();
+                // Captioned with the program's title, as its other messages are.
+                this->services.messages.Expect(MessageExpectation{*message, this->app->Title()});
+                switch (way) {
+                case OpenWay::kFileOpen:
+                    this->services.fileDialogs.ExpectOpen(refused);
+                    EXPECT_TRUE(ChooseMenuItem(this->MainFrame(), cmd::kFileOpen));
+                    break;
+                case OpenWay::kCommandLine: this->StartProgram({refused}); break;
+                case OpenWay::kRecentList:
+                    EXPECT_TRUE(ChooseMenuItem(this->MainFrame(), cmd::kFileMruFirst + int(recent.indexOf(refused))));
+                    break;
+                case OpenWay::kDrop: this->Drop(refused); break;
+                }
+                this->services.messages.VerifyAllUsed();
 
-            EXPECT_EQ(this->Recent(), recent);
-            EXPECT_EQ(Fingerprint(refused), refusedBytes);
-            EXPECT_EQ(TypeParam::ReadFile(document), documentBytes);
-            if (way == OpenWay::kCommandLine) {
-                // A start on a refused file holds no document of it.
-                FrameWindow* frame = this->MainFrame();
-                Document* started = frame ? frame->GetActiveDocument() : nullptr;
-                EXPECT_TRUE(!started || started->PathName() != QFileInfo(refused).absoluteFilePath());
-            } else {
-                ASSERT_EQ(this->MainFrame()->GetActiveDocument(), doc);
-                EXPECT_EQ(doc->PathName(), QFileInfo(document).absoluteFilePath());
-                EXPECT_EQ(doc->Title(), title);
-                EXPECT_EQ(this->Contents(doc), contents);
-                EXPECT_FALSE(doc->IsModified());
-                // A Save writes the document to its own file, never over the refused one.
-                EXPECT_TRUE(ChooseMenuItem(this->MainFrame(), cmd::kFileSave));
-                EXPECT_FALSE(doc->IsModified());
+                EXPECT_EQ(this->Recent(), recent);
                 EXPECT_EQ(Fingerprint(refused), refusedBytes);
+                EXPECT_EQ(TypeParam::ReadFile(document), documentBytes);
+                if (way == OpenWay::kCommandLine) {
+                    // A start on a refused file holds no document of it.
+                    FrameWindow* frame = this->MainFrame();
+                    Document* started = frame ? frame->GetActiveDocument() : nullptr;
+                    EXPECT_TRUE(!started || started->PathName() != QFileInfo(refused).absoluteFilePath());
+                } else {
+                    ASSERT_EQ(this->MainFrame()->GetActiveDocument(), doc);
+                    EXPECT_EQ(doc->PathName(), QFileInfo(document).absoluteFilePath());
+                    EXPECT_EQ(doc->Title(), title);
+                    EXPECT_EQ(this->Contents(doc), contents);
+                    EXPECT_FALSE(doc->IsModified());
+                    // A Save writes the document to its own file, never over the refused one.
+                    EXPECT_TRUE(ChooseMenuItem(this->MainFrame(), cmd::kFileSave));
+                    EXPECT_FALSE(doc->IsModified());
+                    EXPECT_EQ(Fingerprint(refused), refusedBytes);
+                }
+                this->Stop();
+            };
+            if (!RefusedForItsMode(kind)) {
+                row();
+                continue;
             }
-            this->Stop();
+            // What the user could not read is seen whole from here, before and after.
+            const QByteArray whole = Fingerprint(refused);
+            EXPECT_TRUE(this->AsOrdinaryUser(row));
+            EXPECT_EQ(Fingerprint(refused), whole);
         }
+        if (kind == RefusedKind::kInClosedFolder) // so that the scratch can go, also for its owner
+            QFile::setPermissions(QFileInfo(refused).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     EXPECT_GT(refusals, 0);
 }

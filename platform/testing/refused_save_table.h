@@ -3,7 +3,9 @@
 // file is made one a save cannot write (a read-only file, a folder in its place, a named pipe made
 // with mknod), the document is marked modified, and the user saves it (Ctrl+S, File > Save): the
 // refusal is captioned with the program's title and names the file and the reason; the document
-// is still modified and holds what it held, and what stands at the file's place is as it was.
+// is still modified and holds what it held, and what stands at the file's place is as it was. The
+// read-only file is saved by an ordinary user, whom its mode binds (ordinary_user.h): the save
+// becomes a Save As, and the same file named there is refused.
 //
 // A program gives a fixture of its own, derived from its program fixture, with
 //     bool StartProgram(const QStringList& files);      // a start with the files to open
@@ -55,29 +57,42 @@ TYPED_TEST_P(RefusedSaveTest, ARefusedSaveLosesNothing)
             SCOPED_TRACE(std::string("a save to ") + NameOf(kind) +
                          (way == SaveWay::kCtrlS ? ", Ctrl+S" : ", File > Save"));
             const QString document = QFileInfo(this->WriteDocument()).absoluteFilePath();
-            ASSERT_TRUE(this->StartProgram({document}));
-            Document* doc = this->MainFrame()->GetActiveDocument();
-            ASSERT_NE(doc, nullptr);
-            ASSERT_EQ(doc->PathName(), document);
-            const QString contents = this->Contents(doc);
-            doc->SetModifiedFlag(true);
             const QByteArray original = TypeParam::ReadFile(document);
-            UnwritableTarget(kind, document);
-            const QByteArray target = Fingerprint(document);
+            const auto row = [&] {
+                ASSERT_TRUE(this->StartProgram({document}));
+                Document* doc = this->MainFrame()->GetActiveDocument();
+                ASSERT_NE(doc, nullptr);
+                ASSERT_EQ(doc->PathName(), document);
+                const QString contents = this->Contents(doc);
+                doc->SetModifiedFlag(true);
+                UnwritableTarget(kind, document);
+                const QByteArray target = Fingerprint(document);
 
-            this->services.messages.Expect(MessageExpectation{SaveRefusal(kind, document), this->app->Title()});
-            if (way == SaveWay::kCtrlS)
-                this->TypeSave();
-            else
-                EXPECT_TRUE(ChooseMenuItem(this->MainFrame(), cmd::kFileSave));
-            this->services.messages.VerifyAllUsed();
+                // A file the user may not write is saved as another: the chooser comes, and the user
+                // names the same file.
+                if (kind == UnwritableKind::kReadOnly)
+                    this->services.fileDialogs.ExpectSave(document);
+                this->services.messages.Expect(MessageExpectation{SaveRefusal(kind, document), this->app->Title()});
+                if (way == SaveWay::kCtrlS)
+                    this->TypeSave();
+                else
+                    EXPECT_TRUE(ChooseMenuItem(this->MainFrame(), cmd::kFileSave));
+                this->services.messages.VerifyAllUsed();
 
-            ASSERT_EQ(this->MainFrame()->GetActiveDocument(), doc);
-            EXPECT_TRUE(doc->IsModified());
-            EXPECT_EQ(doc->PathName(), document);
-            EXPECT_EQ(this->Contents(doc), contents);
-            EXPECT_EQ(Fingerprint(document), target);
-            this->Stop();
+                ASSERT_EQ(this->MainFrame()->GetActiveDocument(), doc);
+                EXPECT_TRUE(doc->IsModified());
+                EXPECT_EQ(doc->PathName(), document);
+                EXPECT_EQ(this->Contents(doc), contents);
+                EXPECT_EQ(Fingerprint(document), target);
+                this->Stop();
+            };
+            if (kind == UnwritableKind::kReadOnly) {
+                this->GiveScratchToOrdinaryUser();
+                EXPECT_TRUE(this->AsOrdinaryUser(row));
+                EXPECT_EQ(Fingerprint(document), original);
+            } else {
+                row();
+            }
             // The next case starts from the document's file again.
             QFile(document).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
             QDir().rmdir(document);

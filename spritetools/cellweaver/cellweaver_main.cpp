@@ -4,6 +4,7 @@
 
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/services/file_path.h"
+#include "platform/ui/services/program_title.h"
 #include "platform/ui/services/services.h"
 #include "platform/ui/services/settings_key.h"
 #include "spritetools/cellweaver/model/sheet_assembler.h"
@@ -79,7 +80,7 @@ void CellweaverMain::Assemble()
     if (!written) {
         // Started from the desktop nobody sees standard output: the line goes into a box too.
         if (!console.SeenByUser())
-            platform::ShowMessage(nullptr, platform::DecodeFileName(assembler.Error()), QStringLiteral("Error"),
+            platform::ShowMessage(nullptr, platform::DecodeFileName(assembler.Error()), platform::ProgramTitle(),
                                   platform::MessageButtons::kOk, platform::MessageIcon::kStop);
         exitCode_ = 1;
         return;

@@ -9,6 +9,7 @@
 #include "platform/ui/app/application.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/program_title.h"
 #include "platform/ui/services/resources.h"
 #include "platform/ui/services/services.h"
 #include "platform/ui/app/wait_cursor.h"
@@ -65,7 +66,8 @@ void FillCombo(platform::Dialog& dialog, int id, std::span<const char* const> li
 
 void ShowError(const QString& text)
 {
-    platform::ShowMessage(nullptr, text, "Error", platform::MessageButtons::kOk);
+    platform::ShowMessage(nullptr, text, platform::ProgramTitle(), platform::MessageButtons::kOk,
+                          platform::MessageIcon::kStop);
 }
 
 void ShowSaveRefused(const std::string& path, const std::string& reason)

@@ -229,7 +229,7 @@ TEST(ArchiveModelEdit, AddFilePutsTheFileAtItsPlace)
          "A.CFS",
          "A.cfs 2",
          "A.CFS=new|a.cfs=1|"},
-        {"an unreadable file costs the archive nothing",
+        {"a file that is not there costs the archive nothing and is named with the reason",
          {{"Sprite.CFS", "old data"}, {"other", "o"}},
          "OTHER",
          "",
@@ -247,7 +247,13 @@ TEST(ArchiveModelEdit, AddFilePutsTheFileAtItsPlace)
         EXPECT_EQ(r.replaced ? r.replacedName + " " + std::to_string(r.replacedSize) : "", c.replaced) << c.what;
         EXPECT_EQ(Dump(doc), c.list) << c.what;
         EXPECT_EQ(doc.IsModified(), added) << c.what;
-        EXPECT_TRUE(prompts.Quiet()) << c.what;
+        const std::vector<std::string> errors;
+        EXPECT_EQ(prompts.errors,
+                  added ? errors
+                        : std::vector<std::string>{"The file " + file.string() +
+                                                   " could not be read: it does not exist.\nOTHER will be skipped."})
+            << c.what;
+        EXPECT_TRUE(prompts.messages.empty() && prompts.questions.empty()) << c.what;
         if (added) {
             ASSERT_NE(r.member, nullptr) << c.what;
             EXPECT_EQ(r.member->name + " " + std::to_string(r.member->Size()), c.file + " 3") << c.what;

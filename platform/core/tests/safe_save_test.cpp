@@ -1,4 +1,5 @@
 #include "platform/core/safe_save.h"
+#include "platform/testing_core/immutable_file.h"
 #include "platform/testing_core/test_dir.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 
 using namespace platform;
 using platform::testing_support::ReadAll;
+using platform::testing_support::SetImmutable;
 using platform::testing_support::TempDir;
 
 namespace {
@@ -165,6 +167,20 @@ TEST(SafeSave, ARefusedTargetStaysAsItWas)
         }
         EXPECT_EQ(FileCount(dir.path()), 1) << c.name;
     }
+
+    // A file whose mode says writable but which cannot be written is tried, and refused before a
+    // save begins.
+    TempDir dir;
+    const auto target = dir.Write("doc.map", "old");
+    if (!SetImmutable(target, true))
+        return; // a file system or a user that cannot make one
+    std::string error;
+    EXPECT_FALSE(CheckSaveTarget(target, &error));
+    EXPECT_EQ(error, target.string() + " is read-only");
+    EXPECT_FALSE(SafeSave(target, std::string_view("new"), &error));
+    EXPECT_TRUE(SetImmutable(target, false));
+    EXPECT_EQ(ReadAll(target), "old");
+    EXPECT_EQ(FileCount(dir.path()), 1);
 }
 
 TEST(SafeSave, AWritePastTheFileSizeLimitFailsAndTheProgramGoesOn)

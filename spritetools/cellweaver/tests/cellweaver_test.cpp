@@ -177,7 +177,7 @@ TEST_F(CellweaverTest, ARefusedSheetNamesTheFileAndTheReasonWithoutAsking)
         const QByteArray target = Fingerprint(sheet);
         StartOn("walk000.bmp", "0", "0", "0");
         const QString refusal = "ERROR: " + SaveRefusal(kind, sheet);
-        services.messages.Expect({refusal, QStringLiteral("Error"), platform::MessageIcon::kStop});
+        services.messages.Expect({refusal, QStringLiteral("Cellweaver"), platform::MessageIcon::kStop});
         ClickOk();
         EXPECT_EQ(services.messages.Pending(), 0u);
         EXPECT_TRUE(services.console.Text().ends_with(platform::EncodeFileName(refusal) + "\n"));
@@ -199,7 +199,7 @@ TEST_F(CellweaverTest, AFailedAssemblyEndsWithCodeOneAndTheLineWhereTheUserSeesI
         services.console.seenByUser = terminal;
         StartOn("gone000.bmp", "0", "0", "0");
         if (!terminal)
-            services.messages.Expect({"ERROR: Could not find input file", QStringLiteral("Error"),
+            services.messages.Expect({"ERROR: Could not find input file", QStringLiteral("Cellweaver"),
                                       platform::MessageIcon::kStop, platform::MessageButtons::kOk});
         ClickOk();
         EXPECT_EQ(services.console.Text(), "Processing Frames: 0 to -1\nERROR: Could not find input file\n");

@@ -1,7 +1,9 @@
 #include "spritetools/spriteforge/model/sprite_file_read.h"
 
 #include "platform/core/byte_reader.h"
+#include "platform/core/regular_file.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -19,10 +21,11 @@ SpriteFileRead SpriteFileRead::From(const std::string& path)
     auto sprite = std::make_unique<Sprite>(std::span<const uint8_t>(), true);
     if (!platform::ReadFileExtent(path, bytes, Sprite::kMaxFileBytes, Sprite::kHeadBytes, Sprite::ImageBytes,
                                   &read.refusal)) {
+        const int failure = errno;
         if (!bytes.empty())
             sprite->Parse(bytes, &read.refusal);
         else if (read.refusal.empty())
-            read.refusal = "it could not be opened";
+            read.refusal = platform::OpenFailure(failure);
         return read;
     }
     if (sprite->Parse(bytes, &read.refusal))

@@ -111,7 +111,8 @@ TEST_F(SpriteforgeTest, CompileDialogRefusesSettingsAndAsksAboutAnUnevenSheet)
     ASSERT_TRUE(Start({path}));
     Current()->SetItemText(kFrameWidth, "0");
     Current()->SetItemText(kFrameHeight, "10");
-    services.messages.Expect(MessageExpectation{"The frame width and height must be at least 1.", QString("Error")});
+    services.messages.Expect(MessageExpectation{"The frame width and height must be at least 1.",
+                                                QString("Spriteforge"), platform::MessageIcon::kStop});
     Click(1);
     Current()->SetItemText(kFrameWidth, "8");
     services.messages.Expect(MessageExpectation{
@@ -297,8 +298,8 @@ TEST_F(SpriteforgeTest, ASpriteFileThatDoesNotReadIsNamedAndNothingOpens)
         SCOPED_TRACE(c.name);
         const QString bad = WriteFile("b.cfs", c.bytes);
         const MessageExpectation refusal{"The sprite file " + bad + " was not read: " + c.why + ".",
-                                         QString("Error"),
-                                         platform::MessageIcon::kNone,
+                                         QString("Spriteforge"),
+                                         platform::MessageIcon::kStop,
                                          platform::MessageButtons::kOk,
                                          platform::kIdOk,
                                          std::nullopt};
@@ -320,6 +321,20 @@ TEST_F(SpriteforgeTest, ASpriteFileThatDoesNotReadIsNamedAndNothingOpens)
         for (platform::Dialog* d : platform::Dialog::Popups())
             d->DestroyWindow();
     }
+
+    // A sprite the user may not read is named with the reason, as the user meets it.
+    const QString secret = WriteSprite("secret.cfs", "secret");
+    GiveScratchToOrdinaryUser();
+    ASSERT_TRUE(QFile::setPermissions(secret, QFileDevice::WriteOwner));
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        services.messages.Expect(MessageExpectation{"The sprite file " + secret + " was not read: permission denied.",
+                                                    QString("Spriteforge"), platform::MessageIcon::kStop});
+        services.fileDialogs.ExpectOpen(std::nullopt);
+        Start({secret});
+        EXPECT_EQ(services.messages.Pending(), 0u);
+        EXPECT_TRUE(platform::Dialog::Popups().empty()) << "no header editor";
+        Stop();
+    }));
 }
 
 // What follows a dialog (the completion message, the file choice, the message about a damaged

@@ -233,7 +233,7 @@ TEST_F(SpriteFiles, SpriteFileReadRefusesWhatIsNotAWholeSprite)
     }
     const SpriteFileRead missing = SpriteFileRead::From((dir_ / "missing.cfs").string());
     EXPECT_FALSE(missing.sprite);
-    EXPECT_EQ(missing.refusal, "it could not be opened");
+    EXPECT_EQ(missing.refusal, "it does not exist");
 
     // A header whose pixels a gigabyte cannot hold is refused from the header alone, having read little of it, in
     // a child whose memory would not hold the file.
