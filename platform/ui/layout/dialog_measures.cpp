@@ -214,7 +214,7 @@ void DialogMeasures::MeasureContent(int i, const QString& widest)
     m.least = u.ToPixelsX(kMinFieldWidth);
     if (c.kind == ControlKind::kComboBox) {
         const int text = c.lines.empty() ? font_.measure(QString(kPickerChars, QLatin1Char('0')), 0).width()
-                                          : WidestLine(c.lines, font_).second;
+                                         : WidestLine(c.lines, font_).second;
         m.least = text + font_.comboExtra;
         m.content = c.lines.empty() ? 0 : m.least;
         if (c.width == dlg::kAuto) {
