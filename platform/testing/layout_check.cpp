@@ -318,9 +318,11 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
                                  .arg(dialog.id)
                                  .arg(caption.isEmpty() ? QString() : QLatin1Char('-') + caption);
         bool clean = true;
+        std::vector<ShownPage> pages;
         for (const bool large : {false, true}) {
             const QFont font = large ? LargeDialogFont() : DefaultDialogFont();
             BuiltWindow window(t, font);
+            pages.push_back(window.Page());
             for (const QString& fault : window.Faults()) {
                 ADD_FAILURE() << program << " template " << dialog.id << " \"" << dialog.caption << "\" at "
                               << font.pointSizeF() << " pt: " << fault.toStdString();
@@ -330,6 +332,11 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
                 const QString name = file + (large ? QStringLiteral("-large.png") : QStringLiteral(".png"));
                 EXPECT_TRUE(window.Picture().save(name)) << name.toStdString();
             }
+        }
+        for (const QString& fault : LabelsPlacedOtherwiseAtTheLargerFont(pages[0], pages[1])) {
+            ADD_FAILURE() << program << " template " << dialog.id << " \"" << dialog.caption
+                          << "\" at both fonts: labels placed otherwise at the larger font: " << fault.toStdString();
+            clean = false;
         }
         faulty += clean ? 0 : 1;
     }

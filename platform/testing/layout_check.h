@@ -6,7 +6,8 @@
 // another is cut, a control past its page or the help line, a hole left by a hidden control, a
 // label off its field's centre line, a field apart from its column, numbers of one column in
 // different widths, rows side by side placed differently, a one-line field taller than a line, a
-// cramped multi-line edit, overlapping controls, a help line shorter than two lines.
+// cramped multi-line edit, overlapping controls, a help line shorter than two lines; and between
+// the two fonts, a label placed otherwise at the larger one where it has room as at the default.
 #include <QFont>
 #include <QImage>
 #include <QSize>

@@ -697,6 +697,83 @@ QStringList ShortHelpLines(const ShownPage& page)
     return faults;
 }
 
+namespace {
+
+// Where a made label stands to its field: at its left, or over it.
+enum class Way { kOther, kBeside, kOver };
+
+Way WayOf(const QRect& label, const QRect& field)
+{
+    return label.bottom() < field.top() ? Way::kOver : label.right() < field.left() ? Way::kBeside : Way::kOther;
+}
+
+// The shown made labels, each with its field, by the field's template entry.
+std::map<const ControlSpec*, std::pair<const ShownControl*, const ShownControl*>> LabelledFields(const ShownPage& page)
+{
+    std::map<const ControlSpec*, std::pair<const ShownControl*, const ShownControl*>> fields;
+    const auto& placed = page.controls;
+    for (size_t k = 0; k + 1 < placed.size(); ++k) {
+        const ShownControl& l = placed[k];
+        const ShownControl& f = placed[k + 1];
+        if (l.label && !f.label && l.spec == f.spec && Shown(l) && Shown(f)) {
+            fields[f.spec] = {&l, &f};
+        }
+    }
+    return fields;
+}
+
+// The least width a field shows what it must in: a picker its widest line, a number its widest
+// value, a field that fills its room the least a label column leaves one; any other its own.
+int LeastShownWidth(const Measures& m, const QFont& font, const ShownControl& f)
+{
+    const int least = DialogUnits::FromFont(font).ToPixelsX(spacing::kMinFieldWidth);
+    if (Is(f, ControlKind::kComboBox)) {
+        int text = f.lines.isEmpty() ? m.BaseX() * kPickerChars : 0;
+        for (const QString& line : f.lines) {
+            text = std::max(text, m.Width(line));
+        }
+        return m.ComboWidthFor(text);
+    }
+    if (OneLineEdit(f) && !f.widest.isEmpty()) {
+        const int value = m.EditWidthFor(f.widest);
+        return IsNumberText(f.widest) ? value : std::min(value, least);
+    }
+    return roles::Fills(*f.spec) ? least : f.rect.width();
+}
+
+} // namespace
+
+QStringList LabelsPlacedOtherwiseAtTheLargerFont(const ShownPage& normal, const ShownPage& large)
+{
+    const Measures m(large.font);
+    const int gap = DialogUnits::FromFont(large.font).ToPixelsX(spacing::kLabelGap);
+    const auto before = LabelledFields(normal);
+    QStringList faults;
+    for (const auto& [spec, shown] : LabelledFields(large)) {
+        const auto at = before.find(spec);
+        if (at == before.end()) {
+            continue;
+        }
+        const auto [label, field] = shown;
+        const Way was = WayOf(at->second.first->rect, at->second.second->rect);
+        const Way is = WayOf(label->rect, field->rect);
+        if (was == is || was == Way::kOther || is == Way::kOther) {
+            continue;
+        }
+        // At its field's left at the default font, over it at the larger one: that font may leave
+        // it no room there, on one line, beside what its field must show.
+        const int row = field->rect.right() + 1 - std::min(label->rect.left(), field->rect.left());
+        const int need = m.Width(label->texts.value(0)) + gap + LeastShownWidth(m, large.font, *field);
+        if (was == Way::kBeside && need > row) {
+            continue;
+        }
+        faults << QStringLiteral("%1 is %2 its field at the default font and %3 it at the larger one (%4)")
+                      .arg(Describe(*label), was == Way::kBeside ? QStringLiteral("beside") : QStringLiteral("over"),
+                           is == Way::kBeside ? QStringLiteral("beside") : QStringLiteral("over"), Px(label->rect));
+    }
+    return faults;
+}
+
 std::span<const LayoutRule> LayoutRules()
 {
     static constexpr LayoutRule kRules[] = {

@@ -76,6 +76,10 @@ QStringList OverlappingControls(const ShownPage& page);
 // A help line that cannot show two lines.
 QStringList ShortHelpLines(const ShownPage& page);
 
+// One window at the default font and at the larger one: a label at its field's left at one and
+// over it at the other, where the larger font leaves it room to stand as at the default one.
+QStringList LabelsPlacedOtherwiseAtTheLargerFont(const ShownPage& normal, const ShownPage& large);
+
 struct LayoutRule {
     const char* name;
     QStringList (*faults)(const ShownPage& page);

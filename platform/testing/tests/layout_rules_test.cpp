@@ -383,6 +383,43 @@ TEST(LayoutRules, RowsSideBySidePlaceTheirLabelsAlike)
               QStringList());
 }
 
+constexpr ControlSpec kBothFonts[] = {
+    Edit(95, "Name"),
+    Combo(96, "Blob Name", kDropDownList),
+};
+
+TEST(LayoutRules, ALabelStandsAtBothFontsAsItDoesAtTheDefaultWhereTheRoomAllows)
+{
+    const ShownPage normal = Page({
+        LabelOf(kBothFonts[0], QRect(10, 13, 40, 16)),
+        At(kBothFonts[0], QRect(60, 10, 300, 22)),
+        LabelOf(kBothFonts[1], QRect(10, 40, 340, 16)),
+        At(kBothFonts[1], QRect(10, 58, 340, 22)),
+    });
+    ShownPage large = Page(
+        {
+            LabelOf(kBothFonts[0], QRect(10, 10, 100, 20)),
+            At(kBothFonts[0], QRect(10, 32, 400, 26)),
+            LabelOf(kBothFonts[1], QRect(10, 73, 100, 20)),
+            At(kBothFonts[1], QRect(120, 70, 290, 26)),
+        },
+        QSize(500, 300));
+    large.font = LargeDialogFont();
+    // The Name over its field at the larger font, which leaves it room at its left; the picker's
+    // label at its left, where the default font had it over the picker.
+    const QStringList faults = LabelsPlacedOtherwiseAtTheLargerFont(normal, large);
+    ASSERT_EQ(faults.size(), 2) << Joined(faults).toStdString();
+    EXPECT_TRUE(faults[0].contains(
+        QStringLiteral("edit 95 \"Name\" is beside its field at the default font and over it at the larger one")));
+    EXPECT_TRUE(faults[1].contains(QStringLiteral("drop-down 96 \"Blob Name\"")));
+    EXPECT_TRUE(faults[1].contains(QStringLiteral("is over its field at the default font and beside it")));
+    EXPECT_EQ(LabelsPlacedOtherwiseAtTheLargerFont(normal, normal), QStringList());
+
+    // Where the larger font leaves the Name no room at its field's left, it goes over the field.
+    large.controls[1].rect = QRect(10, 32, 60, 26);
+    EXPECT_EQ(LabelsPlacedOtherwiseAtTheLargerFont(normal, large).size(), 1);
+}
+
 constexpr ControlSpec kOneLine[] = {
     Edit(90, ""),
     Combo(91, "", kDropDownList),

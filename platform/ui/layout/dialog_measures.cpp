@@ -216,7 +216,7 @@ DialogMeasures::DialogMeasures(const DialogTemplate& dialog, LayoutFont font, co
 }
 
 // The widest value of a one-line edit, a drop-down's widest line (a picker filled at run time
-// 24 characters), a multi-line edit's 30 characters; the least width follows from it.
+// 24 figures, a name of 24 characters whole), a multi-line edit's 30 characters; the least width follows from it.
 void DialogMeasures::MeasureContent(int i, const QString& widest)
 {
     const ControlSpec& c = Spec(i);
@@ -224,7 +224,8 @@ void DialogMeasures::MeasureContent(int i, const QString& widest)
     const DialogUnits& u = font_.units;
     m.least = u.ToPixelsX(kMinFieldWidth);
     if (c.kind == ControlKind::kComboBox) {
-        const int text = c.lines.empty() ? u.BaseX() * kPickerChars : WidestLine(c.lines, font_).second;
+        const int text = c.lines.empty() ? font_.measure(QString(kPickerChars, QLatin1Char('0')), 0).width()
+                                         : WidestLine(c.lines, font_).second;
         m.least = text + font_.comboExtra;
         m.content = c.lines.empty() ? 0 : m.least;
         if (c.width == dlg::kAuto) {

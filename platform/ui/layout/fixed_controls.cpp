@@ -1,0 +1,122 @@
+#include "platform/ui/layout/fixed_controls.h"
+
+#include <algorithm>
+
+namespace platform::layout {
+
+namespace {
+
+// Whether a fixed control's label at `label` stays clear of the other controls and labels.
+bool LabelClear(const Page& p, const FixedControls& f, const QRect& label, int own)
+{
+    for (int k : p.fixed) {
+        bool group = p.m.Spec(k).kind == ControlKind::kGroupBox;
+        if (k != own && label.intersects(f.rects[size_t(k)]) && !(group && f.rects[size_t(k)].contains(label))) {
+            return false;
+        }
+    }
+    return std::none_of(f.labels.begin(), f.labels.end(), [&](const QRect& l) { return label.intersects(l); });
+}
+
+// A text the template puts just before a field names it: beside the field, its middle goes on
+// the middle of the field's first line; over the field, its foot just above the field. Either
+// way it keeps no more height than its text takes.
+void SeatFixedTexts(const Page& p, FixedControls& f)
+{
+    for (size_t k = 0; k + 1 < p.fixed.size(); ++k) {
+        const int i = p.fixed[k];
+        const int next = p.fixed[k + 1];
+        if (next != i + 1 || !roles::NamesField(p.m.Spec(i)) || !roles::IsField(p.m.Spec(next))) {
+            continue;
+        }
+        QRect& text = f.rects[size_t(i)];
+        const QRect& field = f.rects[size_t(next)];
+        const int h = p.m.StaticTextHeight(i, text.width());
+        const int line = std::min(field.height(), p.line);
+        const bool beside = field.left() > text.right() && field.top() <= text.bottom() && field.bottom() >= text.top();
+        const bool over = field.top() >= text.top() + h && field.top() - text.bottom() <= line &&
+            field.left() <= text.right() && field.right() >= text.left();
+        if (beside) {
+            text = QRect(text.x(), field.y() + (line - h) / 2, text.width(), h);
+        } else if (over) {
+            text = QRect(text.x(), std::max(text.y(), field.y() - h - p.aboveGap), text.width(), h);
+        }
+    }
+}
+
+// The width a fixed field must have to show what it holds; the numbers of a column (one left
+// edge and one width in the template) as wide as the widest of them.
+int WantedWidth(const Page& p, int i)
+{
+    const ControlSpec& c = p.m.Spec(i);
+    int wanted = p.m[i].content;
+    for (int k : p.fixed) {
+        const ControlSpec& o = p.m.Spec(k);
+        if (p.m[i].number && p.m[k].number && o.x == c.x && o.width == c.width) {
+            wanted = std::max(wanted, p.m[k].content);
+        }
+    }
+    return wanted;
+}
+
+// A fixed field narrower than what it holds (a drop-down's widest line, a number's widest value,
+// a text's limit in ordinary letters) widens into free room at its right, up to the margin.
+void WidenFixedFields(const Page& p, FixedControls& f)
+{
+    const int right = p.autoWidth ? (1 << 24) : p.m.Units().ToPixelsX(p.dialog.width) - p.margin;
+    for (int i : p.fixed) {
+        const int wanted = WantedWidth(p, i);
+        const QRect r = f.rects[size_t(i)];
+        if (wanted <= r.width()) {
+            continue;
+        }
+        const QRect wide(r.topLeft(), QSize(wanted, r.height()));
+        bool clear = wide.right() < right;
+        for (int k : p.fixed) {
+            // Another field keeps the room its label takes at its left.
+            const int label = roles::TakesLabel(p.m.Spec(k)) ? p.m[k].label.width() + p.labelGap : 0;
+            const QRect o = f.rects[size_t(k)].adjusted(-label, 0, 0, 0);
+            const bool around = p.m.Spec(k).kind == ControlKind::kGroupBox && o.contains(r);
+            clear = clear && (k == i || around || !wide.intersects(o));
+        }
+        f.rects[size_t(i)] = clear ? wide : r;
+    }
+}
+
+} // namespace
+
+// Fixed rectangles, and the labels of those that take one: at the left of the control where it
+// stays in the window clear of the other controls, else over it.
+FixedControls PlaceFixed(const Page& p)
+{
+    FixedControls f{std::vector<QRect>(p.m.Count()), std::vector<QRect>(p.m.Count()), {}};
+    const DialogUnits& u = p.m.Units();
+    for (int i : p.fixed) {
+        const ControlSpec& c = p.m.Spec(i);
+        QRect r = u.ToPixels(QRect(c.x, c.y, 0, 0));
+        r.setSize(QSize(c.width != dlg::kAuto ? u.ToPixelsX(c.x + c.width) - r.x() : p.m[i].natural.width(),
+                        c.height != dlg::kAuto ? u.ToPixelsY(c.y + c.height) - r.y() : p.m[i].natural.height()));
+        f.rects[size_t(i)] = r;
+    }
+    WidenFixedFields(p, f);
+    for (int i : p.fixed) {
+        f.obstacles.push_back(f.rects[size_t(i)]);
+    }
+    for (int i : p.fixed) {
+        if (!roles::TakesLabel(p.m.Spec(i))) {
+            continue;
+        }
+        const QRect& r = f.rects[size_t(i)];
+        const QSize label = p.m[i].label;
+        const int dy = std::max(0, (std::min(r.height(), p.line) - p.m.LineHeight()) / 2);
+        const QRect left(r.x() - p.labelGap - label.width(), r.y() + dy, label.width(), label.height());
+        f.labels[size_t(i)] = left.x() >= p.margin && LabelClear(p, f, left, i)
+            ? left
+            : QRect(r.x(), std::max(0, r.y() - label.height() - p.aboveGap), label.width(), label.height());
+        f.obstacles.push_back(f.labels[size_t(i)]);
+    }
+    SeatFixedTexts(p, f);
+    return f;
+}
+
+} // namespace platform::layout

@@ -1,0 +1,187 @@
+#include "platform/ui/layout/label_rule.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/ui/layout/row_rules.h"
+
+namespace platform::layout {
+
+namespace {
+
+// The height of the controls beside a row's field.
+int AttachedHeight(const Page& p, const Row& row, int fieldHeight)
+{
+    int height = 0;
+    for (int a : row.attached) {
+        const bool spin = p.m.Spec(a).kind == ControlKind::kUpDown;
+        height = std::max(height, spin ? fieldHeight : p.m[a].natural.height());
+    }
+    return height;
+}
+
+// A row's height under a decision, from its measures: a label over its field adds its lines
+// above the field; one beside it stands on the field's first line, and one of more lines than
+// that moves the field down.
+int RowHeight(const Page& p, const Row& row, const LabelDecision& labels, int width)
+{
+    const int attached = AttachedWidth(p, row);
+    if (NamedBeside(p, row, labels)) {
+        const int field = row.attached.front();
+        const int h =
+            p.m.FieldHeight(field, FieldWidth(p, field, labels, std::max(width - labels.width - p.labelGap, 1)));
+        const int text = p.m.StaticTextHeight(row.field, labels.width);
+        const int line = std::min(h, p.line);
+        const int down = std::max(0, (text - line + 1) / 2);
+        return std::max(down + (line - text) / 2 + text, down + h);
+    }
+    const bool above = LabelGoesAbove(p, row, labels, width);
+    const int x = row.labelled && !above ? labels.width + p.labelGap : 0;
+    const int fieldHeight =
+        p.m.FieldHeight(row.field, FieldWidth(p, row.field, labels, std::max(width - x - attached, 1)));
+    const int controls = std::max(fieldHeight, AttachedHeight(p, row, fieldHeight));
+    if (above) {
+        return p.m.LabelSize(row.field, width).height() + p.aboveGap + controls;
+    }
+    if (!row.labelled) {
+        return controls;
+    }
+    const int label = p.m.LabelSize(row.field, labels.width).height();
+    const int line = std::min(fieldHeight, p.line);
+    const int down = std::max(0, (label - line + 1) / 2);
+    return std::max(down + (line - label) / 2 + label, down + controls);
+}
+
+// Labels kept beside their fields leave the fields no more than the widest least width among
+// them; a label goes over a field that leaves it less than a third of the column.
+int BesideLabelWidth(const Page& p, const std::vector<Row>& rows, int width)
+{
+    int widest = 0;
+    int field = 0;
+    for (const Row& r : rows) {
+        const int least = LeastRowWidth(p, r);
+        if (r.labelled && !Forced(p, r, LabelPolicy::kBeside) && 3 * (p.labelGap + least) <= 2 * width) {
+            widest = std::max(widest, p.m[r.field].label.width());
+            field = std::max(field, least);
+        }
+    }
+    return std::max(0, std::min(widest, width - field - p.labelGap));
+}
+
+// The rows' height and the labels broken over lines, with the label column `labels.width` wide.
+std::pair<int, int> Cost(const Page& p, const std::vector<Row>& rows, const LabelDecision& labels, int width)
+{
+    std::pair<int, int> cost(0, 0);
+    for (const Row& r : rows) {
+        cost.first += RowHeight(p, r, labels, width);
+        const bool beside = r.labelled && !LabelGoesAbove(p, r, labels, width);
+        cost.second += beside && p.m.LabelSize(r.field, labels.width).height() > p.m.LineHeight() ? 1 : 0;
+    }
+    return cost;
+}
+
+// The label width that keeps labels on one line while the fields keep their least width; a row
+// whose field needs much room can squeeze every other label of the column onto more lines, so a
+// wider column where that row's label goes over its field is taken when the rows come out
+// lower, or as low with fewer labels broken over lines.
+int EachLabelWidth(const Page& p, const std::vector<Row>& rows, LabelDecision labels, int width)
+{
+    int widest = 0;
+    int field = 0;
+    for (const Row& r : rows) {
+        const int label = p.m[r.field].label.width();
+        const int least = LeastRowWidth(p, r);
+        if (r.labelled && !Forced(p, r, labels.policy) && label + p.labelGap + least <= width) {
+            widest = std::max(widest, label);
+            field = std::max(field, least);
+        }
+    }
+    const int base = std::max(0, std::min(widest, std::max(width - field - p.labelGap, width / 3)));
+    int chosen = base;
+    std::pair<int, int> lowest(-1, 0);
+    for (const Row& r : rows) {
+        const int label = p.m[r.field].label.width();
+        if (!r.labelled || Forced(p, r, labels.policy) || label <= base || label + p.labelGap + p.leastField > width) {
+            continue;
+        }
+        if (lowest.first < 0) {
+            labels.width = base;
+            lowest = Cost(p, rows, labels, width);
+        }
+        labels.width = label;
+        const std::pair<int, int> c = Cost(p, rows, labels, width);
+        if (c < lowest || (c == lowest && chosen != base && label < chosen)) {
+            lowest = c;
+            chosen = label;
+        }
+    }
+    return chosen;
+}
+
+LabelDecision WithPolicy(const Page& p, const std::vector<Row>& rows, LabelPolicy policy, int width)
+{
+    LabelDecision labels{policy, 0, 0};
+    for (const Row& r : rows) {
+        if (p.m[r.field].number) {
+            labels.numbers = std::max(labels.numbers, p.m[r.field].content);
+        }
+    }
+    if (policy == LabelPolicy::kBeside) {
+        labels.width = BesideLabelWidth(p, rows, width);
+    } else if (policy == LabelPolicy::kEach) {
+        labels.width = EachLabelWidth(p, rows, labels, width);
+    }
+    return labels;
+}
+
+// Whether a row's label goes over its field where a row beside it in another column could have
+// its label at its left. A list or a multi-line edit keeps its label over it beside any row, and
+// so does a row across most of its column: the label heads it as it heads a list.
+bool StandsAbove(const Page& p, const Row& row, const LabelDecision& labels, int width)
+{
+    if (!row.labelled || roles::Tall(p.m.Spec(row.field)) || !LabelGoesAbove(p, row, labels, width)) {
+        return false;
+    }
+    const int attached = AttachedWidth(p, row);
+    const int across = FieldWidth(p, row.field, labels, std::max(width - attached, 1)) + attached;
+    return 4 * across < 3 * width;
+}
+
+} // namespace
+
+LabelDecision DecideLabels(const Page& p, const std::vector<Row>& rows, int width, bool besideAnother)
+{
+    if (!besideAnother) {
+        return WithPolicy(p, rows, LabelPolicy::kEach, width);
+    }
+    for (LabelPolicy policy : {LabelPolicy::kEach, LabelPolicy::kBeside}) {
+        const LabelDecision labels = WithPolicy(p, rows, policy, width);
+        if (std::none_of(rows.begin(), rows.end(), [&](const Row& r) { return StandsAbove(p, r, labels, width); })) {
+            return labels;
+        }
+    }
+    return WithPolicy(p, rows, LabelPolicy::kAllAbove, width);
+}
+
+std::vector<LabelDecision> DecideAllLabels(const Page& p, int width, bool besideAnother)
+{
+    const LabelDecision loose = DecideLabels(p, p.loose, width, besideAnother);
+    std::vector<LabelDecision> labels;
+    bool allAbove = loose.policy == LabelPolicy::kAllAbove;
+    for (const Block& block : p.blocks) {
+        const bool group = block.kind == Block::kGroup;
+        labels.push_back(group ? DecideLabels(p, block.rows, width - 2 * p.groupSide, besideAnother) : loose);
+        allAbove = allAbove || labels.back().policy == LabelPolicy::kAllAbove;
+    }
+    if (allAbove) {
+        // A row beside one whose label stands over its field may be of any group.
+        for (size_t b = 0; b < p.blocks.size(); ++b) {
+            const bool group = p.blocks[b].kind == Block::kGroup;
+            labels[b] =
+                WithPolicy(p, p.RowsOfColumn(b), LabelPolicy::kAllAbove, group ? width - 2 * p.groupSide : width);
+        }
+    }
+    return labels;
+}
+
+} // namespace platform::layout

@@ -1,0 +1,27 @@
+#pragma once
+// The one rule of where a group's labels stand and how wide its label column is, from the
+// measures alone: the rows are shaped from what it decides, and the columns' widths for text
+// fields read it too.
+//
+// A group alone in its column places each label where its row needs it: beside its field, or
+// over it where asked, where a word of it is wider than the column, or where the field beside it
+// would be pressed below its least width. Beside another column, where a label of the group
+// would go over a field that leaves it room at its left, every label of the group stands beside
+// its field over as many lines as it takes, or, where even that leaves a field no room, every
+// label over its field; and where one group puts every label over its field, the others of the
+// page do too.
+#include <vector>
+
+#include "platform/ui/layout/dialog_page.h"
+#include "platform/ui/layout/label_decision.h"
+
+namespace platform::layout {
+
+// The decision for one group of rows in `width` (inside a group box's sides).
+LabelDecision DecideLabels(const Page& p, const std::vector<Row>& rows, int width, bool besideAnother);
+
+// Every block's decision in a column `width` wide (a break's is empty): the loose rows share one.
+// `besideAnother`: another column stands beside.
+std::vector<LabelDecision> DecideAllLabels(const Page& p, int width, bool besideAnother);
+
+} // namespace platform::layout

@@ -1,0 +1,25 @@
+#pragma once
+// The room a page leaves once its blocks are placed: what a column gives the fields there that
+// show more the taller they are, and the size of the dialog round what it holds.
+#include <QRect>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/layout/dialog_flow.h"
+#include "platform/ui/layout/flow_area.h"
+
+namespace platform::layout {
+
+// Every rectangle a block's rows hold, in the dialog.
+std::vector<QRect> BlockRects(const BlockShape& shape, QPoint at);
+
+// A page of fixed height whose rows leave room at the foot of a column gives it to the fields
+// there that show more the taller they are (multi-line edits, lists, trees), in equal shares.
+std::vector<std::pair<int, int>> GiveRoom(const Page& p, const Shapes& shapes, const Placement& placement,
+                                          const FlowArea& flow, const std::vector<QRect>& obstacles);
+
+// A dialog of fixed height whose controls run past its foot grows to hold them: a control below
+// the edge could never be reached. An automatic dialog takes the size of what it holds.
+QSize ClientSize(const Page& p, const FlowArea& flow, const QRect& extent);
+
+} // namespace platform::layout

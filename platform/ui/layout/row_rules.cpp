@@ -1,0 +1,61 @@
+#include "platform/ui/layout/row_rules.h"
+
+#include <algorithm>
+
+namespace platform::layout {
+
+bool Forced(const Page& p, const Row& row, LabelPolicy policy)
+{
+    return policy == LabelPolicy::kAllAbove || p.m.Spec(row.field).Has(dlg::kLabelAbove);
+}
+
+bool LabelGoesAbove(const Page& p, const Row& row, const LabelDecision& labels, int width)
+{
+    if (!row.labelled) {
+        return false;
+    }
+    if (Forced(p, row, labels.policy) || p.m.LabelSize(row.field, labels.width).width() > labels.width) {
+        return true;
+    }
+    return labels.width + p.labelGap + LeastRowWidth(p, row) > width;
+}
+
+int FieldWidth(const Page& p, int field, const LabelDecision& labels, int room)
+{
+    const ControlSpec& c = p.m.Spec(field);
+    const ControlMeasure& m = p.m[field];
+    if (c.width != dlg::kAuto) {
+        // A width the room holds in units stays inside it in pixels, though the two round apart
+        // (the room's corners are rounded, the width alone); a number keeps its whole value.
+        const bool holds = p.m.Units().ToUnitsX(room) >= c.width;
+        return holds ? std::min(m.natural.width(), std::max(room, m.number ? m.content : 0)) : m.natural.width();
+    }
+    if (!roles::Fills(c)) {
+        return std::min(m.natural.width(), room);
+    }
+    if (m.number) {
+        return std::max(m.content, std::min(labels.numbers, room));
+    }
+    return m.content > 0 && c.kind == ControlKind::kEdit ? std::min(room, m.content) : room;
+}
+
+bool NamedBeside(const Page& p, const Row& row, const LabelDecision& labels)
+{
+    if (row.labelled || row.attached.size() != 1 || !roles::NamesField(p.m.Spec(row.field))) {
+        return false;
+    }
+    const ControlSpec& field = p.m.Spec(row.attached.front());
+    return roles::IsField(field) && !roles::TakesLabel(field) && labels.width > 0 &&
+        p.m[row.field].natural.width() <= labels.width;
+}
+
+int AttachedWidth(const Page& p, const Row& row)
+{
+    int width = 0;
+    for (int a : row.attached) {
+        width += p.m.AttachedWidth(a);
+    }
+    return width;
+}
+
+} // namespace platform::layout

@@ -1,0 +1,36 @@
+#pragma once
+// The rows of a block shaped from their group's label decision, at a column width: each row's
+// label at its side, its field and the controls beside it, nothing narrower than what it shows.
+#include <map>
+#include <vector>
+
+#include "platform/ui/layout/dialog_page.h"
+#include "platform/ui/layout/label_decision.h"
+#include "platform/ui/layout/row_shape.h"
+
+namespace platform::layout {
+
+struct BlockShape {
+    std::vector<RowShape> rows; // each at its place in the block
+    int height = 0;
+    int right = 0; // the right edge of what the rows hold, from the block's left
+    LabelDecision labels;
+};
+
+// A block's rows shaped in a column `width` wide under `labels`.
+BlockShape ShapeBlock(const Page& p, const Block& block, const LabelDecision& labels, int width);
+
+// The blocks' shapes at each column width the flow tries, each width decided and shaped once.
+// `areaWidth`: the width the columns share; a narrower column stands beside another.
+class Shapes {
+public:
+    Shapes(const Page& p, int areaWidth) : p_(p), areaWidth_(areaWidth) {}
+    const BlockShape& At(size_t b, int width) const;
+
+private:
+    const Page& p_;
+    int areaWidth_;
+    mutable std::map<int, std::vector<BlockShape>> byWidth_;
+};
+
+} // namespace platform::layout
