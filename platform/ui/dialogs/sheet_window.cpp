@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <functional>
+#include <vector>
 
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/layout/dialog_result.h"
@@ -147,8 +148,22 @@ QPushButton* SheetWindow::Button(int id) const
 
 void SheetWindow::TakeIntoTabOrder(QWidget* page)
 {
-    if (tabs_) {
-        setTabOrder(tabs_, page);
+    if (!tabs_) {
+        return;
+    }
+    // A page made after the window's other controls sits at the end of the window's chain: it
+    // moves, with its controls in their order, to just after the row of tabs.
+    // The toolkit orders only what takes the focus.
+    std::vector<QWidget*> moving;
+    for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus) {
+            moving.push_back(w);
+        }
+    }
+    QWidget* previous = tabs_;
+    for (QWidget* w : moving) {
+        setTabOrder(previous, w);
+        previous = w;
     }
 }
 

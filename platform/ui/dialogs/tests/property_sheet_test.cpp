@@ -191,6 +191,10 @@ TEST_F(PropertySheetTest, PageKeysTurnRoundAndStopAtAFailingPage)
     ShowActive(view);
     WideSheet wide(&journal);
     auto* window = static_cast<SheetWindow*>(wide.Create(&view));
+    // A control made after the sheet, before the sheet makes its other pages.
+    auto* later = new QWidget(&view);
+    later->setFocusPolicy(Qt::StrongFocus);
+    later->show();
     wide.ShowWindow(true);
     QTabBar* tabs = window->Tabs();
     const auto arrows = tabs->findChildren<QToolButton*>();
@@ -203,6 +207,11 @@ TEST_F(PropertySheetTest, PageKeysTurnRoundAndStopAtAFailingPage)
     first.Item(1002)->setFocus();
     press(Qt::Key_PageUp, Qt::ControlModifier);
     EXPECT_EQ(wide.GetActiveIndex(), 11);
+    EXPECT_EQ(QApplication::focusWidget(), wide.pages[11]->Item(1001));
+    // A page made after the window's other controls still follows the row of tabs.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), tabs);
+    press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), wide.pages[11]->Item(1001));
     press(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(wide.GetActiveIndex(), 0);
