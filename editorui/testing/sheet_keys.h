@@ -1,6 +1,6 @@
 #pragma once
 // The page keys of a record editor's sheets, run over every sheet of the program: the first
-// record of each kind folder is clicked in the tree, then each page of its sheet is left by a
+// record that shows each sheet is clicked in the tree, then each page of its sheet is left by a
 // key sent to the focused control (Ctrl+Tab round every page, then Ctrl+PageDown, Ctrl+Shift+Tab
 // and Ctrl+PageUp), once from the page's first control and once from a later one. Each key turns
 // to the next (previous) page, round the ends, and puts the focus on the new page's first
@@ -19,7 +19,9 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTest>
+#include <functional>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "platform/ui/controls/tree_control.h"
@@ -77,11 +79,19 @@ TYPED_TEST_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl)
     this->ShowActive(*this->frame);
     platform::TreeControl& tree = this->Tree();
     std::set<platform::SheetWindow*> met;
-    for (platform::TreeItem* kind = tree.GetRootItem(); kind; kind = tree.GetNextSiblingItem(kind)) {
-        platform::TreeItem* record = kind;
-        while (tree.ItemHasChildren(record)) {
-            record = tree.GetChildItem(record);
+    // Every record in turn, each sheet tried at the first record that shows it.
+    std::vector<platform::TreeItem*> records;
+    std::function<void(platform::TreeItem*)> gather = [&](platform::TreeItem* under) {
+        for (platform::TreeItem* node = tree.GetChildItem(under); node; node = tree.GetNextSiblingItem(node)) {
+            if (tree.ItemHasChildren(node)) {
+                gather(node);
+            } else {
+                records.push_back(node);
+            }
         }
+    };
+    gather(nullptr);
+    for (platform::TreeItem* record : records) {
         const std::string name = tree.GetItemText(record).toStdString();
         SCOPED_TRACE(name);
         for (platform::TreeItem* up = record->parent(); up; up = up->parent()) {
@@ -91,7 +101,7 @@ TYPED_TEST_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl)
         QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(record).center());
         ASSERT_EQ(tree.GetSelectedItem(), record);
         platform::SheetWindow* sheet = this->ShownSheet();
-        if (!sheet || !sheet->Tabs() || sheet->Tabs()->count() < 2) {
+        if (!sheet || !sheet->Tabs() || sheet->Tabs()->count() < 2 || met.count(sheet)) {
             continue;
         }
         met.insert(sheet);
