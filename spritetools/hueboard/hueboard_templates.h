@@ -24,7 +24,7 @@ inline constexpr std::array<ControlSpec, kCells + 4> MakeControls()
 {
     std::array<ControlSpec, kCells + 4> controls{};
     for (int i = 0; i < kCells; ++i)
-        controls[i] = Custom(kFirstCell + i).At(kCell * (i % 16), kCell * (i / 16), kCell, kCell);
+        controls[i] = Button(kFirstCell + i, "", kOwnerDraw).At(kCell * (i % 16), kCell * (i / 16), kCell, kCell);
     controls[kCells] = Button(kLoadFile, "Load File").At(0, 330, 80, 20);
     controls[kCells + 1] = Button(kSaveFile, "Save File").At(0, 350, 80, 20);
     controls[kCells + 2] = Button(kQuickSave, "Quick Save").At(0, 390, 80, 20);

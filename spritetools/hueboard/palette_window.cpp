@@ -48,6 +48,12 @@ void PaletteWindow::OnInitDialog()
         load->setFocus();
 }
 
+bool PaletteWindow::OnKeyDown(int key, Qt::KeyboardModifiers)
+{
+    // The window is no dialog to be dismissed: Escape would end the program with the swaps unsaved.
+    return key == Qt::Key_Escape;
+}
+
 void PaletteWindow::zErrorMessage(const QString& text)
 {
     platform::ShowMessage(Window(), text, QStringLiteral("Error"), platform::MessageButtons::kOk,

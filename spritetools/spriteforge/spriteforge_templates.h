@@ -61,16 +61,9 @@ inline constexpr ControlSpec kCompileControls[] = {
 };
 
 inline constexpr ControlSpec kHeaderControls[] = {
+    // Tab goes in reading order: the fields beside the preview, then the rows under it.
     Frame(kEdPreview, kSunken).At(7, 7, 200, 200),
     Static(kEdMouse, "(0, 0)").At(7, 210, 100, 8),
-    Label("Frame").At(7, 224, 30, 8),
-    Edit(kEdFrame, "", kNumber).At(40, 222, 40, 12),
-    Spin(kEdFrameSpin, kWrap).At(80, 222, 10, 12),
-    Check(kEdShowPalette, "Show Palette").At(100, 223, 60, 10),
-    Button(kEdBackground, "Background Color").At(7, 240, 80, 14),
-    Button(kEdDecompile, "Decompile").At(92, 240, 60, 14),
-    Button(kEdPrevious, "Previous File").At(7, 260, 145, 14),
-    Button(kEdNext, "Next File").At(157, 260, 145, 14),
     Label("AnimationTime:").At(210, 7, 70, 8),
     Edit(kEdAnimationTime, "", kNumber).At(282, 5, 72, 12),
     Label("Y Sort Adjust:").At(210, 22, 70, 8),
@@ -95,8 +88,16 @@ inline constexpr ControlSpec kHeaderControls[] = {
     Static(kEdFrameSize, "").At(210, 193, 144, 8),
     Static(kEdMaxSolid, "").At(210, 203, 144, 8),
     Static(kEdEmpty, "").At(210, 213, 144, 8),
+    Label("Frame").At(7, 224, 30, 8),
+    Edit(kEdFrame, "", kNumber).At(40, 222, 40, 12),
+    Spin(kEdFrameSpin, kWrap).At(80, 222, 10, 12),
+    Check(kEdShowPalette, "Show Palette").At(100, 223, 60, 10),
+    Button(kEdBackground, "Background Color").At(7, 240, 80, 14),
+    Button(kEdDecompile, "Decompile").At(92, 240, 60, 14),
     DefButton(1, "OK").At(240, 240, 50, 14),
     Button(2, "Cancel").At(300, 240, 50, 14),
+    Button(kEdPrevious, "Previous File").At(7, 260, 145, 14),
+    Button(kEdNext, "Next File").At(157, 260, 145, 14),
 };
 
 inline constexpr DialogTemplate kDialogs[] = {

@@ -22,6 +22,7 @@
 #include "platform/ui/app/doc_template.h"
 #include "platform/ui/app/document.h"
 #include "platform/ui/services/framework_strings.h"
+#include "platform/ui/app/menu_bar.h"
 #include "platform/ui/app/menu_builder.h"
 #include "platform/ui/app/recent_file_list.h"
 #include "platform/ui/services/resources.h"
@@ -337,6 +338,9 @@ void FrameWindow::SetMenuResource(int menuId)
         }
     }
     menus_.clear();
+    if (!qobject_cast<MenuBar*>(menuWidget())) {
+        setMenuBar(new MenuBar(this));
+    }
     QMenuBar* bar = menuBar();
     bar->clear();
     MenuBuilder::Fill(bar, Resources::Menu(menuId), [this](int command) { SendCommand(command); });

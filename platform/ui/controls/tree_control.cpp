@@ -1,5 +1,6 @@
 #include "platform/ui/controls/tree_control.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -525,6 +526,18 @@ void TreeControl::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Plus: Expand(sel, Expansion::kExpand); return;
     case Qt::Key_Minus: Expand(sel, Expansion::kCollapse); return;
     default: QTreeWidget::keyPressEvent(event); TakeViewMove(SelectCause::kKeyboard);
+    }
+}
+
+void TreeControl::focusInEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusInEvent(event);
+    // A click selects the node it hits.
+    if (selected_ || event->reason() == Qt::MouseFocusReason) {
+        return;
+    }
+    if (TreeItem* node = currentItem() ? currentItem() : topLevelItem(0)) {
+        Select(node, SelectCause::kKeyboard);
     }
 }
 

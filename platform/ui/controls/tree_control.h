@@ -5,7 +5,8 @@
 // selection (a deleted node goes all the same, leaving no selection); kSelChanged follows a
 // move. kItemExpanding comes before a node expands or collapses, by the user or the program,
 // and may refuse it. kDoubleClicked comes before the double click's own expand or collapse,
-// which a handler can refuse.
+// which a handler can refuse. A tree the keys reach with no selection selects its current node
+// (the first, when none is current), so that the arrows start from a selected node.
 #include <QPixmap>
 #include <QTreeWidget>
 #include <cstdint>
@@ -72,6 +73,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void keyboardSearch(const QString& search) override;
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,

@@ -16,6 +16,7 @@
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/list_view.h"
 #include "platform/ui/controls/multi_line_edit.h"
+#include "platform/ui/controls/owner_draw_button.h"
 #include "platform/ui/controls/preview_frame.h"
 #include "platform/ui/controls/push_button.h"
 #include "platform/ui/controls/radio_button.h"
@@ -31,6 +32,8 @@
 namespace platform {
 
 namespace {
+
+enum class ButtonFamily { kNone, kRadio, kOwnerDraw };
 
 QString Text(const ControlSpec& spec)
 {
@@ -112,6 +115,9 @@ QWidget* DialogBuilder::MakeDefaultControl(const ControlSpec& spec, QWidget* par
         return tree;
     }
     case ControlKind::kButton: {
+        if (spec.Has(dlg::kOwnerDraw)) {
+            return new OwnerDrawButton(parent);
+        }
         auto* button = new PushButton(Text(spec), parent);
         button->setDefault(spec.Has(dlg::kDefault));
         return button;
@@ -148,7 +154,8 @@ std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& 
 
     std::vector<QWidget*> controls(dialog.controls.size(), nullptr);
     std::vector<QLabel*> labels(dialog.controls.size(), nullptr);
-    QButtonGroup* radios = nullptr;
+    QButtonGroup* group = nullptr;
+    ButtonFamily groupFamily = ButtonFamily::kNone;
     QWidget* previous = nullptr;
     for (const PlacedControl& placed : layout.controls) {
         if (placed.index < 0) {
@@ -187,13 +194,22 @@ std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& 
             label->setBuddy(w);
             label->setEnabled(w->isEnabled());
         }
-        if (auto* radio = qobject_cast<QAbstractButton*>(w); radio && spec.kind == ControlKind::kRadio) {
-            if (!radios || spec.Has(dlg::kGroupStart)) {
-                radios = new QButtonGroup(host);
-            }
-            radios->addButton(radio);
+        // Radios that follow one another are one group, owner-drawn buttons another kind of
+        // group: the toolkit's groups keep one radio checked and move the arrows among them.
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        const ButtonFamily family = !button     ? ButtonFamily::kNone
+            : spec.kind == ControlKind::kRadio  ? ButtonFamily::kRadio
+            : qobject_cast<OwnerDrawButton*>(w) ? ButtonFamily::kOwnerDraw
+                                                : ButtonFamily::kNone;
+        if (family == ButtonFamily::kNone) {
+            group = nullptr;
         } else {
-            radios = nullptr;
+            if (!group || family != groupFamily || spec.Has(dlg::kGroupStart)) {
+                group = new QButtonGroup(host);
+                group->setExclusive(family == ButtonFamily::kRadio);
+                groupFamily = family;
+            }
+            group->addButton(button);
         }
         controls[placed.index] = w;
     }

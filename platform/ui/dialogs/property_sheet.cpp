@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs/property_sheet.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -115,6 +116,7 @@ bool PropertySheet::SetActivePage(int index)
         page->activatedBefore_ = false;
         page->Create(window_->PageArea());
         page->Window()->move(window_->PageOrigin());
+        window_->TakeIntoTabOrder(page->Window());
     }
     active_ = index;
     if (QTabBar* tabs = window_->Tabs()) {
@@ -138,6 +140,20 @@ void PropertySheet::ShowPage(PropertyPage* page)
     page->OnShowWindow(true);
     if (wizard_) {
         FocusFirstControl(page->Window());
+    }
+}
+
+void PropertySheet::TurnPage(int step)
+{
+    const int count = GetPageCount();
+    if (!window_ || count == 0 || !SetActivePage(((active_ + step) % count + count) % count)) {
+        return;
+    }
+    QWidget* page = GetActivePage()->Window();
+    FocusFirstControl(page);
+    // A page without a control leaves the focus on its tab.
+    if (!page->isAncestorOf(QApplication::focusWidget()) && window_->Tabs()) {
+        window_->Tabs()->setFocus(Qt::TabFocusReason);
     }
 }
 

@@ -10,6 +10,11 @@
 // the wizard buttons: the current page's OnKillActive (a refusal keeps it), the new page's
 // window built on its first activation, its OnSetActive, then the old page hidden and the new
 // one shown, each with its OnShowWindow.
+//
+// An embedded sheet turns its pages by keyboard from any of its controls: Ctrl+Tab and
+// Ctrl+PageDown to the next page, Ctrl+Shift+Tab and Ctrl+PageUp to the previous one, round at
+// either end, the focus on the new page's first control. Its row of tabs is a Tab stop before
+// the page; a wizard goes by its Back and Next buttons.
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -84,6 +89,8 @@ private:
     void Build(QWidget* parent);
     void ApplyWizardButtons(int buttons);
     void ShowPage(PropertyPage* page);
+    // The keys' page turn: `step` pages on, round the ends, the focus on the new page.
+    void TurnPage(int step);
 
     QString caption_;
     std::vector<PropertyPage*> pages_;

@@ -2,8 +2,12 @@
 
 #include <QFrame>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QToolButton>
+#include <functional>
+#include <vector>
 
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/layout/dialog_result.h"
@@ -20,6 +24,15 @@ constexpr int kButtonWidth = 50;
 constexpr int kButtonHeight = 14;
 constexpr int kButtonGap = 4;
 constexpr int kFrameInset = 3; // pixels between the tab frame and the page
+
+void OnKeys(QWidget* window, const QList<QKeySequence>& keys, std::function<void()> run)
+{
+    auto* shortcut = new QShortcut(window);
+    shortcut->setKeys(keys);
+    // Whichever control of the sheet has the focus, before the control sees the key.
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, window, std::move(run));
+}
 
 } // namespace
 
@@ -39,6 +52,21 @@ SheetWindow::SheetWindow(PropertySheet* sheet, QWidget* parent, bool wizard, QSi
         for (const QString& t : tabs) {
             tabs_->addTab(t);
         }
+        // The row's scroll arrows are for the mouse; the keys move along the row of tabs itself.
+        for (QToolButton* arrow : tabs_->findChildren<QToolButton*>()) {
+            arrow->setFocusPolicy(Qt::NoFocus);
+        }
+        // Shift+Tab comes as Backtab where the keyboard sends it so.
+        OnKeys(this, {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, [this] {
+            if (sheet_)
+                sheet_->TurnPage(1);
+        });
+        OnKeys(this,
+               {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_PageUp},
+               [this] {
+                   if (sheet_)
+                       sheet_->TurnPage(-1);
+               });
         int tabHeight = tabs_->sizeHint().height();
         auto* frame = new QFrame(this);
         frame->setFrameShape(QFrame::StyledPanel);
@@ -116,6 +144,27 @@ QPushButton* SheetWindow::Button(int id) const
         }
     }
     return nullptr;
+}
+
+void SheetWindow::TakeIntoTabOrder(QWidget* page)
+{
+    if (!tabs_) {
+        return;
+    }
+    // A page made after the window's other controls sits at the end of the window's chain: it
+    // moves, with its controls in their order, to just after the row of tabs.
+    // The toolkit orders only what takes the focus.
+    std::vector<QWidget*> moving;
+    for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus) {
+            moving.push_back(w);
+        }
+    }
+    QWidget* previous = tabs_;
+    for (QWidget* w : moving) {
+        setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 void SheetWindow::reject()

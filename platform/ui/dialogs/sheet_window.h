@@ -1,6 +1,7 @@
 #pragma once
 // The window of a PropertySheet: the page area with a tab bar over it (embedded) or the wizard
-// buttons under it (wizard). It forwards the user's tab clicks and buttons to its sheet.
+// buttons under it (wizard). It forwards the user's tab clicks, page keys and buttons to its
+// sheet.
 #include <QDialog>
 
 class QTabBar;
@@ -20,6 +21,8 @@ public:
     QPoint PageOrigin() const { return origin_; }
     QTabBar* Tabs() const { return tabs_; }
     QPushButton* Button(int id) const;
+    // A page's window goes into the Tab order right after the row of tabs.
+    void TakeIntoTabOrder(QWidget* page);
     void Forget() { sheet_ = nullptr; }
 
     void reject() override;

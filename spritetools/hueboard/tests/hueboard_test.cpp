@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
+#include <set>
 #include <sys/stat.h>
 
 #include "library/bmp_image.h"
@@ -182,6 +184,57 @@ TEST_F(HueboardTest, TwoClicksSwapAndQuickSaveWritesTheExchangedIndexes)
         const bool fill = i % 16 >= 13;
         EXPECT_EQ(uint8_t(saved[qsizetype(pixels + i)]), fill ? was : was == 0 ? 5 : was == 5 ? 0 : was) << i;
     }
+}
+
+// By keyboard alone: Shift+Tab from Load File reaches the last cell, which shows its focus; Space
+// and Return do what clicks do, the arrows move to the nearest cell their way; Escape, on a cell
+// or a button, leaves the window open and the swap made.
+TEST_F(HueboardTest, CellsWorkByKeysAndEscapeLeavesTheWindowOpen)
+{
+    LoadFile(WriteFile("a.bmp", Bytes(EightBitImage())));
+    ShowActive(*window->Window());
+    auto focus = [] { return QApplication::focusWidget(); };
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(focus(), key, modifiers);
+    };
+    auto ring = [&](int entry) {
+        const QImage cell = Grab(entry);
+        std::set<QRgb> seen;
+        for (int x = 2; x < cell.width() - 2; ++x)
+            seen.insert(cell.pixel(x, 2));
+        return seen;
+    };
+    const QColor last = window->CellColor(kLastCell);
+    const QColor above = window->CellColor(kLastCell - 17);
+    const std::set<QRgb> plain = ring(255);
+    EXPECT_EQ(plain, std::set<QRgb>{last.rgb()});
+
+    Control(window->Window(), kLoadFile)->setFocus();
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focus(), Control(window->Window(), kLastCell));
+    const std::set<QRgb> focused = ring(255);
+    EXPECT_TRUE(focused.count(QColor(Qt::black).rgb()) && focused.count(QColor(Qt::white).rgb()));
+    press(Qt::Key_Space);
+    EXPECT_EQ(window->Picked(), kLastCell);
+    press(Qt::Key_Left);
+    EXPECT_EQ(focus(), Control(window->Window(), kLastCell - 1));
+    EXPECT_EQ(ring(255), plain) << "the cell left shows no focus";
+    press(Qt::Key_Up);
+    EXPECT_EQ(focus(), Control(window->Window(), kLastCell - 17));
+    press(Qt::Key_Return);
+    EXPECT_FALSE(window->Picked());
+    EXPECT_EQ(window->CellColor(kLastCell), above);
+    EXPECT_EQ(window->CellColor(kLastCell - 17), last);
+    press(Qt::Key_Down);
+    press(Qt::Key_Right);
+    EXPECT_EQ(focus(), Control(window->Window(), kLastCell));
+
+    const auto swapped = window->Image().Bytes();
+    press(Qt::Key_Escape);
+    Control(window->Window(), kQuickSave)->setFocus();
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(window->Window()->isVisible());
+    EXPECT_EQ(window->Image().Bytes(), swapped);
 }
 
 TEST_F(HueboardTest, SaveFileWritesTheChosenNameAndReportsAFailure)

@@ -18,8 +18,11 @@
 #include "spritetools/spriteforge/spriteforge_resources.h"
 #include "platform/ui/services/file_path.h"
 #include "platform/ui/controls/file_text.h"
+#include "platform/ui/layout/control_lookup.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -446,6 +449,30 @@ TEST_F(SpriteforgeTest, MouseReadoutShowsZeroUntilTheMouseMoves)
     QTest::mouseMove(editor->Window(), centre + QPoint(5, -3));
     editor->DrawPreview();
     EXPECT_EQ(editor->ItemText(kEdMouse), "(5, -3)");
+}
+
+// Tab goes through the header editor in reading order, row by row from the top: the fields
+// beside the preview, then the controls under it, and round to the first field, where the
+// editor starts.
+TEST_F(SpriteforgeTest, TabGoesThroughTheHeaderEditorInReadingOrder)
+{
+    ASSERT_TRUE(Start({WriteSprite("one.cfs", "one")}));
+    QWidget* window = Current()->Window();
+    ShowActive(*window);
+    QWidget* first = Current()->Item(kEdAnimationTime);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    std::vector<std::pair<int, int>> stops;
+    std::vector<int> ids;
+    do {
+        QWidget* focus = QApplication::focusWidget();
+        const QPoint at = focus->mapTo(window, QPoint(0, 0));
+        stops.emplace_back(at.y(), at.x());
+        ids.push_back(platform::ControlIdOf(focus));
+        QTest::keyClick(focus, Qt::Key_Tab);
+    } while (QApplication::focusWidget() != first && stops.size() < 50);
+    EXPECT_TRUE(std::is_sorted(stops.begin(), stops.end())) << ::testing::PrintToString(ids);
+    EXPECT_EQ(ids.size(), 17u) << ::testing::PrintToString(ids);
+    EXPECT_EQ(ids.back(), kEdNext);
 }
 
 TEST_F(SpriteforgeTest, CancelledChoiceEndsTheProgram)

@@ -70,6 +70,61 @@ TEST_F(FrameWindowTest, AcceleratorsSingleKeysIncludedSendTheirCommandsUnlessDis
     EXPECT_TRUE(sent.empty());
 }
 
+// F10 or a bare Alt gives the menu bar the keys with its first menu highlighted, as an open
+// menu is; the arrows move along the bar, Down opens the menu, and Escape, F10 or Alt again
+// gives the keys back to the control that had them.
+TEST_F(FrameWindowTest, F10AndABareAltEnterTheMenuBarWithItsFirstMenuHighlighted)
+{
+    Show();
+    view->setFocus();
+    QMenuBar* bar = frame->menuBar();
+    const QList<QAction*> menus = bar->actions();
+    ASSERT_GE(menus.size(), 2);
+    const QColor highlight = bar->palette().color(QPalette::Highlight);
+    auto highlighted = [&](QAction* menu) {
+        const QImage shot = bar->grab().toImage();
+        const QRect item = bar->actionGeometry(menu);
+        int count = 0;
+        for (int y = item.top(); y <= item.bottom(); ++y) {
+            for (int x = item.left(); x <= item.right(); ++x) {
+                count += shot.pixelColor(x, y) == highlight ? 1 : 0;
+            }
+        }
+        return count > item.width() * item.height() / 4;
+    };
+    auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    EXPECT_FALSE(highlighted(menus[0]));
+    struct Way {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Way& way : {Way{"F10", Qt::Key_F10, Qt::NoModifier}, Way{"Alt", Qt::Key_Alt, Qt::AltModifier}}) {
+        SCOPED_TRACE(way.name);
+        press(way.key, way.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), bar);
+        EXPECT_EQ(bar->activeAction(), menus[0]);
+        EXPECT_TRUE(highlighted(menus[0]));
+        press(Qt::Key_Right);
+        EXPECT_EQ(bar->activeAction(), menus[1]);
+        EXPECT_TRUE(highlighted(menus[1]));
+        EXPECT_FALSE(highlighted(menus[0]));
+        press(way.key, way.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), view);
+        EXPECT_FALSE(highlighted(menus[1]));
+    }
+    press(Qt::Key_F10);
+    press(Qt::Key_Down);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup, menus[0]->menu());
+    QTest::keyClick(popup, Qt::Key_Escape);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), view);
+}
+
 TEST_F(FrameWindowTest, PromptsAndTooltipsComeFromTheStringTable)
 {
     QAction* find = frame->toolBar->ButtonAction(kFindAgain);

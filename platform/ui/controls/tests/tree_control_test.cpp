@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 
@@ -223,6 +224,52 @@ TEST_F(TreeControlTest, ASelectionChangeCanBeRefusedBeforeItHappens)
     }
 }
 
+// The keys reach a tree with no selection at its current node, the first when none is
+// current: it is selected, so the arrows act on it at once. A click selects only its own node.
+TEST_F(TreeControlTest, TheKeysStartFromASelectedNode)
+{
+    auto* other = new QWidget(&host);
+    other->setFocusPolicy(Qt::StrongFocus);
+    other->setGeometry(0, 390, 10, 10);
+    other->show();
+    tree->Expand(armor, TreeControl::Expansion::kCollapse);
+    struct Case {
+        const char* name;
+        TreeItem* current;
+        std::function<void(TreeControlTest&)> reach;
+        Lines moves;
+    };
+    const Case cases[] = {
+        {"Shift+Tab",
+         nullptr,
+         [other](TreeControlTest&) { QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier); },
+         {"changing -->Armor", "changed -->Armor"}},
+        {"Tab to a current node",
+         mace,
+         [other](TreeControlTest&) { QTest::keyClick(other, Qt::Key_Tab); },
+         {"changing -->Mace", "changed -->Mace"}},
+        {"click", nullptr, [](TreeControlTest& t) { t.Click(t.rocket); }, {"changing -->Rocket", "changed -->Rocket"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree->SelectItem(nullptr);
+        tree->setCurrentItem(c.current, 0, QItemSelectionModel::NoUpdate);
+        other->setFocus();
+        moves.clear();
+        c.reach(*this);
+        EXPECT_EQ(QApplication::focusWidget(), tree);
+        EXPECT_EQ(Moves(), c.moves);
+    }
+    tree->SelectItem(nullptr);
+    tree->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(tree, Qt::Key_Right);
+    EXPECT_TRUE(armor->isExpanded());
+    QTest::keyClick(tree, Qt::Key_Right);
+    EXPECT_EQ(tree->GetSelectedItem(), shield);
+}
+
 // The selected node's deletion moves the selection to its next sibling, else the previous one,
 // else its parent, asking first; refused, the node goes all the same and nothing is selected.
 TEST_F(TreeControlTest, DeletingTheSelectedNodeAsksAndMovesOn)
@@ -314,12 +361,13 @@ TEST_F(TreeControlTest, ExpansionAsksAndCanBeRefused)
 
     tree->InsertItem("", drive);
     refuse = false;
+    TreeItem* selected = tree->GetSelectedItem();
     QRect r = tree->visualItemRect(drive);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, QPoint(r.left() - tree->indentation() / 2, r.center().y()));
     EXPECT_TRUE(tree->IsExpanded(drive));
     EXPECT_EQ(tree->GetItemText(tree->GetChildItem(drive)), "Games");
     // The button click selects nothing.
-    EXPECT_EQ(tree->GetSelectedItem(), nullptr);
+    EXPECT_EQ(tree->GetSelectedItem(), selected);
 
     tree->SelectItem(drive);
     QTest::keyClick(tree, Qt::Key_Left);

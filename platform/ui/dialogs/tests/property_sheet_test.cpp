@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <memory>
 
 #include "platform/testing/ui_test.h"
 #include "platform/ui/controls/control_text.h"
@@ -162,6 +165,79 @@ TEST_F(PropertySheetTest, EmbeddedSheetDrivesThePagesAndRefusesATabChange)
     EXPECT_EQ(Take(), (Journal{"0 killactive", "1 init", "1 setactive", "0 hide", "1 show", "sheet hide"}));
 }
 
+// A sheet of more pages than its row of tabs shows at once.
+class WideSheet : public PropertySheet {
+public:
+    explicit WideSheet(Journal* journal) : PropertySheet("Wide")
+    {
+        for (int i = 0; i < 12; ++i) {
+            pages.push_back(std::make_unique<JournalPage>(i, i == 11, journal));
+            AddPage(pages.back().get());
+        }
+    }
+    std::vector<std::unique_ptr<JournalPage>> pages;
+};
+
+// The page keys of an embedded sheet, sent to the focused control, turn round the ends and put
+// the focus on the new page's first control; a page that fails its check keeps them, the focus
+// back in the failing box. The row of tabs is a Tab stop between the window's controls and the
+// page; its scroll arrows are none.
+TEST_F(PropertySheetTest, PageKeysTurnRoundAndStopAtAFailingPage)
+{
+    QWidget view;
+    view.resize(400, 400);
+    auto* tree = new QWidget(&view);
+    tree->setFocusPolicy(Qt::StrongFocus);
+    ShowActive(view);
+    WideSheet wide(&journal);
+    auto* window = static_cast<SheetWindow*>(wide.Create(&view));
+    // A control made after the sheet, before the sheet makes its other pages.
+    auto* later = new QWidget(&view);
+    later->setFocusPolicy(Qt::StrongFocus);
+    later->show();
+    wide.ShowWindow(true);
+    QTabBar* tabs = window->Tabs();
+    const auto arrows = tabs->findChildren<QToolButton*>();
+    ASSERT_TRUE(std::any_of(arrows.begin(), arrows.end(), [](QToolButton* b) { return b->isVisible(); }))
+        << "the row of tabs scrolls";
+    auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    JournalPage& first = *wide.pages[0];
+    first.Item(1002)->setFocus();
+    press(Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(wide.GetActiveIndex(), 11);
+    EXPECT_EQ(QApplication::focusWidget(), wide.pages[11]->Item(1001));
+    // A page made after the window's other controls still follows the row of tabs.
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), tabs);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), wide.pages[11]->Item(1001));
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(wide.GetActiveIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), first.Item(1001));
+
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), tabs);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), tree);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tabs);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), first.Item(1001));
+
+    SetControlText(first.Item(1001), "101");
+    services.messages.Expect("Enter a whole number from 0 to 100.");
+    press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(wide.GetActiveIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), first.Item(1001));
+    services.Verify();
+    SetControlText(first.Item(1001), "9");
+    press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(wide.GetActiveIndex(), 1);
+    EXPECT_EQ(first.value, 9);
+}
+
 // The active flag follows the top-level window's activation; while it is set, a control
 // losing the focus validates the page.
 TEST_F(PropertySheetTest, FocusLossValidatesWhileTheWindowIsActive)
@@ -206,6 +282,14 @@ TEST_F(PropertySheetTest, WizardRunsThePagesAndFinishes)
         EXPECT_EQ(w->Tabs(), nullptr);
         EXPECT_EQ(Take(), (Journal{"0 init", "0 setactive", "0 show"}));
         RunPosted();
+        // A wizard goes by Back and Next alone.
+        ShowActive(d);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_PageDown}) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+        }
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        EXPECT_TRUE(Take().empty());
         EXPECT_TRUE(back->isEnabled());
         EXPECT_FALSE(next->isHidden());
         EXPECT_TRUE(finish->isHidden());

@@ -1,0 +1,150 @@
+#pragma once
+// The page keys of a record editor's sheets, run over every sheet of the program: the first
+// record that shows each sheet is clicked in the tree, then each page of its sheet is left by a
+// key sent to the focused control (Ctrl+Tab round every page, then Ctrl+PageDown, Ctrl+Shift+Tab
+// and Ctrl+PageUp), once from the page's first control and once from a later one. Each key turns
+// to the next (previous) page, round the ends, and puts the focus on the new page's first
+// control: Shift+Tab from it reaches the sheet's row of tabs and Tab comes back to it. Every
+// sheet of more than one page is met.
+//
+//     struct PropwrightSheets {
+//         class Fixture : public PropwrightTest {
+//         public:
+//             void StartOnEveryKind() { StartOnSample(); }
+//         };
+//     };
+//     INSTANTIATE_TYPED_TEST_SUITE_P(Propwright, SheetKeysTest, PropwrightSheets);
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+#include <functional>
+#include <set>
+#include <vector>
+#include <string>
+
+#include "platform/ui/controls/tree_control.h"
+#include "platform/ui/dialogs/sheet_window.h"
+
+// Traits give Fixture, the program's RecordEditorTest with StartOnEveryKind(), which starts the
+// program on a file with a record of every kind.
+template <typename Traits>
+class SheetKeysTest : public Traits::Fixture {
+protected:
+    platform::SheetWindow* ShownSheet()
+    {
+        for (auto* sheet : this->view->template findChildren<platform::SheetWindow*>()) {
+            if (sheet->isVisible()) {
+                return sheet;
+            }
+        }
+        return nullptr;
+    }
+    static QWidget* Focus() { return QApplication::focusWidget(); }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = Focus();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, key, modifiers);
+    }
+    // The focus is on the first control of the active page: inside the page, right after the
+    // row of tabs in the Tab order.
+    void ExpectOnFirstControl(platform::SheetWindow& sheet, const std::string& where)
+    {
+        QWidget* first = Focus();
+        QWidget* page = sheet.PageArea();
+        ASSERT_TRUE(first && page->isAncestorOf(first)) << where << ": the focus left the page";
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focus(), sheet.Tabs()) << where << ": Shift+Tab went to a " << Focus()->metaObject()->className()
+                                         << " " << Focus()->objectName().toStdString();
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focus(), first) << where;
+    }
+    // Tab to the page's next control where it has one.
+    void MoveOnInPage(platform::SheetWindow& sheet)
+    {
+        Press(Qt::Key_Tab);
+        if (!sheet.PageArea()->isAncestorOf(Focus())) {
+            Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        }
+    }
+};
+
+TYPED_TEST_SUITE_P(SheetKeysTest);
+
+TYPED_TEST_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl)
+{
+    this->StartOnEveryKind();
+    this->ShowActive(*this->frame);
+    platform::TreeControl& tree = this->Tree();
+    std::set<platform::SheetWindow*> met;
+    // Every record in turn, each sheet tried at the first record that shows it.
+    std::vector<platform::TreeItem*> records;
+    std::function<void(platform::TreeItem*)> gather = [&](platform::TreeItem* under) {
+        for (platform::TreeItem* node = tree.GetChildItem(under); node; node = tree.GetNextSiblingItem(node)) {
+            if (tree.ItemHasChildren(node)) {
+                gather(node);
+            } else {
+                records.push_back(node);
+            }
+        }
+    };
+    gather(nullptr);
+    for (platform::TreeItem* record : records) {
+        const std::string name = tree.GetItemText(record).toStdString();
+        SCOPED_TRACE(name);
+        for (platform::TreeItem* up = record->parent(); up; up = up->parent()) {
+            up->setExpanded(true);
+        }
+        tree.scrollToItem(record);
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(record).center());
+        ASSERT_EQ(tree.GetSelectedItem(), record);
+        platform::SheetWindow* sheet = this->ShownSheet();
+        if (!sheet || !sheet->Tabs() || sheet->Tabs()->count() < 2 || met.count(sheet)) {
+            continue;
+        }
+        met.insert(sheet);
+        QTabBar& tabs = *sheet->Tabs();
+        const int count = tabs.count();
+        ASSERT_EQ(tabs.currentIndex(), 0);
+        // Into the sheet by Tab from its row of tabs.
+        tabs.setFocus(Qt::TabFocusReason);
+        this->Press(Qt::Key_Tab);
+        this->ExpectOnFirstControl(*sheet, "page 0");
+        for (int turn = 1; turn <= count; ++turn) {
+            if (turn % 2 == 0) {
+                this->MoveOnInPage(*sheet);
+            }
+            this->Press(Qt::Key_Tab, Qt::ControlModifier);
+            EXPECT_EQ(tabs.currentIndex(), turn % count) << "Ctrl+Tab";
+            this->ExpectOnFirstControl(*sheet, "Ctrl+Tab to page " + std::to_string(turn % count));
+        }
+        struct Turn {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int page;
+            const char* what;
+        };
+        const Turn turns[] = {
+            {Qt::Key_PageDown, Qt::ControlModifier, 1, "Ctrl+PageDown"},
+            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0, "Ctrl+Shift+Tab"},
+            {Qt::Key_PageUp, Qt::ControlModifier, count - 1, "Ctrl+PageUp"},
+        };
+        for (const Turn& t : turns) {
+            this->MoveOnInPage(*sheet);
+            this->Press(t.key, t.modifiers);
+            EXPECT_EQ(tabs.currentIndex(), t.page) << t.what;
+            this->ExpectOnFirstControl(*sheet, t.what);
+        }
+        this->services.Verify();
+    }
+    int sheets = 0;
+    for (auto* sheet : this->view->template findChildren<platform::SheetWindow*>()) {
+        sheets += sheet->Tabs() && sheet->Tabs()->count() > 1 ? 1 : 0;
+    }
+    EXPECT_EQ(int(met.size()), sheets) << "a sheet of several pages was not met";
+    EXPECT_GT(sheets, 0);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl);
