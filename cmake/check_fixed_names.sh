@@ -119,20 +119,26 @@ run_case() {
   # The choosers' history is read as a chooser opens and written as it closes: open one, cancel it.
   if [ -n "$shown" ] && [[ $file == config/QtProject.* ]] && [ "$(chooser_of "$program")" = ctrl+o ]; then
     local main chooser= before_count
-    main=$(windows_of "$pid" | head -n1)
-    before_count=$(windows_of "$pid" | wc -l)
-    keys_to "$main" ctrl+o
-    for _ in $(seq 100); do
-      [ "$(windows_of "$pid" | wc -l)" -gt "$before_count" ] && { chooser=$(windows_of "$pid" | grep -vx "$main" | tail -n1); break; }
-      sleep 0.1
+    # A window of the start may still be going: the key is sent again to the one that stays.
+    for _ in 1 2 3; do
+      main=$(windows_of "$pid" | head -n1)
+      before_count=$(windows_of "$pid" | wc -l)
+      keys_to "$main" ctrl+o 2>/dev/null || true
+      for _ in $(seq 50); do
+        [ "$(windows_of "$pid" | wc -l)" -gt "$before_count" ] && { chooser=$(windows_of "$pid" | grep -vx "$main" | tail -n1); break; }
+        sleep 0.1
+      done
+      [ -n "$chooser" ] && break
     done
     if [ -z "$chooser" ]; then
       echo "FAILED: $what: Ctrl+O showed no chooser"
     else
-      keys_to "$chooser" Escape
-      for _ in $(seq 100); do
-        [ "$(windows_of "$pid" | wc -l)" -le "$before_count" ] && break
-        sleep 0.1
+      for _ in 1 2 3; do
+        keys_to "$chooser" Escape 2>/dev/null || true
+        for _ in $(seq 50); do
+          [ "$(windows_of "$pid" | wc -l)" -le "$before_count" ] && break 2
+          sleep 0.1
+        done
       done
       [ "$(windows_of "$pid" | wc -l)" -le "$before_count" ] || echo "FAILED: $what: the chooser did not close"
     fi
