@@ -3,9 +3,9 @@
 # fixed name (its settings and their lock, its desktop entry, MIME package and icons, the level
 # editor's log, Tuneloft's help, the choosers' history Qt keeps and its lock) is a link to a scratch
 # file, a named pipe, a device node made here, a folder or another user's file. Each start must show
-# a window (and, for the choosers' history, open its chooser and cancel it), end on SIGTERM as asked
-# (128 + 15), and leave the node, the link, the folder, the other's file and the file a link names
-# as they were.
+# a window (Cellweaver's is its chooser; the other choosers are opened and cancelled in the
+# services' own tests, where no other program takes the keys), end on SIGTERM as asked (128 + 15),
+# and leave the node, the link, the folder, the other's file and the file a link names as they were.
 # Usage: check_fixed_names.sh BUILD_DIR SOURCE_DIR [PROGRAM...]; exits 77 (skipped) when a tool
 # is absent.
 set -euo pipefail
@@ -41,15 +41,6 @@ files_of() {
   esac
   history
 }
-# How a program's file chooser is opened: Ctrl+O in its window, or at start (Cellweaver asks for
-# its input first); Hueboard and Spriteforge open theirs from a button or a menu only.
-chooser_of() {
-  case $1 in
-    cellweaver) echo start ;;
-    hueboard | spriteforge) echo none ;;
-    *) echo ctrl+o ;;
-  esac
-}
 # The other user a file is given to: an id of no one's. Only root may give a file away.
 other_uid=54321
 kinds=(link pipe device folder)
@@ -67,12 +58,6 @@ state() {
 }
 # The visible windows of a process, one a line.
 windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
-# Keys sent to one window, whichever has the focus: the programs start side by side.
-keys_to() {
-  local win=$1
-  shift
-  xdotool key --window "$win" --delay 60 "$@"
-}
 # The scratch file a link names: its bytes and time.
 scratch_state() { stat -c '%s %Y %i' -- "$1" && sha256sum -- "$1"; }
 
@@ -116,33 +101,6 @@ run_case() {
   done
   # A moment in the event loop, so that what the start left for it runs too.
   sleep 0.5
-  # The choosers' history is read as a chooser opens and written as it closes: open one, cancel it.
-  if [ -n "$shown" ] && [[ $file == config/QtProject.* ]] && [ "$(chooser_of "$program")" = ctrl+o ]; then
-    local main chooser= before_count
-    # A window of the start may still be going: the key is sent again to the one that stays.
-    for _ in 1 2 3; do
-      main=$(windows_of "$pid" | head -n1)
-      before_count=$(windows_of "$pid" | wc -l)
-      keys_to "$main" ctrl+o 2>/dev/null || true
-      for _ in $(seq 50); do
-        [ "$(windows_of "$pid" | wc -l)" -gt "$before_count" ] && { chooser=$(windows_of "$pid" | grep -vx "$main" | tail -n1); break; }
-        sleep 0.1
-      done
-      [ -n "$chooser" ] && break
-    done
-    if [ -z "$chooser" ]; then
-      echo "FAILED: $what: Ctrl+O showed no chooser"
-    else
-      for _ in 1 2 3; do
-        keys_to "$chooser" Escape 2>/dev/null || true
-        for _ in $(seq 50); do
-          [ "$(windows_of "$pid" | wc -l)" -le "$before_count" ] && break 2
-          sleep 0.1
-        done
-      done
-      [ "$(windows_of "$pid" | wc -l)" -le "$before_count" ] || echo "FAILED: $what: the chooser did not close"
-    fi
-  fi
   kill -TERM "$pid" 2>/dev/null || true
   local ended=
   for _ in $(seq 100); do
