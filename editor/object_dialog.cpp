@@ -83,8 +83,8 @@ ObjectDialog::ObjectDialog() : Dialog(TemplateFor<ids::kObjectDialog>())
 platform::ToolWindow* ObjectDialog::CreateToolWindow(QWidget* owner)
 {
     auto* frame = new platform::ToolWindow(owner);
-    frame->setWindowTitle(QString::fromUtf8(Template().caption));
     QWidget* page = Create(frame);
+    frame->setWindowTitle(page->windowTitle());
     frame->SetClient(page);
     page->show();
     frame->SizeClientWithin(page->size());

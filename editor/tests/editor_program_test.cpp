@@ -415,7 +415,7 @@ TEST_F(EditorProgramTest, CompileWritesTheLevelAndTheRadarBitmap)
             platform::kIdYes);
         services.messages.Expect(MessageExpectation{
             QStringLiteral("The level file %1 was saved.\nThe radar picture %2 was not saved: %2: %3.\n")
-                .arg(level, radar, QString::fromLocal8Bit(std::strerror(EACCES))),
+                .arg(level, radar, platform::DecodeFileName(std::strerror(EACCES))),
             QStringLiteral("Editor"), platform::MessageIcon::kExclamation});
         services.modal.ExpectClose("Compilation Information", platform::kIdOk);
         Frame()->OnCompileMap();

@@ -24,6 +24,8 @@
 #include <vector>
 #include <string>
 
+#include "platform/testing/qt_printers.h"
+#include "platform/ui/controls/file_text.h"
 #include "platform/ui/controls/tree_control.h"
 #include "platform/ui/dialogs/sheet_window.h"
 
@@ -57,7 +59,7 @@ protected:
         ASSERT_TRUE(first && page->isAncestorOf(first)) << where << ": the focus left the page";
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(Focus(), sheet.Tabs()) << where << ": Shift+Tab went to a " << Focus()->metaObject()->className()
-                                         << " " << Focus()->objectName().toStdString();
+                                         << " " << ::testing::PrintToString(Focus()->objectName());
         Press(Qt::Key_Tab);
         EXPECT_EQ(Focus(), first) << where;
     }
@@ -92,7 +94,8 @@ TYPED_TEST_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl)
     };
     gather(nullptr);
     for (platform::TreeItem* record : records) {
-        const std::string name = tree.GetItemText(record).toStdString();
+        // A record's name is a file's text: its bytes as the file holds them.
+        const std::string name = platform::ToFileText(tree.GetItemText(record));
         SCOPED_TRACE(name);
         for (platform::TreeItem* up = record->parent(); up; up = up->parent()) {
             up->setExpanded(true);

@@ -162,7 +162,7 @@ TEST_F(ExtractTest, AnAddedFileIsNamedInTheArchivesEncoding)
     // Named as it is on disk, in a refusal.
     services.messages.Expect(
         MessageExpectation{QString(kNameUnfitText) + "\n" + QString::fromUtf16(u"\u03A9mega.txt") + kWillBeSkippedText,
-                           QString("Packwright"), platform::MessageIcon::kStop});
+                           QStringLiteral("Packwright"), platform::MessageIcon::kStop});
     View()->ListPane().ItemAs<QPushButton>(pw::kAddButton)->click();
     EXPECT_EQ(Members(), "a.cfs=A|\xC4\xD6-\xFCmlaut.txt=umlaut|");
     EXPECT_EQ(List()->GetItemText(1, 0), umlauts);

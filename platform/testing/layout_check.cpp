@@ -548,7 +548,7 @@ void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& 
             QDir().mkpath(gallery);
             const QString name =
                 QStringLiteral("%1/%2-main%3.png").arg(gallery, QString::fromUtf8(program), large ? "-large" : "");
-            EXPECT_TRUE(PictureWithFloatingWindows(*window).save(name)) << name.toStdString();
+            EXPECT_TRUE(PictureWithFloatingWindows(*window).save(name)) << QFile::encodeName(name).constData();
         }
     }
 }
@@ -562,8 +562,7 @@ bool RunAgainOnScreen(QSize screen)
     if (!test) {
         return false;
     }
-    const QString name =
-        QStringLiteral("%1.%2").arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()));
+    const std::string name = std::string(test->test_suite_name()) + "." + test->name();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kScreenVariable),
                        QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()));
@@ -574,15 +573,16 @@ bool RunAgainOnScreen(QSize screen)
     QProcess run;
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + name});
+    // A test's name is an identifier: plain ASCII.
+    run.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=") + QLatin1String(name.data(), qsizetype(name.size()))});
     const bool finished = run.waitForFinished(-1);
-    const QString output = QString::fromLocal8Bit(run.readAll());
+    const QByteArray output = run.readAll();
     EXPECT_TRUE(finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0)
-        << name.toStdString() << " on a " << screen.width() << "x" << screen.height() << " screen:\n"
-        << output.toStdString();
-    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test")))
-        << name.toStdString() << " did not run on the smaller screen:\n"
-        << output.toStdString();
+        << name << " on a " << screen.width() << "x" << screen.height() << " screen:\n"
+        << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << name << " did not run on the smaller screen:\n"
+                                                        << output.constData();
     return true;
 }
 

@@ -42,11 +42,9 @@ int main(int argc, char** argv)
     }
     QFile screens(home.filePath(QStringLiteral("screens.json")));
     if (screens.open(QIODevice::WriteOnly)) {
-        screens.write(QStringLiteral(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": %1, "height": %2,)"
-                                     R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                          .arg(size.width())
-                          .arg(size.height())
-                          .toUtf8());
+        screens.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": )" + QByteArray::number(size.width()) +
+                      R"(, "height": )" + QByteArray::number(size.height()) +
+                      R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
         screens.close();
     }
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));

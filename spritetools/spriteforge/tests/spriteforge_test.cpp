@@ -115,7 +115,7 @@ TEST_F(SpriteforgeTest, CompileDialogRefusesSettingsAndAsksAboutAnUnevenSheet)
     Current()->SetItemText(kFrameWidth, "0");
     Current()->SetItemText(kFrameHeight, "10");
     services.messages.Expect(MessageExpectation{"The frame width and height must be at least 1.",
-                                                QString("Spriteforge"), platform::MessageIcon::kStop});
+                                                QStringLiteral("Spriteforge"), platform::MessageIcon::kStop});
     Click(1);
     Current()->SetItemText(kFrameWidth, "8");
     services.messages.Expect(MessageExpectation{
@@ -252,7 +252,7 @@ TEST_F(SpriteforgeTest, DecompileWritesTheSheetBesideAndAsksBeforeReplacingOne)
         ASSERT_TRUE(Start({path}));
         if (c.existing)
             services.messages.Expect(MessageExpectation{
-                Path("tree.bmp") + " already exists.\nDo you want to replace it?", QString("Spriteforge"),
+                Path("tree.bmp") + " already exists.\nDo you want to replace it?", QStringLiteral("Spriteforge"),
                 platform::MessageIcon::kExclamation, platform::MessageButtons::kYesNo, c.answer, platform::kIdNo});
         const bool written = c.answer != platform::kIdNo;
         if (written) {
@@ -301,7 +301,7 @@ TEST_F(SpriteforgeTest, ASpriteFileThatDoesNotReadIsNamedAndNothingOpens)
         SCOPED_TRACE(c.name);
         const QString bad = WriteFile("b.cfs", c.bytes);
         const MessageExpectation refusal{"The sprite file " + bad + " was not read: " + c.why + ".",
-                                         QString("Spriteforge"),
+                                         QStringLiteral("Spriteforge"),
                                          platform::MessageIcon::kStop,
                                          platform::MessageButtons::kOk,
                                          platform::kIdOk,
@@ -331,7 +331,7 @@ TEST_F(SpriteforgeTest, ASpriteFileThatDoesNotReadIsNamedAndNothingOpens)
     ASSERT_TRUE(QFile::setPermissions(secret, QFileDevice::WriteOwner));
     EXPECT_TRUE(AsOrdinaryUser([&] {
         services.messages.Expect(MessageExpectation{"The sprite file " + secret + " was not read: permission denied.",
-                                                    QString("Spriteforge"), platform::MessageIcon::kStop});
+                                                    QStringLiteral("Spriteforge"), platform::MessageIcon::kStop});
         services.fileDialogs.ExpectOpen(std::nullopt);
         Start({secret});
         EXPECT_EQ(services.messages.Pending(), 0u);
@@ -422,7 +422,7 @@ TEST_F(SpriteforgeTest, ARefusedSaveNamesTheFileAndTheReason)
             save.prepare();
             UnwritableTarget(kind, save.target);
             const QByteArray target = Fingerprint(save.target);
-            services.messages.Expect(MessageExpectation{SaveRefusal(kind, save.target), QString("Spriteforge"),
+            services.messages.Expect(MessageExpectation{SaveRefusal(kind, save.target), QStringLiteral("Spriteforge"),
                                                         platform::MessageIcon::kStop});
             save.save();
             EXPECT_EQ(services.messages.Pending(), 0u);
