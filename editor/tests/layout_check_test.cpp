@@ -83,7 +83,6 @@ TEST_F(EditorMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
         EXPECT_TRUE(Frame()->ObjectSettingsDialog()->Window()->isVisible()) << "the crate is not selected";
         return Frame();
     });
-    platform::testing_support::RunAgainOnScreen(QSize(1024, 768));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTest>
 #include <algorithm>
@@ -477,6 +478,27 @@ QImage PictureWithFloatingWindows(QWidget& mainWindow)
     return picture;
 }
 
+// A view that scrolls starts at its top left, the control with the focus in sight.
+QStringList ScrolledViewFaults(const QScrollArea& area)
+{
+    QStringList faults;
+    const QScrollBar* across = area.horizontalScrollBar();
+    const QScrollBar* down = area.verticalScrollBar();
+    if (across->value() != across->minimum() || down->value() != down->minimum()) {
+        faults << QStringLiteral("the view starts scrolled to (%1, %2), not at its top left")
+                      .arg(across->value() - across->minimum())
+                      .arg(down->value() - down->minimum());
+    }
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && area.widget()->isAncestorOf(focus)) {
+        const QRect shown(focus->mapTo(area.viewport(), QPoint(0, 0)), focus->size());
+        if (!area.viewport()->rect().intersects(shown)) {
+            faults << QStringLiteral("the focused %1 is out of the view's sight").arg(Described(*focus));
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 QStringList MainWindowFaults(QWidget& mainWindow)
@@ -502,6 +524,7 @@ QStringList MainWindowFaults(QWidget& mainWindow)
     QWidget* view = central;
     if (auto* area = qobject_cast<QScrollArea*>(central); area && area->widget()) {
         view = area->widget();
+        faults << ScrolledViewFaults(*area);
     }
     for (QWidget* page : view->findChildren<QWidget*>()) {
         if (!page->isVisibleTo(view) || !ShowsTemplate(*page)) {
@@ -551,6 +574,8 @@ void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& 
             EXPECT_TRUE(PictureWithFloatingWindows(*window).save(name)) << QFile::encodeName(name).constData();
         }
     }
+    // Where the window scrolls.
+    RunAgainOnScreen(QSize(1024, 768));
 }
 
 bool RunAgainOnScreen(QSize screen)

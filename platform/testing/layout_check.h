@@ -142,14 +142,16 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
 
 // A program's main window as it started, at the font it started with: each page, form or pane
 // its view shows (a window of a template's controls) lies whole inside the view with each of its
-// controls, and the window inside the screen's available area, its view scrolling where larger.
+// controls, and the window inside the screen's available area, its view scrolling where larger
+// and then starting at its top left, the focused control in sight.
 // Its floating windows (tool windows, modeless dialogs) lie inside that area too, and none
 // covers a control of another, nor the main window's menus, toolbars and status bar. Answers
 // each fault.
 QStringList MainWindowFaults(QWidget& mainWindow);
 
 // Starts the program at each of the check's fonts (`start` answers its main window, its first
-// page, form or pane shown) and fails the running test with each fault MainWindowFaults finds.
+// page, form or pane shown) and fails the running test with each fault MainWindowFaults finds,
+// on the test's screen and again on a 1024x768 one.
 // With KES_GALLERY set, the window is drawn there, its floating windows over it, as
 // <program>-main.png and <program>-main-large.png.
 void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& start);

@@ -6,10 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "platform/ui/dialogs/dialog_builder.h"
 #include "platform/ui/layout/dialog_units.h"
@@ -305,6 +309,41 @@ TEST(MainWindowFaults, NamesAPageTheViewCutsAndAControlPastItsPage)
     page->setFixedSize(page->width() / 2, page->height());
     EXPECT_TRUE(Found(MainWindowFaults(window), {"control 24", "past its window"}))
         << MainWindowFaults(window).join('\n').toStdString();
+}
+
+// A view that scrolls and starts anywhere but its top left, or with its focused control out of
+// sight, is named.
+TEST(MainWindowFaults, NamesAScrollingViewThatStartsAwayFromItsTopLeft)
+{
+    QMainWindow window;
+    auto* area = new QScrollArea;
+    auto* view = new QWidget;
+    view->setMinimumSize(900, 700);
+    area->setWidget(view);
+    window.setCentralWidget(area);
+    auto* first = new QLineEdit(view);
+    first->setGeometry(10, 10, 100, 20);
+    auto* last = new QLineEdit(view);
+    last->setGeometry(780, 660, 100, 20);
+    window.resize(400, 300);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    first->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    EXPECT_EQ(MainWindowFaults(window), QStringList());
+
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    const QStringList scrolled = MainWindowFaults(window);
+    EXPECT_TRUE(Found(scrolled, {"starts scrolled to", "not at its top left"})) << scrolled.join('\n').toStdString();
+
+    area->horizontalScrollBar()->setValue(0);
+    area->verticalScrollBar()->setValue(0);
+    last->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), last);
+    const QStringList hidden = MainWindowFaults(window);
+    EXPECT_TRUE(Found(hidden, {"focused", "out of the view's sight"})) << hidden.join('\n').toStdString();
 }
 
 } // namespace
