@@ -45,6 +45,7 @@ void EmbeddedSheets::Arrange(QPoint origin, Pane blank)
     for (const Entry& e : panes_) {
         largest = largest.expandedTo(e.window->sizeHint().expandedTo(e.window->size()));
     }
+    largest_ = largest;
     for (const Entry& e : panes_) {
         e.window->setGeometry(QRect(origin, largest));
         e.show(false);

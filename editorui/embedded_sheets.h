@@ -3,6 +3,7 @@
 // each built once as a hidden child of the view, all placed at one spot and sized to the largest,
 // one of them shown at a time without taking the focus. The blank pane is shown first.
 #include <QPoint>
+#include <QSize>
 #include <functional>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     // open). The focus goes back to `focusBack` when given.
     void Show(Pane pane, QWidget* focusBack = nullptr);
     Pane Shown() const { return shown_; }
+    // The room the panes take, as the largest of them when they were arranged: a sheet keeps its
+    // own size, which may be smaller.
+    QSize Size() const { return largest_; }
     // The pane's window; null for a pane that was not added.
     QWidget* Window(Pane pane) const;
 
@@ -51,6 +55,7 @@ private:
     QWidget* view_;
     std::vector<Entry> panes_;
     Pane shown_ = nullptr;
+    QSize largest_;
 };
 
 } // namespace editorui

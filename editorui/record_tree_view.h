@@ -78,7 +78,8 @@ public:
     // RecordEditorView
     QRect GetLayoutSize() const override
     {
-        QSize sheet = blank_ ? blank_->Window()->size() : QSize();
+        // The largest pane: a page that grew for what it shows takes its sheet with it.
+        QSize sheet = blank_ ? embedded_.Size().expandedTo(blank_->Window()->size()) : QSize();
         int treeWidth = tree_ ? tree_->width() : kTreeWidth;
         return QRect(0, 0, treeWidth + sheet.width() + 30, sheet.height() + 20);
     }
@@ -151,7 +152,7 @@ protected:
         if (!tree_) {
             tree_ = new platform::TreeControl(true, this);
             platform::SetControlId(tree_, kTreeId);
-            tree_->setGeometry(kTreeLeft, kSheetOrigin.y(), kTreeWidth, blank_->Window()->height());
+            tree_->setGeometry(kTreeLeft, kSheetOrigin.y(), kTreeWidth, embedded_.Size().height());
             tree_->show();
             host_ = makeHost(*tree_, embedded_);
             commands_ = std::make_unique<Commands>(*host_, texts);

@@ -144,8 +144,14 @@ ShownPage ShownPageOf(const QWidget& window, const DialogTemplate& dialog, QSize
     ShownPage page;
     page.font = window.font();
     page.size = window.size();
+    const DialogUnits units = DialogUnits::FromFont(window.font());
     if (sheetUnits.isValid()) {
-        page.sheet = DialogUnits::FromFont(window.font()).ToPixels(sheetUnits);
+        // A sheet takes its widest page: it grows as far as a page grows past its template.
+        const int grown = dialog.width > 0 ? window.width() - units.ToPixelsX(dialog.width) : 0;
+        page.sheet = units.ToPixels(sheetUnits) + QSize(std::max(grown, 0), 0);
+    }
+    if (const QScreen* screen = window.screen()) {
+        page.room = screen->availableGeometry().width();
     }
     for (const QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         bool label = false;

@@ -2,7 +2,8 @@
 // The layout check: builds each dialog and page of a program offscreen in a font, as the program
 // builds it (the object's own window with its bindings and what it fills in, where the program
 // makes one), and names every place it breaks one of the layout rules (layout_rules.h): a value
-// cut, a picker narrower than its widest line, a text cut, a field wider than its content while
+// cut, a text at its limit cut while the screen has room for it, a picker narrower than its
+// widest line, a text cut, a field wider than its content while
 // another is cut, a control past its page or the help line, a hole left by a hidden control, a
 // label off its field's centre line, a field apart from its column, numbers of one column in
 // different widths, rows side by side placed differently, a one-line field taller than a line, a

@@ -291,6 +291,25 @@ QStringList ValuesCut(const ShownPage& page)
     return faults;
 }
 
+QStringList TextsAtTheirLimitCut(const ShownPage& page)
+{
+    const Measures m(page.font);
+    QStringList faults;
+    for (const ShownControl& c : page.controls) {
+        if (!OneLineEdit(c) || !Shown(c) || !c.bound || c.widest.isEmpty() || IsNumberText(c.widest)) {
+            continue;
+        }
+        const int need = m.EditWidthFor(c.widest);
+        const int lacks = need - c.rect.width();
+        if (lacks > 0 && page.size.width() + lacks <= page.room) {
+            faults << QStringLiteral("%1 cuts \"%2\": %3, needs %4 wide, and the window has room for it")
+                          .arg(Describe(c), c.widest, Px(c.rect))
+                          .arg(need);
+        }
+    }
+    return faults;
+}
+
 QStringList PickersNarrowerThanTheirLines(const ShownPage& page)
 {
     const Measures m(page.font);
@@ -778,6 +797,7 @@ std::span<const LayoutRule> LayoutRules()
 {
     static constexpr LayoutRule kRules[] = {
         {"a value cut", &ValuesCut},
+        {"a text at its limit cut while the screen has room", &TextsAtTheirLimitCut},
         {"a picker narrower than its widest line", &PickersNarrowerThanTheirLines},
         {"a text cut", &TextsCut},
         {"a field wider than its content while another is cut", &FieldsWiderThanTheirContentWhileAnotherIsCut},

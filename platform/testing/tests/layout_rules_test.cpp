@@ -95,6 +95,30 @@ TEST(LayoutRules, AValueCutIsANumberNarrowerThanItsField)
     EXPECT_EQ(ValuesCut(Page({Holding(At(kNumbers[0], QRect(10, 10, 40, 22), true), "-65534.999")})), QStringList());
 }
 
+TEST(LayoutRules, ATextAtItsLimitIsCutOnlyWhereTheScreenLeavesNoRoom)
+{
+    const char* name = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcde";
+    const ShownControl cut = Holding(At(kNumbers[1], QRect(10, 10, 100, 22)), name);
+    QStringList faults = TextsAtTheirLimitCut(Page({cut}));
+    ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 11 \"Name\" cuts \"%1\"").arg(QString::fromUtf8(name))))
+        << faults[0].toStdString();
+
+    ShownControl whole = cut;
+    whole.rect.setWidth(800);
+    EXPECT_EQ(TextsAtTheirLimitCut(Page({whole})), QStringList());
+    // A window as wide as the screen's room has nowhere to grow.
+    ShownPage full = Page({cut});
+    full.room = full.size.width();
+    EXPECT_EQ(TextsAtTheirLimitCut(full), QStringList());
+    // Numbers are the values' rule; an edit no binding bounds says nothing of its limit.
+    EXPECT_EQ(TextsAtTheirLimitCut(Page({Holding(At(kNumbers[0], QRect(10, 10, 40, 22)), "-65534.999")})),
+              QStringList());
+    ShownControl unbound = cut;
+    unbound.bound = false;
+    EXPECT_EQ(TextsAtTheirLimitCut(Page({unbound})), QStringList());
+}
+
 constexpr const char* kTerrains[] = {"Flat", "Diagonal Right / Up"};
 constexpr ControlSpec kPickers[] = {
     Combo(20, "", kDropDownList).Lines(kTerrains),

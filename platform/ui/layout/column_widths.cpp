@@ -45,8 +45,7 @@ bool IsText(const Page& p, int field)
 {
     const ControlSpec& f = p.m.Spec(field);
     const ControlMeasure& m = p.m[field];
-    return f.kind == ControlKind::kEdit && !f.Has(dlg::kMultiLine) && f.width == dlg::kAuto && !m.number &&
-        m.content > m.least;
+    return f.kind == ControlKind::kEdit && !f.Has(dlg::kMultiLine) && !m.number && m.content > m.least;
 }
 
 // What the rows of block `b` want of a column `width` wide, under the decision the label rule
@@ -117,6 +116,26 @@ std::vector<int> SqueezeTexts(const std::vector<ColumnWant>& wants, const std::v
     return widths;
 }
 
+// What every column wants, and whether a text of one of them is cut.
+struct ColumnWants {
+    std::vector<ColumnWant> wants;
+    std::vector<int> want;
+    int sum = 0;
+    bool cut = false;
+};
+
+ColumnWants WantsOf(const Page& p, const std::vector<int>& column, const std::vector<int>& now)
+{
+    ColumnWants w;
+    for (size_t c = 0; c < now.size(); ++c) {
+        w.wants.push_back(WantOf(p, column, int(c), now[c]));
+        w.want.push_back(w.wants.back().want);
+        w.cut = w.cut || w.wants.back().cut;
+    }
+    w.sum = std::accumulate(w.want.begin(), w.want.end(), 0);
+    return w;
+}
+
 } // namespace
 
 std::vector<int> WidthsForTexts(const Page& p, const std::vector<int>& column, const std::vector<int>& now, int total)
@@ -124,22 +143,24 @@ std::vector<int> WidthsForTexts(const Page& p, const std::vector<int>& column, c
     if (now.size() < 2) {
         return now;
     }
-    std::vector<ColumnWant> wants;
-    std::vector<int> want;
-    bool cut = false;
-    for (size_t c = 0; c < now.size(); ++c) {
-        wants.push_back(WantOf(p, column, int(c), now[c]));
-        want.push_back(wants.back().want);
-        cut = cut || wants.back().cut;
-    }
-    const int sum = std::accumulate(want.begin(), want.end(), 0);
-    if (!cut) {
+    const ColumnWants w = WantsOf(p, column, now);
+    if (!w.cut) {
         return now;
     }
-    if (sum <= total) {
-        return ShareColumns(want, total);
+    if (w.sum <= total) {
+        return ShareColumns(w.want, total);
     }
-    return SqueezeTexts(wants, now, total);
+    return SqueezeTexts(w.wants, now, total);
+}
+
+int TextsShortfall(const Page& p, const std::vector<int>& column, const std::vector<int>& now)
+{
+    const ColumnWants w = WantsOf(p, column, now);
+    int lacking = 0;
+    for (size_t c = 0; c < now.size(); ++c) {
+        lacking += w.wants[c].cut ? std::max(w.want[c] - now[c], 0) : 0;
+    }
+    return lacking;
 }
 
 } // namespace platform::layout

@@ -51,15 +51,25 @@ DialogPlan Assemble(const Page& p, const Shapes& shapes, const Placement& placem
 DialogPlan DecideLayout(const DialogMeasures& measures)
 {
     const Page p(measures);
-    const FixedControls fixed = PlaceFixed(p);
-    const FlowArea flow = ChooseFlowArea(p);
-    const Shapes shapes(p, flow.area.width());
-    const Placement placement = Flow(p, shapes, flow.area, fixed.obstacles).Spread(flow.columnWidths);
-    QRect extent(0, 0, 1, 1);
-    DialogPlan plan = Assemble(p, shapes, placement, fixed, extent);
-    plan.growth = GiveRoom(p, shapes, placement, flow, fixed.obstacles);
-    plan.client = ClientSize(p, flow, extent);
-    return plan;
+    // A page too narrow for what it must show whole is laid out again, that much wider; a wider
+    // page may set its labels beside their fields and want more again.
+    constexpr int kGrowRounds = 3;
+    for (int grow = 0, round = 0;; ++round) {
+        const FixedControls fixed = PlaceFixed(p, grow);
+        const FlowArea flow = ChooseFlowArea(p, grow);
+        const Shapes shapes(p, flow.area.width());
+        const Placement placement = Flow(p, shapes, flow.area, fixed.obstacles).Spread(flow.columnWidths);
+        const int more = round < kGrowRounds ? PageGrowth(p, grow, flow, placement) : 0;
+        if (more > 0) {
+            grow += more;
+            continue;
+        }
+        QRect extent(0, 0, 1, 1);
+        DialogPlan plan = Assemble(p, shapes, placement, fixed, extent);
+        plan.growth = GiveRoom(p, shapes, placement, flow, fixed.obstacles);
+        plan.client = ClientSize(p, flow, extent);
+        return plan;
+    }
 }
 
 } // namespace platform
