@@ -153,12 +153,13 @@ std::vector<int> WidthsForTexts(const Page& p, const std::vector<int>& column, c
     return SqueezeTexts(w.wants, now, total);
 }
 
-int TextsShortfall(const Page& p, const std::vector<int>& column, const std::vector<int>& now)
+int TextsShortfall(const Page& p, const std::vector<int>& column, const std::vector<int>& now, int limit)
 {
     const ColumnWants w = WantsOf(p, column, now);
     int lacking = 0;
     for (size_t c = 0; c < now.size(); ++c) {
-        lacking += w.wants[c].cut ? std::max(w.want[c] - now[c], 0) : 0;
+        const int lacks = w.wants[c].cut ? std::max(w.want[c] - now[c], 0) : 0;
+        lacking += lacks <= limit ? lacks : 0;
     }
     return lacking;
 }

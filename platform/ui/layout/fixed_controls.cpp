@@ -147,7 +147,7 @@ void KeepToTheRightMargin(const Page& p, FixedControls& f, int grow)
 
 } // namespace
 
-int FixedShortfall(const Page& p)
+int FixedShortfall(const Page& p, int limit)
 {
     const FixedControls f = PlaceFixed(p);
     const std::vector<bool> beside = BesideNarrowFields(p, f);
@@ -169,7 +169,7 @@ int FixedShortfall(const Page& p)
                 needed = std::max(needed, wide.right() + 1 - o.left());
             }
         }
-        shortfall = movable ? std::max(shortfall, needed) : shortfall;
+        shortfall = movable && needed <= limit ? std::max(shortfall, needed) : shortfall;
     }
     return shortfall;
 }

@@ -20,7 +20,8 @@ struct FixedControls {
 FixedControls PlaceFixed(const Page& p, int grow = 0);
 
 // How much wider than its template a page must be for its fixed fields to show what they hold,
-// where what stands beside them can move aside; 0 where none needs it.
-int FixedShortfall(const Page& p);
+// where what stands beside them can move aside and no more than `limit` makes it whole; 0 where
+// none needs it.
+int FixedShortfall(const Page& p, int limit);
 
 } // namespace platform::layout

@@ -100,8 +100,11 @@ int PageGrowth(const Page& p, int grown, const FlowArea& flow, const Placement& 
     const std::vector<int> widths = ColumnWidths(placement);
     // Columns widened for fields at their least width may already pass the page's side.
     const int past = std::accumulate(widths.begin(), widths.end(), 0) - total;
-    const int wanted = std::max({FixedShortfall(p) - grown, TextsShortfall(p, placement.column, widths), past});
-    return std::clamp(wanted, 0, std::max(p.m.Room() - flow.client.width(), 0));
+    // Growth that leaves a text cut still buys nothing.
+    const int room = std::max(p.m.Room() - flow.client.width(), 0);
+    const int wanted =
+        std::max({FixedShortfall(p, room + grown) - grown, TextsShortfall(p, placement.column, widths, room), past});
+    return std::clamp(wanted, 0, room);
 }
 
 QSize ClientSize(const Page& p, const FlowArea& flow, const QRect& extent)

@@ -21,7 +21,8 @@ std::vector<std::pair<int, int>> GiveRoom(const Page& p, const Shapes& shapes, c
 
 // How much wider a page of fixed width, `grown` past its template and laid out as `placement`,
 // grows further so no text field or picker of it is narrower than what it holds: as much as its
-// columns and fixed fields want, within the screen's available width.
+// columns and fixed fields want, within the screen's available width; a text that would be cut
+// still with all of it grows nothing.
 int PageGrowth(const Page& p, int grown, const FlowArea& flow, const Placement& placement);
 
 // A dialog of fixed height whose controls run past its foot grows to hold them: a control below

@@ -191,8 +191,8 @@ TEST(DialogPlanTest, ATextWidensItsColumnWhereTheOtherHasRoomToSpare)
 
 // A page too narrow for a text at its limit grows, as far as the screen's room allows: a fixed
 // name pushes the control beside it against the margin aside, what else stands against the margin
-// stretches with the page; a flowing name widens its column. Without room the page keeps its
-// template's width and the name its rectangle.
+// stretches with the page; a flowing name widens its column. Without room for it whole the page
+// keeps its template's width and the name its rectangle.
 constexpr ControlSpec kGrowingControls[] = {
     Edit(1, "Id").At(40, 7, 30, 14),
     Edit(2, "Name").At(100, 7, 40, 14),
@@ -233,23 +233,22 @@ TEST(DialogPlanTest, APageGrowsForATextAtItsLimitWithinTheScreensRoom)
         EXPECT_EQ(at[3].left(), font.units.ToPixelsX(40));
         EXPECT_EQ(at[0], font.units.ToPixels(QRect(40, 7, 30, 14)));
     }
-    // A flowing name widens its column; the page grows no further than the room.
-    for (const int room : {1 << 24, template_ + 30, template_}) {
-        SCOPED_TRACE(room);
+    // A flowing name widens its column where the room holds the page it needs; where it does not,
+    // the name would be cut still and the page keeps its width.
+    auto plan = [&](int room) {
         font.room = room;
         const DialogMeasures m(kTextColumns, font, [](int id) {
             return id == 1 ? QString(60, QLatin1Char('A')) : QStringLiteral("-32768");
         });
-        const DialogPlan plan = DecideLayout(m);
-        const RowShape& nameRow = plan.blocks.front().rows.front();
-        EXPECT_EQ(plan.client.width(), std::min(room, plan.client.width()));
-        if (room > template_ + 30) {
-            EXPECT_EQ(nameRow.fieldRect.width(), m[0].content);
-        } else {
-            EXPECT_LT(nameRow.fieldRect.width(), m[0].content);
-            EXPECT_GE(plan.client.width(), room) << "what room there is taken";
-        }
-    }
+        const DialogPlan decided = DecideLayout(m);
+        return std::pair(decided.client.width(), decided.blocks.front().rows.front().fieldRect.width() - m[0].content);
+    };
+    const int needed = plan(1 << 24).first;
+    EXPECT_GT(needed, template_);
+    EXPECT_EQ(plan(needed), std::pair(needed, 0));
+    const auto [width, cut] = plan(needed - 1);
+    EXPECT_EQ(width, template_);
+    EXPECT_LT(cut, 0);
 }
 
 } // namespace
