@@ -166,7 +166,7 @@ int FixedShortfall(const Page& p, int limit)
             const QRect wide(r.topLeft(), QSize(wanted, r.height()));
             if (k != i && wide.intersects(o) && !(p.m.Spec(k).kind == ControlKind::kGroupBox && o.contains(r))) {
                 movable = movable && beside[size_t(k)];
-                needed = std::max(needed, wide.right() + 1 - o.left());
+                needed = std::max(needed, wide.right() + 1 + p.labelGap - o.left()); // a gap before it
             }
         }
         shortfall = movable && needed <= limit ? std::max(shortfall, needed) : shortfall;
