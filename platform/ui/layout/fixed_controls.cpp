@@ -127,19 +127,22 @@ std::vector<bool> BesideNarrowFields(const Page& p, const FixedControls& f)
 }
 
 // A page `grow` wider than its template: what stands against its right margin keeps to it. The
-// controls beside a field that wants more room move aside, as do those of a fixed width; the
-// others stretch.
+// controls beside a field that wants more room move aside, and those of their column (one left
+// edge in the template) with them; the others that fill their room stretch, and those of their
+// own width (a button beside another) stay.
 void KeepToTheRightMargin(const Page& p, FixedControls& f, int grow)
 {
-    const std::vector<bool> beside = BesideNarrowFields(p, f);
+    std::vector<bool> moves = BesideNarrowFields(p, f);
     for (int i : p.fixed) {
-        if (!AtRightMargin(p, i)) {
-            continue;
+        for (int k : p.fixed) {
+            moves[size_t(i)] = moves[size_t(i)] || (moves[size_t(k)] && p.m.Spec(k).x == p.m.Spec(i).x);
         }
+    }
+    for (int i : p.fixed) {
         QRect& r = f.rects[size_t(i)];
-        if (beside[size_t(i)] || !roles::Fills(p.m.Spec(i))) {
+        if (moves[size_t(i)]) {
             r.translate(grow, 0);
-        } else {
+        } else if (AtRightMargin(p, i) && roles::Fills(p.m.Spec(i))) {
             r.setRight(r.right() + grow);
         }
     }
