@@ -40,7 +40,7 @@ bool Flow::Into(int columns, const std::vector<int>& widths, int limit, bool ove
         const bool breaks = p_.blocks[b].kind == Block::kBreak;
         for (bool placed = breaks; !placed;) {
             const int width = widths[size_t(col)];
-            const QRect r = PushPast(obstacles_, QRect(x, y, width, shapes_.At(b, width).height), p_.rowGap);
+            const QRect r = PushPast(obstacles_, QRect(x, y, width, decisions_.Height(b, width)), p_.rowGap);
             const bool last = col == columns - 1;
             // Columns the template breaks itself end only at its breaks.
             if (r.bottom() < area_.top() + limit || inColumn == 0 || (overflow && (last || p_.explicitBreaks))) {

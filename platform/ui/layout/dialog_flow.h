@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/ui/layout/dialog_page.h"
-#include "platform/ui/layout/row_shapes.h"
+#include "platform/ui/layout/block_decisions.h"
 
 namespace platform::layout {
 
@@ -21,9 +21,9 @@ struct Placement {
 // Spreading the blocks over columns, round the fixed controls.
 class Flow {
 public:
-    Flow(const Page& p, const Shapes& shapes, const QRect& area, const std::vector<QRect>& obstacles)
+    Flow(const Page& p, const BlockDecisions& decisions, const QRect& area, const std::vector<QRect>& obstacles)
         : p_(p)
-        , shapes_(shapes)
+        , decisions_(decisions)
         , area_(area)
         , obstacles_(obstacles)
     {
@@ -45,7 +45,7 @@ private:
     }
 
     const Page& p_;
-    const Shapes& shapes_;
+    const BlockDecisions& decisions_;
     QRect area_;
     const std::vector<QRect>& obstacles_;
 };

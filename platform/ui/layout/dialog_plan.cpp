@@ -11,9 +11,21 @@ namespace {
 
 using namespace layout;
 
+// Each block's rows shaped once, at the width the flow gave it, from the decision made there.
+std::vector<BlockShape> ShapePlaced(const Page& p, const BlockDecisions& decisions, const Placement& placement)
+{
+    std::vector<BlockShape> shapes;
+    for (size_t b = 0; b < p.blocks.size(); ++b) {
+        const bool placed = p.blocks[b].kind != Block::kBreak;
+        const int width = placement.widths[b];
+        shapes.push_back(placed ? ShapeBlock(p, p.blocks[b], decisions.Labels(b, width), width) : BlockShape{});
+    }
+    return shapes;
+}
+
 // The plan of the blocks and fixed controls; `extent` takes what they cover.
-DialogPlan Assemble(const Page& p, const Shapes& shapes, const Placement& placement, const FixedControls& fixed,
-                    QRect& extent)
+DialogPlan Assemble(const Page& p, const std::vector<BlockShape>& shapes, const Placement& placement,
+                    const FixedControls& fixed, QRect& extent)
 {
     DialogPlan plan;
     for (size_t i = 0; i < p.m.Count(); ++i) {
@@ -30,7 +42,7 @@ DialogPlan Assemble(const Page& p, const Shapes& shapes, const Placement& placem
         if (p.blocks[b].kind == Block::kBreak) {
             continue;
         }
-        const BlockShape& shape = shapes.At(b, placement.widths[b]);
+        const BlockShape& shape = shapes[b];
         plan.blocks.push_back(
             {p.blocks[b].group, shape.rows, placement.at[b], placement.widths[b], shape.height, placement.column[b]});
         plan.labels.push_back(shape.labels);
@@ -57,13 +69,14 @@ DialogPlan DecideLayout(const DialogMeasures& measures)
     for (int grow = 0, round = 0;; ++round) {
         const FixedControls fixed = PlaceFixed(p, grow);
         const FlowArea flow = ChooseFlowArea(p, grow);
-        const Shapes shapes(p, flow.area.width());
-        const Placement placement = Flow(p, shapes, flow.area, fixed.obstacles).Spread(flow.columnWidths);
+        const BlockDecisions decisions(p, flow.area.width());
+        const Placement placement = Flow(p, decisions, flow.area, fixed.obstacles).Spread(flow.columnWidths);
         const int more = round < kGrowRounds ? PageGrowth(p, grow, flow, placement) : 0;
         if (more > 0) {
             grow += more;
             continue;
         }
+        const std::vector<BlockShape> shapes = ShapePlaced(p, decisions, placement);
         QRect extent(0, 0, 1, 1);
         DialogPlan plan = Assemble(p, shapes, placement, fixed, extent);
         plan.growth = GiveRoom(p, shapes, placement, flow, fixed.obstacles);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/ui/layout/column_widths.h"
+#include "platform/ui/layout/label_rule.h"
+#include "platform/ui/layout/row_rules.h"
 
 namespace platform::layout {
 
@@ -10,33 +12,26 @@ using namespace spacing;
 
 namespace {
 
-// An automatic width: the widest row at its natural width beside its group's label column,
-// within bounds, or the template's own columns each as wide as its widest row.
+// An automatic width: the widest row at its natural width, its label where the label rule puts
+// it in the widest page allowed, within bounds; or the template's own columns each as wide as its
+// widest row.
 FlowArea AutoFlowArea(const Page& p)
 {
     FlowArea f;
-    // The rows of a group share its label column, the loose rows theirs.
-    auto labelColumn = [&p](const std::vector<Row>& rows) {
-        int widest = 0;
-        for (const Row& r : rows) {
-            widest = std::max(widest, r.labelled ? p.m[r.field].label.width() : 0);
-        }
-        return widest;
-    };
-    const int loose = labelColumn(p.loose);
+    const int most = p.m.Units().ToPixelsX(kAutoMaxWidth);
+    const std::vector<LabelDecision> labels = DecideAllLabels(p, most, p.explicitBreaks);
     int widest = 0;
     std::vector<int> widestIn(1, 0);
-    for (const Block& b : p.blocks) {
-        if (b.kind == Block::kBreak) {
+    for (size_t b = 0; b < p.blocks.size(); ++b) {
+        const Block& block = p.blocks[b];
+        if (block.kind == Block::kBreak) {
             widestIn.push_back(0);
         }
-        const int labels = b.kind == Block::kGroup ? labelColumn(b.rows) : loose;
-        for (const Row& r : b.rows) {
-            int w = (r.labelled ? labels + p.labelGap : 0) + p.m[r.field].natural.width();
-            for (int a : r.attached) {
-                w += p.m.AttachedWidth(a);
-            }
-            w += b.kind == Block::kGroup ? 2 * p.groupSide : 0;
+        const int sides = block.kind == Block::kGroup ? 2 * p.groupSide : 0;
+        for (const Row& r : block.rows) {
+            const bool beside = r.labelled && !LabelGoesAbove(p, r, labels[b], most - sides);
+            const int w = (beside ? labels[b].width + p.labelGap : 0) + p.m[r.field].natural.width() +
+                AttachedWidth(p, r) + sides;
             widest = std::max(widest, w);
             widestIn.back() = std::max(widestIn.back(), w);
         }

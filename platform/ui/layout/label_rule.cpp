@@ -149,6 +149,17 @@ bool StandsAbove(const Page& p, const Row& row, const LabelDecision& labels, int
 
 } // namespace
 
+int BlockHeight(const Page& p, const Block& block, const LabelDecision& labels, int width)
+{
+    const bool group = block.kind == Block::kGroup;
+    const int inner = group ? width - 2 * p.groupSide : width;
+    int height = group ? p.groupTitle + p.groupBottom : 0;
+    for (const Row& row : block.rows) {
+        height += RowHeight(p, row, labels, inner);
+    }
+    return height + int(std::max<size_t>(block.rows.size(), 1) - 1) * p.rowGap;
+}
+
 LabelDecision DecideLabels(const Page& p, const std::vector<Row>& rows, int width, bool besideAnother)
 {
     if (!besideAnother) {

@@ -37,14 +37,14 @@ struct ColumnFoot {
     int bottom = 0;
 };
 
-ColumnFoot FootOf(const Page& p, const Shapes& shapes, const Placement& placement, int col)
+ColumnFoot FootOf(const Page& p, const std::vector<BlockShape>& shapes, const Placement& placement, int col)
 {
     ColumnFoot foot;
     for (size_t b = 0; b < p.blocks.size(); ++b) {
         if (p.blocks[b].kind == Block::kBreak || placement.column[b] != col) {
             continue;
         }
-        const BlockShape& shape = shapes.At(b, placement.widths[b]);
+        const BlockShape& shape = shapes[b];
         const QPoint at = placement.at[b];
         if (p.blocks[b].kind == Block::kGroup) {
             foot.span |= QRect(at, QSize(placement.widths[b], shape.height));
@@ -68,8 +68,9 @@ ColumnFoot FootOf(const Page& p, const Shapes& shapes, const Placement& placemen
 
 } // namespace
 
-std::vector<std::pair<int, int>> GiveRoom(const Page& p, const Shapes& shapes, const Placement& placement,
-                                          const FlowArea& flow, const std::vector<QRect>& obstacles)
+std::vector<std::pair<int, int>> GiveRoom(const Page& p, const std::vector<BlockShape>& shapes,
+                                          const Placement& placement, const FlowArea& flow,
+                                          const std::vector<QRect>& obstacles)
 {
     std::vector<std::pair<int, int>> growth;
     for (int col = 0; col < placement.columns && !p.autoHeight; ++col) {

@@ -8,6 +8,7 @@
 
 #include "platform/ui/layout/dialog_flow.h"
 #include "platform/ui/layout/flow_area.h"
+#include "platform/ui/layout/row_shapes.h"
 
 namespace platform::layout {
 
@@ -16,8 +17,10 @@ std::vector<QRect> BlockRects(const BlockShape& shape, QPoint at);
 
 // A page of fixed height whose rows leave room at the foot of a column gives it to the fields
 // there that show more the taller they are (multi-line edits, lists, trees), in equal shares.
-std::vector<std::pair<int, int>> GiveRoom(const Page& p, const Shapes& shapes, const Placement& placement,
-                                          const FlowArea& flow, const std::vector<QRect>& obstacles);
+// `shapes`: each block's rows as placed.
+std::vector<std::pair<int, int>> GiveRoom(const Page& p, const std::vector<BlockShape>& shapes,
+                                          const Placement& placement, const FlowArea& flow,
+                                          const std::vector<QRect>& obstacles);
 
 // How much wider a page of fixed width, `grown` past its template and laid out as `placement`,
 // grows further so no text field or picker of it is narrower than what it holds: as much as its

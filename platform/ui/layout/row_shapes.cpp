@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/ui/layout/label_rule.h"
 #include "platform/ui/layout/row_rules.h"
 
 namespace platform::layout {
@@ -191,20 +190,6 @@ BlockShape ShapeBlock(const Page& p, const Block& block, const LabelDecision& la
     shape.height = y - (block.rows.empty() ? 0 : p.rowGap) + (group ? p.groupBottom : 0);
     shape.right += group ? p.groupSide : 0;
     return shape;
-}
-
-const BlockShape& Shapes::At(size_t b, int width) const
-{
-    auto [it, added] = byWidth_.try_emplace(width);
-    if (added) {
-        const bool besideAnother = p_.explicitBreaks || width < areaWidth_;
-        const std::vector<LabelDecision> labels = DecideAllLabels(p_, width, besideAnother);
-        for (size_t k = 0; k < p_.blocks.size(); ++k) {
-            const Block& block = p_.blocks[k];
-            it->second.push_back(block.kind == Block::kBreak ? BlockShape{} : ShapeBlock(p_, block, labels[k], width));
-        }
-    }
-    return it->second[b];
 }
 
 } // namespace platform::layout

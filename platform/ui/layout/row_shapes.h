@@ -1,7 +1,6 @@
 #pragma once
 // The rows of a block shaped from their group's label decision, at a column width: each row's
 // label at its side, its field and the controls beside it, nothing narrower than what it shows.
-#include <map>
 #include <vector>
 
 #include "platform/ui/layout/dialog_page.h"
@@ -19,18 +18,5 @@ struct BlockShape {
 
 // A block's rows shaped in a column `width` wide under `labels`.
 BlockShape ShapeBlock(const Page& p, const Block& block, const LabelDecision& labels, int width);
-
-// The blocks' shapes at each column width the flow tries, each width decided and shaped once.
-// `areaWidth`: the width the columns share; a narrower column stands beside another.
-class Shapes {
-public:
-    Shapes(const Page& p, int areaWidth) : p_(p), areaWidth_(areaWidth) {}
-    const BlockShape& At(size_t b, int width) const;
-
-private:
-    const Page& p_;
-    int areaWidth_;
-    mutable std::map<int, std::vector<BlockShape>> byWidth_;
-};
 
 } // namespace platform::layout

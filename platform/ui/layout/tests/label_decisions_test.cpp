@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "platform/ui/layout/dialog_page.h"
 #include "platform/ui/layout/dialog_plan.h"
 
 namespace platform::label_decisions_test {
@@ -70,6 +71,11 @@ constexpr ControlSpec kWordControls[] = {
     ColumnBreak(),
     Edit(3, "Hue"),
 };
+// A group whose labels go over two lines beside their fields, a row under it.
+constexpr ControlSpec kStackedControls[] = {
+    Group("Look"), Edit(1, "Name"), Edit(2, "Maximum Live Per Player Count"), EndGroup(), Edit(4, "Tint"),
+    ColumnBreak(), Edit(3, "Hue"),
+};
 constexpr ControlSpec kTextControls[] = {
     Edit(9, "Name"), Edit(2, "Id"), ColumnBreak(), Edit(3, "Hue"), Edit(4, "Value"),
 };
@@ -95,7 +101,6 @@ QString Widest(int id)
 
 TEST(LabelDecisionsTest, EachGroupTakesOnePolicyAndWidthFromItsMeasures)
 {
-    // The pages are 400 pixels wide: margins of 14, a column gap of 24, a group's sides 12 each.
     // The pages are 400 pixels wide: margins of 14, a column gap of 24, a group's sides 12 each;
     // two columns share 348 where neither needs more.
     const Case cases[] = {
@@ -151,18 +156,24 @@ TEST(LabelDecisionsTest, EachGroupTakesOnePolicyAndWidthFromItsMeasures)
 }
 
 // The rows are shaped as decided: a label beside its field stands in its group's label column,
-// one over its field across the row; the Name takes what its column leaves it.
+// one over its field across the row; the Name takes what its column leaves it. Each block takes
+// the height the flow placed it by, so the next one in its column stands a row gap below it.
 TEST(LabelDecisionsTest, RowsAreShapedAsDecided)
 {
     for (const DialogTemplate& dialog : {DialogTemplate{3, "", 200, 100, kChild, kWideLabelControls},
                                          DialogTemplate{2, "", 200, 100, kChild, kBesideControls},
                                          DialogTemplate{4, "", 200, 100, kChild, kNoRoomControls},
-                                         DialogTemplate{5, "", 200, 100, kChild, kTextControls}}) {
+                                         DialogTemplate{5, "", 200, 100, kChild, kTextControls},
+                                         DialogTemplate{7, "", 200, 100, kChild, kStackedControls}}) {
         SCOPED_TRACE(dialog.id);
         const DialogMeasures m(dialog, Font(), Widest);
         const DialogPlan plan = DecideLayout(m);
+        const int rowGap = layout::Page(m).rowGap;
         for (size_t k = 0; k < plan.blocks.size(); ++k) {
             const PlannedBlock& b = plan.blocks[k];
+            if (k + 1 < plan.blocks.size() && plan.blocks[k + 1].column == b.column) {
+                EXPECT_EQ(plan.blocks[k + 1].at.y(), b.at.y() + b.height + rowGap);
+            }
             for (const RowShape& row : b.rows) {
                 SCOPED_TRACE(row.field);
                 if (row.label.bottom() < row.fieldRect.top()) {

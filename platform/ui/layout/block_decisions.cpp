@@ -1,0 +1,22 @@
+#include "platform/ui/layout/block_decisions.h"
+
+#include "platform/ui/layout/label_rule.h"
+
+namespace platform::layout {
+
+const BlockDecisions::AtWidth& BlockDecisions::At(int width) const
+{
+    auto [it, added] = byWidth_.try_emplace(width);
+    if (added) {
+        const bool besideAnother = p_.explicitBreaks || width < areaWidth_;
+        it->second.labels = DecideAllLabels(p_, width, besideAnother);
+        for (size_t b = 0; b < p_.blocks.size(); ++b) {
+            const Block& block = p_.blocks[b];
+            it->second.heights.push_back(
+                block.kind == Block::kBreak ? 0 : BlockHeight(p_, block, it->second.labels[b], width));
+        }
+    }
+    return it->second;
+}
+
+} // namespace platform::layout

@@ -1,0 +1,33 @@
+#pragma once
+// What the label rule decides for each block at a column width, and the height the block takes
+// under it, from the measures alone: the flow weighs column counts and widths with these, and the
+// rows are shaped once, where the flow put them.
+#include <map>
+#include <vector>
+
+#include "platform/ui/layout/dialog_page.h"
+#include "platform/ui/layout/label_decision.h"
+
+namespace platform::layout {
+
+class BlockDecisions {
+public:
+    // `areaWidth`: the width the columns share; a narrower column stands beside another.
+    BlockDecisions(const Page& p, int areaWidth) : p_(p), areaWidth_(areaWidth) {}
+    const LabelDecision& Labels(size_t b, int width) const { return At(width).labels[b]; }
+    int Height(size_t b, int width) const { return At(width).heights[b]; }
+
+private:
+    struct AtWidth {
+        std::vector<LabelDecision> labels;
+        std::vector<int> heights;
+    };
+    // Each width decided once.
+    const AtWidth& At(int width) const;
+
+    const Page& p_;
+    int areaWidth_;
+    mutable std::map<int, AtWidth> byWidth_;
+};
+
+} // namespace platform::layout
