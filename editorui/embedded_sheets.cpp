@@ -10,6 +10,7 @@ namespace editorui {
 
 void EmbeddedSheets::Add(platform::PropertySheet* sheet)
 {
+    sheet->SetRoom(room_);
     sheet->Create(view_);
     panes_.push_back(Entry{sheet, sheet->Window(), [sheet](bool show) {
                                if (show) {

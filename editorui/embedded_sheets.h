@@ -23,6 +23,9 @@ public:
 
     explicit EmbeddedSheets(QWidget* view) : view_(view) {}
 
+    // The widest a sheet added from now on may be (PropertySheet::SetRoom): what the view's
+    // window leaves it. 0: no bound but the screen's.
+    void SetRoom(int room) { room_ = room; }
     // Builds the sheet's window in the view (tabs only, one scrolling row, no buttons). A sheet
     // shown from hidden starts on its first page.
     void Add(platform::PropertySheet* sheet);
@@ -56,6 +59,7 @@ private:
     std::vector<Entry> panes_;
     Pane shown_ = nullptr;
     QSize largest_;
+    int room_ = 0;
 };
 
 } // namespace editorui

@@ -49,8 +49,8 @@ bool IsText(const Page& p, int field)
 }
 
 // What the rows of block `b` want of a column `width` wide, under the decision the label rule
-// makes there.
-void AddBlockWant(const Page& p, size_t b, const LabelDecision& labels, int width, ColumnWant& w)
+// makes there; a text that wants more than `cap` is left out, as one that stays cut.
+void AddBlockWant(const Page& p, size_t b, const LabelDecision& labels, int width, int cap, ColumnWant& w)
 {
     const int sides = p.blocks[b].kind == Block::kGroup ? 2 * p.groupSide : 0;
     for (const Row& r : p.blocks[b].rows) {
@@ -59,33 +59,36 @@ void AddBlockWant(const Page& p, size_t b, const LabelDecision& labels, int widt
         const int least = LeastRowWidth(p, r);
         const int over = r.labelled && !beside ? p.m[r.field].label.width() : 0;
         w.want = std::max(w.want, std::max(label + least, over) + sides);
-        if (IsText(p, r.field)) {
-            const int text = label + least - p.m[r.field].least + p.m[r.field].content + sides;
+        const int text = label + least - p.m[r.field].least + p.m[r.field].content + sides;
+        if (IsText(p, r.field) && text <= cap) {
             w.want = std::max(w.want, text);
             w.cut = w.cut || text > width;
         }
     }
 }
 
-ColumnWant WantAt(const Page& p, const std::vector<int>& column, int c, int width)
+constexpr int kNoCap = 1 << 24;
+
+ColumnWant WantAt(const Page& p, const std::vector<int>& column, int c, int width, int cap)
 {
     ColumnWant w;
     const std::vector<LabelDecision> labels = DecideAllLabels(p, width, true);
     for (size_t b = 0; b < p.blocks.size(); ++b) {
         if (column[b] == c && p.blocks[b].kind != Block::kBreak) {
-            AddBlockWant(p, b, labels[b], width, w);
+            AddBlockWant(p, b, labels[b], width, cap, w);
         }
     }
     return w;
 }
 
 // A column's want at its width now; a column whose text is cut wants what it takes at the width
-// it wants, where the label rule may widen the labels with the column.
-ColumnWant WantOf(const Page& p, const std::vector<int>& column, int c, int now)
+// it wants, where the label rule may widen the labels with the column. The texts that want more
+// than `cap` are left out.
+ColumnWant WantOf(const Page& p, const std::vector<int>& column, int c, int now, int cap = kNoCap)
 {
-    ColumnWant w = WantAt(p, column, c, now);
+    ColumnWant w = WantAt(p, column, c, now, cap);
     for (int round = 0; w.cut && round < 3; ++round) {
-        const ColumnWant wider = WantAt(p, column, c, w.want);
+        const ColumnWant wider = WantAt(p, column, c, w.want, cap);
         if (wider.want <= w.want) {
             break;
         }
@@ -155,10 +158,11 @@ std::vector<int> WidthsForTexts(const Page& p, const std::vector<int>& column, c
 
 int TextsShortfall(const Page& p, const std::vector<int>& column, const std::vector<int>& now, int limit)
 {
-    const ColumnWants w = WantsOf(p, column, now);
     int lacking = 0;
     for (size_t c = 0; c < now.size(); ++c) {
-        const int lacks = w.wants[c].cut ? std::max(w.want[c] - now[c], 0) : 0;
+        // A text the column could not show whole with all the room leaves the others their due.
+        const ColumnWant w = WantOf(p, column, int(c), now[c], now[c] + limit);
+        const int lacks = w.cut ? std::max(w.want - now[c], 0) : 0;
         lacking += lacks <= limit ? lacks : 0;
     }
     return lacking;

@@ -39,8 +39,8 @@ struct LayoutFont {
     int comboExtra = 0;
     int scrollExtent = 0;
     int editExtra = 12; // frame, text margins and cursor
-    // The widest a window may grow to, past its template, so a text shows whole: the screen's
-    // available width.
+    // The widest a page may grow to, past its template, so a text shows whole: the room its
+    // window leaves it.
     int room = 1 << 24;
 };
 
