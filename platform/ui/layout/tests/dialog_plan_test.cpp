@@ -189,7 +189,7 @@ TEST(DialogPlanTest, ATextWidensItsColumnWhereTheOtherHasRoomToSpare)
     }
 }
 
-// A page too narrow for a text at its limit grows, as far as the screen's room allows: a fixed
+// A page too narrow for a text at its limit grows, as far as the room its window leaves it: a fixed
 // name pushes the control beside it against the margin aside, what else stands against the margin
 // stretches with the page; a flowing name widens its column. Without room for it whole the page
 // keeps its template's width and the name its rectangle.
@@ -202,7 +202,7 @@ constexpr ControlSpec kGrowingControls[] = {
 };
 constexpr DialogTemplate kGrowing{4, "Growing", 200, 100, kChild, kGrowingControls};
 
-TEST(DialogPlanTest, APageGrowsForATextAtItsLimitWithinTheScreensRoom)
+TEST(DialogPlanTest, APageGrowsForATextAtItsLimitWithinItsRoom)
 {
     const QString name(31, QLatin1Char('A'));
     auto content = [&](int id) { return id == 2 ? name : QStringLiteral("99"); };
