@@ -10,6 +10,7 @@ namespace editorui {
 
 void EmbeddedSheets::Add(platform::PropertySheet* sheet)
 {
+    sheet->SetRoom(room_);
     sheet->Create(view_);
     panes_.push_back(Entry{sheet, sheet->Window(), [sheet](bool show) {
                                if (show) {
@@ -45,6 +46,7 @@ void EmbeddedSheets::Arrange(QPoint origin, Pane blank)
     for (const Entry& e : panes_) {
         largest = largest.expandedTo(e.window->sizeHint().expandedTo(e.window->size()));
     }
+    largest_ = largest;
     for (const Entry& e : panes_) {
         e.window->setGeometry(QRect(origin, largest));
         e.show(false);

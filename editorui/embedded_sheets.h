@@ -3,6 +3,7 @@
 // each built once as a hidden child of the view, all placed at one spot and sized to the largest,
 // one of them shown at a time without taking the focus. The blank pane is shown first.
 #include <QPoint>
+#include <QSize>
 #include <functional>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
 
     explicit EmbeddedSheets(QWidget* view) : view_(view) {}
 
+    // The widest a sheet added from now on may be (PropertySheet::SetRoom): what the view's
+    // window leaves it. 0: no bound but the screen's.
+    void SetRoom(int room) { room_ = room; }
     // Builds the sheet's window in the view (tabs only, one scrolling row, no buttons). A sheet
     // shown from hidden starts on its first page.
     void Add(platform::PropertySheet* sheet);
@@ -37,6 +41,9 @@ public:
     // open). The focus goes back to `focusBack` when given.
     void Show(Pane pane, QWidget* focusBack = nullptr);
     Pane Shown() const { return shown_; }
+    // The room the panes take, as the largest of them when they were arranged: a sheet keeps its
+    // own size, which may be smaller.
+    QSize Size() const { return largest_; }
     // The pane's window; null for a pane that was not added.
     QWidget* Window(Pane pane) const;
 
@@ -51,6 +58,8 @@ private:
     QWidget* view_;
     std::vector<Entry> panes_;
     Pane shown_ = nullptr;
+    QSize largest_;
+    int room_ = 0;
 };
 
 } // namespace editorui

@@ -15,6 +15,12 @@ RecordEditorFrame* RecordViewFrame(const platform::View& view)
     return dynamic_cast<RecordEditorFrame*>(view.GetParentFrame());
 }
 
+int RecordViewSheetRoom(const platform::View& view)
+{
+    RecordEditorFrame* frame = RecordViewFrame(view);
+    return frame ? RecordViewSheetRoom(frame->ClientRoom().width()) : 0;
+}
+
 BlobMemberList ListRecordViewGraphics(RecordEditorFrame* frame, const BlobListRules& rules)
 {
     if (frame && frame->BlobDirectory().empty()) {

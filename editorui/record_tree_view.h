@@ -6,6 +6,7 @@
 // its tree host; the lists are read by the rules the program gives.
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,19 @@ struct BlobListRules {
 BlobMemberList ListRecordViewGraphics(RecordEditorFrame* frame, const BlobListRules& rules);
 BlobMemberList ListRecordViewSounds(QWidget* view, RecordEditorFrame* frame, const BlobListRules& rules);
 RecordEditorFrame* RecordViewFrame(const platform::View& view);
+
+// What a record view puts beside its sheets in width: the tree, and the margins round the tree
+// and the sheet (GetLayoutSize).
+inline constexpr int kRecordViewTreeWidth = 350;
+inline constexpr int kRecordViewBesideSheets = kRecordViewTreeWidth + 30;
+// The widest a record view's sheet may be in a frame whose view has `clientWidth` of room, so
+// the window stays on the screen.
+constexpr int RecordViewSheetRoom(int clientWidth)
+{
+    return std::max(clientWidth - kRecordViewBesideSheets, 1);
+}
+// The same for the view in its frame (FrameWindow::ClientRoom); 0 (no bound) without a frame.
+int RecordViewSheetRoom(const platform::View& view);
 
 template <RecordSet Set>
 class RecordTreeView : public RecordEditorView, public platform::NotificationSink {
@@ -78,9 +92,11 @@ public:
     // RecordEditorView
     QRect GetLayoutSize() const override
     {
-        QSize sheet = blank_ ? blank_->Window()->size() : QSize();
+        // The largest pane: a page that grew for what it shows takes its sheet with it.
+        QSize sheet = blank_ ? embedded_.Size().expandedTo(blank_->Window()->size()) : QSize();
         int treeWidth = tree_ ? tree_->width() : kTreeWidth;
-        return QRect(0, 0, treeWidth + sheet.width() + 30, sheet.height() + 20);
+        return QRect(0, 0, treeWidth + sheet.width() + kRecordViewBesideSheets - kRecordViewTreeWidth,
+                     sheet.height() + 20);
     }
     int CommitForClose() override { return !host_ || host_->CommitSelection() ? 1 : 0; }
     int CommitForSave() override { return !host_ || host_->CommitForSave() ? 1 : 0; }
@@ -145,13 +161,15 @@ protected:
                  const RecordCommandTexts& texts)
     {
         if (!blank_) {
+            // A page grows for what it shows only as far as the frame leaves its sheet room.
+            embedded_.SetRoom(RecordViewSheetRoom(*this));
             createSheets();
         }
         embedded_.Arrange(kSheetOrigin, blank_.get());
         if (!tree_) {
             tree_ = new platform::TreeControl(true, this);
             platform::SetControlId(tree_, kTreeId);
-            tree_->setGeometry(kTreeLeft, kSheetOrigin.y(), kTreeWidth, blank_->Window()->height());
+            tree_->setGeometry(kTreeLeft, kSheetOrigin.y(), kTreeWidth, embedded_.Size().height());
             tree_->show();
             host_ = makeHost(*tree_, embedded_);
             commands_ = std::make_unique<Commands>(*host_, texts);
@@ -182,7 +200,7 @@ protected:
 private:
     static constexpr QPoint kSheetOrigin{370, 10};
     static constexpr int kTreeLeft = 10;
-    static constexpr int kTreeWidth = 350;
+    static constexpr int kTreeWidth = kRecordViewTreeWidth;
 
     BlobListRules rules_;
     EmbeddedSheets embedded_;

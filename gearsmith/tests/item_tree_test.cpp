@@ -97,8 +97,11 @@ TEST_F(ItemTreeTest, LayoutDependsOnTheSheetsAlone)
     ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs}));
     const QSize empty = frame->size();
     const QRect layout = view->GetLayoutSize();
-    EXPECT_EQ(layout.width(), Tree().width() + view->BlankSheet()->Window()->width() + 30);
-    EXPECT_EQ(layout.height(), view->BlankSheet()->Window()->height() + 20);
+    // The widest sheet: one whose page grew for the texts it shows whole is wider than the blank.
+    const QSize sheets = view->Embedded().Size();
+    EXPECT_EQ(sheets, sheets.expandedTo(view->BlankSheet()->Window()->size()));
+    EXPECT_EQ(layout.width(), Tree().width() + sheets.width() + 30);
+    EXPECT_EQ(layout.height(), sheets.height() + 20);
     EXPECT_EQ(view->size(), layout.size());
     app.reset();
     StartOnItems();

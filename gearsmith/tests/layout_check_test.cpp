@@ -28,6 +28,7 @@
 #include "gearsmith/warp_prop_page.h"
 #include "gearsmith/gearsmith_resources.h"
 #include "gearsmith/tests/checked_templates.h"
+#include "editorui/testing/record_view_pages.h"
 #include "platform/testing/layout_check.h"
 #include "gearsmith/tests/gearsmith_fixture.h"
 
@@ -78,7 +79,7 @@ TEST(GearsmithLayout, EveryTemplateFitsAtBothFonts)
                {{&BlankPropPage::kTemplate, kRecordSheet},
                 {SkillLogicVariant::Gearsmith().dialog, {}},
                 platform::testing_support::Checked(blobDir)});
-    platform::testing_support::ExpectLayoutsFit("gearsmith", all);
+    platform::testing_support::ExpectLayoutsFit("gearsmith", editorui::testing::InRecordView(all, kRecordSheet));
 }
 
 // The main window as it starts on the samples, the first record's sheet shown, holds the page

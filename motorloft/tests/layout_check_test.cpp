@@ -22,6 +22,7 @@
 #include "motorloft/v_item_gen4_prop_page.h"
 #include "motorloft/v_item_gen_prop_page.h"
 #include "motorloft/motorloft_resources.h"
+#include "editorui/testing/record_view_pages.h"
 #include "platform/testing/layout_check.h"
 #include "motorloft/tests/motorloft_fixture.h"
 #include "vehicles/car_vehicle.h"
@@ -72,7 +73,7 @@ TEST(MotorloftLayout, EveryTemplateFitsAtBothFonts)
                {{&BlankPropPage::kTemplate, kRecordSheet},
                 {SkillLogicVariant::Motorloft().dialog, {}},
                 platform::testing_support::Checked(blobDir)});
-    platform::testing_support::ExpectLayoutsFit("motorloft", all);
+    platform::testing_support::ExpectLayoutsFit("motorloft", editorui::testing::InRecordView(all, kRecordSheet));
 }
 
 // The main window as it starts on the samples, the first record's sheet shown, holds the page

@@ -139,13 +139,21 @@ QFont LargeDialogFont()
 }
 
 ShownPage ShownPageOf(const QWidget& window, const DialogTemplate& dialog, QSize sheetUnits,
-                      const std::function<QString(int id)>& content)
+                      const std::function<QString(int id)>& content, int room)
 {
     ShownPage page;
     page.font = window.font();
     page.size = window.size();
+    const DialogUnits units = DialogUnits::FromFont(window.font());
     if (sheetUnits.isValid()) {
-        page.sheet = DialogUnits::FromFont(window.font()).ToPixels(sheetUnits);
+        // A sheet takes its widest page: it grows as far as a page grows past its template.
+        const int grown = dialog.width > 0 ? window.width() - units.ToPixelsX(dialog.width) : 0;
+        page.sheet = units.ToPixels(sheetUnits) + QSize(std::max(grown, 0), 0);
+    }
+    if (room > 0) {
+        page.room = room;
+    } else if (const QScreen* screen = window.screen()) {
+        page.room = screen->availableGeometry().width();
     }
     for (const QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         bool label = false;
@@ -179,6 +187,7 @@ BuiltWindow::BuiltWindow(const CheckedTemplate& checked, const QFont& font)
     host_->setAttribute(Qt::WA_DontShowOnScreen);
     host_->setFont(font);
     if (checked.owner) {
+        checked.owner->SetRoom(checked.room);
         window_ = checked.owner->Create(host_.get());
         window_->move(checked.margin, checked.margin);
         host_->resize(window_->size() + QSize(2 * checked.margin, 2 * checked.margin));
@@ -199,7 +208,7 @@ BuiltWindow::BuiltWindow(const CheckedTemplate& checked, const QFont& font)
             checked.fill(*checked.owner);
         }
     } else {
-        DialogBuilder::Build(host_.get(), *checked.dialog);
+        DialogBuilder::Build(host_.get(), *checked.dialog, {}, {}, checked.room);
         window_ = host_.get();
         host_->show();
     }
@@ -214,22 +223,26 @@ BuiltWindow::~BuiltWindow()
 
 QStringList BuiltWindow::Faults() const
 {
-    const ShownPage page = Page();
-    QStringList faults = BrokenRules(page);
+    QStringList faults = BrokenRules(Page());
     // A picker filled later lists files at run time, whatever it holds here without them: it is
     // judged as one whose lines are still to come too.
-    ShownPage pickers = page;
-    for (ShownControl& c : pickers.controls) {
-        if (!c.label && FilledLater(*c.spec)) {
-            c.lines.clear();
-        }
-    }
-    for (const QString& fault : BrokenRules(pickers)) {
+    for (const QString& fault : BrokenRules(PageAsLaidOut())) {
         if (!faults.contains(fault)) {
             faults << fault;
         }
     }
     return faults;
+}
+
+ShownPage BuiltWindow::PageAsLaidOut() const
+{
+    ShownPage page = Page();
+    for (ShownControl& c : page.controls) {
+        if (!c.label && FilledLater(*c.spec)) {
+            c.lines.clear();
+        }
+    }
+    return page;
 }
 
 ShownPage BuiltWindow::Page() const
@@ -238,7 +251,7 @@ ShownPage BuiltWindow::Page() const
     if (checked_.owner) {
         content = [owner = checked_.owner](int id) { return owner->WidestText(id); };
     }
-    return ShownPageOf(*window_, *checked_.dialog, checked_.sheetUnits, content);
+    return ShownPageOf(*window_, *checked_.dialog, checked_.sheetUnits, content, checked_.room);
 }
 
 QImage BuiltWindow::Picture()
@@ -323,7 +336,7 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
         for (const bool large : {false, true}) {
             const QFont font = large ? LargeDialogFont() : DefaultDialogFont();
             BuiltWindow window(t, font);
-            pages.push_back(window.Page());
+            pages.push_back(window.PageAsLaidOut());
             for (const QString& fault : window.Faults()) {
                 ADD_FAILURE() << program << " template " << dialog.id << " \"" << dialog.caption << "\" at "
                               << font.pointSizeF() << " pt: " << fault.toStdString();

@@ -2,7 +2,8 @@
 // The layout check: builds each dialog and page of a program offscreen in a font, as the program
 // builds it (the object's own window with its bindings and what it fills in, where the program
 // makes one), and names every place it breaks one of the layout rules (layout_rules.h): a value
-// cut, a picker narrower than its widest line, a text cut, a field wider than its content while
+// cut, a text at its limit cut while its window has room for it, a picker narrower than its
+// widest line, a text cut, a field wider than its content while
 // another is cut, a control past its page or the help line, a hole left by a hidden control, a
 // label off its field's centre line, a field apart from its column, numbers of one column in
 // different widths, rows side by side placed differently, a one-line field taller than a line, a
@@ -29,9 +30,10 @@ namespace platform::testing_support {
 
 // What a built window shows: its controls and made labels, their places and texts.
 // `sheetUnits`: the page area of the sheet that shows it, in dialog units; empty for a window of
-// its own. `content` answers the widest value of an edit (Dialog::WidestText).
+// its own. `content` answers the widest value of an edit (Dialog::WidestText). `room`: the widest
+// the window was given to grow to (Dialog::SetRoom); 0 for the screen's available width.
 ShownPage ShownPageOf(const QWidget& window, const DialogTemplate& dialog, QSize sheetUnits = {},
-                      const std::function<QString(int id)>& content = {});
+                      const std::function<QString(int id)>& content = {}, int room = 0);
 
 // The template's controls alone, built in `font` as the layer builds them, checked against every
 // rule; `content` as above.
@@ -65,6 +67,9 @@ struct CheckedTemplate {
     std::function<void(Dialog&)> fill = {};
     // The room in pixels the program's view leaves round a pane it places, which its picture shows.
     int margin = 0;
+    // The widest in pixels the program lets the window grow to (Dialog::SetRoom): what its
+    // window leaves a page of a view; 0 for a dialog or page on its own, the screen's room.
+    int room = 0;
 };
 
 // A page or dialog object as the program makes it, checked with what its bindings hold.
@@ -82,6 +87,8 @@ public:
 
     QWidget& Window() const { return *window_; }
     ShownPage Page() const;
+    // The page as the layout measured it: a picker filled later from files without its lines.
+    ShownPage PageAsLaidOut() const;
     // Every rule's faults.
     QStringList Faults() const;
     // The picture a reviewer sees: each edit its widest value, a picker the program fills from

@@ -8,6 +8,7 @@
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/skill_logic_dialog.h"
 #include "propwright/tests/checked_templates.h"
+#include "editorui/testing/record_view_pages.h"
 #include "platform/testing/layout_check.h"
 #include "platform/testing/shown_as_running.h"
 #include "platform/testing/ui_test.h"
@@ -38,7 +39,7 @@ TEST(PropwrightLayout, EveryTemplateFitsAtBothFonts)
                 SheetPage(made, LioPageKind::kSounds, records::DoorLio::kTypeCode, companions),
                 {SkillLogicVariant::Propwright().dialog, {}},
                 platform::testing_support::Checked(blobDir)});
-    platform::testing_support::ExpectLayoutsFit("propwright", all);
+    platform::testing_support::ExpectLayoutsFit("propwright", editorui::testing::InRecordView(all, kRecordSheet));
 }
 
 // The gallery's coordinate editor is the one the general page opens: the level, its objects and

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "editorui/sound_slots.h"
+#include "editorui/testing/record_view_pages.h"
 #include "propwright/tests/checked_templates.h"
 #include "platform/testing/layout_check.h"
 #include "platform/testing/shown_as_running.h"
@@ -158,7 +159,8 @@ TEST_F(LioSheetsTest, TheCheckedGeneralPageIsWhatTheProgramShows)
 {
     CheckedFiles companions; // read by what `made` holds
     platform::testing_support::MadeDialogs made;
-    const std::vector<platform::testing_support::CheckedTemplate> checked = PropwrightTemplates(made, companions);
+    const std::vector<platform::testing_support::CheckedTemplate> checked =
+        editorui::testing::InRecordView(PropwrightTemplates(made, companions), kRecordSheet);
     for (const bool large : {false, true}) {
         const QFont font =
             large ? platform::testing_support::LargeDialogFont() : platform::testing_support::DefaultDialogFont();

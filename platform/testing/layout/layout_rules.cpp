@@ -291,6 +291,25 @@ QStringList ValuesCut(const ShownPage& page)
     return faults;
 }
 
+QStringList TextsAtTheirLimitCut(const ShownPage& page)
+{
+    const Measures m(page.font);
+    QStringList faults;
+    for (const ShownControl& c : page.controls) {
+        if (!OneLineEdit(c) || !Shown(c) || !c.bound || c.widest.isEmpty() || IsNumberText(c.widest)) {
+            continue;
+        }
+        const int need = m.EditWidthFor(c.widest);
+        const int lacks = need - c.rect.width();
+        if (lacks > 0 && page.size.width() + lacks <= page.room) {
+            faults << QStringLiteral("%1 cuts \"%2\": %3, needs %4 wide, and the window has room for it")
+                          .arg(Describe(c), c.widest, Px(c.rect))
+                          .arg(need);
+        }
+    }
+    return faults;
+}
+
 QStringList PickersNarrowerThanTheirLines(const ShownPage& page)
 {
     const Measures m(page.font);
@@ -722,13 +741,16 @@ std::map<const ControlSpec*, std::pair<const ShownControl*, const ShownControl*>
     return fields;
 }
 
-// The least width a field shows what it must in: a picker its widest line, a number its widest
-// value, a field that fills its room the least a label column leaves one; any other its own.
+// The least width a field shows what it must in: a picker its widest line (one still to be
+// filled, as many digits as a name takes letters), a number its widest value, a field that fills
+// its room the least a label column leaves one, or its template's width where it gives one; any
+// other its own.
 int LeastShownWidth(const Measures& m, const QFont& font, const ShownControl& f)
 {
-    const int least = DialogUnits::FromFont(font).ToPixelsX(spacing::kMinFieldWidth);
+    const DialogUnits units = DialogUnits::FromFont(font);
+    const int least = units.ToPixelsX(spacing::kMinFieldWidth);
     if (Is(f, ControlKind::kComboBox)) {
-        int text = f.lines.isEmpty() ? m.BaseX() * kPickerChars : 0;
+        int text = f.lines.isEmpty() ? m.Width(QString(kPickerChars, QLatin1Char('0'))) : 0;
         for (const QString& line : f.lines) {
             text = std::max(text, m.Width(line));
         }
@@ -738,7 +760,23 @@ int LeastShownWidth(const Measures& m, const QFont& font, const ShownControl& f)
         const int value = m.EditWidthFor(f.widest);
         return IsNumberText(f.widest) ? value : std::min(value, least);
     }
-    return roles::Fills(*f.spec) ? least : f.rect.width();
+    if (roles::Fills(*f.spec)) {
+        return f.spec->width == dlg::kAuto ? least : std::min(units.ToPixelsX(f.spec->width), f.rect.width());
+    }
+    return f.rect.width();
+}
+
+// Where the fields of the labels beside them start in the column of `label`: its label column.
+int LabelColumnOf(const ShownPage& page, const ShownControl& label)
+{
+    int column = 0;
+    for (const auto& [spec, shown] : LabelledFields(page)) {
+        const auto [l, f] = shown;
+        if (l->rect.left() == label.rect.left() && WayOf(l->rect, f->rect) == Way::kBeside) {
+            column = std::max(column, f->rect.left() - l->rect.left());
+        }
+    }
+    return column;
 }
 
 } // namespace
@@ -761,15 +799,20 @@ QStringList LabelsPlacedOtherwiseAtTheLargerFont(const ShownPage& normal, const 
             continue;
         }
         // At its field's left at the default font, over it at the larger one: that font may leave
-        // it no room there, on one line, beside what its field must show.
+        // it no room there, on one line in its column's label column, beside what its field must
+        // show.
         const int row = field->rect.right() + 1 - std::min(label->rect.left(), field->rect.left());
-        const int need = m.Width(label->texts.value(0)) + gap + LeastShownWidth(m, large.font, *field);
+        const int need = std::max(m.Width(label->texts.value(0)) + gap, LabelColumnOf(large, *label)) +
+            LeastShownWidth(m, large.font, *field);
         if (was == Way::kBeside && need > row) {
             continue;
         }
-        faults << QStringLiteral("%1 is %2 its field at the default font and %3 it at the larger one (%4)")
+        faults << QStringLiteral("%1 is %2 its field at the default font and %3 it at the larger one (%4; "
+                                 "beside it needs %5 of the row's %6)")
                       .arg(Describe(*label), was == Way::kBeside ? QStringLiteral("beside") : QStringLiteral("over"),
-                           is == Way::kBeside ? QStringLiteral("beside") : QStringLiteral("over"), Px(label->rect));
+                           is == Way::kBeside ? QStringLiteral("beside") : QStringLiteral("over"), Px(label->rect))
+                      .arg(need)
+                      .arg(row);
     }
     return faults;
 }
@@ -778,6 +821,7 @@ std::span<const LayoutRule> LayoutRules()
 {
     static constexpr LayoutRule kRules[] = {
         {"a value cut", &ValuesCut},
+        {"a text at its limit cut while its window has room", &TextsAtTheirLimitCut},
         {"a picker narrower than its widest line", &PickersNarrowerThanTheirLines},
         {"a text cut", &TextsCut},
         {"a field wider than its content while another is cut", &FieldsWiderThanTheirContentWhileAnotherIsCut},

@@ -33,14 +33,18 @@ struct ShownControl {
 
 struct ShownPage {
     QFont font;
-    QSize size;  // the client area, in pixels
-    QSize sheet; // the sheet's page area, in pixels; empty for a window of its own
+    QSize size;         // the client area, in pixels
+    QSize sheet;        // the sheet's page area, in pixels; empty for a window of its own
+    int room = 1 << 24; // the widest the window may grow to: the room its host leaves it
     // In the order they were made: a made label just before its control.
     std::vector<ShownControl> controls;
 };
 
 // A number that does not fit its field: an edit narrower than the widest value it can show.
 QStringList ValuesCut(const ShownPage& page);
+// A text edit narrower than the widest text its binding brings (its limit in ordinary letters),
+// where the window could grow by what it lacks and stay within the room its host leaves it.
+QStringList TextsAtTheirLimitCut(const ShownPage& page);
 // A drop-down narrower than its widest line; a picker filled from files later, than a name of
 // 24 characters.
 QStringList PickersNarrowerThanTheirLines(const ShownPage& page);

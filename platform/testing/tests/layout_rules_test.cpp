@@ -95,6 +95,30 @@ TEST(LayoutRules, AValueCutIsANumberNarrowerThanItsField)
     EXPECT_EQ(ValuesCut(Page({Holding(At(kNumbers[0], QRect(10, 10, 40, 22), true), "-65534.999")})), QStringList());
 }
 
+TEST(LayoutRules, ATextAtItsLimitIsCutOnlyWhereItsWindowLeavesNoRoom)
+{
+    const char* name = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcde";
+    const ShownControl cut = Holding(At(kNumbers[1], QRect(10, 10, 100, 22)), name);
+    QStringList faults = TextsAtTheirLimitCut(Page({cut}));
+    ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 11 \"Name\" cuts \"%1\"").arg(QString::fromUtf8(name))))
+        << faults[0].toStdString();
+
+    ShownControl whole = cut;
+    whole.rect.setWidth(800);
+    EXPECT_EQ(TextsAtTheirLimitCut(Page({whole})), QStringList());
+    // A window as wide as the room its host leaves it has nowhere to grow.
+    ShownPage full = Page({cut});
+    full.room = full.size.width();
+    EXPECT_EQ(TextsAtTheirLimitCut(full), QStringList());
+    // Numbers are the values' rule; an edit no binding bounds says nothing of its limit.
+    EXPECT_EQ(TextsAtTheirLimitCut(Page({Holding(At(kNumbers[0], QRect(10, 10, 40, 22)), "-65534.999")})),
+              QStringList());
+    ShownControl unbound = cut;
+    unbound.bound = false;
+    EXPECT_EQ(TextsAtTheirLimitCut(Page({unbound})), QStringList());
+}
+
 constexpr const char* kTerrains[] = {"Flat", "Diagonal Right / Up"};
 constexpr ControlSpec kPickers[] = {
     Combo(20, "", kDropDownList).Lines(kTerrains),
@@ -386,6 +410,7 @@ TEST(LayoutRules, RowsSideBySidePlaceTheirLabelsAlike)
 constexpr ControlSpec kBothFonts[] = {
     Edit(95, "Name"),
     Combo(96, "Blob Name", kDropDownList),
+    Edit(97, "Id"),
 };
 
 TEST(LayoutRules, ALabelStandsAtBothFontsAsItDoesAtTheDefaultWhereTheRoomAllows)
@@ -414,6 +439,13 @@ TEST(LayoutRules, ALabelStandsAtBothFontsAsItDoesAtTheDefaultWhereTheRoomAllows)
     EXPECT_TRUE(faults[1].contains(QStringLiteral("drop-down 96 \"Blob Name\"")));
     EXPECT_TRUE(faults[1].contains(QStringLiteral("is over its field at the default font and beside it")));
     EXPECT_EQ(LabelsPlacedOtherwiseAtTheLargerFont(normal, normal), QStringList());
+
+    // Beside, the Name would stand in its column's label column, which a long label beside its
+    // field widens past what the Name's field leaves it.
+    ShownPage column = large;
+    column.controls.push_back(LabelOf(kBothFonts[2], QRect(10, 110, 380, 20)));
+    column.controls.push_back(At(kBothFonts[2], QRect(400, 107, 50, 26)));
+    EXPECT_EQ(LabelsPlacedOtherwiseAtTheLargerFont(normal, column).size(), 1) << Joined(faults).toStdString();
 
     // Where the larger font leaves the Name no room at its field's left, it goes over the field.
     large.controls[1].rect = QRect(10, 32, 60, 26);

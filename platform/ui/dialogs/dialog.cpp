@@ -109,7 +109,8 @@ void Dialog::BuildWindow(QWidget* parent, DialogWindow::Kind kind)
         QObject::connect(window_, &QObject::destroyed, &OnPopupWindowGone);
     }
     NotificationSink::Attach(window_, this);
-    DialogBuilder::Build(window_, *template_, {}, [this](int id) { return WidestText(id); });
+    DialogBuilder::Build(
+        window_, *template_, {}, [this](int id) { return WidestText(id); }, room_);
     for (const auto& [id, text] : toolTips_) {
         if (QWidget* c = Item(id)) {
             c->setToolTip(text);

@@ -58,6 +58,10 @@ public:
     static void WhenPopupsClosed(std::function<void()> handler);
     void DestroyWindow();
     DialogWindow* Window() const { return window_; }
+    // The widest in pixels the window built next may grow past its template for a text to show
+    // whole: the room its host leaves it (0: the screen's available width).
+    void SetRoom(int room) { room_ = room; }
+    int Room() const { return room_; }
     bool HasWindow() const { return !window_.isNull(); }
 
     // Shows or hides the window and calls OnShowWindow, without taking the focus.
@@ -171,6 +175,7 @@ private:
 
     const DialogTemplate* template_;
     QPointer<DialogWindow> window_;
+    int room_ = 0;
     DataExchange exchange_;
     int helpLine_ = kNoControlId;
     bool swallowKeys_ = false;

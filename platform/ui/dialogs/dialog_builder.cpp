@@ -146,9 +146,9 @@ QWidget* DialogBuilder::MakeDefaultControl(const ControlSpec& spec, QWidget* par
 }
 
 std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& dialog, const ControlFactory& factory,
-                                           const std::function<QString(int id)>& content)
+                                           const std::function<QString(int id)>& content, int room)
 {
-    DialogLayoutResult layout = DialogLayout::ForFont(host->font()).WithContent(content).Lay(dialog);
+    DialogLayoutResult layout = DialogLayout::ForFont(host->font()).WithContent(content).WithRoom(room).Lay(dialog);
     host->setWindowTitle(QString::fromUtf8(dialog.caption));
     host->setFixedSize(layout.size);
 

@@ -18,9 +18,10 @@ class DialogBuilder {
 public:
     // Gives `host` the template's caption and fixed size and creates the controls in template
     // order. Answers the control of each template entry (null for the layout marks).
-    // `content` answers the widest text of a control (DialogLayout::Content).
+    // `content` answers the widest text of a control (DialogLayout::Content); `room` is the widest
+    // the host may be (DialogLayout::WithRoom).
     static std::vector<QWidget*> Build(QWidget* host, const DialogTemplate& dialog, const ControlFactory& factory = {},
-                                       const std::function<QString(int id)>& content = {});
+                                       const std::function<QString(int id)>& content = {}, int room = 0);
 
     // The control of a kind: EditBox, ComboBox, TreeControl... (the classes that report to
     // their dialog), a group box; for kCustom the control of the kind registered under the

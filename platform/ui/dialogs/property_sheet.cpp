@@ -52,9 +52,11 @@ void PropertySheet::Build(QWidget* parent)
     QSize pageSize(0, 0);
     QStringList tabs;
     QFont font = parent ? parent->font() : QFont();
+    const int room = PageRoom(room_, wizard_);
     for (PropertyPage* page : pages_) {
+        page->SetRoom(room);
         DialogLayout layout = DialogLayout::ForFont(font);
-        layout.WithContent([page](int id) { return page->WidestText(id); });
+        layout.WithContent([page](int id) { return page->WidestText(id); }).WithRoom(room);
         pageSize = pageSize.expandedTo(layout.Lay(page->Template()).size);
         tabs << page->Caption();
     }
@@ -62,6 +64,11 @@ void PropertySheet::Build(QWidget* parent)
     int first = active_;
     active_ = -1;
     SetActivePage(std::clamp(first, 0, std::max(0, GetPageCount() - 1)));
+}
+
+int PropertySheet::PageRoom(int room, bool wizard)
+{
+    return room > 0 ? std::max(room - SheetWindow::FrameWidth(wizard), 1) : 0;
 }
 
 QWidget* PropertySheet::Create(QWidget* parent)

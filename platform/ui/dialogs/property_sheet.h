@@ -59,6 +59,13 @@ public:
     // left or the index is out of range. Without a window it only sets the page to start on.
     bool SetActivePage(int index);
 
+    // The widest in pixels the sheet's window may be, which bounds how far a page grows past its
+    // template for a text to show whole: the room its host leaves it (0: a page takes the
+    // screen's available width). Read when the window is built next.
+    void SetRoom(int room) { room_ = room; }
+    // The room a sheet window `room` wide leaves its page (0 for 0: the screen's available width).
+    static int PageRoom(int room, bool wizard);
+
     // Embedded: the sheet's window as a hidden child of `parent`, its first page active.
     QWidget* Create(QWidget* parent);
     // Shows or hides the sheet's window without taking the focus, and calls OnShowWindow.
@@ -96,6 +103,7 @@ private:
     std::vector<PropertyPage*> pages_;
     int active_ = 0;
     bool wizard_ = false;
+    int room_ = 0;
     std::function<bool()> finishCheck_;
     QPointer<SheetWindow> window_;
 };

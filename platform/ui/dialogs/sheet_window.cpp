@@ -36,6 +36,17 @@ void OnKeys(QWidget* window, const QList<QKeySequence>& keys, std::function<void
 
 } // namespace
 
+int SheetWindow::FrameWidth(bool wizard)
+{
+    if (wizard) {
+        return 0;
+    }
+    QFrame frame;
+    frame.setFrameShape(QFrame::StyledPanel);
+    frame.setFrameShadow(QFrame::Raised);
+    return 2 * (frame.frameWidth() + kFrameInset);
+}
+
 SheetWindow::SheetWindow(PropertySheet* sheet, QWidget* parent, bool wizard, QSize pageSize, const QStringList& tabs)
     : QDialog(parent, wizard ? Qt::Dialog : Qt::Widget)
     , sheet_(sheet)

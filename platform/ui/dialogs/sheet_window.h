@@ -16,6 +16,10 @@ class SheetWindow : public QDialog {
 public:
     SheetWindow(PropertySheet* sheet, QWidget* parent, bool wizard, QSize pageSize, const QStringList& tabs);
 
+    // What the window puts beside its page, in width: the tab frame round it (embedded), nothing
+    // (a wizard, whose buttons go under it).
+    static int FrameWidth(bool wizard);
+
     QWidget* PageArea() const { return area_; }
     // Where a page's window goes inside the page area.
     QPoint PageOrigin() const { return origin_; }

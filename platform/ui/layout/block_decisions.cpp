@@ -1,5 +1,7 @@
 #include "platform/ui/layout/block_decisions.h"
 
+#include <algorithm>
+
 #include "platform/ui/layout/label_rule.h"
 
 namespace platform::layout {
@@ -9,7 +11,11 @@ const BlockDecisions::AtWidth& BlockDecisions::At(int width) const
     auto [it, added] = byWidth_.try_emplace(width);
     if (added) {
         const bool besideAnother = p_.explicitBreaks || width < areaWidth_;
-        it->second.labels = DecideAllLabels(p_, width, besideAnother);
+        const int decided = decideWithin_ > 0 ? std::min(width, decideWithin_) : width;
+        it->second.labels = DecideAllLabels(p_, decided, besideAnother);
+        for (LabelDecision& labels : it->second.labels) {
+            labels.within = decideWithin_ > 0 ? decideWithin_ : labels.within;
+        }
         for (size_t b = 0; b < p_.blocks.size(); ++b) {
             const Block& block = p_.blocks[b];
             it->second.heights.push_back(

@@ -13,7 +13,15 @@ namespace platform::layout {
 class BlockDecisions {
 public:
     // `areaWidth`: the width the columns share; a narrower column stands beside another.
-    BlockDecisions(const Page& p, int areaWidth) : p_(p), areaWidth_(areaWidth) {}
+    // `decideWithin`: on a page grown past its template for a text to show whole, the widest
+    // column of the template's width; a wider column places its labels as one that wide, so
+    // growing for a text moves no label. 0 on a page of its template's width.
+    BlockDecisions(const Page& p, int areaWidth, int decideWithin = 0)
+        : p_(p)
+        , areaWidth_(areaWidth)
+        , decideWithin_(decideWithin)
+    {
+    }
     const LabelDecision& Labels(size_t b, int width) const { return At(width).labels[b]; }
     int Height(size_t b, int width) const { return At(width).heights[b]; }
 
@@ -27,6 +35,7 @@ private:
 
     const Page& p_;
     int areaWidth_;
+    int decideWithin_;
     mutable std::map<int, AtWidth> byWidth_;
 };
 

@@ -45,13 +45,12 @@ bool IsText(const Page& p, int field)
 {
     const ControlSpec& f = p.m.Spec(field);
     const ControlMeasure& m = p.m[field];
-    return f.kind == ControlKind::kEdit && !f.Has(dlg::kMultiLine) && f.width == dlg::kAuto && !m.number &&
-        m.content > m.least;
+    return f.kind == ControlKind::kEdit && !f.Has(dlg::kMultiLine) && !m.number && m.content > m.least;
 }
 
 // What the rows of block `b` want of a column `width` wide, under the decision the label rule
-// makes there.
-void AddBlockWant(const Page& p, size_t b, const LabelDecision& labels, int width, ColumnWant& w)
+// makes there; a text that wants more than `cap` is left out, as one that stays cut.
+void AddBlockWant(const Page& p, size_t b, const LabelDecision& labels, int width, int cap, ColumnWant& w)
 {
     const int sides = p.blocks[b].kind == Block::kGroup ? 2 * p.groupSide : 0;
     for (const Row& r : p.blocks[b].rows) {
@@ -60,33 +59,36 @@ void AddBlockWant(const Page& p, size_t b, const LabelDecision& labels, int widt
         const int least = LeastRowWidth(p, r);
         const int over = r.labelled && !beside ? p.m[r.field].label.width() : 0;
         w.want = std::max(w.want, std::max(label + least, over) + sides);
-        if (IsText(p, r.field)) {
-            const int text = label + least - p.m[r.field].least + p.m[r.field].content + sides;
+        const int text = label + least - p.m[r.field].least + p.m[r.field].content + sides;
+        if (IsText(p, r.field) && text <= cap) {
             w.want = std::max(w.want, text);
             w.cut = w.cut || text > width;
         }
     }
 }
 
-ColumnWant WantAt(const Page& p, const std::vector<int>& column, int c, int width)
+constexpr int kNoCap = 1 << 24;
+
+ColumnWant WantAt(const Page& p, const std::vector<int>& column, int c, int width, int cap)
 {
     ColumnWant w;
     const std::vector<LabelDecision> labels = DecideAllLabels(p, width, true);
     for (size_t b = 0; b < p.blocks.size(); ++b) {
         if (column[b] == c && p.blocks[b].kind != Block::kBreak) {
-            AddBlockWant(p, b, labels[b], width, w);
+            AddBlockWant(p, b, labels[b], width, cap, w);
         }
     }
     return w;
 }
 
 // A column's want at its width now; a column whose text is cut wants what it takes at the width
-// it wants, where the label rule may widen the labels with the column.
-ColumnWant WantOf(const Page& p, const std::vector<int>& column, int c, int now)
+// it wants, where the label rule may widen the labels with the column. The texts that want more
+// than `cap` are left out.
+ColumnWant WantOf(const Page& p, const std::vector<int>& column, int c, int now, int cap = kNoCap)
 {
-    ColumnWant w = WantAt(p, column, c, now);
+    ColumnWant w = WantAt(p, column, c, now, cap);
     for (int round = 0; w.cut && round < 3; ++round) {
-        const ColumnWant wider = WantAt(p, column, c, w.want);
+        const ColumnWant wider = WantAt(p, column, c, w.want, cap);
         if (wider.want <= w.want) {
             break;
         }
@@ -117,6 +119,26 @@ std::vector<int> SqueezeTexts(const std::vector<ColumnWant>& wants, const std::v
     return widths;
 }
 
+// What every column wants, and whether a text of one of them is cut.
+struct ColumnWants {
+    std::vector<ColumnWant> wants;
+    std::vector<int> want;
+    int sum = 0;
+    bool cut = false;
+};
+
+ColumnWants WantsOf(const Page& p, const std::vector<int>& column, const std::vector<int>& now)
+{
+    ColumnWants w;
+    for (size_t c = 0; c < now.size(); ++c) {
+        w.wants.push_back(WantOf(p, column, int(c), now[c]));
+        w.want.push_back(w.wants.back().want);
+        w.cut = w.cut || w.wants.back().cut;
+    }
+    w.sum = std::accumulate(w.want.begin(), w.want.end(), 0);
+    return w;
+}
+
 } // namespace
 
 std::vector<int> WidthsForTexts(const Page& p, const std::vector<int>& column, const std::vector<int>& now, int total)
@@ -124,22 +146,26 @@ std::vector<int> WidthsForTexts(const Page& p, const std::vector<int>& column, c
     if (now.size() < 2) {
         return now;
     }
-    std::vector<ColumnWant> wants;
-    std::vector<int> want;
-    bool cut = false;
-    for (size_t c = 0; c < now.size(); ++c) {
-        wants.push_back(WantOf(p, column, int(c), now[c]));
-        want.push_back(wants.back().want);
-        cut = cut || wants.back().cut;
-    }
-    const int sum = std::accumulate(want.begin(), want.end(), 0);
-    if (!cut) {
+    const ColumnWants w = WantsOf(p, column, now);
+    if (!w.cut) {
         return now;
     }
-    if (sum <= total) {
-        return ShareColumns(want, total);
+    if (w.sum <= total) {
+        return ShareColumns(w.want, total);
     }
-    return SqueezeTexts(wants, now, total);
+    return SqueezeTexts(w.wants, now, total);
+}
+
+int TextsShortfall(const Page& p, const std::vector<int>& column, const std::vector<int>& now, int limit)
+{
+    int lacking = 0;
+    for (size_t c = 0; c < now.size(); ++c) {
+        // A text the column could not show whole with all the room leaves the others their due.
+        const ColumnWant w = WantOf(p, column, int(c), now[c], now[c] + limit);
+        const int lacks = w.cut ? std::max(w.want - now[c], 0) : 0;
+        lacking += lacks <= limit ? lacks : 0;
+    }
+    return lacking;
 }
 
 } // namespace platform::layout

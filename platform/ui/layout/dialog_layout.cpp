@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -61,6 +62,9 @@ DialogLayout DialogLayout::ForFont(const QFont& font)
             style->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(0, metrics.height())).width();
         layout.font_.scrollExtent = style->pixelMetric(QStyle::PM_ScrollBarExtent);
         layout.font_.editExtra = EditRoom(font);
+    }
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        layout.font_.room = screen->availableGeometry().width();
     }
     return layout;
 }

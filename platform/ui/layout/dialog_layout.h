@@ -36,6 +36,16 @@ public:
         return *this;
     }
 
+    // The widest in pixels the dialog may grow past its template so a text shows whole: the room
+    // its host leaves it. Without it (or 0), the primary screen's available width.
+    DialogLayout& WithRoom(int room)
+    {
+        if (room > 0) {
+            font_.room = room;
+        }
+        return *this;
+    }
+
     DialogLayoutResult Lay(const DialogTemplate& dialog) const;
 
     // What a one-line edit of the application's style takes beside its text: the frame round

@@ -223,6 +223,7 @@ void DialogMeasures::MeasureContent(int i, const QString& widest)
     ControlMeasure& m = measures_[size_t(i)];
     const DialogUnits& u = font_.units;
     m.least = u.ToPixelsX(kMinFieldWidth);
+    int given = m.natural.width(); // the template's width, where it gives one
     if (c.kind == ControlKind::kComboBox) {
         const int text = c.lines.empty() ? font_.measure(QString(kPickerChars, QLatin1Char('0')), 0).width()
                                          : WidestLine(c.lines, font_).second;
@@ -245,12 +246,15 @@ void DialogMeasures::MeasureContent(int i, const QString& widest)
         m.least = m.number ? m.content : std::min(m.least, m.content);
         if (c.width == dlg::kAuto) {
             m.natural.setWidth(u.ToPixelsX(u.ToUnitsX(m.content) + 1));
-        } else if (m.number && !c.HasPosition()) {
-            m.natural.setWidth(std::max(m.natural.width(), m.content)); // a size too small for it grows
+        } else if (!c.HasPosition()) {
+            // A size too small for it grows: a number, or a text at its limit, which may still
+            // scroll in the template's width.
+            m.natural.setWidth(std::max(m.natural.width(), m.content));
+            given = m.number ? m.natural.width() : given;
         }
     }
     if (c.width != dlg::kAuto || !roles::Fills(c)) {
-        m.least = m.natural.width();
+        m.least = std::min(m.natural.width(), given);
     }
 }
 

@@ -39,6 +39,9 @@ struct LayoutFont {
     int comboExtra = 0;
     int scrollExtent = 0;
     int editExtra = 12; // frame, text margins and cursor
+    // The widest a page may grow to, past its template, so a text shows whole: the room its
+    // window leaves it.
+    int room = 1 << 24;
 };
 
 struct ControlMeasure {
@@ -61,6 +64,7 @@ public:
     const ControlSpec& Spec(int i) const { return dialog_.controls[size_t(i)]; }
     const ControlMeasure& operator[](int i) const { return measures_[size_t(i)]; }
     const DialogUnits& Units() const { return font_.units; }
+    int Room() const { return font_.room; }
     int LineHeight() const { return lineHeight_; }
 
     // A control's label wrapped at `width` (a word wider than it stays whole).

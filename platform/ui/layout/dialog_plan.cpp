@@ -1,5 +1,8 @@
 #include "platform/ui/layout/dialog_plan.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "platform/ui/layout/dialog_flow.h"
 #include "platform/ui/layout/fixed_controls.h"
 #include "platform/ui/layout/flow_area.h"
@@ -58,21 +61,49 @@ DialogPlan Assemble(const Page& p, const std::vector<BlockShape>& shapes, const 
     return plan;
 }
 
+// The widest a column is at the template's width: what the others leave it there, at least an
+// equal share, though texts at their limit may have widened the columns past it.
+int TemplateColumn(const Page& p, const FlowArea& flow, const Placement& placement)
+{
+    const std::vector<int> widths = ColumnWidths(placement);
+    const int area = flow.area.width() - (placement.columns - 1) * p.columnGap;
+    const int sum = std::accumulate(widths.begin(), widths.end(), 0);
+    int widest = area / std::max(int(widths.size()), 1);
+    for (const int w : widths) {
+        widest = std::max(widest, area - (sum - w));
+    }
+    return widest;
+}
+
 } // namespace
 
 DialogPlan DecideLayout(const DialogMeasures& measures)
 {
     const Page p(measures);
-    const FixedControls fixed = PlaceFixed(p);
-    const FlowArea flow = ChooseFlowArea(p);
-    const BlockDecisions decisions(p, flow.area.width());
-    const Placement placement = Flow(p, decisions, flow.area, fixed.obstacles).Spread(flow.columnWidths);
-    const std::vector<BlockShape> shapes = ShapePlaced(p, decisions, placement);
-    QRect extent(0, 0, 1, 1);
-    DialogPlan plan = Assemble(p, shapes, placement, fixed, extent);
-    plan.growth = GiveRoom(p, shapes, placement, flow, fixed.obstacles);
-    plan.client = ClientSize(p, flow, extent);
-    return plan;
+    // A page too narrow for what it must show whole is laid out again, that much wider; a wider
+    // page may set its labels beside their fields and want more again.
+    constexpr int kGrowRounds = 3;
+    int templateColumn = 0; // the widest column at the template's width
+    for (int grow = 0, round = 0;; ++round) {
+        const FixedControls fixed = PlaceFixed(p, grow);
+        const FlowArea flow = ChooseFlowArea(p, grow);
+        const BlockDecisions decisions(p, flow.area.width(), templateColumn);
+        const Placement placement = Flow(p, decisions, flow.area, fixed.obstacles).Spread(flow.columnWidths);
+        if (round == 0) {
+            templateColumn = TemplateColumn(p, flow, placement);
+        }
+        const int more = round < kGrowRounds ? PageGrowth(p, grow, flow, placement) : 0;
+        if (more > 0) {
+            grow += more;
+            continue;
+        }
+        const std::vector<BlockShape> shapes = ShapePlaced(p, decisions, placement);
+        QRect extent(0, 0, 1, 1);
+        DialogPlan plan = Assemble(p, shapes, placement, fixed, extent);
+        plan.growth = GiveRoom(p, shapes, placement, flow, fixed.obstacles);
+        plan.client = ClientSize(p, flow, extent);
+        return plan;
+    }
 }
 
 } // namespace platform

@@ -59,35 +59,127 @@ int WantedWidth(const Page& p, int i)
     return wanted;
 }
 
+// Another field keeps the room its label takes at its left.
+QRect WithLabelRoom(const Page& p, const FixedControls& f, int k)
+{
+    const int label = roles::TakesLabel(p.m.Spec(k)) ? p.m[k].label.width() + p.labelGap : 0;
+    return f.rects[size_t(k)].adjusted(-label, 0, 0, 0);
+}
+
+// Whether `wide`, field `i` widened, stays clear of the other controls and inside `right`.
+bool WideningClear(const Page& p, const FixedControls& f, int i, const QRect& wide, int right)
+{
+    bool clear = wide.right() < right;
+    for (int k : p.fixed) {
+        const QRect o = WithLabelRoom(p, f, k);
+        const bool around = p.m.Spec(k).kind == ControlKind::kGroupBox && o.contains(f.rects[size_t(i)]);
+        clear = clear && (k == i || around || !wide.intersects(o));
+    }
+    return clear;
+}
+
+// The right edge of a fixed page's controls: the template's margin, `grow` further.
+int RightEdge(const Page& p, int grow)
+{
+    return p.autoWidth ? (1 << 24) : p.m.Units().ToPixelsX(p.dialog.width) - p.margin + grow;
+}
+
 // A fixed field narrower than what it holds (a drop-down's widest line, a number's widest value,
 // a text's limit in ordinary letters) widens into free room at its right, up to the margin.
-void WidenFixedFields(const Page& p, FixedControls& f)
+void WidenFixedFields(const Page& p, FixedControls& f, int grow)
 {
-    const int right = p.autoWidth ? (1 << 24) : p.m.Units().ToPixelsX(p.dialog.width) - p.margin;
+    const int right = RightEdge(p, grow);
     for (int i : p.fixed) {
         const int wanted = WantedWidth(p, i);
         const QRect r = f.rects[size_t(i)];
-        if (wanted <= r.width()) {
+        const QRect wide(r.topLeft(), QSize(wanted, r.height()));
+        if (wanted > r.width() && WideningClear(p, f, i, wide, right)) {
+            f.rects[size_t(i)] = wide;
+        }
+    }
+}
+
+// A control the template puts against its right margin.
+bool AtRightMargin(const Page& p, int i)
+{
+    const ControlSpec& c = p.m.Spec(i);
+    return !p.autoWidth && c.width != dlg::kAuto && c.x + c.width >= p.dialog.width - spacing::kMargin;
+}
+
+// The controls that keep to a field's right on its line, against the margin, where the field
+// wants more room than they leave it.
+std::vector<bool> BesideNarrowFields(const Page& p, const FixedControls& f)
+{
+    std::vector<bool> beside(p.m.Count(), false);
+    for (int i : p.fixed) {
+        const QRect r = f.rects[size_t(i)];
+        if (WantedWidth(p, i) <= r.width()) {
             continue;
         }
-        const QRect wide(r.topLeft(), QSize(wanted, r.height()));
-        bool clear = wide.right() < right;
         for (int k : p.fixed) {
-            // Another field keeps the room its label takes at its left.
-            const int label = roles::TakesLabel(p.m.Spec(k)) ? p.m[k].label.width() + p.labelGap : 0;
-            const QRect o = f.rects[size_t(k)].adjusted(-label, 0, 0, 0);
-            const bool around = p.m.Spec(k).kind == ControlKind::kGroupBox && o.contains(r);
-            clear = clear && (k == i || around || !wide.intersects(o));
+            const QRect o = WithLabelRoom(p, f, k);
+            beside[size_t(k)] = beside[size_t(k)] ||
+                (k != i && AtRightMargin(p, k) && o.left() > r.right() && o.top() <= r.bottom() &&
+                 o.bottom() >= r.top());
         }
-        f.rects[size_t(i)] = clear ? wide : r;
+    }
+    return beside;
+}
+
+// A page `grow` wider than its template: what stands against its right margin keeps to it. The
+// controls beside a field that wants more room move aside, and those of their column (one left
+// edge in the template) with them; the others that fill their room stretch, and those of their
+// own width (a button beside another) stay.
+void KeepToTheRightMargin(const Page& p, FixedControls& f, int grow)
+{
+    std::vector<bool> moves = BesideNarrowFields(p, f);
+    for (int i : p.fixed) {
+        for (int k : p.fixed) {
+            moves[size_t(i)] = moves[size_t(i)] || (moves[size_t(k)] && p.m.Spec(k).x == p.m.Spec(i).x);
+        }
+    }
+    for (int i : p.fixed) {
+        QRect& r = f.rects[size_t(i)];
+        if (moves[size_t(i)]) {
+            r.translate(grow, 0);
+        } else if (AtRightMargin(p, i) && roles::Fills(p.m.Spec(i))) {
+            r.setRight(r.right() + grow);
+        }
     }
 }
 
 } // namespace
 
+int FixedShortfall(const Page& p, int limit)
+{
+    const FixedControls f = PlaceFixed(p);
+    const std::vector<bool> beside = BesideNarrowFields(p, f);
+    int shortfall = 0;
+    for (int i : p.fixed) {
+        const QRect r = f.rects[size_t(i)];
+        const int wanted = WantedWidth(p, i);
+        if (wanted <= r.width()) {
+            continue;
+        }
+        // The controls beside it move aside as far as it wants.
+        int needed = r.left() + wanted - RightEdge(p, 0);
+        bool movable = true;
+        for (int k : p.fixed) {
+            const QRect o = WithLabelRoom(p, f, k);
+            const QRect wide(r.topLeft(), QSize(wanted, r.height()));
+            if (k != i && wide.intersects(o) && !(p.m.Spec(k).kind == ControlKind::kGroupBox && o.contains(r))) {
+                movable = movable && beside[size_t(k)];
+                needed = std::max(needed, wide.right() + 1 + p.labelGap - o.left()); // a gap before it
+            }
+        }
+        shortfall = movable && needed <= limit ? std::max(shortfall, needed) : shortfall;
+    }
+    return shortfall;
+}
+
 // Fixed rectangles, and the labels of those that take one: at the left of the control where it
 // stays in the window clear of the other controls, else over it.
-FixedControls PlaceFixed(const Page& p)
+FixedControls PlaceFixed(const Page& p, int grow)
 {
     FixedControls f{std::vector<QRect>(p.m.Count()), std::vector<QRect>(p.m.Count()), {}};
     const DialogUnits& u = p.m.Units();
@@ -98,7 +190,11 @@ FixedControls PlaceFixed(const Page& p)
                         c.height != dlg::kAuto ? u.ToPixelsY(c.y + c.height) - r.y() : p.m[i].natural.height()));
         f.rects[size_t(i)] = r;
     }
-    WidenFixedFields(p, f);
+    WidenFixedFields(p, f, 0);
+    if (grow > 0) {
+        KeepToTheRightMargin(p, f, grow);
+        WidenFixedFields(p, f, grow);
+    }
     for (int i : p.fixed) {
         f.obstacles.push_back(f.rects[size_t(i)]);
     }

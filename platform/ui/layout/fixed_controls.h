@@ -15,7 +15,13 @@ struct FixedControls {
 };
 
 // Fixed rectangles, and the labels of those that take one: at the left of the control where it
-// stays in the window clear of the other controls, else over it.
-FixedControls PlaceFixed(const Page& p);
+// stays in the window clear of the other controls, else over it. On a page `grow` wider than its
+// template, what stands against the template's right margin keeps to the page's.
+FixedControls PlaceFixed(const Page& p, int grow = 0);
+
+// How much wider than its template a page must be for its fixed fields to show what they hold,
+// where what stands beside them can move aside and no more than `limit` makes it whole; 0 where
+// none needs it.
+int FixedShortfall(const Page& p, int limit);
 
 } // namespace platform::layout

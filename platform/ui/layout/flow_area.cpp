@@ -53,13 +53,15 @@ FlowArea AutoFlowArea(const Page& p)
     return f;
 }
 
-// The template's size, less the margins, a bar down the right side and one across the foot; the
-// template's own columns share its width, each at least as wide as its widest field needs.
-FlowArea FixedFlowArea(const Page& p)
+// The template's size, `grow` wider, less the margins, a bar down the right side and one across
+// the foot; the template's own columns share its width, each at least as wide as its widest
+// field needs.
+FlowArea FixedFlowArea(const Page& p, int grow)
 {
     FlowArea f;
     const DialogUnits& u = p.m.Units();
-    f.client = QSize(p.autoWidth ? 0 : u.ToPixelsX(p.dialog.width), p.autoHeight ? 0 : u.ToPixelsY(p.dialog.height));
+    f.client =
+        QSize(p.autoWidth ? 0 : u.ToPixelsX(p.dialog.width) + grow, p.autoHeight ? 0 : u.ToPixelsY(p.dialog.height));
     int width =
         f.client.width() - 2 * p.margin - (!p.bar.empty() && p.barRight ? p.barButton.width() + p.columnGap : 0);
     if (p.explicitBreaks) {
@@ -86,11 +88,11 @@ FlowArea FixedFlowArea(const Page& p)
 
 } // namespace
 
-FlowArea ChooseFlowArea(const Page& p)
+FlowArea ChooseFlowArea(const Page& p, int grow)
 {
-    FlowArea f = p.autoWidth ? AutoFlowArea(p) : FixedFlowArea(p);
+    FlowArea f = p.autoWidth ? AutoFlowArea(p) : FixedFlowArea(p, grow);
     if (p.autoWidth) {
-        FlowArea fixed = FixedFlowArea(p);
+        FlowArea fixed = FixedFlowArea(p, 0);
         f.client = fixed.client;
         f.area.setHeight(fixed.area.height());
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The area a page's flowing blocks take: an automatic page's width from its widest row, a fixed
-// page's from its template, less the margins and the button bar; and the widths of the columns
-// the template breaks itself.
+// page's from its template (wider where a text needs it), less the margins and the button bar;
+// and the widths of the columns the template breaks itself.
 #include <QRect>
 #include <vector>
 
@@ -15,6 +15,7 @@ struct FlowArea {
     std::vector<int> columnWidths; // empty where the flow makes its own columns
 };
 
-FlowArea ChooseFlowArea(const Page& p);
+// A page of fixed width `grow` wider than its template, where its texts need it.
+FlowArea ChooseFlowArea(const Page& p, int grow = 0);
 
 } // namespace platform::layout

@@ -1,6 +1,10 @@
 #include "platform/ui/layout/page_room.h"
 
 #include <algorithm>
+#include <numeric>
+
+#include "platform/ui/layout/column_widths.h"
+#include "platform/ui/layout/fixed_controls.h"
 
 namespace platform::layout {
 
@@ -86,6 +90,22 @@ std::vector<std::pair<int, int>> GiveRoom(const Page& p, const std::vector<Block
         }
     }
     return growth;
+}
+
+int PageGrowth(const Page& p, int grown, const FlowArea& flow, const Placement& placement)
+{
+    if (p.autoWidth) {
+        return 0;
+    }
+    const int total = flow.area.width() - (placement.columns - 1) * p.columnGap;
+    const std::vector<int> widths = ColumnWidths(placement);
+    // Columns widened for fields at their least width may already pass the page's side.
+    const int past = std::accumulate(widths.begin(), widths.end(), 0) - total;
+    // Growth that leaves a text cut still buys nothing.
+    const int room = std::max(p.m.Room() - flow.client.width(), 0);
+    const int wanted =
+        std::max({FixedShortfall(p, room + grown) - grown, TextsShortfall(p, placement.column, widths, room), past});
+    return std::clamp(wanted, 0, room);
 }
 
 QSize ClientSize(const Page& p, const FlowArea& flow, const QRect& extent)

@@ -17,7 +17,7 @@ bool LabelGoesAbove(const Page& p, const Row& row, const LabelDecision& labels, 
     if (Forced(p, row, labels.policy) || p.m.LabelSize(row.field, labels.width).width() > labels.width) {
         return true;
     }
-    return labels.width + p.labelGap + LeastRowWidth(p, row) > width;
+    return labels.width + p.labelGap + LeastRowWidth(p, row) > std::min(width, labels.within);
 }
 
 int FieldWidth(const Page& p, int field, const LabelDecision& labels, int room)

@@ -14,6 +14,7 @@
 #include "platform/ui/dialogs/property_page.h"
 #include "platform/ui/dialogs/property_sheet.h"
 #include "platform/ui/dialogs/sheet_window.h"
+#include "platform/ui/layout/dialog_units.h"
 
 namespace platform::property_sheet_test {
 namespace {
@@ -342,6 +343,48 @@ TEST_F(PropertySheetTest, WizardCancelAndEscapeAnswerCancel)
     EXPECT_EQ(sheet.DoModal(), kIdCancel);
     EXPECT_EQ(sheet.DoModal(), kIdCancel);
     EXPECT_FALSE(sheet.pages[0].HasWindow());
+}
+
+// A page whose name field is narrower than its limit grows for it only as far as the room the
+// sheet's host gives the sheet, less the sheet's frame round the page: with room, the sheet
+// holds the grown page; without, the page keeps its template's width and the sheet stays within
+// the room.
+constexpr ControlSpec kNameFields[] = {
+    Edit(1101, "Name").At(40, 7, 40, 14),
+    HelpLine(1102, 30),
+};
+constexpr DialogTemplate kNamePage{131, "Name", 120, 60, kChild, kNameFields};
+
+class NamePage : public PropertyPage {
+public:
+    NamePage() : PropertyPage(kNamePage, "Name") { Bind().Text(1101, name).MaxChars(63); }
+    QString name;
+};
+
+TEST_F(PropertySheetTest, APageGrowsForItsTextOnlyWithinTheRoomItsHostGives)
+{
+    QWidget view;
+    auto widthIn = [&](int room) {
+        NamePage page;
+        PropertySheet named("Named");
+        named.AddPage(&page);
+        named.SetRoom(room);
+        QWidget* window = named.Create(&view);
+        const int pageWidth = page.Window()->width();
+        EXPECT_EQ(window->width() - pageWidth, SheetWindow::FrameWidth(false)) << "the frame round the page";
+        const int sheetWidth = window->width();
+        named.DestroyWindow();
+        return std::pair(sheetWidth, pageWidth);
+    };
+    const int templateWidth = DialogUnits::FromFont(view.font()).ToPixelsX(kNamePage.width);
+    const auto [grownSheet, grownPage] = widthIn(0);
+    EXPECT_GT(grownPage, templateWidth) << "the name whole, with the screen's room";
+    EXPECT_EQ(widthIn(grownSheet), std::pair(grownSheet, grownPage)) << "a room that holds it";
+    const auto [boundSheet, boundPage] = widthIn(grownSheet - 1);
+    EXPECT_EQ(boundPage, templateWidth) << "the name would be cut still: the page keeps its width";
+    EXPECT_LE(boundSheet, grownSheet - 1);
+    EXPECT_EQ(PropertySheet::PageRoom(0, false), 0);
+    EXPECT_EQ(PropertySheet::PageRoom(500, true), 500) << "a wizard's buttons go under its page";
 }
 
 } // namespace

@@ -119,8 +119,7 @@ TEST(DialogPlanTest, NumbersOfOneColumnShareOneWidth)
 
 // A field with a rectangle of its own narrower than what it holds widens into the free room at
 // its right: a number to its widest value, and the numbers of its column with it, a text to its
-// limit in ordinary letters; where another control or the page's margin is in the way it keeps
-// its rectangle.
+// limit in ordinary letters; where another control is in the way it keeps its rectangle.
 constexpr ControlSpec kFixedControls[] = {
     Edit(1, "Id").At(40, 7, 20, 14),      Edit(2, "Name").At(40, 25, 40, 14),  Edit(3, "Category").At(40, 43, 40, 14),
     Button(4, "Next").At(85, 43, 50, 14), Edit(5, "Notes").At(40, 61, 40, 14), Edit(6, "Capacity").At(40, 79, 20, 14),
@@ -144,8 +143,9 @@ TEST(DialogPlanTest, AFixedFieldWidensIntoFreeRoomForWhatItHolds)
         int index;
         int width;
     };
+    // The Notes, held by the margin alone, grow the page.
     for (const Case& c : {Case{0, 11 * 6 + 12}, Case{1, 23 * 6 + 12}, Case{2, u.ToPixelsX(80) - u.ToPixelsX(40)},
-                          Case{4, u.ToPixelsX(80) - u.ToPixelsX(40)}, Case{5, 11 * 6 + 12}}) {
+                          Case{4, 69 * 6 + 12}, Case{5, 11 * 6 + 12}}) {
         SCOPED_TRACE(c.index);
         EXPECT_EQ(at[c.index].width(), c.width);
         EXPECT_EQ(at[c.index].left(), u.ToPixelsX(40));
@@ -187,6 +187,68 @@ TEST(DialogPlanTest, ATextWidensItsColumnWhereTheOtherHasRoomToSpare)
         EXPECT_LT(fields[0].right(), fields[3].left());
         EXPECT_LE(fields[3].right(), plan.client.width() - 10);
     }
+}
+
+// A page too narrow for a text at its limit grows, as far as the room its window leaves it: a fixed
+// name pushes the control beside it against the margin aside, what else stands against the margin
+// stretches with the page; a flowing name widens its column. Without room for it whole the page
+// keeps its template's width and the name its rectangle.
+constexpr ControlSpec kGrowingControls[] = {
+    Edit(1, "Id").At(40, 7, 30, 14),
+    Edit(2, "Name").At(100, 7, 40, 14),
+    Edit(3, "Class").At(173, 7, 20, 14),
+    Edit(4, "Notes", kMultiLine).At(40, 25, 153, 30),
+    Static(5, "", kBorder | kHelpLine).At(7, 70, 186, 20),
+};
+constexpr DialogTemplate kGrowing{4, "Growing", 200, 100, kChild, kGrowingControls};
+
+TEST(DialogPlanTest, APageGrowsForATextAtItsLimitWithinItsRoom)
+{
+    const QString name(31, QLatin1Char('A'));
+    auto content = [&](int id) { return id == 2 ? name : QStringLiteral("99"); };
+    LayoutFont font = Font(6, 13);
+    const int template_ = font.units.ToPixelsX(200);
+    for (const bool room : {true, false}) {
+        SCOPED_TRACE(room);
+        font.room = room ? 1 << 24 : template_;
+        const DialogMeasures m(kGrowing, font, content);
+        const DialogPlan plan = DecideLayout(m);
+        std::map<int, QRect> at(plan.fixed.begin(), plan.fixed.end());
+        const QRect narrow = font.units.ToPixels(QRect(100, 7, 40, 14));
+        const int grown = plan.client.width() - template_;
+        const int margin = font.units.ToPixelsX(193);
+        if (!room) {
+            EXPECT_EQ(grown, 0);
+            EXPECT_EQ(at[1], narrow);
+            continue;
+        }
+        EXPECT_GT(grown, 0);
+        EXPECT_EQ(at[1].width(), m[1].content) << "the name whole";
+        EXPECT_LT(at[1].right(), at[2].left() - m[2].label.width()) << "clear of Class and its label";
+        EXPECT_EQ(at[2].width(), font.units.ToPixelsX(193) - font.units.ToPixelsX(173)) << "Class moved, not widened";
+        for (int i : {2, 3, 4}) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(at[i].right() + 1, margin + grown) << "against the page's margin";
+        }
+        EXPECT_EQ(at[3].left(), font.units.ToPixelsX(40));
+        EXPECT_EQ(at[0], font.units.ToPixels(QRect(40, 7, 30, 14)));
+    }
+    // A flowing name widens its column where the room holds the page it needs; where it does not,
+    // the name would be cut still and the page keeps its width.
+    auto plan = [&](int room) {
+        font.room = room;
+        const DialogMeasures m(kTextColumns, font, [](int id) {
+            return id == 1 ? QString(60, QLatin1Char('A')) : QStringLiteral("-32768");
+        });
+        const DialogPlan decided = DecideLayout(m);
+        return std::pair(decided.client.width(), decided.blocks.front().rows.front().fieldRect.width() - m[0].content);
+    };
+    const int needed = plan(1 << 24).first;
+    EXPECT_GT(needed, template_);
+    EXPECT_EQ(plan(needed), std::pair(needed, 0));
+    const auto [width, cut] = plan(needed - 1);
+    EXPECT_EQ(width, template_);
+    EXPECT_LT(cut, 0);
 }
 
 } // namespace

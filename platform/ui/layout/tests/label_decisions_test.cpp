@@ -36,7 +36,10 @@ LayoutFont Font()
         }
         return QSize(widest, 16 * lines);
     };
-    return LayoutFont{DialogUnits(8, 16), measure, 32, 16};
+    // A screen no wider than the pages: none grows for its texts.
+    LayoutFont font{DialogUnits(8, 16), measure, 32, 16};
+    font.room = 400;
+    return font;
 }
 
 constexpr const char* kThirteen[] = {"Thirteen char"};

@@ -1,0 +1,36 @@
+#pragma once
+// The pages a record view shows in its sheets, checked as the view lays them out: a page grows
+// for a text at its limit only as far as the room the view's window leaves its sheet.
+#include <QGuiApplication>
+#include <QScreen>
+#include <vector>
+
+#include "editorui/record_tree_view.h"
+#include "platform/testing/layout_check.h"
+#include "platform/ui/dialogs/property_sheet.h"
+
+namespace editorui::testing {
+
+// The room a page of a view's sheet gets in a main window on the test's screen: the frame
+// leaves the view the screen's available width (no window manager frames it there).
+inline int RecordViewPageRoom()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? platform::PropertySheet::PageRoom(RecordViewSheetRoom(screen->availableGeometry().width()), false)
+                  : 0;
+}
+
+// `templates` with each shown in a sheet of `viewSheet` dialog units, the view's, given that room.
+inline std::vector<platform::testing_support::CheckedTemplate>
+InRecordView(std::vector<platform::testing_support::CheckedTemplate> templates, QSize viewSheet)
+{
+    const int room = RecordViewPageRoom();
+    for (platform::testing_support::CheckedTemplate& t : templates) {
+        if (t.sheetUnits == viewSheet) {
+            t.room = room;
+        }
+    }
+    return templates;
+}
+
+} // namespace editorui::testing
