@@ -126,6 +126,31 @@ std::vector<bool> BesideNarrowFields(const Page& p, const FixedControls& f)
     return beside;
 }
 
+// A row of buttons that ends at the right margin (OK and Cancel) keeps to it: a button there moves,
+// and so does each button on its line that leads up to it.
+void MoveButtonRows(const Page& p, const FixedControls& f, std::vector<bool>& moves)
+{
+    auto button = [&p](int i) { return p.m.Spec(i).kind == ControlKind::kButton; };
+    for (int i : p.fixed) {
+        moves[size_t(i)] = moves[size_t(i)] || (button(i) && AtRightMargin(p, i));
+    }
+    for (bool more = true; more;) {
+        more = false;
+        for (int i : p.fixed) {
+            const QRect r = f.rects[size_t(i)];
+            for (int k : p.fixed) {
+                const QRect o = f.rects[size_t(k)];
+                const bool leadsUp = button(i) && button(k) && moves[size_t(k)] && r.right() < o.left() &&
+                    o.left() - r.right() <= 2 * p.columnGap && r.top() == o.top();
+                if (leadsUp && !moves[size_t(i)]) {
+                    moves[size_t(i)] = true;
+                    more = true;
+                }
+            }
+        }
+    }
+}
+
 // A page `grow` wider than its template: what stands against its right margin keeps to it. The
 // controls beside a field that wants more room move aside, and those of their column (one left
 // edge in the template) with them; the others that fill their room stretch, and those of their
@@ -138,6 +163,7 @@ void KeepToTheRightMargin(const Page& p, FixedControls& f, int grow)
             moves[size_t(i)] = moves[size_t(i)] || (moves[size_t(k)] && p.m.Spec(k).x == p.m.Spec(i).x);
         }
     }
+    MoveButtonRows(p, f, moves);
     for (int i : p.fixed) {
         QRect& r = f.rects[size_t(i)];
         if (moves[size_t(i)]) {

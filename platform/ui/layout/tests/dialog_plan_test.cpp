@@ -199,6 +199,8 @@ constexpr ControlSpec kGrowingControls[] = {
     Edit(3, "Class").At(173, 7, 20, 14),
     Edit(4, "Notes", kMultiLine).At(40, 25, 153, 30),
     Static(5, "", kBorder | kHelpLine).At(7, 70, 186, 20),
+    DefButton(6, "OK").At(83, 57, 50, 12),
+    Button(7, "Cancel").At(143, 57, 50, 12),
 };
 constexpr DialogTemplate kGrowing{4, "Growing", 200, 100, kChild, kGrowingControls};
 
@@ -232,6 +234,9 @@ TEST(DialogPlanTest, APageGrowsForATextAtItsLimitWithinItsRoom)
         }
         EXPECT_EQ(at[3].left(), font.units.ToPixelsX(40));
         EXPECT_EQ(at[0], font.units.ToPixels(QRect(40, 7, 30, 14)));
+        // OK and Cancel keep to the margin, as wide as they were.
+        EXPECT_EQ(at[5], font.units.ToPixels(QRect(83, 57, 50, 12)).translated(grown, 0));
+        EXPECT_EQ(at[6], font.units.ToPixels(QRect(143, 57, 50, 12)).translated(grown, 0));
     }
     // A flowing name widens its column where the room holds the page it needs; where it does not,
     // the name would be cut still and the page keeps its width.
