@@ -42,15 +42,15 @@ BlobMemberList ListRecordViewGraphics(RecordEditorFrame* frame, const BlobListRu
 BlobMemberList ListRecordViewSounds(QWidget* view, RecordEditorFrame* frame, const BlobListRules& rules);
 RecordEditorFrame* RecordViewFrame(const platform::View& view);
 
-// What a record view puts beside its sheets in width: the tree, and the margins round the tree
-// and the sheet (GetLayoutSize).
+// What a record view puts beside its sheets in width (GetLayoutSize): the tree, and the margins
+// round the tree and the sheet.
 inline constexpr int kRecordViewTreeWidth = 350;
-inline constexpr int kRecordViewBesideSheets = kRecordViewTreeWidth + 30;
+inline constexpr int kRecordViewMargins = 30;
 // The widest a record view's sheet may be in a frame whose view has `clientWidth` of room, so
 // the window stays on the screen.
 constexpr int RecordViewSheetRoom(int clientWidth)
 {
-    return std::max(clientWidth - kRecordViewBesideSheets, 1);
+    return std::max(clientWidth - kRecordViewTreeWidth - kRecordViewMargins, 1);
 }
 // The same for the view in its frame (FrameWindow::ClientRoom); 0 (no bound) without a frame.
 int RecordViewSheetRoom(const platform::View& view);
@@ -95,8 +95,7 @@ public:
         // The largest pane: a page that grew for what it shows takes its sheet with it.
         QSize sheet = blank_ ? embedded_.Size().expandedTo(blank_->Window()->size()) : QSize();
         int treeWidth = tree_ ? tree_->width() : kTreeWidth;
-        return QRect(0, 0, treeWidth + sheet.width() + kRecordViewBesideSheets - kRecordViewTreeWidth,
-                     sheet.height() + 20);
+        return QRect(0, 0, treeWidth + sheet.width() + kRecordViewMargins, sheet.height() + 20);
     }
     int CommitForClose() override { return !host_ || host_->CommitSelection() ? 1 : 0; }
     int CommitForSave() override { return !host_ || host_->CommitForSave() ? 1 : 0; }

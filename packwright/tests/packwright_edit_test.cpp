@@ -261,7 +261,7 @@ TEST_F(ExtractTest, WhatMayNotBeReplacedStaysAndTheRefusalSaysWhy)
     const QByteArray pipe = QFile::encodeName(out + "/b.wav");
     ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
     const QString fixed = WriteFile(omega + "/c.cfs", "fixed");
-    const bool immutable = platform::testing_support::SetImmutable(QFile::encodeName(fixed).toStdString(), true);
+    const bool immutable = platform::testing_support::SetImmutable(platform::EncodeFileName(fixed), true);
     if (immutable)
         Select({0, 1, 2});
     else
@@ -275,7 +275,7 @@ TEST_F(ExtractTest, WhatMayNotBeReplacedStaysAndTheRefusalSaysWhy)
     Frame()->SendCommand(pw::kExtractFiles);
     services.messages.VerifyAllUsed();
     if (immutable) {
-        EXPECT_TRUE(platform::testing_support::SetImmutable(QFile::encodeName(fixed).toStdString(), false));
+        EXPECT_TRUE(platform::testing_support::SetImmutable(platform::EncodeFileName(fixed), false));
     }
     EXPECT_EQ(ReadFile(fixed), "fixed");
     EXPECT_EQ(ReadFile(out + "/a.cfs"), "keep");

@@ -15,6 +15,7 @@
 #include "platform/testing/ui_test.h"
 #include "platform/testing_core/ordinary_user.h"
 #include "platform/ui/services/resources.h"
+#include "platform/ui/services/file_path.h"
 
 namespace platform::testing_support {
 
@@ -74,7 +75,7 @@ protected:
 
     // Gives the test's files to the user the rows of an ordinary user run as (see ordinary_user.h),
     // before the files a row is about are made.
-    void GiveScratchToOrdinaryUser() { GiveToOrdinaryUser(QFile::encodeName(dir.path()).toStdString()); }
+    void GiveScratchToOrdinaryUser() { GiveToOrdinaryUser(EncodeFileName(dir.path())); }
     // Runs `row` as an ordinary user; true when it held there. The settings and
     // the run's folders for Qt are that user's while the row runs, and the suite's again after it.
     bool AsOrdinaryUser(const std::function<void()>& row)
@@ -84,10 +85,10 @@ protected:
         if (!config.isEmpty())
             folders << QFileInfo(config).absolutePath();
         for (const QString& folder : folders)
-            GiveToOrdinaryUser(QFile::encodeName(folder).toStdString());
+            GiveToOrdinaryUser(EncodeFileName(folder));
         const bool held = RunAsOrdinaryUser(row);
         for (const QString& folder : folders)
-            GiveBackFromOrdinaryUser(QFile::encodeName(folder).toStdString());
+            GiveBackFromOrdinaryUser(EncodeFileName(folder));
         return held;
     }
 

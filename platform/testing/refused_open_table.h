@@ -36,6 +36,7 @@
 #include "platform/testing_core/ordinary_user.h"
 #include "platform/ui/app/application.h"
 #include "platform/ui/services/command_ids.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/app/document.h"
 #include "platform/ui/app/frame_window.h"
 #include "platform/ui/services/framework_strings.h"
@@ -143,7 +144,7 @@ protected:
         case RefusedKind::kMissing: break;
         case RefusedKind::kWriteOnly:
             this->WriteFile(name, Program::ReadFile(document));
-            GiveToOrdinaryUser(QFile::encodeName(path).toStdString());
+            GiveToOrdinaryUser(EncodeFileName(path));
             EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), 0200), 0);
             break;
         case RefusedKind::kInClosedFolder: {

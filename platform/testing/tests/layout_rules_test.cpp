@@ -101,7 +101,7 @@ TEST(LayoutRules, ATextAtItsLimitIsCutOnlyWhereItsWindowLeavesNoRoom)
     const ShownControl cut = Holding(At(kNumbers[1], QRect(10, 10, 100, 22)), name);
     QStringList faults = TextsAtTheirLimitCut(Page({cut}));
     ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
-    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 11 \"Name\" cuts \"%1\"").arg(QString::fromUtf8(name))))
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 11 \"Name\" cuts \"%1\"").arg(QLatin1String(name))))
         << faults[0].toStdString();
 
     ShownControl whole = cut;

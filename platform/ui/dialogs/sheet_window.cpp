@@ -34,6 +34,18 @@ void OnKeys(QWidget* window, const QList<QKeySequence>& keys, std::function<void
     QObject::connect(shortcut, &QShortcut::activated, window, std::move(run));
 }
 
+// The raised panel round an embedded sheet's page, and how far in from its edge the page stands.
+void ShapePageFrame(QFrame& frame)
+{
+    frame.setFrameShape(QFrame::StyledPanel);
+    frame.setFrameShadow(QFrame::Raised);
+}
+
+int PageInset(const QFrame& frame)
+{
+    return frame.frameWidth() + kFrameInset;
+}
+
 } // namespace
 
 int SheetWindow::FrameWidth(bool wizard)
@@ -42,9 +54,8 @@ int SheetWindow::FrameWidth(bool wizard)
         return 0;
     }
     QFrame frame;
-    frame.setFrameShape(QFrame::StyledPanel);
-    frame.setFrameShadow(QFrame::Raised);
-    return 2 * (frame.frameWidth() + kFrameInset);
+    ShapePageFrame(frame);
+    return 2 * PageInset(frame);
 }
 
 SheetWindow::SheetWindow(PropertySheet* sheet, QWidget* parent, bool wizard, QSize pageSize, const QStringList& tabs)
@@ -80,10 +91,9 @@ SheetWindow::SheetWindow(PropertySheet* sheet, QWidget* parent, bool wizard, QSi
                });
         int tabHeight = tabs_->sizeHint().height();
         auto* frame = new QFrame(this);
-        frame->setFrameShape(QFrame::StyledPanel);
-        frame->setFrameShadow(QFrame::Raised);
+        ShapePageFrame(*frame);
         area_ = frame;
-        int inset = frame->frameWidth() + kFrameInset;
+        int inset = PageInset(*frame);
         origin_ = QPoint(inset, inset);
         QSize areaSize = pageSize + QSize(2 * inset, 2 * inset);
         tabs_->setGeometry(0, 0, areaSize.width(), tabHeight);

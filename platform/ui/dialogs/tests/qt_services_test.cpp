@@ -27,6 +27,7 @@
 
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/services/color_ref.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/layout/dialog_template.h"
@@ -259,7 +260,7 @@ std::string Standing(const std::filesystem::path& path)
         " " + std::to_string(st.st_rdev);
     std::error_code ec;
     if (S_ISREG(st.st_mode)) {
-        QFile file(QFile::decodeName(path.c_str()));
+        QFile file(platform::FromFilePath(path));
         if (file.open(QIODevice::ReadOnly))
             text += " " + file.readAll().toStdString();
     } else if (S_ISDIR(st.st_mode)) {
@@ -277,10 +278,10 @@ TEST(QtFileChooserTest, TheChoosersHistoryIsKeptOnlyInAFileOfTheUsersOwn)
 {
     namespace fs = std::filesystem;
     const fs::path config =
-        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).toStdString();
+        platform::ToFilePath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     const fs::path history = config / "QtProject.conf", lock = config / "QtProject.conf.lock";
     QTemporaryDir scratch;
-    const fs::path outside = QFile::encodeName(scratch.path()).toStdString();
+    const fs::path outside = platform::ToFilePath(scratch.path());
     const fs::path elsewhere = outside / "scratch", node = outside / "node";
     auto write = [](const fs::path& at, const char* text) {
         std::FILE* file = std::fopen(at.c_str(), "w");
