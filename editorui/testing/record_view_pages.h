@@ -7,17 +7,20 @@
 
 #include "editorui/record_tree_view.h"
 #include "platform/testing/layout_check.h"
+#include "platform/ui/app/frame_window.h"
 #include "platform/ui/dialogs/property_sheet.h"
 
 namespace editorui::testing {
 
-// The room a page of a view's sheet gets in a main window on the test's screen: the frame
-// leaves the view the screen's available width (no window manager frames it there).
+// The room a page of a view's sheet gets in a main window on the test's screen: the view's
+// sheets are made before the window shows, so the frame leaves the view the screen's available
+// width less the frame it takes the window manager to add.
 inline int RecordViewPageRoom()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? platform::PropertySheet::PageRoom(RecordViewSheetRoom(screen->availableGeometry().width()), false)
-                  : 0;
+    const int client =
+        screen ? screen->availableGeometry().width() - platform::FrameWindow::DecorationBeforeShown().width() : 0;
+    return screen ? platform::PropertySheet::PageRoom(RecordViewSheetRoom(client), false) : 0;
 }
 
 // `templates` with each shown in a sheet of `viewSheet` dialog units, the view's, given that room.

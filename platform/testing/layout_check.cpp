@@ -577,7 +577,16 @@ void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& 
         }
         // The scroll bars and layouts the start posted.
         QTest::qWait(50);
-        for (const QString& fault : MainWindowFaults(*window)) {
+        QStringList faults = MainWindowFaults(*window);
+        // The test's own screen leaves every view the room its pages grew for.
+        const auto* frame = qobject_cast<QMainWindow*>(window);
+        const auto* area = frame ? qobject_cast<QScrollArea*>(frame->centralWidget()) : nullptr;
+        if (!qEnvironmentVariableIsSet(kScreenVariable) && area && area->horizontalScrollBar()->isVisible()) {
+            faults << QStringLiteral("the view, %1 wide, scrolls sideways in its window's %2 on the test's screen")
+                          .arg(area->widget()->width())
+                          .arg(area->viewport()->width());
+        }
+        for (const QString& fault : faults) {
             ADD_FAILURE() << program << " main window at " << font.pointSizeF() << " pt: " << fault.toStdString();
         }
         if (!gallery.isEmpty()) {

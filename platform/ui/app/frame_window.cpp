@@ -1,6 +1,7 @@
 #include "platform/ui/app/frame_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -593,14 +594,20 @@ QSize FrameWindow::ClientRoom()
         return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     layout()->activate();
-    // The frame the window manager puts round the window is known once it was shown; before,
-    // a title bar is the least it adds.
+    // The frame the window manager puts round the window is known once it was shown.
     QSize decoration = frameGeometry().size() - size();
     if (decoration.isEmpty()) {
-        decoration = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        decoration = DecorationBeforeShown();
     }
     const QSize bars = size() - central->size();
     return s->availableGeometry().size() - decoration - bars;
+}
+
+QSize FrameWindow::DecorationBeforeShown()
+{
+    const QStyle* style = QApplication::style();
+    const int side = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return QSize(2 * side, style->pixelMetric(QStyle::PM_TitleBarHeight) + side);
 }
 
 void FrameWindow::SizeClientWithin(QSize client)

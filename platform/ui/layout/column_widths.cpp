@@ -38,6 +38,7 @@ namespace {
 struct ColumnWant {
     int want = 0;
     bool cut = false;
+    int leftOut = 0; // the texts left out, as ones that stay cut
 };
 
 // A one-line text field that would show more the wider it is.
@@ -48,47 +49,56 @@ bool IsText(const Page& p, int field)
     return f.kind == ControlKind::kEdit && !f.Has(dlg::kMultiLine) && !m.number && m.content > m.least;
 }
 
+constexpr int kNoCap = 1 << 24;
+
+// How a want is reckoned: a text that wants more than `cap` is left out, as one that stays cut;
+// where `picturesGive`, a picture area wants only what it keeps at a larger font.
+struct Reckoning {
+    int cap = kNoCap;
+    bool picturesGive = false;
+};
+
 // What the rows of block `b` want of a column `width` wide, under the decision the label rule
-// makes there; a text that wants more than `cap` is left out, as one that stays cut.
-void AddBlockWant(const Page& p, size_t b, const LabelDecision& labels, int width, int cap, ColumnWant& w)
+// makes there.
+void AddBlockWant(const Page& p, size_t b, const LabelDecision& labels, int width, Reckoning r, ColumnWant& w)
 {
     const int sides = p.blocks[b].kind == Block::kGroup ? 2 * p.groupSide : 0;
-    for (const Row& r : p.blocks[b].rows) {
-        const bool beside = r.labelled && !LabelGoesAbove(p, r, labels, width - sides);
+    for (const Row& row : p.blocks[b].rows) {
+        const ControlMeasure& m = p.m[row.field];
+        const bool beside = row.labelled && !LabelGoesAbove(p, row, labels, width - sides);
         const int label = beside ? labels.width + p.labelGap : 0;
-        const int least = LeastRowWidth(p, r);
-        const int over = r.labelled && !beside ? p.m[r.field].label.width() : 0;
+        const int least = LeastRowWidth(p, row) - (r.picturesGive ? m.gives : 0);
+        const int over = row.labelled && !beside ? m.label.width() : 0;
         w.want = std::max(w.want, std::max(label + least, over) + sides);
-        const int text = label + least - p.m[r.field].least + p.m[r.field].content + sides;
-        if (IsText(p, r.field) && text <= cap) {
+        const int text = label + least - m.least + m.content + sides;
+        if (IsText(p, row.field) && text <= r.cap) {
             w.want = std::max(w.want, text);
             w.cut = w.cut || text > width;
+        } else if (IsText(p, row.field)) {
+            ++w.leftOut;
         }
     }
 }
 
-constexpr int kNoCap = 1 << 24;
-
-ColumnWant WantAt(const Page& p, const std::vector<int>& column, int c, int width, int cap)
+ColumnWant WantAt(const Page& p, const std::vector<int>& column, int c, int width, Reckoning r)
 {
     ColumnWant w;
     const std::vector<LabelDecision> labels = DecideAllLabels(p, width, true);
     for (size_t b = 0; b < p.blocks.size(); ++b) {
         if (column[b] == c && p.blocks[b].kind != Block::kBreak) {
-            AddBlockWant(p, b, labels[b], width, cap, w);
+            AddBlockWant(p, b, labels[b], width, r, w);
         }
     }
     return w;
 }
 
 // A column's want at its width now; a column whose text is cut wants what it takes at the width
-// it wants, where the label rule may widen the labels with the column. The texts that want more
-// than `cap` are left out.
-ColumnWant WantOf(const Page& p, const std::vector<int>& column, int c, int now, int cap = kNoCap)
+// it wants, where the label rule may widen the labels with the column.
+ColumnWant WantOf(const Page& p, const std::vector<int>& column, int c, int now, Reckoning r = {})
 {
-    ColumnWant w = WantAt(p, column, c, now, cap);
+    ColumnWant w = WantAt(p, column, c, now, r);
     for (int round = 0; w.cut && round < 3; ++round) {
-        const ColumnWant wider = WantAt(p, column, c, w.want, cap);
+        const ColumnWant wider = WantAt(p, column, c, w.want, r);
         if (wider.want <= w.want) {
             break;
         }
@@ -127,16 +137,54 @@ struct ColumnWants {
     bool cut = false;
 };
 
-ColumnWants WantsOf(const Page& p, const std::vector<int>& column, const std::vector<int>& now)
+ColumnWants WantsOf(const Page& p, const std::vector<int>& column, const std::vector<int>& now, Reckoning r = {})
 {
     ColumnWants w;
     for (size_t c = 0; c < now.size(); ++c) {
-        w.wants.push_back(WantOf(p, column, int(c), now[c]));
+        w.wants.push_back(WantOf(p, column, int(c), now[c], r));
         w.want.push_back(w.wants.back().want);
         w.cut = w.cut || w.wants.back().cut;
     }
     w.sum = std::accumulate(w.want.begin(), w.want.end(), 0);
     return w;
+}
+
+bool AnyPictureGives(const Page& p)
+{
+    for (size_t i = 0; i < p.m.Count(); ++i) {
+        if (p.m[int(i)].gives > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the columns want past `now` for their texts, each text that fits in what the page holds
+// and `limit` more, less what the others need with their texts at their least (the columns
+// beside a text give what they do not need first); `leftOut` counts the texts that would be cut
+// still.
+int Shortfall(const Page& p, const std::vector<int>& column, const std::vector<int>& now, int limit, bool picturesGive,
+              int& leftOut)
+{
+    const int total = std::accumulate(now.begin(), now.end(), 0);
+    std::vector<int> least;
+    for (size_t c = 0; c < now.size(); ++c) {
+        least.push_back(WantOf(p, column, int(c), now[c], {0, picturesGive}).want);
+    }
+    const int others = std::accumulate(least.begin(), least.end(), 0);
+    int wanted = 0;
+    int lacking = 0;
+    leftOut = 0;
+    for (size_t c = 0; c < now.size(); ++c) {
+        const ColumnWant w = WantOf(p, column, int(c), now[c], {total + limit - (others - least[c]), picturesGive});
+        // A column that wants more than it has with no text cut is not a text's to grow for.
+        wanted += w.cut ? w.want : std::min(w.want, now[c]);
+        lacking += w.cut ? std::max(w.want - now[c], 0) : 0;
+        leftOut += w.leftOut;
+    }
+    // Where the columns could hold the texts but the blocks would not stay in them at those
+    // widths, the texts' columns grow by what they lack.
+    return lacking == 0 ? 0 : (wanted > total ? wanted - total : lacking);
 }
 
 } // namespace
@@ -153,19 +201,28 @@ std::vector<int> WidthsForTexts(const Page& p, const std::vector<int>& column, c
     if (w.sum <= total) {
         return ShareColumns(w.want, total);
     }
+    if (AnyPictureGives(p)) {
+        const ColumnWants given = WantsOf(p, column, now, {kNoCap, true});
+        if (given.sum <= total) {
+            return ShareColumns(given.want, total);
+        }
+    }
     return SqueezeTexts(w.wants, now, total);
 }
 
 int TextsShortfall(const Page& p, const std::vector<int>& column, const std::vector<int>& now, int limit)
 {
-    int lacking = 0;
-    for (size_t c = 0; c < now.size(); ++c) {
-        // A text the column could not show whole with all the room leaves the others their due.
-        const ColumnWant w = WantOf(p, column, int(c), now[c], now[c] + limit);
-        const int lacks = w.cut ? std::max(w.want - now[c], 0) : 0;
-        lacking += lacks <= limit ? lacks : 0;
+    // The page grows for its texts with its pictures at their size where it can; where a text
+    // would be cut still, it takes all the room, and a picture gives what it grew by with the font
+    // for the rest.
+    int leftOut = 0;
+    const int shortfall = Shortfall(p, column, now, limit, false, leftOut);
+    if (leftOut > 0 && AnyPictureGives(p)) {
+        int leftStill = 0;
+        Shortfall(p, column, now, limit, true, leftStill);
+        return leftStill < leftOut ? limit : shortfall;
     }
-    return lacking;
+    return shortfall;
 }
 
 } // namespace platform::layout

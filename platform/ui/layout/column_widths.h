@@ -19,9 +19,10 @@ std::vector<int> ShareColumns(const std::vector<int>& need, int total);
 // no text is cut.
 std::vector<int> WidthsForTexts(const Page& p, const std::vector<int>& column, const std::vector<int>& now, int total);
 
-// What the columns (as for WidthsForTexts) whose text fields are cut at the widths they have now
-// lack to show them whole, a text that lacks more than `limit` left out: it would be cut still.
-// 0 where none is cut.
+// How much more than `now` holds the columns (as for WidthsForTexts) want where a text field of
+// one is cut at the widths they have now: the columns that do not need all they have give it to
+// the texts first. A text that would be cut still with `limit` more is left out. 0 where none is
+// cut.
 int TextsShortfall(const Page& p, const std::vector<int>& column, const std::vector<int>& now, int limit);
 
 } // namespace platform::layout

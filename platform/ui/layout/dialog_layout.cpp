@@ -55,7 +55,7 @@ DialogLayout DialogLayout::ForFont(const QFont& font)
     // for, as with a larger display scale, so its texts still fit: a larger desktop font and a
     // denser screen alike.
     const int usual = UsualFontHeight(font);
-    layout.pixelScale_ = usual > 0 ? std::max(1.0, double(metrics.height()) / usual) : 1.0;
+    layout.font_.grown = usual > 0 ? std::max(1.0, double(metrics.height()) / usual) : 1.0;
     if (QStyle* style = QApplication::style()) {
         QStyleOptionComboBox option;
         layout.font_.comboExtra =
@@ -96,7 +96,7 @@ DialogLayoutResult DialogLayout::Lay(const DialogTemplate& dialog) const
 
 DialogLayoutResult DialogLayout::LayPixels(const DialogTemplate& dialog) const
 {
-    auto scaled = [this](int pixels) { return int(std::lround(pixels * pixelScale_)); };
+    auto scaled = [this](int pixels) { return int(std::lround(pixels * font_.grown)); };
     DialogLayoutResult result;
     result.size = QSize(scaled(dialog.width), scaled(dialog.height));
     for (size_t i = 0; i < dialog.controls.size(); ++i) {

@@ -65,7 +65,6 @@ private:
 
     LayoutFont font_;
     Content content_;
-    double pixelScale_ = 1.0; // of a template in pixels
 };
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <span>
 #include <utility>
@@ -255,6 +256,11 @@ void DialogMeasures::MeasureContent(int i, const QString& widest)
     }
     if (c.width != dlg::kAuto || !roles::Fills(c)) {
         m.least = std::min(m.natural.width(), given);
+    }
+    // A picture area is drawn at the picture's own size: at a larger font it may give back the
+    // width its template grew by where a text beside it would be cut.
+    if (c.kind == ControlKind::kFrame && !*c.text && c.width != dlg::kAuto && !c.HasPosition()) {
+        m.gives = std::max(m.natural.width() - int(std::ceil(m.natural.width() / font_.grown)), 0);
     }
 }
 

@@ -42,6 +42,9 @@ struct LayoutFont {
     // The widest a page may grow to, past its template, so a text shows whole: the room its
     // window leaves it.
     int room = 1 << 24;
+    // How much larger than the usual font it is, at least 1: a template in pixels grows by it, and
+    // a picture, which keeps its size, may give what its area grew by.
+    double grown = 1.0;
 };
 
 struct ControlMeasure {
@@ -50,6 +53,7 @@ struct ControlMeasure {
     int content = 0;     // the width of its widest value or line, frame included; 0 where unknown
     bool number = false; // its widest value is a number
     QSize label;         // its label on one line; empty where it takes none
+    int gives = 0;       // what a picture area may give of its least width for a text at its limit
 };
 
 class DialogMeasures {

@@ -28,7 +28,9 @@ int FieldWidth(const Page& p, int field, const LabelDecision& labels, int room)
         // A width the room holds in units stays inside it in pixels, though the two round apart
         // (the room's corners are rounded, the width alone); a number keeps its whole value.
         const bool holds = p.m.Units().ToUnitsX(room) >= c.width;
-        return holds ? std::min(m.natural.width(), std::max(room, m.number ? m.content : 0)) : m.natural.width();
+        // A picture area may give way, down to what it gives.
+        return holds ? std::min(m.natural.width(), std::max(room, m.number ? m.content : 0))
+                     : std::min(m.natural.width(), std::max(room, m.natural.width() - m.gives));
     }
     if (!roles::Fills(c)) {
         return std::min(m.natural.width(), room);

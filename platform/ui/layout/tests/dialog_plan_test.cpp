@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "platform/ui/layout/column_widths.h"
+#include "platform/ui/layout/dialog_page.h"
 #include "platform/ui/layout/dialog_plan.h"
 
 namespace platform::dialog_plan_test {
@@ -152,6 +154,18 @@ TEST(DialogPlanTest, AFixedFieldWidensIntoFreeRoomForWhatItHolds)
     }
 }
 
+// Where each control of the plan's blocks stands.
+std::map<int, QRect> FieldsOf(const DialogPlan& plan)
+{
+    std::map<int, QRect> fields;
+    for (const PlannedBlock& b : plan.blocks) {
+        for (const RowShape& row : b.rows) {
+            fields[row.field] = row.fieldRect.translated(b.at);
+        }
+    }
+    return fields;
+}
+
 // A text field narrower than what it holds widens its column where the column beside keeps its
 // labels on one line and its fields at their least width: whole where all of it fits, else
 // with what the other column leaves.
@@ -168,12 +182,7 @@ TEST(DialogPlanTest, ATextWidensItsColumnWhereTheOtherHasRoomToSpare)
             return id == 1 ? QString(letters, QLatin1Char('A')) : QStringLiteral("-32768");
         });
         const DialogPlan plan = DecideLayout(m);
-        std::map<int, QRect> fields;
-        for (const PlannedBlock& b : plan.blocks) {
-            for (const RowShape& row : b.rows) {
-                fields[row.field] = row.fieldRect.translated(b.at);
-            }
-        }
+        std::map<int, QRect> fields = FieldsOf(plan);
         const int half = (plan.client.width() - 2 * 10 - 18) / 2;
         if (letters == 16) {
             EXPECT_EQ(fields[0].width(), m[0].content) << "whole";
@@ -254,6 +263,65 @@ TEST(DialogPlanTest, APageGrowsForATextAtItsLimitWithinItsRoom)
     const auto [width, cut] = plan(needed - 1);
     EXPECT_EQ(width, template_);
     EXPECT_LT(cut, 0);
+}
+
+// A name beside a picture and a number: the picture is drawn at its own size, whatever the font.
+constexpr ControlSpec kNameBesidePictureControls[] = {
+    Edit(1, "Name"),
+    ColumnBreak(),
+    Frame(2).Size(120, 40),
+    Edit(3, "Hue"),
+};
+constexpr DialogTemplate kNameBesidePicture{5, "Picture", 200, 100, kChild, kNameBesidePictureControls};
+
+TEST(DialogPlanTest, TheColumnsBesideATextGiveWhatTheyDoNotNeedBeforeThePageGrows)
+{
+    // The numbers' column gives its spare room first: what the page lacks for the name is the
+    // same however its columns share it now, less than the name's column lacks at half of it.
+    LayoutFont font = Font(6, 13);
+    const int template_ = font.units.ToPixelsX(200);
+    const DialogMeasures texts(
+        kTextColumns, font, [](int id) { return id == 1 ? QString(60, QLatin1Char('A')) : QStringLiteral("-32768"); });
+    const layout::Page p(texts);
+    std::vector<int> column;
+    for (int at = 0; const layout::Block& b : p.blocks) {
+        at += b.kind == layout::Block::kBreak ? 1 : 0;
+        column.push_back(at);
+    }
+    const std::vector<int> halves{131, 131};
+    const std::vector<int> given = layout::WidthsForTexts(p, column, halves, 262);
+    ASSERT_GT(given[0], halves[0]);
+    const int lacks = layout::TextsShortfall(p, column, halves, 1000);
+    EXPECT_GT(lacks, 0);
+    EXPECT_EQ(layout::TextsShortfall(p, column, given, 1000), lacks);
+    EXPECT_LT(lacks, texts[0].content - (halves[0] - texts[0].label.width()));
+    const std::vector<int> grown = layout::WidthsForTexts(p, column, halves, 262 + lacks);
+    EXPECT_GE(grown[1], texts[3].content) << "the numbers keep their room";
+
+    // A picture gives what it grew by with a larger font, only for a name the room cannot hold
+    // with the picture at its size, and only after the page has taken all the room.
+    const QString longer(30, QLatin1Char('A'));
+    auto content = [&](int id) { return id == 1 ? longer : QStringLiteral("-32768"); };
+    font.room = template_ + 100;
+    for (const double larger : {1.0, 1.5}) {
+        SCOPED_TRACE(larger);
+        font.grown = larger;
+        const DialogMeasures m(kNameBesidePicture, font, content);
+        const DialogPlan plan = DecideLayout(m);
+        std::map<int, QRect> at = FieldsOf(plan);
+        const int picture = m[2].natural.width();
+        if (larger == 1.0) {
+            EXPECT_EQ(plan.client.width(), template_) << "the name would be cut still";
+            EXPECT_EQ(at[2].width(), picture);
+            EXPECT_LT(at[0].width(), m[0].content);
+            continue;
+        }
+        EXPECT_EQ(plan.client.width(), template_ + 100) << "all the room first";
+        EXPECT_EQ(at[0].width(), m[0].content) << "the name whole";
+        EXPECT_LT(at[2].width(), picture);
+        EXPECT_GE(at[2].width(), picture - m[2].gives);
+        EXPECT_GE(at[3].width(), m[3].content) << "the number whole";
+    }
 }
 
 } // namespace
