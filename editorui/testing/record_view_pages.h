@@ -7,8 +7,8 @@
 
 #include "editorui/record_tree_view.h"
 #include "platform/testing/layout_check.h"
-#include "platform/ui/app/frame_window.h"
 #include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/layout/dialog_layout.h"
 
 namespace editorui::testing {
 
@@ -19,7 +19,7 @@ inline int RecordViewPageRoom()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int client =
-        screen ? screen->availableGeometry().width() - platform::FrameWindow::DecorationBeforeShown().width() : 0;
+        screen ? screen->availableGeometry().width() - platform::DialogLayout::WindowFrameBeforeShown().width() : 0;
     return screen ? platform::PropertySheet::PageRoom(RecordViewSheetRoom(client), false) : 0;
 }
 

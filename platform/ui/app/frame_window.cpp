@@ -1,7 +1,6 @@
 #include "platform/ui/app/frame_window.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -17,6 +16,7 @@
 #include <QWidgetAction>
 #include <algorithm>
 
+#include "platform/ui/layout/dialog_layout.h"
 #include "platform/ui/services/accelerator_table.h"
 #include "platform/ui/app/application.h"
 #include "platform/ui/services/command_ids.h"
@@ -597,17 +597,10 @@ QSize FrameWindow::ClientRoom()
     // The frame the window manager puts round the window is known once it was shown.
     QSize decoration = frameGeometry().size() - size();
     if (decoration.isEmpty()) {
-        decoration = DecorationBeforeShown();
+        decoration = DialogLayout::WindowFrameBeforeShown();
     }
     const QSize bars = size() - central->size();
     return s->availableGeometry().size() - decoration - bars;
-}
-
-QSize FrameWindow::DecorationBeforeShown()
-{
-    const QStyle* style = QApplication::style();
-    const int side = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-    return QSize(2 * side, style->pixelMetric(QStyle::PM_TitleBarHeight) + side);
 }
 
 void FrameWindow::SizeClientWithin(QSize client)

@@ -107,9 +107,6 @@ public:
     void SizeClientWithin(QSize client);
     // The view's room on the screen, as SizeClientWithin sees it.
     QSize ClientRoom();
-    // What the window manager is taken to put round a window before it shows: a title bar and
-    // a border each side as wide as the style's own window frame. Once shown, it is known.
-    static QSize DecorationBeforeShown();
     // Centres the window on its screen's available area.
     void CenterWindow();
     // Files dropped on the window open as documents.
