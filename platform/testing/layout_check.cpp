@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/testing/qt_printers.h"
 #include "platform/ui/dialogs/dialog_builder.h"
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/layout/dialog_measures.h"
@@ -339,17 +340,17 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
             pages.push_back(window.PageAsLaidOut());
             for (const QString& fault : window.Faults()) {
                 ADD_FAILURE() << program << " template " << dialog.id << " \"" << dialog.caption << "\" at "
-                              << font.pointSizeF() << " pt: " << fault.toStdString();
+                              << font.pointSizeF() << " pt: " << fault;
                 clean = false;
             }
             if (!gallery.isEmpty()) {
                 const QString name = file + (large ? QStringLiteral("-large.png") : QStringLiteral(".png"));
-                EXPECT_TRUE(window.Picture().save(name)) << name.toStdString();
+                EXPECT_TRUE(window.Picture().save(name)) << QFile::encodeName(name).constData();
             }
         }
         for (const QString& fault : LabelsPlacedOtherwiseAtTheLargerFont(pages[0], pages[1])) {
             ADD_FAILURE() << program << " template " << dialog.id << " \"" << dialog.caption
-                          << "\" at both fonts: labels placed otherwise at the larger font: " << fault.toStdString();
+                          << "\" at both fonts: labels placed otherwise at the larger font: " << fault;
             clean = false;
         }
         faulty += clean ? 0 : 1;
@@ -587,7 +588,7 @@ void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& 
                           .arg(area->viewport()->width());
         }
         for (const QString& fault : faults) {
-            ADD_FAILURE() << program << " main window at " << font.pointSizeF() << " pt: " << fault.toStdString();
+            ADD_FAILURE() << program << " main window at " << font.pointSizeF() << " pt: " << fault;
         }
         if (!gallery.isEmpty()) {
             QDir().mkpath(gallery);

@@ -7,16 +7,23 @@
 #include <QStringList>
 #include <ostream>
 
+// A Qt text in a failure message, in the terminal's encoding: the one place a test's text
+// becomes bytes on the terminal.
+inline std::ostream& operator<<(std::ostream& os, const QString& text)
+{
+    return os << text.toLocal8Bit().constData();
+}
+
 inline void PrintTo(const QString& text, std::ostream* os)
 {
-    *os << '"' << text.toStdString() << '"';
+    *os << '"' << text << '"';
 }
 
 inline void PrintTo(const QStringList& list, std::ostream* os)
 {
     *os << '{';
     for (qsizetype i = 0; i < list.size(); ++i) {
-        *os << (i ? ", " : "") << '"' << list[i].toStdString() << '"';
+        *os << (i ? ", " : "") << '"' << list[i] << '"';
     }
     *os << '}';
 }

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/testing/qt_printers.h"
 #include "platform/ui/dialogs/dialog_builder.h"
 #include "platform/ui/layout/dialog_units.h"
 
@@ -73,7 +74,7 @@ TEST(LayoutCheck, NamesEachKindOfFaultAUserWouldMeet)
 {
     for (const QFont& font : {DefaultDialogFont(), LargeDialogFont()}) {
         QStringList faults = CheckLayout(kFaulty, font, QSize(220, 150));
-        SCOPED_TRACE(faults.join(QLatin1Char('\n')).toStdString());
+        SCOPED_TRACE(faults.join(QLatin1Char('\n')));
         EXPECT_TRUE(Found(faults, {"the label", "is cut"})) << "a label wrapped past its height";
         EXPECT_TRUE(Found(faults, {"button 10", "is cut"}));
         EXPECT_TRUE(Found(faults, {"check box 11", "is cut"}));
@@ -171,8 +172,8 @@ TEST(LayoutCheck, ChecksAndDrawsTheWindowTheProgramMakes)
     EXPECT_TRUE(shown(62).hidden);
     EXPECT_EQ(shown(61).widest, QStringLiteral("-2147483648"));
     EXPECT_TRUE(Found(window.Faults(), {"a hole left by a hidden control", "the label of drop-down 62"}))
-        << window.Faults().join('\n').toStdString();
-    EXPECT_TRUE(Found(window.Faults(), {"a value cut", "edit 61"})) << window.Faults().join('\n').toStdString();
+        << window.Faults().join('\n');
+    EXPECT_TRUE(Found(window.Faults(), {"a value cut", "edit 61"})) << window.Faults().join('\n');
 
     // The picture shows the edit's widest value in the window the check looked at.
     QLineEdit* count = made.ItemAs<QLineEdit>(61);
@@ -237,8 +238,8 @@ TEST(LayoutCheck, APickerFilledOnShowingIsJudgedAsAListOfFiles)
     BuiltWindow window(Checked(made), DefaultDialogFont());
     EXPECT_EQ(made.ItemAs<QComboBox>(64)->count(), 1) << "filled as the window was shown";
     const QStringList faults = window.Faults();
-    EXPECT_TRUE(Found(faults, {"drop-down 64", "24 characters"})) << faults.join('\n').toStdString();
-    EXPECT_FALSE(Found(faults, {"drop-down 65"})) << faults.join('\n').toStdString();
+    EXPECT_TRUE(Found(faults, {"drop-down 64", "24 characters"})) << faults.join('\n');
+    EXPECT_FALSE(Found(faults, {"drop-down 65"})) << faults.join('\n');
     window.Picture();
     EXPECT_EQ(made.ItemAs<QComboBox>(64)->currentText(), QStringLiteral("Sample Member Name 00042"));
     EXPECT_EQ(made.ItemAs<QComboBox>(65)->currentText(), QStringLiteral("1"));
@@ -303,12 +304,12 @@ TEST(MainWindowFaults, NamesAPageTheViewCutsAndAControlPastItsPage)
     EXPECT_EQ(MainWindowFaults(window), QStringList());
 
     window.resize(page->width() / 2, page->height() + 40);
-    EXPECT_TRUE(Found(MainWindowFaults(window), {"is cut by"})) << MainWindowFaults(window).join('\n').toStdString();
+    EXPECT_TRUE(Found(MainWindowFaults(window), {"is cut by"})) << MainWindowFaults(window).join('\n');
 
     window.resize(page->width() + 40, page->height() + 40);
     page->setFixedSize(page->width() / 2, page->height());
     EXPECT_TRUE(Found(MainWindowFaults(window), {"control 24", "past its window"}))
-        << MainWindowFaults(window).join('\n').toStdString();
+        << MainWindowFaults(window).join('\n');
 }
 
 // A view that scrolls and starts anywhere but its top left, or with its focused control out of
@@ -336,14 +337,14 @@ TEST(MainWindowFaults, NamesAScrollingViewThatStartsAwayFromItsTopLeft)
     area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
     area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
     const QStringList scrolled = MainWindowFaults(window);
-    EXPECT_TRUE(Found(scrolled, {"starts scrolled to", "not at its top left"})) << scrolled.join('\n').toStdString();
+    EXPECT_TRUE(Found(scrolled, {"starts scrolled to", "not at its top left"})) << scrolled.join('\n');
 
     area->horizontalScrollBar()->setValue(0);
     area->verticalScrollBar()->setValue(0);
     last->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), last);
     const QStringList hidden = MainWindowFaults(window);
-    EXPECT_TRUE(Found(hidden, {"focused", "out of the view's sight"})) << hidden.join('\n').toStdString();
+    EXPECT_TRUE(Found(hidden, {"focused", "out of the view's sight"})) << hidden.join('\n');
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "platform/testing/layout_check.h"
+#include "platform/testing/qt_printers.h"
 
 namespace platform::testing_support::layout_rules_test {
 namespace {
@@ -79,9 +80,9 @@ TEST(LayoutRules, AValueCutIsANumberNarrowerThanItsField)
 {
     const ShownControl weight = Holding(At(kNumbers[0], QRect(10, 10, 40, 22)), "-65534.999");
     QStringList faults = ValuesCut(Page({weight}));
-    ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
-    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 10"))) << faults[0].toStdString();
-    EXPECT_TRUE(faults[0].contains(QStringLiteral("\"-65534.999\""))) << faults[0].toStdString();
+    ASSERT_EQ(faults.size(), 1) << Joined(faults);
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 10"))) << faults[0];
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("\"-65534.999\""))) << faults[0];
 
     ShownControl wide = weight;
     wide.rect.setWidth(200);
@@ -100,9 +101,9 @@ TEST(LayoutRules, ATextAtItsLimitIsCutOnlyWhereItsWindowLeavesNoRoom)
     const char* name = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcde";
     const ShownControl cut = Holding(At(kNumbers[1], QRect(10, 10, 100, 22)), name);
     QStringList faults = TextsAtTheirLimitCut(Page({cut}));
-    ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
+    ASSERT_EQ(faults.size(), 1) << Joined(faults);
     EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 11 \"Name\" cuts \"%1\"").arg(QLatin1String(name))))
-        << faults[0].toStdString();
+        << faults[0];
 
     ShownControl whole = cut;
     whole.rect.setWidth(800);
@@ -129,7 +130,7 @@ TEST(LayoutRules, APickerIsAsWideAsItsWidestLine)
 {
     QStringList faults = PickersNarrowerThanTheirLines(
         Page({At(kPickers[0], QRect(10, 10, 60, 22)), At(kPickers[1], QRect(10, 40, 60, 22))}));
-    EXPECT_EQ(faults.size(), 2) << Joined(faults).toStdString();
+    EXPECT_EQ(faults.size(), 2) << Joined(faults);
     EXPECT_TRUE(Joined(faults).contains(QStringLiteral("drop-down 20 is too narrow for \"Diagonal Right / Up\"")));
     EXPECT_TRUE(Joined(faults).contains(QStringLiteral("drop-down 21 is too narrow for a name of 24 characters")));
     EXPECT_EQ(PickersNarrowerThanTheirLines(
@@ -167,7 +168,7 @@ TEST(LayoutRules, ATextCutIsNamedForEachKindOfControl)
     const QString all = Joined(faults);
     for (const char* named : {"the label \"A label much too long", "button 30", "check box 31", "radio button 32",
                               "group 33", "the label of edit 34"}) {
-        EXPECT_TRUE(all.contains(QString::fromUtf8(named))) << named << "\n" << all.toStdString();
+        EXPECT_TRUE(all.contains(QLatin1String(named))) << named << "\n" << all;
     }
     EXPECT_TRUE(all.contains(QStringLiteral("items.itm"))) << "the caption the program retitles it with";
 
@@ -193,9 +194,8 @@ TEST(LayoutRules, AFieldWiderThanItsContentIsAFaultOnlyWhileAnotherIsCut)
     const ShownControl wide = Holding(At(kWasted[0], QRect(10, 10, 300, 22)), "99");
     QStringList faults =
         FieldsWiderThanTheirContentWhileAnotherIsCut(Page({wide, At(kWasted[1], QRect(10, 40, 40, 16))}));
-    ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
-    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 40 \"Count\" is 300 wide for \"99\"")))
-        << faults[0].toStdString();
+    ASSERT_EQ(faults.size(), 1) << Joined(faults);
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 40 \"Count\" is 300 wide for \"99\""))) << faults[0];
     EXPECT_EQ(FieldsWiderThanTheirContentWhileAnotherIsCut(Page({wide, At(kWasted[1], QRect(10, 40, 380, 16))})),
               QStringList());
     // What an unbound edit holds now says nothing of what it may hold.
@@ -226,7 +226,7 @@ TEST(LayoutRules, NothingStandsPastThePageOrTheHelpLine)
         },
         QSize(400, 300), QSize(400, 280)));
     const QString all = Joined(faults);
-    EXPECT_EQ(faults.size(), 4) << all.toStdString();
+    EXPECT_EQ(faults.size(), 4) << all;
     EXPECT_TRUE(all.contains(QStringLiteral("larger than its sheet")));
     EXPECT_TRUE(all.contains(QStringLiteral("edit 50")) && all.contains(QStringLiteral("outside the window")));
     EXPECT_TRUE(all.contains(QStringLiteral("slider 51")) && all.contains(QStringLiteral("past the side")));
@@ -253,8 +253,8 @@ TEST(LayoutRules, NothingStandsPastThePageOrTheHelpLine)
               QStringList());
     // Nothing else stands under it.
     faults = ControlsPastThePageOrHelpLine(Page({shorter, At(kPast[2], QRect(10, 292, 100, 6))}));
-    ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
-    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 52"))) << faults[0].toStdString();
+    ASSERT_EQ(faults.size(), 1) << Joined(faults);
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 52"))) << faults[0];
 }
 
 constexpr ControlSpec kColumn[] = {
@@ -277,9 +277,9 @@ TEST(LayoutRules, AHiddenControlLeavesNoHole)
         });
     };
     QStringList faults = HolesLeftByHiddenControls(page(true, QRect(100, 70, 100, 22)));
-    ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
-    EXPECT_TRUE(faults[0].contains(QStringLiteral("drop-down 61"))) << faults[0].toStdString();
-    EXPECT_TRUE(faults[0].contains(QStringLiteral("hole"))) << faults[0].toStdString();
+    ASSERT_EQ(faults.size(), 1) << Joined(faults);
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("drop-down 61"))) << faults[0];
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("hole"))) << faults[0];
 
     EXPECT_EQ(HolesLeftByHiddenControls(page(false, QRect(100, 70, 100, 22))), QStringList()) << "shown";
     EXPECT_EQ(HolesLeftByHiddenControls(page(true, QRect(100, 40, 100, 22))), QStringList())
@@ -300,7 +300,7 @@ TEST(LayoutRules, AHiddenControlLeavesNoHole)
         At(kColumn[1], QRect(100, 40, 100, 22), true),
     }));
     ASSERT_EQ(faults.size(), 1);
-    EXPECT_TRUE(faults[0].contains(QStringLiteral("the label of drop-down 61"))) << faults[0].toStdString();
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("the label of drop-down 61"))) << faults[0];
 }
 
 constexpr ControlSpec kCentred[] = {
@@ -313,9 +313,9 @@ TEST(LayoutRules, ALabelStandsOnItsFieldsCentreLine)
     // A label's text stands at the top of its box: one as high as the field is above its centre.
     QStringList faults = LabelsOffTheirFieldsCentreLine(
         Page({At(kCentred[0], QRect(4, 4, 80, 28)), At(kCentred[1], QRect(90, 4, 60, 28))}));
-    ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
-    EXPECT_TRUE(faults[0].contains(QStringLiteral("the label \"Hit Points\""))) << faults[0].toStdString();
-    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 70"))) << faults[0].toStdString();
+    ASSERT_EQ(faults.size(), 1) << Joined(faults);
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("the label \"Hit Points\""))) << faults[0];
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 70"))) << faults[0];
 
     const int text = QFontMetrics(DefaultDialogFont()).height();
     EXPECT_EQ(LabelsOffTheirFieldsCentreLine(Page(
@@ -337,9 +337,9 @@ TEST(LayoutRules, AFieldNamedByATextStandsInItsColumn)
     const ShownControl text = At(kExtraData[1], QRect(12, 197, 240, 16));
     QStringList faults =
         FieldsApartFromTheirColumn(Page({delta, deltaField, text, At(kExtraData[2], QRect(257, 192, 158, 25))}));
-    ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
-    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 73"))) << faults[0].toStdString();
-    EXPECT_TRUE(faults[0].contains(QStringLiteral("x = 114"))) << faults[0].toStdString();
+    ASSERT_EQ(faults.size(), 1) << Joined(faults);
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 73"))) << faults[0];
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("x = 114"))) << faults[0];
 
     // In the column, or with no labelled field to line up with, it stands where it may.
     EXPECT_EQ(FieldsApartFromTheirColumn(Page({delta, deltaField, At(kExtraData[1], QRect(12, 197, 90, 16)),
@@ -358,10 +358,10 @@ TEST(LayoutRules, TheNumbersOfOneColumnShareOneWidth)
     const ShownControl delay = Holding(At(kNumberColumn[1], QRect(120, 40, 88, 25)), "-2147483648");
     const ShownControl recoil = Holding(At(kNumberColumn[2], QRect(120, 70, 63, 25)), "-32768");
     QStringList faults = NumbersOfOneColumnInDifferentWidths(Page({capacity, delay, recoil}));
-    ASSERT_EQ(faults.size(), 2) << Joined(faults).toStdString();
-    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 90"))) << faults[0].toStdString();
-    EXPECT_TRUE(faults[1].contains(QStringLiteral("edit 92"))) << faults[1].toStdString();
-    EXPECT_TRUE(faults[0].contains(QStringLiteral("x = 120"))) << faults[0].toStdString();
+    ASSERT_EQ(faults.size(), 2) << Joined(faults);
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 90"))) << faults[0];
+    EXPECT_TRUE(faults[1].contains(QStringLiteral("edit 92"))) << faults[1];
+    EXPECT_TRUE(faults[0].contains(QStringLiteral("x = 120"))) << faults[0];
 
     // One width, another column, a text in the column or a hidden field: nothing to say.
     ShownControl wide = recoil;
@@ -394,7 +394,7 @@ TEST(LayoutRules, RowsSideBySidePlaceTheirLabelsAlike)
         LabelOf(kSideBySide[1], QRect(200, 33, 40, 16)),
         At(kSideBySide[1], QRect(250, 30, 50, 22)),
     }));
-    ASSERT_EQ(faults.size(), 1) << Joined(faults).toStdString();
+    ASSERT_EQ(faults.size(), 1) << Joined(faults);
     EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 80 \"Maximum Hit Points\" (120 x 16 at (10, 10)) is over")));
     EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 81 \"Armor\"")));
 
@@ -433,7 +433,7 @@ TEST(LayoutRules, ALabelStandsAtBothFontsAsItDoesAtTheDefaultWhereTheRoomAllows)
     // The Name over its field at the larger font, which leaves it room at its left; the picker's
     // label at its left, where the default font had it over the picker.
     const QStringList faults = LabelsPlacedOtherwiseAtTheLargerFont(normal, large);
-    ASSERT_EQ(faults.size(), 2) << Joined(faults).toStdString();
+    ASSERT_EQ(faults.size(), 2) << Joined(faults);
     EXPECT_TRUE(faults[0].contains(
         QStringLiteral("edit 95 \"Name\" is beside its field at the default font and over it at the larger one")));
     EXPECT_TRUE(faults[1].contains(QStringLiteral("drop-down 96 \"Blob Name\"")));
@@ -445,7 +445,7 @@ TEST(LayoutRules, ALabelStandsAtBothFontsAsItDoesAtTheDefaultWhereTheRoomAllows)
     ShownPage column = large;
     column.controls.push_back(LabelOf(kBothFonts[2], QRect(10, 110, 380, 20)));
     column.controls.push_back(At(kBothFonts[2], QRect(400, 107, 50, 26)));
-    EXPECT_EQ(LabelsPlacedOtherwiseAtTheLargerFont(normal, column).size(), 1) << Joined(faults).toStdString();
+    EXPECT_EQ(LabelsPlacedOtherwiseAtTheLargerFont(normal, column).size(), 1) << Joined(faults);
 
     // Where the larger font leaves the Name no room at its field's left, it goes over the field.
     large.controls[1].rect = QRect(10, 32, 60, 26);
@@ -465,7 +465,7 @@ TEST(LayoutRules, AOneLineFieldIsOneLineTall)
         At(kOneLine[1], QRect(10, 100, 100, 120)),
         At(kOneLine[2], QRect(10, 230, 100, 60)),
     }));
-    EXPECT_EQ(faults.size(), 2) << Joined(faults).toStdString();
+    EXPECT_EQ(faults.size(), 2) << Joined(faults);
     EXPECT_TRUE(Joined(faults).contains(QStringLiteral("edit 90 is 83 px tall")));
     EXPECT_TRUE(Joined(faults).contains(QStringLiteral("drop-down 91 is 120 px tall")));
     EXPECT_EQ(OneLineFieldsTallerThanALine(Page({At(kOneLine[0], QRect(10, 10, 100, 22))})), QStringList());
@@ -530,7 +530,7 @@ TEST(LayoutRules, EachFaultIsHeadedByItsRulesName)
     }));
     EXPECT_TRUE(faults.contains(QStringLiteral("a value cut: ") +
                                 ValuesCut(Page({Holding(At(kNumbers[0], QRect(10, 10, 40, 22)), "-2147483648")}))[0]))
-        << Joined(faults).toStdString();
+        << Joined(faults);
     EXPECT_TRUE(Joined(faults).contains(QStringLiteral("a picker narrower than its widest line: drop-down 91")));
 }
 

@@ -103,7 +103,7 @@ void Flow::WidenNarrowColumns(Placement& placement) const
             least = std::max(least, LeastBlockWidth(p_, p_.blocks[b]));
             narrow = narrow || least > placement.widths[b];
         }
-        const std::vector<int> widths = ShareColumns(need, area_.width() - (placement.columns - 1) * p_.columnGap);
+        const std::vector<int> widths = ShareColumns(need, p_.ColumnsShare(area_.width(), placement.columns));
         Placement widened;
         if (!narrow || !Balance(placement.columns, widths, &widened)) {
             break;
@@ -119,7 +119,7 @@ void Flow::WidenForTexts(Placement& placement) const
 {
     const std::vector<int> now = ColumnWidths(placement);
     const std::vector<int> widths =
-        WidthsForTexts(p_, placement.column, now, area_.width() - (placement.columns - 1) * p_.columnGap);
+        WidthsForTexts(p_, placement.column, now, p_.ColumnsShare(area_.width(), placement.columns));
     Placement widened;
     if (widths != now && Balance(placement.columns, widths, &widened) && widened.column == placement.column) {
         placement = widened;

@@ -41,7 +41,7 @@ private:
     void WidenForTexts(Placement& placement) const;
     std::vector<int> EqualWidths(int columns) const
     {
-        return std::vector<int>(size_t(columns), (area_.width() - (columns - 1) * p_.columnGap) / columns);
+        return std::vector<int>(size_t(columns), p_.ColumnsShare(area_.width(), columns) / columns);
     }
 
     const Page& p_;

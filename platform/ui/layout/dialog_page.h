@@ -23,6 +23,8 @@ struct Block {
 
 struct Page {
     explicit Page(const DialogMeasures& measures);
+    // The width `columns` columns share in an area `areaWidth` wide, the gaps between them taken off.
+    int ColumnsShare(int areaWidth, int columns) const { return areaWidth - (columns - 1) * columnGap; }
     int BarFoot() const { return !bar.empty() && !barRight ? barButton.height() + 2 * rowGap : 0; }
     // The rows of block `b`'s label column: a group's own, or the loose rows, which share one.
     const std::vector<Row>& RowsOfColumn(size_t b) const

@@ -66,7 +66,7 @@ DialogPlan Assemble(const Page& p, const std::vector<BlockShape>& shapes, const 
 int TemplateColumn(const Page& p, const FlowArea& flow, const Placement& placement)
 {
     const std::vector<int> widths = ColumnWidths(placement);
-    const int area = flow.area.width() - (placement.columns - 1) * p.columnGap;
+    const int area = p.ColumnsShare(flow.area.width(), placement.columns);
     const int sum = std::accumulate(widths.begin(), widths.end(), 0);
     int widest = area / std::max(int(widths.size()), 1);
     for (const int w : widths) {

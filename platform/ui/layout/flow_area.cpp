@@ -72,7 +72,7 @@ FlowArea FixedFlowArea(const Page& p, int grow)
             }
             need.back() = std::max(need.back(), LeastBlockWidth(p, b));
         }
-        const int total = width - int(need.size() - 1) * p.columnGap;
+        const int total = p.ColumnsShare(width, int(need.size()));
         std::vector<int> column;
         int at = 0;
         for (const Block& b : p.blocks) {

@@ -97,7 +97,7 @@ int PageGrowth(const Page& p, int grown, const FlowArea& flow, const Placement& 
     if (p.autoWidth) {
         return 0;
     }
-    const int total = flow.area.width() - (placement.columns - 1) * p.columnGap;
+    const int total = p.ColumnsShare(flow.area.width(), placement.columns);
     const std::vector<int> widths = ColumnWidths(placement);
     // Columns widened for fields at their least width may already pass the page's side.
     const int past = std::accumulate(widths.begin(), widths.end(), 0) - total;
