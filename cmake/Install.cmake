@@ -92,4 +92,7 @@ if(WITH_QT)
   add_test(NAME fixed_names
            COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/check_fixed_names.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
   set_tests_properties(fixed_names PROPERTIES LABELS programs SKIP_RETURN_CODE 77 TIMEOUT 1200)
+  add_test(NAME run_copies
+           COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/check_run_copies.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+  set_tests_properties(run_copies PROPERTIES LABELS programs)
 endif()

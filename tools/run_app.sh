@@ -4,36 +4,49 @@
 set -uo pipefail
 build=$1; app=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
-bin="$root/$build/bin/$app"
+case "$build" in /*) out=$build ;; *) out=$root/$build ;; esac
+bin="$out/bin/$app"
 if [ ! -x "$bin" ]; then
-  echo "no program '$app' in this build (built: $(ls "$root/$build/bin" 2>/dev/null | tr '\n' ' '))" >&2
+  echo "no program '$app' in this build (built: $(ls "$out/bin" 2>/dev/null | tr '\n' ' '))" >&2
   exit 1
 fi
+# Every program works on copies of the samples in the build, never on the checked-in files (the
+# tests read those). The copies are kept between runs, so a user's edits stay; what is missing
+# there is copied afresh.
+copies=${RUN_SAMPLES:-$out/sample-copies}
+mkdir -p "$copies" || exit 1
+for f in "$root"/samples/*.itm "$root"/samples/*.veh "$root"/samples/*.lio "$root"/samples/*.rpg \
+  "$root"/samples/*.cfg "$root/samples/blobs" "$root/samples/sheets" "$root/samples/editor"; do
+  cp -rn "$f" "$copies/" || exit 1
+done
 args=()
-if [ -x "$root/tools/sample_args.sh" ]; then
-  mapfile -t args < <(bash "$root/tools/sample_args.sh" "$root" "$app")
-fi
-# Tuneloft finds its help file and the archives in the current folder.
-if [ "$app" = tuneloft ]; then cd "$root/samples/blobs" || exit 1; fi
-# A program that works in its working folder (the level editor: archives, log, defaults) starts
-# in a copy of its sample folder, so that the checked-in samples stay as they are.
-if [ -d "$root/samples/$app" ]; then
-  work=$(mktemp -d) && cp -r "$root/samples/$app/." "$work" && cd "$work" || exit 1
-fi
-# Spriteforge compiles one sheet a run: a copy of the sample sheet is compiled first (its dialog
-# takes the settings of the sprite beside it), then the header editor opens on the sprite written.
+mapfile -t args < <(bash "$root/tools/sample_args.sh" "$copies" "$app")
+keys=()
+mapfile -t keys < <(bash "$root/tools/sample_keys.sh" "$app" "$copies")
+# The level editor works in its folder (archives, log, defaults), Tuneloft finds its help file and
+# the archives in the current one; the others start among the copies.
+case "$app" in
+  editor) cd "$copies/editor" ;;
+  tuneloft) cd "$copies/blobs" ;;
+  *) cd "$copies" ;;
+esac || exit 1
+# Spriteforge compiles one sheet a run: the sample sheet is compiled first (its dialog takes the
+# settings of the sprite beside it), then the header editor opens on the sprite written.
 compile=()
-if [ "$app" = spriteforge ]; then
-  work=$(mktemp -d) && cp "$root/samples/sheets/turret.bmp" "$root/samples/sheets/turret.cfs" "$work" &&
-    cd "$work" || exit 1
-  compile=("$work/turret.bmp")
-  args=("$work/turret.cfs")
+[ "$app" = spriteforge ] && compile=("$copies/sheets/turret.bmp")
+if [ -n "${RUN_DRY:-}" ]; then
+  # What a run would do, for the test that keeps the runs off the checked-in samples.
+  printf 'folder: %s\n' "$PWD"
+  printf 'compile: %s\n' "${compile[@]}"
+  printf 'run: %s\n' "$bin" "${args[@]}"
+  printf 'keys: %s\n' "${keys[@]}"
+  exit 0
 fi
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   [ ${#compile[@]} -gt 0 ] && "$bin" "${compile[@]}"
   exec "$bin" "${args[@]}"
 fi
-shot="$root/$build/screenshot-$app.png"
+shot="$out/screenshot-$app.png"
 num=99
 while [ -e "/tmp/.X$num-lock" ]; do num=$((num + 1)); done
 Xvfb ":$num" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -62,8 +75,7 @@ if ! kill -0 $prog 2>/dev/null; then
   wait $prog; echo "$app ended early (exit code $?)" >&2; exit 1
 fi
 # A few keys, as a user would press them, so the picture shows the samples opened up.
-if command -v xdotool >/dev/null && [ -x "$root/tools/sample_keys.sh" ]; then
-  mapfile -t keys < <(bash "$root/tools/sample_keys.sh" "$app")
+if command -v xdotool >/dev/null; then
   if [ ${#keys[@]} -gt 0 ]; then
     win=$(xdotool search --pid $prog --onlyvisible 2>/dev/null | head -1)
     if [ -n "$win" ]; then

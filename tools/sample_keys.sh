@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Prints, one per line, the keys `make run` presses in a program before its screenshot.
+# Prints, one per line, the keys `make run` presses in a program before its screenshot:
+#   bash tools/sample_keys.sh <app> <copies folder>
 set -uo pipefail
-samples="$(cd "$(dirname "$0")/.." && pwd)/samples"
+copies=$2
 # The keys that type a path into a file name field.
 type_path() {
   local path=$1 keys="" c i
@@ -28,9 +29,9 @@ case "$1" in
   # The member list's first sprite chosen.
   packwright) echo Down ;;
   # The open dialog answered with the first sample frame; the settings dialog shows.
-  cellweaver) type_path "$samples/sheets/walk000.bmp"; echo Return ;;
+  cellweaver) type_path "$copies/sheets/walk000.bmp"; echo Return ;;
   # Load File pressed and the sample picture opened; its palette shows.
-  hueboard) echo space; echo shift shift shift shift shift shift shift shift shift shift; type_path "$samples/sheets/hues.bmp"; echo Return ;;
+  hueboard) echo space; echo shift shift shift shift shift shift shift shift shift shift; type_path "$copies/sheets/hues.bmp"; echo Return ;;
   # The Player section opened and its graphic key selected, so the preview shows.
   tuneloft) echo Down Down Down Right Down ;;
 esac
