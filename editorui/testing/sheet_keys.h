@@ -7,7 +7,8 @@
 // control: Shift+Tab from it reaches the sheet's row of tabs and Tab comes back to it. Every
 // sheet of more than one page is met. Run again on a screen smaller than the window, where the
 // view scrolls both ways: each key is pressed with the view at one end or the other, and the view
-// moves no further than shows the control that took the focus.
+// moves no further than shows the control that took the focus, as Shift+Tab to the row of tabs
+// moves it no further than shows the current tab.
 //
 //     struct PropwrightSheets {
 //         class Fixture : public PropwrightTest {
@@ -57,12 +58,20 @@ protected:
         ASSERT_NE(focus, nullptr);
         QTest::keyClick(focus, key, modifiers);
     }
+    // The view's scroll area where the window gives the view less room than it takes.
+    QScrollArea* ViewArea() const { return qobject_cast<QScrollArea*>(this->frame->centralWidget()); }
+    // What the view shows of itself, and a rectangle of `w` in the view.
+    static QRect Shown(const QScrollArea& area) { return QRect(-area.widget()->pos(), area.viewport()->size()); }
+    static QRect InView(const QScrollArea& area, const QWidget& w, const QRect& r)
+    {
+        return r.translated(w.mapTo(area.widget(), QPoint(0, 0)));
+    }
     // A page key pressed with the view scrolled to its start or its end both ways: the view then
     // stands at the nearest place to where it was that shows the focused control (its start
     // where it is larger than the view).
     void PressScrolled(Qt::Key key, Qt::KeyboardModifiers modifiers, bool atEnd, const std::string& what)
     {
-        auto* area = qobject_cast<QScrollArea*>(this->frame->centralWidget());
+        QScrollArea* area = ViewArea();
         if (!area) {
             // The window gives its view all the room it takes.
             Press(key, modifiers);
@@ -76,7 +85,7 @@ protected:
             before[k] = bars[k]->value();
         }
         Press(key, modifiers);
-        const QRect r(Focus()->mapTo(area->widget(), QPoint(0, 0)), Focus()->size());
+        const QRect r = InView(*area, *Focus(), Focus()->rect());
         const int from[] = {r.left(), r.top()};
         const int to[] = {r.right() + 1, r.bottom() + 1};
         const int room[] = {area->viewport()->width(), area->viewport()->height()};
@@ -91,15 +100,26 @@ protected:
     int scrolling = 0; // the page keys pressed in a view that scrolls both ways
 
     // The focus is on the first control of the active page: inside the page, right after the
-    // row of tabs in the Tab order.
+    // row of tabs in the Tab order. Shift+Tab to the row shows its current tab, and a view that
+    // showed it stays where it was.
     void ExpectOnFirstControl(platform::SheetWindow& sheet, const std::string& where)
     {
         QWidget* first = Focus();
         QWidget* page = sheet.PageArea();
         ASSERT_TRUE(first && page->isAncestorOf(first)) << where << ": the focus left the page";
+        QScrollArea* area = ViewArea();
+        const QRect shown = area ? Shown(*area) : QRect();
+        const QRect tab =
+            area ? InView(*area, *sheet.Tabs(), sheet.Tabs()->tabRect(sheet.Tabs()->currentIndex())) : QRect();
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(Focus(), sheet.Tabs()) << where << ": Shift+Tab went to a " << Focus()->metaObject()->className()
                                          << " " << ::testing::PrintToString(Focus()->objectName());
+        if (area) {
+            EXPECT_TRUE(!shown.contains(tab) || Shown(*area) == shown)
+                << where << ": Shift+Tab to the tab at " << ::testing::PrintToString(tab) << " moved the view from "
+                << ::testing::PrintToString(shown) << " to " << ::testing::PrintToString(Shown(*area));
+            EXPECT_TRUE(Shown(*area).contains(tab)) << where << ": Shift+Tab left the current tab out of sight";
+        }
         Press(Qt::Key_Tab);
         EXPECT_EQ(Focus(), first) << where;
     }
