@@ -5,7 +5,10 @@
 // and Ctrl+PageUp), once from the page's first control and once from a later one. Each key turns
 // to the next (previous) page, round the ends, and puts the focus on the new page's first
 // control: Shift+Tab from it reaches the sheet's row of tabs and Tab comes back to it. Every
-// sheet of more than one page is met.
+// sheet of more than one page is met. Run again on a screen smaller than the window, where the
+// view scrolls both ways: each key is pressed with the view at one end or the other, and the view
+// moves no further than shows the control that took the focus, as Shift+Tab to the row of tabs
+// moves it no further than shows the current tab.
 //
 //     struct PropwrightSheets {
 //         class Fixture : public PropwrightTest {
@@ -17,13 +20,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
+#include "platform/testing/layout_check.h"
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/controls/file_text.h"
 #include "platform/ui/controls/tree_control.h"
@@ -50,16 +58,68 @@ protected:
         ASSERT_NE(focus, nullptr);
         QTest::keyClick(focus, key, modifiers);
     }
+    // The view's scroll area where the window gives the view less room than it takes.
+    QScrollArea* ViewArea() const { return qobject_cast<QScrollArea*>(this->frame->centralWidget()); }
+    // What the view shows of itself, and a rectangle of `w` in the view.
+    static QRect Shown(const QScrollArea& area) { return QRect(-area.widget()->pos(), area.viewport()->size()); }
+    static QRect InView(const QScrollArea& area, const QWidget& w, const QRect& r)
+    {
+        return r.translated(w.mapTo(area.widget(), QPoint(0, 0)));
+    }
+    // A page key pressed with the view scrolled to its start or its end both ways: the view then
+    // stands at the nearest place to where it was that shows the focused control (its start
+    // where it is larger than the view).
+    void PressScrolled(Qt::Key key, Qt::KeyboardModifiers modifiers, bool atEnd, const std::string& what)
+    {
+        QScrollArea* area = ViewArea();
+        if (!area) {
+            // The window gives its view all the room it takes.
+            Press(key, modifiers);
+            return;
+        }
+        QScrollBar* bars[] = {area->horizontalScrollBar(), area->verticalScrollBar()};
+        scrolling += bars[0]->maximum() > 0 && bars[1]->maximum() > 0 ? 1 : 0;
+        int before[2];
+        for (int k : {0, 1}) {
+            bars[k]->setValue(atEnd ? bars[k]->maximum() : bars[k]->minimum());
+            before[k] = bars[k]->value();
+        }
+        Press(key, modifiers);
+        const QRect r = InView(*area, *Focus(), Focus()->rect());
+        const int from[] = {r.left(), r.top()};
+        const int to[] = {r.right() + 1, r.bottom() + 1};
+        const int room[] = {area->viewport()->width(), area->viewport()->height()};
+        for (int k : {0, 1}) {
+            const int shows = to[k] - from[k] > room[k] ? from[k] : std::clamp(before[k], to[k] - room[k], from[k]);
+            EXPECT_EQ(bars[k]->value(), std::clamp(shows, bars[k]->minimum(), bars[k]->maximum()))
+                << what << ": the view stood " << (k == 0 ? "across at " : "down at ") << before[k]
+                << " before it, and a " << Focus()->metaObject()->className() << " at " << ::testing::PrintToString(r)
+                << " took the focus";
+        }
+    }
+    int scrolling = 0; // the page keys pressed in a view that scrolls both ways
+
     // The focus is on the first control of the active page: inside the page, right after the
-    // row of tabs in the Tab order.
+    // row of tabs in the Tab order. Shift+Tab to the row shows its current tab, and a view that
+    // showed it stays where it was.
     void ExpectOnFirstControl(platform::SheetWindow& sheet, const std::string& where)
     {
         QWidget* first = Focus();
         QWidget* page = sheet.PageArea();
         ASSERT_TRUE(first && page->isAncestorOf(first)) << where << ": the focus left the page";
+        QScrollArea* area = ViewArea();
+        const QRect shown = area ? Shown(*area) : QRect();
+        const QRect tab =
+            area ? InView(*area, *sheet.Tabs(), sheet.Tabs()->tabRect(sheet.Tabs()->currentIndex())) : QRect();
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(Focus(), sheet.Tabs()) << where << ": Shift+Tab went to a " << Focus()->metaObject()->className()
                                          << " " << ::testing::PrintToString(Focus()->objectName());
+        if (area) {
+            EXPECT_TRUE(!shown.contains(tab) || Shown(*area) == shown)
+                << where << ": Shift+Tab to the tab at " << ::testing::PrintToString(tab) << " moved the view from "
+                << ::testing::PrintToString(shown) << " to " << ::testing::PrintToString(Shown(*area));
+            EXPECT_TRUE(Shown(*area).contains(tab)) << where << ": Shift+Tab left the current tab out of sight";
+        }
         Press(Qt::Key_Tab);
         EXPECT_EQ(Focus(), first) << where;
     }
@@ -119,7 +179,7 @@ TYPED_TEST_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl)
             if (turn % 2 == 0) {
                 this->MoveOnInPage(*sheet);
             }
-            this->Press(Qt::Key_Tab, Qt::ControlModifier);
+            this->PressScrolled(Qt::Key_Tab, Qt::ControlModifier, turn % 2 == 0, "Ctrl+Tab");
             EXPECT_EQ(tabs.currentIndex(), turn % count) << "Ctrl+Tab";
             this->ExpectOnFirstControl(*sheet, "Ctrl+Tab to page " + std::to_string(turn % count));
         }
@@ -136,7 +196,7 @@ TYPED_TEST_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl)
         };
         for (const Turn& t : turns) {
             this->MoveOnInPage(*sheet);
-            this->Press(t.key, t.modifiers);
+            this->PressScrolled(t.key, t.modifiers, t.page != 0, t.what);
             EXPECT_EQ(tabs.currentIndex(), t.page) << t.what;
             this->ExpectOnFirstControl(*sheet, t.what);
         }
@@ -148,6 +208,10 @@ TYPED_TEST_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl)
     }
     EXPECT_EQ(int(met.size()), sheets) << "a sheet of several pages was not met";
     EXPECT_GT(sheets, 0);
+    // Where the window is smaller than its view.
+    if (!platform::testing_support::RunAgainOnScreen(QSize(800, 600))) {
+        EXPECT_GT(this->scrolling, 0) << "the view did not scroll both ways on the small screen";
+    }
 }
 
 REGISTER_TYPED_TEST_SUITE_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl);

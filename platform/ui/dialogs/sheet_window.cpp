@@ -46,6 +46,20 @@ int PageInset(const QFrame& frame)
     return frame.frameWidth() + kFrameInset;
 }
 
+// The row of tabs is as wide as the sheet: a view round the sheet that follows the focus to it
+// shows its current tab, not the whole row.
+class SheetTabs : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
+    {
+        if (query == Qt::ImCursorRectangle && currentIndex() >= 0) {
+            return tabRect(currentIndex());
+        }
+        return QTabBar::inputMethodQuery(query);
+    }
+};
+
 } // namespace
 
 int SheetWindow::FrameWidth(bool wizard)
@@ -66,7 +80,7 @@ SheetWindow::SheetWindow(PropertySheet* sheet, QWidget* parent, bool wizard, QSi
     if (!wizard) {
         // QDialog makes itself a window unless told again.
         setWindowFlags(Qt::Widget);
-        tabs_ = new QTabBar(this);
+        tabs_ = new SheetTabs(this);
         tabs_->setUsesScrollButtons(true);
         tabs_->setExpanding(false);
         tabs_->setElideMode(Qt::ElideNone);

@@ -18,8 +18,8 @@ const BlockDecisions::AtWidth& BlockDecisions::At(int width) const
         }
         for (size_t b = 0; b < p_.blocks.size(); ++b) {
             const Block& block = p_.blocks[b];
-            it->second.heights.push_back(
-                block.kind == Block::kBreak ? 0 : BlockHeight(p_, block, it->second.labels[b], width));
+            it->second.shapes.push_back(
+                block.kind == Block::kBreak ? BlockShape{} : ShapeBlock(p_, block, it->second.labels[b], width));
         }
     }
     return it->second;

@@ -1,12 +1,13 @@
 #pragma once
-// What the label rule decides for each block at a column width, and the height the block takes
-// under it, from the measures alone: the flow weighs column counts and widths with these, and the
-// rows are shaped once, where the flow put them.
+// What the label rule decides for each block at a column width, and the block's rows shaped under
+// it, from the measures alone: the flow weighs column counts and widths by the shapes' heights,
+// and the page takes the shapes of the widths the flow chose as they are.
 #include <map>
 #include <vector>
 
 #include "platform/ui/layout/dialog_page.h"
 #include "platform/ui/layout/label_decision.h"
+#include "platform/ui/layout/row_shapes.h"
 
 namespace platform::layout {
 
@@ -23,12 +24,14 @@ public:
     {
     }
     const LabelDecision& Labels(size_t b, int width) const { return At(width).labels[b]; }
-    int Height(size_t b, int width) const { return At(width).heights[b]; }
+    // A break's is empty.
+    const BlockShape& Shape(size_t b, int width) const { return At(width).shapes[b]; }
+    int Height(size_t b, int width) const { return Shape(b, width).height; }
 
 private:
     struct AtWidth {
         std::vector<LabelDecision> labels;
-        std::vector<int> heights;
+        std::vector<BlockShape> shapes;
     };
     // Each width decided once.
     const AtWidth& At(int width) const;

@@ -14,14 +14,12 @@ namespace {
 
 using namespace layout;
 
-// Each block's rows shaped once, at the width the flow gave it, from the decision made there.
+// Each block's rows as the flow placed them: shaped at the width it gave the block.
 std::vector<BlockShape> ShapePlaced(const Page& p, const BlockDecisions& decisions, const Placement& placement)
 {
     std::vector<BlockShape> shapes;
     for (size_t b = 0; b < p.blocks.size(); ++b) {
-        const bool placed = p.blocks[b].kind != Block::kBreak;
-        const int width = placement.widths[b];
-        shapes.push_back(placed ? ShapeBlock(p, p.blocks[b], decisions.Labels(b, width), width) : BlockShape{});
+        shapes.push_back(decisions.Shape(b, placement.widths[b]));
     }
     return shapes;
 }

@@ -4,53 +4,11 @@
 #include <utility>
 
 #include "platform/ui/layout/row_rules.h"
+#include "platform/ui/layout/row_shapes.h"
 
 namespace platform::layout {
 
 namespace {
-
-// The height of the controls beside a row's field.
-int AttachedHeight(const Page& p, const Row& row, int fieldHeight)
-{
-    int height = 0;
-    for (int a : row.attached) {
-        const bool spin = p.m.Spec(a).kind == ControlKind::kUpDown;
-        height = std::max(height, spin ? fieldHeight : p.m[a].natural.height());
-    }
-    return height;
-}
-
-// A row's height under a decision, from its measures: a label over its field adds its lines
-// above the field; one beside it stands on the field's first line, and one of more lines than
-// that moves the field down.
-int RowHeight(const Page& p, const Row& row, const LabelDecision& labels, int width)
-{
-    const int attached = AttachedWidth(p, row);
-    if (NamedBeside(p, row, labels)) {
-        const int field = row.attached.front();
-        const int h =
-            p.m.FieldHeight(field, FieldWidth(p, field, labels, std::max(width - labels.width - p.labelGap, 1)));
-        const int text = p.m.StaticTextHeight(row.field, labels.width);
-        const int line = std::min(h, p.line);
-        const int down = std::max(0, (text - line + 1) / 2);
-        return std::max(down + (line - text) / 2 + text, down + h);
-    }
-    const bool above = LabelGoesAbove(p, row, labels, width);
-    const int x = row.labelled && !above ? labels.width + p.labelGap : 0;
-    const int fieldHeight =
-        p.m.FieldHeight(row.field, FieldWidth(p, row.field, labels, std::max(width - x - attached, 1)));
-    const int controls = std::max(fieldHeight, AttachedHeight(p, row, fieldHeight));
-    if (above) {
-        return p.m.LabelSize(row.field, width).height() + p.aboveGap + controls;
-    }
-    if (!row.labelled) {
-        return controls;
-    }
-    const int label = p.m.LabelSize(row.field, labels.width).height();
-    const int line = std::min(fieldHeight, p.line);
-    const int down = std::max(0, (label - line + 1) / 2);
-    return std::max(down + (line - label) / 2 + label, down + controls);
-}
 
 // Labels kept beside their fields leave the fields no more than the widest least width among
 // them; a label goes over a field that leaves it less than a third of the column.
@@ -73,7 +31,7 @@ std::pair<int, int> Cost(const Page& p, const std::vector<Row>& rows, const Labe
 {
     std::pair<int, int> cost(0, 0);
     for (const Row& r : rows) {
-        cost.first += RowHeight(p, r, labels, width);
+        cost.first += ShapeRow(p, r, labels, width).height;
         const bool beside = r.labelled && !LabelGoesAbove(p, r, labels, width);
         cost.second += beside && p.m.LabelSize(r.field, labels.width).height() > p.m.LineHeight() ? 1 : 0;
     }
@@ -148,17 +106,6 @@ bool StandsAbove(const Page& p, const Row& row, const LabelDecision& labels, int
 }
 
 } // namespace
-
-int BlockHeight(const Page& p, const Block& block, const LabelDecision& labels, int width)
-{
-    const bool group = block.kind == Block::kGroup;
-    const int inner = group ? width - 2 * p.groupSide : width;
-    int height = group ? p.groupTitle + p.groupBottom : 0;
-    for (const Row& row : block.rows) {
-        height += RowHeight(p, row, labels, inner);
-    }
-    return height + int(std::max<size_t>(block.rows.size(), 1) - 1) * p.rowGap;
-}
 
 LabelDecision DecideLabels(const Page& p, const std::vector<Row>& rows, int width, bool besideAnother)
 {

@@ -17,10 +17,6 @@
 
 namespace platform::layout {
 
-// A block's height in a column `width` wide under `labels`, from the measures alone: what the
-// rows shaped from the same decision take.
-int BlockHeight(const Page& p, const Block& block, const LabelDecision& labels, int width);
-
 // The decision for one group of rows in `width` (inside a group box's sides).
 LabelDecision DecideLabels(const Page& p, const std::vector<Row>& rows, int width, bool besideAnother);
 

@@ -119,7 +119,8 @@ int RowFieldWidth(const Page& p, const Row& row, const LabelDecision& labels, in
     return fieldWidth;
 }
 
-// A row laid out from (0, 0) in `width`; the row's height is the bottom of the lowest part.
+} // namespace
+
 RowShape ShapeRow(const Page& p, const Row& row, const LabelDecision& labels, int width)
 {
     if (NamedBeside(p, row, labels)) {
@@ -159,8 +160,6 @@ RowShape ShapeRow(const Page& p, const Row& row, const LabelDecision& labels, in
     s.height = RowBottom(s) + 1;
     return s;
 }
-
-} // namespace
 
 BlockShape ShapeBlock(const Page& p, const Block& block, const LabelDecision& labels, int width)
 {

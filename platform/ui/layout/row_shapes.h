@@ -16,6 +16,12 @@ struct BlockShape {
     LabelDecision labels;
 };
 
+// A row laid out from (0, 0) in a column `width` wide under `labels`: where its label, its field
+// and the controls beside it stand, and its height, the bottom of its lowest part. The label rule
+// weighs its choices by these heights and the flow places the blocks by them, so a block takes
+// the room it was placed in.
+RowShape ShapeRow(const Page& p, const Row& row, const LabelDecision& labels, int width);
+
 // A block's rows shaped in a column `width` wide under `labels`.
 BlockShape ShapeBlock(const Page& p, const Block& block, const LabelDecision& labels, int width);
 

@@ -76,6 +76,13 @@ constexpr ControlSpec kStackedControls[] = {
     Group("Look"), Edit(1, "Name"), Edit(2, "Maximum Live Per Player Count"), EndGroup(), Edit(4, "Tint"),
     ColumnBreak(), Edit(3, "Hue"),
 };
+// A slider lower than a line of text with another beside it: the other's label, beside it,
+// reaches below both.
+constexpr ControlSpec kLowSliderControls[] = {
+    Slider(1, "Pan").Size(60, 5),
+    Slider(2, "Tilt", kSameRow).Size(60, 5),
+    Edit(3, "Hue"),
+};
 constexpr ControlSpec kTextControls[] = {
     Edit(9, "Name"), Edit(2, "Id"), ColumnBreak(), Edit(3, "Hue"), Edit(4, "Value"),
 };
@@ -164,7 +171,8 @@ TEST(LabelDecisionsTest, RowsAreShapedAsDecided)
                                          DialogTemplate{2, "", 200, 100, kChild, kBesideControls},
                                          DialogTemplate{4, "", 200, 100, kChild, kNoRoomControls},
                                          DialogTemplate{5, "", 200, 100, kChild, kTextControls},
-                                         DialogTemplate{7, "", 200, 100, kChild, kStackedControls}}) {
+                                         DialogTemplate{7, "", 200, 100, kChild, kStackedControls},
+                                         DialogTemplate{8, "", 200, 100, kChild, kLowSliderControls}}) {
         SCOPED_TRACE(dialog.id);
         const DialogMeasures m(dialog, Font(), Widest);
         const DialogPlan plan = DecideLayout(m);
