@@ -1,0 +1,20 @@
+#pragma once
+// Trees and lists the keys reach with nothing selected select their current row (the first,
+// when none is current), so that the arrows, and the commands that act on a selection, start
+// from a selected row at once. A click selects only the row it hits.
+#include <QModelIndex>
+
+class QAbstractItemView;
+class QFocusEvent;
+
+namespace platform {
+
+// The row to select as the view takes the focus; invalid when a row is selected already, the
+// mouse brought the focus or the view has no row.
+QModelIndex RowReachedByKeys(const QAbstractItemView& view, const QFocusEvent& event);
+
+// Selects that row in a view that keeps its selection in its selection model, as an arrow key
+// would: the view reports the change as it reports the user's.
+void SelectRowReachedByKeys(QAbstractItemView& view, const QFocusEvent& event);
+
+} // namespace platform
