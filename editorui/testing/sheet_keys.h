@@ -4,8 +4,9 @@
 // key sent to the focused control (Ctrl+Tab round every page, then Ctrl+PageDown, Ctrl+Shift+Tab
 // and Ctrl+PageUp), once from the page's first control and once from a later one. Each key turns
 // to the next (previous) page, round the ends, and puts the focus on the new page's first
-// control: Shift+Tab from it reaches the sheet's row of tabs and Tab comes back to it. Every
-// sheet of more than one page is met.
+// control, which draws its focus frame as it does after Tab: Shift+Tab from it reaches the
+// sheet's row of tabs and Tab comes back to it, looking the same. Every sheet of more than one
+// page is met.
 //
 //     struct PropwrightSheets {
 //         class Fixture : public PropwrightTest {
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTabBar>
 #include <QTest>
 #include <functional>
@@ -50,18 +52,30 @@ protected:
         ASSERT_NE(focus, nullptr);
         QTest::keyClick(focus, key, modifiers);
     }
+    // A page key pressed as the first key of the window's life: the toolkit draws focus frames
+    // only once a key has moved the focus in a window, and from then on, so the user who chose
+    // the record with the mouse meets the page key before any Tab.
+    void PressFirstKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        ASSERT_NE(Focus(), nullptr);
+        Focus()->window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        Press(key, modifiers);
+    }
     // The focus is on the first control of the active page: inside the page, right after the
-    // row of tabs in the Tab order.
+    // row of tabs in the Tab order, and drawn as Tab draws it there.
     void ExpectOnFirstControl(platform::SheetWindow& sheet, const std::string& where)
     {
         QWidget* first = Focus();
         QWidget* page = sheet.PageArea();
         ASSERT_TRUE(first && page->isAncestorOf(first)) << where << ": the focus left the page";
+        const QImage reached = first->grab().toImage();
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(Focus(), sheet.Tabs()) << where << ": Shift+Tab went to a " << Focus()->metaObject()->className()
                                          << " " << ::testing::PrintToString(Focus()->objectName());
         Press(Qt::Key_Tab);
         EXPECT_EQ(Focus(), first) << where;
+        EXPECT_TRUE(first->grab().toImage() == reached)
+            << where << ": the " << first->metaObject()->className() << " draws its focus otherwise after Tab";
     }
     // Tab to the page's next control where it has one.
     void MoveOnInPage(platform::SheetWindow& sheet)
@@ -119,7 +133,7 @@ TYPED_TEST_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl)
             if (turn % 2 == 0) {
                 this->MoveOnInPage(*sheet);
             }
-            this->Press(Qt::Key_Tab, Qt::ControlModifier);
+            this->PressFirstKey(Qt::Key_Tab, Qt::ControlModifier);
             EXPECT_EQ(tabs.currentIndex(), turn % count) << "Ctrl+Tab";
             this->ExpectOnFirstControl(*sheet, "Ctrl+Tab to page " + std::to_string(turn % count));
         }
@@ -136,7 +150,7 @@ TYPED_TEST_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl)
         };
         for (const Turn& t : turns) {
             this->MoveOnInPage(*sheet);
-            this->Press(t.key, t.modifiers);
+            this->PressFirstKey(t.key, t.modifiers);
             EXPECT_EQ(tabs.currentIndex(), t.page) << t.what;
             this->ExpectOnFirstControl(*sheet, t.what);
         }
