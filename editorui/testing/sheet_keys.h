@@ -52,9 +52,9 @@ protected:
         ASSERT_NE(focus, nullptr);
         QTest::keyClick(focus, key, modifiers);
     }
-    // A page key pressed as the first key of the window's life: the toolkit draws focus frames
-    // only once a key has moved the focus in a window, and from then on, so the user who chose
-    // the record with the mouse meets the page key before any Tab.
+    // A page key pressed before any key has moved the focus in the window, as by a user who
+    // chose the record with the mouse: the toolkit draws focus frames only once a key has moved
+    // the focus in a window, and from then on.
     void PressFirstKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
     {
         ASSERT_NE(Focus(), nullptr);

@@ -29,6 +29,15 @@ struct Kind {
     Lines notes;
 };
 
+QAbstractItemView* MakeListBox(QWidget* host, bool multiSelect)
+{
+    auto* list = new ListBox(false, multiSelect, host);
+    for (const char* row : kRows) {
+        list->AddString(row);
+    }
+    return list;
+}
+
 const Kind kKinds[] = {
     {"tree",
      [](QWidget* host) {
@@ -49,24 +58,8 @@ const Kind kKinds[] = {
          return list;
      },
      {"SelChange"}},
-    {"list box",
-     [](QWidget* host) {
-         auto* list = new ListBox(false, false, host);
-         for (const char* row : kRows) {
-             list->AddString(row);
-         }
-         return list;
-     },
-     {"SelChange"}},
-    {"list box of several selections",
-     [](QWidget* host) {
-         auto* list = new ListBox(false, true, host);
-         for (const char* row : kRows) {
-             list->AddString(row);
-         }
-         return list;
-     },
-     {"SelChange"}},
+    {"list box", [](QWidget* host) { return MakeListBox(host, false); }, {"SelChange"}},
+    {"list box of several selections", [](QWidget* host) { return MakeListBox(host, true); }, {"SelChange"}},
 };
 
 // A view made fresh for each case, after another control that takes the focus: Tab and
@@ -91,7 +84,10 @@ public:
         view->show();
     }
     QModelIndex Row(int row) const { return view->model()->index(row, 0, view->rootIndex()); }
-    void Click(int row) { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(Row(row)).center()); }
+    void Click(int row)
+    {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(Row(row)).center());
+    }
     void FocusOther()
     {
         other->setFocus();
@@ -125,7 +121,8 @@ public:
 };
 
 // Trees and lists the keys reach with nothing selected select their current row, the first
-// when none is current, and report it as the user's change: Down then moves on from it. A click selects only the row it hits; a row selected before stays, with no report.
+// when none is current, and report it as the user's change: Down then moves on from it. A
+// click selects only the row it hits; a row selected before stays, with no report.
 TEST_F(ReachedByKeysTest, TheKeysStartFromASelectedRow)
 {
     struct Case {
@@ -137,25 +134,18 @@ TEST_F(ReachedByKeysTest, TheKeysStartFromASelectedRow)
         const char* down; // the row Down moves to
     };
     const Case cases[] = {
-        {"Shift+Tab",
-         -1,
-         [](ReachedByKeysTest& t) { QTest::keyClick(t.other, Qt::Key_Backtab, Qt::ShiftModifier); },
-         "Axe",
-         true,
-         "Mace"},
+        {"Shift+Tab", -1, [](ReachedByKeysTest& t) { QTest::keyClick(t.other, Qt::Key_Backtab, Qt::ShiftModifier); },
+         "Axe", true, "Mace"},
         {"Tab to a current row", 1, [](ReachedByKeysTest& t) { QTest::keyClick(t.other, Qt::Key_Tab); }, "Mace", true,
          "Rocket"},
         {"click", -1, [](ReachedByKeysTest& t) { t.Click(1); }, "Mace", true, "Rocket"},
-        {"Tab back to a row clicked before",
-         -1,
+        {"Tab back to a row clicked before", -1,
          [](ReachedByKeysTest& t) {
              t.Click(0);
              t.FocusOther();
              QTest::keyClick(t.other, Qt::Key_Tab);
          },
-         "Axe",
-         false,
-         "Mace"},
+         "Axe", false, "Mace"},
     };
     for (const Kind& kind : kKinds) {
         for (const Case& c : cases) {
