@@ -90,8 +90,9 @@ QAbstractButton* OwnerDrawButton::Neighbour(int key) const
         // A button in line with this one comes before any other; then the nearest.
         const bool inLine = across ? r.top() <= from.bottom() && from.top() <= r.bottom()
                                    : r.left() <= from.right() && from.left() <= r.right();
-        const auto score = inLine ? std::tuple<bool, long long, int>{false, ahead, aside}
-                                  : std::tuple<bool, long long, int>{true, 1LL * ahead * ahead + 1LL * aside * aside, 0};
+        const auto score = inLine
+            ? std::tuple<bool, long long, int>{false, ahead, aside}
+            : std::tuple<bool, long long, int>{true, 1LL * ahead * ahead + 1LL * aside * aside, 0};
         if (!best || score < bestScore) {
             best = b;
             bestScore = score;
