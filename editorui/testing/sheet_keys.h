@@ -4,11 +4,12 @@
 // key sent to the focused control (Ctrl+Tab round every page, then Ctrl+PageDown, Ctrl+Shift+Tab
 // and Ctrl+PageUp), once from the page's first control and once from a later one. Each key turns
 // to the next (previous) page, round the ends, and puts the focus on the new page's first
-// control: Shift+Tab from it reaches the sheet's row of tabs and Tab comes back to it. Every
-// sheet of more than one page is met. Run again on a screen smaller than the window, where the
-// view scrolls both ways: each key is pressed with the view at one end or the other, and the view
-// moves no further than shows the control that took the focus, as Shift+Tab to the row of tabs
-// moves it no further than shows the current tab.
+// control, which draws its focus frame as it does after Tab: Shift+Tab from it reaches the
+// sheet's row of tabs and Tab comes back to it, looking the same. Every sheet of more than one
+// page is met. Run again on a screen smaller than the window, where the view scrolls both ways:
+// each key is pressed with the view at one end or the other, and the view moves no further than
+// shows the control that took the focus, as Shift+Tab to the row of tabs moves it no further
+// than shows the current tab.
 //
 //     struct PropwrightSheets {
 //         class Fixture : public PropwrightTest {
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -58,6 +60,15 @@ protected:
         ASSERT_NE(focus, nullptr);
         QTest::keyClick(focus, key, modifiers);
     }
+    // A page key pressed before any key has moved the focus in the window, as by a user who
+    // chose the record with the mouse: the toolkit draws focus frames only once a key has moved
+    // the focus in a window, and from then on.
+    void PressFirstKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        ASSERT_NE(Focus(), nullptr);
+        Focus()->window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        Press(key, modifiers);
+    }
     // The view's scroll area where the window gives the view less room than it takes.
     QScrollArea* ViewArea() const { return qobject_cast<QScrollArea*>(this->frame->centralWidget()); }
     // What the view shows of itself, and a rectangle of `w` in the view.
@@ -74,7 +85,7 @@ protected:
         QScrollArea* area = ViewArea();
         if (!area) {
             // The window gives its view all the room it takes.
-            Press(key, modifiers);
+            PressFirstKey(key, modifiers);
             return;
         }
         QScrollBar* bars[] = {area->horizontalScrollBar(), area->verticalScrollBar()};
@@ -84,7 +95,7 @@ protected:
             bars[k]->setValue(atEnd ? bars[k]->maximum() : bars[k]->minimum());
             before[k] = bars[k]->value();
         }
-        Press(key, modifiers);
+        PressFirstKey(key, modifiers);
         const QRect r = InView(*area, *Focus(), Focus()->rect());
         const int from[] = {r.left(), r.top()};
         const int to[] = {r.right() + 1, r.bottom() + 1};
@@ -100,8 +111,8 @@ protected:
     int scrolling = 0; // the page keys pressed in a view that scrolls both ways
 
     // The focus is on the first control of the active page: inside the page, right after the
-    // row of tabs in the Tab order. Shift+Tab to the row shows its current tab, and a view that
-    // showed it stays where it was.
+    // row of tabs in the Tab order, and drawn as Tab draws it there. Shift+Tab to the row shows its
+    // current tab, and a view that showed it stays where it was.
     void ExpectOnFirstControl(platform::SheetWindow& sheet, const std::string& where)
     {
         QWidget* first = Focus();
@@ -111,6 +122,7 @@ protected:
         const QRect shown = area ? Shown(*area) : QRect();
         const QRect tab =
             area ? InView(*area, *sheet.Tabs(), sheet.Tabs()->tabRect(sheet.Tabs()->currentIndex())) : QRect();
+        const QImage reached = first->grab().toImage();
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(Focus(), sheet.Tabs()) << where << ": Shift+Tab went to a " << Focus()->metaObject()->className()
                                          << " " << ::testing::PrintToString(Focus()->objectName());
@@ -122,6 +134,8 @@ protected:
         }
         Press(Qt::Key_Tab);
         EXPECT_EQ(Focus(), first) << where;
+        EXPECT_TRUE(first->grab().toImage() == reached)
+            << where << ": the " << first->metaObject()->className() << " draws its focus otherwise after Tab";
     }
     // Tab to the page's next control where it has one.
     void MoveOnInPage(platform::SheetWindow& sheet)

@@ -2,7 +2,8 @@
 // The palette editor's window: the 256 colours of the loaded 8-bit image as a 16 x 16 grid of
 // cells; two clicks swap two entries and remap the pixels. Load, Save, Quick Save and Help below.
 // The cells are buttons: Space or Return on the focused cell clicks it, the arrows move between
-// them. Only closing the window ends the program; Escape does nothing, as it loses the swaps.
+// them, and the grid is one Tab stop. Only closing the window ends the program; Escape does
+// nothing, as it loses the swaps.
 #include <QString>
 #include <optional>
 

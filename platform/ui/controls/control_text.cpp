@@ -58,11 +58,11 @@ void SetControlText(QWidget* control, const QString& text)
     }
 }
 
-void FocusFirstControl(QWidget* window)
+void FocusFirstControl(QWidget* window, Qt::FocusReason reason)
 {
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
         if (window->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window)) {
-            w->setFocus(Qt::TabFocusReason);
+            w->setFocus(reason);
             // A window not active yet gets its focus event later, for another reason.
             if (auto* edit = qobject_cast<QLineEdit*>(w)) {
                 edit->selectAll();

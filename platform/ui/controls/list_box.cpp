@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/focus_tracker.h"
 #include "platform/ui/controls/notification_sink.h"
+#include "platform/ui/controls/reached_by_keys.h"
 #include "platform/ui/controls/string_list_search.h"
 
 namespace platform {
@@ -133,6 +134,12 @@ intptr_t ListBox::GetItemData(int index) const
 {
     QListWidgetItem* it = item(index);
     return it ? intptr_t(it->data(Qt::UserRole).toLongLong()) : 0;
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    SelectRowReachedByKeys(*this, *event);
 }
 
 } // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // A list box: sorted (entries placed ignoring letter case) or in insertion order; single or
 // multiple selection (each click toggles an entry). kSelChange reports the user's changes of
-// the selection, kDoubleClicked a double click on an entry.
+// the selection, kDoubleClicked a double click on an entry. The keys reach it with an entry
+// selected (reached_by_keys.h).
 #include <QListWidget>
 #include <cstdint>
 #include <vector>
@@ -35,6 +36,9 @@ public:
 
     void SetItemData(int index, intptr_t data);
     intptr_t GetItemData(int index) const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool sorted_;

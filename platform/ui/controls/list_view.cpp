@@ -6,6 +6,7 @@
 #include "platform/ui/controls/edit_box.h"
 #include "platform/ui/controls/focus_tracker.h"
 #include "platform/ui/controls/notification_sink.h"
+#include "platform/ui/controls/reached_by_keys.h"
 #include "platform/ui/controls/string_list_search.h"
 
 namespace platform {
@@ -227,6 +228,12 @@ bool ListView::AskEndEdit(int index, const QString& text, bool cancelled)
     e.cancelled = cancelled;
     SendNotification(this, e);
     return !cancelled && !e.refuse;
+}
+
+void ListView::focusInEvent(QFocusEvent* event)
+{
+    QTreeWidget::focusInEvent(event);
+    SelectRowReachedByKeys(*this, *event);
 }
 
 } // namespace platform

@@ -2,7 +2,8 @@
 // A list view in report form: columns with headings, items with a text per column, kept in
 // ascending order of their text when sorted. Labels (the first column) are edited only when the
 // program asks (EditLabel): kBeginLabelEdit comes first and may refuse the edit; kEndLabelEdit
-// carries the new text and may refuse it, and the item keeps its old label then.
+// carries the new text and may refuse it, and the item keeps its old label then. The keys reach
+// it with an item selected (reached_by_keys.h).
 #include <QPointer>
 #include <QTreeWidget>
 #include <cstdint>
@@ -40,6 +41,9 @@ public:
     EditBox* EditLabel(int index);
     // The edit field of the label edit under way, or null.
     EditBox* GetEditControl() const { return editor_; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     class LabelDelegate;

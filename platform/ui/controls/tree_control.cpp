@@ -8,6 +8,7 @@
 
 #include "platform/ui/controls/focus_tracker.h"
 #include "platform/ui/controls/notification_sink.h"
+#include "platform/ui/controls/reached_by_keys.h"
 #include "platform/ui/controls/string_list_search.h"
 
 namespace platform {
@@ -532,11 +533,7 @@ void TreeControl::keyPressEvent(QKeyEvent* event)
 void TreeControl::focusInEvent(QFocusEvent* event)
 {
     QTreeWidget::focusInEvent(event);
-    // A click selects the node it hits.
-    if (selected_ || event->reason() == Qt::MouseFocusReason) {
-        return;
-    }
-    if (TreeItem* node = currentItem() ? currentItem() : topLevelItem(0)) {
+    if (TreeItem* node = itemFromIndex(RowReachedByKeys(*this, *event))) {
         Select(node, SelectCause::kKeyboard);
     }
 }

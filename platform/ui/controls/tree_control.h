@@ -6,7 +6,7 @@
 // move. kItemExpanding comes before a node expands or collapses, by the user or the program,
 // and may refuse it. kDoubleClicked comes before the double click's own expand or collapse,
 // which a handler can refuse. A tree the keys reach with no selection selects its current node
-// (the first, when none is current), so that the arrows start from a selected node.
+// (the first, when none is current), as lists do (reached_by_keys.h).
 #include <QPixmap>
 #include <QTreeWidget>
 #include <cstdint>

@@ -195,7 +195,9 @@ std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& 
             label->setEnabled(w->isEnabled());
         }
         // Radios that follow one another are one group, owner-drawn buttons another kind of
-        // group: the toolkit's groups keep one radio checked and move the arrows among them.
+        // group: the toolkit's groups keep one radio checked and move the arrows among them. A
+        // group of owner-drawn buttons is one Tab stop, its first button until another takes
+        // the focus.
         auto* button = qobject_cast<QAbstractButton*>(w);
         const ButtonFamily family = !button     ? ButtonFamily::kNone
             : spec.kind == ControlKind::kRadio  ? ButtonFamily::kRadio
@@ -208,6 +210,9 @@ std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& 
                 group = new QButtonGroup(host);
                 group->setExclusive(family == ButtonFamily::kRadio);
                 groupFamily = family;
+            }
+            if (family == ButtonFamily::kOwnerDraw && !group->buttons().isEmpty()) {
+                button->setFocusPolicy(Qt::ClickFocus);
             }
             group->addButton(button);
         }

@@ -192,10 +192,12 @@ void PropertySheet::TurnPage(int step)
         return;
     }
     QWidget* page = GetActivePage()->Window();
-    FocusFirstControl(page);
+    // The toolkit shows focus frames once a key moved the focus; Tab alone sets that for its
+    // own moves, so a page key says it too.
+    FocusFirstControl(page, Qt::ShortcutFocusReason);
     // A page without a control leaves the focus on its tab.
     if (!page->isAncestorOf(QApplication::focusWidget()) && window_->Tabs()) {
-        window_->Tabs()->setFocus(Qt::TabFocusReason);
+        window_->Tabs()->setFocus(Qt::ShortcutFocusReason);
     }
     ScrollToFocus();
 }

@@ -9,11 +9,13 @@
 #include <QTest>
 #include <set>
 #include <sys/stat.h>
+#include <vector>
 
 #include "library/bmp_image.h"
 #include "library/testing/bmp_fixture.h"
 #include "platform/testing/program_test.h"
 #include "platform/testing/unwritable_target.h"
+#include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/services/resources.h"
 #include "spritetools/hueboard/hueboard_app.h"
 #include "spritetools/hueboard/hueboard_resources.h"
@@ -186,9 +188,11 @@ TEST_F(HueboardTest, TwoClicksSwapAndQuickSaveWritesTheExchangedIndexes)
     }
 }
 
-// By keyboard alone: Shift+Tab from Load File reaches the last cell, which shows its focus; Space
-// and Return do what clicks do, the arrows move to the nearest cell their way; Escape, on a cell
-// or a button, leaves the window open and the swap made.
+// By keyboard alone: the grid is one Tab stop between Help and Load File, its first cell until
+// another is focused, and the focused cell shows it; Space and Return do what clicks do, the
+// arrows move to the nearest cell their way and stop at the grid's edge; Tab leaves the grid at
+// once and Shift+Tab comes back to the cell last focused, by keys or by a click. Escape, on a
+// cell or a button, leaves the window open and the swap made.
 TEST_F(HueboardTest, CellsWorkByKeysAndEscapeLeavesTheWindowOpen)
 {
     LoadFile(WriteFile("a.bmp", Bytes(EightBitImage())));
@@ -197,37 +201,57 @@ TEST_F(HueboardTest, CellsWorkByKeysAndEscapeLeavesTheWindowOpen)
     auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(focus(), key, modifiers);
     };
+    auto cell = [&](int entry) { return Control(window->Window(), kFirstCell + entry); };
+    auto button = [&](int id) { return Control(window->Window(), id); };
     auto ring = [&](int entry) {
-        const QImage cell = Grab(entry);
+        const QImage image = Grab(entry);
         std::set<QRgb> seen;
-        for (int x = 2; x < cell.width() - 2; ++x)
-            seen.insert(cell.pixel(x, 2));
+        for (int x = 2; x < image.width() - 2; ++x)
+            seen.insert(image.pixel(x, 2));
         return seen;
     };
-    const QColor last = window->CellColor(kLastCell);
-    const QColor above = window->CellColor(kLastCell - 17);
-    const std::set<QRgb> plain = ring(255);
-    EXPECT_EQ(plain, std::set<QRgb>{last.rgb()});
+    const QColor first = window->CellColor(kFirstCell);
+    const QColor below = window->CellColor(kFirstCell + 17);
+    const std::set<QRgb> plain = ring(0);
+    EXPECT_EQ(plain, std::set<QRgb>{first.rgb()});
 
-    Control(window->Window(), kLoadFile)->setFocus();
+    button(kLoadFile)->setFocus();
+    std::vector<int> stops;
+    for (int i = 0; i < kLastCell - kFirstCell + 5 && (stops.empty() || stops.back() != kLoadFile); ++i) {
+        press(Qt::Key_Tab);
+        stops.push_back(platform::ControlIdOf(focus()));
+    }
+    EXPECT_EQ(stops, (std::vector<int>{kSaveFile, kQuickSave, kHelp, kFirstCell, kLoadFile}));
     press(Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_EQ(focus(), Control(window->Window(), kLastCell));
-    const std::set<QRgb> focused = ring(255);
+    ASSERT_EQ(focus(), cell(0));
+    const std::set<QRgb> focused = ring(0);
     EXPECT_TRUE(focused.count(QColor(Qt::black).rgb()) && focused.count(QColor(Qt::white).rgb()));
     press(Qt::Key_Space);
-    EXPECT_EQ(window->Picked(), kLastCell);
-    press(Qt::Key_Left);
-    EXPECT_EQ(focus(), Control(window->Window(), kLastCell - 1));
-    EXPECT_EQ(ring(255), plain) << "the cell left shows no focus";
-    press(Qt::Key_Up);
-    EXPECT_EQ(focus(), Control(window->Window(), kLastCell - 17));
+    EXPECT_EQ(window->Picked(), kFirstCell);
+    for (Qt::Key edge : {Qt::Key_Left, Qt::Key_Up})
+        press(edge);
+    EXPECT_EQ(focus(), cell(0)) << "the arrows stop at the grid's edge";
+    press(Qt::Key_Right);
+    EXPECT_EQ(focus(), cell(1));
+    EXPECT_EQ(ring(0), plain) << "the cell left shows no focus";
+    press(Qt::Key_Down);
+    EXPECT_EQ(focus(), cell(17));
     press(Qt::Key_Return);
     EXPECT_FALSE(window->Picked());
-    EXPECT_EQ(window->CellColor(kLastCell), above);
-    EXPECT_EQ(window->CellColor(kLastCell - 17), last);
-    press(Qt::Key_Down);
-    press(Qt::Key_Right);
-    EXPECT_EQ(focus(), Control(window->Window(), kLastCell));
+    EXPECT_EQ(window->CellColor(kFirstCell), below);
+    EXPECT_EQ(window->CellColor(kFirstCell + 17), first);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus(), button(kLoadFile));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), cell(17));
+    press(Qt::Key_Up);
+    press(Qt::Key_Left);
+    EXPECT_EQ(focus(), cell(0));
+    ClickCell(255);
+    ClickCell(255);
+    button(kLoadFile)->setFocus();
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), cell(255));
 
     const auto swapped = window->Image().Bytes();
     press(Qt::Key_Escape);

@@ -224,8 +224,9 @@ TEST_F(TreeControlTest, ASelectionChangeCanBeRefusedBeforeItHappens)
     }
 }
 
-// The keys reach a tree with no selection at its current node, the first when none is
-// current: it is selected, so the arrows act on it at once. A click selects only its own node.
+// A tree the keys reach with no selection selects its current node, the first when none is
+// current, as every view does (reached_by_keys_test.cpp): the arrows act on it at once, Right
+// opening the folded first node and then going down into it.
 TEST_F(TreeControlTest, TheKeysStartFromASelectedNode)
 {
     auto* other = new QWidget(&host);
@@ -233,37 +234,12 @@ TEST_F(TreeControlTest, TheKeysStartFromASelectedNode)
     other->setGeometry(0, 390, 10, 10);
     other->show();
     tree->Expand(armor, TreeControl::Expansion::kCollapse);
-    struct Case {
-        const char* name;
-        TreeItem* current;
-        std::function<void(TreeControlTest&)> reach;
-        Lines moves;
-    };
-    const Case cases[] = {
-        {"Shift+Tab",
-         nullptr,
-         [other](TreeControlTest&) { QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier); },
-         {"changing -->Armor", "changed -->Armor"}},
-        {"Tab to a current node",
-         mace,
-         [other](TreeControlTest&) { QTest::keyClick(other, Qt::Key_Tab); },
-         {"changing -->Mace", "changed -->Mace"}},
-        {"click", nullptr, [](TreeControlTest& t) { t.Click(t.rocket); }, {"changing -->Rocket", "changed -->Rocket"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        tree->SelectItem(nullptr);
-        tree->setCurrentItem(c.current, 0, QItemSelectionModel::NoUpdate);
-        other->setFocus();
-        moves.clear();
-        c.reach(*this);
-        EXPECT_EQ(QApplication::focusWidget(), tree);
-        EXPECT_EQ(Moves(), c.moves);
-    }
     tree->SelectItem(nullptr);
     tree->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
     other->setFocus();
+    moves.clear();
     QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Moves(), (Lines{"changing -->Armor", "changed -->Armor"}));
     QTest::keyClick(tree, Qt::Key_Right);
     EXPECT_TRUE(armor->isExpanded());
     QTest::keyClick(tree, Qt::Key_Right);
