@@ -2,21 +2,26 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTimer>
 #include <QVariant>
 
 #include "platform/ui/app/window_placement.h"
+#include "platform/ui/services/services.h"
 
 namespace platform {
 
 namespace {
 
-// How long after showing an activation that the window system gave anyway is taken back.
-constexpr int kActivationGraceMs = 250;
+// Alt with a letter or a digit: a mnemonic of a control, or of a menu.
+bool IsMnemonic(const QKeyEvent& key)
+{
+    const int k = key.key();
+    return (key.modifiers() & Qt::AltModifier) && ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9));
+}
 
 } // namespace
 
@@ -32,7 +37,7 @@ ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Show && isVisible() && !property(kUnplaced).toBool()) {
-        Apply(Placed(WindowRect()));
+        Apply(Placed(WindowRect(), QRect()));
     }
     return FrameWindow::eventFilter(watched, event);
 }
@@ -62,8 +67,13 @@ void ToolWindow::ShowNoActivate(QWidget* keepActive)
     QWidget* previous = keepActive ? keepActive->window() : QApplication::activeWindow();
     setAttribute(Qt::WA_ShowWithoutActivating);
     if (previous && previous != this) {
+        // An activation the window system gives anyway comes soon after showing; a later one
+        // is the user's.
         keepActive_ = previous;
-        QTimer::singleShot(kActivationGraceMs, this, [this] { keepActive_.clear(); });
+        Services::Timers().Start(this, kActivationGraceTimerId, kActivationGraceMs, [this](int id) {
+            Services::Timers().Stop(this, id);
+            keepActive_.clear();
+        });
     }
     show();
 }
@@ -85,16 +95,17 @@ void ToolWindow::HideForNow()
     hide();
 }
 
-void ToolWindow::SetWindowRect(const QRect& rect)
+void ToolWindow::SetWindowRect(const QRect& rect, const QRect& inSight)
 {
     setProperty(kUnplaced, false);
     if (!isVisible()) {
         // Placed once shown, when its screen, its frame and the windows beside it are known.
         pendingRect_ = rect;
+        inSight_ = inSight;
         Apply(rect);
         return;
     }
-    Apply(Placed(rect));
+    Apply(Placed(rect, inSight));
 }
 
 void ToolWindow::Apply(const QRect& rect)
@@ -109,7 +120,7 @@ QSize ToolWindow::Decoration() const
     return frameGeometry().size() - size();
 }
 
-QRect ToolWindow::Placed(QRect wanted) const
+QRect ToolWindow::Placed(QRect wanted, const QRect& inSight) const
 {
     const QRect room = AvailableRoomFor(wanted);
     if (room.isEmpty()) {
@@ -119,7 +130,10 @@ QRect ToolWindow::Placed(QRect wanted) const
     const QSize minimum = (layout() ? layout()->totalMinimumSize() : QSize()).expandedTo(minimumSize()) + frame;
     // A rectangle kept from a larger font or another screen may be smaller than the window can be.
     wanted.setSize(wanted.size().expandedTo(minimum));
-    const std::vector<QRect> taken = RoomTakenBeside(*this);
+    std::vector<QRect> taken = RoomTakenBeside(*this);
+    if (!inSight.isEmpty()) {
+        taken.push_back(inSight);
+    }
     QRect placed = PlaceClear(wanted, room, taken, minimum);
     // A page cut shorter scrolls: the window widens by the scroll bar, so that it scrolls one way only.
     const auto* area = qobject_cast<const QScrollArea*>(centralWidget());
@@ -142,8 +156,19 @@ void ToolWindow::showEvent(QShowEvent* event)
         return;
     }
     const QRect wanted = pendingRect_.value_or(WindowRect());
+    const QRect inSight = pendingRect_ ? inSight_ : QRect();
     pendingRect_.reset();
-    Apply(Placed(wanted));
+    Apply(Placed(wanted, inSight));
+}
+
+bool ToolWindow::event(QEvent* event)
+{
+    // Comes up from the focused control when none of the controls on the way took the key.
+    if (keepKeys_ && event->type() == QEvent::ShortcutOverride && !IsMnemonic(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return FrameWindow::event(event);
 }
 
 void ToolWindow::OnClose()
