@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVariant>
+
+#include <algorithm>
 
 #include "platform/ui/app/window_placement.h"
 #include "platform/ui/services/services.h"
@@ -20,7 +24,8 @@ namespace {
 bool IsMnemonic(const QKeyEvent& key)
 {
     const int k = key.key();
-    return (key.modifiers() & Qt::AltModifier) && ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9));
+    return (key.modifiers() & Qt::AltModifier) &&
+        ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9));
 }
 
 } // namespace
@@ -29,17 +34,59 @@ ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
 {
     setWindowFlags(Qt::Tool);
     setProperty(kUnplaced, true);
-    if (owner) {
-        owner->installEventFilter(this);
-    }
+    // The owner's scroll bars come and go inside it (a view laid out, maximised, resized).
+    qApp->installEventFilter(this);
 }
 
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Show && isVisible() && !property(kUnplaced).toBool()) {
-        Apply(Placed(WindowRect(), QRect()));
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn) {
+        FollowFocus(watched, static_cast<const QFocusEvent&>(*event));
+    }
+    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && isVisible() &&
+        !property(kUnplaced).toBool() && parentWidget()) {
+        if (watched == parentWidget() && type == QEvent::Show) {
+            Apply(Placed(WindowRect(), QRect()));
+        } else if (const auto* bar = qobject_cast<const QScrollBar*>(watched); bar && bar->window() == parentWidget()) {
+            PlaceAgainSoon();
+        }
     }
     return FrameWindow::eventFilter(watched, event);
+}
+
+void ToolWindow::FollowFocus(QObject* watched, const QFocusEvent& event)
+{
+    // The keys, however they moved the focus (a radio group is one stop), scroll the page to
+    // it; a click is on what is in sight already.
+    auto* area = qobject_cast<QScrollArea*>(centralWidget());
+    auto* focused = qobject_cast<QWidget*>(watched);
+    if (area && area->widget() && focused && event.reason() != Qt::MouseFocusReason &&
+        area->widget()->isAncestorOf(focused)) {
+        // The whole control, not only its caret.
+        const QRect shown(focused->mapTo(area->widget(), QPoint(0, 0)), focused->size());
+        const int margin = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
+        area->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + std::max(margin, 0),
+                            shown.height() / 2 + std::max(margin, 0));
+    }
+}
+
+void ToolWindow::PlaceAgainSoon()
+{
+    // Once the owner's layout has settled; one placement for all that moved meanwhile.
+    if (placeAgain_) {
+        return;
+    }
+    placeAgain_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            placeAgain_ = false;
+            if (isVisible() && !property(kUnplaced).toBool()) {
+                Apply(Placed(WindowRect(), inSight_));
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void ToolWindow::PreCreateWindow(FrameStyle& style)
@@ -105,6 +152,7 @@ void ToolWindow::SetWindowRect(const QRect& rect, const QRect& inSight)
         Apply(rect);
         return;
     }
+    inSight_ = inSight;
     Apply(Placed(rect, inSight));
 }
 
@@ -156,9 +204,13 @@ void ToolWindow::showEvent(QShowEvent* event)
         return;
     }
     const QRect wanted = pendingRect_.value_or(WindowRect());
-    const QRect inSight = pendingRect_ ? inSight_ : QRect();
+    if (!pendingRect_) {
+        inSight_ = QRect();
+    }
     pendingRect_.reset();
-    Apply(Placed(wanted, inSight));
+    Apply(Placed(wanted, inSight_));
+    // Again once the owner is laid out and the window manager has framed the window.
+    PlaceAgainSoon();
 }
 
 bool ToolWindow::event(QEvent* event)
@@ -179,6 +231,11 @@ void ToolWindow::OnClose()
 void ToolWindow::moveEvent(QMoveEvent* event)
 {
     FrameWindow::moveEvent(event);
+    // The window manager's frame came round the window: it takes room of its own.
+    if (Decoration() != decoration_) {
+        decoration_ = Decoration();
+        PlaceAgainSoon();
+    }
     if (rectListener_) {
         rectListener_(WindowRect());
     }

@@ -7,6 +7,8 @@
 // owner's other floating windows, bars and scroll bars (window_placement.h); a client larger
 // than that scrolls.
 #include <QRect>
+
+class QFocusEvent;
 #include <functional>
 #include <optional>
 
@@ -59,7 +61,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
-    // The owner shown after the window: placed again, clear of the owner's bars, now laid out.
+    // The owner shown after the window, or a scroll bar of the owner shown, moved or resized:
+    // placed again, clear of the owner's bars as they now lie.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -68,13 +71,18 @@ private:
     // The frame the window manager puts round the window (a title bar's height before it is known).
     QSize Decoration() const;
     void Apply(const QRect& rect);
+    void PlaceAgainSoon();
+    void FollowFocus(QObject* watched, const QFocusEvent& event);
 
     std::function<void(const QRect&)> rectListener_;
     QPointer<QWidget> keepActive_;
     // A rectangle given while hidden, placed again once the frame around the window is known.
     std::optional<QRect> pendingRect_;
+    // What the last placement asked to keep in sight; placing again keeps it so.
     QRect inSight_;
+    QSize decoration_;
     bool keepKeys_ = false;
+    bool placeAgain_ = false;
 };
 
 } // namespace platform

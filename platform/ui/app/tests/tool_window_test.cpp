@@ -151,8 +151,9 @@ TEST_F(ToolWindowTest, TheClientAreaKeepsWithinItsLimits)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
     palette->resize(20, 20);
     // Once the window is laid out again at the size it keeps.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return palette->Client()->width() >= 100 && palette->Client()->height() >= 100; }))
-        << ::testing::PrintToString(palette->Client()->size());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return palette->Client()->width() >= 100 && palette->Client()->height() >= 100;
+    })) << ::testing::PrintToString(palette->Client()->size());
     palette->resize(5000, 5000);
     EXPECT_LE(palette->Client()->width(), 2048);
     EXPECT_LE(palette->Client()->height(), 2048);
