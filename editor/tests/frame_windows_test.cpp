@@ -344,8 +344,9 @@ TEST_F(FrameWindowsTest, KeptPlacesOffTheScreenComeBackWholeOnIt)
         EXPECT_TRUE(room.contains(Frame()->Radar()->WindowRect()))
             << ::testing::PrintToString(Frame()->Radar()->WindowRect());
         EXPECT_FALSE(shown.intersects(Frame()->Radar()->WindowRect()));
-        if (c.shownSize.isValid())
+        if (c.shownSize.isValid()) {
             EXPECT_EQ(shown.size(), c.shownSize);
+        }
         ClickButton(palette->Button(CFSViewerPane::kObjects));
         QWidget* box = palette->Categories();
         ASSERT_TRUE(box->isVisible());
