@@ -139,6 +139,16 @@ QRect PlaceClear(const QRect& wanted, const QRect& room, std::span<const QRect> 
     if (!left.isEmpty() && left.width() >= minimum.width() && left.height() >= minimum.height()) {
         return left;
     }
+    // Shorter, down to its least height, where only a shorter place is free: what it holds scrolls.
+    const int least = std::max(minimum.height(), 1);
+    const int step = std::max((fitted.height() - least) / 8, 1);
+    for (int height = fitted.height() - step; height >= least;
+         height = height == least ? 0 : std::max(height - step, least)) {
+        if (const std::optional<QRect> shorter = NearestFreePlace(
+                QRect(fitted.topLeft(), QSize(fitted.width(), height)), room.isEmpty() ? fitted : room, inRoom)) {
+            return *shorter;
+        }
+    }
     return fitted;
 }
 

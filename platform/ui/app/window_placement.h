@@ -17,7 +17,7 @@ QRect FitIntoRoom(QRect rect, const QRect& room);
 // Where a window that asks for `wanted` goes: fitted into `room`; where it then covers one of
 // `taken`, the nearest place of its size in the room where it covers none; where there is none,
 // it keeps its place and takes the part left free when that is at least `minimum`, else the
-// fitted rectangle.
+// nearest free place of a shorter height down to `minimum`'s, else the fitted rectangle.
 QRect PlaceClear(const QRect& wanted, const QRect& room, std::span<const QRect> taken, QSize minimum);
 
 // The available area of the screen under `rect` (under its centre, else the screen nearest to

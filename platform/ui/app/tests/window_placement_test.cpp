@@ -90,6 +90,16 @@ TEST(WindowPlacementTest, AWindowKeepsClearOfTheOthers)
          {QRect(1007, 60, 17, 721), QRect(0, 781, 1007, 17), QRect(0, 798, 1024, 21)},
          QSize(200, 150),
          QRect(596, 501, 411, 280)},
+        // Object Characteristics at the view's corner, the palette moved over it, the object it
+        // shows under it and the radar at the left: too little is left in place, and no place of
+        // its height is free.
+        {"shorter where only a shorter place is free",
+         QRect(668, 64, 341, 652),
+         kSmall,
+         {QRect(498, 110, 512, 231), QRect(672, 598, 33, 33), QRect(0, 0, 1024, 64), QRect(1010, 64, 14, 670),
+          QRect(0, 64, 202, 128)},
+         QSize(341, 313),
+         QRect(157, 192, 341, 568)},
         {"an empty window takes no room",
          QRect(10, 10, 100, 100),
          kLarge,
