@@ -27,7 +27,7 @@ CEditorView::CEditorView(MapViewHost& frame)
     , screen_(new platform::DisplayWidget(this))
     , presenter_(screen_)
     , objectWindow_({this, &frame, [this] { return CurrentSession(); }, [this] { RepaintObjectFloat(); },
-                     [this] { return mapToGlobal(ClientRect().topRight()); }})
+                     [this] { return mapToGlobal(ClientRect().topRight()); }, [this] { return SelectionOnScreen(); }})
     , palettes_(frame, *this, *screen_, geometry_)
 {
     screen_->setMouseTracking(true);

@@ -141,6 +141,8 @@ private:
     // shows it; otherwise it is hidden.
     void ShowObjectDialog() override;
     void HideObjectDialog() override;
+    // The selected objects on the screen, as far as the view shows them; empty when none.
+    QRect SelectionOnScreen() const;
     // The right button on the one selected object, while the dialog does not follow the
     // selection by itself: shows the dialog loaded from it, or hides it.
     void ToggleObjectDialog(int x, int y) override;

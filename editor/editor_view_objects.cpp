@@ -54,6 +54,15 @@ void CEditorView::MoveObjectFloat()
     objectWindow_.ShowLocation();
 }
 
+QRect CEditorView::SelectionOnScreen() const
+{
+    const ObjectSelection* objects = Objects();
+    if (!objects || objects->Empty())
+        return {};
+    const QRect shown = geometry_.MapToClient(ToQt(objects->Bounds())) & screen_->rect();
+    return shown.isEmpty() ? QRect() : QRect(screen_->mapToGlobal(shown.topLeft()), shown.size());
+}
+
 void CEditorView::ShowObjectDialog()
 {
     objectWindow_.Show();

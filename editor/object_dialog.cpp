@@ -91,6 +91,8 @@ platform::ToolWindow* ObjectDialog::CreateToolWindow(QWidget* owner)
     // Never larger than the page with its scroll bars, and at least half as tall: it scrolls.
     const int bar = frame->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     frame->SetClientSizeLimits(QSize(page->width(), page->height() / 2), page->size() + QSize(bar, bar));
+    // The keys typed in it are the page's, as in a dialog of its own.
+    frame->KeepKeys();
     frame_ = frame;
     return frame;
 }
@@ -106,12 +108,12 @@ void ObjectDialog::OnShowWindow(bool show)
     frame_->ShowNoActivate();
     // Placed once shown, when the frame round it is known.
     if (firstCorner_) {
-        PlaceAt(*firstCorner_);
+        PlaceAt(*firstCorner_, firstInSight_);
         firstCorner_.reset();
     }
 }
 
-void ObjectDialog::PlaceAt(QPoint corner)
+void ObjectDialog::PlaceAt(QPoint corner, const QRect& inSight)
 {
     // The whole page, with the frame and what the tool window puts round it.
     QRect wanted(QPoint(0, 0), Window()->size() + (frame_->WindowRect().size() - frame_->centralWidget()->size()));
@@ -119,7 +121,7 @@ void ObjectDialog::PlaceAt(QPoint corner)
     // Below the view's corner: the owner's menus and toolbars above it stay in sight.
     if (const QRect room = platform::AvailableRoomFor(wanted); !room.isEmpty() && room.contains(corner))
         wanted.setBottom(std::min(wanted.bottom(), room.bottom()));
-    frame_->SetWindowRect(wanted);
+    frame_->SetWindowRect(wanted, inSight);
 }
 
 void ObjectDialog::OnInitDialog()
@@ -140,7 +142,7 @@ void ObjectDialog::OnInitDialog()
 }
 
 void ObjectDialog::LoadObject(Target target, int maxSolidIndex, const QString& title, ObjectDefaults* defaults,
-                              QPoint corner)
+                              QPoint corner, const QRect& inSight)
 {
     LevelObjectRecord* record = target.record ? target.record() : nullptr;
     if (!HasWindow() || !record)
@@ -153,9 +155,10 @@ void ObjectDialog::LoadObject(Target target, int maxSolidIndex, const QString& t
     defaults_ = defaults;
     if (!initialised_) {
         initialised_ = true;
-        if (!corner.isNull() && frame_)
+        if (!corner.isNull() && frame_) {
             firstCorner_ = corner;
-        else if (!corner.isNull())
+            firstInSight_ = inSight;
+        } else if (!corner.isNull())
             Window()->move(corner.x() - Window()->frameGeometry().width() + 1, corner.y());
     }
     if (record->ShadingLevel() > static_cast<uint32_t>(ObjectSettings::kMaxShading))

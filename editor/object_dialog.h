@@ -43,11 +43,12 @@ public:
 
     // Shows the object's settings; `maxSolidIndex` is its sprite's, `title` names it,
     // `defaults` is the store Set As Default writes to. The first load puts the window's
-    // top-right corner at `corner` (screen pixels), or the nearest place clear of the other
-    // tool windows, shortened to the room below `corner` where needed. From then on every value goes into the
-    // object as soon as its control holds one, so nothing is left in the window to store.
+    // top-right corner at `corner` (screen pixels), shortened to the room below `corner` where
+    // needed, or the nearest place clear of the other tool windows and of `inSight` (the object
+    // on the screen). From then on every value goes into the object as soon as its control
+    // holds one, so nothing is left in the window to store.
     void LoadObject(Target target, int maxSolidIndex, const QString& title, editor::model::ObjectDefaults* defaults,
-                    QPoint corner = QPoint());
+                    QPoint corner = QPoint(), const QRect& inSight = QRect());
     // The dialog was loaded from this owner's selection, or from any of its selections.
     bool Holds(const void* owner, uint64_t token) const;
     // The owner goes: the dialog hides when it shows one of its objects, and forgets it.
@@ -81,8 +82,9 @@ private:
     void Accept();
     void Changed();
     void ShowExtraLabel();
-    // The tool window's top-right corner at `corner`, the whole page below it where it fits.
-    void PlaceAt(QPoint corner);
+    // The tool window's top-right corner at `corner`, the whole page below it where it fits,
+    // clear of `inSight` where the room allows.
+    void PlaceAt(QPoint corner, const QRect& inSight);
 
     editor::model::ObjectSettings settings_;
     int setAsDefault_ = 0;
@@ -99,8 +101,9 @@ private:
     platform::DataExchange::Binding* paletteBinding_ = nullptr;
     std::function<void(int, int, QWidget*)> defaultFlags_;
     QPointer<platform::ToolWindow> frame_;
-    // Where the first load puts the tool window once it shows.
+    // Where the first load puts the tool window once it shows, and what it keeps in sight.
     std::optional<QPoint> firstCorner_;
+    QRect firstInSight_;
 };
 
 } // namespace editor

@@ -64,7 +64,7 @@ void ObjectWindowLink::Load(ObjectDialog& dialog)
             source_.changed();
     };
     dialog.LoadObject(std::move(target), s ? s->Header().maxSolidIndex : 0, title, host->Defaults(),
-                      source_.corner ? source_.corner() : QPoint());
+                      source_.corner ? source_.corner() : QPoint(), source_.inSight ? source_.inSight() : QRect());
     dialog.ShowWindow(true);
 }
 

@@ -3,6 +3,7 @@
 // one selected object (by itself when the window follows selections, or when asked), edits it
 // through the view's session, and goes when the selection is not one object or the view goes.
 #include <QPoint>
+#include <QRect>
 #include <QPointer>
 #include <functional>
 
@@ -27,6 +28,8 @@ public:
         std::function<void()> changed;
         // The view's top-right corner on the screen, where the window first goes.
         std::function<QPoint()> corner;
+        // The selected objects on the screen, which the window leaves in sight where it can.
+        std::function<QRect()> inSight;
     };
 
     explicit ObjectWindowLink(Source source);

@@ -433,10 +433,15 @@ TEST_F(EditorProgramTest, RadarIsPlacedAtTheViewsCornerAndAnIdleMapDrawsNothing)
     EXPECT_EQ(Frame()->Radar()->WindowRect().topLeft(), Frame()->MdiArea()->mapToGlobal(QPoint()));
     EXPECT_EQ(Frame()->Radar()->Client()->size(), QSize(RadarWnd::kMinClient, RadarWnd::kMinClient));
 
-    // A second with the idle updates running: nothing is drawn again.
-    QTest::qWait(200);
+    // Once what the opening left for the event loop has run, a second of idle updates draws
+    // nothing again.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(View()->Screen()));
+    QCoreApplication::processEvents();
     const int before = View()->PresentCount();
-    QTest::qWait(1000);
+    for (int update = 0; update < 1000 / platform::FrameWindow::kIdleIntervalMs; ++update) {
+        services.timers.Fire(platform::FrameWindow::kIdleTimerId);
+        QCoreApplication::processEvents();
+    }
     EXPECT_EQ(View()->PresentCount(), before);
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -296,8 +297,9 @@ TEST_F(FrameWindowsTest, AClosedPaletteComesBackFromTheViewMenuAndTheToolbar)
 }
 
 // Places kept by an earlier session at another scale or on a larger screen: the windows come
-// back whole on the screen, clear of each other, the palette's toolbar whole, and the places
-// they showed at are the ones kept.
+// back whole on the screen, moved rather than shrunk, clear of each other and of the map
+// view's scroll bars, the palette's toolbar whole, and the places they showed at are the ones
+// kept.
 TEST_F(FrameWindowsTest, KeptPlacesOffTheScreenComeBackWholeOnIt)
 {
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
@@ -310,10 +312,13 @@ TEST_F(FrameWindowsTest, KeptPlacesOffTheScreenComeBackWholeOnIt)
         const char* what;
         QRect palette;
         QRect radar;
+        // The palette's size as it shows: the one kept where that fits.
+        QSize shownSize;
     };
     const Case cases[] = {
-        {"almost wholly below the screen", QRect(944, 980, 639, 256), QRect(1250, 300, 200, 200)},
-        {"narrower than the toolbar, over the radar", QRect(100, 100, 60, 300), QRect(90, 90, 120, 120)},
+        {"almost wholly below the screen", QRect(944, 980, 639, 256), QRect(1250, 300, 200, 200), QSize(639, 256)},
+        {"narrower than the toolbar, over the radar", QRect(100, 100, 60, 300), QRect(90, 90, 120, 120), QSize()},
+        {"over the ends of the view's scroll bars", QRect(630, 760, 639, 256), QRect(0, 0, 0, 0), QSize(639, 256)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -324,11 +329,24 @@ TEST_F(FrameWindowsTest, KeptPlacesOffTheScreenComeBackWholeOnIt)
         StartWithNewMap();
         QCoreApplication::processEvents();
         CFSPaletteWnd* palette = Frame()->Palette();
+        // Placed again once the view is laid out: its scroll bars lie where they stay.
+        const auto overScrollBars = [&] {
+            const QList<QScrollBar*> bars = View()->findChildren<QScrollBar*>();
+            return std::any_of(bars.begin(), bars.end(), [&](const QScrollBar* bar) {
+                return bar->isVisible() &&
+                    palette->WindowRect().intersects(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()));
+            });
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !overScrollBars(); }))
+            << ::testing::PrintToString(palette->WindowRect());
         const QRect shown = palette->WindowRect();
         EXPECT_TRUE(room.contains(shown)) << ::testing::PrintToString(shown);
         EXPECT_TRUE(room.contains(Frame()->Radar()->WindowRect()))
             << ::testing::PrintToString(Frame()->Radar()->WindowRect());
         EXPECT_FALSE(shown.intersects(Frame()->Radar()->WindowRect()));
+        if (c.shownSize.isValid()) {
+            EXPECT_EQ(shown.size(), c.shownSize);
+        }
         ClickButton(palette->Button(CFSViewerPane::kObjects));
         QWidget* box = palette->Categories();
         ASSERT_TRUE(box->isVisible());

@@ -1,12 +1,19 @@
 // Every key of the map window's accelerator table typed into the focused widget of the active
-// map window, as a user types it, with the effect it must have.
+// map window, as a user types it, with the effect it must have; and the keys typed into the
+// Object Characteristics window, which are its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QMdiSubWindow>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QTest>
+#include <algorithm>
 
 #include "editor/cfs_palette_wnd.h"
 #include "editor/editor_ids.h"
@@ -14,7 +21,12 @@
 #include "editor/model/map_data.h"
 #include "editor/model/object_selection.h"
 #include "editor/model/testing/catalogue_folder.h"
+#include "editor/object_dialog.h"
 #include "editor_fixture.h"
+#include "platform/ui/app/tool_window.h"
+#include "platform/ui/dialogs/dialog_window.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/services/resources.h"
 #include "platform/ui/services/file_path.h"
 
 using namespace levels;
@@ -216,6 +228,115 @@ TEST_F(MapKeysTest, ObjectKeys)
     Press(Qt::Key_Home, Qt::ShiftModifier);
     ASSERT_EQ(Selection().Count(), 1);
     EXPECT_EQ(Selection().Nodes()[0].record.SpriteIndex(), 0u);
+}
+
+// The Object Characteristics window, clicked into as a user does, takes the keys typed in it as
+// a dialog of its own does: Tab and Shift+Tab go through its fields and buttons in reading
+// order, the page scrolled to each; no key of the map's table reaches the map, and Escape,
+// Return and Cancel close nothing and keep what was typed.
+TEST_F(MapKeysTest, TheObjectWindowTakesTheKeysTypedInIt)
+{
+    Frame()->Tools().Switch(nullptr, ids::kToolObject);
+    View()->Map()->Objects().Insert(Rock(100, 100, 0));
+    Click(QPoint(110, 110));
+    ObjectDialog& dialog = *Frame()->ObjectSettingsDialog();
+    platform::DialogWindow* page = dialog.Window();
+    ASSERT_TRUE(page->isVisible());
+    auto* window = qobject_cast<platform::ToolWindow*>(page->window());
+    ASSERT_NE(window, nullptr);
+    // Shorter than its page, so that it scrolls.
+    window->resize(window->width(), window->minimumHeight());
+    auto* area = qobject_cast<QScrollArea*>(window->Client());
+    ASSERT_TRUE(area && area->verticalScrollBar()->maximum() > 0);
+    int fired = 0;
+    for (QShortcut* shortcut : Frame()->findChildren<QShortcut*>())
+        QObject::connect(shortcut, &QShortcut::activated, shortcut, [&fired] { ++fired; });
+    // The user's click comes after the window showed, and takes the activation.
+    services.timers.Fire(platform::ToolWindow::kActivationGraceTimerId);
+    // (A tool window counts as active while its owner is, until the activation moves.)
+    QWidget elsewhere;
+    const auto moveActivation = [&](QWidget& to) {
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &elsewhere; }));
+        elsewhere.hide();
+        to.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &to; }));
+    };
+    moveActivation(*window);
+    QLineEdit* delta = Control<QLineEdit>(page, ids::kObjTimeDelta);
+    QTest::mouseClick(delta, Qt::LeftButton);
+    QTest::keyClick(delta, Qt::Key_A, Qt::ControlModifier);
+    for (const Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4})
+        TypeKey(window, digit);
+    ASSERT_EQ(delta->text(), QStringLiteral("1234"));
+
+    // Reading order, row by row and left to right, of what takes the focus by Tab; a group of
+    // radio buttons is one stop, at the one checked.
+    std::vector<QWidget*> order;
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        const auto* radio = qobject_cast<QRadioButton*>(w);
+        if (w->isEnabled() && w->isVisibleTo(page) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() &&
+            !(radio && radio->autoExclusive() && !radio->isChecked()))
+            order.push_back(w);
+    }
+    const auto at = [page](const QWidget* w) { return w->mapTo(page, QPoint(0, w->height() / 2)); };
+    std::sort(order.begin(), order.end(), [&](const QWidget* a, const QWidget* b) {
+        return std::abs(at(a).y() - at(b).y()) > 2 ? at(a).y() < at(b).y() : at(a).x() < at(b).x();
+    });
+    ASSERT_GT(order.size(), 10u);
+    const auto start = std::find(order.begin(), order.end(), delta);
+    ASSERT_NE(start, order.end());
+    std::rotate(order.begin(), start, order.end());
+    const auto inSight = [area](const QWidget* w) {
+        return area->viewport()->rect().contains(QRect(w->mapTo(area->viewport(), QPoint(0, 0)), w->size()));
+    };
+    for (const bool forward : {true, false}) {
+        SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+        for (size_t step = 1; step <= order.size(); ++step) {
+            if (forward)
+                TypeKey(window, Qt::Key_Tab);
+            else
+                TypeKey(window, Qt::Key_Backtab, Qt::ShiftModifier);
+            QWidget* expected = order[forward ? step % order.size() : (order.size() - step) % order.size()];
+            ASSERT_EQ(QApplication::focusWidget(), expected)
+                << "step " << step << ": the focus is not on control " << platform::ControlIdOf(expected);
+            EXPECT_TRUE(inSight(expected)) << "step " << step;
+        }
+    }
+    EXPECT_EQ(QApplication::focusWidget(), delta);
+
+    // Escape, Return and Cancel close nothing, in a field and on a button.
+    QPushButton* set = Control<QPushButton>(page, ids::kObjSet);
+    for (QWidget* focus : {static_cast<QWidget*>(delta), static_cast<QWidget*>(set)}) {
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Cancel}) {
+            QTest::mouseClick(focus, Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), focus);
+            // A key without a character of its own.
+            QTest::sendKeyEvent(QTest::Click, focus, key, QString(), Qt::NoModifier);
+            EXPECT_TRUE(window->isVisible()) << QKeySequence(key).toString().toStdString();
+        }
+    }
+    // No key of the map's table acts on the map from the window; each does what it does on
+    // the focused button (Space presses Set, which keeps the values).
+    for (const platform::AccelEntry& e : platform::Resources::Accelerators(ids::kMapResource)) {
+        const QKeyCombination key = QKeyCombination::fromCombined(e.key);
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        QTest::mouseClick(set, Qt::LeftButton);
+        TypeKey(window, key.key(), key.keyboardModifiers());
+        EXPECT_TRUE(window->isVisible());
+    }
+    EXPECT_EQ(fired, 0) << "keys typed in the window ran the map's shortcuts";
+    ASSERT_EQ(Selection().Count(), 1);
+    EXPECT_EQ(Selection().Nodes()[0].record.AnimationPhase(), 1234u);
+    EXPECT_EQ(delta->text(), QStringLiteral("1234"));
+    EXPECT_EQ(ChildCount(), 1);
+
+    // Back on the map (a click on it moves the activation), its keys are the map's again.
+    moveActivation(*Frame());
+    MapKey(Qt::Key_Escape);
+    EXPECT_EQ(Selection().Count(), 0);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(MapKeysTest, KeysStillWorkAfterADialog)

@@ -2,21 +2,31 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTimer>
 #include <QVariant>
 
+#include <algorithm>
+
 #include "platform/ui/app/window_placement.h"
+#include "platform/ui/services/services.h"
 
 namespace platform {
 
 namespace {
 
-// How long after showing an activation that the window system gave anyway is taken back.
-constexpr int kActivationGraceMs = 250;
+// Alt with a letter or a digit: a mnemonic of a control, or of a menu.
+bool IsMnemonic(const QKeyEvent& key)
+{
+    const int k = key.key();
+    return (key.modifiers() & Qt::AltModifier) &&
+        ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9));
+}
 
 } // namespace
 
@@ -24,17 +34,59 @@ ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
 {
     setWindowFlags(Qt::Tool);
     setProperty(kUnplaced, true);
-    if (owner) {
-        owner->installEventFilter(this);
-    }
+    // The owner's scroll bars come and go inside it (a view laid out, maximised, resized).
+    qApp->installEventFilter(this);
 }
 
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Show && isVisible() && !property(kUnplaced).toBool()) {
-        Apply(Placed(WindowRect()));
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn) {
+        FollowFocus(watched, static_cast<const QFocusEvent&>(*event));
+    }
+    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && isVisible() &&
+        !property(kUnplaced).toBool() && parentWidget()) {
+        if (watched == parentWidget() && type == QEvent::Show) {
+            Apply(Placed(WindowRect(), QRect()));
+        } else if (const auto* bar = qobject_cast<const QScrollBar*>(watched); bar && bar->window() == parentWidget()) {
+            PlaceAgainSoon();
+        }
     }
     return FrameWindow::eventFilter(watched, event);
+}
+
+void ToolWindow::FollowFocus(QObject* watched, const QFocusEvent& event)
+{
+    // The keys, however they moved the focus (a radio group is one stop), scroll the page to
+    // it; a click is on what is in sight already.
+    auto* area = qobject_cast<QScrollArea*>(centralWidget());
+    auto* focused = qobject_cast<QWidget*>(watched);
+    if (area && area->widget() && focused && event.reason() != Qt::MouseFocusReason &&
+        area->widget()->isAncestorOf(focused)) {
+        // The whole control, not only its caret.
+        const QRect shown(focused->mapTo(area->widget(), QPoint(0, 0)), focused->size());
+        const int margin = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
+        area->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + std::max(margin, 0),
+                            shown.height() / 2 + std::max(margin, 0));
+    }
+}
+
+void ToolWindow::PlaceAgainSoon()
+{
+    // Once the owner's layout has settled; one placement for all that moved meanwhile.
+    if (placeAgain_) {
+        return;
+    }
+    placeAgain_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            placeAgain_ = false;
+            if (isVisible() && !property(kUnplaced).toBool()) {
+                Apply(Placed(WindowRect(), inSight_));
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void ToolWindow::PreCreateWindow(FrameStyle& style)
@@ -62,8 +114,13 @@ void ToolWindow::ShowNoActivate(QWidget* keepActive)
     QWidget* previous = keepActive ? keepActive->window() : QApplication::activeWindow();
     setAttribute(Qt::WA_ShowWithoutActivating);
     if (previous && previous != this) {
+        // An activation the window system gives anyway comes soon after showing; a later one
+        // is the user's.
         keepActive_ = previous;
-        QTimer::singleShot(kActivationGraceMs, this, [this] { keepActive_.clear(); });
+        Services::Timers().Start(this, kActivationGraceTimerId, kActivationGraceMs, [this](int id) {
+            Services::Timers().Stop(this, id);
+            keepActive_.clear();
+        });
     }
     show();
 }
@@ -85,16 +142,18 @@ void ToolWindow::HideForNow()
     hide();
 }
 
-void ToolWindow::SetWindowRect(const QRect& rect)
+void ToolWindow::SetWindowRect(const QRect& rect, const QRect& inSight)
 {
     setProperty(kUnplaced, false);
     if (!isVisible()) {
         // Placed once shown, when its screen, its frame and the windows beside it are known.
         pendingRect_ = rect;
+        inSight_ = inSight;
         Apply(rect);
         return;
     }
-    Apply(Placed(rect));
+    inSight_ = inSight;
+    Apply(Placed(rect, inSight));
 }
 
 void ToolWindow::Apply(const QRect& rect)
@@ -109,7 +168,7 @@ QSize ToolWindow::Decoration() const
     return frameGeometry().size() - size();
 }
 
-QRect ToolWindow::Placed(QRect wanted) const
+QRect ToolWindow::Placed(QRect wanted, const QRect& inSight) const
 {
     const QRect room = AvailableRoomFor(wanted);
     if (room.isEmpty()) {
@@ -119,7 +178,10 @@ QRect ToolWindow::Placed(QRect wanted) const
     const QSize minimum = (layout() ? layout()->totalMinimumSize() : QSize()).expandedTo(minimumSize()) + frame;
     // A rectangle kept from a larger font or another screen may be smaller than the window can be.
     wanted.setSize(wanted.size().expandedTo(minimum));
-    const std::vector<QRect> taken = RoomTakenBeside(*this);
+    std::vector<QRect> taken = RoomTakenBeside(*this);
+    if (!inSight.isEmpty()) {
+        taken.push_back(inSight);
+    }
     QRect placed = PlaceClear(wanted, room, taken, minimum);
     // A page cut shorter scrolls: the window widens by the scroll bar, so that it scrolls one way only.
     const auto* area = qobject_cast<const QScrollArea*>(centralWidget());
@@ -142,8 +204,23 @@ void ToolWindow::showEvent(QShowEvent* event)
         return;
     }
     const QRect wanted = pendingRect_.value_or(WindowRect());
+    if (!pendingRect_) {
+        inSight_ = QRect();
+    }
     pendingRect_.reset();
-    Apply(Placed(wanted));
+    Apply(Placed(wanted, inSight_));
+    // Again once the owner is laid out and the window manager has framed the window.
+    PlaceAgainSoon();
+}
+
+bool ToolWindow::event(QEvent* event)
+{
+    // Comes up from the focused control when none of the controls on the way took the key.
+    if (keepKeys_ && event->type() == QEvent::ShortcutOverride && !IsMnemonic(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return FrameWindow::event(event);
 }
 
 void ToolWindow::OnClose()
@@ -154,6 +231,11 @@ void ToolWindow::OnClose()
 void ToolWindow::moveEvent(QMoveEvent* event)
 {
     FrameWindow::moveEvent(event);
+    // The window manager's frame came round the window: it takes room of its own.
+    if (Decoration() != decoration_) {
+        decoration_ = Decoration();
+        PlaceAgainSoon();
+    }
     if (rectListener_) {
         rectListener_(WindowRect());
     }

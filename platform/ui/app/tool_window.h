@@ -4,9 +4,11 @@
 // every move and resize of its rectangle (to be remembered in the settings), limits the size
 // of its client area, and may hold a toolbar whose commands it answers itself. Whenever it is
 // shown or given a rectangle it goes whole into its screen's available room, clear of the
-// owner's other floating windows and bars (window_placement.h); a client larger than that
-// scrolls.
+// owner's other floating windows, bars and scroll bars (window_placement.h); a client larger
+// than that scrolls.
 #include <QRect>
+
+class QFocusEvent;
 #include <functional>
 #include <optional>
 
@@ -17,7 +19,17 @@ namespace platform {
 class ToolWindow : public FrameWindow {
     Q_OBJECT
 public:
+    // The timer that ends the time after ShowNoActivate in which an activation is taken back.
+    static constexpr int kActivationGraceTimerId = 0x7FFD;
+    static constexpr int kActivationGraceMs = 250;
+
     explicit ToolWindow(QWidget* owner);
+
+    // Every key typed in the window goes to its controls, as in a dialog's own window: the
+    // owner's shortcuts, which reach through a tool window otherwise, take none of them (Tab
+    // moves the focus, Space presses the focused button). Alt with a letter or digit still
+    // reaches the mnemonics.
+    void KeepKeys(bool keep = true) { keepKeys_ = keep; }
 
     // The area under the toolbar.
     void SetClient(QWidget* client);
@@ -33,8 +45,9 @@ public:
 
     // The window's rectangle on the screen, its frame included.
     QRect WindowRect() const { return frameGeometry(); }
-    // Asks for a rectangle: the window takes it, or the place on the screen nearest to it.
-    void SetWindowRect(const QRect& rect);
+    // Asks for a rectangle: the window takes it, or the place on the screen nearest to it,
+    // keeping clear of `inSight` too (what the window is about) where the room allows.
+    void SetWindowRect(const QRect& rect, const QRect& inSight = QRect());
     // Called with the new rectangle after every move and resize.
     void SetRectListener(std::function<void(const QRect&)> listener) { rectListener_ = std::move(listener); }
 
@@ -47,20 +60,29 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // The owner shown after the window: placed again, clear of the owner's bars, now laid out.
+    bool event(QEvent* event) override;
+    // The owner shown after the window, or a scroll bar of the owner shown, moved or resized:
+    // placed again, clear of the owner's bars as they now lie.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Where the window goes when it asks for `wanted`.
-    QRect Placed(QRect wanted) const;
+    QRect Placed(QRect wanted, const QRect& inSight) const;
     // The frame the window manager puts round the window (a title bar's height before it is known).
     QSize Decoration() const;
     void Apply(const QRect& rect);
+    void PlaceAgainSoon();
+    void FollowFocus(QObject* watched, const QFocusEvent& event);
 
     std::function<void(const QRect&)> rectListener_;
     QPointer<QWidget> keepActive_;
     // A rectangle given while hidden, placed again once the frame around the window is known.
     std::optional<QRect> pendingRect_;
+    // What the last placement asked to keep in sight; placing again keeps it so.
+    QRect inSight_;
+    QSize decoration_;
+    bool keepKeys_ = false;
+    bool placeAgain_ = false;
 };
 
 } // namespace platform

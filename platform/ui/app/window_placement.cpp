@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVariant>
@@ -94,6 +95,16 @@ std::optional<QRect> NearestFreePlace(const QRect& rect, const QRect& room, std:
     return nearest;
 }
 
+// The part of a widget on the screen that the widgets round it up to its window leave in sight.
+QRect SeenPart(const QWidget& w)
+{
+    QRect seen(w.mapToGlobal(QPoint(0, 0)), w.size());
+    for (const QWidget* p = w.parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget()) {
+        seen &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+    }
+    return seen;
+}
+
 } // namespace
 
 QRect FitIntoRoom(QRect rect, const QRect& room)
@@ -120,12 +131,23 @@ QRect PlaceClear(const QRect& wanted, const QRect& room, std::span<const QRect> 
     if (!CoversAny(fitted, inRoom)) {
         return fitted;
     }
+    // Moved before it is shrunk: a window cut shorter than it asked for hides what it holds.
+    if (const std::optional<QRect> moved = NearestFreePlace(fitted, room.isEmpty() ? fitted : room, inRoom)) {
+        return *moved;
+    }
     const QRect left = PartLeftFree(fitted, inRoom);
     if (!left.isEmpty() && left.width() >= minimum.width() && left.height() >= minimum.height()) {
         return left;
     }
-    if (const std::optional<QRect> moved = NearestFreePlace(fitted, room.isEmpty() ? fitted : room, inRoom)) {
-        return *moved;
+    // Shorter, down to its least height, where only a shorter place is free: what it holds scrolls.
+    const int least = std::max(minimum.height(), 1);
+    const int step = std::max((fitted.height() - least) / 8, 1);
+    for (int height = fitted.height() - step; height >= least;
+         height = height == least ? 0 : std::max(height - step, least)) {
+        if (const std::optional<QRect> shorter = NearestFreePlace(
+                QRect(fitted.topLeft(), QSize(fitted.width(), height)), room.isEmpty() ? fitted : room, inRoom)) {
+            return *shorter;
+        }
     }
     return fitted;
 }
@@ -168,8 +190,8 @@ std::vector<QRect> RoomTakenBeside(const QWidget& window)
     for (const QWidget* bar : owner->findChildren<QWidget*>()) {
         if (bar->window() == owner && bar->isVisible() &&
             (qobject_cast<const QMenuBar*>(bar) || qobject_cast<const QToolBar*>(bar) ||
-             qobject_cast<const QStatusBar*>(bar))) {
-            rects.emplace_back(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+             qobject_cast<const QStatusBar*>(bar) || qobject_cast<const QScrollBar*>(bar))) {
+            rects.push_back(SeenPart(*bar));
         }
     }
     return rects;

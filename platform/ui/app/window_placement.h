@@ -1,7 +1,7 @@
 #pragma once
 // Where a floating window goes on the screen: inside the room the screen leaves windows (its
-// available area), and clear of the other floating windows over the same owner, so that none
-// hides another's controls.
+// available area), moved there before it is shrunk, and clear of the other floating windows over
+// the same owner and of its bars, so that none hides another's controls.
 #include <QRect>
 #include <QSize>
 #include <span>
@@ -15,8 +15,9 @@ namespace platform {
 QRect FitIntoRoom(QRect rect, const QRect& room);
 
 // Where a window that asks for `wanted` goes: fitted into `room`; where it then covers one of
-// `taken`, it keeps its place and takes the part left free when that is at least `minimum`,
-// else the nearest place in the room where it covers none, else the fitted rectangle.
+// `taken`, the nearest place of its size in the room where it covers none; where there is none,
+// it keeps its place and takes the part left free when that is at least `minimum`, else the
+// nearest free place of a shorter height down to `minimum`'s, else the fitted rectangle.
 QRect PlaceClear(const QRect& wanted, const QRect& room, std::span<const QRect> taken, QSize minimum);
 
 // The available area of the screen under `rect` (under its centre, else the screen nearest to
@@ -31,7 +32,7 @@ inline constexpr const char* kUnplaced = "kesUnplaced";
 
 // What a floating window keeps clear of: the frame rectangles of the other floating windows over
 // its owner (tool windows, modeless dialogs) that have a place and are shown, or hidden only for
-// a while, and the owner's menus, toolbars and status bar.
+// a while, and the owner's menus, toolbars, status bar and scroll bars (a view's) in sight.
 std::vector<QRect> RoomTakenBeside(const QWidget& window);
 
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScrollBar>
 #include <QTest>
 
 #include "platform/ui/app/tests/framework_fixture.h"
@@ -115,17 +116,30 @@ TEST_F(ToolWindowTest, AWindowGoesWholeOntoTheScreenClearOfTheOwnersOtherWindows
     radar->SetWindowRect(palette->WindowRect());
     radar->ShowNoActivate();
     EXPECT_EQ(radar->WindowRect().topLeft(), palette->WindowRect().topLeft());
+
+    // Nor over the view's scroll bar.
+    radar->hide();
+    frame->resize(600, 500);
+    view->ShowScrollBar(Qt::Vertical, true);
+    const QScrollBar* bar = view->findChild<QScrollBar*>();
+    ASSERT_TRUE(bar && bar->isVisible());
+    const QRect barRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    radar->SetWindowRect(QRect(barRect.left() - 60, barRect.top() + 20, 120, 120));
+    radar->ShowNoActivate();
+    EXPECT_FALSE(radar->WindowRect().intersects(barRect)) << ::testing::PrintToString(radar->WindowRect());
 }
 
 TEST_F(ToolWindowTest, ShowingWithoutActivationLeavesTheFrameActive)
 {
     palette->ShowNoActivate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
-    QTest::qWait(50);
-    EXPECT_EQ(QApplication::activeWindow(), frame);
-    // Shown as usual, it takes the activation.
+    // The window system's answer to the showing has come: the frame is active again.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == frame; }));
+    EXPECT_FALSE(palette->isActiveWindow());
+    // Past the time an activation is taken back, shown as usual, it takes the activation.
     palette->hide();
-    QTest::qWait(300); // past the time an unwanted activation is taken back
+    services.timers.Fire(palette, ToolWindow::kActivationGraceTimerId);
     palette->show();
     palette->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(palette));
@@ -136,9 +150,10 @@ TEST_F(ToolWindowTest, TheClientAreaKeepsWithinItsLimits)
     palette->ShowNoActivate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
     palette->resize(20, 20);
-    QTest::qWait(10);
-    EXPECT_GE(palette->Client()->width(), 100);
-    EXPECT_GE(palette->Client()->height(), 100);
+    // Once the window is laid out again at the size it keeps.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return palette->Client()->width() >= 100 && palette->Client()->height() >= 100;
+    })) << ::testing::PrintToString(palette->Client()->size());
     palette->resize(5000, 5000);
     EXPECT_LE(palette->Client()->width(), 2048);
     EXPECT_LE(palette->Client()->height(), 2048);
