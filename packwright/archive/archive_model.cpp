@@ -71,8 +71,8 @@ uint64_t PresentBytes(const BlobEntry& e, uint64_t fileSize)
 // Members may share data, but never so much that reading them costs more than the file. The zeros
 // of short members are bounded too: no more than the file holds (a small file never asks for
 // gigabytes) and never past what an archive can hold. Asked of the directory alone, before the
-// members are read; answers why the members do not fit, or nothing. A member that runs further past
-// the end than the file is long is named: it is the one the file was cut from, or whose size is wrong.
+// members are read; answers why the members do not fit, or nothing. Where the zeros are too many,
+// the member that runs furthest past the file's end is named: the one whose size to look at.
 std::string WhyMembersDoNotFit(const std::vector<BlobEntry>& entries, uint64_t fileSize)
 {
     uint64_t read = 0, total = 0, furthest = 0;
