@@ -99,6 +99,9 @@ public:
 
     Set* Get() const { return set_.get(); }
     const CompanionFile& File() const { return file_; }
+    // Whether the set was read from its file: a file that was refused (damaged, or one the user
+    // may not read) leaves an empty set, and is no file to name anywhere.
+    bool WasRead() const { return set_ && read_; }
     void Forget()
     {
         set_.reset();
@@ -156,7 +159,8 @@ private:
 
     void Read()
     {
-        set_ = std::make_unique<Set>(platform::ToFilePath(file_.Path()));
+        set_ = std::make_unique<Set>();
+        read_ = set_->ReadFile(platform::ToFilePath(file_.Path()));
         if (afterRead_) {
             afterRead_(*set_);
         }
@@ -165,6 +169,7 @@ private:
     CompanionFile file_;
     std::function<void(Set&)> afterRead_;
     std::unique_ptr<Set> set_;
+    bool read_ = false;
 };
 
 } // namespace editorui

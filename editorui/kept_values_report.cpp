@@ -17,7 +17,7 @@ QString KeptLine(const library::KeptValue& v)
                                     platform::FromFileText(v.name));
     if (v.cut.field == 0) {
         return record +
-            (v.notRead ? QStringLiteral(": the id is outside %1 to %2, the line was not read.")
+            (v.notRead ? QStringLiteral(": the id is outside %1 to %2, the line was not read and a save leaves it out.")
                        : QStringLiteral(": the id is outside %1 to %2, kept as read."))
                 .arg(QString::number(v.lower), QString::number(v.upper));
     }

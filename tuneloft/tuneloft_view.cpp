@@ -436,7 +436,8 @@ bool CTuneloftView::LoadSideFile(CompanionSet<Set>& side, const char* key, const
     if (side.RequestAt(path, name, this)) {
         if (!known && side.File().Path() != path) {
             TakeFolderOf(side.File().Path());
-            OfferToRecord(key, side.File().Name(), question);
+            if (side.WasRead())
+                OfferToRecord(key, side.File().Name(), question);
         }
         return true;
     }
@@ -452,7 +453,9 @@ bool CTuneloftView::ChangeSideFile(CompanionSet<Set>& side, const char* key, con
     if (!side.Choose(this))
         return false;
     TakeFolderOf(side.File().Path());
-    OfferToRecord(key, side.File().Name(), question);
+    // A file that was refused is not offered to the configuration.
+    if (side.WasRead())
+        OfferToRecord(key, side.File().Name(), question);
     return true;
 }
 

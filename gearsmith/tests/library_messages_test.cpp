@@ -18,17 +18,22 @@ TEST_F(LibraryMessagesTest, IdsOutsideTheRangeAreLinesOfTheOneOpenMessage)
                                    "6,v57,6000,  \"Far\",\"Guns\"\r\n"
                                    "6,v57,12,  \"Near\",\"Guns\"\r\n"
                                    "6,v57,-3,  \"Below\",\"Guns\"\r\n");
-    services.messages.Expect(
-        MessageExpectation{"The file " + path +
-                               " holds values this editor cannot take as they are:\n"
-                               "Line 1, item 6000 \"Far\": the id is outside 0 to 5100, the line was not read.\n"
-                               "Line 3, item -3 \"Below\": the id is outside 0 to 5100, the line was not read.",
-                           QStringLiteral("Gearsmith"), platform::MessageIcon::kExclamation});
+    services.messages.Expect(MessageExpectation{
+        "The file " + path +
+            " holds values this editor cannot take as they are:\n"
+            "Line 1, item 6000 \"Far\": the id is outside 0 to 5100, the line was not read and a save leaves it out.\n"
+            "Line 3, item -3 \"Below\": the id is outside 0 to 5100, the line was not read and a save leaves it out.",
+        QStringLiteral("Gearsmith"), platform::MessageIcon::kExclamation});
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs, path}));
     EXPECT_EQ(::testing::internal::GetCapturedStderr().find("6000"), std::string::npos);
     services.messages.VerifyAllUsed();
     EXPECT_EQ(Set()->Count(), 1);
+    // As the message says: a save leaves those lines out.
+    ASSERT_TRUE(Doc()->DoFileSave());
+    const QByteArray saved = ReadFile(path);
+    EXPECT_TRUE(saved.contains("\"Near\""));
+    EXPECT_FALSE(saved.contains("Far") || saved.contains("Below")) << saved.toStdString();
 }
 
 // A file of more items than the set holds gives one message naming how many were not read.

@@ -205,7 +205,8 @@ TEST_F(MotorloftProgramTest, AVehicleIdBeyondTheEditorsRangeIsReportedAtOpenAndN
     services.messages.Expect(platform::testing_support::MessageExpectation{
         "The file " + path +
             " holds values this editor cannot take as they are:\n"
-            "Line 2, vehicle 40000 \"Far Nest\": the id is outside -32767 to 32767, the line was not read.",
+            "Line 2, vehicle 40000 \"Far Nest\": the id is outside -32767 to 32767, the line was not read and a save "
+            "leaves it out.",
         QStringLiteral("Motorloft"), platform::MessageIcon::kExclamation, std::nullopt, platform::kIdOk, std::nullopt});
     ASSERT_TRUE(Start({QStringLiteral("-b:") + blobs, path}));
     services.Verify();

@@ -71,18 +71,27 @@ uint64_t PresentBytes(const BlobEntry& e, uint64_t fileSize)
 // Members may share data, but never so much that reading them costs more than the file. The zeros
 // of short members are bounded too: no more than the file holds (a small file never asks for
 // gigabytes) and never past what an archive can hold. Asked of the directory alone, before the
-// members are read.
-bool MembersFitTheFile(const std::vector<BlobEntry>& entries, uint64_t fileSize)
+// members are read; answers why the members do not fit, or nothing. Where the zeros are too many,
+// the member that runs furthest past the file's end is named: the one whose size to look at.
+std::string WhyMembersDoNotFit(const std::vector<BlobEntry>& entries, uint64_t fileSize)
 {
-    uint64_t read = 0, total = 0;
+    uint64_t read = 0, total = 0, furthest = 0;
+    const BlobEntry* pastTheEnd = nullptr;
     for (const BlobEntry& e : entries) {
-        read += PresentBytes(e, fileSize);
+        const uint64_t present = PresentBytes(e, fileSize);
+        read += present;
         total += static_cast<uint64_t>(e.length);
+        if (static_cast<uint64_t>(e.length) - present > furthest) {
+            furthest = static_cast<uint64_t>(e.length) - present;
+            pastTheEnd = &e;
+        }
     }
-    return read <= fileSize && total - read <= fileSize && total <= kMaxArchiveBytes;
+    if (total - read > fileSize)
+        return std::string(kPastTheEndText) + pastTheEnd->name + kPastTheEndTailText;
+    if (read > fileSize || total > kMaxArchiveBytes)
+        return kSharesTooMuchText;
+    return {};
 }
-
-constexpr const char kSharesTooMuchText[] = "its members share more data than the file holds";
 
 } // namespace
 
@@ -139,7 +148,7 @@ bool ArchiveModel::OnOpenDocument(const fs::path& path, ArchivePrompts& prompts)
         std::string why;
         if (!ParseBlobDirectory(directory, fileSize, true, entries, true, &why))
             return why;
-        return MembersFitTheFile(entries, fileSize) ? std::string() : std::string(kSharesTooMuchText);
+        return WhyMembersDoNotFit(entries, fileSize);
     };
     if (!platform::ReadFileAfterHead(path, bytes, kMaxBlobArchiveBytes, kBlobHeaderBytes, needed, &refusal,
                                      directoryFits)) {
@@ -183,8 +192,8 @@ bool ArchiveModel::ReadArchive(std::span<const uint8_t> bytes, ArchivePrompts& p
     bool sound = ParseBlobDirectory(bytes, bytes.size(), true, entries, true, &why);
     if (!sound)
         return damaged(why);
-    if (!MembersFitTheFile(entries, bytes.size()))
-        return damaged(kSharesTooMuchText);
+    if (const std::string unfit = WhyMembersDoNotFit(entries, bytes.size()); !unfit.empty())
+        return damaged(unfit);
 
     std::vector<std::string> shortNames;
     try {

@@ -14,6 +14,12 @@ inline constexpr const char kShortMembersText[] =
     "This blob file ends too soon. The missing end of these files was filled with zeros:";
 // Follows the names shown when there are more: "\n... and <n> more."
 inline constexpr const char kMoreShortMembersText[] = " more.";
+// Why a damaged archive is refused (library::DamagedFileText): its members ask for more data than
+// the file holds, shared between them, or one of them, named between the two texts, lies further
+// past the file's end than the file is long.
+inline constexpr const char kSharesTooMuchText[] = "its members share more data than the file holds";
+inline constexpr const char kPastTheEndText[] = "its member ";
+inline constexpr const char kPastTheEndTailText[] = " lies past the end of the file";
 inline constexpr const char kTooLargeText[] = "The blob would be larger than 2 GB and cannot be saved.";
 
 inline constexpr const char kNameTooLongText[] = "File names must be 31 characters or shorter.";

@@ -5,7 +5,7 @@
 // refusal is captioned with the program's title and names the file and the reason; the document
 // is still modified and holds what it held, and what stands at the file's place is as it was. The
 // read-only file is saved by an ordinary user, whom its mode binds (ordinary_user.h): the save
-// becomes a Save As, and the same file named there is refused.
+// becomes a Save As, and the same file named there is refused before any question to replace it.
 //
 // A program gives a fixture of its own, derived from its program fixture, with
 //     bool StartProgram(const QStringList& files);      // a start with the files to open
@@ -68,8 +68,8 @@ TYPED_TEST_P(RefusedSaveTest, ARefusedSaveLosesNothing)
                 UnwritableTarget(kind, document);
                 const QByteArray target = Fingerprint(document);
 
-                // A file the user may not write is saved as another: the chooser comes, and the user
-                // names the same file.
+                // A file the user may not write is saved as another: the chooser comes, the user
+                // names the same file, and the refusal is the one box that follows.
                 if (kind == UnwritableKind::kReadOnly)
                     this->services.fileDialogs.ExpectSave(document);
                 this->services.messages.Expect(MessageExpectation{SaveRefusal(kind, document), this->app->Title()});

@@ -93,7 +93,7 @@ void PaletteWindow::zSaveIMGFile()
     request.filter = QString::fromLatin1(kFilter);
     request.defaultExtension = QStringLiteral("bmp");
     request.fileName = fileName_;
-    const auto chosen = platform::Services::FileDialogs().SaveFile(request);
+    const auto chosen = platform::ChooseSaveTarget(request, platform::Application::Instance()->Title());
     if (!chosen)
         return;
     fileName_ = *chosen;

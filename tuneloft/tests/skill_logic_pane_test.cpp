@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "library/skill_set.h"
 #include "platform/testing/tree_nodes.h"
@@ -174,6 +176,39 @@ TEST_F(SkillLogicPaneTest, AChosenSkillFileIsRecordedWhenTheUserAgrees)
                              platform::kIdYes);
     View()->OnChangeItemFile();
     EXPECT_FALSE(Doc()->IsModified());
+}
+
+// A side file that was refused (a named pipe, no file to read) is never offered to the
+// configuration, whether a key's request or a change command chose it: nothing is stored.
+TEST_F(SkillLogicPaneTest, ARefusedSideFileIsNotOfferedToTheConfiguration)
+{
+    const QString pipe = Path(QStringLiteral("refused.rpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const struct Row {
+        const char* what;
+        const char* kind;
+        const char* key;
+        std::function<void()> choose;
+    } rows[] = {
+        // First, while no skill file is known: the key's request asks for one.
+        {"the skill-logic key without its skill file", "skill", "RpgFile", [&] { Select("Player", "ScoutLogic"); }},
+        {"Change Skill File", "skill", "RpgFile", [&] { Frame()->SendCommand(32774); }},
+        {"Change Item File", "item", "ItmFile", [&] { View()->OnChangeItemFile(); }},
+    };
+    QFile::remove(skillPath);
+    Start();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string before = Stored("Level", row.key);
+        services.fileDialogs.ExpectOpen(pipe);
+        services.messages.Expect(QStringLiteral("The %1 file %2 is damaged and was not read: it is not a regular file.")
+                                     .arg(QString::fromLatin1(row.kind), pipe));
+        row.choose();
+        services.fileDialogs.VerifyAllUsed();
+        services.messages.VerifyAllUsed();
+        EXPECT_EQ(Stored("Level", row.key), before);
+        EXPECT_FALSE(Doc()->IsModified());
+    }
 }
 
 } // namespace

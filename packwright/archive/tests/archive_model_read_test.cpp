@@ -150,8 +150,10 @@ TEST(ArchiveModelRead, DamagedArchivesAreRefusedWhole)
         {"count past the file", 2, [](std::string& s) { PutI32At(s, 4, 9); }, "the file ends inside its directory"},
         {"huge count", 2, [](std::string& s) { PutI32At(s, 4, 0x7FFFFFFF); }, "the file ends inside its directory"},
         {"negative count", 1, [](std::string& s) { PutI32At(s, 4, -2); }, "its member count is negative"},
-        {"more zeros to fill than the file holds", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 1) + 36, 200); },
-         "its members share more data than the file holds"},
+        {"the last member longer than the file", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 1) + 36, 200); },
+         "its member b.wav lies past the end of the file"},
+        {"the first member longer than the file", 1, [](std::string& s) { PutI32At(s, EntryAt(1, 0) + 18, 300); },
+         "its member a.cfs lies past the end of the file"},
         {"a member past the end of a cut file", 1, [](std::string& s) { s.resize(EntryAt(1, 2) + 3); },
          "a member lies outside the file"},
         {"offset far past the end", 2, [](std::string& s) { PutI32At(s, EntryAt(2, 0) + 32, 0x7FFFFF00); },
@@ -274,7 +276,7 @@ TEST(ArchiveModelRead, ArchivesWhoseHeadsTheFileCannotHoldAreRefusedUnread)
         {WriteSparseFile(dir.path() / "member.blo", member(0x7FFFFFF0, 0x7FFFFFFF), gib),
          "a member lies outside the file", ""},
         {WriteSparseFile(dir.path() / "length.blo", member(100, 0x7FFFFFFF), gib),
-         "its members share more data than the file holds", ""},
+         "its member a.cfs lies past the end of the file", ""},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(platform::testing_support::InCappedChild([&] {

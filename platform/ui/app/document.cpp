@@ -201,7 +201,7 @@ bool Document::DoSave(const QString& path, bool replace)
         if (!pathName_.isEmpty()) {
             request.folder = QFileInfo(pathName_).absolutePath();
         }
-        std::optional<QString> chosen = Services::FileDialogs().SaveFile(request);
+        std::optional<QString> chosen = ChooseSaveTarget(request, RefusalCaption());
         if (!chosen) {
             return false;
         }

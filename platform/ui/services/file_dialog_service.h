@@ -28,7 +28,8 @@ public:
     virtual std::optional<QString> OpenFile(const FileDialogRequest& request) = 0;
     // Several existing files chosen at once (at least one), or nothing when the user cancelled.
     virtual std::optional<QStringList> OpenFiles(const FileDialogRequest& request) = 0;
-    // The chosen file to write, or nothing when the user cancelled.
+    // The chosen file to write, or nothing when the user cancelled. A file that exists is not
+    // asked about here: ChooseSaveTarget (services.h) first refuses one that cannot be written.
     virtual std::optional<QString> SaveFile(const FileDialogRequest& request) = 0;
 };
 

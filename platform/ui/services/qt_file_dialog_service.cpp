@@ -22,6 +22,8 @@ std::optional<QStringList> Run(const FileDialogRequest& request, bool save, bool
     ScreenCentring::WhenOwnerHidden(&dialog, request.owner);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : many ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    // Whether to replace a file is asked once the save knows it can write it (ChooseSaveTarget).
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, save);
     // The shown names already carry their patterns.
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     const QStringList filters = ToQtNameFilters(ParseFileFilter(request.filter));

@@ -1,6 +1,8 @@
 #include "platform/ui/services/services.h"
 
+#include "platform/core/safe_save.h"
 #include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/framework_strings.h"
 #include "platform/ui/services/qt_activation_service.h"
 #include "platform/ui/services/qt_clipboard_service.h"
@@ -12,6 +14,9 @@
 #include "platform/ui/services/qt_timer_service.h"
 #include "platform/ui/services/steady_clock_service.h"
 #include "platform/ui/services/stdout_console.h"
+
+#include <filesystem>
+#include <string>
 
 namespace platform {
 
@@ -103,6 +108,25 @@ bool AskToReplace(QWidget* owner, const QString& path, const QString& caption)
 void ShowSaveRefused(QWidget* owner, const QString& path, const QString& reason, const QString& caption)
 {
     ShowMessage(owner, FrameworkStrings::SaveFailed(path, reason), caption, MessageButtons::kOk, MessageIcon::kStop);
+}
+
+std::optional<QString> ChooseSaveTarget(const FileDialogRequest& request, const QString& caption)
+{
+    std::optional<QString> chosen = Services::FileDialogs().SaveFile(request);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    const std::filesystem::path path = ToFilePath(*chosen);
+    std::string refusal;
+    if (!CheckSaveTarget(path, &refusal)) {
+        ShowSaveRefused(request.owner, *chosen, DecodeFileName(refusal), caption);
+        return std::nullopt;
+    }
+    std::error_code error;
+    if (std::filesystem::exists(path, error) && !AskToReplace(request.owner, *chosen, caption)) {
+        return std::nullopt;
+    }
+    return chosen;
 }
 
 void Beep()

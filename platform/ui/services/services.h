@@ -2,6 +2,7 @@
 // The one place through which program code reaches the services of the window system. Each
 // starts as its Qt implementation; tests install doubles (platform/testing) in their place.
 #include <QString>
+#include <optional>
 
 #include "platform/ui/services/activation_service.h"
 #include "platform/ui/services/clipboard_service.h"
@@ -57,6 +58,10 @@ int ShowMessage(QWidget* owner, const QString& text, const QString& caption,
 bool AskToReplace(QWidget* owner, const QString& path, const QString& caption);
 // A refused save of `path`, naming the file and the reason (FrameworkStrings::SaveFailed).
 void ShowSaveRefused(QWidget* owner, const QString& path, const QString& reason, const QString& caption);
+// The save chooser, then what the chosen file allows: one a save would refuse (read-only, no
+// regular file) is refused at once, named with the reason, before one that exists is asked about
+// (AskToReplace); nothing then, as after Cancel.
+std::optional<QString> ChooseSaveTarget(const FileDialogRequest& request, const QString& caption);
 void Beep();
 
 } // namespace platform

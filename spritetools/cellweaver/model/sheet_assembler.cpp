@@ -1,5 +1,6 @@
 #include "spritetools/cellweaver/model/sheet_assembler.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -7,6 +8,7 @@
 
 #include "library/bmp_image.h"
 #include "platform/core/byte_reader.h"
+#include "platform/core/regular_file.h"
 #include "platform/core/safe_save.h"
 
 using namespace library;
@@ -88,7 +90,8 @@ std::optional<std::string> SheetAssembler::AssembleFrames(const Request& request
         if (!platform::ReadFileAfterHead(path, bytes, BmpImage::kMaxFileBytes, BmpImage::kHeadBytes,
                                          BmpImage::ImageBytes, &refusal) &&
             refusal.empty()) {
-            Fail("ERROR: Could not open file\n");
+            const int failure = errno;
+            Fail(Format("ERROR: Could not open file %s: %s\n", path.c_str(), platform::OpenFailure(failure).c_str()));
             return std::nullopt;
         }
         auto image = BmpImage::Read(bytes, true);

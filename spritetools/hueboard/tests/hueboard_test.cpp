@@ -270,6 +270,12 @@ TEST_F(HueboardTest, SaveFileWritesTheChosenNameAndReportsAFailure)
     EXPECT_EQ(ReadFile(Path("b.bmp")), ReadFile(path));
     EXPECT_EQ(window->FileName(), Path("b.bmp"));
 
+    // A file that is there is replaced only when the user agrees.
+    services.fileDialogs.ExpectSave(path);
+    services.messages.Expect(path + " already exists.\nDo you want to replace it?", platform::kIdNo);
+    Click(kSaveFile);
+    EXPECT_EQ(window->FileName(), Path("b.bmp"));
+
     // A save into a folder that is not there says so, with the reason; Quick Save then tries the
     // same name again.
     services.fileDialogs.ExpectSave(Path("gone/c.bmp"));

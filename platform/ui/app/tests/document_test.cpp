@@ -184,15 +184,38 @@ TEST_F(DocumentTest, AFailedSaveAsKeepsTheOldNameTheFlagAndTheFile)
     EXPECT_EQ(Doc()->PathName(), path);
     EXPECT_EQ(ReadFile(path), "original");
     EXPECT_FALSE(QFileInfo::exists(unwritable));
+}
 
-    // A read-only file chosen to save over says so.
-    const QString readOnly = WriteFile("kept.qtf", "kept");
-    QFile::setPermissions(readOnly, QFileDevice::ReadOwner);
-    services.fileDialogs.ExpectSave(readOnly);
-    ExpectSaveFailed(readOnly, readOnly + " is read-only");
-    frame->SendCommand(cmd::kFileSaveAs);
-    EXPECT_EQ(ReadFile(readOnly), "kept");
-    EXPECT_TRUE(Doc()->IsModified());
+// A file chosen in Save As that the save would refuse is refused, saying why, before any question
+// to replace it; one it can write is asked about, and No leaves it as it was.
+TEST_F(DocumentTest, SaveAsRefusesAFileItCannotWriteBeforeAskingToReplaceIt)
+{
+    OpenModified("cave.qtf", "original");
+    const struct Case {
+        const char* what;
+        QFileDevice::Permissions mode;
+        int answer; // to the question to replace it; none for a refused file
+        QByteArray after;
+    } cases[] = {
+        {"read-only", QFileDevice::ReadOwner, 0, "kept"},
+        {"writable, No", QFileDevice::ReadOwner | QFileDevice::WriteOwner, kIdNo, "kept"},
+        {"writable, Yes", QFileDevice::ReadOwner | QFileDevice::WriteOwner, kIdYes, "changed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString target = WriteFile(QString("kept %1.qtf").arg(&c - cases), "kept");
+        QFile::setPermissions(target, c.mode);
+        services.fileDialogs.ExpectSave(target);
+        if (c.answer)
+            services.messages.Expect({target + " already exists.\nDo you want to replace it?", QString("Quilltest"),
+                                      MessageIcon::kExclamation, MessageButtons::kYesNo, c.answer});
+        else
+            ExpectSaveFailed(target, target + " is read-only");
+        frame->SendCommand(cmd::kFileSaveAs);
+        services.messages.VerifyAllUsed();
+        EXPECT_EQ(ReadFile(target), c.after);
+        EXPECT_EQ(Doc()->IsModified(), c.after != "changed");
+    }
 }
 
 TEST_F(DocumentTest, ClosingTheMainWindowFollowsTheAnswer)

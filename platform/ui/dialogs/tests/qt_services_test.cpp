@@ -151,8 +151,15 @@ TEST(QtFileDialogServiceTest, TakesFilterExtensionNameFolderAndOkText)
     EXPECT_EQ(okText, "Assemble");
     EXPECT_EQ(title, request.title);
 
-    WhenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    // The save chooser asks nothing of a file that exists: the save asks, once it knows it can
+    // write the file (ChooseSaveTarget).
+    bool asksToReplace = true;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        asksToReplace = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        dialog->reject();
+    });
     EXPECT_EQ(QtFileDialogService().SaveFile(request), std::nullopt);
+    EXPECT_FALSE(asksToReplace);
 }
 
 TEST(QtFileDialogServiceTest, OpenOfSeveralFilesLetsManyExistingFilesBeChosen)

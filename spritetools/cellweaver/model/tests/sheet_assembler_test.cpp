@@ -9,10 +9,13 @@
 
 #include "library/bmp_image.h"
 #include "library/testing/bmp_fixture.h"
+#include "platform/testing_core/ordinary_user.h"
 #include "spritetools/cellweaver/model/sheet_assembler.h"
 
 using namespace library;
 using namespace cellweaver::model;
+using platform::testing_support::GiveToOrdinaryUser;
+using platform::testing_support::RunAsOrdinaryUser;
 
 namespace {
 
@@ -252,6 +255,7 @@ TEST_F(SheetAssemblerTest, Refusals)
         const char* name;
         std::function<void(SheetAssemblerTest&)> prepare;
         std::string line;
+        bool ordinaryUser = false; // tried by a user whom the file modes bind
     };
     const auto frame = [](int width, int height, int bits) {
         BmpFixture bmp;
@@ -300,12 +304,27 @@ TEST_F(SheetAssemblerTest, Refusals)
              Save(t.Path("r000.bmp"), bmp.Build());
          },
          "r000.bmp is not an uncompressed BMP file\n"},
+        {"a frame the user may not read",
+         [&](SheetAssemblerTest& t) {
+             Save(t.Path("r000.bmp"), frame(4, 4, 24));
+             Save(t.Path("r001.bmp"), frame(4, 4, 24));
+             fs::permissions(t.Path("r001.bmp"), fs::perms::none);
+         },
+         "ERROR: Could not open file " + Path("r001.bmp") + ": permission denied\n", true},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         c.prepare(*this);
-        EXPECT_FALSE(Assemble("r000.bmp", 0, 0, 0)) << c.name;
+        std::optional<std::string> output;
+        const auto assemble = [&] { output = Assemble("r000.bmp", 0, 0, 0); };
+        if (c.ordinaryUser) {
+            GiveToOrdinaryUser(dir);
+            EXPECT_TRUE(RunAsOrdinaryUser(assemble)) << c.name;
+        } else {
+            assemble();
+        }
+        EXPECT_FALSE(output) << c.name;
         EXPECT_GE(console.size(), c.line.size()) << c.name;
         EXPECT_EQ(console.substr(console.size() - std::min(console.size(), c.line.size())), c.line) << c.name;
         // The line again for a message box, without its line end.
