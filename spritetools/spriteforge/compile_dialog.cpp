@@ -53,6 +53,11 @@ std::vector<uint8_t> ReadHead(const std::string& path, size_t count)
     return bytes;
 }
 
+void ShowNote(const QString& text, platform::MessageIcon icon)
+{
+    platform::ShowMessage(nullptr, text, platform::ProgramTitle(), platform::MessageButtons::kOk, icon);
+}
+
 } // namespace
 
 void FillCombo(platform::Dialog& dialog, int id, std::span<const char* const> lines)
@@ -66,8 +71,12 @@ void FillCombo(platform::Dialog& dialog, int id, std::span<const char* const> li
 
 void ShowError(const QString& text)
 {
-    platform::ShowMessage(nullptr, text, platform::ProgramTitle(), platform::MessageButtons::kOk,
-                          platform::MessageIcon::kStop);
+    ShowNote(text, platform::MessageIcon::kStop);
+}
+
+void ShowWarning(const QString& text)
+{
+    ShowNote(text, platform::MessageIcon::kExclamation);
 }
 
 void ShowSaveRefused(const std::string& path, const std::string& reason)
@@ -89,8 +98,9 @@ CompileDialog::CompileDialog(SpriteCompileSettings& settings, std::string sheetP
     Bind().Int(kAnimationTime, settings_.animationTime);
     Bind().Int(kExtraData, settings_.extraData).Range(0, 32767);
     Bind().Int(kSortAdjust, settings_.sortAdjust);
-    Bind().Text(kName, settings_.name).MaxChars(63);
-    Bind().Text(kInfo, settings_.info).MaxChars(63);
+    using S = SpriteCompileSettings;
+    Bind().Text(kName, settings_.name).MaxChars(S::kTextRead).Keeps(S::kNameKept);
+    Bind().Text(kInfo, settings_.info).MaxChars(S::kTextRead).Keeps(S::kInfoKept);
     Bind().ComboIndex(kBlitMode, settings_.blitMode);
     Bind().Int(kPaletteStart, settings_.userPaletteStart);
     Bind().Int(kPaletteLength, settings_.userPaletteLength);
@@ -105,6 +115,7 @@ void CompileDialog::OnInitDialog()
 {
     CompilePrefill::FromSprite(ReadHead(SpriteCompiler::OutputPath(sheetPath_), Sprite::kHeadBytes), settings_);
     if (const auto size = SpriteCompiler::SheetSize(ReadHead(sheetPath_, 54))) {
+        sheetRead_ = true;
         sheetWidth_ = size->first;
         sheetHeight_ = size->second;
         SetItemText(kSheetSize, QString("Size: %1 x %2").arg(sheetWidth_).arg(sheetHeight_));
@@ -142,15 +153,20 @@ void CompileDialog::OnOK()
         flags |= SpriteCompileSettings::kRaw;
     settings_.compileFlags = flags;
 
-    if (const std::string refusal = SpriteCompiler::Refusal(settings_, sheetWidth_, sheetHeight_); !refusal.empty()) {
-        ShowError(platform::DecodeFileName(refusal));
-        return;
-    }
-    if (sheetWidth_ % settings_.frameWidth != 0 || sheetHeight_ % settings_.frameHeight != 0) {
-        if (platform::ShowMessage(
-                Window(), "Bitmap size is not a multiple of the specified frame size, continue anyhow?", "Warning",
-                platform::MessageButtons::kYesNo, platform::MessageIcon::kExclamation) != platform::kIdYes)
+    // The frames are measured against a sheet whose size is known; of any other file the compile
+    // says what it is not.
+    if (sheetRead_) {
+        if (const std::string refusal = SpriteCompiler::Refusal(settings_, sheetWidth_, sheetHeight_);
+            !refusal.empty()) {
+            ShowError(platform::DecodeFileName(refusal));
             return;
+        }
+        if (sheetWidth_ % settings_.frameWidth != 0 || sheetHeight_ % settings_.frameHeight != 0) {
+            if (platform::ShowMessage(
+                    Window(), "Bitmap size is not a multiple of the specified frame size, continue anyhow?", "Warning",
+                    platform::MessageButtons::kYesNo, platform::MessageIcon::kExclamation) != platform::kIdYes)
+                return;
+        }
     }
     End(CompileNow() ? Outcome::kCompiled : Outcome::kFailed);
 }
@@ -170,19 +186,23 @@ bool CompileDialog::CompileNow()
 {
     platform::WaitCursor wait;
     const std::string output = SpriteCompiler::OutputPath(sheetPath_);
-    std::FILE* probe = platform::OpenRegularFileStream(sheetPath_);
-    if (!probe) {
+    // What is there but no regular file (a pipe, a folder) is never waited on: it reads as no
+    // bytes, which are no BMP.
+    std::string notRegular;
+    std::FILE* probe = platform::OpenRegularFileStream(sheetPath_, &notRegular);
+    if (!probe && notRegular.empty()) {
         ShowError("ERROR: Could not open input file");
         return false;
     }
-    std::fclose(probe);
-    const SpriteCompiler::Result result = SpriteCompiler::Compile(ReadBmpFile(sheetPath_), settings_);
+    if (probe)
+        std::fclose(probe);
+    const SpriteCompiler::Result result = SpriteCompiler::Compile(ReadBmpFile(sheetPath_), settings_, sheetPath_);
     if (!result.error.empty()) {
         ShowError(platform::DecodeFileName(result.error));
         return false;
     }
     if (!result.warning.empty())
-        ShowError(platform::DecodeFileName(result.warning));
+        ShowWarning(platform::DecodeFileName(result.warning));
     std::string refusal;
     if (!platform::SafeSave(output,
                             std::string_view(reinterpret_cast<const char*>(result.bytes.data()), result.bytes.size()),

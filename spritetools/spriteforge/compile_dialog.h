@@ -31,6 +31,7 @@ private:
     spriteforge::model::SpriteCompileSettings& settings_;
     std::string sheetPath_;
     Outcome outcome_ = Outcome::kCancelled;
+    bool sheetRead_ = false; // its head read as a BMP's
     int sheetWidth_ = 0;
     int sheetHeight_ = 0;
 };

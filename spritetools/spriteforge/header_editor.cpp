@@ -16,6 +16,7 @@
 #include "platform/ui/controls/up_down.h"
 #include "platform/ui/app/wait_cursor.h"
 #include "spritetools/spriteforge/model/sheet_export.h"
+#include "spritetools/spriteforge/model/sprite_compile_settings.h"
 #include "spritetools/spriteforge/model/sprite_folder.h"
 #include "spritetools/spriteforge/spriteforge_ids.h"
 #include "spritetools/spriteforge/spriteforge_templates.h"
@@ -57,8 +58,8 @@ HeaderEditor::HeaderEditor(std::string path, std::unique_ptr<Sprite> sprite, std
     Bind().Int(kEdSortAdjust, edit_.sortAdjust);
     Bind().Int(kEdPaletteStart, edit_.userPaletteStart);
     Bind().Int(kEdPaletteLength, edit_.userPaletteLength);
-    Bind().Text(kEdName, edit_.name).MaxChars(15);
-    Bind().Text(kEdInfo, edit_.info).MaxChars(47);
+    Bind().Text(kEdName, edit_.name).MaxChars(SpriteCompileSettings::kNameKept);
+    Bind().Text(kEdInfo, edit_.info).MaxChars(SpriteCompileSettings::kInfoKept);
     Bind().ComboIndex(kEdBlitMode, edit_.blitMode);
     Bind().ComboIndex(kEdRowMeaning, edit_.rowMeaning);
     Bind().ComboIndex(kEdSortTransform, edit_.sortTransform);

@@ -19,6 +19,8 @@ void FillCombo(platform::Dialog& dialog, int id, std::span<const char* const> li
 
 // The message box of every failure: the text, titled "Error", with OK.
 void ShowError(const QString& text);
+// A note about work that went on: the same box with the warning icon.
+void ShowWarning(const QString& text);
 // A refused save of `path`, naming it and the reason, captioned with the program's title.
 void ShowSaveRefused(const std::string& path, const std::string& reason);
 

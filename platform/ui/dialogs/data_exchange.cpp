@@ -103,6 +103,12 @@ DataExchange::Binding& DataExchange::Binding::MaxChars(int count)
     return *this;
 }
 
+DataExchange::Binding& DataExchange::Binding::Keeps(int count)
+{
+    kept_ = count;
+    return *this;
+}
+
 DataExchange::Binding& DataExchange::Binding::Refusing(QString characters, QString message)
 {
     refused_ = std::move(characters);
@@ -134,7 +140,10 @@ QString DataExchange::WidestText(int id) const
             }
             return (b.ranged_ && b.lower_ >= 0 ? QString() : QStringLiteral("-")) + QStringLiteral("0.333333333333333");
         case Binding::Kind::kText:
-        case Binding::Kind::kQText: return b.maxChars_ > 0 ? OrdinaryLetters(b.maxChars_) : QString();
+        case Binding::Kind::kQText: {
+            const int letters = b.kept_ > 0 ? b.kept_ : b.maxChars_;
+            return letters > 0 ? OrdinaryLetters(letters) : QString();
+        }
         default: return QString();
         }
     }

@@ -32,6 +32,9 @@ public:
         Binding& Range(double lower, double upper);
         // Texts: the most characters accepted; writing also sets the control's typing limit.
         Binding& MaxChars(int count);
+        // Texts whose store keeps fewer characters than the binding accepts (it cuts the rest):
+        // the control is measured for the `count` it keeps, not for all it accepts.
+        Binding& Keeps(int count);
         // Texts: one holding any of `characters` is refused with `message`.
         Binding& Refusing(QString characters, QString message);
         // Combo indexes and checks: a combo showing no line, or a check box showing the state
@@ -57,6 +60,7 @@ public:
         double lower_ = 0;
         double upper_ = 0;
         int maxChars_ = 0;
+        int kept_ = 0;
         QString refused_;
         QString refusedMessage_;
         bool keepUnlisted_ = false;
@@ -96,8 +100,8 @@ public:
 
     // The widest text the control `id` holds through its binding: a number's widest bound (a
     // real number of known places the widest value within its range with all of them, else one
-    // at 15 significant digits), as many ordinary letters as a text accepts; empty for an unbound
-    // control or a text of no limit.
+    // at 15 significant digits), as many ordinary letters as a text keeps (else accepts); empty
+    // for an unbound control or a text of no limit.
     QString WidestText(int id) const;
 
     // A reading's message is up.

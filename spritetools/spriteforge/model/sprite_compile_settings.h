@@ -15,6 +15,11 @@ struct SpriteCompileSettings {
     static constexpr int kRowsHalf = 0x20;
     static constexpr int kRowsQuarter = 0x40;
     static constexpr int kRaw = 0x80;
+    // The dialog reads up to kTextRead characters of the name and the info string; the file keeps
+    // the first kNameKept and kInfoKept of them.
+    static constexpr int kTextRead = 63;
+    static constexpr int kNameKept = 15;
+    static constexpr int kInfoKept = 47;
 
     int32_t frameWidth = 0;
     int32_t frameHeight = 0;

@@ -38,6 +38,8 @@ SpriteFrame DoubleMirror(const SpriteFrame& f, int frameWidth, int frameHeight)
     return VerticalMirror(HorizontalMirror(f, frameWidth), frameHeight);
 }
 
+constexpr char kNotABmp[] = "is not a windows .BMP file";
+
 void CopyText(char* field, size_t width, const std::string& text)
 {
     std::memcpy(field, text.data(), std::min(width, text.size()));
@@ -267,11 +269,16 @@ std::vector<SpriteFrame> SpriteCompiler::Mirror(std::vector<SpriteFrame> t, int 
     return t;
 }
 
-SpriteCompiler::Result SpriteCompiler::Compile(std::span<const uint8_t> bmp, const SpriteCompileSettings& s)
+SpriteCompiler::Result SpriteCompiler::Compile(std::span<const uint8_t> bmp, const SpriteCompileSettings& s,
+                                               const std::string& sheetName)
 {
     Result result;
     auto fail = [&](const char* text) {
         result.error = text;
+        return result;
+    };
+    auto sheetFault = [&](const char* fault) {
+        result.error = "ERROR: Input file " + (sheetName.empty() ? std::string() : sheetName + " ") + fault;
         return result;
     };
     if (((s.compileFlags & S::kColumnsHalf) && (s.compileFlags & S::kColumnsQuarter)) ||
@@ -279,20 +286,19 @@ SpriteCompiler::Result SpriteCompiler::Compile(std::span<const uint8_t> bmp, con
         return fail("Cannot specify half-rotation and quarter-rotation mirroring at the same time");
     platform::ByteReader head(bmp);
     if (head.U8() != 'B' || head.U8() != 'M')
-        return fail("ERROR: Input file is not a windows .BMP file");
+        return sheetFault(kNotABmp);
     head.Seek(28);
     const uint16_t bits = head.U16();
     const uint32_t compression = head.U32();
     if (!head.ok())
-        return fail("ERROR: Input file is not a windows .BMP file");
+        return sheetFault(kNotABmp);
     if (bits != 8)
-        return fail("ERROR: Input file must be a 256 color .BMP file");
+        return sheetFault("must be a 256 color .BMP file");
     if (compression != 0)
-        return fail(
-            "ERROR: Input file must be a 256 color .BMP file that is not compressed (ie. must be RGB encoded).");
+        return sheetFault("must be a 256 color .BMP file that is not compressed (ie. must be RGB encoded).");
     const std::optional<BmpImage> image = BmpImage::Read(bmp, true);
     if (!image || image->BitCount() != 8)
-        return fail("ERROR: Input file is not a windows .BMP file");
+        return sheetFault(kNotABmp);
     const int width = image->Width(), height = image->Height();
     // The dialog refuses these first; a compile from elsewhere must not divide by zero or
     // read frames outside the sheet either.
@@ -328,8 +334,8 @@ SpriteCompiler::Result SpriteCompiler::Compile(std::span<const uint8_t> bmp, con
     h.compileFlags = flags;
     h.maxSolidIndex = encoded.maxSolidIndex;
     h.pixelDataSize = static_cast<int32_t>(encoded.block.size());
-    CopyText(h.name, 15, s.name);
-    CopyText(h.info, 47, s.info);
+    CopyText(h.name, S::kNameKept, s.name);
+    CopyText(h.info, S::kInfoKept, s.info);
     h.blitMode = static_cast<int16_t>(static_cast<uint8_t>(s.blitMode));
     h.rowMeaning = static_cast<int16_t>(static_cast<uint8_t>(s.rowMeaning));
     h.ySortAdjust = static_cast<int16_t>(s.sortAdjust);

@@ -37,7 +37,9 @@ public:
     // Width and height of a BMP from its headers, when they can be read.
     static std::optional<std::pair<int, int>> SheetSize(std::span<const uint8_t> bmp);
 
-    static Result Compile(std::span<const uint8_t> bmp, const SpriteCompileSettings& settings);
+    // `sheetName`, when given, is named in the messages about the sheet's file.
+    static Result Compile(std::span<const uint8_t> bmp, const SpriteCompileSettings& settings,
+                          const std::string& sheetName = {});
 
     // `image` is width x height indices, top row first; frames in reading order.
     static Encoded EncodeFrames(std::span<const uint8_t> image, int width, int height,

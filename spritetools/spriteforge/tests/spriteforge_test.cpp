@@ -28,6 +28,7 @@
 #include <QTest>
 #include <functional>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 using namespace library;
 using namespace spriteforge::model;
@@ -108,23 +109,73 @@ TEST_F(SpriteforgeTest, FirstRunCreatesTheDefaultsAndACompileStoresTheDialogsSet
     EXPECT_EQ(QString::fromStdString(key.GetString("InitialDirectory", "", 512)), QFileInfo(path).absolutePath() + "/");
 }
 
-TEST_F(SpriteforgeTest, CompileDialogRefusesSettingsAndAsksAboutAnUnevenSheet)
+// Each message of a compile comes with its caption and icon, and what follows it: settings the
+// sheet cannot take and an uneven sheet answered No leave the dialog up to be mended; a file that
+// is no BMP ends the program with exit code 1, named; a warning lets the compile go on.
+TEST_F(SpriteforgeTest, EachCompileMessageHasItsIconAndWhatFollowsIt)
 {
-    const QString path = WriteSheet("uneven.bmp", spriteforge_test::Sheet(30, 20));
-    ASSERT_TRUE(Start({path}));
-    Current()->SetItemText(kFrameWidth, "0");
-    Current()->SetItemText(kFrameHeight, "10");
-    services.messages.Expect(MessageExpectation{"The frame width and height must be at least 1.",
-                                                QStringLiteral("Spriteforge"), platform::MessageIcon::kStop});
-    Click(1);
-    Current()->SetItemText(kFrameWidth, "8");
-    services.messages.Expect(MessageExpectation{
-        "Bitmap size is not a multiple of the specified frame size, continue anyhow?", QString("Warning"),
-        platform::MessageIcon::kExclamation, platform::MessageButtons::kYesNo, platform::kIdNo});
-    Click(1);
-    EXPECT_TRUE(Current()->Window()->isVisible());
-    EXPECT_FALSE(QFileInfo::exists(Path("uneven.cfs")));
+    using platform::MessageButtons;
+    using platform::MessageIcon;
+    enum class Then { kDialogStays, kProgramEnds, kCompiled };
+    const QString title = QStringLiteral("Spriteforge");
+    const QString uneven = WriteSheet("uneven.bmp", spriteforge_test::Sheet(30, 20));
+    spriteforge_test::Sheet drawn(16, 8);
+    drawn.Fill(2, 2, 3, 3, 7);
+    const QString pipe = Path("pipe.bmp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    auto notABmp = [&](const QString& path) {
+        return MessageExpectation{"ERROR: Input file " + path + " is not a windows .BMP file", title,
+                                  MessageIcon::kStop};
+    };
+    struct Case {
+        const char* name;
+        QString sheet;
+        const char* frameWidth; // typed, as is the height
+        const char* frameHeight;
+        bool noPixels; // "No Pixels" ticked
+        MessageExpectation message;
+        Then then;
+    };
+    const Case cases[] = {
+        {"a frame width of 0", uneven, "0", "10", false,
+         MessageExpectation{"The frame width and height must be at least 1.", title, MessageIcon::kStop},
+         Then::kDialogStays},
+        {"an uneven sheet, No", uneven, "8", "10", false,
+         MessageExpectation{"Bitmap size is not a multiple of the specified frame size, continue anyhow?",
+                            QString("Warning"), MessageIcon::kExclamation, MessageButtons::kYesNo, platform::kIdNo},
+         Then::kDialogStays},
+        {"a text file", WriteFile("notes.bmp", "frames: 4\n"), "8", "8", false, notABmp(Path("notes.bmp")),
+         Then::kProgramEnds},
+        {"a named pipe", pipe, "8", "8", false, notABmp(pipe), Then::kProgramEnds},
+        {"pixels where none were asked for", WriteSheet("drawn.bmp", drawn), "8", "8", true,
+         MessageExpectation{"Found pixels when no-pixels was specified.  Ignoring the no-pixels setting.", title,
+                            MessageIcon::kExclamation},
+         Then::kCompiled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Start({c.sheet}));
+        Current()->SetItemText(kFrameWidth, c.frameWidth);
+        Current()->SetItemText(kFrameHeight, c.frameHeight);
+        if (c.noPixels)
+            Control<platform::CheckBox>(Current()->Window(), kFirstFlag + 4)->click(); // the bit 0x10
+        services.messages.Expect(c.message);
+        if (c.then == Then::kCompiled)
+            services.messages.Expect(MessageExpectation{"Output File Created", QString("Spriteforge (Complete)")});
+        Click(1);
+        EXPECT_EQ(services.messages.Pending(), 0u);
+        const QString sprite = platform::DecodeFileName(SpriteCompiler::OutputPath(platform::EncodeFileName(c.sheet)));
+        EXPECT_EQ(QFileInfo::exists(sprite), c.then == Then::kCompiled);
+        EXPECT_EQ(Current()->HasWindow() && Current()->Window()->isVisible(), c.then == Then::kDialogStays);
+        if (c.then != Then::kDialogStays) {
+            EXPECT_EQ(app->ExitInstance(), c.then == Then::kProgramEnds ? 1 : 0);
+        }
+        for (platform::Dialog* d : platform::Dialog::Popups())
+            d->DestroyWindow();
+    }
+
     // "No Transparent Pixels" disables the other options.
+    ASSERT_TRUE(Start({uneven}));
     Control<platform::CheckBox>(Current()->Window(), kRawFlag)->click();
     EXPECT_FALSE(Current()->Item(kLights)->isEnabled());
     EXPECT_FALSE(Current()->Item(kLastFlag)->isEnabled());

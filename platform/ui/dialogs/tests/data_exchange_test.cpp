@@ -32,6 +32,7 @@ constexpr ControlSpec kFields[] = {
     Edit(1012, "Vehicle Weight"),
     Edit(1013, "Trigger Weight"),
     Edit(1014, "Float"),
+    Edit(1015, "Title"),
     HelpLine(1010, 200),
 };
 constexpr DialogTemplate kFieldsPage{140, "Fields", 360, 240, kChild, kFields};
@@ -53,6 +54,8 @@ public:
         Bind().Double(1012, vehicleWeight).Range(-100000, 100000).Places(3);
         Bind().Double(1013, triggerWeight).Range(-2147483.648, 2147483.647).Places(3);
         Bind().Double(1014, setting).Range(-10000000.0, 10000000.0).Places(6);
+        // Read whole, stored cut to its first 15.
+        Bind().Text(1015, title).MaxChars(63).Keeps(15);
     }
     void OnInitDialog() override
     {
@@ -75,6 +78,7 @@ public:
     double vehicleWeight = -99999.999;
     double triggerWeight = -2147483.648;
     double setting = 0.5;
+    std::string title;
 };
 
 class DataExchangeTest : public testing_support::UiTest {
@@ -103,6 +107,7 @@ TEST_F(DataExchangeTest, WritingShowsEveryMemberInItsControl)
     EXPECT_EQ(page.ItemAs<ComboBox>(1009)->Text(), "Weapons");
     // A text limit becomes the edit's typing limit.
     EXPECT_EQ(page.ItemAs<EditBox>(1004)->LimitText(), 31);
+    EXPECT_EQ(page.ItemAs<EditBox>(1015)->LimitText(), 63) << "what a text keeps limits no typing";
 }
 
 // Each edit is laid out as wide as the widest value its binding takes, and shows that value
@@ -118,6 +123,7 @@ TEST_F(DataExchangeTest, EachEditIsAsWideAsTheWidestValueItTakes)
         {1013, "-2147483.648"},
         {1014, "-9999999.999999"},
         {1004, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcde"}, // a text: its limit in ordinary letters
+        {1015, "ABCDEFGHIJKLMNO"},                 // as many as it keeps
         {1005, ""},
         {4242, ""},
     };
@@ -134,6 +140,9 @@ TEST_F(DataExchangeTest, EachEditIsAsWideAsTheWidestValueItTakes)
         // The numbers of one column stand alike, as wide as the widest of them.
         EXPECT_EQ(edit->width(), page.ItemAs<QLineEdit>(1014)->width());
     }
+    auto* title = page.ItemAs<QLineEdit>(1015);
+    EXPECT_GE(title->contentsRect().width() - 4, metrics.horizontalAdvance(page.WidestText(1015)));
+    EXPECT_LT(title->width(), page.ItemAs<QLineEdit>(1004)->width()) << "measured for what it keeps";
     // A value set shows its start.
     EXPECT_EQ(page.ItemAs<QLineEdit>(1013)->cursorPosition(), 0);
 }

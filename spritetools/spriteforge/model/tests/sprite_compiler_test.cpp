@@ -333,9 +333,11 @@ TEST(SpriteCompiler, RefusesFilesThatAreNotUncompressedEightBitBmps)
         b[at] = v;
         return b;
     };
+    const std::string text = "frames: 4\n";
     const struct {
         std::vector<uint8_t> bytes;
         const char* error;
+        std::string sheet = {}; // the file the messages name
     } cases[] = {
         {{}, "ERROR: Input file is not a windows .BMP file"},
         {with(0, 'X'), "ERROR: Input file is not a windows .BMP file"},
@@ -347,9 +349,11 @@ TEST(SpriteCompiler, RefusesFilesThatAreNotUncompressedEightBitBmps)
         {with(46, 255) /* still 255 colours: fine */, ""},
         {with(47, 2) /* 512 colours */, "ERROR: Input file is not a windows .BMP file"},
         {with(17, 0x7F) /* header size past the file */, "ERROR: Input file is not a windows .BMP file"},
+        {{text.begin(), text.end()}, "ERROR: Input file /a/notes.bmp is not a windows .BMP file", "/a/notes.bmp"},
+        {with(28, 4), "ERROR: Input file /a/b c.bmp must be a 256 color .BMP file", "/a/b c.bmp"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SpriteCompiler::Compile(c.bytes, Frames(4, 4)).error, c.error);
+        EXPECT_EQ(SpriteCompiler::Compile(c.bytes, Frames(4, 4), c.sheet).error, c.error);
 }
 
 TEST(SpriteCompiler, RefusesSettingsTheSheetCannotTake)
