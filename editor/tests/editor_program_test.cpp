@@ -163,6 +163,12 @@ TEST_F(EditorProgramTest, SettingsAreBroughtIntoRangeAndWrittenBack)
     EXPECT_EQ(app->GetProfileInt(QStringLiteral("Settings"), QStringLiteral("CurrentTool"), 0), ids::kToolFloor);
 }
 
+// The forty-odd settings the editor keeps are written once as it ends, however it is asked to end.
+TEST_F(EditorProgramTest, EachEndingWritesTheSettingsOnce)
+{
+    ExpectEachEndingWritesTheSettingsOnce({});
+}
+
 // From the first start on, the palette's ticked pane says which tool the left button is: with
 // fresh settings, after the fill tool was current at the end (stored as the floors) and with a
 // stored tool no pane shows, the floors show and the tile tool is current. A floor picked there

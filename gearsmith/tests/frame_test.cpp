@@ -74,6 +74,13 @@ TEST_F(FrameTest, StoredSettingsAreClampedAndNormalised)
     EXPECT_EQ(app->GetProfileInt("Settings", "GraphicRedLightColor", 0), 0x123456);
 }
 
+// The display choices and the blob folder are written once as the program ends, however it is
+// asked to end.
+TEST_F(FrameTest, EachEndingWritesTheSettingsOnce)
+{
+    ExpectEachEndingWritesTheSettingsOnce({CopyFixture(QStringLiteral("items.itm"))});
+}
+
 // The blob directory: a flag naming a folder is used and never stored; one naming a missing folder
 // is reported once and the stored folder is used; without a flag the folder in use is stored.
 TEST_F(FrameTest, BlobDirectoryFromFlagOrProfile)

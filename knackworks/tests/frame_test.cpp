@@ -75,6 +75,12 @@ TEST_F(FrameTest, NewDocumentStartsAfresh)
     EXPECT_EQ(view->Embedded().Shown(), view->BlankPane()->Window());
 }
 
+// The settings are written once as the program ends, however it is asked to end.
+TEST_F(FrameTest, EachEndingWritesTheSettingsOnce)
+{
+    ExpectEachEndingWritesTheSettingsOnce({CopySample()});
+}
+
 // The window stays open while a field of the shown skill fails its check; the stored skill
 // then reaches the ask-to-save prompt.
 TEST_F(FrameTest, CloseWaitsForTheShownSkill)

@@ -62,6 +62,12 @@ TEST_F(MotorloftProgramTest, StartsEmptyAndRegistersVehicleFiles)
     EXPECT_TRUE(mime.contains("<glob pattern=\"*.veh\"/>"));
 }
 
+// The settings are written once as the program ends, however it is asked to end.
+TEST_F(MotorloftProgramTest, EachEndingWritesTheSettingsOnce)
+{
+    ExpectEachEndingWritesTheSettingsOnce({});
+}
+
 // A car's four sound slots and a dependent's two, each bound to its own reference; a dependent
 // without an elevate sound shows None and takes the one chosen.
 TEST_F(MotorloftProgramTest, SoundsPagesBindEachKindsSlots)

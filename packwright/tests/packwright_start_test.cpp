@@ -1,9 +1,12 @@
 #include "packwright_fixture.h"
 #include "packwright/tests/checked_templates.h"
+#include "platform/testing/program_endings.h"
 #include "platform/testing/shown_as_running.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "packwright/archive/packwright_texts.h"
 #include "platform/ui/app/application.h"
@@ -123,6 +126,39 @@ TEST_F(PackwrightTest, AFileThatCannotBeOpenedAtStartUpLeavesANewArchive)
     EXPECT_TRUE(Frame()->isVisible());
 }
 
+// The session ends (SIGTERM) while the refusal of the start-up's file is up, in its modal loop:
+// the program ends as Exit ends it, its sound output, whose close turns the event loop, closed
+// while the windows round it are whole.
+TEST_F(PackwrightTest, ASignalWhileAStartUpRefusalIsUpEndsTheProgramAsExitDoes)
+{
+    const QString notRegular = QStringLiteral("it is not a regular file");
+    const QString pipe = Path("pipe.blo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(Path("folder.blo")));
+    const struct {
+        QString path;
+        QString refusal;
+    } cases[] = {
+        {pipe, platform::FrameworkStrings::OpenFailed(pipe, notRegular)},
+        {Path("folder.blo"), platform::FrameworkStrings::OpenFailed(Path("folder.blo"), notRegular)},
+        {WriteFile("damaged.blo", QByteArray("BM") + QByteArray(60, '\0')), QString::fromLatin1(kUnknownVersionText)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        Stop();
+        app = std::make_unique<CPackwrightApp>();
+        app->audioSinkFactory = [] { return std::make_unique<platform::testing_support::CaptureAudioSink>(); };
+        app->SetArguments({c.path});
+        services.messages.Expect(MessageExpectation{
+            .text = c.refusal, .whileShown = [] { platform::testing_support::SignalWhileAMessageIsUp(SIGTERM); }});
+        EXPECT_EQ(app->Run(), 128 + SIGTERM);
+        EXPECT_EQ(app->MainWindow(), nullptr);
+        services.messages.VerifyAllUsed();
+        // As the program's main ends.
+        app.reset();
+    }
+}
+
 TEST_F(PackwrightTest, AFailedSaveKeepsTheDocumentModifiedAndTheFileAsItWas)
 {
     const QString path = WriteArchive("keep.blo", {{"a.cfs", "1"}, {"b.cfs", "2"}});
@@ -170,6 +206,16 @@ TEST_F(PackwrightTest, DisplaySettingsAreReadClampedAndWrittenBackOnClose)
     EXPECT_EQ(app->GetProfileInt("Settings", "GraphicBluBackColor", -1), 17);
     EXPECT_EQ(app->GetProfileInt("Settings", "GraphicDisplayOrigin", -1), 1);
     EXPECT_EQ(app->GetProfileInt("Settings", "GraphicGrnBackColor", -1), 0);
+}
+
+// However the program is asked to end, its settings (the display choices among them) are written
+// once as it ends.
+TEST_F(PackwrightTest, EachEndingWritesTheSettingsOnce)
+{
+    const QString path = WriteArchive("sprites.blo", {{"walk.cfs", "12345"}, {"A.wav", "ab"}});
+    ExpectEachEndingWritesTheSettingsOnce({path}, [](CPackwrightApp& started) {
+        started.audioSinkFactory = [] { return std::make_unique<platform::testing_support::CaptureAudioSink>(); };
+    });
 }
 
 // Ctrl+O typed into the window asks for the file to open.

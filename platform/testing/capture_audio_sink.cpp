@@ -1,5 +1,6 @@
 #include "platform/testing/capture_audio_sink.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace platform::testing_support {
@@ -11,6 +12,12 @@ bool CaptureAudioSink::Open(const AudioFormat& format)
     source_.SetFormat(format);
     open_ = true;
     return true;
+}
+
+void CaptureAudioSink::Close()
+{
+    open_ = false;
+    QCoreApplication::processEvents();
 }
 
 void CaptureAudioSink::Pull(size_t frames)

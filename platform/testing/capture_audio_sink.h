@@ -1,6 +1,7 @@
 #pragma once
 // The sink of tests: it opens in any playable format and plays only when told, keeping every
-// frame it pulled so that a test can read what would have been heard.
+// frame it pulled so that a test can read what would have been heard. Its close turns the event
+// loop, as the system's output does while it stops its stream.
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +14,7 @@ class CaptureAudioSink : public AudioSink {
 public:
     bool Open(const AudioFormat& format) override;
     void Attach(std::shared_ptr<AudioMixer> mixer) override { source_.Attach(std::move(mixer)); }
-    void Close() override { open_ = false; }
+    void Close() override;
 
     bool IsOpen() const { return open_; }
     // The format of the last Open.

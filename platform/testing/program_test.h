@@ -8,14 +8,17 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string_view>
 
+#include "platform/testing/program_endings.h"
 #include "platform/testing/ui_test.h"
 #include "platform/testing_core/ordinary_user.h"
 #include "platform/ui/services/resources.h"
 #include "platform/ui/services/file_path.h"
+#include "platform/ui/services/settings_store.h"
 
 namespace platform::testing_support {
 
@@ -50,6 +53,36 @@ protected:
     {
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Starts the program with the arguments and runs it as its command line does
+    // (Application::Run), `prepare` run on it first, once for each way of ending it
+    // (ProgramEndings), asked as its event loop first turns: each run answers the ending's code, and
+    // the program's settings file is written once from the ending on, its destruction included.
+    void ExpectEachEndingWritesTheSettingsOnce(const QStringList& arguments,
+                                               const std::function<void(App&)>& prepare = {})
+    {
+        for (const ProgramEnding& ending : ProgramEndings()) {
+            SCOPED_TRACE(ending.name);
+            Stop();
+            app = std::make_unique<App>();
+            if (prepare) {
+                prepare(*app);
+            }
+            app->SetArguments(arguments);
+            const QString settings = platform::SettingsStore::FilePath(app->Title(), false);
+            int before = -1;
+            QTimer::singleShot(0, app.get(), [&] {
+                // What the start-up stored goes out first: the count is of the ending's writes.
+                QCoreApplication::sendPostedEvents();
+                before = platform::SettingsStore::WritesOf(settings);
+                ending.ask();
+            });
+            EXPECT_EQ(app->Run(), ending.code);
+            Stop();
+            ASSERT_GE(before, 0) << "the program ended before its event loop turned";
+            EXPECT_EQ(platform::SettingsStore::WritesOf(settings) - before, 1);
+        }
     }
 
     QString Path(const QString& name) const { return dir.filePath(name); }

@@ -25,6 +25,13 @@ namespace {
 namespace cmd = platform::cmd;
 using FrameTest = PropwrightTest;
 
+// The settings (the coordinate editor's size among them) are written once as the program ends,
+// however it is asked to end.
+TEST_F(FrameTest, EachEndingWritesTheSettingsOnce)
+{
+    ExpectEachEndingWritesTheSettingsOnce({});
+}
+
 // Start-up registers the ".lio" type with the desktop; the coordinate editor's size comes from the
 // profile (200 by 200 at first) and goes back there at the end.
 TEST_F(FrameTest, DesktopEntryAndCoordinateEditorSize)

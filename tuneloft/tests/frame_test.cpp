@@ -21,6 +21,15 @@ TEST_F(FrameTest, AStartRegistersTheConfigurationFileType)
     EXPECT_TRUE(mime.contains("<sub-class-of type=\"text/plain\"/>")) << mime.constData();
 }
 
+// The settings are written once as the program ends, however it is asked to end.
+TEST_F(FrameTest, EachEndingWritesTheSettingsOnce)
+{
+    // A first start takes the help file; the starts after it find it in the settings.
+    Start();
+    Stop();
+    ExpectEachEndingWritesTheSettingsOnce({configPath});
+}
+
 // The About box shows the program's icon, in the grey of the body and of the key's pane.
 TEST_F(FrameTest, AboutBoxShowsTheIconInTheWindowsGrey)
 {

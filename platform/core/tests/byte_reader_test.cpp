@@ -1,6 +1,7 @@
 #include "platform/core/byte_reader.h"
 #include "platform/core/regular_file.h"
 #include "platform/core/text_file.h"
+#include "platform/testing_core/bytes_read.h"
 #include "platform/testing_core/memory_limit.h"
 #include "platform/testing_core/test_dir.h"
 
@@ -120,6 +121,37 @@ TEST(ReadWholeFile, AFileLargerThanItsBoundIsRefusedUnread)
         EXPECT_FALSE(c.read(dir.path() / "none", 100, &refusal)) << c.name;
         EXPECT_EQ(refusal, "") << c.name;
     }
+}
+
+// The huge-file checks bound a reader by the bytes it read: the count must move with a read, and
+// a count the kernel does not keep must fail those checks, never pass them as nothing read.
+TEST(ReadWholeFile, TheBytesReadAreCountedOrTheCheckFails)
+{
+    testing_support::TempDir dir;
+    constexpr uint64_t kMiB = uint64_t{1} << 20;
+    const auto mebibyte = dir.Write("mebibyte.bin", std::string(kMiB, 'x'));
+    const auto noCount = dir.Write("io", "wchar: 5\nsyscr: 1\n");
+    std::vector<uint8_t> bytes;
+    const struct {
+        const char* what;
+        std::filesystem::path counts;
+        std::function<void()> work;
+        uint64_t atLeast;
+        uint64_t atMost;
+    } cases[] = {
+        {"1 MiB read", "/proc/self/io", [&] { ReadWholeFile(mebibyte, bytes, kMiB); }, kMiB, kMiB + (kMiB >> 4)},
+        {"nothing read", "/proc/self/io", [] {}, 0, kMiB >> 4},
+        {"a kernel that keeps no count", noCount, [&] { ReadWholeFile(mebibyte, bytes, kMiB); },
+         testing_support::kUnmeasured, testing_support::kUnmeasured},
+        {"no count file at all", dir.path() / "none", [] {}, testing_support::kUnmeasured,
+         testing_support::kUnmeasured},
+    };
+    for (const auto& c : cases) {
+        const uint64_t read = testing_support::BytesReadBy(c.work, c.counts.c_str());
+        EXPECT_GE(read, c.atLeast) << c.what;
+        EXPECT_LE(read, c.atMost) << c.what;
+    }
+    EXPECT_EQ(bytes.size(), kMiB);
 }
 
 TEST(ReadWholeFile, WhatIsNoRegularFileIsRefusedWithoutWaitingOnIt)

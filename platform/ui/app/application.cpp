@@ -136,7 +136,7 @@ int Application::Run()
     });
     ShowProgramIdentity();
     bool started = InitInstance() && (mainWindow_ || !Dialog::Popups().empty());
-    if (started && !signalled) {
+    if (started) {
         running_ = true;
         // A program of dialogs only, with no main window, runs until its last dialog has gone.
         Dialog::WhenPopupsClosed([this] {
@@ -144,9 +144,18 @@ int Application::Run()
                 QCoreApplication::exit(0);
             }
         });
+        if (signalled) {
+            // The signal came during start-up and ended the modal loops of then: this loop ends at
+            // its first turn, having delivered what start-up left for the windows.
+            QMetaObject::invokeMethod(
+                this, [signal = signalled] { QCoreApplication::exit(kSignalCodeBase + signal); }, Qt::QueuedConnection);
+        }
         QApplication::exec();
         Dialog::WhenPopupsClosed({});
         running_ = false;
+    }
+    if (signalled) {
+        EndAfterSignal();
     }
     int code = ExitInstance();
     if (signalled) {
@@ -386,6 +395,20 @@ void Application::CloseAllDocuments()
     for (const auto& t : templates_) {
         t->CloseAllDocuments();
     }
+}
+
+void Application::EndAfterSignal()
+{
+    // As Exit ends, but without the question to save, which nobody is there to answer. The
+    // windows go at the event loop's level once what was posted to them was delivered, never
+    // inside another window's destruction: closing a sound output turns the event loop, and an
+    // event delivered then to a window half destroyed would crash the program.
+    CloseAllDocuments();
+    if (mainWindow_) {
+        mainWindow_->DestroyWindow();
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void Application::OnMainWindowDestroyed()

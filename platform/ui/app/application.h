@@ -61,7 +61,8 @@ public:
     // a main window runs while it has a pop-up dialog open (Dialog::CreatePopup) and ends when
     // the last one goes; with neither it ends at once. A start that could not open or make its
     // document answers 1 (unless ExitInstance answers otherwise); SIGTERM or SIGINT close the
-    // shell-open channel and end the loop, answering 128 + the signal.
+    // shell-open channel, end the loop and every modal one, and end the program as Exit does
+    // without asking to save, answering 128 + the signal.
     int Run();
     // The arguments after the program's name; taken from the toolkit unless set.
     QStringList Arguments() const { return arguments_; }
@@ -123,6 +124,7 @@ public:
 
 private:
     void OpenForwardedFiles(const QStringList& files);
+    void EndAfterSignal();
 
     QString title_;
     QStringList arguments_;

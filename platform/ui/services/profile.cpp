@@ -21,7 +21,8 @@ Profile::~Profile() = default;
 
 int Profile::GetInt(const QString& section, const QString& key, int defaultValue) const
 {
-    std::optional<uint32_t> number = SettingsStore::ReadNumber(settings_->value(Path(section, key)));
+    std::optional<uint32_t> number =
+        SettingsStore::ReadNumber(SettingsStore::ReadValue(*settings_, Path(section, key)));
     return number ? int32_t(*number) : defaultValue;
 }
 
@@ -32,7 +33,7 @@ bool Profile::WriteInt(const QString& section, const QString& key, int value)
 
 std::string Profile::GetString(const QString& section, const QString& key, std::string_view defaultValue) const
 {
-    QVariant value = settings_->value(Path(section, key));
+    QVariant value = SettingsStore::ReadValue(*settings_, Path(section, key));
     if (!value.isValid()) {
         return std::string(defaultValue);
     }

@@ -49,7 +49,7 @@ std::optional<uint32_t> SettingsKey::ReadDword(const QString& name) const
     if (!current_) {
         return std::nullopt;
     }
-    QVariant value = current_->value(ValuePath(name));
+    QVariant value = SettingsStore::ReadValue(*current_, ValuePath(name));
     if (value.typeId() == QMetaType::QByteArray) {
         // Binary data of up to four bytes reads as a little-endian number.
         QByteArray bytes = value.toByteArray();
@@ -82,7 +82,7 @@ void SettingsKey::SetDword(const QString& name, uint32_t value)
 std::string SettingsKey::GetString(const QString& name, std::string_view defaultValue, size_t bufferSize)
 {
     if (current_) {
-        QVariant value = current_->value(ValuePath(name));
+        QVariant value = SettingsStore::ReadValue(*current_, ValuePath(name));
         if (value.isValid()) {
             std::string text = value.toString().toStdString();
             if (text.size() < bufferSize) {
@@ -110,7 +110,7 @@ void SettingsKey::GetBinary(const QString& name, std::span<uint8_t> buffer) cons
     if (!current_) {
         return;
     }
-    QVariant value = current_->value(ValuePath(name));
+    QVariant value = SettingsStore::ReadValue(*current_, ValuePath(name));
     if (!value.isValid()) {
         return;
     }
@@ -130,7 +130,7 @@ std::optional<QVariant> SettingsKey::Value(const QString& name) const
     if (!current_) {
         return std::nullopt;
     }
-    QVariant value = current_->value(ValuePath(name));
+    QVariant value = SettingsStore::ReadValue(*current_, ValuePath(name));
     if (!value.isValid()) {
         return std::nullopt;
     }

@@ -33,8 +33,14 @@ public:
     // Whether a value may be written into the file: a machine-wide file usually is not, nor what
     // is no regular file.
     static bool IsWritable(const QSettings& settings);
-    // Stores the value at once when the file is writable; answers whether it was stored.
+    // Takes the value when the file is writable; answers whether it was taken. The file is
+    // written once for all the values taken since it was last written: when the event loop next
+    // turns, or when settings of that file go (a program's, as it ends), whichever comes first.
     static bool WriteValue(QSettings& settings, const QString& key, const QVariant& value);
+    // The value under `key`, the one taken and not yet written included.
+    static QVariant ReadValue(const QSettings& settings, const QString& key);
+    // How many times the file at `path` was written in this process (tests count them).
+    static int WritesOf(const QString& path);
 
     // A stored whole number as the programs read one: the text of a number from -2^31 to
     // 2^32 - 1, taken modulo 2^32; nothing for anything else.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -41,7 +42,8 @@ TEST_F(RecentFilesTest, ListKeepsTheNewestFirstWithoutRepeatsAndSurvivesARestart
     }
     EXPECT_EQ(list.Paths(), (QStringList{"/maps/d.map", "/maps/a.map", "/maps/c.map"}));
 
-    // Stored at once, under the profile's section for the list.
+    // Stored as the event loop turns, under the profile's section for the list.
+    QCoreApplication::processEvents();
     QSettings stored(SettingsStore::FilePath("Quilltest", false), QSettings::IniFormat);
     EXPECT_EQ(stored.value("Recent File List/File1").toString(), "/maps/d.map");
     EXPECT_EQ(stored.value("Recent File List/File3").toString(), "/maps/c.map");

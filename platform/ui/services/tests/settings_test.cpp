@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -206,6 +207,54 @@ TEST_F(SettingsTest, BothShapesShareOneStore)
     EXPECT_EQ(key.GetDword("GraphicLinkSliders", 0), 1u);
     key.SetString("BlobPathName", "/blobs");
     EXPECT_EQ(Profile("Gearsmith").GetString("Settings", "BlobPathName", ""), "/blobs");
+}
+
+// A program stores many values as it ends (the level editor some forty): the file is written once
+// for all the values taken since its last write, when the event loop turns or the settings go, and
+// reads see the values before they are written.
+TEST_F(SettingsTest, TheValuesTakenAreWrittenAtOneWrite)
+{
+    const QString file = UserFile("Gearsmith");
+    {
+        Profile profile("Gearsmith");
+        SettingsKey key("SOFTWARE\\Quillmarsh\\Gearsmith");
+        key.SelectSubkey("Settings", true);
+        for (int i = 0; i < 40; ++i)
+            ASSERT_TRUE(profile.WriteInt("Settings", QStringLiteral("Value%1").arg(i), i));
+        key.SetString("BlobPathName", "/blobs");
+        EXPECT_EQ(profile.GetString("Settings", "BlobPathName", ""), "/blobs");
+        EXPECT_EQ(key.GetDword("Value39", 0), 39u);
+        EXPECT_EQ(SettingsStore::WritesOf(file), 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(SettingsStore::WritesOf(file), 1);
+        EXPECT_TRUE(ReadFile(file).contains("Value39=39"));
+        EXPECT_TRUE(ReadFile(file).contains("BlobPathName=/blobs"));
+
+        // Taken as the program ends: written once, as the last settings of the file go.
+        for (int i = 0; i < 40; ++i)
+            profile.WriteInt("Settings", QStringLiteral("Value%1").arg(i), 100 + i);
+        Profile("Gearsmith").WriteInt("Settings", "Other", 5);
+        key.SetString("BlobPathName", "/end");
+        EXPECT_EQ(SettingsStore::WritesOf(file), 1);
+    }
+    EXPECT_EQ(SettingsStore::WritesOf(file), 2);
+    EXPECT_TRUE(ReadFile(file).contains("Value39=139"));
+    EXPECT_TRUE(ReadFile(file).contains("Other=5"));
+    EXPECT_TRUE(ReadFile(file).contains("BlobPathName=/end"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SettingsStore::WritesOf(file), 2);
+
+    // A link put in the file's place after a value was taken is left as it is.
+    const QString elsewhere = services.SettingsFolder() + "/elsewhere.ini";
+    WriteFile(elsewhere, "[Settings]\nValue1=1\n");
+    {
+        Profile profile("Gearsmith");
+        profile.WriteInt("Settings", "Value1", 7);
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QFile::link(elsewhere, file));
+    }
+    EXPECT_EQ(SettingsStore::WritesOf(file), 2);
+    EXPECT_EQ(ReadFile(elsewhere), "[Settings]\nValue1=1\n");
 }
 
 // A named pipe, a device, a folder or a link in the place of a program's settings file (a link to
