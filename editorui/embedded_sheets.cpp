@@ -57,8 +57,9 @@ void EmbeddedSheets::Arrange(QPoint origin, Pane blank)
 {
     int width = 0;
     for (const Entry& e : panes_) {
-        width = std::max(width, e.window ? e.window->sizeHint().expandedTo(e.window->size()).width()
-                                         : e.sheet->WidthIn(view_->font()));
+        width = std::max(width,
+                         e.window ? e.window->sizeHint().expandedTo(e.window->size()).width()
+                                  : e.sheet->WidthIn(view_->font()));
     }
     QSize largest(width, 0);
     for (Entry& e : panes_) {

@@ -596,8 +596,9 @@ QStringList MainWindowFaults(QWidget& mainWindow)
 void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& start)
 {
     const QString gallery = qEnvironmentVariable("KES_GALLERY");
+    const QFont normal = DefaultDialogFont();
     for (const bool large : {false, true}) {
-        const QFont font = large ? LargeDialogFont() : DefaultDialogFont();
+        const QFont font = large ? LargeDialogFont() : normal;
         const ScopedApplicationFont started(font);
         QWidget* window = start();
         if (!window) {
@@ -612,7 +613,7 @@ void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& 
         const auto* frame = qobject_cast<QMainWindow*>(window);
         const auto* area = frame ? qobject_cast<QScrollArea*>(frame->centralWidget()) : nullptr;
         const QScreen* screen = window->screen();
-        const double wide = kWideScreen * font.pointSizeF() / DefaultDialogFont().pointSizeF();
+        const double wide = kWideScreen * font.pointSizeF() / normal.pointSizeF();
         if (screen && screen->geometry().width() >= wide && area && area->horizontalScrollBar()->isVisible()) {
             faults << QStringLiteral("the view, %1 wide, scrolls sideways in its window's %2 on a screen %3 wide")
                           .arg(area->widget()->width())

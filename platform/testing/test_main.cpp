@@ -49,8 +49,8 @@ int main(int argc, char** argv)
     QFile screens(home.filePath(QStringLiteral("screens.json")));
     if (screens.open(QIODevice::WriteOnly)) {
         screens.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": )" + QByteArray::number(size.width()) +
-                      R"(, "height": )" + QByteArray::number(size.height()) +
-                      R"(, "logicalDpi": )" + QByteArray::number(96 * scale) + R"(, "logicalBaseDpi": 96, "dpr": 1}]})");
+                      R"(, "height": )" + QByteArray::number(size.height()) + R"(, "logicalDpi": )" +
+                      QByteArray::number(96 * scale) + R"(, "logicalBaseDpi": 96, "dpr": 1}]})");
         screens.close();
     }
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));

@@ -521,7 +521,8 @@ TEST(LayoutRules, AHelpLineShowsTwoLines)
 // sheet's page area, a sheet of the widest pane of its view.
 TEST(LayoutRules, ThePagesOfAViewsSheetsEndAtOneWidth)
 {
-    const ShownView whole{600, {{"Items", 600, 590, {{"General", 590}, {"Vehicle", 590}}}, {"Blank", 600, 590, {{"N/A", 590}}}}};
+    const ShownView whole{
+        600, {{"Items", 600, 590, {{"General", 590}, {"Vehicle", 590}}}, {"Blank", 600, 590, {{"N/A", 590}}}}};
     EXPECT_EQ(PagesShortOfTheirSheetOrView(whole), QStringList());
 
     ShownView shortPage = whole;

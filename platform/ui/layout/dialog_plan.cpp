@@ -94,8 +94,7 @@ DialogPlan DecideLayout(const DialogMeasures& measures)
         if (round == 0) {
             templateColumn = TemplateColumn(p, flow, placement);
         }
-        const int more =
-            std::max(round < kGrowRounds ? PageGrowth(p, grow, flow, placement) : 0, least - grow);
+        const int more = std::max(round < kGrowRounds ? PageGrowth(p, grow, flow, placement) : 0, least - grow);
         if (more > 0) {
             grow += more;
             continue;

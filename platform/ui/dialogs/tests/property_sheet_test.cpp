@@ -352,7 +352,7 @@ TEST_F(PropertySheetTest, WizardCancelAndEscapeAnswerCancel)
 // the room.
 constexpr ControlSpec kNameFields[] = {
     Edit(1101, "Name").At(40, 7, 40, 14),
-    HelpLine(1102, 30),
+    Static(1102, "", kBorder | kHelpLine).At(7, 30, 106, 20),
 };
 constexpr DialogTemplate kNamePage{131, "Name", 120, 60, kChild, kNameFields};
 
@@ -391,6 +391,12 @@ TEST_F(PropertySheetTest, APageGrowsForItsTextOnlyWithinTheRoomItsHostGives)
 // The pages of a sheet share one width, embedded or as a wizard: the widest page's, or where a host
 // gives its sheets a wider one, that less the frame round the page. Each page is as wide as the
 // sheet's page area, its help line against the same right margin.
+constexpr ControlSpec kPlainFields[] = {
+    Edit(1201, "Value").At(7, 7, 60, 14),
+    Static(1202, "", kBorder | kHelpLine).At(7, 30, 186, 20),
+};
+constexpr DialogTemplate kPlainPage{132, "Plain", 200, 60, kChild, kPlainFields};
+
 TEST_F(PropertySheetTest, ThePagesOfASheetShareOneWidth)
 {
     QWidget view;
@@ -401,7 +407,7 @@ TEST_F(PropertySheetTest, ThePagesOfASheetShareOneWidth)
         for (int i = 0; i < two.GetPageCount(); ++i) {
             EXPECT_TRUE(two.SetActivePage(i));
             const QWidget* page = two.GetPage(i)->Window();
-            const QRect help = FindControl(page, i == 0 ? 1102 : 1003)->geometry();
+            const QRect help = FindControl(page, i == 0 ? 1102 : 1202)->geometry();
             widths.push_back({page->width(), page->width() - help.right() - 1});
         }
         return widths;
@@ -409,7 +415,7 @@ TEST_F(PropertySheetTest, ThePagesOfASheetShareOneWidth)
     int natural = 0;
     for (const int hostWidth : {0, 900}) {
         NamePage name;
-        JournalPage plain(1, true, &journal);
+        PropertyPage plain(kPlainPage, "Plain");
         PropertySheet two("Two");
         two.AddPage(&name);
         two.AddPage(&plain);
@@ -430,7 +436,7 @@ TEST_F(PropertySheetTest, ThePagesOfASheetShareOneWidth)
         });
         EXPECT_EQ(two.DoModal(), kIdCancel);
     }
-    EXPECT_GT(natural, DialogUnits::FromFont(view.font()).ToPixelsX(kPageTemplate.width)) << "the name's page is wider";
+    EXPECT_GT(natural, DialogUnits::FromFont(view.font()).ToPixelsX(kPlainPage.width)) << "the name's page is wider";
 }
 
 } // namespace
