@@ -26,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -548,7 +549,11 @@ QStringList MainWindowFaults(QWidget& mainWindow)
     if (const QScreen* screen = mainWindow.screen()) {
         faults << FloatingWindowFaults(mainWindow, screen->availableGeometry());
         const QSize room = screen->availableGeometry().size();
-        if (mainWindow.frameGeometry().width() > room.width() || mainWindow.frameGeometry().height() > room.height()) {
+        // At a fractional scale a window that takes the whole room may round a pixel past it.
+        const double ratio = screen->devicePixelRatio();
+        const int rounding = ratio != std::floor(ratio) ? 1 : 0;
+        if (mainWindow.frameGeometry().width() > room.width() + rounding ||
+            mainWindow.frameGeometry().height() > room.height() + rounding) {
             faults << QStringLiteral("the window, %1x%2, is larger than the screen's room, %3x%4")
                           .arg(mainWindow.frameGeometry().width())
                           .arg(mainWindow.frameGeometry().height())
