@@ -193,6 +193,7 @@ BuiltWindow::BuiltWindow(const CheckedTemplate& checked, const QFont& font)
     host_->setFont(font);
     if (checked.owner) {
         checked.owner->SetRoom(checked.room);
+        checked.owner->SetWidth(checked.width);
         window_ = checked.owner->Create(host_.get());
         window_->move(checked.margin, checked.margin);
         host_->resize(window_->size() + QSize(2 * checked.margin, 2 * checked.margin));

@@ -70,6 +70,8 @@ struct CheckedTemplate {
     // The widest in pixels the program lets the window grow to (Dialog::SetRoom): what its
     // window leaves a page of a view; 0 for a dialog or page on its own, the screen's room.
     int room = 0;
+    // The width its sheet lays it out at (Dialog::SetWidth); 0 for its own.
+    int width = 0;
 };
 
 // A page or dialog object as the program makes it, checked with what its bindings hold.
