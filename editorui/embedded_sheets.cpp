@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/dialogs/property_sheet.h"
@@ -11,13 +12,25 @@ namespace editorui {
 void EmbeddedSheets::Add(platform::PropertySheet* sheet)
 {
     sheet->SetRoom(room_);
-    sheet->Create(view_);
-    panes_.push_back(Entry{sheet, sheet->Window(), [sheet](bool show) {
+    panes_.push_back(Entry{sheet, nullptr,
+                           [sheet](bool show) {
                                if (show) {
                                    sheet->SetActivePage(0);
                                }
                                sheet->ShowWindow(show);
-                           }});
+                           },
+                           sheet});
+    if (arranged_) {
+        Entry& e = panes_.back();
+        Build(e, largest_.width());
+        e.window->setGeometry(QRect(origin_, largest_));
+    }
+}
+
+void EmbeddedSheets::Build(Entry& e, int width)
+{
+    e.sheet->SetWidth(width);
+    e.window = e.sheet->Create(view_);
 }
 
 void EmbeddedSheets::Add(QWidget* pane, std::function<void()> onShow)
@@ -42,11 +55,22 @@ void EmbeddedSheets::Add(platform::Dialog* pane)
 
 void EmbeddedSheets::Arrange(QPoint origin, Pane blank)
 {
-    QSize largest(0, 0);
+    int width = 0;
     for (const Entry& e : panes_) {
+        width = std::max(width,
+                         e.window ? e.window->sizeHint().expandedTo(e.window->size()).width()
+                                  : e.sheet->WidthIn(view_->font()));
+    }
+    QSize largest(width, 0);
+    for (Entry& e : panes_) {
+        if (!e.window) {
+            Build(e, width);
+        }
         largest = largest.expandedTo(e.window->sizeHint().expandedTo(e.window->size()));
     }
     largest_ = largest;
+    origin_ = origin;
+    arranged_ = true;
     for (const Entry& e : panes_) {
         e.window->setGeometry(QRect(origin, largest));
         e.show(false);

@@ -1,7 +1,8 @@
 #pragma once
 // The record panes a view embeds beside its tree: property sheets, forms or any other widget,
 // each built once as a hidden child of the view, all placed at one spot and sized to the largest,
-// one of them shown at a time without taking the focus. The blank pane is shown first.
+// one of them shown at a time without taking the focus. The blank pane is shown first. Every
+// sheet is as wide as the widest pane, and so is each of its pages: none leaves a band beside it.
 #include <QPoint>
 #include <QSize>
 #include <functional>
@@ -26,16 +27,17 @@ public:
     // The widest a sheet added from now on may be (PropertySheet::SetRoom): what the view's
     // window leaves it. 0: no bound but the screen's.
     void SetRoom(int room) { room_ = room; }
-    // Builds the sheet's window in the view (tabs only, one scrolling row, no buttons). A sheet
-    // shown from hidden starts on its first page.
+    // Takes the sheet in. Its window (tabs only, one scrolling row, no buttons) is built in the
+    // view as the panes are arranged, or at once once they are. A sheet shown from hidden starts
+    // on its first page.
     void Add(platform::PropertySheet* sheet);
     // Takes a widget into the view as a pane; `onShow` runs whenever it is shown from hidden.
     void Add(QWidget* pane, std::function<void()> onShow = {});
     // Takes a child dialog already created in the view as a pane, named by its window: it is
     // shown and hidden through the dialog, which hears of each (Dialog::OnShowWindow).
     void Add(platform::Dialog* pane);
-    // Once every pane exists: moves them all to `origin`, sizes them to the largest, hides them
-    // and shows `blank`.
+    // Once every pane was added: builds the sheets' windows as wide as the widest pane, moves
+    // them all to `origin`, sizes them to the largest, hides them and shows `blank`.
     void Arrange(QPoint origin, Pane blank);
     // Shows `pane` alone; the one already shown keeps its state (a sheet the page the user had
     // open). The focus goes back to `focusBack` when given.
@@ -44,7 +46,7 @@ public:
     // The room the panes take, as the largest of them when they were arranged: a sheet keeps its
     // own size, which may be smaller.
     QSize Size() const { return largest_; }
-    // The pane's window; null for a pane that was not added.
+    // The pane's window; null for a pane that was not added, or a sheet not yet arranged.
     QWidget* Window(Pane pane) const;
 
 private:
@@ -52,13 +54,17 @@ private:
         Pane pane;
         QWidget* window;
         std::function<void(bool)> show;
+        platform::PropertySheet* sheet = nullptr; // a sheet's window is built `width` wide
     };
     const Entry* Find(Pane pane) const;
+    void Build(Entry& e, int width);
 
     QWidget* view_;
     std::vector<Entry> panes_;
     Pane shown_ = nullptr;
     QSize largest_;
+    QPoint origin_;
+    bool arranged_ = false;
     int room_ = 0;
 };
 

@@ -93,7 +93,7 @@ public:
     QRect GetLayoutSize() const override
     {
         // The largest pane: a page that grew for what it shows takes its sheet with it.
-        QSize sheet = blank_ ? embedded_.Size().expandedTo(blank_->Window()->size()) : QSize();
+        QSize sheet = blank_ && blank_->Window() ? embedded_.Size().expandedTo(blank_->Window()->size()) : QSize();
         int treeWidth = tree_ ? tree_->width() : kTreeWidth;
         return QRect(0, 0, treeWidth + sheet.width() + kRecordViewMargins, sheet.height() + 20);
     }

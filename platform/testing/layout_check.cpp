@@ -26,11 +26,15 @@
 #include <QSignalBlocker>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/dialogs/property_page.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/dialogs/sheet_window.h"
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/layout/dialog_measures.h"
 #include "platform/ui/layout/dialog_units.h"
@@ -189,6 +193,7 @@ BuiltWindow::BuiltWindow(const CheckedTemplate& checked, const QFont& font)
     host_->setFont(font);
     if (checked.owner) {
         checked.owner->SetRoom(checked.room);
+        checked.owner->SetWidth(checked.width);
         window_ = checked.owner->Create(host_.get());
         window_->move(checked.margin, checked.margin);
         host_->resize(window_->size() + QSize(2 * checked.margin, 2 * checked.margin));
@@ -513,6 +518,30 @@ QStringList ScrolledViewFaults(const QScrollArea& area)
     return faults;
 }
 
+// The sheets a view shows, each page as wide as its window, or where it has none yet, as the
+// window it will be built as.
+ShownView ShownSheetsOf(const QWidget& view)
+{
+    ShownView shown;
+    for (const SheetWindow* window : view.findChildren<SheetWindow*>()) {
+        PropertySheet* sheet = window->Sheet();
+        if (!sheet || !window->Tabs()) {
+            continue;
+        }
+        ShownSheet s{sheet->Caption(), window->width(), window->PageArea()->width() - 2 * window->PageOrigin().x(), {}};
+        for (int i = 0; i < sheet->GetPageCount(); ++i) {
+            const PropertyPage* page = sheet->GetPage(i);
+            const int width = page->HasWindow()
+                ? page->Window()->width()
+                : page->LayoutIn(window->PageArea()->font()).Lay(page->Template()).size.width();
+            s.pages.push_back({page->Caption(), width});
+        }
+        shown.paneWidth = std::max(shown.paneWidth, s.width);
+        shown.sheets.push_back(std::move(s));
+    }
+    return shown;
+}
+
 } // namespace
 
 QStringList MainWindowFaults(QWidget& mainWindow)
@@ -521,7 +550,11 @@ QStringList MainWindowFaults(QWidget& mainWindow)
     if (const QScreen* screen = mainWindow.screen()) {
         faults << FloatingWindowFaults(mainWindow, screen->availableGeometry());
         const QSize room = screen->availableGeometry().size();
-        if (mainWindow.frameGeometry().width() > room.width() || mainWindow.frameGeometry().height() > room.height()) {
+        // At a fractional scale a window that takes the whole room may round a pixel past it.
+        const double ratio = screen->devicePixelRatio();
+        const int rounding = ratio != std::floor(ratio) ? 1 : 0;
+        if (mainWindow.frameGeometry().width() > room.width() + rounding ||
+            mainWindow.frameGeometry().height() > room.height() + rounding) {
             faults << QStringLiteral("the window, %1x%2, is larger than the screen's room, %3x%4")
                           .arg(mainWindow.frameGeometry().width())
                           .arg(mainWindow.frameGeometry().height())
@@ -540,6 +573,7 @@ QStringList MainWindowFaults(QWidget& mainWindow)
         view = area->widget();
         faults << ScrolledViewFaults(*area);
     }
+    faults << PagesShortOfTheirSheetOrView(ShownSheetsOf(*view));
     for (QWidget* page : view->findChildren<QWidget*>()) {
         if (!page->isVisibleTo(view) || !ShowsTemplate(*page)) {
             continue;
@@ -568,8 +602,9 @@ QStringList MainWindowFaults(QWidget& mainWindow)
 void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& start)
 {
     const QString gallery = qEnvironmentVariable("KES_GALLERY");
+    const QFont normal = DefaultDialogFont();
     for (const bool large : {false, true}) {
-        const QFont font = large ? LargeDialogFont() : DefaultDialogFont();
+        const QFont font = large ? LargeDialogFont() : normal;
         const ScopedApplicationFont started(font);
         QWidget* window = start();
         if (!window) {
@@ -579,13 +614,17 @@ void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& 
         // The scroll bars and layouts the start posted.
         QTest::qWait(50);
         QStringList faults = MainWindowFaults(*window);
-        // The test's own screen leaves every view the room its pages grew for.
+        // A screen 1024 logical pixels wide holds every view whole across at the default font, one
+        // as much wider at a larger font: a page grows only within the room its window has there.
         const auto* frame = qobject_cast<QMainWindow*>(window);
         const auto* area = frame ? qobject_cast<QScrollArea*>(frame->centralWidget()) : nullptr;
-        if (!qEnvironmentVariableIsSet(kScreenVariable) && area && area->horizontalScrollBar()->isVisible()) {
-            faults << QStringLiteral("the view, %1 wide, scrolls sideways in its window's %2 on the test's screen")
+        const QScreen* screen = window->screen();
+        const double wide = kWideScreen * font.pointSizeF() / normal.pointSizeF();
+        if (screen && screen->geometry().width() >= wide && area && area->horizontalScrollBar()->isVisible()) {
+            faults << QStringLiteral("the view, %1 wide, scrolls sideways in its window's %2 on a screen %3 wide")
                           .arg(area->widget()->width())
-                          .arg(area->viewport()->width());
+                          .arg(area->viewport()->width())
+                          .arg(screen->geometry().width());
         }
         for (const QString& fault : faults) {
             ADD_FAILURE() << program << " main window at " << font.pointSizeF() << " pt: " << fault;
@@ -597,11 +636,13 @@ void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& 
             EXPECT_TRUE(PictureWithFloatingWindows(*window).save(name)) << QFile::encodeName(name).constData();
         }
     }
-    // Where the window scrolls.
-    RunAgainOnScreen(QSize(1024, 768));
+    // Where the window scrolls, and on a desktop at 125 %: both leave a view 1024 pixels across.
+    if (RunAgainOnScreen(QSize(1024, 768))) {
+        RunAgainOnScreen(QSize(1280, 1024), 1.25);
+    }
 }
 
-bool RunAgainOnScreen(QSize screen)
+bool RunAgainOnScreen(QSize screen, double scale)
 {
     if (qEnvironmentVariableIsSet(kScreenVariable)) {
         return false;
@@ -612,8 +653,9 @@ bool RunAgainOnScreen(QSize screen)
     }
     const std::string name = std::string(test->test_suite_name()) + "." + test->name();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kScreenVariable),
-                       QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()));
+    const QString named = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()) +
+        (scale != 1 ? QStringLiteral("@%1").arg(scale) : QString());
+    environment.insert(QString::fromLatin1(kScreenVariable), named);
     // The one test, whatever shard or filter this run has; its pictures are this run's.
     for (const char* variable : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_FILTER", "KES_GALLERY"}) {
         environment.remove(QString::fromLatin1(variable));
@@ -627,9 +669,9 @@ bool RunAgainOnScreen(QSize screen)
     const bool finished = run.waitForFinished(-1);
     const QByteArray output = run.readAll();
     EXPECT_TRUE(finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0)
-        << name << " on a " << screen.width() << "x" << screen.height() << " screen:\n"
+        << name << " on a " << named << " screen:\n"
         << output.constData();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << name << " did not run on the smaller screen:\n"
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << name << " did not run on a " << named << " screen:\n"
                                                         << output.constData();
     return true;
 }

@@ -70,6 +70,8 @@ struct CheckedTemplate {
     // The widest in pixels the program lets the window grow to (Dialog::SetRoom): what its
     // window leaves a page of a view; 0 for a dialog or page on its own, the screen's room.
     int room = 0;
+    // The width its sheet lays it out at (Dialog::SetWidth); 0 for its own.
+    int width = 0;
 };
 
 // A page or dialog object as the program makes it, checked with what its bindings hold.
@@ -150,7 +152,8 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
 // A program's main window as it started, at the font it started with: each page, form or pane
 // its view shows (a window of a template's controls) lies whole inside the view with each of its
 // controls, and the window inside the screen's available area, its view scrolling where larger
-// and then starting at its top left, the focused control in sight.
+// and then starting at its top left, the focused control in sight. Every sheet the view holds,
+// shown or not, is as wide as the widest, and each of its pages as wide as its page area.
 // Its floating windows (tool windows, modeless dialogs) lie inside that area too, and none
 // covers a control of another, nor the main window's menus, toolbars and status bar. Answers
 // each fault.
@@ -158,17 +161,20 @@ QStringList MainWindowFaults(QWidget& mainWindow);
 
 // Starts the program at each of the check's fonts (`start` answers its main window, its first
 // page, form or pane shown) and fails the running test with each fault MainWindowFaults finds,
-// on the test's screen and again on a 1024x768 one.
+// and where its view scrolls sideways on a screen kWideScreen logical pixels wide or wider (at a
+// larger font, one as much wider): on the test's screen, again on a 1024x768 one and on a
+// 1280x1024 one at a scale of 1.25.
 // With KES_GALLERY set, the window is drawn there, its floating windows over it, as
 // <program>-main.png and <program>-main-large.png.
 void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& start);
-// The environment variable that names the size of the one screen a test binary runs on
-// ("1024x768"; 1280x1024 without it).
+inline constexpr int kWideScreen = 1024;
+// The environment variable that names the size of the one screen a test binary runs on, and its
+// scale ("1024x768", "1280x1024@1.25"; 1280x1024 at a scale of 1 without it).
 inline constexpr const char* kScreenVariable = "KES_TEST_SCREEN";
-// Runs the running test once more in a run of this binary on a screen of `screen`'s size, and
-// fails it with that run's output where it fails there. Answers false, running nothing, inside
-// such a run.
-bool RunAgainOnScreen(QSize screen);
+// Runs the running test once more in a run of this binary on a screen of `screen`'s size in
+// device pixels at `scale`, and fails it with that run's output where it fails there. Answers
+// false, running nothing, inside such a run.
+bool RunAgainOnScreen(QSize screen, double scale = 1);
 
 // Presses the keys in the widget, as a user opening the samples up does.
 void PressKeys(QWidget& widget, std::initializer_list<Qt::Key> keys);

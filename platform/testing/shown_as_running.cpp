@@ -24,6 +24,7 @@
 
 #include "platform/ui/controls/color_swatch.h"
 #include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/dialogs/sheet_window.h"
 #include "platform/ui/services/file_path.h"
 #include "platform/ui/controls/up_down.h"
 
@@ -307,7 +308,16 @@ QStringList DifferencesFromRunning(BuiltWindow& built, QWidget& running, const D
 void ExpectBuiltAsRunning(const CheckedTemplate& checked, QWidget& running, const QString& what,
                           std::initializer_list<int> listsFromFiles)
 {
-    BuiltWindow built(checked, running.font());
+    // A page of a sheet is laid out as wide as its sheet's page area, as the sheet lays it out.
+    CheckedTemplate atItsWidth = checked;
+    for (const QWidget* w = running.parentWidget(); w; w = w->parentWidget()) {
+        if (const auto* sheet = qobject_cast<const SheetWindow*>(w);
+            sheet && sheet->PageArea()->isAncestorOf(&running)) {
+            atItsWidth.width = sheet->PageArea()->width() - (sheet->Tabs() ? 2 * sheet->PageOrigin().x() : 0);
+            break;
+        }
+    }
+    BuiltWindow built(atItsWidth, running.font());
     const QString file = QDir(FromFilePath(::testing::TempDir())).filePath(what + QStringLiteral(".png"));
     const QStringList differences =
         DifferencesFromRunning(built, running, *checked.dialog, file, {listsFromFiles.begin(), listsFromFiles.size()});

@@ -34,17 +34,23 @@ int main(int argc, char** argv)
     // Before anything of Qt reads them.
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/kestrion-test-XXXXXX"));
     // One screen of the size `make run` shows the programs on, at a scale of 1, or of the size
-    // KES_TEST_SCREEN names ("1024x768") for a run on a smaller one.
+    // and scale KES_TEST_SCREEN names ("1024x768", "1280x1024@1.25") for a run on another. A
+    // scale is a desktop's: the screen's dots per inch that many times the usual 96.
     QSize size(1280, 1024);
-    if (const QStringList named = qEnvironmentVariable("KES_TEST_SCREEN").split(QLatin1Char('x'));
+    double scale = 1;
+    const QStringList sized = qEnvironmentVariable("KES_TEST_SCREEN").split(QLatin1Char('@'));
+    if (const QStringList named = sized[0].split(QLatin1Char('x'));
         named.size() == 2 && named[0].toInt() > 0 && named[1].toInt() > 0) {
         size = QSize(named[0].toInt(), named[1].toInt());
+    }
+    if (sized.size() == 2 && sized[1].toDouble() > 0) {
+        scale = sized[1].toDouble();
     }
     QFile screens(home.filePath(QStringLiteral("screens.json")));
     if (screens.open(QIODevice::WriteOnly)) {
         screens.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": )" + QByteArray::number(size.width()) +
-                      R"(, "height": )" + QByteArray::number(size.height()) +
-                      R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+                      R"(, "height": )" + QByteArray::number(size.height()) + R"(, "logicalDpi": )" +
+                      QByteArray::number(96 * scale) + R"(, "logicalBaseDpi": 96, "dpr": 1}]})");
         screens.close();
     }
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));

@@ -817,6 +817,28 @@ QStringList LabelsPlacedOtherwiseAtTheLargerFont(const ShownPage& normal, const 
     return faults;
 }
 
+QStringList PagesShortOfTheirSheetOrView(const ShownView& view)
+{
+    QStringList faults;
+    for (const ShownSheet& sheet : view.sheets) {
+        if (sheet.width < view.paneWidth) {
+            faults << QStringLiteral("the sheet \"%1\" is %2 px wide, short of its view's %3")
+                          .arg(sheet.caption)
+                          .arg(sheet.width)
+                          .arg(view.paneWidth);
+        }
+        for (const auto& [caption, width] : sheet.pages) {
+            if (width < sheet.pageArea) {
+                faults << QStringLiteral("the page \"%1\" of the sheet \"%2\" is %3 px wide, short of its sheet's %4")
+                              .arg(caption, sheet.caption)
+                              .arg(width)
+                              .arg(sheet.pageArea);
+            }
+        }
+    }
+    return faults;
+}
+
 std::span<const LayoutRule> LayoutRules()
 {
     static constexpr LayoutRule kRules[] = {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/layout/dialog_template.h"
@@ -83,6 +84,26 @@ QStringList ShortHelpLines(const ShownPage& page);
 // One window at the default font and at the larger one: a label at its field's left at one and
 // over it at the other, where the larger font leaves it room to stand as at the default one.
 QStringList LabelsPlacedOtherwiseAtTheLargerFont(const ShownPage& normal, const ShownPage& large);
+
+// A sheet as its view shows it: its window's width, the width its frame gives a page, and each
+// page's caption and width.
+struct ShownSheet {
+    QString caption;
+    int width = 0;
+    int pageArea = 0;
+    std::vector<std::pair<QString, int>> pages;
+};
+
+// The sheets a view shows at one place, one at a time, and the width of that place: its widest
+// pane.
+struct ShownView {
+    int paneWidth = 0;
+    std::vector<ShownSheet> sheets;
+};
+
+// A page that ends short of its sheet's page area, and a sheet short of its view's panes: each
+// leaves a band beside it that changes as the user turns the pages or the records.
+QStringList PagesShortOfTheirSheetOrView(const ShownView& view);
 
 struct LayoutRule {
     const char* name;

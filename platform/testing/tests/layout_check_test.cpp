@@ -17,6 +17,8 @@
 
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/dialogs/property_page.h"
+#include "platform/ui/dialogs/property_sheet.h"
 #include "platform/ui/layout/dialog_units.h"
 
 namespace platform::testing_support {
@@ -310,6 +312,50 @@ TEST(MainWindowFaults, NamesAPageTheViewCutsAndAControlPastItsPage)
     page->setFixedSize(page->width() / 2, page->height());
     EXPECT_TRUE(Found(MainWindowFaults(window), {"control 24", "past its window"}))
         << MainWindowFaults(window).join('\n');
+}
+
+// A view whose sheets are laid out as wide as its widest is whole; a sheet narrower than that and
+// a page narrower than its sheet are named, hidden ones too, as are pages not yet built.
+TEST(MainWindowFaults, NamesASheetShortOfItsViewAndAPageShortOfItsSheet)
+{
+    QMainWindow window;
+    auto* view = new QWidget;
+    window.setCentralWidget(view);
+    PropertyPage first(kClean, "First");
+    PropertyPage second(kClean, "Second");
+    PropertySheet two("Two");
+    two.AddPage(&first);
+    two.AddPage(&second);
+    PropertyPage alone(kClean, "Alone");
+    PropertySheet one("One");
+    one.AddPage(&alone);
+    QWidget* twoWindow = two.Create(view);
+    const int wider = twoWindow->width() + 60;
+    one.SetWidth(wider);
+    two.SetWidth(wider);
+    two.Create(view)->move(10, 10);
+    one.Create(view)->move(10, 10);
+    two.ShowWindow(true);
+    window.resize(wider + 40, 600);
+    window.show();
+    EXPECT_EQ(MainWindowFaults(window), QStringList());
+
+    one.SetWidth(0);
+    one.Create(view)->move(10, 10);
+    const QStringList shortSheet = MainWindowFaults(window);
+    EXPECT_EQ(shortSheet.size(), 1) << shortSheet.join('\n');
+    EXPECT_TRUE(Found(shortSheet, {"the sheet \"One\"", "short of its view's"})) << shortSheet.join('\n');
+
+    one.SetWidth(wider);
+    one.Create(view)->move(10, 10);
+    alone.Window()->setFixedWidth(alone.Window()->width() - 50);
+    second.SetWidth(0);
+    const QStringList shortPages = MainWindowFaults(window);
+    EXPECT_EQ(shortPages.size(), 2) << shortPages.join('\n');
+    EXPECT_TRUE(Found(shortPages, {"the page \"Alone\" of the sheet \"One\"", "short of its sheet's"}))
+        << shortPages.join('\n');
+    EXPECT_TRUE(Found(shortPages, {"the page \"Second\" of the sheet \"Two\""}))
+        << "a page not built yet, as it will be";
 }
 
 // A view that scrolls and starts anywhere but its top left, or with its focused control out of

@@ -517,6 +517,25 @@ TEST(LayoutRules, AHelpLineShowsTwoLines)
     EXPECT_EQ(ShortHelpLines(Page({At(kHelp[0], QRect(10, 240, 380, 50))})), QStringList());
 }
 
+// A view's sheets and their pages, each named where it ends short of what holds it: a page of its
+// sheet's page area, a sheet of the widest pane of its view.
+TEST(LayoutRules, ThePagesOfAViewsSheetsEndAtOneWidth)
+{
+    const ShownView whole{
+        600, {{"Items", 600, 590, {{"General", 590}, {"Vehicle", 590}}}, {"Blank", 600, 590, {{"N/A", 590}}}}};
+    EXPECT_EQ(PagesShortOfTheirSheetOrView(whole), QStringList());
+
+    ShownView shortPage = whole;
+    shortPage.sheets[0].pages[0].second = 420;
+    EXPECT_EQ(PagesShortOfTheirSheetOrView(shortPage),
+              QStringList{"the page \"General\" of the sheet \"Items\" is 420 px wide, short of its sheet's 590"});
+
+    ShownView shortSheet = whole;
+    shortSheet.sheets[1] = {"Blank", 430, 420, {{"N/A", 420}}};
+    EXPECT_EQ(PagesShortOfTheirSheetOrView(shortSheet),
+              QStringList{"the sheet \"Blank\" is 430 px wide, short of its view's 600"});
+}
+
 TEST(LayoutRules, EachFaultIsHeadedByItsRulesName)
 {
     QSet<QString> names;

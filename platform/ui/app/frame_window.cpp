@@ -567,6 +567,12 @@ void FrameWindow::PostNcDestroy()
 
 void FrameWindow::SizeClientTo(QSize client)
 {
+    wantedClient_ = QSize();
+    if (!style_.sizable) {
+        // Fixed at the size it was given last.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     QWidget* central = centralWidget();
     if (!central) {
         resize(client);
@@ -594,13 +600,44 @@ QSize FrameWindow::ClientRoom()
         return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     layout()->activate();
-    // The frame the window manager puts round the window is known once it was shown.
-    QSize decoration = frameGeometry().size() - size();
-    if (decoration.isEmpty()) {
-        decoration = DialogLayout::WindowFrameBeforeShown();
-    }
     const QSize bars = size() - central->size();
-    return s->availableGeometry().size() - decoration - bars;
+    return s->availableGeometry().size() - Decoration() - bars;
+}
+
+QSize FrameWindow::Decoration() const
+{
+    const QSize decoration = frameGeometry().size() - size();
+    return decoration.isEmpty() ? DialogLayout::WindowFrameBeforeShown() : decoration;
+}
+
+bool FrameWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The window manager frames the window as it shows, or soon after.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && wantedClient_.isValid() &&
+        isVisible()) {
+        FitToFrame();
+    }
+    return handled;
+}
+
+void FrameWindow::FitToFrame()
+{
+    // The window manager's answers to the window's first sizes may come after it was sized.
+    const QSize decoration = frameGeometry().size() - size();
+    if (decoration.isEmpty() || decoration == decoration_ || size() != sized_) {
+        return;
+    }
+    decoration_ = decoration;
+    const QSize wanted = wantedClient_;
+    SizeClientTo(wanted.boundedTo(ClientRoom()));
+    wantedClient_ = wanted;
+    sized_ = size();
+    // The window manager may still be placing it: a centred window is centred again at its size.
+    if (centred_) {
+        CenterWindow();
+    }
 }
 
 void FrameWindow::SizeClientWithin(QSize client)
@@ -628,6 +665,9 @@ void FrameWindow::SizeClientWithin(QSize client)
         area->widget()->resize(client);
     }
     SizeClientTo(client.boundedTo(ClientRoom()));
+    wantedClient_ = client;
+    sized_ = size();
+    decoration_ = Decoration();
 }
 
 void FrameWindow::CenterWindow()
@@ -641,6 +681,7 @@ void FrameWindow::CenterWindow()
     QRect frame = frameGeometry();
     frame.moveCenter(room.center());
     move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
+    centred_ = true;
 }
 
 void FrameWindow::DragAcceptFiles(bool accept)

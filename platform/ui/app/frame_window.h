@@ -103,7 +103,8 @@ public:
     void SizeClientTo(QSize client);
     // The same within the room the screen leaves the window (its available area less the
     // window's frame, menu and bars): where `client` is larger, the window takes the room and
-    // the view keeps `client`, scrolling inside it.
+    // the view keeps `client`, scrolling inside it. The frame is guessed before the window
+    // shows; once it shows, the window takes the room its real frame leaves.
     void SizeClientWithin(QSize client);
     // The view's room on the screen, as SizeClientWithin sees it.
     QSize ClientRoom();
@@ -133,6 +134,7 @@ protected:
     std::vector<QAction*> InsertMenuItems(QMenu* menu, QAction* before,
                                           const std::vector<std::pair<int, QString>>& items);
 
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -142,6 +144,11 @@ private:
     void UpdateToolBar(ToolBar* bar);
     void UpdateStatusBar();
     void RegisterBarToggle(int barId, QWidget* bar);
+    // What the window manager puts round the window: known once it shows, guessed before.
+    QSize Decoration() const;
+    // The window shown, its frame other than the one its size was worked out with: the view gets
+    // the size it asked for within the room there is.
+    void FitToFrame();
 
     Application* app_ = nullptr;
     int resourceId_ = 0;
@@ -154,6 +161,10 @@ private:
     std::vector<ToolBar*> toolBars_;
     std::vector<QPointer<QMenu>> menus_;
     bool destroyed_ = false;
+    QSize wantedClient_; // what SizeClientWithin was asked for
+    QSize decoration_;   // the frame it was sized with
+    QSize sized_;        // and the size the window took
+    bool centred_ = false;
 };
 
 } // namespace platform

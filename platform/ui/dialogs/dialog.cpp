@@ -109,8 +109,7 @@ void Dialog::BuildWindow(QWidget* parent, DialogWindow::Kind kind)
         QObject::connect(window_, &QObject::destroyed, &OnPopupWindowGone);
     }
     NotificationSink::Attach(window_, this);
-    DialogBuilder::Build(
-        window_, *template_, {}, [this](int id) { return WidestText(id); }, room_);
+    DialogBuilder::Build(window_, *template_, LayoutIn(window_->font()));
     for (const auto& [id, text] : toolTips_) {
         if (QWidget* c = Item(id)) {
             c->setToolTip(text);
@@ -127,6 +126,13 @@ void Dialog::BuildWindow(QWidget* parent, DialogWindow::Kind kind)
         CenterWindow(parent);
     }
     OnInitDialog();
+}
+
+DialogLayout Dialog::LayoutIn(const QFont& font) const
+{
+    DialogLayout layout = DialogLayout::ForFont(font);
+    layout.WithContent([this](int id) { return WidestText(id); }).WithRoom(room_).WithWidth(width_);
+    return layout;
 }
 
 int Dialog::DoModal(QWidget* parent)

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/ui/dialogs/data_exchange.h"
+#include "platform/ui/layout/dialog_layout.h"
 #include "platform/ui/layout/dialog_template.h"
 #include "platform/ui/dialogs/dialog_window.h"
 #include "platform/ui/controls/notification_sink.h"
@@ -62,6 +63,12 @@ public:
     // whole: the room its host leaves it (0: the screen's available width).
     void SetRoom(int room) { room_ = room; }
     int Room() const { return room_; }
+    // The width in pixels the window built next is laid out at, at the least: a page's sheet's,
+    // whose pages share one width (0: the template's, grown as its texts need).
+    void SetWidth(int width) { width_ = width; }
+    // The layout the window built next takes in `font`: its bindings' widest texts, its room and
+    // its width.
+    DialogLayout LayoutIn(const QFont& font) const;
     bool HasWindow() const { return !window_.isNull(); }
 
     // Shows or hides the window and calls OnShowWindow, without taking the focus.
@@ -176,6 +183,7 @@ private:
     const DialogTemplate* template_;
     QPointer<DialogWindow> window_;
     int room_ = 0;
+    int width_ = 0;
     DataExchange exchange_;
     int helpLine_ = kNoControlId;
     bool swallowKeys_ = false;

@@ -148,7 +148,13 @@ QWidget* DialogBuilder::MakeDefaultControl(const ControlSpec& spec, QWidget* par
 std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& dialog, const ControlFactory& factory,
                                            const std::function<QString(int id)>& content, int room)
 {
-    DialogLayoutResult layout = DialogLayout::ForFont(host->font()).WithContent(content).WithRoom(room).Lay(dialog);
+    return Build(host, dialog, DialogLayout::ForFont(host->font()).WithContent(content).WithRoom(room), factory);
+}
+
+std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& dialog, const DialogLayout& laid,
+                                           const ControlFactory& factory)
+{
+    DialogLayoutResult layout = laid.Lay(dialog);
     host->setWindowTitle(QString::fromUtf8(dialog.caption));
     host->setFixedSize(layout.size);
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/ui/layout/dialog_layout.h"
 #include "platform/ui/layout/dialog_template.h"
 
 namespace platform {
@@ -22,6 +23,9 @@ public:
     // the host may be (DialogLayout::WithRoom).
     static std::vector<QWidget*> Build(QWidget* host, const DialogTemplate& dialog, const ControlFactory& factory = {},
                                        const std::function<QString(int id)>& content = {}, int room = 0);
+    // The same, placed by `layout`.
+    static std::vector<QWidget*> Build(QWidget* host, const DialogTemplate& dialog, const DialogLayout& layout,
+                                       const ControlFactory& factory = {});
 
     // The control of a kind: EditBox, ComboBox, TreeControl... (the classes that report to
     // their dialog), a group box; for kCustom the control of the kind registered under the

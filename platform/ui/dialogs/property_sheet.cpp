@@ -1,11 +1,14 @@
 #include "platform/ui/dialogs/property_sheet.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <algorithm>
+#include <vector>
 
 #include "platform/ui/controls/control_text.h"
 #include "platform/ui/layout/dialog_layout.h"
@@ -78,22 +81,46 @@ QWidget* PropertySheet::Window() const
 void PropertySheet::Build(QWidget* parent)
 {
     DestroyWindow();
-    // Every page fits: the area takes the largest page's size.
-    QSize pageSize(0, 0);
     QStringList tabs;
-    QFont font = parent ? parent->font() : QFont();
-    const int room = PageRoom(room_, wizard_);
     for (PropertyPage* page : pages_) {
-        page->SetRoom(room);
-        DialogLayout layout = DialogLayout::ForFont(font);
-        layout.WithContent([page](int id) { return page->WidestText(id); }).WithRoom(room);
-        pageSize = pageSize.expandedTo(layout.Lay(page->Template()).size);
         tabs << page->Caption();
     }
+    const QSize pageSize = LayPages(parent ? parent->font() : QFont());
     window_ = new SheetWindow(this, parent, wizard_, pageSize, tabs);
     int first = active_;
     active_ = -1;
     SetActivePage(std::clamp(first, 0, std::max(0, GetPageCount() - 1)));
+}
+
+QSize PropertySheet::LayPages(const QFont& font)
+{
+    const int room = PageRoom(room_, wizard_);
+    int width = std::max(width_ - SheetWindow::FrameWidth(wizard_), 0);
+    // Every page fits: the area takes the largest page's size. A page laid out wider may set its
+    // labels beside their fields and want more again.
+    constexpr int kRounds = 3;
+    QSize area(0, 0);
+    for (int round = 0; round < kRounds; ++round) {
+        area = QSize(0, 0);
+        std::vector<int> widths;
+        for (PropertyPage* page : pages_) {
+            page->SetRoom(room);
+            page->SetWidth(width);
+            const QSize size = page->LayoutIn(font).Lay(page->Template()).size;
+            widths.push_back(size.width());
+            area = area.expandedTo(size);
+        }
+        if (std::all_of(widths.begin(), widths.end(), [&area](int w) { return w == area.width(); })) {
+            break;
+        }
+        width = area.width();
+    }
+    return area;
+}
+
+int PropertySheet::WidthIn(const QFont& font)
+{
+    return LayPages(font).width() + SheetWindow::FrameWidth(wizard_);
 }
 
 int PropertySheet::PageRoom(int room, bool wizard)

@@ -20,6 +20,7 @@
 #include <functional>
 #include <vector>
 
+class QFont;
 class QWidget;
 
 namespace platform {
@@ -65,6 +66,12 @@ public:
     void SetRoom(int room) { room_ = room; }
     // The room a sheet window `room` wide leaves its page (0 for 0: the screen's available width).
     static int PageRoom(int room, bool wizard);
+    // Every page is laid out at one width, the widest page's, or that of a sheet window `width`
+    // wide where that is wider: the width its host gives the sheets it shows at one place. Read
+    // when the window is built next.
+    void SetWidth(int width) { width_ = width; }
+    // The width of the window built next in a parent of `font`.
+    int WidthIn(const QFont& font);
 
     // Embedded: the sheet's window as a hidden child of `parent`, its first page active.
     QWidget* Create(QWidget* parent);
@@ -94,6 +101,9 @@ protected:
 private:
     friend class SheetWindow;
     void Build(QWidget* parent);
+    // The page area: every page laid out in `font` at one width, within the room; each page keeps
+    // that width and room for its window.
+    QSize LayPages(const QFont& font);
     void ApplyWizardButtons(int buttons);
     void ShowPage(PropertyPage* page);
     // The keys' page turn: `step` pages on, round the ends, the focus on the new page.
@@ -104,6 +114,7 @@ private:
     int active_ = 0;
     bool wizard_ = false;
     int room_ = 0;
+    int width_ = 0;
     std::function<bool()> finishCheck_;
     QPointer<SheetWindow> window_;
 };

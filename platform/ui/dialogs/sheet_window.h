@@ -20,6 +20,8 @@ public:
     // (a wizard, whose buttons go under it).
     static int FrameWidth(bool wizard);
 
+    // The sheet the window shows; null once the sheet let it go.
+    PropertySheet* Sheet() const { return sheet_; }
     QWidget* PageArea() const { return area_; }
     // Where a page's window goes inside the page area.
     QPoint PageOrigin() const { return origin_; }

@@ -6,6 +6,7 @@
 // aligned in one column), a group box framing its rows, OK and Cancel in a button bar, and the
 // rows spread over as many columns (up to three, balanced) as the dialog's height needs.
 #include <QString>
+#include <algorithm>
 #include <functional>
 
 #include "platform/ui/layout/dialog_measures.h"
@@ -44,6 +45,14 @@ public:
         if (room > 0) {
             font_.room = room;
         }
+        return *this;
+    }
+
+    // The width in pixels a dialog of fixed width is laid out at, at the least, as if it had
+    // grown that far: what stands against its right margin keeps to it (0: its own width).
+    DialogLayout& WithWidth(int width)
+    {
+        font_.width = std::max(width, 0);
         return *this;
     }
 

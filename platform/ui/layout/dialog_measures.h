@@ -42,6 +42,9 @@ struct LayoutFont {
     // The widest a page may grow to, past its template, so a text shows whole: the room its
     // window leaves it.
     int room = 1 << 24;
+    // The width a page of fixed width is laid out at, at the least: its sheet's, whose pages
+    // share one width. 0: its own.
+    int width = 0;
     // How much larger than the usual font it is, at least 1: a template in pixels grows by it, and
     // a picture, which keeps its size, may give what its area grew by.
     double grown = 1.0;
@@ -69,6 +72,7 @@ public:
     const ControlMeasure& operator[](int i) const { return measures_[size_t(i)]; }
     const DialogUnits& Units() const { return font_.units; }
     int Room() const { return font_.room; }
+    int LeastWidth() const { return font_.width; }
     int LineHeight() const { return lineHeight_; }
 
     // A control's label wrapped at `width` (a word wider than it stays whole).

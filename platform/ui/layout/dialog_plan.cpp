@@ -82,6 +82,8 @@ DialogPlan DecideLayout(const DialogMeasures& measures)
     // page may set its labels beside their fields and want more again.
     constexpr int kGrowRounds = 3;
     int templateColumn = 0; // the widest column at the template's width
+    // A page of a sheet is as wide as its sheet's widest: it grows that far whatever it shows.
+    const int least = p.autoWidth ? 0 : std::max(p.m.LeastWidth() - p.m.Units().ToPixelsX(p.dialog.width), 0);
     for (int grow = 0, round = 0;; ++round) {
         const FixedControls fixed = PlaceFixed(p, grow);
         const FlowArea flow = ChooseFlowArea(p, grow);
@@ -90,7 +92,7 @@ DialogPlan DecideLayout(const DialogMeasures& measures)
         if (round == 0) {
             templateColumn = TemplateColumn(p, flow, placement);
         }
-        const int more = round < kGrowRounds ? PageGrowth(p, grow, flow, placement) : 0;
+        const int more = std::max(round < kGrowRounds ? PageGrowth(p, grow, flow, placement) : 0, least - grow);
         if (more > 0) {
             grow += more;
             continue;

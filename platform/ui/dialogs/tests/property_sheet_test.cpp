@@ -10,6 +10,7 @@
 
 #include "platform/testing/ui_test.h"
 #include "platform/ui/controls/control_text.h"
+#include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/dialogs/property_page.h"
 #include "platform/ui/dialogs/property_sheet.h"
@@ -351,7 +352,7 @@ TEST_F(PropertySheetTest, WizardCancelAndEscapeAnswerCancel)
 // the room.
 constexpr ControlSpec kNameFields[] = {
     Edit(1101, "Name").At(40, 7, 40, 14),
-    HelpLine(1102, 30),
+    Static(1102, "", kBorder | kHelpLine).At(7, 30, 106, 20),
 };
 constexpr DialogTemplate kNamePage{131, "Name", 120, 60, kChild, kNameFields};
 
@@ -385,6 +386,57 @@ TEST_F(PropertySheetTest, APageGrowsForItsTextOnlyWithinTheRoomItsHostGives)
     EXPECT_LE(boundSheet, grownSheet - 1);
     EXPECT_EQ(PropertySheet::PageRoom(0, false), 0);
     EXPECT_EQ(PropertySheet::PageRoom(500, true), 500) << "a wizard's buttons go under its page";
+}
+
+// The pages of a sheet share one width, embedded or as a wizard: the widest page's, or where a host
+// gives its sheets a wider one, that less the frame round the page. Each page is as wide as the
+// sheet's page area, its help line against the same right margin.
+constexpr ControlSpec kPlainFields[] = {
+    Edit(1201, "Value").At(7, 7, 60, 14),
+    Static(1202, "", kBorder | kHelpLine).At(7, 30, 186, 20),
+};
+constexpr DialogTemplate kPlainPage{132, "Plain", 200, 60, kChild, kPlainFields};
+
+TEST_F(PropertySheetTest, ThePagesOfASheetShareOneWidth)
+{
+    QWidget view;
+    // Each page's width, and where its help line ends short of it.
+    using Widths = std::vector<std::pair<int, int>>;
+    auto widthsIn = [](PropertySheet& two) {
+        Widths widths;
+        for (int i = 0; i < two.GetPageCount(); ++i) {
+            EXPECT_TRUE(two.SetActivePage(i));
+            const QWidget* page = two.GetPage(i)->Window();
+            const QRect help = FindControl(page, i == 0 ? 1102 : 1202)->geometry();
+            widths.push_back({page->width(), page->width() - help.right() - 1});
+        }
+        return widths;
+    };
+    int natural = 0;
+    for (const int hostWidth : {0, 900}) {
+        NamePage name;
+        PropertyPage plain(kPlainPage, "Plain");
+        PropertySheet two("Two");
+        two.AddPage(&name);
+        two.AddPage(&plain);
+        two.SetWidth(hostWidth);
+        auto* window = static_cast<SheetWindow*>(two.Create(&view));
+        const Widths embedded = widthsIn(two);
+        const int area = window->PageArea()->width() - 2 * window->PageOrigin().x();
+        const int margin = DialogUnits::FromFont(view.font()).ToPixelsX(7);
+        EXPECT_EQ(embedded, Widths(2, {area, margin})) << "host width " << hostWidth;
+        natural = hostWidth == 0 ? area : natural;
+        EXPECT_EQ(window->width(), hostWidth == 0 ? area + SheetWindow::FrameWidth(false) : hostWidth);
+        two.DestroyWindow();
+
+        two.SetWizardMode();
+        services.modal.Expect("Two", [&](QDialog&) {
+            EXPECT_EQ(widthsIn(two), Widths(2, {hostWidth == 0 ? natural : hostWidth, margin}));
+            two.PressCancel();
+        });
+        EXPECT_EQ(two.DoModal(), kIdCancel);
+    }
+    EXPECT_GT(natural, DialogUnits::FromFont(view.font()).ToPixelsX(kPlainPage.width)) << "the name's page is wider";
 }
 
 } // namespace
