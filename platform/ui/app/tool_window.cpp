@@ -178,19 +178,28 @@ QRect ToolWindow::Placed(QRect wanted, const QRect& inSight) const
     const QSize minimum = (layout() ? layout()->totalMinimumSize() : QSize()).expandedTo(minimumSize()) + frame;
     // A rectangle kept from a larger font or another screen may be smaller than the window can be.
     wanted.setSize(wanted.size().expandedTo(minimum));
-    std::vector<QRect> taken = RoomTakenBeside(*this);
-    if (!inSight.isEmpty()) {
-        taken.push_back(inSight);
-    }
-    QRect placed = PlaceClear(wanted, room, taken, minimum);
-    // A page cut shorter scrolls: the window widens by the scroll bar, so that it scrolls one way only.
-    const auto* area = qobject_cast<const QScrollArea*>(centralWidget());
-    if (area && area->widget() && placed.height() < wanted.height()) {
-        const int client = placed.width() - frame.width() - (width() - area->width());
-        const int needed = area->widget()->minimumWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        if (client < needed) {
-            wanted.setLeft(wanted.left() - (needed - client));
-            placed = PlaceClear(wanted, room, taken, minimum);
+    // Where no place is clear of everything, the other tool windows give way before the owner's
+    // menus, bars and scroll bars and the object this one shows: the user moves a tool window.
+    QRect placed;
+    for (const bool otherWindows : {true, false}) {
+        std::vector<QRect> taken = RoomTakenBeside(*this, otherWindows);
+        if (!inSight.isEmpty()) {
+            taken.push_back(inSight);
+        }
+        placed = PlaceClear(wanted, room, taken, minimum);
+        // A page cut shorter scrolls: the window widens by the scroll bar, so that it scrolls one way only.
+        const auto* area = qobject_cast<const QScrollArea*>(centralWidget());
+        if (area && area->widget() && placed.height() < wanted.height()) {
+            const int client = placed.width() - frame.width() - (width() - area->width());
+            const int needed = area->widget()->minimumWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            if (client < needed) {
+                QRect wider = wanted;
+                wider.setLeft(wanted.left() - (needed - client));
+                placed = PlaceClear(wider, room, taken, minimum);
+            }
+        }
+        if (std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(placed); })) {
+            break;
         }
     }
     return placed;

@@ -171,7 +171,7 @@ QRect AvailableRoomFor(const QRect& rect)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-std::vector<QRect> RoomTakenBeside(const QWidget& window)
+std::vector<QRect> RoomTakenBeside(const QWidget& window, bool otherWindows)
 {
     std::vector<QRect> rects;
     const QWidget* owner = window.parentWidget();
@@ -179,7 +179,8 @@ std::vector<QRect> RoomTakenBeside(const QWidget& window)
         return rects;
     }
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == &window || w->parentWidget() != owner || w->isModal() || w->property(kUnplaced).toBool()) {
+        if (!otherWindows || w == &window || w->parentWidget() != owner || w->isModal() ||
+            w->property(kUnplaced).toBool()) {
             continue;
         }
         const bool floating = w->windowType() == Qt::Tool || w->windowType() == Qt::Dialog;

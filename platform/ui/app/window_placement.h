@@ -32,7 +32,8 @@ inline constexpr const char* kUnplaced = "kesUnplaced";
 
 // What a floating window keeps clear of: the frame rectangles of the other floating windows over
 // its owner (tool windows, modeless dialogs) that have a place and are shown, or hidden only for
-// a while, and the owner's menus, toolbars, status bar and scroll bars (a view's) in sight.
-std::vector<QRect> RoomTakenBeside(const QWidget& window);
+// a while, and the owner's menus, toolbars, status bar and scroll bars (a view's) in sight. The
+// owner's bars alone without `otherWindows`.
+std::vector<QRect> RoomTakenBeside(const QWidget& window, bool otherWindows = true);
 
 } // namespace platform

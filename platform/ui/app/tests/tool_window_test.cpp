@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "platform/ui/app/tests/framework_fixture.h"
+#include "platform/ui/app/window_placement.h"
 
 namespace platform::framework_test {
 namespace {
@@ -127,6 +128,23 @@ TEST_F(ToolWindowTest, AWindowGoesWholeOntoTheScreenClearOfTheOwnersOtherWindows
     radar->SetWindowRect(QRect(barRect.left() - 60, barRect.top() + 20, 120, 120));
     radar->ShowNoActivate();
     EXPECT_FALSE(radar->WindowRect().intersects(barRect)) << ::testing::PrintToString(radar->WindowRect());
+
+    // Where no place is clear of everything, the other tool window gives way before the owner's
+    // menu and toolbars: asked for a place over them, with the first window filling the rest.
+    radar->hide();
+    frame->setGeometry(room);
+    Settle();
+    palette->show();
+    palette->SetWindowRect(room);
+    const std::vector<QRect> bars = RoomTakenBeside(*palette, false);
+    ASSERT_FALSE(bars.empty());
+    radar->SetWindowRect(QRect(room.topLeft(), QSize(300, 300)));
+    radar->ShowNoActivate();
+    for (const QRect& taken : bars) {
+        EXPECT_FALSE(radar->WindowRect().intersects(taken))
+            << ::testing::PrintToString(radar->WindowRect()) << " covers " << ::testing::PrintToString(taken);
+    }
+    EXPECT_TRUE(room.contains(radar->WindowRect()));
 }
 
 TEST_F(ToolWindowTest, ShowingWithoutActivationLeavesTheFrameActive)
