@@ -23,6 +23,7 @@
 #include "editor/model/testing/catalogue_folder.h"
 #include "editor/object_dialog.h"
 #include "editor_fixture.h"
+#include "platform/testing/qt_printers.h"
 #include "platform/ui/app/tool_window.h"
 #include "platform/ui/dialogs/dialog_window.h"
 #include "platform/ui/layout/control_lookup.h"
@@ -91,7 +92,7 @@ TEST_F(MapKeysTest, ClipboardUndoAndFillKeys)
 
     for (auto [key, modifiers] : std::initializer_list<KeyPress>{{Qt::Key_C, Qt::ControlModifier},
                                                                  std::pair{Qt::Key_Insert, Qt::ControlModifier}}) {
-        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString());
         SelectTiles();
         Frame()->Tiles().Clear();
         Press(key, modifiers);
@@ -102,7 +103,7 @@ TEST_F(MapKeysTest, ClipboardUndoAndFillKeys)
     // Paste floats the clipboard; Escape drops it, Delete discards it.
     for (auto [key, modifiers, drop] : {std::tuple{Qt::Key_V, Qt::ControlModifier, Qt::Key_Escape},
                                         std::tuple{Qt::Key_Insert, Qt::ShiftModifier, Qt::Key_Delete}}) {
-        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString());
         Press(key, modifiers);
         EXPECT_TRUE(Session()->IsFloating());
         Press(drop);
@@ -116,7 +117,7 @@ TEST_F(MapKeysTest, ClipboardUndoAndFillKeys)
     for (auto [key, modifiers] : std::initializer_list<KeyPress>{{Qt::Key_X, Qt::ControlModifier},
                                                                  {Qt::Key_Delete, Qt::ShiftModifier},
                                                                  {Qt::Key_Backspace, Qt::NoModifier}}) {
-        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString());
         SelectTiles();
         Press(key, modifiers);
         EXPECT_EQ(Tile(2, 2).Floor(), 0);
@@ -133,7 +134,7 @@ TEST_F(MapKeysTest, ClipboardUndoAndFillKeys)
     // The fill keys switch the fill tool on and off again.
     for (auto [key, modifiers] : std::initializer_list<KeyPress>{
              {Qt::Key_F, Qt::NoModifier}, {Qt::Key_F, Qt::ControlModifier}, {Qt::Key_F, Qt::ShiftModifier}}) {
-        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString());
         Press(key, modifiers);
         EXPECT_EQ(Frame()->Tools().Current(), ids::kToolFill);
         Press(key, modifiers);
@@ -314,14 +315,14 @@ TEST_F(MapKeysTest, TheObjectWindowTakesTheKeysTypedInIt)
             ASSERT_EQ(QApplication::focusWidget(), focus);
             // A key without a character of its own.
             QTest::sendKeyEvent(QTest::Click, focus, key, QString(), Qt::NoModifier);
-            EXPECT_TRUE(window->isVisible()) << QKeySequence(key).toString().toStdString();
+            EXPECT_TRUE(window->isVisible()) << QKeySequence(key).toString();
         }
     }
     // No key of the map's table acts on the map from the window; each does what it does on
     // the focused button (Space presses Set, which keeps the values).
     for (const platform::AccelEntry& e : platform::Resources::Accelerators(ids::kMapResource)) {
         const QKeyCombination key = QKeyCombination::fromCombined(e.key);
-        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        SCOPED_TRACE(QKeySequence(key).toString());
         QTest::mouseClick(set, Qt::LeftButton);
         TypeKey(window, key.key(), key.keyboardModifiers());
         EXPECT_TRUE(window->isVisible());

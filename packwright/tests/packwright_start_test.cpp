@@ -1,6 +1,7 @@
 #include "packwright_fixture.h"
 #include "packwright/tests/checked_templates.h"
 #include "platform/testing/program_endings.h"
+#include "platform/testing/qt_printers.h"
 #include "platform/testing/shown_as_running.h"
 
 #include <cerrno>
@@ -88,7 +89,7 @@ TEST_F(PackwrightTest, AnArchiveThatCannotBeReadLeavesTheArchiveThereWas)
     };
     const QString good = WriteArchive("good.blo", {{"a.cfs", "1"}});
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.file.toStdString());
+        SCOPED_TRACE(c.file);
         // At start-up, and over an archive that is open; captioned with the program's title.
         services.messages.Expect(
             {c.message, QStringLiteral("Packwright"), std::nullopt, std::nullopt, platform::kIdOk, std::nullopt});
@@ -144,7 +145,7 @@ TEST_F(PackwrightTest, ASignalWhileAStartUpRefusalIsUpEndsTheProgramAsExitDoes)
         {WriteFile("damaged.blo", QByteArray("BM") + QByteArray(60, '\0')), QString::fromLatin1(kUnknownVersionText)},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.path.toStdString());
+        SCOPED_TRACE(c.path);
         Stop();
         app = std::make_unique<CPackwrightApp>();
         app->audioSinkFactory = [] { return std::make_unique<platform::testing_support::CaptureAudioSink>(); };

@@ -8,6 +8,7 @@
 #include "platform/testing/notification_log.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/controls/file_text.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/list_view.h"
 #include "platform/ui/controls/tree_control.h"
@@ -100,7 +101,7 @@ public:
     {
         Lines rows;
         for (const QModelIndex& index : view->selectionModel()->selectedRows()) {
-            rows.push_back(index.data().toString().toStdString());
+            rows.push_back(ToFileText(index.data().toString()));
         }
         return rows;
     }
