@@ -35,7 +35,7 @@ constexpr StringEntry kStrings[] = {
 
 constexpr MenuEntry kArchiveItems[] = {
     Separator(),
-    Item(pw::kAddFiles, "&Add File(s)..."),
+    Item(pw::kAddFiles, "A&dd File(s)..."),
     Item(pw::kExtractFiles, "&Extract File(s)..."),
     Item(pw::kRemoveFiles, "&Remove File(s)..."),
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/services/file_path.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <cstdio>
@@ -53,9 +54,14 @@ TEST_F(PackwrightTest, AddingFilesSkipsLongNamesAndReplacesANameOfAnotherCase)
     EXPECT_EQ(Doc()->Archive().Count(), 3);
     EXPECT_TRUE(Doc()->IsModified());
 
-    // Nothing chosen: nothing changes.
+    // Nothing chosen, the command typed by its letters (File, Add): nothing changes.
     services.fileDialogs.ExpectOpenFiles(std::nullopt);
-    Frame()->SendCommand(pw::kAddFiles);
+    ShowActive(*Frame());
+    const size_t asked = services.fileDialogs.Requests().size();
+    TypeKey(Frame(), Qt::Key_F, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D);
+    EXPECT_EQ(services.fileDialogs.Requests().size(), asked + 1);
     EXPECT_EQ(Rows(), "b.wav 2|c.txt 1|walk.cfs 4|");
 }
 
