@@ -1,5 +1,7 @@
 #include "editorui/skill_logic_dialog.h"
 
+#include "editorui/testing/skill_logic_keys.h"
+
 #include "platform/testing/tree_nodes.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/layout/control_lookup.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/controls/multi_line_edit.h"
 
 #include <QDialog>
+#include <QTest>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <memory>
@@ -102,6 +105,35 @@ TEST_F(SkillLogicDialogTest, TheFormsFollowEachOtherAndDoneGivesTheNumericLogic)
     EXPECT_EQ(dialog.DoModal(), kIdOk);
     EXPECT_EQ(dialog.numericLogic, "( 12 & -3007 & %4");
     EXPECT_EQ(skills.At(0)->category, "Unknown");
+}
+
+// Return on a node the arrows picked does what a double click on it does, in each program's
+// editor, and ends nothing.
+TEST_F(SkillLogicDialogTest, ReturnOnANodeDoesWhatADoubleClickDoes)
+{
+    Add(12, "Sword", "Fighting");
+    Add(-3, "Agility", "Fighting");
+    const std::pair<SkillLogicVariant, const char*> variants[] = {
+        {SkillLogicVariant::Gearsmith(), "Editing item 'Lance' skill logic"},
+        {SkillLogicVariant::Motorloft(), "Edit current vehicles skill logic"},
+        {SkillLogicVariant::Propwright(), "Edit current lio's skill logic"},
+    };
+    for (const auto& [variant, caption] : variants) {
+        SCOPED_TRACE(caption);
+        SkillLogicDialog dialog("game.rpg", skills, variant);
+        dialog.itemName = "Lance";
+        services.modal.Expect(caption, [&](QDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            const QStringList met = editorui::testing::ExpectReturnDoesWhatADoubleClickDoes(dialog);
+            for (const char* kind : {"skill", "attribute", "category", "*Experience", "*Points"}) {
+                EXPECT_TRUE(met.contains(kind)) << kind;
+            }
+            EXPECT_TRUE(d.isVisible());
+            FindControlAs<QPushButton>(&d, 2)->click();
+        });
+        EXPECT_EQ(dialog.DoModal(), kIdCancel);
+    }
 }
 
 // A skill named with bytes past ASCII is shown, picked and turned into its id like any other.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
 
@@ -152,15 +153,21 @@ TEST_F(ItemPropPageTest, LeavingRecommendedValidatesWhateverTheActiveFlag)
     leave(ItemPropPage::kRecommendedEdit);
 }
 
+// By the keys alone: Tab reaches the swatch from the field before it, Space runs the chooser
+// (Cancel changes nothing) and Return again (the colour chosen).
 TEST_F(ItemPropPageTest, TheRadarSwatchChoosesTheColour)
 {
     ItemPropPage* page = Open<ItemPropPage>(kBlaster, ItemPageKind::kGeneral);
     int32_t before = record->radarColor;
+    ShowActive(*frame);
+    page->Item(ItemPropPage::kPruneOddsEdit)->setFocus();
+    TypeKey(frame, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), page->Item(ItemPropPage::kRadarSwatch));
     services.colorDialogs.Expect(std::nullopt);
-    page->RadarColor().Choose();
+    TypeKey(frame, Qt::Key_Space);
     EXPECT_EQ(Store(kStoreCompare), 0);
     services.colorDialogs.Expect(0x123456u);
-    page->RadarColor().Choose();
+    TypeKey(frame, Qt::Key_Return);
     EXPECT_EQ(record->radarColor, before);
     EXPECT_EQ(Store(kStoreWrite), 1);
     EXPECT_EQ(record->radarColor, 0x123456);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "editorui/graphic_slots.h"
+#include "editorui/testing/skill_logic_keys.h"
 #include "knackworks/tests/knackworks_fixture.h"
 #include "platform/testing/dialog_input.h"
 #include "platform/ui/controls/combo_box.h"
@@ -265,6 +266,18 @@ TEST_F(SkillFormTest, SkillLogicControls)
     notify(SkillLogicControls::kFirstOperator, platform::Notification::kClicked);
     EXPECT_EQ(Text(SkillLogicControls::kText), "Gun & ");
     EXPECT_EQ(Text(SkillLogicControls::kNumeric), "1 & ");
+}
+
+// By the keys alone: a node the arrows picked does on Return what a double click on it does.
+TEST_F(SkillFormTest, ReturnOnANodeOfTheLogicTreeDoesWhatADoubleClickDoes)
+{
+    ASSERT_TRUE(Start(CopySample()));
+    ShowActive(*frame);
+    ASSERT_TRUE(Tree().SelectItem(Tree().GetChildItem(Tree().GetRootItem())));
+    const QStringList met = editorui::testing::ExpectReturnDoesWhatADoubleClickDoes(Form());
+    for (const char* kind : {"skill", "attribute", "category", "*Experience", "*Points"}) {
+        EXPECT_TRUE(met.contains(kind)) << kind;
+    }
 }
 
 TEST_F(SkillFormTest, OperatorToolTipsShowTheirSymbolOnce)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "editorui/testing/skill_logic_keys.h"
 #include "library/skill_set.h"
 #include "platform/testing/tree_nodes.h"
 #include "platform/ui/layout/dialog_result.h"
@@ -117,6 +118,19 @@ TEST_F(SkillLogicPaneTest, BothFormsFollowEachOtherAndTheNumericFormIsStoredWith
     Type(1001, "2&-1005");
     EXPECT_EQ(Box(1002)->Text(), "Gunnery & Strength >= 5 ");
     EXPECT_EQ(SkillTree()->topLevelItemCount(), 7);
+}
+
+// By the keys alone: a node the arrows picked does on Return what a double click on it does, and
+// Return acts on no pane.
+TEST_F(SkillLogicPaneTest, ReturnOnANodeDoesWhatADoubleClickDoes)
+{
+    Start();
+    ShowActive(*Frame());
+    Select("Player", "ScoutLogic");
+    ASSERT_TRUE(Pane());
+    const QStringList met = editorui::testing::ExpectReturnDoesWhatADoubleClickDoes(*Pane());
+    EXPECT_EQ(met, QStringList({"*Experience", "*Points", "attribute", "category", "skill"}));
+    EXPECT_EQ(Pane(), View()->ShownPane());
 }
 
 TEST_F(SkillLogicPaneTest, ToolTipsShowTheAndSymbolOnce)

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -146,9 +147,16 @@ TEST_F(TuneloftViewTest, AColourKeepsItsHexadecimalTextUntilItIsEditedAndIsThenS
     EXPECT_EQ(Stored("Game", "SkyColor"), "0x4080C0");
     EXPECT_FALSE(Doc()->IsModified());
 
+    // By the keys alone: Tab from the key to the swatch, and Space (Cancel) or Return.
+    ShowActive(*Frame());
     Select("Game", "SkyColor");
+    Tree().setFocus();
+    TypeKey(Frame(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), pane->Item(1006));
+    services.colorDialogs.Expect(std::nullopt);
+    TypeKey(Frame(), Qt::Key_Space);
     services.colorDialogs.Expect(0x0000FF); // pure red, as the dialog gives it
-    platform::SendNotification(pane->Item(1006), platform::Notification::kClicked);
+    TypeKey(Frame(), Qt::Key_Return);
     Select("Game");
     EXPECT_EQ(Stored("Game", "SkyColor"), "16711680");
     EXPECT_TRUE(Doc()->IsModified());

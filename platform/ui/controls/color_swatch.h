@@ -1,5 +1,7 @@
 #pragma once
-// A colour swatch: its colour fills it inside a one-pixel margin; a click reports kClicked.
+// A colour swatch: its colour fills it inside a one-pixel margin; a click reports kClicked, and
+// so do Space and Return, for the swatch is a Tab stop: reached by the keys it draws its focus
+// frame over the colour.
 #include <QFrame>
 #include <cstdint>
 
@@ -17,6 +19,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     uint32_t color_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/ui/controls/notification_sink.h"
 
 #include <QVariant>
+#include <algorithm>
 
 #include "platform/ui/layout/control_lookup.h"
 
@@ -42,6 +43,12 @@ bool NotificationSink::OnNotify(NotifyEvent& event)
         }
     }
     return ran;
+}
+
+bool NotificationSink::Handles(int id, Notification code) const
+{
+    return std::any_of(handlers_.begin(), handlers_.end(),
+                       [&](const Entry& e) { return e.id == id && e.code == code; });
 }
 
 void NotificationSink::Attach(QWidget* host, NotificationSink* sink)

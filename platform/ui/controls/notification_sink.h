@@ -28,6 +28,8 @@ public:
 
     // Runs the handlers of the event's id and code; answers whether there were any.
     virtual bool OnNotify(NotifyEvent& event);
+    // Whether a handler of the id and code was added.
+    bool Handles(int id, Notification code) const;
 
     // `host` and the controls below it report to `sink` (null detaches).
     static void Attach(QWidget* host, NotificationSink* sink);

@@ -9,6 +9,7 @@
 
 #include "platform/ui/controls/focus_tracker.h"
 #include "platform/ui/controls/notification_sink.h"
+#include "platform/ui/controls/reached_by_keys.h"
 
 namespace platform {
 
@@ -30,13 +31,7 @@ void OwnerDrawButton::paintEvent(QPaintEvent*)
     if (!hasFocus()) {
         return;
     }
-    // White under black dashes: seen on any colour the dialog drew.
-    const QRect frame = rect().adjusted(2, 2, -3, -3);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawRect(frame);
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.drawRect(frame);
+    DrawFocusFrame(painter, rect().adjusted(2, 2, -3, -3));
 }
 
 void OwnerDrawButton::keyPressEvent(QKeyEvent* event)

@@ -3,6 +3,11 @@
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QVariant>
+
+#include "platform/ui/controls/notification_sink.h"
+#include "platform/ui/layout/control_lookup.h"
 
 namespace platform {
 
@@ -26,6 +31,41 @@ void SelectRowReachedByKeys(QAbstractItemView& view, const QFocusEvent& event)
     if (row.isValid()) {
         view.selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
+}
+
+void DrawFocusFrame(QPainter& painter, const QRect& frame)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(frame);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(frame);
+    painter.restore();
+}
+
+namespace {
+
+constexpr const char* kReturnProperty = "kesReturnReports";
+
+} // namespace
+
+void ReportsOnReturn(QWidget& control, Notification code)
+{
+    control.setProperty(kReturnProperty, int(code));
+}
+
+std::optional<Notification> ReportedOnReturn(const QWidget& control)
+{
+    const QVariant code = control.property(kReturnProperty);
+    return code.isValid() ? std::optional<Notification>(Notification(code.toInt())) : std::nullopt;
+}
+
+bool ReturnActs(const QWidget& control)
+{
+    const std::optional<Notification> code = ReportedOnReturn(control);
+    const NotificationSink* sink = NotificationSink::For(&control);
+    return code && sink && sink->Handles(ControlIdOf(&control), *code);
 }
 
 } // namespace platform

@@ -44,6 +44,7 @@ TreeControl::TreeControl(bool linesAtRoot, QWidget* parent) : QTreeWidget(parent
     setExpandsOnDoubleClick(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ReportsOnReturn(*this, Notification::kDoubleClicked);
 }
 
 void TreeControl::ShowLines(bool show)
@@ -482,16 +483,20 @@ void TreeControl::mousePressEvent(QMouseEvent* event)
 
 void TreeControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    TreeItem* item = NodeForClick(event);
-    if (!item) {
-        return;
+    if (TreeItem* item = NodeForClick(event)) {
+        DoubleClick(item);
     }
+}
+
+void TreeControl::DoubleClick(TreeItem* item)
+{
     QPersistentModelIndex index(indexFromItem(item));
     NotifyEvent e;
     e.code = Notification::kDoubleClicked;
     e.newItem = item;
     SendNotification(this, e);
-    if (!e.refuse && index.isValid()) {
+    // A leaf has nothing to open: marked open, Left would close it rather than go to its parent.
+    if (!e.refuse && index.isValid() && ItemHasChildren(itemFromIndex(index))) {
         Expand(itemFromIndex(index), Expansion::kToggle);
     }
 }
@@ -526,6 +531,16 @@ void TreeControl::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Plus: Expand(sel, Expansion::kExpand); return;
     case Qt::Key_Minus: Expand(sel, Expansion::kCollapse); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The selected node, as a double click on it, where the dialog acts on that; else
+        // Return is the dialog's.
+        if (sel && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && ReturnActs(*this)) {
+            DoubleClick(sel);
+            return;
+        }
+        QTreeWidget::keyPressEvent(event);
+        return;
     default: QTreeWidget::keyPressEvent(event); TakeViewMove(SelectCause::kKeyboard);
     }
 }

@@ -5,7 +5,8 @@
 // selection (a deleted node goes all the same, leaving no selection); kSelChanged follows a
 // move. kItemExpanding comes before a node expands or collapses, by the user or the program,
 // and may refuse it. kDoubleClicked comes before the double click's own expand or collapse,
-// which a handler can refuse. A tree the keys reach with no selection selects its current node
+// which a handler can refuse; Return does the same to the selected node where the dialog acts
+// on a double click (reached_by_keys.h). A tree the keys reach with no selection selects its current node
 // (the first, when none is current), as lists do (reached_by_keys.h).
 #include <QPixmap>
 #include <QTreeWidget>
@@ -86,6 +87,8 @@ private:
     // Makes the children a folded branch holds back.
     static void Unfold(const TreeItem* item);
     bool Select(TreeItem* item, SelectCause cause);
+    // Reports a double click on the node, then opens or closes it unless a handler refused.
+    void DoubleClick(TreeItem* item);
     // The selected node is going away: the selection moves to `next` with the notifications,
     // or to none when that is refused.
     void MoveSelectionAway(TreeItem* next);

@@ -7,6 +7,7 @@
 
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/controls/control_text.h"
+#include "platform/ui/controls/reached_by_keys.h"
 #include "platform/ui/dialogs/dialog_builder.h"
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/services/modal_focus_return.h"
@@ -18,7 +19,8 @@
 
 namespace platform {
 
-// Takes Enter, Escape and Ctrl+Break away from every widget of one window before they arrive.
+// Takes Enter, Escape and Ctrl+Break away from every widget of one window before they arrive;
+// Enter still reaches a control it acts on as on the mouse (a swatch, a tree's node).
 class Dialog::KeySwallower : public QObject {
 public:
     explicit KeySwallower(QWidget* window) : QObject(window), window_(window) { qApp->installEventFilter(this); }
@@ -35,7 +37,7 @@ public:
         auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter:
+        case Qt::Key_Enter: return !ReturnActs(*w);
         case Qt::Key_Escape:
         case Qt::Key_Cancel: return true;
         case Qt::Key_Pause: return (key->modifiers() & Qt::ControlModifier) != 0;

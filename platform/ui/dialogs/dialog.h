@@ -97,7 +97,8 @@ public:
     void Help(int id, const QString& sentence) { Help({id}, sentence); }
     void SetHelpText(const QString& text);
 
-    // Enter, Escape and Ctrl+Break never reach the controls and never close the dialog.
+    // Enter, Escape and Ctrl+Break never reach the controls and never close the dialog; Enter
+    // reaches only a control that acts on it as on the mouse (ReturnActs).
     void SwallowDialogKeys(bool swallow = true) { swallowKeys_ = swallow; }
     // A tooltip for a control; one for an id the template lacks is kept but shows nowhere.
     void ToolTip(int id, const QString& text);

@@ -8,9 +8,11 @@
 #include "platform/testing/notification_log.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/controls/color_swatch.h"
 #include "platform/ui/controls/file_text.h"
 #include "platform/ui/controls/list_box.h"
 #include "platform/ui/controls/list_view.h"
+#include "platform/ui/controls/owner_draw_button.h"
 #include "platform/ui/controls/tree_control.h"
 
 namespace platform {
@@ -173,6 +175,101 @@ TEST_F(ReachedByKeysTest, TheKeysStartFromASelectedRow)
         FocusOther();
         view->setFocus(Qt::ActiveWindowFocusReason);
         EXPECT_EQ(Selected(), kind.onActivation ? Lines{kind.onActivation} : Lines{});
+    }
+}
+
+// Counts the key presses that come to a widget: those its controls left to it.
+class KeysReaching : public QObject {
+public:
+    explicit KeysReaching(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::KeyPress ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
+
+// Controls the keys reach act on keys as on the mouse. Reached by Tab, each draws its focus
+// frame, and each of its keys reports what the mouse reports, with the same node, where the
+// window acts on that; where nothing acts on it, a swatch and a tree leave the keys to the window
+// (Return to a dialog's default button), while a button is clicked all the same.
+TEST_F(ReachedByKeysTest, ControlsActOnKeysAsOnTheMouse)
+{
+    struct Acting {
+        const char* name;
+        std::function<QWidget*(QWidget* host)> make;
+        std::function<void(QWidget& control)> mouse;
+        Notification code;
+        std::vector<Qt::Key> keys;
+        bool leavesKeys; // unless the window acts on them
+    };
+    auto click = [](QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, {}, w.rect().center()); };
+    const Acting kinds[] = {
+        {"colour swatch",
+         [](QWidget* host) {
+             auto* swatch = new ColorSwatch(host);
+             swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+             swatch->SetColor(0x336699);
+             return swatch;
+         },
+         click,
+         Notification::kClicked,
+         {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter},
+         true},
+        {"owner-drawn button",
+         [](QWidget* host) { return new OwnerDrawButton(host); },
+         click,
+         Notification::kClicked,
+         {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter},
+         false},
+        {"tree",
+         [](QWidget* host) { return kKinds[0].make(host); },
+         [](QWidget& w) {
+             auto& tree = static_cast<TreeControl&>(w);
+             const QPoint at = tree.visualItemRect(tree.GetSelectedItem()).center();
+             QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(tree.viewport(), Qt::LeftButton, {}, at);
+         },
+         Notification::kDoubleClicked,
+         {Qt::Key_Return, Qt::Key_Enter},
+         true},
+    };
+    for (const Acting& kind : kinds) {
+        for (bool acts : {false, true}) {
+            SCOPED_TRACE(std::string(kind.name) + (acts ? ", acted on" : ", not acted on"));
+            NotificationLog reports;
+            NotificationSink::Attach(&host, &reports);
+            std::unique_ptr<QWidget> control(kind.make(&host));
+            SetControlId(control.get(), kViewId);
+            control->setGeometry(20, 20, 60, 60);
+            control->show();
+            int acted = 0;
+            if (acts) {
+                reports.On(kViewId, kind.code, [&] { ++acted; });
+            }
+            FocusOther();
+            const QImage unfocused = control->grab().toImage();
+            QTest::keyClick(other, Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), control.get());
+            EXPECT_NE(control->grab().toImage(), unfocused) << "no focus frame";
+            KeysReaching left(host);
+            reports.Clear();
+            for (Qt::Key key : kind.keys) {
+                QTest::keyClick(control.get(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            }
+            EXPECT_EQ(acted, acts ? int(kind.keys.size()) : 0);
+            EXPECT_EQ(left.count, !acts && kind.leavesKeys ? int(kind.keys.size()) : 0) << "the keys the window got";
+            if (acts) {
+                // What the keys reported is what the mouse reports.
+                const NotifyEvent byKey = reports.Entries().back().event;
+                reports.Clear();
+                kind.mouse(*control);
+                ASSERT_EQ(reports.Count(kViewId, kind.code), 1);
+                EXPECT_EQ(reports.Entries().back().event.newItem, byKey.newItem);
+            }
+            NotificationSink::Attach(&host, &log);
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/controls/multi_line_edit.h"
+#include "platform/ui/controls/tree_control.h"
 
 namespace platform::dialog_test {
 namespace {
@@ -23,6 +24,8 @@ constexpr ControlSpec kLogicControls[] = {
     Edit(1002, "Text Logic", kMultiLine | kWantReturn),
     Edit(1001, "Numeric Logic", kMultiLine),
     Button(1003, "and (&&)"),
+    Tree(1014, "Available Skills/Attributes", kHasButtons),
+    Frame(1280, kSunken | kNotify, "Radar Color").Size(20, 20),
     HelpLine(1098, 120),
     DefButton(1, "Done"),
     Button(2, "Cancel"),
@@ -42,8 +45,12 @@ public:
         ToolTip(1003, "Inserts '&&' symbol in Text Logic Display");
         ToolTip(1020, "Adjusts automatic number level");
         On(1003, Notification::kClicked, [this] { ItemAs<MultiLineEdit>(1002)->ReplaceSel("& "); });
+        On(1014, Notification::kDoubleClicked, [this] { ++inserted; });
+        On(1280, Notification::kClicked, [this] { ++chosen; });
     }
     int level = 10;
+    int inserted = 0;
+    int chosen = 0;
     std::string numeric = "12 ";
 };
 
@@ -87,7 +94,8 @@ TEST_F(DialogTest, CancelAndEscapeLeaveTheMembers)
 }
 
 // Enter, Escape and Ctrl+Break reach neither the edits nor the dialog when it swallows them;
-// the buttons still work.
+// the buttons still work, and Enter reaches the controls that act on it as on the mouse: the
+// tree's node does what its double click does, the swatch what its click does.
 TEST_F(DialogTest, SwallowedKeysNeitherCloseNorType)
 {
     LogicDialog dialog;
@@ -108,6 +116,17 @@ TEST_F(DialogTest, SwallowedKeysNeitherCloseNorType)
         }
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(text->Text(), "a");
+        auto* tree = FindControlAs<TreeControl>(&d, 1014);
+        ASSERT_TRUE(tree->SelectItem(tree->InsertItem("00012 Sword")));
+        for (int id : {1014, 1280}) {
+            for (auto [key, mods] : {std::pair{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}}) {
+                FindControl(&d, id)->setFocus();
+                QTest::keyClick(FindControl(&d, id), key, mods);
+            }
+        }
+        EXPECT_EQ(dialog.inserted, 2);
+        EXPECT_EQ(dialog.chosen, 2);
+        EXPECT_TRUE(d.isVisible());
         FindControlAs<QPushButton>(&d, 1003)->click();
         EXPECT_EQ(text->Text(), "a& ");
         FindControlAs<QPushButton>(&d, 2)->click();
