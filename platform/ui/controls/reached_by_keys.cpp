@@ -55,17 +55,11 @@ void ReportsOnReturn(QWidget& control, Notification code)
     control.setProperty(kReturnProperty, int(code));
 }
 
-std::optional<Notification> ReportedOnReturn(const QWidget& control)
-{
-    const QVariant code = control.property(kReturnProperty);
-    return code.isValid() ? std::optional<Notification>(Notification(code.toInt())) : std::nullopt;
-}
-
 bool ReturnActs(const QWidget& control)
 {
-    const std::optional<Notification> code = ReportedOnReturn(control);
+    const QVariant code = control.property(kReturnProperty);
     const NotificationSink* sink = NotificationSink::For(&control);
-    return code && sink && sink->Handles(ControlIdOf(&control), *code);
+    return code.isValid() && sink && sink->Handles(ControlIdOf(&control), Notification(code.toInt()));
 }
 
 } // namespace platform

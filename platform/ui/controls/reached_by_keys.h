@@ -3,7 +3,6 @@
 // when none is current), so that the arrows, and the commands that act on a selection, start
 // from a selected row at once. A click selects only the row it hits.
 #include <QModelIndex>
-#include <optional>
 
 #include "platform/ui/controls/notification.h"
 
@@ -33,7 +32,6 @@ void DrawFocusFrame(QPainter& painter, const QRect& frame);
 // takes it, Return is the control's: a dialog that keeps Return from its controls lets it
 // through to such a one (see ReturnActs), and it never reaches the dialog's default button.
 void ReportsOnReturn(QWidget& control, Notification code);
-std::optional<Notification> ReportedOnReturn(const QWidget& control);
 // Whether Return acts on the control: it reports on Return and its sink handles that report.
 bool ReturnActs(const QWidget& control);
 

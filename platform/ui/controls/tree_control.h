@@ -4,10 +4,10 @@
 // program or the deletion of the selected node, and a handler that refuses it keeps the old
 // selection (a deleted node goes all the same, leaving no selection); kSelChanged follows a
 // move. kItemExpanding comes before a node expands or collapses, by the user or the program,
-// and may refuse it. kDoubleClicked comes before the double click's own expand or collapse,
-// which a handler can refuse; Return does the same to the selected node where the dialog acts
-// on a double click (reached_by_keys.h). A tree the keys reach with no selection selects its current node
-// (the first, when none is current), as lists do (reached_by_keys.h).
+// and may refuse it. kDoubleClicked comes before the double click's own expand or collapse
+// (of a node with children), which a handler can refuse; Return on the selected node does the
+// same where the dialog acts on a double click. A tree the keys reach with no selection
+// selects its current node (the first, when none is current), as lists do (reached_by_keys.h).
 #include <QPixmap>
 #include <QTreeWidget>
 #include <cstdint>
