@@ -29,8 +29,9 @@ void OnKeys(QWidget* window, const QList<QKeySequence>& keys, std::function<void
 {
     auto* shortcut = new QShortcut(window);
     shortcut->setKeys(keys);
-    // Whichever control of the sheet has the focus, before the control sees the key.
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    // Whichever control of the sheet's window has the focus (the tree beside an embedded sheet
+    // too), before the control sees the key; a hidden sheet takes none.
+    shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, window, std::move(run));
 }
 
@@ -45,20 +46,6 @@ int PageInset(const QFrame& frame)
 {
     return frame.frameWidth() + kFrameInset;
 }
-
-// The row of tabs is as wide as the sheet: a view round the sheet that follows the focus to it
-// shows its current tab, not the whole row.
-class SheetTabs : public QTabBar {
-public:
-    using QTabBar::QTabBar;
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
-    {
-        if (query == Qt::ImCursorRectangle && currentIndex() >= 0) {
-            return tabRect(currentIndex());
-        }
-        return QTabBar::inputMethodQuery(query);
-    }
-};
 
 } // namespace
 
@@ -80,7 +67,7 @@ SheetWindow::SheetWindow(PropertySheet* sheet, QWidget* parent, bool wizard, QSi
     if (!wizard) {
         // QDialog makes itself a window unless told again.
         setWindowFlags(Qt::Widget);
-        tabs_ = new SheetTabs(this);
+        tabs_ = new QTabBar(this);
         tabs_->setUsesScrollButtons(true);
         tabs_->setExpanding(false);
         tabs_->setElideMode(Qt::ElideNone);
