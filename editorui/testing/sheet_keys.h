@@ -3,7 +3,8 @@
 // record that shows each sheet is clicked in the tree, then each page of its sheet is left by a
 // key sent to the focused control (Ctrl+Tab round every page, then Ctrl+PageDown, Ctrl+Shift+Tab
 // and Ctrl+PageUp), once from the page's first control and once from a later one, then
-// Ctrl+PageDown and Ctrl+PageUp from the record tree, which keeps its record. Each key turns
+// Ctrl+PageDown and Ctrl+PageUp from the record tree, which keeps its record (and a group of
+// records, which shows a sheet of one page, keeps the focus too). Each key turns
 // to the next (previous) page, round the ends, and puts the focus on the new page's first
 // control, which draws its focus frame as it does after Tab: Shift+Tab from it reaches the
 // sheet's row of tabs and Tab comes back to it, looking the same. Every sheet of more than one
@@ -279,6 +280,18 @@ TYPED_TEST_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl)
             this->ExpectOnFirstControl(*sheet, t.what);
         }
         this->services.Verify();
+    }
+    // A group of records shows the blank sheet, of one page: the page keys in the tree keep the
+    // group and the focus.
+    platform::TreeItem* group = tree.GetChildItem(nullptr);
+    ASSERT_TRUE(group && tree.ItemHasChildren(group));
+    tree.scrollToItem(group);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(group).center());
+    for (const auto& [key, what] :
+         {std::pair{Qt::Key_PageDown, "Ctrl+PageDown"}, std::pair{Qt::Key_PageUp, "Ctrl+PageUp"}}) {
+        this->Press(key, Qt::ControlModifier);
+        EXPECT_EQ(tree.GetSelectedItem(), group) << what << " on a group";
+        EXPECT_EQ(this->Focus(), &tree) << what << " on a group";
     }
     int sheets = 0;
     for (auto* sheet : this->view->template findChildren<platform::SheetWindow*>()) {

@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs/sheet_window.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <QShortcut>
@@ -79,17 +80,17 @@ SheetWindow::SheetWindow(PropertySheet* sheet, QWidget* parent, bool wizard, QSi
         for (QToolButton* arrow : tabs_->findChildren<QToolButton*>()) {
             arrow->setFocusPolicy(Qt::NoFocus);
         }
+        // From outside the sheet, a sheet of one page has nothing to turn to: the focus stays.
+        const auto turn = [this](int step) {
+            if (sheet_ && (sheet_->GetPageCount() > 1 || isAncestorOf(QApplication::focusWidget()))) {
+                sheet_->TurnPage(step);
+            }
+        };
         // Shift+Tab comes as Backtab where the keyboard sends it so.
-        OnKeys(this, {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, [this] {
-            if (sheet_)
-                sheet_->TurnPage(1);
-        });
+        OnKeys(this, {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, [turn] { turn(1); });
         OnKeys(this,
                {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_PageUp},
-               [this] {
-                   if (sheet_)
-                       sheet_->TurnPage(-1);
-               });
+               [turn] { turn(-1); });
         int tabHeight = tabs_->sizeHint().height();
         auto* frame = new QFrame(this);
         ShapePageFrame(*frame);
