@@ -46,14 +46,6 @@ void KeepInSight(QWidget& w)
     w.setProperty(kKeptInSight, true);
 }
 
-QPoint ScrolledTo(const QRect& shown, const QRect& control, const QRect& keep)
-{
-    return QPoint(ScrolledTo(shown.left(), shown.width(), control.left(), control.right() + 1, keep.left(),
-                             keep.left() + keep.width()),
-                  ScrolledTo(shown.top(), shown.height(), control.top(), control.bottom() + 1, keep.top(),
-                             keep.top() + keep.height()));
-}
-
 void ScrollToShow(const QWidget& control)
 {
     for (QWidget* w = control.parentWidget(); w; w = w->parentWidget()) {
@@ -69,11 +61,12 @@ void ScrollToShow(const QWidget& control)
                 keep |= QRect(kept->mapTo(inner, QPoint(0, 0)), kept->size());
             }
         }
-        const QRect part = ShownPart(control);
-        const QPoint to = ScrolledTo(QRect(-inner->pos(), area->viewport()->size()),
-                                     part.translated(control.mapTo(inner, QPoint(0, 0))), keep);
-        area->horizontalScrollBar()->setValue(to.x());
-        area->verticalScrollBar()->setValue(to.y());
+        const QRect shown(-inner->pos(), area->viewport()->size());
+        const QRect part = ShownPart(control).translated(control.mapTo(inner, QPoint(0, 0)));
+        area->horizontalScrollBar()->setValue(ScrolledTo(shown.left(), shown.width(), part.left(), part.right() + 1,
+                                                         keep.left(), keep.left() + keep.width()));
+        area->verticalScrollBar()->setValue(ScrolledTo(shown.top(), shown.height(), part.top(), part.bottom() + 1,
+                                                       keep.top(), keep.top() + keep.height()));
         return;
     }
 }
