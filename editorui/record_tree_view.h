@@ -20,6 +20,7 @@
 #include "editorui/record_editor_view.h"
 #include "editorui/record_tree_host.h"
 #include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/layout/scroll_to_show.h"
 #include "platform/ui/controls/notification_sink.h"
 #include "platform/ui/controls/tree_control.h"
 
@@ -169,6 +170,8 @@ protected:
             tree_ = new platform::TreeControl(true, this);
             platform::SetControlId(tree_, kTreeId);
             tree_->setGeometry(kTreeLeft, kSheetOrigin.y(), kTreeWidth, embedded_.Size().height());
+            // A view that scrolls to the focus keeps the tree beside the sheet in sight.
+            platform::KeepInSight(*tree_);
             tree_->show();
             host_ = makeHost(*tree_, embedded_);
             commands_ = std::make_unique<Commands>(*host_, texts);

@@ -10,6 +10,7 @@
 #include "knackworks/skill_tree.h"
 #include "library/skill_set.h"
 #include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/layout/scroll_to_show.h"
 #include "platform/ui/controls/control_text.h"
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/dialogs/dialog.h"
@@ -115,6 +116,8 @@ void CKnackworksView::CreateTree(int height)
     tree_->ShowLines(true);
     platform::SetControlId(tree_, kTreeId);
     tree_->setGeometry(kTreeLeft, kPaneOrigin.y(), kTreeWidth, height);
+    // A view that scrolls to the focus keeps the tree beside the form in sight.
+    platform::KeepInSight(*tree_);
     tree_->show();
     skills_ = std::make_unique<SkillTree>(*tree_, embedded_);
     skills_->SetBlankSheet(blank_->Window());

@@ -13,6 +13,7 @@
 #include "library/skill_set.h"
 #include "platform/ui/services/program_title.h"
 #include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/layout/scroll_to_show.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/services/file_path.h"
@@ -248,6 +249,8 @@ void CTuneloftView::OnInitialUpdate()
         tree_->ShowLines(true);
         platform::SetControlId(tree_, tl::kTree);
         tree_->setGeometry(kTreeLeft, kPaneOrigin.y(), kTreeWidth, blank_->Window()->height());
+        // A view that scrolls to the focus keeps the tree beside the panes in sight.
+        platform::KeepInSight(*tree_);
         tree_->show();
     } else {
         tree_->DeleteAllItems();

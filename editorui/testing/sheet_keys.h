@@ -2,14 +2,17 @@
 // The page keys of a record editor's sheets, run over every sheet of the program: the first
 // record that shows each sheet is clicked in the tree, then each page of its sheet is left by a
 // key sent to the focused control (Ctrl+Tab round every page, then Ctrl+PageDown, Ctrl+Shift+Tab
-// and Ctrl+PageUp), once from the page's first control and once from a later one. Each key turns
+// and Ctrl+PageUp), once from the page's first control and once from a later one, then
+// Ctrl+PageDown and Ctrl+PageUp from the record tree, which keeps its record (and a group of
+// records, which shows a sheet of one page, keeps the focus too). Each key turns
 // to the next (previous) page, round the ends, and puts the focus on the new page's first
 // control, which draws its focus frame as it does after Tab: Shift+Tab from it reaches the
 // sheet's row of tabs and Tab comes back to it, looking the same. Every sheet of more than one
 // page is met. Run again on a screen smaller than the window, where the view scrolls both ways:
 // each key is pressed with the view at one end or the other, and the view moves no further than
-// shows the control that took the focus, as Shift+Tab to the row of tabs moves it no further
-// than shows the current tab.
+// shows the control that took the focus, with the record tree beside it where the room allows
+// (the tree and the control's start, where the control is wider than the room beside the tree),
+// as Shift+Tab to the row of tabs moves it no further than shows the current tab.
 //
 //     struct PropwrightSheets {
 //         class Fixture : public PropwrightTest {
@@ -28,6 +31,10 @@
 #include <QTabBar>
 #include <QTest>
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <iterator>
+#include <utility>
 #include <functional>
 #include <set>
 #include <string>
@@ -77,9 +84,49 @@ protected:
     {
         return r.translated(w.mapTo(area.widget(), QPoint(0, 0)));
     }
+    // Where a view `room` long goes, from `before`, within [low, high], to show the span `control`
+    // and, beside it, `keep` (empty where they overlap on this axis): the nearest place that shows,
+    // in this order of choice, the two whole; `keep` and the most of the control from its start;
+    // the control whole; the most of it from its start. Every place is tried.
+    static int ExpectedScroll(int before, int low, int high, int room, std::pair<int, int> control,
+                              std::pair<int, int> keep)
+    {
+        const auto [from, to] = control;
+        const bool apart = keep.first < keep.second && (keep.second <= from || to <= keep.first);
+        const auto shows = [&](int at, int a, int b) { return at <= a && b <= at + room; };
+        const auto ofControl = [&](int at) { return std::max(0, std::min(to, at + room) - std::max(from, at)); };
+        const std::function<bool(int)> choices[] = {
+            [&](int at) { return apart && shows(at, keep.first, keep.second) && shows(at, from, to); },
+            [&](int at) { return apart && shows(at, keep.first, keep.second) && shows(at, from, from + 1); },
+            [&](int at) { return shows(at, from, to); },
+            [&](int at) { return shows(at, from, from + 1); },
+        };
+        for (size_t c = 0; c < std::size(choices); ++c) {
+            int best = INT_MIN;
+            const auto better = [&](int at) {
+                if (best == INT_MIN) {
+                    return true;
+                }
+                // Where only the control's start need show, the more of it the better.
+                if (c % 2 == 1 && ofControl(at) != ofControl(best)) {
+                    return ofControl(at) > ofControl(best);
+                }
+                return std::abs(at - before) < std::abs(best - before);
+            };
+            for (int at = low; at <= high; ++at) {
+                if (choices[c](at) && better(at)) {
+                    best = at;
+                }
+            }
+            if (best != INT_MIN) {
+                return best;
+            }
+        }
+        return before;
+    }
     // A page key pressed with the view scrolled to its start or its end both ways: the view then
     // stands at the nearest place to where it was that shows the focused control (its start
-    // where it is larger than the view).
+    // where it is larger than the view), with the record tree beside it where the room allows.
     void PressScrolled(Qt::Key key, Qt::KeyboardModifiers modifiers, bool atEnd, const std::string& what)
     {
         QScrollArea* area = ViewArea();
@@ -96,41 +143,47 @@ protected:
             before[k] = bars[k]->value();
         }
         PressFirstKey(key, modifiers);
-        const QRect r = InView(*area, *Focus(), Focus()->rect());
-        const int from[] = {r.left(), r.top()};
-        const int to[] = {r.right() + 1, r.bottom() + 1};
-        const int room[] = {area->viewport()->width(), area->viewport()->height()};
+        ExpectFollowed(*area, {before[0], before[1]}, what);
+    }
+    // The view, which stood at `before` (across, down) as the focus moved, stands where
+    // ExpectedScroll says for the focused control (a row of tabs: its current tab) and the tree.
+    void ExpectFollowed(const QScrollArea& area, QPoint before, const std::string& what)
+    {
+        const auto* tabs = qobject_cast<QTabBar*>(Focus());
+        const QRect r = InView(area, *Focus(), tabs ? tabs->tabRect(tabs->currentIndex()) : Focus()->rect());
+        const QRect tree = InView(area, this->Tree(), this->Tree().rect());
+        const std::pair<int, int> spans[2][2] = {{{r.left(), r.right() + 1}, {tree.left(), tree.right() + 1}},
+                                                 {{r.top(), r.bottom() + 1}, {tree.top(), tree.bottom() + 1}}};
+        const QScrollBar* bars[] = {area.horizontalScrollBar(), area.verticalScrollBar()};
+        const int from[] = {before.x(), before.y()};
+        const int room[] = {area.viewport()->width(), area.viewport()->height()};
         for (int k : {0, 1}) {
-            const int shows = to[k] - from[k] > room[k] ? from[k] : std::clamp(before[k], to[k] - room[k], from[k]);
-            EXPECT_EQ(bars[k]->value(), std::clamp(shows, bars[k]->minimum(), bars[k]->maximum()))
-                << what << ": the view stood " << (k == 0 ? "across at " : "down at ") << before[k]
-                << " before it, and a " << Focus()->metaObject()->className() << " at " << ::testing::PrintToString(r)
-                << " took the focus";
+            EXPECT_EQ(
+                bars[k]->value(),
+                ExpectedScroll(from[k], bars[k]->minimum(), bars[k]->maximum(), room[k], spans[k][0], spans[k][1]))
+                << what << ": the view stood " << (k == 0 ? "across at " : "down at ") << from[k] << " before it, "
+                << room[k] << " long, and a " << Focus()->metaObject()->className() << " at "
+                << ::testing::PrintToString(r) << " took the focus, the tree at " << ::testing::PrintToString(tree);
         }
     }
     int scrolling = 0; // the page keys pressed in a view that scrolls both ways
 
     // The focus is on the first control of the active page: inside the page, right after the
-    // row of tabs in the Tab order, and drawn as Tab draws it there. Shift+Tab to the row shows its
-    // current tab, and a view that showed it stays where it was.
+    // row of tabs in the Tab order, and drawn as Tab draws it there. Shift+Tab to the row moves the
+    // view only as far as its current tab needs, with the tree where the room allows.
     void ExpectOnFirstControl(platform::SheetWindow& sheet, const std::string& where)
     {
         QWidget* first = Focus();
         QWidget* page = sheet.PageArea();
         ASSERT_TRUE(first && page->isAncestorOf(first)) << where << ": the focus left the page";
         QScrollArea* area = ViewArea();
-        const QRect shown = area ? Shown(*area) : QRect();
-        const QRect tab =
-            area ? InView(*area, *sheet.Tabs(), sheet.Tabs()->tabRect(sheet.Tabs()->currentIndex())) : QRect();
+        const QPoint shown = area ? Shown(*area).topLeft() : QPoint();
         const QImage reached = first->grab().toImage();
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(Focus(), sheet.Tabs()) << where << ": Shift+Tab went to a " << Focus()->metaObject()->className()
                                          << " " << ::testing::PrintToString(Focus()->objectName());
-        if (area) {
-            EXPECT_TRUE(!shown.contains(tab) || Shown(*area) == shown)
-                << where << ": Shift+Tab to the tab at " << ::testing::PrintToString(tab) << " moved the view from "
-                << ::testing::PrintToString(shown) << " to " << ::testing::PrintToString(Shown(*area));
-            EXPECT_TRUE(Shown(*area).contains(tab)) << where << ": Shift+Tab left the current tab out of sight";
+        if (area && Focus() == sheet.Tabs()) {
+            ExpectFollowed(*area, shown, where + ", Shift+Tab");
         }
         Press(Qt::Key_Tab);
         EXPECT_EQ(Focus(), first) << where;
@@ -214,7 +267,31 @@ TYPED_TEST_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl)
             EXPECT_EQ(tabs.currentIndex(), t.page) << t.what;
             this->ExpectOnFirstControl(*sheet, t.what);
         }
+        // From the record tree, clicked on the record shown: the sheet turns, the record stays.
+        for (const Turn& t : {Turn{Qt::Key_PageDown, Qt::ControlModifier, 1, "Ctrl+PageDown in the tree"},
+                              Turn{Qt::Key_PageUp, Qt::ControlModifier, -1, "Ctrl+PageUp in the tree"}}) {
+            QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(record).center());
+            ASSERT_TRUE(tree.hasFocus()) << t.what;
+            const int page = (tabs.currentIndex() + t.page + count) % count;
+            this->PressScrolled(t.key, t.modifiers, t.page > 0, t.what);
+            EXPECT_EQ(tree.GetSelectedItem(), record) << t.what << " changed the record";
+            EXPECT_EQ(this->ShownSheet(), sheet) << t.what;
+            EXPECT_EQ(tabs.currentIndex(), page) << t.what;
+            this->ExpectOnFirstControl(*sheet, t.what);
+        }
         this->services.Verify();
+    }
+    // A group of records shows the blank sheet, of one page: the page keys in the tree keep the
+    // group and the focus.
+    platform::TreeItem* group = tree.GetChildItem(nullptr);
+    ASSERT_TRUE(group && tree.ItemHasChildren(group));
+    tree.scrollToItem(group);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(group).center());
+    for (const auto& [key, what] :
+         {std::pair{Qt::Key_PageDown, "Ctrl+PageDown"}, std::pair{Qt::Key_PageUp, "Ctrl+PageUp"}}) {
+        this->Press(key, Qt::ControlModifier);
+        EXPECT_EQ(tree.GetSelectedItem(), group) << what << " on a group";
+        EXPECT_EQ(this->Focus(), &tree) << what << " on a group";
     }
     int sheets = 0;
     for (auto* sheet : this->view->template findChildren<platform::SheetWindow*>()) {

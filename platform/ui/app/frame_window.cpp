@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "platform/ui/layout/dialog_layout.h"
+#include "platform/ui/layout/focus_scroll_area.h"
 #include "platform/ui/services/accelerator_table.h"
 #include "platform/ui/app/application.h"
 #include "platform/ui/services/command_ids.h"
@@ -649,7 +650,7 @@ void FrameWindow::SizeClientWithin(QSize client)
         // and grows with the window where it is larger; the control that had the focus in it
         // keeps the focus.
         QPointer<QWidget> focus = central->focusWidget();
-        area = new QScrollArea(this);
+        area = new FocusScrollArea(this);
         area->setFrameShape(QFrame::NoFrame);
         area->setFocusPolicy(Qt::NoFocus);
         area->setWidgetResizable(true);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScrollArea>
@@ -41,9 +40,6 @@ ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::FocusIn) {
-        FollowFocus(watched, static_cast<const QFocusEvent&>(*event));
-    }
     if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && isVisible() &&
         !property(kUnplaced).toBool() && parentWidget()) {
         if (watched == parentWidget() && type == QEvent::Show) {
@@ -53,22 +49,6 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return FrameWindow::eventFilter(watched, event);
-}
-
-void ToolWindow::FollowFocus(QObject* watched, const QFocusEvent& event)
-{
-    // The keys, however they moved the focus (a radio group is one stop), scroll the page to
-    // it; a click is on what is in sight already.
-    auto* area = qobject_cast<QScrollArea*>(centralWidget());
-    auto* focused = qobject_cast<QWidget*>(watched);
-    if (area && area->widget() && focused && event.reason() != Qt::MouseFocusReason &&
-        area->widget()->isAncestorOf(focused)) {
-        // The whole control, not only its caret.
-        const QRect shown(focused->mapTo(area->widget(), QPoint(0, 0)), focused->size());
-        const int margin = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing);
-        area->ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + std::max(margin, 0),
-                            shown.height() / 2 + std::max(margin, 0));
-    }
 }
 
 void ToolWindow::PlaceAgainSoon()

@@ -8,7 +8,6 @@
 // than that scrolls.
 #include <QRect>
 
-class QFocusEvent;
 #include <functional>
 #include <optional>
 
@@ -72,7 +71,6 @@ private:
     QSize Decoration() const;
     void Apply(const QRect& rect);
     void PlaceAgainSoon();
-    void FollowFocus(QObject* watched, const QFocusEvent& event);
 
     std::function<void(const QRect&)> rectListener_;
     QPointer<QWidget> keepActive_;

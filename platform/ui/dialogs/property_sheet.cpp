@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <algorithm>
@@ -13,40 +11,13 @@
 #include "platform/ui/controls/control_text.h"
 #include "platform/ui/layout/dialog_layout.h"
 #include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/layout/scroll_to_show.h"
 #include "platform/ui/services/modal_focus_return.h"
 #include "platform/ui/dialogs/property_page.h"
 #include "platform/ui/services/services.h"
 #include "platform/ui/dialogs/sheet_window.h"
 
 namespace platform {
-
-namespace {
-
-// A view that scrolls round the sheet moves only as far as shows the control with the focus:
-// where the control is larger than the view, its start.
-void ScrollToFocus()
-{
-    QWidget* focus = QApplication::focusWidget();
-    for (QWidget* w = focus ? focus->parentWidget() : nullptr; w; w = w->parentWidget()) {
-        auto* area = qobject_cast<QScrollArea*>(w);
-        if (!area || !area->widget() || !area->widget()->isAncestorOf(focus)) {
-            continue;
-        }
-        const QRect r(focus->mapTo(area->widget(), QPoint(0, 0)), focus->size());
-        auto follow = [](QScrollBar* bar, int from, int to, int room) {
-            if (from < bar->value() || to - from > room) {
-                bar->setValue(from);
-            } else if (to > bar->value() + room) {
-                bar->setValue(to - room);
-            }
-        };
-        follow(area->horizontalScrollBar(), r.left(), r.right() + 1, area->viewport()->width());
-        follow(area->verticalScrollBar(), r.top(), r.bottom() + 1, area->viewport()->height());
-        return;
-    }
-}
-
-} // namespace
 
 PropertySheet::PropertySheet(QString caption) : caption_(std::move(caption))
 {
@@ -190,9 +161,10 @@ bool PropertySheet::SetActivePage(int index)
     page->OnSetActive();
     if (old && old != page && old->HasWindow()) {
         // A page hidden with the focus in it passes the focus on, and a view round the sheet
-        // scrolls to wherever that lands: the row of tabs holds it meanwhile.
+        // scrolls to wherever that lands: the row of tabs holds it meanwhile, for no reason a
+        // view follows.
         if (window_->Tabs() && old->Window()->isAncestorOf(QApplication::focusWidget())) {
-            window_->Tabs()->setFocus(Qt::OtherFocusReason);
+            window_->Tabs()->setFocus(Qt::NoFocusReason);
         }
         old->Window()->hide();
         old->OnShowWindow(false);
@@ -226,7 +198,9 @@ void PropertySheet::TurnPage(int step)
     if (!page->isAncestorOf(QApplication::focusWidget()) && window_->Tabs()) {
         window_->Tabs()->setFocus(Qt::ShortcutFocusReason);
     }
-    ScrollToFocus();
+    if (QWidget* focus = QApplication::focusWidget()) {
+        ScrollToShow(*focus);
+    }
 }
 
 int PropertySheet::DoModal(QWidget* parent)

@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs/sheet_window.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QPushButton>
 #include <QShortcut>
@@ -29,8 +30,9 @@ void OnKeys(QWidget* window, const QList<QKeySequence>& keys, std::function<void
 {
     auto* shortcut = new QShortcut(window);
     shortcut->setKeys(keys);
-    // Whichever control of the sheet has the focus, before the control sees the key.
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    // Whichever control of the sheet's window has the focus (the tree beside an embedded sheet
+    // too), before the control sees the key; a hidden sheet takes none.
+    shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, &QShortcut::activated, window, std::move(run));
 }
 
@@ -45,20 +47,6 @@ int PageInset(const QFrame& frame)
 {
     return frame.frameWidth() + kFrameInset;
 }
-
-// The row of tabs is as wide as the sheet: a view round the sheet that follows the focus to it
-// shows its current tab, not the whole row.
-class SheetTabs : public QTabBar {
-public:
-    using QTabBar::QTabBar;
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
-    {
-        if (query == Qt::ImCursorRectangle && currentIndex() >= 0) {
-            return tabRect(currentIndex());
-        }
-        return QTabBar::inputMethodQuery(query);
-    }
-};
 
 } // namespace
 
@@ -80,7 +68,7 @@ SheetWindow::SheetWindow(PropertySheet* sheet, QWidget* parent, bool wizard, QSi
     if (!wizard) {
         // QDialog makes itself a window unless told again.
         setWindowFlags(Qt::Widget);
-        tabs_ = new SheetTabs(this);
+        tabs_ = new QTabBar(this);
         tabs_->setUsesScrollButtons(true);
         tabs_->setExpanding(false);
         tabs_->setElideMode(Qt::ElideNone);
@@ -92,17 +80,17 @@ SheetWindow::SheetWindow(PropertySheet* sheet, QWidget* parent, bool wizard, QSi
         for (QToolButton* arrow : tabs_->findChildren<QToolButton*>()) {
             arrow->setFocusPolicy(Qt::NoFocus);
         }
+        // From outside the sheet, a sheet of one page has nothing to turn to: the focus stays.
+        const auto turn = [this](int step) {
+            if (sheet_ && (sheet_->GetPageCount() > 1 || isAncestorOf(QApplication::focusWidget()))) {
+                sheet_->TurnPage(step);
+            }
+        };
         // Shift+Tab comes as Backtab where the keyboard sends it so.
-        OnKeys(this, {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, [this] {
-            if (sheet_)
-                sheet_->TurnPage(1);
-        });
+        OnKeys(this, {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, [turn] { turn(1); });
         OnKeys(this,
                {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_PageUp},
-               [this] {
-                   if (sheet_)
-                       sheet_->TurnPage(-1);
-               });
+               [turn] { turn(-1); });
         int tabHeight = tabs_->sizeHint().height();
         auto* frame = new QFrame(this);
         ShapePageFrame(*frame);

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <memory>
+
+#include "platform/ui/layout/focus_scroll_area.h"
+#include "platform/ui/layout/scroll_to_show.h"
+
+namespace platform {
+namespace {
+
+// A view of 400x200 onto a page of 1200x600 with a tree down its left side, 150 wide: the
+// focus comes to a control by Tab (or as the case says), the view standing at `from` before.
+TEST(ScrollToShowTest, TheViewMovesOnlyAsFarAsTheFocusedControlNeeds)
+{
+    struct Case {
+        const char* what;
+        QPoint from;
+        QRect control; // empty: the tree itself takes the focus
+        bool keepTree;
+        Qt::FocusReason reason;
+        QPoint to;
+    };
+    const QRect tree(10, 10, 150, 580);
+    const Case cases[] = {
+        {"inside the view", QPoint(300, 100), QRect(400, 150, 80, 20), false, Qt::TabFocusReason, QPoint(300, 100)},
+        {"left of and above it", QPoint(600, 300), QRect(100, 50, 80, 20), false, Qt::TabFocusReason, QPoint(100, 50)},
+        {"right of and below it", QPoint(0, 0), QRect(700, 400, 100, 30), false, Qt::TabFocusReason, QPoint(400, 230)},
+        {"wider than the view, from its left", QPoint(0, 0), QRect(500, 50, 600, 20), false, Qt::TabFocusReason,
+         QPoint(500, 0)},
+        {"wider than the view, from its right", QPoint(800, 0), QRect(500, 50, 600, 20), false, Qt::TabFocusReason,
+         QPoint(500, 0)},
+        {"a click", QPoint(0, 0), QRect(700, 400, 100, 30), false, Qt::MouseFocusReason, QPoint(0, 0)},
+        {"the window given back the activation", QPoint(0, 0), QRect(700, 400, 100, 30), false,
+         Qt::ActiveWindowFocusReason, QPoint(0, 0)},
+        // The tree kept in sight where it fits with the control: down, the tree is beside it.
+        {"left of the view, with the tree", QPoint(600, 300), QRect(300, 50, 80, 20), true, Qt::TabFocusReason,
+         QPoint(10, 50)},
+        {"the tree and the control in sight", QPoint(0, 0), QRect(320, 50, 80, 20), true, Qt::TabFocusReason,
+         QPoint(0, 0)},
+        // Wider than the room beside the tree: the tree and the control's start, not its end.
+        {"wider than the room beside the tree", QPoint(0, 0), QRect(380, 50, 60, 20), true, Qt::TabFocusReason,
+         QPoint(10, 0)},
+        {"wider than the room beside the tree, from the right", QPoint(800, 0), QRect(380, 50, 300, 20), true,
+         Qt::ShortcutFocusReason, QPoint(10, 0)},
+        // Its start too far from the tree to show both: the control's start alone.
+        {"wider than the view, with the tree", QPoint(800, 0), QRect(500, 50, 600, 20), true, Qt::TabFocusReason,
+         QPoint(500, 0)},
+        {"the tree itself", QPoint(600, 300), QRect(), true, Qt::TabFocusReason, QPoint(10, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FocusScrollArea area;
+        area.setFrameShape(QFrame::NoFrame);
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area.resize(400, 200);
+        auto* page = new QWidget;
+        page->setFixedSize(1200, 600);
+        auto* kept = new QLineEdit(page);
+        kept->setGeometry(tree);
+        if (c.keepTree) {
+            KeepInSight(*kept);
+        }
+        QLineEdit* control = kept;
+        if (!c.control.isEmpty()) {
+            control = new QLineEdit(page);
+            control->setGeometry(c.control);
+        }
+        area.setWidget(page);
+        area.show();
+        area.activateWindow();
+        for (int step = 0; step < 100 && !area.isActiveWindow(); ++step) {
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(area.isActiveWindow());
+        ASSERT_EQ(area.viewport()->size(), QSize(400, 200));
+        if (QWidget* focus = QApplication::focusWidget()) {
+            focus->clearFocus();
+        }
+        area.horizontalScrollBar()->setValue(c.from.x());
+        area.verticalScrollBar()->setValue(c.from.y());
+        control->setFocus(c.reason);
+        ASSERT_TRUE(control->hasFocus());
+        EXPECT_EQ(area.horizontalScrollBar()->value(), c.to.x());
+        EXPECT_EQ(area.verticalScrollBar()->value(), c.to.y());
+    }
+}
+
+} // namespace
+} // namespace platform
