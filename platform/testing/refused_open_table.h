@@ -27,7 +27,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <optional>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/testing/file_drop.h"
@@ -45,7 +47,18 @@
 
 namespace platform::testing_support {
 
-enum class RefusedKind { kTooLarge, kCut, kWrongKind, kEmpty, kFolder, kPipe, kMissing, kWriteOnly, kInClosedFolder };
+enum class RefusedKind {
+    kTooLarge,
+    kCut,
+    kWrongKind,
+    kEmpty,
+    kFolder,
+    kPipe,
+    kMissing,
+    kWriteOnly,
+    kInClosedFolder,
+    kNameNotUtf8
+};
 
 // Whether the kind is refused for the file's mode, which binds only an ordinary user.
 inline bool RefusedForItsMode(RefusedKind kind)
@@ -66,6 +79,7 @@ inline const char* NameOf(RefusedKind kind)
     case RefusedKind::kMissing: return "missing";
     case RefusedKind::kWriteOnly: return "the user may write but not read";
     case RefusedKind::kInClosedFolder: return "in another user's closed folder";
+    case RefusedKind::kNameNotUtf8: return "whose name is not UTF-8";
     }
     return "";
 }
@@ -81,8 +95,8 @@ inline const char* NameOf(OpenWay way)
     return "";
 }
 
-// The framework's own refusal, with its reason: of what is no regular file, or is not there; none
-// for a file.
+// The framework's own refusal, with its reason: of what is no regular file, or is not there, or is
+// there under a name the program cannot represent; none for a file.
 inline std::optional<QString> FrameworkRefusal(RefusedKind kind, const QString& path)
 {
     switch (kind) {
@@ -91,6 +105,9 @@ inline std::optional<QString> FrameworkRefusal(RefusedKind kind, const QString& 
     case RefusedKind::kMissing: return FrameworkStrings::OpenFailed(path, QStringLiteral("it does not exist"));
     case RefusedKind::kWriteOnly:
     case RefusedKind::kInClosedFolder: return FrameworkStrings::OpenFailed(path, QStringLiteral("permission denied"));
+    case RefusedKind::kNameNotUtf8:
+        return FrameworkStrings::OpenFailed(
+            path, QStringLiteral("its name is not valid UTF-8, which this program cannot represent"));
     default: return std::nullopt;
     }
 }
@@ -147,6 +164,19 @@ protected:
             GiveToOrdinaryUser(EncodeFileName(path));
             EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), 0200), 0);
             break;
+        case RefusedKind::kNameNotUtf8: {
+            // A byte that is no UTF-8 in the name on disk; the program is given the name as Qt
+            // decodes it, from the command line, a chooser, a drop or the recent-file list.
+            const std::string bytes = EncodeFileName(this->Path(QStringLiteral("refused %1").arg(int(kind)))) +
+                "\xff." + EncodeFileName(QFileInfo(document).suffix());
+            const int fd = ::open(bytes.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            EXPECT_GE(fd, 0);
+            const QByteArray contents = Program::ReadFile(document);
+            EXPECT_EQ(::write(fd, contents.constData(), size_t(contents.size())), contents.size());
+            ::close(fd);
+            path = DecodeFileName(bytes);
+            break;
+        }
         case RefusedKind::kInClosedFolder: {
             // The folder stays root's, closed to others; run as an ordinary user, one's own closed to all.
             const QString folder = this->Path(QStringLiteral("closed %1").arg(int(kind)));
@@ -175,9 +205,10 @@ TYPED_TEST_SUITE_P(RefusedOpenTest);
 
 TYPED_TEST_P(RefusedOpenTest, ARefusedOpenChangesNothing)
 {
-    const RefusedKind kinds[] = {RefusedKind::kTooLarge, RefusedKind::kCut,       RefusedKind::kWrongKind,
-                                 RefusedKind::kEmpty,    RefusedKind::kFolder,    RefusedKind::kPipe,
-                                 RefusedKind::kMissing,  RefusedKind::kWriteOnly, RefusedKind::kInClosedFolder};
+    const RefusedKind kinds[] = {RefusedKind::kTooLarge,   RefusedKind::kCut,       RefusedKind::kWrongKind,
+                                 RefusedKind::kEmpty,      RefusedKind::kFolder,    RefusedKind::kPipe,
+                                 RefusedKind::kMissing,    RefusedKind::kWriteOnly, RefusedKind::kInClosedFolder,
+                                 RefusedKind::kNameNotUtf8};
     const OpenWay ways[] = {OpenWay::kFileOpen, OpenWay::kCommandLine, OpenWay::kRecentList, OpenWay::kDrop};
     int refusals = 0;
     for (RefusedKind kind : kinds) {
