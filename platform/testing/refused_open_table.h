@@ -1,7 +1,8 @@
 #pragma once
 // A refused open changes nothing: one table for every program that opens documents. Each kind of
 // file a program refuses is opened in each way a user opens a file (File > Open, the command
-// line, the recent-file list, a drop on the window), refused with a message captioned with the
+// line, the recent-file list, a drop on the window, a start from the desktop that hands it to the
+// running program), refused with a message captioned with the
 // program's title that says why; after each, the document there was keeps its
 // file, name, contents and unmodified state, the recent-file list is as it was, and neither file
 // is written, not even by a Save that follows. A file the user may not read (one only its owner
@@ -26,7 +27,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTest>
 #include <optional>
+#include <type_traits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +44,7 @@
 #include "platform/ui/services/file_path.h"
 #include "platform/ui/app/document.h"
 #include "platform/ui/app/frame_window.h"
+#include "platform/ui/app/instance_channel.h"
 #include "platform/ui/services/framework_strings.h"
 #include "platform/ui/app/menu_builder.h"
 #include "platform/ui/app/recent_file_list.h"
@@ -65,7 +69,7 @@ inline bool RefusedForItsMode(RefusedKind kind)
 {
     return kind == RefusedKind::kWriteOnly || kind == RefusedKind::kInClosedFolder;
 }
-enum class OpenWay { kFileOpen, kCommandLine, kRecentList, kDrop };
+enum class OpenWay { kFileOpen, kCommandLine, kRecentList, kDrop, kInstanceChannel };
 
 inline const char* NameOf(RefusedKind kind)
 {
@@ -91,6 +95,7 @@ inline const char* NameOf(OpenWay way)
     case OpenWay::kCommandLine: return "the command line";
     case OpenWay::kRecentList: return "the recent-file list";
     case OpenWay::kDrop: return "a drop";
+    case OpenWay::kInstanceChannel: return "a start that hands it to the running program";
     }
     return "";
 }
@@ -193,6 +198,20 @@ protected:
         return path;
     }
 
+    // A start from the desktop hands the file to the program that runs and ends; the running
+    // program opens it once the channel brings it.
+    void HandToTheRunningProgram(const QString& path)
+    {
+        std::remove_cvref_t<decltype(*this->app)> second;
+        second.SetArguments({QStringLiteral("-shellopen"), path});
+        EXPECT_FALSE(second.InitInstance());
+        EXPECT_EQ(second.MainWindow(), nullptr);
+        // The refusal is the running program's, once the channel brought the file.
+        EXPECT_FALSE(second.ShellOpenChannel()->IsListening());
+        EXPECT_EQ(this->services.messages.Pending(), 1u);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return this->services.messages.Pending() == 0; }));
+    }
+
     void Drop(const QString& path)
     {
         FrameWindow* frame = MainFrame();
@@ -209,7 +228,8 @@ TYPED_TEST_P(RefusedOpenTest, ARefusedOpenChangesNothing)
                                  RefusedKind::kEmpty,      RefusedKind::kFolder,    RefusedKind::kPipe,
                                  RefusedKind::kMissing,    RefusedKind::kWriteOnly, RefusedKind::kInClosedFolder,
                                  RefusedKind::kNameNotUtf8};
-    const OpenWay ways[] = {OpenWay::kFileOpen, OpenWay::kCommandLine, OpenWay::kRecentList, OpenWay::kDrop};
+    const OpenWay ways[] = {OpenWay::kFileOpen, OpenWay::kCommandLine, OpenWay::kRecentList, OpenWay::kDrop,
+                            OpenWay::kInstanceChannel};
     int refusals = 0;
     for (RefusedKind kind : kinds) {
         const QString document = this->WriteDocument();
@@ -249,6 +269,7 @@ TYPED_TEST_P(RefusedOpenTest, ARefusedOpenChangesNothing)
                     EXPECT_TRUE(ChooseMenuItem(this->MainFrame(), cmd::kFileMruFirst + int(recent.indexOf(refused))));
                     break;
                 case OpenWay::kDrop: this->Drop(refused); break;
+                case OpenWay::kInstanceChannel: this->HandToTheRunningProgram(refused); break;
                 }
                 this->services.messages.VerifyAllUsed();
 
