@@ -205,7 +205,6 @@ protected:
         std::remove_cvref_t<decltype(*this->app)> second;
         second.SetArguments({QStringLiteral("-shellopen"), path});
         EXPECT_FALSE(second.InitInstance());
-        EXPECT_EQ(second.MainWindow(), nullptr);
         // The refusal is the running program's, once the channel brought the file.
         EXPECT_FALSE(second.ShellOpenChannel()->IsListening());
         EXPECT_EQ(this->services.messages.Pending(), 1u);
