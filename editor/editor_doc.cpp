@@ -63,11 +63,12 @@ bool CEditorDoc::OnOpenDocument(const QString& path)
 {
     // A damaged file opens no map, so that no save can put an empty one over it; a missing
     // file opens as an empty map named after it. What is there but cannot be opened (a file the
-    // user may not read, one in a folder closed to the user, no regular file) is refused as every
-    // program refuses it, with the reason.
+    // user may not read, one in a folder closed to the user, no regular file, one whose name is not
+    // UTF-8) is refused as every program refuses it, with the reason.
     std::error_code ec;
     const bool missing =
-        std::filesystem::status(platform::ToFilePath(path), ec).type() == std::filesystem::file_type::not_found;
+        std::filesystem::status(platform::ToFilePath(path), ec).type() == std::filesystem::file_type::not_found &&
+        !platform::NamesUnrepresentableFile(path);
     if (!missing && !Document::OnOpenDocument(path))
         return false;
     MapFileContents file;

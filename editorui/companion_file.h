@@ -5,10 +5,12 @@
 // every request.
 #include <QString>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include "editorui/kept_values_report.h"
+#include "library/message_sink.h"
 #include "platform/ui/services/file_path.h"
 
 class QWidget;
@@ -86,14 +88,17 @@ private:
     bool skipDefault_ = false;
 };
 
-// A companion file and the set read from it.
+// Whether a companion's nested records bring the files they name into its set.
+enum class NestedFiles { kNotRead, kRead };
+
+// A companion file and the set read from it. The lines a reading leaves out are said in one
+// message, its nested files' among them.
 template <typename Set>
 class CompanionSet {
 public:
-    // `afterRead` runs on every set read (nested files, for one).
-    CompanionSet(CompanionFileKind kind, std::function<void(Set&)> afterRead = {})
+    explicit CompanionSet(CompanionFileKind kind, NestedFiles nested = NestedFiles::kNotRead)
         : file_(std::move(kind))
-        , afterRead_(std::move(afterRead))
+        , nested_(nested)
     {
     }
 
@@ -114,7 +119,7 @@ public:
         if (!file_.Choose(owner)) {
             return false;
         }
-        Read();
+        Read(owner);
         if (!set_) {
             file_.ReportFailure(owner);
         }
@@ -150,24 +155,28 @@ public:
 private:
     Set* ReadRequested(QWidget* owner)
     {
-        Read();
+        Read(owner);
         if (!set_) {
             file_.ReportFailure(owner);
         }
         return set_.get();
     }
 
-    void Read()
+    void Read(QWidget* owner)
     {
         set_ = std::make_unique<Set>();
-        read_ = set_->ReadFile(platform::ToFilePath(file_.Path()));
-        if (afterRead_) {
-            afterRead_(*set_);
+        std::vector<library::KeptValue> kept;
+        read_ = set_->ReadFile(platform::ToFilePath(file_.Path()), library::ReportStream(), &kept);
+        if constexpr (requires { set_->ReadNestedFiles(library::ReportStream(), &kept); }) {
+            if (nested_ == NestedFiles::kRead) {
+                set_->ReadNestedFiles(library::ReportStream(), &kept);
+            }
         }
+        ReportRefusedLines(owner, file_.Path(), kept);
     }
 
     CompanionFile file_;
-    std::function<void(Set&)> afterRead_;
+    NestedFiles nested_;
     std::unique_ptr<Set> set_;
     bool read_ = false;
 };

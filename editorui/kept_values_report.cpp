@@ -2,6 +2,7 @@
 
 #include "platform/ui/app/application.h"
 #include "platform/ui/controls/file_text.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/program_title.h"
 #include "platform/ui/services/services.h"
 
@@ -9,16 +10,25 @@ namespace editorui {
 
 namespace {
 
+// Where the values come from: the document, which a save writes back, or a companion file read
+// for look-ups, which is never written.
+enum class Reading { kDocument, kLookUp };
+
 // The texts go in at once, so that a name holding "%1" stays as it is.
-QString KeptLine(const library::KeptValue& v)
+QString KeptLine(const library::KeptValue& v, Reading reading)
 {
-    const QString record = QStringLiteral("Line %1, %2 %3 \"%4\"")
-                               .arg(QString::number(v.line), QString::fromLatin1(v.kind.c_str()), QString::number(v.id),
-                                    platform::FromFileText(v.name));
+    const QString place = v.file.empty()
+        ? QStringLiteral("Line %1").arg(v.line)
+        : QStringLiteral("Line %1 of %2").arg(QString::number(v.line), platform::DecodeFileName(v.file));
+    const QString record =
+        QStringLiteral("%1, %2 %3 \"%4\"")
+            .arg(place, QString::fromLatin1(v.kind.c_str()), QString::number(v.id), platform::FromFileText(v.name));
     if (v.cut.field == 0) {
+        const QString notRead = reading == Reading::kDocument
+            ? QStringLiteral(": the id is outside %1 to %2, the line was not read and a save leaves it out.")
+            : QStringLiteral(": the id is outside %1 to %2, the line was not read.");
         return record +
-            (v.notRead ? QStringLiteral(": the id is outside %1 to %2, the line was not read and a save leaves it out.")
-                       : QStringLiteral(": the id is outside %1 to %2, kept as read."))
+            (v.notRead ? notRead : QStringLiteral(": the id is outside %1 to %2, kept as read."))
                 .arg(QString::number(v.lower), QString::number(v.upper));
     }
     return record +
@@ -27,25 +37,33 @@ QString KeptLine(const library::KeptValue& v)
                  QString::number(v.cut.kept));
 }
 
-QString KeptValuesMessage(const QString& path, const std::vector<library::KeptValue>& kept)
+void Report(QWidget* owner, const QString& path, const std::vector<library::KeptValue>& kept, Reading reading)
 {
     QString text =
         QStringLiteral("The file ") + path + QStringLiteral(" holds values this editor cannot take as they are:");
+    bool any = false;
     for (const library::KeptValue& v : kept) {
-        text += QLatin1Char('\n') + KeptLine(v);
+        if (reading == Reading::kDocument || v.notRead) {
+            text += QLatin1Char('\n') + KeptLine(v, reading);
+            any = true;
+        }
     }
-    return text;
+    if (any) {
+        platform::ShowMessage(owner, text, platform::ProgramTitle(), platform::MessageButtons::kOk,
+                              platform::MessageIcon::kExclamation);
+    }
 }
 
 } // namespace
 
 void ReportKeptValues(const QString& path, const std::vector<library::KeptValue>& kept)
 {
-    if (kept.empty()) {
-        return;
-    }
-    platform::ShowMessage(platform::Application::MessageOwner(), KeptValuesMessage(path, kept),
-                          platform::ProgramTitle(), platform::MessageButtons::kOk, platform::MessageIcon::kExclamation);
+    Report(platform::Application::MessageOwner(), path, kept, Reading::kDocument);
+}
+
+void ReportRefusedLines(QWidget* owner, const QString& path, const std::vector<library::KeptValue>& kept)
+{
+    Report(owner, path, kept, Reading::kLookUp);
 }
 
 } // namespace editorui

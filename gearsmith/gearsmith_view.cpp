@@ -39,7 +39,7 @@ CGearsmithView::CGearsmithView()
     , skills_(SkillFileKind())
     , vehicles_(VehicleFileKind(QStringLiteral("You have to pick a vehicle file to be able to edit the vehicle Id."),
                                 QStringLiteral("The current vehicle file will not be changed.")),
-                [](VehicleSet& set) { set.ReadNestedFiles(); })
+                NestedFiles::kRead)
 {
 }
 

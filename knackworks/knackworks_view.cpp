@@ -36,10 +36,10 @@ const platform::DialogTemplate CKnackworksView::kBlankTemplate{
 
 CKnackworksView::CKnackworksView()
     : items_(ItemFileKind(QStringLiteral("You have to pick an item file to be able to edit the inventory item Ids.")),
-             [](ItemSet& set) { set.ReadNestedFiles(); })
+             NestedFiles::kRead)
     , vehicles_(VehicleFileKind(
                     QStringLiteral("You have to pick an vehicle file to be able to edit the default vehicle id.")),
-                [](VehicleSet& set) { set.ReadNestedFiles(); })
+                NestedFiles::kRead)
     , embedded_(this)
 {
     // The body in the face colour of the frame, its sheets and dialogs: one grey in the window.

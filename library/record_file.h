@@ -162,7 +162,8 @@ struct KeptValue {
     NarrowedField cut; // a number cut to its field's width; field 0 for an id
     int32_t lower = 0; // the range the id is outside
     int32_t upper = 0;
-    bool notRead = false; // an id the set cannot hold: the line's record was left out
+    bool notRead = false;  // an id the set cannot hold: the line's record was left out
+    std::string file = {}; // the nested file that holds the line; empty for the file read
 
     bool operator==(const KeptValue&) const = default;
 };
@@ -258,8 +259,9 @@ public:
 
     // Reads the files that nested records name, nested records of those files included; each
     // file once. A name is taken against the folder of the file that holds the nested record,
-    // then the working folder; a file that is not found adds nothing and is not reported.
-    void ReadNestedFiles(std::ostream& report = ReportStream())
+    // then the working folder; a file that is not found adds nothing and is not reported. Given
+    // `kept`, the files' lines are noted there as ReadFile notes them, each with its file.
+    void ReadNestedFiles(std::ostream& report = ReportStream(), std::vector<KeptValue>* kept = nullptr)
     {
         // A file read may insert records anywhere, so the set is walked again until a walk
         // meets no nested record it has not followed yet.
@@ -280,7 +282,10 @@ public:
                 // A file read before adds nothing new: every id it holds is taken or refused already.
                 if (filesRead_.count(NestedFileKey(found)))
                     continue;
-                ReadFile(found, report);
+                const size_t before = kept ? kept->size() : 0;
+                ReadFile(found, report, kept);
+                for (size_t i = before; kept && i < kept->size(); ++i)
+                    (*kept)[i].file = found.string();
                 break; // the records may have moved: walk again from the start
             }
         }

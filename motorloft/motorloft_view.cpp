@@ -28,7 +28,7 @@ constexpr int kRefreshOrder[] = {ComputerVehicle::kTypeCode, CarVehicle::kTypeCo
 CMotorloftView::CMotorloftView()
     : RecordTreeView(BlobListRules{{"uiart.blo"}, {"uiwav.blo"}})
     , items_(ItemFileKind(QStringLiteral("You have to pick a item file to be able to edit item ids.")),
-             [](ItemSet& set) { set.ReadNestedFiles(); })
+             NestedFiles::kRead)
     , skills_(SkillFileKind())
 {
 }

@@ -49,9 +49,9 @@ CPropwrightView::CPropwrightView()
     // An empty blob directory is asked for before either list is read.
     : RecordTreeView(BlobListRules{{"none"}, {"none"}, true})
     , items_(ItemFileKind(QStringLiteral("You have to pick a item file to be able to edit the hide Id's.")),
-             [](ItemSet& set) { set.ReadNestedFiles(); })
+             NestedFiles::kRead)
     , vehicles_(VehicleFileKind(QStringLiteral("You have to pick a vehicle file to be able to edit the vehicle Id.")),
-                [](VehicleSet& set) { set.ReadNestedFiles(); })
+                NestedFiles::kRead)
     , skills_(LioSkillFileKind())
     , level_(LevelFileKind())
 {

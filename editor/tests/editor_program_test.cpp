@@ -361,7 +361,7 @@ TEST_F(EditorProgramTest, SaveWritesTheMapAndAFailedSaveStaysModified)
     QDir(dir.path()).mkdir(QStringLiteral("blocked.map"));
     Doc()->SetModifiedFlag(true);
     services.messages.Expect(MessageExpectation{
-        platform::FrameworkStrings::SaveFailed(Path("blocked.map"), Path("blocked.map") + ": is a folder"),
+        platform::FrameworkStrings::SaveFailed(Path("blocked.map"), Path("blocked.map") + " is a folder, not a file"),
         std::nullopt, platform::MessageIcon::kStop});
     EXPECT_FALSE(Doc()->DoSave(Path("blocked.map")));
     EXPECT_TRUE(Doc()->IsModified());

@@ -57,7 +57,8 @@ protected:
         case RefusedKind::kFolder:
         case RefusedKind::kPipe:
         case RefusedKind::kWriteOnly:
-        case RefusedKind::kInClosedFolder: return platform::testing_support::FrameworkRefusal(kind, path);
+        case RefusedKind::kInClosedFolder:
+        case RefusedKind::kNameNotUtf8: return platform::testing_support::FrameworkRefusal(kind, path);
         case RefusedKind::kMissing: return std::nullopt;
         default: {
             const QByteArray bytes = ReadFile(path);

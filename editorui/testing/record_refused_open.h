@@ -1,8 +1,9 @@
 #pragma once
 // The refused-open table for a record editor: its program fixture started with the blob folder,
 // the document's contents as the ids of its records, and the files a record reader refuses:
-// those larger than the record file can be, and what is no file (a folder, a named pipe, a
-// missing file). A text that is cut, empty or of another kind opens with the records it holds.
+// those larger than the record file can be, what is no file (a folder, a named pipe, a missing
+// file), and a file whose name is not UTF-8. A text that is cut, empty or of another kind opens
+// with the records it holds.
 //
 //     struct GearsmithOpening : RecordEditorOpening<GearsmithTest, CGearsmithApp, library::ItemSet,
 //     library::ItemFileTraits> {

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "editorui/companion_file.h"
+#include "library/ammo_item.h"
+#include "library/item_set.h"
+#include "library/nested_item.h"
+#include "platform/testing/ui_test.h"
 #include "platform/ui/app/document.h"
 
 using namespace editorui;
@@ -61,6 +67,63 @@ TEST(CompanionFileTest, ItemAndVehicleKindsNameTheirFile)
     EXPECT_EQ(vehicle.dialogTitle, "Select the vehicle file (.veh) to open");
     EXPECT_EQ(vehicle.failMessage, "We couldn't load the vehicle file (.veh) for some unknown reason.");
     EXPECT_EQ(vehicle.keepMessage, "keep");
+}
+
+class CompanionSetTest : public platform::testing_support::UiTest {
+protected:
+    QString Write(const QString& name, const std::string& text)
+    {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), qint64(text.size()));
+        return file.fileName();
+    }
+
+    QTemporaryDir dir;
+};
+
+std::string ItemLine(int32_t id, const char* name)
+{
+    library::AmmoItem item;
+    item.id = id;
+    item.name = name;
+    return item.Line() + "\r\n";
+}
+
+// The lines a reading leaves out, its nested files' among them, are said in one message at each
+// reading, as the open of a document says them; a companion is never written, so no save is spoken
+// of, and nothing goes to a box of its own.
+TEST_F(CompanionSetTest, TheLinesAReadingLeavesOutAreOneMessagePerReading)
+{
+    library::NestedItem nested;
+    nested.id = 13;
+    nested.nestedFile = "more.itm";
+    const QString path = Write(
+        "items.itm", ItemLine(6000, "Far") + ItemLine(12, "Near") + ItemLine(-3, "Below") + nested.Line() + "\r\n");
+    const QString more = Write("more.itm", ItemLine(20, "Deep") + ItemLine(7000, "Deeper"));
+    const QString message = "The file " + path +
+        " holds values this editor cannot take as they are:\n"
+        "Line 1, item 6000 \"Far\": the id is outside 0 to 5100, the line was not read.\n"
+        "Line 3, item -3 \"Below\": the id is outside 0 to 5100, the line was not read.\n"
+        "Line 2 of " +
+        more + ", item 7000 \"Deeper\": the id is outside 0 to 5100, the line was not read.";
+
+    CompanionSet<library::ItemSet> items(ItemFileKind(QStringLiteral("pick")), NestedFiles::kRead);
+    for (int reading = 1; reading <= 2; ++reading) {
+        SCOPED_TRACE(reading);
+        services.messages.Expect(
+            platform::testing_support::MessageExpectation{message, std::nullopt, platform::MessageIcon::kExclamation});
+        const library::ItemSet* set = items.RequestAt(path, QStringLiteral("items.itm"), nullptr);
+        services.messages.VerifyAllUsed();
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(set->Count(), 3);
+        EXPECT_NE(set->FindById(20), nullptr);
+    }
+
+    // A file whose every line is read says nothing.
+    Write("more.itm", ItemLine(20, "Deep"));
+    Write("items.itm", ItemLine(12, "Near") + nested.Line() + "\r\n");
+    ASSERT_NE(items.RequestAt(path, QStringLiteral("items.itm"), nullptr), nullptr);
 }
 
 } // namespace

@@ -225,7 +225,7 @@ std::optional<SaveTarget> FindSaveTarget(const fs::path& requested, std::string*
     }
     std::error_code ec;
     if (fs::is_directory(target.path, ec)) {
-        SetError(error, target.path.string() + ": is a folder");
+        SetError(error, target.path.string() + " is a folder, not a file");
         return std::nullopt;
     }
     const bool replacesLink = links == LinkTarget::kReplace && fs::is_symlink(target.path, ec);
@@ -276,7 +276,11 @@ std::string SaveRefusedText(std::string_view path, std::string_view error)
             text += '.';
         text += '\n';
     }
-    return text + "The file on disk was left as it was.";
+    // A new name in a folder that takes no file, or a folder in the file's place: there is no file
+    // on disk to speak of.
+    std::error_code ec;
+    const bool fileThere = fs::is_regular_file(fs::path(path), ec);
+    return text + (fileThere ? "The file on disk was left as it was." : "Nothing was written.");
 }
 
 bool SafeSave(const fs::path& requested, std::string_view bytes, std::string* error, LinkTarget links)

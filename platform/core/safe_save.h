@@ -37,7 +37,8 @@ bool SafeSave(const std::filesystem::path& path, const std::function<bool(std::s
               std::string* error = nullptr, LinkTarget links = LinkTarget::kFollow);
 
 // What a user is told of a refused save: the file, the reason (`error` as SafeSave fills it; none
-// when empty), and that the file on disk is as it was.
+// when empty), and what became of the file: where one is at `path` it is as it was, else nothing
+// was written.
 std::string SaveRefusedText(std::string_view path, std::string_view error);
 
 // Ignores SIGXFSZ when it has its default action, which would end the process on a write past

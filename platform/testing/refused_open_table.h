@@ -1,7 +1,8 @@
 #pragma once
 // A refused open changes nothing: one table for every program that opens documents. Each kind of
 // file a program refuses is opened in each way a user opens a file (File > Open, the command
-// line, the recent-file list, a drop on the window), refused with a message captioned with the
+// line, the recent-file list, a drop on the window, a start from the desktop that hands it to the
+// running program), refused with a message captioned with the
 // program's title that says why; after each, the document there was keeps its
 // file, name, contents and unmodified state, the recent-file list is as it was, and neither file
 // is written, not even by a Save that follows. A file the user may not read (one only its owner
@@ -26,8 +27,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QTest>
 #include <optional>
+#include <type_traits>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/testing/file_drop.h"
@@ -39,20 +44,32 @@
 #include "platform/ui/services/file_path.h"
 #include "platform/ui/app/document.h"
 #include "platform/ui/app/frame_window.h"
+#include "platform/ui/app/instance_channel.h"
 #include "platform/ui/services/framework_strings.h"
 #include "platform/ui/app/menu_builder.h"
 #include "platform/ui/app/recent_file_list.h"
 
 namespace platform::testing_support {
 
-enum class RefusedKind { kTooLarge, kCut, kWrongKind, kEmpty, kFolder, kPipe, kMissing, kWriteOnly, kInClosedFolder };
+enum class RefusedKind {
+    kTooLarge,
+    kCut,
+    kWrongKind,
+    kEmpty,
+    kFolder,
+    kPipe,
+    kMissing,
+    kWriteOnly,
+    kInClosedFolder,
+    kNameNotUtf8
+};
 
 // Whether the kind is refused for the file's mode, which binds only an ordinary user.
 inline bool RefusedForItsMode(RefusedKind kind)
 {
     return kind == RefusedKind::kWriteOnly || kind == RefusedKind::kInClosedFolder;
 }
-enum class OpenWay { kFileOpen, kCommandLine, kRecentList, kDrop };
+enum class OpenWay { kFileOpen, kCommandLine, kRecentList, kDrop, kInstanceChannel };
 
 inline const char* NameOf(RefusedKind kind)
 {
@@ -66,6 +83,7 @@ inline const char* NameOf(RefusedKind kind)
     case RefusedKind::kMissing: return "missing";
     case RefusedKind::kWriteOnly: return "the user may write but not read";
     case RefusedKind::kInClosedFolder: return "in another user's closed folder";
+    case RefusedKind::kNameNotUtf8: return "whose name is not UTF-8";
     }
     return "";
 }
@@ -77,12 +95,13 @@ inline const char* NameOf(OpenWay way)
     case OpenWay::kCommandLine: return "the command line";
     case OpenWay::kRecentList: return "the recent-file list";
     case OpenWay::kDrop: return "a drop";
+    case OpenWay::kInstanceChannel: return "a start that hands it to the running program";
     }
     return "";
 }
 
-// The framework's own refusal, with its reason: of what is no regular file, or is not there; none
-// for a file.
+// The framework's own refusal, with its reason: of what is no regular file, or is not there, or is
+// there under a name the program cannot represent; none for a file.
 inline std::optional<QString> FrameworkRefusal(RefusedKind kind, const QString& path)
 {
     switch (kind) {
@@ -91,6 +110,9 @@ inline std::optional<QString> FrameworkRefusal(RefusedKind kind, const QString& 
     case RefusedKind::kMissing: return FrameworkStrings::OpenFailed(path, QStringLiteral("it does not exist"));
     case RefusedKind::kWriteOnly:
     case RefusedKind::kInClosedFolder: return FrameworkStrings::OpenFailed(path, QStringLiteral("permission denied"));
+    case RefusedKind::kNameNotUtf8:
+        return FrameworkStrings::OpenFailed(
+            path, QStringLiteral("its name is not valid UTF-8, which this program cannot represent"));
     default: return std::nullopt;
     }
 }
@@ -147,6 +169,19 @@ protected:
             GiveToOrdinaryUser(EncodeFileName(path));
             EXPECT_EQ(::chmod(QFile::encodeName(path).constData(), 0200), 0);
             break;
+        case RefusedKind::kNameNotUtf8: {
+            // A byte that is no UTF-8 in the name on disk; the program is given the name as Qt
+            // decodes it, from the command line, a chooser, a drop or the recent-file list.
+            const std::string bytes = EncodeFileName(this->Path(QStringLiteral("refused %1").arg(int(kind)))) +
+                "\xff." + EncodeFileName(QFileInfo(document).suffix());
+            const int fd = ::open(bytes.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            EXPECT_GE(fd, 0);
+            const QByteArray contents = Program::ReadFile(document);
+            EXPECT_EQ(::write(fd, contents.constData(), size_t(contents.size())), contents.size());
+            ::close(fd);
+            path = DecodeFileName(bytes);
+            break;
+        }
         case RefusedKind::kInClosedFolder: {
             // The folder stays root's, closed to others; run as an ordinary user, one's own closed to all.
             const QString folder = this->Path(QStringLiteral("closed %1").arg(int(kind)));
@@ -163,6 +198,19 @@ protected:
         return path;
     }
 
+    // A start from the desktop hands the file to the program that runs and ends; the running
+    // program opens it once the channel brings it.
+    void HandToTheRunningProgram(const QString& path)
+    {
+        std::remove_cvref_t<decltype(*this->app)> second;
+        second.SetArguments({QStringLiteral("-shellopen"), path});
+        EXPECT_FALSE(second.InitInstance());
+        // The refusal is the running program's, once the channel brought the file.
+        EXPECT_FALSE(second.ShellOpenChannel()->IsListening());
+        EXPECT_EQ(this->services.messages.Pending(), 1u);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return this->services.messages.Pending() == 0; }));
+    }
+
     void Drop(const QString& path)
     {
         FrameWindow* frame = MainFrame();
@@ -175,10 +223,12 @@ TYPED_TEST_SUITE_P(RefusedOpenTest);
 
 TYPED_TEST_P(RefusedOpenTest, ARefusedOpenChangesNothing)
 {
-    const RefusedKind kinds[] = {RefusedKind::kTooLarge, RefusedKind::kCut,       RefusedKind::kWrongKind,
-                                 RefusedKind::kEmpty,    RefusedKind::kFolder,    RefusedKind::kPipe,
-                                 RefusedKind::kMissing,  RefusedKind::kWriteOnly, RefusedKind::kInClosedFolder};
-    const OpenWay ways[] = {OpenWay::kFileOpen, OpenWay::kCommandLine, OpenWay::kRecentList, OpenWay::kDrop};
+    const RefusedKind kinds[] = {RefusedKind::kTooLarge,   RefusedKind::kCut,       RefusedKind::kWrongKind,
+                                 RefusedKind::kEmpty,      RefusedKind::kFolder,    RefusedKind::kPipe,
+                                 RefusedKind::kMissing,    RefusedKind::kWriteOnly, RefusedKind::kInClosedFolder,
+                                 RefusedKind::kNameNotUtf8};
+    const OpenWay ways[] = {OpenWay::kFileOpen, OpenWay::kCommandLine, OpenWay::kRecentList, OpenWay::kDrop,
+                            OpenWay::kInstanceChannel};
     int refusals = 0;
     for (RefusedKind kind : kinds) {
         const QString document = this->WriteDocument();
@@ -218,6 +268,7 @@ TYPED_TEST_P(RefusedOpenTest, ARefusedOpenChangesNothing)
                     EXPECT_TRUE(ChooseMenuItem(this->MainFrame(), cmd::kFileMruFirst + int(recent.indexOf(refused))));
                     break;
                 case OpenWay::kDrop: this->Drop(refused); break;
+                case OpenWay::kInstanceChannel: this->HandToTheRunningProgram(refused); break;
                 }
                 this->services.messages.VerifyAllUsed();
 

@@ -6,6 +6,7 @@
 // is still modified and holds what it held, and what stands at the file's place is as it was. The
 // read-only file is saved by an ordinary user, whom its mode binds (ordinary_user.h): the save
 // becomes a Save As, and the same file named there is refused before any question to replace it.
+// A Save As to a new name in a folder the user may not write is refused saying nothing was written.
 //
 // A program gives a fixture of its own, derived from its program fixture, with
 //     bool StartProgram(const QStringList& files);      // a start with the files to open
@@ -105,6 +106,43 @@ TYPED_TEST_P(RefusedSaveTest, ARefusedSaveLosesNothing)
     }
 }
 
-REGISTER_TYPED_TEST_SUITE_P(RefusedSaveTest, ARefusedSaveLosesNothing);
+// Save As to a new name in a folder the user may not write: no file is there to speak of, so the
+// refusal says that nothing was written, and nothing is.
+TYPED_TEST_P(RefusedSaveTest, ASaveAsIntoAFolderTheUserMayNotWriteWritesNothing)
+{
+    const QString document = QFileInfo(this->WriteDocument()).absoluteFilePath();
+    this->GiveScratchToOrdinaryUser();
+    // The folder stays the suite's, closed to others' writing; run as an ordinary user, one's own
+    // closed to all.
+    const QString folder = this->Path(QStringLiteral("closed"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), DropsRoot() ? 0755 : 0555), 0);
+    const QString target = folder + QStringLiteral("/new.") + QFileInfo(document).suffix();
+    EXPECT_TRUE(this->AsOrdinaryUser([&] {
+        ASSERT_TRUE(this->StartProgram({document}));
+        Document* doc = this->MainFrame()->GetActiveDocument();
+        ASSERT_NE(doc, nullptr);
+        const QString contents = this->Contents(doc);
+        doc->SetModifiedFlag(true);
+
+        this->services.fileDialogs.ExpectSave(target);
+        this->services.messages.Expect(MessageExpectation{
+            QStringLiteral("The file %1 could not be saved.\n%1: Permission denied.\nNothing was written.").arg(target),
+            this->app->Title()});
+        EXPECT_TRUE(ChooseMenuItem(this->MainFrame(), cmd::kFileSaveAs));
+        this->services.messages.VerifyAllUsed();
+
+        ASSERT_EQ(this->MainFrame()->GetActiveDocument(), doc);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(doc->PathName(), document);
+        EXPECT_EQ(this->Contents(doc), contents);
+        this->Stop();
+    }));
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(RefusedSaveTest, ARefusedSaveLosesNothing,
+                            ASaveAsIntoAFolderTheUserMayNotWriteWritesNothing);
 
 } // namespace platform::testing_support

@@ -72,7 +72,8 @@ inline QString SaveRefusal(UnwritableKind kind, const QString& path)
 {
     switch (kind) {
     case UnwritableKind::kReadOnly: return FrameworkStrings::SaveFailed(path, path + QStringLiteral(" is read-only"));
-    case UnwritableKind::kFolder: return FrameworkStrings::SaveFailed(path, path + QStringLiteral(": is a folder"));
+    case UnwritableKind::kFolder:
+        return FrameworkStrings::SaveFailed(path, path + QStringLiteral(" is a folder, not a file"));
     case UnwritableKind::kPipe:
         return FrameworkStrings::SaveFailed(path, path + QStringLiteral(": it is not a regular file"));
     }

@@ -62,16 +62,27 @@ TEST(SafeSave, FailureLeavesTheOldFileAndSaysWhy)
         },
         &error));
     EXPECT_EQ(ReadAll(target), "old");
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error, target.string() + ": the file could not be written");
+    // The user is told of the file that is there; where none is, that nothing was written.
+    EXPECT_EQ(SaveRefusedText(target.string(), error),
+              "The file " + target.string() + " could not be saved.\n" + error +
+                  ".\nThe file on disk was left as it was.");
 
     // A folder that cannot be written: the save fails instead of reporting success.
     auto missing = dir.path() / "no-such-folder" / "doc.itm";
     EXPECT_FALSE(SafeSave(missing, std::string_view("x"), &error));
     EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(SaveRefusedText(missing.string(), error),
+              "The file " + missing.string() + " could not be saved.\n" + missing.string() +
+                  ": No such file or directory.\nNothing was written.");
 
     // The target is a folder.
-    std::filesystem::create_directories(dir.path() / "sub");
-    EXPECT_FALSE(SafeSave(dir.path() / "sub", std::string_view("x"), &error));
+    const auto sub = dir.path() / "sub";
+    std::filesystem::create_directories(sub);
+    EXPECT_FALSE(SafeSave(sub, std::string_view("x"), &error));
+    EXPECT_EQ(SaveRefusedText(sub.string(), error),
+              "The file " + sub.string() + " could not be saved.\n" + sub.string() +
+                  " is a folder, not a file.\nNothing was written.");
 }
 
 TEST(SafeSave, KeepsTheTargetsPermissions)

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <unistd.h>
 
 #include "platform/core/regular_file.h"
@@ -84,9 +85,14 @@ bool Document::OnOpenDocument(const QString& path)
     std::string why;
     const int fd = OpenRegularFile(ToFilePath(path), &why);
     if (fd < 0) {
-        if (why.empty())
-            why = OpenFailure(errno);
-        ShowMessage(OwnerWindow(*this), FrameworkStrings::OpenFailed(path, DecodeFileName(why)), RefusalCaption(),
+        const int error = errno;
+        QString reason = DecodeFileName(why);
+        if (why.empty()) {
+            // A name that is not UTF-8 reached us as another name: the file is there, not missing.
+            reason = error == ENOENT && NamesUnrepresentableFile(path) ? FrameworkStrings::UnrepresentableName()
+                                                                       : DecodeFileName(OpenFailure(error));
+        }
+        ShowMessage(OwnerWindow(*this), FrameworkStrings::OpenFailed(path, reason), RefusalCaption(),
                     MessageButtons::kOk, MessageIcon::kStop);
         return false;
     }

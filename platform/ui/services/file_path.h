@@ -14,4 +14,10 @@ QString DecodeFileName(std::string_view name);
 std::filesystem::path ToFilePath(const QString& path);
 QString FromFilePath(const std::filesystem::path& path);
 
+// File names are UTF-8. A name on disk that is not decodes to a text that encodes to other bytes,
+// so no open reaches the file by it: whether `path` was made from such a name (a file or folder on
+// the way is there under bytes that decode to the name asked for). Meant for a path an open did
+// not find, to say why.
+bool NamesUnrepresentableFile(const QString& path);
+
 } // namespace platform

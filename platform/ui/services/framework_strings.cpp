@@ -114,6 +114,11 @@ QString FrameworkStrings::OpenFailed(const QString& path, const QString& reason)
     return QStringLiteral("The file %1 could not be opened: %2.").arg(QDir::toNativeSeparators(path), reason);
 }
 
+QString FrameworkStrings::UnrepresentableName()
+{
+    return QStringLiteral("its name is not valid UTF-8, which this program cannot represent");
+}
+
 QString FrameworkStrings::SaveFailed(const QString& path, const QString& reason)
 {
     // The sentence is built from file-system bytes, as the programs without a window build it.

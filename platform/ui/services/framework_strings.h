@@ -22,6 +22,8 @@ public:
     static QString AskToSave(const QString& documentTitle);
     // With the reason the file could not be opened ("it does not exist").
     static QString OpenFailed(const QString& path, const QString& reason);
+    // The reason for a file whose name is not UTF-8 (NamesUnrepresentableFile).
+    static QString UnrepresentableName();
     // With the reason the writer gave, when it gave one, as a sentence of its own.
     static QString SaveFailed(const QString& path, const QString& reason = QString());
     static QString ErrorCaption();

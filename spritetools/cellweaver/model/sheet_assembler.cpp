@@ -42,10 +42,18 @@ std::string Format(const char* format, Args... args)
     return text;
 }
 
-bool Exists(const std::string& path)
+// Only a name that is not there ends the series: a folder or a pipe in a frame's place is a frame
+// that cannot be opened, refused without opening it (a pipe would wait for a writer).
+std::filesystem::file_type TypeOf(const std::string& path)
 {
     std::error_code error;
-    return std::filesystem::is_regular_file(path, error);
+    return std::filesystem::status(path, error).type();
+}
+
+bool IsThere(const std::string& path)
+{
+    const std::filesystem::file_type type = TypeOf(path);
+    return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
 }
 
 void PutU32(std::string& bytes, size_t offset, uint32_t value)
@@ -72,7 +80,7 @@ std::optional<std::string> SheetAssembler::AssembleFrames(const Request& request
     const int start = request.startIndex < 0 ? 0 : request.startIndex;
     int64_t count = request.frameCount < 0 ? 0 : request.frameCount;
     if (count == 0) {
-        while (start + count < kLastIndex && Exists(series.FramePath(static_cast<int>(start + count))))
+        while (start + count < kLastIndex && IsThere(series.FramePath(static_cast<int>(start + count))))
             ++count;
     }
     Write(Format("Processing Frames: %d to %lld\n", start, static_cast<long long>(start + count - 1)));
@@ -81,17 +89,21 @@ std::optional<std::string> SheetAssembler::AssembleFrames(const Request& request
     for (int64_t index = start; index < start + count && index <= INT_MAX; ++index) {
         Write(Format("Frame: %d   \r", static_cast<int>(index)));
         const std::string path = series.FramePath(static_cast<int>(index));
-        if (!Exists(path))
+        if (!IsThere(path))
             break;
+        if (TypeOf(path) != std::filesystem::file_type::regular) {
+            Fail(Format("ERROR: Could not open file %s: %s\n", path.c_str(), platform::kNotARegularFile));
+            return std::nullopt;
+        }
         // A file larger than a BMP can be, or shorter than its head promises, is refused as no BMP
         // file before the rest is read.
         std::vector<uint8_t> bytes;
         std::string refusal;
         if (!platform::ReadFileAfterHead(path, bytes, BmpImage::kMaxFileBytes, BmpImage::kHeadBytes,
                                          BmpImage::ImageBytes, &refusal) &&
-            refusal.empty()) {
-            const int failure = errno;
-            Fail(Format("ERROR: Could not open file %s: %s\n", path.c_str(), platform::OpenFailure(failure).c_str()));
+            (refusal.empty() || refusal == platform::kNotARegularFile)) {
+            const std::string why = refusal.empty() ? platform::OpenFailure(errno) : refusal;
+            Fail(Format("ERROR: Could not open file %s: %s\n", path.c_str(), why.c_str()));
             return std::nullopt;
         }
         auto image = BmpImage::Read(bytes, true);

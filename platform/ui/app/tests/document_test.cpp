@@ -34,12 +34,13 @@ protected:
                                   MessageIcon::kQuestion, MessageButtons::kYesNoCancel, answer});
     }
     // The writer's reason, when it gave one, stands between the two lines, a sentence of its own.
-    void ExpectSaveFailed(const QString& path, const QString& reason = {})
+    // The last line speaks of the file on disk where there is one.
+    void ExpectSaveFailed(const QString& path, const QString& reason = {},
+                          const QString& after = QStringLiteral("The file on disk was left as it was."))
     {
         const QString why = reason.isEmpty() ? QString() : reason + ".\n";
-        services.messages.Expect(
-            {"The file " + path + " could not be saved.\n" + why + "The file on disk was left as it was.",
-             QString("Quilltest"), MessageIcon::kStop, MessageButtons::kOk, kIdOk});
+        services.messages.Expect({"The file " + path + " could not be saved.\n" + why + after, QString("Quilltest"),
+                                  MessageIcon::kStop, MessageButtons::kOk, kIdOk});
     }
 };
 
@@ -176,7 +177,8 @@ TEST_F(DocumentTest, AFailedSaveAsKeepsTheOldNameTheFlagAndTheFile)
     QString path = OpenModified("cave.qtf", "original");
     QString unwritable = files_.filePath("no such folder/copy.qtf");
     services.fileDialogs.ExpectSave(unwritable);
-    ExpectSaveFailed(unwritable, unwritable + ": " + QString::fromLocal8Bit(std::strerror(ENOENT)));
+    ExpectSaveFailed(unwritable, unwritable + ": " + QString::fromLocal8Bit(std::strerror(ENOENT)),
+                     QStringLiteral("Nothing was written."));
     frame->SendCommand(cmd::kFileSaveAs);
     EXPECT_EQ(services.fileDialogs.Requests().back().fileName, "cave.qtf");
     EXPECT_EQ(services.fileDialogs.Requests().back().folder, QFileInfo(path).absolutePath());

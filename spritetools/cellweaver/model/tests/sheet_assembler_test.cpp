@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 #include "library/bmp_image.h"
 #include "library/testing/bmp_fixture.h"
@@ -311,6 +312,17 @@ TEST_F(SheetAssemblerTest, Refusals)
              fs::permissions(t.Path("r001.bmp"), fs::perms::none);
          },
          "ERROR: Could not open file " + Path("r001.bmp") + ": permission denied\n", true},
+        // What is there but is no file is a frame that cannot be opened, not the series' end; a
+        // pipe is refused unopened, or the assembly would wait for a writer.
+        {"a folder as the first frame", [](SheetAssemblerTest& t) { fs::create_directory(t.Path("r000.bmp")); },
+         "ERROR: Could not open file " + Path("r000.bmp") + ": it is not a regular file\n"},
+        {"a named pipe amid the series",
+         [&](SheetAssemblerTest& t) {
+             for (const char* name : {"r000.bmp", "r001.bmp", "r002.bmp", "r004.bmp"})
+                 Save(t.Path(name), frame(4, 4, 24));
+             ASSERT_EQ(::mkfifo(t.Path("r003.bmp").c_str(), 0600), 0);
+         },
+         "ERROR: Could not open file " + Path("r003.bmp") + ": it is not a regular file\n"},
     };
     for (const Case& c : cases) {
         fs::remove_all(dir);
