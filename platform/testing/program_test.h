@@ -2,20 +2,27 @@
 // A program started in a test as its command line starts it, under the service doubles: the
 // resources in use before the test are put back after it, files are written and read in a
 // temporary folder, and the program is ended (its deferred deletions run) before the next start.
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <string_view>
 
+#include "platform/testing/ending_watch.h"
 #include "platform/testing/program_endings.h"
 #include "platform/testing/ui_test.h"
 #include "platform/testing_core/ordinary_user.h"
+#include "platform/ui/app/frame_window.h"
+#include "platform/ui/services/audio_sink.h"
 #include "platform/ui/services/resources.h"
 #include "platform/ui/services/file_path.h"
 #include "platform/ui/services/settings_store.h"
@@ -82,6 +89,74 @@ protected:
             Stop();
             ASSERT_GE(before, 0) << "the program ended before its event loop turned";
             EXPECT_EQ(platform::SettingsStore::WritesOf(settings) - before, 1);
+        }
+    }
+
+    using AudioSinkFactory = std::function<std::unique_ptr<AudioSink>()>;
+
+    // Starts the program with the arguments and ends it `times` times each way a user ends it:
+    // File > Exit by its keys (Alt+F, X) typed where the focus is, its window closed as the window
+    // manager closes it, and SIGTERM. Keys typed on after the ending wait in the queue each time,
+    // and the program's sound outputs turn the event loop as they close, typing more: `useSinks`
+    // hands the program the sinks' factory, and `beforeEnding` runs in the started program first
+    // with the run's number (a sound played on some runs, say). Each run answers the ending's
+    // code; every sink closes while the main window is whole, and no key reaches it while it is
+    // being destroyed.
+    void ExpectEveryEndingIsCleanWithKeysTypedOn(const QStringList& arguments,
+                                                 const std::function<void(App&, AudioSinkFactory)>& useSinks,
+                                                 const std::function<void(App&, int)>& beforeEnding = {},
+                                                 int times = 20)
+    {
+        const struct {
+            const char* name;
+            std::function<void(FrameWindow&)> end;
+            int code;
+        } ways[] = {
+            {"File > Exit by Alt+F, X",
+             [](FrameWindow& frame) {
+                 QWidget* focus = QApplication::focusWidget();
+                 QTest::keyClick(focus ? focus : &frame, Qt::Key_F, Qt::AltModifier);
+                 QWidget* menu = QApplication::activePopupWidget();
+                 EXPECT_NE(menu, nullptr) << "Alt+F opened no menu";
+                 QTest::keyClick(menu ? menu : &frame, Qt::Key_X);
+             },
+             0},
+            {"its window closed", [](FrameWindow& frame) { frame.windowHandle()->close(); }, 0},
+            {"SIGTERM", [](FrameWindow&) { std::raise(SIGTERM); }, 128 + SIGTERM},
+        };
+        for (const auto& way : ways) {
+            for (int run = 0; run < times; ++run) {
+                SCOPED_TRACE(::testing::Message() << way.name << ", run " << run);
+                Stop();
+                EndingWatch watch;
+                app = std::make_unique<App>();
+                useSinks(*app, watch.SinkFactory());
+                app->SetArguments(arguments);
+                QTimer::singleShot(0, app.get(), [&] {
+                    FrameWindow* frame = app->MainWindow();
+                    if (!frame) {
+                        ADD_FAILURE() << "the program started with no main window";
+                        QCoreApplication::exit(-1);
+                        return;
+                    }
+                    watch.Watch(frame);
+                    ShowActive(*frame);
+                    if (beforeEnding)
+                        beforeEnding(*app, run);
+                    way.end(*frame);
+                    if (way.code == 0 && app->MainWindow()) {
+                        ADD_FAILURE() << "the main window is still there";
+                        QCoreApplication::exit(-1);
+                        return;
+                    }
+                    EndingWatch::PostKeysTypedOn(frame, run);
+                });
+                EXPECT_EQ(app->Run(), way.code);
+                Stop();
+                EXPECT_GT(watch.SinksMade(), 0);
+                EXPECT_EQ(watch.SinksClosedWhileWhole(), watch.SinksMade());
+                EXPECT_EQ(watch.KeysToABrokenWindow(), 0);
+            }
         }
     }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/app/shell_registration.h"
 #include "platform/ui/app/termination_signals.h"
 #include "platform/ui/app/view.h"
+#include "platform/ui/services/audio_sink.h"
 
 namespace platform {
 
@@ -414,6 +415,9 @@ void Application::EndAfterSignal()
 void Application::OnMainWindowDestroyed()
 {
     mainWindow_ = nullptr;
+    // The program's sound outputs close now, while the windows round them are whole: a close may
+    // turn the event loop, which must not happen as the windows are destroyed.
+    AudioSink::CloseAll();
     if (running_) {
         QCoreApplication::exit(0);
     }
