@@ -96,8 +96,9 @@ protected:
 
     // Starts the program with the arguments and ends it `times` times each way a user ends it:
     // File > Exit by its keys (Alt+F, X) typed where the focus is, its window closed as the window
-    // manager closes it, and SIGTERM. Keys typed on after the ending wait in the queue each time,
-    // and the program's sound outputs turn the event loop as they close, typing more: `useSinks`
+    // manager closes it, and SIGTERM. Keys typed on after the ending wait in the queue each time
+    // (after a signal, from the moment it is received), and the program's sound outputs turn the
+    // event loop as they close, typing more: `useSinks`
     // hands the program the sinks' factory, and `beforeEnding` runs in the started program first
     // with the run's number (a sound played on some runs, say). Each run answers the ending's
     // code; every sink closes while the main window is whole, and no key reaches it while it is
@@ -111,6 +112,7 @@ protected:
             const char* name;
             std::function<void(FrameWindow&)> end;
             int code;
+            bool endsAtOnce; // else as the event loop next turns, where the sinks' keys come
         } ways[] = {
             {"File > Exit by Alt+F, X",
              [](FrameWindow& frame) {
@@ -120,9 +122,9 @@ protected:
                  EXPECT_NE(menu, nullptr) << "Alt+F opened no menu";
                  QTest::keyClick(menu ? menu : &frame, Qt::Key_X);
              },
-             0},
-            {"its window closed", [](FrameWindow& frame) { frame.windowHandle()->close(); }, 0},
-            {"SIGTERM", [](FrameWindow&) { std::raise(SIGTERM); }, 128 + SIGTERM},
+             0, true},
+            {"its window closed", [](FrameWindow& frame) { frame.windowHandle()->close(); }, 0, true},
+            {"SIGTERM", [](FrameWindow&) { std::raise(SIGTERM); }, 128 + SIGTERM, false},
         };
         for (const auto& way : ways) {
             for (int run = 0; run < times; ++run) {
@@ -144,7 +146,9 @@ protected:
                     if (beforeEnding)
                         beforeEnding(*app, run);
                     way.end(*frame);
-                    if (way.code == 0 && app->MainWindow()) {
+                    if (!way.endsAtOnce)
+                        return;
+                    if (app->MainWindow()) {
                         ADD_FAILURE() << "the main window is still there";
                         QCoreApplication::exit(-1);
                         return;

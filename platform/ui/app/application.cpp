@@ -414,13 +414,43 @@ void Application::EndAfterSignal()
 
 void Application::OnMainWindowDestroyed()
 {
+    // Keys typed on after Exit wait in the queue, and the event loop turns again before the
+    // window goes: they reach no control of a window that has ended.
+    endedWindow_ = mainWindow_.data();
     mainWindow_ = nullptr;
+    if (QCoreApplication* app = QCoreApplication::instance(); app && endedWindow_) {
+        app->installEventFilter(this);
+    }
     // The program's sound outputs close now, while the windows round them are whole: a close may
     // turn the event loop, which must not happen as the windows are destroyed.
     AudioSink::CloseAll();
     if (running_) {
         QCoreApplication::exit(0);
     }
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        // Its menus and other windows of its own included.
+        for (QObject* at = watched; endedWindow_ && at; at = at->parent()) {
+            if (at == endedWindow_) {
+                return true;
+            }
+        }
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Application::OpenForwardedFiles(const QStringList& files)
