@@ -2,17 +2,13 @@
 // A program started in a test as its command line starts it, under the service doubles: the
 // resources in use before the test are put back after it, files are written and read in a
 // temporary folder, and the program is ended (its deferred deletions run) before the next start.
-#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
-#include <QWindow>
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -84,6 +80,7 @@ protected:
                 QCoreApplication::sendPostedEvents();
                 before = platform::SettingsStore::WritesOf(settings);
                 ending.ask();
+                EndedAsAsked(ending);
             });
             EXPECT_EQ(app->Run(), ending.code);
             Stop();
@@ -94,41 +91,21 @@ protected:
 
     using AudioSinkFactory = std::function<std::unique_ptr<AudioSink>()>;
 
-    // Starts the program with the arguments and ends it `times` times each way a user ends it:
-    // File > Exit by its keys (Alt+F, X) typed where the focus is, its window closed as the window
-    // manager closes it, and SIGTERM. Keys typed on after the ending wait in the queue each time
-    // (after a signal, from the moment it is received), and the program's sound outputs turn the
-    // event loop as they close, typing more: `useSinks`
-    // hands the program the sinks' factory, and `beforeEnding` runs in the started program first
-    // with the run's number (a sound played on some runs, say). Each run answers the ending's
-    // code; every sink closes while the main window is whole, and no key reaches it while it is
-    // being destroyed.
+    // Starts the program with the arguments and ends it `times` times each way (ProgramEndings),
+    // each time with keys typed on after the ending waiting in the queue (where the ending comes
+    // as the event loop turns, from the moment it comes) and with sound outputs that turn the
+    // event loop as they close, typing more: `useSinks` hands the program the sinks' factory, and
+    // `beforeEnding` runs in the started program first with the run's number (a sound played on
+    // some runs, say). Each run answers the ending's code; every sink closes while the main window
+    // is whole, and no key reaches it while it is being destroyed.
     void ExpectEveryEndingIsCleanWithKeysTypedOn(const QStringList& arguments,
                                                  const std::function<void(App&, AudioSinkFactory)>& useSinks,
                                                  const std::function<void(App&, int)>& beforeEnding = {},
                                                  int times = 20)
     {
-        const struct {
-            const char* name;
-            std::function<void(FrameWindow&)> end;
-            int code;
-            bool endsAtOnce; // else as the event loop next turns, where the sinks' keys come
-        } ways[] = {
-            {"File > Exit by Alt+F, X",
-             [](FrameWindow& frame) {
-                 QWidget* focus = QApplication::focusWidget();
-                 QTest::keyClick(focus ? focus : &frame, Qt::Key_F, Qt::AltModifier);
-                 QWidget* menu = QApplication::activePopupWidget();
-                 EXPECT_NE(menu, nullptr) << "Alt+F opened no menu";
-                 QTest::keyClick(menu ? menu : &frame, Qt::Key_X);
-             },
-             0, true},
-            {"its window closed", [](FrameWindow& frame) { frame.windowHandle()->close(); }, 0, true},
-            {"SIGTERM", [](FrameWindow&) { std::raise(SIGTERM); }, 128 + SIGTERM, false},
-        };
-        for (const auto& way : ways) {
+        for (const ProgramEnding& ending : ProgramEndings()) {
             for (int run = 0; run < times; ++run) {
-                SCOPED_TRACE(::testing::Message() << way.name << ", run " << run);
+                SCOPED_TRACE(::testing::Message() << ending.name << ", run " << run);
                 Stop();
                 EndingWatch watch;
                 app = std::make_unique<App>();
@@ -145,17 +122,11 @@ protected:
                     ShowActive(*frame);
                     if (beforeEnding)
                         beforeEnding(*app, run);
-                    way.end(*frame);
-                    if (!way.endsAtOnce)
-                        return;
-                    if (app->MainWindow()) {
-                        ADD_FAILURE() << "the main window is still there";
-                        QCoreApplication::exit(-1);
-                        return;
-                    }
-                    EndingWatch::PostKeysTypedOn(frame, run);
+                    ending.ask();
+                    if (ending.atOnce && EndedAsAsked(ending))
+                        EndingWatch::PostKeysTypedOn(frame, run);
                 });
-                EXPECT_EQ(app->Run(), way.code);
+                EXPECT_EQ(app->Run(), ending.code);
                 Stop();
                 EXPECT_GT(watch.SinksMade(), 0);
                 EXPECT_EQ(watch.SinksClosedWhileWhole(), watch.SinksMade());
@@ -208,6 +179,17 @@ protected:
     std::unique_ptr<App> app;
 
 private:
+    // Called in the event loop once the ending was asked for: false, with the loop ended, where an
+    // ending that ends the main window at once left it there.
+    bool EndedAsAsked(const ProgramEnding& ending)
+    {
+        if (!ending.atOnce || !app->MainWindow())
+            return true;
+        ADD_FAILURE() << "the main window is still there";
+        QCoreApplication::exit(-1);
+        return false;
+    }
+
     const platform::ResourceSet* previous_ = nullptr;
 };
 
