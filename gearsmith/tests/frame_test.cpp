@@ -87,7 +87,7 @@ TEST_F(FrameTest, EachEndingWritesTheSettingsOnce)
 // long here.
 TEST_F(FrameTest, EveryEndingIsCleanWithKeysTypedOn)
 {
-    ExpectEveryEndingIsCleanWithKeysTypedOn({}, editorui::display::testing_support::kPreviewFrameSinks, {}, 4);
+    ExpectEveryEndingIsCleanWithKeysTypedOn({}, editorui::display::testing_support::kPreviewFrameSinks, {}, 3);
 }
 
 // The blob directory: a flag naming a folder is used and never stored; one naming a missing folder

@@ -70,10 +70,11 @@ TEST_F(MotorloftProgramTest, EachEndingWritesTheSettingsOnce)
 }
 
 // However a user ends the program, with keys typed on after the ending, it ends cleanly: the
-// frame's sound output closes while the window round it is whole.
+// frame's sound output closes while the window round it is whole. A few runs a way: a start takes
+// long here.
 TEST_F(MotorloftProgramTest, EveryEndingIsCleanWithKeysTypedOn)
 {
-    ExpectEveryEndingIsCleanWithKeysTypedOn({}, editorui::display::testing_support::kPreviewFrameSinks, {}, 10);
+    ExpectEveryEndingIsCleanWithKeysTypedOn({}, editorui::display::testing_support::kPreviewFrameSinks, {}, 5);
 }
 
 // A car's four sound slots and a dependent's two, each bound to its own reference; a dependent

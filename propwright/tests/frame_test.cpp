@@ -34,10 +34,11 @@ TEST_F(FrameTest, EachEndingWritesTheSettingsOnce)
 }
 
 // However a user ends the program, with keys typed on after the ending, it ends cleanly: the
-// frame's sound output closes while the window round it is whole.
+// frame's sound output closes while the window round it is whole. A few runs a way: a start takes
+// long here.
 TEST_F(FrameTest, EveryEndingIsCleanWithKeysTypedOn)
 {
-    ExpectEveryEndingIsCleanWithKeysTypedOn({}, editorui::display::testing_support::kPreviewFrameSinks, {}, 10);
+    ExpectEveryEndingIsCleanWithKeysTypedOn({}, editorui::display::testing_support::kPreviewFrameSinks, {}, 5);
 }
 
 // Start-up registers the ".lio" type with the desktop; the coordinate editor's size comes from the

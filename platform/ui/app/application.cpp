@@ -33,6 +33,17 @@ namespace {
 
 std::vector<Application*> g_applications;
 
+// The widget is in `window`, or in a menu or tool window of it. A box is a window of its own: a
+// question asked as the program ends is still answered.
+bool InWindow(QObject* widget, const QWidget* window)
+{
+    QWidget* at = widget && widget->isWidgetType() ? static_cast<QWidget*>(widget)->window() : nullptr;
+    while (window && at && at != window && at->windowType() != Qt::Dialog && at->parentWidget()) {
+        at = at->parentWidget()->window();
+    }
+    return window && at == window;
+}
+
 // The process's name before the first application named it after its title.
 QString& ProcessName()
 {
@@ -441,11 +452,8 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
-        // Its menus and other windows of its own included.
-        for (QObject* at = watched; endedWindow_ && at; at = at->parent()) {
-            if (at == endedWindow_) {
-                return true;
-            }
+        if (InWindow(watched, endedWindow_)) {
+            return true;
         }
         break;
     default: break;
