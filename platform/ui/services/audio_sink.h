@@ -2,10 +2,10 @@
 // Where the mixed sound goes. A sink is opened in the device format, then pulls frames from the
 // mixer it is given for as long as it stays open; until it has one it plays silence.
 //
-// Closing an output may turn the event loop (the system's output does while it stops its
-// stream), so a close is never left to a destructor, where an event delivered then could reach a
-// window half destroyed: a program closes every sink there is as its main window ends, while the
-// windows round them are whole (CloseAll), and a sink already closed closes as nothing.
+// Closing an output may turn the event loop (the system's output may while it stops its stream),
+// so a close is never left to a destructor, where an event delivered then could reach a window
+// half destroyed: a program closes every sink there is as its main window ends, while the windows
+// round them are whole (CloseAll), and a sink already closed closes as nothing.
 #include <memory>
 
 #include "platform/core/audio_mixer.h"
