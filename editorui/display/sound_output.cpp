@@ -22,7 +22,8 @@ SoundOutput::SoundOutput(std::unique_ptr<platform::AudioSink> sink, int32_t samp
 
 SoundOutput::~SoundOutput()
 {
-    sink_->Close();
+    // Only silenced: the program's ending closed the sink while its windows were whole (see
+    // AudioSink), and a sink that is still open stops without turning the event loop here.
     sink_->Attach(nullptr);
 }
 

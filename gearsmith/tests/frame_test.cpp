@@ -12,6 +12,7 @@
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/testing/window_look.h"
 #include "platform/ui/app/tool_bar.h"
+#include "editorui/display/testing/preview_frame_sinks.h"
 
 using namespace library;
 using namespace editorui::display;
@@ -79,6 +80,14 @@ TEST_F(FrameTest, StoredSettingsAreClampedAndNormalised)
 TEST_F(FrameTest, EachEndingWritesTheSettingsOnce)
 {
     ExpectEachEndingWritesTheSettingsOnce({CopyFixture(QStringLiteral("items.itm"))});
+}
+
+// However a user ends the program, with keys typed on after the ending, it ends cleanly: the
+// frame's sound output closes while the window round it is whole. A few runs a way: a start takes
+// long here.
+TEST_F(FrameTest, EveryEndingIsCleanWithKeysTypedOn)
+{
+    ExpectEveryEndingIsCleanWithKeysTypedOn({}, editorui::display::testing_support::kPreviewFrameSinks, {}, 3);
 }
 
 // The blob directory: a flag naming a folder is used and never stored; one naming a missing folder

@@ -19,6 +19,7 @@
 #include "vehicles/car_vehicle.h"
 #include "vehicles/dependent_vehicle.h"
 #include "vehicles/nested_vehicle.h"
+#include "editorui/display/testing/preview_frame_sinks.h"
 
 using namespace library;
 using namespace vehicles;
@@ -66,6 +67,14 @@ TEST_F(MotorloftProgramTest, StartsEmptyAndRegistersVehicleFiles)
 TEST_F(MotorloftProgramTest, EachEndingWritesTheSettingsOnce)
 {
     ExpectEachEndingWritesTheSettingsOnce({});
+}
+
+// However a user ends the program, with keys typed on after the ending, it ends cleanly: the
+// frame's sound output closes while the window round it is whole. A few runs a way: a start takes
+// long here.
+TEST_F(MotorloftProgramTest, EveryEndingIsCleanWithKeysTypedOn)
+{
+    ExpectEveryEndingIsCleanWithKeysTypedOn({}, editorui::display::testing_support::kPreviewFrameSinks, {}, 5);
 }
 
 // A car's four sound slots and a dependent's two, each bound to its own reference; a dependent

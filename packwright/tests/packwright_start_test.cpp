@@ -9,6 +9,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include "library/testing/wave_image.h"
 #include "packwright/archive/packwright_texts.h"
 #include "platform/ui/app/application.h"
 #include "platform/ui/services/framework_strings.h"
@@ -217,6 +218,27 @@ TEST_F(PackwrightTest, EachEndingWritesTheSettingsOnce)
     ExpectEachEndingWritesTheSettingsOnce({path}, [](CPackwrightApp& started) {
         started.audioSinkFactory = [] { return std::make_unique<platform::testing_support::CaptureAudioSink>(); };
     });
+}
+
+// However a user ends the program, with keys typed on after the ending and a sound playing or
+// not, it ends cleanly: the sound output, whose close turns the event loop, closes while the
+// window round it is whole.
+TEST_F(PackwrightTest, EveryEndingIsCleanWithKeysTypedOnAndASoundPlayingOrNot)
+{
+    const std::vector<uint8_t> wave = wave_image::Simple(1, 22050, 8, std::vector<uint8_t>(22050, 0xC0));
+    const QString path =
+        WriteArchive("sounds.blo", {{"walk.cfs", "12345"}, {"A.wav", std::string(wave.begin(), wave.end())}});
+    ExpectEveryEndingIsCleanWithKeysTypedOn(
+        {path}, [](CPackwrightApp& started, AudioSinkFactory sinks) { started.audioSinkFactory = std::move(sinks); },
+        [this](CPackwrightApp& started, int run) {
+            if (run % 2 != 0)
+                return;
+            auto* view = dynamic_cast<CMainFrame&>(*started.MainWindow()).View();
+            view->ListPane().List()->topLevelItem(0)->setSelected(true);
+            services.timers.Fire(view, pw::kPreviewTimer);
+            EXPECT_EQ(view->ShownPane(), &view->SoundPane());
+            ASSERT_NE(view->SoundPane().LoadedSound(), nullptr);
+        });
 }
 
 // Ctrl+O typed into the window asks for the file to open.

@@ -16,7 +16,11 @@ bool CaptureAudioSink::Open(const AudioFormat& format)
 
 void CaptureAudioSink::Close()
 {
+    if (!open_)
+        return;
     open_ = false;
+    if (whileClosing_)
+        whileClosing_();
     QCoreApplication::processEvents();
 }
 

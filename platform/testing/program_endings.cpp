@@ -1,12 +1,16 @@
 #include "platform/testing/program_endings.h"
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <csignal>
 
 #include "platform/ui/app/application.h"
 #include "platform/ui/app/frame_window.h"
-#include "platform/ui/services/command_ids.h"
 
 namespace platform::testing_support {
 
@@ -14,14 +18,28 @@ std::vector<ProgramEnding> ProgramEndings()
 {
     constexpr int kSignalled = 128 + SIGTERM;
     return {
-        {"File > Exit",
+        {"File > Exit by Alt+F, X",
+         [] {
+             FrameWindow* frame = Application::Instance()->MainWindow();
+             if (!frame)
+                 return;
+             frame->activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(frame)) << "the window never became active";
+             QWidget* focus = QApplication::focusWidget();
+             QTest::keyClick(focus ? focus : frame, Qt::Key_F, Qt::AltModifier);
+             QWidget* menu = QApplication::activePopupWidget();
+             EXPECT_NE(menu, nullptr) << "Alt+F opened no menu";
+             QTest::keyClick(menu ? menu : frame, Qt::Key_X);
+         },
+         0, true},
+        {"its window closed",
          [] {
              if (FrameWindow* frame = Application::Instance()->MainWindow())
-                 frame->SendCommand(cmd::kAppExit);
+                 frame->windowHandle()->close();
          },
-         0},
-        {"SIGTERM", [] { std::raise(SIGTERM); }, kSignalled},
-        {"SIGTERM while a message box is up", [] { SignalWhileAMessageIsUp(SIGTERM); }, kSignalled},
+         0, true},
+        {"SIGTERM", [] { std::raise(SIGTERM); }, kSignalled, false},
+        {"SIGTERM while a message box is up", [] { SignalWhileAMessageIsUp(SIGTERM); }, kSignalled, false},
     };
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The ways a running program is asked to end: its Exit command, SIGTERM, and SIGTERM while a
-// message box waits in its own modal loop (the box a refused file brings up, say). Each ends the
-// program the one way; the code is what its run answers.
+// The ways a running program is asked to end: File > Exit by its keys (Alt+F, X) typed into the
+// main window, made the active one as a user's click makes it; its window closed as the window
+// manager closes it; SIGTERM; and SIGTERM while a message box waits in its own modal loop (the
+// box a refused file brings up, say). Each ends the program the one way; the code is what its run
+// answers.
 #include <functional>
 #include <vector>
 
@@ -11,6 +13,8 @@ struct ProgramEnding {
     const char* name;
     std::function<void()> ask;
     int code;
+    // The main window has ended once `ask` returns; else it ends as the event loop next turns.
+    bool atOnce;
 };
 
 std::vector<ProgramEnding> ProgramEndings();

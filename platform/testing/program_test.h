@@ -13,9 +13,12 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/testing/ending_watch.h"
 #include "platform/testing/program_endings.h"
 #include "platform/testing/ui_test.h"
 #include "platform/testing_core/ordinary_user.h"
+#include "platform/ui/app/frame_window.h"
+#include "platform/ui/services/audio_sink.h"
 #include "platform/ui/services/resources.h"
 #include "platform/ui/services/file_path.h"
 #include "platform/ui/services/settings_store.h"
@@ -77,11 +80,58 @@ protected:
                 QCoreApplication::sendPostedEvents();
                 before = platform::SettingsStore::WritesOf(settings);
                 ending.ask();
+                EndedAsAsked(ending);
             });
             EXPECT_EQ(app->Run(), ending.code);
             Stop();
             ASSERT_GE(before, 0) << "the program ended before its event loop turned";
             EXPECT_EQ(platform::SettingsStore::WritesOf(settings) - before, 1);
+        }
+    }
+
+    using AudioSinkFactory = std::function<std::unique_ptr<AudioSink>()>;
+
+    // Starts the program with the arguments and ends it `times` times each way (ProgramEndings),
+    // each time with keys typed on after the ending waiting in the queue (where the ending comes
+    // as the event loop turns, from the moment it comes) and with sound outputs that turn the
+    // event loop as they close, typing more: `useSinks` hands the program the sinks' factory, and
+    // `beforeEnding` runs in the started program first with the run's number (a sound played on
+    // some runs, say). Each run answers the ending's code; every sink closes while the main window
+    // is whole, and no key reaches it while it is being destroyed.
+    void ExpectEveryEndingIsCleanWithKeysTypedOn(const QStringList& arguments,
+                                                 const std::function<void(App&, AudioSinkFactory)>& useSinks,
+                                                 const std::function<void(App&, int)>& beforeEnding = {},
+                                                 int times = 20)
+    {
+        for (const ProgramEnding& ending : ProgramEndings()) {
+            for (int run = 0; run < times; ++run) {
+                SCOPED_TRACE(::testing::Message() << ending.name << ", run " << run);
+                Stop();
+                EndingWatch watch;
+                app = std::make_unique<App>();
+                useSinks(*app, watch.SinkFactory());
+                app->SetArguments(arguments);
+                QTimer::singleShot(0, app.get(), [&] {
+                    FrameWindow* frame = app->MainWindow();
+                    if (!frame) {
+                        ADD_FAILURE() << "the program started with no main window";
+                        QCoreApplication::exit(-1);
+                        return;
+                    }
+                    watch.Watch(frame);
+                    ShowActive(*frame);
+                    if (beforeEnding)
+                        beforeEnding(*app, run);
+                    ending.ask();
+                    if (ending.atOnce && EndedAsAsked(ending))
+                        EndingWatch::PostKeysTypedOn(frame, run);
+                });
+                EXPECT_EQ(app->Run(), ending.code);
+                Stop();
+                EXPECT_GT(watch.SinksMade(), 0);
+                EXPECT_EQ(watch.SinksClosedWhileWhole(), watch.SinksMade());
+                EXPECT_EQ(watch.KeysToABrokenWindow(), 0);
+            }
         }
     }
 
@@ -129,6 +179,17 @@ protected:
     std::unique_ptr<App> app;
 
 private:
+    // Called in the event loop once the ending was asked for: false, with the loop ended, where an
+    // ending that ends the main window at once left it there.
+    bool EndedAsAsked(const ProgramEnding& ending)
+    {
+        if (!ending.atOnce || !app->MainWindow())
+            return true;
+        ADD_FAILURE() << "the main window is still there";
+        QCoreApplication::exit(-1);
+        return false;
+    }
+
     const platform::ResourceSet* previous_ = nullptr;
 };
 

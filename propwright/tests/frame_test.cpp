@@ -14,6 +14,7 @@
 #include "propwright/lio_kind.h"
 #include "propwright/records/door_lio.h"
 #include "propwright_fixture.h"
+#include "editorui/display/testing/preview_frame_sinks.h"
 
 using namespace levels;
 using namespace propwright::records;
@@ -30,6 +31,14 @@ using FrameTest = PropwrightTest;
 TEST_F(FrameTest, EachEndingWritesTheSettingsOnce)
 {
     ExpectEachEndingWritesTheSettingsOnce({});
+}
+
+// However a user ends the program, with keys typed on after the ending, it ends cleanly: the
+// frame's sound output closes while the window round it is whole. A few runs a way: a start takes
+// long here.
+TEST_F(FrameTest, EveryEndingIsCleanWithKeysTypedOn)
+{
+    ExpectEveryEndingIsCleanWithKeysTypedOn({}, editorui::display::testing_support::kPreviewFrameSinks, {}, 5);
 }
 
 // Start-up registers the ".lio" type with the desktop; the coordinate editor's size comes from the

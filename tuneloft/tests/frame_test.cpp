@@ -2,6 +2,7 @@
 
 #include "platform/testing/window_look.h"
 #include "tuneloft/tests/tuneloft_fixture.h"
+#include "editorui/display/testing/preview_frame_sinks.h"
 
 namespace tuneloft {
 namespace {
@@ -28,6 +29,17 @@ TEST_F(FrameTest, EachEndingWritesTheSettingsOnce)
     Start();
     Stop();
     ExpectEachEndingWritesTheSettingsOnce({configPath});
+}
+
+// However a user ends the program, with keys typed on after the ending, it ends cleanly: the
+// frame's sound output closes while the window round it is whole.
+TEST_F(FrameTest, EveryEndingIsCleanWithKeysTypedOn)
+{
+    // A first start takes the help file; the starts after it find it in the settings.
+    Start();
+    Stop();
+    ExpectEveryEndingIsCleanWithKeysTypedOn({configPath}, editorui::display::testing_support::kPreviewFrameSinks, {},
+                                            10);
 }
 
 // The About box shows the program's icon, in the grey of the body and of the key's pane.

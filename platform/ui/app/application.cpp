@@ -25,12 +25,24 @@
 #include "platform/ui/app/shell_registration.h"
 #include "platform/ui/app/termination_signals.h"
 #include "platform/ui/app/view.h"
+#include "platform/ui/services/audio_sink.h"
 
 namespace platform {
 
 namespace {
 
 std::vector<Application*> g_applications;
+
+// The widget is in `window`, or in a menu or tool window of it. A box is a window of its own: a
+// question asked as the program ends is still answered.
+bool InWindow(QObject* widget, const QWidget* window)
+{
+    QWidget* at = widget && widget->isWidgetType() ? static_cast<QWidget*>(widget)->window() : nullptr;
+    while (window && at && at != window && at->windowType() != Qt::Dialog && at->parentWidget()) {
+        at = at->parentWidget()->window();
+    }
+    return window && at == window;
+}
 
 // The process's name before the first application named it after its title.
 QString& ProcessName()
@@ -413,10 +425,40 @@ void Application::EndAfterSignal()
 
 void Application::OnMainWindowDestroyed()
 {
+    // Keys typed on after Exit wait in the queue, and the event loop turns again before the
+    // window goes: they reach no control of a window that has ended.
+    endedWindow_ = mainWindow_.data();
     mainWindow_ = nullptr;
+    if (QCoreApplication* app = QCoreApplication::instance(); app && endedWindow_) {
+        app->installEventFilter(this);
+    }
+    // The program's sound outputs close now, while the windows round them are whole: a close may
+    // turn the event loop, which must not happen as the windows are destroyed.
+    AudioSink::CloseAll();
     if (running_) {
         QCoreApplication::exit(0);
     }
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        if (InWindow(watched, endedWindow_)) {
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Application::OpenForwardedFiles(const QStringList& files)

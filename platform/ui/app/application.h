@@ -119,8 +119,12 @@ public:
     bool SaveAllModified();
     void CloseAllDocuments();
 
-    // For frames.
+    // For frames: the main window ends. What is typed or clicked into it from then on goes
+    // nowhere, and the program's sound outputs close while the window is whole.
     void OnMainWindowDestroyed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OpenForwardedFiles(const QStringList& files);
@@ -132,6 +136,7 @@ private:
     std::unique_ptr<RecentFileList> recentFiles_;
     std::vector<std::unique_ptr<DocTemplate>> templates_;
     QPointer<FrameWindow> mainWindow_;
+    QPointer<QWidget> endedWindow_;
     std::unique_ptr<InstanceChannel> shellOpen_;
     bool running_ = false;
     bool startFailed_ = false;

@@ -1,6 +1,6 @@
 #pragma once
 // The sound card through Qt Multimedia: an audio output on one device that pulls the mixed
-// frames as it plays them.
+// frames as it plays them. Stopping it may turn the event loop: see AudioSink.
 #include <QAudioDevice>
 #include <memory>
 
@@ -25,7 +25,7 @@ public:
 
 private:
     QAudioDevice device_;
-    MixerSource source_;
+    std::unique_ptr<MixerSource> source_;
     std::unique_ptr<QAudioSink> output_;
 };
 

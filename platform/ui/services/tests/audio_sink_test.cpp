@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMediaDevices>
+#include <string>
 #include <vector>
 
 #include "platform/testing/capture_audio_sink.h"
@@ -86,6 +87,36 @@ TEST(CaptureAudioSinkTest, KeepsWhatItPullsWhileOpen)
     sink.Pull(2);
     EXPECT_EQ(sink.Captured().size(), 6u);
     EXPECT_FALSE(sink.Open(AudioFormat{22050, 12, 1}));
+}
+
+// A program's ending closes every sink there is, once each. A close turns the event loop, where
+// sinks come and go: one made meanwhile is closed too, one gone meanwhile is not reached, and a
+// sink closed already closes as nothing.
+TEST(AudioSinkTest, CloseAllClosesEverySinkThereIsOnce)
+{
+    const AudioFormat format{22050, 8, 1};
+    std::vector<std::string> closed;
+    auto first = std::make_unique<CaptureAudioSink>();
+    auto goneMeanwhile = std::make_unique<CaptureAudioSink>();
+    CaptureAudioSink last;
+    std::unique_ptr<CaptureAudioSink> madeMeanwhile;
+    for (CaptureAudioSink* sink : {first.get(), goneMeanwhile.get(), &last})
+        ASSERT_TRUE(sink->Open(format));
+    first->WhileClosing([&] {
+        closed.push_back("first");
+        goneMeanwhile.reset();
+        madeMeanwhile = std::make_unique<CaptureAudioSink>();
+        EXPECT_TRUE(madeMeanwhile->Open(format));
+        madeMeanwhile->WhileClosing([&] { closed.push_back("made meanwhile"); });
+    });
+    last.WhileClosing([&] { closed.push_back("last"); });
+
+    AudioSink::CloseAll();
+    EXPECT_EQ(closed, (std::vector<std::string>{"first", "last", "made meanwhile"}));
+    for (CaptureAudioSink* sink : {first.get(), &last, madeMeanwhile.get()})
+        EXPECT_FALSE(sink->IsOpen());
+    AudioSink::CloseAll();
+    EXPECT_EQ(closed.size(), 3u);
 }
 
 TEST(AudioSinkChoiceTest, WithoutAnOutputDeviceTheSinkIsNull)
