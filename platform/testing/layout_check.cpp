@@ -193,7 +193,7 @@ BuiltWindow::BuiltWindow(const CheckedTemplate& checked, const QFont& font)
     host_->setFont(font);
     if (checked.owner) {
         checked.owner->SetRoom(checked.room);
-        checked.owner->SetWidth(checked.width);
+        checked.owner->SetWidth(checked.WidthIn(font));
         window_ = checked.owner->Create(host_.get());
         window_->move(checked.margin, checked.margin);
         host_->resize(window_->size() + QSize(2 * checked.margin, 2 * checked.margin));
@@ -214,7 +214,8 @@ BuiltWindow::BuiltWindow(const CheckedTemplate& checked, const QFont& font)
             checked.fill(*checked.owner);
         }
     } else {
-        DialogBuilder::Build(host_.get(), *checked.dialog, {}, {}, checked.room);
+        DialogBuilder::Build(host_.get(), *checked.dialog,
+                             DialogLayout::ForFont(font).WithRoom(checked.room).WithWidth(checked.WidthIn(font)));
         window_ = host_.get();
         host_->show();
     }
@@ -531,9 +532,8 @@ ShownView ShownSheetsOf(const QWidget& view)
         ShownSheet s{sheet->Caption(), window->width(), window->PageArea()->width() - 2 * window->PageOrigin().x(), {}};
         for (int i = 0; i < sheet->GetPageCount(); ++i) {
             const PropertyPage* page = sheet->GetPage(i);
-            const int width = page->HasWindow()
-                ? page->Window()->width()
-                : page->LayoutIn(window->PageArea()->font()).Lay(page->Template()).size.width();
+            const int width =
+                page->HasWindow() ? page->Window()->width() : page->LaidOutIn(window->PageArea()->font()).size.width();
             s.pages.push_back({page->Caption(), width});
         }
         shown.paneWidth = std::max(shown.paneWidth, s.width);

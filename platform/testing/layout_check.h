@@ -72,6 +72,11 @@ struct CheckedTemplate {
     int room = 0;
     // The width its sheet lays it out at (Dialog::SetWidth); 0 for its own.
     int width = 0;
+    // Where the width depends on the font (a view's sheets are as wide as its widest page there):
+    // the width in a font, which `width` overrides.
+    std::function<int(const QFont&)> widthIn = {};
+    // The width it is laid out at in `font`.
+    int WidthIn(const QFont& font) const { return width > 0 || !widthIn ? width : widthIn(font); }
 };
 
 // A page or dialog object as the program makes it, checked with what its bindings hold.

@@ -109,7 +109,7 @@ void Dialog::BuildWindow(QWidget* parent, DialogWindow::Kind kind)
         QObject::connect(window_, &QObject::destroyed, &OnPopupWindowGone);
     }
     NotificationSink::Attach(window_, this);
-    DialogBuilder::Build(window_, *template_, LayoutIn(window_->font()));
+    DialogBuilder::Build(window_, *template_, LaidOutIn(window_->font()));
     for (const auto& [id, text] : toolTips_) {
         if (QWidget* c = Item(id)) {
             c->setToolTip(text);
@@ -133,6 +133,15 @@ DialogLayout Dialog::LayoutIn(const QFont& font) const
     DialogLayout layout = DialogLayout::ForFont(font);
     layout.WithContent([this](int id) { return WidestText(id); }).WithRoom(room_).WithWidth(width_);
     return layout;
+}
+
+const DialogLayoutResult& Dialog::LaidOutIn(const QFont& font) const
+{
+    auto [it, added] = laidOut_.try_emplace(std::make_tuple(font.key(), room_, width_));
+    if (added) {
+        it->second = LayoutIn(font).Lay(*template_);
+    }
+    return it->second;
 }
 
 int Dialog::DoModal(QWidget* parent)
