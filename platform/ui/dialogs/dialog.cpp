@@ -137,7 +137,14 @@ DialogLayout Dialog::LayoutIn(const QFont& font) const
 
 const DialogLayoutResult& Dialog::LaidOutIn(const QFont& font) const
 {
-    auto [it, added] = laidOut_.try_emplace(std::make_tuple(font.key(), room_, width_));
+    // What the bindings say the edits hold is part of the key: a range set later lays out anew.
+    QString content;
+    for (const ControlSpec& c : template_->controls) {
+        if (c.kind == ControlKind::kEdit && c.id != kNoControlId) {
+            content += WidestText(c.id) + QLatin1Char('\n');
+        }
+    }
+    auto [it, added] = laidOut_.try_emplace(std::make_tuple(font.key(), room_, width_, content));
     if (added) {
         it->second = LayoutIn(font).Lay(*template_);
     }
