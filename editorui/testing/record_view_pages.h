@@ -3,6 +3,7 @@
 // for a text at its limit only as far as the room the view's window leaves its sheet.
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <vector>
 
 #include "editorui/record_tree_view.h"
@@ -23,14 +24,36 @@ inline int RecordViewPageRoom()
     return screen ? platform::PropertySheet::PageRoom(RecordViewSheetRoom(client), false) : 0;
 }
 
-// `templates` with each shown in a sheet of `viewSheet` dialog units, the view's, given that room.
+// `templates` with each shown in a sheet of `viewSheet` dialog units, the view's, given that room
+// and laid out at the width the view gives every page of its sheets: the widest page's in the font.
 inline std::vector<platform::testing_support::CheckedTemplate>
 InRecordView(std::vector<platform::testing_support::CheckedTemplate> templates, QSize viewSheet)
 {
     const int room = RecordViewPageRoom();
+    std::vector<platform::testing_support::CheckedTemplate> inView;
     for (platform::testing_support::CheckedTemplate& t : templates) {
         if (t.sheetUnits == viewSheet) {
             t.room = room;
+            inView.push_back(t);
+        }
+    }
+    auto widest = [inView, room](const QFont& font) {
+        int width = 0;
+        for (const platform::testing_support::CheckedTemplate& t : inView) {
+            if (t.owner) {
+                t.owner->SetRoom(room);
+                t.owner->SetWidth(0);
+                width = std::max(width, t.owner->LaidOutIn(font).size.width());
+            } else {
+                width =
+                    std::max(width, platform::DialogLayout::ForFont(font).WithRoom(room).Lay(*t.dialog).size.width());
+            }
+        }
+        return width;
+    };
+    for (platform::testing_support::CheckedTemplate& t : templates) {
+        if (t.sheetUnits == viewSheet) {
+            t.widthIn = widest;
         }
     }
     return templates;

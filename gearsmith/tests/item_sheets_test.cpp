@@ -12,6 +12,7 @@
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/dialogs/property_page.h"
 #include "platform/ui/dialogs/sheet_window.h"
+#include "platform/ui/layout/dialog_units.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -182,8 +183,11 @@ TEST_F(ItemSheetsTest, PreviewFollowsActivationOnlyOnTheGraphicsPage)
 // and with the record's values in it the same picture.
 TEST_F(ItemSheetsTest, TheCheckedGraphicsPageIsWhatTheProgramShows)
 {
+    // At the width the view gives its pages, as the gallery draws it.
     platform::testing_support::MadeDialogs made;
-    const platform::testing_support::CheckedTemplate checked = ProjectileGraphicsPage(made);
+    const std::vector<platform::testing_support::CheckedTemplate> pages = GearsmithViewPages(made);
+    const platform::testing_support::CheckedTemplate checked = *std::find_if(
+        pages.begin(), pages.end(), [](const auto& t) { return t.dialog == GraphicSlots::kItemStyle.dialog; });
     for (const bool large : {false, true}) {
         const QFont font =
             large ? platform::testing_support::LargeDialogFont() : platform::testing_support::DefaultDialogFont();
@@ -202,6 +206,9 @@ TEST_F(ItemSheetsTest, TheCheckedGraphicsPageIsWhatTheProgramShows)
                                                         large ? QStringLiteral("gearsmith-136-large")
                                                               : QStringLiteral("gearsmith-136"),
                                                         {GraphicSlots::kBlobCombo, GraphicSlots::kGraphicCombo});
+        // A page widened to its sheet.
+        EXPECT_GT(graphics->Window()->width(),
+                  platform::DialogUnits::FromFont(font).ToPixelsX(graphics->Template().width));
     }
 }
 

@@ -45,26 +45,8 @@ TEST(GearsmithLayout, EveryTemplateFitsAtBothFonts)
     AboutDialog about;
     // The record pages as the sheets make them, so that their bindings say what each edit holds.
     platform::testing_support::MadeDialogs made;
-    std::vector<CheckedTemplate> own = {
-        made.RecordPage<ItemPropPage>(kRecordSheet),
-        made.RecordPage<UseItemPropPage>(kRecordSheet),
-        made.RecordPage<Projectile1PropPage>(kRecordSheet),
-        made.RecordPage<Projectile2PropPage>(kRecordSheet),
-        made.RecordPage<DamagePropPage>(kRecordSheet),
-        made.RecordPage<NrgCostPropPage>(kRecordSheet),
-        made.RecordPage<MultiUsePropPage>(kRecordSheet),
-        made.RecordPage<VehiclePropPage>(kRecordSheet),
-        made.RecordPage<RepairPropPage>(kRecordSheet),
-        made.RecordPage<ControlPropPage>(kRecordSheet),
-        made.RecordPage<UtilityPropPage>(kRecordSheet),
-        made.RecordPage<ItemMakerPropPage>(kRecordSheet),
-        made.RecordPage<UpgradePropPage>(kRecordSheet),
-        made.RecordPage<SkillItemPropPage>(kRecordSheet),
-        made.RecordPage<WarpPropPage>(kRecordSheet),
-        made.RecordPage<CashPropPage>(kRecordSheet),
-        made.Make<NestedItemPage>(kRecordSheet, NestedItemStyle(), nullptr, true),
-        platform::testing_support::Checked(about),
-    };
+    std::vector<CheckedTemplate> own = GearsmithRecordPages(made);
+    own.push_back(platform::testing_support::Checked(about));
     for (const platform::DialogTemplate* dialog : CMainFrame::Dialogs()) {
         own.push_back({dialog, {}});
     }

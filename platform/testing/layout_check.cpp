@@ -193,7 +193,7 @@ BuiltWindow::BuiltWindow(const CheckedTemplate& checked, const QFont& font)
     host_->setFont(font);
     if (checked.owner) {
         checked.owner->SetRoom(checked.room);
-        checked.owner->SetWidth(checked.width);
+        checked.owner->SetWidth(checked.WidthIn(font));
         window_ = checked.owner->Create(host_.get());
         window_->move(checked.margin, checked.margin);
         host_->resize(window_->size() + QSize(2 * checked.margin, 2 * checked.margin));
@@ -214,7 +214,8 @@ BuiltWindow::BuiltWindow(const CheckedTemplate& checked, const QFont& font)
             checked.fill(*checked.owner);
         }
     } else {
-        DialogBuilder::Build(host_.get(), *checked.dialog, {}, {}, checked.room);
+        DialogBuilder::Build(host_.get(), *checked.dialog,
+                             DialogLayout::ForFont(font).WithRoom(checked.room).WithWidth(checked.WidthIn(font)));
         window_ = host_.get();
         host_->show();
     }
@@ -322,8 +323,32 @@ std::vector<CheckedTemplate> WithOwners(std::vector<CheckedTemplate> listed, std
     return listed;
 }
 
+namespace {
+
+// Where a template's picture goes in `gallery`, without its ending.
+QString PictureName(const QString& gallery, const char* program, const DialogTemplate& dialog)
+{
+    const QString caption = QString::fromUtf8(dialog.caption)
+                                .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+    return QStringLiteral("%1/%2-%3%4")
+        .arg(gallery, QString::fromUtf8(program))
+        .arg(dialog.id)
+        .arg(caption.isEmpty() ? QString() : QLatin1Char('-') + caption);
+}
+
+} // namespace
+
 void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> templates)
 {
+    // A run on a screen at the larger font's scale only draws the larger font's pictures.
+    if (const QString scaled = qEnvironmentVariable(kScaledGalleryVariable); !scaled.isEmpty()) {
+        for (const CheckedTemplate& t : templates) {
+            BuiltWindow window(t, DefaultDialogFont());
+            const QString name = PictureName(scaled, program, *t.dialog) + QStringLiteral("-large.png");
+            EXPECT_TRUE(window.Picture().save(name)) << QFile::encodeName(name).constData();
+        }
+        return;
+    }
     const QString gallery = qEnvironmentVariable("KES_GALLERY");
     if (!gallery.isEmpty()) {
         QDir().mkpath(gallery);
@@ -331,12 +356,7 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
     int faulty = 0;
     for (const CheckedTemplate& t : templates) {
         const DialogTemplate& dialog = *t.dialog;
-        const QString caption = QString::fromUtf8(dialog.caption)
-                                    .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
-        const QString file = QStringLiteral("%1/%2-%3%4")
-                                 .arg(gallery, QString::fromUtf8(program))
-                                 .arg(dialog.id)
-                                 .arg(caption.isEmpty() ? QString() : QLatin1Char('-') + caption);
+        const QString file = PictureName(gallery, program, dialog);
         bool clean = true;
         std::vector<ShownPage> pages;
         for (const bool large : {false, true}) {
@@ -348,8 +368,8 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
                               << font.pointSizeF() << " pt: " << fault;
                 clean = false;
             }
-            if (!gallery.isEmpty()) {
-                const QString name = file + (large ? QStringLiteral("-large.png") : QStringLiteral(".png"));
+            if (!gallery.isEmpty() && !large) {
+                const QString name = file + QStringLiteral(".png");
                 EXPECT_TRUE(window.Picture().save(name)) << QFile::encodeName(name).constData();
             }
         }
@@ -361,6 +381,9 @@ void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> temp
         faulty += clean ? 0 : 1;
     }
     std::printf("%s: %d of %zu templates have layout faults\n", program, faulty, templates.size());
+    if (!gallery.isEmpty()) {
+        RunAgainOnScreen(QSize(1280, 1024), kLargeScale, gallery);
+    }
 }
 
 namespace {
@@ -531,9 +554,8 @@ ShownView ShownSheetsOf(const QWidget& view)
         ShownSheet s{sheet->Caption(), window->width(), window->PageArea()->width() - 2 * window->PageOrigin().x(), {}};
         for (int i = 0; i < sheet->GetPageCount(); ++i) {
             const PropertyPage* page = sheet->GetPage(i);
-            const int width = page->HasWindow()
-                ? page->Window()->width()
-                : page->LayoutIn(window->PageArea()->font()).Lay(page->Template()).size.width();
+            const int width =
+                page->HasWindow() ? page->Window()->width() : page->LaidOutIn(window->PageArea()->font()).size.width();
             s.pages.push_back({page->Caption(), width});
         }
         shown.paneWidth = std::max(shown.paneWidth, s.width);
@@ -602,6 +624,7 @@ QStringList MainWindowFaults(QWidget& mainWindow)
 void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& start)
 {
     const QString gallery = qEnvironmentVariable("KES_GALLERY");
+    const QString scaled = qEnvironmentVariable(kScaledGalleryVariable);
     const QFont normal = DefaultDialogFont();
     for (const bool large : {false, true}) {
         const QFont font = large ? LargeDialogFont() : normal;
@@ -629,20 +652,22 @@ void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& 
         for (const QString& fault : faults) {
             ADD_FAILURE() << program << " main window at " << font.pointSizeF() << " pt: " << fault;
         }
-        if (!gallery.isEmpty()) {
-            QDir().mkpath(gallery);
-            const QString name =
-                QStringLiteral("%1/%2-main%3.png").arg(gallery, QString::fromUtf8(program), large ? "-large" : "");
+        // The larger font's picture is the default font's on a desktop at that scale.
+        const QString into = large ? QString() : !scaled.isEmpty() ? scaled : gallery;
+        if (!into.isEmpty()) {
+            QDir().mkpath(into);
+            const QString name = QStringLiteral("%1/%2-main%3.png")
+                                     .arg(into, QString::fromUtf8(program), scaled.isEmpty() ? "" : "-large");
             EXPECT_TRUE(PictureWithFloatingWindows(*window).save(name)) << QFile::encodeName(name).constData();
         }
     }
     // Where the window scrolls, and on a desktop at 125 %: both leave a view 1024 pixels across.
     if (RunAgainOnScreen(QSize(1024, 768))) {
-        RunAgainOnScreen(QSize(1280, 1024), 1.25);
+        RunAgainOnScreen(QSize(1280, 1024), kLargeScale, gallery);
     }
 }
 
-bool RunAgainOnScreen(QSize screen, double scale)
+bool RunAgainOnScreen(QSize screen, double scale, const QString& gallery)
 {
     if (qEnvironmentVariableIsSet(kScreenVariable)) {
         return false;
@@ -659,6 +684,9 @@ bool RunAgainOnScreen(QSize screen, double scale)
     // The one test, whatever shard or filter this run has; its pictures are this run's.
     for (const char* variable : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_FILTER", "KES_GALLERY"}) {
         environment.remove(QString::fromLatin1(variable));
+    }
+    if (!gallery.isEmpty()) {
+        environment.insert(QString::fromLatin1(kScaledGalleryVariable), gallery);
     }
     QProcess run;
     run.setProcessEnvironment(environment);

@@ -2,9 +2,10 @@
 // The layout check: builds each dialog and page of a program offscreen in a font, as the program
 // builds it (the object's own window with its bindings and what it fills in, where the program
 // makes one), and names every place it breaks one of the layout rules (layout_rules.h): a value
-// cut, a text at its limit cut while its window has room for it, a picker narrower than its
-// widest line, a text cut, a field wider than its content while
-// another is cut, a control past its page or the help line, a hole left by a hidden control, a
+// cut, a text at its limit cut while its window has room for it, a picker narrower or far wider
+// than its widest line, a text cut, a field wider than its content while
+// another is cut, a control past its page or the help line, a hole left by a hidden control or
+// inside a group, a text wrapped beside free room, a
 // label off its field's centre line, a field apart from its column, numbers of one column in
 // different widths, rows side by side placed differently, a one-line field taller than a line, a
 // cramped multi-line edit, overlapping controls, a help line shorter than two lines; and between
@@ -72,6 +73,11 @@ struct CheckedTemplate {
     int room = 0;
     // The width its sheet lays it out at (Dialog::SetWidth); 0 for its own.
     int width = 0;
+    // Where the width depends on the font (a view's sheets are as wide as its widest page there):
+    // the width in a font, which `width` overrides.
+    std::function<int(const QFont&)> widthIn = {};
+    // The width it is laid out at in `font`.
+    int WidthIn(const QFont& font) const { return width > 0 || !widthIn ? width : widthIn(font); }
 };
 
 // A page or dialog object as the program makes it, checked with what its bindings hold.
@@ -145,8 +151,9 @@ std::vector<CheckedTemplate> DialogsOf(const ResourceSet& resources);
 std::vector<CheckedTemplate> WithOwners(std::vector<CheckedTemplate> listed, std::initializer_list<Dialog*> owners);
 
 // Checks every template at both fonts and fails the running test with each fault found. When the environment names a
-// folder in KES_GALLERY, each template is also drawn there at both fonts as <program>-<id>-<caption>.png and
-// <program>-<id>-<caption>-large.png.
+// folder in KES_GALLERY, each template is also drawn there as <program>-<id>-<caption>.png at the default font, and as
+// <program>-<id>-<caption>-large.png at the larger one as a desktop at that scale shows it: by a run of the test on a
+// screen of that scale (kScaledGalleryVariable), which draws and checks nothing else.
 void ExpectLayoutsFit(const char* program, std::span<const CheckedTemplate> templates);
 
 // A program's main window as it started, at the font it started with: each page, form or pane
@@ -165,7 +172,8 @@ QStringList MainWindowFaults(QWidget& mainWindow);
 // larger font, one as much wider): on the test's screen, again on a 1024x768 one and on a
 // 1280x1024 one at a scale of 1.25.
 // With KES_GALLERY set, the window is drawn there, its floating windows over it, as
-// <program>-main.png and <program>-main-large.png.
+// <program>-main.png, and as <program>-main-large.png by the run on the screen at a scale of 1.25,
+// at its default font: the larger font at the desktop's own scale.
 void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& start);
 inline constexpr int kWideScreen = 1024;
 // The environment variable that names the size of the one screen a test binary runs on, and its
@@ -173,8 +181,14 @@ inline constexpr int kWideScreen = 1024;
 inline constexpr const char* kScreenVariable = "KES_TEST_SCREEN";
 // Runs the running test once more in a run of this binary on a screen of `screen`'s size in
 // device pixels at `scale`, and fails it with that run's output where it fails there. Answers
-// false, running nothing, inside such a run.
-bool RunAgainOnScreen(QSize screen, double scale = 1);
+// false, running nothing, inside such a run. `gallery`: the folder that run draws its pictures
+// into as the larger font's (kScaledGalleryVariable); empty: none.
+bool RunAgainOnScreen(QSize screen, double scale = 1, const QString& gallery = {});
+// The environment variable that names the gallery a run on a screen at the larger font's scale
+// draws its default font's pictures into, as the larger font's.
+inline constexpr const char* kScaledGalleryVariable = "KES_GALLERY_SCALED";
+// The scale of a desktop whose font is the check's larger one.
+inline constexpr double kLargeScale = 1.25;
 
 // Presses the keys in the widget, as a user opening the samples up does.
 void PressKeys(QWidget& widget, std::initializer_list<Qt::Key> keys);

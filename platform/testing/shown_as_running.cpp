@@ -308,12 +308,19 @@ QStringList DifferencesFromRunning(BuiltWindow& built, QWidget& running, const D
 void ExpectBuiltAsRunning(const CheckedTemplate& checked, QWidget& running, const QString& what,
                           std::initializer_list<int> listsFromFiles)
 {
-    // A page of a sheet is laid out as wide as its sheet's page area, as the sheet lays it out.
+    // A page of a sheet is laid out as wide as its sheet's page area, as the sheet lays it out; the
+    // check's own width for it, where it has one, is that width.
     CheckedTemplate atItsWidth = checked;
     for (const QWidget* w = running.parentWidget(); w; w = w->parentWidget()) {
         if (const auto* sheet = qobject_cast<const SheetWindow*>(w);
             sheet && sheet->PageArea()->isAncestorOf(&running)) {
-            atItsWidth.width = sheet->PageArea()->width() - (sheet->Tabs() ? 2 * sheet->PageOrigin().x() : 0);
+            const int width = sheet->PageArea()->width() - (sheet->Tabs() ? 2 * sheet->PageOrigin().x() : 0);
+            const int checkedWidth = checked.WidthIn(running.font());
+            if (checkedWidth > 0 && checkedWidth != width) {
+                ADD_FAILURE() << what.toStdString() << ": the check lays the page out " << checkedWidth
+                              << " wide, its sheet " << width;
+            }
+            atItsWidth.width = width;
             break;
         }
     }

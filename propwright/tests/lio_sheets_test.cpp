@@ -11,6 +11,7 @@
 #include "editorui/testing/record_view_pages.h"
 #include "propwright/tests/checked_templates.h"
 #include "platform/testing/layout_check.h"
+#include "platform/ui/layout/dialog_units.h"
 #include "platform/testing/shown_as_running.h"
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/layout/control_lookup.h"
@@ -178,6 +179,8 @@ TEST_F(LioSheetsTest, TheCheckedGeneralPageIsWhatTheProgramShows)
         platform::testing_support::ExpectBuiltAsRunning(
             *general, *shown->Window(),
             large ? QStringLiteral("propwright-162-large") : QStringLiteral("propwright-162"), {1114, 1115});
+        // A page widened to its sheet.
+        EXPECT_GT(shown->Window()->width(), platform::DialogUnits::FromFont(font).ToPixelsX(shown->Template().width));
     }
 }
 

@@ -19,6 +19,8 @@ namespace platform::testing_support {
 namespace {
 
 constexpr int kPickerChars = 24;
+// A drop-down's own width where its template gives none, in dialog units.
+constexpr int kPickerUnits = 90;
 constexpr int kMultiLineChars = 30;
 constexpr int kMultiLineLines = 3;
 constexpr int kHelpLines = 2;
@@ -310,30 +312,189 @@ QStringList TextsAtTheirLimitCut(const ShownPage& page)
     return faults;
 }
 
-QStringList PickersNarrowerThanTheirLines(const ShownPage& page)
+namespace {
+
+// The width of a drop-down that shows its widest line, or a name of 24 characters where it has none.
+int PickerNeed(const ShownControl& c, const Measures& m, QString* what)
+{
+    int text = m.BaseX() * kPickerChars;
+    *what = QStringLiteral("a name of %1 characters").arg(kPickerChars);
+    if (!c.lines.isEmpty()) {
+        text = 0;
+        for (const QString& line : c.lines) {
+            if (m.Width(line) > text) {
+                text = m.Width(line);
+                *what = QStringLiteral("\"%1\"").arg(line);
+            }
+        }
+    }
+    return m.ComboWidthFor(text);
+}
+
+// Each shown drop-down with the width its widest line needs and what that line is.
+template <class Each>
+QStringList EachPicker(const ShownPage& page, Each each)
 {
     const Measures m(page.font);
     QStringList faults;
     for (const ShownControl& c : page.controls) {
-        if (!Is(c, ControlKind::kComboBox) || !Shown(c)) {
+        if (Is(c, ControlKind::kComboBox) && Shown(c)) {
+            QString what;
+            const int need = PickerNeed(c, m, &what);
+            each(c, m, need, what, faults);
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+QStringList PickersNarrowerThanTheirLines(const ShownPage& page)
+{
+    return EachPicker(page,
+                      [](const ShownControl& c, const Measures&, int need, const QString& what, QStringList& faults) {
+                          if (c.rect.width() < need) {
+                              faults << QStringLiteral("%1 is too narrow for %2: %3, needs %4 wide")
+                                            .arg(Describe(c), what, Px(c.rect))
+                                            .arg(need);
+                          }
+                      });
+}
+
+namespace {
+
+// A field that shows more the wider it is, and so takes the room its row leaves it.
+bool TakesTheRoom(const ShownControl& c)
+{
+    switch (c.label ? ControlKind::kStatic : c.spec->kind) {
+    case ControlKind::kSlider:
+    case ControlKind::kListBox:
+    case ControlKind::kListView:
+    case ControlKind::kTree:
+    case ControlKind::kRichEdit:
+    case ControlKind::kCustom: return true;
+    case ControlKind::kEdit: return c.spec->Has(dlg::kMultiLine);
+    default: return false;
+    }
+}
+
+// The right edge of the free room right of `r`: the next shown control or label on its line, or
+// the side of the page (the help line's where it runs along the foot, else the margin).
+int FreeRoomEnd(const ShownPage& page, const ShownControl& of)
+{
+    const QRect& r = of.rect;
+    int end = page.size.width() - DialogUnits::FromFont(page.font).ToPixelsX(spacing::kMargin);
+    for (const ShownControl& c : page.controls) {
+        if (!Shown(c) || &c == &of) {
             continue;
         }
-        int text = m.BaseX() * kPickerChars;
-        QString what = QStringLiteral("a name of %1 characters").arg(kPickerChars);
-        if (!c.lines.isEmpty()) {
-            text = 0;
-            for (const QString& line : c.lines) {
-                if (m.Width(line) > text) {
-                    text = m.Width(line);
-                    what = QStringLiteral("\"%1\"").arg(line);
-                }
+        if (HelpLine(c) && AlongTheFoot(page, c)) {
+            end = std::min(end, c.rect.right() + 1);
+        } else if (!Is(c, ControlKind::kGroupBox) && c.rect.left() > r.right() && c.rect.top() <= r.bottom() &&
+                   c.rect.bottom() >= r.top()) {
+            // A gap before it, as a label leaves before its field.
+            end = std::min(end, c.rect.left() - DialogUnits::FromFont(page.font).ToPixelsX(spacing::kLabelGap));
+        } else if (Is(c, ControlKind::kGroupBox) && c.rect.contains(r)) {
+            end = std::min(end, c.rect.right() + 1);
+        }
+    }
+    return end;
+}
+
+} // namespace
+
+QStringList HolesInsideGroups(const ShownPage& page)
+{
+    const Measures m(page.font);
+    QStringList faults;
+    for (const ShownControl& g : page.controls) {
+        if (!Is(g, ControlKind::kGroupBox) || !Shown(g)) {
+            continue;
+        }
+        std::vector<const ShownControl*> inside;
+        int left = g.rect.right();
+        for (const ShownControl& c : page.controls) {
+            if (&c != &g && Shown(c) && g.rect.contains(c.rect)) {
+                inside.push_back(&c);
+                left = std::min(left, c.rect.left());
             }
         }
-        const int need = m.ComboWidthFor(text);
-        if (c.rect.width() < need) {
-            faults << QStringLiteral("%1 is too narrow for %2: %3, needs %4 wide")
-                          .arg(Describe(c), what, Px(c.rect))
-                          .arg(need);
+        // The room the group leaves at its left, and as much again at its right, and a few
+        // characters' rounding: more than that beside a field that takes the room is a hole.
+        const int allowed = 2 * (left - g.rect.left()) + kSpareChars * m.BaseX();
+        for (const ShownControl* c : inside) {
+            const bool lastOnItsLine = std::none_of(inside.begin(), inside.end(), [c](const ShownControl* o) {
+                return o->rect.left() > c->rect.right() && o->rect.top() <= c->rect.bottom() &&
+                    o->rect.bottom() >= c->rect.top();
+            });
+            const int hole = g.rect.right() - c->rect.right();
+            if (TakesTheRoom(*c) && lastOnItsLine && hole > allowed) {
+                faults << QStringLiteral("%1 (%2) ends %3 px short of %4 (%5), which leaves %6 px at its left")
+                              .arg(Describe(*c), Px(c->rect))
+                              .arg(hole)
+                              .arg(Describe(g), Px(g.rect))
+                              .arg(left - g.rect.left());
+            }
+        }
+    }
+    return faults;
+}
+
+QStringList PickersFarWiderThanTheirLines(const ShownPage& page)
+{
+    const DialogUnits units = DialogUnits::FromFont(page.font);
+    return EachPicker(
+        page, [&units](const ShownControl& c, const Measures& m, int need, const QString& what, QStringList& faults) {
+            // Where its template gives no lines, the program fills it at run time with any names.
+            QString name;
+            const int named = c.spec->lines.empty() ? PickerNeed(ShownControl{}, m, &name) : 0;
+            // The template's width, or a field's own where it gives none, stays a picker's least.
+            const int own = c.spec->width != dlg::kAuto
+                ? units.ToPixelsX(c.spec->x + c.spec->width) - units.ToPixelsX(c.spec->x)
+                : units.ToPixelsX(kPickerUnits);
+            const int most = std::max({need, own, named}) + kSpareChars * m.BaseX();
+            if (c.rect.width() > most) {
+                faults << QStringLiteral("%1 is %2 wide for %3, which needs %4")
+                              .arg(Describe(c))
+                              .arg(c.rect.width())
+                              .arg(what)
+                              .arg(need);
+            }
+        });
+}
+
+QStringList TextsWrappedBesideFreeRoom(const ShownPage& page)
+{
+    const Measures m(page.font);
+    QStyle* style = m.Style();
+    QStringList faults;
+    for (const ShownControl& c : page.controls) {
+        const bool check = Is(c, ControlKind::kCheckBox);
+        const bool radio = Is(c, ControlKind::kRadio);
+        const bool text = c.label ||
+            (Is(c, ControlKind::kStatic) && !Framed(*c.spec) && !c.spec->Has(dlg::kHelpLine) &&
+             !c.spec->Has(dlg::kCenter) && !c.spec->Has(dlg::kRight));
+        if (!Shown(c) || !(check || radio || text)) {
+            continue;
+        }
+        const int beside = check
+            ? style->pixelMetric(QStyle::PM_IndicatorWidth) + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing)
+            : radio ? style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)
+                    : 0;
+        for (const QString& shown : c.texts) {
+            // Over two lines or more, where one would do.
+            const QString oneLine = QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            const int need = beside + m.Width(oneLine);
+            const bool wrapped = shown.contains(QLatin1Char('\n')) ||
+                (c.rect.width() < need && m.TextBounds(shown, c.rect.width() - beside).height() > m.Metrics().height());
+            const int room = FreeRoomEnd(page, c) - c.rect.left();
+            if (wrapped && need <= room) {
+                faults << QStringLiteral("%1 (%2) wraps \"%3\" though %4 px beside it hold it on one line, %5 wide")
+                              .arg(Describe(c), Px(c.rect), oneLine)
+                              .arg(room)
+                              .arg(need);
+            }
         }
     }
     return faults;
@@ -602,8 +763,10 @@ QStringList RowsSideBySidePlacedDifferently(const ShownPage& page)
              ++j) {
             row |= placed[j].rect;
         }
-        // A label over a row across most of its column heads it as it heads a list.
-        if (!above || 4 * row.width() < 3 * l.rect.width()) {
+        // A label over a row across most of its column heads it as it heads a list, and so does
+        // one over a picker, which keeps to its widest line where it could fill its column.
+        const bool picker = Is(f, ControlKind::kComboBox) && f.spec->width == dlg::kAuto;
+        if (!above || (4 * row.width() < 3 * l.rect.width() && !picker)) {
             named.push_back({&l, f.rect, above});
         }
     }
@@ -845,10 +1008,13 @@ std::span<const LayoutRule> LayoutRules()
         {"a value cut", &ValuesCut},
         {"a text at its limit cut while its window has room", &TextsAtTheirLimitCut},
         {"a picker narrower than its widest line", &PickersNarrowerThanTheirLines},
+        {"a picker far wider than its widest line", &PickersFarWiderThanTheirLines},
         {"a text cut", &TextsCut},
         {"a field wider than its content while another is cut", &FieldsWiderThanTheirContentWhileAnotherIsCut},
         {"a control past its page or the help line", &ControlsPastThePageOrHelpLine},
         {"a hole left by a hidden control", &HolesLeftByHiddenControls},
+        {"a hole inside a group", &HolesInsideGroups},
+        {"a text wrapped beside free room", &TextsWrappedBesideFreeRoom},
         {"a label off its field's centre line", &LabelsOffTheirFieldsCentreLine},
         {"a field apart from its column", &FieldsApartFromTheirColumn},
         {"numbers of one column in different widths", &NumbersOfOneColumnInDifferentWidths},

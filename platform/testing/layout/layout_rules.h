@@ -49,6 +49,17 @@ QStringList TextsAtTheirLimitCut(const ShownPage& page);
 // A drop-down narrower than its widest line; a picker filled from files later, than a name of
 // 24 characters.
 QStringList PickersNarrowerThanTheirLines(const ShownPage& page);
+// A drop-down more than a few characters wider than its widest line (a name of 24 characters
+// where the program fills it later) and than its template makes it: a form keeps a combo box at
+// its size hint.
+QStringList PickersFarWiderThanTheirLines(const ShownPage& page);
+// A field that takes the room its row leaves (a slider, a list, a tree, a multi-line edit), the
+// last on its line inside a group box, ending short of the group's side by more than twice the
+// room the group leaves at its left: what a group holds follows the group's width.
+QStringList HolesInsideGroups(const ShownPage& page);
+// A label, static text, check box or radio button over more lines than one where the free room
+// beside it (up to the next control on its line, its group's side or the page's) holds it on one.
+QStringList TextsWrappedBesideFreeRoom(const ShownPage& page);
 // A label, static, button, check box, radio button or group caption whose text does not fit
 // (a wrapping text, not in its height).
 QStringList TextsCut(const ShownPage& page);

@@ -257,6 +257,74 @@ TEST(LayoutRules, NothingStandsPastThePageOrTheHelpLine)
     EXPECT_TRUE(faults[0].contains(QStringLiteral("edit 52"))) << faults[0];
 }
 
+// What a page widened for its sheet holds: a group with a slider, a picker of short lines, a
+// check box whose template broke its text over two lines.
+constexpr const char* kSlots[] = {"Firing", "zap"};
+constexpr ControlSpec kWidened[] = {
+    Group("Background Color"),
+    Slider(70, "Red"),
+    EndGroup(),
+    Combo(71, "", kDropDownList).Lines(kSlots),
+    Check(72, "Play sounds\nwhen selected?"),
+    HelpLine(73),
+    Combo(74, "", kDropDownList).At(7, 7, 168, 14).Lines(kSlots),
+};
+
+TEST(LayoutRules, AWidenedPageSharesItsRoomWithWhatItHolds)
+{
+    const ShownControl help = At(kWidened[5], QRect(10, 260, 780, 30));
+    const ShownControl group = At(kWidened[0], QRect(10, 10, 780, 60));
+    auto slider = [](int right) { return At(kWidened[1], QRect(60, 30, right - 60, 20)); };
+    struct Case {
+        const char* what;
+        std::vector<ShownControl> controls;
+        QStringList (*rule)(const ShownPage&);
+        const char* fault; // empty where the page keeps the rule
+    };
+    ShownControl broken = At(kWidened[4], QRect(10, 200, 120, 36));
+    ShownControl oneLine = broken;
+    oneLine.texts = QStringList{QStringLiteral("Play sounds when selected?")};
+    oneLine.rect = QRect(10, 200, 220, 18);
+    const Case cases[] = {
+        {"a slider that stops short of its group",
+         {group, slider(530), help},
+         &HolesInsideGroups,
+         "slider 70 \"Red\" (470 x 20 at (60, 30)) ends 260 px short of group"},
+        {"a slider that keeps to its group's side", {group, slider(780), help}, &HolesInsideGroups, ""},
+        {"a picker as wide as the page for two short lines",
+         {At(kWidened[3], QRect(10, 80, 780, 22)), help},
+         &PickersFarWiderThanTheirLines,
+         "drop-down 71 is 780 wide for \"Firing\", which needs"},
+        {"a picker at its kind's width",
+         {At(kWidened[3], QRect(10, 80, 160, 22)), help},
+         &PickersFarWiderThanTheirLines,
+         ""},
+        {"a picker of the template's width with short lines",
+         {At(kWidened[6], QRect(10, 10, 300, 22)), help},
+         &PickersFarWiderThanTheirLines,
+         ""},
+        {"a check box over two lines beside free room",
+         {broken, help},
+         &TextsWrappedBesideFreeRoom,
+         "check box 72 \"Play sounds\nwhen selected?\" (120 x 36 at (10, 200)) wraps \"Play sounds when selected?\""},
+        {"a check box over two lines with a field beside it",
+         {broken, At(kWidened[3], QRect(140, 200, 640, 22)), help},
+         &TextsWrappedBesideFreeRoom,
+         ""},
+        {"a check box on one line", {oneLine, help}, &TextsWrappedBesideFreeRoom, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList faults = c.rule(Page(c.controls, QSize(800, 300)));
+        if (*c.fault) {
+            ASSERT_EQ(faults.size(), 1) << Joined(faults);
+            EXPECT_TRUE(faults[0].contains(QString::fromUtf8(c.fault))) << faults[0];
+        } else {
+            EXPECT_EQ(faults, QStringList());
+        }
+    }
+}
+
 constexpr ControlSpec kColumn[] = {
     Edit(60, "First"),
     Combo(61, "Hidden Picker", kDropDownList),

@@ -111,7 +111,7 @@ void Dialog::BuildWindow(QWidget* parent, DialogWindow::Kind kind)
         QObject::connect(window_, &QObject::destroyed, &OnPopupWindowGone);
     }
     NotificationSink::Attach(window_, this);
-    DialogBuilder::Build(window_, *template_, LayoutIn(window_->font()));
+    DialogBuilder::Build(window_, *template_, LaidOutIn(window_->font()));
     for (const auto& [id, text] : toolTips_) {
         if (QWidget* c = Item(id)) {
             c->setToolTip(text);
@@ -135,6 +135,22 @@ DialogLayout Dialog::LayoutIn(const QFont& font) const
     DialogLayout layout = DialogLayout::ForFont(font);
     layout.WithContent([this](int id) { return WidestText(id); }).WithRoom(room_).WithWidth(width_);
     return layout;
+}
+
+const DialogLayoutResult& Dialog::LaidOutIn(const QFont& font) const
+{
+    // What the bindings say the edits hold is part of the key: a range set later lays out anew.
+    QString content;
+    for (const ControlSpec& c : template_->controls) {
+        if (c.kind == ControlKind::kEdit && c.id != kNoControlId) {
+            content += WidestText(c.id) + QLatin1Char('\n');
+        }
+    }
+    auto [it, added] = laidOut_.try_emplace(std::make_tuple(font.key(), room_, width_, content));
+    if (added) {
+        it->second = LayoutIn(font).Lay(*template_);
+    }
+    return it->second;
 }
 
 int Dialog::DoModal(QWidget* parent)

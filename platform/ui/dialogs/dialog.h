@@ -20,6 +20,8 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/ui/dialogs/data_exchange.h"
@@ -69,6 +71,9 @@ public:
     // The layout the window built next takes in `font`: its bindings' widest texts, its room and
     // its width.
     DialogLayout LayoutIn(const QFont& font) const;
+    // The window built next as that layout places it in `font`: laid out once for each font, room,
+    // width and widest texts of its bindings, however often a sheet asks before the window is built.
+    const DialogLayoutResult& LaidOutIn(const QFont& font) const;
     bool HasWindow() const { return !window_.isNull(); }
 
     // Shows or hides the window and calls OnShowWindow, without taking the focus.
@@ -185,6 +190,7 @@ private:
     QPointer<DialogWindow> window_;
     int room_ = 0;
     int width_ = 0;
+    mutable std::map<std::tuple<QString, int, int, QString>, DialogLayoutResult> laidOut_;
     DataExchange exchange_;
     int helpLine_ = kNoControlId;
     bool swallowKeys_ = false;

@@ -1,6 +1,7 @@
 #include "platform/ui/dialogs/dialog_builder.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVariant>
@@ -38,6 +39,25 @@ enum class ButtonFamily { kNone, kRadio, kOwnerDraw };
 QString Text(const ControlSpec& spec)
 {
     return QString::fromUtf8(spec.text);
+}
+
+// A check box or radio button whose text its template breaks over lines shows it on one line
+// where its place is wide enough or one line high: the break is where a narrower box of the
+// template ended.
+void ShowOnOneLineWhereRoom(QWidget* w, const ControlSpec& spec)
+{
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    if (!button || (spec.kind != ControlKind::kCheckBox && spec.kind != ControlKind::kRadio) ||
+        !button->text().contains(QLatin1Char('\n'))) {
+        return;
+    }
+    const QString broken = button->text();
+    button->setText(QString(broken).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    // The layout gives a box it broke the height of its lines.
+    const bool oneLineHigh = w->height() < 2 * QFontMetrics(w->font()).lineSpacing();
+    if (button->sizeHint().width() > w->width() && !oneLineHigh) {
+        button->setText(broken);
+    }
 }
 
 constexpr const char* kEntryProperty = "kesTemplateEntry";
@@ -154,7 +174,12 @@ std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& 
 std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& dialog, const DialogLayout& laid,
                                            const ControlFactory& factory)
 {
-    DialogLayoutResult layout = laid.Lay(dialog);
+    return Build(host, dialog, laid.Lay(dialog), factory);
+}
+
+std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& dialog,
+                                           const DialogLayoutResult& layout, const ControlFactory& factory)
+{
     host->setWindowTitle(QString::fromUtf8(dialog.caption));
     host->setFixedSize(layout.size);
 
@@ -180,6 +205,7 @@ std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& 
         SetControlId(w, spec.id);
         w->setProperty(kEntryProperty, placed.index);
         w->setGeometry(placed.rect);
+        ShowOnOneLineWhereRoom(w, spec);
         w->setEnabled(!spec.Has(dlg::kDisabled));
         if (spec.Has(dlg::kHidden)) {
             w->hide();

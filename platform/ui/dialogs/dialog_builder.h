@@ -26,6 +26,9 @@ public:
     // The same, placed by `layout`.
     static std::vector<QWidget*> Build(QWidget* host, const DialogTemplate& dialog, const DialogLayout& layout,
                                        const ControlFactory& factory = {});
+    // The same, placed where a layout of the template placed it.
+    static std::vector<QWidget*> Build(QWidget* host, const DialogTemplate& dialog, const DialogLayoutResult& laid,
+                                       const ControlFactory& factory = {});
 
     // The control of a kind: EditBox, ComboBox, TreeControl... (the classes that report to
     // their dialog), a group box; for kCustom the control of the kind registered under the

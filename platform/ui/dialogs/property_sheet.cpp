@@ -77,7 +77,7 @@ QSize PropertySheet::LayPages(const QFont& font)
         for (PropertyPage* page : pages_) {
             page->SetRoom(room);
             page->SetWidth(width);
-            const QSize size = page->LayoutIn(font).Lay(page->Template()).size;
+            const QSize size = page->LaidOutIn(font).size;
             widths.push_back(size.width());
             area = area.expandedTo(size);
         }

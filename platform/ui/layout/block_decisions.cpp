@@ -1,7 +1,5 @@
 #include "platform/ui/layout/block_decisions.h"
 
-#include <algorithm>
-
 #include "platform/ui/layout/label_rule.h"
 
 namespace platform::layout {
@@ -11,11 +9,7 @@ const BlockDecisions::AtWidth& BlockDecisions::At(int width) const
     auto [it, added] = byWidth_.try_emplace(width);
     if (added) {
         const bool besideAnother = p_.explicitBreaks || width < areaWidth_;
-        const int decided = decideWithin_ > 0 ? std::min(width, decideWithin_) : width;
-        it->second.labels = DecideAllLabels(p_, decided, besideAnother);
-        for (LabelDecision& labels : it->second.labels) {
-            labels.within = decideWithin_ > 0 ? decideWithin_ : labels.within;
-        }
+        it->second.labels = PageLabels(p_, width, besideAnother, decideWithin_);
         for (size_t b = 0; b < p_.blocks.size(); ++b) {
             const Block& block = p_.blocks[b];
             it->second.shapes.push_back(

@@ -83,7 +83,7 @@ void AddBlockWant(const Page& p, size_t b, const LabelDecision& labels, int widt
 ColumnWant WantAt(const Page& p, const std::vector<int>& column, int c, int width, Reckoning r)
 {
     ColumnWant w;
-    const std::vector<LabelDecision> labels = DecideAllLabels(p, width, true);
+    const std::vector<LabelDecision>& labels = PageLabels(p, width, true);
     for (size_t b = 0; b < p.blocks.size(); ++b) {
         if (column[b] == c && p.blocks[b].kind != Block::kBreak) {
             AddBlockWant(p, b, labels[b], width, r, w);

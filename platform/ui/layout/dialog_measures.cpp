@@ -172,7 +172,8 @@ QSize DialogMeasures::NaturalSize(const ControlSpec& c, const LayoutFont& font)
         int text = u.ToUnitsX(font.measure(ShownControlText(c.text), 0).width());
         size = u.ToPixels(QSize(std::max(kButtonMinWidth, text + kButtonPadding), kLineHeight));
     } else if (c.kind == ControlKind::kCheckBox || c.kind == ControlKind::kRadio) {
-        QSize text = font.measure(ShownControlText(c.text), 0);
+        // On one line where the room allows: its line breaks are where a narrow box ended.
+        QSize text = font.measure(ShownControlText(c.text).replace(QLatin1Char('\n'), QLatin1Char(' ')), 0);
         size = u.ToPixels(
             QSize(u.ToUnitsX(text.width()) + kCheckIndicator, std::max(kCheckHeight, u.ToUnitsY(text.height()))));
     } else if (c.kind == ControlKind::kStatic) {
@@ -229,6 +230,7 @@ void DialogMeasures::MeasureContent(int i, const QString& widest)
         const int text = c.lines.empty() ? font_.measure(QString(kPickerChars, QLatin1Char('0')), 0).width()
                                          : WidestLine(c.lines, font_).second;
         m.least = text + font_.comboExtra;
+        m.lineWidth = m.least;
         m.content = c.lines.empty() ? 0 : m.least;
         if (c.width == dlg::kAuto) {
             m.natural.setWidth(std::max(m.natural.width(), u.ToPixelsX(u.ToUnitsX(m.least) + 1)));
@@ -290,6 +292,12 @@ int DialogMeasures::FieldHeight(int i, int width) const
     const ControlSpec& c = Spec(i);
     if (c.height != dlg::kAuto && c.kind != ControlKind::kEdit) {
         return c.Has(dlg::kPixelSize) ? c.height : font_.units.ToPixelsY(c.height);
+    }
+    if ((c.kind == ControlKind::kCheckBox || c.kind == ControlKind::kRadio) && c.height == dlg::kAuto &&
+        width < measures_[size_t(i)].natural.width()) {
+        // Narrower than its text on one line: broken where its template breaks it.
+        const int text = TextSize(c.text, 0).height();
+        return std::max(measures_[size_t(i)].natural.height(), font_.units.ToPixelsY(font_.units.ToUnitsY(text)));
     }
     if (c.kind == ControlKind::kStatic) {
         // A framed static that the program fills later still needs a line inside its frame.

@@ -57,6 +57,7 @@ struct ControlMeasure {
     bool number = false; // its widest value is a number
     QSize label;         // its label on one line; empty where it takes none
     int gives = 0;       // what a picture area may give of its least width for a text at its limit
+    int lineWidth = 0;   // a picker's widest line (a name, where filled later) with its frame and arrow
 };
 
 class DialogMeasures {
@@ -79,7 +80,8 @@ public:
     QSize LabelSize(int i, int width) const;
     // A static's text, or the tallest of those the program puts there, wrapped at `width`.
     int StaticTextHeight(int i, int width) const;
-    // A field's height at `width`: a static's wrapped text, else its natural height.
+    // A field's height at `width`: a static's wrapped text, a check box's broken where it is narrower than
+    // its one line, else its natural height.
     int FieldHeight(int i, int width) const;
     // The width a control beside another takes: its label, if it has one, and the gaps.
     int AttachedWidth(int i) const;

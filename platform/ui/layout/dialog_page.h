@@ -1,9 +1,12 @@
 #pragma once
 // What every step of deciding a dialog's layout reads: the measurements, the controls sorted into
 // rows and flowing blocks, the fixed rectangles and the button bar, and the spacing in pixels.
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/ui/layout/dialog_measures.h"
+#include "platform/ui/layout/label_decision.h"
 
 namespace platform::layout {
 
@@ -55,6 +58,9 @@ struct Page {
     const int line; // a one-line field's height
     const int leastField;
     QSize barButton;
+    // What the label rule decided, by width, neighbourhood and the width it decides within
+    // (PageLabels): each decided once.
+    mutable std::map<std::tuple<int, bool, int>, std::vector<LabelDecision>> decidedLabels;
 
 private:
     void Sort();

@@ -82,7 +82,8 @@ DialogPlan DecideLayout(const DialogMeasures& measures)
     // page may set its labels beside their fields and want more again.
     constexpr int kGrowRounds = 3;
     int templateColumn = 0; // the widest column at the template's width
-    // A page of a sheet is as wide as its sheet's widest: it grows that far whatever it shows.
+    // A page of a sheet is as wide as its sheet's widest: it grows that far whatever it shows, and
+    // decides its labels as at its template's width, which is the same at every font.
     const int least = p.autoWidth ? 0 : std::max(p.m.LeastWidth() - p.m.Units().ToPixelsX(p.dialog.width), 0);
     for (int grow = 0, round = 0;; ++round) {
         const FixedControls fixed = PlaceFixed(p, grow);

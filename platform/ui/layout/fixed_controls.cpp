@@ -169,7 +169,47 @@ void KeepToTheRightMargin(const Page& p, FixedControls& f, int grow)
         if (moves[size_t(i)]) {
             r.translate(grow, 0);
         } else if (AtRightMargin(p, i) && roles::Fills(p.m.Spec(i))) {
-            r.setRight(r.right() + grow);
+            // A picker no wider than its widest line.
+            const bool picker = p.m.Spec(i).kind == ControlKind::kComboBox;
+            r.setWidth(picker ? std::max(r.width(), std::min(r.width() + grow, p.m[i].lineWidth)) : r.width() + grow);
+        }
+    }
+}
+
+// An area a picture is drawn in: a frame of its own size with no text that reports nothing.
+bool IsPictureArea(const ControlSpec& c)
+{
+    return c.kind == ControlKind::kFrame && !*c.text && !c.Has(dlg::kNotify) && c.width >= spacing::kMinFieldWidth &&
+        c.height >= spacing::kMinFieldWidth;
+}
+
+// A page `more` wider than the one it was laid out at, for its sheet: what it holds follows, the
+// columns sharing the room as they shared the template's, so a group's contents keep to its
+// sides and what stands beside a picture stays beside it. What fills its room stretches (a
+// picker no wider than its widest line), what keeps its size moves with its left edge, or with
+// the right margin where it stands against it.
+void FollowTheWidth(const Page& p, FixedControls& f, int grown, int more)
+{
+    const int left = p.margin;
+    const int width = std::max(RightEdge(p, grown) - left, 1);
+    auto at = [&](int x) {
+        return x <= left        ? x
+            : x >= left + width ? x + more
+                                : left + int((long long)(x - left) * (width + more) / width);
+    };
+    for (int i : p.fixed) {
+        const ControlSpec& c = p.m.Spec(i);
+        QRect& r = f.rects[size_t(i)];
+        if (roles::Fills(c) || IsPictureArea(c)) {
+            int stretched = at(r.right() + 1) - at(r.left());
+            if (c.kind == ControlKind::kComboBox) {
+                stretched = std::min(stretched, std::max(r.width(), p.m[i].lineWidth));
+            }
+            r = QRect(at(r.left()), r.top(), stretched, r.height());
+        } else if (AtRightMargin(p, i)) {
+            r.moveRight(at(r.right() + 1) - 1);
+        } else {
+            r.moveLeft(at(r.left()));
         }
     }
 }
@@ -217,9 +257,15 @@ FixedControls PlaceFixed(const Page& p, int grow)
         f.rects[size_t(i)] = r;
     }
     WidenFixedFields(p, f, 0);
-    if (grow > 0) {
-        KeepToTheRightMargin(p, f, grow);
-        WidenFixedFields(p, f, grow);
+    // What the fixed fields need for what they hold moves what stands beside them aside; the
+    // rest of the growth is the sheet's, which the page's contents share.
+    const int forTexts = grow > 0 ? std::min(FixedShortfall(p, grow), grow) : 0;
+    if (forTexts > 0) {
+        KeepToTheRightMargin(p, f, forTexts);
+        WidenFixedFields(p, f, forTexts);
+    }
+    if (grow > forTexts) {
+        FollowTheWidth(p, f, forTexts, grow - forTexts);
     }
     for (int i : p.fixed) {
         f.obstacles.push_back(f.rects[size_t(i)]);

@@ -19,7 +19,7 @@ FlowArea AutoFlowArea(const Page& p)
 {
     FlowArea f;
     const int most = p.m.Units().ToPixelsX(kAutoMaxWidth);
-    const std::vector<LabelDecision> labels = DecideAllLabels(p, most, p.explicitBreaks);
+    const std::vector<LabelDecision>& labels = PageLabels(p, most, p.explicitBreaks);
     int widest = 0;
     std::vector<int> widestIn(1, 0);
     for (size_t b = 0; b < p.blocks.size(); ++b) {

@@ -101,11 +101,12 @@ bool StandsAbove(const Page& p, const Row& row, const LabelDecision& labels, int
         return false;
     }
     const int attached = AttachedWidth(p, row);
-    const int across = FieldWidth(p, row.field, labels, std::max(width - attached, 1)) + attached;
+    // A picker heads its column as one that fills it would, though it keeps to its widest line.
+    const int room = std::max(width - attached, 1);
+    const bool picker = p.m.Spec(row.field).kind == ControlKind::kComboBox && p.m.Spec(row.field).width == dlg::kAuto;
+    const int across = (picker ? room : FieldWidth(p, row.field, labels, room)) + attached;
     return 4 * across < 3 * width;
 }
-
-} // namespace
 
 LabelDecision DecideLabels(const Page& p, const std::vector<Row>& rows, int width, bool besideAnother)
 {
@@ -140,6 +141,20 @@ std::vector<LabelDecision> DecideAllLabels(const Page& p, int width, bool beside
         }
     }
     return labels;
+}
+
+} // namespace
+
+const std::vector<LabelDecision>& PageLabels(const Page& p, int width, bool besideAnother, int within)
+{
+    auto [it, added] = p.decidedLabels.try_emplace(std::make_tuple(width, besideAnother, within));
+    if (added) {
+        it->second = DecideAllLabels(p, within > 0 ? std::min(width, within) : width, besideAnother);
+        for (LabelDecision& labels : it->second) {
+            labels.within = within > 0 ? within : labels.within;
+        }
+    }
+    return it->second;
 }
 
 } // namespace platform::layout

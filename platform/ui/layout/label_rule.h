@@ -17,11 +17,11 @@
 
 namespace platform::layout {
 
-// The decision for one group of rows in `width` (inside a group box's sides).
-LabelDecision DecideLabels(const Page& p, const std::vector<Row>& rows, int width, bool besideAnother);
-
-// Every block's decision in a column `width` wide (a break's is empty): the loose rows share one.
-// `besideAnother`: another column stands beside.
-std::vector<LabelDecision> DecideAllLabels(const Page& p, int width, bool besideAnother);
+// Every block's decision in a column `width` wide (a break's is empty; the loose rows share one),
+// decided once for the page: the one way into the rule, for the flow, the columns' widths and the
+// automatic width alike. `besideAnother`: another column stands beside. `within`: on a page grown
+// past the width it was laid out at for a text to show whole, the widest column there; a wider
+// column places its labels as one that wide, so growing for a text moves no label (0: none).
+const std::vector<LabelDecision>& PageLabels(const Page& p, int width, bool besideAnother, int within = 0);
 
 } // namespace platform::layout

@@ -38,6 +38,10 @@ int FieldWidth(const Page& p, int field, const LabelDecision& labels, int room)
     if (m.number) {
         return std::max(m.content, std::min(labels.numbers, room));
     }
+    // A picker keeps the width its widest line needs, as a form keeps a combo box at its size hint.
+    if (c.kind == ControlKind::kComboBox) {
+        return std::min(room, m.natural.width());
+    }
     return m.content > 0 && c.kind == ControlKind::kEdit ? std::min(room, m.content) : room;
 }
 

@@ -16,7 +16,7 @@ bool LabelGoesAbove(const Page& p, const Row& row, const LabelDecision& labels, 
 
 // The width a field takes of the room its row leaves it: a number as wide as the widest of its
 // group where the room allows, never narrower than its widest value; a text no wider than its
-// widest value; any other field that fills, the room.
+// widest value; a picker no wider than its widest line; any other field that fills, the room.
 int FieldWidth(const Page& p, int field, const LabelDecision& labels, int room);
 
 // Whether a row is a text of the template's own and the one field it names beside it, with no

@@ -119,6 +119,41 @@ int RowFieldWidth(const Page& p, const Row& row, const LabelDecision& labels, in
     return fieldWidth;
 }
 
+// A row of controls all of the template's own widths, none labelled at its left (a row of a
+// grid), on a page widened past its template for its sheet: it spreads over its column as the
+// page spreads, what fills its room stretching (a picker no wider than its widest line), the
+// rest moving with its left edge.
+void SpreadGridRow(const Page& p, const Row& row, RowShape& s, bool labelAtLeft, int width)
+{
+    const bool widened = !p.autoWidth && p.m.LeastWidth() > p.m.Units().ToPixelsX(p.dialog.width);
+    if (!widened || labelAtLeft || row.attached.empty() || p.m.Spec(row.field).width == dlg::kAuto) {
+        return;
+    }
+    int right = s.fieldRect.right() + 1;
+    for (size_t k = 0; k < row.attached.size(); ++k) {
+        const ControlSpec& c = p.m.Spec(row.attached[k]);
+        if (c.width == dlg::kAuto || c.kind == ControlKind::kUpDown || !s.attachedLabels[k].isNull()) {
+            return;
+        }
+        right = std::max(right, s.attachedRects[k].right() + 1);
+    }
+    if (right <= 0 || right >= width) {
+        return;
+    }
+    auto spread = [&](QRect& r, int i) {
+        const ControlSpec& c = p.m.Spec(i);
+        const int left = int((long long)r.left() * width / right);
+        const int end = int((long long)(r.right() + 1) * width / right);
+        // A picker no wider than its widest line.
+        const int most = c.kind == ControlKind::kComboBox ? std::max(r.width(), p.m[i].lineWidth) : end - left;
+        r = QRect(left, r.top(), roles::Fills(c) ? std::min(end - left, most) : r.width(), r.height());
+    };
+    spread(s.fieldRect, row.field);
+    for (size_t k = 0; k < row.attached.size(); ++k) {
+        spread(s.attachedRects[k], row.attached[k]);
+    }
+}
+
 } // namespace
 
 RowShape ShapeRow(const Page& p, const Row& row, const LabelDecision& labels, int width)
@@ -154,6 +189,7 @@ RowShape ShapeRow(const Page& p, const Row& row, const LabelDecision& labels, in
     }
     s.fieldRect = QRect(x, y, fieldWidth, fieldHeight);
     ShapeAttached(p, s, x + fieldWidth, width);
+    SpreadGridRow(p, row, s, row.labelled && !above, width);
     if (above && s.label.width() < width) {
         KeepLabelToField(p, s);
     }

@@ -439,5 +439,34 @@ TEST_F(PropertySheetTest, ThePagesOfASheetShareOneWidth)
     EXPECT_GT(natural, DialogUnits::FromFont(view.font()).ToPixelsX(kPlainPage.width)) << "the name's page is wider";
 }
 
+// A sheet asks its pages' sizes before it builds its window, and again as its host gives it a
+// width; each page is laid out once for each font, room and width, whoever asks.
+TEST_F(PropertySheetTest, APageIsLaidOutOnceForEachWidth)
+{
+    QWidget view;
+    NamePage name;
+    PropertyPage plain(kPlainPage, "Plain");
+    PropertySheet two("Two");
+    two.AddPage(&name);
+    two.AddPage(&plain);
+    two.SetWidth(900);
+    const int width = two.WidthIn(view.font());
+    const DialogLayoutResult* laid = &plain.LaidOutIn(view.font());
+    two.Create(&view);
+    ASSERT_TRUE(two.SetActivePage(1));
+    EXPECT_EQ(&plain.LaidOutIn(view.font()), laid) << "the same layout, not another";
+    EXPECT_EQ(plain.Window()->width(), laid->size.width());
+    EXPECT_EQ(two.WidthIn(view.font()), width);
+    EXPECT_EQ(&plain.LaidOutIn(view.font()), laid);
+
+    // Another width is another layout; back at the first, the first again.
+    plain.SetWidth(laid->size.width() + 50);
+    const DialogLayoutResult* wider = &plain.LaidOutIn(view.font());
+    EXPECT_NE(wider, laid);
+    EXPECT_EQ(wider->size.width(), laid->size.width() + 50);
+    plain.SetWidth(laid->size.width());
+    EXPECT_EQ(&plain.LaidOutIn(view.font()), laid);
+}
+
 } // namespace
 } // namespace platform::property_sheet_test

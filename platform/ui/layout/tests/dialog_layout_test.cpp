@@ -809,5 +809,71 @@ TEST(DialogLayoutTest, EachGroupOfRowsTakesOneLabelPlacement)
     ExpectTidy(kOneSide, beside);
 }
 
+// A page widened past its template for its sheet: what it holds follows its width. A group's
+// field ends as far from the group's side as in the template, a picture widens and the text
+// under it stays centred on it, a picker keeps to its widest line, the columns of a grid's rows
+// share the room, a check box shows its text on one line where its template broke it.
+constexpr const char* kShortLines[] = {"Firing", "zap"};
+constexpr ControlSpec kWidenedFixedControls[] = {
+    dlg::Frame(1).At(186, 7, 164, 164),
+    Static(2, "Relative Coordinates", kCenter).At(183, 174, 170, 8),
+    Group("Background").At(183, 229, 170, 68),
+    Slider(3, "Red").At(216, 241, 130, 12),
+    EndGroup(),
+    Combo(4, "Kind", kDropDownList).At(7, 17, 168, 14).Lines(kShortLines),
+    Combo(5, "Slot", kDropDownList).At(183, 190, 170, 14).Lines(kShortLines),
+    HelpLine(6),
+};
+constexpr DialogTemplate kWidenedFixed{20, "Widened", 360, 341, kChild, kWidenedFixedControls};
+constexpr ControlSpec kWidenedFlowControls[] = {
+    Combo(1, "Blob Name", kDropDownList).Lines(kShortLines),
+    Edit(2, "").Size(40, 12),
+    Edit(3, "", kSameRow).Size(68, 12),
+    Edit(4, "", kSameRow).Size(40, 12),
+    Check(5, "Play sounds\nwhen selected?"),
+    HelpLine(6),
+};
+constexpr DialogTemplate kWidenedFlow{21, "Widened", 360, 341, kChild, kWidenedFlowControls};
+
+TEST(DialogLayoutTest, AWidenedPagesContentsFollowItsWidth)
+{
+    const int own = Layout().Units().ToPixelsX(360);
+    const int sheet = own + 300;
+    {
+        const DialogLayoutResult r = Layout().WithWidth(sheet).Lay(kWidenedFixed);
+        const DialogLayoutResult own = Layout().Lay(kWidenedFixed);
+        std::map<int, QRect> at = ById(kWidenedFixed, r);
+        std::map<int, QRect> was = ById(kWidenedFixed, own);
+        auto group = [](const DialogLayoutResult& laid) {
+            return std::find_if(laid.controls.begin(), laid.controls.end(),
+                                [](const PlacedControl& p) { return p.index == 2; })
+                ->rect;
+        };
+        // The slider keeps to its group's side as in the template, the two grown alike.
+        EXPECT_EQ(r.size.width(), sheet);
+        EXPECT_GT(at[3].width(), was[3].width() + 100);
+        EXPECT_LE(group(r).right() - at[3].right(), 2 * (group(own).right() - was[3].right()));
+        EXPECT_GT(at[1].width(), was[1].width() + 100);
+        EXPECT_NEAR(at[2].center().x(), at[1].center().x(), 2);
+        // The pickers keep the width their template gave them, which their lines need less than.
+        EXPECT_EQ(at[4].width(), was[4].width());
+        EXPECT_EQ(at[5].width(), was[5].width());
+        EXPECT_GT(at[5].left(), was[5].left());
+        EXPECT_NEAR(at[6].right(), sheet - Layout().Units().ToPixelsX(spacing::kMargin), 1);
+    }
+    {
+        const DialogLayoutResult r = Layout().WithWidth(sheet).Lay(kWidenedFlow);
+        ExpectTidy(kWidenedFlow, r);
+        std::map<int, QRect> at = ById(kWidenedFlow, r);
+        // The picker as wide as its kind's least, not the row.
+        EXPECT_EQ(at[1].width(), Layout().Units().ToPixelsX(90));
+        // The grid's row reaches the help line's side, its fields in their template's proportion.
+        EXPECT_NEAR(at[4].right(), at[6].right(), 1);
+        EXPECT_NEAR(double(at[3].width()) / at[2].width(), 68.0 / 40.0, 0.05);
+        // The check box on one line.
+        EXPECT_LE(at[5].height(), Layout().Units().ToPixelsY(10));
+    }
+}
+
 } // namespace
 } // namespace platform::dialog_layout_test

@@ -98,6 +98,7 @@ struct Case {
     std::vector<Expected> blocks; // in the order the plan holds them
     std::vector<int> columns;
     int clientWidth;
+    int sheetWidth = 0; // the width of the sheet that shows it; 0: its own
 };
 
 // Numbers of 6 characters ("-32768", 60 pixels with the edit's room); a Name of 31 letters (260).
@@ -146,10 +147,20 @@ TEST(LabelDecisionsTest, EachGroupTakesOnePolicyAndWidthFromItsMeasures)
          {{LabelPolicy::kEach, 40}, {LabelPolicy::kEach, 40}, {LabelPolicy::kEach, 40}, {LabelPolicy::kEach, 40}},
          {240, 108},
          400},
+        // Widened to its sheet, it places its labels as at its template's width, as at every
+        // font: the long label stays over its field though the wider column has room beside it.
+        {"a page widened to its sheet",
+         {3, "", 200, 100, kChild, kWideLabelControls},
+         {{LabelPolicy::kEach, 32}},
+         {772},
+         800,
+         800},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const DialogMeasures m(c.dialog, Font(), Widest);
+        LayoutFont font = Font();
+        font.width = c.sheetWidth;
+        const DialogMeasures m(c.dialog, font, Widest);
         const DialogPlan plan = DecideLayout(m);
         ASSERT_EQ(plan.blocks.size(), c.blocks.size());
         for (size_t b = 0; b < c.blocks.size(); ++b) {
