@@ -4,6 +4,7 @@
 // the right (the blank sheet while no record is selected), light grey behind them, the blob
 // member lists of the pickers and the view's clipboard. The program's view makes its sheets and
 // its tree host; the lists are read by the rules the program gives.
+#include <QApplication>
 #include <QPoint>
 #include <QRect>
 #include <algorithm>
@@ -178,6 +179,35 @@ protected:
         commands_->Reset();
         host_->Fill();
         tree_->setFocus();
+    }
+
+    // The sheets follow the width the view has: laid out again at it, down to their pages'
+    // least width, so the view scrolls sideways only where a page cannot be narrower.
+    void OnViewportWidth(int width) override
+    {
+        if (!blank_ || !tree_ || !embedded_.Relays(RecordViewSheetRoom(width))) {
+            return;
+        }
+        // The page windows are made anew: what they hold goes into the record first, and a value
+        // refused leaves them as they are.
+        if (host_ && !host_->CommitSelection()) {
+            return;
+        }
+        QWidget* shown = embedded_.Window(embedded_.Shown());
+        QWidget* focus = QApplication::focusWidget();
+        const int focusId = shown && focus && shown->isAncestorOf(focus) ? platform::ControlIdOf(focus) : 0;
+        embedded_.Relayout(RecordViewSheetRoom(width));
+        if (host_) {
+            host_->ShowSelection();
+        }
+        tree_->resize(tree_->width(), embedded_.Size().height());
+        setMinimumSize(GetLayoutSize().size());
+        shown = embedded_.Window(embedded_.Shown());
+        if (QWidget* back = focusId && shown ? platform::FindControl(shown, focusId) : nullptr) {
+            back->setFocus();
+        } else if (!QApplication::focusWidget() && window()->isActiveWindow()) {
+            tree_->setFocus();
+        }
     }
 
     // Tells only the sheet on show of the program's activation.

@@ -36,6 +36,8 @@ ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
     setProperty(kUnplaced, true);
     // The owner's scroll bars come and go inside it (a view laid out, maximised, resized).
     qApp->installEventFilter(this);
+    // The window manager's frame came round the window: it takes room of its own.
+    connect(&Room(), &WindowRoom::Changed, this, &ToolWindow::PlaceAgainSoon);
 }
 
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
@@ -158,14 +160,8 @@ void ToolWindow::SetWindowRect(const QRect& rect, const QRect& inSight)
 
 void ToolWindow::Apply(const QRect& rect)
 {
-    QSize frame = frameGeometry().size() - size();
     move(rect.topLeft());
-    resize(rect.size() - frame);
-}
-
-QSize ToolWindow::Decoration() const
-{
-    return frameGeometry().size() - size();
+    resize(rect.size() - Room().KnownFrameSize());
 }
 
 QRect ToolWindow::Placed(QRect wanted, const QRect& inSight) const
@@ -174,7 +170,7 @@ QRect ToolWindow::Placed(QRect wanted, const QRect& inSight) const
     if (room.isEmpty()) {
         return wanted;
     }
-    const QSize frame = Decoration();
+    const QSize frame = Room().KnownFrameSize();
     const QSize minimum = (layout() ? layout()->totalMinimumSize() : QSize()).expandedTo(minimumSize()) + frame;
     // A rectangle kept from a larger font or another screen may be smaller than the window can be.
     wanted.setSize(wanted.size().expandedTo(minimum));
@@ -240,11 +236,6 @@ void ToolWindow::OnClose()
 void ToolWindow::moveEvent(QMoveEvent* event)
 {
     FrameWindow::moveEvent(event);
-    // The window manager's frame came round the window: it takes room of its own.
-    if (Decoration() != decoration_) {
-        decoration_ = Decoration();
-        PlaceAgainSoon();
-    }
     if (rectListener_) {
         rectListener_(WindowRect());
     }

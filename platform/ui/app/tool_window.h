@@ -68,8 +68,6 @@ protected:
 private:
     // Where the window goes when it asks for `wanted`.
     QRect Placed(QRect wanted, const QRect& inSight) const;
-    // The frame the window manager puts round the window (a title bar's height before it is known).
-    QSize Decoration() const;
     void Apply(const QRect& rect);
     void PlaceAgainSoon();
     void FollowFocus(QObject* watched, const QFocusEvent& event);
@@ -80,7 +78,6 @@ private:
     std::optional<QRect> pendingRect_;
     // What the last placement asked to keep in sight; placing again keeps it so.
     QRect inSight_;
-    QSize decoration_;
     bool keepKeys_ = false;
     bool placeAgain_ = false;
 };
