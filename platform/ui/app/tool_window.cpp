@@ -40,9 +40,47 @@ ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
     connect(&Room(), &WindowRoom::Changed, this, &ToolWindow::PlaceAgainSoon);
 }
 
+void ToolWindow::setVisible(bool visible)
+{
+    const QWidget* owner = parentWidget();
+    static quint64 asked = 0;
+    waitsForOwner_ = visible && owner && !owner->isVisible();
+    if (visible && !testAttribute(Qt::WA_Resized)) {
+        // Qt makes a window it sizes itself at least 200 pixels wide; a tool window is as large as
+        // what it holds from its first showing, so that the window manager is never told two sizes.
+        resize(sizeHint().expandedTo(minimumSizeHint()));
+    }
+    if (waitsForOwner_) {
+        waitOrder_ = ++asked;
+    } else {
+        FrameWindow::setVisible(visible);
+    }
+}
+
+void ToolWindow::ShowThoseWaitingFor(QWidget& owner)
+{
+    // In the order they were asked to show: the first placed takes its place first.
+    std::vector<ToolWindow*> waiting;
+    for (ToolWindow* tool : owner.findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
+        if (tool->waitsForOwner_) {
+            waiting.push_back(tool);
+        }
+    }
+    std::sort(waiting.begin(), waiting.end(),
+              [](const ToolWindow* a, const ToolWindow* b) { return a->waitOrder_ < b->waitOrder_; });
+    for (ToolWindow* tool : waiting) {
+        tool->waitsForOwner_ = false;
+        tool->FrameWindow::setVisible(true);
+    }
+}
+
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // Sent once the owner's window is asked onto the screen: the window goes after it.
+    if (type == QEvent::ShowToParent && waitsForOwner_ && parentWidget() && watched == parentWidget()) {
+        ShowThoseWaitingFor(*parentWidget());
+    }
     if (type == QEvent::FocusIn) {
         FollowFocus(watched, static_cast<const QFocusEvent&>(*event));
     }

@@ -1,6 +1,6 @@
 #pragma once
 // A floating tool window (a palette, the radar) owned by the main frame: it stays above its
-// owner, closing it only hides it, it can be shown without taking the activation, it reports
+// owner (shown after it), closing it only hides it, it can be shown without taking the activation, it reports
 // every move and resize of its rectangle (to be remembered in the settings), limits the size
 // of its client area, and may hold a toolbar whose commands it answers itself. Whenever it is
 // shown or given a rectangle it goes whole into its screen's available room, clear of the
@@ -43,6 +43,10 @@ public:
     // Hides the window for a while (a drag): the windows shown meanwhile keep clear of its place.
     void HideForNow();
 
+    // Shown before its owner is, the window goes up right after the owner: a window manager takes a
+    // window as another's, and keeps it above it, only when it manages that other already.
+    void setVisible(bool visible) override;
+
     // The window's rectangle on the screen, its frame included.
     QRect WindowRect() const { return frameGeometry(); }
     // Asks for a rectangle: the window takes it, or the place on the screen nearest to it,
@@ -71,6 +75,7 @@ private:
     void Apply(const QRect& rect);
     void PlaceAgainSoon();
     void FollowFocus(QObject* watched, const QFocusEvent& event);
+    static void ShowThoseWaitingFor(QWidget& owner);
 
     std::function<void(const QRect&)> rectListener_;
     QPointer<QWidget> keepActive_;
@@ -80,6 +85,9 @@ private:
     QRect inSight_;
     bool keepKeys_ = false;
     bool placeAgain_ = false;
+    // Asked to show while the owner was hidden.
+    bool waitsForOwner_ = false;
+    quint64 waitOrder_ = 0;
 };
 
 } // namespace platform

@@ -147,6 +147,52 @@ TEST_F(ToolWindowTest, AWindowGoesWholeOntoTheScreenClearOfTheOwnersOtherWindows
     EXPECT_TRUE(room.contains(radar->WindowRect()));
 }
 
+TEST_F(ToolWindowTest, ShownBeforeItsOwnerItGoesUpRightAfterTheOwnersWindowAtItsContentsSize)
+{
+    // A window manager keeps a window above another only when it manages that other already as it
+    // maps the window: the owner's window is asked onto the screen first.
+    frame->hide();
+    auto* radar = new ToolWindow(frame);
+    ASSERT_TRUE(radar->LoadFrame(0));
+    radar->SetClient(new QWidget);
+    radar->SetClientSizeLimits(QSize(100, 100), QSize(2048, 2048));
+    std::vector<QString> order;
+    struct Recorder : QObject {
+        std::vector<QString>* order;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<QWidget*>(watched)->isWindow()) {
+                order->push_back(watched->objectName());
+            }
+            return false;
+        }
+    } recorder;
+    recorder.order = &order;
+    frame->setObjectName("frame");
+    radar->setObjectName("radar");
+    palette->setObjectName("palette");
+    for (QWidget* w : {static_cast<QWidget*>(frame), static_cast<QWidget*>(radar), static_cast<QWidget*>(palette)}) {
+        w->installEventFilter(&recorder);
+    }
+    radar->ShowNoActivate();
+    palette->ShowNoActivate();
+    EXPECT_FALSE(radar->isVisible());
+    frame->show();
+    // In the order they were asked to show.
+    EXPECT_EQ(order, (std::vector<QString>{"frame", "radar", "palette"}));
+    EXPECT_TRUE(radar->isVisible() && palette->isVisible());
+    // Never given a size, as large as what it holds: Qt would make it 200 pixels wide first.
+    EXPECT_EQ(radar->size(), QSize(100, 100));
+
+    // Hidden again before the owner shows, it stays hidden.
+    frame->hide();
+    radar->hide();
+    palette->ShowNoActivate();
+    palette->hide();
+    frame->show();
+    EXPECT_FALSE(radar->isVisible() || palette->isVisible());
+}
+
 TEST_F(ToolWindowTest, ShowingWithoutActivationLeavesTheFrameActive)
 {
     palette->ShowNoActivate();

@@ -1,0 +1,174 @@
+// The level editor on a desktop with a window manager, started as a user starts it on its sample,
+// start after start: every tool window shown (the palette, the radar, Object Characteristics)
+// is a window the main frame owns and stays above it, at start and after the user clicks the
+// main window's title bar and its map, raises it, restores it and maximises it again; the radar is
+// as wide as its picture.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "editor/object_dialog.h"
+#include "editor_fixture.h"
+#include "platform/testing/desktop.h"
+#include "platform/ui/app/tool_window.h"
+#include "platform/ui/services/settings_store.h"
+
+namespace editor {
+namespace {
+
+using namespace platform::testing_support;
+
+class EditorDesktop : public EditorTest {
+protected:
+    void CopySample()
+    {
+        for (const char* name : {"sample.map", "f_ground.blo", "o_props.blo"}) {
+            ASSERT_TRUE(QFile::copy(
+                QDir(QCoreApplication::applicationDirPath())
+                    .filePath(QStringLiteral(KES_SOURCE_DIR "/samples/editor/") + QString::fromLatin1(name)),
+                Path(QString::fromLatin1(name))));
+        }
+    }
+
+    // A start as a new user's: no settings kept.
+    void StartAfresh()
+    {
+        Stop();
+        QDir(platform::SettingsStore::CurrentRoots().user + QLatin1Char('/') +
+             QString::fromLatin1(platform::SettingsStore::kOrganization))
+            .removeRecursively();
+        Start({Path(QStringLiteral("sample.map"))});
+    }
+
+    std::vector<platform::ToolWindow*> ShownToolWindows() const
+    {
+        std::vector<platform::ToolWindow*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* tool = qobject_cast<platform::ToolWindow*>(w); tool && tool->isVisible()) {
+                shown.push_back(tool);
+            }
+        }
+        return shown;
+    }
+
+    // The window manager manages and framed every shown window, the main window maximised.
+    bool Settled()
+    {
+        const XWindow main = WindowOf(*Frame());
+        if (!FrameExtents(main) || !Maximized(main)) {
+            return false;
+        }
+        for (platform::ToolWindow* tool : ShownToolWindows()) {
+            if (!FrameExtents(WindowOf(*tool))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Every shown tool window belongs to the main window and is stacked above it.
+    void ExpectToolWindowsAbove(const char* after)
+    {
+        SCOPED_TRACE(after);
+        const XWindow main = WindowOf(*Frame());
+        const bool above = TurnUntil([&] {
+            for (platform::ToolWindow* tool : ShownToolWindows()) {
+                if (!StackedAbove(WindowOf(*tool), main)) {
+                    return false;
+                }
+            }
+            return true;
+        });
+        if (!above) {
+            QStringList order;
+            for (XWindow w : ClientStacking()) {
+                QString name = QStringLiteral("0x%1").arg(w, 0, 16);
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (top->internalWinId() == w) {
+                        name = top->windowTitle();
+                    }
+                }
+                order << name;
+            }
+            ADD_FAILURE() << "a tool window is below the main window; stacked from the lowest: "
+                          << order.join(QStringLiteral(", ")).toStdString();
+        }
+        for (platform::ToolWindow* tool : ShownToolWindows()) {
+            EXPECT_EQ(TransientFor(WindowOf(*tool)), main) << tool->windowTitle().toStdString();
+        }
+    }
+
+    // Starts the editor on its sample DesktopStarts() times as a new user, each time running
+    // `check` once the window manager framed the windows; stops at the first start that fails.
+    void ForEachStart(const std::function<void()>& check)
+    {
+        CopySample();
+        for (int start = 1; start <= DesktopStarts() && !HasFailure(); ++start) {
+            SCOPED_TRACE(testing::Message() << "start " << start);
+            StartAfresh();
+            ASSERT_TRUE(View());
+            ASSERT_TRUE(TurnUntil([&] { return Settled(); })) << "the main window was never framed and maximised";
+            check();
+        }
+    }
+
+    // The middle of the map on the screen.
+    QPoint MapCentre() const
+    {
+        QWidget* map = View()->Screen();
+        return map->mapToGlobal(map->rect().center());
+    }
+};
+
+TEST_F(EditorDesktop, ToolWindowsStayAboveTheMainWindow)
+{
+    KES_DESKTOP_ONLY();
+    ForEachStart([&] {
+        ASSERT_TRUE(Frame()->Radar()->isVisible());
+        ASSERT_TRUE(Frame()->Palette()->isVisible());
+        ExpectToolWindowsAbove("at start");
+
+        // A crate picked: Object Characteristics shows it.
+        QTest::mouseClick(Frame()->Palette()->Button(CFSViewerPane::kObjects), Qt::LeftButton);
+        Click(View()->Geometry().MapToClient(QRect(800, 624, 1, 1)).topLeft());
+        ASSERT_TRUE(TurnUntil([&] { return Frame()->ObjectSettingsDialog()->Window()->isVisible(); }));
+        ASSERT_TRUE(TurnUntil([&] { return Settled(); }));
+        ExpectToolWindowsAbove("with Object Characteristics shown");
+
+        ClickAt(TitleBarOf(*Frame()));
+        ExpectToolWindowsAbove("after a click on the main window's title bar");
+        ClickAt(MapCentre());
+        ExpectToolWindowsAbove("after a click on the map");
+        const QString main = QStringLiteral("0x%1").arg(WindowOf(*Frame()), 0, 16);
+        RunDesktopTool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), main});
+        ExpectToolWindowsAbove("after the main window was raised");
+        for (const bool maximise : {false, true}) {
+            RunDesktopTool(QStringLiteral("wmctrl"),
+                           {QStringLiteral("-i"), QStringLiteral("-r"), main, QStringLiteral("-b"),
+                            (maximise ? QStringLiteral("add") : QStringLiteral("remove")) +
+                                QStringLiteral(",maximized_vert,maximized_horz")});
+            ASSERT_TRUE(TurnUntil([&] { return Maximized(WindowOf(*Frame())) == maximise; }));
+            ExpectToolWindowsAbove(maximise ? "after the main window was maximised again"
+                                            : "after the main window was restored");
+        }
+    });
+}
+
+TEST_F(EditorDesktop, TheRadarIsAsWideAsItsPicture)
+{
+    KES_DESKTOP_ONLY();
+    ForEachStart([&] {
+        RadarWnd* radar = Frame()->Radar();
+        const QSize picture(RadarWnd::kMinClient, RadarWnd::kMinClient);
+        // What the window manager left, and what the window shows: no band beside the picture.
+        EXPECT_TRUE(TurnUntil([&] { return WindowSize(WindowOf(*radar)) == picture; }))
+            << "the radar is " << testing::PrintToString(WindowSize(WindowOf(*radar)));
+        EXPECT_EQ(radar->size(), picture);
+        EXPECT_EQ(radar->Screen()->size(), picture);
+    });
+}
+
+} // namespace
+} // namespace editor
