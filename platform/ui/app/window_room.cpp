@@ -41,7 +41,7 @@ QSize Shrunk(QSize size, const QMargins& margins)
 
 QSize RoomFacts::Client() const
 {
-    return Shrunk(screen.size(), Frame()) - bars;
+    return Shrunk(screen.size(), Frame()) - bars.expandedTo(QSize(0, 0));
 }
 
 QSize RoomFacts::ClientFor(QSize wanted) const
