@@ -53,8 +53,9 @@ constexpr int RecordViewSheetRoom(int clientWidth)
 {
     return std::max(clientWidth - kRecordViewTreeWidth - kRecordViewMargins, 1);
 }
-// The same for the view in its frame (FrameWindow::ClientRoom); 0 (no bound) without a frame.
-int RecordViewSheetRoom(const platform::View& view);
+// The same for the view in its frame (FrameWindow::ClientRoom), showing `wanted` where given; 0
+// (no bound) without a frame.
+int RecordViewSheetRoom(const platform::View& view, QSize wanted = QSize());
 
 template <RecordSet Set>
 class RecordTreeView : public RecordEditorView, public platform::NotificationSink {
@@ -160,12 +161,18 @@ protected:
                  const std::function<std::unique_ptr<Host>(platform::TreeControl&, EmbeddedSheets&)>& makeHost,
                  const RecordCommandTexts& texts)
     {
-        if (!blank_) {
+        const bool made = !blank_;
+        if (made) {
             // A page grows for what it shows only as far as the frame leaves its sheet room.
             embedded_.SetRoom(RecordViewSheetRoom(*this));
             createSheets();
         }
         embedded_.Arrange(kSheetOrigin, blank_.get());
+        if (const int room = made ? RecordViewSheetRoom(*this, GetLayoutSize().size()) : 0;
+            room > 0 && room < embedded_.Size().width()) {
+            // A view taller than its room scrolls: the scroll bar down takes its width from the sheets.
+            embedded_.Relayout(room);
+        }
         if (!tree_) {
             tree_ = new platform::TreeControl(true, this);
             platform::SetControlId(tree_, kTreeId);

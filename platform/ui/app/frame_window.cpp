@@ -593,14 +593,15 @@ void FrameWindow::SizeClientTo(QSize client)
     }
 }
 
-QSize FrameWindow::ClientRoom()
+QSize FrameWindow::ClientRoom(QSize wanted)
 {
     QWidget* central = centralWidget();
     if (!central) {
         return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     layout()->activate();
-    return room_->Facts(size() - central->size()).Client();
+    const RoomFacts facts = room_->Facts(size() - central->size());
+    return wanted.isValid() ? facts.ClientFor(wanted) : facts.Client();
 }
 
 void FrameWindow::FitToRoom()

@@ -107,8 +107,9 @@ public:
     // the view keeps `client`, scrolling inside it. The frame is guessed before the window
     // shows; once it shows, the window takes the room its real frame leaves.
     void SizeClientWithin(QSize client);
-    // The view's room on the screen, as SizeClientWithin sees it.
-    QSize ClientRoom();
+    // The view's room on the screen, as SizeClientWithin sees it; for a view that shows `wanted`,
+    // less the scroll bar one way where it is larger than the room the other way.
+    QSize ClientRoom(QSize wanted = QSize());
     // The window's room on the desktop: its screen's, its frame and what that frame is known to be.
     const WindowRoom& Room() const { return *room_; }
     // Centres the window on its screen's available area.

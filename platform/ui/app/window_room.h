@@ -15,7 +15,6 @@
 
 class QScreen;
 class QWidget;
-class QWindow;
 
 namespace platform {
 
