@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
@@ -85,7 +86,10 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
     if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && isVisible() &&
         !property(kUnplaced).toBool() && parentWidget()) {
         if (watched == parentWidget() && type == QEvent::Show) {
-            Apply(Placed(WindowRect(), QRect()));
+            Apply(Placed(Wanted(), QRect()));
+        } else if (watched == parentWidget() && type != QEvent::Show) {
+            // The owner's bars moved with it.
+            PlaceAgainSoon();
         } else if (const auto* bar = qobject_cast<const QScrollBar*>(watched); bar && bar->window() == parentWidget()) {
             PlaceAgainSoon();
         }
@@ -111,6 +115,20 @@ void ToolWindow::FollowFocus(QObject* watched, const QFocusEvent& event)
 
 void ToolWindow::PlaceAgainSoon()
 {
+    besideRounds_ = 0;
+    PlaceAgainLater();
+}
+
+void ToolWindow::PlaceAgainBeside()
+{
+    // Two windows that want one place settle in a few rounds; never back and forth for ever.
+    if (++besideRounds_ <= kBesideRounds) {
+        PlaceAgainLater();
+    }
+}
+
+void ToolWindow::PlaceAgainLater()
+{
     // Once the owner's layout has settled; one placement for all that moved meanwhile.
     if (placeAgain_) {
         return;
@@ -121,7 +139,7 @@ void ToolWindow::PlaceAgainSoon()
         [this] {
             placeAgain_ = false;
             if (isVisible() && !property(kUnplaced).toBool()) {
-                Apply(Placed(WindowRect(), inSight_));
+                Apply(Placed(Wanted(), inSight_));
             }
         },
         Qt::QueuedConnection);
@@ -183,22 +201,78 @@ void ToolWindow::HideForNow()
 void ToolWindow::SetWindowRect(const QRect& rect, const QRect& inSight)
 {
     setProperty(kUnplaced, false);
+    inSight_ = inSight;
+    SetUserRect(rect);
     if (!isVisible()) {
         // Placed once shown, when its screen, its frame and the windows beside it are known.
         pendingRect_ = rect;
-        inSight_ = inSight;
         Apply(rect);
         return;
     }
-    inSight_ = inSight;
     Apply(Placed(rect, inSight));
+}
+
+QSize ToolWindow::WindowSizeFor(QSize client)
+{
+    if (QLayout* lay = layout()) {
+        lay->activate();
+    }
+    return client + (WindowRect().size() - (centralWidget() ? centralWidget()->size() : size()));
+}
+
+QRect ToolWindow::Wanted() const
+{
+    return userRect_.value_or(WindowRect());
+}
+
+void ToolWindow::SetUserRect(const QRect& rect)
+{
+    if (userRect_ == rect) {
+        return;
+    }
+    userRect_ = rect;
+    if (rectListener_) {
+        rectListener_(rect);
+    }
 }
 
 void ToolWindow::Apply(const QRect& rect)
 {
     QSize frame = frameGeometry().size() - size();
+    // What the window system answers later with these is the placement's too, not the user's.
+    if (placedCorners_.size() >= kPlacementsRemembered) {
+        placedCorners_.erase(placedCorners_.begin());
+        placedSizes_.erase(placedSizes_.begin());
+    }
+    placedCorners_.push_back(rect.topLeft());
+    placedSizes_.push_back(rect.size() - frame);
+    const bool placing = placing_;
+    const QRect before = WindowRect();
+    placing_ = true;
     move(rect.topLeft());
     resize(rect.size() - frame);
+    placing_ = placing;
+    // A window fitted short beside this one may have its own rectangle again now; one shown after
+    // it that it now covers gives way.
+    if (WindowRect() != before && isVisible() && parentWidget()) {
+        for (ToolWindow* other : parentWidget()->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
+            if (other != this && other->isVisible() && !other->property(kUnplaced).toBool() &&
+                (other->WindowRect() != other->Wanted() || other->WindowRect().intersects(WindowRect()))) {
+                other->PlaceAgainBeside();
+            }
+        }
+    }
+}
+
+bool ToolWindow::ByUser(const QEvent& event, bool moved) const
+{
+    // What the program does to the window (a placement, a minimum size) comes straight; the user's
+    // dragging comes from the window system.
+    if (placing_ || !event.spontaneous()) {
+        return false;
+    }
+    return moved ? std::find(placedCorners_.begin(), placedCorners_.end(), pos()) == placedCorners_.end()
+                 : std::find(placedSizes_.begin(), placedSizes_.end(), size()) == placedSizes_.end();
 }
 
 QSize ToolWindow::Decoration() const
@@ -246,15 +320,25 @@ QRect ToolWindow::Placed(QRect wanted, const QRect& inSight) const
 void ToolWindow::showEvent(QShowEvent* event)
 {
     FrameWindow::showEvent(event);
+    const bool forNow = property(kHiddenForNow).toBool();
     setProperty(kHiddenForNow, false);
     if (event->spontaneous()) {
         return;
     }
-    const QRect wanted = pendingRect_.value_or(WindowRect());
+    // Back from a while away (a drag), it keeps its turn.
+    static quint64 shown = 0;
+    if (!forNow || !property(kShownOrder).isValid()) {
+        setProperty(kShownOrder, ++shown);
+    }
+    const QRect wanted = pendingRect_.value_or(Wanted());
     if (!pendingRect_) {
         inSight_ = QRect();
     }
     pendingRect_.reset();
+    // The room changes with the screen: the user's rectangle comes back as far as it allows.
+    if (QScreen* shown = screen()) {
+        connect(shown, &QScreen::availableGeometryChanged, this, &ToolWindow::PlaceAgainSoon, Qt::UniqueConnection);
+    }
     Apply(Placed(wanted, inSight_));
     // Again once the owner is laid out and the window manager has framed the window.
     PlaceAgainSoon();
@@ -283,16 +367,19 @@ void ToolWindow::moveEvent(QMoveEvent* event)
         decoration_ = Decoration();
         PlaceAgainSoon();
     }
-    if (rectListener_) {
-        rectListener_(WindowRect());
+    // Moved by the user, the window keeps the size the user gave, not one fitted to a short room.
+    if (ByUser(*event, true)) {
+        QRect user = Wanted();
+        user.moveTopLeft(WindowRect().topLeft());
+        SetUserRect(user);
     }
 }
 
 void ToolWindow::resizeEvent(QResizeEvent* event)
 {
     FrameWindow::resizeEvent(event);
-    if (rectListener_) {
-        rectListener_(WindowRect());
+    if (ByUser(*event, false)) {
+        SetUserRect(WindowRect());
     }
 }
 

@@ -11,6 +11,7 @@
 class QFocusEvent;
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/ui/app/frame_window.h"
 
@@ -47,13 +48,21 @@ public:
     // window as another's, and keeps it above it, only when it manages that other already.
     void setVisible(bool visible) override;
 
+    // The window's size, its frame included, for a client of this size: measured laid out, also
+    // before the window was first shown.
+    QSize WindowSizeFor(QSize client);
+
     // The window's rectangle on the screen, its frame included.
     QRect WindowRect() const { return frameGeometry(); }
     // Asks for a rectangle: the window takes it, or the place on the screen nearest to it,
     // keeping clear of `inSight` too (what the window is about) where the room allows.
     void SetWindowRect(const QRect& rect, const QRect& inSight = QRect());
-    // Called with the new rectangle after every move and resize.
+    // Called with the user's rectangle whenever it changes: the one asked for, or the one the user
+    // moved or sized the window to; never one the window was fitted to while the room is short
+    // (a smaller screen, another window or the object in sight in the way).
     void SetRectListener(std::function<void(const QRect&)> listener) { rectListener_ = std::move(listener); }
+    // The rectangle the user gave, which the window takes again as the room allows.
+    QRect Wanted() const;
 
 protected:
     void PreCreateWindow(FrameStyle& style) override;
@@ -75,7 +84,14 @@ private:
     // The frame the window manager puts round the window (a title bar's height before it is known).
     QSize Decoration() const;
     void Apply(const QRect& rect);
+    void SetUserRect(const QRect& rect);
+    // The window was moved (or sized) by the user, or the window manager, not by the program nor
+    // the window system's answer to a placement.
+    bool ByUser(const QEvent& event, bool moved) const;
     void PlaceAgainSoon();
+    // Another tool window over the same owner moved: placed again where this one is fitted.
+    void PlaceAgainBeside();
+    void PlaceAgainLater();
     void FollowFocus(QObject* watched, const QFocusEvent& event);
     static void ShowThoseWaitingFor(QWidget& owner);
 
@@ -86,6 +102,14 @@ private:
     // What the last placement asked to keep in sight; placing again keeps it so.
     QRect inSight_;
     QSize decoration_;
+    std::optional<QRect> userRect_;
+    // The corners and client sizes the last placements asked for.
+    static constexpr std::size_t kPlacementsRemembered = 8;
+    std::vector<QPoint> placedCorners_;
+    std::vector<QSize> placedSizes_;
+    bool placing_ = false;
+    static constexpr int kBesideRounds = 3;
+    int besideRounds_ = 0;
     bool keepKeys_ = false;
     bool placeAgain_ = false;
     // Asked to show while the owner was hidden.
