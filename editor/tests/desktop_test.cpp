@@ -232,7 +232,7 @@ TEST_F(EditorDesktop, TheRadarIsAsWideAsItsPicture)
 }
 
 // The room of the tool windows changes (Object Characteristics comes up, the main window is made
-// small and large again): they keep clear of each other, the palette's size comes back, and the
+// small and large again, the screen too): they keep clear of each other, the palette's size comes back, and the
 // rectangle kept, and taken at the next start, is the one it was given, never one fitted meanwhile.
 TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
 {
@@ -266,6 +266,26 @@ TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
             << Arrangement();
         ExpectToolWindowsApart("back at the main window's full size");
         EXPECT_EQ(KeptPaletteRect(), given);
+
+        // The screen made smaller and large again: whole within the room while it is short.
+        const QSize full = Frame()->screen()->size();
+        for (const QSize size : {QSize(800, 600), full}) {
+            SCOPED_TRACE(testing::PrintToString(size));
+            ASSERT_TRUE(SetScreenSize(size));
+            ASSERT_TRUE(TurnUntil([&] { return Frame()->screen()->size() == size; }));
+            const auto whole = [&] {
+                const QRect room = Frame()->screen()->availableGeometry();
+                const std::vector<platform::ToolWindow*> shown = ShownToolWindows();
+                return std::all_of(shown.begin(), shown.end(),
+                                   [&](const platform::ToolWindow* w) { return room.contains(w->WindowRect()); });
+            };
+            EXPECT_TRUE(TurnUntil(whole)) << Arrangement();
+            EXPECT_EQ(KeptPaletteRect(), given);
+        }
+        EXPECT_TRUE(TurnUntil([&] { return palette->WindowRect().size() == shown; }))
+            << testing::PrintToString(palette->WindowRect()) << " was " << testing::PrintToString(shown)
+            << Arrangement();
+        ExpectToolWindowsApart("back at the screen's full size");
 
         // The next start takes the rectangle kept.
         Stop();

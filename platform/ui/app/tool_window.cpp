@@ -201,6 +201,8 @@ void ToolWindow::HideForNow()
 void ToolWindow::SetWindowRect(const QRect& rect, const QRect& inSight)
 {
     setProperty(kUnplaced, false);
+    beforeWindowSystem_.reset();
+    beforeAnswer_.reset();
     inSight_ = inSight;
     SetUserRect(rect);
     if (!isVisible()) {
@@ -245,6 +247,7 @@ void ToolWindow::Apply(const QRect& rect)
         placedSizes_.erase(placedSizes_.begin());
     }
     placedCorners_.push_back(rect.topLeft());
+    beforeAnswer_.reset();
     placedSizes_.push_back(rect.size() - frame);
     const bool placing = placing_;
     const QRect before = WindowRect();
@@ -264,11 +267,23 @@ void ToolWindow::Apply(const QRect& rect)
     }
 }
 
-bool ToolWindow::ByUser(const QEvent& event, bool moved) const
+bool ToolWindow::ByUser(const QEvent& event, bool moved)
 {
     // What the program does to the window (a placement, a minimum size) comes straight; the user's
     // dragging comes from the window system.
-    if (placing_ || !event.spontaneous()) {
+    // A window never given a place goes where the window manager puts it until it is given one.
+    if (placing_ || !event.spontaneous() || property(kUnplaced).toBool()) {
+        return false;
+    }
+    // Shown before it had a place, the window is put somewhere by the window manager as it maps
+    // it; that answer may come after the window was given its place.
+    if (moved && awaitsMapPlace_) {
+        awaitsMapPlace_ = false;
+        return false;
+    }
+    // While the screen is short of the user's rectangle, the window manager keeps the window in it:
+    // the room's place, not the user's (see RoomChanged for one that comes before the new size).
+    if (userRect_ && !Room().contains(*userRect_)) {
         return false;
     }
     return moved ? std::find(placedCorners_.begin(), placedCorners_.end(), pos()) == placedCorners_.end()
@@ -330,6 +345,7 @@ void ToolWindow::showEvent(QShowEvent* event)
     if (!forNow || !property(kShownOrder).isValid()) {
         setProperty(kShownOrder, ++shown);
     }
+    awaitsMapPlace_ = property(kUnplaced).toBool();
     const QRect wanted = pendingRect_.value_or(Wanted());
     if (!pendingRect_) {
         inSight_ = QRect();
@@ -337,7 +353,8 @@ void ToolWindow::showEvent(QShowEvent* event)
     pendingRect_.reset();
     // The room changes with the screen: the user's rectangle comes back as far as it allows.
     if (QScreen* shown = screen()) {
-        connect(shown, &QScreen::availableGeometryChanged, this, &ToolWindow::PlaceAgainSoon, Qt::UniqueConnection);
+        connect(shown, &QScreen::geometryChanged, this, &ToolWindow::RoomChanged, Qt::UniqueConnection);
+        connect(shown, &QScreen::availableGeometryChanged, this, &ToolWindow::RoomChanged, Qt::UniqueConnection);
     }
     Apply(Placed(wanted, inSight_));
     // Again once the owner is laid out and the window manager has framed the window.
@@ -363,15 +380,19 @@ void ToolWindow::moveEvent(QMoveEvent* event)
 {
     FrameWindow::moveEvent(event);
     // The window manager's frame came round the window: it takes room of its own.
-    if (Decoration() != decoration_) {
+    const bool framed = Decoration() != decoration_;
+    if (framed) {
         decoration_ = Decoration();
         PlaceAgainSoon();
     }
     // Moved by the user, the window keeps the size the user gave, not one fitted to a short room.
-    if (ByUser(*event, true)) {
+    // (A frame that came round the window moves its corner, not the window.)
+    if (!framed && ByUser(*event, true)) {
         QRect user = Wanted();
         user.moveTopLeft(WindowRect().topLeft());
-        SetUserRect(user);
+        TakeFromWindowSystem(user);
+    } else if (event->spontaneous()) {
+        AnswerCame();
     }
 }
 
@@ -379,8 +400,56 @@ void ToolWindow::resizeEvent(QResizeEvent* event)
 {
     FrameWindow::resizeEvent(event);
     if (ByUser(*event, false)) {
-        SetUserRect(WindowRect());
+        TakeFromWindowSystem(WindowRect());
+    } else if (event->spontaneous()) {
+        AnswerCame();
     }
+}
+
+void ToolWindow::TakeFromWindowSystem(const QRect& rect)
+{
+    if (!beforeWindowSystem_) {
+        beforeWindowSystem_ = userRect_;
+    }
+    if (!beforeAnswer_) {
+        beforeAnswer_ = userRect_;
+    }
+    SetUserRect(rect);
+}
+
+void ToolWindow::AnswerCame()
+{
+    // The window system answered a placement only now: what it reported before that answer (the
+    // place the window manager chose as it first mapped the window) was older than the placement.
+    if (beforeAnswer_) {
+        if (*beforeAnswer_) {
+            SetUserRect(**beforeAnswer_);
+        }
+        beforeAnswer_.reset();
+    }
+}
+
+QRect ToolWindow::Room() const
+{
+    // The screen's size is known before the window manager's new work area.
+    QRect room = AvailableRoomFor(WindowRect());
+    if (const QScreen* shown = screen()) {
+        room &= shown->geometry();
+    }
+    return room;
+}
+
+void ToolWindow::RoomChanged()
+{
+    // A window manager moves the windows a smaller screen leaves out into it, sometimes before the
+    // program knows the screen's new size: that place was the room's, not the user's.
+    const QRect room = Room();
+    if (beforeWindowSystem_ && *beforeWindowSystem_ && userRect_ && !room.contains(*userRect_) &&
+        !room.contains(**beforeWindowSystem_)) {
+        SetUserRect(**beforeWindowSystem_);
+    }
+    beforeWindowSystem_.reset();
+    PlaceAgainSoon();
 }
 
 } // namespace platform

@@ -85,9 +85,17 @@ private:
     QSize Decoration() const;
     void Apply(const QRect& rect);
     void SetUserRect(const QRect& rect);
+    // A move or size the window system made, taken as the user's.
+    void TakeFromWindowSystem(const QRect& rect);
+    // A move or size the window system made that answers a placement.
+    void AnswerCame();
+    // The screen's size or room changed.
+    void RoomChanged();
+    // The room of the screen the window is on, as the program knows it.
+    QRect Room() const;
     // The window was moved (or sized) by the user, or the window manager, not by the program nor
     // the window system's answer to a placement.
-    bool ByUser(const QEvent& event, bool moved) const;
+    bool ByUser(const QEvent& event, bool moved);
     void PlaceAgainSoon();
     // Another tool window over the same owner moved: placed again where this one is fitted.
     void PlaceAgainBeside();
@@ -103,11 +111,16 @@ private:
     QRect inSight_;
     QSize decoration_;
     std::optional<QRect> userRect_;
+    // The user's rectangle before the window system's moves since the last room change.
+    std::optional<std::optional<QRect>> beforeWindowSystem_;
+    // The user's rectangle before the window system's moves since the last placement.
+    std::optional<std::optional<QRect>> beforeAnswer_;
     // The corners and client sizes the last placements asked for.
     static constexpr std::size_t kPlacementsRemembered = 8;
     std::vector<QPoint> placedCorners_;
     std::vector<QSize> placedSizes_;
     bool placing_ = false;
+    bool awaitsMapPlace_ = false;
     static constexpr int kBesideRounds = 3;
     int besideRounds_ = 0;
     bool keepKeys_ = false;
