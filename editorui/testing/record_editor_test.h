@@ -111,7 +111,7 @@ protected:
             const XWindow window = WindowOf(*frame);
             ASSERT_TRUE(TurnUntil([&] {
                 return frame->windowHandle() && frame->windowHandle()->isExposed() &&
-                    (!WithWindowManager() || FrameExtents(window)) && frame->Room().FrameKnown();
+                    (!WithWindowManager() || FrameExtents(window)) && frame->RoomOwner().FrameKnown();
             })) << "the window never came on the screen framed";
             auto* area = qobject_cast<QScrollArea*>(frame->centralWidget());
             ASSERT_NE(area, nullptr);

@@ -143,6 +143,36 @@ bool RunDesktopTool(const QString& program, const QStringList& arguments, QByteA
     return run.exitCode() == 0;
 }
 
+bool SetScreenSize(QSize size)
+{
+    QByteArray out;
+    if (!RunDesktopTool(QStringLiteral("xrandr"), {}, &out)) {
+        return false;
+    }
+    // The server's one output, named on the line that says it is connected.
+    QString output;
+    for (const QByteArray& line : out.split('\n')) {
+        if (line.contains(" connected")) {
+            output = QString::fromLatin1(line.left(line.indexOf(' ')));
+        }
+    }
+    const QString mode = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    if (!out.contains(" " + mode.toLatin1() + " ")) {
+        // Any timing will do for a virtual screen.
+        const int w = size.width(), h = size.height();
+        QStringList line{QStringLiteral("--newmode"), mode, QStringLiteral("40")};
+        for (int v : {w, w + 40, w + 168, w + 256, h, h + 1, h + 5, h + 28}) {
+            line << QString::number(v);
+        }
+        if (!RunDesktopTool(QStringLiteral("xrandr"), line) ||
+            !RunDesktopTool(QStringLiteral("xrandr"), {QStringLiteral("--addmode"), output, mode})) {
+            return false;
+        }
+    }
+    return RunDesktopTool(QStringLiteral("xrandr"),
+                          {QStringLiteral("--output"), output, QStringLiteral("--mode"), mode});
+}
+
 void ClickAt(QPoint global)
 {
     RunDesktopTool(QStringLiteral("xdotool"),

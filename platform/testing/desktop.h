@@ -55,6 +55,9 @@ bool TurnUntil(const std::function<bool()>& condition, int rounds = 500);
 
 // Runs a tool of the desktop (xprop, xdotool, wmctrl) with the arguments; its output in `out`.
 bool RunDesktopTool(const QString& program, const QStringList& arguments, QByteArray* out = nullptr);
+// Makes the screen this size (xrandr), as a monitor switched to another mode does; a size larger
+// than the one the server started at is refused. Answers whether the server took it.
+bool SetScreenSize(QSize size);
 // A left click at a point of the screen, through the X server.
 void ClickAt(QPoint global);
 // The title bar's middle of a framed window, as the window manager drew it.

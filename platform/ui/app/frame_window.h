@@ -110,8 +110,8 @@ public:
     // The view's room on the screen, as SizeClientWithin sees it; for a view that shows `wanted`,
     // less the scroll bar one way where it is larger than the room the other way.
     QSize ClientRoom(QSize wanted = QSize());
-    // The window's room on the desktop: its screen's, its frame and what that frame is known to be.
-    const WindowRoom& Room() const { return *room_; }
+    // The owner of the window's room on the desktop: its screen's room and the frame round it.
+    const WindowRoom& RoomOwner() const { return *room_; }
     // Centres the window on its screen's available area.
     void CenterWindow();
     // Files dropped on the window open as documents.

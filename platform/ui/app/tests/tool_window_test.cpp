@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
+#include <functional>
 
 #include "platform/ui/app/tests/framework_fixture.h"
 #include "platform/ui/app/window_placement.h"
@@ -191,6 +193,77 @@ TEST_F(ToolWindowTest, ShownBeforeItsOwnerItGoesUpRightAfterTheOwnersWindowAtIts
     palette->hide();
     frame->show();
     EXPECT_FALSE(radar->isVisible() || palette->isVisible());
+}
+
+// The room shrinks under a window and grows back, the user moves the window meanwhile: the window
+// shows fitted while the room is short, the rectangle reported (and kept) is the user's throughout,
+// and the window takes it again once the room allows.
+TEST_F(ToolWindowTest, FittedToAShortRoomTheWindowKeepsTheUsersRectangle)
+{
+    const QRect room = palette->screen()->availableGeometry();
+    frame->setGeometry(room);
+    std::vector<QRect> reported;
+    palette->SetRectListener([&](const QRect& r) { reported.push_back(r); });
+    QRect user(room.right() - 400, room.bottom() - 320, 300, 200);
+    palette->SetWindowRect(user);
+    palette->ShowNoActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(palette->WindowRect(), user);
+    ASSERT_EQ(reported, std::vector<QRect>{user});
+    const auto settled = [&](const QRect& wanted) {
+        return QTest::qWaitFor([&] { return palette->WindowRect() == wanted; });
+    };
+    const auto clearOfBars = [&] {
+        const std::vector<QRect> bars = RoomTakenBeside(*palette, false);
+        return std::none_of(bars.begin(), bars.end(),
+                            [&](const QRect& r) { return r.intersects(palette->WindowRect()); });
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        // Shown fitted clear of the owner's bars, else at the user's rectangle.
+        bool fitted;
+    };
+    const auto shrinkOwner = [&] {
+        frame->setGeometry(QRect(room.topLeft(), QSize(room.width(), user.top() + 80 - room.top())));
+    };
+    const Step steps[] = {
+        {"the owner shrunk: its bars across the window", shrinkOwner, true},
+        // What the window manager reports of the user's dragging.
+        {"moved by the user",
+         [&] {
+             const QPoint to = palette->WindowRect().topLeft() - QPoint(200, 0);
+             palette->windowHandle()->setFramePosition(to);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return palette->WindowRect().topLeft() == to; }));
+             // Where the user put it, at the size the user gave.
+             user = QRect(to, user.size());
+         },
+         false},
+        {"sized by the user",
+         [&] {
+             const QSize to = palette->size() + QSize(20, 10);
+             palette->windowHandle()->resize(to);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return palette->size() == to; }));
+             user.setSize(palette->WindowRect().size());
+         },
+         false},
+        {"the owner back at its size", [&] { frame->setGeometry(room); }, false},
+        {"the owner shrunk again", shrinkOwner, true},
+        {"the owner back again", [&] { frame->setGeometry(room); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        if (step.fitted) {
+            EXPECT_TRUE(QTest::qWaitFor(clearOfBars)) << ::testing::PrintToString(palette->WindowRect());
+            EXPECT_NE(palette->WindowRect(), user);
+        } else {
+            EXPECT_TRUE(settled(user)) << ::testing::PrintToString(palette->WindowRect());
+        }
+        EXPECT_EQ(reported.back(), user);
+        EXPECT_EQ(palette->Wanted(), user);
+    }
 }
 
 TEST_F(ToolWindowTest, ShowingWithoutActivationLeavesTheFrameActive)
