@@ -93,6 +93,66 @@ function(kes_add_test_shards target label)
   endforeach()
 endfunction()
 
+# The desktop checks: a test binary's "*Desktop.*" tests run on an X server of their own with a
+# window manager (tools/desktop_session.sh starts both on a free display and ends them after),
+# as a user's desktop runs the program, one ctest entry for each screen and font, all labelled
+# "desktop" (`ctest -L desktop`); they run in `make test` and CI. Offscreen they are skipped.
+#
+# To add a check: write it in the program's tests/ as a test of a suite named "<Program>Desktop"
+# that begins with KES_DESKTOP_ONLY() and starts the program DesktopStarts() times through its own
+# start code (platform/testing/desktop.h: reading the stacking, the frames, clicking through the
+# server, waiting on conditions), then name the binary in the program's CMakeLists.txt:
+#   kes_add_desktop_tests(<test binary> [FILTER <gtest filter>] [SCREENS 1280x1024 1024x768 ...]
+#                         [FONTS default large] [WM openbox none] [STARTS <n>])
+# SCREENS: the screen sizes (default 1280x1024). FONTS: "default", "large" (a font a quarter larger,
+# QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=120), "scaled" (QT_FONT_DPI=120 alone). WM: "openbox"
+# (default), "none" for a bare server. STARTS: the number of starts (default 10), as
+# KES_DESKTOP_STARTS. Each start costs about a second: keep entries x starts small.
+function(kes_add_desktop_tests target)
+  cmake_parse_arguments(D "" "FILTER;STARTS" "SCREENS;FONTS;WM" ${ARGN})
+  if(NOT D_FILTER)
+    set(D_FILTER "*Desktop.*")
+  endif()
+  if(NOT D_SCREENS)
+    set(D_SCREENS 1280x1024)
+  endif()
+  if(NOT D_FONTS)
+    set(D_FONTS default)
+  endif()
+  if(NOT D_WM)
+    set(D_WM openbox)
+  endif()
+  foreach(screen ${D_SCREENS})
+    foreach(font ${D_FONTS})
+      foreach(wm ${D_WM})
+        set(env "")
+        if(font STREQUAL "large")
+          list(APPEND env QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=120)
+        elseif(font STREQUAL "scaled")
+          list(APPEND env QT_FONT_DPI=120)
+        elseif(NOT font STREQUAL "default")
+          message(FATAL_ERROR "kes_add_desktop_tests: unknown font ${font}")
+        endif()
+        if(D_STARTS)
+          list(APPEND env KES_DESKTOP_STARTS=${D_STARTS})
+        endif()
+        set(session --screen ${screen})
+        set(name ${target}.desktop.${screen}.${font})
+        if(wm STREQUAL "none")
+          list(APPEND session --no-wm)
+          set(name ${name}.nowm)
+        endif()
+        add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tools/desktop_session.sh ${session} --
+          $<TARGET_FILE:${target}> --gtest_brief=1 --gtest_filter=${D_FILTER})
+        set_tests_properties(${name} PROPERTIES LABELS desktop)
+        if(env)
+          set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
+
 # A module's headers are seen through a folder that holds links to them alone, under the same
 # path below it as below the source folder: a target then reaches the headers of the modules it
 # links and no others. Its own tests, benchmarks and fuzz targets also see the module's folder

@@ -43,8 +43,7 @@ void RadarWnd::Update(MapRenderer* renderer, RadarSpan columns, RadarSpan rows, 
     // Placed once the owner is on the screen, where the view's corner is known.
     if (!hasPlace_ && parentWidget() && parentWidget()->isVisible()) {
         // Sized for the smallest client area, the frame added.
-        const QSize frame = WindowRect().size() - Client()->size();
-        SetWindowRect(QRect(home.topLeft(), QSize(kMinClient, kMinClient) + frame));
+        SetWindowRect(QRect(home.topLeft(), WindowSizeFor(QSize(kMinClient, kMinClient))));
         hasPlace_ = true;
     }
     Surface* image = renderer ? renderer->RadarImage() : nullptr;

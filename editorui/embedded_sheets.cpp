@@ -71,12 +71,57 @@ void EmbeddedSheets::Arrange(QPoint origin, Pane blank)
     largest_ = largest;
     origin_ = origin;
     arranged_ = true;
+    laidAt_ = largest.width();
+    // Wider than the room it was given: no pane can be narrower.
+    least_ = room_ > 0 && largest.width() > room_ ? largest.width() : 0;
     for (const Entry& e : panes_) {
         e.window->setGeometry(QRect(origin, largest));
         e.show(false);
     }
     shown_ = nullptr;
     Show(blank);
+}
+
+bool EmbeddedSheets::Relays(int width) const
+{
+    return arranged_ && width > 0 && width != laidAt_ && (width > least_ || largest_.width() != least_);
+}
+
+bool EmbeddedSheets::Relayout(int width)
+{
+    if (!Relays(width)) {
+        return false;
+    }
+    laidAt_ = width;
+    room_ = width;
+    int widest = 0;
+    for (const Entry& e : panes_) {
+        if (e.sheet) {
+            e.sheet->SetRoom(width);
+            e.sheet->SetWidth(width);
+            widest = std::max(widest, e.sheet->WidthIn(view_->font()));
+        } else {
+            widest = std::max(widest, e.window->sizeHint().expandedTo(e.window->minimumSize()).width());
+        }
+    }
+    QSize largest(widest, 0);
+    for (Entry& e : panes_) {
+        if (e.sheet) {
+            Build(e, widest);
+        }
+        largest =
+            largest.expandedTo(e.window->sizeHint().expandedTo(e.sheet ? e.window->size() : e.window->minimumSize()));
+    }
+    largest_ = largest;
+    least_ = largest.width() > width ? largest.width() : 0;
+    for (const Entry& e : panes_) {
+        e.window->setGeometry(QRect(origin_, largest));
+        // A sheet made anew is hidden, on the page it had.
+        if (e.sheet && e.pane == shown_) {
+            e.sheet->ShowWindow(true);
+        }
+    }
+    return true;
 }
 
 void EmbeddedSheets::Show(Pane pane, QWidget* focusBack)

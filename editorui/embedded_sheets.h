@@ -39,6 +39,15 @@ public:
     // Once every pane was added: builds the sheets' windows as wide as the widest pane, moves
     // them all to `origin`, sizes them to the largest, hides them and shows `blank`.
     void Arrange(QPoint origin, Pane blank);
+    // Lays every sheet out again at `width` (a sheet window's), or as much wider as the widest
+    // pane needs at the least: the width the view now gives them. The panes are sized alike again;
+    // the pane on show stays on show, each sheet on its page. The page windows are made anew: what
+    // they hold must be stored first. False where the sheets were laid out at that width already.
+    bool Relayout(int width);
+    // Whether Relayout(width) would lay the sheets out again.
+    bool Relays(int width) const;
+    // The width the sheets were last laid out at: asked for, or that of the widest when arranged.
+    int LaidAt() const { return laidAt_; }
     // Shows `pane` alone; the one already shown keeps its state (a sheet the page the user had
     // open). The focus goes back to `focusBack` when given.
     void Show(Pane pane, QWidget* focusBack = nullptr);
@@ -66,6 +75,8 @@ private:
     QPoint origin_;
     bool arranged_ = false;
     int room_ = 0;
+    int laidAt_ = 0; // the width the sheets were last laid out at
+    int least_ = 0;  // the least width the panes take, once a narrower one was asked for
 };
 
 } // namespace editorui

@@ -2,6 +2,7 @@
 // What the frame and the document of a record editor ask of its view: the layout the frame is
 // sized to, the commits before closing and saving, the blob member lists of the pickers and
 // the previews to pause while the program is inactive.
+#include <QPointer>
 #include <QRect>
 
 #include "editorui/blob_member_list.h"
@@ -13,7 +14,7 @@ namespace editorui {
 class RecordEditorView : public platform::View, public editorui::display::PreviewFrameView {
     Q_OBJECT
 public:
-    using View::View;
+    explicit RecordEditorView(QWidget* parent = nullptr);
 
     // (0, 0, width, height) of the tree and the sheets with their margins.
     QRect GetLayoutSize() const override = 0;
@@ -27,6 +28,24 @@ public:
     virtual const BlobMemberList* SoundBlobList() const { return nullptr; }
     // The blob directory changed: rebuild the lists and refresh the pages that show them.
     virtual void RefreshBlobLists() {}
+
+    // The width the view has to show its panes in: that of the viewport it scrolls in, else its own.
+    int ViewportWidth() const;
+
+protected:
+    // The view's viewport took another width (the start, the window manager's frame, a resize, a
+    // new font or screen): the panes are laid out again at it. Told once the event loop turns, once
+    // for all the changes meanwhile.
+    virtual void OnViewportWidth(int width) { (void)width; }
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ViewportWidthSoon();
+
+    QPointer<QWidget> viewport_;
+    bool told_ = false;
 };
 
 } // namespace editorui

@@ -4,6 +4,7 @@
 // the right (the blank sheet while no record is selected), light grey behind them, the blob
 // member lists of the pickers and the view's clipboard. The program's view makes its sheets and
 // its tree host; the lists are read by the rules the program gives.
+#include <QApplication>
 #include <QPoint>
 #include <QRect>
 #include <algorithm>
@@ -53,8 +54,9 @@ constexpr int RecordViewSheetRoom(int clientWidth)
 {
     return std::max(clientWidth - kRecordViewTreeWidth - kRecordViewMargins, 1);
 }
-// The same for the view in its frame (FrameWindow::ClientRoom); 0 (no bound) without a frame.
-int RecordViewSheetRoom(const platform::View& view);
+// The same for the view in its frame (FrameWindow::ClientRoom), showing `wanted` where given; 0
+// (no bound) without a frame.
+int RecordViewSheetRoom(const platform::View& view, QSize wanted = QSize());
 
 template <RecordSet Set>
 class RecordTreeView : public RecordEditorView, public platform::NotificationSink {
@@ -160,12 +162,18 @@ protected:
                  const std::function<std::unique_ptr<Host>(platform::TreeControl&, EmbeddedSheets&)>& makeHost,
                  const RecordCommandTexts& texts)
     {
-        if (!blank_) {
+        const bool made = !blank_;
+        if (made) {
             // A page grows for what it shows only as far as the frame leaves its sheet room.
             embedded_.SetRoom(RecordViewSheetRoom(*this));
             createSheets();
         }
         embedded_.Arrange(kSheetOrigin, blank_.get());
+        if (const int room = made ? RecordViewSheetRoom(*this, GetLayoutSize().size()) : 0;
+            room > 0 && room < embedded_.Size().width()) {
+            // A view taller than its room scrolls: the scroll bar down takes its width from the sheets.
+            embedded_.Relayout(room);
+        }
         if (!tree_) {
             tree_ = new platform::TreeControl(true, this);
             platform::SetControlId(tree_, kTreeId);
@@ -181,6 +189,35 @@ protected:
         commands_->Reset();
         host_->Fill();
         tree_->setFocus();
+    }
+
+    // The sheets follow the width the view has: laid out again at it, down to their pages'
+    // least width, so the view scrolls sideways only where a page cannot be narrower.
+    void OnViewportWidth(int width) override
+    {
+        if (!blank_ || !tree_ || !embedded_.Relays(RecordViewSheetRoom(width))) {
+            return;
+        }
+        // The page windows are made anew: what they hold goes into the record first, and a value
+        // refused leaves them as they are.
+        if (host_ && !host_->CommitSelection()) {
+            return;
+        }
+        QWidget* shown = embedded_.Window(embedded_.Shown());
+        QWidget* focus = QApplication::focusWidget();
+        const int focusId = shown && focus && shown->isAncestorOf(focus) ? platform::ControlIdOf(focus) : 0;
+        embedded_.Relayout(RecordViewSheetRoom(width));
+        if (host_) {
+            host_->ShowSelection();
+        }
+        tree_->resize(tree_->width(), embedded_.Size().height());
+        setMinimumSize(GetLayoutSize().size());
+        shown = embedded_.Window(embedded_.Shown());
+        if (QWidget* back = focusId && shown ? platform::FindControl(shown, focusId) : nullptr) {
+            back->setFocus();
+        } else if (!QApplication::focusWidget() && window()->isActiveWindow()) {
+            tree_->setFocus();
+        }
     }
 
     // Tells only the sheet on show of the program's activation.

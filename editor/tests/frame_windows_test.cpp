@@ -298,8 +298,8 @@ TEST_F(FrameWindowsTest, AClosedPaletteComesBackFromTheViewMenuAndTheToolbar)
 
 // Places kept by an earlier session at another scale or on a larger screen: the windows come
 // back whole on the screen, moved rather than shrunk, clear of each other and of the map
-// view's scroll bars, the palette's toolbar whole, and the places they showed at are the ones
-// kept.
+// view's scroll bars, the palette's toolbar whole; what stays kept is what the user gave, since
+// fitting a window to the room changes only what shows.
 TEST_F(FrameWindowsTest, KeptPlacesOffTheScreenComeBackWholeOnIt)
 {
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
@@ -351,8 +351,12 @@ TEST_F(FrameWindowsTest, KeptPlacesOffTheScreenComeBackWholeOnIt)
         QWidget* box = palette->Categories();
         ASSERT_TRUE(box->isVisible());
         EXPECT_TRUE(palette->rect().contains(QRect(box->mapTo(palette, QPoint(0, 0)), box->size())));
-        EXPECT_EQ(kept(Frame()->Settings().viewerRect), palette->WindowRect());
-        EXPECT_TRUE(room.contains(kept(Frame()->Settings().radarRect)));
+        EXPECT_EQ(kept(Frame()->Settings().viewerRect), c.palette);
+        if (!c.radar.isEmpty()) {
+            EXPECT_EQ(kept(Frame()->Settings().radarRect), c.radar);
+        } else {
+            EXPECT_TRUE(room.contains(kept(Frame()->Settings().radarRect)));
+        }
         Stop();
     }
 }

@@ -5,11 +5,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWindow>
 #include <QStringList>
 #include <memory>
 
 #include "editorui/record_editor_frame.h"
 #include "platform/testing/capture_audio_sink.h"
+#include "platform/testing/desktop.h"
 #include "platform/testing/layout_check.h"
 #include "platform/testing/program_test.h"
 #include "platform/testing/tree_nodes.h"
@@ -84,6 +88,49 @@ protected:
             platform::testing_support::PressKeys(Tree(), keys);
             return frame;
         });
+    }
+
+    // On a desktop of its own (platform/testing/desktop.h), with a window manager or without,
+    // start after start as a user starts it on the samples: once the window is on the screen as
+    // the window manager framed it and the program heard of it, the view never scrolls sideways on
+    // a screen its pages fit, and the window stays within the screen's room.
+    void ExpectNoSidewaysScrollOnDesktop(const QString& file, const QStringList& companions)
+    {
+        using namespace platform::testing_support;
+        QStringList names = companions;
+        names << file;
+        for (const QString& name : names) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/") + name, this->dir.filePath(name)));
+            QFile::setPermissions(this->dir.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QStringList scrolled;
+        const int starts = DesktopStarts();
+        for (int start = 0; start < starts; ++start) {
+            SCOPED_TRACE(start);
+            ASSERT_TRUE(Start({QStringLiteral("-b:" KES_SOURCE_DIR "/samples/blobs"), this->dir.filePath(file)}));
+            const XWindow window = WindowOf(*frame);
+            ASSERT_TRUE(TurnUntil([&] {
+                return frame->windowHandle() && frame->windowHandle()->isExposed() &&
+                    (!WithWindowManager() || FrameExtents(window)) && frame->RoomOwner().FrameKnown();
+            })) << "the window never came on the screen framed";
+            auto* area = qobject_cast<QScrollArea*>(frame->centralWidget());
+            ASSERT_NE(area, nullptr);
+            // What the program does once it heard of the frame comes in a few turns of the loop.
+            if (!TurnUntil([&] { return !area->horizontalScrollBar()->isVisible(); }, 50)) {
+                scrolled << QStringLiteral("view %1 wide in a viewport %2 wide, window %3 wide")
+                                .arg(area->widget()->width())
+                                .arg(area->viewport()->width())
+                                .arg(frame->frameGeometry().width());
+            }
+            // Placed whole within the screen's room (at a fractional scale a window that takes the
+            // whole room may round a pixel past it), once the window manager has moved it there.
+            const QRect room = frame->screen()->availableGeometry().adjusted(-1, -1, 1, 1);
+            EXPECT_TRUE(TurnUntil([&] { return room.contains(frame->frameGeometry()); }, 50))
+                << ::testing::PrintToString(frame->frameGeometry()) << " in " << ::testing::PrintToString(room);
+        }
+        EXPECT_TRUE(scrolled.isEmpty()) << scrolled.size() << " of " << starts << " starts scroll sideways: "
+                                        << scrolled.join(QStringLiteral("; ")).toStdString();
+        this->Stop();
     }
 
     platform::TreeControl& Tree() const { return *view->Tree(); }

@@ -6,6 +6,7 @@
 
 #include "editorui/blank_prop_sheet.h"
 #include "editorui/embedded_sheets.h"
+#include "platform/ui/dialogs/sheet_window.h"
 #include "platform/testing/ui_test.h"
 
 using namespace editorui;
@@ -24,20 +25,28 @@ public:
     BlankPropPage second{BlankPropPage::kTemplate, "Second"};
 };
 
-class EmbeddedSheetsTest : public platform::testing_support::UiTest {};
+class EmbeddedSheetsTest : public platform::testing_support::UiTest {
+protected:
+    // The blank sheet and the two-page one arranged beside a tree, the blank one shown.
+    void ArrangeTwoSheets()
+    {
+        view.resize(1400, 800);
+        ShowActive(view);
+        sheets.Add(&blank);
+        sheets.Add(&two);
+        sheets.Arrange(QPoint(200, 0), &blank);
+    }
+
+    QWidget view;
+    QLineEdit tree{&view};
+    BlankPropSheet blank{"Blank"};
+    TwoPageSheet two;
+    EmbeddedSheets sheets{&view};
+};
 
 TEST_F(EmbeddedSheetsTest, OneSheetShownAtOnePlace)
 {
-    QWidget view;
-    view.resize(900, 800);
-    QLineEdit tree(&view);
-    ShowActive(view);
-    BlankPropSheet blank("Blank");
-    TwoPageSheet two;
-    EmbeddedSheets sheets(&view);
-    sheets.Add(&blank);
-    sheets.Add(&two);
-    sheets.Arrange(QPoint(200, 0), &blank);
+    ArrangeTwoSheets();
 
     EXPECT_EQ(blank.Window()->geometry(), two.Window()->geometry());
     EXPECT_EQ(blank.Window()->pos(), QPoint(200, 0));
@@ -70,11 +79,8 @@ TEST_F(EmbeddedSheetsTest, OneSheetShownAtOnePlace)
 // is shown from hidden, not while it stays shown.
 TEST_F(EmbeddedSheetsTest, AnyWidgetIsAPane)
 {
-    QWidget view;
     view.resize(900, 800);
-    QLineEdit tree(&view);
     ShowActive(view);
-    BlankPropSheet blank("Blank");
     auto* form = new QWidget;
     form->resize(500, 600);
     QLineEdit field(form);
@@ -105,3 +111,38 @@ TEST_F(EmbeddedSheetsTest, AnyWidgetIsAPane)
 }
 
 } // namespace
+
+// Laid out again at the width the view gives them, the sheets take it, or their least width where
+// that is larger; the sheet on show stays on show, on the page the user had.
+TEST_F(EmbeddedSheetsTest, SheetsFollowTheWidthTheyAreGivenDownToTheirLeast)
+{
+    ArrangeTwoSheets();
+    const int least = sheets.Size().width();
+    sheets.Show(&two, &tree);
+    ASSERT_TRUE(two.SetActivePage(1));
+
+    struct Step {
+        int width;
+        bool laidOut;
+        int taken;
+    };
+    const Step steps[] = {
+        {least + 150, true, least + 150}, {least + 150, false, least + 150}, {least - 100, true, least},
+        {least - 50, false, least},       {least + 40, true, least + 40},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.width);
+        EXPECT_EQ(sheets.Relayout(s.width), s.laidOut);
+        EXPECT_EQ(sheets.Size().width(), s.taken);
+        for (platform::PropertySheet* sheet :
+             {static_cast<platform::PropertySheet*>(&blank), static_cast<platform::PropertySheet*>(&two)}) {
+            EXPECT_EQ(sheet->Window()->geometry(), QRect(QPoint(200, 0), sheets.Size()));
+        }
+        EXPECT_TRUE(two.Window()->isVisible());
+        EXPECT_FALSE(blank.Window()->isVisible());
+        EXPECT_EQ(two.GetActiveIndex(), 1);
+        EXPECT_TRUE(two.second.Window()->isVisible());
+        // The page reaches its sheet's far side.
+        EXPECT_EQ(two.second.Window()->width(), s.taken - platform::SheetWindow::FrameWidth(false));
+    }
+}

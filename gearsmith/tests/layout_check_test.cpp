@@ -1,6 +1,11 @@
 // Every page and dialog of Gearsmith, laid out at the default font and a quarter larger.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
 #include "editorui/blank_prop_page.h"
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/graphic_slots.h"
@@ -74,6 +79,64 @@ TEST_F(GearsmithMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
     ExpectMainWindowFitsOnSamples("gearsmith", QStringLiteral("kestrion.itm"),
                                   {QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.veh")},
                                   {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down});
+}
+
+} // namespace
+} // namespace gearsmith
+
+namespace gearsmith {
+namespace {
+
+// The sheets follow the width the view's viewport has as the window takes another: they reach its
+// far side, or scroll where their pages cannot be narrower; the name the user was typing stays
+// in its field with the focus.
+TEST_F(GearsmithMainWindowLayout, TheSheetsFollowTheViewportsWidth)
+{
+    for (const char* name : {"kestrion.itm", "kestrion.rpg", "kestrion.veh"}) {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/") + QString::fromLatin1(name),
+                                dir.filePath(QString::fromLatin1(name))));
+        QFile::setPermissions(dir.filePath(QString::fromLatin1(name)), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    ASSERT_TRUE(Start({QStringLiteral("-b:" KES_SOURCE_DIR "/samples/blobs"), dir.filePath("kestrion.itm")}));
+    QTest::qWait(20);
+    platform::testing_support::PressKeys(Tree(),
+                                         {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down});
+    auto* area = qobject_cast<QScrollArea*>(frame->centralWidget());
+    ASSERT_NE(area, nullptr);
+    auto shownSheet = [&] { return view->Embedded().Window(view->Embedded().Shown()); };
+    auto* nameEdit = platform::FindControl(shownSheet(), ItemPropPage::kNameEdit);
+    ASSERT_NE(nameEdit, nullptr);
+    QTest::mouseClick(nameEdit, Qt::LeftButton);
+    QTest::keyClick(nameEdit, Qt::Key_End);
+    QTest::keyClicks(nameEdit, "Typed");
+    const QString typed = static_cast<QLineEdit*>(nameEdit)->text();
+    ASSERT_TRUE(typed.endsWith("Typed"));
+    const QSize started = frame->size();
+    // Its pages as they start, no wider than they need.
+    const int natural = shownSheet()->width();
+
+    struct Step {
+        int wider;
+        bool scrolls;
+    };
+    for (const Step& s : {Step{150, false}, Step{-400, true}, Step{0, false}}) {
+        SCOPED_TRACE(s.wider);
+        frame->setFixedSize(started + QSize(s.wider, 0));
+        const int room = RecordViewSheetRoom(area->viewport()->width());
+        // The sheet as wide as the room, or as its pages at their least where that is wider.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            const int sheet = shownSheet()->width();
+            return s.scrolls ? sheet > room && sheet <= natural
+                             : sheet == RecordViewSheetRoom(area->viewport()->width());
+        })) << shownSheet()->width()
+            << " in " << room;
+        EXPECT_EQ(area->horizontalScrollBar()->isVisible(), s.scrolls);
+        EXPECT_EQ(view->Embedded().Size().width(), shownSheet()->width());
+        auto* shownName = qobject_cast<QLineEdit*>(platform::FindControl(shownSheet(), ItemPropPage::kNameEdit));
+        ASSERT_NE(shownName, nullptr);
+        EXPECT_EQ(shownName->text(), typed);
+        EXPECT_TRUE(shownName->hasFocus());
+    }
 }
 
 } // namespace

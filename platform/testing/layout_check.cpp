@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "platform/testing/qt_printers.h"
+#include "platform/ui/dialogs/room_source.h"
 #include "platform/ui/dialogs/dialog_builder.h"
 #include "platform/ui/dialogs/property_page.h"
 #include "platform/ui/dialogs/property_sheet.h"
@@ -155,11 +156,7 @@ ShownPage ShownPageOf(const QWidget& window, const DialogTemplate& dialog, QSize
         const int grown = dialog.width > 0 ? window.width() - units.ToPixelsX(dialog.width) : 0;
         page.sheet = units.ToPixels(sheetUnits) + QSize(std::max(grown, 0), 0);
     }
-    if (room > 0) {
-        page.room = room;
-    } else if (const QScreen* screen = window.screen()) {
-        page.room = screen->availableGeometry().width();
-    }
+    page.room = room > 0 ? room : RoomSource::For(&window);
     for (const QWidget* w : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         bool label = false;
         const int entry = DialogBuilder::EntryOf(w, &label);

@@ -1,7 +1,8 @@
-// The main of every GUI test binary: a QApplication on the offscreen platform, and for the whole
-// run the service doubles and a temporary settings folder, so that no test ever meets a real
-// modal window or the user's own settings, with or without the fixture. Qt's own settings (the
-// file choosers' history), caches, data and sockets go to folders of the run's own too.
+// The main of every GUI test binary: a QApplication on the offscreen platform (on X11 under the
+// desktop harness), and for the whole run the service doubles and a temporary settings folder, so
+// that no test ever meets a real modal window or the user's own settings, with or without the
+// fixture. Qt's own settings (the file choosers' history), caches, data and sockets go to folders
+// of the run's own too.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -53,7 +54,10 @@ int main(int argc, char** argv)
                       QByteArray::number(96 * scale) + R"(, "logicalBaseDpi": 96, "dpr": 1}]})");
         screens.close();
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    // On a desktop of its own (tools/desktop_session.sh) Qt stays on the X server it was given.
+    if (!qEnvironmentVariableIsSet("KES_DESKTOP")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    }
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
         QString folder = home.filePath(QString::fromLatin1(variable).toLower());
         QDir().mkpath(folder);

@@ -16,7 +16,6 @@
 #include <QWidgetAction>
 #include <algorithm>
 
-#include "platform/ui/layout/dialog_layout.h"
 #include "platform/ui/layout/focus_scroll_area.h"
 #include "platform/ui/services/accelerator_table.h"
 #include "platform/ui/app/application.h"
@@ -74,8 +73,10 @@ void SetPrompts(QMenu* menu)
 
 } // namespace
 
-FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent)
+FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent), room_(new WindowRoom(this))
 {
+    // The window manager frames the window as it shows, or soon after.
+    connect(room_, &WindowRoom::Changed, this, &FrameWindow::FitToRoom);
 }
 
 FrameWindow::~FrameWindow() = default;
@@ -593,44 +594,25 @@ void FrameWindow::SizeClientTo(QSize client)
     }
 }
 
-QSize FrameWindow::ClientRoom()
+QSize FrameWindow::ClientRoom(QSize wanted)
 {
-    QScreen* s = screen();
     QWidget* central = centralWidget();
-    if (!s || !central) {
+    if (!central) {
         return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     layout()->activate();
-    const QSize bars = size() - central->size();
-    return s->availableGeometry().size() - Decoration() - bars;
+    const RoomFacts facts = room_->Facts(size() - central->size());
+    return wanted.isValid() ? facts.ClientFor(wanted) : facts.Client();
 }
 
-QSize FrameWindow::Decoration() const
+void FrameWindow::FitToRoom()
 {
-    const QSize decoration = frameGeometry().size() - size();
-    return decoration.isEmpty() ? DialogLayout::WindowFrameBeforeShown() : decoration;
-}
-
-bool FrameWindow::event(QEvent* event)
-{
-    const bool handled = QMainWindow::event(event);
-    // The window manager frames the window as it shows, or soon after.
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && wantedClient_.isValid() &&
-        isVisible()) {
-        FitToFrame();
-    }
-    return handled;
-}
-
-void FrameWindow::FitToFrame()
-{
-    // The window manager's answers to the window's first sizes may come after it was sized.
-    const QSize decoration = frameGeometry().size() - size();
-    if (decoration.isEmpty() || decoration == decoration_ || size() != sized_) {
+    // Only a window still at the size it was given: one the user sized is left as it is. A window
+    // of fixed size the user cannot size: a size other than its own is the window manager's answer
+    // to one it had before.
+    if (!wantedClient_.isValid() || !isVisible() || (style_.sizable && size() != sized_)) {
         return;
     }
-    decoration_ = decoration;
     const QSize wanted = wantedClient_;
     SizeClientTo(wanted.boundedTo(ClientRoom()));
     wantedClient_ = wanted;
@@ -668,7 +650,6 @@ void FrameWindow::SizeClientWithin(QSize client)
     SizeClientTo(client.boundedTo(ClientRoom()));
     wantedClient_ = client;
     sized_ = size();
-    decoration_ = Decoration();
 }
 
 void FrameWindow::CenterWindow()

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/ui/app/frame.h"
+#include "platform/ui/app/window_room.h"
 
 class QMenu;
 class QShortcut;
@@ -106,8 +107,11 @@ public:
     // the view keeps `client`, scrolling inside it. The frame is guessed before the window
     // shows; once it shows, the window takes the room its real frame leaves.
     void SizeClientWithin(QSize client);
-    // The view's room on the screen, as SizeClientWithin sees it.
-    QSize ClientRoom();
+    // The view's room on the screen, as SizeClientWithin sees it; for a view that shows `wanted`,
+    // less the scroll bar one way where it is larger than the room the other way.
+    QSize ClientRoom(QSize wanted = QSize());
+    // The owner of the window's room on the desktop: its screen's room and the frame round it.
+    const WindowRoom& RoomOwner() const { return *room_; }
     // Centres the window on its screen's available area.
     void CenterWindow();
     // Files dropped on the window open as documents.
@@ -134,7 +138,6 @@ protected:
     std::vector<QAction*> InsertMenuItems(QMenu* menu, QAction* before,
                                           const std::vector<std::pair<int, QString>>& items);
 
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -144,11 +147,10 @@ private:
     void UpdateToolBar(ToolBar* bar);
     void UpdateStatusBar();
     void RegisterBarToggle(int barId, QWidget* bar);
-    // What the window manager puts round the window: known once it shows, guessed before.
-    QSize Decoration() const;
-    // The window shown, its frame other than the one its size was worked out with: the view gets
-    // the size it asked for within the room there is.
-    void FitToFrame();
+    // The window shown, its room other than the one its size was worked out with (the window
+    // manager framed it, or the screen changed): the view gets the size it asked for within the
+    // room there is.
+    void FitToRoom();
 
     Application* app_ = nullptr;
     int resourceId_ = 0;
@@ -161,8 +163,8 @@ private:
     std::vector<ToolBar*> toolBars_;
     std::vector<QPointer<QMenu>> menus_;
     bool destroyed_ = false;
+    WindowRoom* room_;
     QSize wantedClient_; // what SizeClientWithin was asked for
-    QSize decoration_;   // the frame it was sized with
     QSize sized_;        // and the size the window took
     bool centred_ = false;
 };

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
@@ -37,13 +38,54 @@ ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
     qApp->installEventFilter(this);
 }
 
+void ToolWindow::setVisible(bool visible)
+{
+    const QWidget* owner = parentWidget();
+    static quint64 asked = 0;
+    waitsForOwner_ = visible && owner && !owner->isVisible();
+    if (visible && !testAttribute(Qt::WA_Resized)) {
+        // Qt makes a window it sizes itself at least 200 pixels wide; a tool window is as large as
+        // what it holds from its first showing, so that the window manager is never told two sizes.
+        resize(sizeHint().expandedTo(minimumSizeHint()));
+    }
+    if (waitsForOwner_) {
+        waitOrder_ = ++asked;
+    } else {
+        FrameWindow::setVisible(visible);
+    }
+}
+
+void ToolWindow::ShowThoseWaitingFor(QWidget& owner)
+{
+    // In the order they were asked to show: the first placed takes its place first.
+    std::vector<ToolWindow*> waiting;
+    for (ToolWindow* tool : owner.findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
+        if (tool->waitsForOwner_) {
+            waiting.push_back(tool);
+        }
+    }
+    std::sort(waiting.begin(), waiting.end(),
+              [](const ToolWindow* a, const ToolWindow* b) { return a->waitOrder_ < b->waitOrder_; });
+    for (ToolWindow* tool : waiting) {
+        tool->waitsForOwner_ = false;
+        tool->FrameWindow::setVisible(true);
+    }
+}
+
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // Sent once the owner's window is asked onto the screen: the window goes after it.
+    if (type == QEvent::ShowToParent && waitsForOwner_ && parentWidget() && watched == parentWidget()) {
+        ShowThoseWaitingFor(*parentWidget());
+    }
     if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && isVisible() &&
         !property(kUnplaced).toBool() && parentWidget()) {
         if (watched == parentWidget() && type == QEvent::Show) {
-            Apply(Placed(WindowRect(), QRect()));
+            Apply(Placed(Wanted(), QRect()));
+        } else if (watched == parentWidget() && type != QEvent::Show) {
+            // The owner's bars moved with it.
+            PlaceAgainSoon();
         } else if (const auto* bar = qobject_cast<const QScrollBar*>(watched); bar && bar->window() == parentWidget()) {
             PlaceAgainSoon();
         }
@@ -52,6 +94,20 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 }
 
 void ToolWindow::PlaceAgainSoon()
+{
+    besideRounds_ = 0;
+    PlaceAgainLater();
+}
+
+void ToolWindow::PlaceAgainBeside()
+{
+    // Two windows that want one place settle in a few rounds; never back and forth for ever.
+    if (++besideRounds_ <= kBesideRounds) {
+        PlaceAgainLater();
+    }
+}
+
+void ToolWindow::PlaceAgainLater()
 {
     // Once the owner's layout has settled; one placement for all that moved meanwhile.
     if (placeAgain_) {
@@ -63,7 +119,7 @@ void ToolWindow::PlaceAgainSoon()
         [this] {
             placeAgain_ = false;
             if (isVisible() && !property(kUnplaced).toBool()) {
-                Apply(Placed(WindowRect(), inSight_));
+                Apply(Placed(Wanted(), inSight_));
             }
         },
         Qt::QueuedConnection);
@@ -125,27 +181,93 @@ void ToolWindow::HideForNow()
 void ToolWindow::SetWindowRect(const QRect& rect, const QRect& inSight)
 {
     setProperty(kUnplaced, false);
+    beforeWindowSystem_.reset();
+    beforeAnswer_.reset();
+    inSight_ = inSight;
+    SetUserRect(rect);
     if (!isVisible()) {
         // Placed once shown, when its screen, its frame and the windows beside it are known.
         pendingRect_ = rect;
-        inSight_ = inSight;
         Apply(rect);
         return;
     }
-    inSight_ = inSight;
     Apply(Placed(rect, inSight));
+}
+
+QSize ToolWindow::WindowSizeFor(QSize client)
+{
+    if (QLayout* lay = layout()) {
+        lay->activate();
+    }
+    return client + (WindowRect().size() - (centralWidget() ? centralWidget()->size() : size()));
+}
+
+QRect ToolWindow::Wanted() const
+{
+    return userRect_.value_or(WindowRect());
+}
+
+void ToolWindow::SetUserRect(const QRect& rect)
+{
+    if (userRect_ == rect) {
+        return;
+    }
+    userRect_ = rect;
+    if (rectListener_) {
+        rectListener_(rect);
+    }
 }
 
 void ToolWindow::Apply(const QRect& rect)
 {
-    QSize frame = frameGeometry().size() - size();
+    const QSize frame = RoomOwner().KnownFrameSize();
+    // What the window system answers later with these is the placement's too, not the user's.
+    if (placedCorners_.size() >= kPlacementsRemembered) {
+        placedCorners_.erase(placedCorners_.begin());
+        placedSizes_.erase(placedSizes_.begin());
+    }
+    placedCorners_.push_back(rect.topLeft());
+    beforeAnswer_.reset();
+    placedSizes_.push_back(rect.size() - frame);
+    const bool placing = placing_;
+    const QRect before = WindowRect();
+    placing_ = true;
     move(rect.topLeft());
     resize(rect.size() - frame);
+    placing_ = placing;
+    // A window fitted short beside this one may have its own rectangle again now; one shown after
+    // it that it now covers gives way.
+    if (WindowRect() != before && isVisible() && parentWidget()) {
+        for (ToolWindow* other : parentWidget()->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
+            if (other != this && other->isVisible() && !other->property(kUnplaced).toBool() &&
+                (other->WindowRect() != other->Wanted() || other->WindowRect().intersects(WindowRect()))) {
+                other->PlaceAgainBeside();
+            }
+        }
+    }
 }
 
-QSize ToolWindow::Decoration() const
+bool ToolWindow::ByUser(const QEvent& event, bool moved)
 {
-    return frameGeometry().size() - size();
+    // What the program does to the window (a placement, a minimum size) comes straight; the user's
+    // dragging comes from the window system.
+    // A window never given a place goes where the window manager puts it until it is given one.
+    if (placing_ || !event.spontaneous() || property(kUnplaced).toBool()) {
+        return false;
+    }
+    // Shown before it had a place, the window is put somewhere by the window manager as it maps
+    // it; that answer may come after the window was given its place.
+    if (moved && awaitsMapPlace_) {
+        awaitsMapPlace_ = false;
+        return false;
+    }
+    // While the screen is short of the user's rectangle, the window manager keeps the window in it:
+    // the room's place, not the user's (see RoomChanged for one that comes before the new size).
+    if (userRect_ && !Room().contains(*userRect_)) {
+        return false;
+    }
+    return moved ? std::find(placedCorners_.begin(), placedCorners_.end(), pos()) == placedCorners_.end()
+                 : std::find(placedSizes_.begin(), placedSizes_.end(), size()) == placedSizes_.end();
 }
 
 QRect ToolWindow::Placed(QRect wanted, const QRect& inSight) const
@@ -154,7 +276,7 @@ QRect ToolWindow::Placed(QRect wanted, const QRect& inSight) const
     if (room.isEmpty()) {
         return wanted;
     }
-    const QSize frame = Decoration();
+    const QSize frame = RoomOwner().KnownFrameSize();
     const QSize minimum = (layout() ? layout()->totalMinimumSize() : QSize()).expandedTo(minimumSize()) + frame;
     // A rectangle kept from a larger font or another screen may be smaller than the window can be.
     wanted.setSize(wanted.size().expandedTo(minimum));
@@ -188,15 +310,27 @@ QRect ToolWindow::Placed(QRect wanted, const QRect& inSight) const
 void ToolWindow::showEvent(QShowEvent* event)
 {
     FrameWindow::showEvent(event);
+    const bool forNow = property(kHiddenForNow).toBool();
     setProperty(kHiddenForNow, false);
     if (event->spontaneous()) {
         return;
     }
-    const QRect wanted = pendingRect_.value_or(WindowRect());
+    // Back from a while away (a drag), it keeps its turn.
+    static quint64 shown = 0;
+    if (!forNow || !property(kShownOrder).isValid()) {
+        setProperty(kShownOrder, ++shown);
+    }
+    awaitsMapPlace_ = property(kUnplaced).toBool();
+    const QRect wanted = pendingRect_.value_or(Wanted());
     if (!pendingRect_) {
         inSight_ = QRect();
     }
     pendingRect_.reset();
+    // The room changes with the screen: the user's rectangle comes back as far as it allows.
+    if (QScreen* shown = screen()) {
+        connect(shown, &QScreen::geometryChanged, this, &ToolWindow::RoomChanged, Qt::UniqueConnection);
+        connect(shown, &QScreen::availableGeometryChanged, this, &ToolWindow::RoomChanged, Qt::UniqueConnection);
+    }
     Apply(Placed(wanted, inSight_));
     // Again once the owner is laid out and the window manager has framed the window.
     PlaceAgainSoon();
@@ -221,21 +355,76 @@ void ToolWindow::moveEvent(QMoveEvent* event)
 {
     FrameWindow::moveEvent(event);
     // The window manager's frame came round the window: it takes room of its own.
-    if (Decoration() != decoration_) {
-        decoration_ = Decoration();
+    const bool framed = RoomOwner().KnownFrameSize() != decoration_;
+    if (framed) {
+        decoration_ = RoomOwner().KnownFrameSize();
         PlaceAgainSoon();
     }
-    if (rectListener_) {
-        rectListener_(WindowRect());
+    // Moved by the user, the window keeps the size the user gave, not one fitted to a short room.
+    // (A frame that came round the window moves its corner, not the window.)
+    if (!framed && ByUser(*event, true)) {
+        QRect user = Wanted();
+        user.moveTopLeft(WindowRect().topLeft());
+        TakeFromWindowSystem(user);
+    } else if (event->spontaneous()) {
+        AnswerCame();
     }
 }
 
 void ToolWindow::resizeEvent(QResizeEvent* event)
 {
     FrameWindow::resizeEvent(event);
-    if (rectListener_) {
-        rectListener_(WindowRect());
+    if (ByUser(*event, false)) {
+        TakeFromWindowSystem(WindowRect());
+    } else if (event->spontaneous()) {
+        AnswerCame();
     }
+}
+
+void ToolWindow::TakeFromWindowSystem(const QRect& rect)
+{
+    if (!beforeWindowSystem_) {
+        beforeWindowSystem_ = userRect_;
+    }
+    if (!beforeAnswer_) {
+        beforeAnswer_ = userRect_;
+    }
+    SetUserRect(rect);
+}
+
+void ToolWindow::AnswerCame()
+{
+    // The window system answered a placement only now: what it reported before that answer (the
+    // place the window manager chose as it first mapped the window) was older than the placement.
+    if (beforeAnswer_) {
+        if (*beforeAnswer_) {
+            SetUserRect(**beforeAnswer_);
+        }
+        beforeAnswer_.reset();
+    }
+}
+
+QRect ToolWindow::Room() const
+{
+    // The screen's size is known before the window manager's new work area.
+    QRect room = AvailableRoomFor(WindowRect());
+    if (const QScreen* shown = screen()) {
+        room &= shown->geometry();
+    }
+    return room;
+}
+
+void ToolWindow::RoomChanged()
+{
+    // A window manager moves the windows a smaller screen leaves out into it, sometimes before the
+    // program knows the screen's new size: that place was the room's, not the user's.
+    const QRect room = Room();
+    if (beforeWindowSystem_ && *beforeWindowSystem_ && userRect_ && !room.contains(*userRect_) &&
+        !room.contains(**beforeWindowSystem_)) {
+        SetUserRect(**beforeWindowSystem_);
+    }
+    beforeWindowSystem_.reset();
+    PlaceAgainSoon();
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 // A floating tool window (a palette, the radar) owned by the main frame: it stays above its
-// owner, closing it only hides it, it can be shown without taking the activation, it reports
+// owner (shown after it), closing it only hides it, it can be shown without taking the activation, it reports
 // every move and resize of its rectangle (to be remembered in the settings), limits the size
 // of its client area, and may hold a toolbar whose commands it answers itself. Whenever it is
 // shown or given a rectangle it goes whole into its screen's available room, clear of the
@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/ui/app/frame_window.h"
 
@@ -42,13 +43,25 @@ public:
     // Hides the window for a while (a drag): the windows shown meanwhile keep clear of its place.
     void HideForNow();
 
+    // Shown before its owner is, the window goes up right after the owner: a window manager takes a
+    // window as another's, and keeps it above it, only when it manages that other already.
+    void setVisible(bool visible) override;
+
+    // The window's size, its frame included, for a client of this size: measured laid out, also
+    // before the window was first shown.
+    QSize WindowSizeFor(QSize client);
+
     // The window's rectangle on the screen, its frame included.
     QRect WindowRect() const { return frameGeometry(); }
     // Asks for a rectangle: the window takes it, or the place on the screen nearest to it,
     // keeping clear of `inSight` too (what the window is about) where the room allows.
     void SetWindowRect(const QRect& rect, const QRect& inSight = QRect());
-    // Called with the new rectangle after every move and resize.
+    // Called with the user's rectangle whenever it changes: the one asked for, or the one the user
+    // moved or sized the window to; never one the window was fitted to while the room is short
+    // (a smaller screen, another window or the object in sight in the way).
     void SetRectListener(std::function<void(const QRect&)> listener) { rectListener_ = std::move(listener); }
+    // The rectangle the user gave, which the window takes again as the room allows.
+    QRect Wanted() const;
 
 protected:
     void PreCreateWindow(FrameStyle& style) override;
@@ -67,10 +80,24 @@ protected:
 private:
     // Where the window goes when it asks for `wanted`.
     QRect Placed(QRect wanted, const QRect& inSight) const;
-    // The frame the window manager puts round the window (a title bar's height before it is known).
-    QSize Decoration() const;
     void Apply(const QRect& rect);
+    void SetUserRect(const QRect& rect);
+    // A move or size the window system made, taken as the user's.
+    void TakeFromWindowSystem(const QRect& rect);
+    // A move or size the window system made that answers a placement.
+    void AnswerCame();
+    // The screen's size or room changed.
+    void RoomChanged();
+    // The room of the screen the window is on, as the program knows it.
+    QRect Room() const;
+    // The window was moved (or sized) by the user, or the window manager, not by the program nor
+    // the window system's answer to a placement.
+    bool ByUser(const QEvent& event, bool moved);
     void PlaceAgainSoon();
+    // Another tool window over the same owner moved: placed again where this one is fitted.
+    void PlaceAgainBeside();
+    void PlaceAgainLater();
+    static void ShowThoseWaitingFor(QWidget& owner);
 
     std::function<void(const QRect&)> rectListener_;
     QPointer<QWidget> keepActive_;
@@ -78,9 +105,25 @@ private:
     std::optional<QRect> pendingRect_;
     // What the last placement asked to keep in sight; placing again keeps it so.
     QRect inSight_;
-    QSize decoration_;
+    QSize decoration_; // the frame the window was last placed with
+    std::optional<QRect> userRect_;
+    // The user's rectangle before the window system's moves since the last room change.
+    std::optional<std::optional<QRect>> beforeWindowSystem_;
+    // The user's rectangle before the window system's moves since the last placement.
+    std::optional<std::optional<QRect>> beforeAnswer_;
+    // The corners and client sizes the last placements asked for.
+    static constexpr std::size_t kPlacementsRemembered = 8;
+    std::vector<QPoint> placedCorners_;
+    std::vector<QSize> placedSizes_;
+    bool placing_ = false;
+    bool awaitsMapPlace_ = false;
+    static constexpr int kBesideRounds = 3;
+    int besideRounds_ = 0;
     bool keepKeys_ = false;
     bool placeAgain_ = false;
+    // Asked to show while the owner was hidden.
+    bool waitsForOwner_ = false;
+    quint64 waitOrder_ = 0;
 };
 
 } // namespace platform

@@ -183,6 +183,10 @@ std::vector<QRect> RoomTakenBeside(const QWidget& window, bool otherWindows)
             w->property(kUnplaced).toBool()) {
             continue;
         }
+        const QVariant mine = window.property(kShownOrder), theirs = w->property(kShownOrder);
+        if (mine.isValid() && theirs.isValid() && theirs.toULongLong() > mine.toULongLong()) {
+            continue;
+        }
         const bool floating = w->windowType() == Qt::Tool || w->windowType() == Qt::Dialog;
         if (floating && (w->isVisible() || w->property(kHiddenForNow).toBool())) {
             rects.push_back(w->frameGeometry());

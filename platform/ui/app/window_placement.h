@@ -30,10 +30,14 @@ inline constexpr const char* kHiddenForNow = "kesHiddenForNow";
 // none from the others.
 inline constexpr const char* kUnplaced = "kesUnplaced";
 
+// The order in which a floating window was last shown (a number, the latest the largest): one
+// shown before another keeps its place when they are placed again, the later one gives way.
+inline constexpr const char* kShownOrder = "kesShownOrder";
+
 // What a floating window keeps clear of: the frame rectangles of the other floating windows over
 // its owner (tool windows, modeless dialogs) that have a place and are shown, or hidden only for
-// a while, and the owner's menus, toolbars, status bar and scroll bars (a view's) in sight. The
-// owner's bars alone without `otherWindows`.
+// a while, and were shown before it, and the owner's menus, toolbars, status bar and scroll bars (a view's) in sight.
+// The owner's bars alone without `otherWindows`.
 std::vector<QRect> RoomTakenBeside(const QWidget& window, bool otherWindows = true);
 
 } // namespace platform

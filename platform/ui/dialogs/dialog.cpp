@@ -9,6 +9,7 @@
 #include "platform/ui/controls/control_text.h"
 #include "platform/ui/controls/reached_by_keys.h"
 #include "platform/ui/dialogs/dialog_builder.h"
+#include "platform/ui/dialogs/room_source.h"
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/services/modal_focus_return.h"
 #include "platform/ui/services/screen_centring.h"
@@ -133,7 +134,9 @@ void Dialog::BuildWindow(QWidget* parent, DialogWindow::Kind kind)
 DialogLayout Dialog::LayoutIn(const QFont& font) const
 {
     DialogLayout layout = DialogLayout::ForFont(font);
-    layout.WithContent([this](int id) { return WidestText(id); }).WithRoom(room_).WithWidth(width_);
+    layout.WithContent([this](int id) { return WidestText(id); })
+        .WithRoom(room_ > 0 ? room_ : RoomSource::For(window_ ? window_->parentWidget() : nullptr))
+        .WithWidth(width_);
     return layout;
 }
 

@@ -62,7 +62,7 @@ public:
     void DestroyWindow();
     DialogWindow* Window() const { return window_; }
     // The widest in pixels the window built next may grow past its template for a text to show
-    // whole: the room its host leaves it (0: the screen's available width).
+    // whole: the room its host leaves it (0: what RoomSource answers for its parent).
     void SetRoom(int room) { room_ = room; }
     int Room() const { return room_; }
     // The width in pixels the window built next is laid out at, at the least: a page's sheet's,

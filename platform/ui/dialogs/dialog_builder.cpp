@@ -29,6 +29,7 @@
 #include "platform/ui/controls/up_down.h"
 #include "platform/ui/controls/whole_frame.h"
 #include "platform/ui/controls/window_scroll_bars.h"
+#include "platform/ui/dialogs/room_source.h"
 
 namespace platform {
 
@@ -168,7 +169,10 @@ QWidget* DialogBuilder::MakeDefaultControl(const ControlSpec& spec, QWidget* par
 std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& dialog, const ControlFactory& factory,
                                            const std::function<QString(int id)>& content, int room)
 {
-    return Build(host, dialog, DialogLayout::ForFont(host->font()).WithContent(content).WithRoom(room), factory);
+    return Build(
+        host, dialog,
+        DialogLayout::ForFont(host->font()).WithContent(content).WithRoom(room > 0 ? room : RoomSource::For(host)),
+        factory);
 }
 
 std::vector<QWidget*> DialogBuilder::Build(QWidget* host, const DialogTemplate& dialog, const DialogLayout& laid,

@@ -61,10 +61,10 @@ public:
     bool SetActivePage(int index);
 
     // The widest in pixels the sheet's window may be, which bounds how far a page grows past its
-    // template for a text to show whole: the room its host leaves it (0: a page takes the
-    // screen's available width). Read when the window is built next.
+    // template for a text to show whole: the room its host leaves it (0: a page takes what
+    // RoomSource answers). Read when the window is built next.
     void SetRoom(int room) { room_ = room; }
-    // The room a sheet window `room` wide leaves its page (0 for 0: the screen's available width).
+    // The room a sheet window `room` wide leaves its page (0 for 0: what RoomSource answers).
     static int PageRoom(int room, bool wizard);
     // Every page is laid out at one width, the widest page's, or that of a sheet window `width`
     // wide where that is wider: the width its host gives the sheets it shows at one place. Read

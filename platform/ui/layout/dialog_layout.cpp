@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -63,21 +62,7 @@ DialogLayout DialogLayout::ForFont(const QFont& font)
         layout.font_.scrollExtent = style->pixelMetric(QStyle::PM_ScrollBarExtent);
         layout.font_.editExtra = EditRoom(font);
     }
-    if (const QScreen* screen = QApplication::primaryScreen()) {
-        // A dialog is laid out before it shows, so the room its frame will take is guessed.
-        layout.font_.room = screen->availableGeometry().width() - WindowFrameBeforeShown().width();
-    }
     return layout;
-}
-
-QSize DialogLayout::WindowFrameBeforeShown()
-{
-    const QStyle* style = QApplication::style();
-    if (!style) {
-        return QSize();
-    }
-    const int side = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-    return QSize(2 * side, style->pixelMetric(QStyle::PM_TitleBarHeight) + side);
 }
 
 int DialogLayout::EditRoom(const QFont& font)

@@ -38,8 +38,8 @@ public:
     }
 
     // The widest in pixels the dialog may grow past its template so a text shows whole: the room
-    // its host leaves it. Without it (or 0), the primary screen's available width less the frame
-    // round the window.
+    // its host leaves it. Without it (or 0), no bound: the layout never reads the screen, its
+    // host hands it the room.
     DialogLayout& WithRoom(int room)
     {
         if (room > 0) {
@@ -57,10 +57,6 @@ public:
     }
 
     DialogLayoutResult Lay(const DialogTemplate& dialog) const;
-
-    // What the window manager is taken to put round a window before it shows (it is known once
-    // shown): a title bar and a border each side as wide as the style's own window frame.
-    static QSize WindowFrameBeforeShown();
 
     // What a one-line edit of the application's style takes beside its text: the frame round
     // its contents, the text margins, the edit's own room each side and the cursor.

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
+#include <functional>
 
 #include "platform/ui/app/tests/framework_fixture.h"
 #include "platform/ui/app/window_placement.h"
@@ -145,6 +147,123 @@ TEST_F(ToolWindowTest, AWindowGoesWholeOntoTheScreenClearOfTheOwnersOtherWindows
             << ::testing::PrintToString(radar->WindowRect()) << " covers " << ::testing::PrintToString(taken);
     }
     EXPECT_TRUE(room.contains(radar->WindowRect()));
+}
+
+TEST_F(ToolWindowTest, ShownBeforeItsOwnerItGoesUpRightAfterTheOwnersWindowAtItsContentsSize)
+{
+    // A window manager keeps a window above another only when it manages that other already as it
+    // maps the window: the owner's window is asked onto the screen first.
+    frame->hide();
+    auto* radar = new ToolWindow(frame);
+    ASSERT_TRUE(radar->LoadFrame(0));
+    radar->SetClient(new QWidget);
+    radar->SetClientSizeLimits(QSize(100, 100), QSize(2048, 2048));
+    std::vector<QString> order;
+    struct Recorder : QObject {
+        std::vector<QString>* order;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && qobject_cast<QWidget*>(watched)->isWindow()) {
+                order->push_back(watched->objectName());
+            }
+            return false;
+        }
+    } recorder;
+    recorder.order = &order;
+    frame->setObjectName("frame");
+    radar->setObjectName("radar");
+    palette->setObjectName("palette");
+    for (QWidget* w : {static_cast<QWidget*>(frame), static_cast<QWidget*>(radar), static_cast<QWidget*>(palette)}) {
+        w->installEventFilter(&recorder);
+    }
+    radar->ShowNoActivate();
+    palette->ShowNoActivate();
+    EXPECT_FALSE(radar->isVisible());
+    frame->show();
+    // In the order they were asked to show.
+    EXPECT_EQ(order, (std::vector<QString>{"frame", "radar", "palette"}));
+    EXPECT_TRUE(radar->isVisible() && palette->isVisible());
+    // Never given a size, as large as what it holds: Qt would make it 200 pixels wide first.
+    EXPECT_EQ(radar->size(), QSize(100, 100));
+
+    // Hidden again before the owner shows, it stays hidden.
+    frame->hide();
+    radar->hide();
+    palette->ShowNoActivate();
+    palette->hide();
+    frame->show();
+    EXPECT_FALSE(radar->isVisible() || palette->isVisible());
+}
+
+// The room shrinks under a window and grows back, the user moves the window meanwhile: the window
+// shows fitted while the room is short, the rectangle reported (and kept) is the user's throughout,
+// and the window takes it again once the room allows.
+TEST_F(ToolWindowTest, FittedToAShortRoomTheWindowKeepsTheUsersRectangle)
+{
+    const QRect room = palette->screen()->availableGeometry();
+    frame->setGeometry(room);
+    std::vector<QRect> reported;
+    palette->SetRectListener([&](const QRect& r) { reported.push_back(r); });
+    QRect user(room.right() - 400, room.bottom() - 320, 300, 200);
+    palette->SetWindowRect(user);
+    palette->ShowNoActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(palette->WindowRect(), user);
+    ASSERT_EQ(reported, std::vector<QRect>{user});
+    const auto settled = [&](const QRect& wanted) {
+        return QTest::qWaitFor([&] { return palette->WindowRect() == wanted; });
+    };
+    const auto clearOfBars = [&] {
+        const std::vector<QRect> bars = RoomTakenBeside(*palette, false);
+        return std::none_of(bars.begin(), bars.end(),
+                            [&](const QRect& r) { return r.intersects(palette->WindowRect()); });
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        // Shown fitted clear of the owner's bars, else at the user's rectangle.
+        bool fitted;
+    };
+    const auto shrinkOwner = [&] {
+        frame->setGeometry(QRect(room.topLeft(), QSize(room.width(), user.top() + 80 - room.top())));
+    };
+    const Step steps[] = {
+        {"the owner shrunk: its bars across the window", shrinkOwner, true},
+        // What the window manager reports of the user's dragging.
+        {"moved by the user",
+         [&] {
+             const QPoint to = palette->WindowRect().topLeft() - QPoint(200, 0);
+             palette->windowHandle()->setFramePosition(to);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return palette->WindowRect().topLeft() == to; }));
+             // Where the user put it, at the size the user gave.
+             user = QRect(to, user.size());
+         },
+         false},
+        {"sized by the user",
+         [&] {
+             const QSize to = palette->size() + QSize(20, 10);
+             palette->windowHandle()->resize(to);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return palette->size() == to; }));
+             user.setSize(palette->WindowRect().size());
+         },
+         false},
+        {"the owner back at its size", [&] { frame->setGeometry(room); }, false},
+        {"the owner shrunk again", shrinkOwner, true},
+        {"the owner back again", [&] { frame->setGeometry(room); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        if (step.fitted) {
+            EXPECT_TRUE(QTest::qWaitFor(clearOfBars)) << ::testing::PrintToString(palette->WindowRect());
+            EXPECT_NE(palette->WindowRect(), user);
+        } else {
+            EXPECT_TRUE(settled(user)) << ::testing::PrintToString(palette->WindowRect());
+        }
+        EXPECT_EQ(reported.back(), user);
+        EXPECT_EQ(palette->Wanted(), user);
+    }
 }
 
 TEST_F(ToolWindowTest, ShowingWithoutActivationLeavesTheFrameActive)

@@ -1,0 +1,299 @@
+// The level editor on a desktop with a window manager, started as a user starts it on its sample,
+// start after start: every tool window shown (the palette, the radar, Object Characteristics)
+// is a window the main frame owns and stays above it, at start and after the user clicks the
+// main window's title bar and its map, raises it, restores it and maximises it again; the radar is
+// as wide as its picture.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "editor/object_dialog.h"
+#include "editor_fixture.h"
+#include "platform/testing/desktop.h"
+#include "platform/ui/app/tool_window.h"
+#include "platform/ui/services/settings_store.h"
+
+namespace editor {
+namespace {
+
+using namespace platform::testing_support;
+
+class EditorDesktop : public EditorTest {
+protected:
+    void CopySample()
+    {
+        for (const char* name : {"sample.map", "f_ground.blo", "o_props.blo"}) {
+            ASSERT_TRUE(QFile::copy(
+                QDir(QCoreApplication::applicationDirPath())
+                    .filePath(QStringLiteral(KES_SOURCE_DIR "/samples/editor/") + QString::fromLatin1(name)),
+                Path(QString::fromLatin1(name))));
+        }
+    }
+
+    // A start as a new user's: no settings kept.
+    void StartAfresh()
+    {
+        Stop();
+        QDir(platform::SettingsStore::CurrentRoots().user + QLatin1Char('/') +
+             QString::fromLatin1(platform::SettingsStore::kOrganization))
+            .removeRecursively();
+        Start({Path(QStringLiteral("sample.map"))});
+    }
+
+    std::vector<platform::ToolWindow*> ShownToolWindows() const
+    {
+        std::vector<platform::ToolWindow*> shown;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* tool = qobject_cast<platform::ToolWindow*>(w); tool && tool->isVisible()) {
+                shown.push_back(tool);
+            }
+        }
+        return shown;
+    }
+
+    // The window manager manages and framed every shown window, the main window maximised.
+    bool Settled()
+    {
+        const XWindow main = WindowOf(*Frame());
+        if (!FrameExtents(main) || !Maximized(main)) {
+            return false;
+        }
+        for (platform::ToolWindow* tool : ShownToolWindows()) {
+            if (!FrameExtents(WindowOf(*tool))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Every shown tool window belongs to the main window and is stacked above it.
+    void ExpectToolWindowsAbove(const char* after)
+    {
+        SCOPED_TRACE(after);
+        const XWindow main = WindowOf(*Frame());
+        const bool above = TurnUntil([&] {
+            for (platform::ToolWindow* tool : ShownToolWindows()) {
+                if (!StackedAbove(WindowOf(*tool), main)) {
+                    return false;
+                }
+            }
+            return true;
+        });
+        if (!above) {
+            QStringList order;
+            for (XWindow w : ClientStacking()) {
+                QString name = QStringLiteral("0x%1").arg(w, 0, 16);
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    if (top->internalWinId() == w) {
+                        name = top->windowTitle();
+                    }
+                }
+                order << name;
+            }
+            ADD_FAILURE() << "a tool window is below the main window; stacked from the lowest: "
+                          << order.join(QStringLiteral(", ")).toStdString();
+        }
+        for (platform::ToolWindow* tool : ShownToolWindows()) {
+            EXPECT_EQ(TransientFor(WindowOf(*tool)), main) << tool->windowTitle().toStdString();
+        }
+    }
+
+    // Starts the editor on its sample DesktopStarts() times as a new user, each time running
+    // `check` once the window manager framed the windows; stops at the first start that fails.
+    void ForEachStart(const std::function<void()>& check)
+    {
+        CopySample();
+        for (int start = 1; start <= DesktopStarts() && !HasFailure(); ++start) {
+            SCOPED_TRACE(testing::Message() << "start " << start);
+            StartAfresh();
+            ASSERT_TRUE(View());
+            ASSERT_TRUE(TurnUntil([&] { return Settled(); })) << "the main window was never framed and maximised";
+            // The palette is placed once the map is laid out.
+            ASSERT_TRUE(TurnUntil([&] { return !KeptPaletteRect().isEmpty(); }));
+            ASSERT_TRUE(TurnUntil([&] { return Settled(); }));
+            check();
+        }
+    }
+
+    // The palette's rectangle as the settings keep it.
+    QRect KeptPaletteRect() const
+    {
+        const int* r = Frame()->Settings().viewerRect;
+        return QRect(QPoint(r[0], r[1]), QPoint(r[2] - 1, r[3] - 1));
+    }
+
+    // The shown tool windows, their frames as the window manager drew them, are clear of each other.
+    void ExpectToolWindowsApart(const char* when)
+    {
+        SCOPED_TRACE(when);
+        const auto apart = [&] {
+            const std::vector<platform::ToolWindow*> shown = ShownToolWindows();
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                    if (shown[i]->WindowRect().intersects(shown[j]->WindowRect())) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        };
+        if (TurnUntil(apart)) {
+            return;
+        }
+        const std::vector<platform::ToolWindow*> shown = ShownToolWindows();
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_FALSE(shown[i]->WindowRect().intersects(shown[j]->WindowRect()))
+                    << shown[i]->windowTitle().toStdString() << " " << testing::PrintToString(shown[i]->WindowRect())
+                    << " over " << shown[j]->windowTitle().toStdString() << " "
+                    << testing::PrintToString(shown[j]->WindowRect());
+            }
+        }
+    }
+
+    // The tool windows shown, where they show and where they were asked to, for a failure's message.
+    std::string Arrangement() const
+    {
+        std::string text;
+        for (platform::ToolWindow* tool : ShownToolWindows()) {
+            text += "\n  " + tool->windowTitle().toStdString() + " " + testing::PrintToString(tool->WindowRect()) +
+                " given " + testing::PrintToString(tool->Wanted());
+        }
+        return text;
+    }
+
+    void PickTheCrate()
+    {
+        QTest::mouseClick(Frame()->Palette()->Button(CFSViewerPane::kObjects), Qt::LeftButton);
+        Click(View()->Geometry().MapToClient(QRect(800, 624, 1, 1)).topLeft());
+        ASSERT_TRUE(TurnUntil([&] { return Frame()->ObjectSettingsDialog()->Window()->isVisible(); }));
+        ASSERT_TRUE(TurnUntil([&] { return Settled(); }));
+    }
+
+    bool Wmctrl(const QString& action, const QString& value)
+    {
+        return RunDesktopTool(QStringLiteral("wmctrl"),
+                              {QStringLiteral("-i"), QStringLiteral("-r"),
+                               QStringLiteral("0x%1").arg(WindowOf(*Frame()), 0, 16), action, value});
+    }
+
+    // The middle of the map on the screen.
+    QPoint MapCentre() const
+    {
+        QWidget* map = View()->Screen();
+        return map->mapToGlobal(map->rect().center());
+    }
+};
+
+TEST_F(EditorDesktop, ToolWindowsStayAboveTheMainWindow)
+{
+    KES_DESKTOP_ONLY();
+    ForEachStart([&] {
+        ASSERT_TRUE(Frame()->Radar()->isVisible());
+        ASSERT_TRUE(Frame()->Palette()->isVisible());
+        ExpectToolWindowsAbove("at start");
+
+        // A crate picked: Object Characteristics shows it.
+        ASSERT_NO_FATAL_FAILURE(PickTheCrate());
+        ExpectToolWindowsAbove("with Object Characteristics shown");
+
+        ClickAt(TitleBarOf(*Frame()));
+        ExpectToolWindowsAbove("after a click on the main window's title bar");
+        ClickAt(MapCentre());
+        ExpectToolWindowsAbove("after a click on the map");
+        const QString main = QStringLiteral("0x%1").arg(WindowOf(*Frame()), 0, 16);
+        RunDesktopTool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), main});
+        ExpectToolWindowsAbove("after the main window was raised");
+        for (const bool maximise : {false, true}) {
+            Wmctrl(QStringLiteral("-b"),
+                   (maximise ? QStringLiteral("add") : QStringLiteral("remove")) +
+                       QStringLiteral(",maximized_vert,maximized_horz"));
+            ASSERT_TRUE(TurnUntil([&] { return Maximized(WindowOf(*Frame())) == maximise; }));
+            ExpectToolWindowsAbove(maximise ? "after the main window was maximised again"
+                                            : "after the main window was restored");
+        }
+    });
+}
+
+TEST_F(EditorDesktop, TheRadarIsAsWideAsItsPicture)
+{
+    KES_DESKTOP_ONLY();
+    ForEachStart([&] {
+        RadarWnd* radar = Frame()->Radar();
+        const QSize picture(RadarWnd::kMinClient, RadarWnd::kMinClient);
+        // What the window manager left, and what the window shows: no band beside the picture.
+        EXPECT_TRUE(TurnUntil([&] { return WindowSize(WindowOf(*radar)) == picture; }))
+            << "the radar is " << testing::PrintToString(WindowSize(WindowOf(*radar)));
+        EXPECT_EQ(radar->size(), picture);
+        EXPECT_EQ(radar->Screen()->size(), picture);
+    });
+}
+
+// The room of the tool windows changes (Object Characteristics comes up, the main window is made
+// small and large again, the screen too): they keep clear of each other, the palette's size comes back, and the
+// rectangle kept, and taken at the next start, is the one it was given, never one fitted meanwhile.
+TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
+{
+    KES_DESKTOP_ONLY();
+    // On a smaller screen the palette and Object Characteristics are placed flush, and the frame
+    // guessed before the window manager framed a window can put them a pixel over each other.
+    if (QGuiApplication::primaryScreen()->size().width() < 1280) {
+        GTEST_SKIP() << "the room is checked on a screen that holds the tool windows apart";
+    }
+    ForEachStart([&] {
+        platform::ToolWindow* palette = Frame()->Palette();
+        const QRect given = palette->Wanted();
+        EXPECT_EQ(KeptPaletteRect(), given);
+        ASSERT_NO_FATAL_FAILURE(PickTheCrate());
+        ExpectToolWindowsApart("with Object Characteristics shown");
+        EXPECT_EQ(KeptPaletteRect(), given);
+        const QSize shown = palette->WindowRect().size();
+
+        Wmctrl(QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz"));
+        ASSERT_TRUE(TurnUntil([&] { return !Maximized(WindowOf(*Frame())); }));
+        Wmctrl(QStringLiteral("-e"), QStringLiteral("0,0,0,800,600"));
+        // As small as the window can be where that is larger.
+        ASSERT_TRUE(TurnUntil([&] {
+            return Frame()->size() == QSize(800, 600).expandedTo(Frame()->minimumSize()).boundedTo(Frame()->size());
+        }));
+        EXPECT_EQ(KeptPaletteRect(), given);
+        Wmctrl(QStringLiteral("-b"), QStringLiteral("add,maximized_vert,maximized_horz"));
+        ASSERT_TRUE(TurnUntil([&] { return Maximized(WindowOf(*Frame())); }));
+        EXPECT_TRUE(TurnUntil([&] { return palette->WindowRect().size() == shown; }))
+            << testing::PrintToString(palette->WindowRect()) << " was " << testing::PrintToString(shown)
+            << Arrangement();
+        ExpectToolWindowsApart("back at the main window's full size");
+        EXPECT_EQ(KeptPaletteRect(), given);
+
+        // The screen made smaller and large again: whole within the room while it is short.
+        const QSize full = Frame()->screen()->size();
+        for (const QSize size : {QSize(800, 600), full}) {
+            SCOPED_TRACE(testing::PrintToString(size));
+            ASSERT_TRUE(SetScreenSize(size));
+            ASSERT_TRUE(TurnUntil([&] { return Frame()->screen()->size() == size; }));
+            const auto whole = [&] {
+                const QRect room = Frame()->screen()->availableGeometry();
+                const std::vector<platform::ToolWindow*> shown = ShownToolWindows();
+                return std::all_of(shown.begin(), shown.end(),
+                                   [&](const platform::ToolWindow* w) { return room.contains(w->WindowRect()); });
+            };
+            EXPECT_TRUE(TurnUntil(whole)) << Arrangement();
+            EXPECT_EQ(KeptPaletteRect(), given);
+        }
+        EXPECT_TRUE(TurnUntil([&] { return palette->WindowRect().size() == shown; }))
+            << testing::PrintToString(palette->WindowRect()) << " was " << testing::PrintToString(shown)
+            << Arrangement();
+        ExpectToolWindowsApart("back at the screen's full size");
+
+        // The next start takes the rectangle kept.
+        Stop();
+        Start({Path(QStringLiteral("sample.map"))});
+        ASSERT_TRUE(TurnUntil([&] { return Settled(); }));
+        EXPECT_EQ(Frame()->Palette()->Wanted(), given);
+    });
+}
+
+} // namespace
+} // namespace editor

@@ -1,0 +1,190 @@
+#include "platform/testing/desktop.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTimer>
+#include <algorithm>
+
+namespace platform::testing_support {
+
+namespace {
+
+// One turn of TurnUntil: long enough for the window manager to act, short beside its work.
+constexpr int kTickMs = 20;
+
+// The values of a property as xprop prints them ("NAME(TYPE) = a, b, c" or "... window id # a").
+std::vector<quint64> PropertyValues(const QStringList& where, const char* property)
+{
+    QByteArray out;
+    if (!RunDesktopTool(QStringLiteral("xprop"), where + QStringList{QString::fromLatin1(property)}, &out)) {
+        return {};
+    }
+    const qsizetype at = std::max(out.indexOf('='), out.indexOf('#'));
+    if (at < 0) {
+        return {};
+    }
+    std::vector<quint64> values;
+    for (const QByteArray& part : out.mid(at + 1).split(',')) {
+        bool ok = false;
+        const quint64 value = part.trimmed().toULongLong(&ok, 0);
+        if (ok) {
+            values.push_back(value);
+        }
+    }
+    return values;
+}
+
+QStringList Window(XWindow window)
+{
+    return {QStringLiteral("-id"), QStringLiteral("0x%1").arg(window, 0, 16)};
+}
+
+} // namespace
+
+bool OnDesktop()
+{
+    return qEnvironmentVariableIsSet("KES_DESKTOP") && QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+bool WithWindowManager()
+{
+    return OnDesktop() && qgetenv("KES_DESKTOP") != "none";
+}
+
+int DesktopStarts()
+{
+    bool ok = false;
+    const int starts = qEnvironmentVariableIntValue("KES_DESKTOP_STARTS", &ok);
+    return ok && starts > 0 ? starts : 10;
+}
+
+XWindow WindowOf(QWidget& window)
+{
+    return static_cast<XWindow>(window.winId());
+}
+
+std::vector<XWindow> ClientStacking()
+{
+    return PropertyValues({QStringLiteral("-root")}, "_NET_CLIENT_LIST_STACKING");
+}
+
+bool StackedAbove(XWindow upper, XWindow lower)
+{
+    const std::vector<XWindow> stacking = ClientStacking();
+    const auto u = std::find(stacking.begin(), stacking.end(), upper);
+    const auto l = std::find(stacking.begin(), stacking.end(), lower);
+    return u != stacking.end() && l != stacking.end() && u > l;
+}
+
+std::optional<QMargins> FrameExtents(XWindow window)
+{
+    // left, right, top, bottom
+    const std::vector<quint64> v = PropertyValues(Window(window), "_NET_FRAME_EXTENTS");
+    if (v.size() != 4) {
+        return std::nullopt;
+    }
+    return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+}
+
+XWindow TransientFor(XWindow window)
+{
+    const std::vector<quint64> v = PropertyValues(Window(window), "WM_TRANSIENT_FOR");
+    return v.empty() ? 0 : v.front();
+}
+
+QSize WindowSize(XWindow window)
+{
+    QByteArray out;
+    RunDesktopTool(QStringLiteral("xwininfo"), Window(window), &out);
+    QSize size;
+    for (const QByteArray& line : out.split('\n')) {
+        const QByteArray l = line.trimmed();
+        if (l.startsWith("Width:")) {
+            size.setWidth(l.mid(6).trimmed().toInt());
+        } else if (l.startsWith("Height:")) {
+            size.setHeight(l.mid(7).trimmed().toInt());
+        }
+    }
+    return size;
+}
+
+bool Maximized(XWindow window)
+{
+    QByteArray out;
+    RunDesktopTool(QStringLiteral("xprop"), Window(window) + QStringList{QStringLiteral("_NET_WM_STATE")}, &out);
+    return out.contains("_NET_WM_STATE_MAXIMIZED_VERT") && out.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+bool TurnUntil(const std::function<bool()>& condition, int rounds)
+{
+    for (int i = 0; i < rounds; ++i) {
+        if (condition()) {
+            return true;
+        }
+        QEventLoop loop;
+        QTimer::singleShot(kTickMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return condition();
+}
+
+bool RunDesktopTool(const QString& program, const QStringList& arguments, QByteArray* out)
+{
+    QProcess run;
+    run.setProcessChannelMode(QProcess::SeparateChannels);
+    run.start(program, arguments);
+    if (!run.waitForFinished(-1) || run.exitStatus() != QProcess::NormalExit) {
+        return false;
+    }
+    if (out) {
+        *out = run.readAllStandardOutput();
+    }
+    return run.exitCode() == 0;
+}
+
+bool SetScreenSize(QSize size)
+{
+    QByteArray out;
+    if (!RunDesktopTool(QStringLiteral("xrandr"), {}, &out)) {
+        return false;
+    }
+    // The server's one output, named on the line that says it is connected.
+    QString output;
+    for (const QByteArray& line : out.split('\n')) {
+        if (line.contains(" connected")) {
+            output = QString::fromLatin1(line.left(line.indexOf(' ')));
+        }
+    }
+    const QString mode = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    if (!out.contains(" " + mode.toLatin1() + " ")) {
+        // Any timing will do for a virtual screen.
+        const int w = size.width(), h = size.height();
+        QStringList line{QStringLiteral("--newmode"), mode, QStringLiteral("40")};
+        for (int v : {w, w + 40, w + 168, w + 256, h, h + 1, h + 5, h + 28}) {
+            line << QString::number(v);
+        }
+        if (!RunDesktopTool(QStringLiteral("xrandr"), line) ||
+            !RunDesktopTool(QStringLiteral("xrandr"), {QStringLiteral("--addmode"), output, mode})) {
+            return false;
+        }
+    }
+    return RunDesktopTool(QStringLiteral("xrandr"),
+                          {QStringLiteral("--output"), output, QStringLiteral("--mode"), mode});
+}
+
+void ClickAt(QPoint global)
+{
+    RunDesktopTool(QStringLiteral("xdotool"),
+                   {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QPoint TitleBarOf(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const int title = window.geometry().top() - frame.top();
+    return {frame.center().x(), frame.top() + std::max(title / 2, 1)};
+}
+
+} // namespace platform::testing_support

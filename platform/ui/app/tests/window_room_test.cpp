@@ -1,0 +1,95 @@
+// A window's room: its screen's available area less the frame round it (guessed until the window
+// manager has framed it, then the frame it gave, none where nothing frames it) and its bars, less
+// a scroll bar where what it shows is larger than the room the other way.
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <optional>
+
+#include "platform/testing/qt_printers.h"
+#include "platform/testing/ui_test.h"
+#include "platform/ui/app/window_room.h"
+
+namespace platform {
+namespace {
+
+TEST(WindowRoomTest, TheRoomIsTheScreensLessTheFrameAndTheBars)
+{
+    const QRect small(0, 0, 1024, 768);
+    const QMargins guess(4, 22, 4, 4);
+    const QMargins openbox(1, 20, 1, 1);
+    const QSize bars(0, 60); // a menu and a toolbar
+    constexpr int kScroll = 15;
+    const QSize fits(600, 400);
+    struct Case {
+        const char* what;
+        QRect screen;
+        std::optional<QMargins> frame;
+        QSize bars;
+        QSize wanted;
+        QSize client;
+    };
+    const Case cases[] = {
+        {"guessed before the window manager framed the window", small, std::nullopt, bars, fits, QSize(1016, 682)},
+        {"the frame it gave, once known", small, openbox, bars, fits, QSize(1022, 687)},
+        {"no frame where nothing frames the window", small, QMargins(), bars, fits, QSize(1024, 708)},
+        {"no bars", small, openbox, QSize(), fits, QSize(1022, 747)},
+        {"the room of a screen with a panel, away from the origin", QRect(1024, 32, 1280, 992), openbox, bars, fits,
+         QSize(1278, 911)},
+        {"taller than the room: a scroll bar takes width", small, openbox, bars, QSize(1000, 900),
+         QSize(1022 - kScroll, 687)},
+        {"wider than the room: a scroll bar takes height", small, openbox, bars, QSize(1100, 300),
+         QSize(1022, 687 - kScroll)},
+        {"taller only once a bar across took height: both take", small, openbox, bars, QSize(1100, 680),
+         QSize(1022 - kScroll, 687 - kScroll)},
+        {"as wide as the room, taller: the bar down makes it wider than what is left", small, openbox, bars,
+         QSize(1022, 900), QSize(1022 - kScroll, 687 - kScroll)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoomFacts facts{c.screen, c.frame, guess, c.bars, kScroll};
+        EXPECT_EQ(facts.Frame(), c.frame.value_or(guess));
+        EXPECT_EQ(facts.ClientFor(c.wanted), c.client);
+        EXPECT_EQ(facts.Client(), facts.ClientFor(fits));
+    }
+}
+
+class WindowRoomLiveTest : public testing_support::UiTest {};
+
+// A window follows its own screen; its frame is guessed until the window is on the screen, then
+// the frame it has (none offscreen), announced once.
+TEST_F(WindowRoomLiveTest, TheFrameIsGuessedUntilTheWindowIsOnTheScreen)
+{
+    QMainWindow window;
+    auto* room = new WindowRoom(&window);
+    QSignalSpy changed(room, &WindowRoom::Changed);
+    EXPECT_FALSE(room->FrameKnown());
+    EXPECT_EQ(room->Frame(), WindowRoom::GuessedFrame());
+    EXPECT_GT(room->Frame().top(), 0);
+    EXPECT_EQ(room->ScreenRoom(), window.screen()->availableGeometry());
+    const QMargins guess = WindowRoom::GuessedFrame();
+    EXPECT_EQ(WindowRoom::WidthBeforeShown(&window),
+              window.screen()->availableGeometry().width() - guess.left() - guess.right());
+
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return room->FrameKnown(); }));
+    EXPECT_EQ(room->Frame(), window.windowHandle()->frameMargins());
+    EXPECT_EQ(changed.count(), 1);
+    const QMargins frame = room->Frame();
+    EXPECT_EQ(room->Facts(QSize(0, 40)).Client(),
+              window.screen()->availableGeometry().size() -
+                  QSize(frame.left() + frame.right(), frame.top() + frame.bottom() + 40));
+    // Moving and resizing on one screen changes nothing the room depends on.
+    window.move(window.pos() + QPoint(30, 20));
+    window.resize(420, 310);
+    QTest::qWait(20);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+} // namespace
+} // namespace platform

@@ -1,0 +1,187 @@
+#include "platform/ui/app/window_room.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/ui/dialogs/room_source.h"
+
+namespace platform {
+
+namespace {
+
+// A window built by the dialogs below this layer without a room handed to it takes the one a
+// window has before it shows.
+[[maybe_unused]] const bool kRoomSourceInstalled =
+    (RoomSource::Install([](const QWidget* near) { return WindowRoom::WidthBeforeShown(near); }), true);
+
+QScreen* ScreenOf(const QWidget* window)
+{
+    if (window) {
+        if (const QWindow* handle = window->windowHandle(); handle && handle->screen()) {
+            return handle->screen();
+        }
+        if (QScreen* screen = window->screen()) {
+            return screen;
+        }
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+QSize Shrunk(QSize size, const QMargins& margins)
+{
+    return QSize(size.width() - margins.left() - margins.right(), size.height() - margins.top() - margins.bottom());
+}
+
+} // namespace
+
+QSize RoomFacts::Client() const
+{
+    return Shrunk(screen.size(), Frame()) - bars.expandedTo(QSize(0, 0));
+}
+
+QSize RoomFacts::ClientFor(QSize wanted) const
+{
+    const QSize room = Client();
+    QSize client = room;
+    if (wanted.height() > room.height()) {
+        client.rwidth() -= scrollExtent;
+    }
+    if (wanted.width() > client.width()) {
+        client.rheight() -= scrollExtent;
+        // A bar across takes height: the height may now be short of what is wanted too.
+        if (wanted.height() > client.height() && wanted.height() <= room.height()) {
+            client.rwidth() -= scrollExtent;
+        }
+    }
+    return client.expandedTo(QSize(0, 0));
+}
+
+WindowRoom::WindowRoom(QWidget* window) : QObject(window), window_(window)
+{
+    if (window) {
+        window->installEventFilter(this);
+    }
+    WatchScreen();
+    lastRoom_ = ScreenRoom();
+}
+
+QMargins WindowRoom::GuessedFrame()
+{
+    const QStyle* style = QApplication::style();
+    if (!style) {
+        return QMargins();
+    }
+    const int side = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return QMargins(side, style->pixelMetric(QStyle::PM_TitleBarHeight), side, side);
+}
+
+int WindowRoom::WidthBeforeShown(const QWidget* near)
+{
+    const QScreen* screen = ScreenOf(near ? near->window() : nullptr);
+    if (!screen) {
+        return 0;
+    }
+    const QMargins frame = GuessedFrame();
+    return std::max(screen->availableGeometry().width() - frame.left() - frame.right(), 1);
+}
+
+QSize WindowRoom::KnownFrameSize() const
+{
+    const QMargins frame = frame_.value_or(QMargins());
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+QRect WindowRoom::ScreenRoom() const
+{
+    const QScreen* screen = ScreenOf(window_);
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+RoomFacts WindowRoom::Facts(QSize bars) const
+{
+    RoomFacts facts;
+    facts.screen = ScreenRoom();
+    facts.frame = frame_;
+    facts.guessedFrame = GuessedFrame();
+    facts.bars = bars;
+    if (const QStyle* style = window_ ? window_->style() : QApplication::style()) {
+        facts.scrollExtent = style->pixelMetric(QStyle::PM_ScrollBarExtent);
+    }
+    return facts;
+}
+
+bool WindowRoom::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_) {
+        switch (event->type()) {
+        case QEvent::Show:
+            // The window system's window exists now: its exposure says when the window is on the
+            // screen as the window manager put it there.
+            if (QWindow* handle = window_->windowHandle(); handle && handle != handle_) {
+                if (handle_) {
+                    handle_->removeEventFilter(this);
+                }
+                handle_ = handle;
+                handle->installEventFilter(this);
+            }
+            Follow(false);
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+        case QEvent::ScreenChangeInternal: Follow(false); break;
+        default: break;
+        }
+    } else if (watched == handle_ && event->type() == QEvent::Expose && handle_->isExposed()) {
+        Follow(true);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowRoom::Follow(bool exposed)
+{
+    if (!window_) {
+        return;
+    }
+    bool changed = false;
+    if (ScreenOf(window_) != screen_) {
+        WatchScreen();
+        changed = true;
+    }
+    // A frame is known once the window manager has put one round the shown window. A window on
+    // the screen with none has none: no window manager frames it. A frame may still come later.
+    const QWindow* handle = window_->windowHandle();
+    if (window_->isVisible() && handle) {
+        const QMargins frame = handle->frameMargins();
+        if ((!frame.isNull() || (exposed && !frame_)) && frame_ != frame) {
+            frame_ = frame;
+            changed = true;
+        }
+    }
+    const QRect room = ScreenRoom();
+    if (room != lastRoom_) {
+        lastRoom_ = room;
+        changed = true;
+    }
+    if (changed) {
+        emit Changed();
+    }
+}
+
+void WindowRoom::WatchScreen()
+{
+    if (screen_) {
+        disconnect(screen_, nullptr, this, nullptr);
+    }
+    screen_ = ScreenOf(window_);
+    if (screen_) {
+        connect(screen_, &QScreen::availableGeometryChanged, this, [this] { Follow(false); });
+    }
+}
+
+} // namespace platform

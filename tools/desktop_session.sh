@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Runs a command on a desktop of its own: an X server (Xvfb, on the first free display, so that
+# parallel runs never share one) at the given screen size, with a window manager (openbox) unless
+# --no-wm, the command run with DISPLAY set and Qt on its X11 platform. Everything started here is
+# ended when the command ends, however the script ends. Answers the command's exit code.
+#
+#   desktop_session.sh [--screen 1280x1024] [--no-wm] -- command [args...]
+set -uo pipefail
+screen=1280x1024
+wm=openbox
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --screen) screen=$2; shift 2 ;;
+    --no-wm) wm=; shift ;;
+    --) shift; break ;;
+    *) echo "desktop_session.sh: unknown option $1" >&2; exit 2 ;;
+  esac
+done
+[ $# -gt 0 ] || { echo "desktop_session.sh: no command" >&2; exit 2; }
+for tool in Xvfb xprop ${wm}; do
+  command -v "$tool" >/dev/null || { echo "desktop_session.sh: $tool is not installed (make deps)" >&2; exit 2; }
+done
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/desktop-session-XXXXXX") || exit 2
+xvfb= wmpid= cmdpid=
+finish() {
+  local code=$?
+  trap - EXIT INT TERM HUP
+  for pid in $cmdpid $wmpid $xvfb; do
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+  rm -rf "$scratch"
+  exit "$code"
+}
+trap finish EXIT
+trap 'exit 143' INT TERM HUP
+
+# Xvfb writes the display it took once it accepts clients.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$scratch/display" \
+  >"$scratch/xvfb.log" 2>&1 &
+xvfb=$!
+number=
+for _ in $(seq 600); do
+  number=$(head -n1 "$scratch/display" 2>/dev/null)
+  [ -n "$number" ] && [[ $(wc -l <"$scratch/display") -ge 1 ]] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  number=
+  sleep 0.05
+done
+if [ -z "$number" ]; then
+  echo "desktop_session.sh: Xvfb did not start" >&2
+  cat "$scratch/xvfb.log" >&2
+  exit 2
+fi
+export DISPLAY=":$number"
+
+if [ -n "$wm" ]; then
+  # The window manager's own settings and caches stay in the scratch folder.
+  XDG_CONFIG_HOME="$scratch" XDG_CACHE_HOME="$scratch" openbox --sm-disable >"$scratch/wm.log" 2>&1 &
+  wmpid=$!
+  # It manages the screen once the root names its check window.
+  managed=
+  for _ in $(seq 600); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      managed=1
+      break
+    fi
+    kill -0 "$wmpid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ -z "$managed" ]; then
+    echo "desktop_session.sh: $wm did not manage the screen" >&2
+    cat "$scratch/wm.log" >&2
+    exit 2
+  fi
+fi
+
+QT_QPA_PLATFORM=xcb KES_DESKTOP=${wm:-none} "$@" &
+cmdpid=$!
+wait "$cmdpid"
+code=$?
+cmdpid=
+exit "$code"
