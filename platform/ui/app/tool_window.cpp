@@ -290,6 +290,15 @@ bool ToolWindow::ByUser(const QEvent& event, bool moved)
                  : std::find(placedSizes_.begin(), placedSizes_.end(), size()) == placedSizes_.end();
 }
 
+QSize ToolWindow::FrameGuess() const
+{
+    const QSize known = Decoration();
+    if (!known.isEmpty()) {
+        return known;
+    }
+    return QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this));
+}
+
 QSize ToolWindow::Decoration() const
 {
     return frameGeometry().size() - size();
@@ -399,6 +408,11 @@ void ToolWindow::moveEvent(QMoveEvent* event)
 void ToolWindow::resizeEvent(QResizeEvent* event)
 {
     FrameWindow::resizeEvent(event);
+    // The frame may come with a size instead of a move.
+    if (Decoration() != decoration_) {
+        decoration_ = Decoration();
+        PlaceAgainSoon();
+    }
     if (ByUser(*event, false)) {
         TakeFromWindowSystem(WindowRect());
     } else if (event->spontaneous()) {
