@@ -226,7 +226,7 @@ void CFSPaletteWnd::PlaceAt(QPoint corner)
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int side = 4 * cellSize_ + 5 + scrollBar;
     const QSize client(std::max(side, ToolbarWidth()), side + ToolbarHeight());
-    const QSize size = client + (WindowRect().size() - this->size());
+    const QSize size = client + FrameGuess();
     SetWindowRect(QRect(corner - QPoint(size.width() - 1, size.height() - 1), size));
 }
 

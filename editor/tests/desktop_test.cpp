@@ -13,6 +13,7 @@
 #include "editor_fixture.h"
 #include "platform/testing/desktop.h"
 #include "platform/ui/app/tool_window.h"
+#include "platform/ui/app/window_placement.h"
 #include "platform/ui/services/settings_store.h"
 
 namespace editor {
@@ -124,32 +125,34 @@ protected:
         return QRect(QPoint(r[0], r[1]), QPoint(r[2] - 1, r[3] - 1));
     }
 
-    // The shown tool windows, their frames as the window manager drew them, are clear of each other.
-    void ExpectToolWindowsApart(const char* when)
+    // What a shown tool window covers, its frame as the window manager drew it: another tool window,
+    // or the main window's menus, bars and scroll bars. Empty where nothing.
+    std::string Overlaps() const
     {
-        SCOPED_TRACE(when);
-        const auto apart = [&] {
-            const std::vector<platform::ToolWindow*> shown = ShownToolWindows();
-            for (std::size_t i = 0; i < shown.size(); ++i) {
-                for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                    if (shown[i]->WindowRect().intersects(shown[j]->WindowRect())) {
-                        return false;
-                    }
-                }
-            }
-            return true;
-        };
-        if (TurnUntil(apart)) {
-            return;
-        }
+        std::string text;
         const std::vector<platform::ToolWindow*> shown = ShownToolWindows();
         for (std::size_t i = 0; i < shown.size(); ++i) {
+            const QRect mine = shown[i]->WindowRect();
+            const std::string name = shown[i]->windowTitle().toStdString() + " " + testing::PrintToString(mine);
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
-                EXPECT_FALSE(shown[i]->WindowRect().intersects(shown[j]->WindowRect()))
-                    << shown[i]->windowTitle().toStdString() << " " << testing::PrintToString(shown[i]->WindowRect())
-                    << " over " << shown[j]->windowTitle().toStdString() << " "
-                    << testing::PrintToString(shown[j]->WindowRect());
+                if (mine.intersects(shown[j]->WindowRect())) {
+                    text += "\n  " + name + " over " + shown[j]->windowTitle().toStdString() + " " +
+                        testing::PrintToString(shown[j]->WindowRect());
+                }
             }
+            for (const QRect& bar : platform::RoomTakenBeside(*shown[i], false)) {
+                if (mine.intersects(bar)) {
+                    text += "\n  " + name + " over the main window's bar at " + testing::PrintToString(bar);
+                }
+            }
+        }
+        return text;
+    }
+
+    void ExpectToolWindowsClear(const char* when)
+    {
+        if (!TurnUntil([&] { return Overlaps().empty(); })) {
+            ADD_FAILURE() << when << ":" << Overlaps();
         }
     }
 
@@ -194,6 +197,7 @@ TEST_F(EditorDesktop, ToolWindowsStayAboveTheMainWindow)
         ASSERT_TRUE(Frame()->Radar()->isVisible());
         ASSERT_TRUE(Frame()->Palette()->isVisible());
         ExpectToolWindowsAbove("at start");
+        ExpectToolWindowsClear("at start");
 
         // A crate picked: Object Characteristics shows it.
         ASSERT_NO_FATAL_FAILURE(PickTheCrate());
@@ -247,7 +251,7 @@ TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
         const QRect given = palette->Wanted();
         EXPECT_EQ(KeptPaletteRect(), given);
         ASSERT_NO_FATAL_FAILURE(PickTheCrate());
-        ExpectToolWindowsApart("with Object Characteristics shown");
+        ExpectToolWindowsClear("with Object Characteristics shown");
         EXPECT_EQ(KeptPaletteRect(), given);
         const QSize shown = palette->WindowRect().size();
 
@@ -264,7 +268,7 @@ TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
         EXPECT_TRUE(TurnUntil([&] { return palette->WindowRect().size() == shown; }))
             << testing::PrintToString(palette->WindowRect()) << " was " << testing::PrintToString(shown)
             << Arrangement();
-        ExpectToolWindowsApart("back at the main window's full size");
+        ExpectToolWindowsClear("back at the main window's full size");
         EXPECT_EQ(KeptPaletteRect(), given);
 
         // The screen made smaller and large again: whole within the room while it is short.
@@ -285,7 +289,7 @@ TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
         EXPECT_TRUE(TurnUntil([&] { return palette->WindowRect().size() == shown; }))
             << testing::PrintToString(palette->WindowRect()) << " was " << testing::PrintToString(shown)
             << Arrangement();
-        ExpectToolWindowsApart("back at the screen's full size");
+        ExpectToolWindowsClear("back at the screen's full size");
 
         // The next start takes the rectangle kept.
         Stop();

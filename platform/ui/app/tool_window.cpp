@@ -270,6 +270,12 @@ bool ToolWindow::ByUser(const QEvent& event, bool moved)
                  : std::find(placedSizes_.begin(), placedSizes_.end(), size()) == placedSizes_.end();
 }
 
+QSize ToolWindow::FrameGuess() const
+{
+    const QMargins frame = RoomOwner().Frame();
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
 QRect ToolWindow::Placed(QRect wanted, const QRect& inSight) const
 {
     const QRect room = AvailableRoomFor(wanted);
@@ -374,6 +380,11 @@ void ToolWindow::moveEvent(QMoveEvent* event)
 void ToolWindow::resizeEvent(QResizeEvent* event)
 {
     FrameWindow::resizeEvent(event);
+    // The frame may come with a size instead of a move.
+    if (RoomOwner().KnownFrameSize() != decoration_) {
+        decoration_ = RoomOwner().KnownFrameSize();
+        PlaceAgainSoon();
+    }
     if (ByUser(*event, false)) {
         TakeFromWindowSystem(WindowRect());
     } else if (event->spontaneous()) {

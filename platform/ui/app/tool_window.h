@@ -51,6 +51,10 @@ public:
     // before the window was first shown.
     QSize WindowSizeFor(QSize client);
 
+    // The frame the window manager puts round the window; before it is known, the room owner's
+    // guess, so that a size asked for a client before the window is framed leaves it that client.
+    QSize FrameGuess() const;
+
     // The window's rectangle on the screen, its frame included.
     QRect WindowRect() const { return frameGeometry(); }
     // Asks for a rectangle: the window takes it, or the place on the screen nearest to it,
