@@ -272,8 +272,10 @@ bool ToolWindow::ByUser(const QEvent& event, bool moved)
 
 QSize ToolWindow::FrameGuess() const
 {
-    const QMargins frame = RoomOwner().Frame();
-    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    if (RoomOwner().FrameKnown()) {
+        return RoomOwner().KnownFrameSize();
+    }
+    return QSize(0, WindowRoom::GuessedFrame().top());
 }
 
 QRect ToolWindow::Placed(QRect wanted, const QRect& inSight) const
