@@ -95,9 +95,9 @@ ColumnWant WantAt(const Page& p, const std::vector<int>& column, int c, int widt
 // it wants, where the label rule may widen the labels with the column.
 ColumnWant WantOf(const Page& p, const std::vector<int>& column, int c, int now, Reckoning r = {})
 {
-    ColumnWant w = WantAt(p, column, c, now, r, false);
-    const bool ownLabels = r.ownLabels && w.cut;
-    w = ownLabels ? WantAt(p, column, c, now, r, true) : w;
+    // Whether a text is cut is asked of every text, those the cap leaves out among them.
+    const bool ownLabels = r.ownLabels && WantAt(p, column, c, now, {kNoCap, r.picturesGive}, false).cut;
+    ColumnWant w = WantAt(p, column, c, now, r, ownLabels);
     for (int round = 0; w.cut && round < 3; ++round) {
         const ColumnWant wider = WantAt(p, column, c, w.want, r, ownLabels);
         if (wider.want <= w.want) {
