@@ -41,32 +41,28 @@ struct ColumnWant {
     int leftOut = 0; // the texts left out, as ones that stay cut
 };
 
-// A one-line text field that would show more the wider it is.
-bool IsText(const Page& p, int field)
-{
-    const ControlSpec& f = p.m.Spec(field);
-    const ControlMeasure& m = p.m[field];
-    return f.kind == ControlKind::kEdit && !f.Has(dlg::kMultiLine) && !m.number && m.content > m.least;
-}
-
 constexpr int kNoCap = 1 << 24;
 
 // How a want is reckoned: a text that wants more than `cap` is left out, as one that stays cut;
-// where `picturesGive`, a picture area wants only what it keeps at a larger font.
+// where `picturesGive`, a picture area wants only what it keeps at a larger font; where
+// `ownLabels`, a column whose text is cut reckons its loose rows' labels no wider than they need,
+// as the rows are shaped there (ColumnsOwnLabels).
 struct Reckoning {
     int cap = kNoCap;
     bool picturesGive = false;
+    bool ownLabels = false;
 };
 
 // What the rows of block `b` want of a column `width` wide, under the decision the label rule
-// makes there.
-void AddBlockWant(const Page& p, size_t b, const LabelDecision& labels, int width, Reckoning r, ColumnWant& w)
+// makes there, the labels beside their fields `labelWidth` wide.
+void AddBlockWant(const Page& p, size_t b, const LabelDecision& labels, int labelWidth, int width, Reckoning r,
+                  ColumnWant& w)
 {
     const int sides = p.blocks[b].kind == Block::kGroup ? 2 * p.groupSide : 0;
     for (const Row& row : p.blocks[b].rows) {
         const ControlMeasure& m = p.m[row.field];
         const bool beside = row.labelled && !LabelGoesAbove(p, row, labels, width - sides);
-        const int label = beside ? labels.width + p.labelGap : 0;
+        const int label = beside ? labelWidth + p.labelGap : 0;
         const int least = LeastRowWidth(p, row) - (r.picturesGive ? m.gives : 0);
         const int over = row.labelled && !beside ? m.label.width() : 0;
         w.want = std::max(w.want, std::max(label + least, over) + sides);
@@ -80,13 +76,16 @@ void AddBlockWant(const Page& p, size_t b, const LabelDecision& labels, int widt
     }
 }
 
-ColumnWant WantAt(const Page& p, const std::vector<int>& column, int c, int width, Reckoning r)
+ColumnWant WantAt(const Page& p, const std::vector<int>& column, int c, int width, Reckoning r, bool ownLabels)
 {
     ColumnWant w;
     const std::vector<LabelDecision>& labels = PageLabels(p, width, true);
+    int own = -1;
     for (size_t b = 0; b < p.blocks.size(); ++b) {
         if (column[b] == c && p.blocks[b].kind != Block::kBreak) {
-            AddBlockWant(p, b, labels[b], width, r, w);
+            const bool loose = ownLabels && p.blocks[b].kind == Block::kRow;
+            own = loose && own < 0 ? ColumnsOwnLabels(p, column, c, width, labels[b]).width : own;
+            AddBlockWant(p, b, labels[b], loose ? own : labels[b].width, width, r, w);
         }
     }
     return w;
@@ -96,9 +95,11 @@ ColumnWant WantAt(const Page& p, const std::vector<int>& column, int c, int widt
 // it wants, where the label rule may widen the labels with the column.
 ColumnWant WantOf(const Page& p, const std::vector<int>& column, int c, int now, Reckoning r = {})
 {
-    ColumnWant w = WantAt(p, column, c, now, r);
+    // Whether a text is cut is asked of every text, those the cap leaves out among them.
+    const bool ownLabels = r.ownLabels && WantAt(p, column, c, now, {kNoCap, r.picturesGive}, false).cut;
+    ColumnWant w = WantAt(p, column, c, now, r, ownLabels);
     for (int round = 0; w.cut && round < 3; ++round) {
-        const ColumnWant wider = WantAt(p, column, c, w.want, r);
+        const ColumnWant wider = WantAt(p, column, c, w.want, r, ownLabels);
         if (wider.want <= w.want) {
             break;
         }
@@ -169,14 +170,15 @@ int Shortfall(const Page& p, const std::vector<int>& column, const std::vector<i
     const int total = std::accumulate(now.begin(), now.end(), 0);
     std::vector<int> least;
     for (size_t c = 0; c < now.size(); ++c) {
-        least.push_back(WantOf(p, column, int(c), now[c], {0, picturesGive}).want);
+        least.push_back(WantOf(p, column, int(c), now[c], {0, picturesGive, true}).want);
     }
     const int others = std::accumulate(least.begin(), least.end(), 0);
     int wanted = 0;
     int lacking = 0;
     leftOut = 0;
     for (size_t c = 0; c < now.size(); ++c) {
-        const ColumnWant w = WantOf(p, column, int(c), now[c], {total + limit - (others - least[c]), picturesGive});
+        const ColumnWant w =
+            WantOf(p, column, int(c), now[c], {total + limit - (others - least[c]), picturesGive, true});
         // A column that wants more than it has with no text cut is not a text's to grow for.
         wanted += w.cut ? w.want : std::min(w.want, now[c]);
         lacking += w.cut ? std::max(w.want - now[c], 0) : 0;

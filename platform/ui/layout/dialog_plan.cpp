@@ -6,13 +6,88 @@
 #include "platform/ui/layout/dialog_flow.h"
 #include "platform/ui/layout/fixed_controls.h"
 #include "platform/ui/layout/flow_area.h"
+#include "platform/ui/layout/label_rule.h"
 #include "platform/ui/layout/page_room.h"
+#include "platform/ui/layout/row_rules.h"
+#include "platform/ui/layout/row_shapes.h"
 
 namespace platform {
 
 namespace {
 
 using namespace layout;
+
+// How much narrower than what they hold the text fields of some shapes are.
+int TextsCutBy(const Page& p, const std::vector<BlockShape>& shapes)
+{
+    int cut = 0;
+    for (const BlockShape& shape : shapes) {
+        for (const RowShape& row : shape.rows) {
+            cut += IsText(p, row.field) ? std::max(p.m[row.field].content - row.fieldRect.width(), 0) : 0;
+        }
+    }
+    return cut;
+}
+
+bool LabelOver(const RowShape& row)
+{
+    return !row.label.isNull() && row.label.bottom() < row.fieldRect.top();
+}
+
+// Whether the rows of `after` are those of `before` with a narrower label column: each label
+// where it stood, no field narrower.
+bool Narrows(const BlockShape& before, const BlockShape& after)
+{
+    for (size_t r = 0; r < before.rows.size(); ++r) {
+        const RowShape& was = before.rows[r];
+        const RowShape& is = after.rows[r];
+        if (LabelOver(was) != LabelOver(is) || is.fieldRect.width() < was.fieldRect.width()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The loose rows of a column whose text is cut share the page's label column only while that
+// costs nothing: where the other columns' labels make it wider than this column's own need, its
+// rows beside their labels take its own, where that shows more of the text, moves no label over
+// its field or off it, narrows no field and keeps each row's height, so the flow's places hold.
+void GiveCutTextsTheirColumnsLabels(const Page& p, const Placement& placement, std::vector<BlockShape>& shapes)
+{
+    for (int c = 0; placement.columns > 1 && c < placement.columns; ++c) {
+        std::vector<size_t> blocks;
+        std::vector<BlockShape> now;
+        for (size_t b = 0; b < p.blocks.size(); ++b) {
+            if (placement.column[b] == c && p.blocks[b].kind == Block::kRow) {
+                blocks.push_back(b);
+                now.push_back(shapes[b]);
+            }
+        }
+        const int cut = TextsCutBy(p, now);
+        if (cut == 0) {
+            continue;
+        }
+        const int width = placement.widths[blocks.front()];
+        const LabelDecision& shared = now.front().labels;
+        const LabelDecision own = ColumnsOwnLabels(p, placement.column, c, width, shared);
+        if (own == shared) {
+            continue;
+        }
+        std::vector<BlockShape> mine;
+        bool kept = true;
+        for (size_t k = 0; k < blocks.size(); ++k) {
+            // A label over its field stands in no label column: its row stays as it was.
+            const bool over = std::any_of(now[k].rows.begin(), now[k].rows.end(), LabelOver);
+            mine.push_back(over ? now[k] : ShapeBlock(p, p.blocks[blocks[k]], own, width));
+            kept = kept && mine.back().height == now[k].height && Narrows(now[k], mine.back());
+        }
+        if (kept && TextsCutBy(p, mine) < cut) {
+            for (size_t k = 0; k < blocks.size(); ++k) {
+                shapes[blocks[k]] = mine[k];
+            }
+        }
+    }
+}
 
 // Each block's rows as the flow placed them: shaped at the width it gave the block.
 std::vector<BlockShape> ShapePlaced(const Page& p, const BlockDecisions& decisions, const Placement& placement)
@@ -21,6 +96,7 @@ std::vector<BlockShape> ShapePlaced(const Page& p, const BlockDecisions& decisio
     for (size_t b = 0; b < p.blocks.size(); ++b) {
         shapes.push_back(decisions.Shape(b, placement.widths[b]));
     }
+    GiveCutTextsTheirColumnsLabels(p, placement, shapes);
     return shapes;
 }
 

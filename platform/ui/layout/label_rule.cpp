@@ -145,6 +145,24 @@ std::vector<LabelDecision> DecideAllLabels(const Page& p, int width, bool beside
 
 } // namespace
 
+LabelDecision ColumnsOwnLabels(const Page& p, const std::vector<int>& column, int c, int width,
+                               const LabelDecision& shared)
+{
+    std::vector<Row> rows;
+    for (size_t b = 0; b < p.blocks.size(); ++b) {
+        if (column[b] == c && p.blocks[b].kind == Block::kRow) {
+            rows.insert(rows.end(), p.blocks[b].rows.begin(), p.blocks[b].rows.end());
+        }
+    }
+    LabelDecision own = DecideLabels(p, rows, std::min(width, shared.within), true);
+    if (rows.empty() || own.policy != shared.policy || own.width >= shared.width) {
+        return shared;
+    }
+    own.numbers = shared.numbers;
+    own.within = shared.within;
+    return own;
+}
+
 const std::vector<LabelDecision>& PageLabels(const Page& p, int width, bool besideAnother, int within)
 {
     auto [it, added] = p.decidedLabels.try_emplace(std::make_tuple(width, besideAnother, within));

@@ -24,4 +24,11 @@ namespace platform::layout {
 // column places its labels as one that wide, so growing for a text moves no label (0: none).
 const std::vector<LabelDecision>& PageLabels(const Page& p, int width, bool besideAnother, int within = 0);
 
+// The label column of the loose rows in column `c` (each block's column in `column`), `width`
+// wide, decided from those rows alone where that is narrower than the page's `shared` one under
+// the same policy; else `shared`. A text of that column cut at its limit takes the room the other
+// columns' labels would leave it.
+LabelDecision ColumnsOwnLabels(const Page& p, const std::vector<int>& column, int c, int width,
+                               const LabelDecision& shared);
+
 } // namespace platform::layout

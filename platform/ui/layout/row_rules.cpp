@@ -55,6 +55,13 @@ bool NamedBeside(const Page& p, const Row& row, const LabelDecision& labels)
         p.m[row.field].natural.width() <= labels.width;
 }
 
+bool IsText(const Page& p, int field)
+{
+    const ControlSpec& f = p.m.Spec(field);
+    const ControlMeasure& m = p.m[field];
+    return f.kind == ControlKind::kEdit && !f.Has(dlg::kMultiLine) && !m.number && m.content > m.least;
+}
+
 int AttachedWidth(const Page& p, const Row& row)
 {
     int width = 0;

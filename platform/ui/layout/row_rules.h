@@ -23,6 +23,9 @@ int FieldWidth(const Page& p, int field, const LabelDecision& labels, int room);
 // label of its own, where the text fits the label column: it reads as a labelled row.
 bool NamedBeside(const Page& p, const Row& row, const LabelDecision& labels);
 
+// A one-line text field that would show more the wider it is.
+bool IsText(const Page& p, int field);
+
 // The width the controls beside a row's field take.
 int AttachedWidth(const Page& p, const Row& row);
 

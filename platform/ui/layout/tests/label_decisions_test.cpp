@@ -86,6 +86,10 @@ constexpr ControlSpec kLowSliderControls[] = {
 constexpr ControlSpec kTextControls[] = {
     Edit(9, "Name"), Edit(2, "Id"), ColumnBreak(), Edit(3, "Hue"), Edit(4, "Value"),
 };
+// The Name's column has short labels, the other a long one, and no room to spare.
+constexpr ControlSpec kSlackControls[] = {
+    Edit(9, "Name"), Edit(2, "Id"), ColumnBreak(), Edit(3, "Maximum Hue"), Edit(4, "Value"),
+};
 
 struct Expected {
     LabelPolicy policy;
@@ -141,12 +145,21 @@ TEST(LabelDecisionsTest, EachGroupTakesOnePolicyAndWidthFromItsMeasures)
          {{LabelPolicy::kAllAbove, 0}, {LabelPolicy::kAllAbove, 0}},
          {174, 174},
          400},
-        // The Name's column takes what the other, with room to spare, leaves.
+        // The Name's column takes what the other, with room to spare, leaves, and the room its
+        // own short labels leave.
         {"a text field cut beside a column with room to spare",
          {5, "", 200, 100, kChild, kTextControls},
-         {{LabelPolicy::kEach, 40}, {LabelPolicy::kEach, 40}, {LabelPolicy::kEach, 40}, {LabelPolicy::kEach, 40}},
+         {{LabelPolicy::kEach, 32}, {LabelPolicy::kEach, 32}, {LabelPolicy::kEach, 40}, {LabelPolicy::kEach, 40}},
          {240, 108},
          400},
+        // The page 520 wide on a screen 400 wide: the other column keeps its long label (over two
+        // lines beside its number); the Name, cut in what the shared label column leaves it, takes
+        // the room its own column's short labels leave and shows whole.
+        {"a text cut at its limit takes the slack its column's labels leave",
+         {9, "", 260, 100, kChild, kSlackControls},
+         {{LabelPolicy::kEach, 32}, {LabelPolicy::kEach, 32}, {LabelPolicy::kEach, 68}, {LabelPolicy::kEach, 68}},
+         {312, 156},
+         520},
         // Widened to its sheet, it places its labels as at its template's width, as at every
         // font: the long label stays over its field though the wider column has room beside it.
         {"a page widened to its sheet",
@@ -182,6 +195,7 @@ TEST(LabelDecisionsTest, RowsAreShapedAsDecided)
                                          DialogTemplate{2, "", 200, 100, kChild, kBesideControls},
                                          DialogTemplate{4, "", 200, 100, kChild, kNoRoomControls},
                                          DialogTemplate{5, "", 200, 100, kChild, kTextControls},
+                                         DialogTemplate{9, "", 260, 100, kChild, kSlackControls},
                                          DialogTemplate{7, "", 200, 100, kChild, kStackedControls},
                                          DialogTemplate{8, "", 200, 100, kChild, kLowSliderControls}}) {
         SCOPED_TRACE(dialog.id);
@@ -202,7 +216,10 @@ TEST(LabelDecisionsTest, RowsAreShapedAsDecided)
                     EXPECT_EQ(row.fieldRect.left(), row.label.left() + plan.labels[k].width + 8);
                 }
                 if (dialog.id == 5 && row.field == 0) {
-                    EXPECT_EQ(row.fieldRect.width(), 240 - 48);
+                    EXPECT_EQ(row.fieldRect.width(), 240 - 40);
+                }
+                if (dialog.id == 9 && row.field == 0) {
+                    EXPECT_EQ(row.fieldRect.width(), 260);
                 }
             }
         }
