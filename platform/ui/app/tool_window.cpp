@@ -36,6 +36,8 @@ ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
     setProperty(kUnplaced, true);
     // The owner's scroll bars come and go inside it (a view laid out, maximised, resized).
     qApp->installEventFilter(this);
+    // The frame may be known with no move nor size of the window (as it is exposed).
+    connect(&RoomOwner(), &WindowRoom::Changed, this, [this] { FrameCame(); });
 }
 
 void ToolWindow::setVisible(bool visible)
@@ -96,6 +98,7 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 void ToolWindow::PlaceAgainSoon()
 {
     besideRounds_ = 0;
+    answerRounds_ = 0;
     PlaceAgainLater();
 }
 
@@ -222,13 +225,11 @@ void ToolWindow::Apply(const QRect& rect)
 {
     const QSize frame = RoomOwner().KnownFrameSize();
     // What the window system answers later with these is the placement's too, not the user's.
-    if (placedCorners_.size() >= kPlacementsRemembered) {
-        placedCorners_.erase(placedCorners_.begin());
-        placedSizes_.erase(placedSizes_.begin());
+    if (placements_.size() >= kPlacementsRemembered) {
+        placements_.erase(placements_.begin());
     }
-    placedCorners_.push_back(rect.topLeft());
+    placements_.push_back({rect.topLeft(), rect.size() - frame, RoomOwner().FrameKnown()});
     beforeAnswer_.reset();
-    placedSizes_.push_back(rect.size() - frame);
     const bool placing = placing_;
     const QRect before = WindowRect();
     placing_ = true;
@@ -266,8 +267,19 @@ bool ToolWindow::ByUser(const QEvent& event, bool moved)
     if (userRect_ && !Room().contains(*userRect_)) {
         return false;
     }
-    return moved ? std::find(placedCorners_.begin(), placedCorners_.end(), pos()) == placedCorners_.end()
-                 : std::find(placedSizes_.begin(), placedSizes_.end(), size()) == placedSizes_.end();
+    return std::none_of(placements_.begin(), placements_.end(), [&](const Placement& placement) {
+        return moved ? CornerAnswers(placement) : size() == placement.client;
+    });
+}
+
+bool ToolWindow::CornerAnswers(const Placement& placement) const
+{
+    // A corner asked for before the window was framed is the client's: the window manager puts
+    // the frame round it, its corner above and left of the one asked for.
+    const QMargins frame = RoomOwner().Frame();
+    return pos() == placement.corner ||
+        (!placement.framed && RoomOwner().FrameKnown() &&
+         pos() == placement.corner - QPoint(frame.left(), frame.top()));
 }
 
 QSize ToolWindow::FrameGuess() const
@@ -362,12 +374,7 @@ void ToolWindow::OnClose()
 void ToolWindow::moveEvent(QMoveEvent* event)
 {
     FrameWindow::moveEvent(event);
-    // The window manager's frame came round the window: it takes room of its own.
-    const bool framed = RoomOwner().KnownFrameSize() != decoration_;
-    if (framed) {
-        decoration_ = RoomOwner().KnownFrameSize();
-        PlaceAgainSoon();
-    }
+    const bool framed = FrameCame();
     // Moved by the user, the window keeps the size the user gave, not one fitted to a short room.
     // (A frame that came round the window moves its corner, not the window.)
     if (!framed && ByUser(*event, true)) {
@@ -383,15 +390,23 @@ void ToolWindow::resizeEvent(QResizeEvent* event)
 {
     FrameWindow::resizeEvent(event);
     // The frame may come with a size instead of a move.
-    if (RoomOwner().KnownFrameSize() != decoration_) {
-        decoration_ = RoomOwner().KnownFrameSize();
-        PlaceAgainSoon();
-    }
+    FrameCame();
     if (ByUser(*event, false)) {
         TakeFromWindowSystem(WindowRect());
     } else if (event->spontaneous()) {
         AnswerCame();
     }
+}
+
+bool ToolWindow::FrameCame()
+{
+    // The window manager's frame came round the window: it takes room of its own.
+    if (RoomOwner().KnownFrameSize() == decoration_) {
+        return false;
+    }
+    decoration_ = RoomOwner().KnownFrameSize();
+    PlaceAgainSoon();
+    return true;
 }
 
 void ToolWindow::TakeFromWindowSystem(const QRect& rect)
@@ -414,6 +429,12 @@ void ToolWindow::AnswerCame()
             SetUserRect(**beforeAnswer_);
         }
         beforeAnswer_.reset();
+    }
+    // A late answer to an older placement, or the place the window manager chose as it mapped the
+    // window, may come after the latest placement: the window is put back where that one asked.
+    if (!placements_.empty() && (!CornerAnswers(placements_.back()) || size() != placements_.back().client) &&
+        ++answerRounds_ <= kAnswerRounds) {
+        PlaceAgainLater();
     }
 }
 

@@ -88,7 +88,11 @@ private:
     void SetUserRect(const QRect& rect);
     // A move or size the window system made, taken as the user's.
     void TakeFromWindowSystem(const QRect& rect);
-    // A move or size the window system made that answers a placement.
+    // Places the window again where the window manager's frame came round it or changed since the
+    // last time; whether it did.
+    bool FrameCame();
+    // A move or size the window system made that answers a placement; one that leaves the window
+    // off the latest placement places it again.
     void AnswerCame();
     // The screen's size or room changed.
     void RoomChanged();
@@ -115,14 +119,24 @@ private:
     std::optional<std::optional<QRect>> beforeWindowSystem_;
     // The user's rectangle before the window system's moves since the last placement.
     std::optional<std::optional<QRect>> beforeAnswer_;
-    // The corners and client sizes the last placements asked for.
+    // What a placement asked for: the window's corner and its client's size, the frame known or not.
+    struct Placement {
+        QPoint corner;
+        QSize client;
+        bool framed = false;
+    };
+    // Whether the window's corner is where `placement` put it as the window system reports it.
+    bool CornerAnswers(const Placement& placement) const;
+    // The last placements.
     static constexpr std::size_t kPlacementsRemembered = 8;
-    std::vector<QPoint> placedCorners_;
-    std::vector<QSize> placedSizes_;
+    std::vector<Placement> placements_;
     bool placing_ = false;
     bool awaitsMapPlace_ = false;
     static constexpr int kBesideRounds = 3;
     int besideRounds_ = 0;
+    // Never answered back and forth for ever with a window manager that keeps its own place.
+    static constexpr int kAnswerRounds = 3;
+    int answerRounds_ = 0;
     bool keepKeys_ = false;
     bool placeAgain_ = false;
     // Asked to show while the owner was hidden.

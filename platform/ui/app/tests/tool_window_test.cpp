@@ -219,6 +219,25 @@ TEST_F(ToolWindowTest, FittedToAShortRoomTheWindowKeepsTheUsersRectangle)
         return std::none_of(bars.begin(), bars.end(),
                             [&](const QRect& r) { return r.intersects(palette->WindowRect()); });
     };
+    // A move the window system reports, seen by the window before it is checked.
+    struct MoveSeen : QObject {
+        QPoint at;
+        bool seen = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            seen |= event->type() == QEvent::Move && event->spontaneous() &&
+                static_cast<QWidget*>(watched)->frameGeometry().topLeft() == at;
+            return false;
+        }
+    };
+    const auto lateAnswer = [&](QPoint to) {
+        MoveSeen move;
+        move.at = to;
+        palette->installEventFilter(&move);
+        palette->windowHandle()->setFramePosition(to);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return move.seen; }));
+        palette->removeEventFilter(&move);
+    };
     struct Step {
         const char* what;
         std::function<void()> act;
@@ -230,6 +249,8 @@ TEST_F(ToolWindowTest, FittedToAShortRoomTheWindowKeepsTheUsersRectangle)
     };
     const Step steps[] = {
         {"the owner shrunk: its bars across the window", shrinkOwner, true},
+        // The window system's answer to the placement before comes after the latest one.
+        {"put back by the window system where the user's rectangle was", [&] { lateAnswer(user.topLeft()); }, true},
         // What the window manager reports of the user's dragging.
         {"moved by the user",
          [&] {
