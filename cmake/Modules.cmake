@@ -144,7 +144,9 @@ function(kes_add_desktop_tests target)
         endif()
         add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tools/desktop_session.sh ${session} --
           $<TARGET_FILE:${target}> --gtest_brief=1 --gtest_filter=${D_FILTER})
-        set_tests_properties(${name} PROPERTIES LABELS desktop)
+        # One desktop at a time: many X servers and window managers coming up at once on a
+        # loaded machine race for displays before any check runs.
+        set_tests_properties(${name} PROPERTIES LABELS desktop RESOURCE_LOCK desktop)
         if(env)
           set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
         endif()

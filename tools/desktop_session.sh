@@ -35,45 +35,58 @@ finish() {
 trap finish EXIT
 trap 'exit 143' INT TERM HUP
 
-# Xvfb writes the display it took once it accepts clients.
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$scratch/display" \
-  >"$scratch/xvfb.log" 2>&1 &
-xvfb=$!
-number=
-for _ in $(seq 600); do
-  number=$(head -n1 "$scratch/display" 2>/dev/null)
-  [ -n "$number" ] && [[ $(wc -l <"$scratch/display") -ge 1 ]] && break
-  kill -0 "$xvfb" 2>/dev/null || break
+# Starts the X server and the window manager; answers non-zero, with both ended, where either did
+# not come up (a server that lost its display to another starting at the same moment).
+start_desktop() {
+  : >"$scratch/display"
+  # Xvfb writes the display it took once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$scratch/display" \
+    >"$scratch/xvfb.log" 2>&1 &
+  xvfb=$!
   number=
-  sleep 0.05
-done
-if [ -z "$number" ]; then
-  echo "desktop_session.sh: Xvfb did not start" >&2
-  cat "$scratch/xvfb.log" >&2
-  exit 2
-fi
-export DISPLAY=":$number"
-
-if [ -n "$wm" ]; then
+  for _ in $(seq 600); do
+    number=$(head -n1 "$scratch/display" 2>/dev/null)
+    [ -n "$number" ] && [[ $(wc -l <"$scratch/display") -ge 1 ]] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    number=
+    sleep 0.05
+  done
+  if [ -z "$number" ]; then
+    echo "desktop_session.sh: Xvfb did not start" >&2
+    cat "$scratch/xvfb.log" >&2
+    return 1
+  fi
+  export DISPLAY=":$number"
+  [ -n "$wm" ] || return 0
   # The window manager's own settings and caches stay in the scratch folder.
   XDG_CONFIG_HOME="$scratch" XDG_CACHE_HOME="$scratch" openbox --sm-disable >"$scratch/wm.log" 2>&1 &
   wmpid=$!
   # It manages the screen once the root names its check window.
-  managed=
   for _ in $(seq 600); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-      managed=1
-      break
+      return 0
     fi
     kill -0 "$wmpid" 2>/dev/null || break
     sleep 0.05
   done
-  if [ -z "$managed" ]; then
-    echo "desktop_session.sh: $wm did not manage the screen" >&2
-    cat "$scratch/wm.log" >&2
-    exit 2
+  echo "desktop_session.sh: $wm did not manage the screen" >&2
+  cat "$scratch/wm.log" >&2
+  return 1
+}
+
+started=
+for attempt in 1 2 3; do
+  if start_desktop; then
+    started=1
+    break
   fi
-fi
+  for pid in $wmpid $xvfb; do
+    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+  wmpid= xvfb=
+  echo "desktop_session.sh: starting the desktop again (attempt $((attempt + 1)))" >&2
+done
+[ -n "$started" ] || exit 2
 
 QT_QPA_PLATFORM=xcb KES_DESKTOP=${wm:-none} "$@" &
 cmdpid=$!
