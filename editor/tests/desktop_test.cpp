@@ -8,13 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sstream>
 
 #include "editor/object_dialog.h"
 #include "editor_fixture.h"
 #include "platform/testing/desktop.h"
+#include "platform/testing/qt_printers.h"
 #include "platform/ui/app/tool_window.h"
 #include "platform/ui/app/window_placement.h"
-#include "platform/ui/services/settings_store.h"
 
 namespace editor {
 namespace {
@@ -23,26 +24,6 @@ using namespace platform::testing_support;
 
 class EditorDesktop : public EditorTest {
 protected:
-    void CopySample()
-    {
-        for (const char* name : {"sample.map", "f_ground.blo", "o_props.blo"}) {
-            ASSERT_TRUE(QFile::copy(
-                QDir(QCoreApplication::applicationDirPath())
-                    .filePath(QStringLiteral(KES_SOURCE_DIR "/samples/editor/") + QString::fromLatin1(name)),
-                Path(QString::fromLatin1(name))));
-        }
-    }
-
-    // A start as a new user's: no settings kept.
-    void StartAfresh()
-    {
-        Stop();
-        QDir(platform::SettingsStore::CurrentRoots().user + QLatin1Char('/') +
-             QString::fromLatin1(platform::SettingsStore::kOrganization))
-            .removeRecursively();
-        Start({Path(QStringLiteral("sample.map"))});
-    }
-
     std::vector<platform::ToolWindow*> ShownToolWindows() const
     {
         std::vector<platform::ToolWindow*> shown;
@@ -94,10 +75,10 @@ protected:
                 order << name;
             }
             ADD_FAILURE() << "a tool window is below the main window; stacked from the lowest: "
-                          << order.join(QStringLiteral(", ")).toStdString();
+                          << order.join(QStringLiteral(", "));
         }
         for (platform::ToolWindow* tool : ShownToolWindows()) {
-            EXPECT_EQ(TransientFor(WindowOf(*tool)), main) << tool->windowTitle().toStdString();
+            EXPECT_EQ(TransientFor(WindowOf(*tool)), main) << tool->windowTitle();
         }
     }
 
@@ -129,24 +110,24 @@ protected:
     // or the main window's menus, bars and scroll bars. Empty where nothing.
     std::string Overlaps() const
     {
-        std::string text;
+        std::ostringstream text;
         const std::vector<platform::ToolWindow*> shown = ShownToolWindows();
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const QRect mine = shown[i]->WindowRect();
-            const std::string name = shown[i]->windowTitle().toStdString() + " " + testing::PrintToString(mine);
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
                 if (mine.intersects(shown[j]->WindowRect())) {
-                    text += "\n  " + name + " over " + shown[j]->windowTitle().toStdString() + " " +
-                        testing::PrintToString(shown[j]->WindowRect());
+                    text << "\n  " << shown[i]->windowTitle() << ' ' << testing::PrintToString(mine) << " over "
+                         << shown[j]->windowTitle() << ' ' << testing::PrintToString(shown[j]->WindowRect());
                 }
             }
             for (const QRect& bar : platform::RoomTakenBeside(*shown[i], false)) {
                 if (mine.intersects(bar)) {
-                    text += "\n  " + name + " over the main window's bar at " + testing::PrintToString(bar);
+                    text << "\n  " << shown[i]->windowTitle() << ' ' << testing::PrintToString(mine)
+                         << " over the main window's bar at " << testing::PrintToString(bar);
                 }
             }
         }
-        return text;
+        return text.str();
     }
 
     void ExpectToolWindowsClear(const char* when)
@@ -159,12 +140,12 @@ protected:
     // The tool windows shown, where they show and where they were asked to, for a failure's message.
     std::string Arrangement() const
     {
-        std::string text;
+        std::ostringstream text;
         for (platform::ToolWindow* tool : ShownToolWindows()) {
-            text += "\n  " + tool->windowTitle().toStdString() + " " + testing::PrintToString(tool->WindowRect()) +
-                " given " + testing::PrintToString(tool->Wanted());
+            text << "\n  " << tool->windowTitle() << ' ' << testing::PrintToString(tool->WindowRect()) << " given "
+                 << testing::PrintToString(tool->Wanted());
         }
-        return text;
+        return text.str();
     }
 
     void PickTheCrate()

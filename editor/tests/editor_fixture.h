@@ -3,6 +3,7 @@
 // folder (where it looks for archives, the defaults and writes its error log).
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -19,7 +20,9 @@
 #include "platform/ui/controls/display_widget.h"
 #include "platform/ui/app/doc_template.h"
 #include "platform/ui/app/menu_builder.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/services/resources.h"
+#include "platform/ui/services/settings_store.h"
 
 namespace editor {
 
@@ -60,6 +63,27 @@ protected:
         Stop();
         ASSERT_TRUE(ProgramTest::Start(arguments));
         ASSERT_TRUE(Frame());
+    }
+
+    // The sample map and its archives copied into the working folder (the sources are named from
+    // the test binary's folder, the working folder being the test's own).
+    void CopySample()
+    {
+        const QDir samples(QDir(QCoreApplication::applicationDirPath()).filePath(KES_SOURCE_DIR "/samples/editor"));
+        for (const char* name : {"sample.map", "f_ground.blo", "o_props.blo"}) {
+            const QString file = platform::DecodeFileName(name);
+            ASSERT_TRUE(QFile::copy(samples.filePath(file), Path(file)));
+        }
+    }
+
+    // Started on the copy of the sample as a new user starts it: no settings kept.
+    void StartAfresh()
+    {
+        Stop();
+        QDir(platform::SettingsStore::CurrentRoots().user + QLatin1Char('/') +
+             QLatin1String(platform::SettingsStore::kOrganization))
+            .removeRecursively();
+        Start({Path(QStringLiteral("sample.map"))});
     }
 
     // Started with one new, empty map open.

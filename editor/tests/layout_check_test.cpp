@@ -63,17 +63,9 @@ class EditorMainWindowLayout : public EditorTest {};
 
 TEST_F(EditorMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
 {
-    for (const char* name : {"sample.map", "f_ground.blo", "o_props.blo"})
-        ASSERT_TRUE(
-            QFile::copy(QDir(QCoreApplication::applicationDirPath())
-                            .filePath(QStringLiteral(KES_SOURCE_DIR "/samples/editor/") + QString::fromLatin1(name)),
-                        Path(QString::fromLatin1(name))));
+    CopySample();
     platform::testing_support::ExpectMainWindowFits("editor", [&]() -> QWidget* {
-        Stop();
-        QDir(platform::SettingsStore::CurrentRoots().user + QLatin1Char('/') +
-             QString::fromLatin1(platform::SettingsStore::kOrganization))
-            .removeRecursively();
-        Start({Path(QStringLiteral("sample.map"))});
+        StartAfresh();
         if (!View())
             return nullptr;
         QCoreApplication::processEvents();

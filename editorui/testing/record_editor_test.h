@@ -16,6 +16,7 @@
 #include "platform/testing/desktop.h"
 #include "platform/testing/layout_check.h"
 #include "platform/testing/program_test.h"
+#include "platform/testing/qt_printers.h"
 #include "platform/testing/tree_nodes.h"
 #include "platform/ui/controls/tree_control.h"
 
@@ -67,6 +68,21 @@ protected:
         return path;
     }
 
+    // Copies of the samples `names` in the test's folder, writable as a user's own.
+    void CopySamples(const QStringList& names)
+    {
+        for (const QString& name : names) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/") + name, this->dir.filePath(name)));
+            QFile::setPermissions(this->dir.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+        }
+    }
+
+    // Started as a user starts it on the copy of the sample `file`, with the sample archives.
+    bool StartOnSample(const QString& file)
+    {
+        return Start({QStringLiteral("-b:" KES_SOURCE_DIR "/samples/blobs"), this->dir.filePath(file)});
+    }
+
     // The program started as a user starts it on the samples, at each of the layout check's
     // fonts: a copy of the sample `file` with its `companions` beside it, the sample archives, and
     // the first record's sheet shown (`keys` in the tree, by default Home, Right, Down); its main
@@ -75,14 +91,9 @@ protected:
                                        std::initializer_list<Qt::Key> keys = {Qt::Key_Home, Qt::Key_Right,
                                                                               Qt::Key_Down})
     {
-        QStringList names = companions;
-        names << file;
-        for (const QString& name : names) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/") + name, this->dir.filePath(name)));
-            QFile::setPermissions(this->dir.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
-        }
+        CopySamples(companions + QStringList{file});
         platform::testing_support::ExpectMainWindowFits(program, [&]() -> QWidget* {
-            if (!Start({QStringLiteral("-b:" KES_SOURCE_DIR "/samples/blobs"), this->dir.filePath(file)})) {
+            if (!StartOnSample(file)) {
                 return nullptr;
             }
             platform::testing_support::PressKeys(Tree(), keys);
@@ -97,17 +108,12 @@ protected:
     void ExpectNoSidewaysScrollOnDesktop(const QString& file, const QStringList& companions)
     {
         using namespace platform::testing_support;
-        QStringList names = companions;
-        names << file;
-        for (const QString& name : names) {
-            ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/") + name, this->dir.filePath(name)));
-            QFile::setPermissions(this->dir.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
-        }
+        CopySamples(companions + QStringList{file});
         QStringList scrolled;
         const int starts = DesktopStarts();
         for (int start = 0; start < starts; ++start) {
             SCOPED_TRACE(start);
-            ASSERT_TRUE(Start({QStringLiteral("-b:" KES_SOURCE_DIR "/samples/blobs"), this->dir.filePath(file)}));
+            ASSERT_TRUE(StartOnSample(file));
             const XWindow window = WindowOf(*frame);
             ASSERT_TRUE(TurnUntil([&] {
                 return frame->windowHandle() && frame->windowHandle()->isExposed() &&
@@ -128,8 +134,8 @@ protected:
             EXPECT_TRUE(TurnUntil([&] { return room.contains(frame->frameGeometry()); }, 50))
                 << ::testing::PrintToString(frame->frameGeometry()) << " in " << ::testing::PrintToString(room);
         }
-        EXPECT_TRUE(scrolled.isEmpty()) << scrolled.size() << " of " << starts << " starts scroll sideways: "
-                                        << scrolled.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(scrolled.isEmpty()) << scrolled.size() << " of " << starts
+                                        << " starts scroll sideways: " << scrolled.join(QStringLiteral("; "));
         this->Stop();
     }
 

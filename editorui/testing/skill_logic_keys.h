@@ -16,6 +16,7 @@
 #include "editorui/skill_logic_controls.h"
 #include "platform/ui/controls/multi_line_edit.h"
 #include "platform/ui/controls/tree_control.h"
+#include "platform/testing/qt_printers.h"
 #include "platform/ui/dialogs/dialog.h"
 
 namespace editorui::testing {
@@ -54,7 +55,7 @@ inline QStringList ExpectReturnDoesWhatADoubleClickDoes(platform::Dialog& host)
     };
     QStringList met;
     for (const auto& [kind, node] : kinds) {
-        SCOPED_TRACE(kind.toStdString());
+        SCOPED_TRACE(kind);
         met << kind;
         const bool open = node->isExpanded();
         // By the mouse: the node clicked twice where it shows.
@@ -68,7 +69,7 @@ inline QStringList ExpectReturnDoesWhatADoubleClickDoes(platform::Dialog& host)
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
         const QString byMouse = text->Text();
         const bool openByMouse = node->isExpanded();
-        EXPECT_EQ(byMouse.isEmpty(), kind == QStringLiteral("category")) << byMouse.toStdString();
+        EXPECT_EQ(byMouse.isEmpty(), kind == QStringLiteral("category")) << byMouse;
 
         // By the keys: from the tree's first node down by the arrows, each category on the way
         // opened by Right, then Return.

@@ -92,13 +92,10 @@ namespace {
 // in its field with the focus.
 TEST_F(GearsmithMainWindowLayout, TheSheetsFollowTheViewportsWidth)
 {
-    for (const char* name : {"kestrion.itm", "kestrion.rpg", "kestrion.veh"}) {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KES_SOURCE_DIR "/samples/") + QString::fromLatin1(name),
-                                dir.filePath(QString::fromLatin1(name))));
-        QFile::setPermissions(dir.filePath(QString::fromLatin1(name)), QFile::ReadOwner | QFile::WriteOwner);
-    }
-    ASSERT_TRUE(Start({QStringLiteral("-b:" KES_SOURCE_DIR "/samples/blobs"), dir.filePath("kestrion.itm")}));
-    QTest::qWait(20);
+    CopySamples({QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.veh")});
+    ASSERT_TRUE(StartOnSample(QStringLiteral("kestrion.itm")));
+    // The name typed keeps the focus: the window has it first.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     platform::testing_support::PressKeys(Tree(),
                                          {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down});
     auto* area = qobject_cast<QScrollArea*>(frame->centralWidget());

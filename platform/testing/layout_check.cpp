@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "platform/testing/qt_printers.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/ui/dialogs/room_source.h"
 #include "platform/ui/dialogs/dialog_builder.h"
 #include "platform/ui/dialogs/property_page.h"
@@ -328,7 +329,7 @@ QString PictureName(const QString& gallery, const char* program, const DialogTem
     const QString caption = QString::fromUtf8(dialog.caption)
                                 .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
     return QStringLiteral("%1/%2-%3%4")
-        .arg(gallery, QString::fromUtf8(program))
+        .arg(gallery, DecodeFileName(program))
         .arg(dialog.id)
         .arg(caption.isEmpty() ? QString() : QLatin1Char('-') + caption);
 }
@@ -653,8 +654,8 @@ void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& 
         const QString into = large ? QString() : !scaled.isEmpty() ? scaled : gallery;
         if (!into.isEmpty()) {
             QDir().mkpath(into);
-            const QString name = QStringLiteral("%1/%2-main%3.png")
-                                     .arg(into, QString::fromUtf8(program), scaled.isEmpty() ? "" : "-large");
+            const QString name =
+                QStringLiteral("%1/%2-main%3.png").arg(into, DecodeFileName(program), scaled.isEmpty() ? "" : "-large");
             EXPECT_TRUE(PictureWithFloatingWindows(*window).save(name)) << QFile::encodeName(name).constData();
         }
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/ui/app/frame_window.h"
+#include "platform/testing/qt_printers.h"
 #include "platform/ui/app/menu_builder.h"
 #include "platform/ui/services/resources.h"
 
@@ -67,9 +68,8 @@ void Walk(const char* program, const QWidget& menu, const QString& where, const 
         const int letter = LetterOf(*a);
         if (letter != 0) {
             auto [at, fresh] = taken.emplace(letter, a);
-            EXPECT_TRUE(fresh) << program << ": " << where.toStdString() << ": \"" << Shown(*at->second).toStdString()
-                               << "\" and \"" << Shown(*a).toStdString() << "\" share the letter "
-                               << QKeySequence(letter).toString().toStdString();
+            EXPECT_TRUE(fresh) << program << ": " << where << ": \"" << Shown(*at->second) << "\" and \"" << Shown(*a)
+                               << "\" share the letter " << QKeySequence(letter).toString();
         }
         Way next;
         if (letter != 0 && (bar || !way.empty())) {
@@ -121,8 +121,7 @@ int ExpectEachMenuLetterRunsOneItem(const char* program, const ResourceSet& reso
             }
             const int command = MenuBuilder::CommandOf(item.back());
             EXPECT_EQ(frame.ran, std::vector<int>{command})
-                << program << ": " << where.toStdString() << ": " << typed.toStdString() << " did not run \""
-                << Shown(*item.back()).toStdString() << "\" alone";
+                << program << ": " << where << ": " << typed << " did not run \"" << Shown(*item.back()) << "\" alone";
             run += frame.ran == std::vector<int>{command} ? 1 : 0;
             ClosePopups();
             frame.centralWidget()->setFocus();

@@ -1,4 +1,5 @@
 #include "platform/testing/shown_as_running.h"
+#include "platform/testing/qt_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -317,8 +318,8 @@ void ExpectBuiltAsRunning(const CheckedTemplate& checked, QWidget& running, cons
             const int width = sheet->PageArea()->width() - (sheet->Tabs() ? 2 * sheet->PageOrigin().x() : 0);
             const int checkedWidth = checked.WidthIn(running.font());
             if (checkedWidth > 0 && checkedWidth != width) {
-                ADD_FAILURE() << what.toStdString() << ": the check lays the page out " << checkedWidth
-                              << " wide, its sheet " << width;
+                ADD_FAILURE() << what << ": the check lays the page out " << checkedWidth << " wide, its sheet "
+                              << width;
             }
             atItsWidth.width = width;
             break;
@@ -329,10 +330,10 @@ void ExpectBuiltAsRunning(const CheckedTemplate& checked, QWidget& running, cons
     const QStringList differences =
         DifferencesFromRunning(built, running, *checked.dialog, file, {listsFromFiles.begin(), listsFromFiles.size()});
     for (const QString& difference : differences) {
-        ADD_FAILURE() << what.toStdString() << ": " << difference.toStdString();
+        ADD_FAILURE() << what << ": " << difference;
     }
     if (!differences.isEmpty()) {
-        ADD_FAILURE() << "the two pictures side by side (the check's at the left): " << file.toStdString();
+        ADD_FAILURE() << "the two pictures side by side (the check's at the left): " << file;
     }
 }
 

@@ -279,7 +279,7 @@ TEST(LayoutRules, AWidenedPageSharesItsRoomWithWhatItHolds)
         const char* what;
         std::vector<ShownControl> controls;
         QStringList (*rule)(const ShownPage&);
-        const char* fault; // empty where the page keeps the rule
+        QStringView fault; // empty where the page keeps the rule
     };
     ShownControl broken = At(kWidened[4], QRect(10, 200, 120, 36));
     ShownControl oneLine = broken;
@@ -289,36 +289,36 @@ TEST(LayoutRules, AWidenedPageSharesItsRoomWithWhatItHolds)
         {"a slider that stops short of its group",
          {group, slider(530), help},
          &HolesInsideGroups,
-         "slider 70 \"Red\" (470 x 20 at (60, 30)) ends 260 px short of group"},
-        {"a slider that keeps to its group's side", {group, slider(780), help}, &HolesInsideGroups, ""},
+         u"slider 70 \"Red\" (470 x 20 at (60, 30)) ends 260 px short of group"},
+        {"a slider that keeps to its group's side", {group, slider(780), help}, &HolesInsideGroups, u""},
         {"a picker as wide as the page for two short lines",
          {At(kWidened[3], QRect(10, 80, 780, 22)), help},
          &PickersFarWiderThanTheirLines,
-         "drop-down 71 is 780 wide for \"Firing\", which needs"},
+         u"drop-down 71 is 780 wide for \"Firing\", which needs"},
         {"a picker at its kind's width",
          {At(kWidened[3], QRect(10, 80, 160, 22)), help},
          &PickersFarWiderThanTheirLines,
-         ""},
+         u""},
         {"a picker of the template's width with short lines",
          {At(kWidened[6], QRect(10, 10, 300, 22)), help},
          &PickersFarWiderThanTheirLines,
-         ""},
+         u""},
         {"a check box over two lines beside free room",
          {broken, help},
          &TextsWrappedBesideFreeRoom,
-         "check box 72 \"Play sounds\nwhen selected?\" (120 x 36 at (10, 200)) wraps \"Play sounds when selected?\""},
+         u"check box 72 \"Play sounds\nwhen selected?\" (120 x 36 at (10, 200)) wraps \"Play sounds when selected?\""},
         {"a check box over two lines with a field beside it",
          {broken, At(kWidened[3], QRect(140, 200, 640, 22)), help},
          &TextsWrappedBesideFreeRoom,
-         ""},
-        {"a check box on one line", {oneLine, help}, &TextsWrappedBesideFreeRoom, ""},
+         u""},
+        {"a check box on one line", {oneLine, help}, &TextsWrappedBesideFreeRoom, u""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QStringList faults = c.rule(Page(c.controls, QSize(800, 300)));
-        if (*c.fault) {
+        if (!c.fault.isEmpty()) {
             ASSERT_EQ(faults.size(), 1) << Joined(faults);
-            EXPECT_TRUE(faults[0].contains(QString::fromUtf8(c.fault))) << faults[0];
+            EXPECT_TRUE(faults[0].contains(c.fault)) << faults[0];
         } else {
             EXPECT_EQ(faults, QStringList());
         }
