@@ -106,7 +106,7 @@ endfunction()
 #                         [FONTS default large] [WM openbox none] [STARTS <n>])
 # SCREENS: the screen sizes (default 1280x1024). FONTS: "default", "large" (a font a quarter larger,
 # QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=120), "scaled" (QT_FONT_DPI=120 alone). WM: "openbox"
-# (default), "none" for a bare server. STARTS: the number of starts (default 10), as
+# (default), "icewm" (another frame, a taskbar, other focus rules), "none" for a bare server. STARTS: the number of starts (default 10), as
 # KES_DESKTOP_STARTS. Each start costs about a second: keep entries x starts small.
 function(kes_add_desktop_tests target)
   cmake_parse_arguments(D "" "FILTER;STARTS" "SCREENS;FONTS;WM" ${ARGN})
@@ -141,6 +141,11 @@ function(kes_add_desktop_tests target)
         if(wm STREQUAL "none")
           list(APPEND session --no-wm)
           set(name ${name}.nowm)
+        elseif(wm STREQUAL "icewm")
+          list(APPEND session --wm icewm)
+          set(name ${name}.icewm)
+        elseif(NOT wm STREQUAL "openbox")
+          message(FATAL_ERROR "kes_add_desktop_tests: unknown window manager ${wm}")
         endif()
         add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tools/desktop_session.sh ${session} --
           $<TARGET_FILE:${target}> --gtest_brief=1 --gtest_filter=${D_FILTER})

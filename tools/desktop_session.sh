@@ -1,22 +1,28 @@
 #!/usr/bin/env bash
 # Runs a command on a desktop of its own: an X server (Xvfb, on the first free display, so that
-# parallel runs never share one) at the given screen size, with a window manager (openbox) unless
-# --no-wm, the command run with DISPLAY set and Qt on its X11 platform. Everything started here is
-# ended when the command ends, however the script ends. Answers the command's exit code.
+# parallel runs never share one) at the given screen size, with a window manager (openbox, or the
+# one --wm names: openbox or icewm) unless --no-wm, the command run with DISPLAY set and Qt on its
+# X11 platform. Everything started here is ended when the command ends, however the script ends.
+# Answers the command's exit code. KES_DESKTOP names the window manager to the command ("none").
 #
-#   desktop_session.sh [--screen 1280x1024] [--no-wm] -- command [args...]
+#   desktop_session.sh [--screen 1280x1024] [--wm openbox|icewm] [--no-wm] -- command [args...]
 set -uo pipefail
 screen=1280x1024
 wm=openbox
 while [ $# -gt 0 ]; do
   case "$1" in
     --screen) screen=$2; shift 2 ;;
+    --wm) wm=$2; shift 2 ;;
     --no-wm) wm=; shift ;;
     --) shift; break ;;
     *) echo "desktop_session.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
 [ $# -gt 0 ] || { echo "desktop_session.sh: no command" >&2; exit 2; }
+case "$wm" in
+  '' | openbox | icewm) ;;
+  *) echo "desktop_session.sh: unknown window manager $wm" >&2; exit 2 ;;
+esac
 for tool in Xvfb xprop ${wm}; do
   command -v "$tool" >/dev/null || { echo "desktop_session.sh: $tool is not installed (make deps)" >&2; exit 2; }
 done
@@ -59,7 +65,18 @@ start_desktop() {
   export DISPLAY=":$number"
   [ -n "$wm" ] || return 0
   # The window manager's own settings and caches stay in the scratch folder.
-  XDG_CONFIG_HOME="$scratch" XDG_CACHE_HOME="$scratch" openbox --sm-disable >"$scratch/wm.log" 2>&1 &
+  case "$wm" in
+    openbox)
+      XDG_CONFIG_HOME="$scratch" XDG_CACHE_HOME="$scratch" openbox --sm-disable >"$scratch/wm.log" 2>&1 &
+      ;;
+    icewm)
+      # icewm alone (no session, no background or tray programs), its taskbar taking room at the
+      # bottom as users have it.
+      mkdir -p "$scratch/icewm"
+      ICEWM_PRIVCFG="$scratch/icewm" XDG_CONFIG_HOME="$scratch" XDG_CACHE_HOME="$scratch" \
+        icewm >"$scratch/wm.log" 2>&1 &
+      ;;
+  esac
   wmpid=$!
   # It manages the screen once the root names its check window.
   for _ in $(seq 600); do
