@@ -8,6 +8,8 @@
 #include "platform/core/path_resolver.h"
 #include "platform/ui/app/document.h"
 #include "platform/ui/services/file_path.h"
+#include "platform/ui/services/read_refusal.h"
+#include "platform/ui/services/framework_strings.h"
 #include "platform/ui/services/services.h"
 
 namespace editorui {
@@ -77,6 +79,10 @@ bool CompanionFile::AskForFile(QWidget* owner, const QString& cancelMessage, con
     std::optional<QString> chosen = platform::Services::FileDialogs().OpenFile(request);
     if (!chosen) {
         Stop(owner, cancelMessage);
+        return false;
+    }
+    if (const std::optional<QString> refusal = platform::ReadRefusal(*chosen)) {
+        Stop(owner, platform::FrameworkStrings::OpenFailed(*chosen, *refusal));
         return false;
     }
     path_ = *chosen;

@@ -68,7 +68,8 @@ public:
     static QString DefaultName(const platform::Document& document, const QString& extension);
 
     // The file dialog of the change command; on Cancel the keep message. True when a file was
-    // chosen (it becomes the remembered one).
+    // chosen (it becomes the remembered one); a file that cannot be read is refused, named with
+    // the reason, and the remembered one stays.
     bool Choose(QWidget* owner);
     // A request: the remembered file, else the default when it exists, else the dialog (on
     // Cancel the pick message). True when a file is remembered afterwards.
@@ -92,7 +93,7 @@ private:
 enum class NestedFiles { kNotRead, kRead };
 
 // A companion file and the set read from it. The lines a reading leaves out are said in one
-// message, its nested files' among them.
+// message, its nested files' among them, once while the file stays as it was.
 template <typename Set>
 class CompanionSet {
 public:
@@ -166,17 +167,19 @@ private:
     {
         set_ = std::make_unique<Set>();
         std::vector<library::KeptValue> kept;
+        const platform::FileStamp stamp = platform::StampOf(-1, platform::ToFilePath(file_.Path()));
         read_ = set_->ReadFile(platform::ToFilePath(file_.Path()), library::ReportStream(), &kept);
         if constexpr (requires { set_->ReadNestedFiles(library::ReportStream(), &kept); }) {
             if (nested_ == NestedFiles::kRead) {
                 set_->ReadNestedFiles(library::ReportStream(), &kept);
             }
         }
-        ReportRefusedLines(owner, file_.Path(), kept);
+        refusedLines_.Report(owner, file_.Path(), stamp, kept);
     }
 
     CompanionFile file_;
     NestedFiles nested_;
+    RefusedLinesReport refusedLines_;
     std::unique_ptr<Set> set_;
     bool read_ = false;
 };

@@ -37,7 +37,8 @@ QString KeptLine(const library::KeptValue& v, Reading reading)
                  QString::number(v.cut.kept));
 }
 
-void Report(QWidget* owner, const QString& path, const std::vector<library::KeptValue>& kept, Reading reading)
+// The message, or none when the reading kept everything as read.
+QString Text(const QString& path, const std::vector<library::KeptValue>& kept, Reading reading)
 {
     QString text =
         QStringLiteral("The file ") + path + QStringLiteral(" holds values this editor cannot take as they are:");
@@ -48,22 +49,38 @@ void Report(QWidget* owner, const QString& path, const std::vector<library::Kept
             any = true;
         }
     }
-    if (any) {
-        platform::ShowMessage(owner, text, platform::ProgramTitle(), platform::MessageButtons::kOk,
-                              platform::MessageIcon::kExclamation);
-    }
+    return any ? text : QString();
+}
+
+void Show(QWidget* owner, const QString& text)
+{
+    platform::ShowMessage(owner, text, platform::ProgramTitle(), platform::MessageButtons::kOk,
+                          platform::MessageIcon::kExclamation);
 }
 
 } // namespace
 
 void ReportKeptValues(const QString& path, const std::vector<library::KeptValue>& kept)
 {
-    Report(platform::Application::MessageOwner(), path, kept, Reading::kDocument);
+    if (const QString text = Text(path, kept, Reading::kDocument); !text.isEmpty()) {
+        Show(platform::Application::MessageOwner(), text);
+    }
 }
 
-void ReportRefusedLines(QWidget* owner, const QString& path, const std::vector<library::KeptValue>& kept)
+void RefusedLinesReport::Report(QWidget* owner, const QString& path, const platform::FileStamp& stamp,
+                                const std::vector<library::KeptValue>& kept)
 {
-    Report(owner, path, kept, Reading::kLookUp);
+    const QString text = Text(path, kept, Reading::kLookUp);
+    if (text.isEmpty()) {
+        said_.erase(path);
+        return;
+    }
+    const auto said = said_.find(path);
+    if (said != said_.end() && said->second.stamp == stamp && said->second.text == text) {
+        return;
+    }
+    said_[path] = Said{stamp, text};
+    Show(owner, text);
 }
 
 } // namespace editorui

@@ -3,9 +3,11 @@
 // line per value that names the record by its id and name, the field's place on its line, what was
 // read and what is kept. Nothing is said of a file that holds none.
 #include <QString>
+#include <map>
 #include <vector>
 
 #include "library/record_file.h"
+#include "platform/core/file_stamp.h"
 
 class QWidget;
 
@@ -14,8 +16,20 @@ namespace editorui {
 // At the open of the document: what a save writes back. Captioned with the program's title.
 void ReportKeptValues(const QString& path, const std::vector<library::KeptValue>& kept);
 
-// At a reading of a companion file, which is never written: the lines it left out, its nested
-// files' among them; what it narrowed is no matter for look-ups.
-void ReportRefusedLines(QWidget* owner, const QString& path, const std::vector<library::KeptValue>& kept);
+// At the readings of companion files, which are never written: the lines a reading left out, its
+// nested files' among them; what it narrowed is no matter for look-ups. A file read again as it
+// was on disk (`stamp`, taken before the reading) says nothing more; a changed one is said again.
+class RefusedLinesReport {
+public:
+    void Report(QWidget* owner, const QString& path, const platform::FileStamp& stamp,
+                const std::vector<library::KeptValue>& kept);
+
+private:
+    struct Said {
+        platform::FileStamp stamp;
+        QString text;
+    };
+    std::map<QString, Said> said_;
+};
 
 } // namespace editorui

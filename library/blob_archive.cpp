@@ -5,7 +5,6 @@
 
 #include <limits>
 #include <new>
-#include <sys/stat.h>
 
 namespace library {
 
@@ -43,27 +42,14 @@ void BlobArchive::ReadMemberTable()
     }
     fs::path file = platform::ResolvePath({}, path_);
     archiveFile_ = platform::OpenRegularFileStream(file);
-    stamp_ = StampOf(archiveFile_, file);
+    stamp_ = platform::StampOf(archiveFile_ ? fileno(archiveFile_) : -1, file);
     if (archiveFile_)
         ReadBlobDirectory(archiveFile_, false, entries_);
 }
 
-BlobArchive::Stamp BlobArchive::StampOf(std::FILE* file, const fs::path& path)
-{
-    struct stat st {};
-    if (file ? ::fstat(fileno(file), &st) != 0 : ::stat(path.c_str(), &st) != 0)
-        return {};
-    return {static_cast<uint64_t>(st.st_dev),         static_cast<uint64_t>(st.st_ino),
-            static_cast<int64_t>(st.st_size),         static_cast<int64_t>(st.st_mtim.tv_sec),
-            static_cast<int64_t>(st.st_mtim.tv_nsec), static_cast<int64_t>(st.st_ctim.tv_sec),
-            static_cast<int64_t>(st.st_ctim.tv_nsec)};
-}
-
 void BlobArchive::RereadIfChanged()
 {
-    // A save in place keeps the inode but not the size or the change time; a save by rename puts
-    // another file under the name.
-    if (StampOf(nullptr, platform::ResolvePath({}, path_)) != stamp_)
+    if (platform::StampOf(-1, platform::ResolvePath({}, path_)) != stamp_)
         ReadMemberTable();
 }
 

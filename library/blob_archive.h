@@ -3,6 +3,7 @@
 // member's name in the folder named after the archive takes the place of the member, so that a
 // single sprite or sound can be tried out without rebuilding the archive.
 #include "library/blob_directory.h"
+#include "platform/core/file_stamp.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -57,16 +58,8 @@ private:
     std::FILE* archiveFile_ = nullptr;
     std::FILE* looseFile_ = nullptr;
     std::vector<BlobEntry> entries_;
-    // The file the directory was read from: device, inode, size, modification time, and the inode
-    // change time, which a writer that puts the modification time back cannot put back.
-    struct Stamp {
-        uint64_t device = 0, inode = 0;
-        int64_t size = -1, seconds = 0, nanoseconds = 0, changeSeconds = 0, changeNanoseconds = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-    // Of the open file, or of the file at `path` when there is none; an empty stamp when neither is.
-    static Stamp StampOf(std::FILE* file, const std::filesystem::path& path);
-    Stamp stamp_;
+    // The file the directory was read from.
+    platform::FileStamp stamp_;
 };
 
 } // namespace library

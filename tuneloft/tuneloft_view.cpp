@@ -17,6 +17,8 @@
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/services/file_path.h"
+#include "platform/ui/services/read_refusal.h"
+#include "platform/ui/services/framework_strings.h"
 #include "platform/ui/controls/file_text.h"
 #include "platform/ui/services/resources.h"
 #include "platform/ui/services/services.h"
@@ -300,7 +302,11 @@ void CTuneloftView::LoadHelpFile()
     platform::FileDialogRequest request;
     request.owner = this;
     request.title = QStringLiteral("Please locate and open the help file (TuneloftHelp.cfg)");
-    std::optional<QString> chosen = platform::Services::FileDialogs().OpenFile(request);
+    std::optional<QString> chosen;
+    // A file that cannot be read is refused, and the dialog asks again.
+    do {
+        chosen = platform::Services::FileDialogs().OpenFile(request);
+    } while (chosen && RefusedHelpFile(*chosen));
     if (!chosen) {
         HelpFileMissing();
         return;
@@ -317,6 +323,15 @@ void CTuneloftView::HelpFileMissing()
     platform::ShowMessage(window(), QString::fromLatin1(kHelpFileMessage), platform::ProgramTitle());
 }
 
+bool CTuneloftView::RefusedHelpFile(const QString& path)
+{
+    const std::optional<QString> refusal = platform::ReadRefusal(path);
+    if (refusal)
+        platform::ShowMessage(window(), platform::FrameworkStrings::OpenFailed(path, *refusal),
+                              platform::ProgramTitle(), platform::MessageButtons::kOk, platform::MessageIcon::kStop);
+    return refusal.has_value();
+}
+
 void CTuneloftView::OnChangeHelpFile()
 {
     platform::FileDialogRequest request;
@@ -328,6 +343,9 @@ void CTuneloftView::OnChangeHelpFile()
         HelpFileMissing();
         return;
     }
+    // The help file in use stays.
+    if (RefusedHelpFile(*chosen))
+        return;
     help_ = std::make_unique<ConfigModel>(platform::ToFilePath(*chosen));
     TakeFolderOf(*chosen);
     if (HelpFileHolder* frame = HelpFile())

@@ -132,6 +132,8 @@ private:
     void LoadHelpFile();
     void ShowBlank();
     void HelpFileMissing();
+    // A chosen help file that cannot be read: said, naming it and why.
+    bool RefusedHelpFile(const QString& path);
     // The folder of a file the user chose becomes the lookup folder.
     void TakeFolderOf(const QString& path);
     // The side file's records that `keep` accepts, as (name, id) rows, and its path.

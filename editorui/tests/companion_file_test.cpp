@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -90,16 +93,18 @@ std::string ItemLine(int32_t id, const char* name)
     return item.Line() + "\r\n";
 }
 
-// The lines a reading leaves out, its nested files' among them, are said in one message at each
-// reading, as the open of a document says them; a companion is never written, so no save is spoken
-// of, and nothing goes to a box of its own.
-TEST_F(CompanionSetTest, TheLinesAReadingLeavesOutAreOneMessagePerReading)
+// The lines a reading leaves out, its nested files' among them, are said in one message, as the
+// open of a document says them; a companion is never written, so no save is spoken of, and nothing
+// goes to a box of its own. The file read again as it was says nothing more; once changed on disk
+// (saved again as it was, or a nested file's lines changed), it is said again.
+TEST_F(CompanionSetTest, TheLinesAReadingLeavesOutAreSaidOnceWhileTheFileStaysAsItWas)
 {
     library::NestedItem nested;
     nested.id = 13;
     nested.nestedFile = "more.itm";
-    const QString path = Write(
-        "items.itm", ItemLine(6000, "Far") + ItemLine(12, "Near") + ItemLine(-3, "Below") + nested.Line() + "\r\n");
+    const std::string text =
+        ItemLine(6000, "Far") + ItemLine(12, "Near") + ItemLine(-3, "Below") + nested.Line() + "\r\n";
+    const QString path = Write("items.itm", text);
     const QString more = Write("more.itm", ItemLine(20, "Deep") + ItemLine(7000, "Deeper"));
     const QString message = "The file " + path +
         " holds values this editor cannot take as they are:\n"
@@ -107,12 +112,37 @@ TEST_F(CompanionSetTest, TheLinesAReadingLeavesOutAreOneMessagePerReading)
         "Line 3, item -3 \"Below\": the id is outside 0 to 5100, the line was not read.\n"
         "Line 2 of " +
         more + ", item 7000 \"Deeper\": the id is outside 0 to 5100, the line was not read.";
+    const QString lessDeep =
+        QString(message).replace(QStringLiteral("7000 \"Deeper\""), QStringLiteral("8000 \"Deeper\""));
 
     CompanionSet<library::ItemSet> items(ItemFileKind(QStringLiteral("pick")), NestedFiles::kRead);
-    for (int reading = 1; reading <= 2; ++reading) {
-        SCOPED_TRACE(reading);
-        services.messages.Expect(
-            platform::testing_support::MessageExpectation{message, std::nullopt, platform::MessageIcon::kExclamation});
+    const struct {
+        const char* reading;
+        std::function<void()> before;
+        std::optional<QString> said;
+    } readings[] = {
+        {"the first", [] {}, message},
+        {"again, unchanged", [] {}, std::nullopt},
+        {"once more, unchanged", [] {}, std::nullopt},
+        {"after the file was saved again as it was",
+         [&] {
+             // Written beside and put in its place, as a safe save does.
+             const QString saved = Write("items.new", text);
+             ASSERT_TRUE(QFile::remove(path));
+             ASSERT_TRUE(QFile::rename(saved, path));
+         },
+         message},
+        {"after that, unchanged", [] {}, std::nullopt},
+        {"after a nested file's line changed",
+         [&] { Write("more.itm", ItemLine(20, "Deep") + ItemLine(8000, "Deeper")); }, lessDeep},
+        {"again, unchanged since", [] {}, std::nullopt},
+    };
+    for (const auto& r : readings) {
+        SCOPED_TRACE(r.reading);
+        r.before();
+        if (r.said)
+            services.messages.Expect(platform::testing_support::MessageExpectation{
+                *r.said, std::nullopt, platform::MessageIcon::kExclamation});
         const library::ItemSet* set = items.RequestAt(path, QStringLiteral("items.itm"), nullptr);
         services.messages.VerifyAllUsed();
         ASSERT_NE(set, nullptr);

@@ -5,6 +5,8 @@
 #include "platform/core/safe_save.h"
 #include "platform/ui/app/application.h"
 #include "platform/ui/services/file_path.h"
+#include "platform/ui/services/read_refusal.h"
+#include "platform/ui/services/framework_strings.h"
 #include "platform/ui/services/resources.h"
 #include "platform/ui/services/services.h"
 #include "spritetools/hueboard/hueboard_resources.h"
@@ -71,11 +73,14 @@ bool PaletteWindow::zLoadIMGFile()
     if (!chosen)
         return false;
     // A refused file changes nothing, its name included: Quick Save must not write the
-    // picture held into it. A file that cannot be read is passed over without a word.
+    // picture held into it.
     PaletteImage image;
     switch (PaletteImage::LoadFile(platform::ToFilePath(*chosen), image)) {
     case PaletteImage::LoadStatus::Loaded: break;
-    case PaletteImage::LoadStatus::Unread: return false;
+    case PaletteImage::LoadStatus::Unread:
+        zErrorMessage(platform::FrameworkStrings::OpenFailed(
+            *chosen, platform::ReadRefusal(*chosen).value_or(QStringLiteral("it could not be read whole"))));
+        return false;
     case PaletteImage::LoadStatus::Not8Bit: zErrorMessage(QStringLiteral("not a 256 color bitmap")); return false;
     case PaletteImage::LoadStatus::NotBmp: zErrorMessage(QStringLiteral("not a valid bmp")); return false;
     }

@@ -2,6 +2,7 @@
 
 #include "editorui/display/library_messages.h"
 #include "platform/ui/services/file_path.h"
+#include "platform/ui/services/framework_strings.h"
 #include "platform/ui/services/services.h"
 #include "platform/ui/services/settings_key.h"
 #include "spritetools/spriteforge/compile_dialog.h"
@@ -90,6 +91,12 @@ bool SpriteforgeApp::Choose(std::string path)
         if (!chosen)
             return false;
         path = platform::EncodeFileName(*chosen);
+    }
+    // A name that is not UTF-8 reached us as another name: said so before any dialog, and the
+    // choice comes back.
+    if (const QString name = platform::DecodeFileName(path); platform::NamesUnrepresentableFile(name)) {
+        ShowError(platform::FrameworkStrings::OpenFailed(name, platform::FrameworkStrings::UnrepresentableName()));
+        return Choose();
     }
     lastFile_ = path;
     const std::string folder = platform::EncodeFileName(QFileInfo(platform::DecodeFileName(path)).absolutePath());

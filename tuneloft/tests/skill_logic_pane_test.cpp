@@ -9,6 +9,7 @@
 
 #include "editorui/testing/skill_logic_keys.h"
 #include "library/skill_set.h"
+#include "platform/testing/refused_open_table.h"
 #include "platform/testing/tree_nodes.h"
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/services/file_path.h"
@@ -19,6 +20,7 @@
 #include "tuneloft/int_pane.h"
 #include "tuneloft/skill_logic_pane.h"
 #include "tuneloft/tests/tuneloft_fixture.h"
+#include "tuneloft/tuneloft_ids.h"
 
 using namespace library;
 using namespace samples;
@@ -192,36 +194,95 @@ TEST_F(SkillLogicPaneTest, AChosenSkillFileIsRecordedWhenTheUserAgrees)
     EXPECT_FALSE(Doc()->IsModified());
 }
 
-// A side file that was refused (a named pipe, no file to read) is never offered to the
-// configuration, whether a key's request or a change command chose it: nothing is stored.
-TEST_F(SkillLogicPaneTest, ARefusedSideFileIsNotOfferedToTheConfiguration)
+// A chosen file that cannot be read (a named pipe, a file the user may not read) is refused, named
+// with the reason, by each chooser: the help file's at the start and its change, a skill-logic
+// key's request and the change of the skill and item files. The file in use stays, and nothing
+// is stored in the configuration or the settings.
+TEST_F(SkillLogicPaneTest, AChosenFileThatCannotBeReadIsRefusedAndTheOneInUseStays)
 {
-    const QString pipe = Path(QStringLiteral("refused.rpg"));
+    const QString pipe = Path(QStringLiteral("pipe.rpg"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const struct Row {
+    const QString secret = Path(QStringLiteral("secret.rpg"));
+    ASSERT_TRUE(QFile::copy(skillPath, secret));
+    const QString other = Path(QStringLiteral("other.rpg"));
+    ASSERT_TRUE(QFile::copy(skillPath, other));
+    const QString skillAway = Path(QStringLiteral("away.rpg"));
+    ASSERT_TRUE(QFile::rename(skillPath, skillAway));
+    QString help = helpPath;
+    GiveScratchToOrdinaryUser();
+    ASSERT_TRUE(QFile::setPermissions(secret, QFileDevice::WriteOwner));
+    const struct {
         const char* what;
-        const char* kind;
-        const char* key;
-        std::function<void()> choose;
-    } rows[] = {
-        // First, while no skill file is known: the key's request asks for one.
-        {"the skill-logic key without its skill file", "skill", "RpgFile", [&] { Select("Player", "ScoutLogic"); }},
-        {"Change Skill File", "skill", "RpgFile", [&] { Frame()->SendCommand(32774); }},
-        {"Change Item File", "item", "ItmFile", [&] { View()->OnChangeItemFile(); }},
+        QString path;
+        const char* reason;
+    } kinds[] = {
+        {"a named pipe", pipe, "it is not a regular file"},
+        {"a file the user may not read", secret, "permission denied"},
     };
-    QFile::remove(skillPath);
-    Start();
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        const std::string before = Stored("Level", row.key);
-        services.fileDialogs.ExpectOpen(pipe);
-        services.messages.Expect(QStringLiteral("The %1 file %2 is damaged and was not read: it is not a regular file.")
-                                     .arg(QString::fromLatin1(row.kind), pipe));
-        row.choose();
-        services.fileDialogs.VerifyAllUsed();
-        services.messages.VerifyAllUsed();
-        EXPECT_EQ(Stored("Level", row.key), before);
-        EXPECT_FALSE(Doc()->IsModified());
+    const QString failure = QStringLiteral("We couldn't load the skill file (.rpg) for some unknown reason.");
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        // Under a name no start has stored, so that the start asks for it.
+        const QString moved = Path(QStringLiteral("help beside %1.cfg").arg(QLatin1String(kind.what)));
+        ASSERT_TRUE(QFile::rename(help, moved));
+        help = moved;
+        const QString refusal = QStringLiteral("The file %1 could not be opened: %2.").arg(kind.path, kind.reason);
+        const auto rows = [&] {
+            // No help file is known: the start asks for one, and asks again after the refusal.
+            Stop();
+            services.fileDialogs.ExpectOpen(kind.path);
+            services.messages.Expect(refusal);
+            services.fileDialogs.ExpectOpen(help);
+            ASSERT_TRUE(ProgramTest::Start({configPath}));
+            services.messages.VerifyAllUsed();
+            EXPECT_EQ(Frame()->helpPath, help);
+            Select("Game", "StartCash");
+            const QString sentence = Help();
+            ASSERT_NE(sentence, QString::fromLatin1(CTuneloftView::kNoHelpText));
+
+            services.fileDialogs.ExpectOpen(kind.path);
+            services.messages.Expect(refusal);
+            EXPECT_TRUE(platform::testing_support::ChooseMenuItem(Frame(), tl::kChangeHelpFile));
+            services.messages.VerifyAllUsed();
+            EXPECT_EQ(Frame()->helpPath, help);
+            Select("Game", "StartCash");
+            EXPECT_EQ(Help(), sentence);
+
+            // The key's skill file is not there: its request asks for one.
+            const std::string skills = Stored("Level", "RpgFile");
+            services.fileDialogs.ExpectOpen(kind.path);
+            services.messages.Expect(refusal);
+            services.messages.Expect(failure);
+            Select("Player", "ScoutLogic");
+            services.messages.VerifyAllUsed();
+            EXPECT_EQ(Pane(), nullptr);
+
+            // A skill file in use stays in use.
+            services.fileDialogs.ExpectOpen(other);
+            services.messages.Expect(QStringLiteral("Would you like this new skil file added to the current cfg file?"),
+                                     platform::kIdNo);
+            EXPECT_TRUE(platform::testing_support::ChooseMenuItem(Frame(), tl::kChangeSkillFile));
+            services.fileDialogs.ExpectOpen(kind.path);
+            services.messages.Expect(refusal);
+            EXPECT_TRUE(platform::testing_support::ChooseMenuItem(Frame(), tl::kChangeSkillFile));
+            services.messages.VerifyAllUsed();
+            Select("Game", "StartCash");
+            Select("Player", "ScoutLogic");
+            ASSERT_TRUE(Pane());
+            ExpectSkillFileShown(QStringLiteral("Available skills/attributes in file:\n"), other);
+
+            services.fileDialogs.ExpectOpen(kind.path);
+            services.messages.Expect(refusal);
+            EXPECT_TRUE(platform::testing_support::ChooseMenuItem(Frame(), tl::kChangeItemFile));
+            services.messages.VerifyAllUsed();
+            EXPECT_EQ(Stored("Level", "RpgFile"), skills);
+            EXPECT_FALSE(Doc()->IsModified());
+            Stop();
+        };
+        if (kind.path == secret)
+            EXPECT_TRUE(AsOrdinaryUser(rows));
+        else
+            rows();
     }
 }
 

@@ -3,10 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <cerrno>
-#include <unistd.h>
-
-#include "platform/core/regular_file.h"
 
 #include "platform/ui/app/application.h"
 #include "platform/ui/services/command_ids.h"
@@ -14,6 +10,7 @@
 #include "platform/ui/app/doc_template.h"
 #include "platform/ui/services/file_dialog_service.h"
 #include "platform/ui/services/file_path.h"
+#include "platform/ui/services/read_refusal.h"
 #include "platform/ui/app/frame.h"
 #include "platform/ui/services/framework_strings.h"
 #include "platform/ui/services/services.h"
@@ -82,21 +79,11 @@ bool Document::OnNewDocument()
 bool Document::OnOpenDocument(const QString& path)
 {
     // Opened without waiting: a named pipe must not hold the program before it is refused.
-    std::string why;
-    const int fd = OpenRegularFile(ToFilePath(path), &why);
-    if (fd < 0) {
-        const int error = errno;
-        QString reason = DecodeFileName(why);
-        if (why.empty()) {
-            // A name that is not UTF-8 reached us as another name: the file is there, not missing.
-            reason = error == ENOENT && NamesUnrepresentableFile(path) ? FrameworkStrings::UnrepresentableName()
-                                                                       : DecodeFileName(OpenFailure(error));
-        }
-        ShowMessage(OwnerWindow(*this), FrameworkStrings::OpenFailed(path, reason), RefusalCaption(),
+    if (const std::optional<QString> reason = ReadRefusal(path)) {
+        ShowMessage(OwnerWindow(*this), FrameworkStrings::OpenFailed(path, *reason), RefusalCaption(),
                     MessageButtons::kOk, MessageIcon::kStop);
         return false;
     }
-    ::close(fd);
     return true;
 }
 

@@ -1,5 +1,12 @@
 #include "platform/ui/controls/edit_box.h"
 
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QValidator>
 #include <algorithm>
 
@@ -134,6 +141,11 @@ void EditBox::ReplaceSel(const QString& text)
 
 void EditBox::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        Paste(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     UserEdit([&] { QLineEdit::keyPressEvent(event); });
 }
 
@@ -144,12 +156,61 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event)
 
 void EditBox::contextMenuEvent(QContextMenuEvent* event)
 {
-    UserEdit([&] { QLineEdit::contextMenuEvent(event); });
+    // The menu's Paste is chosen after this returns: it is made the edit's own paste.
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste")) {
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+void EditBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection where the system keeps one.
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        Paste(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void EditBox::dropEvent(QDropEvent* event)
 {
-    UserEdit([&] { QLineEdit::dropEvent(event); });
+    const QMimeData* data = event->mimeData();
+    if (limit_ == 0 || event->source() == this || !data || !data->hasText()) {
+        UserEdit([&] { QLineEdit::dropEvent(event); });
+        return;
+    }
+    QMimeData fitted;
+    fitted.setText(Fitting(data->text(), text().size()));
+    QDropEvent drop(event->position(), event->possibleActions(), &fitted, event->buttons(), event->modifiers());
+    drop.setDropAction(event->dropAction());
+    UserEdit([&] { QLineEdit::dropEvent(&drop); });
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
+}
+
+void EditBox::Paste(QClipboard::Mode mode)
+{
+    const QString clip = QGuiApplication::clipboard()->text(mode);
+    if (clip.isEmpty() && !hasSelectedText()) {
+        return;
+    }
+    UserEdit([&] { insert(Fitting(clip, text().size() - selectedText().size())); });
+}
+
+QString EditBox::Fitting(const QString& text, qsizetype kept) const
+{
+    if (limit_ == 0 || !FitsFileText(QStringView(text))) {
+        return text;
+    }
+    return text.left(std::max<qsizetype>(0, limit_ - kept));
 }
 
 void EditBox::UserEdit(const std::function<void()>& edit)

@@ -1,8 +1,10 @@
 #pragma once
 // A single-line edit. Every change of its text, typed or set by the program, is reported
 // (kChange). The typing limit stops the user from making the text longer than the limit but
-// never cuts a longer text that the program put there. A typed character that a file text cannot
-// hold is refused with a message.
+// never cuts a longer text that the program put there; a paste or a drop keeps what fits, as
+// typing it would. A typed or pasted character that a file text cannot hold is refused with a
+// message.
+#include <QClipboard>
 #include <QLineEdit>
 #include <functional>
 
@@ -35,12 +37,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
     class Validator;
     // Runs one of the user's ways of editing, held to the checks; tells of a refused character.
     void UserEdit(const std::function<void()>& edit);
+    // The user's paste from the clipboard (or the selection), held to the checks.
+    void Paste(QClipboard::Mode mode);
+    // The start of `text` that fits beside `kept` characters. A text holding a character a file
+    // text cannot hold stays whole, so that the check refuses it and says why.
+    QString Fitting(const QString& text, qsizetype kept) const;
 
     QChar refused_;
     int userEdits_ = 0;

@@ -20,6 +20,7 @@
 #include "spritetools/hueboard/hueboard_app.h"
 #include "spritetools/hueboard/hueboard_resources.h"
 #include "spritetools/hueboard/palette_window.h"
+#include "spritetools/hueboard/model/palette_image.h"
 
 using namespace library;
 
@@ -111,32 +112,55 @@ TEST_F(HueboardTest, RefusedFilesLeaveNamePictureAndPaletteAsTheyWere)
     };
     const auto palette = Palette();
 
+    const auto Painted = [this] {
+        std::vector<QColor> colors;
+        for (int entry = 0; entry < model::PaletteImage::kEntries; ++entry)
+            colors.push_back(Grab(entry).pixelColor(5, 5));
+        return colors;
+    };
+    const auto painted = Painted();
+    ASSERT_NE(painted[1], QColor(Qt::black));
+
     BmpFixture rgb;
     const QByteArray rgbBytes = Bytes(rgb.Build());
+    const auto couldNotOpen = [this](const char* name, const char* why) {
+        return QStringLiteral("The file %1 could not be opened: %2.").arg(Path(name), why);
+    };
     const struct {
         const char* name;
         QByteArray bytes;
-        const char* message; // none: cannot be opened, passed over without a word
+        QString message;
+        bool unreadable = false; // only its owner may write it, and the user may not read it
     } cases[] = {
         {"rgb.bmp", rgbBytes, "not a 256 color bitmap"},
         {"text.bmp", QByteArray("hello"), "not a valid bmp"},
         {"cut.bmp", Bytes(EightBitImage()).left(100), "not a valid bmp"},
         {"empty.bmp", QByteArray(), "not a valid bmp"},
         {"pipe.bmp", {}, "not a valid bmp"}, // a named pipe, made below
-        {"missing.bmp", {}, nullptr},
+        {"missing.bmp", {}, couldNotOpen("missing.bmp", "it does not exist")},
+        {"secret.bmp", Bytes(EightBitImage()), couldNotOpen("secret.bmp", "permission denied"), true},
     };
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.bmp")).constData(), 0600), 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.message) {
+        const auto row = [&] {
             services.messages.Expect({c.message, QStringLiteral("Error"), platform::MessageIcon::kExclamation});
-            LoadFile(QFileInfo(Path(c.name)).exists() ? Path(c.name) : WriteFile(c.name, c.bytes));
-        } else {
             LoadFile(Path(c.name));
+            EXPECT_EQ(services.messages.Pending(), 0u);
+            EXPECT_EQ(window->FileName(), good);
+            EXPECT_EQ(window->Image().Bytes(), before);
+            EXPECT_EQ(Palette(), palette);
+            EXPECT_EQ(Painted(), painted);
+        };
+        if (!QFileInfo::exists(Path(c.name)) && c.name != QLatin1String("missing.bmp"))
+            WriteFile(c.name, c.bytes);
+        if (!c.unreadable) {
+            row();
+            continue;
         }
-        EXPECT_EQ(window->FileName(), good);
-        EXPECT_EQ(window->Image().Bytes(), before);
-        EXPECT_EQ(Palette(), palette);
+        GiveScratchToOrdinaryUser();
+        ASSERT_TRUE(QFile::setPermissions(Path(c.name), QFileDevice::WriteOwner));
+        EXPECT_TRUE(AsOrdinaryUser(row));
     }
     // Quick Save after a refusal writes the picture held back to its own file, never the refused one.
     ClickCell(0);

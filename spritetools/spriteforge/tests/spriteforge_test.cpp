@@ -376,6 +376,34 @@ TEST_F(SpriteforgeTest, ASpriteFileThatDoesNotReadIsNamedAndNothingOpens)
             d->DestroyWindow();
     }
 
+    // A sprite or a sheet whose name is not UTF-8 is refused for its name before any dialog, from
+    // the command line and from the chooser, and the choice comes back.
+    for (const char* extension : {".cfs", ".bmp"}) {
+        SCOPED_TRACE(extension);
+        const std::string bytes = platform::EncodeFileName(Path("odd")) + "\xff" + extension;
+        ASSERT_TRUE(QFile::copy(good, Path("copy")));
+        ASSERT_EQ(::rename(platform::EncodeFileName(Path("copy")).c_str(), bytes.c_str()), 0);
+        const QString odd = platform::DecodeFileName(bytes);
+        const MessageExpectation refusal{
+            "The file " + odd +
+                " could not be opened: its name is not valid UTF-8, which this program cannot represent.",
+            QStringLiteral("Spriteforge"), platform::MessageIcon::kStop};
+        services.messages.Expect(refusal);
+        services.fileDialogs.ExpectOpen(std::nullopt);
+        Start({odd});
+        EXPECT_EQ(services.messages.Pending(), 0u);
+        EXPECT_TRUE(platform::Dialog::Popups().empty()) << "no dialog";
+        Stop();
+        services.fileDialogs.ExpectOpen(odd);
+        services.messages.Expect(refusal);
+        services.fileDialogs.ExpectOpen(std::nullopt);
+        Start({});
+        EXPECT_EQ(services.messages.Pending(), 0u);
+        EXPECT_TRUE(platform::Dialog::Popups().empty()) << "no dialog";
+        Stop();
+        ::unlink(bytes.c_str());
+    }
+
     // A sprite the user may not read is named with the reason, as the user meets it.
     const QString secret = WriteSprite("secret.cfs", "secret");
     GiveScratchToOrdinaryUser();

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <functional>
 
@@ -8,6 +13,7 @@
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/controls/edit_box.h"
 #include "platform/ui/controls/multi_line_edit.h"
+#include "platform/ui/services/framework_strings.h"
 
 namespace platform {
 namespace {
@@ -134,6 +140,97 @@ TEST_F(EditBoxTest, TheTypingLimitNeverCutsExistingText)
         QTest::keyClicks(multi, c.typed);
         EXPECT_EQ(single->text(), c.expected);
         EXPECT_EQ(multi->Text(), c.expected);
+    }
+}
+
+// A paste holds to the typing limit as typing does: what fits is kept, in each way a user
+// pastes, and one Undo takes it back. A pasted character a file text cannot hold is refused
+// with its message, as a typed one is.
+TEST_F(EditBoxTest, APasteKeepsWhatFitsTheLimit)
+{
+    const auto pasteByMenu = [](QWidget* edit) {
+        QWidget* target = qobject_cast<QPlainTextEdit*>(edit) ? static_cast<QPlainTextEdit*>(edit)->viewport() : edit;
+        const QPoint at(4, 4);
+        QContextMenuEvent open(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &open);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu";
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste")))
+                paste = action;
+        ASSERT_NE(paste, nullptr) << "no Paste in the menu";
+        ASSERT_TRUE(paste->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+    };
+    struct Way {
+        const char* name;
+        std::function<void(QWidget*)> paste;
+    };
+    const Way ways[] = {
+        {"Ctrl+V", [](QWidget* edit) { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [](QWidget* edit) { QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"the menu's Paste", pasteByMenu},
+    };
+    struct Case {
+        const char* name;
+        QString start;
+        int selectFrom; // the selection runs to the end; -1: the caret at the end
+        QString clip;
+        QString expected;
+    };
+    const QString unfit = QStringLiteral("ab\u4E2Dcdef");
+    const Case cases[] = {
+        {"into an empty box", "", -1, "abcdef", "abcd"},
+        {"after what is there", "ab", -1, "cdef", "abcd"},
+        {"over a selection", "abcd", 2, "xyz", "abxy"},
+        {"into a full box", "abcd", -1, "x", "abcd"},
+        {"into a longer text the program put there", "abcdefgh", -1, "x", "abcdefgh"},
+        {"a text that fits", "a", -1, "bc", "abc"},
+        {"a character the file cannot hold", "a", -1, unfit, "a"},
+    };
+    struct Control {
+        const char* name;
+        QWidget* widget;
+        std::function<void(const QString&, int)> set;
+        std::function<QString()> text;
+        std::function<void()> undo;
+    };
+    const Control controls[] = {
+        {"single-line edit", single,
+         [&](const QString& t, int from) {
+             single->SetText(t);
+             single->SetSel(from < 0 ? int(t.size()) : from, -1);
+         },
+         [&] { return single->text(); }, [&] { single->undo(); }},
+        {"multi-line edit", multi,
+         [&](const QString& t, int from) {
+             multi->SetText(t);
+             multi->SetSel(from < 0 ? int(t.size()) : from, -1);
+         },
+         [&] { return multi->Text(); }, [&] { multi->undo(); }},
+    };
+    single->SetLimitText(4);
+    multi->SetLimitText(4);
+    for (const Control& control : controls) {
+        for (const Way& way : ways) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(control.name) + ", " + way.name + ", " + c.name);
+                control.widget->setFocus();
+                control.set(c.start, c.selectFrom);
+                QApplication::clipboard()->setText(c.clip);
+                if (c.clip == unfit)
+                    services.messages.Expect(
+                        {FrameworkStrings::CharacterRefused(QChar(0x4E2D)), std::nullopt, MessageIcon::kExclamation});
+                way.paste(control.widget);
+                EXPECT_EQ(services.messages.Pending(), 0u);
+                EXPECT_EQ(control.text(), c.expected);
+                if (c.expected != c.start) {
+                    control.undo();
+                    EXPECT_EQ(control.text(), c.start);
+                }
+            }
+        }
     }
 }
 
