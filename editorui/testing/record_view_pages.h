@@ -1,12 +1,17 @@
 #pragma once
 // The pages a record view shows in its sheets, checked as the view lays them out: a page grows
 // for a text at its limit only as far as the room the view's window leaves its sheet.
+#include <QLineEdit>
+#include <QTest>
 #include <algorithm>
 #include <vector>
 
 #include "editorui/record_tree_view.h"
 #include "platform/testing/layout_check.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/dialogs/dialog_window.h"
 #include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/app/window_room.h"
 
 namespace editorui::testing {
@@ -53,6 +58,39 @@ InRecordView(std::vector<platform::testing_support::CheckedTemplate> templates, 
         }
     }
     return templates;
+}
+
+// The text field `id` of `window` at its limit, typed in by a user: it shows whole, from its first
+// letter to its last with no scrolling between. Answers what was cut, or nothing.
+inline QString LimitedFieldCut(QWidget& window, int id)
+{
+    auto* edit = qobject_cast<QLineEdit*>(platform::FindControl(&window, id));
+    const platform::DialogWindow* page = nullptr;
+    for (QWidget* w = edit; w && !page; w = w->parentWidget()) {
+        page = qobject_cast<const platform::DialogWindow*>(w);
+    }
+    if (!edit || !page || !page->Owner()) {
+        return QStringLiteral("no text field %1 on a page").arg(id);
+    }
+    const QString text = page->Owner()->WidestText(id);
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Home);
+    const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    QTest::keyClick(edit, Qt::Key_End);
+    const int shown = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() - start;
+    const int whole = edit->fontMetrics().horizontalAdvance(text);
+    // The cursor's place rounds to a pixel.
+    if (text.isEmpty() || edit->text() != text || shown < whole - 1) {
+        return QStringLiteral("the field %1, %2 px wide, shows %3 of the %4 px of \"%5\"")
+            .arg(id)
+            .arg(edit->width())
+            .arg(shown)
+            .arg(whole)
+            .arg(text);
+    }
+    return QString();
 }
 
 } // namespace editorui::testing

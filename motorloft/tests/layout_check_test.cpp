@@ -86,5 +86,14 @@ TEST_F(MotorloftMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
                                   {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg")});
 }
 
+// A name at its limit, 39 letters, shows whole in the first vehicle's field wherever a screen 1024
+// logical pixels wide leaves the window its room: the tree gives the page the room.
+TEST_F(MotorloftMainWindowLayout, TheNameShowsWholeInTheLeastRoom)
+{
+    ExpectNameWholeOnSamples(QStringLiteral("kestrion.veh"),
+                             {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg")},
+                             {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down}, VItemGenPropPage::kNameEdit);
+}
+
 } // namespace
 } // namespace motorloft

@@ -12,6 +12,7 @@
 #include "platform/testing/layout_check.h"
 #include "platform/testing/shown_as_running.h"
 #include "platform/testing/ui_test.h"
+#include "propwright/lio_long_prop_page.h"
 #include "propwright/propwright_resources.h"
 #include "propwright/tests/propwright_fixture.h"
 
@@ -80,6 +81,16 @@ TEST_F(PropwrightMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
     ExpectMainWindowFitsOnSamples(
         "propwright", QStringLiteral("kestrion.lio"),
         {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.veh"), QStringLiteral("kestrion.rpg")});
+}
+
+// A name at its limit, 31 letters, shows whole in the first door's field wherever a screen 1024
+// logical pixels wide leaves the window its room: the tree gives the page the room.
+TEST_F(PropwrightMainWindowLayout, TheNameShowsWholeInTheLeastRoom)
+{
+    ExpectNameWholeOnSamples(
+        QStringLiteral("kestrion.lio"),
+        {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.veh"), QStringLiteral("kestrion.rpg")},
+        {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down}, LioLongPropPage::kNameEdit);
 }
 
 } // namespace
