@@ -1,7 +1,9 @@
 #pragma once
 // The pages a record view shows in its sheets, checked as the view lays them out: a page grows
-// for a text at its limit only as far as the room the view's window leaves its sheet.
+// for a text at its limit only as far as the room the view's window leaves its sheet beside the
+// tree at its least.
 #include <QLineEdit>
+#include <QStringList>
 #include <QTest>
 #include <algorithm>
 #include <vector>
@@ -13,41 +15,69 @@
 #include "platform/ui/dialogs/property_sheet.h"
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/app/window_room.h"
+#include "platform/ui/controls/tree_control.h"
 
 namespace editorui::testing {
 
-// The room a page of a view's sheet gets in a main window on the test's screen: the view's
-// sheets are made before the window shows, so the frame leaves the view the room a window has
-// before it shows.
-inline int RecordViewPageRoom()
+// The room a page of a view's sheet gets in a main window on the test's screen, in `font`: the
+// view's sheets are made before the window shows, so the frame leaves the view the room a window
+// has before it shows, and the tree beside them gives way down to its top-level names
+// (`topNames`) whole.
+inline int RecordViewPageRoom(const QStringList& topNames, const QFont& font)
 {
     const int client = platform::WindowRoom::WidthBeforeShown();
-    return client > 0 ? platform::PropertySheet::PageRoom(RecordViewSheetRoom(client), false) : 0;
+    if (client <= 0) {
+        return 0;
+    }
+    platform::TreeControl tree(true);
+    tree.setFont(font);
+    for (const QString& name : topNames) {
+        tree.InsertItem(name);
+    }
+    const int least = std::min(TopLevelNamesWidth(tree), kRecordViewTreeWidth);
+    return platform::PropertySheet::PageRoom(std::max(client - kRecordViewMargins - least, 1), false);
+}
+
+// The top folders of a program's record kinds (each names its `folder`), with `other` where given.
+template <typename Kinds>
+QStringList TopFolders(const Kinds& kinds, const char* other = nullptr)
+{
+    QStringList names;
+    for (const auto& kind : kinds) {
+        names << QString::fromUtf8(kind.folder);
+    }
+    if (other) {
+        names << QString::fromUtf8(other);
+    }
+    return names;
 }
 
 // `templates` with each shown in a sheet of `viewSheet` dialog units, the view's, given that room
-// and laid out at the width the view gives every page of its sheets: the widest page's in the font.
+// beside a tree of `topNames` and laid out at the width the view gives every page of its sheets:
+// the widest page's in the font.
 inline std::vector<platform::testing_support::CheckedTemplate>
-InRecordView(std::vector<platform::testing_support::CheckedTemplate> templates, QSize viewSheet)
+InRecordView(std::vector<platform::testing_support::CheckedTemplate> templates, QSize viewSheet,
+             const QStringList& topNames)
 {
-    const int room = RecordViewPageRoom();
+    auto room = [topNames](const QFont& font) { return RecordViewPageRoom(topNames, font); };
     std::vector<platform::testing_support::CheckedTemplate> inView;
     for (platform::testing_support::CheckedTemplate& t : templates) {
         if (t.sheetUnits == viewSheet) {
-            t.room = room;
+            t.roomIn = room;
             inView.push_back(t);
         }
     }
     auto widest = [inView, room](const QFont& font) {
+        const int pageRoom = room(font);
         int width = 0;
         for (const platform::testing_support::CheckedTemplate& t : inView) {
             if (t.owner) {
-                t.owner->SetRoom(room);
+                t.owner->SetRoom(pageRoom);
                 t.owner->SetWidth(0);
                 width = std::max(width, t.owner->LaidOutIn(font).size.width());
             } else {
-                width =
-                    std::max(width, platform::DialogLayout::ForFont(font).WithRoom(room).Lay(*t.dialog).size.width());
+                width = std::max(width,
+                                 platform::DialogLayout::ForFont(font).WithRoom(pageRoom).Lay(*t.dialog).size.width());
             }
         }
         return width;

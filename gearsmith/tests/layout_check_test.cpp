@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "editorui/blank_prop_page.h"
+#include "gearsmith/item_kind.h"
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/graphic_slots.h"
 #include "editorui/skill_logic_dialog.h"
@@ -66,7 +67,9 @@ TEST(GearsmithLayout, EveryTemplateFitsAtBothFonts)
                {{&BlankPropPage::kTemplate, kRecordSheet},
                 {SkillLogicVariant::Gearsmith().dialog, {}},
                 platform::testing_support::Checked(blobDir)});
-    platform::testing_support::ExpectLayoutsFit("gearsmith", editorui::testing::InRecordView(all, kRecordSheet));
+    platform::testing_support::ExpectLayoutsFit(
+        "gearsmith",
+        editorui::testing::InRecordView(all, kRecordSheet, editorui::testing::TopFolders(ItemKinds(), kUnknownFolder)));
 }
 
 // The main window as it starts on the samples, the first record's sheet shown, holds the page

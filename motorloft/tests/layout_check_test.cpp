@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editorui/blank_prop_page.h"
+#include "motorloft/vehicle_kind.h"
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/graphic_slots.h"
 #include "editorui/skill_logic_dialog.h"
@@ -73,7 +74,8 @@ TEST(MotorloftLayout, EveryTemplateFitsAtBothFonts)
                {{&BlankPropPage::kTemplate, kRecordSheet},
                 {SkillLogicVariant::Motorloft().dialog, {}},
                 platform::testing_support::Checked(blobDir)});
-    platform::testing_support::ExpectLayoutsFit("motorloft", editorui::testing::InRecordView(all, kRecordSheet));
+    platform::testing_support::ExpectLayoutsFit(
+        "motorloft", editorui::testing::InRecordView(all, kRecordSheet, editorui::testing::TopFolders(VehicleKinds())));
 }
 
 // The main window as it starts on the samples, the first record's sheet shown, holds the page

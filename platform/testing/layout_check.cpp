@@ -190,7 +190,7 @@ BuiltWindow::BuiltWindow(const CheckedTemplate& checked, const QFont& font)
     host_->setAttribute(Qt::WA_DontShowOnScreen);
     host_->setFont(font);
     if (checked.owner) {
-        checked.owner->SetRoom(checked.room);
+        checked.owner->SetRoom(checked.RoomIn(font));
         checked.owner->SetWidth(checked.WidthIn(font));
         window_ = checked.owner->Create(host_.get());
         window_->move(checked.margin, checked.margin);
@@ -212,8 +212,9 @@ BuiltWindow::BuiltWindow(const CheckedTemplate& checked, const QFont& font)
             checked.fill(*checked.owner);
         }
     } else {
-        DialogBuilder::Build(host_.get(), *checked.dialog,
-                             DialogLayout::ForFont(font).WithRoom(checked.room).WithWidth(checked.WidthIn(font)));
+        DialogBuilder::Build(
+            host_.get(), *checked.dialog,
+            DialogLayout::ForFont(font).WithRoom(checked.RoomIn(font)).WithWidth(checked.WidthIn(font)));
         window_ = host_.get();
         host_->show();
     }
@@ -256,7 +257,7 @@ ShownPage BuiltWindow::Page() const
     if (checked_.owner) {
         content = [owner = checked_.owner](int id) { return owner->WidestText(id); };
     }
-    return ShownPageOf(*window_, *checked_.dialog, checked_.sheetUnits, content, checked_.room);
+    return ShownPageOf(*window_, *checked_.dialog, checked_.sheetUnits, content, checked_.RoomIn(host_->font()));
 }
 
 QImage BuiltWindow::Picture()

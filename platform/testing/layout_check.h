@@ -71,6 +71,9 @@ struct CheckedTemplate {
     // The widest in pixels the program lets the window grow to (Dialog::SetRoom): what its
     // window leaves a page of a view; 0 for a dialog or page on its own, the screen's room.
     int room = 0;
+    // Where the room depends on the font (a view's tree takes more of it at a larger font): the
+    // room in a font, which `room` overrides.
+    std::function<int(const QFont&)> roomIn = {};
     // The width its sheet lays it out at (Dialog::SetWidth); 0 for its own.
     int width = 0;
     // Where the width depends on the font (a view's sheets are as wide as its widest page there):
@@ -78,6 +81,7 @@ struct CheckedTemplate {
     std::function<int(const QFont&)> widthIn = {};
     // The width it is laid out at in `font`.
     int WidthIn(const QFont& font) const { return width > 0 || !widthIn ? width : widthIn(font); }
+    int RoomIn(const QFont& font) const { return room > 0 || !roomIn ? room : roomIn(font); }
 };
 
 // A page or dialog object as the program makes it, checked with what its bindings hold.

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "editorui/blank_prop_page.h"
+#include "propwright/lio_kind.h"
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/skill_logic_dialog.h"
 #include "propwright/tests/checked_templates.h"
@@ -40,7 +41,8 @@ TEST(PropwrightLayout, EveryTemplateFitsAtBothFonts)
                 SheetPage(made, LioPageKind::kSounds, records::DoorLio::kTypeCode, companions),
                 {SkillLogicVariant::Propwright().dialog, {}},
                 platform::testing_support::Checked(blobDir)});
-    platform::testing_support::ExpectLayoutsFit("propwright", editorui::testing::InRecordView(all, kRecordSheet));
+    platform::testing_support::ExpectLayoutsFit(
+        "propwright", editorui::testing::InRecordView(all, kRecordSheet, editorui::testing::TopFolders(LioKinds())));
 }
 
 // The gallery's coordinate editor is the one the general page opens: the level, its objects and
