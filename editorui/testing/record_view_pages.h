@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editorui/record_tree_view.h"
+#include "editorui/tree_beside_panes.h"
 #include "platform/testing/layout_check.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/dialogs/dialog_window.h"
