@@ -27,8 +27,19 @@ void EmbeddedSheets::Add(platform::PropertySheet* sheet)
     }
 }
 
+void EmbeddedSheets::SetRoom(int room)
+{
+    room_ = room;
+    for (const Entry& e : panes_) {
+        if (e.sheet) {
+            e.sheet->SetRoom(room);
+        }
+    }
+}
+
 void EmbeddedSheets::Build(Entry& e, int width)
 {
+    e.width = width;
     e.sheet->SetWidth(width);
     e.window = e.sheet->Create(view_);
 }
@@ -85,6 +96,36 @@ void EmbeddedSheets::Arrange(QPoint origin, Pane blank)
 bool EmbeddedSheets::Relays(int width) const
 {
     return arranged_ && width > 0 && width != laidAt_ && (width > least_ || largest_.width() != least_);
+}
+
+int EmbeddedSheets::WidthWithin(int room) const
+{
+    int widest = 0;
+    for (const Entry& e : panes_) {
+        if (e.sheet) {
+            e.sheet->SetRoom(room);
+            e.sheet->SetWidth(0);
+            widest = std::max(widest, e.sheet->WidthIn(view_->font()));
+            // As its window was built, and its pages, which are built as they are shown: the next
+            // ones are built so too.
+            e.sheet->SetRoom(room_);
+            e.sheet->SetWidth(e.width);
+            e.sheet->WidthIn(view_->font());
+        } else if (e.window) {
+            widest = std::max(widest, e.window->sizeHint().expandedTo(e.window->minimumSize()).width());
+        }
+    }
+    return widest;
+}
+
+void EmbeddedSheets::Move(QPoint origin)
+{
+    origin_ = origin;
+    for (const Entry& e : panes_) {
+        if (e.window) {
+            e.window->move(origin);
+        }
+    }
 }
 
 bool EmbeddedSheets::Relayout(int width)

@@ -24,9 +24,10 @@ public:
 
     explicit EmbeddedSheets(QWidget* view) : view_(view) {}
 
-    // The widest a sheet added from now on may be (PropertySheet::SetRoom): what the view's
-    // window leaves it. 0: no bound but the screen's.
-    void SetRoom(int room) { room_ = room; }
+    // The widest a sheet may be (PropertySheet::SetRoom), those added already and those added
+    // from now on: what the view's window leaves it. 0: no bound but the screen's. Read as a
+    // sheet's window is built next.
+    void SetRoom(int room);
     // Takes the sheet in. Its window (tabs only, one scrolling row, no buttons) is built in the
     // view as the panes are arranged, or at once once they are. A sheet shown from hidden starts
     // on its first page.
@@ -46,6 +47,12 @@ public:
     bool Relayout(int width);
     // Whether Relayout(width) would lay the sheets out again.
     bool Relays(int width) const;
+    // The width the widest pane takes, its own, where the sheets may be `room` wide: what the
+    // panes want beside the view's tree. Nothing is laid out again.
+    int WidthWithin(int room) const;
+    // Puts every pane at `origin`.
+    void Move(QPoint origin);
+    QPoint Origin() const { return origin_; }
     // The width the sheets were last laid out at: asked for, or that of the widest when arranged.
     int LaidAt() const { return laidAt_; }
     // Shows `pane` alone; the one already shown keeps its state (a sheet the page the user had
@@ -64,6 +71,7 @@ private:
         QWidget* window;
         std::function<void(bool)> show;
         platform::PropertySheet* sheet = nullptr; // a sheet's window is built `width` wide
+        int width = 0;                            // ... the width it was built at
     };
     const Entry* Find(Pane pane) const;
     void Build(Entry& e, int width);

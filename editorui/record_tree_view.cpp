@@ -15,10 +15,10 @@ RecordEditorFrame* RecordViewFrame(const platform::View& view)
     return dynamic_cast<RecordEditorFrame*>(view.GetParentFrame());
 }
 
-int RecordViewSheetRoom(const platform::View& view, QSize wanted)
+int RecordViewClientWidth(const platform::View& view, QSize wanted)
 {
     RecordEditorFrame* frame = RecordViewFrame(view);
-    return frame ? RecordViewSheetRoom(frame->ClientRoom(wanted).width()) : 0;
+    return frame ? frame->ClientRoom(wanted).width() : 0;
 }
 
 BlobMemberList ListRecordViewGraphics(RecordEditorFrame* frame, const BlobListRules& rules)

@@ -20,6 +20,7 @@
 #include "editorui/record_commands.h"
 #include "editorui/record_editor_view.h"
 #include "editorui/record_tree_host.h"
+#include "editorui/tree_beside_panes.h"
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/layout/scroll_to_show.h"
 #include "platform/ui/controls/notification_sink.h"
@@ -44,19 +45,19 @@ BlobMemberList ListRecordViewGraphics(RecordEditorFrame* frame, const BlobListRu
 BlobMemberList ListRecordViewSounds(QWidget* view, RecordEditorFrame* frame, const BlobListRules& rules);
 RecordEditorFrame* RecordViewFrame(const platform::View& view);
 
-// What a record view puts beside its sheets in width (GetLayoutSize): the tree, and the margins
-// round the tree and the sheet.
+// What a record view puts beside its sheets in width (GetLayoutSize): the tree, as wide as this
+// where the room allows, and the margins round the tree and the sheet.
 inline constexpr int kRecordViewTreeWidth = 350;
-inline constexpr int kRecordViewMargins = 30;
-// The widest a record view's sheet may be in a frame whose view has `clientWidth` of room, so
-// the window stays on the screen.
+inline constexpr int kRecordViewMargins = kTreeViewMargins;
+// The room a record view's sheet has beside the tree at its widest in a frame whose view has
+// `clientWidth` of room.
 constexpr int RecordViewSheetRoom(int clientWidth)
 {
     return std::max(clientWidth - kRecordViewTreeWidth - kRecordViewMargins, 1);
 }
-// The same for the view in its frame (FrameWindow::ClientRoom), showing `wanted` where given; 0
-// (no bound) without a frame.
-int RecordViewSheetRoom(const platform::View& view, QSize wanted = QSize());
+// The room of the view in its frame (FrameWindow::ClientRoom) across, showing `wanted` where
+// given; 0 (no bound) without a frame.
+int RecordViewClientWidth(const platform::View& view, QSize wanted = QSize());
 
 template <RecordSet Set>
 class RecordTreeView : public RecordEditorView, public platform::NotificationSink {
@@ -97,7 +98,7 @@ public:
     {
         // The largest pane: a page that grew for what it shows takes its sheet with it.
         QSize sheet = blank_ && blank_->Window() ? embedded_.Size().expandedTo(blank_->Window()->size()) : QSize();
-        int treeWidth = tree_ ? tree_->width() : kTreeWidth;
+        const int treeWidth = tree_ ? tree_->width() : kTreeWidth;
         return QRect(0, 0, treeWidth + sheet.width() + kRecordViewMargins, sheet.height() + 20);
     }
     int CommitForClose() override { return !host_ || host_->CommitSelection() ? 1 : 0; }
@@ -156,28 +157,18 @@ protected:
     }
 
     // Every new and open: the sheets made the first time (`createSheets`, which adds them to
-    // Embedded), placed and sized alike; the tree and its host made the first time (`makeHost`);
-    // then the tree shows the set and takes the focus, and the clipboard starts empty.
+    // Embedded), with the tree and its host (`makeHost`); then the tree shows the set, the sheets
+    // are placed and sized alike beside it, the tree takes the focus and the clipboard starts empty.
     void ShowSet(Set* set, platform::Document* document, const std::function<void()>& createSheets,
                  const std::function<std::unique_ptr<Host>(platform::TreeControl&, EmbeddedSheets&)>& makeHost,
                  const RecordCommandTexts& texts)
     {
         const bool made = !blank_;
         if (made) {
-            // A page grows for what it shows only as far as the frame leaves its sheet room.
-            embedded_.SetRoom(RecordViewSheetRoom(*this));
             createSheets();
-        }
-        embedded_.Arrange(kSheetOrigin, blank_.get());
-        if (const int room = made ? RecordViewSheetRoom(*this, GetLayoutSize().size()) : 0;
-            room > 0 && room < embedded_.Size().width()) {
-            // A view taller than its room scrolls: the scroll bar down takes its width from the sheets.
-            embedded_.Relayout(room);
-        }
-        if (!tree_) {
             tree_ = new platform::TreeControl(true, this);
             platform::SetControlId(tree_, kTreeId);
-            tree_->setGeometry(kTreeLeft, kSheetOrigin.y(), kTreeWidth, embedded_.Size().height());
+            tree_->setGeometry(kTreeLeft, kSheetTop, kTreeWidth, 0);
             // A view that scrolls to the focus keeps the tree beside the sheet in sight.
             platform::KeepInSight(*tree_);
             tree_->show();
@@ -188,38 +179,33 @@ protected:
         host_->Attach(set, document);
         commands_->Reset();
         host_->Fill();
+        if (made) {
+            // A page grows for what it shows only as far as the frame leaves its sheet room beside
+            // the tree at its least.
+            embedded_.SetRoom(std::max(RecordViewClientWidth(*this) - kRecordViewMargins - TreeLeast(), 0));
+        }
+        embedded_.Arrange(embedded_.Origin().x() > 0 ? embedded_.Origin() : SheetOrigin(), blank_.get());
+        if (made) {
+            // The window is sized to the view: the sheets take what they want beside the tree, within
+            // the room, a scroll bar down taking its width where the view is taller than the room.
+            const int client = RecordViewClientWidth(*this, GetLayoutSize().size());
+            const int wanted = kTreeWidth + embedded_.Size().width() + kRecordViewMargins;
+            ShareWidth(client > 0 ? std::min(client, wanted) : wanted);
+        }
+        tree_->resize(tree_->width(), embedded_.Size().height());
         tree_->setFocus();
     }
 
-    // The sheets follow the width the view has: laid out again at it, down to their pages'
-    // least width, so the view scrolls sideways only where a page cannot be narrower.
+    // The tree and the sheets follow the width the view has: the tree gives way first, the sheets
+    // are laid out again at what they get, down to their pages' least width, so the view scrolls
+    // sideways only where a page cannot be narrower beside the tree at its least.
     void OnViewportWidth(int width) override
     {
-        if (!blank_ || !tree_ || !embedded_.Relays(RecordViewSheetRoom(width))) {
+        if (!blank_ || !tree_) {
             return;
         }
-        // The page windows are made anew: what they hold goes into the record first, and a value
-        // refused leaves them as they are.
-        if (host_ && !host_->CommitSelection()) {
-            return;
-        }
-        QWidget* shown = embedded_.Window(embedded_.Shown());
-        QWidget* focus = QApplication::focusWidget();
-        const int focusId = shown && focus && shown->isAncestorOf(focus) ? platform::ControlIdOf(focus) : 0;
-        embedded_.Relayout(RecordViewSheetRoom(width));
-        if (host_) {
-            host_->ShowSelection();
-        }
-        tree_->resize(tree_->width(), embedded_.Size().height());
-        setMinimumSize(GetLayoutSize().size());
-        shown = embedded_.Window(embedded_.Shown());
-        if (QWidget* back = focusId && shown ? platform::FindControl(shown, focusId) : nullptr) {
-            back->setFocus();
-        } else if (!QApplication::focusWidget() && window()->isActiveWindow()) {
-            tree_->setFocus();
-        }
+        ShareWidth(width);
     }
-
     // Tells only the sheet on show of the program's activation.
     void EnableShownSheetPreview(int on)
     {
@@ -237,9 +223,58 @@ protected:
     BlobMemberList sounds_;
 
 private:
-    static constexpr QPoint kSheetOrigin{370, 10};
-    static constexpr int kTreeLeft = 10;
+    static constexpr int kSheetTop = kTreeViewMargin;
+    static constexpr int kTreeLeft = kTreeViewMargin;
     static constexpr int kTreeWidth = kRecordViewTreeWidth;
+
+    // The least the tree takes: its top-level names whole.
+    int TreeLeast() const { return std::min(TopLevelNamesWidth(*tree_), kTreeWidth); }
+    QPoint SheetOrigin() const { return QPoint(kTreeLeft + tree_->width() + kTreeViewMargin, kSheetTop); }
+
+    // The view `width` wide shared between the tree and the sheets: the sheets laid out again where
+    // their share changed, what they hold stored first (a value refused leaves everything as it is),
+    // and the control that had the focus in the sheet shown has it again.
+    void ShareWidth(int width)
+    {
+        // What the sheets want is what they take in the most room they may have, the frame's beside
+        // the tree at its least: it does not shrink with the view, the tree gives way to it first.
+        const int least = TreeLeast();
+        const int room = std::max(RecordViewClientWidth(*this), width) - kRecordViewMargins - least;
+        const TreeBesidePanes share =
+            ShareViewWidth(width, least, kTreeWidth, embedded_.WidthWithin(std::max(room, 1)));
+        const bool relays = embedded_.Relays(share.panes);
+        if (!relays && share.tree == tree_->width()) {
+            return;
+        }
+        if (relays && host_ && !host_->CommitSelection()) {
+            return;
+        }
+        QWidget* shown = embedded_.Window(embedded_.Shown());
+        QWidget* focus = QApplication::focusWidget();
+        const int focusId = shown && focus && shown->isAncestorOf(focus) ? platform::ControlIdOf(focus) : 0;
+        tree_->resize(share.tree, tree_->height());
+        embedded_.Move(SheetOrigin());
+        if (relays) {
+            // The page windows are made anew.
+            embedded_.Relayout(share.panes);
+            if (host_) {
+                host_->ShowSelection();
+            }
+        }
+        tree_->resize(share.tree, embedded_.Size().height());
+        if (isVisible()) {
+            setMinimumSize(GetLayoutSize().size());
+        }
+        if (!relays) {
+            return;
+        }
+        shown = embedded_.Window(embedded_.Shown());
+        if (QWidget* back = focusId && shown ? platform::FindControl(shown, focusId) : nullptr) {
+            back->setFocus();
+        } else if (!QApplication::focusWidget() && window()->isActiveWindow()) {
+            tree_->setFocus();
+        }
+    }
 
     BlobListRules rules_;
     EmbeddedSheets embedded_;

@@ -5,6 +5,7 @@
 
 #include "editorui/blob_member_scan.h"
 #include "editorui/display/preview_main_frame.h"
+#include "editorui/tree_beside_panes.h"
 #include "library/item_record.h"
 #include "library/item_set.h"
 #include "library/sound_library.h"
@@ -50,8 +51,8 @@ namespace tuneloft {
 
 namespace {
 
-const QPoint kPaneOrigin(320, 10);
-constexpr int kTreeLeft = 10;
+constexpr int kPaneTop = editorui::kTreeViewMargin;
+constexpr int kTreeLeft = editorui::kTreeViewMargin;
 constexpr int kTreeWidth = 300;
 constexpr size_t kValueCapacity = 4096;
 constexpr size_t kTypeCapacity = 1024;
@@ -243,14 +244,16 @@ void CTuneloftView::OnInitialUpdate()
     sounds_ = ScanBlobMembers(platform::ToFilePath(lookupFolder_), BlobMemberScan{".wav", {}});
     if (!blank_)
         CreatePanes();
-    embedded_.Arrange(kPaneOrigin, blank_->Window());
+    const bool made = !tree_;
+    embedded_.Arrange(made ? QPoint(kTreeLeft + kTreeWidth + editorui::kTreeViewMargin, kPaneTop) : embedded_.Origin(),
+                      blank_->Window());
     shownPane_ = nullptr;
     shownKey_.reset();
     if (!tree_) {
         tree_ = new platform::TreeControl(true, this);
         tree_->ShowLines(true);
         platform::SetControlId(tree_, tl::kTree);
-        tree_->setGeometry(kTreeLeft, kPaneOrigin.y(), kTreeWidth, blank_->Window()->height());
+        tree_->setGeometry(kTreeLeft, kPaneTop, kTreeWidth, blank_->Window()->height());
         // A view that scrolls to the focus keeps the tree beside the panes in sight.
         platform::KeepInSight(*tree_);
         tree_->show();
@@ -259,9 +262,36 @@ void CTuneloftView::OnInitialUpdate()
     }
     if (model_)
         FillTree();
+    if (made) {
+        // The window is sized to the view: the tree as wide as the room leaves it beside the panes.
+        auto* frame = MainFrame();
+        const int client = frame ? frame->ClientRoom(GetLayoutSize().size()).width() : 0;
+        const int wanted = GetLayoutSize().width();
+        ShareWidth(client > 0 ? std::min(client, wanted) : wanted);
+    }
     if (!help_)
         LoadHelpFile();
     tree_->setFocus();
+}
+
+void CTuneloftView::OnViewportWidth(int width)
+{
+    ShareWidth(width);
+}
+
+void CTuneloftView::ShareWidth(int width)
+{
+    if (!tree_ || !blank_)
+        return;
+    // The panes keep their templates' size: the tree alone gives way.
+    const editorui::TreeBesidePanes share =
+        editorui::ShareViewWidth(width, editorui::TopLevelNamesWidth(*tree_), kTreeWidth, embedded_.Size().width());
+    if (share.tree == tree_->width())
+        return;
+    tree_->resize(share.tree, tree_->height());
+    embedded_.Move(QPoint(kTreeLeft + share.tree + editorui::kTreeViewMargin, kPaneTop));
+    if (isVisible())
+        setMinimumSize(GetLayoutSize().size());
 }
 
 void CTuneloftView::FillTree()
@@ -542,7 +572,7 @@ QRect CTuneloftView::GetLayoutSize() const
 {
     const QSize pane = blank_ ? blank_->Window()->size() : QSize();
     const int treeWidth = tree_ ? tree_->width() : kTreeWidth;
-    return QRect(0, 0, treeWidth + pane.width() + 30, pane.height() + 20);
+    return QRect(0, 0, treeWidth + pane.width() + editorui::kTreeViewMargins, pane.height() + 20);
 }
 
 } // namespace tuneloft

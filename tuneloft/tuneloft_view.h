@@ -12,8 +12,8 @@
 
 #include "editorui/blob_member_list.h"
 #include "editorui/companion_file.h"
-#include "editorui/display/preview_frame_view.h"
 #include "editorui/embedded_sheets.h"
+#include "editorui/record_editor_view.h"
 #include "platform/ui/controls/notification_sink.h"
 #include "platform/ui/app/view.h"
 #include "tuneloft/parameter_pane.h"
@@ -69,9 +69,7 @@ struct KeyHelp {
     std::string params; // the type text after its first field
 };
 
-class CTuneloftView : public platform::View,
-                      public platform::NotificationSink,
-                      public editorui::display::PreviewFrameView {
+class CTuneloftView : public editorui::RecordEditorView, public platform::NotificationSink {
     Q_OBJECT
 public:
     static constexpr const char* kNoHelpFile = "The help file for this program is missing or can not be found.";
@@ -108,9 +106,10 @@ public:
     library::ItemSet* Items() const { return items_.Get(); }
     vehicles::VehicleSet* Vehicles() const { return vehicles_.Get(); }
 
-    // PreviewFrameView.
+    // RecordEditorView.
     QRect GetLayoutSize() const override;
     int CommitForClose() override;
+    int CommitForSave() override { return CommitForClose(); }
     void EnableGraphicPreviews(int on) override;
 
     const editorui::BlobMemberList& SoundArchives() const { return sounds_; }
@@ -126,7 +125,12 @@ public:
     ParameterPane* ShownPane() const { return shownPane_; }
     ParameterPane* PaneFor(int type) const;
 
+protected:
+    void OnViewportWidth(int width) override;
+
 private:
+    // The tree gives way to the panes in a view `width` wide, down to its top-level names whole.
+    void ShareWidth(int width);
     void CreatePanes();
     void FillTree();
     void LoadHelpFile();

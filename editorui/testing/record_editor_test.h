@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QWindow>
 #include <QStringList>
 #include <memory>
 
 #include "editorui/record_editor_frame.h"
+#include "editorui/testing/record_view_pages.h"
 #include "platform/testing/capture_audio_sink.h"
 #include "platform/testing/desktop.h"
 #include "platform/testing/layout_check.h"
@@ -86,19 +88,46 @@ protected:
     // The program started as a user starts it on the samples, at each of the layout check's
     // fonts: a copy of the sample `file` with its `companions` beside it, the sample archives, and
     // the first record's sheet shown (`keys` in the tree, by default Home, Right, Down); its main
-    // window checked.
+    // window checked, in the least room a screen 1024 logical pixels wide leaves too.
     void ExpectMainWindowFitsOnSamples(const char* program, const QString& file, const QStringList& companions,
                                        std::initializer_list<Qt::Key> keys = {Qt::Key_Home, Qt::Key_Right,
                                                                               Qt::Key_Down})
     {
         CopySamples(companions + QStringList{file});
-        platform::testing_support::ExpectMainWindowFits(program, [&]() -> QWidget* {
-            if (!StartOnSample(file)) {
-                return nullptr;
-            }
-            platform::testing_support::PressKeys(Tree(), keys);
-            return frame;
-        });
+        platform::testing_support::ExpectMainWindowFits(
+            program,
+            [&]() -> QWidget* {
+                if (!StartOnSample(file)) {
+                    return nullptr;
+                }
+                platform::testing_support::PressKeys(Tree(), keys);
+                return frame;
+            },
+            true);
+    }
+
+    // Started as ExpectMainWindowFitsOnSamples starts it, the record's name field (`nameId`) holds
+    // a name at its limit whole: on the test's screen, in the least room a screen 1024 logical
+    // pixels wide leaves (platform::testing_support::kLeastRoom) and on a 1280x1024 screen at a
+    // scale of 1.25.
+    void ExpectNameWholeOnSamples(const QString& file, const QStringList& companions,
+                                  std::initializer_list<Qt::Key> keys, int nameId)
+    {
+        using namespace platform::testing_support;
+        CopySamples(companions + QStringList{file});
+        ASSERT_TRUE(StartOnSample(file));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        // The room the window takes once shown, and the view's share of it, come in a few turns.
+        QTest::qWait(50);
+        PressKeys(Tree(), keys);
+        QWidget* shown = view->Embedded().Window(view->Embedded().Shown());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(editorui::testing::LimitedFieldCut(*shown, nameId), QString())
+            << "in a room " << frame->centralWidget()->width() << " wide, the tree " << Tree().width();
+        this->Stop();
+        if (RunAgainOnScreen(QSize(kLeastRoom, 768))) {
+            RunAgainOnScreen(QSize(1280, 1024), kLargeScale);
+        }
     }
 
     // On a desktop of its own (platform/testing/desktop.h), with a window manager or without,

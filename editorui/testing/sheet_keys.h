@@ -86,8 +86,9 @@ protected:
     }
     // Where a view `room` long goes, from `before`, within [low, high], to show the span `control`
     // and, beside it, `keep` (empty where they overlap on this axis): the nearest place that shows,
-    // in this order of choice, the two whole; `keep` and the most of the control from its start;
-    // the control whole; the most of it from its start. Every place is tried.
+    // in this order of choice, the two whole; for a control too wide to be whole beside `keep`,
+    // `keep` and the most of the control from its start; the control whole; the most of it from
+    // its start. Every place is tried.
     static int ExpectedScroll(int before, int low, int high, int room, std::pair<int, int> control,
                               std::pair<int, int> keep)
     {
@@ -97,7 +98,10 @@ protected:
         const auto ofControl = [&](int at) { return std::max(0, std::min(to, at + room) - std::max(from, at)); };
         const std::function<bool(int)> choices[] = {
             [&](int at) { return apart && shows(at, keep.first, keep.second) && shows(at, from, to); },
-            [&](int at) { return apart && shows(at, keep.first, keep.second) && shows(at, from, from + 1); },
+            [&](int at) {
+                return apart && to - from > room - (keep.second - keep.first) && shows(at, keep.first, keep.second) &&
+                    shows(at, from, from + 1);
+            },
             [&](int at) { return shows(at, from, to); },
             [&](int at) { return shows(at, from, from + 1); },
         };

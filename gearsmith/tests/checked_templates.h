@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editorui/blank_prop_page.h"
+#include "gearsmith/item_kind.h"
 #include "editorui/testing/record_view_pages.h"
 #include "gearsmith/cash_prop_page.h"
 #include "gearsmith/control_prop_page.h"
@@ -73,7 +74,8 @@ GearsmithViewPages(platform::testing_support::MadeDialogs& made)
     std::vector<platform::testing_support::CheckedTemplate> pages = GearsmithRecordPages(made);
     pages.push_back(ProjectileGraphicsPage(made));
     pages.push_back({&editorui::BlankPropPage::kTemplate, kRecordSheet});
-    return editorui::testing::InRecordView(pages, kRecordSheet);
+    return editorui::testing::InRecordView(pages, kRecordSheet,
+                                           editorui::testing::TopFolders(ItemKinds(), kUnknownFolder));
 }
 
 } // namespace gearsmith

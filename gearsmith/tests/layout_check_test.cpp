@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "editorui/blank_prop_page.h"
+#include "gearsmith/item_kind.h"
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/graphic_slots.h"
 #include "editorui/skill_logic_dialog.h"
@@ -66,7 +67,9 @@ TEST(GearsmithLayout, EveryTemplateFitsAtBothFonts)
                {{&BlankPropPage::kTemplate, kRecordSheet},
                 {SkillLogicVariant::Gearsmith().dialog, {}},
                 platform::testing_support::Checked(blobDir)});
-    platform::testing_support::ExpectLayoutsFit("gearsmith", editorui::testing::InRecordView(all, kRecordSheet));
+    platform::testing_support::ExpectLayoutsFit(
+        "gearsmith",
+        editorui::testing::InRecordView(all, kRecordSheet, editorui::testing::TopFolders(ItemKinds(), kUnknownFolder)));
 }
 
 // The main window as it starts on the samples, the first record's sheet shown, holds the page
@@ -81,16 +84,26 @@ TEST_F(GearsmithMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
                                   {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down});
 }
 
+// A name at its limit, 31 letters, shows whole in the first item's field wherever a screen 1024
+// logical pixels wide leaves the window its room: the tree gives the page the room.
+TEST_F(GearsmithMainWindowLayout, TheNameShowsWholeInTheLeastRoom)
+{
+    ExpectNameWholeOnSamples(
+        QStringLiteral("kestrion.itm"), {QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.veh")},
+        {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down}, ItemPropPage::kNameEdit);
+}
+
 } // namespace
 } // namespace gearsmith
 
 namespace gearsmith {
 namespace {
 
-// The sheets follow the width the view's viewport has as the window takes another: they reach its
-// far side, or scroll where their pages cannot be narrower; the name the user was typing stays
-// in its field with the focus.
-TEST_F(GearsmithMainWindowLayout, TheSheetsFollowTheViewportsWidth)
+// The tree and the sheets follow the width the view's viewport has as the window takes another:
+// the tree gives way first, down to its top-level names whole, then the sheets, which reach the
+// viewport's far side or scroll where their pages cannot be narrower; the name the user was
+// typing stays in its field with the focus.
+TEST_F(GearsmithMainWindowLayout, TheTreeAndTheSheetsFollowTheViewportsWidth)
 {
     CopySamples({QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.veh")});
     ASSERT_TRUE(StartOnSample(QStringLiteral("kestrion.itm")));
@@ -109,26 +122,45 @@ TEST_F(GearsmithMainWindowLayout, TheSheetsFollowTheViewportsWidth)
     const QString typed = static_cast<QLineEdit*>(nameEdit)->text();
     ASSERT_TRUE(typed.endsWith("Typed"));
     const QSize started = frame->size();
-    // Its pages as they start, no wider than they need.
-    const int natural = shownSheet()->width();
+    const int least = TopLevelNamesWidth(Tree());
+    ASSERT_LT(least, kRecordViewTreeWidth);
 
-    struct Step {
-        int wider;
-        bool scrolls;
-    };
-    for (const Step& s : {Step{150, false}, Step{-400, true}, Step{0, false}}) {
-        SCOPED_TRACE(s.wider);
-        frame->setFixedSize(started + QSize(s.wider, 0));
-        const int room = RecordViewSheetRoom(area->viewport()->width());
-        // The sheet as wide as the room, or as its pages at their least where that is wider.
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            const int sheet = shownSheet()->width();
-            return s.scrolls ? sheet > room && sheet <= natural
-                             : sheet == RecordViewSheetRoom(area->viewport()->width());
-        })) << shownSheet()->width()
-            << " in " << room;
-        EXPECT_EQ(area->horizontalScrollBar()->isVisible(), s.scrolls);
+    // Narrower step by step from a window with room to spare, then back as it started.
+    int own = 0; // the sheet's width while the tree gives way
+    for (const int wider : {600, 150, 0, -100, -200, -300, -450, -650, 0}) {
+        SCOPED_TRACE(wider);
+        frame->setFixedSize(started + QSize(wider, 0));
+        // The sheet reaches the viewport's far side, or is as wide as its pages at their least
+        // beside the tree at its least.
+        auto scrolls = [&] {
+            return Tree().width() + shownSheet()->width() + kRecordViewMargins > area->viewport()->width();
+        };
+        auto settled = [&] {
+            return area->horizontalScrollBar()->isVisible() == scrolls() &&
+                (scrolls() ? Tree().width() == least
+                           : view->width() == area->viewport()->width() &&
+                         Tree().width() + shownSheet()->width() + kRecordViewMargins == view->width());
+        };
+        EXPECT_TRUE(QTest::qWaitFor(settled)) << "the tree " << Tree().width() << ", the sheet "
+                                              << shownSheet()->width() << " in " << area->viewport()->width();
+        EXPECT_EQ(area->horizontalScrollBar()->isVisible(), scrolls())
+            << "the view " << view->width() << " (least " << view->minimumWidth() << "), the tree " << Tree().width()
+            << ", the sheet " << shownSheet()->width() << " in " << area->viewport()->width();
         EXPECT_EQ(view->Embedded().Size().width(), shownSheet()->width());
+        EXPECT_GE(Tree().width(), least);
+        if (wider == 600) {
+            EXPECT_EQ(Tree().width(), kRecordViewTreeWidth);
+        }
+        if (wider == -650) {
+            EXPECT_TRUE(scrolls());
+        }
+        // The tree gives way first: between its widest and its least the sheet keeps its own width.
+        if (Tree().width() > least && Tree().width() < kRecordViewTreeWidth) {
+            if (own == 0) {
+                own = shownSheet()->width();
+            }
+            EXPECT_EQ(shownSheet()->width(), own) << "the tree " << Tree().width();
+        }
         auto* shownName = qobject_cast<QLineEdit*>(platform::FindControl(shownSheet(), ItemPropPage::kNameEdit));
         ASSERT_NE(shownName, nullptr);
         EXPECT_EQ(shownName->text(), typed);

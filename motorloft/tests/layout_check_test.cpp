@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editorui/blank_prop_page.h"
+#include "motorloft/vehicle_kind.h"
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/graphic_slots.h"
 #include "editorui/skill_logic_dialog.h"
@@ -73,7 +74,8 @@ TEST(MotorloftLayout, EveryTemplateFitsAtBothFonts)
                {{&BlankPropPage::kTemplate, kRecordSheet},
                 {SkillLogicVariant::Motorloft().dialog, {}},
                 platform::testing_support::Checked(blobDir)});
-    platform::testing_support::ExpectLayoutsFit("motorloft", editorui::testing::InRecordView(all, kRecordSheet));
+    platform::testing_support::ExpectLayoutsFit(
+        "motorloft", editorui::testing::InRecordView(all, kRecordSheet, editorui::testing::TopFolders(VehicleKinds())));
 }
 
 // The main window as it starts on the samples, the first record's sheet shown, holds the page
@@ -84,6 +86,15 @@ TEST_F(MotorloftMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
 {
     ExpectMainWindowFitsOnSamples("motorloft", QStringLiteral("kestrion.veh"),
                                   {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg")});
+}
+
+// A name at its limit, 39 letters, shows whole in the first vehicle's field wherever a screen 1024
+// logical pixels wide leaves the window its room: the tree gives the page the room.
+TEST_F(MotorloftMainWindowLayout, TheNameShowsWholeInTheLeastRoom)
+{
+    ExpectNameWholeOnSamples(QStringLiteral("kestrion.veh"),
+                             {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg")},
+                             {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down}, VItemGenPropPage::kNameEdit);
 }
 
 } // namespace

@@ -190,7 +190,7 @@ BuiltWindow::BuiltWindow(const CheckedTemplate& checked, const QFont& font)
     host_->setAttribute(Qt::WA_DontShowOnScreen);
     host_->setFont(font);
     if (checked.owner) {
-        checked.owner->SetRoom(checked.room);
+        checked.owner->SetRoom(checked.RoomIn(font));
         checked.owner->SetWidth(checked.WidthIn(font));
         window_ = checked.owner->Create(host_.get());
         window_->move(checked.margin, checked.margin);
@@ -212,8 +212,9 @@ BuiltWindow::BuiltWindow(const CheckedTemplate& checked, const QFont& font)
             checked.fill(*checked.owner);
         }
     } else {
-        DialogBuilder::Build(host_.get(), *checked.dialog,
-                             DialogLayout::ForFont(font).WithRoom(checked.room).WithWidth(checked.WidthIn(font)));
+        DialogBuilder::Build(
+            host_.get(), *checked.dialog,
+            DialogLayout::ForFont(font).WithRoom(checked.RoomIn(font)).WithWidth(checked.WidthIn(font)));
         window_ = host_.get();
         host_->show();
     }
@@ -256,7 +257,7 @@ ShownPage BuiltWindow::Page() const
     if (checked_.owner) {
         content = [owner = checked_.owner](int id) { return owner->WidestText(id); };
     }
-    return ShownPageOf(*window_, *checked_.dialog, checked_.sheetUnits, content, checked_.room);
+    return ShownPageOf(*window_, *checked_.dialog, checked_.sheetUnits, content, checked_.RoomIn(host_->font()));
 }
 
 QImage BuiltWindow::Picture()
@@ -619,7 +620,7 @@ QStringList MainWindowFaults(QWidget& mainWindow)
     return faults;
 }
 
-void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& start)
+void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& start, bool leastRoom)
 {
     const QString gallery = qEnvironmentVariable("KES_GALLERY");
     const QString scaled = qEnvironmentVariable(kScaledGalleryVariable);
@@ -635,17 +636,20 @@ void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& 
         // The scroll bars and layouts the start posted.
         QTest::qWait(50);
         QStringList faults = MainWindowFaults(*window);
-        // A screen 1024 logical pixels wide holds every view whole across at the default font, one
-        // as much wider at a larger font: a page grows only within the room its window has there.
+        // A screen 1024 logical pixels wide holds every view whole across at the default font
+        // under any frame up to 8 px a side, one as much wider at a larger font: a page grows only
+        // within the room its window has there.
         const auto* frame = qobject_cast<QMainWindow*>(window);
         const auto* area = frame ? qobject_cast<QScrollArea*>(frame->centralWidget()) : nullptr;
         const QScreen* screen = window->screen();
-        const double wide = kWideScreen * font.pointSizeF() / normal.pointSizeF();
-        if (screen && screen->geometry().width() >= wide && area && area->horizontalScrollBar()->isVisible()) {
-            faults << QStringLiteral("the view, %1 wide, scrolls sideways in its window's %2 on a screen %3 wide")
+        const double wide = kLeastRoom * font.pointSizeF() / normal.pointSizeF();
+        const int room =
+            screen ? screen->availableGeometry().width() - (window->frameGeometry().width() - window->width()) : 0;
+        if (room >= wide && area && area->horizontalScrollBar()->isVisible()) {
+            faults << QStringLiteral("the view, %1 wide, scrolls sideways in its window's %2 in a room %3 wide")
                           .arg(area->widget()->width())
                           .arg(area->viewport()->width())
-                          .arg(screen->geometry().width());
+                          .arg(room);
         }
         for (const QString& fault : faults) {
             ADD_FAILURE() << program << " main window at " << font.pointSizeF() << " pt: " << fault;
@@ -661,6 +665,9 @@ void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& 
     }
     // Where the window scrolls, and on a desktop at 125 %: both leave a view 1024 pixels across.
     if (RunAgainOnScreen(QSize(1024, 768))) {
+        if (leastRoom) {
+            RunAgainOnScreen(QSize(kLeastRoom, 768));
+        }
         RunAgainOnScreen(QSize(1280, 1024), kLargeScale, gallery);
     }
 }

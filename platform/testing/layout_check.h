@@ -71,6 +71,9 @@ struct CheckedTemplate {
     // The widest in pixels the program lets the window grow to (Dialog::SetRoom): what its
     // window leaves a page of a view; 0 for a dialog or page on its own, the screen's room.
     int room = 0;
+    // Where the room depends on the font (a view's tree takes more of it at a larger font): the
+    // room in a font, which `room` overrides.
+    std::function<int(const QFont&)> roomIn = {};
     // The width its sheet lays it out at (Dialog::SetWidth); 0 for its own.
     int width = 0;
     // Where the width depends on the font (a view's sheets are as wide as its widest page there):
@@ -78,6 +81,7 @@ struct CheckedTemplate {
     std::function<int(const QFont&)> widthIn = {};
     // The width it is laid out at in `font`.
     int WidthIn(const QFont& font) const { return width > 0 || !widthIn ? width : widthIn(font); }
+    int RoomIn(const QFont& font) const { return room > 0 || !roomIn ? room : roomIn(font); }
 };
 
 // A page or dialog object as the program makes it, checked with what its bindings hold.
@@ -168,14 +172,17 @@ QStringList MainWindowFaults(QWidget& mainWindow);
 
 // Starts the program at each of the check's fonts (`start` answers its main window, its first
 // page, form or pane shown) and fails the running test with each fault MainWindowFaults finds,
-// and where its view scrolls sideways on a screen kWideScreen logical pixels wide or wider (at a
-// larger font, one as much wider): on the test's screen, again on a 1024x768 one and on a
-// 1280x1024 one at a scale of 1.25.
+// and where its view scrolls sideways in a room kLeastRoom logical pixels wide or wider (a screen
+// kWideScreen wide under any frame up to kMostFrameSide a side; at a larger font, one as much
+// wider): on the test's screen, again on a 1024x768 one, with `leastRoom` on one kLeastRoom wide
+// (the room a 1024 one leaves in the widest frame) and on a 1280x1024 one at a scale of 1.25.
 // With KES_GALLERY set, the window is drawn there, its floating windows over it, as
 // <program>-main.png, and as <program>-main-large.png by the run on the screen at a scale of 1.25,
 // at its default font: the larger font at the desktop's own scale.
-void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& start);
+void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& start, bool leastRoom = false);
 inline constexpr int kWideScreen = 1024;
+inline constexpr int kMostFrameSide = 8;
+inline constexpr int kLeastRoom = kWideScreen - 2 * kMostFrameSide;
 // The environment variable that names the size of the one screen a test binary runs on, and its
 // scale ("1024x768", "1280x1024@1.25"; 1280x1024 at a scale of 1 without it).
 inline constexpr const char* kScreenVariable = "KES_TEST_SCREEN";

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "editorui/blank_prop_page.h"
+#include "propwright/lio_kind.h"
 #include "editorui/blob_dir_dialog.h"
 #include "editorui/skill_logic_dialog.h"
 #include "propwright/tests/checked_templates.h"
@@ -12,6 +13,7 @@
 #include "platform/testing/layout_check.h"
 #include "platform/testing/shown_as_running.h"
 #include "platform/testing/ui_test.h"
+#include "propwright/lio_long_prop_page.h"
 #include "propwright/propwright_resources.h"
 #include "propwright/tests/propwright_fixture.h"
 
@@ -39,7 +41,8 @@ TEST(PropwrightLayout, EveryTemplateFitsAtBothFonts)
                 SheetPage(made, LioPageKind::kSounds, records::DoorLio::kTypeCode, companions),
                 {SkillLogicVariant::Propwright().dialog, {}},
                 platform::testing_support::Checked(blobDir)});
-    platform::testing_support::ExpectLayoutsFit("propwright", editorui::testing::InRecordView(all, kRecordSheet));
+    platform::testing_support::ExpectLayoutsFit(
+        "propwright", editorui::testing::InRecordView(all, kRecordSheet, editorui::testing::TopFolders(LioKinds())));
 }
 
 // The gallery's coordinate editor is the one the general page opens: the level, its objects and
@@ -80,6 +83,16 @@ TEST_F(PropwrightMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
     ExpectMainWindowFitsOnSamples(
         "propwright", QStringLiteral("kestrion.lio"),
         {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.veh"), QStringLiteral("kestrion.rpg")});
+}
+
+// A name at its limit, 31 letters, shows whole in the first door's field wherever a screen 1024
+// logical pixels wide leaves the window its room: the tree gives the page the room.
+TEST_F(PropwrightMainWindowLayout, TheNameShowsWholeInTheLeastRoom)
+{
+    ExpectNameWholeOnSamples(
+        QStringLiteral("kestrion.lio"),
+        {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.veh"), QStringLiteral("kestrion.rpg")},
+        {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down}, LioLongPropPage::kNameEdit);
 }
 
 } // namespace

@@ -160,8 +160,8 @@ TEST_F(LioSheetsTest, TheCheckedGeneralPageIsWhatTheProgramShows)
 {
     CheckedFiles companions; // read by what `made` holds
     platform::testing_support::MadeDialogs made;
-    const std::vector<platform::testing_support::CheckedTemplate> checked =
-        editorui::testing::InRecordView(PropwrightTemplates(made, companions), kRecordSheet);
+    const std::vector<platform::testing_support::CheckedTemplate> checked = editorui::testing::InRecordView(
+        PropwrightTemplates(made, companions), kRecordSheet, editorui::testing::TopFolders(LioKinds()));
     for (const bool large : {false, true}) {
         const QFont font =
             large ? platform::testing_support::LargeDialogFont() : platform::testing_support::DefaultDialogFont();

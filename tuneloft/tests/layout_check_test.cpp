@@ -1,11 +1,18 @@
 // Every pane and dialog of Tuneloft, laid out at the default font and a quarter larger.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPoint>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTest>
 #include <algorithm>
 
 #include "editorui/display/graphic_display_profile.h"
 #include "platform/testing/layout_check.h"
+#include "platform/testing/qt_printers.h"
+#include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/services/resources.h"
 #include "tuneloft/bong_pane.h"
 #include "tuneloft/choice_pane.h"
@@ -91,6 +98,46 @@ TEST_F(TuneloftMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
                                              {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down});
         return Frame();
     });
+}
+
+// At the larger font on a screen 1024 logical pixels wide the window holds the tree and the pane
+// with no sideways scroll, the tree giving way; Tab through the graphic key's pane brings each
+// control it reaches into sight, the Blue slider among them.
+TEST_F(TuneloftMainWindowLayout, AtTheLargerFontTheWindowFitsAScreen1024WideAndTabShowsEachControl)
+{
+    using namespace platform::testing_support;
+    if (RunAgainOnScreen(QSize(1024, 768))) {
+        return;
+    }
+    const ScopedApplicationFont large(LargeDialogFont());
+    Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
+    QTest::qWait(50);
+    PressKeys(Tree(), {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down});
+    auto* area = qobject_cast<QScrollArea*>(Frame()->centralWidget());
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible())
+        << "the view, " << area->widget()->width() << " wide, in " << area->viewport()->width() << ", the tree "
+        << Tree().width();
+    ASSERT_TRUE(View()->Graphic() && View()->Graphic()->Window() && View()->Graphic()->Window()->isVisible());
+    bool blue = false;
+    for (int step = 0; step < 40 && !blue; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        if (!area->widget()->isAncestorOf(focus)) {
+            continue;
+        }
+        const QRect shown(focus->mapTo(area->viewport(), QPoint(0, 0)), focus->size());
+        const QRect room = area->viewport()->rect();
+        // Whole, or from its start where it is larger than the view.
+        const QRect wanted(shown.topLeft(), shown.size().boundedTo(room.size()));
+        EXPECT_TRUE(room.contains(wanted))
+            << focus->metaObject()->className() << " " << platform::ControlIdOf(focus) << " at "
+            << ::testing::PrintToString(shown) << " in " << ::testing::PrintToString(room);
+        blue = qobject_cast<QSlider*>(focus) && platform::ControlIdOf(focus) == 1153;
+    }
+    EXPECT_TRUE(blue) << "Tab never reached the Blue slider";
 }
 
 } // namespace

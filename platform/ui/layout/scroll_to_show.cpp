@@ -22,8 +22,11 @@ int ScrolledTo(int at, int room, int from, int to, int keepFrom, int keepTo)
         if (last - first <= room) {
             return std::clamp(at, last - room, first);
         }
-        // The control goes on past the room beside what is kept: its start, and as much of it as fits.
-        if (keepTo <= from && from < keepFrom + room) {
+        // A control too wide to stand whole beside what is kept, however near: what is kept, the
+        // control's start and as much of it as fits. One that only stands too far from it is
+        // shown whole, what is kept giving way.
+        const int beside = room - (keepTo - keepFrom);
+        if (keepTo <= from && from < keepFrom + room && to - from > beside) {
             return keepFrom;
         }
     }

@@ -10,10 +10,11 @@ namespace platform {
 void KeepInSight(QWidget& w);
 
 // The nearest scroll area round `control` moves to the nearest place to where it stands that
-// shows, in this order of choice: the control and what is marked kept in sight, both whole; what
-// is kept and as much of the control from its start as fits beside it; the control whole; its
-// start. What is kept counts on an axis only where it lies before or after the control there (a
-// tree beside a page counts across, not down). A tab bar shows its current tab.
+// shows, in this order of choice: the control and what is marked kept in sight, both whole; for a
+// control too wide to be whole beside what is kept, what is kept and as much of the control from
+// its start as fits; the control whole, what is kept giving way; its start. The control always
+// comes into sight. What is kept counts on an axis only where it lies before or after the control
+// there (a tree beside a page counts across, not down). A tab bar shows its current tab.
 void ScrollToShow(const QWidget& control);
 
 } // namespace platform

@@ -40,8 +40,14 @@ TEST(ScrollToShowTest, TheViewMovesOnlyAsFarAsTheFocusedControlNeeds)
          QPoint(10, 50)},
         {"the tree and the control in sight", QPoint(0, 0), QRect(320, 50, 80, 20), true, Qt::TabFocusReason,
          QPoint(0, 0)},
+        // Too far from the tree to show both whole: the control whole, the tree giving way, however
+        // little of the control would show beside the tree.
+        {"far from the tree, half of it beside the tree", QPoint(0, 0), QRect(380, 50, 60, 20), true,
+         Qt::TabFocusReason, QPoint(40, 0)},
+        {"far from the tree, its first pixels beside the tree", QPoint(0, 0), QRect(405, 50, 50, 20), true,
+         Qt::TabFocusReason, QPoint(55, 0)},
         // Wider than the room beside the tree: the tree and the control's start, not its end.
-        {"wider than the room beside the tree", QPoint(0, 0), QRect(380, 50, 60, 20), true, Qt::TabFocusReason,
+        {"wider than the room beside the tree", QPoint(0, 0), QRect(380, 50, 300, 20), true, Qt::TabFocusReason,
          QPoint(10, 0)},
         {"wider than the room beside the tree, from the right", QPoint(800, 0), QRect(380, 50, 300, 20), true,
          Qt::ShortcutFocusReason, QPoint(10, 0)},
