@@ -139,7 +139,13 @@ void DialogWindow::FitRoom()
     const int strip = answers.empty() ? 0 : ButtonRowHeight(*this, answers);
     const QSize client =
         ScrolledClientSize(whole, strip, area.size(), style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // Centred where it was placed (over its owner, as its template asks), now at its new size.
+    QRect placed(QPoint(0, 0), client);
+    placed.moveCenter(geometry().center());
     setFixedSize(client);
+    if (testAttribute(Qt::WA_Moved)) {
+        setGeometry(placed);
+    }
     ScrollInside(*this, *body_, QRect(0, 0, client.width(), client.height() - strip));
     PlaceButtonRow(*this, answers);
 }
