@@ -1,7 +1,7 @@
 // Every modal dialog and wizard of Gearsmith opens within the smallest rooms it is used in.
 #include <gtest/gtest.h>
 
-#include "editorui/testing/page_button.h"
+#include "editorui/testing/record_dialog_rows.h"
 #include "gearsmith/item_prop_page.h"
 #include "gearsmith/item_tree.h"
 #include "gearsmith/tests/gearsmith_fixture.h"
@@ -22,19 +22,14 @@ TEST_F(GearsmithDialogRooms, EveryDialogAndWizardOpensWithinTheRoom)
                  QStringLiteral("kestrion.itm")});
     ASSERT_TRUE(StartOnSample(QStringLiteral("kestrion.itm")));
     const QString edit = QStringLiteral("Edit");
-    std::vector<OpenedDialog> rows = platform::testing_support::MenuRows(*frame, QStringLiteral("Item"));
+    std::vector<OpenedDialog> rows =
+        editorui::testing::RecordEditorRows(*frame, QStringLiteral("Item"), QStringLiteral("Gearsmith"));
     rows.push_back({QStringLiteral("Find Item"), [=, this] {
                         ClickMenuItem(*frame, {edit, QStringLiteral("Find Item...")});
-                    }});
-    rows.push_back({QStringLiteral("Change Current Blob Directory"), [=, this] {
-                        ClickMenuItem(*frame, {edit, QStringLiteral("Change Current Blob Directory...")});
                     }});
     rows.push_back({QStringLiteral("Import Items"), [this] {
                         services.fileDialogs.ExpectOpen(dir.filePath(QStringLiteral("extras.itm")));
                         ClickMenuItem(*frame, {QStringLiteral("File"), QStringLiteral("Import Items...")});
-                    }});
-    rows.push_back({QStringLiteral("About"), [this] {
-                        ClickMenuItem(*frame, {QStringLiteral("Help"), QStringLiteral("About Gearsmith...")});
                     }});
     rows.push_back({QStringLiteral("an item's skill logic"), [this] {
                         ClickButton(editorui::testing::PageButton(Tree(), view->Items()->Entries(), *view, -1,

@@ -1,7 +1,7 @@
 // Every modal dialog and wizard of Motorloft opens within the smallest rooms it is used in.
 #include <gtest/gtest.h>
 
-#include "editorui/testing/page_button.h"
+#include "editorui/testing/record_dialog_rows.h"
 #include "motorloft/produce_prop_page.h"
 #include "motorloft/tests/motorloft_fixture.h"
 #include "motorloft/vehicle_tree.h"
@@ -23,17 +23,12 @@ TEST_F(MotorloftDialogRooms, EveryDialogAndWizardOpensWithinTheRoom)
                  QStringLiteral("kestrion.veh")});
     ASSERT_TRUE(StartOnSample(QStringLiteral("kestrion.veh")));
     const QString edit = QStringLiteral("Edit");
-    std::vector<OpenedDialog> rows = platform::testing_support::MenuRows(*frame, QStringLiteral("Vehicle"));
+    std::vector<OpenedDialog> rows =
+        editorui::testing::RecordEditorRows(*frame, QStringLiteral("Vehicle"), QStringLiteral("Motorloft"));
     rows.push_back({QStringLiteral("Find"), [=, this] { ClickMenuItem(*frame, {edit, QStringLiteral("Find...")}); }});
-    rows.push_back({QStringLiteral("Change Current Blob Directory"), [=, this] {
-                        ClickMenuItem(*frame, {edit, QStringLiteral("Change Current Blob Directory...")});
-                    }});
     rows.push_back({QStringLiteral("Import Vehicles"), [this] {
                         services.fileDialogs.ExpectOpen(dir.filePath(QStringLiteral("extras.veh")));
                         ClickMenuItem(*frame, {QStringLiteral("File"), QStringLiteral("Import Vehicles...")});
-                    }});
-    rows.push_back({QStringLiteral("About"), [this] {
-                        ClickMenuItem(*frame, {QStringLiteral("Help"), QStringLiteral("About Motorloft...")});
                     }});
     rows.push_back({QStringLiteral("a computer's skill logic"), [this] {
                         ClickButton(editorui::testing::PageButton(Tree(), view->Vehicles()->Entries(), *view,

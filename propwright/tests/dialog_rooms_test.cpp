@@ -1,7 +1,7 @@
 // Every modal dialog and wizard of Propwright opens within the smallest rooms it is used in.
 #include <gtest/gtest.h>
 
-#include "editorui/testing/page_button.h"
+#include "editorui/testing/record_dialog_rows.h"
 #include "platform/testing/dialog_rooms.h"
 #include "propwright/records/switch_lio.h"
 #include "propwright/switch_prop_page.h"
@@ -11,7 +11,6 @@ namespace propwright {
 namespace {
 
 using platform::testing_support::ClickButton;
-using platform::testing_support::ClickMenuItem;
 using platform::testing_support::OpenedDialog;
 
 class PropwrightDialogRooms : public PropwrightTest {};
@@ -19,14 +18,8 @@ class PropwrightDialogRooms : public PropwrightTest {};
 TEST_F(PropwrightDialogRooms, EveryDialogAndWizardOpensWithinTheRoom)
 {
     StartOnSample();
-    std::vector<OpenedDialog> rows = platform::testing_support::MenuRows(*frame, QStringLiteral("Lio"));
-    rows.push_back(
-        {QStringLiteral("Change Current Blob Directory"), [this] {
-             ClickMenuItem(*frame, {QStringLiteral("Edit"), QStringLiteral("Change Current Blob Directory...")});
-         }});
-    rows.push_back({QStringLiteral("About"), [this] {
-                        ClickMenuItem(*frame, {QStringLiteral("Help"), QStringLiteral("About Propwright...")});
-                    }});
+    std::vector<OpenedDialog> rows =
+        editorui::testing::RecordEditorRows(*frame, QStringLiteral("Lio"), QStringLiteral("Propwright"));
     rows.push_back({QStringLiteral("a switch's skill logic"), [this] {
                         ClickButton(editorui::testing::PageButton(Tree(), view->Objects()->Entries(), *view,
                                                                   records::SwitchLio::kTypeCode,

@@ -1,10 +1,15 @@
 #pragma once
-// A button on a record's page, reached as a user reaches it: the first record of a kind chosen
-// in the tree, then the tabs of its sheet clicked one by one until a page shows the button.
+// The rows of a record editor's dialog table (platform/testing/dialog_rooms.h): what every record
+// editor opens from its menus, and a button on a record's page, reached as a user reaches it: the
+// first record of a kind chosen in the tree, then the tabs of its sheet clicked one by one until a
+// page shows the button.
 #include <gtest/gtest.h>
 
 #include <QTabBar>
 #include <QWidget>
+#include <vector>
+
+#include "platform/testing/dialog_rooms.h"
 
 #include "platform/ui/controls/tree_control.h"
 #include "platform/ui/layout/control_lookup.h"
@@ -37,6 +42,23 @@ QWidget* PageButton(platform::TreeControl& tree, const Entries& entries, QWidget
     }
     ADD_FAILURE() << "no record of kind " << typeCode << " shows button " << button;
     return nullptr;
+}
+
+// Each item of the Add menu `addMenu` (a wizard each), Edit > Change Current Blob Directory and
+// Help > About `program`.
+inline std::vector<platform::testing_support::OpenedDialog> RecordEditorRows(QWidget& frame, const QString& addMenu,
+                                                                             const QString& program)
+{
+    using platform::testing_support::ClickMenuItem;
+    std::vector<platform::testing_support::OpenedDialog> rows = platform::testing_support::MenuRows(frame, addMenu);
+    rows.push_back(
+        {QStringLiteral("Change Current Blob Directory"), [&frame] {
+             ClickMenuItem(frame, {QStringLiteral("Edit"), QStringLiteral("Change Current Blob Directory...")});
+         }});
+    rows.push_back({QStringLiteral("About"), [&frame, program] {
+                        ClickMenuItem(frame, {QStringLiteral("Help"), QStringLiteral("About %1...").arg(program)});
+                    }});
+    return rows;
 }
 
 } // namespace editorui::testing
