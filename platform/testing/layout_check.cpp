@@ -674,6 +674,17 @@ void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& 
 
 bool RunAgainOnScreen(QSize screen, double scale, const QString& gallery)
 {
+    const QString named = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()) +
+        (scale != 1 ? QStringLiteral("@%1").arg(scale) : QString());
+    std::vector<std::pair<QString, QString>> variables;
+    if (!gallery.isEmpty()) {
+        variables.emplace_back(QString::fromLatin1(kScaledGalleryVariable), gallery);
+    }
+    return RunAgainWith(named, variables);
+}
+
+bool RunAgainWith(const QString& screen, const std::vector<std::pair<QString, QString>>& variables)
+{
     if (qEnvironmentVariableIsSet(kScreenVariable)) {
         return false;
     }
@@ -683,15 +694,15 @@ bool RunAgainOnScreen(QSize screen, double scale, const QString& gallery)
     }
     const std::string name = std::string(test->test_suite_name()) + "." + test->name();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString named = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()) +
-        (scale != 1 ? QStringLiteral("@%1").arg(scale) : QString());
-    environment.insert(QString::fromLatin1(kScreenVariable), named);
+    environment.insert(QString::fromLatin1(kScreenVariable), screen);
     // The one test, whatever shard or filter this run has; its pictures are this run's.
     for (const char* variable : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_FILTER", "KES_GALLERY"}) {
         environment.remove(QString::fromLatin1(variable));
     }
-    if (!gallery.isEmpty()) {
-        environment.insert(QString::fromLatin1(kScaledGalleryVariable), gallery);
+    QString named = screen;
+    for (const auto& [variable, value] : variables) {
+        environment.insert(variable, value);
+        named += QLatin1Char(' ') + variable + QLatin1Char('=') + value;
     }
     QProcess run;
     run.setProcessEnvironment(environment);

@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/testing/layout/layout_rules.h"
@@ -191,6 +192,9 @@ inline constexpr const char* kScreenVariable = "KES_TEST_SCREEN";
 // false, running nothing, inside such a run. `gallery`: the folder that run draws its pictures
 // into as the larger font's (kScaledGalleryVariable); empty: none.
 bool RunAgainOnScreen(QSize screen, double scale = 1, const QString& gallery = {});
+// The same on a screen named as kScreenVariable names it, with these environment variables set
+// besides (the desktop's font settings: "QT_FONT_DPI", "120").
+bool RunAgainWith(const QString& screen, const std::vector<std::pair<QString, QString>>& variables);
 // The environment variable that names the gallery a run on a screen at the larger font's scale
 // draws its default font's pictures into, as the larger font's.
 inline constexpr const char* kScaledGalleryVariable = "KES_GALLERY_SCALED";

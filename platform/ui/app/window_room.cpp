@@ -17,7 +17,8 @@ namespace {
 // A window built by the dialogs below this layer without a room handed to it takes the one a
 // window has before it shows.
 [[maybe_unused]] const bool kRoomSourceInstalled =
-    (RoomSource::Install([](const QWidget* near) { return WindowRoom::WidthBeforeShown(near); }), true);
+    (RoomSource::Install([](const QWidget* near) { return WindowRoom::WidthBeforeShown(near); }),
+     RoomSource::InstallArea([](const QWidget* near) { return WindowRoom::AreaBeforeShown(near); }), true);
 
 QScreen* ScreenOf(const QWidget* window)
 {
@@ -82,12 +83,14 @@ QMargins WindowRoom::GuessedFrame()
 
 int WindowRoom::WidthBeforeShown(const QWidget* near)
 {
+    const QRect area = AreaBeforeShown(near);
+    return area.isNull() ? 0 : std::max(area.width(), 1);
+}
+
+QRect WindowRoom::AreaBeforeShown(const QWidget* near)
+{
     const QScreen* screen = ScreenOf(near ? near->window() : nullptr);
-    if (!screen) {
-        return 0;
-    }
-    const QMargins frame = GuessedFrame();
-    return std::max(screen->availableGeometry().width() - frame.left() - frame.right(), 1);
+    return screen ? screen->availableGeometry().marginsRemoved(GuessedFrame()) : QRect();
 }
 
 QSize WindowRoom::KnownFrameSize() const

@@ -46,6 +46,10 @@ public:
     // The width a window laid out before it shows may take (its frame guessed) on the screen of
     // `near`'s window, or on the primary screen; 0 without a screen.
     static int WidthBeforeShown(const QWidget* near = nullptr);
+    // Where the client of a top-level window not framed yet may stand on the screen of `near`'s
+    // window, or on the primary screen, its frame guessed: the screen's available area less that
+    // frame; empty without a screen.
+    static QRect AreaBeforeShown(const QWidget* near = nullptr);
 
     // What the room is reckoned from, now; `bars` is what the window's bars take round its client.
     RoomFacts Facts(QSize bars = QSize()) const;

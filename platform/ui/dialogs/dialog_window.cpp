@@ -3,11 +3,56 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+#include <vector>
 
 #include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/dialogs/dialog_fit.h"
+#include "platform/ui/dialogs/room_source.h"
+#include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/controls/window_scroll_bars.h"
 
 namespace platform {
+
+namespace {
+
+// The buttons that answer a dialog, as the templates number them: OK (1) to Help (9).
+constexpr int kFirstAnswerId = 1;
+constexpr int kLastAnswerId = 9;
+
+bool IsAnswerButton(const QWidget* w)
+{
+    const int id = ControlIdOf(w);
+    return qobject_cast<const QPushButton*>(w) && id >= kFirstAnswerId && id <= kLastAnswerId;
+}
+
+} // namespace
+
+// What the window shows where it scrolls: the controls at their template places, the dialog's
+// own drawing and the mouse over them.
+class DialogWindow::ScrolledBody : public QWidget {
+public:
+    ScrolledBody(DialogWindow* window) : QWidget(window), window_(window) { setMouseTracking(true); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        window_->Draw(painter);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        // The dialog hears the mouse in its window's coordinates, as where nothing scrolls.
+        window_->MouseAt(mapTo(window_, event->position().toPoint()));
+        QWidget::mouseMoveEvent(event);
+    }
+
+private:
+    DialogWindow* window_;
+};
 
 DialogWindow::DialogWindow(Dialog* dialog, QWidget* parent, Kind kind)
     : QDialog(parent, kind == Kind::kChild ? Qt::Widget : Qt::Dialog)
@@ -41,6 +86,79 @@ void DialogWindow::reject()
     }
 }
 
+QWidget* DialogWindow::Body() const
+{
+    return body_ ? static_cast<QWidget*>(body_) : const_cast<DialogWindow*>(this);
+}
+
+void DialogWindow::setVisible(bool visible)
+{
+    if (visible && !fitted_ && !IsChild()) {
+        fitted_ = true;
+        FitRoom();
+    }
+    QDialog::setVisible(visible);
+}
+
+void DialogWindow::FitRoom()
+{
+    const QRect area = RoomSource::AreaFor(this);
+    if (area.isEmpty()) {
+        return;
+    }
+    if (minimumSize() != maximumSize()) {
+        // The user sizes it: within the room, from a size the room holds.
+        setMinimumSize(minimumSize().boundedTo(area.size()));
+        resize(size().boundedTo(area.size()));
+        return;
+    }
+    if (width() <= area.width() && height() <= area.height()) {
+        return;
+    }
+    std::vector<QPushButton*> answers;
+    std::vector<QWidget*> shown;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (IsAnswerButton(w)) {
+            answers.push_back(static_cast<QPushButton*>(w));
+        } else if (w != scrollBars_->Bar(Qt::Horizontal) && w != scrollBars_->Bar(Qt::Vertical)) {
+            shown.push_back(w);
+        }
+    }
+    // The answers in reading order.
+    std::stable_sort(answers.begin(), answers.end(), [](const QPushButton* a, const QPushButton* b) {
+        return a->y() + a->height() <= b->y() || (a->y() < b->y() + b->height() && a->x() < b->x());
+    });
+    const QSize whole = size();
+    body_ = new ScrolledBody(this);
+    body_->resize(whole);
+    for (QWidget* w : shown) {
+        const bool hidden = w->isHidden();
+        w->setParent(body_);
+        w->setHidden(hidden);
+    }
+    const int strip = answers.empty() ? 0 : ButtonRowHeight(*this, answers);
+    const QSize client =
+        ScrolledClientSize(whole, strip, area.size(), style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // Centred where it was placed (over its owner, as its template asks), now at its new size.
+    QRect placed(QPoint(0, 0), client);
+    placed.moveCenter(geometry().center());
+    setFixedSize(client);
+    if (testAttribute(Qt::WA_Moved)) {
+        setGeometry(placed);
+    }
+    ScrollInside(*this, *body_, QRect(0, 0, client.width(), client.height() - strip));
+    PlaceButtonRow(*this, answers);
+}
+
+void DialogWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!IsChild()) {
+        // Centred over its owner or on the screen, as it was placed: moved into the room as far as it must.
+        MoveIntoRoom(*this);
+    }
+}
+
 void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
     if (dialog_ && dialog_->OnKeyDown(event->key(), event->modifiers())) {
@@ -57,17 +175,29 @@ void DialogWindow::keyPressEvent(QKeyEvent* event)
 
 void DialogWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    if (dialog_) {
-        dialog_->OnMouseMove(event->position().toPoint());
-    }
+    MouseAt(event->position().toPoint());
     QDialog::mouseMoveEvent(event);
+}
+
+void DialogWindow::MouseAt(QPoint point)
+{
+    if (dialog_) {
+        dialog_->OnMouseMove(point);
+    }
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
-    if (dialog_) {
+    if (!body_) {
         QPainter painter(this);
+        Draw(painter);
+    }
+}
+
+void DialogWindow::Draw(QPainter& painter)
+{
+    if (dialog_) {
         dialog_->OnPaint(painter);
     }
 }

@@ -1,7 +1,11 @@
 #pragma once
 // The window of a Dialog: a modal or top-level dialog, or a child window (a page, a pane, a
-// form in a view). It hands its events to its Dialog, which outlives it.
+// form in a view). It hands its events to its Dialog, which outlives it. A top-level one opens
+// within the room its screen leaves it (dialog_fit.h): where its template is larger, the controls
+// scroll inside it and its answer buttons (OK, Cancel, Help...) stand in a row along its foot.
 #include <QDialog>
+
+class QPainter;
 
 namespace platform {
 
@@ -24,6 +28,9 @@ public:
     WindowScrollBars& ScrollBars() { return *scrollBars_; }
 
     void reject() override;
+    void setVisible(bool visible) override;
+    // Where the controls stand: the window, or the scrolled widget inside it where the room is short.
+    QWidget* Body() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -31,11 +38,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    class ScrolledBody;
+    // Within the room: a resizable window no larger than the room, a fixed one scrolling inside.
+    void FitRoom();
+    // The dialog's own drawing, and the mouse over it in the window's coordinates.
+    void Draw(QPainter& painter);
+    void MouseAt(QPoint point);
+
     Dialog* dialog_;
     Kind kind_;
     WindowScrollBars* scrollBars_;
+    ScrolledBody* body_ = nullptr;
+    bool fitted_ = false;
 };
 
 } // namespace platform

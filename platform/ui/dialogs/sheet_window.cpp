@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QToolButton>
@@ -13,7 +14,9 @@
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/layout/dialog_units.h"
+#include "platform/ui/dialogs/dialog_fit.h"
 #include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/dialogs/room_source.h"
 
 namespace platform {
 
@@ -187,6 +190,48 @@ void SheetWindow::TakeIntoTabOrder(QWidget* page)
     for (QWidget* w : moving) {
         setTabOrder(previous, w);
         previous = w;
+    }
+}
+
+void SheetWindow::setVisible(bool visible)
+{
+    if (visible && !fitted_ && !tabs_) {
+        fitted_ = true;
+        FitRoom();
+    }
+    QDialog::setVisible(visible);
+}
+
+void SheetWindow::FitRoom()
+{
+    const QRect area = RoomSource::AreaFor(this);
+    if (area.isEmpty() || (width() <= area.width() && height() <= area.height())) {
+        return;
+    }
+    const QSize whole = size();
+    const int strip = whole.height() - area_->height();
+    const QSize client =
+        ScrolledClientSize(area_->size(), strip, area.size(), style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // The line and the buttons under the pages keep their places from the window's foot and right.
+    const QPoint shift(client.width() - whole.width(), client.height() - whole.height());
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == area_) {
+            continue;
+        }
+        w->move(w->pos() + shift);
+        if (qobject_cast<QFrame*>(w)) {
+            w->resize(w->width() + shift.x(), w->height());
+        }
+    }
+    setFixedSize(client);
+    ScrollInside(*this, *area_, QRect(0, 0, client.width(), client.height() - strip));
+}
+
+void SheetWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!tabs_) {
+        MoveIntoRoom(*this);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The window of a PropertySheet: the page area with a tab bar over it (embedded) or the wizard
 // buttons under it (wizard). It forwards the user's tab clicks, page keys and buttons to its
-// sheet.
+// sheet. A wizard opens within the room its screen leaves it: where its pages are larger, they
+// scroll inside it and its buttons stay along its foot (dialog_fit.h).
 #include <QDialog>
 
 class QTabBar;
@@ -32,9 +33,17 @@ public:
     void Forget() { sheet_ = nullptr; }
 
     void reject() override;
+    void setVisible(bool visible) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // A wizard larger than the room: the page area scrolls, the buttons under it stay in sight.
+    void FitRoom();
+
     PropertySheet* sheet_;
+    bool fitted_ = false;
     QTabBar* tabs_ = nullptr;
     QWidget* area_ = nullptr;
     QPoint origin_;

@@ -9,6 +9,7 @@
 
 #include "library/bmp_image.h"
 #include "library/testing/bmp_fixture.h"
+#include "platform/testing/dialog_rooms.h"
 #include "platform/testing/program_test.h"
 #include "platform/ui/services/file_path.h"
 #include "platform/testing/unwritable_target.h"
@@ -78,6 +79,17 @@ TEST_F(CellweaverTest, TheSettingsOpenWithTheFocusInTheFirstField)
     ASSERT_EQ(QApplication::focusWidget(), settings->Item(kStartIndex));
     QTest::keyClicks(QApplication::focusWidget(), "12");
     EXPECT_EQ(settings->ItemText(kStartIndex), "12");
+}
+
+// The settings, the program's window, open within the smallest rooms it is used in.
+TEST_F(CellweaverTest, TheSettingsOpenWithinTheRoom)
+{
+    WriteFrames("walk", 2);
+    platform::testing_support::ExpectDialogsWithinRooms("cellweaver",
+                                                        {{QStringLiteral("Cellweaver Settings"), [this] {
+                                                              services.fileDialogs.ExpectOpen(Path("walk000.bmp"));
+                                                              ASSERT_TRUE(Start({}));
+                                                          }}});
 }
 
 TEST_F(CellweaverTest, AssemblesTheChosenSeriesAndNamesTheSheet)

@@ -13,6 +13,7 @@
 
 #include "library/bmp_image.h"
 #include "library/testing/bmp_fixture.h"
+#include "platform/testing/dialog_rooms.h"
 #include "platform/testing/program_test.h"
 #include "platform/testing/unwritable_target.h"
 #include "platform/ui/layout/control_lookup.h"
@@ -81,6 +82,13 @@ protected:
 
     PaletteWindow* window = nullptr;
 };
+
+// The palette window, the program's own, opens within the smallest rooms it is used in.
+TEST_F(HueboardTest, TheWindowOpensWithinTheRoom)
+{
+    platform::testing_support::ExpectDialogsWithinRooms(
+        "hueboard", {{QStringLiteral("Palette Editor"), [this] { ASSERT_TRUE(Start({})); }}});
+}
 
 TEST_F(HueboardTest, StartsBlackAndSavesNothingBeforeAnImage)
 {

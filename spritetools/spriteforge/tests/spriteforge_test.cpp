@@ -3,6 +3,8 @@
 #include "library/display_device.h"
 #include "library/pixel_format.h"
 #include "library/sprite.h"
+#include "platform/testing/dialog_rooms.h"
+#include "platform/testing/layout_check.h"
 #include "platform/testing/program_test.h"
 #include "platform/testing/unwritable_target.h"
 #include "platform/ui/controls/check_box.h"
@@ -22,6 +24,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QStyle>
 #include <algorithm>
 #include <QDir>
 #include <QFile>
@@ -565,6 +569,41 @@ TEST_F(SpriteforgeTest, CancelledChoiceEndsTheProgram)
 
 namespace spriteforge {
 namespace {
+
+// Both windows open within the smallest rooms the program is used in.
+TEST_F(SpriteforgeTest, EachWindowOpensWithinTheRoom)
+{
+    const QString sheet = WriteSheet("hero.bmp", spriteforge_test::Sheet(64, 32));
+    const QString sprite = WriteSprite("hero.cfs", "hero");
+    const auto startOn = [this](const QString& path) {
+        for (platform::Dialog* d : platform::Dialog::Popups())
+            d->DestroyWindow();
+        ASSERT_TRUE(Start({path}));
+    };
+    platform::testing_support::ExpectDialogsWithinRooms(
+        "spriteforge",
+        {{QStringLiteral("File Characteristics"), [&] { startOn(sheet); }},
+         {QStringLiteral("Edit CFS Header"), [&] { startOn(sprite); }}});
+}
+
+// The Info String shows its 47 letters whole, on the test's screen and on the smallest one at the
+// larger font, the desktop unscaled.
+TEST_F(SpriteforgeTest, TheInfoStringShowsItsLettersWholeWhereTheScreenHasRoom)
+{
+    ASSERT_TRUE(Start({WriteSheet("hero.bmp", spriteforge_test::Sheet(64, 32))}));
+    auto* info = Control<QLineEdit>(Current()->Window(), kInfo);
+    ASSERT_TRUE(info);
+    const QString widest = Current()->WidestText(kInfo);
+    ASSERT_EQ(widest.size(), 47);
+    info->setText(widest);
+    // Inside the field's frame and the two pixels each side an edit leaves its text.
+    const int frame = info->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, info);
+    EXPECT_LE(info->fontMetrics().horizontalAdvance(widest) + 2 * frame + 4, info->width())
+        << "the field, " << info->width() << " wide, shows part of it";
+    platform::testing_support::RunAgainWith(QStringLiteral("1024x768"),
+                                            {{QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0")},
+                                             {QStringLiteral("QT_FONT_DPI"), QStringLiteral("120")}});
+}
 
 TEST_F(SpriteforgeTest, RegistryPathReadsTextsNumbersAndBinaryOfEitherRoot)
 {

@@ -1,0 +1,94 @@
+#include "platform/ui/dialogs/dialog_fit.h"
+
+#include <QPushButton>
+#include <QScrollArea>
+#include <algorithm>
+
+#include "platform/ui/dialogs/room_source.h"
+#include "platform/ui/layout/dialog_units.h"
+#include "platform/ui/layout/focus_scroll_area.h"
+
+namespace platform {
+
+namespace {
+
+// In dialog units, as the templates space their buttons.
+constexpr int kMargin = 7;
+constexpr int kGap = 4;
+
+} // namespace
+
+QSize ScrolledClientSize(QSize body, int strip, QSize room, int scrollExtent)
+{
+    const QSize view(room.width(), room.height() - strip);
+    if (body.width() <= view.width() && body.height() <= view.height()) {
+        return QSize(body.width(), body.height() + strip);
+    }
+    // A bar one way takes its width from the room the other way, which may call for the other bar.
+    bool down = body.height() > view.height();
+    const bool across = body.width() > view.width() - (down ? scrollExtent : 0);
+    down = down || (across && body.height() > view.height() - scrollExtent);
+    const int width = std::min(body.width() + (down ? scrollExtent : 0), view.width());
+    const int height = std::min(body.height() + (across ? scrollExtent : 0), view.height());
+    return QSize(std::max(width, 1), std::max(height, 1) + strip);
+}
+
+QPoint PlacedInArea(const QRect& client, const QRect& area)
+{
+    if (area.isEmpty()) {
+        return client.topLeft();
+    }
+    const int x = std::max(std::min(client.x(), area.right() + 1 - client.width()), area.x());
+    const int y = std::max(std::min(client.y(), area.bottom() + 1 - client.height()), area.y());
+    return QPoint(x, y);
+}
+
+void MoveIntoRoom(QWidget& window)
+{
+    const QPoint placed = PlacedInArea(window.geometry(), RoomSource::AreaFor(&window));
+    if (placed != window.geometry().topLeft()) {
+        // The client's place: the frame, not known yet, goes round it.
+        window.setGeometry(QRect(placed, window.size()));
+    }
+}
+
+QScrollArea* ScrollInside(QWidget& window, QWidget& body, const QRect& view)
+{
+    auto* area = new FocusScrollArea(&window);
+    area->setFrameShape(QFrame::NoFrame);
+    // The controls inside are the Tab stops, not the area round them.
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setGeometry(view);
+    // Within one window the controls keep their places in the Tab order as they move.
+    area->setWidget(&body);
+    area->lower();
+    area->show();
+    return area;
+}
+
+int ButtonRowHeight(const QWidget& window, const std::vector<QPushButton*>& buttons)
+{
+    const DialogUnits du = DialogUnits::FromFont(window.font());
+    int height = 0;
+    for (const QPushButton* b : buttons) {
+        height = std::max(height, b->height());
+    }
+    return height + 2 * du.ToPixelsY(kMargin);
+}
+
+void PlaceButtonRow(QWidget& window, const std::vector<QPushButton*>& buttons)
+{
+    const DialogUnits du = DialogUnits::FromFont(window.font());
+    const int foot = window.height() - du.ToPixelsY(kMargin);
+    int right = window.width() - du.ToPixelsX(kMargin);
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        QPushButton* b = *it;
+        b->move(right - b->width(), foot - b->height());
+        b->raise();
+        if (!b->isHidden()) {
+            right -= b->width() + du.ToPixelsX(kGap);
+        }
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+// A top-level dialog or wizard within the room its screen leaves it (RoomSource::AreaFor): it
+// opens whole where the room holds it; where it does not, what it shows scrolls inside a window
+// as large as the room, and its buttons stand in a row along the window's foot, always in sight.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <vector>
+
+class QPushButton;
+class QScrollArea;
+class QWidget;
+
+namespace platform {
+
+// The client size of a window showing `body` above a row `strip` high in `room`: its whole size
+// where the room holds it, else as much as the room holds, `body` scrolling inside, a scroll bar
+// `extent` wide taking its room from the other way.
+QSize ScrolledClientSize(QSize body, int strip, QSize room, int scrollExtent);
+
+// Where a client `client` stands within `area` (RoomSource::AreaFor), moved as little as it
+// must; at the area's top left where it is larger.
+QPoint PlacedInArea(const QRect& client, const QRect& area);
+// Moves a top-level window about to show into its room, as little as it must.
+void MoveIntoRoom(QWidget& window);
+
+// Puts `body`, a child of `window` at its top left, into a scroll area that takes the window's
+// top `view` and follows the focus; the keys move among the controls as before.
+QScrollArea* ScrollInside(QWidget& window, QWidget& body, const QRect& view);
+
+// A row of buttons along the foot of `window` (each its own size, in the order given), at its
+// right: the room it takes in height, and where the buttons go.
+int ButtonRowHeight(const QWidget& window, const std::vector<QPushButton*>& buttons);
+void PlaceButtonRow(QWidget& window, const std::vector<QPushButton*>& buttons);
+
+} // namespace platform

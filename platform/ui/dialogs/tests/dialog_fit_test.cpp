@@ -1,0 +1,190 @@
+// A dialog or wizard larger than its room scrolls inside a window the room holds, its buttons in
+// sight and its keys as they were.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "platform/testing/ui_test.h"
+#include "platform/ui/dialogs/dialog.h"
+#include "platform/ui/dialogs/dialog_fit.h"
+#include "platform/ui/dialogs/property_page.h"
+#include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/dialogs/room_source.h"
+#include "platform/ui/dialogs/sheet_window.h"
+#include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/layout/dialog_result.h"
+
+namespace platform::dialog_fit_test {
+namespace {
+
+using namespace dlg;
+
+TEST(DialogFit, TheClientTakesTheRoomItNeedsAndNoMore)
+{
+    constexpr int kBar = 16;
+    constexpr int kStrip = 40;
+    struct Case {
+        const char* what;
+        QSize body;
+        QSize room;
+        QSize client;
+    } cases[] = {
+        {"whole where it fits", {300, 200}, {400, 300}, {300, 240}},
+        {"exactly the room", {400, 260}, {400, 300}, {400, 300}},
+        {"too tall: a bar down widens it", {300, 400}, {400, 300}, {316, 300}},
+        {"too tall and as wide as the room: a bar across too", {395, 400}, {400, 300}, {400, 300}},
+        {"too wide: a bar across heightens it", {500, 100}, {400, 300}, {400, 156}},
+        {"too wide, the bar across makes it too tall", {500, 250}, {400, 300}, {400, 300}},
+        {"larger both ways", {900, 900}, {400, 300}, {400, 300}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ScrolledClientSize(c.body, kStrip, c.room, kBar), c.client) << c.what;
+    }
+    const QRect area(0, 30, 1000, 700);
+    EXPECT_EQ(PlacedInArea(QRect(100, 100, 200, 200), area), QPoint(100, 100)) << "within: stays";
+    EXPECT_EQ(PlacedInArea(QRect(-20, 10, 200, 200), area), QPoint(0, 30)) << "above and left: moved in";
+    EXPECT_EQ(PlacedInArea(QRect(900, 650, 200, 200), area), QPoint(800, 530)) << "below and right: moved in";
+    EXPECT_EQ(PlacedInArea(QRect(50, 50, 1200, 800), area), QPoint(0, 30)) << "larger: from the top left";
+}
+
+constexpr ControlSpec kTallControls[] = {
+    Edit(1001, "First").At(7, 7, 100, 12),       Edit(1002, "Second").At(7, 300, 100, 12),
+    Button(1003, "Browse").At(120, 300, 50, 14), Edit(1004, "Last").At(7, 580, 100, 12),
+    DefButton(1, "OK").At(120, 7, 50, 14),       Button(2, "Cancel").At(120, 24, 50, 14),
+};
+constexpr DialogTemplate kTall{140, "Tall", 180, 600, kPopup | kCaption | kCentered, kTallControls};
+
+class TallDialog : public Dialog {
+public:
+    TallDialog() : Dialog(kTall) {}
+    void OnMouseMove(const QPoint& p) override { mouse = p; }
+    QPoint mouse;
+};
+
+constexpr ControlSpec kPageControls[] = {Edit(1001, "Value").At(7, 7, 100, 12), Edit(1002, "Far").At(7, 400, 100, 12)};
+constexpr DialogTemplate kTallPage{141, "Page", 200, 420, kChild, kPageControls};
+
+class TallSheet : public PropertySheet {
+public:
+    TallSheet() : PropertySheet("Add Tall")
+    {
+        AddPage(&one);
+        AddPage(&two);
+    }
+    PropertyPage one{kTallPage, QStringLiteral("One")};
+    PropertyPage two{kTallPage, QStringLiteral("Two")};
+};
+
+class DialogFitTest : public testing_support::UiTest {
+protected:
+    void SetUp() override { Bound(true); }
+    // A room 420 pixels high on the test's screen, or none.
+    static void Bound(bool bound)
+    {
+        RoomSource::InstallArea(bound ? [](const QWidget*) {
+            const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+            return QRect(screen.x() + 10, screen.y() + 30, 600, 420);
+        }
+                                      : RoomSource::AreaAnswer(nullptr));
+    }
+    void TearDown() override
+    {
+        RoomSource::InstallArea(nullptr);
+        UiTest::TearDown();
+    }
+    static QRect Area() { return RoomSource::AreaFor(nullptr); }
+    static void ExpectInSight(const QPushButton* button)
+    {
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
+        EXPECT_EQ(button->visibleRegion(), QRegion(button->rect())) << button->text().toStdString();
+    }
+    // The controls' ids in the order Tab goes through them from the first.
+    static std::vector<int> TabOrder(QWidget& window)
+    {
+        std::vector<int> ids;
+        QWidget* first = FindControl(&window, 1001);
+        first->setFocus();
+        for (QWidget* w = first; ids.size() < 20;) {
+            ids.push_back(ControlIdOf(w));
+            QTest::keyClick(w, Qt::Key_Tab);
+            w = QApplication::focusWidget();
+            if (w == first || !w) {
+                break;
+            }
+        }
+        return ids;
+    }
+};
+
+// The dialog takes the room's height, its controls scroll, OK and Cancel stand in sight along its
+// foot; Tab goes as in the whole dialog, Enter and Escape answer it, the mouse is heard where it is.
+TEST_F(DialogFitTest, ATallDialogScrollsWithItsAnswersInSight)
+{
+    std::vector<int> whole;
+    Bound(false);
+    TallDialog unbounded;
+    services.modal.Expect("Tall", [&](QDialog& d) {
+        ShowActive(d);
+        EXPECT_EQ(d.findChild<QScrollArea*>(), nullptr);
+        whole = TabOrder(d);
+        d.done(kIdCancel);
+    });
+    unbounded.DoModal();
+    EXPECT_EQ(whole.size(), 6u);
+    Bound(true);
+    TallDialog dialog;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        services.modal.Expect("Tall", [&](QDialog& d) {
+            ShowActive(d);
+            EXPECT_TRUE(Area().contains(d.geometry())) << d.geometry().height() << " in " << Area().height();
+            EXPECT_EQ(d.height(), Area().height());
+            auto* area = d.findChild<QScrollArea*>();
+            ASSERT_NE(area, nullptr);
+            EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+            ExpectInSight(FindControlAs<QPushButton>(&d, kIdOk));
+            ExpectInSight(FindControlAs<QPushButton>(&d, kIdCancel));
+            EXPECT_EQ(TabOrder(d), whole);
+            // The last field, reached by Tab, is scrolled into sight.
+            for (int tabs = 0; tabs < 6 && ControlIdOf(QApplication::focusWidget()) != 1004; ++tabs) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            EXPECT_EQ(FindControl(&d, 1004)->visibleRegion(), QRegion(FindControl(&d, 1004)->rect()));
+            // Beside the fields, below where the window ends unscrolled.
+            QTest::mouseMove(area->viewport(), QPoint(2, 2));
+            EXPECT_EQ(dialog.mouse, area->viewport()->mapTo(&d, QPoint(2, 2)));
+            EXPECT_GT(area->widget()->mapFrom(area->viewport(), QPoint(2, 2)).y(), d.height());
+            QTest::keyClick(QApplication::focusWidget(), key);
+        });
+        EXPECT_EQ(dialog.DoModal(), key == Qt::Key_Return ? kIdOk : kIdCancel);
+    }
+}
+
+// A wizard's pages scroll under its buttons, which stay in sight at its foot; Next still turns.
+TEST_F(DialogFitTest, ATallWizardScrollsItsPagesUnderItsButtons)
+{
+    TallSheet sheet;
+    sheet.SetWizardMode();
+    services.modal.Expect("Add Tall", [&](QDialog& d) {
+        auto& w = static_cast<SheetWindow&>(d);
+        RunPosted();
+        EXPECT_TRUE(Area().contains(d.geometry()));
+        EXPECT_EQ(d.height(), Area().height());
+        ASSERT_NE(d.findChild<QScrollArea*>(), nullptr);
+        for (const int id : {int(kIdWizBack), int(kIdWizNext), int(kIdCancel)}) {
+            ExpectInSight(w.Button(id));
+        }
+        w.Button(kIdWizNext)->click();
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        w.Button(kIdCancel)->click();
+    });
+    EXPECT_EQ(sheet.DoModal(), kIdCancel);
+}
+
+} // namespace
+} // namespace platform::dialog_fit_test
