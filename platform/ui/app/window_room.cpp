@@ -8,16 +8,10 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/ui/dialogs/room_source.h"
 
 namespace platform {
 
 namespace {
-
-// A window built by the dialogs below this layer without a room handed to it takes the one a
-// window has before it shows.
-[[maybe_unused]] const bool kRoomSourceInstalled =
-    (RoomSource::Install([](const QWidget* near) { return WindowRoom::WidthBeforeShown(near); }), true);
 
 QScreen* ScreenOf(const QWidget* window)
 {
