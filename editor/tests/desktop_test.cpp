@@ -169,7 +169,8 @@ protected:
     QRect CrateOnScreen() const
     {
         QWidget* map = View()->Screen();
-        const QRect shown = View()->Geometry().MapToClient(editorui::display::ToQt(Session()->Objects().Bounds())) & map->rect();
+        const QRect shown =
+            View()->Geometry().MapToClient(editorui::display::ToQt(Session()->Objects().Bounds())) & map->rect();
         return QRect(map->mapToGlobal(shown.topLeft()), shown.size());
     }
 
@@ -302,8 +303,8 @@ TEST_F(EditorDesktop, TheMainWindowTakesTheKeysAtStart)
                 return true;
             }
             QByteArray out;
-            return RunDesktopTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")},
-                                  &out) &&
+            return RunDesktopTool(QStringLiteral("xprop"),
+                                  {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}, &out) &&
                 out.trimmed().endsWith(QStringLiteral("0x%1").arg(main, 0, 16).toLatin1());
         };
         EXPECT_TRUE(TurnUntil(active)) << "active: "
@@ -313,7 +314,8 @@ TEST_F(EditorDesktop, TheMainWindowTakesTheKeysAtStart)
         // Still so once the tool windows are up and framed.
         EXPECT_FALSE(TurnUntil([&] { return !active(); }, 20));
         const ViewGeometry before = View()->Geometry();
-        RunDesktopTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Right"), QStringLiteral("Down")});
+        RunDesktopTool(QStringLiteral("xdotool"),
+                       {QStringLiteral("key"), QStringLiteral("Right"), QStringLiteral("Down")});
         EXPECT_TRUE(TurnUntil([&] {
             const ViewGeometry& now = View()->Geometry();
             return now.columns.first != before.columns.first || now.rows.first != before.rows.first;

@@ -8,7 +8,8 @@ namespace platform {
 
 namespace {
 
-template <class... Ts> struct Overloaded : Ts... {
+template <class... Ts>
+struct Overloaded : Ts... {
     using Ts::operator()...;
 };
 
@@ -80,17 +81,22 @@ QRect ToolPlacement::Place(const QRect& wanted, const ToolSurroundings& around, 
     const std::vector<QRect> sight = Joined(bars, {inSight});
     const std::vector<QRect> all = Joined(sight, around.others);
     // Whole and clear of everything; else whole in front of the other tool windows, the bars and
-    // the object still in sight; only then shorter.
+    // the object still in sight; only then shorter, beside the other windows where a place of that
+    // height is, else in front of them.
     if (const std::optional<QRect> place = NearestFreePlace(whole, room, all)) {
         return *place;
     }
-    for (const std::vector<QRect>* taken : {&sight, &bars}) {
-        if (const std::optional<QRect> place = NearestFreePlace(whole, room, *taken)) {
-            return *place;
-        }
-        if (const std::optional<QRect> place = TallestFree(shape, tallest, least, room, *taken)) {
-            return *place;
-        }
+    if (const std::optional<QRect> place = NearestFreePlace(whole, room, sight)) {
+        return *place;
+    }
+    if (const std::optional<QRect> cut = TallestFree(shape, tallest, least, room, sight)) {
+        return NearestFreePlace(shape(cut->height()), room, all).value_or(*cut);
+    }
+    if (const std::optional<QRect> place = NearestFreePlace(whole, room, bars)) {
+        return *place;
+    }
+    if (const std::optional<QRect> place = TallestFree(shape, tallest, least, room, bars)) {
+        return *place;
     }
     return whole;
 }
@@ -171,8 +177,8 @@ std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
     }
     // Before the frame came round it the window manager is still mapping it; while the room is
     // short of the user's rectangle, it keeps the window in the room.
-    const bool byUser = framed_ && around_.room.contains(*user_) && ((moved && !CornerAnswers(reported.rect)) ||
-                                                          (sized && !SizeAnswers(reported.rect)));
+    const bool byUser = framed_ && around_.room.contains(*user_) &&
+        ((moved && !CornerAnswers(reported.rect)) || (sized && !SizeAnswers(reported.rect)));
     if (byUser) {
         // Moved by the user, the window keeps the size the user gave, not one fitted to a short room.
         user_ = sized ? reported.rect : QRect(reported.rect.topLeft(), user_->size());
@@ -216,7 +222,8 @@ bool ToolPlacement::CornerAnswers(const QRect& rect) const
     const QPoint edges(frame_.left(), frame_.top());
     return std::any_of(asks_.begin(), asks_.end(), [&](const Asked& asked) {
         const QPoint corner = asked.rect.topLeft();
-        return rect.topLeft() == corner || rect.topLeft() + edges == corner + QPoint(asked.frame.left(), asked.frame.top());
+        return rect.topLeft() == corner ||
+            rect.topLeft() + edges == corner + QPoint(asked.frame.left(), asked.frame.top());
     });
 }
 

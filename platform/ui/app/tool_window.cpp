@@ -127,8 +127,8 @@ ToolSurroundings ToolWindow::Surroundings()
     around.bars = OwnerBars(*this);
     around.others = OtherToolWindowsBefore(*this);
     around.least = (layout() ? layout()->totalMinimumSize() : QSize()).expandedTo(minimumSize());
-    if (const QWidget* client = centralWidget(); client && client->maximumWidth() < QWIDGETSIZE_MAX &&
-        client->maximumHeight() < QWIDGETSIZE_MAX) {
+    if (const QWidget* client = centralWidget();
+        client && client->maximumWidth() < QWIDGETSIZE_MAX && client->maximumHeight() < QWIDGETSIZE_MAX) {
         around.most = client->maximumSize() + (size() - client->size());
     }
     if (qobject_cast<const QScrollArea*>(centralWidget())) {
@@ -159,12 +159,19 @@ void ToolWindow::Feed(const ToolPlacement::Event& event)
 
 void ToolWindow::Apply(const QRect& rect)
 {
-    const QRect before = WindowRect();
+    const QRect was = WindowRect();
     const QMargins frame = placement_.Frame();
     // One request for the corner and the size: a window manager answers each.
     setGeometry(rect.marginsRemoved(frame));
+    // Over a tool window shown before it, where the room holds no place clear of it: in front.
+    if (isVisible()) {
+        const std::vector<QRect> before = OtherToolWindowsBefore(*this);
+        if (std::any_of(before.begin(), before.end(), [&](const QRect& r) { return r.intersects(rect); })) {
+            raise();
+        }
+    }
     // The tool windows shown after this one keep clear of it.
-    if (WindowRect() != before && isVisible() && parentWidget()) {
+    if (WindowRect() != was && isVisible() && parentWidget()) {
         const QVariant mine = property(kShownOrder);
         for (ToolWindow* other : parentWidget()->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
             const QVariant theirs = other->property(kShownOrder);
@@ -198,17 +205,13 @@ void ToolWindow::SetClientSizeLimits(QSize minimum, QSize maximum)
 
 void ToolWindow::ShowNoActivate(QWidget* keepActive)
 {
+    // At start no window is active yet: the owner is to be.
     QWidget* previous = keepActive ? keepActive->window() : QApplication::activeWindow();
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    if (previous && previous != this) {
-        // An activation the window system gives anyway comes soon after showing; a later one
-        // is the user's.
-        keepActive_ = previous;
-        Services::Timers().Start(this, kActivationGraceTimerId, kActivationGraceMs, [this](int id) {
-            Services::Timers().Stop(this, id);
-            keepActive_.clear();
-        });
+    if (!previous && parentWidget()) {
+        previous = parentWidget()->window();
     }
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    keepActive_ = !isVisible() && previous != this ? previous : nullptr;
     show();
 }
 
@@ -269,6 +272,14 @@ void ToolWindow::showEvent(QShowEvent* event)
     static quint64 shown = 0;
     if (!forNow || !property(kShownOrder).isValid()) {
         setProperty(kShownOrder, ++shown);
+    }
+    if (keepActive_) {
+        // An activation the window system gives anyway comes soon after the window is on the
+        // screen (it may have waited for its owner); a later one is the user's.
+        Services::Timers().Start(this, kActivationGraceTimerId, kActivationGraceMs, [this](int id) {
+            Services::Timers().Stop(this, id);
+            keepActive_.clear();
+        });
     }
     FeedFrame();
     Feed(ToolPlacement::Shown{Surroundings()});

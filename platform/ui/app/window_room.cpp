@@ -8,7 +8,6 @@
 #include <QWindow>
 #include <algorithm>
 
-
 namespace platform {
 
 namespace {

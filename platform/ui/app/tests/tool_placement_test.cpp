@@ -27,9 +27,10 @@ struct Desk {
 Desk Maximised(QRect room)
 {
     const int right = room.right(), bottom = room.bottom();
-    return {room,
-            {QRect(room.left(), room.top(), room.width(), 52), QRect(right - 16, room.top() + 52, 17, room.height() - 93),
-             QRect(room.left(), bottom - 40, room.width() - 17, 17), QRect(room.left(), bottom - 23, room.width(), 24)}};
+    return {
+        room,
+        {QRect(room.left(), room.top(), room.width(), 52), QRect(right - 16, room.top() + 52, 17, room.height() - 93),
+         QRect(room.left(), bottom - 40, room.width() - 17, 17), QRect(room.left(), bottom - 23, room.width(), 24)}};
 }
 
 const Desk kLarge = Maximised(QRect(0, 0, 1280, 1024));
@@ -40,8 +41,12 @@ const Desk kSmallIcewm = Maximised(QRect(0, 0, 1024, 743));
 // Object Characteristics' page: least half as tall, most the page with its scroll bars.
 ToolSurroundings ObjectWindow(const Desk& desk, QSize page, std::vector<QRect> others)
 {
-    return {desk.room, desk.bars, std::move(others), QSize(page.width(), page.height() / 2),
-            page + QSize(kScrollBar, kScrollBar), kScrollBar};
+    return {desk.room,
+            desk.bars,
+            std::move(others),
+            QSize(page.width(), page.height() / 2),
+            page + QSize(kScrollBar, kScrollBar),
+            kScrollBar};
 }
 
 ToolSurroundings Palette(const Desk& desk)
@@ -81,40 +86,42 @@ TEST(ToolPlacementTest, EventSequences)
     const QRect kept(300, 300, 275, 279);
     const Row rows[] = {
         {"shown whole at the view's corner where the palette and the object leave room",
-         {P::Given{ClientAt(viewCorner, page), crate, true},
-          P::Shown{ObjectWindow(kLarge, page, {palette})},
+         {P::Given{ClientAt(viewCorner, page), crate, true}, P::Shown{ObjectWindow(kLarge, page, {palette})},
           P::Framed{kOpenbox}},
          QRect(920, 52, 343, 654),
          QRect(921, 30, 343, 654),
          {palette, crate}},
         {"at a larger font on 1280x1024: whole beside the palette, not cut to end above it",
          {P::Given{ClientAt(viewCorner, largePage), crate, true},
-          P::Shown{ObjectWindow(kLarge, largePage, {largePalette})},
-          P::Framed{kOpenbox}},
+          P::Shown{ObjectWindow(kLarge, largePage, {largePalette})}, P::Framed{kOpenbox}},
          QRect(266, 52, 424, 807),
          QRect(840, 30, 424, 807),
          {largePalette, crate}},
-        {"taller than a small screen's room: as tall as the room clear of the bars, a scroll bar wider, in front of the palette",
+        {"taller than a small screen's room: as tall as the room clear of the bars, a scroll bar wider, beside "
+         "the palette",
          {P::Given{ClientAt(smallViewCorner, largePage), smallCrate, true},
-          P::Shown{ObjectWindow(kSmall, largePage, {smallPalette})},
-          P::Framed{kOpenbox}},
-         QRect(399, 52, 441, 675),
+          P::Shown{ObjectWindow(kSmall, largePage, {smallPalette})}, P::Framed{kOpenbox}},
+         QRect(293, 52, 441, 675),
          QRect(584, 30, 424, 807),
+         {smallPalette, smallCrate}},
+        {"no place for both clear: whole, in front of the palette, the object in sight",
+         {P::Given{ClientAt(smallViewCorner, page), smallCrate, true},
+          P::Shown{ObjectWindow(kSmall, page, {QRect(300, 300, 500, 300)})}, P::Framed{kOpenbox}},
+         QRect(497, 52, 343, 654),
+         QRect(665, 30, 343, 654),
          {smallCrate}},
         {"on a small screen: whole, clear of the palette and the object",
          {P::Given{ClientAt(smallViewCorner, page), smallCrate, true},
-          P::Shown{ObjectWindow(kSmall, page, {smallPalette})},
-          P::Framed{kOpenbox}},
+          P::Shown{ObjectWindow(kSmall, page, {smallPalette})}, P::Framed{kOpenbox}},
          QRect(391, 52, 343, 654),
          QRect(665, 30, 343, 654),
          {smallPalette, smallCrate}},
         {"under icewm the room its taskbar leaves is a little short: cut to it, a scroll bar wider",
          {P::Given{ClientAt(smallViewCorner, page), smallCrate, true},
-          P::Shown{ObjectWindow(kSmallIcewm, page, {smallPalette})},
-          P::Framed{kIcewm}},
-         QRect(472, 52, 368, 650),
+          P::Shown{ObjectWindow(kSmallIcewm, page, {smallPalette})}, P::Framed{kIcewm}},
+         QRect(366, 52, 368, 650),
          QRect(661, 27, 351, 657),
-         {smallCrate}},
+         {smallPalette, smallCrate}},
         {"shown again for another object: that one kept in sight too",
          {P::Given{ClientAt(viewCorner, page), crate, true}, P::Shown{ObjectWindow(kLarge, page, {palette})},
           P::Framed{kOpenbox}, P::Hidden{}, P::Given{QRect(920, 30, 343, 654), QRect(1000, 100, 40, 40)},
@@ -136,8 +143,7 @@ TEST(ToolPlacementTest, EventSequences)
          {}},
         {"a late answer to an older placement: put back, the user's rectangle kept",
          {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)},
-          P::Around{{kLarge.room, {QRect(0, 0, 1280, 400)}, {}, QSize(120, 120), QSize(), 0}},
-          P::Reported{kept}},
+          P::Around{{kLarge.room, {QRect(0, 0, 1280, 400)}, {}, QSize(120, 120), QSize(), 0}}, P::Reported{kept}},
          QRect(300, 400, 275, 279),
          kept,
          {}},
