@@ -282,7 +282,15 @@ TEST_F(EditorDesktop, EveryShowingKeepsTheObjectInSight)
             ASSERT_NO_FATAL_FAILURE(PickTheCrate());
             EXPECT_TRUE(TurnUntil([&] { return !ObjectCharacteristics()->WindowRect().intersects(CrateOnScreen()); }))
                 << ObjectWindowState();
-            MapKey(Qt::Key_Escape);
+            // Back to the main window as a user goes, by its title bar, and Escape typed to the map.
+            if (WithWindowManager()) {
+                ClickAt(TitleBarOf(*Frame()));
+                ASSERT_TRUE(TurnUntil([&] { return QApplication::activeWindow() == Frame(); }));
+                View()->Screen()->setFocus();
+                RunDesktopTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+            } else {
+                MapKey(Qt::Key_Escape);
+            }
             ASSERT_TRUE(TurnUntil([&] { return !ObjectCharacteristics()->isVisible(); }));
         }
     });

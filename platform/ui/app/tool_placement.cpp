@@ -110,11 +110,7 @@ std::optional<QRect> ToolPlacement::Feed(const Event& event)
                               shown_ = false;
                               return std::optional<QRect>();
                           },
-                          [&](const Around& changed) {
-                              around_ = changed.around;
-                              rounds_ = 0;
-                              return Again();
-                          },
+                          [&](const Around& changed) { return OnAround(changed); },
                           [&](const Framed& framed) { return OnFramed(framed); },
                           [&](const Reported& reported) { return OnReported(reported); },
                       },
@@ -124,6 +120,7 @@ std::optional<QRect> ToolPlacement::Feed(const Event& event)
 std::optional<QRect> ToolPlacement::OnGiven(const Given& given)
 {
     user_ = given.rect;
+    beforeMoves_.reset();
     inSight_ = given.inSight;
     client_ = given.client;
     if (client_ && framed_) {
@@ -180,6 +177,9 @@ std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
     const bool byUser = framed_ && around_.room.contains(*user_) &&
         ((moved && !CornerAnswers(reported.rect)) || (sized && !SizeAnswers(reported.rect)));
     if (byUser) {
+        if (!beforeMoves_) {
+            beforeMoves_ = user_;
+        }
         // Moved by the user, the window keeps the size the user gave, not one fitted to a short room.
         user_ = sized ? reported.rect : QRect(reported.rect.topLeft(), user_->size());
         inSight_ = QRect();
@@ -194,6 +194,21 @@ std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
         return placed_;
     }
     return std::nullopt;
+}
+
+std::optional<QRect> ToolPlacement::OnAround(const Around& changed)
+{
+    // A window manager moves the windows a smaller screen leaves out into it, sometimes before the
+    // program knows the screen's new size: that place was the room's, not the user's.
+    if (changed.around.room != around_.room) {
+        if (beforeMoves_ && user_ && !changed.around.room.contains(*beforeMoves_)) {
+            user_ = beforeMoves_;
+        }
+        beforeMoves_.reset();
+    }
+    around_ = changed.around;
+    rounds_ = 0;
+    return Again();
 }
 
 std::optional<QRect> ToolPlacement::Again()

@@ -84,6 +84,7 @@ private:
     std::optional<QRect> OnShown(const Shown& shown);
     std::optional<QRect> OnFramed(const Framed& framed);
     std::optional<QRect> OnReported(const Reported& reported);
+    std::optional<QRect> OnAround(const Around& changed);
     // Placed again from the user's rectangle, where shown.
     std::optional<QRect> Again();
     // Whether a recent placement put the window's corner (or made its size) as `rect`'s.
@@ -102,6 +103,8 @@ private:
     static constexpr int kAnswerRounds = 3;
 
     std::optional<QRect> user_;
+    // The user's rectangle before the moves taken as the user's since the room last changed.
+    std::optional<QRect> beforeMoves_;
     std::optional<QRect> placed_;
     std::optional<QRect> reported_;
     QRect inSight_;
