@@ -282,9 +282,12 @@ TEST_F(EditorDesktop, EveryShowingKeepsTheObjectInSight)
             ASSERT_NO_FATAL_FAILURE(PickTheCrate());
             EXPECT_TRUE(TurnUntil([&] { return !ObjectCharacteristics()->WindowRect().intersects(CrateOnScreen()); }))
                 << ObjectWindowState();
-            // Back to the main window as a user goes, by its title bar, and Escape typed to the map.
+            // Back to the main window as a user goes (the window manager's switch), and Escape
+            // typed to the map.
             if (WithWindowManager()) {
-                ClickAt(TitleBarOf(*Frame()));
+                RunDesktopTool(QStringLiteral("wmctrl"),
+                               {QStringLiteral("-i"), QStringLiteral("-a"),
+                                QStringLiteral("0x%1").arg(WindowOf(*Frame()), 0, 16)});
                 ASSERT_TRUE(TurnUntil([&] { return QApplication::activeWindow() == Frame(); }));
                 View()->Screen()->setFocus();
                 RunDesktopTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
