@@ -80,17 +80,20 @@ QRect ToolPlacement::Place(const QRect& wanted, const ToolSurroundings& around, 
     const std::vector<QRect> bars = Joined(around.bars, {});
     const std::vector<QRect> sight = Joined(bars, {inSight});
     const std::vector<QRect> all = Joined(sight, around.others);
-    // Whole and clear of everything; else whole in front of the other tool windows, the bars and
-    // the object still in sight; only then shorter, beside the other windows where a place of that
-    // height is, else in front of them.
+    // Whole and clear of everything; else shorter, scrolling down, clear of everything still;
+    // only where no such place is, whole in front of the other tool windows, the bars and the
+    // object still in sight.
     if (const std::optional<QRect> place = NearestFreePlace(whole, room, all)) {
         return *place;
+    }
+    if (const std::optional<QRect> cut = TallestFree(shape, tallest, least, room, all)) {
+        return *cut;
     }
     if (const std::optional<QRect> place = NearestFreePlace(whole, room, sight)) {
         return *place;
     }
     if (const std::optional<QRect> cut = TallestFree(shape, tallest, least, room, sight)) {
-        return NearestFreePlace(shape(cut->height()), room, all).value_or(*cut);
+        return *cut;
     }
     if (const std::optional<QRect> place = NearestFreePlace(whole, room, bars)) {
         return *place;
