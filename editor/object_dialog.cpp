@@ -105,23 +105,24 @@ void ObjectDialog::OnShowWindow(bool show)
         frame_->hide();
         return;
     }
-    frame_->ShowNoActivate();
-    // Placed once shown, when the frame round it is known.
+    // Every showing keeps the object in sight: the first at the view's corner, the later ones
+    // where the window was last (the user may have moved it).
     if (firstCorner_) {
-        PlaceAt(*firstCorner_, firstInSight_);
+        PlaceAt(*firstCorner_, inSight_);
         firstCorner_.reset();
+    } else if (!frame_->property(platform::kUnplaced).toBool()) {
+        frame_->SetWindowRect(frame_->Wanted(), inSight_);
     }
+    frame_->ShowNoActivate();
 }
 
 void ObjectDialog::PlaceAt(QPoint corner, const QRect& inSight)
 {
-    // The whole page, with the frame and what the tool window puts round it.
-    QRect wanted(QPoint(0, 0), Window()->size() + (frame_->WindowRect().size() - frame_->centralWidget()->size()));
+    // The whole page with what the tool window puts round it, the window manager's frame round
+    // that once it is known.
+    QRect wanted(QPoint(0, 0), Window()->size() + (frame_->size() - frame_->centralWidget()->size()));
     wanted.moveTopRight(corner);
-    // Below the view's corner: the owner's menus and toolbars above it stay in sight.
-    if (const QRect room = platform::AvailableRoomFor(wanted); !room.isEmpty() && room.contains(corner))
-        wanted.setBottom(std::min(wanted.bottom(), room.bottom()));
-    frame_->SetWindowRect(wanted, inSight);
+    frame_->SetClientRect(wanted, inSight);
 }
 
 void ObjectDialog::OnInitDialog()
@@ -153,11 +154,11 @@ void ObjectDialog::LoadObject(Target target, int maxSolidIndex, const QString& t
     loading_ = true;
     target_ = std::move(target);
     defaults_ = defaults;
+    inSight_ = inSight;
     if (!initialised_) {
         initialised_ = true;
         if (!corner.isNull() && frame_) {
             firstCorner_ = corner;
-            firstInSight_ = inSight;
         } else if (!corner.isNull())
             Window()->move(corner.x() - Window()->frameGeometry().width() + 1, corner.y());
     }

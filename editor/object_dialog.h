@@ -101,9 +101,10 @@ private:
     platform::DataExchange::Binding* paletteBinding_ = nullptr;
     std::function<void(int, int, QWidget*)> defaultFlags_;
     QPointer<platform::ToolWindow> frame_;
-    // Where the first load puts the tool window once it shows, and what it keeps in sight.
+    // Where the first load puts the tool window as it shows.
     std::optional<QPoint> firstCorner_;
-    QRect firstInSight_;
+    // The object on the screen, which the window keeps in sight as it shows.
+    QRect inSight_;
 };
 
 } // namespace editor

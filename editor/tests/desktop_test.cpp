@@ -10,8 +10,12 @@
 #include <QTest>
 #include <sstream>
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "editor/object_dialog.h"
 #include "editor_fixture.h"
+#include "editorui/display/widget_presenter.h"
 #include "platform/testing/desktop.h"
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/app/tool_window.h"
@@ -120,7 +124,7 @@ protected:
                          << shown[j]->windowTitle() << ' ' << testing::PrintToString(shown[j]->WindowRect());
                 }
             }
-            for (const QRect& bar : platform::RoomTakenBeside(*shown[i], false)) {
+            for (const QRect& bar : platform::OwnerBars(*shown[i])) {
                 if (mine.intersects(bar)) {
                     text << "\n  " << shown[i]->windowTitle() << ' ' << testing::PrintToString(mine)
                          << " over the main window's bar at " << testing::PrintToString(bar);
@@ -154,6 +158,36 @@ protected:
         Click(View()->Geometry().MapToClient(QRect(800, 624, 1, 1)).topLeft());
         ASSERT_TRUE(TurnUntil([&] { return Frame()->ObjectSettingsDialog()->Window()->isVisible(); }));
         ASSERT_TRUE(TurnUntil([&] { return Settled(); }));
+    }
+
+    platform::ToolWindow* ObjectCharacteristics() const
+    {
+        return qobject_cast<platform::ToolWindow*>(Frame()->ObjectSettingsDialog()->Window()->window());
+    }
+
+    // The object picked, on the screen.
+    QRect CrateOnScreen() const
+    {
+        QWidget* map = View()->Screen();
+        const QRect shown =
+            View()->Geometry().MapToClient(editorui::display::ToQt(Session()->Objects().Bounds())) & map->rect();
+        return QRect(map->mapToGlobal(shown.topLeft()), shown.size());
+    }
+
+    // Object Characteristics' scroll bars shown: across, down.
+    std::pair<bool, bool> Scrolls() const
+    {
+        const auto* area = qobject_cast<QScrollArea*>(ObjectCharacteristics()->centralWidget());
+        return {area && area->horizontalScrollBar()->isVisible(), area && area->verticalScrollBar()->isVisible()};
+    }
+
+    // What Object Characteristics shows, where it stands and its scroll bars, for a failure's message.
+    std::string ObjectWindowState() const
+    {
+        const auto [across, down] = Scrolls();
+        return "\n  Object Characteristics " + testing::PrintToString(ObjectCharacteristics()->WindowRect()) +
+            (across ? " scrolls across" : "") + (down ? " scrolls down" : "") + ", the crate at " +
+            testing::PrintToString(CrateOnScreen()) + Arrangement();
     }
 
     bool Wmctrl(const QString& action, const QString& value)
@@ -199,6 +233,104 @@ TEST_F(EditorDesktop, ToolWindowsStayAboveTheMainWindow)
             ExpectToolWindowsAbove(maximise ? "after the main window was maximised again"
                                             : "after the main window was restored");
         }
+    });
+}
+
+// The crate picked: Object Characteristics shows its whole page where the room holds it clear of
+// the palette, the crate and the main window's bars (on 1280x1024 at any font); on a smaller screen
+// it scrolls down at most, never across, and stands in front of the palette where both do not fit.
+// The palette neither moves nor has the place kept for it changed by the pick.
+TEST_F(EditorDesktop, ObjectCharacteristicsShowsWholeBesideThePalette)
+{
+    KES_DESKTOP_ONLY();
+    const bool large = QGuiApplication::primaryScreen()->size().height() >= 1024;
+    ForEachStart([&] {
+        platform::ToolWindow* palette = Frame()->Palette();
+        const QRect given = KeptPaletteRect();
+        const QRect before = palette->WindowRect();
+        ASSERT_NO_FATAL_FAILURE(PickTheCrate());
+        platform::ToolWindow* object = ObjectCharacteristics();
+        const auto placed = [&] {
+            const auto [across, down] = Scrolls();
+            return !across && (!large || !down) && !object->WindowRect().intersects(CrateOnScreen()) &&
+                (!large || !object->WindowRect().intersects(palette->WindowRect()));
+        };
+        EXPECT_TRUE(TurnUntil(placed)) << ObjectWindowState();
+        ExpectToolWindowsAbove("with Object Characteristics shown");
+        if (object->WindowRect().intersects(palette->WindowRect())) {
+            EXPECT_TRUE(StackedAbove(WindowOf(*object), WindowOf(*palette))) << ObjectWindowState();
+        }
+        for (const QRect& bar : platform::OwnerBars(*object)) {
+            EXPECT_FALSE(object->WindowRect().intersects(bar))
+                << "over the main window's bar at " << testing::PrintToString(bar) << ObjectWindowState();
+        }
+        // Settled: it stays so.
+        EXPECT_FALSE(TurnUntil([&] { return !placed(); }, 20)) << ObjectWindowState();
+        EXPECT_EQ(palette->WindowRect(), before) << Arrangement();
+        EXPECT_EQ(KeptPaletteRect(), given);
+    });
+}
+
+// Picked, let go with Escape and picked again, time after time: Object Characteristics shows with
+// the crate in sight every time, not only the first.
+TEST_F(EditorDesktop, EveryShowingKeepsTheObjectInSight)
+{
+    KES_DESKTOP_ONLY();
+    ForEachStart([&] {
+        for (int pick = 1; pick <= 3; ++pick) {
+            SCOPED_TRACE(testing::Message() << "pick " << pick);
+            ASSERT_NO_FATAL_FAILURE(PickTheCrate());
+            EXPECT_TRUE(TurnUntil([&] { return !ObjectCharacteristics()->WindowRect().intersects(CrateOnScreen()); }))
+                << ObjectWindowState();
+            // Back to the main window as a user goes (the window manager's switch), and Escape
+            // typed to the map.
+            if (WithWindowManager()) {
+                RunDesktopTool(QStringLiteral("wmctrl"),
+                               {QStringLiteral("-i"), QStringLiteral("-a"),
+                                QStringLiteral("0x%1").arg(WindowOf(*Frame()), 0, 16)});
+                ASSERT_TRUE(TurnUntil([&] { return QApplication::activeWindow() == Frame(); }));
+                View()->Screen()->setFocus();
+                RunDesktopTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Escape")});
+            } else {
+                MapKey(Qt::Key_Escape);
+            }
+            ASSERT_TRUE(TurnUntil([&] { return !ObjectCharacteristics()->isVisible(); }));
+        }
+    });
+}
+
+// The palette and the radar come up without taking the activation: the main window is active at
+// start, and an arrow key typed then scrolls the map.
+TEST_F(EditorDesktop, TheMainWindowTakesTheKeysAtStart)
+{
+    KES_DESKTOP_ONLY();
+    ForEachStart([&] {
+        const XWindow main = WindowOf(*Frame());
+        const auto active = [&] {
+            if (QApplication::activeWindow() != Frame()) {
+                return false;
+            }
+            if (!WithWindowManager()) {
+                return true;
+            }
+            QByteArray out;
+            return RunDesktopTool(QStringLiteral("xprop"),
+                                  {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}, &out) &&
+                out.trimmed().endsWith(QStringLiteral("0x%1").arg(main, 0, 16).toLatin1());
+        };
+        EXPECT_TRUE(TurnUntil(active)) << "active: "
+                                       << (QApplication::activeWindow()
+                                               ? QApplication::activeWindow()->windowTitle().toStdString()
+                                               : std::string("none"));
+        // Still so once the tool windows are up and framed.
+        EXPECT_FALSE(TurnUntil([&] { return !active(); }, 20));
+        const ViewGeometry before = View()->Geometry();
+        RunDesktopTool(QStringLiteral("xdotool"),
+                       {QStringLiteral("key"), QStringLiteral("Right"), QStringLiteral("Down")});
+        EXPECT_TRUE(TurnUntil([&] {
+            const ViewGeometry& now = View()->Geometry();
+            return now.columns.first != before.columns.first || now.rows.first != before.rows.first;
+        })) << "the map did not scroll";
     });
 }
 

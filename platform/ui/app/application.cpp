@@ -25,6 +25,8 @@
 #include "platform/ui/app/shell_registration.h"
 #include "platform/ui/app/termination_signals.h"
 #include "platform/ui/app/view.h"
+#include "platform/ui/app/window_room.h"
+#include "platform/ui/dialogs/room_source.h"
 #include "platform/ui/services/audio_sink.h"
 
 namespace platform {
@@ -62,6 +64,10 @@ Application::Application(const QString& title) : title_(title)
     }
     // A write past the file-size limit fails and is reported instead of ending the program.
     IgnoreFileSizeSignal();
+    // A window the dialogs build without a room handed to them takes the one a window has
+    // before it shows.
+    RoomSource::Install([](const QWidget* near) { return WindowRoom::WidthBeforeShown(near); });
+    RoomSource::InstallArea([](const QWidget* near) { return WindowRoom::AreaBeforeShown(near); });
     if (QCoreApplication::instance()) {
         arguments_ = QCoreApplication::arguments().mid(1);
         // Qt names a window or box without a caption of its own after the program, and boxes are

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVariant>
@@ -34,10 +35,15 @@ ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
 {
     setWindowFlags(Qt::Tool);
     setProperty(kUnplaced, true);
-    // The owner's scroll bars come and go inside it (a view laid out, maximised, resized).
-    qApp->installEventFilter(this);
-    // The frame may be known with no move nor size of the window (as it is exposed).
-    connect(&RoomOwner(), &WindowRoom::Changed, this, [this] { FrameCame(); });
+    if (owner) {
+        owner->installEventFilter(this);
+    }
+    // The frame may be known with no move nor size of the window (as it is exposed), and the
+    // screen's room changes.
+    connect(&RoomOwner(), &WindowRoom::Changed, this, [this] {
+        FeedFrame();
+        PlaceAgainLater();
+    });
 }
 
 void ToolWindow::setVisible(bool visible)
@@ -77,42 +83,24 @@ void ToolWindow::ShowThoseWaitingFor(QWidget& owner)
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    // Sent once the owner's window is asked onto the screen: the window goes after it.
-    if (type == QEvent::ShowToParent && waitsForOwner_ && parentWidget() && watched == parentWidget()) {
-        ShowThoseWaitingFor(*parentWidget());
-    }
-    if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && isVisible() &&
-        !property(kUnplaced).toBool() && parentWidget()) {
-        if (watched == parentWidget() && type == QEvent::Show) {
-            Apply(Placed(Wanted(), QRect()));
-        } else if (watched == parentWidget() && type != QEvent::Show) {
-            // The owner's bars moved with it.
-            PlaceAgainSoon();
-        } else if (const auto* bar = qobject_cast<const QScrollBar*>(watched); bar && bar->window() == parentWidget()) {
-            PlaceAgainSoon();
+    if (watched == parentWidget()) {
+        // Sent once the owner's window is asked onto the screen: the window goes after it.
+        if (type == QEvent::ShowToParent && waitsForOwner_) {
+            ShowThoseWaitingFor(*parentWidget());
         }
+        if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+            type == QEvent::WindowStateChange) {
+            PlaceAgainLater();
+        }
+    } else if (qobject_cast<const QScrollBar*>(watched) &&
+               (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize)) {
+        PlaceAgainLater();
     }
     return FrameWindow::eventFilter(watched, event);
 }
 
-void ToolWindow::PlaceAgainSoon()
-{
-    besideRounds_ = 0;
-    answerRounds_ = 0;
-    PlaceAgainLater();
-}
-
-void ToolWindow::PlaceAgainBeside()
-{
-    // Two windows that want one place settle in a few rounds; never back and forth for ever.
-    if (++besideRounds_ <= kBesideRounds) {
-        PlaceAgainLater();
-    }
-}
-
 void ToolWindow::PlaceAgainLater()
 {
-    // Once the owner's layout has settled; one placement for all that moved meanwhile.
     if (placeAgain_) {
         return;
     }
@@ -121,11 +109,78 @@ void ToolWindow::PlaceAgainLater()
         this,
         [this] {
             placeAgain_ = false;
-            if (isVisible() && !property(kUnplaced).toBool()) {
-                Apply(Placed(Wanted(), inSight_));
+            if (isVisible()) {
+                Feed(ToolPlacement::Around{Surroundings()});
             }
         },
         Qt::QueuedConnection);
+}
+
+ToolSurroundings ToolWindow::Surroundings()
+{
+    ToolSurroundings around;
+    // The screen's size is known before the window manager's new work area.
+    around.room = AvailableRoomFor(Wanted());
+    if (const QScreen* shown = screen(); shown && around.room.intersects(shown->geometry())) {
+        around.room &= shown->geometry();
+    }
+    around.bars = OwnerBars(*this);
+    around.others = OtherToolWindowsBefore(*this);
+    around.least = (layout() ? layout()->totalMinimumSize() : QSize()).expandedTo(minimumSize());
+    if (const QWidget* client = centralWidget();
+        client && client->maximumWidth() < QWIDGETSIZE_MAX && client->maximumHeight() < QWIDGETSIZE_MAX) {
+        around.most = client->maximumSize() + (size() - client->size());
+    }
+    if (qobject_cast<const QScrollArea*>(centralWidget())) {
+        around.scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    }
+    // The owner's scroll bars come and go inside it (a view laid out, maximised, resized).
+    if (QWidget* owner = parentWidget()) {
+        for (QScrollBar* bar : owner->findChildren<QScrollBar*>()) {
+            if (bar->window() == owner) {
+                bar->installEventFilter(this);
+            }
+        }
+    }
+    return around;
+}
+
+void ToolWindow::Feed(const ToolPlacement::Event& event)
+{
+    const std::optional<QRect> user = placement_.User();
+    const std::optional<QRect> place = placement_.Feed(event);
+    if (place) {
+        Apply(*place);
+    }
+    if (placement_.User() != user && placement_.User() && rectListener_) {
+        rectListener_(*placement_.User());
+    }
+}
+
+void ToolWindow::Apply(const QRect& rect)
+{
+    const QRect was = WindowRect();
+    const QMargins frame = placement_.Frame();
+    // One request for the corner and the size: a window manager answers each.
+    setGeometry(rect.marginsRemoved(frame));
+    // Over a tool window shown before it, where the room holds no place clear of it: in front.
+    if (isVisible()) {
+        const std::vector<QRect> before = OtherToolWindowsBefore(*this);
+        if (std::any_of(before.begin(), before.end(), [&](const QRect& r) { return r.intersects(rect); })) {
+            raise();
+        }
+    }
+    // The tool windows shown after this one keep clear of it.
+    if (WindowRect() != was && isVisible() && parentWidget()) {
+        const QVariant mine = property(kShownOrder);
+        for (ToolWindow* other : parentWidget()->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
+            const QVariant theirs = other->property(kShownOrder);
+            if (other != this && other->isVisible() && mine.isValid() && theirs.isValid() &&
+                theirs.toULongLong() > mine.toULongLong()) {
+                other->PlaceAgainLater();
+            }
+        }
+    }
 }
 
 void ToolWindow::PreCreateWindow(FrameStyle& style)
@@ -150,17 +205,13 @@ void ToolWindow::SetClientSizeLimits(QSize minimum, QSize maximum)
 
 void ToolWindow::ShowNoActivate(QWidget* keepActive)
 {
+    // At start no window is active yet: the owner is to be.
     QWidget* previous = keepActive ? keepActive->window() : QApplication::activeWindow();
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    if (previous && previous != this) {
-        // An activation the window system gives anyway comes soon after showing; a later one
-        // is the user's.
-        keepActive_ = previous;
-        Services::Timers().Start(this, kActivationGraceTimerId, kActivationGraceMs, [this](int id) {
-            Services::Timers().Stop(this, id);
-            keepActive_.clear();
-        });
+    if (!previous && parentWidget()) {
+        previous = parentWidget()->window();
     }
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    keepActive_ = !isVisible() && previous != this ? previous : nullptr;
     show();
 }
 
@@ -184,17 +235,13 @@ void ToolWindow::HideForNow()
 void ToolWindow::SetWindowRect(const QRect& rect, const QRect& inSight)
 {
     setProperty(kUnplaced, false);
-    beforeWindowSystem_.reset();
-    beforeAnswer_.reset();
-    inSight_ = inSight;
-    SetUserRect(rect);
-    if (!isVisible()) {
-        // Placed once shown, when its screen, its frame and the windows beside it are known.
-        pendingRect_ = rect;
-        Apply(rect);
-        return;
-    }
-    Apply(Placed(rect, inSight));
+    Feed(ToolPlacement::Given{rect, inSight});
+}
+
+void ToolWindow::SetClientRect(const QRect& rect, const QRect& inSight)
+{
+    setProperty(kUnplaced, false);
+    Feed(ToolPlacement::Given{rect, inSight, true});
 }
 
 QSize ToolWindow::WindowSizeFor(QSize client)
@@ -205,126 +252,12 @@ QSize ToolWindow::WindowSizeFor(QSize client)
     return client + (WindowRect().size() - (centralWidget() ? centralWidget()->size() : size()));
 }
 
-QRect ToolWindow::Wanted() const
-{
-    return userRect_.value_or(WindowRect());
-}
-
-void ToolWindow::SetUserRect(const QRect& rect)
-{
-    if (userRect_ == rect) {
-        return;
-    }
-    userRect_ = rect;
-    if (rectListener_) {
-        rectListener_(rect);
-    }
-}
-
-void ToolWindow::Apply(const QRect& rect)
-{
-    const QSize frame = RoomOwner().KnownFrameSize();
-    // What the window system answers later with these is the placement's too, not the user's.
-    if (placements_.size() >= kPlacementsRemembered) {
-        placements_.erase(placements_.begin());
-    }
-    placements_.push_back({rect.topLeft(), rect.size() - frame, RoomOwner().FrameKnown()});
-    beforeAnswer_.reset();
-    const bool placing = placing_;
-    const QRect before = WindowRect();
-    placing_ = true;
-    move(rect.topLeft());
-    resize(rect.size() - frame);
-    placing_ = placing;
-    // A window fitted short beside this one may have its own rectangle again now; one shown after
-    // it that it now covers gives way.
-    if (WindowRect() != before && isVisible() && parentWidget()) {
-        for (ToolWindow* other : parentWidget()->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
-            if (other != this && other->isVisible() && !other->property(kUnplaced).toBool() &&
-                (other->WindowRect() != other->Wanted() || other->WindowRect().intersects(WindowRect()))) {
-                other->PlaceAgainBeside();
-            }
-        }
-    }
-}
-
-bool ToolWindow::ByUser(const QEvent& event, bool moved)
-{
-    // What the program does to the window (a placement, a minimum size) comes straight; the user's
-    // dragging comes from the window system.
-    // A window never given a place goes where the window manager puts it until it is given one.
-    if (placing_ || !event.spontaneous() || property(kUnplaced).toBool()) {
-        return false;
-    }
-    // Shown before it had a place, the window is put somewhere by the window manager as it maps
-    // it; that answer may come after the window was given its place.
-    if (moved && awaitsMapPlace_) {
-        awaitsMapPlace_ = false;
-        return false;
-    }
-    // While the screen is short of the user's rectangle, the window manager keeps the window in it:
-    // the room's place, not the user's (see RoomChanged for one that comes before the new size).
-    if (userRect_ && !Room().contains(*userRect_)) {
-        return false;
-    }
-    return std::none_of(placements_.begin(), placements_.end(), [&](const Placement& placement) {
-        return moved ? CornerAnswers(placement) : size() == placement.client;
-    });
-}
-
-bool ToolWindow::CornerAnswers(const Placement& placement) const
-{
-    // A corner asked for before the window was framed is the client's: the window manager puts
-    // the frame round it, its corner above and left of the one asked for.
-    const QMargins frame = RoomOwner().Frame();
-    return pos() == placement.corner ||
-        (!placement.framed && RoomOwner().FrameKnown() &&
-         pos() == placement.corner - QPoint(frame.left(), frame.top()));
-}
-
 QSize ToolWindow::FrameGuess() const
 {
     if (RoomOwner().FrameKnown()) {
         return RoomOwner().KnownFrameSize();
     }
     return QSize(0, WindowRoom::GuessedFrame().top());
-}
-
-QRect ToolWindow::Placed(QRect wanted, const QRect& inSight) const
-{
-    const QRect room = AvailableRoomFor(wanted);
-    if (room.isEmpty()) {
-        return wanted;
-    }
-    const QSize frame = RoomOwner().KnownFrameSize();
-    const QSize minimum = (layout() ? layout()->totalMinimumSize() : QSize()).expandedTo(minimumSize()) + frame;
-    // A rectangle kept from a larger font or another screen may be smaller than the window can be.
-    wanted.setSize(wanted.size().expandedTo(minimum));
-    // Where no place is clear of everything, the other tool windows give way before the owner's
-    // menus, bars and scroll bars and the object this one shows: the user moves a tool window.
-    QRect placed;
-    for (const bool otherWindows : {true, false}) {
-        std::vector<QRect> taken = RoomTakenBeside(*this, otherWindows);
-        if (!inSight.isEmpty()) {
-            taken.push_back(inSight);
-        }
-        placed = PlaceClear(wanted, room, taken, minimum);
-        // A page cut shorter scrolls: the window widens by the scroll bar, so that it scrolls one way only.
-        const auto* area = qobject_cast<const QScrollArea*>(centralWidget());
-        if (area && area->widget() && placed.height() < wanted.height()) {
-            const int client = placed.width() - frame.width() - (width() - area->width());
-            const int needed = area->widget()->minimumWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-            if (client < needed) {
-                QRect wider = wanted;
-                wider.setLeft(wanted.left() - (needed - client));
-                placed = PlaceClear(wider, room, taken, minimum);
-            }
-        }
-        if (std::none_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(placed); })) {
-            break;
-        }
-    }
-    return placed;
 }
 
 void ToolWindow::showEvent(QShowEvent* event)
@@ -340,20 +273,26 @@ void ToolWindow::showEvent(QShowEvent* event)
     if (!forNow || !property(kShownOrder).isValid()) {
         setProperty(kShownOrder, ++shown);
     }
-    awaitsMapPlace_ = property(kUnplaced).toBool();
-    const QRect wanted = pendingRect_.value_or(Wanted());
-    if (!pendingRect_) {
-        inSight_ = QRect();
+    if (keepActive_) {
+        // An activation the window system gives anyway comes soon after the window is on the
+        // screen (it may have waited for its owner); a later one is the user's.
+        Services::Timers().Start(this, kActivationGraceTimerId, kActivationGraceMs, [this](int id) {
+            Services::Timers().Stop(this, id);
+            keepActive_.clear();
+        });
     }
-    pendingRect_.reset();
-    // The room changes with the screen: the user's rectangle comes back as far as it allows.
-    if (QScreen* shown = screen()) {
-        connect(shown, &QScreen::geometryChanged, this, &ToolWindow::RoomChanged, Qt::UniqueConnection);
-        connect(shown, &QScreen::availableGeometryChanged, this, &ToolWindow::RoomChanged, Qt::UniqueConnection);
+    FeedFrame();
+    Feed(ToolPlacement::Shown{Surroundings()});
+    // Again once the owner is laid out.
+    PlaceAgainLater();
+}
+
+void ToolWindow::hideEvent(QHideEvent* event)
+{
+    FrameWindow::hideEvent(event);
+    if (!event->spontaneous()) {
+        Feed(ToolPlacement::Hidden{});
     }
-    Apply(Placed(wanted, inSight_));
-    // Again once the owner is laid out and the window manager has framed the window.
-    PlaceAgainSoon();
 }
 
 bool ToolWindow::event(QEvent* event)
@@ -374,91 +313,31 @@ void ToolWindow::OnClose()
 void ToolWindow::moveEvent(QMoveEvent* event)
 {
     FrameWindow::moveEvent(event);
-    const bool framed = FrameCame();
-    // Moved by the user, the window keeps the size the user gave, not one fitted to a short room.
-    // (A frame that came round the window moves its corner, not the window.)
-    if (!framed && ByUser(*event, true)) {
-        QRect user = Wanted();
-        user.moveTopLeft(WindowRect().topLeft());
-        TakeFromWindowSystem(user);
-    } else if (event->spontaneous()) {
-        AnswerCame();
-    }
+    Reported(*event);
 }
 
 void ToolWindow::resizeEvent(QResizeEvent* event)
 {
     FrameWindow::resizeEvent(event);
-    // The frame may come with a size instead of a move.
-    FrameCame();
-    if (ByUser(*event, false)) {
-        TakeFromWindowSystem(WindowRect());
-    } else if (event->spontaneous()) {
-        AnswerCame();
-    }
+    Reported(*event);
 }
 
-bool ToolWindow::FrameCame()
+void ToolWindow::Reported(const QEvent& event)
 {
-    // The window manager's frame came round the window: it takes room of its own.
-    if (RoomOwner().KnownFrameSize() == decoration_) {
-        return false;
+    // What the program does to the window comes straight; the window system's moves come from it.
+    if (!event.spontaneous() || !isVisible()) {
+        return;
     }
-    decoration_ = RoomOwner().KnownFrameSize();
-    PlaceAgainSoon();
-    return true;
+    // A frame that came round the window moves its corner, not the window.
+    FeedFrame();
+    Feed(ToolPlacement::Reported{WindowRect()});
 }
 
-void ToolWindow::TakeFromWindowSystem(const QRect& rect)
+void ToolWindow::FeedFrame()
 {
-    if (!beforeWindowSystem_) {
-        beforeWindowSystem_ = userRect_;
+    if (RoomOwner().FrameKnown()) {
+        Feed(ToolPlacement::Framed{RoomOwner().Frame()});
     }
-    if (!beforeAnswer_) {
-        beforeAnswer_ = userRect_;
-    }
-    SetUserRect(rect);
-}
-
-void ToolWindow::AnswerCame()
-{
-    // The window system answered a placement only now: what it reported before that answer (the
-    // place the window manager chose as it first mapped the window) was older than the placement.
-    if (beforeAnswer_) {
-        if (*beforeAnswer_) {
-            SetUserRect(**beforeAnswer_);
-        }
-        beforeAnswer_.reset();
-    }
-    // A late answer to an older placement, or the place the window manager chose as it mapped the
-    // window, may come after the latest placement: the window is put back where that one asked.
-    if (!placements_.empty() && (!CornerAnswers(placements_.back()) || size() != placements_.back().client) &&
-        ++answerRounds_ <= kAnswerRounds) {
-        PlaceAgainLater();
-    }
-}
-
-QRect ToolWindow::Room() const
-{
-    // The screen's size is known before the window manager's new work area.
-    QRect room = AvailableRoomFor(WindowRect());
-    if (const QScreen* shown = screen()) {
-        room &= shown->geometry();
-    }
-    return room;
-}
-
-void ToolWindow::RoomChanged()
-{
-    // A window manager moves the windows a smaller screen leaves out into it, sometimes before the
-    // program knows the screen's new size: that place was the room's, not the user's.
-    const QRect room = Room();
-    if (beforeWindowSystem_ && *beforeWindowSystem_ && userRect_ && !room.contains(*userRect_) &&
-        !room.contains(**beforeWindowSystem_)) {
-        SetUserRect(**beforeWindowSystem_);
-    }
-    beforeWindowSystem_.reset();
-    PlaceAgainSoon();
 }
 
 } // namespace platform

@@ -2,17 +2,15 @@
 // A floating tool window (a palette, the radar) owned by the main frame: it stays above its
 // owner (shown after it), closing it only hides it, it can be shown without taking the activation, it reports
 // every move and resize of its rectangle (to be remembered in the settings), limits the size
-// of its client area, and may hold a toolbar whose commands it answers itself. Whenever it is
-// shown or given a rectangle it goes whole into its screen's available room, clear of the
-// owner's other floating windows, bars and scroll bars (window_placement.h); a client larger
-// than that scrolls.
+// of its client area, and may hold a toolbar whose commands it answers itself. Where it stands
+// is its placement's answer (tool_placement.h), which the window tells what happens to it and
+// round it; a client larger than the room it is given scrolls.
 #include <QRect>
 
 #include <functional>
-#include <optional>
-#include <vector>
 
 #include "platform/ui/app/frame_window.h"
+#include "platform/ui/app/tool_placement.h"
 
 namespace platform {
 
@@ -60,12 +58,14 @@ public:
     // Asks for a rectangle: the window takes it, or the place on the screen nearest to it,
     // keeping clear of `inSight` too (what the window is about) where the room allows.
     void SetWindowRect(const QRect& rect, const QRect& inSight = QRect());
+    // Asks for the client area at `rect`, the frame round it once the window manager gives one.
+    void SetClientRect(const QRect& rect, const QRect& inSight = QRect());
     // Called with the user's rectangle whenever it changes: the one asked for, or the one the user
     // moved or sized the window to; never one the window was fitted to while the room is short
     // (a smaller screen, another window or the object in sight in the way).
     void SetRectListener(std::function<void(const QRect&)> listener) { rectListener_ = std::move(listener); }
     // The rectangle the user gave, which the window takes again as the room allows.
-    QRect Wanted() const;
+    QRect Wanted() const { return placement_.User().value_or(WindowRect()); }
 
 protected:
     void PreCreateWindow(FrameStyle& style) override;
@@ -76,67 +76,29 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
-    // The owner shown after the window, or a scroll bar of the owner shown, moved or resized:
-    // placed again, clear of the owner's bars as they now lie.
+    // The owner shown, moved, sized, maximised or restored, or one of its scroll bars shown, moved
+    // or sized: placed again, clear of the owner's bars as they now lie.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Where the window goes when it asks for `wanted`.
-    QRect Placed(QRect wanted, const QRect& inSight) const;
+    // What lies round the window now; the owner's scroll bars are watched from now on.
+    ToolSurroundings Surroundings();
+    // Tells the placement what happened, and takes the rectangle it answers.
+    void Feed(const ToolPlacement::Event& event);
     void Apply(const QRect& rect);
-    void SetUserRect(const QRect& rect);
-    // A move or size the window system made, taken as the user's.
-    void TakeFromWindowSystem(const QRect& rect);
-    // Places the window again where the window manager's frame came round it or changed since the
-    // last time; whether it did.
-    bool FrameCame();
-    // A move or size the window system made that answers a placement; one that leaves the window
-    // off the latest placement places it again.
-    void AnswerCame();
-    // The screen's size or room changed.
-    void RoomChanged();
-    // The room of the screen the window is on, as the program knows it.
-    QRect Room() const;
-    // The window was moved (or sized) by the user, or the window manager, not by the program nor
-    // the window system's answer to a placement.
-    bool ByUser(const QEvent& event, bool moved);
-    void PlaceAgainSoon();
-    // Another tool window over the same owner moved: placed again where this one is fitted.
-    void PlaceAgainBeside();
+    // The window system moved or sized the window.
+    void Reported(const QEvent& event);
+    // The frame the window manager gives, once known.
+    void FeedFrame();
+    // Once the owner's layout has settled; one placement for all that changed meanwhile.
     void PlaceAgainLater();
     static void ShowThoseWaitingFor(QWidget& owner);
 
+    ToolPlacement placement_;
     std::function<void(const QRect&)> rectListener_;
     QPointer<QWidget> keepActive_;
-    // A rectangle given while hidden, placed again once the frame around the window is known.
-    std::optional<QRect> pendingRect_;
-    // What the last placement asked to keep in sight; placing again keeps it so.
-    QRect inSight_;
-    QSize decoration_; // the frame the window was last placed with
-    std::optional<QRect> userRect_;
-    // The user's rectangle before the window system's moves since the last room change.
-    std::optional<std::optional<QRect>> beforeWindowSystem_;
-    // The user's rectangle before the window system's moves since the last placement.
-    std::optional<std::optional<QRect>> beforeAnswer_;
-    // What a placement asked for: the window's corner and its client's size, the frame known or not.
-    struct Placement {
-        QPoint corner;
-        QSize client;
-        bool framed = false;
-    };
-    // Whether the window's corner is where `placement` put it as the window system reports it.
-    bool CornerAnswers(const Placement& placement) const;
-    // The last placements.
-    static constexpr std::size_t kPlacementsRemembered = 8;
-    std::vector<Placement> placements_;
-    bool placing_ = false;
-    bool awaitsMapPlace_ = false;
-    static constexpr int kBesideRounds = 3;
-    int besideRounds_ = 0;
-    // Never answered back and forth for ever with a window manager that keeps its own place.
-    static constexpr int kAnswerRounds = 3;
-    int answerRounds_ = 0;
     bool keepKeys_ = false;
     bool placeAgain_ = false;
     // Asked to show while the owner was hidden.

@@ -1,9 +1,10 @@
 #pragma once
-// Where a floating window goes on the screen: inside the room the screen leaves windows (its
-// available area), moved there before it is shrunk, and clear of the other floating windows over
-// the same owner and of its bars, so that none hides another's controls.
+// The geometry a floating window is placed with: the room the screen leaves windows (its
+// available area), the free places in it, and what the owner's other floating windows and its
+// bars take of it (the policy is tool_placement.h).
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,11 +15,9 @@ namespace platform {
 // `rect` moved into `room`, and shrunk to the room where it is larger.
 QRect FitIntoRoom(QRect rect, const QRect& room);
 
-// Where a window that asks for `wanted` goes: fitted into `room`; where it then covers one of
-// `taken`, the nearest place of its size in the room where it covers none; where there is none,
-// it keeps its place and takes the part left free when that is at least `minimum`, else the
-// nearest free place of a shorter height down to `minimum`'s, else the fitted rectangle.
-QRect PlaceClear(const QRect& wanted, const QRect& room, std::span<const QRect> taken, QSize minimum);
+// The place of `rect`'s size in `room` nearest to it that covers none of `taken`; none where
+// there is no such place.
+std::optional<QRect> NearestFreePlace(const QRect& rect, const QRect& room, std::span<const QRect> taken);
 
 // The available area of the screen under `rect` (under its centre, else the screen nearest to
 // it); empty without a screen.
@@ -34,10 +33,12 @@ inline constexpr const char* kUnplaced = "kesUnplaced";
 // shown before another keeps its place when they are placed again, the later one gives way.
 inline constexpr const char* kShownOrder = "kesShownOrder";
 
-// What a floating window keeps clear of: the frame rectangles of the other floating windows over
-// its owner (tool windows, modeless dialogs) that have a place and are shown, or hidden only for
-// a while, and were shown before it, and the owner's menus, toolbars, status bar and scroll bars (a view's) in sight.
-// The owner's bars alone without `otherWindows`.
-std::vector<QRect> RoomTakenBeside(const QWidget& window, bool otherWindows = true);
+// The frame rectangles of the other floating windows over `window`'s owner (tool windows,
+// modeless dialogs) that have a place and are shown, or hidden only for a while, and were shown
+// before it.
+std::vector<QRect> OtherToolWindowsBefore(const QWidget& window);
+
+// The owner's menus, toolbars, status bar and scroll bars (a view's), as far as they are in sight.
+std::vector<QRect> OwnerBars(const QWidget& window);
 
 } // namespace platform

@@ -8,17 +8,9 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/ui/dialogs/room_source.h"
-
 namespace platform {
 
 namespace {
-
-// A window built by the dialogs below this layer without a room handed to it takes the one a
-// window has before it shows.
-[[maybe_unused]] const bool kRoomSourceInstalled =
-    (RoomSource::Install([](const QWidget* near) { return WindowRoom::WidthBeforeShown(near); }),
-     RoomSource::InstallArea([](const QWidget* near) { return WindowRoom::AreaBeforeShown(near); }), true);
 
 QScreen* ScreenOf(const QWidget* window)
 {

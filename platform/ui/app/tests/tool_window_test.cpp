@@ -138,7 +138,7 @@ TEST_F(ToolWindowTest, AWindowGoesWholeOntoTheScreenClearOfTheOwnersOtherWindows
     Settle();
     palette->show();
     palette->SetWindowRect(room);
-    const std::vector<QRect> bars = RoomTakenBeside(*palette, false);
+    const std::vector<QRect> bars = OwnerBars(*palette);
     ASSERT_FALSE(bars.empty());
     radar->SetWindowRect(QRect(room.topLeft(), QSize(300, 300)));
     radar->ShowNoActivate();
@@ -215,7 +215,7 @@ TEST_F(ToolWindowTest, FittedToAShortRoomTheWindowKeepsTheUsersRectangle)
         return QTest::qWaitFor([&] { return palette->WindowRect() == wanted; });
     };
     const auto clearOfBars = [&] {
-        const std::vector<QRect> bars = RoomTakenBeside(*palette, false);
+        const std::vector<QRect> bars = OwnerBars(*palette);
         return std::none_of(bars.begin(), bars.end(),
                             [&](const QRect& r) { return r.intersects(palette->WindowRect()); });
     };

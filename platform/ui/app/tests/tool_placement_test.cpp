@@ -1,0 +1,263 @@
+// Where a tool window stands after what happened to it and round it: one table of event sequences,
+// on the level editor's screens under openbox (a thin frame, no taskbar) and icewm (5-px borders,
+// a taskbar at the bottom), with the window managers' late and own answers.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/testing/qt_printers.h"
+#include "platform/ui/app/tool_placement.h"
+
+namespace platform {
+namespace {
+
+using P = ToolPlacement;
+
+const QMargins kOpenbox(1, 22, 1, 5);
+const QMargins kIcewm(5, 25, 5, 5);
+constexpr int kScrollBar = 17;
+
+// The level editor maximised on a screen: its menu and toolbar at the top, the map view's scroll
+// bars and the status bar at the bottom and right.
+struct Desk {
+    QRect room;
+    std::vector<QRect> bars;
+};
+
+Desk Maximised(QRect room)
+{
+    const int right = room.right(), bottom = room.bottom();
+    return {
+        room,
+        {QRect(room.left(), room.top(), room.width(), 52), QRect(right - 16, room.top() + 52, 17, room.height() - 93),
+         QRect(room.left(), bottom - 40, room.width() - 17, 17), QRect(room.left(), bottom - 23, room.width(), 24)}};
+}
+
+const Desk kLarge = Maximised(QRect(0, 0, 1280, 1024));
+const Desk kSmall = Maximised(QRect(0, 0, 1024, 768));
+// icewm's taskbar takes the screen's bottom.
+const Desk kSmallIcewm = Maximised(QRect(0, 0, 1024, 743));
+
+// Object Characteristics' page: least half as tall, most the page with its scroll bars.
+ToolSurroundings ObjectWindow(const Desk& desk, QSize page, std::vector<QRect> others)
+{
+    return {desk.room,
+            desk.bars,
+            std::move(others),
+            QSize(page.width(), page.height() / 2),
+            page + QSize(kScrollBar, kScrollBar),
+            kScrollBar};
+}
+
+ToolSurroundings Palette(const Desk& desk)
+{
+    return {desk.room, desk.bars, {}, QSize(120, 120), QSize(), 0};
+}
+
+QRect ClientAt(QPoint topRight, QSize page)
+{
+    QRect r(QPoint(), page);
+    r.moveTopRight(topRight);
+    return r;
+}
+
+bool Covers(const QRect& r, const std::vector<QRect>& rects)
+{
+    return std::any_of(rects.begin(), rects.end(), [&](const QRect& t) { return t.intersects(r); });
+}
+
+TEST(ToolPlacementTest, EventSequences)
+{
+    // The default font's page, a larger font's; the palette where it stands at each.
+    const QSize page(341, 627), largePage(422, 780);
+    const QRect palette(990, 725, 273, 257), largePalette(690, 770, 573, 212), smallPalette(734, 470, 273, 257);
+    const QRect crate(760, 600, 40, 40), smallCrate(840, 300, 40, 40);
+    const QPoint viewCorner(1262, 52), smallViewCorner(1006, 52);
+
+    struct Row {
+        const char* what;
+        std::vector<P::Event> events;
+        // Where the window shows at the end, and the user's rectangle.
+        QRect placed;
+        std::optional<QRect> user;
+        // Kept clear of: the owner's bars always, and these.
+        std::vector<QRect> clearOf;
+    };
+    const QRect kept(300, 300, 275, 279);
+    const Row rows[] = {
+        {"shown whole at the view's corner where the palette and the object leave room",
+         {P::Given{ClientAt(viewCorner, page), crate, true}, P::Shown{ObjectWindow(kLarge, page, {palette})},
+          P::Framed{kOpenbox}},
+         QRect(920, 52, 343, 654),
+         QRect(921, 30, 343, 654),
+         {palette, crate}},
+        {"at a larger font on 1280x1024: whole beside the palette, not cut to end above it",
+         {P::Given{ClientAt(viewCorner, largePage), crate, true},
+          P::Shown{ObjectWindow(kLarge, largePage, {largePalette})}, P::Framed{kOpenbox}},
+         QRect(266, 52, 424, 807),
+         QRect(840, 30, 424, 807),
+         {largePalette, crate}},
+        {"taller than a small screen's room: as tall as the room clear of the bars, a scroll bar wider, beside "
+         "the palette",
+         {P::Given{ClientAt(smallViewCorner, largePage), smallCrate, true},
+          P::Shown{ObjectWindow(kSmall, largePage, {smallPalette})}, P::Framed{kOpenbox}},
+         QRect(293, 52, 441, 675),
+         QRect(584, 30, 424, 807),
+         {smallPalette, smallCrate}},
+        {"no place for both clear: whole, in front of the palette, the object in sight",
+         {P::Given{ClientAt(smallViewCorner, page), smallCrate, true},
+          P::Shown{ObjectWindow(kSmall, page, {QRect(300, 300, 500, 300)})}, P::Framed{kOpenbox}},
+         QRect(497, 52, 343, 654),
+         QRect(665, 30, 343, 654),
+         {smallCrate}},
+        {"cut by the room with no place beside the palette: shorter still, clear of it, scrolling down",
+         {P::Given{ClientAt(smallViewCorner, largePage), smallCrate, true},
+          P::Shown{ObjectWindow(kSmall, largePage, {QRect(300, 514, 708, 213)})}, P::Framed{kOpenbox}},
+         QRect(399, 52, 441, 462),
+         QRect(584, 30, 424, 807),
+         {QRect(300, 514, 708, 213), smallCrate}},
+        {"on a small screen: whole, clear of the palette and the object",
+         {P::Given{ClientAt(smallViewCorner, page), smallCrate, true},
+          P::Shown{ObjectWindow(kSmall, page, {smallPalette})}, P::Framed{kOpenbox}},
+         QRect(391, 52, 343, 654),
+         QRect(665, 30, 343, 654),
+         {smallPalette, smallCrate}},
+        {"under icewm the room its taskbar leaves is a little short: cut to it, a scroll bar wider",
+         {P::Given{ClientAt(smallViewCorner, page), smallCrate, true},
+          P::Shown{ObjectWindow(kSmallIcewm, page, {smallPalette})}, P::Framed{kIcewm}},
+         QRect(366, 52, 368, 650),
+         QRect(661, 27, 351, 657),
+         {smallPalette, smallCrate}},
+        {"shown again for another object: that one kept in sight too",
+         {P::Given{ClientAt(viewCorner, page), crate, true}, P::Shown{ObjectWindow(kLarge, page, {palette})},
+          P::Framed{kOpenbox}, P::Hidden{}, P::Given{QRect(920, 30, 343, 654), QRect(1000, 100, 40, 40)},
+          P::Shown{ObjectWindow(kLarge, page, {palette})}},
+         QRect(657, 52, 343, 654),
+         QRect(920, 30, 343, 654),
+         {palette, QRect(1000, 100, 40, 40)}},
+        {"openbox's answer, the frame's corner the one asked for less its edges, is not the user's",
+         {P::Given{kept}, P::Shown{Palette(kLarge)}, P::Reported{kept.translated(-1, -22).adjusted(0, 0, 2, 27)},
+          P::Framed{kOpenbox}},
+         kept,
+         kept,
+         {}},
+        {"the window manager's own place as it maps the window is not the user's",
+         {P::Given{kept}, P::Shown{Palette(kLarge)}, P::Reported{QRect(QPoint(512, 384), kept.size())},
+          P::Framed{kIcewm}},
+         kept,
+         kept,
+         {}},
+        {"a late answer to an older placement: put back, the user's rectangle kept",
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)},
+          P::Around{{kLarge.room, {QRect(0, 0, 1280, 400)}, {}, QSize(120, 120), QSize(), 0}}, P::Reported{kept}},
+         QRect(300, 400, 275, 279),
+         kept,
+         {}},
+        {"moved by the user while fitted: the user's place at the user's size",
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)},
+          P::Around{{kLarge.room, {QRect(0, 0, 1280, 400)}, {}, QSize(120, 120), QSize(), 0}},
+          P::Reported{QRect(QPoint(100, 500), kept.size())}},
+         QRect(QPoint(100, 500), kept.size()),
+         QRect(QPoint(100, 500), kept.size()),
+         {}},
+        {"sized by the user",
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Reported{kept.adjusted(0, 0, 40, 20)}},
+         kept.adjusted(0, 0, 40, 20),
+         kept.adjusted(0, 0, 40, 20),
+         {}},
+        {"the screen made smaller: inside it, the window manager's push is not the user's",
+         {P::Given{QRect(990, 725, 273, 257)}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)},
+          P::Around{Palette(Maximised(QRect(0, 0, 800, 600)))}, P::Reported{QRect(527, 343, 273, 257)}},
+         QRect(510, 302, 273, 257),
+         QRect(990, 725, 273, 257),
+         {}},
+        {"the window manager's push comes before the program knows the smaller screen: not the user's",
+         {P::Given{QRect(990, 725, 273, 257)}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)},
+          P::Reported{QRect(527, 343, 273, 257)}, P::Around{Palette(Maximised(QRect(0, 0, 800, 600)))}},
+         QRect(510, 302, 273, 257),
+         QRect(990, 725, 273, 257),
+         {}},
+        {"the screen large again: the user's rectangle again",
+         {P::Given{QRect(990, 725, 273, 257)}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)},
+          P::Around{Palette(Maximised(QRect(0, 0, 800, 600)))}, P::Reported{QRect(527, 343, 273, 257)},
+          P::Around{Palette(kLarge)}},
+         QRect(990, 725, 273, 257),
+         QRect(990, 725, 273, 257),
+         {}},
+        {"kept from a larger font, almost wholly below the screen: moved in whole",
+         {P::Given{QRect(944, 980, 639, 256)}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}},
+         QRect(624, 727, 639, 256),
+         QRect(944, 980, 639, 256),
+         {}},
+        {"no place of its height clear of the bars: shorter, clear of them",
+         {P::Given{QRect(724, 0, 300, 768)}, P::Framed{kOpenbox},
+          P::Shown{{kSmall.room, {QRect(0, 0, 1024, 20)}, {}, QSize(100, 100), QSize(), kScrollBar}}},
+         QRect(707, 20, 317, 748),
+         QRect(724, 0, 300, 768),
+         {}},
+        {"hidden, what the window system reports is not the user's",
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Hidden{},
+          P::Reported{QRect(0, 0, 100, 100)}},
+         kept,
+         kept,
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ToolPlacement placement;
+        ToolSurroundings around;
+        for (const P::Event& event : row.events) {
+            if (const auto* shown = std::get_if<P::Shown>(&event)) {
+                around = shown->around;
+            } else if (const auto* changed = std::get_if<P::Around>(&event)) {
+                around = changed->around;
+            }
+            placement.Feed(event);
+        }
+        ASSERT_TRUE(placement.Placed());
+        const QRect placed = *placement.Placed();
+        EXPECT_EQ(placed, row.placed);
+        EXPECT_EQ(placement.User(), row.user);
+        EXPECT_TRUE(around.room.contains(placed)) << testing::PrintToString(placed);
+        EXPECT_FALSE(Covers(placed, around.bars)) << testing::PrintToString(placed);
+        EXPECT_FALSE(Covers(placed, row.clearOf)) << testing::PrintToString(placed);
+    }
+}
+
+// A window never given a place shows where the window manager puts it; nothing it reports is the
+// user's rectangle.
+TEST(ToolPlacementTest, AWindowWithNoPlaceGoesWhereTheWindowManagerPutsIt)
+{
+    ToolPlacement placement;
+    EXPECT_FALSE(placement.Feed(P::Shown{Palette(kLarge)}));
+    EXPECT_FALSE(placement.Feed(P::Framed{kOpenbox}));
+    EXPECT_FALSE(placement.Feed(P::Reported{QRect(100, 100, 200, 200)}));
+    EXPECT_FALSE(placement.User());
+}
+
+// Two tool windows over the same owner: the one shown first keeps its place whatever comes up
+// after it, and a window manager that keeps its own place is not answered for ever.
+TEST(ToolPlacementTest, TheWindowShownFirstKeepsItsPlace)
+{
+    ToolPlacement palette;
+    const QRect wanted(734, 470, 273, 257);
+    palette.Feed(P::Given{wanted});
+    palette.Feed(P::Framed{kOpenbox});
+    EXPECT_EQ(palette.Feed(P::Shown{Palette(kSmall)}), wanted);
+    // Object Characteristics shown over it: nothing round the palette changed.
+    EXPECT_EQ(palette.Feed(P::Around{Palette(kSmall)}), wanted);
+    EXPECT_EQ(palette.User(), wanted);
+
+    ToolPlacement radar;
+    radar.Feed(P::Given{wanted});
+    radar.Feed(P::Shown{Palette(kSmall)});
+    int answers = 0;
+    for (int i = 0; i < 10; ++i) {
+        answers += radar.Feed(P::Reported{QRect(QPoint(10 + i, 300), wanted.size())}) ? 1 : 0;
+    }
+    EXPECT_EQ(answers, 3);
+    EXPECT_EQ(radar.User(), wanted);
+}
+
+} // namespace
+} // namespace platform
