@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QStyle>
 #include <QShortcut>
 #include <QWidgetAction>
@@ -607,6 +608,17 @@ QSize FrameWindow::ClientRoom(QSize wanted)
 
 void FrameWindow::FitToRoom()
 {
+    // A window to be maximised shows first at its normal rectangle, so that the window manager
+    // knows it to restore to; once framed it is maximised. No window manager maximises a window
+    // shown unframed: the program gives it the room.
+    if (maximizedByProgram_ && isVisible() && room_->FrameKnown()) {
+        maximizedByProgram_ = false;
+        if (const QRect room = room_->ScreenRoom(); !room.isEmpty() && room_->Frame().isNull()) {
+            setGeometry(room);
+        }
+        showMaximized();
+        return;
+    }
     // Only a window still at the size it was given: one the user sized is left as it is. A window
     // of fixed size the user cannot size: a size other than its own is the window manager's answer
     // to one it had before.
@@ -664,6 +676,48 @@ void FrameWindow::CenterWindow()
     frame.moveCenter(room.center());
     move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
     centred_ = true;
+}
+
+void FrameWindow::ShowMaximized()
+{
+    // Restored, the window takes a rectangle the room holds with any frame round it: three
+    // quarters of the room each way, in its middle, not the room itself with the frame beyond
+    // the screen's edges.
+    if (const QRect room = room_->ScreenRoom(); !room.isEmpty() && !isVisible()) {
+        QRect normal(QPoint(), room.size() * 3 / 4);
+        normal.moveCenter(room.center());
+        setGeometry(normal.marginsRemoved(room_->Frame()));
+    }
+    maximizedByProgram_ = true;
+    show();
+    FitToRoom();
+}
+
+void FrameWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous() || shown_ || !isWindow()) {
+        return;
+    }
+    shown_ = true;
+    // The first showing: the window goes on the screen within the room, whatever place it was
+    // made at, so that no window manager finds it off the screen and keeps it there, however late
+    // the program places it after.
+    const QRect room = room_->ScreenRoom();
+    if (!room.isEmpty() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QMargins frame = room_->Frame();
+        const QRect outer = geometry().marginsAdded(frame);
+        if (!room.contains(outer)) {
+            const QSize size = outer.size().boundedTo(room.size());
+            const QPoint at(std::clamp(outer.left(), room.left(), room.right() - size.width() + 1),
+                            std::clamp(outer.top(), room.top(), room.bottom() - size.height() + 1));
+            setGeometry(QRect(at, size).marginsRemoved(frame));
+        }
+    }
+    // The main window takes the keyboard as it shows, where no window manager gives it.
+    if (App() && App()->MainWindow() == this) {
+        activateWindow();
+    }
 }
 
 void FrameWindow::DragAcceptFiles(bool accept)

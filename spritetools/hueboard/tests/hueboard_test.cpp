@@ -20,6 +20,7 @@
 #include "spritetools/hueboard/hueboard_app.h"
 #include "spritetools/hueboard/hueboard_resources.h"
 #include "spritetools/hueboard/palette_window.h"
+#include "platform/testing/desktop.h"
 
 using namespace library;
 
@@ -321,6 +322,16 @@ TEST_F(HueboardTest, SwapsPastAShortColourTableAreRefused)
     ClickCell(3);
     ClickCell(20);
     EXPECT_EQ(window->Image().Bytes(), before);
+}
+
+// Started by a user on a desktop, with a window manager or without: its window takes the keyboard.
+class HueboardDesktopStart : public HueboardTest {};
+
+TEST_F(HueboardDesktopStart, TheWindowTakesTheKeyboard)
+{
+    KES_DESKTOP_ONLY();
+    platform::testing_support::ExpectEachStartTakesTheKeyboard(
+        [&]() -> QWidget* { return Start({}) && app->Window()->HasWindow() ? app->Window()->Window() : nullptr; });
 }
 
 } // namespace
