@@ -24,10 +24,10 @@ class PropwrightDesktopStart : public PropwrightTest {};
 TEST_F(PropwrightDesktopStart, TheMainWindowTakesTheKeyboard)
 {
     KES_DESKTOP_ONLY();
-    CopySamples(QStringList{QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.veh"),
-                            QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.lio")});
-    platform::testing_support::ExpectEachStartTakesTheKeyboard(
-        [&]() -> QWidget* { return StartOnSample(QStringLiteral("kestrion.lio")) ? frame : nullptr; });
+    platform::testing_support::ExpectEachStartTakesTheKeyboard([&]() -> QWidget* {
+        StartOnSample();
+        return frame;
+    });
 }
 
 } // namespace
