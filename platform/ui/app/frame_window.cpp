@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QWindowStateChangeEvent>
 #include <QStyle>
 #include <QShortcut>
 #include <QWidgetAction>
@@ -71,6 +72,49 @@ void SetPrompts(QMenu* menu)
         }
     }
 }
+
+// A window the program maximised and the window manager restores takes the rectangle the window
+// manager gives where the room holds it with the frame; where it does not (the room itself, the
+// frame beyond the screen's edges, as a window manager that never saw the window smaller gives
+// it), it takes three quarters of the room each way, in its middle.
+class RestoreWatch : public QObject {
+public:
+    explicit RestoreWatch(FrameWindow* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_) {
+            return false;
+        }
+        if (event->type() == QEvent::WindowStateChange) {
+            const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+            restored_ = (change->oldState() & Qt::WindowMaximized) && !window_->isMaximized();
+        }
+        // The window manager's rectangle comes with the change of state or after it; one that
+        // still covers the room at the change is the maximised one, and the next is awaited.
+        const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+        if (!restored_ || window_->isMaximized() || !window_->RoomOwner().FrameKnown() ||
+            !(placed || event->type() == QEvent::WindowStateChange)) {
+            return false;
+        }
+        const QRect room = window_->RoomOwner().ScreenRoom();
+        const QRect framed = window_->geometry().marginsAdded(window_->RoomOwner().Frame());
+        if (!placed && framed.contains(room)) {
+            return false;
+        }
+        restored_ = false;
+        if (!room.isEmpty() && !room.contains(framed)) {
+            QRect normal(QPoint(), room.size() * 3 / 4);
+            normal.moveCenter(room.center());
+            window_->setGeometry(normal.marginsRemoved(window_->RoomOwner().Frame()));
+        }
+        return false;
+    }
+
+private:
+    FrameWindow* window_;
+    bool restored_ = false;
+};
 
 } // namespace
 
@@ -608,8 +652,7 @@ QSize FrameWindow::ClientRoom(QSize wanted)
 
 void FrameWindow::FitToRoom()
 {
-    // A window to be maximised shows first at its normal rectangle, so that the window manager
-    // knows it to restore to; once framed it is maximised. No window manager maximises a window
+    // A window to be maximised is maximised once framed. No window manager maximises a window
     // shown unframed: the program gives it the room.
     if (maximizedByProgram_ && isVisible() && room_->FrameKnown()) {
         maximizedByProgram_ = false;
@@ -680,14 +723,14 @@ void FrameWindow::CenterWindow()
 
 void FrameWindow::ShowMaximized()
 {
-    // Restored, the window takes a rectangle the room holds with any frame round it: three
-    // quarters of the room each way, in its middle, not the room itself with the frame beyond
-    // the screen's edges.
+    // The window shows first at a normal rectangle within the room, room to spare for a frame
+    // larger than the one guessed, so that the window manager has it to restore to; once framed
+    // it is maximised.
     if (const QRect room = room_->ScreenRoom(); !room.isEmpty() && !isVisible()) {
-        QRect normal(QPoint(), room.size() * 3 / 4);
-        normal.moveCenter(room.center());
-        setGeometry(normal.marginsRemoved(room_->Frame()));
+        const QMargins frame = room_->Frame();
+        setGeometry(room.marginsRemoved(frame + frame + frame));
     }
+    new RestoreWatch(this);
     maximizedByProgram_ = true;
     show();
     FitToRoom();
