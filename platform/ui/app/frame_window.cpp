@@ -652,8 +652,7 @@ QSize FrameWindow::ClientRoom(QSize wanted)
 
 void FrameWindow::FitToRoom()
 {
-    // A window to be maximised is maximised once framed. No window manager maximises a window
-    // shown unframed: the program gives it the room.
+    // No window manager maximises a window shown unframed: the program gives it the room.
     if (maximizedByProgram_ && isVisible() && room_->FrameKnown()) {
         maximizedByProgram_ = false;
         if (const QRect room = room_->ScreenRoom(); !room.isEmpty() && room_->Frame().isNull()) {
@@ -723,17 +722,14 @@ void FrameWindow::CenterWindow()
 
 void FrameWindow::ShowMaximized()
 {
-    // The window shows first at a normal rectangle within the room, room to spare for a frame
-    // larger than the one guessed, so that the window manager has it to restore to; once framed
-    // it is maximised.
+    // The room itself where no window manager maximises the window; restored by one, the window
+    // takes a rectangle within the room (RestoreWatch).
     if (const QRect room = room_->ScreenRoom(); !room.isEmpty() && !isVisible()) {
-        const QMargins frame = room_->Frame();
-        setGeometry(room.marginsRemoved(frame + frame + frame));
+        setGeometry(room);
     }
     new RestoreWatch(this);
     maximizedByProgram_ = true;
-    show();
-    FitToRoom();
+    showMaximized();
 }
 
 void FrameWindow::showEvent(QShowEvent* event)
