@@ -90,20 +90,16 @@ public:
             const auto* change = static_cast<QWindowStateChangeEvent*>(event);
             restored_ = (change->oldState() & Qt::WindowMaximized) && !window_->isMaximized();
         }
-        // The window manager's rectangle comes with the change of state or after it; one that
-        // still covers the room at the change is the maximised one, and the next is awaited.
+        // The window manager's rectangle comes after the change of state. One the room holds is
+        // the user's; one as large as the room, its frame beyond the edges, is none.
         const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-        if (!restored_ || window_->isMaximized() || !window_->RoomOwner().FrameKnown() ||
-            !(placed || event->type() == QEvent::WindowStateChange)) {
-            return false;
-        }
-        const QRect room = window_->RoomOwner().ScreenRoom();
-        const QRect framed = window_->geometry().marginsAdded(window_->RoomOwner().Frame());
-        if (!placed && framed.contains(room)) {
+        if (!restored_ || !placed || window_->isMaximized() || !window_->RoomOwner().FrameKnown()) {
             return false;
         }
         restored_ = false;
-        if (!room.isEmpty() && !room.contains(framed)) {
+        const QRect room = window_->RoomOwner().ScreenRoom();
+        const QRect framed = window_->geometry().marginsAdded(window_->RoomOwner().Frame());
+        if (!room.isEmpty() && framed != room && framed.contains(room)) {
             QRect normal(QPoint(), room.size() * 3 / 4);
             normal.moveCenter(room.center());
             window_->setGeometry(normal.marginsRemoved(window_->RoomOwner().Frame()));
