@@ -102,14 +102,17 @@ endfunction()
 # that begins with KES_DESKTOP_ONLY() and starts the program DesktopStarts() times through its own
 # start code (platform/testing/desktop.h: reading the stacking, the frames, clicking through the
 # server, waiting on conditions), then name the binary in the program's CMakeLists.txt:
-#   kes_add_desktop_tests(<test binary> [FILTER <gtest filter>] [SCREENS 1280x1024 1024x768 ...]
+#   kes_add_desktop_tests(<test binary> [NAME <part>] [FILTER <gtest filter>] [SCREENS 1280x1024 1024x768 ...]
 #                         [FONTS default large] [WM openbox none] [STARTS <n>])
+# NAME: a part of the entries' names, for a binary with more than one set of entries (another
+# FILTER); a check of the start (that the first window takes the keyboard) is a suite
+# "<Program>DesktopStart", entries of its own: `NAME start FILTER *DesktopStart.*`, few starts.
 # SCREENS: the screen sizes (default 1280x1024). FONTS: "default", "large" (a font a quarter larger,
 # QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=120), "scaled" (QT_FONT_DPI=120 alone). WM: "openbox"
 # (default), "icewm" (another frame, a taskbar, other focus rules), "none" for a bare server. STARTS: the number of starts (default 10), as
 # KES_DESKTOP_STARTS. Each start costs about a second: keep entries x starts small.
 function(kes_add_desktop_tests target)
-  cmake_parse_arguments(D "" "FILTER;STARTS" "SCREENS;FONTS;WM" ${ARGN})
+  cmake_parse_arguments(D "" "NAME;FILTER;STARTS" "SCREENS;FONTS;WM" ${ARGN})
   if(NOT D_FILTER)
     set(D_FILTER "*Desktop.*")
   endif()
@@ -138,6 +141,9 @@ function(kes_add_desktop_tests target)
         endif()
         set(session --screen ${screen})
         set(name ${target}.desktop.${screen}.${font})
+        if(D_NAME)
+          set(name ${target}.desktop.${D_NAME}.${screen}.${font})
+        endif()
         if(wm STREQUAL "none")
           list(APPEND session --no-wm)
           set(name ${name}.nowm)

@@ -1,7 +1,5 @@
 #include "editor/editor_app.h"
 
-#include <QScreen>
-
 #include "editor/child_frame.h"
 #include "editor/editor_doc.h"
 #include "editor/editor_ids.h"
@@ -54,10 +52,7 @@ bool CEditorApp::InitInstance()
     // A map refused at start-up leaves the editor open without it, as a start without a file.
     if (!ProcessShellCommand(info) && !OpenRefused(info))
         return false;
-    // Maximised also where no window manager places the window.
-    if (QScreen* screen = frame->screen())
-        frame->setGeometry(screen->availableGeometry());
-    frame->showMaximized();
+    frame->ShowMaximized();
     if (CEditorView* view = frame->ActiveMapView(); view && view->CurrentSession())
         view->Palettes().UpdateRadar();
     frame->LoadObjectDefaults();

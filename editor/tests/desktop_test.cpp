@@ -412,5 +412,42 @@ TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
     });
 }
 
+// Started by a user, with a window manager or without: the main window takes the keyboard, and a
+// window manager that restores it from maximised gives it a rectangle within the room.
+class EditorDesktopStart : public EditorDesktop {};
+
+TEST_F(EditorDesktopStart, TheMainWindowTakesTheKeyboard)
+{
+    KES_DESKTOP_ONLY();
+    CopySample();
+    ExpectEachStartTakesTheKeyboard([&]() -> QWidget* {
+        StartAfresh();
+        return Frame();
+    });
+}
+
+TEST_F(EditorDesktopStart, RestoredTheMainWindowIsWithinTheRoom)
+{
+    KES_DESKTOP_ONLY();
+    if (!WithWindowManager()) {
+        GTEST_SKIP() << "no window manager maximises or restores the window";
+    }
+    CopySample();
+    for (int start = 1; start <= DesktopStarts() && !HasFailure(); ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        StartAfresh();
+        const XWindow main = WindowOf(*Frame());
+        ASSERT_TRUE(TurnUntil([&] { return FrameExtents(main) && Maximized(main); }))
+            << "the main window was never framed and maximised";
+        Wmctrl(QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz"));
+        ASSERT_TRUE(TurnUntil([&] { return !Maximized(main); }));
+        Settle();
+        const QRect room = Frame()->screen()->availableGeometry();
+        const QRect framed = Frame()->geometry().marginsAdded(FrameExtents(main).value_or(QMargins()));
+        EXPECT_TRUE(room.contains(framed))
+            << "restored to " << testing::PrintToString(framed) << " in " << testing::PrintToString(room);
+    }
+}
+
 } // namespace
 } // namespace editor

@@ -144,28 +144,42 @@ protected:
             SCOPED_TRACE(start);
             ASSERT_TRUE(StartOnSample(file));
             const XWindow window = WindowOf(*frame);
+            QRect framed;
             ASSERT_TRUE(TurnUntil([&] {
+                framed = frame->frameGeometry();
                 return frame->windowHandle() && frame->windowHandle()->isExposed() &&
                     (!WithWindowManager() || FrameExtents(window)) && frame->RoomOwner().FrameKnown();
             })) << "the window never came on the screen framed";
             auto* area = qobject_cast<QScrollArea*>(frame->centralWidget());
             ASSERT_NE(area, nullptr);
-            // What the program does once it heard of the frame comes in a few turns of the loop.
-            if (!TurnUntil([&] { return !area->horizontalScrollBar()->isVisible(); }, 50)) {
+            // What the program does once it heard of the frame comes in a few rounds of the loop;
+            // the view is looked at again once the program has done all it had to.
+            TurnUntil([&] { return !area->horizontalScrollBar()->isVisible(); }, 50);
+            Settle();
+            if (area->horizontalScrollBar()->isVisible()) {
                 scrolled << QStringLiteral("view %1 wide in a viewport %2 wide, window %3 wide")
                                 .arg(area->widget()->width())
                                 .arg(area->viewport()->width())
                                 .arg(frame->frameGeometry().width());
             }
-            // Placed whole within the screen's room (at a fractional scale a window that takes the
-            // whole room may round a pixel past it), once the window manager has moved it there.
-            const QRect room = frame->screen()->availableGeometry().adjusted(-1, -1, 1, 1);
-            EXPECT_TRUE(TurnUntil([&] { return room.contains(frame->frameGeometry()); }, 50))
-                << ::testing::PrintToString(frame->frameGeometry()) << " in " << ::testing::PrintToString(room);
+            ExpectMainWindowWithinTheRoom(framed);
         }
         EXPECT_TRUE(scrolled.isEmpty()) << scrolled.size() << " of " << starts
                                         << " starts scroll sideways: " << scrolled.join(QStringLiteral("; "));
         this->Stop();
+    }
+
+    // The main window stands whole within the screen's room where it first showed framed
+    // (`framed`), and where the window manager and the program left it once both are done. At a
+    // fractional scale a window that takes the whole room may round a pixel past it.
+    void ExpectMainWindowWithinTheRoom(const QRect& framed)
+    {
+        const QRect room = frame->screen()->availableGeometry().adjusted(-1, -1, 1, 1);
+        EXPECT_TRUE(room.contains(framed))
+            << "shown at " << ::testing::PrintToString(framed) << " in " << ::testing::PrintToString(room);
+        EXPECT_TRUE(room.contains(frame->frameGeometry()))
+            << "left at " << ::testing::PrintToString(frame->frameGeometry()) << " in "
+            << ::testing::PrintToString(room);
     }
 
     platform::TreeControl& Tree() const { return *view->Tree(); }

@@ -17,5 +17,17 @@ TEST_F(GearsmithDesktop, NoStartScrollsSideways)
                                     {QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.veh")});
 }
 
+// Started by a user, with a window manager or without: the main window takes the keyboard.
+class GearsmithDesktopStart : public GearsmithTest {};
+
+TEST_F(GearsmithDesktopStart, TheMainWindowTakesTheKeyboard)
+{
+    KES_DESKTOP_ONLY();
+    CopySamples(
+        QStringList{QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.veh"), QStringLiteral("kestrion.itm")});
+    platform::testing_support::ExpectEachStartTakesTheKeyboard(
+        [&]() -> QWidget* { return StartOnSample(QStringLiteral("kestrion.itm")) ? frame : nullptr; });
+}
+
 } // namespace
 } // namespace gearsmith

@@ -17,5 +17,17 @@ TEST_F(MotorloftDesktop, NoStartScrollsSideways)
                                     {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg")});
 }
 
+// Started by a user, with a window manager or without: the main window takes the keyboard.
+class MotorloftDesktopStart : public MotorloftTest {};
+
+TEST_F(MotorloftDesktopStart, TheMainWindowTakesTheKeyboard)
+{
+    KES_DESKTOP_ONLY();
+    CopySamples(
+        QStringList{QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.veh")});
+    platform::testing_support::ExpectEachStartTakesTheKeyboard(
+        [&]() -> QWidget* { return StartOnSample(QStringLiteral("kestrion.veh")) ? frame : nullptr; });
+}
+
 } // namespace
 } // namespace motorloft

@@ -1,5 +1,14 @@
 #include "platform/testing/desktop.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
@@ -10,8 +19,70 @@ namespace platform::testing_support {
 
 namespace {
 
-// One turn of TurnUntil: long enough for the window manager to act, short beside its work.
+// A round's tick: long enough for the window manager to act, short beside its work.
 constexpr int kTickMs = 20;
+// A wait that asks for n quiet rounds gives up after this many times n rounds in all.
+constexpr int kRoundsPerQuietRound = 10;
+// What a round delivers before its tick, at most: a program that posts without end goes on in the
+// next round.
+constexpr int kDeliveryPasses = 100;
+
+// Counts what reaches the program while it lives: every event delivered to one of its objects
+// (but those of the tick's own timer) and every X event read.
+class Activity : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit Activity(const QObject* tick) : tick_(tick)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~Activity() override
+    {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+    int Seen() const { return seen_; }
+
+    bool eventFilter(QObject* watched, QEvent*) override
+    {
+        if (watched != tick_) {
+            ++seen_;
+        }
+        return false;
+    }
+    bool nativeEventFilter(const QByteArray&, void*, qintptr*) override
+    {
+        ++seen_;
+        return false;
+    }
+
+private:
+    const QObject* tick_;
+    int seen_ = 0;
+};
+
+// One round of the event loop; answers whether it was quiet (see desktop.h).
+bool QuietRound()
+{
+    QTimer tick;
+    tick.setSingleShot(true);
+    Activity activity(&tick);
+    // A round trip: what the program asked of the server is done and what came back is read.
+    QGuiApplication::sync();
+    for (int pass = 0; pass < kDeliveryPasses; ++pass) {
+        const int before = activity.Seen();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (activity.Seen() == before) {
+            break;
+        }
+    }
+    const int before = activity.Seen();
+    QEventLoop loop;
+    QObject::connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
+    tick.start(kTickMs);
+    loop.exec();
+    return activity.Seen() == before;
+}
 
 // The values of a property as xprop prints them ("NAME(TYPE) = a, b, c" or "... window id # a").
 std::vector<quint64> PropertyValues(const QStringList& where, const char* property)
@@ -118,15 +189,26 @@ bool Maximized(XWindow window)
 
 bool TurnUntil(const std::function<bool()>& condition, int rounds)
 {
-    for (int i = 0; i < rounds; ++i) {
+    int quiet = 0;
+    for (int round = 0; quiet < rounds && round < rounds * kRoundsPerQuietRound; ++round) {
         if (condition()) {
             return true;
         }
-        QEventLoop loop;
-        QTimer::singleShot(kTickMs, &loop, &QEventLoop::quit);
-        loop.exec();
+        quiet += QuietRound() ? 1 : 0;
     }
     return condition();
+}
+
+bool Settle(int rounds)
+{
+    int quiet = 0;
+    for (int round = 0; round < rounds * kRoundsPerQuietRound; ++round) {
+        quiet += QuietRound() ? 1 : 0;
+        if (quiet == rounds) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool RunDesktopTool(const QString& program, const QStringList& arguments, QByteArray* out)
@@ -185,6 +267,69 @@ QPoint TitleBarOf(const QWidget& window)
     const QRect frame = window.frameGeometry();
     const int title = window.geometry().top() - frame.top();
     return {frame.center().x(), frame.top() + std::max(title / 2, 1)};
+}
+
+void TypeKeys(const QString& keys)
+{
+    RunDesktopTool(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+}
+
+void ExpectTakesTheKeyboard(QWidget& window)
+{
+    ASSERT_TRUE(TurnUntil([&] {
+        return window.windowHandle() && window.windowHandle()->isExposed() &&
+            (!WithWindowManager() || FrameExtents(WindowOf(window)));
+    })) << "the window never came on the screen";
+    Settle();
+    if (!TurnUntil([&] { return QApplication::activeWindow() == &window; })) {
+        QWidget* active = QApplication::activeWindow();
+        ADD_FAILURE() << "the window never became the active one: "
+                      << (active ? active->windowTitle().toStdString() : std::string("none is"));
+        return;
+    }
+    auto* main = qobject_cast<QMainWindow*>(&window);
+    QMenuBar* bar = main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr;
+    QAction* first = nullptr;
+    for (QAction* action : bar ? bar->actions() : QList<QAction*>()) {
+        if (action->menu() && action->isVisible()) {
+            first = action;
+            break;
+        }
+    }
+    if (!first) {
+        QWidget* before = QApplication::focusWidget();
+        TypeKeys(QStringLiteral("Tab"));
+        EXPECT_TRUE(TurnUntil([&] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus && focus != before && focus->window() == &window;
+        })) << "Tab did not move the focus";
+        return;
+    }
+    const QKeySequence letter = QKeySequence::mnemonic(first->text());
+    ASSERT_FALSE(letter.isEmpty()) << first->text().toStdString() << " has no letter";
+    const QString alt = QKeySequence(letter[0].key()).toString().toLower();
+    TypeKeys(QStringLiteral("alt+") + alt);
+    EXPECT_TRUE(TurnUntil([&] { return QApplication::activePopupWidget() == first->menu(); }))
+        << "Alt+" << alt.toStdString() << " opened nothing";
+    TypeKeys(QStringLiteral("Escape"));
+    TurnUntil([&] { return !QApplication::activePopupWidget(); });
+    TypeKeys(QStringLiteral("Escape"));
+    Settle();
+    TypeKeys(QStringLiteral("F10"));
+    EXPECT_TRUE(TurnUntil([&] { return bar->hasFocus() && bar->activeAction() == first; }))
+        << "F10 did not give the menu bar the keys";
+    TypeKeys(QStringLiteral("F10"));
+    EXPECT_TRUE(TurnUntil([&] { return !bar->hasFocus(); })) << "F10 again did not give the keys back";
+}
+
+void ExpectEachStartTakesTheKeyboard(const std::function<QWidget*()>& start)
+{
+    for (int i = 1; i <= DesktopStarts() && !::testing::Test::HasFailure(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "start " << i);
+        QWidget* window = start();
+        ASSERT_NE(window, nullptr) << "the program did not start";
+        ExpectTakesTheKeyboard(*window);
+    }
 }
 
 } // namespace platform::testing_support

@@ -1,14 +1,15 @@
 #pragma once
 // The checks that run a program on a desktop of its own: an X server with a window manager
-// (openbox), started by tools/desktop_session.sh for the ctest entries labelled "desktop". They
-// read what the window manager did with the program's windows as any other client of the server
-// reads it (xprop), and act as a user does there (xdotool, wmctrl): through the server, so the
-// window manager sees each click. Elsewhere (offscreen) they are skipped.
+// (openbox or icewm) or without one, started by tools/desktop_session.sh for the ctest entries
+// labelled "desktop". They read what the window manager did with the program's windows as any
+// other client of the server reads it (xprop), and act as a user does there (xdotool, wmctrl):
+// through the server, so the window manager sees each click and key. Elsewhere (offscreen) they
+// are skipped.
 //
 // A check is a test of a suite named "<Program>Desktop" that starts with KES_DESKTOP_ONLY(),
 // starts the program DesktopStarts() times through its own start code, and waits on what it
-// expects with TurnUntil, never for a time. cmake's kes_add_desktop_tests runs it on each screen and
-// font asked for.
+// expects with TurnUntil, in rounds of the event loop (below says what bounds them). cmake's
+// kes_add_desktop_tests runs it on each screen, font and window manager asked for.
 #include <QByteArray>
 #include <QMargins>
 #include <QPoint>
@@ -49,9 +50,21 @@ QSize WindowSize(XWindow window);
 // Whether the window manager keeps the window maximised both ways.
 bool Maximized(XWindow window);
 
-// Turns the event loop until `condition` holds, at most `rounds` turns (each waits a short tick
-// for the server and the window manager); answers whether it held.
+// The event loop is turned in rounds. A round first makes a round trip to the X server (what
+// the program asked of it is done, and what it sent back is read), then delivers everything
+// pending, then waits a tick (20 ms) for more. It counts only where it was quiet: nothing was
+// delivered to any object of the program and no X event came during its tick. A program that
+// keeps working does not use the bound up; one that never goes quiet fails the wait after ten
+// times as many rounds. The window manager is another program: while it works the program may
+// be quiet, and those rounds count, so what a wait allows the window manager is time, `rounds`
+// ticks of it.
+//
+// Turns rounds until `condition` holds, at most `rounds` quiet ones; answers whether it held.
 bool TurnUntil(const std::function<bool()>& condition, int rounds = 500);
+// Turns until `rounds` rounds were quiet: what the program still had to do (a layout done once
+// it heard of its frame, a scroll bar shown late) is done. A condition once seen to hold is
+// checked again after this. Answers whether the program went quiet that often.
+bool Settle(int rounds = 10);
 
 // Runs a tool of the desktop (xprop, xdotool, wmctrl) with the arguments; its output in `out`.
 bool RunDesktopTool(const QString& program, const QStringList& arguments, QByteArray* out = nullptr);
@@ -62,6 +75,21 @@ bool SetScreenSize(QSize size);
 void ClickAt(QPoint global);
 // The title bar's middle of a framed window, as the window manager drew it.
 QPoint TitleBarOf(const QWidget& window);
+
+// Types keys through the server as a user does (xdotool's names: "alt+f", "F10", "Tab"), to the
+// window that has the keyboard.
+void TypeKeys(const QString& keys);
+
+// The program's first window, `window`, just shown by its start-up, takes the keyboard, with a
+// window manager or without: once on the screen it is the active window, and keys typed through
+// the server reach it. A window with a menu bar opens its first menu at Alt and the menu's letter
+// and gives the bar the keys at F10; one without moves its focus at Tab. Fails naming what did
+// not happen. Checks that start programs only for this run in a suite "<Program>DesktopStart",
+// an entry of their own (few starts, every window manager).
+void ExpectTakesTheKeyboard(QWidget& window);
+// Starts the program DesktopStarts() times by `start`, which answers the window it showed first
+// (null where it did not start), and checks each time that the window takes the keyboard.
+void ExpectEachStartTakesTheKeyboard(const std::function<QWidget*()>& start);
 
 } // namespace platform::testing_support
 

@@ -18,5 +18,17 @@ TEST_F(PropwrightDesktop, NoStartScrollsSideways)
         {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.veh"), QStringLiteral("kestrion.rpg")});
 }
 
+// Started by a user, with a window manager or without: the main window takes the keyboard.
+class PropwrightDesktopStart : public PropwrightTest {};
+
+TEST_F(PropwrightDesktopStart, TheMainWindowTakesTheKeyboard)
+{
+    KES_DESKTOP_ONLY();
+    platform::testing_support::ExpectEachStartTakesTheKeyboard([&]() -> QWidget* {
+        StartOnSample();
+        return frame;
+    });
+}
+
 } // namespace
 } // namespace propwright

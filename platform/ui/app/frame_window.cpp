@@ -11,6 +11,8 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
+#include <QWindowStateChangeEvent>
 #include <QStyle>
 #include <QShortcut>
 #include <QWidgetAction>
@@ -70,6 +72,45 @@ void SetPrompts(QMenu* menu)
         }
     }
 }
+
+// A window the program maximised and the window manager restores takes the rectangle the window
+// manager gives where the room holds it with the frame; where it does not (the room itself, the
+// frame beyond the screen's edges, as a window manager that never saw the window smaller gives
+// it), it takes three quarters of the room each way, in its middle.
+class RestoreWatch : public QObject {
+public:
+    explicit RestoreWatch(FrameWindow* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_) {
+            return false;
+        }
+        if (event->type() == QEvent::WindowStateChange) {
+            const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+            restored_ = (change->oldState() & Qt::WindowMaximized) && !window_->isMaximized();
+        }
+        // The window manager's rectangle comes after the change of state. One the room holds is
+        // the user's; one as large as the room, its frame beyond the edges, is none.
+        const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+        if (!restored_ || !placed || window_->isMaximized() || !window_->RoomOwner().FrameKnown()) {
+            return false;
+        }
+        restored_ = false;
+        const QRect room = window_->RoomOwner().ScreenRoom();
+        const QRect framed = window_->geometry().marginsAdded(window_->RoomOwner().Frame());
+        if (!room.isEmpty() && framed != room && framed.contains(room)) {
+            QRect normal(QPoint(), room.size() * 3 / 4);
+            normal.moveCenter(room.center());
+            window_->setGeometry(normal.marginsRemoved(window_->RoomOwner().Frame()));
+        }
+        return false;
+    }
+
+private:
+    FrameWindow* window_;
+    bool restored_ = false;
+};
 
 } // namespace
 
@@ -607,6 +648,15 @@ QSize FrameWindow::ClientRoom(QSize wanted)
 
 void FrameWindow::FitToRoom()
 {
+    // No window manager maximises a window shown unframed: the program gives it the room.
+    if (maximizedByProgram_ && isVisible() && room_->FrameKnown()) {
+        maximizedByProgram_ = false;
+        if (const QRect room = room_->ScreenRoom(); !room.isEmpty() && room_->Frame().isNull()) {
+            setGeometry(room);
+        }
+        showMaximized();
+        return;
+    }
     // Only a window still at the size it was given: one the user sized is left as it is. A window
     // of fixed size the user cannot size: a size other than its own is the window manager's answer
     // to one it had before.
@@ -664,6 +714,45 @@ void FrameWindow::CenterWindow()
     frame.moveCenter(room.center());
     move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
     centred_ = true;
+}
+
+void FrameWindow::ShowMaximized()
+{
+    // The room itself where no window manager maximises the window; restored by one, the window
+    // takes a rectangle within the room (RestoreWatch).
+    if (const QRect room = room_->ScreenRoom(); !room.isEmpty() && !isVisible()) {
+        setGeometry(room);
+    }
+    new RestoreWatch(this);
+    maximizedByProgram_ = true;
+    showMaximized();
+}
+
+void FrameWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous() || shown_ || !isWindow()) {
+        return;
+    }
+    shown_ = true;
+    // The first showing: the window goes on the screen within the room, whatever place it was
+    // made at, so that no window manager finds it off the screen and keeps it there, however late
+    // the program places it after.
+    const QRect room = room_->ScreenRoom();
+    if (!room.isEmpty() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QMargins frame = room_->Frame();
+        const QRect outer = geometry().marginsAdded(frame);
+        if (!room.contains(outer)) {
+            const QSize size = outer.size().boundedTo(room.size());
+            const QPoint at(std::clamp(outer.left(), room.left(), room.right() - size.width() + 1),
+                            std::clamp(outer.top(), room.top(), room.bottom() - size.height() + 1));
+            setGeometry(QRect(at, size).marginsRemoved(frame));
+        }
+    }
+    // The main window takes the keyboard as it shows, where no window manager gives it.
+    if (App() && App()->MainWindow() == this) {
+        activateWindow();
+    }
 }
 
 void FrameWindow::DragAcceptFiles(bool accept)

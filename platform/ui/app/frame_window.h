@@ -114,6 +114,9 @@ public:
     const WindowRoom& RoomOwner() const { return *room_; }
     // Centres the window on its screen's available area.
     void CenterWindow();
+    // Shows the window maximised. Restored, it takes a rectangle the room holds with its frame;
+    // where no window manager maximises it, it takes the room itself once it shows unframed.
+    void ShowMaximized();
     // Files dropped on the window open as documents.
     void DragAcceptFiles(bool accept);
 
@@ -139,6 +142,7 @@ protected:
                                           const std::vector<std::pair<int, QString>>& items);
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -167,6 +171,8 @@ private:
     QSize wantedClient_; // what SizeClientWithin was asked for
     QSize sized_;        // and the size the window took
     bool centred_ = false;
+    bool maximizedByProgram_ = false; // shown by ShowMaximized
+    bool shown_ = false;
 };
 
 } // namespace platform

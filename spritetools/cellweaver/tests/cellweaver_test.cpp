@@ -21,6 +21,7 @@
 #include "spritetools/cellweaver/cellweaver_main.h"
 #include "spritetools/cellweaver/cellweaver_resources.h"
 #include "spritetools/cellweaver/settings_dialog.h"
+#include "platform/testing/desktop.h"
 
 using namespace library;
 
@@ -249,6 +250,20 @@ TEST_F(CellweaverTest, NoFrameFoundAsksNothingAndKeepsTheSheet)
     EXPECT_EQ(services.messages.Shown().size(), 0u);
     EXPECT_EQ(ReadFile(Path("shot.bmp")), "the designer's sheet");
     EXPECT_EQ(app->ExitInstance(), 1);
+}
+
+// Started by a user on a desktop, with a window manager or without: once the file is chosen, the
+// settings take the keyboard.
+class CellweaverDesktopStart : public CellweaverTest {};
+
+TEST_F(CellweaverDesktopStart, TheSettingsTakeTheKeyboard)
+{
+    KES_DESKTOP_ONLY();
+    WriteFrames(QStringLiteral("walk"), 2);
+    platform::testing_support::ExpectEachStartTakesTheKeyboard([&]() -> QWidget* {
+        services.fileDialogs.ExpectOpen(Path(QStringLiteral("walk000.bmp")));
+        return Start({}) && app->Settings() && app->Settings()->HasWindow() ? app->Settings()->Window() : nullptr;
+    });
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include "library/bmp_image.h"
 #include "library/testing/bmp_fixture.h"
+#include "platform/testing/desktop.h"
 #include "platform/testing/dialog_rooms.h"
 #include "platform/testing/program_test.h"
 #include "platform/testing/unwritable_target.h"
@@ -353,6 +354,16 @@ TEST_F(HueboardTest, SwapsPastAShortColourTableAreRefused)
     ClickCell(3);
     ClickCell(20);
     EXPECT_EQ(window->Image().Bytes(), before);
+}
+
+// Started by a user on a desktop, with a window manager or without: its window takes the keyboard.
+class HueboardDesktopStart : public HueboardTest {};
+
+TEST_F(HueboardDesktopStart, TheWindowTakesTheKeyboard)
+{
+    KES_DESKTOP_ONLY();
+    platform::testing_support::ExpectEachStartTakesTheKeyboard(
+        [&]() -> QWidget* { return Start({}) && app->Window()->HasWindow() ? app->Window()->Window() : nullptr; });
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "platform/ui/services/file_path.h"
 #include "platform/ui/controls/file_text.h"
 #include "platform/ui/layout/control_lookup.h"
+#include "platform/testing/desktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -632,6 +633,22 @@ TEST_F(SpriteforgeTest, RegistryPathReadsTextsNumbersAndBinaryOfEitherRoot)
     }
     // Reading wrote nothing.
     EXPECT_FALSE(user.HasValue("Missing"));
+}
+
+// Started by a user on a desktop on a picture, with a window manager or without: the compile
+// dialog takes the keyboard.
+class SpriteforgeDesktopStart : public SpriteforgeTest {};
+
+TEST_F(SpriteforgeDesktopStart, TheFirstWindowTakesTheKeyboard)
+{
+    KES_DESKTOP_ONLY();
+    spriteforge_test::Sheet sheet(64, 32);
+    const QString path = WriteSheet(QStringLiteral("hero.BMP"), sheet);
+    platform::testing_support::ExpectEachStartTakesTheKeyboard([&]() -> QWidget* {
+        for (platform::Dialog* d : platform::Dialog::Popups())
+            d->DestroyWindow();
+        return Start({path}) && Current() ? Current()->Window() : nullptr;
+    });
 }
 
 } // namespace
