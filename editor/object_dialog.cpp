@@ -88,9 +88,10 @@ platform::ToolWindow* ObjectDialog::CreateToolWindow(QWidget* owner)
     frame->SetClient(page);
     page->show();
     frame->SizeClientWithin(page->size());
-    // Never larger than the page with its scroll bars, and at least half as tall: it scrolls.
+    // Never larger than the page with its scroll bars, and at least a third as tall (its first
+    // rows): it scrolls, and so finds a place clear of the palette on a small screen.
     const int bar = frame->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    frame->SetClientSizeLimits(QSize(page->width(), page->height() / 2), page->size() + QSize(bar, bar));
+    frame->SetClientSizeLimits(QSize(page->width(), page->height() / 3), page->size() + QSize(bar, bar));
     // The keys typed in it are the page's, as in a dialog of its own.
     frame->KeepKeys();
     frame_ = frame;

@@ -38,13 +38,13 @@ const Desk kSmall = Maximised(QRect(0, 0, 1024, 768));
 // icewm's taskbar takes the screen's bottom.
 const Desk kSmallIcewm = Maximised(QRect(0, 0, 1024, 743));
 
-// Object Characteristics' page: least half as tall, most the page with its scroll bars.
+// Object Characteristics' page: least a third as tall, most the page with its scroll bars.
 ToolSurroundings ObjectWindow(const Desk& desk, QSize page, std::vector<QRect> others)
 {
     return {desk.room,
             desk.bars,
             std::move(others),
-            QSize(page.width(), page.height() / 2),
+            QSize(page.width(), page.height() / 3),
             page + QSize(kScrollBar, kScrollBar),
             kScrollBar};
 }
@@ -73,6 +73,9 @@ TEST(ToolPlacementTest, EventSequences)
     const QRect palette(990, 725, 273, 257), largePalette(690, 770, 573, 212), smallPalette(734, 470, 273, 257);
     const QRect crate(760, 600, 40, 40), smallCrate(840, 300, 40, 40);
     const QPoint viewCorner(1262, 52), smallViewCorner(1006, 52);
+    // icewm on 1024x768 at a larger font: the palette leaves less than half the page's height above it.
+    const QSize icewmPage(422, 805);
+    const QRect icewmPalette(424, 437, 583, 242), icewmCrate(671, 579, 34, 34);
 
     struct Row {
         const char* what;
@@ -106,7 +109,7 @@ TEST(ToolPlacementTest, EventSequences)
          {smallPalette, smallCrate}},
         {"no place for both clear: whole, in front of the palette, the object in sight",
          {P::Given{ClientAt(smallViewCorner, page), smallCrate, true},
-          P::Shown{ObjectWindow(kSmall, page, {QRect(300, 300, 500, 300)})}, P::Framed{kOpenbox}},
+          P::Shown{ObjectWindow(kSmall, page, {QRect(300, 200, 500, 400)})}, P::Framed{kOpenbox}},
          QRect(497, 52, 343, 654),
          QRect(665, 30, 343, 654),
          {smallCrate}},
@@ -128,6 +131,13 @@ TEST(ToolPlacementTest, EventSequences)
          QRect(366, 52, 368, 650),
          QRect(661, 27, 351, 657),
          {smallPalette, smallCrate}},
+        {"under icewm at a larger font, no place beside the palette: cut to end above it, clear of it, scrolling "
+         "down",
+         {P::Given{ClientAt(smallViewCorner, icewmPage), icewmCrate, true},
+          P::Shown{ObjectWindow(kSmallIcewm, icewmPage, {icewmPalette})}, P::Framed{kIcewm}},
+         QRect(558, 52, 449, 385),
+         QRect(580, 27, 432, 835),
+         {icewmPalette, icewmCrate}},
         {"shown again for another object: that one kept in sight too",
          {P::Given{ClientAt(viewCorner, page), crate, true}, P::Shown{ObjectWindow(kLarge, page, {palette})},
           P::Framed{kOpenbox}, P::Hidden{}, P::Given{QRect(920, 30, 343, 654), QRect(1000, 100, 40, 40)},
