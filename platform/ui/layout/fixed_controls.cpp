@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/layout/row_rules.h"
+
 namespace platform::layout {
 
 namespace {
@@ -169,9 +171,8 @@ void KeepToTheRightMargin(const Page& p, FixedControls& f, int grow)
         if (moves[size_t(i)]) {
             r.translate(grow, 0);
         } else if (AtRightMargin(p, i) && roles::Fills(p.m.Spec(i))) {
-            // A picker no wider than its widest line.
             const bool picker = p.m.Spec(i).kind == ControlKind::kComboBox;
-            r.setWidth(picker ? std::max(r.width(), std::min(r.width() + grow, p.m[i].lineWidth)) : r.width() + grow);
+            r.setWidth(picker ? PickerWidth(p, i, r.width(), r.width() + grow) : r.width() + grow);
         }
     }
 }
