@@ -314,13 +314,12 @@ QStringList TextsAtTheirLimitCut(const ShownPage& page)
 
 namespace {
 
-// The width of a drop-down that shows its widest line, or a name of 24 characters where it has none
-// (as many figures).
+// The width of a drop-down that shows its widest line, or a name of 24 characters where it has none.
 int PickerNeed(const ShownControl& c, const Measures& m, QString* what = nullptr)
 {
     QString name;
     what = what ? what : &name;
-    int text = m.Width(QString(kPickerChars, QLatin1Char('0')));
+    int text = m.BaseX() * kPickerChars;
     *what = QStringLiteral("a name of %1 characters").arg(kPickerChars);
     if (!c.lines.isEmpty()) {
         text = 0;
@@ -938,6 +937,10 @@ int LeastShownWidth(const Measures& m, const QFont& font, const ShownControl& f)
 {
     const DialogUnits units = DialogUnits::FromFont(font);
     const int least = units.ToPixelsX(spacing::kMinFieldWidth);
+    if (Is(f, ControlKind::kComboBox) && f.lines.isEmpty()) {
+        // As the layout measures one: as many figures as a name takes letters.
+        return m.ComboWidthFor(m.Width(QString(kPickerChars, QLatin1Char('0'))));
+    }
     if (Is(f, ControlKind::kComboBox)) {
         return PickerNeed(f, m);
     }
