@@ -46,11 +46,22 @@ void SeatFixedTexts(const Page& p, FixedControls& f)
     }
 }
 
+// A text the template puts just before the fixed field it names.
+bool NamesNextField(const Page& p, int i)
+{
+    const auto next = std::find(p.fixed.begin(), p.fixed.end(), i + 1);
+    return next != p.fixed.end() && roles::NamesField(p.m.Spec(i)) && roles::IsField(p.m.Spec(i + 1));
+}
+
 // The width a fixed field must have to show what it holds; the numbers of a column (one left
-// edge and one width in the template) as wide as the widest of them.
-int WantedWidth(const Page& p, int i)
+// edge and one width in the template) as wide as the widest of them. With `labels`, a text
+// naming a field wants its one line too.
+int WantedWidth(const Page& p, int i, bool labels)
 {
     const ControlSpec& c = p.m.Spec(i);
+    if (labels && NamesNextField(p, i)) {
+        return p.m.StaticTextWidth(i);
+    }
     int wanted = p.m[i].content;
     for (int k : p.fixed) {
         const ControlSpec& o = p.m.Spec(k);
@@ -88,11 +99,11 @@ int RightEdge(const Page& p, int grow)
 
 // A fixed field narrower than what it holds (a drop-down's widest line, a number's widest value,
 // a text's limit in ordinary letters) widens into free room at its right, up to the margin.
-void WidenFixedFields(const Page& p, FixedControls& f, int grow)
+void WidenFixedFields(const Page& p, FixedControls& f, int grow, bool labels)
 {
     const int right = RightEdge(p, grow);
     for (int i : p.fixed) {
-        const int wanted = WantedWidth(p, i);
+        const int wanted = WantedWidth(p, i, labels);
         const QRect r = f.rects[size_t(i)];
         const QRect wide(r.topLeft(), QSize(wanted, r.height()));
         if (wanted > r.width() && WideningClear(p, f, i, wide, right)) {
@@ -110,12 +121,12 @@ bool AtRightMargin(const Page& p, int i)
 
 // The controls that keep to a field's right on its line, against the margin, where the field
 // wants more room than they leave it.
-std::vector<bool> BesideNarrowFields(const Page& p, const FixedControls& f)
+std::vector<bool> BesideNarrowFields(const Page& p, const FixedControls& f, bool labels)
 {
     std::vector<bool> beside(p.m.Count(), false);
     for (int i : p.fixed) {
         const QRect r = f.rects[size_t(i)];
-        if (WantedWidth(p, i) <= r.width()) {
+        if (WantedWidth(p, i, labels) <= r.width()) {
             continue;
         }
         for (int k : p.fixed) {
@@ -159,7 +170,7 @@ void MoveButtonRows(const Page& p, const FixedControls& f, std::vector<bool>& mo
 // own width (a button beside another) stay.
 void KeepToTheRightMargin(const Page& p, FixedControls& f, int grow)
 {
-    std::vector<bool> moves = BesideNarrowFields(p, f);
+    std::vector<bool> moves = BesideNarrowFields(p, f, true);
     for (int i : p.fixed) {
         for (int k : p.fixed) {
             moves[size_t(i)] = moves[size_t(i)] || (moves[size_t(k)] && p.m.Spec(k).x == p.m.Spec(i).x);
@@ -215,16 +226,17 @@ void FollowTheWidth(const Page& p, FixedControls& f, int grown, int more)
     }
 }
 
-} // namespace
-
-int FixedShortfall(const Page& p, int limit)
+// How much wider than its template a page must be for its fixed fields (with `labels`, and the
+// texts naming them) to show what they hold, where what stands beside them can move aside and
+// no more than `limit` makes it whole.
+int Shortfall(const Page& p, int limit, bool labels)
 {
     const FixedControls f = PlaceFixed(p);
-    const std::vector<bool> beside = BesideNarrowFields(p, f);
+    const std::vector<bool> beside = BesideNarrowFields(p, f, labels);
     int shortfall = 0;
     for (int i : p.fixed) {
         const QRect r = f.rects[size_t(i)];
-        const int wanted = WantedWidth(p, i);
+        const int wanted = WantedWidth(p, i, labels);
         if (wanted <= r.width()) {
             continue;
         }
@@ -244,6 +256,13 @@ int FixedShortfall(const Page& p, int limit)
     return shortfall;
 }
 
+} // namespace
+
+int FixedShortfall(const Page& p, int limit)
+{
+    return Shortfall(p, limit, false);
+}
+
 // Fixed rectangles, and the labels of those that take one: at the left of the control where it
 // stays in the window clear of the other controls, else over it.
 FixedControls PlaceFixed(const Page& p, int grow)
@@ -257,16 +276,18 @@ FixedControls PlaceFixed(const Page& p, int grow)
                         c.height != dlg::kAuto ? u.ToPixelsY(c.y + c.height) - r.y() : p.m[i].natural.height()));
         f.rects[size_t(i)] = r;
     }
-    WidenFixedFields(p, f, 0);
-    // What the fixed fields need for what they hold moves what stands beside them aside; the
-    // rest of the growth is the sheet's, which the page's contents share.
-    const int forTexts = grow > 0 ? std::min(FixedShortfall(p, grow), grow) : 0;
+    WidenFixedFields(p, f, 0, true);
+    // What the fixed fields and their labels need for what they show moves what stands beside
+    // them aside; the rest of the growth is the sheet's, which the page's contents share. A page
+    // grows for its fields alone: a label wraps where the room the sheet gives it ends.
+    const int forTexts = grow > 0 ? std::min(Shortfall(p, grow, true), grow) : 0;
     if (forTexts > 0) {
         KeepToTheRightMargin(p, f, forTexts);
-        WidenFixedFields(p, f, forTexts);
+        WidenFixedFields(p, f, forTexts, true);
     }
     if (grow > forTexts) {
         FollowTheWidth(p, f, forTexts, grow - forTexts);
+        WidenFixedFields(p, f, grow, true);
     }
     for (int i : p.fixed) {
         f.obstacles.push_back(f.rects[size_t(i)]);
