@@ -83,10 +83,12 @@ QRect WithLabelRoom(const Page& p, const FixedControls& f, int k)
 bool WideningClear(const Page& p, const FixedControls& f, int i, const QRect& wide, int right)
 {
     bool clear = wide.right() < right;
+    // Only what it adds at its right: a template's texts of one column may overlap a little.
+    const QRect added = wide.adjusted(f.rects[size_t(i)].width(), 0, 0, 0);
     for (int k : p.fixed) {
         const QRect o = WithLabelRoom(p, f, k);
         const bool around = p.m.Spec(k).kind == ControlKind::kGroupBox && o.contains(f.rects[size_t(i)]);
-        clear = clear && (k == i || around || !wide.intersects(o));
+        clear = clear && (k == i || around || !added.intersects(o));
     }
     return clear;
 }
@@ -246,7 +248,8 @@ int Shortfall(const Page& p, int limit, bool labels)
         for (int k : p.fixed) {
             const QRect o = WithLabelRoom(p, f, k);
             const QRect wide(r.topLeft(), QSize(wanted, r.height()));
-            if (k != i && wide.intersects(o) && !(p.m.Spec(k).kind == ControlKind::kGroupBox && o.contains(r))) {
+            if (k != i && wide.adjusted(r.width(), 0, 0, 0).intersects(o) &&
+                !(p.m.Spec(k).kind == ControlKind::kGroupBox && o.contains(r))) {
                 movable = movable && beside[size_t(k)];
                 needed = std::max(needed, wide.right() + 1 + p.labelGap - o.left()); // a gap before it
             }
