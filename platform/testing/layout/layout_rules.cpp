@@ -315,8 +315,10 @@ QStringList TextsAtTheirLimitCut(const ShownPage& page)
 namespace {
 
 // The width of a drop-down that shows its widest line, or a name of 24 characters where it has none.
-int PickerNeed(const ShownControl& c, const Measures& m, QString* what)
+int PickerNeed(const ShownControl& c, const Measures& m, QString* what = nullptr)
 {
+    QString name;
+    what = what ? what : &name;
     int text = m.BaseX() * kPickerChars;
     *what = QStringLiteral("a name of %1 characters").arg(kPickerChars);
     if (!c.lines.isEmpty()) {
@@ -378,9 +380,33 @@ bool TakesTheRoom(const ShownControl& c)
     }
 }
 
-// The right edge of the free room right of `r`: the next shown control or label on its line, or
-// the side of the page (the help line's where it runs along the foot, else the margin).
-int FreeRoomEnd(const ShownPage& page, const ShownControl& of)
+// Where a made label stands to its field: at its left, or over it.
+enum class Way { kOther, kBeside, kOver };
+
+Way WayOf(const QRect& label, const QRect& field)
+{
+    return label.bottom() < field.top() ? Way::kOver : label.right() < field.left() ? Way::kBeside : Way::kOther;
+}
+
+// The shown made labels, each with its field, by the field's template entry.
+std::map<const ControlSpec*, std::pair<const ShownControl*, const ShownControl*>> LabelledFields(const ShownPage& page)
+{
+    std::map<const ControlSpec*, std::pair<const ShownControl*, const ShownControl*>> fields;
+    const auto& placed = page.controls;
+    for (size_t k = 0; k + 1 < placed.size(); ++k) {
+        const ShownControl& l = placed[k];
+        const ShownControl& f = placed[k + 1];
+        if (l.label && !f.label && l.spec == f.spec && Shown(l) && Shown(f)) {
+            fields[f.spec] = {&l, &f};
+        }
+    }
+    return fields;
+}
+
+// The right edge of the free room right of `r`: the next shown control or label on its line, `gap`
+// dialog units before it, or the side of the page (the help line's where it runs along the foot,
+// else the margin).
+int FreeRoomEnd(const ShownPage& page, const ShownControl& of, int gap = spacing::kLabelGap, int groupSide = 0)
 {
     const QRect& r = of.rect;
     int end = page.size.width() - DialogUnits::FromFont(page.font).ToPixelsX(spacing::kMargin);
@@ -390,15 +416,38 @@ int FreeRoomEnd(const ShownPage& page, const ShownControl& of)
         }
         if (HelpLine(c) && AlongTheFoot(page, c)) {
             end = std::min(end, c.rect.right() + 1);
-        } else if (!Is(c, ControlKind::kGroupBox) && c.rect.left() > r.right() && c.rect.top() <= r.bottom() &&
-                   c.rect.bottom() >= r.top()) {
-            // A gap before it, as a label leaves before its field.
-            end = std::min(end, c.rect.left() - DialogUnits::FromFont(page.font).ToPixelsX(spacing::kLabelGap));
+        } else if (c.rect.left() > r.right() && c.rect.top() <= r.bottom() && c.rect.bottom() >= r.top()) {
+            // A group's frame stands on the line as what it holds does.
+            end = std::min(end, c.rect.left() - DialogUnits::FromFont(page.font).ToPixelsX(gap));
         } else if (Is(c, ControlKind::kGroupBox) && c.rect.contains(r)) {
-            end = std::min(end, c.rect.right() + 1);
+            end = std::min(end, c.rect.right() + 1 - DialogUnits::FromFont(page.font).ToPixelsX(groupSide));
         }
     }
     return end;
+}
+
+// The room a label beside its field has: up to its field, and the room its label column could take
+// from the fields in it, as far as the least free room beside one of them (a gap before what
+// stands next, as columns leave, and a group's side).
+int LabelRoomEnd(const ShownPage& page, const ShownControl& label)
+{
+    const auto fields = LabelledFields(page);
+    const auto own = fields.find(label.spec);
+    if (own == fields.end() || own->second.first != &label ||
+        WayOf(label.rect, own->second.second->rect) != Way::kBeside) {
+        return FreeRoomEnd(page, label);
+    }
+    const int column = own->second.second->rect.left();
+    int slack = 1 << 24;
+    for (const auto& [spec, shown] : fields) {
+        const auto [l, f] = shown;
+        if (l->rect.left() == label.rect.left() && f->rect.left() == column &&
+            WayOf(l->rect, f->rect) == Way::kBeside) {
+            slack = std::min(slack,
+                             FreeRoomEnd(page, *f, spacing::kColumnGap, spacing::kGroupSide) - (f->rect.right() + 1));
+        }
+    }
+    return FreeRoomEnd(page, label) + std::max(slack, 0);
 }
 
 } // namespace
@@ -446,8 +495,7 @@ QStringList PickersFarWiderThanTheirLines(const ShownPage& page)
     return EachPicker(
         page, [&units](const ShownControl& c, const Measures& m, int need, const QString& what, QStringList& faults) {
             // Where its template gives no lines, the program fills it at run time with any names.
-            QString name;
-            const int named = c.spec->lines.empty() ? PickerNeed(ShownControl{}, m, &name) : 0;
+            const int named = c.spec->lines.empty() ? PickerNeed(ShownControl{}, m) : 0;
             // The template's width, or a field's own where it gives none, stays a picker's least.
             const int own = c.spec->width != dlg::kAuto
                 ? units.ToPixelsX(c.spec->x + c.spec->width) - units.ToPixelsX(c.spec->x)
@@ -488,7 +536,7 @@ QStringList TextsWrappedBesideFreeRoom(const ShownPage& page)
             const int need = beside + m.Width(oneLine);
             const bool wrapped = shown.contains(QLatin1Char('\n')) ||
                 (c.rect.width() < need && m.TextBounds(shown, c.rect.width() - beside).height() > m.Metrics().height());
-            const int room = FreeRoomEnd(page, c) - c.rect.left();
+            const int room = (c.label ? LabelRoomEnd(page, c) : FreeRoomEnd(page, c)) - c.rect.left();
             if (wrapped && need <= room) {
                 faults << QStringLiteral("%1 (%2) wraps \"%3\" though %4 px beside it hold it on one line, %5 wide")
                               .arg(Describe(c), Px(c.rect), oneLine)
@@ -881,29 +929,6 @@ QStringList ShortHelpLines(const ShownPage& page)
 
 namespace {
 
-// Where a made label stands to its field: at its left, or over it.
-enum class Way { kOther, kBeside, kOver };
-
-Way WayOf(const QRect& label, const QRect& field)
-{
-    return label.bottom() < field.top() ? Way::kOver : label.right() < field.left() ? Way::kBeside : Way::kOther;
-}
-
-// The shown made labels, each with its field, by the field's template entry.
-std::map<const ControlSpec*, std::pair<const ShownControl*, const ShownControl*>> LabelledFields(const ShownPage& page)
-{
-    std::map<const ControlSpec*, std::pair<const ShownControl*, const ShownControl*>> fields;
-    const auto& placed = page.controls;
-    for (size_t k = 0; k + 1 < placed.size(); ++k) {
-        const ShownControl& l = placed[k];
-        const ShownControl& f = placed[k + 1];
-        if (l.label && !f.label && l.spec == f.spec && Shown(l) && Shown(f)) {
-            fields[f.spec] = {&l, &f};
-        }
-    }
-    return fields;
-}
-
 // The least width a field shows what it must in: a picker its widest line (one still to be
 // filled, as many digits as a name takes letters), a number its widest value, a field that fills
 // its room the least a label column leaves one, or its template's width where it gives one; any
@@ -912,12 +937,12 @@ int LeastShownWidth(const Measures& m, const QFont& font, const ShownControl& f)
 {
     const DialogUnits units = DialogUnits::FromFont(font);
     const int least = units.ToPixelsX(spacing::kMinFieldWidth);
+    if (Is(f, ControlKind::kComboBox) && f.lines.isEmpty()) {
+        // As the layout measures one: as many figures as a name takes letters.
+        return m.ComboWidthFor(m.Width(QString(kPickerChars, QLatin1Char('0'))));
+    }
     if (Is(f, ControlKind::kComboBox)) {
-        int text = f.lines.isEmpty() ? m.Width(QString(kPickerChars, QLatin1Char('0'))) : 0;
-        for (const QString& line : f.lines) {
-            text = std::max(text, m.Width(line));
-        }
-        return m.ComboWidthFor(text);
+        return PickerNeed(f, m);
     }
     if (OneLineEdit(f) && !f.widest.isEmpty()) {
         const int value = m.EditWidthFor(f.widest);

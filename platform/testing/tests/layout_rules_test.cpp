@@ -281,6 +281,15 @@ TEST(LayoutRules, AWidenedPageSharesItsRoomWithWhatItHolds)
         QStringList (*rule)(const ShownPage&);
         QStringView fault; // empty where the page keeps the rule
     };
+    // A label over two lines beside its number, in a column that could take the room beside the
+    // number, or beside one whose room ends at another column.
+    const ShownControl twoLines = LabelOf(kNumbers[0], QRect(10, 120, 50, 36));
+    const ShownControl number = At(kNumbers[0], QRect(66, 127, 60, 22));
+    const int nextColumn = 126 + DialogUnits::FromFont(DefaultDialogFont()).ToPixelsX(spacing::kColumnGap);
+    const ShownControl beside = LabelOf(kNumbers[1], QRect(nextColumn, 130, 40, 16));
+    const ShownControl besideField = At(kNumbers[1], QRect(nextColumn + 46, 127, 600 - nextColumn, 22));
+    const ShownControl oneLineLabel = LabelOf(kNumbers[0], QRect(10, 130, 110, 16));
+    const ShownControl movedNumber = At(kNumbers[0], QRect(126, 127, 60, 22));
     ShownControl broken = At(kWidened[4], QRect(10, 200, 120, 36));
     ShownControl oneLine = broken;
     oneLine.texts = QStringList{QStringLiteral("Play sounds when selected?")};
@@ -312,6 +321,15 @@ TEST(LayoutRules, AWidenedPageSharesItsRoomWithWhatItHolds)
          &TextsWrappedBesideFreeRoom,
          u""},
         {"a check box on one line", {oneLine, help}, &TextsWrappedBesideFreeRoom, u""},
+        {"a label over two lines beside a number with room beside it",
+         {twoLines, number, help},
+         &TextsWrappedBesideFreeRoom,
+         u"the label of edit 10 \"Normal Weight\" (50 x 36 at (10, 120)) wraps \"Normal Weight\""},
+        {"a label over two lines whose room ends at the next column",
+         {twoLines, number, beside, besideField, help},
+         &TextsWrappedBesideFreeRoom,
+         u""},
+        {"a label on one line beside its number", {oneLineLabel, movedNumber, help}, &TextsWrappedBesideFreeRoom, u""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/controls/control_text.h"
@@ -149,11 +150,17 @@ const DialogLayoutResult& Dialog::LaidOutIn(const QFont& font) const
             content += WidestText(c.id) + QLatin1Char('\n');
         }
     }
-    auto [it, added] = laidOut_.try_emplace(std::make_tuple(font.key(), room_, width_, content));
-    if (added) {
-        it->second = LayoutIn(font).Lay(*template_);
+    const auto key = std::make_tuple(font.key(), room_, width_, content);
+    const auto at = std::find_if(laidOut_.begin(), laidOut_.end(), [&key](const LaidOut& l) { return l.key == key; });
+    if (at != laidOut_.end()) {
+        laidOut_.splice(laidOut_.begin(), laidOut_, at);
+    } else {
+        laidOut_.push_front({key, LayoutIn(font).Lay(*template_)});
+        if (laidOut_.size() > kLaidOutKept) {
+            laidOut_.pop_back();
+        }
     }
-    return it->second;
+    return laidOut_.front().layout;
 }
 
 int Dialog::DoModal(QWidget* parent)

@@ -20,6 +20,7 @@
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <list>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -73,7 +74,11 @@ public:
     DialogLayout LayoutIn(const QFont& font) const;
     // The window built next as that layout places it in `font`: laid out once for each font, room,
     // width and widest texts of its bindings, however often a sheet asks before the window is built.
+    // The last kLaidOutKept asked are kept; one asked again after as many others is laid out anew.
     const DialogLayoutResult& LaidOutIn(const QFont& font) const;
+    // A sheet tries a few widths for its pages, and a view lays them out again at each width its
+    // viewport takes: a few layouts serve.
+    static constexpr size_t kLaidOutKept = 8;
     bool HasWindow() const { return !window_.isNull(); }
 
     // Shows or hides the window and calls OnShowWindow, without taking the focus.
@@ -190,7 +195,11 @@ private:
     QPointer<DialogWindow> window_;
     int room_ = 0;
     int width_ = 0;
-    mutable std::map<std::tuple<QString, int, int, QString>, DialogLayoutResult> laidOut_;
+    struct LaidOut {
+        std::tuple<QString, int, int, QString> key; // the font, room, width and widest texts
+        DialogLayoutResult layout;
+    };
+    mutable std::list<LaidOut> laidOut_; // the last asked first
     DataExchange exchange_;
     int helpLine_ = kNoControlId;
     bool swallowKeys_ = false;

@@ -14,9 +14,9 @@ namespace platform::layout {
 class BlockDecisions {
 public:
     // `areaWidth`: the width the columns share; a narrower column stands beside another.
-    // `decideWithin`: on a page grown past its template for a text to show whole, the widest
-    // column of the template's width; a wider column places its labels as one that wide, so
-    // growing for a text moves no label. 0 on a page of its template's width.
+    // `decideWithin`: on a page wider than its template, the widest column of the template's
+    // width; a wider column places its labels over or beside their fields as one that wide, with
+    // the room it has for those beside (PageLabels). 0 on a page of its template's width.
     BlockDecisions(const Page& p, int areaWidth, int decideWithin = 0)
         : p_(p)
         , areaWidth_(areaWidth)

@@ -80,6 +80,8 @@ public:
     QSize LabelSize(int i, int width) const;
     // A static's text, or the tallest of those the program puts there, wrapped at `width`.
     int StaticTextHeight(int i, int width) const;
+    // The width a static's text, or the widest of those the program puts there, takes on one line.
+    int StaticTextWidth(int i) const;
     // A field's height at `width`: a static's wrapped text, a check box's broken where it is narrower than
     // its one line, else its natural height.
     int FieldHeight(int i, int width) const;

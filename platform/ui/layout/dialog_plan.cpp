@@ -1,12 +1,14 @@
 #include "platform/ui/layout/dialog_plan.h"
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 
 #include "platform/ui/layout/dialog_flow.h"
 #include "platform/ui/layout/fixed_controls.h"
 #include "platform/ui/layout/flow_area.h"
 #include "platform/ui/layout/label_rule.h"
+#include "platform/ui/layout/layouts_decided.h"
 #include "platform/ui/layout/page_room.h"
 #include "platform/ui/layout/row_rules.h"
 #include "platform/ui/layout/row_shapes.h"
@@ -16,6 +18,8 @@ namespace platform {
 namespace {
 
 using namespace layout;
+
+std::atomic<int> decided{0};
 
 // How much narrower than what they hold the text fields of some shapes are.
 int TextsCutBy(const Page& p, const std::vector<BlockShape>& shapes)
@@ -151,15 +155,22 @@ int TemplateColumn(const Page& p, const FlowArea& flow, const Placement& placeme
 
 } // namespace
 
+int LayoutsDecided()
+{
+    return decided.load();
+}
+
 DialogPlan DecideLayout(const DialogMeasures& measures)
 {
+    ++decided;
     const Page p(measures);
     // A page too narrow for what it must show whole is laid out again, that much wider; a wider
     // page may set its labels beside their fields and want more again.
     constexpr int kGrowRounds = 3;
     int templateColumn = 0; // the widest column at the template's width
-    // A page of a sheet is as wide as its sheet's widest: it grows that far whatever it shows, and
-    // decides its labels as at its template's width, which is the same at every font.
+    // A page of a sheet is as wide as its sheet's widest: it grows that far whatever it shows. It
+    // places its labels over or beside their fields as at its template's width, which is the same
+    // at every font, and gives those beside their fields the room of the width it is laid out at.
     const int least = p.autoWidth ? 0 : std::max(p.m.LeastWidth() - p.m.Units().ToPixelsX(p.dialog.width), 0);
     for (int grow = 0, round = 0;; ++round) {
         const FixedControls fixed = PlaceFixed(p, grow);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/layout/row_rules.h"
+
 namespace platform::layout {
 
 namespace {
@@ -44,11 +46,22 @@ void SeatFixedTexts(const Page& p, FixedControls& f)
     }
 }
 
+// A text the template puts just before the fixed field it names.
+bool NamesNextField(const Page& p, int i)
+{
+    const auto next = std::find(p.fixed.begin(), p.fixed.end(), i + 1);
+    return next != p.fixed.end() && roles::NamesField(p.m.Spec(i)) && roles::IsField(p.m.Spec(i + 1));
+}
+
 // The width a fixed field must have to show what it holds; the numbers of a column (one left
-// edge and one width in the template) as wide as the widest of them.
-int WantedWidth(const Page& p, int i)
+// edge and one width in the template) as wide as the widest of them. With `labels`, a text
+// naming a field wants its one line too.
+int WantedWidth(const Page& p, int i, bool labels)
 {
     const ControlSpec& c = p.m.Spec(i);
+    if (labels && NamesNextField(p, i)) {
+        return p.m.StaticTextWidth(i);
+    }
     int wanted = p.m[i].content;
     for (int k : p.fixed) {
         const ControlSpec& o = p.m.Spec(k);
@@ -70,10 +83,12 @@ QRect WithLabelRoom(const Page& p, const FixedControls& f, int k)
 bool WideningClear(const Page& p, const FixedControls& f, int i, const QRect& wide, int right)
 {
     bool clear = wide.right() < right;
+    // Only what it adds at its right: a template's texts of one column may overlap a little.
+    const QRect added = wide.adjusted(f.rects[size_t(i)].width(), 0, 0, 0);
     for (int k : p.fixed) {
         const QRect o = WithLabelRoom(p, f, k);
         const bool around = p.m.Spec(k).kind == ControlKind::kGroupBox && o.contains(f.rects[size_t(i)]);
-        clear = clear && (k == i || around || !wide.intersects(o));
+        clear = clear && (k == i || around || !added.intersects(o));
     }
     return clear;
 }
@@ -86,11 +101,11 @@ int RightEdge(const Page& p, int grow)
 
 // A fixed field narrower than what it holds (a drop-down's widest line, a number's widest value,
 // a text's limit in ordinary letters) widens into free room at its right, up to the margin.
-void WidenFixedFields(const Page& p, FixedControls& f, int grow)
+void WidenFixedFields(const Page& p, FixedControls& f, int grow, bool labels)
 {
     const int right = RightEdge(p, grow);
     for (int i : p.fixed) {
-        const int wanted = WantedWidth(p, i);
+        const int wanted = WantedWidth(p, i, labels);
         const QRect r = f.rects[size_t(i)];
         const QRect wide(r.topLeft(), QSize(wanted, r.height()));
         if (wanted > r.width() && WideningClear(p, f, i, wide, right)) {
@@ -108,12 +123,12 @@ bool AtRightMargin(const Page& p, int i)
 
 // The controls that keep to a field's right on its line, against the margin, where the field
 // wants more room than they leave it.
-std::vector<bool> BesideNarrowFields(const Page& p, const FixedControls& f)
+std::vector<bool> BesideNarrowFields(const Page& p, const FixedControls& f, bool labels)
 {
     std::vector<bool> beside(p.m.Count(), false);
     for (int i : p.fixed) {
         const QRect r = f.rects[size_t(i)];
-        if (WantedWidth(p, i) <= r.width()) {
+        if (WantedWidth(p, i, labels) <= r.width()) {
             continue;
         }
         for (int k : p.fixed) {
@@ -157,7 +172,7 @@ void MoveButtonRows(const Page& p, const FixedControls& f, std::vector<bool>& mo
 // own width (a button beside another) stay.
 void KeepToTheRightMargin(const Page& p, FixedControls& f, int grow)
 {
-    std::vector<bool> moves = BesideNarrowFields(p, f);
+    std::vector<bool> moves = BesideNarrowFields(p, f, true);
     for (int i : p.fixed) {
         for (int k : p.fixed) {
             moves[size_t(i)] = moves[size_t(i)] || (moves[size_t(k)] && p.m.Spec(k).x == p.m.Spec(i).x);
@@ -169,9 +184,8 @@ void KeepToTheRightMargin(const Page& p, FixedControls& f, int grow)
         if (moves[size_t(i)]) {
             r.translate(grow, 0);
         } else if (AtRightMargin(p, i) && roles::Fills(p.m.Spec(i))) {
-            // A picker no wider than its widest line.
             const bool picker = p.m.Spec(i).kind == ControlKind::kComboBox;
-            r.setWidth(picker ? std::max(r.width(), std::min(r.width() + grow, p.m[i].lineWidth)) : r.width() + grow);
+            r.setWidth(picker ? PickerWidth(p, i, r.width(), r.width() + grow) : r.width() + grow);
         }
     }
 }
@@ -214,16 +228,17 @@ void FollowTheWidth(const Page& p, FixedControls& f, int grown, int more)
     }
 }
 
-} // namespace
-
-int FixedShortfall(const Page& p, int limit)
+// How much wider than its template a page must be for its fixed fields (with `labels`, and the
+// texts naming them) to show what they hold, where what stands beside them can move aside and
+// no more than `limit` makes it whole.
+int Shortfall(const Page& p, int limit, bool labels)
 {
     const FixedControls f = PlaceFixed(p);
-    const std::vector<bool> beside = BesideNarrowFields(p, f);
+    const std::vector<bool> beside = BesideNarrowFields(p, f, labels);
     int shortfall = 0;
     for (int i : p.fixed) {
         const QRect r = f.rects[size_t(i)];
-        const int wanted = WantedWidth(p, i);
+        const int wanted = WantedWidth(p, i, labels);
         if (wanted <= r.width()) {
             continue;
         }
@@ -233,7 +248,8 @@ int FixedShortfall(const Page& p, int limit)
         for (int k : p.fixed) {
             const QRect o = WithLabelRoom(p, f, k);
             const QRect wide(r.topLeft(), QSize(wanted, r.height()));
-            if (k != i && wide.intersects(o) && !(p.m.Spec(k).kind == ControlKind::kGroupBox && o.contains(r))) {
+            if (k != i && wide.adjusted(r.width(), 0, 0, 0).intersects(o) &&
+                !(p.m.Spec(k).kind == ControlKind::kGroupBox && o.contains(r))) {
                 movable = movable && beside[size_t(k)];
                 needed = std::max(needed, wide.right() + 1 + p.labelGap - o.left()); // a gap before it
             }
@@ -241,6 +257,13 @@ int FixedShortfall(const Page& p, int limit)
         shortfall = movable && needed <= limit ? std::max(shortfall, needed) : shortfall;
     }
     return shortfall;
+}
+
+} // namespace
+
+int FixedShortfall(const Page& p, int limit)
+{
+    return Shortfall(p, limit, false);
 }
 
 // Fixed rectangles, and the labels of those that take one: at the left of the control where it
@@ -256,16 +279,18 @@ FixedControls PlaceFixed(const Page& p, int grow)
                         c.height != dlg::kAuto ? u.ToPixelsY(c.y + c.height) - r.y() : p.m[i].natural.height()));
         f.rects[size_t(i)] = r;
     }
-    WidenFixedFields(p, f, 0);
-    // What the fixed fields need for what they hold moves what stands beside them aside; the
-    // rest of the growth is the sheet's, which the page's contents share.
-    const int forTexts = grow > 0 ? std::min(FixedShortfall(p, grow), grow) : 0;
+    WidenFixedFields(p, f, 0, true);
+    // What the fixed fields and their labels need for what they show moves what stands beside
+    // them aside; the rest of the growth is the sheet's, which the page's contents share. A page
+    // grows for its fields alone: a label wraps where the room the sheet gives it ends.
+    const int forTexts = grow > 0 ? std::min(Shortfall(p, grow, true), grow) : 0;
     if (forTexts > 0) {
         KeepToTheRightMargin(p, f, forTexts);
-        WidenFixedFields(p, f, forTexts);
+        WidenFixedFields(p, f, forTexts, true);
     }
     if (grow > forTexts) {
         FollowTheWidth(p, f, forTexts, grow - forTexts);
+        WidenFixedFields(p, f, grow, true);
     }
     for (int i : p.fixed) {
         f.obstacles.push_back(f.rects[size_t(i)]);

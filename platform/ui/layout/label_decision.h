@@ -12,8 +12,9 @@ struct LabelDecision {
     LabelPolicy policy = LabelPolicy::kEach;
     int width = 0;   // the label column; 0 where every label stands over its field
     int numbers = 0; // the width the group's numbers share where the room allows
-    // The widest column the labels are placed for: a column grown wider for a text at its limit
-    // keeps its labels where they stood.
+    // On a page wider than its template, the widest column at the template's width: the labels
+    // stand over or beside their fields as in a column that wide, at every font alike, while the
+    // label column takes the room of the width the page has.
     int within = 1 << 24;
     bool operator==(const LabelDecision&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/layout/label_rule.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/ui/layout/row_rules.h"
@@ -143,6 +144,34 @@ std::vector<LabelDecision> DecideAllLabels(const Page& p, int width, bool beside
     return labels;
 }
 
+// A decision made in a narrower column, in one `width` wide: the same policy, the labels beside
+// their fields as wide as this column lets them be, where that stands no label over its field
+// beside another column that could stand at its left; else no wider than keeps beside their
+// fields the labels the decision put there; else as decided.
+LabelDecision Widened(const Page& p, const std::vector<Row>& rows, const LabelDecision& decided, int width,
+                      bool besideAnother)
+{
+    if (decided.policy == LabelPolicy::kAllAbove) {
+        return decided;
+    }
+    auto holds = [&](const LabelDecision& labels) {
+        return !besideAnother ||
+            std::none_of(rows.begin(), rows.end(), [&](const Row& r) { return StandsAbove(p, r, labels, width); });
+    };
+    LabelDecision labels = WithPolicy(p, rows, decided.policy, width);
+    if (holds(labels)) {
+        return labels;
+    }
+    int most = labels.width;
+    for (const Row& r : rows) {
+        if (r.labelled && !LabelGoesAbove(p, r, decided, width)) {
+            most = std::min(most, width - p.labelGap - LeastRowWidth(p, r));
+        }
+    }
+    labels.width = std::max(decided.width, most);
+    return holds(labels) ? labels : decided;
+}
+
 } // namespace
 
 LabelDecision ColumnsOwnLabels(const Page& p, const std::vector<int>& column, int c, int width,
@@ -166,10 +195,22 @@ LabelDecision ColumnsOwnLabels(const Page& p, const std::vector<int>& column, in
 const std::vector<LabelDecision>& PageLabels(const Page& p, int width, bool besideAnother, int within)
 {
     auto [it, added] = p.decidedLabels.try_emplace(std::make_tuple(width, besideAnother, within));
-    if (added) {
-        it->second = DecideAllLabels(p, within > 0 ? std::min(width, within) : width, besideAnother);
-        for (LabelDecision& labels : it->second) {
-            labels.within = within > 0 ? within : labels.within;
+    if (added && (within <= 0 || width <= within)) {
+        it->second = DecideAllLabels(p, width, besideAnother);
+    } else if (added) {
+        // Over or beside their fields as in a column `within` wide; those beside them as wide as
+        // this column lets them be, so none wraps beside room it has.
+        it->second = DecideAllLabels(p, within, besideAnother);
+        std::optional<LabelDecision> loose;
+        for (size_t b = 0; b < p.blocks.size(); ++b) {
+            LabelDecision& labels = it->second[b];
+            labels.within = within;
+            if (p.blocks[b].kind == Block::kGroup) {
+                labels = Widened(p, p.blocks[b].rows, labels, width - 2 * p.groupSide, besideAnother);
+            } else {
+                loose = loose ? loose : Widened(p, p.loose, labels, width, besideAnother);
+                labels = *loose;
+            }
         }
     }
     return it->second;

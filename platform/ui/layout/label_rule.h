@@ -19,9 +19,10 @@ namespace platform::layout {
 
 // Every block's decision in a column `width` wide (a break's is empty; the loose rows share one),
 // decided once for the page: the one way into the rule, for the flow, the columns' widths and the
-// automatic width alike. `besideAnother`: another column stands beside. `within`: on a page grown
-// past the width it was laid out at for a text to show whole, the widest column there; a wider
-// column places its labels as one that wide, so growing for a text moves no label (0: none).
+// automatic width alike. `besideAnother`: another column stands beside. `within`: on a page wider
+// than its template, the widest column at the template's width: a wider column places its labels
+// over or beside their fields as one that wide does, at every font alike, and gives those beside
+// their fields the room it has, so none wraps beside room (0: none).
 const std::vector<LabelDecision>& PageLabels(const Page& p, int width, bool besideAnother, int within = 0);
 
 // The label column of the loose rows in column `c` (each block's column in `column`), `width`

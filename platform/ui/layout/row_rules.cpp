@@ -38,11 +38,18 @@ int FieldWidth(const Page& p, int field, const LabelDecision& labels, int room)
     if (m.number) {
         return std::max(m.content, std::min(labels.numbers, room));
     }
-    // A picker keeps the width its widest line needs, as a form keeps a combo box at its size hint.
     if (c.kind == ControlKind::kComboBox) {
-        return std::min(room, m.natural.width());
+        return PickerWidth(p, field, 0, room);
     }
     return m.content > 0 && c.kind == ControlKind::kEdit ? std::min(room, m.content) : room;
+}
+
+int PickerWidth(const Page& p, int picker, int own, int room)
+{
+    // A picker of the kind's width is measured as wide as its widest line.
+    const ControlMeasure& m = p.m[picker];
+    const int widest = p.m.Spec(picker).width == dlg::kAuto ? m.natural.width() : m.lineWidth;
+    return std::min(room, std::max(own, widest));
 }
 
 bool NamedBeside(const Page& p, const Row& row, const LabelDecision& labels)

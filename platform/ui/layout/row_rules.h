@@ -23,6 +23,11 @@ int FieldWidth(const Page& p, int field, const LabelDecision& labels, int room);
 // label of its own, where the text fits the label column: it reads as a labelled row.
 bool NamedBeside(const Page& p, const Row& row, const LabelDecision& labels);
 
+// The width a picker takes of `room`: no wider than its widest line (a name, where it is filled
+// later), as a form keeps a combo box at its size hint, and never narrower than `own`, the width it
+// has without the room.
+int PickerWidth(const Page& p, int picker, int own, int room);
+
 // A one-line text field that would show more the wider it is.
 bool IsText(const Page& p, int field);
 

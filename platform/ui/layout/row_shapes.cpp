@@ -144,9 +144,8 @@ void SpreadGridRow(const Page& p, const Row& row, RowShape& s, bool labelAtLeft,
         const ControlSpec& c = p.m.Spec(i);
         const int left = int((long long)r.left() * width / right);
         const int end = int((long long)(r.right() + 1) * width / right);
-        // A picker no wider than its widest line.
-        const int most = c.kind == ControlKind::kComboBox ? std::max(r.width(), p.m[i].lineWidth) : end - left;
-        r = QRect(left, r.top(), roles::Fills(c) ? std::min(end - left, most) : r.width(), r.height());
+        const int filled = c.kind == ControlKind::kComboBox ? PickerWidth(p, i, r.width(), end - left) : end - left;
+        r = QRect(left, r.top(), roles::Fills(c) ? filled : r.width(), r.height());
     };
     spread(s.fieldRect, row.field);
     for (size_t k = 0; k < row.attached.size(); ++k) {

@@ -16,6 +16,7 @@
 #include "platform/ui/dialogs/property_sheet.h"
 #include "platform/ui/dialogs/sheet_window.h"
 #include "platform/ui/layout/dialog_units.h"
+#include "platform/ui/layout/layouts_decided.h"
 
 namespace platform::property_sheet_test {
 namespace {
@@ -440,7 +441,8 @@ TEST_F(PropertySheetTest, ThePagesOfASheetShareOneWidth)
 }
 
 // A sheet asks its pages' sizes before it builds its window, and again as its host gives it a
-// width; each page is laid out once for each font, room and width, whoever asks.
+// width; each page is laid out once for each font, room and width, whoever asks, and keeps the
+// last few it was asked for.
 TEST_F(PropertySheetTest, APageIsLaidOutOnceForEachWidth)
 {
     QWidget view;
@@ -450,22 +452,38 @@ TEST_F(PropertySheetTest, APageIsLaidOutOnceForEachWidth)
     two.AddPage(&name);
     two.AddPage(&plain);
     two.SetWidth(900);
+    int decided = LayoutsDecided();
     const int width = two.WidthIn(view.font());
-    const DialogLayoutResult* laid = &plain.LaidOutIn(view.font());
+    EXPECT_GT(LayoutsDecided(), decided);
+    decided = LayoutsDecided();
     two.Create(&view);
     ASSERT_TRUE(two.SetActivePage(1));
-    EXPECT_EQ(&plain.LaidOutIn(view.font()), laid) << "the same layout, not another";
-    EXPECT_EQ(plain.Window()->width(), laid->size.width());
     EXPECT_EQ(two.WidthIn(view.font()), width);
-    EXPECT_EQ(&plain.LaidOutIn(view.font()), laid);
+    const int laid = plain.LaidOutIn(view.font()).size.width();
+    EXPECT_EQ(plain.Window()->width(), laid);
+    EXPECT_EQ(LayoutsDecided(), decided) << "the window built and the page shown as the sheet laid them out";
 
     // Another width is another layout; back at the first, the first again.
-    plain.SetWidth(laid->size.width() + 50);
-    const DialogLayoutResult* wider = &plain.LaidOutIn(view.font());
-    EXPECT_NE(wider, laid);
-    EXPECT_EQ(wider->size.width(), laid->size.width() + 50);
-    plain.SetWidth(laid->size.width());
-    EXPECT_EQ(&plain.LaidOutIn(view.font()), laid);
+    auto layAt = [&](int at) {
+        plain.SetWidth(at);
+        return plain.LaidOutIn(view.font()).size.width();
+    };
+    EXPECT_EQ(layAt(laid + 50), laid + 50);
+    EXPECT_EQ(LayoutsDecided(), decided + 1);
+    EXPECT_EQ(layAt(laid), laid);
+    EXPECT_EQ(LayoutsDecided(), decided + 1);
+
+    // As a view's viewport takes width after width: the last few are kept, an older one is laid
+    // out anew.
+    const int kept = int(Dialog::kLaidOutKept);
+    for (int k = 1; k <= kept; ++k) {
+        layAt(laid + 100 + k);
+    }
+    EXPECT_EQ(LayoutsDecided(), decided + 1 + kept);
+    layAt(laid + 101);
+    EXPECT_EQ(LayoutsDecided(), decided + 1 + kept) << "the oldest of the last few is kept";
+    layAt(laid);
+    EXPECT_EQ(LayoutsDecided(), decided + 2 + kept) << "one asked before them is laid out again";
 }
 
 } // namespace

@@ -875,5 +875,51 @@ TEST(DialogLayoutTest, AWidenedPagesContentsFollowItsWidth)
     }
 }
 
+// Texts naming the fields of a fixed page, each too long for its template's width: on a page
+// widened to its sheet each takes room from the growth, beside a field against the margin and
+// beside one in the middle alike, and shows on one line; at the template's width they wrap.
+constexpr ControlSpec kFixedLabelsControls[] = {
+    Label("Energy Cost Per Tick").At(111, 118, 72, 16),
+    Edit(1, "").At(185, 119, 36, 14),
+    Label("Combat Awareness Time").At(226, 118, 74, 16),
+    Edit(2, "").At(302, 119, 51, 14),
+    HelpLine(3),
+};
+constexpr DialogTemplate kFixedLabels{22, "Labels", 360, 341, kChild, kFixedLabelsControls};
+
+TEST(DialogLayoutTest, AFixedLabelTakesRoomFromAWidenedPageBeforeItWraps)
+{
+    auto labels = [](const DialogLayoutResult& r) {
+        std::vector<QRect> found;
+        for (const PlacedControl& c : r.controls) {
+            if (c.index == 0 || c.index == 2) {
+                found.push_back(c.rect);
+            }
+        }
+        return found;
+    };
+    const int own = Layout().Units().ToPixelsX(360);
+    const std::vector<QRect> wrapped = labels(Layout().Lay(kFixedLabels));
+    ASSERT_EQ(wrapped.size(), 2U);
+    for (const QRect& label : wrapped) {
+        EXPECT_EQ(label.height(), 2 * 13);
+    }
+    for (int more : {30, 60, 300}) {
+        SCOPED_TRACE(more);
+        const DialogLayoutResult r = Layout().WithWidth(own + more).Lay(kFixedLabels);
+        ExpectTidy(kFixedLabels, r);
+        const std::vector<QRect> wide = labels(r);
+        ASSERT_EQ(wide.size(), 2U);
+        EXPECT_EQ(wide[1].height(), 13) << "beside the field at the margin";
+        EXPECT_GE(wide[1].width(), 21 * 6);
+        if (more == 300) {
+            EXPECT_EQ(wide[0].height(), 13) << "beside the field in the middle";
+        }
+        std::map<int, QRect> at = ById(kFixedLabels, r);
+        EXPECT_LT(wide[1].right(), at[2].left());
+        EXPECT_LT(wide[0].right(), at[1].left());
+    }
+}
+
 } // namespace
 } // namespace platform::dialog_layout_test

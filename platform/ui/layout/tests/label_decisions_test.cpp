@@ -160,12 +160,20 @@ TEST(LabelDecisionsTest, EachGroupTakesOnePolicyAndWidthFromItsMeasures)
          {{LabelPolicy::kEach, 32}, {LabelPolicy::kEach, 32}, {LabelPolicy::kEach, 68}, {LabelPolicy::kEach, 68}},
          {312, 156},
          520},
-        // Widened to its sheet, it places its labels as at its template's width, as at every
-        // font: the long label stays over its field though the wider column has room beside it.
+        // Widened to its sheet, it gives its labels the room it is laid out with: the long label,
+        // over its field at the template's width, beside it on one line (43 characters).
         {"a page widened to its sheet",
          {3, "", 200, 100, kChild, kWideLabelControls},
-         {{LabelPolicy::kEach, 32}},
+         {{LabelPolicy::kEach, 344}},
          {772},
+         800,
+         800},
+        // Beside another column it keeps the policy of its template's width, every label beside its
+        // field, now on one line: 29 characters, no longer over two lines.
+        {"a group beside another widened to its sheet",
+         {2, "", 200, 100, kChild, kBesideControls},
+         {{LabelPolicy::kBeside, 232}, {LabelPolicy::kEach, 24}},
+         {374, 374},
          800,
          800},
     };
