@@ -303,8 +303,9 @@ TYPED_TEST_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl)
     }
     EXPECT_EQ(int(met.size()), sheets) << "a sheet of several pages was not met";
     EXPECT_GT(sheets, 0);
-    // Where the window is smaller than its view.
-    if (!platform::testing_support::RunAgainOnScreen(QSize(800, 600))) {
+    // Where the window is smaller than its view both ways: narrower than the tree at its least
+    // beside the pages at theirs.
+    if (!platform::testing_support::RunAgainOnScreen(QSize(640, 480))) {
         EXPECT_GT(this->scrolling, 0) << "the view did not scroll both ways on the small screen";
     }
 }
