@@ -104,6 +104,8 @@ public:
         if (event->type() == QEvent::WindowStateChange) {
             const auto* change = static_cast<QWindowStateChangeEvent*>(event);
             restored_ = (change->oldState() & Qt::WindowMaximized) && !window_->isMaximized();
+            // A window manager may keep the rectangle it maximised the window to, sending none.
+            QMetaObject::invokeMethod(this, &RestoreWatch::Check, Qt::QueuedConnection);
         }
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
             Check();
@@ -113,7 +115,7 @@ public:
 
 private:
     // The window manager's rectangle comes after the change of state, its size and its place
-    // perhaps apart, or not at all where it keeps the one it had. One the room holds is the
+    // perhaps apart, or not at all where it keeps the maximised one. One the room holds is the
     // user's; one beyond the room's edges all round is none; the room itself, or one between,
     // may be the window manager's on its way.
     void Check()
