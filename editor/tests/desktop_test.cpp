@@ -433,12 +433,17 @@ TEST_F(EditorDesktopStart, RestoredTheMainWindowIsWithinTheRoom)
         GTEST_SKIP() << "no window manager maximises or restores the window";
     }
     CopySample();
-    for (int start = 1; start <= DesktopStarts() && !HasFailure(); ++start) {
-        SCOPED_TRACE(testing::Message() << "start " << start);
+    // Restored at once, the frame perhaps not yet known to the program, and once all is settled.
+    for (int start = 1; start <= 2 * DesktopStarts() && !HasFailure(); ++start) {
+        const bool settled = start % 2 == 0;
+        SCOPED_TRACE(testing::Message() << "start " << start << (settled ? ", restored once settled" : ""));
         StartAfresh();
         const XWindow main = WindowOf(*Frame());
         ASSERT_TRUE(TurnUntil([&] { return FrameExtents(main) && Maximized(main); }))
             << "the main window was never framed and maximised";
+        if (settled) {
+            Settle();
+        }
         Wmctrl(QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz"));
         ASSERT_TRUE(TurnUntil([&] { return !Maximized(main); }));
         Settle();

@@ -73,13 +73,28 @@ void SetPrompts(QMenu* menu)
     }
 }
 
+// Three quarters of the room each way, in its middle, with the frame: the window's rectangle
+// where it has none of its own within the room.
+QRect NormalInRoom(const WindowRoom& room)
+{
+    const QRect screen = room.ScreenRoom();
+    QRect normal(QPoint(), screen.size() * 3 / 4);
+    normal.moveCenter(screen.center());
+    return normal.marginsRemoved(room.Frame());
+}
+
 // A window the program maximised and the window manager restores takes the rectangle the window
 // manager gives where the room holds it with the frame; where it does not (the room itself, the
 // frame beyond the screen's edges, as a window manager that never saw the window smaller gives
 // it), it takes three quarters of the room each way, in its middle.
 class RestoreWatch : public QObject {
 public:
-    explicit RestoreWatch(FrameWindow* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+    explicit RestoreWatch(FrameWindow* window) : QObject(window), window_(window)
+    {
+        window->installEventFilter(this);
+        // A restore soon after the start may come before the frame is known.
+        connect(&window->RoomOwner(), &WindowRoom::Changed, this, &RestoreWatch::Check);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -89,25 +104,38 @@ public:
         if (event->type() == QEvent::WindowStateChange) {
             const auto* change = static_cast<QWindowStateChangeEvent*>(event);
             restored_ = (change->oldState() & Qt::WindowMaximized) && !window_->isMaximized();
+            // A window manager may keep the rectangle it maximised the window to, sending none.
+            QMetaObject::invokeMethod(this, &RestoreWatch::Check, Qt::QueuedConnection);
         }
-        // The window manager's rectangle comes after the change of state. One the room holds is
-        // the user's; one as large as the room, its frame beyond the edges, is none.
-        const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-        if (!restored_ || !placed || window_->isMaximized() || !window_->RoomOwner().FrameKnown()) {
-            return false;
-        }
-        restored_ = false;
-        const QRect room = window_->RoomOwner().ScreenRoom();
-        const QRect framed = window_->geometry().marginsAdded(window_->RoomOwner().Frame());
-        if (!room.isEmpty() && framed != room && framed.contains(room)) {
-            QRect normal(QPoint(), room.size() * 3 / 4);
-            normal.moveCenter(room.center());
-            window_->setGeometry(normal.marginsRemoved(window_->RoomOwner().Frame()));
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            Check();
         }
         return false;
     }
 
 private:
+    // The window manager's rectangle comes after the change of state, its size and its place
+    // perhaps apart, or not at all where it keeps the maximised one. One the room holds is the
+    // user's; one beyond the room's edges all round is none; the room itself, or one between,
+    // may be the window manager's on its way.
+    void Check()
+    {
+        if (!restored_ || window_->isMaximized() || !window_->RoomOwner().FrameKnown()) {
+            return;
+        }
+        const QRect room = window_->RoomOwner().ScreenRoom();
+        const QRect framed = window_->geometry().marginsAdded(window_->RoomOwner().Frame());
+        if (framed == room) {
+            return;
+        }
+        if (room.isEmpty() || room.contains(framed)) {
+            restored_ = false;
+        } else if (framed.contains(room)) {
+            restored_ = false;
+            window_->setGeometry(NormalInRoom(window_->RoomOwner()));
+        }
+    }
+
     FrameWindow* window_;
     bool restored_ = false;
 };
@@ -648,13 +676,14 @@ QSize FrameWindow::ClientRoom(QSize wanted)
 
 void FrameWindow::FitToRoom()
 {
-    // No window manager maximises a window shown unframed: the program gives it the room.
+    // No window manager maximises a window shown unframed: the program gives it the room. A
+    // framed window is left in the state its window manager gave, restored already by the user.
     if (maximizedByProgram_ && isVisible() && room_->FrameKnown()) {
         maximizedByProgram_ = false;
         if (const QRect room = room_->ScreenRoom(); !room.isEmpty() && room_->Frame().isNull()) {
             setGeometry(room);
+            showMaximized();
         }
-        showMaximized();
         return;
     }
     // Only a window still at the size it was given: one the user sized is left as it is. A window
