@@ -5,6 +5,7 @@
 // page shows the button.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QTabBar>
 #include <QWidget>
 #include <vector>
@@ -32,7 +33,8 @@ QWidget* PageButton(platform::TreeControl& tree, const Entries& entries, QWidget
             }
             for (int i = 0; i < tabs->count(); ++i) {
                 tabs->setCurrentIndex(i);
-                for (QWidget* w : view.findChildren<QWidget*>()) {
+                // Ids are a page's own: another page may give the same id to a box.
+                for (QAbstractButton* w : view.findChildren<QAbstractButton*>()) {
                     if (platform::ControlIdOf(w) == button && w->isVisible()) {
                         return w;
                     }
