@@ -16,6 +16,7 @@ struct LabelDecision {
     // stand over or beside their fields as in a column that wide, at every font alike, while the
     // label column takes the room of the width the page has.
     int within = 1 << 24;
+    int atWithin = 0; // the label column in a column `within` wide, which sets over or beside
     bool operator==(const LabelDecision&) const = default;
 };
 

@@ -50,7 +50,9 @@ int EachLabelWidth(const Page& p, const std::vector<Row>& rows, LabelDecision la
     for (const Row& r : rows) {
         const int label = p.m[r.field].label.width();
         const int least = LeastRowWidth(p, r);
-        if (r.labelled && !Forced(p, r, labels.policy) && label + p.labelGap + least <= width) {
+        // On a widened page a row over its field in the narrower column leaves the column alone.
+        const bool besideWithin = std::min(label, labels.atWithin) + p.labelGap + least <= labels.within;
+        if (r.labelled && !Forced(p, r, labels.policy) && label + p.labelGap + least <= width && besideWithin) {
             widest = std::max(widest, label);
             field = std::max(field, least);
         }
@@ -77,9 +79,10 @@ int EachLabelWidth(const Page& p, const std::vector<Row>& rows, LabelDecision la
     return chosen;
 }
 
-LabelDecision WithPolicy(const Page& p, const std::vector<Row>& rows, LabelPolicy policy, int width)
+LabelDecision WithPolicy(const Page& p, const std::vector<Row>& rows, LabelPolicy policy, int width,
+                         const LabelDecision& narrower = {})
 {
-    LabelDecision labels{policy, 0, 0};
+    LabelDecision labels{policy, 0, 0, narrower.within, narrower.atWithin};
     for (const Row& r : rows) {
         if (p.m[r.field].number) {
             labels.numbers = std::max(labels.numbers, p.m[r.field].content);
@@ -158,7 +161,8 @@ LabelDecision Widened(const Page& p, const std::vector<Row>& rows, const LabelDe
         return !besideAnother ||
             std::none_of(rows.begin(), rows.end(), [&](const Row& r) { return StandsAbove(p, r, labels, width); });
     };
-    LabelDecision labels = WithPolicy(p, rows, decided.policy, width);
+    // Over or beside their fields as in the narrower column still.
+    LabelDecision labels = WithPolicy(p, rows, decided.policy, width, decided);
     if (holds(labels)) {
         return labels;
     }
@@ -189,6 +193,7 @@ LabelDecision ColumnsOwnLabels(const Page& p, const std::vector<int>& column, in
     }
     own.numbers = shared.numbers;
     own.within = shared.within;
+    own.atWithin = own.width;
     return own;
 }
 
@@ -205,6 +210,7 @@ const std::vector<LabelDecision>& PageLabels(const Page& p, int width, bool besi
         for (size_t b = 0; b < p.blocks.size(); ++b) {
             LabelDecision& labels = it->second[b];
             labels.within = within;
+            labels.atWithin = labels.width;
             if (p.blocks[b].kind == Block::kGroup) {
                 labels = Widened(p, p.blocks[b].rows, labels, width - 2 * p.groupSide, besideAnother);
             } else {

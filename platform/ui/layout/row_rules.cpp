@@ -17,7 +17,10 @@ bool LabelGoesAbove(const Page& p, const Row& row, const LabelDecision& labels, 
     if (Forced(p, row, labels.policy) || p.m.LabelSize(row.field, labels.width).width() > labels.width) {
         return true;
     }
-    return labels.width + p.labelGap + LeastRowWidth(p, row) > std::min(width, labels.within);
+    // On a widened page the label column as it was in the narrower column decides over or beside;
+    // the widened one must still leave the field its room.
+    const int least = p.labelGap + LeastRowWidth(p, row);
+    return labels.width + least > width || std::min(labels.width, labels.atWithin) + least > labels.within;
 }
 
 int FieldWidth(const Page& p, int field, const LabelDecision& labels, int room)
