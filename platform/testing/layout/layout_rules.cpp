@@ -798,8 +798,10 @@ QStringList RowsSideBySidePlacedDifferently(const ShownPage& page)
     for (size_t k = 0; k + 1 < placed.size(); ++k) {
         const ShownControl& l = placed[k];
         const ShownControl& f = placed[k + 1];
-        // A list or a multi-line edit keeps its label over it beside any row.
-        if (!l.label || f.label || l.spec != f.spec || roles::Tall(*f.spec) || !Shown(l) || !Shown(f)) {
+        // A list or a multi-line edit keeps its label over it beside any row, and so does a field
+        // whose template puts its label over it: no decision of the layout placed it there.
+        if (!l.label || f.label || l.spec != f.spec || roles::Tall(*f.spec) || !Shown(l) || !Shown(f) ||
+            (f.spec->style & dlg::kLabelAbove) != 0) {
             continue;
         }
         const bool above = l.rect.bottom() < f.rect.top();
