@@ -15,16 +15,7 @@ TEST_F(TuneloftDesktopStart, TheMainWindowTakesTheKeyboard)
     KES_DESKTOP_ONLY();
     // The help file is asked for at the first start only: the next ones take the one chosen.
     bool first = true;
-    platform::testing_support::ExpectEachStartTakesTheKeyboard([&]() -> QWidget* {
-        if (first) {
-            Start();
-        } else {
-            Stop();
-            ProgramTest::Start({configPath});
-        }
-        first = false;
-        return Frame();
-    });
+    platform::testing_support::ExpectEachStartTakesTheKeyboard([&]() -> QWidget* { return StartAgain(first); });
 }
 
 } // namespace

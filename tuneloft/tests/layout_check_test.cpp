@@ -87,13 +87,7 @@ TEST_F(TuneloftMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
     bool first = true;
     platform::testing_support::ExpectMainWindowFits("tuneloft", [&]() -> QWidget* {
         // The help file chosen at the first start is kept for the next.
-        if (first) {
-            Start();
-        } else {
-            Stop();
-            ProgramTest::Start({configPath});
-        }
-        first = false;
+        StartAgain(first);
         platform::testing_support::PressKeys(Tree(),
                                              {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down});
         return Frame();

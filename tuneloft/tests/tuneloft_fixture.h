@@ -61,6 +61,19 @@ protected:
         ASSERT_TRUE(Frame());
     }
     void Start() { Start({configPath}); }
+    // Starts again on the configuration, the help file chosen at the first start kept: a check
+    // that starts the program several times calls it with its own `first`.
+    CMainFrame* StartAgain(bool& first)
+    {
+        if (first) {
+            Start();
+        } else {
+            Stop();
+            ProgramTest::Start({configPath});
+        }
+        first = false;
+        return Frame();
+    }
 
     CMainFrame* Frame() const { return app ? dynamic_cast<CMainFrame*>(app->MainWindow()) : nullptr; }
     CTuneloftView* View() const { return Frame()->View(); }
