@@ -319,9 +319,8 @@ TEST_F(EditorDesktop, TheMainWindowTakesTheKeysAtStart)
                 out.trimmed().endsWith(QStringLiteral("0x%1").arg(main, 0, 16).toLatin1());
         };
         EXPECT_TRUE(TurnUntil(active)) << "active: "
-                                       << (QApplication::activeWindow()
-                                               ? QApplication::activeWindow()->windowTitle().toStdString()
-                                               : std::string("none"));
+                                       << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle()
+                                                                        : QStringLiteral("none"));
         // Still so once the tool windows are up and framed.
         EXPECT_FALSE(TurnUntil([&] { return !active(); }, 20));
         const ViewGeometry before = View()->Geometry();

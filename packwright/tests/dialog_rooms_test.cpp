@@ -3,6 +3,7 @@
 
 #include "packwright/packwright_prompts.h"
 #include "packwright/tests/packwright_fixture.h"
+#include "platform/ui/services/file_path.h"
 #include "platform/testing/dialog_rooms.h"
 
 namespace packwright {
@@ -25,7 +26,9 @@ TEST_F(PackwrightDialogRooms, EveryDialogOpensWithinTheRoom)
           }},
          // Asked for each member whose file the extraction finds in the folder.
          {QStringLiteral("the overwrite prompt"),
-          [this] { PackwrightPrompts(Frame()).ConfirmOverwrite(Path(QStringLiteral("crate.cfs")).toStdString()); }},
+          [this] {
+              PackwrightPrompts(Frame()).ConfirmOverwrite(platform::ToFilePath(Path(QStringLiteral("crate.cfs"))));
+          }},
          {QStringLiteral("About"), [this] {
               ClickMenuItem(*Frame(), {QStringLiteral("Help"), QStringLiteral("About Packwright...")});
           }}});

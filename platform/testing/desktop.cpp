@@ -1,3 +1,4 @@
+#include "platform/testing/qt_printers.h"
 #include "platform/testing/desktop.h"
 
 #include <QAbstractNativeEventFilter>
@@ -284,7 +285,7 @@ void ExpectTakesTheKeyboard(QWidget& window)
     if (!TurnUntil([&] { return QApplication::activeWindow() == &window; })) {
         QWidget* active = QApplication::activeWindow();
         ADD_FAILURE() << "the window never became the active one: "
-                      << (active ? active->windowTitle().toStdString() : std::string("none is"));
+                      << (active ? active->windowTitle() : QStringLiteral("none is"));
         return;
     }
     auto* main = qobject_cast<QMainWindow*>(&window);
@@ -306,11 +307,11 @@ void ExpectTakesTheKeyboard(QWidget& window)
         return;
     }
     const QKeySequence letter = QKeySequence::mnemonic(first->text());
-    ASSERT_FALSE(letter.isEmpty()) << first->text().toStdString() << " has no letter";
+    ASSERT_FALSE(letter.isEmpty()) << first->text() << " has no letter";
     const QString alt = QKeySequence(letter[0].key()).toString().toLower();
     TypeKeys(QStringLiteral("alt+") + alt);
     EXPECT_TRUE(TurnUntil([&] { return QApplication::activePopupWidget() == first->menu(); }))
-        << "Alt+" << alt.toStdString() << " opened nothing";
+        << "Alt+" << alt << " opened nothing";
     TypeKeys(QStringLiteral("Escape"));
     TurnUntil([&] { return !QApplication::activePopupWidget(); });
     TypeKeys(QStringLiteral("Escape"));

@@ -1,3 +1,4 @@
+#include "platform/testing/qt_printers.h"
 #include "platform/testing/dialog_rooms.h"
 
 #include <gtest/gtest.h>
@@ -185,8 +186,7 @@ void ExpectDialogsWithinRooms(const char* program, const std::vector<OpenedDialo
             faults << QStringLiteral("nothing opened");
         }
         for (const QString& fault : faults) {
-            ADD_FAILURE() << program << " on " << room.toStdString() << ", " << row.name.toStdString() << ": "
-                          << fault.toStdString();
+            ADD_FAILURE() << program << " on " << room << ", " << row.name << ": " << fault;
         }
     }
     Services::Install(previous);
@@ -209,14 +209,14 @@ void ClickMenuItem(QWidget& window, const QStringList& path)
                 break;
             }
         }
-        ASSERT_NE(found, nullptr) << "no menu item " << path.join(QStringLiteral(" > ")).toStdString();
+        ASSERT_NE(found, nullptr) << "no menu item " << path.join(QStringLiteral(" > "));
         if (i + 1 < path.size()) {
-            ASSERT_NE(found->menu(), nullptr) << path[i].toStdString() << " is no menu";
+            ASSERT_NE(found->menu(), nullptr) << path[i] << " is no menu";
             // What a menu shows is brought up to date as it opens.
             emit found->menu()->aboutToShow();
             actions = found->menu()->actions();
         } else {
-            ASSERT_TRUE(found->isEnabled()) << path.join(QStringLiteral(" > ")).toStdString() << " is disabled";
+            ASSERT_TRUE(found->isEnabled()) << path.join(QStringLiteral(" > ")) << " is disabled";
             found->trigger();
         }
     }
@@ -239,7 +239,7 @@ std::vector<OpenedDialog> MenuRows(QWidget& window, const QString& menu)
                             }});
         }
     }
-    EXPECT_FALSE(rows.empty()) << "no menu " << menu.toStdString();
+    EXPECT_FALSE(rows.empty()) << "no menu " << menu;
     return rows;
 }
 

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "platform/testing/qt_printers.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/dialogs/dialog_fit.h"
@@ -101,8 +102,8 @@ protected:
     static void ExpectInSight(const QPushButton* button)
     {
         ASSERT_NE(button, nullptr);
-        EXPECT_TRUE(button->isVisible()) << button->text().toStdString();
-        EXPECT_EQ(button->visibleRegion(), QRegion(button->rect())) << button->text().toStdString();
+        EXPECT_TRUE(button->isVisible()) << button->text();
+        EXPECT_EQ(button->visibleRegion(), QRegion(button->rect())) << button->text();
     }
     // The controls' ids in the order Tab goes through them from the first.
     static std::vector<int> TabOrder(QWidget& window)
