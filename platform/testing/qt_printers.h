@@ -1,6 +1,7 @@
 #pragma once
 // Readable Qt values in test failure messages. QString lives in the global namespace, so its
 // printer must as well for GoogleTest to find it.
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -36,4 +37,9 @@ inline void PrintTo(const QRect& r, std::ostream* os)
 inline void PrintTo(const QSize& size, std::ostream* os)
 {
     *os << size.width() << 'x' << size.height();
+}
+
+inline void PrintTo(const QMargins& m, std::ostream* os)
+{
+    *os << "margins " << m.left() << ", " << m.top() << ", " << m.right() << ", " << m.bottom();
 }

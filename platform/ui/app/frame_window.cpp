@@ -737,9 +737,10 @@ void FrameWindow::CenterWindow()
     if (!s) {
         return;
     }
-    // On the available area, its top left corner on it where the window is larger.
+    // On the available area, its top left corner on it where the window is larger. The frame is
+    // the one the room knows: the window system's own may still be one being built.
     const QRect room = s->availableGeometry();
-    QRect frame = frameGeometry();
+    QRect frame = geometry().marginsAdded(room_->Frame());
     frame.moveCenter(room.center());
     move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
     centred_ = true;

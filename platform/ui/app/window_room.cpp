@@ -85,6 +85,20 @@ QRect WindowRoom::AreaBeforeShown(const QWidget* near)
     return screen ? screen->availableGeometry().marginsRemoved(GuessedFrame()) : QRect();
 }
 
+std::optional<QMargins> WindowRoom::FrameFrom(const QMargins& reported, bool exposed,
+                                              const std::optional<QMargins>& known)
+{
+    // While the window manager builds its frame round the window, the frame may still be smaller
+    // than the window it holds (a 1x1 window it reparents into): no frame to go by yet.
+    if (reported.left() < 0 || reported.top() < 0 || reported.right() < 0 || reported.bottom() < 0) {
+        return known;
+    }
+    if (!reported.isNull() || (exposed && !known)) {
+        return reported;
+    }
+    return known;
+}
+
 QSize WindowRoom::KnownFrameSize() const
 {
     const QMargins frame = frame_.value_or(QMargins());
@@ -152,8 +166,7 @@ void WindowRoom::Follow(bool exposed)
     // the screen with none has none: no window manager frames it. A frame may still come later.
     const QWindow* handle = window_->windowHandle();
     if (window_->isVisible() && handle) {
-        const QMargins frame = handle->frameMargins();
-        if ((!frame.isNull() || (exposed && !frame_)) && frame_ != frame) {
+        if (const std::optional<QMargins> frame = FrameFrom(handle->frameMargins(), exposed, frame_); frame != frame_) {
             frame_ = frame;
             changed = true;
         }

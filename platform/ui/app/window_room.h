@@ -51,6 +51,13 @@ public:
     // frame; empty without a screen.
     static QRect AreaBeforeShown(const QWidget* near = nullptr);
 
+    // The frame known once the window system reports `reported` round the window (`exposed`:
+    // reported as it came on the screen), `known` the frame known before: none reported on a
+    // window that came on the screen is no frame at all; a frame still being built round the
+    // window, a side of it negative, tells nothing.
+    static std::optional<QMargins> FrameFrom(const QMargins& reported, bool exposed,
+                                             const std::optional<QMargins>& known);
+
     // What the room is reckoned from, now; `bars` is what the window's bars take round its client.
     RoomFacts Facts(QSize bars = QSize()) const;
     bool FrameKnown() const { return frame_.has_value(); }

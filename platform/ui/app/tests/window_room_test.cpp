@@ -57,6 +57,37 @@ TEST(WindowRoomTest, TheRoomIsTheScreensLessTheFrameAndTheBars)
     }
 }
 
+// What the window system reports round a window, report after report: the frame known after each.
+TEST(WindowRoomTest, AFrameStillBeingBuiltTellsNothing)
+{
+    const QMargins openbox(1, 20, 1, 1);
+    const QMargins none;
+    // A window manager reparents a 1016x700 window into a 1x1 frame before it sizes the frame.
+    const QMargins building(0, 0, -1015, -699);
+    struct Case {
+        const char* what;
+        std::optional<QMargins> known;
+        QMargins reported;
+        bool exposed;
+        std::optional<QMargins> frame;
+    };
+    const Case cases[] = {
+        {"a frame reported", std::nullopt, openbox, false, openbox},
+        {"none reported before the window is on the screen", std::nullopt, none, false, std::nullopt},
+        {"none reported as it comes on the screen: nothing frames it", std::nullopt, none, true, none},
+        {"a frame after none: a window manager framed it late", none, openbox, false, openbox},
+        {"none after a frame, while the window manager frames it anew", openbox, none, true, openbox},
+        {"a frame still being built, none known", std::nullopt, building, true, std::nullopt},
+        {"a frame still being built after a known one", openbox, building, false, openbox},
+        {"a frame still being built after none", none, building, true, none},
+        {"a thicker frame after the one known", openbox, QMargins(5, 30, 5, 5), false, QMargins(5, 30, 5, 5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WindowRoom::FrameFrom(c.reported, c.exposed, c.known), c.frame);
+    }
+}
+
 class WindowRoomLiveTest : public testing_support::UiTest {};
 
 // A window follows its own screen; its frame is guessed until the window is on the screen, then
