@@ -26,7 +26,11 @@ void ScreenCentring::Centre(QWidget* window)
     if (!screen) {
         return;
     }
+    // A frame the window manager is still building round the window may be smaller than it.
     QRect frame = window->frameGeometry();
+    if (!frame.contains(window->geometry())) {
+        frame = window->geometry();
+    }
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
 }
