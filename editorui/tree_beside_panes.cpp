@@ -6,12 +6,15 @@
 
 namespace editorui {
 
-TreeBesidePanes ShareViewWidth(int width, int least, int most, int want)
+TreeBesidePanes ShareViewWidth(int width, int least, int most, int want, int leastMargin)
 {
     const int room = std::max(width - kTreeViewMargins, 0);
     TreeBesidePanes share;
     share.tree = std::clamp(room - want, std::min(least, most), most);
-    share.panes = std::max(room - share.tree, 1);
+    if (const int shortBy = want - (room - share.tree); shortBy > 0) {
+        share.margin -= std::clamp((shortBy + 1) / 2, 0, std::max(kTreeViewMargin - leastMargin, 0));
+    }
+    share.panes = std::max(room + 2 * (kTreeViewMargin - share.margin) - share.tree, 1);
     return share;
 }
 

@@ -12,12 +12,15 @@ inline constexpr int kTreeViewMargin = 10;
 inline constexpr int kTreeViewMargins = 3 * kTreeViewMargin;
 
 struct TreeBesidePanes {
-    int tree = 0;  // the tree's width
-    int panes = 0; // the width the panes are laid out at
+    int tree = 0;                 // the tree's width
+    int panes = 0;                // the width the panes are laid out at
+    int margin = kTreeViewMargin; // between the tree and the panes, and right of the panes
 };
 
 // The share of a view `width` wide whose tree takes `least` to `most` and whose panes want `want`.
-TreeBesidePanes ShareViewWidth(int width, int least, int most, int want);
+// Where `leastMargin` is less than kTreeViewMargin, the space between the tree and the panes and
+// right of them gives way after the tree, down to it, before the panes do.
+TreeBesidePanes ShareViewWidth(int width, int least, int most, int want, int leastMargin = kTreeViewMargin);
 
 // The least width of `tree` that shows its top-level names whole, beside its frame and a scroll
 // bar down.

@@ -5,7 +5,6 @@
 
 #include "editorui/blob_member_scan.h"
 #include "editorui/display/preview_main_frame.h"
-#include "editorui/tree_beside_panes.h"
 #include "library/item_record.h"
 #include "library/item_set.h"
 #include "library/sound_library.h"
@@ -54,6 +53,7 @@ namespace {
 constexpr int kPaneTop = editorui::kTreeViewMargin;
 constexpr int kTreeLeft = editorui::kTreeViewMargin;
 constexpr int kTreeWidth = 300;
+constexpr int kLeastMargin = 2;
 constexpr size_t kValueCapacity = 4096;
 constexpr size_t kTypeCapacity = 1024;
 
@@ -283,13 +283,14 @@ void CTuneloftView::ShareWidth(int width)
 {
     if (!tree_ || !blank_)
         return;
-    // The panes keep their templates' size: the tree alone gives way.
-    const editorui::TreeBesidePanes share =
-        editorui::ShareViewWidth(width, editorui::TopLevelNamesWidth(*tree_), kTreeWidth, embedded_.Size().width());
-    if (share.tree == tree_->width())
+    // The panes keep their templates' size: the tree gives way, then the space beside the panes.
+    const editorui::TreeBesidePanes share = editorui::ShareViewWidth(
+        width, editorui::TopLevelNamesWidth(*tree_), kTreeWidth, embedded_.Size().width(), kLeastMargin);
+    if (share.tree == tree_->width() && share.margin == margin_)
         return;
+    margin_ = share.margin;
     tree_->resize(share.tree, tree_->height());
-    embedded_.Move(QPoint(kTreeLeft + share.tree + editorui::kTreeViewMargin, kPaneTop));
+    embedded_.Move(QPoint(kTreeLeft + share.tree + margin_, kPaneTop));
     if (isVisible())
         setMinimumSize(GetLayoutSize().size());
 }
@@ -572,7 +573,7 @@ QRect CTuneloftView::GetLayoutSize() const
 {
     const QSize pane = blank_ ? blank_->Window()->size() : QSize();
     const int treeWidth = tree_ ? tree_->width() : kTreeWidth;
-    return QRect(0, 0, treeWidth + pane.width() + editorui::kTreeViewMargins, pane.height() + 20);
+    return QRect(0, 0, kTreeLeft + treeWidth + pane.width() + 2 * margin_, pane.height() + 20);
 }
 
 } // namespace tuneloft

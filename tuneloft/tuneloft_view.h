@@ -14,6 +14,7 @@
 #include "editorui/companion_file.h"
 #include "editorui/embedded_sheets.h"
 #include "editorui/record_editor_view.h"
+#include "editorui/tree_beside_panes.h"
 #include "platform/ui/controls/notification_sink.h"
 #include "platform/ui/app/view.h"
 #include "tuneloft/parameter_pane.h"
@@ -152,6 +153,8 @@ private:
     void OfferToRecord(const char* key, const QString& name, const QString& question);
 
     editorui::EmbeddedSheets embedded_;
+    // Between the tree and the panes, and right of the panes: less where the room is short.
+    int margin_ = editorui::kTreeViewMargin;
     std::unique_ptr<platform::Dialog> blank_;
     std::vector<std::unique_ptr<ParameterPane>> panes_;
     std::map<int, ParameterPane*> byType_;

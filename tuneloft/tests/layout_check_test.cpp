@@ -95,12 +95,15 @@ TEST_F(TuneloftMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
 }
 
 // At the larger font on a screen 1024 logical pixels wide the window holds the tree and the pane
-// with no sideways scroll, the tree giving way; Tab through the graphic key's pane brings each
-// control it reaches into sight, the Blue slider among them.
+// with no sideways scroll, the tree giving way, then the space beside the panes: on the screen
+// itself, and in the least room such a screen leaves inside a frame, short enough that the view
+// scrolls down (as under a window manager with a taskbar). Tab through the graphic key's pane
+// brings each control it reaches into sight, the Blue slider among them.
 TEST_F(TuneloftMainWindowLayout, AtTheLargerFontTheWindowFitsAScreen1024WideAndTabShowsEachControl)
 {
     using namespace platform::testing_support;
     if (RunAgainOnScreen(QSize(1024, 768))) {
+        RunAgainOnScreen(QSize(kLeastRoom, 700));
         return;
     }
     const ScopedApplicationFont large(LargeDialogFont());
