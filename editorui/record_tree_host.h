@@ -25,6 +25,12 @@
 
 namespace editorui {
 
+// What the tree shows for a folder the program's policy names: the program's own text.
+inline QString FolderText(const char* name)
+{
+    return QString::fromUtf8(name);
+}
+
 template <RecordSet Set>
 class RecordTreeHost {
 public:
@@ -325,13 +331,13 @@ private:
     {
         Folder folder;
         if (text) {
-            folder.node = tree_.InsertItem(QString::fromUtf8(text), nullptr, platform::TreeControl::Insert::kSort);
+            folder.node = tree_.InsertItem(FolderText(text), nullptr, platform::TreeControl::Insert::kSort);
         }
         folder.typeCode = typeCode;
         if (policy_.defaultGroup) {
-            folder.groups.push_back(Group{tree_.InsertItem(QString::fromUtf8(policy_.defaultGroup), folder.node,
-                                                           platform::TreeControl::Insert::kSort),
-                                          policy_.defaultGroup});
+            folder.groups.push_back(Group{
+                tree_.InsertItem(FolderText(policy_.defaultGroup), folder.node, platform::TreeControl::Insert::kSort),
+                policy_.defaultGroup});
         }
         folders_.push_back(std::move(folder));
     }

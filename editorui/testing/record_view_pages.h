@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "editorui/record_tree_host.h"
 #include "editorui/record_tree_view.h"
 #include "editorui/tree_beside_panes.h"
 #include "platform/testing/layout_check.h"
@@ -45,10 +46,10 @@ QStringList TopFolders(const Kinds& kinds, const char* other = nullptr)
 {
     QStringList names;
     for (const auto& kind : kinds) {
-        names << QString::fromUtf8(kind.folder);
+        names << FolderText(kind.folder);
     }
     if (other) {
-        names << QString::fromUtf8(other);
+        names << FolderText(other);
     }
     return names;
 }

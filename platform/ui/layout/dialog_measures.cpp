@@ -290,11 +290,7 @@ int DialogMeasures::StaticTextHeight(int i, int width) const
 int DialogMeasures::StaticTextWidth(int i) const
 {
     const ControlSpec& c = Spec(i);
-    int w = *c.text ? TextSize(c.text, 0).width() : 0;
-    for (const char* line : c.lines) {
-        w = std::max(w, font_.measure(QString::fromUtf8(line), 0).width());
-    }
-    return w;
+    return std::max(*c.text ? TextSize(c.text, 0).width() : 0, WidestLine(c.lines, font_).second);
 }
 
 int DialogMeasures::FieldHeight(int i, int width) const
