@@ -86,7 +86,8 @@ run_case() {
   before=$(state "$target")
   outside_before=$(scratch_state "$w/outside/scratch")
 
-  (cd "$w/cwd" && HOME=$w/home XDG_CONFIG_HOME=$w/config XDG_DATA_HOME=$w/data XDG_CACHE_HOME=$w/cache \
+  # A core the program leaves is kept in its folder, to tell where a start broke off.
+  (cd "$w/cwd" && { ulimit -c unlimited 2>/dev/null || true; } && HOME=$w/home XDG_CONFIG_HOME=$w/config XDG_DATA_HOME=$w/data XDG_CACHE_HOME=$w/cache \
     XDG_RUNTIME_DIR=$w/run XDG_CONFIG_DIRS=$w/sysconfig XDG_DATA_DIRS=$w/sysdata QT_QPA_PLATFORM=xcb \
     exec "$build/bin/$program" >"$w/output" 2>&1) &
   local pid=$! what="$program, $file as ${kind_words[$kind]}"
@@ -116,6 +117,18 @@ run_case() {
   [ "$(state "$target")" = "$before" ] || echo "FAILED: $what: became $(state "$target" | tr '\n' ' ')"
   [ "$(scratch_state "$w/outside/scratch")" = "$outside_before" ] || echo "FAILED: $what: the linked file changed"
   [ "$(ls -A "$w/outside")" = scratch ] || echo "FAILED: $what: files appeared outside: $(ls -A "$w/outside")"
+  # What a start that did not go as asked printed, to tell its cause.
+  if [ -z "$shown" ] || [ -z "$ended" ] || [ "$code" -ne 143 ]; then
+    echo "$what printed:"
+    tail -n 20 "$w/output" | sed 's/^/  | /'
+    local core
+    core=$(find "$w/cwd" -maxdepth 1 -name 'core*' -type f | head -n1)
+    if [ -n "$core" ] && command -v gdb >/dev/null; then
+      echo "$what broke off at:"
+      gdb -batch -ex 'thread apply all bt 20' "$build/bin/$program" "$core" 2>/dev/null | grep -E '^(#|Thread)' |
+        head -n 80 | sed 's/^/  | /'
+    fi
+  fi
   rm -rf "$w"
 }
 
