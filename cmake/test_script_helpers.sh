@@ -20,9 +20,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Starts Xvfb on a free display (it writes the number it picked) and exports DISPLAY.
+# Starts Xvfb on a free display (it writes the number it picked) and exports DISPLAY. It keeps
+# running as it is when its last client goes (-noreset): starting over would drop a program that
+# connects at that moment, and Qt ends a program that cannot connect.
 start_display() {
-  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 200); do
     [ -s "$work/display" ] && break

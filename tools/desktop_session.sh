@@ -42,11 +42,13 @@ trap finish EXIT
 trap 'exit 143' INT TERM HUP
 
 # Starts the X server and the window manager; answers non-zero, with both ended, where either did
-# not come up (a server that lost its display to another starting at the same moment).
+# not come up.
 start_desktop() {
   : >"$scratch/display"
-  # Xvfb writes the display it took once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$scratch/display" \
+  # Xvfb writes the display it took once it accepts clients. Without -noreset it starts over each
+  # time its last client goes, dropping a client that connects meanwhile: the window manager, after
+  # a probe of ours, or the program itself.
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$scratch/display" \
     >"$scratch/xvfb.log" 2>&1 &
   xvfb=$!
   number=
@@ -88,6 +90,9 @@ start_desktop() {
   done
   echo "desktop_session.sh: $wm did not manage the screen" >&2
   cat "$scratch/wm.log" >&2
+  # Whether the server on that display still ran, and what it said.
+  kill -0 "$xvfb" 2>/dev/null || echo "desktop_session.sh: Xvfb on $DISPLAY had ended" >&2
+  sed 's/^/Xvfb: /' "$scratch/xvfb.log" >&2
   return 1
 }
 

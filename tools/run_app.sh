@@ -49,7 +49,8 @@ fi
 shot="$out/screenshot-$app.png"
 num=99
 while [ -e "/tmp/.X$num-lock" ]; do num=$((num + 1)); done
-Xvfb ":$num" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: the server stays as it is between the compile run and the program's.
+Xvfb ":$num" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null' EXIT
 export DISPLAY=":$num"
