@@ -335,9 +335,10 @@ private:
         }
         folder.typeCode = typeCode;
         if (policy_.defaultGroup) {
-            folder.groups.push_back(Group{
-                tree_.InsertItem(FolderText(policy_.defaultGroup), folder.node, platform::TreeControl::Insert::kSort),
-                policy_.defaultGroup});
+            // The default group is a record's group too: its text reads as the file's bytes do.
+            folder.groups.push_back(Group{tree_.InsertItem(platform::FromFileText(policy_.defaultGroup), folder.node,
+                                                           platform::TreeControl::Insert::kSort),
+                                          policy_.defaultGroup});
         }
         folders_.push_back(std::move(folder));
     }
