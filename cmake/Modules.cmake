@@ -109,7 +109,8 @@ endfunction()
 # "<Program>DesktopStart", entries of its own: `NAME start FILTER *DesktopStart.*`, few starts.
 # SCREENS: the screen sizes (default 1280x1024). FONTS: "default", "large" (a font a quarter larger,
 # QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=120), "scaled" (QT_FONT_DPI=120 alone). WM: "openbox"
-# (default), "icewm" (another frame, a taskbar, other focus rules), "none" for a bare server. STARTS: the number of starts (default 10), as
+# (default), "icewm" (another frame, a taskbar, other focus rules), "metacity" (its own gravity
+# for moves, its own focus rules), "none" for a bare server. STARTS: the number of starts (default 10), as
 # KES_DESKTOP_STARTS. Each start costs about a second: keep entries x starts small.
 function(kes_add_desktop_tests target)
   cmake_parse_arguments(D "" "NAME;FILTER;STARTS" "SCREENS;FONTS;WM" ${ARGN})
@@ -147,9 +148,9 @@ function(kes_add_desktop_tests target)
         if(wm STREQUAL "none")
           list(APPEND session --no-wm)
           set(name ${name}.nowm)
-        elseif(wm STREQUAL "icewm")
-          list(APPEND session --wm icewm)
-          set(name ${name}.icewm)
+        elseif(wm STREQUAL "icewm" OR wm STREQUAL "metacity")
+          list(APPEND session --wm ${wm})
+          set(name ${name}.${wm})
         elseif(NOT wm STREQUAL "openbox")
           message(FATAL_ERROR "kes_add_desktop_tests: unknown window manager ${wm}")
         endif()

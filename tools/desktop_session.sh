@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs a command on a desktop of its own: an X server (Xvfb, on the first free display, so that
 # parallel runs never share one) at the given screen size, with a window manager (openbox, or the
-# one --wm names: openbox or icewm) unless --no-wm, the command run with DISPLAY set and Qt on its
+# one --wm names: openbox, icewm or metacity) unless --no-wm, the command run with DISPLAY set and Qt on its
 # X11 platform. Everything started here is ended when the command ends, however the script ends.
 # Answers the command's exit code. KES_DESKTOP names the window manager to the command ("none").
 #
-#   desktop_session.sh [--screen 1280x1024] [--wm openbox|icewm] [--no-wm] -- command [args...]
+#   desktop_session.sh [--screen 1280x1024] [--wm openbox|icewm|metacity] [--no-wm] -- command [args...]
 set -uo pipefail
 screen=1280x1024
 wm=openbox
@@ -20,7 +20,7 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || { echo "desktop_session.sh: no command" >&2; exit 2; }
 case "$wm" in
-  '' | openbox | icewm) ;;
+  '' | openbox | icewm | metacity) ;;
   *) echo "desktop_session.sh: unknown window manager $wm" >&2; exit 2 ;;
 esac
 for tool in Xvfb xprop ${wm}; do
@@ -77,6 +77,12 @@ start_desktop() {
       mkdir -p "$scratch/icewm"
       ICEWM_PRIVCFG="$scratch/icewm" XDG_CONFIG_HOME="$scratch" XDG_CACHE_HOME="$scratch" \
         icewm >"$scratch/wm.log" 2>&1 &
+      ;;
+    metacity)
+      # metacity without a session or a compositor; it reads its settings through GSettings, kept
+      # in memory so that a run leaves nothing behind.
+      GSETTINGS_BACKEND=memory XDG_CONFIG_HOME="$scratch" XDG_CACHE_HOME="$scratch" \
+        metacity --sm-disable --no-composite >"$scratch/wm.log" 2>&1 &
       ;;
   esac
   wmpid=$!
