@@ -1,9 +1,10 @@
 // Drawing large sprite frames and finding the dominant colours of a large picture, each timed
 // beside a baseline on the same data in the same run. The counter "ratio" is the drawing time
 // over the baseline's: a copy of the destination rows with the C library's memcpy, or one plain
-// pass over the picture's pixels. The blits run on the widest path the processor has (argument
-// 2), on AVX2 (1) and one pixel at a time (0); a path the processor lacks repeats a narrower
-// one.
+// pass over the picture's pixels. The raw frame is also timed beside SDL2's software blit of
+// the same frame ("sdl_ratio", where the benchmark was built with SDL2). The blits run on the
+// widest path the processor has (argument 2), on AVX2 (1) and one pixel at a time (0); a path
+// the processor lacks repeats a narrower one.
 #include "library/testing/library_baseline.h"
 #include "library/bitmap_surface.h"
 #include "library/pixel_format.h"
@@ -14,10 +15,15 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#ifdef KES_BENCH_SDL2
+#include <SDL.h>
+#endif
 
 using namespace library;
 
@@ -57,7 +63,55 @@ std::unique_ptr<Sprite> LargeFrame(bool raw, int shades)
     return std::make_unique<Sprite>(f.Build(), false);
 }
 
-// Draws the frame with `flags` into a kSide x kSide surface, and copies as many rows with memcpy.
+#ifdef KES_BENCH_SDL2
+// SDL2's software blit of a raw frame: an 8-bit surface of the frame's values with the sprite's
+// palette onto a 5-6-5 surface, through the colour table SDL builds at the first blit.
+class SdlBlit {
+public:
+    explicit SdlBlit(const Sprite& sprite)
+    {
+        from_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(sprite.PixelData().data()), kSide, kSide, 8,
+                                                   kSide, SDL_PIXELFORMAT_INDEX8);
+        to_ = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 16, SDL_PIXELFORMAT_RGB565);
+        if (!from_ || !to_)
+            return;
+        std::array<uint32_t, 256> rgb;
+        sprite.ExportPalette(rgb);
+        std::array<SDL_Color, 256> colours;
+        for (size_t i = 0; i < rgb.size(); ++i)
+            colours[i] = SDL_Color{static_cast<uint8_t>(rgb[i] >> 16), static_cast<uint8_t>(rgb[i] >> 8),
+                                   static_cast<uint8_t>(rgb[i]), 255};
+        ok_ = SDL_SetPaletteColors(from_->format->palette, colours.data(), 0, 256) == 0 && Draw();
+    }
+    ~SdlBlit()
+    {
+        SDL_FreeSurface(from_);
+        SDL_FreeSurface(to_);
+    }
+    SdlBlit(const SdlBlit&) = delete;
+    SdlBlit& operator=(const SdlBlit&) = delete;
+
+    bool Ok() const { return ok_; }
+    bool Draw() { return SDL_BlitSurface(from_, nullptr, to_, nullptr) == 0; }
+    // Whether SDL drew the same pixels as the sprite did into `memory`.
+    bool Same(const PixelBuffer& memory) const
+    {
+        for (int y = 0; y < kSide; ++y)
+            if (std::memcmp(static_cast<const uint8_t*>(to_->pixels) + int64_t{y} * to_->pitch, memory.Row(y),
+                            kSide * sizeof(uint16_t)) != 0)
+                return false;
+        return true;
+    }
+
+private:
+    SDL_Surface* from_ = nullptr;
+    SDL_Surface* to_ = nullptr;
+    bool ok_ = false;
+};
+#endif
+
+// Draws the frame with `flags` into a kSide x kSide surface, and copies as many rows with memcpy;
+// a raw frame is also blit by SDL2 where the benchmark has it.
 void DrawAgainstCopy(benchmark::State& state, bool raw, int shades, uint32_t flags, bool tint = false)
 {
     InitShadeTables(kPixelFormat565);
@@ -69,7 +123,18 @@ void DrawAgainstCopy(benchmark::State& state, bool raw, int shades, uint32_t fla
         std::memset(from.Bits(), 0x5A, static_cast<size_t>(from.Pitch()) * kSide);
         Surface target(&memory);
         target.SetClip(0, 0, -1, -1);
-        double drawSeconds = 0, copySeconds = 0;
+#ifdef KES_BENCH_SDL2
+        std::unique_ptr<SdlBlit> sdl;
+        if (raw) {
+            sdl = std::make_unique<SdlBlit>(*sprite);
+            sprite->Draw(0, target, 0, 0, flags);
+            if (!sdl->Ok() || !sdl->Same(memory)) {
+                state.SkipWithError("SDL2's blit did not draw the same frame");
+                return;
+            }
+        }
+#endif
+        double drawSeconds = 0, copySeconds = 0, sdlSeconds = 0;
         for (auto _ : state) {
             const auto t0 = Clock::now();
             sprite->Draw(0, target, 0, 0, flags);
@@ -81,8 +146,17 @@ void DrawAgainstCopy(benchmark::State& state, bool raw, int shades, uint32_t fla
             const auto t2 = Clock::now();
             drawSeconds += std::chrono::duration<double>(t1 - t0).count();
             copySeconds += std::chrono::duration<double>(t2 - t1).count();
+#ifdef KES_BENCH_SDL2
+            if (sdl) {
+                sdl->Draw();
+                benchmark::ClobberMemory();
+                sdlSeconds += std::chrono::duration<double>(Clock::now() - t2).count();
+            }
+#endif
         }
         state.counters["ratio"] = copySeconds > 0 ? drawSeconds / copySeconds : 0;
+        if (sdlSeconds > 0)
+            state.counters["sdl_ratio"] = drawSeconds / sdlSeconds;
         state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kSide * kSide);
     }
     SetWideBlits(true);

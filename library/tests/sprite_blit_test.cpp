@@ -396,6 +396,82 @@ TEST_P(SpriteBlit, RawFramesCopyOpaqueWhateverTheModeAndMirror)
     }
 }
 
+// Raw frames and boxes solid throughout copy rows through the palette several pixels at a step:
+// cut anywhere, at widths round a step, each pixel is what a plain copy of one pixel at a time
+// makes.
+TEST_P(SpriteBlit, RawAndSolidRowsMatchAPlainCopyWhereverCut)
+{
+    constexpr int kWidth = 40, kHeight = 9;
+    struct Case {
+        const char* name;
+        int w, h, x, y;
+        Rect clip; // empty: only the memory's edges
+    };
+    const Case cases[] = {
+        {"inside, one step and a tail", 11, 3, 2, 1, {}},
+        {"inside, whole steps", 16, 2, 5, 0, {}},
+        {"one column", 1, 4, 3, 2, {}},
+        {"off the left", 23, 3, -5, 1, {}},
+        {"off the top", 9, 5, 7, -3, {}},
+        {"off the right and bottom", 17, 6, 30, 6, {}},
+        {"larger than the memory every way", 53, 13, -7, -2, {}},
+        {"clipped inside, odd start and width", 29, 7, 1, 1, {4, 2, 17, 6}},
+        {"clipped to one column", 20, 4, 0, 0, {9, 0, 10, 9}},
+        {"clipped to a step less one", 30, 3, 2, 3, {3, 0, 10, 9}},
+        {"negative and clipped", 31, 8, -6, -4, {2, 1, 23, 3}},
+        {"right of the clip", 8, 2, 20, 0, {0, 0, 20, 9}},
+        {"left of the memory", 12, 2, -12, 0, {}},
+        {"far outside", 12, 2, -30000, 30000, {}},
+    };
+    for (int format : kFormats) {
+        ScopedShadeTables tables(format);
+        const uint16_t back = 0x2A5A;
+        for (const Case& c : cases) {
+            // Every value but the transparent one, in no order a step could hide.
+            std::vector<uint8_t> box;
+            for (int i = 0; i < c.w * c.h; ++i)
+                box.push_back(static_cast<uint8_t>(1 + (i * 97 + i / 7) % 255));
+            struct Kind {
+                const char* name;
+                bool raw;
+                uint32_t flags;
+                bool flipped; // rows drawn bottom up
+            };
+            const Kind kinds[] = {
+                {"raw", true, 3, false},
+                {"raw, mirror flags", true, 9 | BlitFlags::kHorizontalMirror | BlitFlags::kVerticalMirror, false},
+                {"solid", false, 3, false},
+                {"solid, upside down", false, 9 | BlitFlags::kVerticalMirror, true},
+            };
+            for (const Kind& k : kinds) {
+                SCOPED_TRACE(FormatName(format) + ", " + c.name + ", " + k.name);
+                OneFrame f;
+                f.raw = k.raw;
+                f.w = c.w;
+                f.h = c.h;
+                f.light = f.shadow = 0;
+                f.box = box;
+                auto sprite = f.Make();
+                TestSurface t(kWidth, kHeight, format);
+                t.Fill(back);
+                t.surface.SetClipRect(c.clip);
+                sprite->DrawFrameAt(0, t.surface, c.x, c.y, k.flags);
+                for (int y = 0; y < kHeight; ++y)
+                    for (int x = 0; x < kWidth; ++x) {
+                        const bool inClip = c.clip.IsEmpty() ||
+                            (x >= c.clip.left && x < c.clip.right && y >= c.clip.top && y < c.clip.bottom);
+                        const int i = x - c.x, j = y - c.y;
+                        const bool inBox = i >= 0 && i < c.w && j >= 0 && j < c.h;
+                        const uint32_t expected = inClip && inBox
+                            ? FixturePixel(format, BoxValue(f, i, j, false, k.flipped))
+                            : uint32_t{back};
+                        ASSERT_EQ(t.At(x, y), expected) << x << ", " << y;
+                    }
+            }
+        }
+    }
+}
+
 TEST_P(SpriteBlit, DrawsNothingWhereItHasNothingToDrawWith)
 {
     ScopedShadeTables tables(kPixelFormat565);
