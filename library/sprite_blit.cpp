@@ -136,6 +136,15 @@ inline uint32_t Load4(const uint8_t* p)
     return v;
 }
 
+// Four palette colours of the values at `from` stored at once at `to`. Each value is loaded by
+// itself: picking the bytes out of one wider load costs more than the loads.
+inline void LookUp4At(uint16_t* to, const uint8_t* from, const uint16_t* palette)
+{
+    const uint64_t four = uint64_t{palette[from[0]]} | uint64_t{palette[from[1]]} << 16 |
+        uint64_t{palette[from[2]]} << 32 | uint64_t{palette[from[3]]} << 48;
+    std::memcpy(to, &four, 8);
+}
+
 // to[i] = palette[from[i]] for i below n.
 void LookUpRow(uint16_t* to, const uint8_t* from, int64_t n, const uint16_t* palette, bool wide)
 {
@@ -145,8 +154,10 @@ void LookUpRow(uint16_t* to, const uint8_t* from, int64_t n, const uint16_t* pal
     }
     int64_t i = 0;
     if constexpr (std::endian::native == std::endian::little)
-        for (; i + 4 <= n; i += 4)
-            LookUp4<false>(to + i, Load4(from + i), palette);
+        for (; i + 8 <= n; i += 8) {
+            LookUp4At(to + i, from + i, palette);
+            LookUp4At(to + i + 4, from + i + 4, palette);
+        }
     for (; i < n; ++i)
         to[i] = palette[from[i]];
 }

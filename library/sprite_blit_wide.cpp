@@ -18,14 +18,12 @@ BlitVectors g_limit = BlitVectors::kAvx512;
 #ifdef KES_WIDE_BLITS
 
 #define KES_WIDE __attribute__((target("avx512f,avx512bw,avx512vl")))
-#define KES_AVX2 __attribute__((target("avx2")))
 
 BlitVectors Widest()
 {
     static const BlitVectors widest = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")
         ? BlitVectors::kAvx512
-        : __builtin_cpu_supports("avx2") ? BlitVectors::kAvx2
-                                         : BlitVectors::kNone;
+        : BlitVectors::kNone;
     return widest;
 }
 
@@ -149,42 +147,6 @@ KES_WIDE void DrawRows(const WideRunLengthRows& r)
                                r.right, t0, t1, t2, t3, t4, t5, t6, t7, usable);
 }
 
-// The AVX2 path: no permute reaches 256 entries, so the colours come through gathers of 32-bit
-// words at 2-byte steps. The word of value 255 would read past the palette's end: that lane is
-// not gathered and takes palette[255] instead.
-struct Avx2Palette {
-    const int* base;
-    __m256i last;
-};
-
-KES_AVX2 inline Avx2Palette Avx2PaletteOf(const uint16_t* palette)
-{
-    return Avx2Palette{reinterpret_cast<const int*>(palette), _mm256_set1_epi32(palette[255])};
-}
-
-// The colours of eight values (32-bit lanes, 0 to 255) as eight 16-bit lanes.
-KES_AVX2 __attribute__((always_inline)) inline __m128i Gather8(const Avx2Palette& p, __m256i index)
-{
-    const __m256i inside = _mm256_cmpgt_epi32(_mm256_set1_epi32(255), index);
-    const __m256i got =
-        _mm256_and_si256(_mm256_mask_i32gather_epi32(p.last, p.base, index, inside, 2), _mm256_set1_epi32(0xFFFF));
-    return _mm_packus_epi32(_mm256_castsi256_si128(got), _mm256_extracti128_si256(got, 1));
-}
-
-KES_AVX2 void LookupRowAvx2(uint16_t* to, const uint8_t* from, int n, const uint16_t* palette)
-{
-    const Avx2Palette p = Avx2PaletteOf(palette);
-    int i = 0;
-    for (; i + 16 <= n; i += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        const __m128i a = Gather8(p, _mm256_cvtepu8_epi32(v));
-        const __m128i b = Gather8(p, _mm256_cvtepu8_epi32(_mm_srli_si128(v, 8)));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_set_m128i(b, a));
-    }
-    for (; i < n; ++i)
-        to[i] = palette[from[i]];
-}
-
 #endif
 
 } // namespace
@@ -218,8 +180,6 @@ void WideLookupRow(uint16_t* to, const uint8_t* from, int n, const uint16_t* pal
 #ifdef KES_WIDE_BLITS
     if (ActiveBlitVectors() == BlitVectors::kAvx512)
         LookupRow(to, from, n, palette);
-    else
-        LookupRowAvx2(to, from, n, palette);
 #endif
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The sprite blitter's copies through the palette, 32 pixels at a time on processors with
-// 512-bit vectors of 16-bit lanes (AVX-512 BW and VL); rows of plain values also 16 at a time
-// through gathers on those with AVX2 (run-length groups, at most 15 values, gain nothing from
-// gathers). Elsewhere, or switched off, the blitter draws the same pixels one at a time.
+// 512-bit vectors of 16-bit lanes (AVX-512 BW and VL). Elsewhere, or switched off, the blitter
+// draws the same pixels without vectors: AVX2 has no look-up of 256 entries but gathers, which
+// load one value per lane as plain loads do and lose to them.
 #include <cstddef>
 #include <cstdint>
 
@@ -10,7 +10,7 @@ namespace library {
 
 struct ShadeTable;
 
-enum class BlitVectors { kNone = 0, kAvx2 = 1, kAvx512 = 2 };
+enum class BlitVectors { kNone = 0, kAvx512 = 1 };
 
 // Whether blits take a wide path: the processor has one and it is not switched off.
 bool WideBlitsOn();
@@ -19,7 +19,7 @@ BlitVectors ActiveBlitVectors();
 // Caps the paths blits may take (the widest by default), so that tests and benchmarks can
 // compare them.
 void LimitBlitVectors(BlitVectors most);
-// On: the widest path the processor has; off: one pixel at a time.
+// On: the widest path the processor has; off: without vectors.
 void SetWideBlits(bool on);
 
 // to[i] = palette[from[i]] for i below n.

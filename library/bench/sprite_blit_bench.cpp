@@ -3,8 +3,8 @@
 // over the baseline's: a copy of the destination rows with the C library's memcpy, or one plain
 // pass over the picture's pixels. The raw frame is also timed beside SDL2's software blit of
 // the same frame ("sdl_ratio", where the benchmark was built with SDL2). The blits run on the
-// widest path the processor has (argument 2), on AVX2 (1) and one pixel at a time (0); a path
-// the processor lacks repeats a narrower one.
+// widest path the processor has (argument 1: AVX-512, or without vectors where it lacks it) and
+// without vectors (0).
 #include "library/testing/library_baseline.h"
 #include "library/bitmap_surface.h"
 #include "library/pixel_format.h"
@@ -22,6 +22,7 @@
 #include <vector>
 
 #ifdef KES_BENCH_SDL2
+#define SDL_MAIN_HANDLED
 #include <SDL.h>
 #endif
 
@@ -227,9 +228,9 @@ void BM_DominantColors(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OpaqueRawBlit)->ArgName("vectors")->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TransparentRunLengthBlit)->ArgName("vectors")->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LightAndShadowBlit)->ArgName("vectors")->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HalfTranslucentBlit)->ArgName("vectors")->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MirroredTintedBlit)->ArgName("vectors")->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpaqueRawBlit)->ArgName("vectors")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TransparentRunLengthBlit)->ArgName("vectors")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LightAndShadowBlit)->ArgName("vectors")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HalfTranslucentBlit)->ArgName("vectors")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MirroredTintedBlit)->ArgName("vectors")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DominantColors)->Arg(16)->Arg(512)->Unit(benchmark::kMillisecond);

@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 f.pixels.push_back(in.U8());
         }
         Sprite sprite(f.Build(), in.U8() & 1);
-        LimitBlitVectors(static_cast<BlitVectors>(in.U8() % 3));
+        LimitBlitVectors(static_cast<BlitVectors>(in.U8() % 2));
         sprite.SetTint(in.U8() & 1, 0x80C0FF);
 
         PixelBuffer memory(1 + in.U8() % 48, 1 + in.U8() % 48, format);

@@ -42,8 +42,8 @@ std::ostream& operator<<(std::ostream& os, const Fields& f)
     return os << "(" << f.r << ", " << f.g << ", " << f.b << ")";
 }
 
-// Every test runs on every path of the blitter: one pixel at a time, AVX2 and AVX-512 where the
-// processor has them (else those runs repeat a narrower one).
+// Every test runs on every path of the blitter: without vectors, and AVX-512 where the processor
+// has it (else that run repeats the first).
 class SpriteBlit : public ::testing::TestWithParam<BlitVectors> {
 protected:
     void SetUp() override { LimitBlitVectors(GetParam()); }
@@ -62,12 +62,9 @@ uint16_t Shaded(int v, uint16_t under)
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Paths, SpriteBlit,
-                         ::testing::Values(BlitVectors::kNone, BlitVectors::kAvx2, BlitVectors::kAvx512),
+INSTANTIATE_TEST_SUITE_P(Paths, SpriteBlit, ::testing::Values(BlitVectors::kNone, BlitVectors::kAvx512),
                          [](const ::testing::TestParamInfo<BlitVectors>& info) {
-                             return info.param == BlitVectors::kNone ? "OneAtATime"
-                                 : info.param == BlitVectors::kAvx2  ? "Avx2"
-                                                                     : "Wide";
+                             return info.param == BlitVectors::kNone ? "OneAtATime" : "Wide";
                          });
 
 TEST_P(SpriteBlit, ModesTreatSolidLightAndShadowPixelsAsTheModeSays)
@@ -582,7 +579,7 @@ TEST(SpriteBlitPaths, EveryPathDrawsWhatOnePixelAtATimeDraws)
 {
     ScopedShadeTables tables(kPixelFormat565);
     std::mt19937 random(26);
-    const BlitVectors paths[] = {BlitVectors::kAvx2, BlitVectors::kAvx512};
+    const BlitVectors paths[] = {BlitVectors::kAvx512};
     for (int round = 0; round < 300; ++round) {
         OneFrame f;
         f.w = 1 + static_cast<int>(random() % 70);
