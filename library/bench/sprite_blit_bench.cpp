@@ -129,10 +129,9 @@ void DrawAgainstCopy(benchmark::State& state, bool raw, int shades, uint32_t fla
         if (raw) {
             sdl = std::make_unique<SdlBlit>(*sprite);
             sprite->Draw(0, target, 0, 0, flags);
-            if (!sdl->Ok() || !sdl->Same(memory)) {
+            // A skipped benchmark runs no round; the tables are still freed below.
+            if (!sdl->Ok() || !sdl->Same(memory))
                 state.SkipWithError("SDL2's blit did not draw the same frame");
-                return;
-            }
         }
 #endif
         double drawSeconds = 0, copySeconds = 0, sdlSeconds = 0;
