@@ -224,7 +224,8 @@ void EditBox::SeparateUndo()
     const int length = int(selectedText().size());
     setCursorPosition(at == 0 ? 1 : 0);
     if (start >= 0) {
-        setSelection(start, length);
+        // The caret at the end it stood at.
+        setSelection(at == start ? start + length : start, at == start ? -length : length);
     } else {
         setCursorPosition(at);
     }
@@ -257,8 +258,8 @@ QString EditBox::Fitting(const QString& text, int from, int to) const
     if (takes(text.size())) {
         return text;
     }
-    // More text only takes a refused text further from what the edit holds (longer, more digits,
-    // a number further from zero), so the starts it takes are those up to one length: halve.
+    // A start the edit refuses stays refused as it grows (longer, more digits, a number further
+    // from zero), so the starts it takes are those up to one length: halve down to it.
     qsizetype taken = 0;
     qsizetype refused = text.size();
     while (refused - taken > 1) {

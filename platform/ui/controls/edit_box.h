@@ -1,9 +1,9 @@
 #pragma once
 // A single-line edit. Every change of its text, typed or set by the program, is reported
 // (kChange). The typing limit stops the user from making the text longer than the limit but
-// never cuts a longer text that the program put there; a paste or a drop keeps what fits, as
-// typing it would. A typed or pasted character that a file text cannot hold is refused with a
-// message.
+// never cuts a longer text that the program put there; a paste or a drop keeps the longest start
+// of its text that the edit takes (its limit, digits or range), as typing it would. A typed or
+// pasted character that a file text cannot hold is refused with a message.
 #include <QClipboard>
 #include <QLineEdit>
 #include <functional>
