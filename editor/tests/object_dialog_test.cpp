@@ -1,6 +1,8 @@
 #include "editor/object_dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -213,6 +215,18 @@ TEST_F(ObjectDialogTest, EditsReachOnlyTheObjectWhileItIsShownAndKeysStayInRange
         QLineEdit* edit = Control<QLineEdit>(Window(), k.id);
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromLatin1(k.keys));
+        EXPECT_EQ(k.field(record), k.stored);
+        EXPECT_EQ(edit->text(), QString::number(k.stored));
+    }
+    // A paste keeps the longest start of the pasted number that the range takes, as typing does.
+    QApplication::clipboard()->setText(QStringLiteral("98765432"));
+    for (const Keys& k : {Keys{ids::kObjTimeDelta, "", [](auto& r) { return int(r.AnimationPhase()); }, 987},
+                          Keys{ids::kObjAnimationTime, "", [](auto& r) { return int(r.AnimationTime()); }, 987},
+                          Keys{ids::kObjHue, "", [](auto& r) { return int(r.HueShift()); }, 98}}) {
+        SCOPED_TRACE(k.id);
+        QLineEdit* edit = Control<QLineEdit>(Window(), k.id);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(k.field(record), k.stored);
         EXPECT_EQ(edit->text(), QString::number(k.stored));
     }

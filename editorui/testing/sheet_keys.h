@@ -12,7 +12,9 @@
 // each key is pressed with the view at one end or the other, and the view moves no further than
 // shows the control that took the focus, with the record tree beside it where the room allows
 // (the tree and the control's start, where the control is wider than the room beside the tree),
-// as Shift+Tab to the row of tabs moves it no further than shows the current tab.
+// as Shift+Tab to the row of tabs moves it no further than shows the current tab. The same keys
+// typed in a drop-down or a slider of any page turn the page and keep the value, and a save after
+// them writes what a save before them wrote.
 //
 //     struct PropwrightSheets {
 //         class Fixture : public PropwrightTest {
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QImage>
 #include <QMainWindow>
 #include <QScrollArea>
@@ -41,6 +44,7 @@
 #include <vector>
 
 #include "platform/testing/layout_check.h"
+#include "platform/testing/page_keys.h"
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/controls/file_text.h"
 #include "platform/ui/controls/tree_control.h"
@@ -310,4 +314,46 @@ TYPED_TEST_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl)
     }
 }
 
-REGISTER_TYPED_TEST_SUITE_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl);
+// The page keys typed in a drop-down or a slider of every page of every sheet turn the page and
+// keep the value; a save after them writes what a save before them wrote.
+TYPED_TEST_P(SheetKeysTest, PageKeysKeepEveryValue)
+{
+    this->StartOnEveryKind();
+    this->ShowActive(*this->frame);
+    const QString path = this->view->GetDocument()->PathName();
+    this->TypeKey(this->frame, Qt::Key_S, Qt::ControlModifier);
+    const QByteArray saved = this->ReadFile(path);
+    ASSERT_FALSE(saved.isEmpty());
+    platform::TreeControl& tree = this->Tree();
+    std::set<platform::SheetWindow*> met;
+    int tried = 0;
+    std::function<void(platform::TreeItem*)> walk = [&](platform::TreeItem* under) {
+        for (platform::TreeItem* node = tree.GetChildItem(under); node; node = tree.GetNextSiblingItem(node)) {
+            if (tree.ItemHasChildren(node)) {
+                walk(node);
+                continue;
+            }
+            for (platform::TreeItem* up = node->parent(); up; up = up->parent()) {
+                up->setExpanded(true);
+            }
+            tree.scrollToItem(node);
+            QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
+            platform::SheetWindow* sheet = this->ShownSheet();
+            if (!sheet || !sheet->Tabs() || !met.insert(sheet).second) {
+                continue;
+            }
+            const std::string name = platform::ToFileText(tree.GetItemText(node));
+            for (int page = 0; page < sheet->Tabs()->count(); ++page) {
+                sheet->Tabs()->setCurrentIndex(page);
+                tried += platform::testing_support::ExpectPageKeysKeepValues(*sheet->PageArea(),
+                                                                             name + ", page " + std::to_string(page));
+            }
+        }
+    };
+    walk(nullptr);
+    EXPECT_GT(tried, 0) << "no drop-down met";
+    this->TypeKey(this->frame, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(this->ReadFile(path) == saved) << "the save after the page keys wrote another file";
+}
+
+REGISTER_TYPED_TEST_SUITE_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl, PageKeysKeepEveryValue);

@@ -1,10 +1,12 @@
 #include "platform/ui/controls/combo_box.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "platform/ui/controls/edit_box.h"
 #include "platform/ui/controls/focus_tracker.h"
 #include "platform/ui/controls/notification_sink.h"
+#include "platform/ui/controls/page_keys.h"
 #include "platform/ui/controls/string_list_search.h"
 
 namespace platform {
@@ -121,6 +123,15 @@ void ComboBox::SetLimitText(int limit)
     if (auto* edit = qobject_cast<EditBox*>(lineEdit())) {
         edit->SetLimitText(limit);
     }
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (IsPageTurnKey(*event)) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void ComboBox::showPopup()

@@ -2,7 +2,8 @@
 // A combo box: a drop-down list, or an edit field over a list when editable. A sorted combo
 // puts each added entry in its place, ignoring letter case. Only the user's choice of an entry
 // reports kSelChange; selecting by program is silent. kDropDown comes before the list opens,
-// so a handler can fill it; typing in the edit field reports kEditChange.
+// so a handler can fill it; typing in the edit field reports kEditChange. Ctrl+PageDown and
+// Ctrl+PageUp go to the window (page_keys.h): they never choose another entry.
 #include <QComboBox>
 #include <cstdint>
 
@@ -46,6 +47,9 @@ public:
     void SetLimitText(int limit);
 
     void showPopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool sorted_;

@@ -16,6 +16,31 @@
 
 namespace platform {
 
+namespace {
+
+// A whole number from `lower` to `upper`, or on its way to one: empty, or a lone minus sign where
+// `lower` is negative.
+bool InRange(const QString& input, int lower, int upper)
+{
+    const bool negative = input.startsWith(QLatin1Char('-'));
+    const QStringView digits = QStringView(input).mid(negative ? 1 : 0);
+    if (negative && lower >= 0) {
+        return false;
+    }
+    if (digits.isEmpty()) {
+        return true;
+    }
+    if (digits.size() > 10 || !std::all_of(digits.begin(), digits.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        })) {
+        return false;
+    }
+    const long long value = (negative ? -1 : 1) * digits.toLongLong();
+    return value >= lower && value <= upper;
+}
+
+} // namespace
+
 // Refuses the user's edits (and ReplaceSel) that would make the text longer than the limit,
 // unless they make it no longer than it is (the program may have set a longer text: deleting
 // from it stays possible), anything but digits in a digits-only edit, and a new character that a
@@ -30,47 +55,17 @@ public:
         if (edit_->userEdits_ == 0) {
             return Acceptable;
         }
-        if (edit_->digitsOnly_) {
-            for (QChar c : input) {
-                if (!c.isDigit()) {
-                    return Invalid;
-                }
-            }
-        }
-        if (edit_->ranged_ && !InRange(input)) {
+        if (!edit_->HoldsNumber(input)) {
             return Invalid;
         }
         if (QChar c = NewUnfit(input); !c.isNull()) {
             edit_->refused_ = c;
             return Invalid;
         }
-        int limit = edit_->limit_;
-        if (limit > 0 && input.size() > limit && input.size() > edit_->shown_.size()) {
-            return Invalid;
-        }
-        return Acceptable;
+        return edit_->WithinLimit(input) ? Acceptable : Invalid;
     }
 
 private:
-    bool InRange(const QString& input) const
-    {
-        const bool negative = input.startsWith(QLatin1Char('-'));
-        const QStringView digits = QStringView(input).mid(negative ? 1 : 0);
-        if (negative && edit_->lower_ >= 0) {
-            return false;
-        }
-        if (digits.isEmpty()) {
-            return true;
-        }
-        if (digits.size() > 10 || !std::all_of(digits.begin(), digits.end(), [](QChar c) {
-                return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-            })) {
-            return false;
-        }
-        const long long value = (negative ? -1 : 1) * digits.toLongLong();
-        return value >= edit_->lower_ && value <= edit_->upper_;
-    }
-
     // The first character of the input a file text cannot hold, when the input holds more of
     // them than the text shown (a program may have put one there); else null.
     QChar NewUnfit(const QString& input) const
@@ -183,12 +178,18 @@ void EditBox::mouseReleaseEvent(QMouseEvent* event)
 void EditBox::dropEvent(QDropEvent* event)
 {
     const QMimeData* data = event->mimeData();
-    if (limit_ == 0 || event->source() == this || !data || !data->hasText()) {
+    if (event->source() == this || !data || !data->hasText() || isReadOnly()) {
         UserEdit([&] { QLineEdit::dropEvent(event); });
         return;
     }
+    // A drop goes in at the place it is let go, beside the whole text.
+    const int at = cursorPositionAt(event->position().toPoint());
     QMimeData fitted;
-    fitted.setText(Fitting(data->text(), text().size()));
+    fitted.setText(Fitting(data->text(), at, at));
+    if (fitted.text().isEmpty()) {
+        event->ignore();
+        return;
+    }
     QDropEvent drop(event->position(), event->possibleActions(), &fitted, event->buttons(), event->modifiers());
     drop.setDropAction(event->dropAction());
     UserEdit([&] { QLineEdit::dropEvent(&drop); });
@@ -202,15 +203,70 @@ void EditBox::Paste(QClipboard::Mode mode)
     if (clip.isEmpty() && !hasSelectedText()) {
         return;
     }
-    UserEdit([&] { insert(Fitting(clip, text().size() - selectedText().size())); });
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int to = hasSelectedText() ? selectionEnd() : from;
+    const QString kept = Fitting(clip, from, to);
+    if (kept.isEmpty() && !clip.isEmpty()) {
+        // Nothing of it fits: the edit stays as it is, as after a refused key.
+        return;
+    }
+    SeparateUndo();
+    UserEdit([&] { insert(kept); });
+    SeparateUndo();
 }
 
-QString EditBox::Fitting(const QString& text, qsizetype kept) const
+void EditBox::SeparateUndo()
 {
-    if (limit_ == 0 || !FitsFileText(QStringView(text))) {
+    // Only a move of the cursor ends the run of edits one Undo takes back; the selection (or the
+    // caret) comes back as it was.
+    const int at = cursorPosition();
+    const int start = selectionStart();
+    const int length = int(selectedText().size());
+    setCursorPosition(at == 0 ? 1 : 0);
+    if (start >= 0) {
+        // The caret at the end it stood at.
+        setSelection(at == start ? start + length : start, at == start ? -length : length);
+    } else {
+        setCursorPosition(at);
+    }
+}
+
+bool EditBox::HoldsNumber(const QString& text) const
+{
+    if (digitsOnly_ && !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) {
+        return false;
+    }
+    return !ranged_ || InRange(text, lower_, upper_);
+}
+
+bool EditBox::WithinLimit(const QString& text) const
+{
+    // A longer text the program put there may stay, and be shortened.
+    return limit_ == 0 || text.size() <= limit_ || text.size() <= shown_.size();
+}
+
+QString EditBox::Fitting(const QString& text, int from, int to) const
+{
+    if (!FitsFileText(QStringView(text))) {
         return text;
     }
-    return text.left(std::max<qsizetype>(0, limit_ - kept));
+    const QString shown = this->text();
+    const auto takes = [&](qsizetype n) {
+        const QString result = shown.left(from) + text.left(n) + shown.mid(to);
+        return HoldsNumber(result) && WithinLimit(result);
+    };
+    if (takes(text.size())) {
+        return text;
+    }
+    // A start the edit refuses stays refused as it grows (longer, more digits, a number further
+    // from zero), so the starts it takes are those up to one length: halve down to it.
+    qsizetype taken = 0;
+    qsizetype refused = text.size();
+    while (refused - taken > 1) {
+        const qsizetype middle = taken + (refused - taken) / 2;
+        (takes(middle) ? taken : refused) = middle;
+    }
+    return text.left(taken);
 }
 
 void EditBox::UserEdit(const std::function<void()>& edit)

@@ -1,9 +1,9 @@
 #pragma once
 // A single-line edit. Every change of its text, typed or set by the program, is reported
 // (kChange). The typing limit stops the user from making the text longer than the limit but
-// never cuts a longer text that the program put there; a paste or a drop keeps what fits, as
-// typing it would. A typed or pasted character that a file text cannot hold is refused with a
-// message.
+// never cuts a longer text that the program put there; a paste or a drop keeps the longest start
+// of its text that the edit takes (its limit, digits or range), as typing it would. A typed or
+// pasted character that a file text cannot hold is refused with a message.
 #include <QClipboard>
 #include <QLineEdit>
 #include <functional>
@@ -46,9 +46,17 @@ private:
     void UserEdit(const std::function<void()>& edit);
     // The user's paste from the clipboard (or the selection), held to the checks.
     void Paste(QClipboard::Mode mode);
-    // The start of `text` that fits beside `kept` characters. A text holding a character a file
-    // text cannot hold stays whole, so that the check refuses it and says why.
-    QString Fitting(const QString& text, qsizetype kept) const;
+    // Makes the next edit one Undo takes back apart from the edits before it, as the toolkit's own
+    // paste does.
+    void SeparateUndo();
+    // Whether the text is all digits in a digits-only edit, and a number of the range (or on its
+    // way to one) in a ranged one.
+    bool HoldsNumber(const QString& text) const;
+    bool WithinLimit(const QString& text) const;
+    // The longest start of `text` that, put in place of the characters from `from` to `to`, leaves
+    // a text the edit holds, as typing it would. A text holding a character a file text cannot
+    // hold stays whole, so that the check refuses it and says why.
+    QString Fitting(const QString& text, int from, int to) const;
 
     QChar refused_;
     int userEdits_ = 0;

@@ -56,7 +56,11 @@ int MultiLineEdit::Room() const
 
 void MultiLineEdit::ReplaceSel(const QString& text)
 {
-    textCursor().insertText(text.left(Room()));
+    // A block of its own, which one Undo takes back without the typing before it.
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    c.insertText(text.left(Room()));
+    c.endEditBlock();
 }
 
 void MultiLineEdit::SetSel(int start, int end)

@@ -1,7 +1,10 @@
 #include "platform/ui/controls/slider_control.h"
 
+#include <QKeyEvent>
+
 #include "platform/ui/controls/focus_tracker.h"
 #include "platform/ui/controls/notification_sink.h"
+#include "platform/ui/controls/page_keys.h"
 
 namespace platform {
 
@@ -33,6 +36,15 @@ void SliderControl::SetPos(int pos)
     quiet_ = true;
     setValue(pos);
     quiet_ = false;
+}
+
+void SliderControl::keyPressEvent(QKeyEvent* event)
+{
+    if (IsPageTurnKey(*event)) {
+        event->ignore();
+        return;
+    }
+    QSlider::keyPressEvent(event);
 }
 
 } // namespace platform

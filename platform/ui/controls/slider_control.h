@@ -1,6 +1,6 @@
 #pragma once
 // A slider (track bar). The user's moves report kScroll with the new position; positions set
-// by the program are silent.
+// by the program are silent. Ctrl+PageDown and Ctrl+PageUp go to the window (page_keys.h).
 #include <QSlider>
 
 namespace platform {
@@ -13,6 +13,9 @@ public:
     void SetRange(int lower, int upper);
     void SetPos(int pos);
     int GetPos() const { return value(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool quiet_ = false;

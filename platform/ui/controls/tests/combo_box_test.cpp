@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
+#include <vector>
 
 #include "platform/testing/notification_log.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/controls/list_box.h"
+#include "platform/ui/controls/slider_control.h"
 
 namespace platform {
 namespace {
@@ -196,6 +200,64 @@ TEST_F(ComboBoxTest, SortedMultipleSelectionListToggles)
     EXPECT_EQ(log.Count(1158, Notification::kSelChange), 3);
     EXPECT_EQ(list->DeleteString(0), 3);
     EXPECT_EQ(list->FindStringExact(-1, "BOMB"), 1);
+}
+
+// Ctrl+PageDown and Ctrl+PageUp never change a drop-down's or a slider's value: they go on to the
+// window, which turns its sheet's page where it has one. PageDown alone stays the control's own.
+TEST_F(ComboBoxTest, PageTurnKeysLeaveTheValueAndGoToTheWindow)
+{
+    class Window : public QWidget {
+    public:
+        std::vector<int> heard;
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override
+        {
+            if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) {
+                heard.push_back(event->key());
+            }
+        }
+    };
+    Window window;
+    auto* list = new ComboBox(false, false, &window);
+    auto* editable = new ComboBox(true, false, &window);
+    for (ComboBox* combo : {list, editable}) {
+        for (const char* entry : {"hum", "zap", "buzz"}) {
+            combo->AddString(entry);
+        }
+        combo->SetCurSel(1);
+    }
+    auto* slider = new SliderControl(Qt::Horizontal, false, &window);
+    slider->SetRange(0, 100);
+    slider->SetPos(50);
+    struct Control {
+        const char* name;
+        QWidget* widget;
+        std::function<QString()> value;
+    };
+    const Control controls[] = {
+        {"drop-down list", list, [&] { return list->Text(); }},
+        {"drop-down with an edit field", editable, [&] { return editable->Text(); }},
+        {"slider", slider, [&] { return QString::number(slider->GetPos()); }},
+    };
+    ShowActive(window);
+    for (const Control& c : controls) {
+        c.widget->setFocus();
+        const QString before = c.value();
+        for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageUp}) {
+            for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                                    Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
+                SCOPED_TRACE(std::string(c.name) + (key == Qt::Key_PageDown ? ", Ctrl+PageDown" : ", Ctrl+PageUp") +
+                             (modifiers & Qt::ShiftModifier ? " with Shift" : ""));
+                window.heard.clear();
+                QTest::keyClick(c.widget, key, modifiers);
+                EXPECT_EQ(c.value(), before);
+                EXPECT_EQ(window.heard, std::vector<int>{key}) << "the window did not hear the key";
+            }
+        }
+        QTest::keyClick(c.widget, Qt::Key_PageDown);
+        EXPECT_NE(c.value(), before) << c.name << ": PageDown alone";
+    }
 }
 
 } // namespace

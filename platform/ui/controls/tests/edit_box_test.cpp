@@ -5,12 +5,15 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <functional>
+#include <vector>
 
 #include "platform/testing/notification_log.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/edit_box.h"
 #include "platform/ui/controls/multi_line_edit.h"
 #include "platform/ui/services/framework_strings.h"
@@ -143,10 +146,11 @@ TEST_F(EditBoxTest, TheTypingLimitNeverCutsExistingText)
     }
 }
 
-// A paste holds to the typing limit as typing does: what fits is kept, in each way a user
-// pastes, and one Undo takes it back. A pasted character a file text cannot hold is refused
-// with its message, as a typed one is.
-TEST_F(EditBoxTest, APasteKeepsWhatFitsTheLimit)
+// A paste keeps the longest start of the pasted text that the edit takes, under each of the
+// suite's rules for an edit (a limit, digits only, a range, a signed range, a hexadecimal text,
+// several lines, a drop-down's edit field), in each way a user pastes, and one Undo takes it back.
+// A pasted character a file text cannot hold is refused with its message, as a typed one is.
+TEST_F(EditBoxTest, APasteKeepsTheLongestStartTheEditTakes)
 {
     const auto pasteByMenu = [](QWidget* edit) {
         QWidget* target = qobject_cast<QPlainTextEdit*>(edit) ? static_cast<QPlainTextEdit*>(edit)->viewport() : edit;
@@ -165,73 +169,152 @@ TEST_F(EditBoxTest, APasteKeepsWhatFitsTheLimit)
     };
     struct Way {
         const char* name;
-        std::function<void(QWidget*)> paste;
+        std::function<void(QWidget* keys, QWidget* edit)> paste;
     };
     const Way ways[] = {
-        {"Ctrl+V", [](QWidget* edit) { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); }},
-        {"Shift+Insert", [](QWidget* edit) { QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); }},
-        {"the menu's Paste", pasteByMenu},
+        {"Ctrl+V", [](QWidget* keys, QWidget*) { QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier); }},
+        {"Shift+Insert", [](QWidget* keys, QWidget*) { QTest::keyClick(keys, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"the menu's Paste", [&](QWidget*, QWidget* edit) { pasteByMenu(edit); }},
     };
     struct Case {
-        const char* name;
         QString start;
         int selectFrom; // the selection runs to the end; -1: the caret at the end
         QString clip;
         QString expected;
     };
     const QString unfit = QStringLiteral("ab\u4E2Dcdef");
-    const Case cases[] = {
-        {"into an empty box", "", -1, "abcdef", "abcd"},
-        {"after what is there", "ab", -1, "cdef", "abcd"},
-        {"over a selection", "abcd", 2, "xyz", "abxy"},
-        {"into a full box", "abcd", -1, "x", "abcd"},
-        {"into a longer text the program put there", "abcdefgh", -1, "x", "abcdefgh"},
-        {"a text that fits", "a", -1, "bc", "abc"},
-        {"a character the file cannot hold", "a", -1, unfit, "a"},
+    const std::vector<Case> limited = {
+        {"", -1, "abcdef", "abcd"}, {"ab", -1, "cdef", "abcd"},        {"abcd", 2, "xyz", "abxy"},
+        {"abcd", -1, "x", "abcd"},  {"abcdefgh", -1, "x", "abcdefgh"}, {"a", -1, "bc", "abc"},
+        {"a", -1, unfit, "a"},
     };
-    struct Control {
+    struct Kind {
         const char* name;
-        QWidget* widget;
+        std::function<void(EditBox*)> rule; // null: the multi-line edit
+        bool inCombo;
+        std::vector<Case> cases;
+    };
+    const Kind kinds[] = {
+        {"a limit", [](EditBox* e) { e->SetLimitText(4); }, false, limited},
+        {"a drop-down's edit field with a limit", [](EditBox* e) { e->SetLimitText(4); }, true, limited},
+        {"several lines with a limit",
+         nullptr,
+         false,
+         {{"", -1, "abcdef", "abcd"},
+          {"a", -1, "b\ncdef", "ab\nc"},
+          {"abcd", 1, "xyz", "axyz"},
+          {"a", -1, unfit, "a"}}},
+        {"digits only",
+         [](EditBox* e) { e->SetDigitsOnly(true); },
+         false,
+         {{"", -1, "12a3", "12"}, {"1", -1, "234", "1234"}, {"9", 0, "x", "9"}}},
+        {"a range, 0 to 8191",
+         [](EditBox* e) { e->SetIntRange(0, 8191); },
+         false,
+         {{"", -1, "98765432", "987"},
+          {"81", -1, "92", "819"},
+          {"5000", 0, "98765432", "987"},
+          {"", -1, "-5", ""},
+          {"", -1, "8191", "8191"}}},
+        {"a range, 0 to 100",
+         [](EditBox* e) { e->SetIntRange(0, 100); },
+         false,
+         {{"", -1, "98765432", "98"}, {"1", -1, "0000", "100"}}},
+        {"a signed range, -100 to 100",
+         [](EditBox* e) { e->SetIntRange(-100, 100); },
+         false,
+         {{"", -1, "-98765", "-98"}, {"", -1, "-", "-"}, {"-", -1, "1000", "-100"}, {"", -1, "+7", ""}}},
+        {"a hexadecimal text with a limit",
+         [](EditBox* e) { e->SetLimitText(8); },
+         false,
+         {{"", -1, "0x80FF00AA", "0x80FF00"}, {"0x", -1, "ffffffff", "0xffffff"}, {"0x12", 2, "abc", "0xabc"}}},
+    };
+    for (const Kind& kind : kinds) {
+        QWidget box;
+        QWidget* keys = nullptr;
+        QWidget* edit = nullptr;
         std::function<void(const QString&, int)> set;
         std::function<QString()> text;
         std::function<void()> undo;
-    };
-    const Control controls[] = {
-        {"single-line edit", single,
-         [&](const QString& t, int from) {
-             single->SetText(t);
-             single->SetSel(from < 0 ? int(t.size()) : from, -1);
-         },
-         [&] { return single->text(); }, [&] { single->undo(); }},
-        {"multi-line edit", multi,
-         [&](const QString& t, int from) {
-             multi->SetText(t);
-             multi->SetSel(from < 0 ? int(t.size()) : from, -1);
-         },
-         [&] { return multi->Text(); }, [&] { multi->undo(); }},
-    };
-    single->SetLimitText(4);
-    multi->SetLimitText(4);
-    for (const Control& control : controls) {
+        if (!kind.rule) {
+            auto* m = new MultiLineEdit(&box);
+            m->SetLimitText(4);
+            keys = edit = m;
+            set = [m](const QString& t, int from) {
+                m->SetText(t);
+                m->SetSel(from < 0 ? int(t.size()) : from, -1);
+            };
+            text = [m] { return m->Text(); };
+            undo = [m] { m->undo(); };
+        } else {
+            EditBox* e = nullptr;
+            if (kind.inCombo) {
+                auto* combo = new ComboBox(true, false, &box);
+                e = static_cast<EditBox*>(combo->lineEdit());
+                keys = combo;
+            } else {
+                keys = e = new EditBox(&box);
+            }
+            kind.rule(e);
+            edit = e;
+            set = [e](const QString& t, int from) {
+                e->setText(t); // with no history to undo into
+                e->SetSel(from < 0 ? int(t.size()) : from, -1);
+            };
+            text = [e] { return e->text(); };
+            undo = [e] { e->undo(); };
+        }
+        ShowActive(box);
         for (const Way& way : ways) {
-            for (const Case& c : cases) {
-                SCOPED_TRACE(std::string(control.name) + ", " + way.name + ", " + c.name);
-                control.widget->setFocus();
-                control.set(c.start, c.selectFrom);
+            for (const Case& c : kind.cases) {
+                SCOPED_TRACE(std::string(kind.name) + ", " + way.name + ", \"" + c.clip.toStdString() + "\" into \"" +
+                             c.start.toStdString() + "\"");
+                keys->setFocus();
+                set(c.start, c.selectFrom);
                 QApplication::clipboard()->setText(c.clip);
                 if (c.clip == unfit)
                     services.messages.Expect(
                         {FrameworkStrings::CharacterRefused(QChar(0x4E2D)), std::nullopt, MessageIcon::kExclamation});
-                way.paste(control.widget);
+                way.paste(keys, edit);
                 EXPECT_EQ(services.messages.Pending(), 0u);
-                EXPECT_EQ(control.text(), c.expected);
+                EXPECT_EQ(text(), c.expected);
                 if (c.expected != c.start) {
-                    control.undo();
-                    EXPECT_EQ(control.text(), c.start);
+                    undo();
+                    EXPECT_EQ(text(), c.start);
                 }
             }
         }
     }
+}
+
+// A paste after typing is an Undo of its own, in both edits.
+TEST_F(EditBoxTest, APasteAfterTypingIsUndoneByItself)
+{
+    QApplication::clipboard()->setText(QStringLiteral("34"));
+    for (QWidget* edit : {static_cast<QWidget*>(single), static_cast<QWidget*>(multi)}) {
+        SCOPED_TRACE(edit->metaObject()->className());
+        const auto text = [&] { return edit == single ? single->text() : multi->Text(); };
+        edit->setFocus();
+        QTest::keyClicks(edit, "12");
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(text(), "1234");
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(text(), "12");
+    }
+}
+
+// A drop keeps what the edit takes, put in where it is let go.
+TEST_F(EditBoxTest, ADropKeepsTheLongestStartTheEditTakes)
+{
+    single->SetIntRange(0, 8191);
+    single->SetText("5");
+    QMimeData data;
+    data.setText("98765432");
+    const QPoint at(1, single->height() / 2); // before the 5
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {}, QEvent::Drop);
+    // Straight to the edit, as the drag in progress hands it to the widget it is let go on.
+    static_cast<QObject*>(single)->event(&drop);
+    EXPECT_EQ(single->text(), "985");
 }
 
 TEST_F(EditBoxTest, ReplaceSelectionCanBeUndone)
