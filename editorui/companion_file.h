@@ -6,6 +6,7 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -93,7 +94,8 @@ private:
 enum class NestedFiles { kNotRead, kRead };
 
 // A companion file and the set read from it. The lines a reading leaves out are said in one
-// message, its nested files' among them, once while the file stays as it was.
+// message, its nested files' among them, and a file that could not be read is said so, once while
+// the file stays as it was.
 template <typename Set>
 class CompanionSet {
 public:
@@ -167,14 +169,15 @@ private:
     {
         set_ = std::make_unique<Set>();
         std::vector<library::KeptValue> kept;
+        std::ostringstream reported;
         const platform::FileStamp stamp = platform::StampOf(-1, platform::ToFilePath(file_.Path()));
-        read_ = set_->ReadFile(platform::ToFilePath(file_.Path()), library::ReportStream(), &kept);
-        if constexpr (requires { set_->ReadNestedFiles(library::ReportStream(), &kept); }) {
+        read_ = set_->ReadFile(platform::ToFilePath(file_.Path()), reported, &kept);
+        if constexpr (requires { set_->ReadNestedFiles(reported, &kept); }) {
             if (nested_ == NestedFiles::kRead) {
-                set_->ReadNestedFiles(library::ReportStream(), &kept);
+                set_->ReadNestedFiles(reported, &kept);
             }
         }
-        refusedLines_.Report(owner, file_.Path(), stamp, kept);
+        refusedLines_.Report(owner, file_.Path(), stamp, kept, reported.str());
     }
 
     CompanionFile file_;

@@ -1,5 +1,9 @@
 #include "editorui/kept_values_report.h"
 
+#include <sstream>
+
+#include "library/message_sink.h"
+
 #include "platform/ui/app/application.h"
 #include "platform/ui/controls/file_text.h"
 #include "platform/ui/services/file_path.h"
@@ -68,19 +72,26 @@ void ReportKeptValues(const QString& path, const std::vector<library::KeptValue>
 }
 
 void RefusedLinesReport::Report(QWidget* owner, const QString& path, const platform::FileStamp& stamp,
-                                const std::vector<library::KeptValue>& kept)
+                                const std::vector<library::KeptValue>& kept, const std::string& reported)
 {
     const QString text = Text(path, kept, Reading::kLookUp);
-    if (text.isEmpty()) {
+    if (text.isEmpty() && reported.empty()) {
         said_.erase(path);
         return;
     }
     const auto said = said_.find(path);
-    if (said != said_.end() && said->second.stamp == stamp && said->second.text == text) {
+    if (said != said_.end() && said->second.stamp == stamp && said->second.text == text &&
+        said->second.reported == reported) {
         return;
     }
-    said_[path] = Said{stamp, text};
-    Show(owner, text);
+    said_[path] = Said{stamp, text, reported};
+    std::istringstream lines(reported);
+    for (std::string line; std::getline(lines, line);) {
+        library::ReportMessage("%s", line.c_str());
+    }
+    if (!text.isEmpty()) {
+        Show(owner, text);
+    }
 }
 
 } // namespace editorui

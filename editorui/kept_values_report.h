@@ -4,6 +4,7 @@
 // read and what is kept. Nothing is said of a file that holds none.
 #include <QString>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "library/record_file.h"
@@ -17,17 +18,20 @@ namespace editorui {
 void ReportKeptValues(const QString& path, const std::vector<library::KeptValue>& kept);
 
 // At the readings of companion files, which are never written: the lines a reading left out, its
-// nested files' among them; what it narrowed is no matter for look-ups. A file read again as it
-// was on disk (`stamp`, taken before the reading) says nothing more; a changed one is said again.
+// nested files' among them; what it narrowed is no matter for look-ups. What the reading reported
+// on its own (`reported`: a file it could not read and why, lines past the set's capacity) goes
+// to the library's message sink a line at a time. A file read again as it was on disk (`stamp`,
+// taken before the reading) says nothing more, read or not; a changed one is said again.
 class RefusedLinesReport {
 public:
     void Report(QWidget* owner, const QString& path, const platform::FileStamp& stamp,
-                const std::vector<library::KeptValue>& kept);
+                const std::vector<library::KeptValue>& kept, const std::string& reported = {});
 
 private:
     struct Said {
         platform::FileStamp stamp;
         QString text;
+        std::string reported;
     };
     std::map<QString, Said> said_;
 };

@@ -52,17 +52,17 @@ void SoundPreviewPane::OnInitDialog()
     balance->SetRange(-10, 10);
     balance->SetPos(balance_);
     CheckItem(pw::kPlayOnSelect, playOnSelect_ != 0);
-    if (!output_) {
-        std::unique_ptr<platform::AudioSink> sink = sinkFactory_ ? sinkFactory_() : platform::ChooseSystemAudioSink();
-        output_ = std::make_unique<SoundOutput>(std::move(sink), 22050, 8, 1, false, true);
-    }
 }
 
 void SoundPreviewPane::LoadSound(const std::string& path)
 {
     sound_.reset();
-    if (!output_)
-        return;
+    // The device is made for the first sound: the system's output, once asked for, keeps threads
+    // of its own until the process ends, which a run that plays nothing has no need of.
+    if (!output_) {
+        std::unique_ptr<platform::AudioSink> sink = sinkFactory_ ? sinkFactory_() : platform::ChooseSystemAudioSink();
+        output_ = std::make_unique<SoundOutput>(std::move(sink), 22050, 8, 1, false, true);
+    }
     sound_ = std::make_unique<Sound>(&output_->Device(), nullptr, 0, 1, path, false);
     if (playOnSelect_)
         OnPlay();

@@ -23,18 +23,19 @@ public:
     SoundPreviewPane();
     ~SoundPreviewPane() override;
 
-    // Where the pane's device plays; set before the window is made. The system's output when
-    // none was set.
+    // Where the pane's device plays; set before the first sound is loaded. The system's output
+    // when none was set.
     void SetSinkFactory(SinkFactory factory) { sinkFactory_ = std::move(factory); }
 
     // Loads the WAV file `path` names with one voice, replacing the sound before; plays it when
-    // "Play sounds when selected?" is checked.
+    // "Play sounds when selected?" is checked. The first makes the pane's device.
     void LoadSound(const std::string& path);
     void OnPlay();
     // Every voice of the loaded sound.
     void StopSounds();
 
     library::Sound* LoadedSound() const { return sound_.get(); }
+    // None until the first sound.
     editorui::display::SoundOutput* Output() const { return output_.get(); }
 
 protected:

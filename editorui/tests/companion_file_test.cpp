@@ -6,11 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 #include "editorui/companion_file.h"
 #include "library/ammo_item.h"
 #include "library/item_set.h"
+#include "library/message_sink.h"
 #include "library/nested_item.h"
+#include "platform/core/regular_file.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/app/document.h"
 
@@ -154,6 +159,64 @@ TEST_F(CompanionSetTest, TheLinesAReadingLeavesOutAreSaidOnceWhileTheFileStaysAs
     Write("more.itm", ItemLine(20, "Deep"));
     Write("items.itm", ItemLine(12, "Near") + nested.Line() + "\r\n");
     ASSERT_NE(items.RequestAt(path, QStringLiteral("items.itm"), nullptr), nullptr);
+}
+
+// A companion that cannot be read (a pipe or a folder in its place) is said so once while it stays
+// as it is, as the lines a reading leaves out are; once something else stands there, or the file
+// was read again, it is said again.
+TEST_F(CompanionSetTest, AFileThatCannotBeReadIsSaidOnceWhileItStaysAsItIs)
+{
+    std::vector<std::string> reports;
+    const library::MessageSink previous = library::SetMessageSink([&reports](const char* text) {
+        reports.emplace_back(text);
+        return 0;
+    });
+    const QString path = Write("items.itm", ItemLine(12, "Near"));
+    const std::string notRead =
+        library::DamagedFileText("item", QFile::encodeName(path).toStdString(), platform::kNotARegularFile);
+    const auto Clear = [&] { ASSERT_TRUE(QFile::remove(path) || QDir().rmdir(path)); };
+    const std::function<void()> pipe = [&] {
+        Clear();
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    };
+    const std::function<void()> folder = [&] {
+        Clear();
+        ASSERT_TRUE(QDir().mkdir(path));
+    };
+    const std::function<void()> file = [&] {
+        Clear();
+        Write("items.itm", ItemLine(12, "Near"));
+    };
+    const std::function<void()> none = [] {};
+
+    CompanionSet<library::ItemSet> items(ItemFileKind(QStringLiteral("pick")));
+    const struct {
+        const char* reading;
+        const std::function<void()>& before;
+        std::vector<std::string> said;
+        bool read;
+    } readings[] = {
+        {"the file", none, {}, true},
+        {"a pipe in its place", pipe, {notRead}, false},
+        {"again", none, {}, false},
+        {"once more", none, {}, false},
+        {"a folder in its place", folder, {notRead}, false},
+        {"again, the folder", none, {}, false},
+        {"the file back", file, {}, true},
+        {"a pipe again", pipe, {notRead}, false},
+        {"again, the pipe", none, {}, false},
+    };
+    for (const auto& r : readings) {
+        SCOPED_TRACE(r.reading);
+        r.before();
+        reports.clear();
+        const library::ItemSet* set = items.RequestAt(path, QStringLiteral("items.itm"), nullptr);
+        EXPECT_EQ(reports, r.said);
+        ASSERT_NE(set, nullptr);
+        EXPECT_EQ(items.WasRead(), r.read);
+        EXPECT_EQ(set->Count(), r.read ? 1 : 0);
+    }
+    library::SetMessageSink(previous);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 #include <QPushButton>
@@ -63,6 +64,43 @@ TEST_F(PackwrightTest, AddingFilesSkipsLongNamesAndReplacesANameOfAnotherCase)
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D);
     EXPECT_EQ(services.fileDialogs.Requests().size(), asked + 1);
     EXPECT_EQ(Rows(), "b.wav 2|c.txt 1|walk.cfs 4|");
+}
+
+// What is no regular file (a named pipe, a folder) is refused with its reason, chosen alone or
+// among files, which are added beside it.
+TEST_F(PackwrightTest, AChosenPipeOrFolderIsNamedWithTheReasonAndTheFilesBesideItAreAdded)
+{
+    const QString path = WriteArchive("add.blo", {{"b.wav", "bb"}});
+    const QString pipe = Path("pipe.wav");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = Path("folder.cfs");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString a = WriteFile("a.cfs", "a");
+    const QString c = WriteFile("c.txt", "c");
+    const struct {
+        const char* chosen;
+        QStringList files;
+        QStringList refused;
+        const char* members;
+    } cases[] = {
+        {"a pipe alone", {pipe}, {pipe}, "b.wav=bb|"},
+        {"a pipe among files", {a, pipe, c}, {pipe}, "a.cfs=a|b.wav=bb|c.txt=c|"},
+        {"a folder and a pipe among files", {folder, a, pipe}, {folder, pipe}, "a.cfs=a|b.wav=bb|"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.chosen);
+        Start({path});
+        services.fileDialogs.ExpectOpenFiles(row.files);
+        for (const QString& file : row.refused)
+            services.messages.Expect(MessageExpectation{"The file " + file + kFileNotReadText +
+                                                            "it is not a regular file.\n" + QFileInfo(file).fileName() +
+                                                            kWillBeSkippedText,
+                                                        QStringLiteral("Packwright"), platform::MessageIcon::kStop});
+        View()->ListPane().ItemAs<QPushButton>(pw::kAddButton)->click();
+        services.messages.VerifyAllUsed();
+        EXPECT_EQ(Members(), row.members);
+        Stop();
+    }
 }
 
 // A file the user may not read (its mode, or a folder of another user's closed to others) is named

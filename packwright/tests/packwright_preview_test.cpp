@@ -47,7 +47,8 @@ protected:
     void StartWith(const std::vector<Member>& members)
     {
         Start({WriteArchive("preview.blo", members)});
-        ASSERT_TRUE(sink_);
+        // The output is made for the first sound, not before.
+        EXPECT_EQ(sink_, nullptr);
     }
 
     // Selects the items and lets the preview poll see the selection.
@@ -58,7 +59,14 @@ protected:
     }
 
     // What the sink plays next on each side, as many frames as the sound has, left first.
-    std::vector<std::vector<uint8_t>> Sides() { return sink_->PullChannels(kSamples.size()); }
+    std::vector<std::vector<uint8_t>> Sides()
+    {
+        if (!sink_) {
+            ADD_FAILURE() << "no sound output was made";
+            return {};
+        }
+        return sink_->PullChannels(kSamples.size());
+    }
     // The same of a centred sound: one side, the other alike.
     std::vector<uint8_t> Heard()
     {
@@ -83,6 +91,10 @@ TEST_F(PreviewTest, TheSelectionPicksThePaneAndASelectedSoundPlaysOnce)
     StartWith({{"boom.wav", Wave()}, {"notes.txt", "abc"}, {"TUNE.WAV", Wave()}});
     EXPECT_EQ(services.timers.Interval(View(), pw::kPreviewTimer), 10);
     EXPECT_EQ(View()->ShownPane(), &View()->Blank());
+    // Nothing shown that plays makes the output.
+    SelectAndPoll({1});
+    SelectAndPoll({0, 2});
+    EXPECT_EQ(sink_, nullptr);
 
     SelectAndPoll({0});
     EXPECT_EQ(View()->ShownPane(), &Sound());
@@ -124,7 +136,6 @@ TEST_F(PreviewTest, RowsOfTheSameNamePlayTheirOwnSound)
     const std::string bytes =
         BuildArchive(2, {{"dup.wav", Wave()}, {"dup.wav", std::string(second.begin(), second.end())}});
     Start({WriteFile("dup.blo", QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())))});
-    ASSERT_TRUE(sink_);
     SelectAndPoll({1});
     EXPECT_EQ(Heard(), reversed);
     SelectAndPoll({0});

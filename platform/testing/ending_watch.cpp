@@ -30,6 +30,16 @@ constexpr std::array<TypedKey, 8> kTypedOn{{
     {Qt::Key_Right, Qt::NoModifier, ""},
 }};
 
+// Counts itself among the sinks alive while it is.
+class CountedSink : public CaptureAudioSink {
+public:
+    explicit CountedSink(std::shared_ptr<int> alive) : alive_(std::move(alive)) { ++*alive_; }
+    ~CountedSink() override { --*alive_; }
+
+private:
+    std::shared_ptr<int> alive_;
+};
+
 } // namespace
 
 EndingWatch::EndingWatch()
@@ -45,7 +55,7 @@ EndingWatch::~EndingWatch()
 std::function<std::unique_ptr<AudioSink>()> EndingWatch::SinkFactory()
 {
     return [this] {
-        auto sink = std::make_unique<CaptureAudioSink>();
+        auto sink = std::make_unique<CountedSink>(sinksAlive_);
         ++sinksMade_;
         sink->WhileClosing([this] {
             if (!WindowWhole())

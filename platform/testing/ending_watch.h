@@ -29,6 +29,8 @@ public:
     static void PostKeysTypedOn(QWidget* window, int run);
 
     int SinksMade() const { return sinksMade_; }
+    // Sinks made and not yet destroyed.
+    int SinksAlive() const { return *sinksAlive_; }
     int SinksClosedWhileWhole() const { return closedWhileWhole_; }
     int KeysToABrokenWindow() const { return keysToBrokenWindow_; }
 
@@ -42,6 +44,7 @@ private:
 
     QPointer<QWidget> window_;
     int sinksMade_ = 0;
+    std::shared_ptr<int> sinksAlive_ = std::make_shared<int>(0);
     int closedWhileWhole_ = 0;
     int keysToBrokenWindow_ = 0;
     int closes_ = 0;

@@ -97,12 +97,15 @@ protected:
     // event loop as they close, typing more: `useSinks` hands the program the sinks' factory, and
     // `beforeEnding` runs in the started program first with the run's number (a sound played on
     // some runs, say). Each run answers the ending's code; every sink closes while the main window
-    // is whole, and no key reaches it while it is being destroyed.
+    // is whole and is gone when the run is over, and no key reaches the window while it is being
+    // destroyed. A program may make its sink only for a sound, so only the runs together must
+    // make one.
     void ExpectEveryEndingIsCleanWithKeysTypedOn(const QStringList& arguments,
                                                  const std::function<void(App&, AudioSinkFactory)>& useSinks,
                                                  const std::function<void(App&, int)>& beforeEnding = {},
                                                  int times = 20)
     {
+        int sinksMade = 0;
         for (const ProgramEnding& ending : ProgramEndings()) {
             for (int run = 0; run < times; ++run) {
                 SCOPED_TRACE(::testing::Message() << ending.name << ", run " << run);
@@ -127,12 +130,15 @@ protected:
                         EndingWatch::PostKeysTypedOn(frame, run);
                 });
                 EXPECT_EQ(app->Run(), ending.code);
+                // Nothing of the sound output is left once the run is over, before the program ends.
+                EXPECT_EQ(watch.SinksAlive(), 0);
                 Stop();
-                EXPECT_GT(watch.SinksMade(), 0);
+                sinksMade += watch.SinksMade();
                 EXPECT_EQ(watch.SinksClosedWhileWhole(), watch.SinksMade());
                 EXPECT_EQ(watch.KeysToABrokenWindow(), 0);
             }
         }
+        EXPECT_GT(sinksMade, 0);
     }
 
     QString Path(const QString& name) const { return dir.filePath(name); }

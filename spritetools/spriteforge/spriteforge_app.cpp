@@ -103,6 +103,10 @@ bool SpriteforgeApp::Choose(std::string path)
     initialDirectory_ = folder + "/";
     key_->SetString("InitialDirectory", initialDirectory_);
     files_ = SpriteFolder::List(folder);
+    // Previous and Next step over a name the program cannot represent, as it refuses to open one.
+    std::erase_if(files_, [](const std::string& file) {
+        return platform::EncodeFileName(platform::DecodeFileName(file)) != file;
+    });
 
     if (!SpriteFolder::IsSpritePath(path)) {
         auto dialog = std::make_unique<CompileDialog>(settings_, path, [this](CompileDialog::Outcome outcome) {

@@ -22,6 +22,12 @@ std::optional<QStringList> Run(const FileDialogRequest& request, bool save, bool
     ScreenCentring::WhenOwnerHidden(&dialog, request.owner);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : many ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    // A pipe, a socket or a device is listed too: names typed with others are taken from the rows
+    // they select, and one left out of the list would be dropped without a word, where the program
+    // refuses it with its reason.
+    if (!save) {
+        dialog.setFilter(dialog.filter() | QDir::System);
+    }
     // Whether to replace a file is asked once the save knows it can write it (ChooseSaveTarget).
     dialog.setOption(QFileDialog::DontConfirmOverwrite, save);
     // The shown names already carry their patterns.

@@ -65,10 +65,10 @@ bool HeadFitsFile(std::span<const uint8_t> head, uint64_t fileSize)
 
 PaletteImage::LoadStatus PaletteImage::LoadFile(const std::filesystem::path& path, PaletteImage& image)
 {
-    std::string refusal;
-    const int fd = platform::OpenRegularFile(path, &refusal);
+    // What is no regular file is no picture of another kind either: it is not read.
+    const int fd = platform::OpenRegularFile(path);
     if (fd < 0)
-        return refusal.empty() ? LoadStatus::Unread : LoadStatus::NotBmp;
+        return LoadStatus::Unread;
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }

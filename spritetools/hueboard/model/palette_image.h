@@ -15,7 +15,7 @@ public:
         Loaded,
         NotBmp,  // "BM" missing, compressed, or sizes and offsets that do not fit the bytes
         Not8Bit, // a bit count other than 8
-        Unread,  // the file could not be opened or read
+        Unread,  // the file could not be opened or read, or is no regular file
     };
 
     static LoadStatus Load(std::span<const uint8_t> bytes, PaletteImage& image);

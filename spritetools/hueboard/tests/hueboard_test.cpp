@@ -145,11 +145,13 @@ TEST_F(HueboardTest, RefusedFilesLeaveNamePictureAndPaletteAsTheyWere)
         {"text.bmp", QByteArray("hello"), "not a valid bmp"},
         {"cut.bmp", Bytes(EightBitImage()).left(100), "not a valid bmp"},
         {"empty.bmp", QByteArray(), "not a valid bmp"},
-        {"pipe.bmp", {}, "not a valid bmp"}, // a named pipe, made below
+        {"pipe.bmp", {}, couldNotOpen("pipe.bmp", "it is not a regular file")},     // a named pipe, made below
+        {"folder.bmp", {}, couldNotOpen("folder.bmp", "it is not a regular file")}, // made below
         {"missing.bmp", {}, couldNotOpen("missing.bmp", "it does not exist")},
         {"secret.bmp", Bytes(EightBitImage()), couldNotOpen("secret.bmp", "permission denied"), true},
     };
     ASSERT_EQ(::mkfifo(QFile::encodeName(Path("pipe.bmp")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkdir(Path("folder.bmp")));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto row = [&] {

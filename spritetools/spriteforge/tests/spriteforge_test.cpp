@@ -382,7 +382,9 @@ TEST_F(SpriteforgeTest, ASpriteFileThatDoesNotReadIsNamedAndNothingOpens)
     }
 
     // A sprite or a sheet whose name is not UTF-8 is refused for its name before any dialog, from
-    // the command line and from the chooser, and the choice comes back.
+    // the command line and from the chooser, and the choice comes back; Previous and Next step over
+    // such a sprite.
+    ASSERT_TRUE(QFile::remove(Path("b.cfs")));
     for (const char* extension : {".cfs", ".bmp"}) {
         SCOPED_TRACE(extension);
         const std::string bytes = platform::EncodeFileName(Path("odd")) + "\xff" + extension;
@@ -405,6 +407,15 @@ TEST_F(SpriteforgeTest, ASpriteFileThatDoesNotReadIsNamedAndNothingOpens)
         Start({});
         EXPECT_EQ(services.messages.Pending(), 0u);
         EXPECT_TRUE(platform::Dialog::Popups().empty()) << "no dialog";
+        Stop();
+        ASSERT_TRUE(Start({good}));
+        EXPECT_EQ(Current()->ItemText(kEdPrevious), "Previous File a.cfs");
+        EXPECT_EQ(Current()->ItemText(kEdNext), "Next File a.cfs");
+        Click(kEdNext);
+        EXPECT_EQ(services.messages.Pending(), 0u);
+        EXPECT_EQ(Current()->ItemText(kEdPath), good);
+        for (platform::Dialog* d : platform::Dialog::Popups())
+            d->DestroyWindow();
         Stop();
         ::unlink(bytes.c_str());
     }

@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -181,6 +182,45 @@ TEST(QtFileDialogServiceTest, OpenOfSeveralFilesLetsManyExistingFilesBeChosen)
     EXPECT_EQ(QFileInfo(chosen->front()).canonicalFilePath(), QFileInfo(dir.filePath("a.wav")).canonicalFilePath());
 }
 
+// Every name chosen comes back, picked or typed, alone or with others: what the program cannot
+// read, a named pipe say, it refuses with its reason, never a chooser that leaves it out unsaid.
+TEST(QtFileDialogServiceTest, AnOpenOfSeveralFilesAnswersEveryNameChosen)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"a.wav", "c.wav"})
+        ASSERT_TRUE(QFile(dir.filePath(name)).open(QIODevice::WriteOnly));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe.wav")).constData(), 0600), 0);
+    const struct {
+        const char* typed;
+        QStringList chosen;
+    } cases[] = {
+        {R"("a.wav" "pipe.wav" "c.wav")", {"a.wav", "c.wav", "pipe.wav"}},
+        {R"("pipe.wav" "a.wav")", {"a.wav", "pipe.wav"}},
+        {"pipe.wav", {"pipe.wav"}},
+        {"a.wav", {"a.wav"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            auto* model = dialog->findChild<QFileSystemModel*>();
+            ASSERT_NE(model, nullptr);
+            // The folder listed, as the user sees it before typing: the typed names select its rows.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return model->rowCount(model->index(dir.path())) == 3; }, 3000));
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(edit, nullptr);
+            edit->setText(QString::fromLatin1(c.typed));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        const std::optional<QStringList> chosen = QtFileDialogService().OpenFiles({.folder = dir.path()});
+        ASSERT_TRUE(chosen);
+        QStringList names;
+        for (const QString& path : *chosen)
+            names << QFileInfo(path).fileName();
+        names.sort();
+        EXPECT_EQ(names, c.chosen);
+    }
+}
+
 // Guessing a type from a file's first bytes blocks for good on /proc/kmsg or on a pipe nobody
 // writes to: the choosers list a folder without opening a single file in it.
 TEST(QtFileChooserTest, ChoosersListAFolderWithoutOpeningItsFiles)
@@ -215,7 +255,10 @@ TEST(QtFileChooserTest, ChoosersListAFolderWithoutOpeningItsFiles)
         std::function<void()> run;
         QStringList rows;
     } cases[] = {
-        {"file", [&] { QtFileDialogService().OpenFile({.folder = dir.path()}); }, {"maps: Folder", "noext: File"}},
+        // The pipe is listed, unopened, for a user to choose and the program to refuse with its reason.
+        {"file",
+         [&] { QtFileDialogService().OpenFile({.folder = dir.path()}); },
+         {"kmsg: File", "maps: Folder", "noext: File"}},
         {"folder", [&] { QtFolderDialogService().ChooseFolder({.folder = dir.path()}); }, {"maps: Folder"}},
     };
     for (const auto& c : cases) {

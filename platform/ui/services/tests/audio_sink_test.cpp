@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <QMediaDevices>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/testing/capture_audio_sink.h"
 #include "platform/ui/services/audio_sink_choice.h"
 #include "platform/ui/services/mixer_source.h"
-#include "platform/ui/services/null_audio_sink.h"
-#include "platform/ui/services/qt_audio_sink.h"
+#include "platform/ui/services/pulse_audio_sink.h"
 
 namespace platform {
 namespace {
@@ -119,33 +122,66 @@ TEST(AudioSinkTest, CloseAllClosesEverySinkThereIsOnce)
     EXPECT_EQ(closed.size(), 3u);
 }
 
-TEST(AudioSinkChoiceTest, WithoutAnOutputDeviceTheSinkIsNull)
+// The threads of this process.
+int Threads()
 {
-    const QList<QAudioDevice> none;
-    const QList<QAudioDevice> onlyNull{QAudioDevice(), QAudioDevice()};
-    for (const QList<QAudioDevice>* outputs : {&none, &onlyNull}) {
-        auto sink = ChooseAudioSink(*outputs, QAudioDevice());
-        ASSERT_NE(sink, nullptr);
-        EXPECT_NE(dynamic_cast<NullAudioSink*>(sink.get()), nullptr);
-        EXPECT_FALSE(sink->Open(AudioFormat{}));
-    }
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
-TEST(AudioSinkChoiceTest, PreferredDeviceIsTakenOnlyWhenItIsAnOutput)
-{
-    const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
-    if (outputs.isEmpty())
-        GTEST_SKIP() << "no audio output on this machine";
-    auto preferred = ChooseAudioSink(outputs, outputs.back());
-    auto* qt = dynamic_cast<QtAudioSink*>(preferred.get());
-    ASSERT_NE(qt, nullptr);
-    EXPECT_EQ(qt->Device(), outputs.back());
+// Sets an environment variable for the scope, then puts it back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment() { old_.isNull() ? qunsetenv(name_) : qputenv(name_, old_); }
 
-    auto fallback = ChooseAudioSink(outputs, QAudioDevice());
-    qt = dynamic_cast<QtAudioSink*>(fallback.get());
-    ASSERT_NE(qt, nullptr);
-    EXPECT_EQ(qt->Device(), outputs.front());
-    EXPECT_FALSE(fallback->Open(AudioFormat{22050, 12, 1}));
+private:
+    const char* name_;
+    QByteArray old_;
+};
+
+// Without a sound server the system's sink does not open, starts none, and leaves no thread.
+TEST(PulseAudioSinkTest, WithoutASoundServerItDoesNotOpenAndLeavesNoThread)
+{
+    QTemporaryDir dir;
+    const ScopedEnvironment server("PULSE_SERVER", "unix:" + QFile::encodeName(dir.filePath("none")));
+    const int before = Threads();
+    auto sink = ChooseSystemAudioSink();
+    EXPECT_NE(dynamic_cast<PulseAudioSink*>(sink.get()), nullptr);
+    for (const AudioFormat& format : {AudioFormat{22050, 16, 2}, AudioFormat{22050, 12, 1}})
+        EXPECT_FALSE(sink->Open(format));
+    EXPECT_EQ(Threads(), before);
+    sink->Close();
+}
+
+// On a sound server the sink plays the mix, and its close ends its stream and its thread then and
+// there: nothing of it is left for the process's ending.
+TEST(PulseAudioSinkTest, PlaysTheMixAndItsCloseEndsItsThread)
+{
+    const AudioFormat format{22050, 8, 2};
+    const int before = Threads();
+    PulseAudioSink sink;
+    if (!sink.Open(format))
+        GTEST_SKIP() << "no sound server (PULSE_SERVER names one)";
+    EXPECT_EQ(Threads(), before + 1);
+    auto mixer = std::make_shared<AudioMixer>(format);
+    const int voice = mixer->CreateVoice(AudioFormat{22050, 8, 1}, std::vector<uint8_t>(2205, 0xC0));
+    sink.Attach(mixer);
+    ASSERT_TRUE(mixer->Play(voice, false));
+    // A tenth of a second of sound, pulled by the server as it plays: done within a few seconds.
+    bool played = false;
+    for (int round = 0; round < 500 && !played; ++round) {
+        played = !mixer->Status(voice).playing;
+        if (!played)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(played);
+    sink.Close();
+    EXPECT_EQ(Threads(), before);
+    // Open again after a close, and closed by its destruction.
+    EXPECT_TRUE(sink.Open(format));
 }
 
 } // namespace

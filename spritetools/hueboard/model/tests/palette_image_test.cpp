@@ -208,8 +208,8 @@ TEST(PaletteImageTest, AFileIsCheckedAgainstItsHeadBeforeItIsRead)
         {"4 GiB of rows", WriteSparseFile(dir.path() / "huge.bmp", huge, uint64_t{4} << 30), Status::NotBmp},
         {"not 8 bits", dir.Write("rgb.bmp", std::string(rgb.begin(), rgb.end())), Status::Not8Bit},
         {"empty", dir.Write("empty.bmp", ""), Status::NotBmp},
-        {"a named pipe", dir.path() / "pipe.bmp", Status::NotBmp},
-        {"a folder", dir.path() / "folder.bmp", Status::NotBmp},
+        {"a named pipe", dir.path() / "pipe.bmp", Status::Unread},
+        {"a folder", dir.path() / "folder.bmp", Status::Unread},
         {"missing", dir.path() / "missing.bmp", Status::Unread},
     };
     for (const auto& c : cases) {
