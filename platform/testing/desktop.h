@@ -1,10 +1,10 @@
 #pragma once
 // The checks that run a program on a desktop of its own: an X server with a window manager
-// (openbox or icewm) or without one, started by tools/desktop_session.sh for the ctest entries
-// labelled "desktop". They read what the window manager did with the program's windows as any
-// other client of the server reads it (xprop), and act as a user does there (xdotool, wmctrl):
-// through the server, so the window manager sees each click and key. Elsewhere (offscreen) they
-// are skipped.
+// (openbox, icewm or metacity) or without one, started by tools/desktop_session.sh for the ctest
+// entries labelled "desktop". They read what the window manager did with the program's windows
+// as any other client of the server reads it (xprop), and act as a user does there (xdotool,
+// wmctrl): through the server, so the window manager sees each click and key. Elsewhere
+// (offscreen) they are skipped.
 //
 // A check is a test of a suite named "<Program>Desktop" that starts with KES_DESKTOP_ONLY(),
 // starts the program DesktopStarts() times through its own start code, and waits on what it
