@@ -144,11 +144,14 @@ protected:
             SCOPED_TRACE(start);
             ASSERT_TRUE(StartOnSample(file));
             const XWindow window = WindowOf(*frame);
+            // Where it first stood framed is the window manager's answer: until the answer comes,
+            // the program holds the place it asked for, which the window manager may not give.
             QRect framed;
             ASSERT_TRUE(TurnUntil([&] {
                 framed = frame->frameGeometry();
                 return frame->windowHandle() && frame->windowHandle()->isExposed() &&
-                    (!WithWindowManager() || FrameExtents(window)) && frame->RoomOwner().FrameKnown();
+                    (!WithWindowManager() || FrameExtents(window)) && frame->RoomOwner().FrameKnown() &&
+                    StandsAsHeld(*frame);
             })) << "the window never came on the screen framed";
             auto* area = qobject_cast<QScrollArea*>(frame->centralWidget());
             ASSERT_NE(area, nullptr);
