@@ -74,7 +74,8 @@ bool TurnUntil(const std::function<bool()>& condition, int rounds = 500);
 bool Settle(int rounds = 10);
 // Turns until the window stands as the program holds it and the program, having heard so, went
 // quiet with nothing more asked of the window manager: what both had to do at the window is
-// done, however late the window manager answers. Answers whether that came within `rounds`.
+// done, however late the window manager answers. Each wait for the answer is bounded by `rounds`
+// quiet rounds, as TurnUntil's; answers whether it all came.
 bool SettleWith(QWidget& window, int rounds = 500);
 
 // Runs a tool of the desktop (xprop, xdotool, wmctrl) with the arguments; its output in `out`.
