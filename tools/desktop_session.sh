@@ -51,8 +51,10 @@ start_desktop() {
   Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$scratch/display" \
     >"$scratch/xvfb.log" 2>&1 &
   xvfb=$!
+  # Waits for its answer or its end, however long a busy machine takes to start it; the bound
+  # (many minutes) only stops a server that hangs.
   number=
-  for _ in $(seq 600); do
+  for _ in $(seq 12000); do
     number=$(head -n1 "$scratch/display" 2>/dev/null)
     [ -n "$number" ] && [[ $(wc -l <"$scratch/display") -ge 1 ]] && break
     kill -0 "$xvfb" 2>/dev/null || break
@@ -86,8 +88,9 @@ start_desktop() {
       ;;
   esac
   wmpid=$!
-  # It manages the screen once the root names its check window.
-  for _ in $(seq 600); do
+  # It manages the screen once the root names its check window; as for the server, the wait ends
+  # at that answer or at the window manager's end.
+  for _ in $(seq 12000); do
     if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
       return 0
     fi

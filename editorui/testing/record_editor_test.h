@@ -144,18 +144,22 @@ protected:
             SCOPED_TRACE(start);
             ASSERT_TRUE(StartOnSample(file));
             const XWindow window = WindowOf(*frame);
+            // Where it first stood framed is the window manager's answer: until the answer comes,
+            // the program holds the place it asked for, which the window manager may not give.
             QRect framed;
             ASSERT_TRUE(TurnUntil([&] {
                 framed = frame->frameGeometry();
                 return frame->windowHandle() && frame->windowHandle()->isExposed() &&
-                    (!WithWindowManager() || FrameExtents(window)) && frame->RoomOwner().FrameKnown();
+                    (!WithWindowManager() || FrameExtents(window)) && frame->RoomOwner().FrameKnown() &&
+                    StandsAsHeld(*frame);
             })) << "the window never came on the screen framed";
             auto* area = qobject_cast<QScrollArea*>(frame->centralWidget());
             ASSERT_NE(area, nullptr);
-            // What the program does once it heard of the frame comes in a few rounds of the loop;
-            // the view is looked at again once the program has done all it had to.
-            TurnUntil([&] { return !area->horizontalScrollBar()->isVisible(); }, 50);
-            Settle();
+            // What the program does once it heard of the frame (a layout, a size asked of the
+            // window manager) is done once the window manager answered and the program went quiet.
+            ASSERT_TRUE(SettleWith(*frame)) << "the window never stood as the program held it: held at "
+                                            << ::testing::PrintToString(frame->geometry()) << ", on the server "
+                                            << ::testing::PrintToString(ServerRect(window));
             if (area->horizontalScrollBar()->isVisible()) {
                 scrolled << QStringLiteral("view %1 wide in a viewport %2 wide, window %3 wide")
                                 .arg(area->widget()->width())

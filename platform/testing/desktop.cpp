@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 namespace platform::testing_support {
 
@@ -167,18 +168,36 @@ XWindow TransientFor(XWindow window)
 
 QSize WindowSize(XWindow window)
 {
+    return ServerRect(window).size();
+}
+
+QRect ServerRect(XWindow window)
+{
     QByteArray out;
-    RunDesktopTool(QStringLiteral("xwininfo"), Window(window), &out);
-    QSize size;
-    for (const QByteArray& line : out.split('\n')) {
-        const QByteArray l = line.trimmed();
-        if (l.startsWith("Width:")) {
-            size.setWidth(l.mid(6).trimmed().toInt());
-        } else if (l.startsWith("Height:")) {
-            size.setHeight(l.mid(7).trimmed().toInt());
-        }
+    if (!RunDesktopTool(QStringLiteral("xwininfo"), Window(window), &out)) {
+        return {};
     }
-    return size;
+    auto value = [&](const char* name) {
+        const qsizetype at = out.indexOf(name);
+        return at < 0 ? 0 : out.mid(at + qstrlen(name)).split('\n').front().trimmed().toInt();
+    };
+    return QRect(value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"), value("Height:"));
+}
+
+bool StandsAsHeld(QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    if (!handle || !window.isVisible()) {
+        return false;
+    }
+    // The server counts its own pixels; at a fractional scale the program's rectangle rounds.
+    const qreal scale = handle->devicePixelRatio();
+    const QRect held = handle->geometry();
+    const QRect server = ServerRect(WindowOf(window));
+    const int slack = scale == std::round(scale) ? 0 : int(std::ceil(scale / 2));
+    auto near = [&](int program, int onServer) { return std::abs(qRound(program * scale) - onServer) <= slack; };
+    return !server.isEmpty() && near(held.x(), server.x()) && near(held.y(), server.y()) &&
+        near(held.width(), server.width()) && near(held.height(), server.height());
 }
 
 bool Maximized(XWindow window)
@@ -206,6 +225,22 @@ bool Settle(int rounds)
     for (int round = 0; round < rounds * kRoundsPerQuietRound; ++round) {
         quiet += QuietRound() ? 1 : 0;
         if (quiet == rounds) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SettleWith(QWidget& window, int rounds)
+{
+    // Each pass waits for the window manager's answer, then lets the program act on it; a program
+    // that asks again on hearing it (a layout that changes the window's size) takes another pass.
+    constexpr int kPasses = 10;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        if (!TurnUntil([&] { return StandsAsHeld(window); }, rounds)) {
+            return false;
+        }
+        if (Settle() && StandsAsHeld(window)) {
             return true;
         }
     }
@@ -315,7 +350,7 @@ void ExpectTakesTheKeyboard(QWidget& window)
     TypeKeys(QStringLiteral("Escape"));
     TurnUntil([&] { return !QApplication::activePopupWidget(); });
     TypeKeys(QStringLiteral("Escape"));
-    Settle();
+    EXPECT_TRUE(TurnUntil([&] { return !bar->hasFocus(); })) << "Escape did not leave the menu bar";
     TypeKeys(QStringLiteral("F10"));
     EXPECT_TRUE(TurnUntil([&] { return bar->hasFocus() && bar->activeAction() == first; }))
         << "F10 did not give the menu bar the keys";

@@ -1,10 +1,10 @@
 #pragma once
 // The checks that run a program on a desktop of its own: an X server with a window manager
-// (openbox or icewm) or without one, started by tools/desktop_session.sh for the ctest entries
-// labelled "desktop". They read what the window manager did with the program's windows as any
-// other client of the server reads it (xprop), and act as a user does there (xdotool, wmctrl):
-// through the server, so the window manager sees each click and key. Elsewhere (offscreen) they
-// are skipped.
+// (openbox, icewm or metacity) or without one, started by tools/desktop_session.sh for the ctest
+// entries labelled "desktop". They read what the window manager did with the program's windows
+// as any other client of the server reads it (xprop), and act as a user does there (xdotool,
+// wmctrl): through the server, so the window manager sees each click and key. Elsewhere
+// (offscreen) they are skipped.
 //
 // A check is a test of a suite named "<Program>Desktop" that starts with KES_DESKTOP_ONLY(),
 // starts the program DesktopStarts() times through its own start code, and waits on what it
@@ -49,6 +49,13 @@ XWindow TransientFor(XWindow window);
 QSize WindowSize(XWindow window);
 // Whether the window manager keeps the window maximised both ways.
 bool Maximized(XWindow window);
+// The window's rectangle on the server, without the frame, in the server's pixels; empty where
+// the server knows no such window.
+QRect ServerRect(XWindow window);
+// Whether the window stands on the server where and as large as the program holds it: every move
+// and resize the program asked of the window manager was answered and the answer read. A window
+// manager answers at its own pace, a busy one late.
+bool StandsAsHeld(QWidget& window);
 
 // The event loop is turned in rounds. A round first makes a round trip to the X server (what
 // the program asked of it is done, and what it sent back is read), then delivers everything
@@ -65,6 +72,11 @@ bool TurnUntil(const std::function<bool()>& condition, int rounds = 500);
 // it heard of its frame, a scroll bar shown late) is done. A condition once seen to hold is
 // checked again after this. Answers whether the program went quiet that often.
 bool Settle(int rounds = 10);
+// Turns until the window stands as the program holds it and the program, having heard so, went
+// quiet with nothing more asked of the window manager: what both had to do at the window is
+// done, however late the window manager answers. Each wait for the answer is bounded by `rounds`
+// quiet rounds, as TurnUntil's; answers whether it all came.
+bool SettleWith(QWidget& window, int rounds = 500);
 
 // Runs a tool of the desktop (xprop, xdotool, wmctrl) with the arguments; its output in `out`.
 bool RunDesktopTool(const QString& program, const QStringList& arguments, QByteArray* out = nullptr);
