@@ -7,7 +7,7 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
+#include <QWindow>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVariant>
@@ -15,7 +15,6 @@
 #include <algorithm>
 
 #include "platform/ui/app/window_placement.h"
-#include "platform/ui/services/services.h"
 
 namespace platform {
 
@@ -38,6 +37,8 @@ ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
     if (owner) {
         owner->installEventFilter(this);
     }
+    // Until the user first clicks or types in the program.
+    qApp->installEventFilter(this);
     // The frame may be known with no move nor size of the window (as it is exposed), and the
     // screen's room changes.
     connect(&RoomOwner(), &WindowRoom::Changed, this, [this] {
@@ -83,6 +84,10 @@ void ToolWindow::ShowThoseWaitingFor(QWidget& owner)
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && watched->isWidgetType()) {
+        qApp->removeEventFilter(this);
+        Feed(ToolPlacement::Acted{});
+    }
     if (watched == parentWidget()) {
         // Sent once the owner's window is asked onto the screen: the window goes after it.
         if (type == QEvent::ShowToParent && waitsForOwner_) {
@@ -159,27 +164,15 @@ void ToolWindow::Feed(const ToolPlacement::Event& event)
 
 void ToolWindow::Apply(const QRect& rect)
 {
-    const QRect was = WindowRect();
-    const QMargins frame = placement_.Frame();
+    const QRect client = rect.marginsRemoved(placement_.Frame());
     // One request for the corner and the size: a window manager answers each.
-    setGeometry(rect.marginsRemoved(frame));
-    // Over a tool window shown before it, where the room holds no place clear of it: in front.
-    if (isVisible()) {
-        const std::vector<QRect> before = OtherToolWindowsBefore(*this);
-        if (std::any_of(before.begin(), before.end(), [&](const QRect& r) { return r.intersects(rect); })) {
-            raise();
-        }
-    }
-    // The tool windows shown after this one keep clear of it.
-    if (WindowRect() != was && isVisible() && parentWidget()) {
-        const QVariant mine = property(kShownOrder);
-        for (ToolWindow* other : parentWidget()->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
-            const QVariant theirs = other->property(kShownOrder);
-            if (other != this && other->isVisible() && mine.isValid() && theirs.isValid() &&
-                theirs.toULongLong() > mine.toULongLong()) {
-                other->PlaceAgainLater();
-            }
-        }
+    setGeometry(client);
+    // As it is shown again the window system still has where the window manager left it when it
+    // was hidden (metacity: a frame's edges up and left), while Qt takes it for where it was:
+    // told twice, it maps where it is asked.
+    if (showing_ && windowHandle()) {
+        windowHandle()->setGeometry(client.translated(1, 0));
+        windowHandle()->setGeometry(client);
     }
 }
 
@@ -203,27 +196,12 @@ void ToolWindow::SetClientSizeLimits(QSize minimum, QSize maximum)
     }
 }
 
-void ToolWindow::ShowNoActivate(QWidget* keepActive)
+void ToolWindow::ShowNoActivate()
 {
-    // At start no window is active yet: the owner is to be.
-    QWidget* previous = keepActive ? keepActive->window() : QApplication::activeWindow();
-    if (!previous && parentWidget()) {
-        previous = parentWidget()->window();
-    }
+    // The window manager is asked through the hints (user time 0, a utility window transient for
+    // its owner): nothing is taken back or raised after.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    keepActive_ = !isVisible() && previous != this ? previous : nullptr;
     show();
-}
-
-void ToolWindow::changeEvent(QEvent* event)
-{
-    // Not every window system honours showing without activation.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && keepActive_) {
-        QWidget* previous = keepActive_;
-        keepActive_.clear();
-        previous->activateWindow();
-    }
-    FrameWindow::changeEvent(event);
 }
 
 void ToolWindow::HideForNow()
@@ -235,12 +213,18 @@ void ToolWindow::HideForNow()
 void ToolWindow::SetWindowRect(const QRect& rect, const QRect& inSight)
 {
     setProperty(kUnplaced, false);
+    if (isVisible()) {
+        Feed(ToolPlacement::Around{Surroundings()});
+    }
     Feed(ToolPlacement::Given{rect, inSight});
 }
 
 void ToolWindow::SetClientRect(const QRect& rect, const QRect& inSight)
 {
     setProperty(kUnplaced, false);
+    if (isVisible()) {
+        Feed(ToolPlacement::Around{Surroundings()});
+    }
     Feed(ToolPlacement::Given{rect, inSight, true});
 }
 
@@ -273,16 +257,10 @@ void ToolWindow::showEvent(QShowEvent* event)
     if (!forNow || !property(kShownOrder).isValid()) {
         setProperty(kShownOrder, ++shown);
     }
-    if (keepActive_) {
-        // An activation the window system gives anyway comes soon after the window is on the
-        // screen (it may have waited for its owner); a later one is the user's.
-        Services::Timers().Start(this, kActivationGraceTimerId, kActivationGraceMs, [this](int id) {
-            Services::Timers().Stop(this, id);
-            keepActive_.clear();
-        });
-    }
     FeedFrame();
+    showing_ = true;
     Feed(ToolPlacement::Shown{Surroundings()});
+    showing_ = false;
     // Again once the owner is laid out.
     PlaceAgainLater();
 }

@@ -1,6 +1,7 @@
-// Where a tool window stands after what happened to it and round it: one table of event sequences,
-// on the level editor's screens under openbox (a thin frame, no taskbar) and icewm (5-px borders,
-// a taskbar at the bottom), with the window managers' late and own answers.
+// Where a tool window stands after what happened to it and round it: tables of event sequences,
+// on the level editor's screens under openbox (a thin frame, no taskbar), icewm (5-px borders,
+// a taskbar at the bottom) and metacity (a window shown again comes back a frame's edges off),
+// with the window managers' late and own answers.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -83,8 +84,9 @@ TEST(ToolPlacementTest, EventSequences)
         // Where the window shows at the end, and the user's rectangle.
         QRect placed;
         std::optional<QRect> user;
-        // Kept clear of: the owner's bars always, and these.
+        // Kept clear of: the owner's bars (as they lay when it was placed), and these.
         std::vector<QRect> clearOf;
+        bool clearOfBars = true;
     };
     const QRect kept(300, 300, 275, 279);
     const Row rows[] = {
@@ -157,15 +159,22 @@ TEST(ToolPlacementTest, EventSequences)
          kept,
          kept,
          {}},
-        {"a late answer to an older placement: put back, the user's rectangle kept",
+        {"the owner's bars grown over it once the user acted: it stays, the user's rectangle kept",
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Acted{},
+          P::Around{{kLarge.room, {QRect(0, 0, 1280, 400)}, {}, QSize(120, 120), QSize(), 0}}, P::Reported{kept}},
+         kept,
+         kept,
+         {},
+         false},
+        {"the owner still being laid out at start, its bars come over it: placed clear of them, the user's "
+         "rectangle kept",
          {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)},
           P::Around{{kLarge.room, {QRect(0, 0, 1280, 400)}, {}, QSize(120, 120), QSize(), 0}}, P::Reported{kept}},
          QRect(300, 400, 275, 279),
          kept,
          {}},
-        {"moved by the user while fitted: the user's place at the user's size",
+        {"moved by the user: left where the user put it",
          {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)},
-          P::Around{{kLarge.room, {QRect(0, 0, 1280, 400)}, {}, QSize(120, 120), QSize(), 0}},
           P::Reported{QRect(QPoint(100, 500), kept.size())}},
          QRect(QPoint(100, 500), kept.size()),
          QRect(QPoint(100, 500), kept.size()),
@@ -229,8 +238,103 @@ TEST(ToolPlacementTest, EventSequences)
         EXPECT_EQ(placed, row.placed);
         EXPECT_EQ(placement.User(), row.user);
         EXPECT_TRUE(around.room.contains(placed)) << testing::PrintToString(placed);
-        EXPECT_FALSE(Covers(placed, around.bars)) << testing::PrintToString(placed);
+        EXPECT_TRUE(!row.clearOfBars || !Covers(placed, around.bars)) << testing::PrintToString(placed);
         EXPECT_FALSE(Covers(placed, row.clearOf)) << testing::PrintToString(placed);
+    }
+}
+
+// How window managers answer a placement: where the window stands once the window manager has
+// dealt with a rectangle asked with the frame the program knew then, as it maps the window (first,
+// or shown again) or moves it.
+struct WindowManager {
+    const char* name;
+    QMargins frame;
+    // The window shown again stands this many times the frame's edges up and left of where it was
+    // asked (metacity: once); the first mapping too where `firstToo`.
+    int remapOff = 0;
+    bool firstToo = false;
+
+    QRect Answer(const QRect& asked, const QMargins& known, bool mapped, bool first) const
+    {
+        // The client where it was asked, the frame round it.
+        QRect rect = asked.marginsRemoved(known).marginsAdded(frame);
+        if (mapped && (!first || firstToo)) {
+            rect.translate(-remapOff * QPoint(frame.left(), frame.top()));
+        }
+        return rect;
+    }
+};
+
+// A user's session with the palette: it shows, three picks hide it for the drag and show it again
+// while Object Characteristics comes and the owner's bars change, then the user drags it by the
+// title bar, sizes it by its left border, a pager moves it, and it is hidden and shown again. The
+// window stands still through the picks, where it was first placed, and the user's rectangle is
+// the one given; after the user's moves it is where the user left it, never moved back.
+TEST(ToolPlacementTest, PicksAndTheUsersMovesUnderEachWindowManager)
+{
+    const WindowManager managers[] = {
+        {"openbox", kOpenbox},
+        {"icewm", kIcewm},
+        {"metacity", QMargins(4, 39, 4, 4), 1},
+        {"a window manager that counts the frame twice as it maps", QMargins(3, 24, 3, 3), 2, true},
+    };
+    const QRect given(990, 725, 273, 257);
+    const ToolSurroundings around = Palette(kLarge);
+    // Object Characteristics up, the owner restored: bars elsewhere, one over the palette.
+    ToolSurroundings changed = around;
+    changed.bars.push_back(QRect(900, 700, 200, 60));
+    for (const WindowManager& wm : managers) {
+        SCOPED_TRACE(wm.name);
+        ToolPlacement placement;
+        // What the placement asks is answered by the window manager, and that answer reported.
+        int rounds = 0;
+        std::vector<QRect> asked;
+        const auto feed = [&](const P::Event& event, bool mapped, bool first) {
+            std::optional<QRect> ask = placement.Feed(event);
+            while (ask && rounds++ < 20) {
+                asked.push_back(*ask);
+                const QRect answer = wm.Answer(*ask, placement.Frame(), mapped, first);
+                mapped = false;
+                ask = placement.Feed(P::Reported{answer});
+            }
+        };
+        feed(P::Given{given}, false, true);
+        asked.clear();
+        placement.Feed(P::Shown{around});
+        placement.Feed(P::Reported{wm.Answer(given, QMargins(), true, true)});
+        feed(P::Framed{wm.frame}, false, true);
+        // The palette's Objects button clicked.
+        placement.Feed(P::Acted{});
+        ASSERT_TRUE(placement.Placed());
+        const QRect home = *placement.Placed();
+        EXPECT_EQ(home, given);
+        EXPECT_EQ(placement.User(), given);
+
+        for (int pick = 1; pick <= 3; ++pick) {
+            SCOPED_TRACE(testing::Message() << "pick " << pick);
+            asked.clear();
+            placement.Feed(P::Hidden{});
+            feed(P::Shown{around}, true, false);
+            feed(P::Around{changed}, false, false);
+            feed(P::Around{around}, false, false);
+            for (const QRect& rect : asked) {
+                EXPECT_EQ(rect, home) << "asked to stand elsewhere";
+            }
+            EXPECT_EQ(placement.Placed(), home);
+            EXPECT_EQ(placement.User(), given);
+        }
+
+        // Dragged by the title bar, sized by the left border, moved by a pager: never moved back.
+        const QRect dragged(600, 500, 273, 257), sized = dragged.adjusted(-40, 0, 0, 30), paged(50, 60, 313, 287);
+        for (const QRect& rect : {QRect(980, 715, 273, 257), QRect(800, 600, 273, 257), dragged, sized, paged}) {
+            EXPECT_FALSE(placement.Feed(P::Reported{rect})) << testing::PrintToString(rect);
+            EXPECT_EQ(placement.User(), rect);
+        }
+        placement.Feed(P::Hidden{});
+        asked.clear();
+        feed(P::Shown{around}, true, false);
+        EXPECT_EQ(placement.Placed(), paged);
+        EXPECT_EQ(placement.User(), paged);
     }
 }
 
@@ -254,8 +358,9 @@ TEST(ToolPlacementTest, TheWindowShownFirstKeepsItsPlace)
     palette.Feed(P::Given{wanted});
     palette.Feed(P::Framed{kOpenbox});
     EXPECT_EQ(palette.Feed(P::Shown{Palette(kSmall)}), wanted);
-    // Object Characteristics shown over it: nothing round the palette changed.
-    EXPECT_EQ(palette.Feed(P::Around{Palette(kSmall)}), wanted);
+    palette.Feed(P::Acted{});
+    // Object Characteristics shown over it: the palette stays.
+    EXPECT_FALSE(palette.Feed(P::Around{Palette(kSmall)}));
     EXPECT_EQ(palette.User(), wanted);
 
     ToolPlacement radar;
