@@ -15,6 +15,8 @@
 
 #include "editor/editor_ids.h"
 #include "editor/object_dialog.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/framework_strings.h"
 #include "editor_fixture.h"
 #include "editorui/display/widget_presenter.h"
 #include "platform/testing/desktop.h"
@@ -468,6 +470,19 @@ TEST_F(EditorDesktop, PicksLeaveTheToolWindowsWhereTheyStood)
                  !out.trimmed().endsWith(QStringLiteral("0x%1").arg(WindowOf(*radar), 0, 16).toLatin1()));
         };
 
+        // Scrolled by keys as a user does until the crate is clear of the tool windows.
+        const auto covered = [&] {
+            const QPoint at = CrateOnScreenAt(QRect(800, 624, 1, 1)).center();
+            QWidget* map = View()->Screen();
+            return palette->WindowRect().contains(at) || radar->WindowRect().contains(at) ||
+                !QRect(map->mapToGlobal(QPoint()), map->size()).contains(at);
+        };
+        for (int key = 0; key < 40 && covered(); ++key) {
+            const ViewGeometry before = View()->Geometry();
+            TypeKeys(QStringLiteral("Down"));
+            ASSERT_TRUE(TurnUntil([&] { return View()->Geometry().rows.first != before.rows.first; }))
+                << "the map did not scroll";
+        }
         QAbstractButton* objects = palette->Button(CFSViewerPane::kObjects);
         ClickAt(objects->mapToGlobal(objects->rect().center()));
         ASSERT_TRUE(TurnUntil([&] { return Frame()->Tools().Current() == ids::kToolObject; }));
@@ -484,7 +499,10 @@ TEST_F(EditorDesktop, PicksLeaveTheToolWindowsWhereTheyStood)
                                                << ", " << testing::PrintToString(radarAt);
             // And stays so once the window manager has dealt with all.
             EXPECT_FALSE(TurnUntil([&] { return !stoodStill(); }, 20)) << Arrangement();
-            EXPECT_TRUE(TurnUntil(inactive)) << "a tool window took the activation";
+            EXPECT_TRUE(TurnUntil(inactive))
+                << "a tool window took the activation: "
+                << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle()
+                                                 : QStringLiteral("none active in the program"));
             if (WithWindowManager()) {
                 ExpectToolWindowsAbove("after a pick");
             }
@@ -525,6 +543,11 @@ TEST_F(EditorDesktop, PicksLeaveTheToolWindowsWhereTheyStood)
         RunDesktopTool(QStringLiteral("wmctrl"),
                        {QStringLiteral("-i"), QStringLiteral("-a"), QStringLiteral("0x%1").arg(main, 0, 16)});
         ASSERT_TRUE(TurnUntil([&] { return QApplication::activeWindow() == Frame(); }));
+        // The picks moved the crate where it was: the question to save answered No.
+        if (Doc()->IsModified()) {
+            services.messages.Expect(platform::FrameworkStrings::AskToSave(QStringLiteral("sample.map")),
+                                     platform::kIdNo);
+        }
         TypeKeys(QStringLiteral("alt+f"));
         ASSERT_TRUE(TurnUntil([&] { return QApplication::activePopupWidget() != nullptr; })) << "no File menu";
         TypeKeys(QStringLiteral("x"));

@@ -121,6 +121,10 @@ std::optional<QRect> ToolPlacement::Feed(const Event& event)
                               acted_ = true;
                               return std::optional<QRect>();
                           },
+                          [&](const Exposed&) {
+                              mapping_ = false;
+                              return std::optional<QRect>();
+                          },
                       },
                       event);
 }
@@ -160,6 +164,7 @@ std::optional<QRect> ToolPlacement::OnGiven(const Given& given)
 std::optional<QRect> ToolPlacement::OnShown(const Shown& shown)
 {
     shown_ = true;
+    mapping_ = true;
     around_ = shown.around;
     rounds_ = 0;
     if (!user_) {
@@ -206,7 +211,7 @@ std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
     // An answer off by the frame's edges, the window manager's own place as it maps the window
     // (the first showing not over yet), or its push while the room is short of the user's
     // rectangle: asked again where the placement stands.
-    if (AnswerOffset(rect) || !Settled() || !around_.room.contains(*user_)) {
+    if (AnswerOffset(rect) || mapping_ || !Settled() || !around_.room.contains(*user_)) {
         if (++rounds_ <= kAnswerRounds) {
             return Ask(*placed_);
         }
@@ -219,7 +224,7 @@ std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
         beforeMoves_ = user_;
     }
     const bool sized = rect.size() != placed_->size();
-    user_ = sized ? rect : QRect(rect.topLeft(), user_->size());
+    user_ = sized || !fitted_ ? rect : QRect(rect.topLeft(), user_->size());
     fitted_ = *user_ != rect;
     placed_ = rect;
     inSight_ = QRect();
@@ -254,9 +259,7 @@ std::optional<QRect> ToolPlacement::OnAround(const Around& changed)
     }
     // The room shrank past the window, or holds again what it was fitted down from.
     if (!around_.room.contains(*placed_) || fitted_) {
-        const std::optional<QRect> place = Again();
-        fitted_ = user_ && place != user_;
-        return place;
+        return Again();
     }
     return std::nullopt;
 }
@@ -268,7 +271,9 @@ std::optional<QRect> ToolPlacement::Again()
     }
     standing_ = true;
     placedFramed_ = placedFramed_ || framed_;
-    return Ask(Place(*user_, around_, inSight_, frame_));
+    const QRect place = Place(*user_, around_, inSight_, frame_);
+    fitted_ = place.width() < user_->width() || place.height() < user_->height();
+    return Ask(place);
 }
 
 std::optional<QRect> ToolPlacement::Ask(const QRect& rect)

@@ -21,9 +21,10 @@
 // its own only as it maps it or when the screen's room changes; it answers a placement where it
 // was asked, or off by the frame's edges (openbox puts the frame's corner where the window's was
 // asked for, metacity brings a window shown again back a frame's edges up and left), once or twice
-// over. Such an answer is asked again until it lands. Every other report, on a shown window whose
-// first showing is over while the room holds the user's rectangle, is the user's moving or
-// sizing (a drag of the title bar or a border, a pager's move): it becomes the user's rectangle,
+// over. Such an answer is asked again until it lands. Every other report, on a shown window on the
+// screen (a report between a showing and the window coming on the screen is older than the
+// showing) whose first showing is over while the room holds the user's rectangle, is the user's
+// moving or sizing (a drag of the title bar or a border, a pager's move): it becomes the user's rectangle,
 // its size only where the size changed, and the window is left where the user put it.
 #include <QMargins>
 #include <QRect>
@@ -65,6 +66,9 @@ public:
     };
     // The user clicked or typed in the program: its start, with the owner's layout, is over.
     struct Acted {};
+    // The window came on the screen: what the window system reported before came from before
+    // (a window hidden and shown at once hears only now where the window manager left it hidden).
+    struct Exposed {};
     // The window manager's frame came round the window, or changed.
     struct Framed {
         QMargins frame;
@@ -74,7 +78,7 @@ public:
     struct Reported {
         QRect rect;
     };
-    using Event = std::variant<Given, Shown, Hidden, Around, Framed, Reported, Acted>;
+    using Event = std::variant<Given, Shown, Hidden, Around, Framed, Reported, Acted, Exposed>;
 
     // The rectangle the window is to take now, where it is to move or be sized.
     std::optional<QRect> Feed(const Event& event);
@@ -135,6 +139,8 @@ private:
     bool standing_ = false;
     // The user has acted in the program since the window was first shown.
     bool acted_ = false;
+    // Shown, not on the screen yet.
+    bool mapping_ = false;
     // Stands where a short room fitted it, not at the user's rectangle.
     bool fitted_ = false;
     QMargins frame_;

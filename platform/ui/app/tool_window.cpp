@@ -8,6 +8,12 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVariant>
@@ -26,6 +32,33 @@ bool IsMnemonic(const QKeyEvent& key)
     const int k = key.key();
     return (key.modifiers() & Qt::AltModifier) &&
         ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9));
+}
+
+// A user time of 0 on the window itself: Qt keeps the window's user time on a window of its own
+// where the window manager says it reads one there, and some (icewm) read it on the window alone,
+// so that a window shown without the activation took it.
+void ShowWithUserTimeZero(QWidget& window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) {
+        return;
+    }
+    xcb_connection_t* connection = x11->connection();
+    static const xcb_atom_t userTime = [connection] {
+        const char* name = "_NET_WM_USER_TIME";
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }();
+    if (userTime == XCB_ATOM_NONE) {
+        return;
+    }
+    const uint32_t zero = 0;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), userTime,
+                        XCB_ATOM_CARDINAL, 32, 1, &zero);
+    xcb_flush(connection);
 }
 
 } // namespace
@@ -88,7 +121,9 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
         qApp->removeEventFilter(this);
         Feed(ToolPlacement::Acted{});
     }
-    if (watched == parentWidget()) {
+    if (watched == windowHandle() && type == QEvent::Expose && windowHandle()->isExposed()) {
+        Feed(ToolPlacement::Exposed{});
+    } else if (watched == parentWidget()) {
         // Sent once the owner's window is asked onto the screen: the window goes after it.
         if (type == QEvent::ShowToParent && waitsForOwner_) {
             ShowThoseWaitingFor(*parentWidget());
@@ -201,6 +236,7 @@ void ToolWindow::ShowNoActivate()
     // The window manager is asked through the hints (user time 0, a utility window transient for
     // its owner): nothing is taken back or raised after.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    ShowWithUserTimeZero(*this);
     show();
 }
 
@@ -256,6 +292,11 @@ void ToolWindow::showEvent(QShowEvent* event)
     static quint64 shown = 0;
     if (!forNow || !property(kShownOrder).isValid()) {
         setProperty(kShownOrder, ++shown);
+    }
+    // Told when it comes on the screen.
+    if (QWindow* handle = windowHandle()) {
+        handle->removeEventFilter(this);
+        handle->installEventFilter(this);
     }
     FeedFrame();
     showing_ = true;

@@ -174,13 +174,14 @@ TEST(ToolPlacementTest, EventSequences)
          kept,
          {}},
         {"moved by the user: left where the user put it",
-         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)},
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Exposed{},
           P::Reported{QRect(QPoint(100, 500), kept.size())}},
          QRect(QPoint(100, 500), kept.size()),
          QRect(QPoint(100, 500), kept.size()),
          {}},
         {"sized by the user",
-         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Reported{kept.adjusted(0, 0, 40, 20)}},
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Exposed{},
+          P::Reported{kept.adjusted(0, 0, 40, 20)}},
          kept.adjusted(0, 0, 40, 20),
          kept.adjusted(0, 0, 40, 20),
          {}},
@@ -213,6 +214,13 @@ TEST(ToolPlacementTest, EventSequences)
           P::Shown{{kSmall.room, {QRect(0, 0, 1024, 20)}, {}, QSize(100, 100), QSize(), kScrollBar}}},
          QRect(707, 20, 317, 748),
          QRect(724, 0, 300, 768),
+         {}},
+        {"hidden and shown again at once (a pick): where the window manager left it hidden, reported after the "
+         "showing, is not the user's",
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Exposed{}, P::Acted{}, P::Hidden{},
+          P::Shown{Palette(kLarge)}, P::Reported{QRect(QPoint(-1, -20), kept.size())}, P::Exposed{}},
+         kept,
+         kept,
          {}},
         {"hidden, what the window system reports is not the user's",
          {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Hidden{},
@@ -303,6 +311,7 @@ TEST(ToolPlacementTest, PicksAndTheUsersMovesUnderEachWindowManager)
         placement.Feed(P::Shown{around});
         placement.Feed(P::Reported{wm.Answer(given, QMargins(), true, true)});
         feed(P::Framed{wm.frame}, false, true);
+        placement.Feed(P::Exposed{});
         // The palette's Objects button clicked.
         placement.Feed(P::Acted{});
         ASSERT_TRUE(placement.Placed());
@@ -315,6 +324,7 @@ TEST(ToolPlacementTest, PicksAndTheUsersMovesUnderEachWindowManager)
             asked.clear();
             placement.Feed(P::Hidden{});
             feed(P::Shown{around}, true, false);
+            placement.Feed(P::Exposed{});
             feed(P::Around{changed}, false, false);
             feed(P::Around{around}, false, false);
             for (const QRect& rect : asked) {
