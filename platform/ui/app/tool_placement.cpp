@@ -209,9 +209,10 @@ std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
         return std::nullopt;
     }
     // An answer off by the frame's edges, the window manager's own place as it maps the window
-    // (the first showing not over yet), or its push while the room is short of the user's
-    // rectangle: asked again where the placement stands.
-    if (AnswerOffset(rect) || mapping_ || !Settled() || !around_.room.contains(*user_)) {
+    // (the first showing not over yet, or the program's start: the window manager still places
+    // its windows), or its push while the room is short of the user's rectangle: asked again
+    // where the placement stands.
+    if (AnswerOffset(rect) || mapping_ || !Settled() || !acted_ || !around_.room.contains(*user_)) {
         if (++rounds_ <= kAnswerRounds) {
             return Ask(*placed_);
         }

@@ -23,9 +23,10 @@
 // asked for, metacity brings a window shown again back a frame's edges up and left), once or twice
 // over. Such an answer is asked again until it lands. Every other report, on a shown window on the
 // screen (a report between a showing and the window coming on the screen is older than the
-// showing) whose first showing is over while the room holds the user's rectangle, is the user's
-// moving or sizing (a drag of the title bar or a border, a pager's move): it becomes the user's rectangle,
-// its size only where the size changed, and the window is left where the user put it.
+// showing) whose first showing is over, once the user has acted in the program (until then the
+// window manager is still placing the program's windows), while the room holds the user's
+// rectangle, is the user's moving or sizing (a drag of the title bar or a border, a pager's move): it becomes the
+// user's rectangle, its size only where the size changed, and the window is left where the user put it.
 #include <QMargins>
 #include <QRect>
 #include <QSize>

@@ -192,6 +192,10 @@ void ToolWindow::Feed(const ToolPlacement::Event& event)
     if (place) {
         Apply(*place);
     }
+    if (qEnvironmentVariableIsSet("KES_TRACE_PLACEMENT") && placement_.User() != user) {
+        qWarning("%s user -> %d,%d %dx%d", qPrintable(windowTitle()), placement_.User()->x(), placement_.User()->y(),
+                 placement_.User()->width(), placement_.User()->height());
+    }
     if (placement_.User() != user && placement_.User() && rectListener_) {
         rectListener_(*placement_.User());
     }
@@ -349,6 +353,11 @@ void ToolWindow::Reported(const QEvent& event)
     }
     // A frame that came round the window moves its corner, not the window.
     FeedFrame();
+    if (qEnvironmentVariableIsSet("KES_TRACE_PLACEMENT")) {
+        qWarning("%s reported %d,%d %dx%d room %d,%d %dx%d", qPrintable(windowTitle()), WindowRect().x(),
+                 WindowRect().y(), WindowRect().width(), WindowRect().height(), Surroundings().room.x(),
+                 Surroundings().room.y(), Surroundings().room.width(), Surroundings().room.height());
+    }
     Feed(ToolPlacement::Reported{WindowRect()});
 }
 
