@@ -82,12 +82,19 @@ QRect ToolPlacement::Place(const QRect& wanted, const ToolSurroundings& around, 
     const std::vector<QRect> sight = Joined(bars, {inSight});
     const std::vector<QRect> all = Joined(sight, around.others);
     // Whole and clear of everything; else shorter, scrolling down, clear of everything still;
-    // only where no such place is, whole in front of the other tool windows, the bars and the
-    // object still in sight.
+    // only where no such place is, whole in front of the other tool windows, the bars, the object
+    // and what of those windows is to stay in sight (else shorter) still in sight.
     if (const std::optional<QRect> place = NearestFreePlace(whole, room, all)) {
         return *place;
     }
     if (const std::optional<QRect> cut = TallestFree(shape, tallest, least, room, all)) {
+        return *cut;
+    }
+    const std::vector<QRect> kept = Joined(sight, around.othersKept);
+    if (const std::optional<QRect> place = NearestFreePlace(whole, room, kept)) {
+        return *place;
+    }
+    if (const std::optional<QRect> cut = TallestFree(shape, tallest, least, room, kept)) {
         return *cut;
     }
     if (const std::optional<QRect> place = NearestFreePlace(whole, room, sight)) {
@@ -131,17 +138,13 @@ std::optional<QRect> ToolPlacement::Feed(const Event& event)
 
 std::optional<QRect> ToolPlacement::OnGiven(const Given& given)
 {
-    QRect rect = given.rect;
-    bool client = given.client;
-    if (client && framed_) {
-        rect = rect.marginsAdded(frame_);
-        client = false;
-    }
+    // A client's rectangle takes the frame round it, the one known now (none before it is known).
+    const QRect rect = given.client ? given.rect.marginsAdded(frame_) : given.rect;
     inSight_ = given.inSight;
     rounds_ = 0;
     // The rectangle it has, given again with another object to keep in sight: shown, it stays
     // where it stands, unless that is over the object; hidden, it is placed from it as it shows.
-    if (placed_ && user_ && !client && rect == *user_) {
+    if (placed_ && user_ && !given.client && rect == *user_) {
         if (!shown_) {
             standing_ = false;
             return std::nullopt;
@@ -149,7 +152,7 @@ std::optional<QRect> ToolPlacement::OnGiven(const Given& given)
         return standing_ && Displaced(*placed_) ? Again() : std::nullopt;
     }
     user_ = rect;
-    client_ = client;
+    client_ = given.client ? std::optional<QRect>(given.rect) : std::nullopt;
     beforeMoves_.reset();
     standing_ = false;
     fitted_ = false;
@@ -184,11 +187,15 @@ std::optional<QRect> ToolPlacement::OnFramed(const Framed& framed)
     }
     frame_ = framed.frame;
     framed_ = true;
-    if (client_ && user_) {
-        user_ = user_->marginsAdded(frame_);
-        client_ = false;
-    }
     rounds_ = 0;
+    // A window given by its client keeps the client's size whatever frame comes round it (a frame
+    // known as none at first, then another: the frame is never counted as the client).
+    if (client_) {
+        user_ = client_->marginsAdded(frame_);
+        if (shown_ && standing_) {
+            return Again();
+        }
+    }
     // The first showing ends with a placement that knows the frame; a frame changed after that
     // moves nothing.
     if (shown_ && !placedFramed_) {
@@ -221,6 +228,7 @@ std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
     // Moved or sized by the user: the window stays where the user left it. Moved, it keeps the
     // size the user gave, not one fitted to a short room.
     acted_ = true;
+    client_.reset();
     if (!beforeMoves_) {
         beforeMoves_ = user_;
     }

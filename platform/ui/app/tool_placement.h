@@ -5,7 +5,8 @@
 // The window is given a rectangle (the user's: kept in the settings, or a first place the program
 // chose) and something to keep in sight (the object it shows). It shows whole wherever the room
 // holds it clear of the owner's bars, the object in sight and the tool windows shown before it;
-// where nothing does, it stands in front of those windows, whole; only where no place clear of the
+// where nothing does, it stands in front of those windows, clear of what of them is to stay in
+// sight (whole, else shorter) where it can, else whole over them; only where no place clear of the
 // bars and the object holds it whole is it made shorter, and then wider by a scroll bar, so that
 // what it holds scrolls one way. Every rectangle here is a window's frame rectangle.
 //
@@ -44,6 +45,8 @@ struct ToolSurroundings {
     QSize least;               // the window's least size, the window manager's frame not included
     QSize most;                // the window's largest size, without the frame too (empty: no limit)
     int scrollBar = 0;         // a scroll bar's width, where the client scrolls; 0 where it does not
+    // What of `others` is to stay in sight where no place clears them whole (a palette's buttons).
+    std::vector<QRect> othersKept;
 };
 
 class ToolPlacement {
@@ -131,8 +134,8 @@ private:
     std::optional<QRect> placed_;
     std::optional<QRect> reported_;
     QRect inSight_;
-    // The user's rectangle is the client's until the frame is known.
-    bool client_ = false;
+    // The client's rectangle the window was given, while the user's rectangle is that and the frame.
+    std::optional<QRect> client_;
     bool framed_ = false;
     // Placed once the frame was known.
     bool placedFramed_ = false;

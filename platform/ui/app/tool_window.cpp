@@ -166,6 +166,14 @@ ToolSurroundings ToolWindow::Surroundings()
     }
     around.bars = OwnerBars(*this);
     around.others = OtherToolWindowsBefore(*this);
+    if (QWidget* owner = parentWidget()) {
+        for (const ToolWindow* other : owner->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
+            const QRect frame = other->WindowRect();
+            if (other != this && std::find(around.others.begin(), around.others.end(), frame) != around.others.end()) {
+                around.othersKept.push_back(other->KeptInSight());
+            }
+        }
+    }
     around.least = (layout() ? layout()->totalMinimumSize() : QSize()).expandedTo(minimumSize());
     if (const QWidget* client = centralWidget();
         client && client->maximumWidth() < QWIDGETSIZE_MAX && client->maximumHeight() < QWIDGETSIZE_MAX) {
@@ -191,10 +199,6 @@ void ToolWindow::Feed(const ToolPlacement::Event& event)
     const std::optional<QRect> place = placement_.Feed(event);
     if (place) {
         Apply(*place);
-    }
-    if (qEnvironmentVariableIsSet("KES_TRACE_PLACEMENT") && placement_.User() != user) {
-        qWarning("%s user -> %d,%d %dx%d", qPrintable(windowTitle()), placement_.User()->x(), placement_.User()->y(),
-                 placement_.User()->width(), placement_.User()->height());
     }
     if (placement_.User() != user && placement_.User() && rectListener_) {
         rectListener_(*placement_.User());
@@ -353,11 +357,6 @@ void ToolWindow::Reported(const QEvent& event)
     }
     // A frame that came round the window moves its corner, not the window.
     FeedFrame();
-    if (qEnvironmentVariableIsSet("KES_TRACE_PLACEMENT")) {
-        qWarning("%s reported %d,%d %dx%d room %d,%d %dx%d", qPrintable(windowTitle()), WindowRect().x(),
-                 WindowRect().y(), WindowRect().width(), WindowRect().height(), Surroundings().room.x(),
-                 Surroundings().room.y(), Surroundings().room.width(), Surroundings().room.height());
-    }
     Feed(ToolPlacement::Reported{WindowRect()});
 }
 

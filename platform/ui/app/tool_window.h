@@ -51,6 +51,9 @@ public:
 
     // The window's rectangle on the screen, its frame included.
     QRect WindowRect() const { return frameGeometry(); }
+    // What of the window is to stay in sight where a tool window shown after it stands in front
+    // of it: all of it, unless a window says less.
+    virtual QRect KeptInSight() const { return WindowRect(); }
     // Asks for a rectangle: the window takes it, or the place on the screen nearest to it,
     // keeping clear of `inSight` too (what the window is about) where the room allows.
     void SetWindowRect(const QRect& rect, const QRect& inSight = QRect());

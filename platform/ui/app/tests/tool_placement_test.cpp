@@ -40,19 +40,21 @@ const Desk kSmall = Maximised(QRect(0, 0, 1024, 768));
 const Desk kSmallIcewm = Maximised(QRect(0, 0, 1024, 743));
 
 // Object Characteristics' page: least a third as tall, most the page with its scroll bars.
-ToolSurroundings ObjectWindow(const Desk& desk, QSize page, std::vector<QRect> others)
+// `kept`: what of the others is to stay in sight (the palette's buttons, the radar).
+ToolSurroundings ObjectWindow(const Desk& desk, QSize page, std::vector<QRect> others, std::vector<QRect> kept = {})
 {
     return {desk.room,
             desk.bars,
             std::move(others),
             QSize(page.width(), page.height() / 3),
             page + QSize(kScrollBar, kScrollBar),
-            kScrollBar};
+            kScrollBar,
+            std::move(kept)};
 }
 
 ToolSurroundings Palette(const Desk& desk)
 {
-    return {desk.room, desk.bars, {}, QSize(120, 120), QSize(), 0};
+    return {desk.room, desk.bars, {}, QSize(120, 120), QSize(), 0, {}};
 }
 
 QRect ClientAt(QPoint topRight, QSize page)
@@ -115,6 +117,21 @@ TEST(ToolPlacementTest, EventSequences)
          QRect(497, 52, 343, 654),
          QRect(665, 30, 343, 654),
          {smallCrate}},
+        {"no place clear of the palette and the radar: in front of the palette, shorter, its buttons and the radar "
+         "in sight",
+         {P::Given{ClientAt(smallViewCorner, page), smallCrate, true},
+          P::Shown{ObjectWindow(kSmall, page, {QRect(300, 200, 500, 400), QRect(0, 52, 108, 143)},
+                                {QRect(300, 200, 500, 60), QRect(0, 52, 108, 143)})},
+          P::Framed{kOpenbox}},
+         QRect(480, 260, 360, 467),
+         QRect(665, 30, 343, 654),
+         {smallCrate, QRect(300, 200, 500, 60), QRect(0, 52, 108, 143)}},
+        {"a frame first known as none, then another: the client keeps its size, the frame round it",
+         {P::Given{ClientAt(viewCorner, page), crate, true}, P::Shown{ObjectWindow(kLarge, page, {palette})},
+          P::Framed{QMargins()}, P::Exposed{}, P::Framed{kOpenbox}},
+         QRect(920, 52, 343, 654),
+         QRect(921, 30, 343, 654),
+         {palette, crate}},
         {"cut by the room with no place beside the palette: shorter still, clear of it, scrolling down",
          {P::Given{ClientAt(smallViewCorner, largePage), smallCrate, true},
           P::Shown{ObjectWindow(kSmall, largePage, {QRect(300, 514, 708, 213)})}, P::Framed{kOpenbox}},
@@ -168,7 +185,7 @@ TEST(ToolPlacementTest, EventSequences)
          {}},
         {"the owner's bars grown over it once the user acted: it stays, the user's rectangle kept",
          {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Acted{},
-          P::Around{{kLarge.room, {QRect(0, 0, 1280, 400)}, {}, QSize(120, 120), QSize(), 0}}, P::Reported{kept}},
+          P::Around{{kLarge.room, {QRect(0, 0, 1280, 400)}, {}, QSize(120, 120), QSize(), 0, {}}}, P::Reported{kept}},
          kept,
          kept,
          {},
@@ -176,7 +193,7 @@ TEST(ToolPlacementTest, EventSequences)
         {"the owner still being laid out at start, its bars come over it: placed clear of them, the user's "
          "rectangle kept",
          {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)},
-          P::Around{{kLarge.room, {QRect(0, 0, 1280, 400)}, {}, QSize(120, 120), QSize(), 0}}, P::Reported{kept}},
+          P::Around{{kLarge.room, {QRect(0, 0, 1280, 400)}, {}, QSize(120, 120), QSize(), 0, {}}}, P::Reported{kept}},
          QRect(300, 400, 275, 279),
          kept,
          {}},
@@ -218,7 +235,7 @@ TEST(ToolPlacementTest, EventSequences)
          {}},
         {"no place of its height clear of the bars: shorter, clear of them",
          {P::Given{QRect(724, 0, 300, 768)}, P::Framed{kOpenbox},
-          P::Shown{{kSmall.room, {QRect(0, 0, 1024, 20)}, {}, QSize(100, 100), QSize(), kScrollBar}}},
+          P::Shown{{kSmall.room, {QRect(0, 0, 1024, 20)}, {}, QSize(100, 100), QSize(), kScrollBar, {}}}},
          QRect(707, 20, 317, 748),
          QRect(724, 0, 300, 768),
          {}},
