@@ -207,7 +207,6 @@ std::optional<QRect> ToolPlacement::OnFramed(const Framed& framed)
 std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
 {
     const QRect& rect = reported.rect;
-    reported_ = rect;
     if (!shown_ || !user_ || !placed_) {
         return std::nullopt;
     }
@@ -227,7 +226,6 @@ std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
     }
     // Moved or sized by the user: the window stays where the user left it. Moved, it keeps the
     // size the user gave, not one fitted to a short room.
-    acted_ = true;
     client_.reset();
     if (!beforeMoves_) {
         beforeMoves_ = user_;

@@ -132,7 +132,6 @@ private:
     // The user's rectangle before the moves taken as the user's since the room last changed.
     std::optional<QRect> beforeMoves_;
     std::optional<QRect> placed_;
-    std::optional<QRect> reported_;
     QRect inSight_;
     // The client's rectangle the window was given, while the user's rectangle is that and the frame.
     std::optional<QRect> client_;
