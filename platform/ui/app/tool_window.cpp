@@ -4,21 +4,19 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
-#include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVariant>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/ui/app/window_placement.h"
 
