@@ -445,7 +445,14 @@ TEST_F(EditorDesktop, PicksLeaveTheToolWindowsWhereTheyStood)
         RadarWnd* radar = Frame()->Radar();
         CFSPaletteWnd* palette = Frame()->Palette();
         const XWindow main = WindowOf(*Frame());
-        const auto framed = [&](QWidget& w) { return !WithWindowManager() || FrameExtents(WindowOf(w)).has_value(); };
+        // Framed, and the frame taken in by the program: its rectangle is the frame round the window.
+        const auto framed = [&](QWidget& w) {
+            if (!WithWindowManager()) {
+                return true;
+            }
+            const std::optional<QMargins> frame = FrameExtents(WindowOf(w));
+            return frame && w.geometry().marginsAdded(*frame) == w.frameGeometry();
+        };
         ASSERT_TRUE(TurnUntil([&] {
             return !KeptPaletteRect().isEmpty() && palette->isVisible() && radar->isVisible() && framed(*Frame()) &&
                 framed(*palette) && framed(*radar) && (!WithWindowManager() || Maximized(main));

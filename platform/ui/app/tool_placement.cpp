@@ -196,9 +196,10 @@ std::optional<QRect> ToolPlacement::OnFramed(const Framed& framed)
             return Again();
         }
     }
-    // The first showing ends with a placement that knows the frame; a frame changed after that
-    // moves nothing.
-    if (shown_ && !placedFramed_) {
+    // The first showing ends with a placement that knows the frame; a frame that changes while
+    // the program starts (one first known as none, then the window manager's) is taken in too,
+    // and after that moves nothing.
+    if (shown_ && (!placedFramed_ || (!acted_ && standing_))) {
         return Again();
     }
     return std::nullopt;

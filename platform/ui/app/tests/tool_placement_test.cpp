@@ -397,6 +397,14 @@ TEST(ToolPlacementTest, TheWindowShownFirstKeepsItsPlace)
     EXPECT_FALSE(palette.Feed(P::Around{Palette(kSmall)}));
     EXPECT_EQ(palette.User(), wanted);
 
+    // At start a frame first known as none, then the window manager's: asked again with it, so
+    // that the client is the frame's inside, not the frame's size.
+    ToolPlacement framedLate;
+    framedLate.Feed(P::Given{wanted});
+    framedLate.Feed(P::Shown{Palette(kSmall)});
+    framedLate.Feed(P::Framed{QMargins()});
+    EXPECT_EQ(framedLate.Feed(P::Framed{kOpenbox}), wanted);
+
     ToolPlacement radar;
     radar.Feed(P::Given{wanted});
     radar.Feed(P::Shown{Palette(kSmall)});
