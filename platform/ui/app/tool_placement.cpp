@@ -156,6 +156,7 @@ std::optional<QRect> ToolPlacement::OnGiven(const Given& given)
     beforeMoves_.reset();
     standing_ = false;
     fitted_ = false;
+    roomFitted_ = false;
     if (shown_) {
         return Again();
     }
@@ -234,6 +235,7 @@ std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
     const bool sized = rect.size() != placed_->size();
     user_ = sized || !fitted_ ? rect : QRect(rect.topLeft(), user_->size());
     fitted_ = *user_ != rect;
+    roomFitted_ = false;
     placed_ = rect;
     inSight_ = QRect();
     asks_.clear();
@@ -249,7 +251,7 @@ std::optional<QRect> ToolPlacement::OnAround(const Around& changed)
     if (roomChanged) {
         if (beforeMoves_ && user_ && !changed.around.room.contains(*beforeMoves_)) {
             user_ = beforeMoves_;
-            fitted_ = true;
+            roomFitted_ = true;
         }
         beforeMoves_.reset();
     }
@@ -262,12 +264,17 @@ std::optional<QRect> ToolPlacement::OnAround(const Around& changed)
     if (!acted_) {
         return Again();
     }
+    // Fitted to a short room, it keeps clear of the windows fitted before it as they move.
     if (!roomChanged) {
-        return std::nullopt;
+        const bool over = std::any_of(around_.others.begin(), around_.others.end(),
+                                      [&](const QRect& r) { return r.intersects(*placed_); });
+        return roomFitted_ && over ? Again() : std::nullopt;
     }
     // The room shrank past the window, or holds again what it was fitted down from.
-    if (!around_.room.contains(*placed_) || fitted_) {
-        return Again();
+    if (!around_.room.contains(*placed_) || fitted_ || roomFitted_) {
+        const std::optional<QRect> place = Again();
+        roomFitted_ = place && place != user_;
+        return place;
     }
     return std::nullopt;
 }

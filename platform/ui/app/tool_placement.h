@@ -144,8 +144,10 @@ private:
     bool acted_ = false;
     // Shown, not on the screen yet.
     bool mapping_ = false;
-    // Stands where a short room fitted it, not at the user's rectangle.
+    // Stands shorter or narrower than the user's rectangle.
     bool fitted_ = false;
+    // Stands where a room that changed put it, not at the user's rectangle.
+    bool roomFitted_ = false;
     QMargins frame_;
     ToolSurroundings around_;
     std::vector<Asked> asks_;

@@ -215,6 +215,17 @@ void ToolWindow::Apply(const QRect& rect)
         windowHandle()->setGeometry(client.translated(1, 0));
         windowHandle()->setGeometry(client);
     }
+    // The tool windows shown after this one hear where it went.
+    if (isVisible() && parentWidget()) {
+        const QVariant mine = property(kShownOrder);
+        for (ToolWindow* other : parentWidget()->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
+            const QVariant theirs = other->property(kShownOrder);
+            if (other != this && other->isVisible() && mine.isValid() && theirs.isValid() &&
+                theirs.toULongLong() > mine.toULongLong()) {
+                other->PlaceAgainLater();
+            }
+        }
+    }
 }
 
 void ToolWindow::PreCreateWindow(FrameStyle& style)
