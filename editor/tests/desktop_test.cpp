@@ -369,7 +369,8 @@ TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
         const QSize shown = palette->WindowRect().size();
 
         Wmctrl(QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz"));
-        ASSERT_TRUE(TurnUntil([&] { return !Maximized(WindowOf(*Frame())); }));
+        // Restored as the window manager and the program see it: the program has answered it.
+        ASSERT_TRUE(TurnUntil([&] { return !Maximized(WindowOf(*Frame())) && !Frame()->isMaximized(); }));
         Wmctrl(QStringLiteral("-e"), QStringLiteral("0,0,0,800,600"));
         // As small as the window can be where that is larger.
         ASSERT_TRUE(TurnUntil([&] {
@@ -439,7 +440,8 @@ TEST_F(EditorDesktopStart, RestoredTheMainWindowIsWithinTheRoom)
         SCOPED_TRACE(testing::Message() << "start " << start << (settled ? ", restored once settled" : ""));
         StartAfresh();
         const XWindow main = WindowOf(*Frame());
-        ASSERT_TRUE(TurnUntil([&] { return FrameExtents(main) && Maximized(main); }))
+        // Maximised as the window manager and the program see it.
+        ASSERT_TRUE(TurnUntil([&] { return FrameExtents(main) && Maximized(main) && Frame()->IsPlaced(); }))
             << "the main window was never framed and maximised";
         if (settled) {
             Settle();
@@ -505,13 +507,14 @@ TEST_F(EditorDesktopStart, ARestoreThenAResizeIsKept)
         SCOPED_TRACE(testing::Message() << "start " << start << (settled ? ", restored once settled" : ""));
         StartAfresh();
         const XWindow main = WindowOf(*Frame());
-        ASSERT_TRUE(TurnUntil([&] { return FrameExtents(main) && Maximized(main); }))
+        // Maximised as the window manager and the program see it.
+        ASSERT_TRUE(TurnUntil([&] { return FrameExtents(main) && Maximized(main) && Frame()->IsPlaced(); }))
             << "the main window was never framed and maximised";
         if (settled) {
             Settle();
         }
         Wmctrl(QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz"));
-        ASSERT_TRUE(TurnUntil([&] { return !Maximized(main); }));
+        ASSERT_TRUE(TurnUntil([&] { return !Maximized(main) && !Frame()->isMaximized(); }));
         Wmctrl(QStringLiteral("-e"), QStringLiteral("0,0,0,800,600"));
         const QSize asked = QSize(800, 600).expandedTo(Frame()->minimumSize());
         const auto taken = [&] { return Frame()->size() == asked && WindowSize(main) == asked; };

@@ -119,9 +119,12 @@ std::optional<FramePlacement::Answer> FramePlacement::RoomWhereNothingFrames()
 
 void FramePlacement::SeeMaximised()
 {
-    if (awaitingMaximised_ && maximised_ && facts_.frame && !facts_.screen.isEmpty() &&
+    // The frame it had then is kept: a restore's frame may come before the restore is reported.
+    if (!seenMaximised_ && maximised_ && facts_.frame && !facts_.screen.isEmpty() &&
         geometry_.marginsAdded(*facts_.frame).contains(facts_.screen)) {
         awaitingMaximised_ = false;
+        seenMaximised_ = true;
+        maximisedFrame_ = *facts_.frame;
     }
 }
 
@@ -172,11 +175,18 @@ std::optional<FramePlacement::Answer> FramePlacement::OnStateChanged(const State
 {
     const bool was = maximised_;
     maximised_ = changed.maximised;
-    // A window manager that maps a window first and maximises it after reports it restored on the
-    // way: its rectangle then is the normal one, within the room, and taken as it is.
-    restoring_ = was && !maximised_ && maximisedOnce_;
-    SeeMaximised();
-    return std::nullopt;
+    if (maximised_) {
+        restoring_ = false;
+        SeeMaximised();
+        return std::nullopt;
+    }
+    // Restored from the maximised state the window manager gave: a window manager that maps a
+    // window first and maximises it after reports it not maximised on the way, which is none.
+    restoring_ = was && seenMaximised_ && maximisedOnce_;
+    seenMaximised_ = false;
+    // A window manager may keep the rectangle it maximised the window to, and report none: judged
+    // with the frame it had then (the restored window's frame may come first).
+    return restoring_ ? Restored(maximisedFrame_) : std::nullopt;
 }
 
 std::optional<FramePlacement::Answer> FramePlacement::OnReported(const Reported& reported)
@@ -197,19 +207,26 @@ std::optional<FramePlacement::Answer> FramePlacement::OnReported(const Reported&
             centred_.reset();
         }
     }
-    if (!restoring_) {
+    return restoring_ ? Restored(frame) : std::nullopt;
+}
+
+std::optional<FramePlacement::Answer> FramePlacement::Restored(const QMargins& frame)
+{
+    // The window manager's rectangle after a restore, its size and its place perhaps apart: one
+    // the room holds is the one taken; one beyond the room all round is none (the rectangle it
+    // maximised the window to, its frame beyond the screen's edges); the room itself or one
+    // between may be on its way.
+    const QRect& room = facts_.screen;
+    const QRect framed = geometry_.marginsAdded(frame);
+    if (framed == room) {
         return std::nullopt;
     }
-    // The window manager's rectangle after a restore, its size and its place perhaps apart: one
-    // the room holds is the one taken; one beyond the room all round is none (the room itself,
-    // the frame beyond the screen's edges); one between is on its way.
-    const QRect& room = facts_.screen;
-    const QRect framed = reported.geometry.marginsAdded(frame);
     if (room.isEmpty() || room.contains(framed)) {
         restoring_ = false;
         return std::nullopt;
     }
-    if (framed.contains(room)) {
+    if (framed.left() < room.left() && framed.top() < room.top() && framed.right() > room.right() &&
+        framed.bottom() > room.bottom()) {
         restoring_ = false;
         return Answer{std::nullopt, NormalInRoom(facts_), false};
     }

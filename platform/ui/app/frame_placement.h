@@ -73,8 +73,8 @@ public:
     struct Took {
         QRect geometry;
     };
-    using Event = std::variant<ClientAsked, CentreAsked, MaximiseAsked, Shown, Hidden, RoomChanged, StateChanged,
-                               Reported, Took>;
+    using Event =
+        std::variant<ClientAsked, CentreAsked, MaximiseAsked, Shown, Hidden, RoomChanged, StateChanged, Reported, Took>;
 
     // What the window is to do: its view sized (through its layout, which then reports what it
     // took), its rectangle set, and the maximised state asked, in that order.
@@ -119,6 +119,8 @@ private:
     std::optional<Answer> RoomWhereNothingFrames();
     // The window manager's maximised rectangle seen: over the whole room.
     void SeeMaximised();
+    // The rectangle of a window restored from maximised judged; the normal one where it is none.
+    std::optional<Answer> Restored(const QMargins& frame);
 
     RoomFacts facts_;
     bool sizable_ = true;
@@ -136,6 +138,8 @@ private:
     bool maximiseAsked_ = false;
     bool awaitingMaximised_ = false;
     bool maximisedOnce_ = false;
+    bool seenMaximised_ = false;
+    QMargins maximisedFrame_;
     bool maximised_ = false;
     // Restored from maximised: the window manager's rectangle is still to come.
     bool restoring_ = false;
