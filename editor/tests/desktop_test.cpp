@@ -415,7 +415,29 @@ TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
 
 // Started by a user, with a window manager or without: the main window takes the keyboard, and a
 // window manager that restores it from maximised gives it a rectangle within the room.
-class EditorDesktopStart : public EditorDesktop {};
+class EditorDesktopStart : public EditorDesktop {
+protected:
+    // Starts the editor afresh, restores it from maximised as the window manager and the program
+    // see it, at once or once all is settled, and runs `check`; twice DesktopStarts() times.
+    void ForEachRestore(const std::function<void(XWindow main)>& check)
+    {
+        CopySample();
+        for (int start = 1; start <= 2 * DesktopStarts() && !HasFailure(); ++start) {
+            const bool settled = start % 2 == 0;
+            SCOPED_TRACE(testing::Message() << "start " << start << (settled ? ", restored once settled" : ""));
+            StartAfresh();
+            const XWindow main = WindowOf(*Frame());
+            ASSERT_TRUE(TurnUntil([&] { return FrameExtents(main) && Maximized(main) && Frame()->IsPlaced(); }))
+                << "the main window was never framed and maximised";
+            if (settled) {
+                Settle();
+            }
+            Wmctrl(QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz"));
+            ASSERT_TRUE(TurnUntil([&] { return !Maximized(main) && !Frame()->isMaximized(); }));
+            check(main);
+        }
+    }
+};
 
 TEST_F(EditorDesktopStart, TheMainWindowTakesTheKeyboard)
 {
@@ -433,27 +455,13 @@ TEST_F(EditorDesktopStart, RestoredTheMainWindowIsWithinTheRoom)
     if (!WithWindowManager()) {
         GTEST_SKIP() << "no window manager maximises or restores the window";
     }
-    CopySample();
-    // Restored at once, the frame perhaps not yet known to the program, and once all is settled.
-    for (int start = 1; start <= 2 * DesktopStarts() && !HasFailure(); ++start) {
-        const bool settled = start % 2 == 0;
-        SCOPED_TRACE(testing::Message() << "start " << start << (settled ? ", restored once settled" : ""));
-        StartAfresh();
-        const XWindow main = WindowOf(*Frame());
-        // Maximised as the window manager and the program see it.
-        ASSERT_TRUE(TurnUntil([&] { return FrameExtents(main) && Maximized(main) && Frame()->IsPlaced(); }))
-            << "the main window was never framed and maximised";
-        if (settled) {
-            Settle();
-        }
-        Wmctrl(QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz"));
-        ASSERT_TRUE(TurnUntil([&] { return !Maximized(main); }));
+    ForEachRestore([&](XWindow main) {
         Settle();
         const QRect room = Frame()->screen()->availableGeometry();
         const QRect framed = Frame()->geometry().marginsAdded(FrameExtents(main).value_or(QMargins()));
         EXPECT_TRUE(room.contains(framed))
             << "restored to " << testing::PrintToString(framed) << " in " << testing::PrintToString(room);
-    }
+    });
 }
 
 // Maximised at start, with a window manager or without: the window stands over the whole room
@@ -501,20 +509,7 @@ TEST_F(EditorDesktopStart, ARestoreThenAResizeIsKept)
     if (!WithWindowManager()) {
         GTEST_SKIP() << "no window manager maximises or restores the window";
     }
-    CopySample();
-    for (int start = 1; start <= 2 * DesktopStarts() && !HasFailure(); ++start) {
-        const bool settled = start % 2 == 0;
-        SCOPED_TRACE(testing::Message() << "start " << start << (settled ? ", restored once settled" : ""));
-        StartAfresh();
-        const XWindow main = WindowOf(*Frame());
-        // Maximised as the window manager and the program see it.
-        ASSERT_TRUE(TurnUntil([&] { return FrameExtents(main) && Maximized(main) && Frame()->IsPlaced(); }))
-            << "the main window was never framed and maximised";
-        if (settled) {
-            Settle();
-        }
-        Wmctrl(QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz"));
-        ASSERT_TRUE(TurnUntil([&] { return !Maximized(main) && !Frame()->isMaximized(); }));
+    ForEachRestore([&](XWindow main) {
         Wmctrl(QStringLiteral("-e"), QStringLiteral("0,0,0,800,600"));
         const QSize asked = QSize(800, 600).expandedTo(Frame()->minimumSize());
         const auto taken = [&] { return Frame()->size() == asked && WindowSize(main) == asked; };
@@ -524,7 +519,7 @@ TEST_F(EditorDesktopStart, ARestoreThenAResizeIsKept)
         };
         ASSERT_TRUE(TurnUntil(taken)) << state();
         EXPECT_FALSE(TurnUntil([&] { return !taken(); }, 20)) << state();
-    }
+    });
 }
 
 } // namespace

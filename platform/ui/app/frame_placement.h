@@ -16,9 +16,10 @@
 // Only where nothing frames the window (no window manager) does the program give it the room. A
 // window manager may map the window first and maximise it after, or answer a restore with its
 // own rectangle, its size and its place apart: that rectangle is taken where the room holds it;
-// only one beyond the room all round (a window manager that never saw the window smaller) is
-// given the normal rectangle. Whatever comes after that answer (the user sizing the window) is
-// kept. Every rectangle here is the window's own, its frame not included.
+// only one beyond the room all round (the rectangle a window manager maximised the window to,
+// kept with no answer of its own) is given the normal rectangle. Whatever comes after that answer
+// (the user sizing the window) is kept. Every rectangle here is the window's own, its frame not
+// included.
 #include <QMargins>
 #include <QRect>
 #include <QSize>
