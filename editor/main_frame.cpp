@@ -136,6 +136,20 @@ bool CMainFrame::OnCreate(const platform::CreateContext* context)
     ShowLayer(pane);
     tools_.Switch(nullptr, ToolOfPane(pane));
 
+    // The floating windows wait until the frame stands where it will: they are placed by the
+    // view's corners as they show.
+    connect(
+        this, &platform::FrameWindow::Placed, this,
+        [this] {
+            if (paletteCount_ > 0)
+                ShowFloatingWindows();
+            if (CEditorView* view = ActiveMapView()) {
+                view->Palettes().Place();
+                view->Palettes().UpdateRadar();
+            }
+        },
+        Qt::QueuedConnection);
+
     radar_ = new RadarWnd(this);
     const int* r = settings_.radarRect;
     if (r[2] > r[0] && r[3] > r[1]) {
@@ -223,15 +237,21 @@ bool CMainFrame::SaveObjectDefaults()
     return false;
 }
 
+void CMainFrame::ShowFloatingWindows()
+{
+    if (radar_) {
+        radar_->ShowNoActivate();
+        radar_->Repaint();
+    }
+    if (palette_)
+        palette_->ShowNoActivate();
+}
+
 void CMainFrame::ShowFloatingPalettes(bool show)
 {
     if (show) {
-        if (paletteCount_ <= 0 && radar_) {
-            radar_->ShowNoActivate();
-            radar_->Repaint();
-        }
-        if (paletteCount_ <= 0 && palette_)
-            palette_->ShowNoActivate();
+        if (paletteCount_ <= 0 && IsShown())
+            ShowFloatingWindows();
         ++paletteCount_;
     } else {
         if (paletteCount_ == 1 && radar_)

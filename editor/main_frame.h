@@ -57,7 +57,9 @@ public:
     // shows an object in it.
     ObjectDialog* ObjectSettingsDialog() const override { return objectDialog_.get(); }
     std::optional<editor::model::ObjectFinder::Choice> ChosenSprite() const override;
-    bool IsShown() const override { return isVisible(); }
+    // On the screen where it stands (maximised): the view's corners, which the floating windows'
+    // first places go by, are where they stay.
+    bool IsShown() const override { return isVisible() && IsPlaced(); }
     std::optional<QPoint> MapAreaCorner() const override;
     // The clipboards every map shares.
     editor::model::TileClipboard& Tiles() { return tileClipboard_; }
@@ -101,6 +103,8 @@ protected:
     void PostNcDestroy() override;
 
 private:
+    // Shows the radar and the palette without taking the activation.
+    void ShowFloatingWindows();
     void AddCommands();
     platform::ToolWindow* PaletteWindow() const;
     platform::ToolWindow* RadarWindow() const;

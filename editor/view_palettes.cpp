@@ -130,7 +130,8 @@ void ViewPalettes::SetObjectCellSize(int size)
 void ViewPalettes::UpdateRadar()
 {
     RadarWnd* radar = frame_.Radar();
-    if (!radar)
+    // Placed by the view's corner once the frame stands where it will.
+    if (!radar || !frame_.IsShown())
         return;
     // The child is maximised in the frame's area: its corner is where the view's client starts.
     const QPoint home = frame_.MapAreaCorner().value_or(view_.mapToGlobal(QPoint(0, 0)));

@@ -21,6 +21,7 @@
 #include "editorui/display/widget_presenter.h"
 #include "platform/testing/desktop.h"
 #include "platform/testing/qt_printers.h"
+#include "platform/ui/app/status_bar.h"
 #include "platform/ui/app/tool_window.h"
 #include "platform/ui/app/window_placement.h"
 
@@ -385,7 +386,8 @@ TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
         const QSize shown = palette->WindowRect().size();
 
         Wmctrl(QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz"));
-        ASSERT_TRUE(TurnUntil([&] { return !Maximized(WindowOf(*Frame())); }));
+        // Restored as the window manager and the program see it: the program has answered it.
+        ASSERT_TRUE(TurnUntil([&] { return !Maximized(WindowOf(*Frame())) && !Frame()->isMaximized(); }));
         Wmctrl(QStringLiteral("-e"), QStringLiteral("0,0,0,800,600"));
         // As small as the window can be where that is larger.
         ASSERT_TRUE(TurnUntil([&] {
@@ -569,7 +571,29 @@ TEST_F(EditorDesktop, PicksLeaveTheToolWindowsWhereTheyStood)
 
 // Started by a user, with a window manager or without: the main window takes the keyboard, and a
 // window manager that restores it from maximised gives it a rectangle within the room.
-class EditorDesktopStart : public EditorDesktop {};
+class EditorDesktopStart : public EditorDesktop {
+protected:
+    // Starts the editor afresh, restores it from maximised as the window manager and the program
+    // see it, at once or once all is settled, and runs `check`; twice DesktopStarts() times.
+    void ForEachRestore(const std::function<void(XWindow main)>& check)
+    {
+        CopySample();
+        for (int start = 1; start <= 2 * DesktopStarts() && !HasFailure(); ++start) {
+            const bool settled = start % 2 == 0;
+            SCOPED_TRACE(testing::Message() << "start " << start << (settled ? ", restored once settled" : ""));
+            StartAfresh();
+            const XWindow main = WindowOf(*Frame());
+            ASSERT_TRUE(TurnUntil([&] { return FrameExtents(main) && Maximized(main) && Frame()->IsPlaced(); }))
+                << "the main window was never framed and maximised";
+            if (settled) {
+                Settle();
+            }
+            Wmctrl(QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz"));
+            ASSERT_TRUE(TurnUntil([&] { return !Maximized(main) && !Frame()->isMaximized(); }));
+            check(main);
+        }
+    }
+};
 
 TEST_F(EditorDesktopStart, TheMainWindowTakesTheKeyboard)
 {
@@ -587,26 +611,71 @@ TEST_F(EditorDesktopStart, RestoredTheMainWindowIsWithinTheRoom)
     if (!WithWindowManager()) {
         GTEST_SKIP() << "no window manager maximises or restores the window";
     }
-    CopySample();
-    // Restored at once, the frame perhaps not yet known to the program, and once all is settled.
-    for (int start = 1; start <= 2 * DesktopStarts() && !HasFailure(); ++start) {
-        const bool settled = start % 2 == 0;
-        SCOPED_TRACE(testing::Message() << "start " << start << (settled ? ", restored once settled" : ""));
-        StartAfresh();
-        const XWindow main = WindowOf(*Frame());
-        ASSERT_TRUE(TurnUntil([&] { return FrameExtents(main) && Maximized(main); }))
-            << "the main window was never framed and maximised";
-        if (settled) {
-            Settle();
-        }
-        Wmctrl(QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz"));
-        ASSERT_TRUE(TurnUntil([&] { return !Maximized(main); }));
+    ForEachRestore([&](XWindow main) {
         Settle();
         const QRect room = Frame()->screen()->availableGeometry();
         const QRect framed = Frame()->geometry().marginsAdded(FrameExtents(main).value_or(QMargins()));
         EXPECT_TRUE(room.contains(framed))
             << "restored to " << testing::PrintToString(framed) << " in " << testing::PrintToString(room);
+    });
+}
+
+// Maximised at start, with a window manager or without: the window stands over the whole room
+// and its menu, toolbars, view and status bar are laid out over the whole window; it stays so.
+TEST_F(EditorDesktopStart, MaximisedTheMainWindowIsLaidOutOverTheRoom)
+{
+    KES_DESKTOP_ONLY();
+    CopySample();
+    for (int start = 1; start <= DesktopStarts() && !HasFailure(); ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        StartAfresh();
+        const XWindow main = WindowOf(*Frame());
+        const auto over = [&] {
+            const QRect room = Frame()->screen()->availableGeometry();
+            const std::optional<QMargins> frame = FrameExtents(main);
+            if (WithWindowManager() && (!frame || !Maximized(main))) {
+                return false;
+            }
+            const QSize server = WindowSize(main);
+            const QWidget* status = Frame()->GetStatusBar();
+            // Some window managers keep a maximised window's borders beyond the room's edges.
+            return Frame()->size() == server && room.contains(Frame()->geometry()) &&
+                Frame()->geometry().marginsAdded(frame.value_or(QMargins())).contains(room) &&
+                Frame()->menuBar()->width() == server.width() && status->geometry().bottom() == server.height() - 1 &&
+                status->width() == server.width();
+        };
+        const auto state = [&] {
+            return "the window " + testing::PrintToString(Frame()->geometry()) + " on the server " +
+                testing::PrintToString(WindowSize(main)) + ", its frame " +
+                testing::PrintToString(FrameExtents(main).value_or(QMargins())) +
+                (Maximized(main) ? ", maximised" : "") + ", the room " +
+                testing::PrintToString(Frame()->screen()->availableGeometry()) + ", the status bar " +
+                testing::PrintToString(Frame()->GetStatusBar()->geometry());
+        };
+        ASSERT_TRUE(TurnUntil(over)) << state();
+        EXPECT_FALSE(TurnUntil([&] { return !over(); }, 20)) << state();
     }
+}
+
+// Restored by the window manager and made 800x600 by it at once, at start or once all is settled:
+// the window takes the rectangle the window manager gave, and keeps it.
+TEST_F(EditorDesktopStart, ARestoreThenAResizeIsKept)
+{
+    KES_DESKTOP_ONLY();
+    if (!WithWindowManager()) {
+        GTEST_SKIP() << "no window manager maximises or restores the window";
+    }
+    ForEachRestore([&](XWindow main) {
+        Wmctrl(QStringLiteral("-e"), QStringLiteral("0,0,0,800,600"));
+        const QSize asked = QSize(800, 600).expandedTo(Frame()->minimumSize());
+        const auto taken = [&] { return Frame()->size() == asked && WindowSize(main) == asked; };
+        const auto state = [&] {
+            return "the window " + testing::PrintToString(Frame()->geometry()) + " on the server " +
+                testing::PrintToString(WindowSize(main));
+        };
+        ASSERT_TRUE(TurnUntil(taken)) << state();
+        EXPECT_FALSE(TurnUntil([&] { return !taken(); }, 20)) << state();
+    });
 }
 
 } // namespace

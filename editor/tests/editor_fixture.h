@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -63,6 +64,14 @@ protected:
         Stop();
         ASSERT_TRUE(ProgramTest::Start(arguments));
         ASSERT_TRUE(Frame());
+        // The floating windows come up once the frame stands maximised, as the window system
+        // tells it does (a desktop's checks wait for that themselves).
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            for (int round = 0; round < 100 && !Frame()->IsPlaced(); ++round)
+                QCoreApplication::processEvents();
+            ASSERT_TRUE(Frame()->IsPlaced());
+            QCoreApplication::sendPostedEvents();
+        }
     }
 
     // The sample map and its archives copied into the working folder (the sources are named from
@@ -92,6 +101,9 @@ protected:
         Start();
         app->OnFileNew();
         ASSERT_NE(View(), nullptr);
+        // What the window system answers the floating windows' showing comes in, as the event
+        // loop turns after a start.
+        QCoreApplication::processEvents();
     }
 
     // A mouse event on the active map's window, at a client point.

@@ -1,14 +1,12 @@
 #include "propwright/coord/coordinate_dialog.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "levels/level_scene.h"
 #include "library/shade_tables.h"
 #include "library/sprite.h"
 #include "library/window_display.h"
 #include "platform/ui/controls/display_widget.h"
 #include "platform/ui/controls/window_scroll_bars.h"
+#include "platform/ui/dialogs/room_source.h"
 
 using namespace library;
 using namespace levels;
@@ -114,8 +112,9 @@ void CoordinateDialog::UpdateSizeLimits()
     const QSize least(std::min(kLeastSide, level.width()), std::min(kLeastSide, level.height()));
     QSize most = level + bars;
     if (level.isEmpty()) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        most = screen ? screen->availableGeometry().size() : QSize();
+        // No level to bound it: the room the screen leaves the window, its frame round it.
+        const QRect room = platform::RoomSource::AreaFor(Window());
+        most = room.isEmpty() ? QSize() : room.size();
     }
     SetSizeLimits(least + bars, most);
 }

@@ -5,14 +5,15 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QScreen>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QShowEvent>
-#include <QWindowStateChangeEvent>
 #include <QStyle>
 #include <QShortcut>
 #include <QWidgetAction>
@@ -73,79 +74,12 @@ void SetPrompts(QMenu* menu)
     }
 }
 
-// Three quarters of the room each way, in its middle, with the frame: the window's rectangle
-// where it has none of its own within the room.
-QRect NormalInRoom(const WindowRoom& room)
-{
-    const QRect screen = room.ScreenRoom();
-    QRect normal(QPoint(), screen.size() * 3 / 4);
-    normal.moveCenter(screen.center());
-    return normal.marginsRemoved(room.Frame());
-}
-
-// A window the program maximised and the window manager restores takes the rectangle the window
-// manager gives where the room holds it with the frame; where it does not (the room itself, the
-// frame beyond the screen's edges, as a window manager that never saw the window smaller gives
-// it), it takes three quarters of the room each way, in its middle.
-class RestoreWatch : public QObject {
-public:
-    explicit RestoreWatch(FrameWindow* window) : QObject(window), window_(window)
-    {
-        window->installEventFilter(this);
-        // A restore soon after the start may come before the frame is known.
-        connect(&window->RoomOwner(), &WindowRoom::Changed, this, &RestoreWatch::Check);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != window_) {
-            return false;
-        }
-        if (event->type() == QEvent::WindowStateChange) {
-            const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-            restored_ = (change->oldState() & Qt::WindowMaximized) && !window_->isMaximized();
-            // A window manager may keep the rectangle it maximised the window to, sending none.
-            QMetaObject::invokeMethod(this, &RestoreWatch::Check, Qt::QueuedConnection);
-        }
-        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-            Check();
-        }
-        return false;
-    }
-
-private:
-    // The window manager's rectangle comes after the change of state, its size and its place
-    // perhaps apart, or not at all where it keeps the maximised one. One the room holds is the
-    // user's; one beyond the room's edges all round is none; the room itself, or one between,
-    // may be the window manager's on its way.
-    void Check()
-    {
-        if (!restored_ || window_->isMaximized() || !window_->RoomOwner().FrameKnown()) {
-            return;
-        }
-        const QRect room = window_->RoomOwner().ScreenRoom();
-        const QRect framed = window_->geometry().marginsAdded(window_->RoomOwner().Frame());
-        if (framed == room) {
-            return;
-        }
-        if (room.isEmpty() || room.contains(framed)) {
-            restored_ = false;
-        } else if (framed.contains(room)) {
-            restored_ = false;
-            window_->setGeometry(NormalInRoom(window_->RoomOwner()));
-        }
-    }
-
-    FrameWindow* window_;
-    bool restored_ = false;
-};
-
 } // namespace
 
-FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent), room_(new WindowRoom(this))
+FrameWindow::FrameWindow(QWidget* parent) : QMainWindow(parent), room_(new WindowRoom(this)), placement_(room_->Facts())
 {
     // The window manager frames the window as it shows, or soon after.
-    connect(room_, &WindowRoom::Changed, this, &FrameWindow::FitToRoom);
+    connect(room_, &WindowRoom::Changed, this, [this] { Place(FramePlacement::RoomChanged{Facts(), geometry()}); });
 }
 
 FrameWindow::~FrameWindow() = default;
@@ -162,6 +96,7 @@ bool FrameWindow::LoadFrame(int resourceId, const CreateContext* context)
         app_ = context->docTemplate->App();
     }
     PreCreateWindow(style_);
+    placement_.SetSizable(style_.sizable);
     Qt::WindowFlags flags = windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     flags.setFlag(Qt::WindowMinimizeButtonHint, style_.minimizeBox);
     flags.setFlag(Qt::WindowMaximizeButtonHint, style_.maximizeBox);
@@ -638,7 +573,11 @@ void FrameWindow::PostNcDestroy()
 
 void FrameWindow::SizeClientTo(QSize client)
 {
-    wantedClient_ = QSize();
+    Place(FramePlacement::ClientAsked{client, false, Facts()});
+}
+
+void FrameWindow::LayOutClient(QSize client)
+{
     if (!style_.sizable) {
         // Fixed at the size it was given last.
         setMinimumSize(0, 0);
@@ -663,42 +602,44 @@ void FrameWindow::SizeClientTo(QSize client)
     }
 }
 
-QSize FrameWindow::ClientRoom(QSize wanted)
+QSize FrameWindow::Bars()
 {
     QWidget* central = centralWidget();
     if (!central) {
-        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        return QSize();
     }
     layout()->activate();
-    const RoomFacts facts = room_->Facts(size() - central->size());
+    return size() - central->size();
+}
+
+QSize FrameWindow::ClientRoom(QSize wanted)
+{
+    if (!centralWidget()) {
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    const RoomFacts facts = Facts();
     return wanted.isValid() ? facts.ClientFor(wanted) : facts.Client();
 }
 
-void FrameWindow::FitToRoom()
+void FrameWindow::Place(const FramePlacement::Event& event)
 {
-    // No window manager maximises a window shown unframed: the program gives it the room. A
-    // framed window is left in the state its window manager gave, restored already by the user.
-    if (maximizedByProgram_ && isVisible() && room_->FrameKnown()) {
-        maximizedByProgram_ = false;
-        if (const QRect room = room_->ScreenRoom(); !room.isEmpty() && room_->Frame().isNull()) {
-            setGeometry(room);
+    std::optional<FramePlacement::Answer> answer = placement_.Feed(event);
+    // A re-fit's layout is taken before the window is centred again at its size: two rounds.
+    for (int round = 0; answer && round < 2; ++round) {
+        if (answer->client) {
+            LayOutClient(*answer->client);
+        }
+        if (answer->geometry) {
+            setGeometry(*answer->geometry);
+        }
+        if (answer->maximise) {
             showMaximized();
         }
-        return;
+        answer = placement_.Feed(FramePlacement::Took{geometry()});
     }
-    // Only a window still at the size it was given: one the user sized is left as it is. A window
-    // of fixed size the user cannot size: a size other than its own is the window manager's answer
-    // to one it had before.
-    if (!wantedClient_.isValid() || !isVisible() || (style_.sizable && size() != sized_)) {
-        return;
-    }
-    const QSize wanted = wantedClient_;
-    SizeClientTo(wanted.boundedTo(ClientRoom()));
-    wantedClient_ = wanted;
-    sized_ = size();
-    // The window manager may still be placing it: a centred window is centred again at its size.
-    if (centred_) {
-        CenterWindow();
+    if (!placedTold_ && placement_.Placed()) {
+        placedTold_ = true;
+        emit Placed();
     }
 }
 
@@ -726,62 +667,66 @@ void FrameWindow::SizeClientWithin(QSize client)
         area->widget()->setMinimumSize(client);
         area->widget()->resize(client);
     }
-    SizeClientTo(client.boundedTo(ClientRoom()));
-    wantedClient_ = client;
-    sized_ = size();
+    Place(FramePlacement::ClientAsked{client, true, Facts()});
 }
 
 void FrameWindow::CenterWindow()
 {
-    QScreen* s = screen();
-    if (!s) {
-        return;
-    }
-    // On the available area, its top left corner on it where the window is larger. The frame is
-    // the one the room knows: the window system's own may still be one being built.
-    const QRect room = s->availableGeometry();
-    QRect frame = geometry().marginsAdded(room_->Frame());
-    frame.moveCenter(room.center());
-    move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
-    centred_ = true;
+    Place(FramePlacement::CentreAsked{geometry(), Facts()});
 }
 
 void FrameWindow::ShowMaximized()
 {
-    // The room itself where no window manager maximises the window; restored by one, the window
-    // takes a rectangle within the room (RestoreWatch).
-    if (const QRect room = room_->ScreenRoom(); !room.isEmpty() && !isVisible()) {
-        setGeometry(room);
-    }
-    new RestoreWatch(this);
-    maximizedByProgram_ = true;
-    showMaximized();
+    Place(FramePlacement::MaximiseAsked{Facts()});
 }
 
 void FrameWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (event->spontaneous() || shown_ || !isWindow()) {
+    if (event->spontaneous() || !isWindow()) {
+        return;
+    }
+    Place(FramePlacement::Shown{geometry(), isMaximized()});
+    if (shown_) {
         return;
     }
     shown_ = true;
-    // The first showing: the window goes on the screen within the room, whatever place it was
-    // made at, so that no window manager finds it off the screen and keeps it there, however late
-    // the program places it after.
-    const QRect room = room_->ScreenRoom();
-    if (!room.isEmpty() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        const QMargins frame = room_->Frame();
-        const QRect outer = geometry().marginsAdded(frame);
-        if (!room.contains(outer)) {
-            const QSize size = outer.size().boundedTo(room.size());
-            const QPoint at(std::clamp(outer.left(), room.left(), room.right() - size.width() + 1),
-                            std::clamp(outer.top(), room.top(), room.bottom() - size.height() + 1));
-            setGeometry(QRect(at, size).marginsRemoved(frame));
-        }
-    }
     // The main window takes the keyboard as it shows, where no window manager gives it.
     if (App() && App()->MainWindow() == this) {
         activateWindow();
+    }
+}
+
+void FrameWindow::hideEvent(QHideEvent* event)
+{
+    QMainWindow::hideEvent(event);
+    if (!event->spontaneous() && isWindow()) {
+        Place(FramePlacement::Hidden{});
+    }
+}
+
+void FrameWindow::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    // What the program does to the window it knows; the window system's moves come from it.
+    if (event->spontaneous() && isWindow() && isVisible()) {
+        Place(FramePlacement::Reported{geometry()});
+    }
+}
+
+void FrameWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (event->spontaneous() && isWindow() && isVisible()) {
+        Place(FramePlacement::Reported{geometry()});
+    }
+}
+
+void FrameWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isWindow()) {
+        Place(FramePlacement::StateChanged{isMaximized()});
     }
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/ui/app/frame.h"
+#include "platform/ui/app/frame_placement.h"
 #include "platform/ui/app/window_room.h"
 
 class QMenu;
@@ -114,11 +115,18 @@ public:
     const WindowRoom& RoomOwner() const { return *room_; }
     // Centres the window on its screen's available area.
     void CenterWindow();
-    // Shows the window maximised. Restored, it takes a rectangle the room holds with its frame;
-    // where no window manager maximises it, it takes the room itself once it shows unframed.
+    // Shows the window maximised: the window manager is asked for the state, and restores the
+    // window to three quarters of the room; where no window manager maximises it, it takes the
+    // room itself once it shows unframed (FramePlacement).
     void ShowMaximized();
+    // Shown where it stands: in the maximised state asked, once the window manager maximised it.
+    // Placed() is sent once, as it becomes so.
+    bool IsPlaced() const { return placement_.Placed(); }
     // Files dropped on the window open as documents.
     void DragAcceptFiles(bool accept);
+
+signals:
+    void Placed();
 
 protected:
     virtual void PreCreateWindow(FrameStyle& style);
@@ -143,6 +151,10 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -151,10 +163,13 @@ private:
     void UpdateToolBar(ToolBar* bar);
     void UpdateStatusBar();
     void RegisterBarToggle(int barId, QWidget* bar);
-    // The window shown, its room other than the one its size was worked out with (the window
-    // manager framed it, or the screen changed): the view gets the size it asked for within the
-    // room there is.
-    void FitToRoom();
+    // What the window's bars take round the view, as laid out now.
+    QSize Bars();
+    RoomFacts Facts() { return room_->Facts(Bars()); }
+    // Tells the placement what happened, and does what it answers.
+    void Place(const FramePlacement::Event& event);
+    // Sizes the window so that the view gets `client`, through the layout.
+    void LayOutClient(QSize client);
 
     Application* app_ = nullptr;
     int resourceId_ = 0;
@@ -168,10 +183,8 @@ private:
     std::vector<QPointer<QMenu>> menus_;
     bool destroyed_ = false;
     WindowRoom* room_;
-    QSize wantedClient_; // what SizeClientWithin was asked for
-    QSize sized_;        // and the size the window took
-    bool centred_ = false;
-    bool maximizedByProgram_ = false; // shown by ShowMaximized
+    FramePlacement placement_;
+    bool placedTold_ = false;
     bool shown_ = false;
 };
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -13,6 +12,8 @@
 #include <climits>
 #include <cstdlib>
 #include <optional>
+
+#include "platform/ui/app/window_room.h"
 
 namespace platform {
 
@@ -34,18 +35,6 @@ QRect SeenPart(const QWidget& w)
 }
 
 } // namespace
-
-QRect FitIntoRoom(QRect rect, const QRect& room)
-{
-    if (room.isEmpty()) {
-        return rect;
-    }
-    rect.setWidth(std::min(rect.width(), room.width()));
-    rect.setHeight(std::min(rect.height(), room.height()));
-    rect.moveLeft(std::clamp(rect.left(), room.left(), room.right() - rect.width() + 1));
-    rect.moveTop(std::clamp(rect.top(), room.top(), room.bottom() - rect.height() + 1));
-    return rect;
-}
 
 std::optional<QRect> NearestFreePlace(const QRect& rect, const QRect& room, std::span<const QRect> taken)
 {
@@ -80,21 +69,7 @@ std::optional<QRect> NearestFreePlace(const QRect& rect, const QRect& room, std:
 
 QRect AvailableRoomFor(const QRect& rect)
 {
-    QScreen* screen = QGuiApplication::screenAt(rect.center());
-    if (!screen) {
-        // Off every screen: the nearest one takes it back.
-        long long best = LLONG_MAX;
-        for (QScreen* s : QGuiApplication::screens()) {
-            const QRect g = s->geometry();
-            const long long dx = std::max({g.left() - rect.center().x(), 0, rect.center().x() - g.right()});
-            const long long dy = std::max({g.top() - rect.center().y(), 0, rect.center().y() - g.bottom()});
-            if (dx * dx + dy * dy < best) {
-                best = dx * dx + dy * dy;
-                screen = s;
-            }
-        }
-    }
-    return screen ? screen->availableGeometry() : QRect();
+    return WindowRoom::RoomUnder(rect);
 }
 
 std::vector<QRect> OtherToolWindowsBefore(const QWidget& window)

@@ -8,12 +8,11 @@
 #include <span>
 #include <vector>
 
+#include "platform/ui/layout/room_fit.h"
+
 class QWidget;
 
 namespace platform {
-
-// `rect` moved into `room`, and shrunk to the room where it is larger.
-QRect FitIntoRoom(QRect rect, const QRect& room);
 
 // The place of `rect`'s size in `room` nearest to it that covers none of `taken`; none where
 // there is no such place.

@@ -7,6 +7,9 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <climits>
+
+#include "platform/ui/layout/room_fit.h"
 
 namespace platform {
 
@@ -40,18 +43,7 @@ QSize RoomFacts::Client() const
 QSize RoomFacts::ClientFor(QSize wanted) const
 {
     const QSize room = Client();
-    QSize client = room;
-    if (wanted.height() > room.height()) {
-        client.rwidth() -= scrollExtent;
-    }
-    if (wanted.width() > client.width()) {
-        client.rheight() -= scrollExtent;
-        // A bar across takes height: the height may now be short of what is wanted too.
-        if (wanted.height() > client.height() && wanted.height() <= room.height()) {
-            client.rwidth() -= scrollExtent;
-        }
-    }
-    return client.expandedTo(QSize(0, 0));
+    return (room - ScrollBarsFor(wanted, room, scrollExtent).Taken(scrollExtent)).expandedTo(QSize(0, 0));
 }
 
 WindowRoom::WindowRoom(QWidget* window) : QObject(window), window_(window)
@@ -97,6 +89,25 @@ std::optional<QMargins> WindowRoom::FrameFrom(const QMargins& reported, bool exp
         return reported;
     }
     return known;
+}
+
+QRect WindowRoom::RoomUnder(const QRect& rect)
+{
+    QScreen* screen = QGuiApplication::screenAt(rect.center());
+    if (!screen) {
+        // Off every screen: the nearest one takes it back.
+        long long best = LLONG_MAX;
+        for (QScreen* s : QGuiApplication::screens()) {
+            const QRect g = s->geometry();
+            const long long dx = std::max({g.left() - rect.center().x(), 0, rect.center().x() - g.right()});
+            const long long dy = std::max({g.top() - rect.center().y(), 0, rect.center().y() - g.bottom()});
+            if (dx * dx + dy * dy < best) {
+                best = dx * dx + dy * dy;
+                screen = s;
+            }
+        }
+    }
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 QSize WindowRoom::KnownFrameSize() const

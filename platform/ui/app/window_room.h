@@ -51,6 +51,10 @@ public:
     // frame; empty without a screen.
     static QRect AreaBeforeShown(const QWidget* near = nullptr);
 
+    // The available area of the screen under `rect` (under its centre, else the screen nearest to
+    // it); empty without a screen.
+    static QRect RoomUnder(const QRect& rect);
+
     // The frame known once the window system reports `reported` round the window (`exposed`:
     // reported as it came on the screen), `known` the frame known before: none reported on a
     // window that came on the screen is no frame at all; a frame still being built round the

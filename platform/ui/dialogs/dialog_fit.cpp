@@ -7,6 +7,7 @@
 #include "platform/ui/dialogs/room_source.h"
 #include "platform/ui/layout/dialog_units.h"
 #include "platform/ui/layout/focus_scroll_area.h"
+#include "platform/ui/layout/room_fit.h"
 
 namespace platform {
 
@@ -21,31 +22,13 @@ constexpr int kGap = 4;
 QSize ScrolledClientSize(QSize body, int strip, QSize room, int scrollExtent)
 {
     const QSize view(room.width(), room.height() - strip);
-    if (body.width() <= view.width() && body.height() <= view.height()) {
-        return QSize(body.width(), body.height() + strip);
-    }
-    // A bar one way takes its width from the room the other way, which may call for the other bar.
-    bool down = body.height() > view.height();
-    const bool across = body.width() > view.width() - (down ? scrollExtent : 0);
-    down = down || (across && body.height() > view.height() - scrollExtent);
-    const int width = std::min(body.width() + (down ? scrollExtent : 0), view.width());
-    const int height = std::min(body.height() + (across ? scrollExtent : 0), view.height());
-    return QSize(std::max(width, 1), std::max(height, 1) + strip);
-}
-
-QPoint PlacedInArea(const QRect& client, const QRect& area)
-{
-    if (area.isEmpty()) {
-        return client.topLeft();
-    }
-    const int x = std::max(std::min(client.x(), area.right() + 1 - client.width()), area.x());
-    const int y = std::max(std::min(client.y(), area.bottom() + 1 - client.height()), area.y());
-    return QPoint(x, y);
+    const QSize shown = (body + ScrollBarsFor(body, view, scrollExtent).Taken(scrollExtent)).boundedTo(view);
+    return QSize(std::max(shown.width(), 1), std::max(shown.height(), 1) + strip);
 }
 
 void MoveIntoRoom(QWidget& window)
 {
-    const QPoint placed = PlacedInArea(window.geometry(), RoomSource::AreaFor(&window));
+    const QPoint placed = FitIntoRoom(window.geometry(), RoomSource::AreaFor(&window)).topLeft();
     if (placed != window.geometry().topLeft()) {
         // The client's place: the frame, not known yet, goes round it.
         window.setGeometry(QRect(placed, window.size()));

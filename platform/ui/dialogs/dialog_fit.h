@@ -18,10 +18,8 @@ namespace platform {
 // `extent` wide taking its room from the other way.
 QSize ScrolledClientSize(QSize body, int strip, QSize room, int scrollExtent);
 
-// Where a client `client` stands within `area` (RoomSource::AreaFor), moved as little as it
-// must; at the area's top left where it is larger.
-QPoint PlacedInArea(const QRect& client, const QRect& area);
-// Moves a top-level window about to show into its room, as little as it must.
+// Moves a top-level window about to show into its room (RoomSource::AreaFor), as little as it
+// must; at the room's top left where it is larger (FitIntoRoom).
 void MoveIntoRoom(QWidget& window);
 
 // Puts `body`, a child of `window` at its top left, into a scroll area that takes the window's

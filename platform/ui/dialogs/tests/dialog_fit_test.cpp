@@ -19,6 +19,7 @@
 #include "platform/ui/dialogs/sheet_window.h"
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/layout/room_fit.h"
 
 namespace platform::dialog_fit_test {
 namespace {
@@ -47,10 +48,10 @@ TEST(DialogFit, TheClientTakesTheRoomItNeedsAndNoMore)
         EXPECT_EQ(ScrolledClientSize(c.body, kStrip, c.room, kBar), c.client) << c.what;
     }
     const QRect area(0, 30, 1000, 700);
-    EXPECT_EQ(PlacedInArea(QRect(100, 100, 200, 200), area), QPoint(100, 100)) << "within: stays";
-    EXPECT_EQ(PlacedInArea(QRect(-20, 10, 200, 200), area), QPoint(0, 30)) << "above and left: moved in";
-    EXPECT_EQ(PlacedInArea(QRect(900, 650, 200, 200), area), QPoint(800, 530)) << "below and right: moved in";
-    EXPECT_EQ(PlacedInArea(QRect(50, 50, 1200, 800), area), QPoint(0, 30)) << "larger: from the top left";
+    EXPECT_EQ(FitIntoRoom(QRect(100, 100, 200, 200), area).topLeft(), QPoint(100, 100)) << "within: stays";
+    EXPECT_EQ(FitIntoRoom(QRect(-20, 10, 200, 200), area).topLeft(), QPoint(0, 30)) << "above and left: moved in";
+    EXPECT_EQ(FitIntoRoom(QRect(900, 650, 200, 200), area).topLeft(), QPoint(800, 530)) << "below and right: moved in";
+    EXPECT_EQ(FitIntoRoom(QRect(50, 50, 1200, 800), area).topLeft(), QPoint(0, 30)) << "larger: from the top left";
 }
 
 constexpr ControlSpec kTallControls[] = {
