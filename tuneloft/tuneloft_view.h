@@ -130,8 +130,6 @@ protected:
     void OnViewportWidth(int width) override;
 
 private:
-    // The tree gives way to the panes in a view `width` wide, down to its top-level names whole.
-    void ShareWidth(int width);
     void CreatePanes();
     void FillTree();
     void LoadHelpFile();
@@ -153,8 +151,7 @@ private:
     void OfferToRecord(const char* key, const QString& name, const QString& question);
 
     editorui::EmbeddedSheets embedded_;
-    // Between the tree and the panes, and right of the panes: less where the room is short.
-    int margin_ = editorui::kTreeViewMargin;
+    editorui::TreeBesideFixedPanes sharing_;
     std::unique_ptr<platform::Dialog> blank_;
     std::vector<std::unique_ptr<ParameterPane>> panes_;
     std::map<int, ParameterPane*> byType_;
