@@ -52,6 +52,19 @@ void MoveIntoRoom(QWidget& window)
     }
 }
 
+QWidget* FocusAsOpened(QWidget& window)
+{
+    if (QWidget* given = window.focusWidget()) {
+        return given;
+    }
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
+        if (window.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
 QScrollArea* ScrollInside(QWidget& window, QWidget& body, const QRect& view)
 {
     auto* area = new FocusScrollArea(&window);

@@ -24,6 +24,11 @@ QPoint PlacedInArea(const QRect& client, const QRect& area);
 // Moves a top-level window about to show into its room, as little as it must.
 void MoveIntoRoom(QWidget& window);
 
+// The control `window` has the focus in as it opens where it fits: the one given it already, else
+// its first Tab stop. Read before its controls move into a scroll area (which takes the focus from
+// them) and given back after, so that what the user types first goes to the same field.
+QWidget* FocusAsOpened(QWidget& window);
+
 // Puts `body`, a child of `window` at its top left, into a scroll area that takes the window's
 // top `view` and follows the focus; the keys move among the controls as before.
 QScrollArea* ScrollInside(QWidget& window, QWidget& body, const QRect& view);
