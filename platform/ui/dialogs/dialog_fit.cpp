@@ -7,6 +7,7 @@
 #include "platform/ui/dialogs/room_source.h"
 #include "platform/ui/layout/dialog_units.h"
 #include "platform/ui/layout/focus_scroll_area.h"
+#include "platform/ui/layout/scroll_to_show.h"
 
 namespace platform {
 
@@ -63,6 +64,23 @@ QWidget* FocusAsOpened(QWidget& window)
         }
     }
     return nullptr;
+}
+
+void GiveFocusBack(QWidget* focus)
+{
+    if (!focus) {
+        return;
+    }
+    focus->setFocus(Qt::TabFocusReason);
+    // The window's activation gives the focus for a reason the scroll area leaves alone.
+    QMetaObject::invokeMethod(
+        focus,
+        [focus] {
+            if (focus->window()->focusWidget() == focus) {
+                ScrollToShow(*focus);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 QScrollArea* ScrollInside(QWidget& window, QWidget& body, const QRect& view)

@@ -150,9 +150,7 @@ void DialogWindow::FitRoom()
     }
     ScrollInside(*this, *body_, QRect(0, 0, client.width(), client.height() - strip));
     PlaceButtonRow(*this, answers);
-    if (focus) {
-        focus->setFocus(Qt::TabFocusReason);
-    }
+    GiveFocusBack(focus);
 }
 
 void DialogWindow::showEvent(QShowEvent* event)

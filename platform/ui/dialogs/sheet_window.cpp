@@ -227,9 +227,7 @@ void SheetWindow::FitRoom()
     }
     setFixedSize(client);
     ScrollInside(*this, *area_, QRect(0, 0, client.width(), client.height() - strip));
-    if (focus) {
-        focus->setFocus(Qt::TabFocusReason);
-    }
+    GiveFocusBack(focus);
 }
 
 void SheetWindow::showEvent(QShowEvent* event)
