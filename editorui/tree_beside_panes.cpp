@@ -44,16 +44,13 @@ PanesBesideTree PanesWidthBeside(int client, TreeWidths tree, const std::functio
     if (std::max(atMost, tabs) <= mostRoom && (atMost > least || own(roomBeside(names)) == least)) {
         return {mostRoom, std::max(atMost, tabs)};
     }
-    PanesBesideTree beside;
-    for (const int width : {names, top}) {
-        beside.room = roomBeside(width);
-        beside.panes = std::max(own(beside.room), tabs);
-        if (beside.panes <= beside.room) {
-            return beside;
-        }
+    // Beside its names, as the panes hold them there; else the tree gives way down to its top-level
+    // names for the panes at their least, their tabs scrolling.
+    const int namesRoom = roomBeside(names);
+    if (const int panes = std::max(own(namesRoom), tabs); panes <= namesRoom) {
+        return {namesRoom, panes};
     }
-    beside.panes = std::max(own(beside.room), std::min(tabs, beside.room));
-    return beside;
+    return {least, least};
 }
 
 int TopLevelNamesWidth(const platform::TreeControl& tree)

@@ -38,8 +38,8 @@ struct TreeWidths {
 // answers the panes' own width where they may grow to `room` (own(1): their least), and `tabs`
 // the width their rows of tabs take whole. The panes are laid out in the room the tree at its most
 // leaves where they fit there, grown past their least or with nothing to grow for; else in the
-// room it leaves at the least that shows its names, or failing that its top-level names; where
-// they fit beside none, they take what they hold beside the latter, their tabs scrolling.
+// room it leaves at the least that shows its names, where they fit there; else at their least,
+// the tree giving way down to its top-level names and their tabs scrolling.
 struct PanesBesideTree {
     int room = 0;  // what the panes may grow to
     int panes = 0; // their width

@@ -25,8 +25,6 @@ namespace knackworks {
 
 namespace {
 
-constexpr int kTreeWidth = 250;
-
 } // namespace
 
 const platform::DialogTemplate CKnackworksView::kBlankTemplate{

@@ -81,6 +81,9 @@ public:
     vehicles::VehicleSet* LoadVehicleFile(QString& fileName, QString& path) override;
     editorui::SlotPageHost* ThumbHost() override;
 
+    // The tree's width where the room allows.
+    static constexpr int kTreeWidth = 250;
+
     platform::TreeControl* Tree() const { return tree_; }
     SkillTree* Skills() const { return skills_.get(); }
     SkillForm* Form() const { return form_.get(); }

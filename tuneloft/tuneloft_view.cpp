@@ -50,7 +50,6 @@ namespace tuneloft {
 
 namespace {
 
-constexpr int kTreeWidth = 300;
 constexpr int kLeastMargin = 2;
 constexpr size_t kValueCapacity = 4096;
 constexpr size_t kTypeCapacity = 1024;

@@ -120,6 +120,9 @@ public:
     std::optional<KeyName> KeyOf(const platform::TreeItem* item) const;
     KeyHelp HelpFor(const KeyName& name) const;
 
+    // The tree's width where the room allows.
+    static constexpr int kTreeWidth = 300;
+
     platform::TreeControl* Tree() const { return tree_; }
     tuneloft::model::ConfigModel* Help() const { return help_.get(); }
     // The pane now shown: a parameter pane, or null while the blank pane is.

@@ -79,12 +79,8 @@ TEST(TreeBesidePanesTest, ThePanesGrowBesideTheTreeAtItsMostWhereTheyFitThere)
         {"nothing to grow for: beside the tree at its most", 1100, 0, fixed, {720, 700}},
         {"nothing to grow for, short beside its most", 1000, 0, fixed, {823, 700}},
         {"their tabs whole: beside its names", 1272, 900, SteppedPanes, {1095, 900}},
-        {"beside its top-level names", 790, 0, SteppedPanes, {664, 638}},
-        {"fit nowhere: what they hold beside the top-level names, the tabs scrolling",
-         700,
-         900,
-         SteppedPanes,
-         {574, 638}},
+        {"short beside its names: at their least, not grown at the tree's cost", 790, 0, SteppedPanes, {638, 638}},
+        {"short beside its names with tabs: at their least, the tabs scrolling", 700, 900, SteppedPanes, {638, 638}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

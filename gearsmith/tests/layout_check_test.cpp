@@ -36,6 +36,7 @@
 #include "gearsmith/tests/checked_templates.h"
 #include "editorui/testing/record_view_pages.h"
 #include "platform/testing/layout_check.h"
+#include "editorui/testing/tree_names_table.h"
 #include "gearsmith/tests/gearsmith_fixture.h"
 
 using namespace editorui;
@@ -91,6 +92,22 @@ TEST_F(GearsmithMainWindowLayout, TheNameShowsWholeInTheLeastRoom)
     ExpectNameWholeOnSamples(
         QStringLiteral("kestrion.itm"), {QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.veh")},
         {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down}, ItemPropPage::kNameEdit);
+}
+
+// On each screen and font of the table, started on the samples, the tree keeps its names whole
+// where the screen allows, and the window is no wider than the tree and the pages need.
+TEST_F(GearsmithMainWindowLayout, TheTreeKeepsItsNamesOnEveryScreenAndFont)
+{
+    CopySamples({QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.veh")});
+    editorui::testing::ExpectTheTreeKeepsItsNames(
+        [&] {
+            if (!StartOnSample(QStringLiteral("kestrion.itm"))) {
+                return editorui::testing::StartedTreeView{};
+            }
+            return editorui::testing::StartedTreeView{frame, view->Tree(),
+                                                      [this] { return view->Embedded().WidthWithin(1); }};
+        },
+        editorui::kRecordViewTreeWidth);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "motorloft/motorloft_resources.h"
 #include "editorui/testing/record_view_pages.h"
 #include "platform/testing/layout_check.h"
+#include "editorui/testing/tree_names_table.h"
 #include "motorloft/tests/motorloft_fixture.h"
 #include "vehicles/car_vehicle.h"
 
@@ -95,6 +96,22 @@ TEST_F(MotorloftMainWindowLayout, TheNameShowsWholeInTheLeastRoom)
     ExpectNameWholeOnSamples(QStringLiteral("kestrion.veh"),
                              {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg")},
                              {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down}, VItemGenPropPage::kNameEdit);
+}
+
+// On each screen and font of the table, started on the samples, the tree keeps its names whole
+// where the screen allows, and the window is no wider than the tree and the pages need.
+TEST_F(MotorloftMainWindowLayout, TheTreeKeepsItsNamesOnEveryScreenAndFont)
+{
+    CopySamples({QStringLiteral("kestrion.veh"), QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg")});
+    editorui::testing::ExpectTheTreeKeepsItsNames(
+        [&] {
+            if (!StartOnSample(QStringLiteral("kestrion.veh"))) {
+                return editorui::testing::StartedTreeView{};
+            }
+            return editorui::testing::StartedTreeView{frame, view->Tree(),
+                                                      [this] { return view->Embedded().WidthWithin(1); }};
+        },
+        editorui::kRecordViewTreeWidth);
 }
 
 } // namespace
