@@ -13,13 +13,16 @@
 #include <QScrollBar>
 #include <QString>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
 
 #include "editorui/tree_beside_panes.h"
+#include "platform/testing/desktop.h"
 #include "platform/testing/layout_check.h"
+#include "platform/ui/app/frame_window.h"
 #include "platform/ui/app/window_room.h"
 #include "platform/ui/controls/tree_control.h"
 
@@ -54,9 +57,16 @@ inline void ExpectTheTreeKeepsItsNames(const std::function<StartedTreeView()>& s
     ASSERT_TRUE(started.window && started.tree);
     QWidget* window = started.window;
     platform::TreeControl* tree = started.tree;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    // The room the window takes once shown, and the view's share of it, come in a few turns.
-    QTest::qWait(50);
+    // On the screen as a window manager framed it (on a desktop of the tests' own) and the program
+    // heard of the frame; what it does then comes in a few rounds of the loop.
+    auto* framed = qobject_cast<platform::FrameWindow*>(window);
+    ASSERT_NE(framed, nullptr);
+    ASSERT_TRUE(platform::testing_support::TurnUntil([&] {
+        return window->windowHandle() && window->windowHandle()->isExposed() && framed->RoomOwner().FrameKnown() &&
+            (!platform::testing_support::WithWindowManager() ||
+             platform::testing_support::FrameExtents(platform::testing_support::WindowOf(*window)));
+    })) << "the window never came on the screen framed";
+    platform::testing_support::Settle();
     const auto* frame = qobject_cast<const QMainWindow*>(window);
     const auto* area = frame ? qobject_cast<const QScrollArea*>(frame->centralWidget()) : nullptr;
     ASSERT_TRUE(area && area->widget());
@@ -67,14 +77,17 @@ inline void ExpectTheTreeKeepsItsNames(const std::function<StartedTreeView()>& s
     const int room = window->screen()->availableGeometry().width();
     const int forView = area->viewport()->width() + std::max(room - window->frameGeometry().width(), 0);
     const QString what = QStringLiteral("the tree %1 wide (its names %2) beside panes of %3 at their least, the "
-                                        "view %4 in %5, the window %6 in a room %7")
+                                        "view %4 in %5, the window %6 in a room %7, a sideways bar in the tree: %8")
                              .arg(tree->width())
                              .arg(names)
                              .arg(panes)
                              .arg(area->widget()->width())
                              .arg(area->viewport()->width())
                              .arg(window->frameGeometry().width())
-                             .arg(room);
+                             .arg(room)
+                             .arg(tree->horizontalScrollBar()->isVisible() ? "yes" : "no");
+    // What was measured, in the test's report (--gtest_output).
+    ::testing::Test::RecordProperty("measured", what.toStdString());
     if (tree->width() < names) {
         EXPECT_GT(names + panes + kTreeViewMargins, forView)
             << "names cut where the screen holds them: " << what.toStdString();

@@ -36,7 +36,6 @@
 #include "gearsmith/tests/checked_templates.h"
 #include "editorui/testing/record_view_pages.h"
 #include "platform/testing/layout_check.h"
-#include "editorui/testing/tree_names_table.h"
 #include "gearsmith/tests/gearsmith_fixture.h"
 
 using namespace editorui;
@@ -98,16 +97,8 @@ TEST_F(GearsmithMainWindowLayout, TheNameShowsWholeInTheLeastRoom)
 // where the screen allows, and the window is no wider than the tree and the pages need.
 TEST_F(GearsmithMainWindowLayout, TheTreeKeepsItsNamesOnEveryScreenAndFont)
 {
-    CopySamples({QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.veh")});
-    editorui::testing::ExpectTheTreeKeepsItsNames(
-        [&] {
-            if (!StartOnSample(QStringLiteral("kestrion.itm"))) {
-                return editorui::testing::StartedTreeView{};
-            }
-            return editorui::testing::StartedTreeView{frame, view->Tree(),
-                                                      [this] { return view->Embedded().WidthWithin(1); }};
-        },
-        editorui::kRecordViewTreeWidth);
+    ExpectTheTreeKeepsItsNamesOnSamples(QStringLiteral("kestrion.itm"),
+                                        {QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.veh")});
 }
 
 } // namespace

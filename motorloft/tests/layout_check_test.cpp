@@ -25,7 +25,6 @@
 #include "motorloft/motorloft_resources.h"
 #include "editorui/testing/record_view_pages.h"
 #include "platform/testing/layout_check.h"
-#include "editorui/testing/tree_names_table.h"
 #include "motorloft/tests/motorloft_fixture.h"
 #include "vehicles/car_vehicle.h"
 
@@ -102,16 +101,8 @@ TEST_F(MotorloftMainWindowLayout, TheNameShowsWholeInTheLeastRoom)
 // where the screen allows, and the window is no wider than the tree and the pages need.
 TEST_F(MotorloftMainWindowLayout, TheTreeKeepsItsNamesOnEveryScreenAndFont)
 {
-    CopySamples({QStringLiteral("kestrion.veh"), QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg")});
-    editorui::testing::ExpectTheTreeKeepsItsNames(
-        [&] {
-            if (!StartOnSample(QStringLiteral("kestrion.veh"))) {
-                return editorui::testing::StartedTreeView{};
-            }
-            return editorui::testing::StartedTreeView{frame, view->Tree(),
-                                                      [this] { return view->Embedded().WidthWithin(1); }};
-        },
-        editorui::kRecordViewTreeWidth);
+    ExpectTheTreeKeepsItsNamesOnSamples(QStringLiteral("kestrion.veh"),
+                                        {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg")});
 }
 
 } // namespace

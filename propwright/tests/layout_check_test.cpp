@@ -11,7 +11,6 @@
 #include "propwright/tests/checked_templates.h"
 #include "editorui/testing/record_view_pages.h"
 #include "platform/testing/layout_check.h"
-#include "editorui/testing/tree_names_table.h"
 #include "platform/testing/shown_as_running.h"
 #include "platform/testing/ui_test.h"
 #include "propwright/lio_long_prop_page.h"
@@ -100,16 +99,9 @@ TEST_F(PropwrightMainWindowLayout, TheNameShowsWholeInTheLeastRoom)
 // where the screen allows, and the window is no wider than the tree and the pages need.
 TEST_F(PropwrightMainWindowLayout, TheTreeKeepsItsNamesOnEveryScreenAndFont)
 {
-    editorui::testing::ExpectTheTreeKeepsItsNames(
-        [&] {
-            StartOnSample();
-            if (!view) {
-                return editorui::testing::StartedTreeView{};
-            }
-            return editorui::testing::StartedTreeView{frame, view->Tree(),
-                                                      [this] { return view->Embedded().WidthWithin(1); }};
-        },
-        editorui::kRecordViewTreeWidth);
+    ExpectTheTreeKeepsItsNamesOnSamples(
+        QStringLiteral("kestrion.lio"),
+        {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.veh"), QStringLiteral("kestrion.rpg")});
 }
 
 } // namespace
