@@ -50,7 +50,8 @@ PanesBesideTree PanesWidthBeside(int client, TreeWidths tree, const std::functio
     if (const int panes = std::max(own(namesRoom), tabs); panes <= namesRoom) {
         return {namesRoom, panes};
     }
-    return {least, least};
+    // Where even those leave them short, the room says so: the panes cannot be narrower.
+    return {std::min(roomBeside(top), least), least};
 }
 
 int TopLevelNamesWidth(const platform::TreeControl& tree)

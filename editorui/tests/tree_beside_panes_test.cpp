@@ -80,7 +80,11 @@ TEST(TreeBesidePanesTest, ThePanesGrowBesideTheTreeAtItsMostWhereTheyFitThere)
         {"nothing to grow for, short beside its most", 1000, 0, fixed, {823, 700}},
         {"their tabs whole: beside its names", 1272, 900, SteppedPanes, {1095, 900}},
         {"short beside its names: at their least, not grown at the tree's cost", 790, 0, SteppedPanes, {638, 638}},
-        {"short beside its names with tabs: at their least, the tabs scrolling", 700, 900, SteppedPanes, {638, 638}},
+        {"short even beside its top-level names: at their least, the tabs scrolling",
+         700,
+         900,
+         SteppedPanes,
+         {574, 638}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
