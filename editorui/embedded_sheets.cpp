@@ -1,11 +1,13 @@
 #include "editorui/embedded_sheets.h"
 
 #include <QSize>
+#include <QTabBar>
 #include <QWidget>
 #include <algorithm>
 
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/dialogs/sheet_window.h"
 
 namespace editorui {
 
@@ -113,6 +115,18 @@ int EmbeddedSheets::WidthWithin(int room) const
             e.sheet->WidthIn(view_->font());
         } else if (e.window) {
             widest = std::max(widest, e.window->sizeHint().expandedTo(e.window->minimumSize()).width());
+        }
+    }
+    return widest;
+}
+
+int EmbeddedSheets::TabRowsWidth() const
+{
+    int widest = 0;
+    for (const Entry& e : panes_) {
+        const auto* window = e.sheet ? qobject_cast<const platform::SheetWindow*>(e.window) : nullptr;
+        if (window && window->Tabs()) {
+            widest = std::max(widest, window->Tabs()->sizeHint().width());
         }
     }
     return widest;

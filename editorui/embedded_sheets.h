@@ -50,6 +50,8 @@ public:
     // The width the widest pane takes, its own, where the sheets may be `room` wide: what the
     // panes want beside the view's tree. Nothing is laid out again.
     int WidthWithin(int room) const;
+    // The width the widest row of tabs of a sheet takes whole (0 before the sheets are built).
+    int TabRowsWidth() const;
     // Puts every pane at `origin`.
     void Move(QPoint origin);
     QPoint Origin() const { return origin_; }

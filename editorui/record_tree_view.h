@@ -181,16 +181,17 @@ protected:
         host_->Fill();
         if (made) {
             // A page grows for what it shows only as far as the frame leaves its sheet room beside
-            // the tree at its least.
-            embedded_.SetRoom(std::max(RecordViewClientWidth(*this) - kRecordViewMargins - TreeLeast(), 0));
+            // the tree, as the view shares its width.
+            const int client = RecordViewClientWidth(*this);
+            embedded_.SetRoom(client > 0 ? SheetsBeside(client).room : 0);
         }
         embedded_.Arrange(embedded_.Origin().x() > 0 ? embedded_.Origin() : SheetOrigin(), blank_.get());
         if (made) {
             // The window is sized to the view: the sheets take what they want beside the tree, within
             // the room, a scroll bar down taking its width where the view is taller than the room.
             const int client = RecordViewClientWidth(*this, GetLayoutSize().size());
-            const int wanted = kTreeWidth + embedded_.Size().width() + kRecordViewMargins;
-            ShareWidth(client > 0 ? std::min(client, wanted) : wanted);
+            ShareWidth(client > 0 ? std::min(client, kTreeWidth + SheetsBeside(client).panes + kRecordViewMargins)
+                                  : kTreeWidth + embedded_.Size().width() + kRecordViewMargins);
         }
         tree_->resize(tree_->width(), embedded_.Size().height());
         tree_->setFocus();
@@ -229,6 +230,13 @@ private:
 
     // The least the tree takes: its top-level names whole.
     int TreeLeast() const { return std::min(TopLevelNamesWidth(*tree_), kTreeWidth); }
+    // What the sheets take beside the tree in a view that may be `client` wide.
+    PanesBesideTree SheetsBeside(int client) const
+    {
+        return PanesWidthBeside(
+            client, {kTreeWidth, NamesWidth(*tree_), TopLevelNamesWidth(*tree_)},
+            [this](int room) { return embedded_.WidthWithin(room); }, embedded_.TabRowsWidth());
+    }
     QPoint SheetOrigin() const { return QPoint(kTreeLeft + tree_->width() + kTreeViewMargin, kSheetTop); }
 
     // The view `width` wide shared between the tree and the sheets: the sheets laid out again where
@@ -236,12 +244,10 @@ private:
     // and the control that had the focus in the sheet shown has it again.
     void ShareWidth(int width)
     {
-        // What the sheets want is what they take in the most room they may have, the frame's beside
-        // the tree at its least: it does not shrink with the view, the tree gives way to it first.
-        const int least = TreeLeast();
-        const int room = std::max(RecordViewClientWidth(*this), width) - kRecordViewMargins - least;
-        const TreeBesidePanes share =
-            ShareViewWidth(width, least, kTreeWidth, embedded_.WidthWithin(std::max(room, 1)));
+        // What the sheets want is what they take in the most room the frame gives the view: it does
+        // not shrink with the view, the tree gives way to it first.
+        const TreeBesidePanes share = ShareViewWidth(width, TreeLeast(), kTreeWidth,
+                                                     SheetsBeside(std::max(RecordViewClientWidth(*this), width)).panes);
         const bool relays = embedded_.Relays(share.panes);
         if (!relays && share.tree == tree_->width()) {
             return;

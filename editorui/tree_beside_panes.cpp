@@ -1,8 +1,11 @@
 #include "editorui/tree_beside_panes.h"
 
 #include <QStyle>
-#include <QTreeView>
+#include <QWidget>
 #include <algorithm>
+
+#include "editorui/embedded_sheets.h"
+#include "platform/ui/controls/tree_control.h"
 
 namespace editorui {
 
@@ -18,16 +21,78 @@ TreeBesidePanes ShareViewWidth(int width, int least, int most, int want, int lea
     return share;
 }
 
-int TopLevelNamesWidth(const QTreeView& tree)
+namespace {
+
+// A tree `names` wide inside, with its frame and a scroll bar down.
+int TreeWidthFor(const platform::TreeControl& tree, int names)
 {
-    const QAbstractItemModel* model = tree.model();
-    int widest = 0;
-    for (int row = 0; model && row < model->rowCount(); ++row) {
-        widest = std::max(widest, tree.sizeHintForIndex(model->index(row, 0)).width());
+    return names + 2 * tree.frameWidth() + tree.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &tree);
+}
+
+} // namespace
+
+PanesBesideTree PanesWidthBeside(int client, TreeWidths tree, const std::function<int(int room)>& own, int tabs)
+{
+    const int top = std::min(tree.top, tree.most);
+    const int names = std::clamp(tree.names, top, tree.most);
+    auto roomBeside = [client](int width) { return std::max(client - kTreeViewMargins - width, 1); };
+    // Beside the tree at its most, panes squeezed to their least while the tree at its names would
+    // let them grow are not at their own width: the tree gives way to them.
+    const int least = own(1);
+    const int mostRoom = roomBeside(tree.most);
+    const int atMost = own(mostRoom);
+    if (std::max(atMost, tabs) <= mostRoom && (atMost > least || own(roomBeside(names)) == least)) {
+        return {mostRoom, std::max(atMost, tabs)};
     }
-    const int decoration = tree.rootIsDecorated() ? tree.indentation() : 0;
-    return widest + decoration + 2 * tree.frameWidth() +
-        tree.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &tree);
+    // Beside its names, as the panes hold them there; else the tree gives way down to its top-level
+    // names for the panes at their least, their tabs scrolling.
+    const int namesRoom = roomBeside(names);
+    if (const int panes = std::max(own(namesRoom), tabs); panes <= namesRoom) {
+        return {namesRoom, panes};
+    }
+    // Where even those leave them short, the room says so: the panes cannot be narrower.
+    return {std::min(roomBeside(top), least), least};
+}
+
+int TopLevelNamesWidth(const platform::TreeControl& tree)
+{
+    return TreeWidthFor(tree, tree.NamesWidth(0));
+}
+
+int NamesWidth(const platform::TreeControl& tree)
+{
+    return TreeWidthFor(tree, tree.NamesWidth());
+}
+
+QRect TreeBesideFixedPanes::LayoutSize() const
+{
+    const QSize panes = panes_.Size();
+    const int tree = tree_ ? tree_->width() : most_;
+    return QRect(0, 0, kTreeViewMargin + tree + panes.width() + 2 * margin_, panes.height() + 20);
+}
+
+void TreeBesideFixedPanes::Share(int width)
+{
+    if (!tree_) {
+        return;
+    }
+    const TreeBesidePanes share =
+        ShareViewWidth(width, TopLevelNamesWidth(*tree_), most_, panes_.Size().width(), leastMargin_);
+    if (share.tree == tree_->width() && share.margin == margin_) {
+        return;
+    }
+    margin_ = share.margin;
+    tree_->resize(share.tree, tree_->height());
+    panes_.Move(QPoint(kTreeViewMargin + share.tree + margin_, kTreeViewMargin));
+    if (view_.isVisible()) {
+        view_.setMinimumSize(LayoutSize().size());
+    }
+}
+
+void TreeBesideFixedPanes::ShareWithin(int client)
+{
+    const int wanted = kTreeViewMargins + most_ + panes_.Size().width();
+    Share(client > 0 ? std::min(client, wanted) : wanted);
 }
 
 } // namespace editorui

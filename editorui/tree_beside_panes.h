@@ -1,9 +1,18 @@
 #pragma once
 // How a view with a tree down its left side and its panes beside it shares its width: the tree
-// as wide as it may be where the panes take what they want beside it; where the room is short,
-// the tree gives way first, down to the least that shows its top-level names whole, then the
-// panes, down to their own least (past which the view scrolls).
-class QTreeView;
+// at its most wherever the room holds it beside the panes at their own width (the panes grow
+// into the room beside it, not past it at the tree's cost); where it does not, the tree gives way
+// first, down to the least that shows every name whole, then down to the least that shows its
+// top-level names whole; then the panes, down to their own least (past which the view scrolls).
+#include <QPoint>
+#include <QRect>
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+class TreeControl;
+}
 
 namespace editorui {
 
@@ -17,6 +26,26 @@ struct TreeBesidePanes {
     int margin = kTreeViewMargin; // between the tree and the panes, and right of the panes
 };
 
+// The widths a tree may take: its most, the least that shows every name whole and the least
+// that shows its top-level names whole.
+struct TreeWidths {
+    int most = 0;
+    int names = 0;
+    int top = 0;
+};
+
+// What the panes take beside the tree in a view with `client` of room at most: `own(room)`
+// answers the panes' own width where they may grow to `room` (own(1): their least), and `tabs`
+// the width their rows of tabs take whole. The panes are laid out in the room the tree at its most
+// leaves where they fit there, grown past their least or with nothing to grow for; else in the
+// room it leaves at the least that shows its names, where they fit there; else at their least,
+// the tree giving way down to its top-level names and their tabs scrolling.
+struct PanesBesideTree {
+    int room = 0;  // what the panes may grow to
+    int panes = 0; // their width
+};
+PanesBesideTree PanesWidthBeside(int client, TreeWidths tree, const std::function<int(int room)>& own, int tabs = 0);
+
 // The share of a view `width` wide whose tree takes `least` to `most` and whose panes want `want`.
 // Where `leastMargin` is less than kTreeViewMargin, the space between the tree and the panes and
 // right of them gives way after the tree, down to it, before the panes do.
@@ -24,6 +53,46 @@ TreeBesidePanes ShareViewWidth(int width, int least, int most, int want, int lea
 
 // The least width of `tree` that shows its top-level names whole, beside its frame and a scroll
 // bar down.
-int TopLevelNamesWidth(const QTreeView& tree);
+int TopLevelNamesWidth(const platform::TreeControl& tree);
+// The least width of `tree` that shows every name whole, open or not, beside its frame and a
+// scroll bar down.
+int NamesWidth(const platform::TreeControl& tree);
+
+class EmbeddedSheets;
+
+// A tree down a view's left side and panes of a fixed size beside it (a form, panes of templates)
+// sharing the view's width: the tree at `most` where the room allows, else giving way down to its
+// top-level names whole, then the space beside the panes down to `leastMargin`.
+class TreeBesideFixedPanes {
+public:
+    TreeBesideFixedPanes(QWidget& view, EmbeddedSheets& panes, int most, int leastMargin = kTreeViewMargin)
+        : view_(view)
+        , panes_(panes)
+        , most_(most)
+        , leastMargin_(leastMargin)
+    {
+    }
+    // The tree, a child of the view, once made.
+    void SetTree(platform::TreeControl* tree) { tree_ = tree; }
+    // The tree's place at its most, and the panes' beside it, as the view first lays them out.
+    QRect TreePlace(int height) const { return QRect(kTreeViewMargin, kTreeViewMargin, most_, height); }
+    QPoint PanesOrigin() const { return QPoint(2 * kTreeViewMargin + most_, kTreeViewMargin); }
+    // What the view takes: the tree, the panes and the space round them, 20 below the panes.
+    QRect LayoutSize() const;
+    // Shares `width` between the tree and the panes; once shown, the view is no narrower than what
+    // it takes.
+    void Share(int width);
+    // The first share, as the window is sized to the view: the most it takes, within `client`
+    // (0: no bound).
+    void ShareWithin(int client);
+
+private:
+    QWidget& view_;
+    EmbeddedSheets& panes_;
+    platform::TreeControl* tree_ = nullptr;
+    int most_;
+    int leastMargin_;
+    int margin_ = kTreeViewMargin;
+};
 
 } // namespace editorui

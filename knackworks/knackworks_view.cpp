@@ -25,10 +25,6 @@ namespace knackworks {
 
 namespace {
 
-const QPoint kPaneOrigin(270, 10);
-constexpr int kTreeLeft = 10;
-constexpr int kTreeWidth = 250;
-
 } // namespace
 
 const platform::DialogTemplate CKnackworksView::kBlankTemplate{
@@ -41,6 +37,7 @@ CKnackworksView::CKnackworksView()
                     QStringLiteral("You have to pick an vehicle file to be able to edit the default vehicle id.")),
                 NestedFiles::kRead)
     , embedded_(this)
+    , sharing_(*this, embedded_, kTreeWidth)
 {
     // The body in the face colour of the frame, its sheets and dialogs: one grey in the window.
     setAutoFillBackground(true);
@@ -88,8 +85,9 @@ void CKnackworksView::OnInitialUpdate()
     }
     SkillSet* set = GetDocument() ? GetDocument()->GetSkillSet() : nullptr;
     form_->AttachSkillSet(set);
-    embedded_.Arrange(kPaneOrigin, blank_->Window());
-    if (!tree_) {
+    const bool made = !tree_;
+    embedded_.Arrange(made ? sharing_.PanesOrigin() : embedded_.Origin(), blank_->Window());
+    if (made) {
         CreateTree(form_->Window()->height());
     }
     set_ = set;
@@ -99,7 +97,17 @@ void CKnackworksView::OnInitialUpdate()
     BuildCategoryList();
     skills_->Attach(set_, GetDocument());
     skills_->Fill();
+    if (made) {
+        // The window is sized to the view: the tree as wide as the room leaves it beside the form.
+        RecordEditorFrame* frame = MainFrame();
+        sharing_.ShareWithin(frame ? frame->ClientRoom(GetLayoutSize().size()).width() : 0);
+    }
     tree_->setFocus();
+}
+
+void CKnackworksView::OnViewportWidth(int width)
+{
+    sharing_.Share(width);
 }
 
 void CKnackworksView::CreatePanes()
@@ -115,7 +123,8 @@ void CKnackworksView::CreateTree(int height)
     tree_ = new platform::TreeControl(true, this);
     tree_->ShowLines(true);
     platform::SetControlId(tree_, kTreeId);
-    tree_->setGeometry(kTreeLeft, kPaneOrigin.y(), kTreeWidth, height);
+    tree_->setGeometry(sharing_.TreePlace(height));
+    sharing_.SetTree(tree_);
     // A view that scrolls to the focus keeps the tree beside the form in sight.
     platform::KeepInSight(*tree_);
     tree_->show();
@@ -156,9 +165,7 @@ void CKnackworksView::BuildCategoryList()
 
 QRect CKnackworksView::GetLayoutSize() const
 {
-    QSize pane = form_ ? form_->Window()->size() : QSize();
-    int treeWidth = tree_ ? tree_->width() : kTreeWidth;
-    return QRect(0, 0, treeWidth + pane.width() + 30, pane.height() + 20);
+    return sharing_.LayoutSize();
 }
 
 int CKnackworksView::CommitForClose()

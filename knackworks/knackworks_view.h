@@ -10,6 +10,7 @@
 #include "editorui/blob_member_list.h"
 #include "editorui/companion_file.h"
 #include "editorui/embedded_sheets.h"
+#include "editorui/tree_beside_panes.h"
 #include "editorui/record_editor_view.h"
 #include "knackworks/skill_form_host.h"
 #include "library/item_set.h"
@@ -80,11 +81,18 @@ public:
     vehicles::VehicleSet* LoadVehicleFile(QString& fileName, QString& path) override;
     editorui::SlotPageHost* ThumbHost() override;
 
+    // The tree's width where the room allows.
+    static constexpr int kTreeWidth = 250;
+
     platform::TreeControl* Tree() const { return tree_; }
     SkillTree* Skills() const { return skills_.get(); }
     SkillForm* Form() const { return form_.get(); }
     editorui::EmbeddedSheets& Embedded() { return embedded_; }
     const platform::Dialog* BlankPane() const { return blank_.get(); }
+
+protected:
+    // The tree gives way to the form where the view is short, down to its top-level names whole.
+    void OnViewportWidth(int width) override;
 
 private:
     void CreatePanes();
@@ -101,6 +109,7 @@ private:
     editorui::CompanionSet<vehicles::VehicleSet> vehicles_;
     editorui::BlobMemberList graphics_;
     editorui::EmbeddedSheets embedded_;
+    editorui::TreeBesideFixedPanes sharing_;
     std::unique_ptr<platform::Dialog> blank_;
     std::unique_ptr<SkillForm> form_;
     platform::TreeControl* tree_ = nullptr; // a child of the view

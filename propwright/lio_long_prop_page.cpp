@@ -5,6 +5,7 @@
 #include "propwright/coordinate_editing.h"
 #include "propwright/lio_page_host.h"
 #include "propwright/records/portal_lio.h"
+#include "platform/ui/layout/scroll_to_show.h"
 #include "platform/ui/layout/template_table.h"
 
 using namespace library;
@@ -152,6 +153,10 @@ void LioLongPropPage::OnInitDialog()
 {
     LioGeneralPage::OnInitDialog();
     slots_.OnInitDialog();
+    // Why the coordinates cannot be edited stays in sight with the field, as the help line does.
+    if (QWidget* message = Item(kCoordinateMessage)) {
+        platform::KeepInSight(*message);
+    }
 }
 
 void LioLongPropPage::OnShowWindow(bool shown)

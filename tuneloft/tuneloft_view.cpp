@@ -50,9 +50,6 @@ namespace tuneloft {
 
 namespace {
 
-constexpr int kPaneTop = editorui::kTreeViewMargin;
-constexpr int kTreeLeft = editorui::kTreeViewMargin;
-constexpr int kTreeWidth = 300;
 constexpr int kLeastMargin = 2;
 constexpr size_t kValueCapacity = 4096;
 constexpr size_t kTypeCapacity = 1024;
@@ -82,6 +79,8 @@ const char* const kHelpFileMessage =
 
 CTuneloftView::CTuneloftView()
     : embedded_(this)
+    // The panes keep their templates' size: the tree gives way, then the space beside the panes.
+    , sharing_(*this, embedded_, kTreeWidth, kLeastMargin)
     , lookupFolder_(QDir::currentPath())
     , items_(SideKind("item", "an", ".itm", "Item Files (*.itm)|*.itm||", "items"))
     , vehicles_(SideKind("vehicle", "an", ".veh", "Vehicle Files (*.veh)|*.veh||", "vehicle"))
@@ -245,15 +244,15 @@ void CTuneloftView::OnInitialUpdate()
     if (!blank_)
         CreatePanes();
     const bool made = !tree_;
-    embedded_.Arrange(made ? QPoint(kTreeLeft + kTreeWidth + editorui::kTreeViewMargin, kPaneTop) : embedded_.Origin(),
-                      blank_->Window());
+    embedded_.Arrange(made ? sharing_.PanesOrigin() : embedded_.Origin(), blank_->Window());
     shownPane_ = nullptr;
     shownKey_.reset();
     if (!tree_) {
         tree_ = new platform::TreeControl(true, this);
         tree_->ShowLines(true);
         platform::SetControlId(tree_, tl::kTree);
-        tree_->setGeometry(kTreeLeft, kPaneTop, kTreeWidth, blank_->Window()->height());
+        tree_->setGeometry(sharing_.TreePlace(blank_->Window()->height()));
+        sharing_.SetTree(tree_);
         // A view that scrolls to the focus keeps the tree beside the panes in sight.
         platform::KeepInSight(*tree_);
         tree_->show();
@@ -265,9 +264,7 @@ void CTuneloftView::OnInitialUpdate()
     if (made) {
         // The window is sized to the view: the tree as wide as the room leaves it beside the panes.
         auto* frame = MainFrame();
-        const int client = frame ? frame->ClientRoom(GetLayoutSize().size()).width() : 0;
-        const int wanted = GetLayoutSize().width();
-        ShareWidth(client > 0 ? std::min(client, wanted) : wanted);
+        sharing_.ShareWithin(frame ? frame->ClientRoom(GetLayoutSize().size()).width() : 0);
     }
     if (!help_)
         LoadHelpFile();
@@ -276,23 +273,8 @@ void CTuneloftView::OnInitialUpdate()
 
 void CTuneloftView::OnViewportWidth(int width)
 {
-    ShareWidth(width);
-}
-
-void CTuneloftView::ShareWidth(int width)
-{
-    if (!tree_ || !blank_)
-        return;
-    // The panes keep their templates' size: the tree gives way, then the space beside the panes.
-    const editorui::TreeBesidePanes share = editorui::ShareViewWidth(
-        width, editorui::TopLevelNamesWidth(*tree_), kTreeWidth, embedded_.Size().width(), kLeastMargin);
-    if (share.tree == tree_->width() && share.margin == margin_)
-        return;
-    margin_ = share.margin;
-    tree_->resize(share.tree, tree_->height());
-    embedded_.Move(QPoint(kTreeLeft + share.tree + margin_, kPaneTop));
-    if (isVisible())
-        setMinimumSize(GetLayoutSize().size());
+    if (blank_)
+        sharing_.Share(width);
 }
 
 void CTuneloftView::FillTree()
@@ -571,9 +553,7 @@ int CTuneloftView::CommitForClose()
 
 QRect CTuneloftView::GetLayoutSize() const
 {
-    const QSize pane = blank_ ? blank_->Window()->size() : QSize();
-    const int treeWidth = tree_ ? tree_->width() : kTreeWidth;
-    return QRect(0, 0, kTreeLeft + treeWidth + pane.width() + 2 * margin_, pane.height() + 20);
+    return sharing_.LayoutSize();
 }
 
 } // namespace tuneloft

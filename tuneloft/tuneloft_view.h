@@ -120,6 +120,9 @@ public:
     std::optional<KeyName> KeyOf(const platform::TreeItem* item) const;
     KeyHelp HelpFor(const KeyName& name) const;
 
+    // The tree's width where the room allows.
+    static constexpr int kTreeWidth = 300;
+
     platform::TreeControl* Tree() const { return tree_; }
     tuneloft::model::ConfigModel* Help() const { return help_.get(); }
     // The pane now shown: a parameter pane, or null while the blank pane is.
@@ -130,8 +133,6 @@ protected:
     void OnViewportWidth(int width) override;
 
 private:
-    // The tree gives way to the panes in a view `width` wide, down to its top-level names whole.
-    void ShareWidth(int width);
     void CreatePanes();
     void FillTree();
     void LoadHelpFile();
@@ -153,8 +154,7 @@ private:
     void OfferToRecord(const char* key, const QString& name, const QString& question);
 
     editorui::EmbeddedSheets embedded_;
-    // Between the tree and the panes, and right of the panes: less where the room is short.
-    int margin_ = editorui::kTreeViewMargin;
+    editorui::TreeBesideFixedPanes sharing_;
     std::unique_ptr<platform::Dialog> blank_;
     std::vector<std::unique_ptr<ParameterPane>> panes_;
     std::map<int, ParameterPane*> byType_;

@@ -13,7 +13,9 @@
 #include <memory>
 
 #include "editorui/record_editor_frame.h"
+#include "editorui/testing/no_sideways_scroll.h"
 #include "editorui/testing/record_view_pages.h"
+#include "editorui/testing/tree_names_table.h"
 #include "platform/testing/capture_audio_sink.h"
 #include "platform/testing/desktop.h"
 #include "platform/testing/layout_check.h"
@@ -130,60 +132,30 @@ protected:
         }
     }
 
-    // On a desktop of its own (platform/testing/desktop.h), with a window manager or without,
-    // start after start as a user starts it on the samples: once the window is on the screen as
-    // the window manager framed it and the program heard of it, the view never scrolls sideways on
-    // a screen its pages fit, and the window stays within the screen's room.
-    void ExpectNoSidewaysScrollOnDesktop(const QString& file, const QStringList& companions)
+    // Started as a user starts it on the samples, on each screen and font of the tree's table: its
+    // names whole where the screen allows (editorui::testing::ExpectTheTreeKeepsItsNames).
+    void ExpectTheTreeKeepsItsNamesOnSamples(const QString& file, const QStringList& companions)
     {
-        using namespace platform::testing_support;
         CopySamples(companions + QStringList{file});
-        QStringList scrolled;
-        const int starts = DesktopStarts();
-        for (int start = 0; start < starts; ++start) {
-            SCOPED_TRACE(start);
-            ASSERT_TRUE(StartOnSample(file));
-            const XWindow window = WindowOf(*frame);
-            // Where it first stood framed is the window manager's answer: until the answer comes,
-            // the program holds the place it asked for, which the window manager may not give.
-            QRect framed;
-            ASSERT_TRUE(TurnUntil([&] {
-                framed = frame->frameGeometry();
-                return frame->windowHandle() && frame->windowHandle()->isExposed() &&
-                    (!WithWindowManager() || FrameExtents(window)) && frame->RoomOwner().FrameKnown() &&
-                    StandsAsHeld(*frame);
-            })) << "the window never came on the screen framed";
-            auto* area = qobject_cast<QScrollArea*>(frame->centralWidget());
-            ASSERT_NE(area, nullptr);
-            // What the program does once it heard of the frame (a layout, a size asked of the
-            // window manager) is done once the window manager answered and the program went quiet.
-            ASSERT_TRUE(SettleWith(*frame)) << "the window never stood as the program held it: held at "
-                                            << ::testing::PrintToString(frame->geometry()) << ", on the server "
-                                            << ::testing::PrintToString(ServerRect(window));
-            if (area->horizontalScrollBar()->isVisible()) {
-                scrolled << QStringLiteral("view %1 wide in a viewport %2 wide, window %3 wide")
-                                .arg(area->widget()->width())
-                                .arg(area->viewport()->width())
-                                .arg(frame->frameGeometry().width());
-            }
-            ExpectMainWindowWithinTheRoom(framed);
-        }
-        EXPECT_TRUE(scrolled.isEmpty()) << scrolled.size() << " of " << starts
-                                        << " starts scroll sideways: " << scrolled.join(QStringLiteral("; "));
-        this->Stop();
+        editorui::testing::ExpectTheTreeKeepsItsNames(
+            [&] {
+                if (!StartOnSample(file)) {
+                    return editorui::testing::StartedTreeView{};
+                }
+                return editorui::testing::StartedTreeView{frame, view->Tree(),
+                                                          [this] { return view->Embedded().WidthWithin(1); }};
+            },
+            editorui::kRecordViewTreeWidth);
     }
 
-    // The main window stands whole within the screen's room where it first showed framed
-    // (`framed`), and where the window manager and the program left it once both are done. At a
-    // fractional scale a window that takes the whole room may round a pixel past it.
-    void ExpectMainWindowWithinTheRoom(const QRect& framed)
+    // On a desktop of its own, start after start as a user starts it on the samples: the view
+    // never scrolls sideways on a screen its pages fit (editorui::testing::ExpectNoSidewaysScroll).
+    void ExpectNoSidewaysScrollOnDesktop(const QString& file, const QStringList& companions)
     {
-        const QRect room = frame->screen()->availableGeometry().adjusted(-1, -1, 1, 1);
-        EXPECT_TRUE(room.contains(framed))
-            << "shown at " << ::testing::PrintToString(framed) << " in " << ::testing::PrintToString(room);
-        EXPECT_TRUE(room.contains(frame->frameGeometry()))
-            << "left at " << ::testing::PrintToString(frame->frameGeometry()) << " in "
-            << ::testing::PrintToString(room);
+        CopySamples(companions + QStringList{file});
+        editorui::testing::ExpectNoSidewaysScroll(
+            [&]() -> platform::FrameWindow* { return StartOnSample(file) ? frame : nullptr; });
+        this->Stop();
     }
 
     platform::TreeControl& Tree() const { return *view->Tree(); }

@@ -2,10 +2,12 @@
 // The pages a record view shows in its sheets, checked as the view lays them out: a page grows
 // for a text at its limit only as far as the room the view's window leaves its sheet beside the
 // tree at its least.
+#include <QApplication>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "editorui/record_tree_host.h"
@@ -15,29 +17,41 @@
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/dialogs/dialog_window.h"
 #include "platform/ui/dialogs/property_sheet.h"
+#include "platform/ui/dialogs/sheet_window.h"
 #include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/app/frame_window.h"
 #include "platform/ui/app/window_room.h"
 #include "platform/ui/controls/tree_control.h"
 
 namespace editorui::testing {
 
-// The room a page of a view's sheet gets in a main window on the test's screen, in `font`: the
-// view's sheets are made before the window shows, so the frame leaves the view the room a window
-// has before it shows, and the tree beside them gives way down to its top-level names
-// (`topNames`) whole.
-inline int RecordViewPageRoom(const QStringList& topNames, const QFont& font)
+// The room and the width a page of a view's sheet gets in a main window on the test's screen, in
+// `font`, where the widest sheet is `own(room)` wide in a room (a sheet's): the view's sheets are
+// made before the window shows, so the frame leaves the view the room a window has before it
+// shows, or the room a main window shown already has, shared as the view shares it beside a tree of `topNames` (no
+// records below them). The rows of tabs are left out. 0 for both without a screen.
+inline PanesBesideTree RecordViewPageShare(const QStringList& topNames, const QFont& font,
+                                           const std::function<int(int room)>& own)
 {
-    const int client = platform::WindowRoom::WidthBeforeShown();
+    // A main window shown already shares what its frame leaves it.
+    int client = platform::WindowRoom::WidthBeforeShown();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* frame = qobject_cast<platform::FrameWindow*>(w); frame && frame->isVisible()) {
+            client = frame->ClientRoom().width();
+        }
+    }
     if (client <= 0) {
-        return 0;
+        return {};
     }
     platform::TreeControl tree(true);
     tree.setFont(font);
     for (const QString& name : topNames) {
         tree.InsertItem(name);
     }
-    const int least = std::min(TopLevelNamesWidth(tree), kRecordViewTreeWidth);
-    return platform::PropertySheet::PageRoom(std::max(client - kRecordViewMargins - least, 1), false);
+    const int top = TopLevelNamesWidth(tree);
+    const PanesBesideTree share = PanesWidthBeside(client, {kRecordViewTreeWidth, top, top}, own);
+    return {platform::PropertySheet::PageRoom(share.room, false),
+            std::max(share.panes - platform::SheetWindow::FrameWidth(false), 1)};
 }
 
 // The top folders of a program's record kinds (each names its `folder`), with `other` where given.
@@ -61,16 +75,14 @@ inline std::vector<platform::testing_support::CheckedTemplate>
 InRecordView(std::vector<platform::testing_support::CheckedTemplate> templates, QSize viewSheet,
              const QStringList& topNames)
 {
-    auto room = [topNames](const QFont& font) { return RecordViewPageRoom(topNames, font); };
     std::vector<platform::testing_support::CheckedTemplate> inView;
-    for (platform::testing_support::CheckedTemplate& t : templates) {
+    for (const platform::testing_support::CheckedTemplate& t : templates) {
         if (t.sheetUnits == viewSheet) {
-            t.roomIn = room;
             inView.push_back(t);
         }
     }
-    auto widest = [inView, room](const QFont& font) {
-        const int pageRoom = room(font);
+    // The widest page laid out in a page room, as a sheet's window is wide.
+    auto widestIn = [inView](const QFont& font, int pageRoom) {
         int width = 0;
         for (const platform::testing_support::CheckedTemplate& t : inView) {
             if (t.owner) {
@@ -84,6 +96,22 @@ InRecordView(std::vector<platform::testing_support::CheckedTemplate> templates, 
         }
         return width;
     };
+    auto share = [topNames, widestIn](const QFont& font) {
+        return RecordViewPageShare(topNames, font, [&](int room) {
+            return widestIn(font, platform::PropertySheet::PageRoom(room, false)) +
+                platform::SheetWindow::FrameWidth(false);
+        });
+    };
+    auto room = [share](const QFont& font) { return share(font).room; };
+    auto widest = [share, widestIn](const QFont& font) {
+        const int pageRoom = share(font).room;
+        return pageRoom > 0 ? widestIn(font, pageRoom) : widestIn(font, 0);
+    };
+    for (platform::testing_support::CheckedTemplate& t : templates) {
+        if (t.sheetUnits == viewSheet) {
+            t.roomIn = room;
+        }
+    }
     for (platform::testing_support::CheckedTemplate& t : templates) {
         if (t.sheetUnits == viewSheet) {
             t.widthIn = widest;

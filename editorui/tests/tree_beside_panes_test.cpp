@@ -1,8 +1,15 @@
 // A view's width shared between its tree and its panes: the tree gives way first, then (where the
-// view lets it) the space beside the panes, then the panes.
+// view lets it) the space beside the panes, then the panes; the panes grow beside the tree at its
+// most where they fit there, not at its cost.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeWidgetItemIterator>
+#include <functional>
+
 #include "editorui/tree_beside_panes.h"
+#include "platform/ui/controls/tree_control.h"
 
 namespace editorui {
 namespace {
@@ -37,6 +44,86 @@ TEST(TreeBesidePanesTest, TheTreeGivesWayFirstThenTheSpaceBesideThePanesThenTheP
         // The tree, the panes and the space round them take the view's width, where it has any.
         if (c.width > 0) {
             EXPECT_EQ(kTreeViewMargin + share.tree + share.panes + 2 * share.margin, c.width);
+        }
+    }
+}
+
+// Panes whose own width grows in steps with their room, as sheets do whose pages show a text at
+// its limit whole once the room allows: 638 at their least, 708, 767, then 1146.
+int SteppedPanes(int room)
+{
+    for (const int step : {1146, 767, 708}) {
+        if (room >= step) {
+            return step;
+        }
+    }
+    return 638;
+}
+
+TEST(TreeBesidePanesTest, ThePanesGrowBesideTheTreeAtItsMostWhereTheyFitThere)
+{
+    constexpr TreeWidths kTree{350, 147, 96};
+    struct Case {
+        const char* what;
+        int client;
+        int tabs;
+        std::function<int(int)> own;
+        PanesBesideTree beside;
+    };
+    const auto fixed = [](int) { return 700; };
+    const Case cases[] = {
+        {"beside the tree at its most, not grown past what that leaves", 1272, 0, SteppedPanes, {892, 767}},
+        {"a wide room: grown as far as they go", 1600, 0, SteppedPanes, {1220, 1146}},
+        {"short beside the tree at its most: beside its names", 1016, 0, SteppedPanes, {839, 767}},
+        {"at their least beside its most while its names leave them room to grow", 1022, 0, SteppedPanes, {845, 767}},
+        {"nothing to grow for: beside the tree at its most", 1100, 0, fixed, {720, 700}},
+        {"nothing to grow for, short beside its most", 1000, 0, fixed, {823, 700}},
+        {"their tabs whole: beside its names", 1272, 900, SteppedPanes, {1095, 900}},
+        {"short beside its names: at their least, not grown at the tree's cost", 790, 0, SteppedPanes, {638, 638}},
+        {"short even beside its top-level names: at their least, the tabs scrolling",
+         700,
+         900,
+         SteppedPanes,
+         {574, 638}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PanesBesideTree beside = PanesWidthBeside(c.client, kTree, c.own, c.tabs);
+        EXPECT_EQ(beside.room, c.beside.room);
+        EXPECT_EQ(beside.panes, c.beside.panes);
+    }
+}
+
+// A tree as wide as its names need shows every name whole, opened or not yet made, with no
+// sideways scroll bar; at its top-level names' width those show whole.
+TEST(TreeBesidePanesTest, TheTreeAtItsNamesWidthShowsEveryNameWhole)
+{
+    platform::TreeControl tree(true);
+    tree.resize(400, 300);
+    platform::TreeItem* doors = tree.InsertItem(QStringLiteral("Doors"));
+    platform::TreeItem* unknown = tree.InsertItem(QStringLiteral("Unknown"), doors);
+    tree.InsertItem(QStringLiteral("The North Gate of the Old Keep"), unknown);
+    tree.InsertFoldedBranch(QStringLiteral("Warps"),
+                            {QStringLiteral("Entry"), QStringLiteral("A warp named at length")}, nullptr,
+                            platform::TreeControl::Insert::kSort);
+    const int top = TopLevelNamesWidth(tree);
+    const int names = NamesWidth(tree);
+    EXPECT_GT(names, top);
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    for (const auto& [width, depth] : {std::pair{names, -1}, std::pair{top, 0}}) {
+        SCOPED_TRACE(width);
+        tree.resize(width, 300);
+        tree.expandAll();
+        QTest::qWait(1);
+        EXPECT_FALSE(tree.horizontalScrollBar()->isVisible());
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+            if (depth >= 0 && (*it)->parent()) {
+                continue;
+            }
+            const QRect shown = tree.visualItemRect(*it);
+            const int text = tree.fontMetrics().horizontalAdvance((*it)->text(0));
+            EXPECT_GE(tree.viewport()->width() - shown.left(), text) << (*it)->text(0).toStdString();
         }
     }
 }

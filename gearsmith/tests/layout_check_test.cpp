@@ -93,6 +93,14 @@ TEST_F(GearsmithMainWindowLayout, TheNameShowsWholeInTheLeastRoom)
         {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down}, ItemPropPage::kNameEdit);
 }
 
+// On each screen and font of the table, started on the samples, the tree keeps its names whole
+// where the screen allows, and the window is no wider than the tree and the pages need.
+TEST_F(GearsmithMainWindowLayout, TheTreeKeepsItsNamesOnEveryScreenAndFont)
+{
+    ExpectTheTreeKeepsItsNamesOnSamples(QStringLiteral("kestrion.itm"),
+                                        {QStringLiteral("kestrion.rpg"), QStringLiteral("kestrion.veh")});
+}
+
 } // namespace
 } // namespace gearsmith
 

@@ -7,6 +7,7 @@
 #include "knackworks/tests/knackworks_fixture.h"
 #include "knackworks/thumb_graphic_dialog.h"
 #include "platform/testing/layout_check.h"
+#include "editorui/testing/tree_names_table.h"
 
 using namespace editorui;
 
@@ -43,6 +44,22 @@ TEST_F(KnackworksMainWindowLayout, MainWindowHoldsItsPageAtBothFonts)
         platform::testing_support::PressKeys(Tree(), {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down});
         return frame;
     });
+}
+
+// On each screen and font of the table, started on the sample, the tree keeps its names whole
+// where the screen allows, and the window is no wider than the tree and the form need.
+TEST_F(KnackworksMainWindowLayout, TheTreeKeepsItsNamesOnEveryScreenAndFont)
+{
+    const QString path = CopySample();
+    editorui::testing::ExpectTheTreeKeepsItsNames(
+        [&] {
+            if (!Start(path)) {
+                return editorui::testing::StartedTreeView{};
+            }
+            return editorui::testing::StartedTreeView{frame, &Tree(),
+                                                      [this] { return view->Embedded().Size().width(); }};
+        },
+        CKnackworksView::kTreeWidth);
 }
 
 } // namespace

@@ -97,5 +97,13 @@ TEST_F(MotorloftMainWindowLayout, TheNameShowsWholeInTheLeastRoom)
                              {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down}, VItemGenPropPage::kNameEdit);
 }
 
+// On each screen and font of the table, started on the samples, the tree keeps its names whole
+// where the screen allows, and the window is no wider than the tree and the pages need.
+TEST_F(MotorloftMainWindowLayout, TheTreeKeepsItsNamesOnEveryScreenAndFont)
+{
+    ExpectTheTreeKeepsItsNamesOnSamples(QStringLiteral("kestrion.veh"),
+                                        {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.rpg")});
+}
+
 } // namespace
 } // namespace motorloft

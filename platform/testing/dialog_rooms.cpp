@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <algorithm>
 #include <set>
 
 #include "platform/testing/layout_check.h"
@@ -128,6 +129,20 @@ QStringList RoomFaults(const QWidget& window)
         const QRect global(button->mapToGlobal(QPoint(0, 0)), button->size());
         if (!room.contains(global) || button->visibleRegion() != QRegion(button->rect())) {
             faults << QStringLiteral("%1 is out of sight at %2").arg(Described(*button), Described(global));
+        }
+    }
+    // Opened scrolling, the focus is in its first field, as where it fits: what the user types
+    // first goes there, not to a button along the foot.
+    for (const QScrollArea* area : window.findChildren<QScrollArea*>()) {
+        const QWidget* body = area->widget();
+        const QWidget* focus = window.focusWidget();
+        const auto stops = body ? body->findChildren<QWidget*>() : QList<QWidget*>();
+        const bool fields = std::any_of(stops.begin(), stops.end(), [body](const QWidget* w) {
+            return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(body);
+        });
+        if (fields && !(focus && body->isAncestorOf(focus))) {
+            faults << QStringLiteral("it opens scrolling with the focus on %1, not in its first field")
+                          .arg(focus ? Described(*focus) : QStringLiteral("nothing"));
         }
     }
     // Each control is in the window, or in what a scroll area in it scrolls.

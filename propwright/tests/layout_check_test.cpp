@@ -95,5 +95,14 @@ TEST_F(PropwrightMainWindowLayout, TheNameShowsWholeInTheLeastRoom)
         {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down}, LioLongPropPage::kNameEdit);
 }
 
+// On each screen and font of the table, started on the samples, the tree keeps its names whole
+// where the screen allows, and the window is no wider than the tree and the pages need.
+TEST_F(PropwrightMainWindowLayout, TheTreeKeepsItsNamesOnEveryScreenAndFont)
+{
+    ExpectTheTreeKeepsItsNamesOnSamples(
+        QStringLiteral("kestrion.lio"),
+        {QStringLiteral("kestrion.itm"), QStringLiteral("kestrion.veh"), QStringLiteral("kestrion.rpg")});
+}
+
 } // namespace
 } // namespace propwright

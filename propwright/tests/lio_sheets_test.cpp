@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <set>
 
@@ -359,6 +360,58 @@ TEST_F(LioSheetsTest, PreviewTimerFollowsThePageAndTheActivation)
     EXPECT_FALSE(services.timers.IsRunning(picture, LioLongPropPage::kPreviewTimer));
     view->EnableGraphicPreviews(1);
     EXPECT_FALSE(services.timers.IsRunning(picture, LioLongPropPage::kPreviewTimer));
+}
+
+} // namespace
+} // namespace propwright
+
+namespace propwright {
+namespace {
+
+// In the least room it is used in (a 1024x768 screen, the fonts at 120 dots per inch, the desktop
+// unscaled) the Add Door wizard opens scrolling, the focus in its first field; as Tab walks the
+// general page's fields, the help line and the coordinate message under them stay in sight beside
+// each field the room holds them with.
+TEST_F(LioSheetsTest, AScrolledGeneralPageKeepsItsHelpInSight)
+{
+    if (platform::testing_support::RunAgainWith(QStringLiteral("1024x768"),
+                                                {{QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0")},
+                                                 {QStringLiteral("QT_FONT_DPI"), QStringLiteral("120")}})) {
+        return;
+    }
+    StartOnSample();
+    int fields = 0;
+    services.modal.Expect(QStringLiteral("Add Door"), [&](QDialog& d) {
+        auto& w = static_cast<platform::SheetWindow&>(d);
+        RunPosted();
+        auto* area = w.findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr) << "the wizard does not scroll";
+        QWidget* help = platform::FindControl(&w, LioLongPropPage::kHelpLine);
+        QWidget* message = platform::FindControl(&w, LioGeneralPage::kCoordinateMessage);
+        ASSERT_TRUE(help && message);
+        QWidget* page = help->parentWidget();
+        auto shown = [&](const QWidget& x) { return QRect(x.mapTo(area->viewport(), QPoint(0, 0)), x.size()); };
+        auto inSight = [&](const QWidget& x) { return area->viewport()->rect().contains(shown(x)); };
+        ASSERT_TRUE(w.focusWidget() && page->isAncestorOf(w.focusWidget()))
+            << "the wizard opens with the focus outside its page";
+        std::set<QWidget*> seen;
+        for (QWidget* focus = w.focusWidget(); focus && page->isAncestorOf(focus) && seen.insert(focus).second;
+             focus = w.focusWidget()) {
+            SCOPED_TRACE(platform::ControlIdOf(focus));
+            EXPECT_TRUE(inSight(*focus)) << ::testing::PrintToString(shown(*focus));
+            // Where the room holds the field with the help under it.
+            if (shown(*help).bottom() - shown(*focus).top() < area->viewport()->height()) {
+                EXPECT_TRUE(inSight(*help)) << ::testing::PrintToString(shown(*help));
+                EXPECT_TRUE(inSight(*message)) << ::testing::PrintToString(shown(*message));
+                ++fields;
+            }
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        w.Button(platform::kIdCancel)->click();
+    });
+    ASSERT_TRUE(frame->SendCommand(kAddDoor));
+    services.Verify();
+    EXPECT_GT(fields, 3);
 }
 
 } // namespace

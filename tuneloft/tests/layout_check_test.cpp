@@ -11,6 +11,7 @@
 
 #include "editorui/display/graphic_display_profile.h"
 #include "platform/testing/layout_check.h"
+#include "editorui/testing/tree_names_table.h"
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/services/resources.h"
@@ -135,6 +136,19 @@ TEST_F(TuneloftMainWindowLayout, AtTheLargerFontTheWindowFitsAScreen1024WideAndT
         blue = qobject_cast<QSlider*>(focus) && platform::ControlIdOf(focus) == 1153;
     }
     EXPECT_TRUE(blue) << "Tab never reached the Blue slider";
+}
+
+// On each screen and font of the table, started on the sample configuration, the tree keeps its
+// names whole where the screen allows, and the window is no wider than the tree and the panes need.
+TEST_F(TuneloftMainWindowLayout, TheTreeKeepsItsNamesOnEveryScreenAndFont)
+{
+    editorui::testing::ExpectTheTreeKeepsItsNames(
+        [&] {
+            Start();
+            return Frame() ? editorui::testing::StartedTreeView{Frame(), &Tree()}
+                           : editorui::testing::StartedTreeView{};
+        },
+        CTuneloftView::kTreeWidth);
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "platform/ui/controls/tree_control.h"
 
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTreeWidgetItemIterator>
 #include <algorithm>
 
 #include "platform/ui/controls/focus_tracker.h"
@@ -39,6 +43,10 @@ TreeControl::TreeControl(bool linesAtRoot, QWidget* parent) : QTreeWidget(parent
     FocusTracker::Ensure();
     setHeaderHidden(true);
     setColumnCount(1);
+    // The one column is as wide as the tree, however narrow (updateGeometries): a name cut short
+    // is elided, with no sideways bar that would uncover nothing.
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(0);
     setRootIsDecorated(linesAtRoot);
     setItemsExpandable(false);
     setExpandsOnDoubleClick(false);
@@ -305,6 +313,46 @@ int TreeControl::GetCount() const
         count += 1 + (node ? int(node->pending.size()) : 0);
     }
     return count;
+}
+
+void TreeControl::updateGeometries()
+{
+    QTreeWidget::updateGeometries();
+    if (header()->sectionSize(0) != viewport()->width()) {
+        header()->resizeSection(0, viewport()->width());
+    }
+}
+
+int TreeControl::NamesWidth(int depth) const
+{
+    const int decoration = rootIsDecorated() ? 1 : 0;
+    // A child not made yet has a text alone: the item's size as the delegate gives it for one.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    auto pendingWidth = [&](const QString& text) {
+        option.text = text;
+        return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+    };
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(const_cast<TreeControl*>(this)); *it; ++it) {
+        int level = 0;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) {
+            ++level;
+        }
+        if (depth >= 0 && level > depth) {
+            continue;
+        }
+        const QModelIndex index = indexFromItem(*it);
+        widest = std::max(widest, (level + decoration) * indentation() + sizeHintForIndex(index).width());
+        const auto* node = dynamic_cast<const Node*>(*it);
+        if (node && (depth < 0 || level < depth)) {
+            for (const QString& text : node->pending) {
+                widest = std::max(widest, (level + 1 + decoration) * indentation() + pendingWidth(text));
+            }
+        }
+    }
+    return widest;
 }
 
 void TreeControl::SetItemData(TreeItem* item, intptr_t data)

@@ -69,6 +69,11 @@ public:
     // Sorts the children of `parent` (null: the root nodes) by text, ignoring letter case.
     void SortChildren(TreeItem* parent);
 
+    // The width the widest node takes in the tree's columns, open or not, its indentation with
+    // it: `depth` levels down at most (0: the root nodes alone; -1: every level). Children not
+    // made yet count without being made.
+    int NamesWidth(int depth = -1) const;
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -77,6 +82,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyboardSearch(const QString& search) override;
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+    void updateGeometries() override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
 

@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs/dialog_builder.h"
 #include "platform/ui/dialogs/room_source.h"
 #include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/layout/scroll_to_show.h"
 #include "platform/ui/services/modal_focus_return.h"
 #include "platform/ui/services/screen_centring.h"
 #include "platform/ui/services/profile.h"
@@ -130,6 +131,10 @@ void Dialog::BuildWindow(QWidget* parent, DialogWindow::Kind kind)
         CenterWindow(parent);
     }
     OnInitDialog();
+    // The help for the focused field stays in sight beside it where the window scrolls.
+    if (QWidget* help = helpLine_ != kNoControlId ? Item(helpLine_) : nullptr) {
+        KeepInSight(*help);
+    }
 }
 
 DialogLayout Dialog::LayoutIn(const QFont& font) const

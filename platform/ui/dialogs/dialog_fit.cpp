@@ -8,6 +8,7 @@
 #include "platform/ui/layout/dialog_units.h"
 #include "platform/ui/layout/focus_scroll_area.h"
 #include "platform/ui/layout/room_fit.h"
+#include "platform/ui/layout/scroll_to_show.h"
 
 namespace platform {
 
@@ -33,6 +34,36 @@ void MoveIntoRoom(QWidget& window)
         // The client's place: the frame, not known yet, goes round it.
         window.setGeometry(QRect(placed, window.size()));
     }
+}
+
+QWidget* FocusAsOpened(QWidget& window)
+{
+    if (QWidget* given = window.focusWidget()) {
+        return given;
+    }
+    for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
+        if (window.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+void GiveFocusBack(QWidget* focus)
+{
+    if (!focus) {
+        return;
+    }
+    focus->setFocus(Qt::TabFocusReason);
+    // The window's activation gives the focus for a reason the scroll area leaves alone.
+    QMetaObject::invokeMethod(
+        focus,
+        [focus] {
+            if (focus->window()->focusWidget() == focus) {
+                ScrollToShow(*focus);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 QScrollArea* ScrollInside(QWidget& window, QWidget& body, const QRect& view)

@@ -22,6 +22,14 @@ QSize ScrolledClientSize(QSize body, int strip, QSize room, int scrollExtent);
 // must; at the room's top left where it is larger (FitIntoRoom).
 void MoveIntoRoom(QWidget& window);
 
+// The control `window` has the focus in as it opens where it fits: the one given it already, else
+// its first Tab stop. Read before its controls move into a scroll area (which takes the focus from
+// them) and given back after, so that what the user types first goes to the same field.
+QWidget* FocusAsOpened(QWidget& window);
+// Gives the focus back to `focus` (null: none) once the controls moved, and as the window shows
+// scrolls to it with what is kept in sight beside it (a help line).
+void GiveFocusBack(QWidget* focus);
+
 // Puts `body`, a child of `window` at its top left, into a scroll area that takes the window's
 // top `view` and follows the focus; the keys move among the controls as before.
 QScrollArea* ScrollInside(QWidget& window, QWidget& body, const QRect& view);

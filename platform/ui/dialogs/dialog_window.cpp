@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -128,6 +129,7 @@ void DialogWindow::FitRoom()
     std::stable_sort(answers.begin(), answers.end(), [](const QPushButton* a, const QPushButton* b) {
         return a->y() + a->height() <= b->y() || (a->y() < b->y() + b->height() && a->x() < b->x());
     });
+    QPointer<QWidget> focus = FocusAsOpened(*this);
     const QSize whole = size();
     body_ = new ScrolledBody(this);
     body_->resize(whole);
@@ -148,6 +150,7 @@ void DialogWindow::FitRoom()
     }
     ScrollInside(*this, *body_, QRect(0, 0, client.width(), client.height() - strip));
     PlaceButtonRow(*this, answers);
+    GiveFocusBack(focus);
 }
 
 void DialogWindow::showEvent(QShowEvent* event)

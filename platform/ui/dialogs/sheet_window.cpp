@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
@@ -208,6 +209,7 @@ void SheetWindow::FitRoom()
     if (area.isEmpty() || (width() <= area.width() && height() <= area.height())) {
         return;
     }
+    QPointer<QWidget> focus = FocusAsOpened(*this);
     const QSize whole = size();
     const int strip = whole.height() - area_->height();
     const QSize client =
@@ -225,6 +227,7 @@ void SheetWindow::FitRoom()
     }
     setFixedSize(client);
     ScrollInside(*this, *area_, QRect(0, 0, client.width(), client.height() - strip));
+    GiveFocusBack(focus);
 }
 
 void SheetWindow::showEvent(QShowEvent* event)

@@ -57,19 +57,27 @@ void ScrollToShow(const QWidget& control)
         if (!inner || !inner->isAncestorOf(&control)) {
             continue;
         }
-        QRect keep;
+        const QRect shown(-inner->pos(), area->viewport()->size());
+        const QRect part = ShownPart(control).translated(control.mapTo(inner, QPoint(0, 0)));
+        // What is kept counts on each axis where it lies apart from the control there.
+        QRect across;
+        QRect down;
         for (QWidget* kept : inner->findChildren<QWidget*>()) {
             if (kept->property(kKeptInSight).toBool() && kept->isVisibleTo(inner) && !kept->isAncestorOf(&control) &&
                 kept != &control) {
-                keep |= QRect(kept->mapTo(inner, QPoint(0, 0)), kept->size());
+                const QRect r(kept->mapTo(inner, QPoint(0, 0)), kept->size());
+                if (r.right() < part.left() || part.right() < r.left()) {
+                    across |= r;
+                }
+                if (r.bottom() < part.top() || part.bottom() < r.top()) {
+                    down |= r;
+                }
             }
         }
-        const QRect shown(-inner->pos(), area->viewport()->size());
-        const QRect part = ShownPart(control).translated(control.mapTo(inner, QPoint(0, 0)));
         area->horizontalScrollBar()->setValue(ScrolledTo(shown.left(), shown.width(), part.left(), part.right() + 1,
-                                                         keep.left(), keep.left() + keep.width()));
+                                                         across.left(), across.left() + across.width()));
         area->verticalScrollBar()->setValue(ScrolledTo(shown.top(), shown.height(), part.top(), part.bottom() + 1,
-                                                       keep.top(), keep.top() + keep.height()));
+                                                       down.top(), down.top() + down.height()));
         return;
     }
 }

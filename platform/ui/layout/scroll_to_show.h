@@ -14,7 +14,8 @@ void KeepInSight(QWidget& w);
 // control too wide to be whole beside what is kept, what is kept and as much of the control from
 // its start as fits; the control whole, what is kept giving way; its start. The control always
 // comes into sight. What is kept counts on an axis only where it lies before or after the control
-// there (a tree beside a page counts across, not down). A tab bar shows its current tab.
+// there (a tree beside a page counts across, not down; a help line under the fields down, not
+// across). A tab bar shows its current tab.
 void ScrollToShow(const QWidget& control);
 
 } // namespace platform
