@@ -32,9 +32,8 @@ CEditorView::CEditorView(MapViewHost& frame)
 {
     screen_->setMouseTracking(true);
     // A press, drag or release over the map is the map's: passed on to the map window, it would
-    // start a move or resize of it wherever that window still places its borders (it learns them
-    // anew only a while after each resize), and a band released past the view would leave it
-    // resizing at the next press.
+    // start a resize of it wherever that window still places its borders, which it learns anew
+    // only a while after each resize.
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::StrongFocus);
     screen_->installEventFilter(this);
