@@ -31,6 +31,10 @@ CEditorView::CEditorView(MapViewHost& frame)
     , palettes_(frame, *this, *screen_, geometry_)
 {
     screen_->setMouseTracking(true);
+    // A press, drag or release over the map is the map's: passed on to the map window, it would
+    // start a resize of it wherever that window still places its borders, which it learns anew
+    // only a while after each resize.
+    setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::StrongFocus);
     screen_->installEventFilter(this);
     connect(screen_, &platform::DisplayWidget::ClientResized, this, [this] { FitDisplay(); });

@@ -375,6 +375,42 @@ TEST_F(ViewRedrawTest, TheReportedSequencesLeaveNothingStale)
     same("objects dropped");
 }
 
+// The map window resized, and a band dragged at once from where its border stood before: the
+// window, which learns its borders anew only a while after a resize, keeps its size, and no
+// outline of the band stays behind.
+TEST_F(ViewRedrawTest, ABandFromWhereTheBorderStoodLeavesTheMapWindowAsItIs)
+{
+    Frame()->SelectTool(ids::kToolFloor);
+    platform::MdiChildFrame* child = Frame()->ActiveChild();
+    child->showNormal();
+    child->resize(420, 300);
+    // The pointer over the right border: the window shows it can be resized there once it knows
+    // where its border is.
+    const QPoint border(child->width() - 2, 150);
+    for (int round = 0; round < 400 && child->cursor().shape() != Qt::SizeHorCursor; ++round) {
+        QTest::qWait(5);
+        QMouseEvent hover(QEvent::MouseMove, QPointF(border), QPointF(child->mapToGlobal(border)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(child, &hover);
+    }
+    ASSERT_EQ(child->cursor().shape(), Qt::SizeHorCursor);
+    QMouseEvent away(QEvent::MouseMove, QPointF(100, 100), QPointF(child->mapToGlobal(QPoint(100, 100))), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(child, &away);
+
+    child->resize(700, 500);
+    const QRect placed = child->geometry();
+    QWidget* screen = View()->Screen();
+    const QPoint from = screen->mapFrom(child, border);
+    ASSERT_TRUE(screen->rect().contains(from));
+    Mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, from);
+    Drag(from, from + QPoint(-120, 40));
+    EXPECT_EQ(child->geometry(), placed);
+    const QImage shown = Shown(screen);
+    View()->RedrawVisible();
+    EXPECT_TRUE(shown == Shown(screen));
+}
+
 // Objects or tiles floating, whatever moves the view moves their window with the map: it stays
 // over the place where a drop puts them, and the picture is what a whole redraw shows.
 TEST_F(ViewRedrawTest, FloatsMoveWithTheMapWhicheverWayTheViewMoves)
