@@ -25,6 +25,7 @@
 #include "platform/ui/app/frame_window.h"
 #include "platform/ui/app/window_room.h"
 #include "platform/ui/controls/tree_control.h"
+#include "platform/testing/qt_printers.h"
 
 namespace editorui::testing {
 
@@ -87,17 +88,16 @@ inline void ExpectTheTreeKeepsItsNames(const std::function<StartedTreeView()>& s
                              .arg(room)
                              .arg(tree->horizontalScrollBar()->isVisible() ? "yes" : "no");
     // What was measured, in the test's report (--gtest_output).
-    ::testing::Test::RecordProperty("measured", what.toStdString());
+    ::testing::Test::RecordProperty("measured", ::testing::PrintToString(what));
     if (tree->width() < names) {
-        EXPECT_GT(names + panes + kTreeViewMargins, forView)
-            << "names cut where the screen holds them: " << what.toStdString();
+        EXPECT_GT(names + panes + kTreeViewMargins, forView) << "names cut where the screen holds them: " << what;
     }
     if (tree->width() >= NamesWidth(*tree)) {
-        EXPECT_FALSE(tree->horizontalScrollBar()->isVisible()) << what.toStdString();
+        EXPECT_FALSE(tree->horizontalScrollBar()->isVisible()) << what;
     }
     // The view scrolls sideways only where the tree is at its least.
     if (area->widget()->width() > area->viewport()->width()) {
-        EXPECT_EQ(tree->width(), std::min(TopLevelNamesWidth(*tree), most)) << what.toStdString();
+        EXPECT_EQ(tree->width(), std::min(TopLevelNamesWidth(*tree), most)) << what;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/core/regular_file.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/app/document.h"
+#include "platform/ui/services/file_path.h"
 
 using namespace editorui;
 
@@ -173,7 +174,7 @@ TEST_F(CompanionSetTest, AFileThatCannotBeReadIsSaidOnceWhileItStaysAsItIs)
     });
     const QString path = Write("items.itm", ItemLine(12, "Near"));
     const std::string notRead =
-        library::DamagedFileText("item", QFile::encodeName(path).toStdString(), platform::kNotARegularFile);
+        library::DamagedFileText("item", platform::ToFilePath(path).string(), platform::kNotARegularFile);
     const auto Clear = [&] { ASSERT_TRUE(QFile::remove(path) || QDir().rmdir(path)); };
     const std::function<void()> pipe = [&] {
         Clear();

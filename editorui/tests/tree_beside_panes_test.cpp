@@ -10,6 +10,7 @@
 
 #include "editorui/tree_beside_panes.h"
 #include "platform/ui/controls/tree_control.h"
+#include "platform/testing/qt_printers.h"
 
 namespace editorui {
 namespace {
@@ -123,7 +124,7 @@ TEST(TreeBesidePanesTest, TheTreeAtItsNamesWidthShowsEveryNameWhole)
             }
             const QRect shown = tree.visualItemRect(*it);
             const int text = tree.fontMetrics().horizontalAdvance((*it)->text(0));
-            EXPECT_GE(tree.viewport()->width() - shown.left(), text) << (*it)->text(0).toStdString();
+            EXPECT_GE(tree.viewport()->width() - shown.left(), text) << (*it)->text(0);
         }
     }
 }

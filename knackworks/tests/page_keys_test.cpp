@@ -1,6 +1,7 @@
 // The page keys never change a value of the skill form.
 #include "knackworks/tests/knackworks_fixture.h"
 #include "platform/testing/page_keys.h"
+#include "platform/ui/controls/file_text.h"
 
 namespace knackworks {
 namespace {
@@ -21,7 +22,7 @@ TEST_F(PageKeysTest, PageKeysKeepEveryValue)
     for (const QString& category : Children()) {
         for (const QString& skill : Children({category})) {
             ASSERT_TRUE(Select({category, skill}));
-            tried += platform::testing_support::ExpectPageKeysKeepValues(*Form().Window(), skill.toStdString());
+            tried += platform::testing_support::ExpectPageKeysKeepValues(*Form().Window(), platform::ToFileText(skill));
         }
     }
     EXPECT_EQ(tried, 6 * 5) << "the five drop-downs of each of the six skills";

@@ -4,6 +4,7 @@
 #include "platform/testing/page_keys.h"
 #include "samples/content/sample_names.h"
 #include "tuneloft/tests/tuneloft_fixture.h"
+#include "platform/ui/controls/file_text.h"
 
 namespace tuneloft {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(PageKeysTest, PageKeysKeepEveryValue)
             const QString name = key->text(0);
             Select(section, name);
             tried += platform::testing_support::ExpectPageKeysKeepValues(*View()->ShownPane()->Window(),
-                                                                         (section + "/" + name).toStdString());
+                                                                         platform::ToFileText(section + "/" + name));
         }
     }
     // The choice, the three ids, the graphic's two drop-downs and three sliders, the sound's two

@@ -267,8 +267,8 @@ TEST_F(EditBoxTest, APasteKeepsTheLongestStartTheEditTakes)
         ShowActive(box);
         for (const Way& way : ways) {
             for (const Case& c : kind.cases) {
-                SCOPED_TRACE(std::string(kind.name) + ", " + way.name + ", \"" + c.clip.toStdString() + "\" into \"" +
-                             c.start.toStdString() + "\"");
+                SCOPED_TRACE(::testing::Message()
+                             << kind.name << ", " << way.name << ", \"" << c.clip << "\" into \"" << c.start << "\"");
                 keys->setFocus();
                 set(c.start, c.selectFrom);
                 QApplication::clipboard()->setText(c.clip);
