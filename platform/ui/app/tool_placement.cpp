@@ -116,6 +116,10 @@ std::optional<QRect> ToolPlacement::Feed(const Event& event)
                           [&](const Around& changed) { return OnAround(changed); },
                           [&](const Framed& framed) { return OnFramed(framed); },
                           [&](const Reported& reported) { return OnReported(reported); },
+                          [&](const Acted&) {
+                              acted_ = true;
+                              return std::optional<QRect>();
+                          },
                       },
                       event);
 }
@@ -175,9 +179,11 @@ std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
     if (!moved && !sized) {
         return std::nullopt;
     }
-    // Before the frame came round it the window manager is still mapping it; while the room is
-    // short of the user's rectangle, it keeps the window in the room.
-    const bool byUser = framed_ && around_.room.contains(*user_) &&
+    // Until the user first clicks or types in the program the window manager is still mapping and
+    // framing the program's windows: an answer to a placement asked before the frame was known
+    // comes after the one asked with it, and a window is reported for a moment where it never
+    // stood. While the room is short of the user's rectangle, it keeps the window in the room.
+    const bool byUser = framed_ && acted_ && around_.room.contains(*user_) &&
         ((moved && !CornerAnswers(reported.rect)) || (sized && !SizeAnswers(reported.rect)));
     if (byUser) {
         if (!beforeMoves_) {

@@ -12,9 +12,10 @@
 // The window system reports the window's rectangle late, and a window manager moves it on its
 // own: as it maps it, when the frame comes round it (openbox puts the frame's corner where the
 // window's was asked to go, less the frame's edges), when the screen shrinks. Only a report that
-// answers none of the recent placements, once the latest was answered, while the room holds the
-// user's rectangle, is the user's moving or sizing; the user's rectangle changes with nothing else
-// but a new one given.
+// answers none of the recent placements, once the user has clicked or typed in the program, while
+// the room holds the user's rectangle, is the user's moving or sizing (until then an answer to a
+// placement asked before the frame was known can come after the one asked with it); the user's
+// rectangle changes with nothing else but a new one given.
 #include <QMargins>
 #include <QRect>
 #include <QSize>
@@ -62,7 +63,9 @@ public:
     struct Reported {
         QRect rect;
     };
-    using Event = std::variant<Given, Shown, Hidden, Around, Framed, Reported>;
+    // The user clicked or typed in the program: the window manager is done placing its windows.
+    struct Acted {};
+    using Event = std::variant<Given, Shown, Hidden, Around, Framed, Reported, Acted>;
 
     // The rectangle the window is to take now, where it is to move or be sized.
     std::optional<QRect> Feed(const Event& event);
@@ -115,6 +118,8 @@ private:
     ToolSurroundings around_;
     std::vector<Asked> asks_;
     bool shown_ = false;
+    // The user has clicked or typed in the program.
+    bool acted_ = false;
     int rounds_ = 0;
 };
 

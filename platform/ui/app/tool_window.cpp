@@ -38,6 +38,8 @@ ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
     if (owner) {
         owner->installEventFilter(this);
     }
+    // Until the user first clicks or types in the program.
+    qApp->installEventFilter(this);
     // The frame may be known with no move nor size of the window (as it is exposed), and the
     // screen's room changes.
     connect(&RoomOwner(), &WindowRoom::Changed, this, [this] {
@@ -83,6 +85,10 @@ void ToolWindow::ShowThoseWaitingFor(QWidget& owner)
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && watched->isWidgetType()) {
+        qApp->removeEventFilter(this);
+        Feed(ToolPlacement::Acted{});
+    }
     if (watched == parentWidget()) {
         // Sent once the owner's window is asked onto the screen: the window goes after it.
         if (type == QEvent::ShowToParent && waitsForOwner_) {

@@ -211,6 +211,8 @@ TEST_F(ToolWindowTest, FittedToAShortRoomTheWindowKeepsTheUsersRectangle)
     QCoreApplication::processEvents();
     ASSERT_EQ(palette->WindowRect(), user);
     ASSERT_EQ(reported, std::vector<QRect>{user});
+    // The user's first click: the window manager is done placing the program's windows.
+    QTest::mouseClick(frame, Qt::LeftButton);
     const auto settled = [&](const QRect& wanted) {
         return QTest::qWaitFor([&] { return palette->WindowRect() == wanted; });
     };
