@@ -125,8 +125,9 @@ run_case() {
     core=$(find "$w/cwd" -maxdepth 1 -name 'core*' -type f | head -n1)
     if [ -n "$core" ] && command -v gdb >/dev/null; then
       echo "$what broke off at:"
-      gdb -batch -ex 'thread apply all bt 20' "$build/bin/$program" "$core" 2>/dev/null | grep -E '^(#|Thread)' |
-        head -n 80 | sed 's/^/  | /'
+      # The thread that broke off first, then every thread.
+      gdb -batch -ex 'bt 40' -ex 'thread apply all bt 20' "$build/bin/$program" "$core" 2>/dev/null |
+        grep -E '^(#|Thread)' | head -n 160 | sed 's/^/  | /'
     fi
   fi
   rm -rf "$w"
