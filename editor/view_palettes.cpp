@@ -1,5 +1,6 @@
 #include "editor/view_palettes.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include "editor/cfs_palette_wnd.h"
@@ -92,17 +93,15 @@ void ViewPalettes::Show(bool show)
             radar->HideForNow();
         return;
     }
-    // A drag begun in the palette left no window active once the palette went: the map's takes
-    // the keys, before the palettes come back without taking them.
-    QWidget* keepActive = nullptr;
-    if (paletteHidden_ || radarHidden_) {
-        view_.activateWindow();
-        keepActive = &view_;
-    }
+    // The palettes come back without taking the keys; a drag begun in the palette left no window
+    // active once the palette went: the map's takes them.
+    const bool hidden = paletteHidden_ || radarHidden_;
     if (paletteHidden_ && palette)
-        palette->ShowNoActivate(keepActive);
+        palette->ShowNoActivate();
     if (radarHidden_ && radar)
-        radar->ShowNoActivate(keepActive);
+        radar->ShowNoActivate();
+    if (hidden && QApplication::activeWindow() != view_.window())
+        view_.activateWindow();
     paletteHidden_ = radarHidden_ = false;
     screen_.setFocus();
 }

@@ -4,18 +4,21 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVariant>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/ui/app/window_placement.h"
-#include "platform/ui/services/services.h"
 
 namespace platform {
 
@@ -29,6 +32,33 @@ bool IsMnemonic(const QKeyEvent& key)
         ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9));
 }
 
+// A user time of 0 on the window itself: Qt keeps the window's user time on a window of its own
+// where the window manager says it reads one there, and some (icewm) read it on the window alone,
+// so that a window shown without the activation took it.
+void ShowWithUserTimeZero(QWidget& window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) {
+        return;
+    }
+    xcb_connection_t* connection = x11->connection();
+    static const xcb_atom_t userTime = [connection] {
+        const char* name = "_NET_WM_USER_TIME";
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }();
+    if (userTime == XCB_ATOM_NONE) {
+        return;
+    }
+    const uint32_t zero = 0;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), userTime,
+                        XCB_ATOM_CARDINAL, 32, 1, &zero);
+    xcb_flush(connection);
+}
+
 } // namespace
 
 ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
@@ -38,6 +68,8 @@ ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
     if (owner) {
         owner->installEventFilter(this);
     }
+    // Until the user first clicks or types in the program.
+    qApp->installEventFilter(this);
     // The frame may be known with no move nor size of the window (as it is exposed), and the
     // screen's room changes.
     connect(&RoomOwner(), &WindowRoom::Changed, this, [this] {
@@ -83,7 +115,13 @@ void ToolWindow::ShowThoseWaitingFor(QWidget& owner)
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == parentWidget()) {
+    if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && watched->isWidgetType()) {
+        qApp->removeEventFilter(this);
+        Feed(ToolPlacement::Acted{});
+    }
+    if (watched == windowHandle() && type == QEvent::Expose && windowHandle()->isExposed()) {
+        Feed(ToolPlacement::Exposed{});
+    } else if (watched == parentWidget()) {
         // Sent once the owner's window is asked onto the screen: the window goes after it.
         if (type == QEvent::ShowToParent && waitsForOwner_) {
             ShowThoseWaitingFor(*parentWidget());
@@ -126,6 +164,14 @@ ToolSurroundings ToolWindow::Surroundings()
     }
     around.bars = OwnerBars(*this);
     around.others = OtherToolWindowsBefore(*this);
+    if (QWidget* owner = parentWidget()) {
+        for (const ToolWindow* other : owner->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
+            const QRect frame = other->WindowRect();
+            if (other != this && std::find(around.others.begin(), around.others.end(), frame) != around.others.end()) {
+                around.othersKept.push_back(other->KeptInSight());
+            }
+        }
+    }
     around.least = (layout() ? layout()->totalMinimumSize() : QSize()).expandedTo(minimumSize());
     if (const QWidget* client = centralWidget();
         client && client->maximumWidth() < QWIDGETSIZE_MAX && client->maximumHeight() < QWIDGETSIZE_MAX) {
@@ -159,19 +205,18 @@ void ToolWindow::Feed(const ToolPlacement::Event& event)
 
 void ToolWindow::Apply(const QRect& rect)
 {
-    const QRect was = WindowRect();
-    const QMargins frame = placement_.Frame();
+    const QRect client = rect.marginsRemoved(placement_.Frame());
     // One request for the corner and the size: a window manager answers each.
-    setGeometry(rect.marginsRemoved(frame));
-    // Over a tool window shown before it, where the room holds no place clear of it: in front.
-    if (isVisible()) {
-        const std::vector<QRect> before = OtherToolWindowsBefore(*this);
-        if (std::any_of(before.begin(), before.end(), [&](const QRect& r) { return r.intersects(rect); })) {
-            raise();
-        }
+    setGeometry(client);
+    // As it is shown again the window system still has where the window manager left it when it
+    // was hidden (metacity: a frame's edges up and left), while Qt takes it for where it was:
+    // told twice, it maps where it is asked.
+    if (showing_ && windowHandle()) {
+        windowHandle()->setGeometry(client.translated(1, 0));
+        windowHandle()->setGeometry(client);
     }
-    // The tool windows shown after this one keep clear of it.
-    if (WindowRect() != was && isVisible() && parentWidget()) {
+    // The tool windows shown after this one hear where it went.
+    if (isVisible() && parentWidget()) {
         const QVariant mine = property(kShownOrder);
         for (ToolWindow* other : parentWidget()->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
             const QVariant theirs = other->property(kShownOrder);
@@ -203,27 +248,13 @@ void ToolWindow::SetClientSizeLimits(QSize minimum, QSize maximum)
     }
 }
 
-void ToolWindow::ShowNoActivate(QWidget* keepActive)
+void ToolWindow::ShowNoActivate()
 {
-    // At start no window is active yet: the owner is to be.
-    QWidget* previous = keepActive ? keepActive->window() : QApplication::activeWindow();
-    if (!previous && parentWidget()) {
-        previous = parentWidget()->window();
-    }
+    // The window manager is asked through the hints (user time 0, a utility window transient for
+    // its owner): nothing is taken back or raised after.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    keepActive_ = !isVisible() && previous != this ? previous : nullptr;
+    ShowWithUserTimeZero(*this);
     show();
-}
-
-void ToolWindow::changeEvent(QEvent* event)
-{
-    // Not every window system honours showing without activation.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && keepActive_) {
-        QWidget* previous = keepActive_;
-        keepActive_.clear();
-        previous->activateWindow();
-    }
-    FrameWindow::changeEvent(event);
 }
 
 void ToolWindow::HideForNow()
@@ -235,12 +266,18 @@ void ToolWindow::HideForNow()
 void ToolWindow::SetWindowRect(const QRect& rect, const QRect& inSight)
 {
     setProperty(kUnplaced, false);
+    if (isVisible()) {
+        Feed(ToolPlacement::Around{Surroundings()});
+    }
     Feed(ToolPlacement::Given{rect, inSight});
 }
 
 void ToolWindow::SetClientRect(const QRect& rect, const QRect& inSight)
 {
     setProperty(kUnplaced, false);
+    if (isVisible()) {
+        Feed(ToolPlacement::Around{Surroundings()});
+    }
     Feed(ToolPlacement::Given{rect, inSight, true});
 }
 
@@ -273,16 +310,15 @@ void ToolWindow::showEvent(QShowEvent* event)
     if (!forNow || !property(kShownOrder).isValid()) {
         setProperty(kShownOrder, ++shown);
     }
-    if (keepActive_) {
-        // An activation the window system gives anyway comes soon after the window is on the
-        // screen (it may have waited for its owner); a later one is the user's.
-        Services::Timers().Start(this, kActivationGraceTimerId, kActivationGraceMs, [this](int id) {
-            Services::Timers().Stop(this, id);
-            keepActive_.clear();
-        });
+    // Told when it comes on the screen.
+    if (QWindow* handle = windowHandle()) {
+        handle->removeEventFilter(this);
+        handle->installEventFilter(this);
     }
     FeedFrame();
+    showing_ = true;
     Feed(ToolPlacement::Shown{Surroundings()});
+    showing_ = false;
     // Again once the owner is laid out.
     PlaceAgainLater();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A floating tool window (a palette, the radar) owned by the main frame: it stays above its
-// owner (shown after it), closing it only hides it, it can be shown without taking the activation, it reports
+// owner (shown after it, and transient for it), closing it only hides it, it can be shown without
+// taking the activation, it reports
 // every move and resize of its rectangle (to be remembered in the settings), limits the size
 // of its client area, and may hold a toolbar whose commands it answers itself. Where it stands
 // is its placement's answer (tool_placement.h), which the window tells what happens to it and
@@ -17,10 +18,6 @@ namespace platform {
 class ToolWindow : public FrameWindow {
     Q_OBJECT
 public:
-    // The timer that ends the time after ShowNoActivate in which an activation is taken back.
-    static constexpr int kActivationGraceTimerId = 0x7FFD;
-    static constexpr int kActivationGraceMs = 250;
-
     explicit ToolWindow(QWidget* owner);
 
     // Every key typed in the window goes to its controls, as in a dialog's own window: the
@@ -34,9 +31,8 @@ public:
     QWidget* Client() const { return centralWidget(); }
     void SetClientSizeLimits(QSize minimum, QSize maximum);
 
-    // Shows the window and leaves the active window active, or `keepActive`'s window where one
-    // is given (it may have asked for the activation that has not come yet).
-    void ShowNoActivate(QWidget* keepActive = nullptr);
+    // Shows the window without taking the activation from the active window.
+    void ShowNoActivate();
 
     // Hides the window for a while (a drag): the windows shown meanwhile keep clear of its place.
     void HideForNow();
@@ -55,6 +51,9 @@ public:
 
     // The window's rectangle on the screen, its frame included.
     QRect WindowRect() const { return frameGeometry(); }
+    // What of the window is to stay in sight where a tool window shown after it stands in front
+    // of it: all of it, unless a window says less.
+    virtual QRect KeptInSight() const { return WindowRect(); }
     // Asks for a rectangle: the window takes it, or the place on the screen nearest to it,
     // keeping clear of `inSight` too (what the window is about) where the room allows.
     void SetWindowRect(const QRect& rect, const QRect& inSight = QRect());
@@ -74,7 +73,6 @@ protected:
 
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
@@ -98,9 +96,10 @@ private:
 
     ToolPlacement placement_;
     std::function<void(const QRect&)> rectListener_;
-    QPointer<QWidget> keepActive_;
     bool keepKeys_ = false;
     bool placeAgain_ = false;
+    // Being shown: what is asked now is where the window maps.
+    bool showing_ = false;
     // Asked to show while the owner was hidden.
     bool waitsForOwner_ = false;
     quint64 waitOrder_ = 0;
