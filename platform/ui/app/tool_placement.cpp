@@ -157,6 +157,7 @@ std::optional<QRect> ToolPlacement::OnGiven(const Given& given)
     standing_ = false;
     fitted_ = false;
     roomFitted_ = false;
+    roomPlaced_ = false;
     if (shown_) {
         return Again();
     }
@@ -236,6 +237,7 @@ std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
     user_ = sized || !fitted_ ? rect : QRect(rect.topLeft(), user_->size());
     fitted_ = *user_ != rect;
     roomFitted_ = false;
+    roomPlaced_ = false;
     placed_ = rect;
     inSight_ = QRect();
     asks_.clear();
@@ -264,16 +266,19 @@ std::optional<QRect> ToolPlacement::OnAround(const Around& changed)
     if (!acted_) {
         return Again();
     }
-    // Fitted to a short room, it keeps clear of the windows fitted before it as they move.
+    // Placed by a room that changed, it keeps clear of the windows fitted before it as they move,
+    // and of the owner's bars as the owner is laid out in the new room after it.
     if (!roomChanged) {
-        const bool over = std::any_of(around_.others.begin(), around_.others.end(),
-                                      [&](const QRect& r) { return r.intersects(*placed_); });
-        return roomFitted_ && over ? Again() : std::nullopt;
+        const auto over = [&](const std::vector<QRect>& rects) {
+            return std::any_of(rects.begin(), rects.end(), [&](const QRect& r) { return r.intersects(*placed_); });
+        };
+        return (roomFitted_ || roomPlaced_) && (over(around_.others) || over(around_.bars)) ? Again() : std::nullopt;
     }
     // The room shrank past the window, or holds again what it was fitted down from.
     if (!around_.room.contains(*placed_) || fitted_ || roomFitted_) {
         const std::optional<QRect> place = Again();
         roomFitted_ = place && place != user_;
+        roomPlaced_ = true;
         return place;
     }
     return std::nullopt;

@@ -148,6 +148,9 @@ private:
     bool fitted_ = false;
     // Stands where a room that changed put it, not at the user's rectangle.
     bool roomFitted_ = false;
+    // Placed by a room that changed since the user last moved it: the owner's layout in that room
+    // may come after.
+    bool roomPlaced_ = false;
     QMargins frame_;
     ToolSurroundings around_;
     std::vector<Asked> asks_;

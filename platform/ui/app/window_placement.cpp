@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/ui/app/tool_window.h"
 #include "platform/ui/app/window_room.h"
 
 namespace platform {
@@ -89,7 +90,8 @@ std::vector<QRect> OtherToolWindowsBefore(const QWidget& window)
         }
         const bool floating = w->windowType() == Qt::Tool || w->windowType() == Qt::Dialog;
         if (floating && (w->isVisible() || w->property(kHiddenForNow).toBool())) {
-            rects.push_back(w->frameGeometry());
+            const auto* tool = qobject_cast<const ToolWindow*>(w);
+            rects.push_back(tool ? tool->WindowRect() : w->frameGeometry());
         }
     }
     return rects;
