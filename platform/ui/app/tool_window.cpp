@@ -281,17 +281,6 @@ void ToolWindow::SetClientRect(const QRect& rect, const QRect& inSight)
     Feed(ToolPlacement::Given{rect, inSight, true});
 }
 
-QRect ToolWindow::WindowRect() const
-{
-    // Shown again, the window's frame may be read as none while the window manager frames it anew,
-    // and kept so: the frame known stands for it.
-    const QWindow* handle = windowHandle();
-    if (handle && handle->frameMargins().isNull() && RoomOwner().FrameKnown()) {
-        return geometry().marginsAdded(RoomOwner().Frame());
-    }
-    return frameGeometry();
-}
-
 QSize ToolWindow::WindowSizeFor(QSize client)
 {
     if (QLayout* lay = layout()) {

@@ -50,7 +50,7 @@ public:
     QSize FrameGuess() const;
 
     // The window's rectangle on the screen, its frame included.
-    QRect WindowRect() const;
+    QRect WindowRect() const { return RoomOwner().FrameRect(); }
     // What of the window is to stay in sight where a tool window shown after it stands in front
     // of it: all of it, unless a window says less.
     virtual QRect KeptInSight() const { return WindowRect(); }

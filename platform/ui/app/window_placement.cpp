@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/ui/app/tool_window.h"
 #include "platform/ui/app/window_room.h"
 
 namespace platform {
@@ -90,8 +89,8 @@ std::vector<QRect> OtherToolWindowsBefore(const QWidget& window)
         }
         const bool floating = w->windowType() == Qt::Tool || w->windowType() == Qt::Dialog;
         if (floating && (w->isVisible() || w->property(kHiddenForNow).toBool())) {
-            const auto* tool = qobject_cast<const ToolWindow*>(w);
-            rects.push_back(tool ? tool->WindowRect() : w->frameGeometry());
+            const WindowRoom* room = w->findChild<WindowRoom*>(QString(), Qt::FindDirectChildrenOnly);
+            rects.push_back(room ? room->FrameRect() : w->frameGeometry());
         }
     }
     return rects;

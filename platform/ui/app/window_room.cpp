@@ -192,6 +192,18 @@ void WindowRoom::Follow(bool exposed)
     }
 }
 
+QRect WindowRoom::FrameRect() const
+{
+    if (!window_) {
+        return QRect();
+    }
+    const QWindow* handle = window_->windowHandle();
+    if (handle && handle->frameMargins().isNull() && frame_) {
+        return window_->geometry().marginsAdded(*frame_);
+    }
+    return window_->frameGeometry();
+}
+
 void WindowRoom::WatchScreen()
 {
     if (screen_) {

@@ -73,6 +73,9 @@ public:
     QSize KnownFrameSize() const;
     // The available area of the window's own screen; empty without one.
     QRect ScreenRoom() const;
+    // The window's rectangle with its frame. Shown again, a window's frame may be read as none
+    // while the window manager frames it anew, and kept so: the frame known stands for it.
+    QRect FrameRect() const;
 
 signals:
     // The frame became known or changed, the window went to another screen, or that screen's
