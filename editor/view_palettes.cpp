@@ -1,6 +1,5 @@
 #include "editor/view_palettes.h"
 
-#include <QApplication>
 #include <QTimer>
 
 #include "editor/cfs_palette_wnd.h"
@@ -93,15 +92,17 @@ void ViewPalettes::Show(bool show)
             radar->HideForNow();
         return;
     }
-    // The palettes come back without taking the keys; a drag begun in the palette left no window
-    // active once the palette went: the map's takes them.
-    const bool hidden = paletteHidden_ || radarHidden_;
-    if (paletteHidden_ && palette)
-        palette->ShowNoActivate();
-    if (radarHidden_ && radar)
-        radar->ShowNoActivate();
-    if (hidden && QApplication::activeWindow() != view_.window())
+    // A drag begun in the palette left no window active once the palette went: the map's takes
+    // the keys, before the palettes come back without taking them.
+    QWidget* keepActive = nullptr;
+    if (paletteHidden_ || radarHidden_) {
         view_.activateWindow();
+        keepActive = &view_;
+    }
+    if (paletteHidden_ && palette)
+        palette->ShowNoActivate(keepActive);
+    if (radarHidden_ && radar)
+        radar->ShowNoActivate(keepActive);
     paletteHidden_ = radarHidden_ = false;
     screen_.setFocus();
 }

@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include "platform/ui/app/window_placement.h"
+#include "platform/ui/services/services.h"
 
 namespace platform {
 
@@ -215,15 +216,20 @@ void ToolWindow::Apply(const QRect& rect)
         windowHandle()->setGeometry(client.translated(1, 0));
         windowHandle()->setGeometry(client);
     }
-    // The tool windows shown after this one hear where it went.
-    if (isVisible() && parentWidget()) {
-        const QVariant mine = property(kShownOrder);
-        for (ToolWindow* other : parentWidget()->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
-            const QVariant theirs = other->property(kShownOrder);
-            if (other != this && other->isVisible() && mine.isValid() && theirs.isValid() &&
-                theirs.toULongLong() > mine.toULongLong()) {
-                other->PlaceAgainLater();
-            }
+    TellThoseShownAfter();
+}
+
+void ToolWindow::TellThoseShownAfter()
+{
+    if (!isVisible() || !parentWidget()) {
+        return;
+    }
+    const QVariant mine = property(kShownOrder);
+    for (ToolWindow* other : parentWidget()->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant theirs = other->property(kShownOrder);
+        if (other != this && other->isVisible() && mine.isValid() && theirs.isValid() &&
+            theirs.toULongLong() > mine.toULongLong()) {
+            other->PlaceAgainLater();
         }
     }
 }
@@ -248,13 +254,30 @@ void ToolWindow::SetClientSizeLimits(QSize minimum, QSize maximum)
     }
 }
 
-void ToolWindow::ShowNoActivate()
+void ToolWindow::ShowNoActivate(QWidget* keepActive)
 {
+    // At start no window is active yet: the owner is to be.
+    QWidget* previous = keepActive ? keepActive->window() : QApplication::activeWindow();
+    if (!previous && parentWidget()) {
+        previous = parentWidget()->window();
+    }
     // The window manager is asked through the hints (user time 0, a utility window transient for
-    // its owner): nothing is taken back or raised after.
+    // its owner); one that activates the window all the same (icewm, where its owner is active)
+    // has the activation taken back.
     setAttribute(Qt::WA_ShowWithoutActivating);
     ShowWithUserTimeZero(*this);
+    keepActive_ = !isVisible() && previous != this ? previous : nullptr;
     show();
+}
+
+void ToolWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && keepActive_) {
+        QWidget* previous = keepActive_;
+        keepActive_.clear();
+        previous->activateWindow();
+    }
+    FrameWindow::changeEvent(event);
 }
 
 void ToolWindow::HideForNow()
@@ -309,6 +332,14 @@ void ToolWindow::showEvent(QShowEvent* event)
     static quint64 shown = 0;
     if (!forNow || !property(kShownOrder).isValid()) {
         setProperty(kShownOrder, ++shown);
+    }
+    if (keepActive_) {
+        // An activation the window system gives anyway comes soon after the window is on the
+        // screen (it may have waited for its owner); a later one is the user's.
+        Services::Timers().Start(this, kActivationGraceTimerId, kActivationGraceMs, [this](int id) {
+            Services::Timers().Stop(this, id);
+            keepActive_.clear();
+        });
     }
     // Told when it comes on the screen.
     if (QWindow* handle = windowHandle()) {
@@ -367,6 +398,9 @@ void ToolWindow::Reported(const QEvent& event)
     // A frame that came round the window moves its corner, not the window.
     FeedFrame();
     Feed(ToolPlacement::Reported{WindowRect()});
+    // The tool windows shown after this one hear where it stands: the window manager may move it
+    // after they were placed round where it stood.
+    TellThoseShownAfter();
 }
 
 void ToolWindow::FeedFrame()

@@ -18,6 +18,10 @@ namespace platform {
 class ToolWindow : public FrameWindow {
     Q_OBJECT
 public:
+    // The timer that ends the time after ShowNoActivate in which an activation is taken back.
+    static constexpr int kActivationGraceTimerId = 0x7FFD;
+    static constexpr int kActivationGraceMs = 250;
+
     explicit ToolWindow(QWidget* owner);
 
     // Every key typed in the window goes to its controls, as in a dialog's own window: the
@@ -31,8 +35,9 @@ public:
     QWidget* Client() const { return centralWidget(); }
     void SetClientSizeLimits(QSize minimum, QSize maximum);
 
-    // Shows the window without taking the activation from the active window.
-    void ShowNoActivate();
+    // Shows the window and leaves the active window active, or `keepActive`'s window where one
+    // is given (it may have asked for the activation that has not come yet).
+    void ShowNoActivate(QWidget* keepActive = nullptr);
 
     // Hides the window for a while (a drag): the windows shown meanwhile keep clear of its place.
     void HideForNow();
@@ -73,6 +78,7 @@ protected:
 
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
@@ -88,6 +94,8 @@ private:
     void Apply(const QRect& rect);
     // The window system moved or sized the window.
     void Reported(const QEvent& event);
+    // The tool windows shown after this one hear where it went.
+    void TellThoseShownAfter();
     // The frame the window manager gives, once known.
     void FeedFrame();
     // Once the owner's layout has settled; one placement for all that changed meanwhile.
@@ -96,6 +104,7 @@ private:
 
     ToolPlacement placement_;
     std::function<void(const QRect&)> rectListener_;
+    QPointer<QWidget> keepActive_;
     bool keepKeys_ = false;
     bool placeAgain_ = false;
     // Being shown: what is asked now is where the window maps.

@@ -255,10 +255,10 @@ TEST_F(ToolWindowTest, TheOwnerChangingMovesNothingAndTheUsersMovesAreKept)
     }
 }
 
-// Shown without the activation through the window manager's hints alone (a utility window
-// transient for its owner, shown with a user time of 0): the window system here activates every
-// window it shows, and nothing of the program's takes the activation back.
-TEST_F(ToolWindowTest, ShowingWithoutActivationAsksThroughTheHints)
+// Shown without the activation: the window manager is asked through the hints (a utility window
+// transient for its owner), and the window system here, which activates every window it shows,
+// has the activation taken back.
+TEST_F(ToolWindowTest, ShowingWithoutActivationLeavesTheFrameActive)
 {
     palette->ShowNoActivate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
@@ -266,8 +266,13 @@ TEST_F(ToolWindowTest, ShowingWithoutActivationAsksThroughTheHints)
     EXPECT_EQ(palette->windowType(), Qt::Tool);
     ASSERT_TRUE(palette->windowHandle());
     EXPECT_EQ(palette->windowHandle()->transientParent(), frame->windowHandle());
-    // Shown as usual, it takes the activation.
+    // The window system's answer to the showing has come: the frame is active again.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == frame; }));
+    EXPECT_FALSE(palette->isActiveWindow());
+    // Past the time an activation is taken back, shown as usual, it takes the activation.
     palette->hide();
+    services.timers.Fire(palette, ToolWindow::kActivationGraceTimerId);
     palette->setAttribute(Qt::WA_ShowWithoutActivating, false);
     palette->show();
     palette->activateWindow();
