@@ -1,6 +1,7 @@
 #include "editor/cfs_palette_wnd.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QLayout>
 #include <QStyle>
 #include <QStackedWidget>
@@ -228,6 +229,13 @@ void CFSPaletteWnd::PlaceAt(QPoint corner)
     const QSize client(std::max(side, ToolbarWidth()), side + ToolbarHeight());
     const QSize size = client + FrameGuess();
     SetWindowRect(QRect(corner - QPoint(size.width() - 1, size.height() - 1), size));
+}
+
+QRect CFSPaletteWnd::KeptInSight() const
+{
+    const QRect frame = WindowRect();
+    const int barBottom = buttons_[0]->mapToGlobal(QPoint(0, buttons_[0]->height())).y();
+    return QRect(frame.topLeft(), QPoint(frame.right(), std::clamp(barBottom, frame.top(), frame.bottom())));
 }
 
 int CFSPaletteWnd::ToolbarWidth() const

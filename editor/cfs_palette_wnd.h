@@ -62,6 +62,8 @@ public:
     // Without a remembered place: the window's bottom-right corner at `corner` (screen pixels),
     // or the place on the screen's available area nearest to it.
     void PlaceAt(QPoint corner);
+    // Its title and category buttons stay in sight under a window shown after it.
+    QRect KeptInSight() const override;
 
 private:
     void Choose(CFSViewerPane::Kind kind);

@@ -13,7 +13,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "editor/editor_ids.h"
 #include "editor/object_dialog.h"
+#include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/framework_strings.h"
 #include "editor_fixture.h"
 #include "editorui/display/widget_presenter.h"
 #include "platform/testing/desktop.h"
@@ -100,6 +103,10 @@ protected:
             // The palette is placed once the map is laid out.
             ASSERT_TRUE(TurnUntil([&] { return !KeptPaletteRect().isEmpty(); }));
             ASSERT_TRUE(TurnUntil([&] { return Settled(); }));
+            // And the window manager has answered the tool windows' placements.
+            for (platform::ToolWindow* tool : ShownToolWindows()) {
+                ASSERT_TRUE(SettleWith(*tool)) << tool->windowTitle();
+            }
             check();
         }
     }
@@ -159,6 +166,20 @@ protected:
         Click(View()->Geometry().MapToClient(QRect(800, 624, 1, 1)).topLeft());
         ASSERT_TRUE(TurnUntil([&] { return Frame()->ObjectSettingsDialog()->Window()->isVisible(); }));
         ASSERT_TRUE(TurnUntil([&] { return Settled(); }));
+    }
+
+    QRect KeptRadarRect() const
+    {
+        const int* r = Frame()->Settings().radarRect;
+        return QRect(QPoint(r[0], r[1]), QPoint(r[2] - 1, r[3] - 1));
+    }
+
+    // A point of the map (map pixels) on the screen.
+    QRect CrateOnScreenAt(const QRect& onMap) const
+    {
+        QWidget* map = View()->Screen();
+        const QRect client = View()->Geometry().MapToClient(onMap);
+        return QRect(map->mapToGlobal(client.topLeft()), client.size());
     }
 
     platform::ToolWindow* ObjectCharacteristics() const
@@ -256,7 +277,10 @@ TEST_F(EditorDesktop, ObjectCharacteristicsShowsWholeBesideThePalette)
             return !across && (!large || !down) && !object->WindowRect().intersects(CrateOnScreen()) &&
                 (!large || !object->WindowRect().intersects(palette->WindowRect()));
         };
-        EXPECT_TRUE(TurnUntil(placed)) << ObjectWindowState();
+        EXPECT_TRUE(TurnUntil([&] { return Settled() && placed(); })) << ObjectWindowState();
+        // Placed again once its frame is known: checked where the window manager answered that.
+        EXPECT_TRUE(SettleWith(*object));
+        EXPECT_TRUE(placed()) << ObjectWindowState();
         ExpectToolWindowsAbove("with Object Characteristics shown");
         if (object->WindowRect().intersects(palette->WindowRect())) {
             EXPECT_TRUE(StackedAbove(WindowOf(*object), WindowOf(*palette))) << ObjectWindowState();
@@ -411,6 +435,145 @@ TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
         ASSERT_TRUE(TurnUntil([&] { return Settled(); }));
         EXPECT_EQ(Frame()->Palette()->Wanted(), given);
     });
+}
+
+// A user's start: the palette's Objects button and three picks of the crate, clicked on the map
+// through the X server, each hiding the palette and the radar for the drag and showing them again
+// as Object Characteristics comes up. At every pick the palette and the radar stand where they were
+// first placed, above the main window and inactive; File > Exit by keys then keeps the places
+// they were first given. With a window manager, the user then drags the palette by its title bar,
+// sizes it by its left border and a pager moves the radar: kept as the user left them.
+TEST_F(EditorDesktop, PicksLeaveTheToolWindowsWhereTheyStood)
+{
+    KES_DESKTOP_ONLY();
+    CopySample();
+    for (int start = 1; start <= DesktopStarts() && !HasFailure(); ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        StartAfresh();
+        ASSERT_TRUE(View());
+        RadarWnd* radar = Frame()->Radar();
+        CFSPaletteWnd* palette = Frame()->Palette();
+        const XWindow main = WindowOf(*Frame());
+        // Framed, and the frame taken in by the program: its rectangle is the frame round the window.
+        const auto framed = [&](QWidget& w) {
+            if (!WithWindowManager()) {
+                return true;
+            }
+            const std::optional<QMargins> frame = FrameExtents(WindowOf(w));
+            return frame && w.geometry().marginsAdded(*frame) == w.frameGeometry();
+        };
+        ASSERT_TRUE(TurnUntil([&] {
+            return !KeptPaletteRect().isEmpty() && palette->isVisible() && radar->isVisible() && framed(*Frame()) &&
+                framed(*palette) && framed(*radar) && (!WithWindowManager() || Maximized(main));
+        })) << "the main window and its tool windows never came up";
+        Settle();
+        const QRect givenPalette = KeptPaletteRect(), givenRadar = KeptRadarRect();
+        const QRect paletteAt = palette->WindowRect(), radarAt = radar->WindowRect();
+        const auto stoodStill = [&] {
+            return palette->isVisible() && radar->isVisible() && palette->WindowRect() == paletteAt &&
+                radar->WindowRect() == radarAt;
+        };
+        const auto inactive = [&] {
+            const QWidget* active = QApplication::activeWindow();
+            if (active == palette || active == radar) {
+                return false;
+            }
+            QByteArray out;
+            return !WithWindowManager() ||
+                (RunDesktopTool(QStringLiteral("xprop"),
+                                {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}, &out) &&
+                 !out.trimmed().endsWith(QStringLiteral("0x%1").arg(WindowOf(*palette), 0, 16).toLatin1()) &&
+                 !out.trimmed().endsWith(QStringLiteral("0x%1").arg(WindowOf(*radar), 0, 16).toLatin1()));
+        };
+
+        // Scrolled by keys as a user does until the crate is clear of the tool windows.
+        const auto covered = [&] {
+            const QPoint at = CrateOnScreenAt(QRect(800, 624, 1, 1)).center();
+            QWidget* map = View()->Screen();
+            return palette->WindowRect().contains(at) || radar->WindowRect().contains(at) ||
+                !QRect(map->mapToGlobal(QPoint()), map->size()).contains(at);
+        };
+        for (int key = 0; key < 40 && covered(); ++key) {
+            const ViewGeometry before = View()->Geometry();
+            TypeKeys(QStringLiteral("Down"));
+            ASSERT_TRUE(TurnUntil([&] { return View()->Geometry().rows.first != before.rows.first; }))
+                << "the map did not scroll";
+        }
+        QAbstractButton* objects = palette->Button(CFSViewerPane::kObjects);
+        ClickAt(objects->mapToGlobal(objects->rect().center()));
+        ASSERT_TRUE(TurnUntil([&] { return Frame()->Tools().Current() == ids::kToolObject; }));
+        for (int pick = 1; pick <= 3; ++pick) {
+            SCOPED_TRACE(testing::Message() << "pick " << pick);
+            const QRect crate = CrateOnScreenAt(QRect(800, 624, 1, 1));
+            ASSERT_FALSE(palette->WindowRect().contains(crate.center()) || radar->WindowRect().contains(crate.center()))
+                << "the crate is under a tool window" << Arrangement();
+            ClickAt(crate.center());
+            ASSERT_TRUE(TurnUntil([&] { return Frame()->ObjectSettingsDialog()->Window()->isVisible(); }))
+                << "the crate was not picked";
+            Settle();
+            EXPECT_TRUE(TurnUntil(stoodStill)) << Arrangement() << "\n  first at " << testing::PrintToString(paletteAt)
+                                               << ", " << testing::PrintToString(radarAt);
+            // And stays so once the window manager has dealt with all.
+            EXPECT_FALSE(TurnUntil([&] { return !stoodStill(); }, 20)) << Arrangement();
+            EXPECT_TRUE(TurnUntil(inactive))
+                << "a tool window took the activation: "
+                << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle()
+                                                 : QStringLiteral("none active in the program"));
+            if (WithWindowManager()) {
+                ExpectToolWindowsAbove("after a pick");
+            }
+            EXPECT_EQ(KeptPaletteRect(), givenPalette);
+            EXPECT_EQ(KeptRadarRect(), givenRadar);
+        }
+
+        QRect leftPalette = givenPalette, leftRadar = givenRadar;
+        if (WithWindowManager()) {
+            // Dragged by the title bar, sized by the left border: where the user left it.
+            const QPoint title = TitleBarOf(*palette);
+            DragOnScreen(title, title - QPoint(150, 100));
+            ASSERT_TRUE(TurnUntil([&] { return palette->WindowRect().topLeft() != paletteAt.topLeft(); }))
+                << "the palette was not dragged";
+            Settle();
+            const QRect frame = palette->WindowRect();
+            const QPoint border(frame.left() + 1, palette->geometry().center().y());
+            DragOnScreen(border, border - QPoint(60, 0));
+            TurnUntil([&] { return palette->WindowRect().width() != frame.width(); });
+            // A pager's move of the radar.
+            RunDesktopTool(QStringLiteral("wmctrl"),
+                           {QStringLiteral("-i"), QStringLiteral("-r"),
+                            QStringLiteral("0x%1").arg(WindowOf(*radar), 0, 16), QStringLiteral("-e"),
+                            QStringLiteral("0,200,300,-1,-1")});
+            ASSERT_TRUE(TurnUntil([&] { return radar->WindowRect().topLeft() != radarAt.topLeft(); }))
+                << "the radar was not moved";
+            Settle();
+            leftPalette = palette->WindowRect();
+            leftRadar = radar->WindowRect();
+            EXPECT_FALSE(
+                TurnUntil([&] { return palette->WindowRect() != leftPalette || radar->WindowRect() != leftRadar; }, 20))
+                << "moved back" << Arrangement();
+            EXPECT_EQ(KeptPaletteRect(), leftPalette) << Arrangement();
+            EXPECT_EQ(KeptRadarRect(), leftRadar) << Arrangement();
+        }
+
+        // File > Exit by keys, to the main window.
+        RunDesktopTool(QStringLiteral("wmctrl"),
+                       {QStringLiteral("-i"), QStringLiteral("-a"), QStringLiteral("0x%1").arg(main, 0, 16)});
+        ASSERT_TRUE(TurnUntil([&] { return QApplication::activeWindow() == Frame(); }));
+        // The picks moved the crate where it was: the question to save answered No.
+        if (Doc()->IsModified()) {
+            services.messages.Expect(platform::FrameworkStrings::AskToSave(QStringLiteral("sample.map")),
+                                     platform::kIdNo);
+        }
+        TypeKeys(QStringLiteral("alt+f"));
+        ASSERT_TRUE(TurnUntil([&] { return QApplication::activePopupWidget() != nullptr; })) << "no File menu";
+        TypeKeys(QStringLiteral("x"));
+        ASSERT_TRUE(TurnUntil([&] { return !Frame() || !Frame()->isVisible(); })) << "the program did not end";
+        Stop();
+        // What the next start reads.
+        Start({Path(QStringLiteral("sample.map"))});
+        EXPECT_EQ(KeptPaletteRect(), leftPalette);
+        EXPECT_EQ(KeptRadarRect(), leftRadar);
+    }
 }
 
 // Started by a user, with a window manager or without: the main window takes the keyboard, and a

@@ -298,6 +298,21 @@ void ClickAt(QPoint global)
                     QStringLiteral("click"), QStringLiteral("1")});
 }
 
+void DragOnScreen(QPoint from, QPoint to)
+{
+    const auto xdotool = [](const QStringList& arguments) { RunDesktopTool(QStringLiteral("xdotool"), arguments); };
+    const auto at = [](QPoint p) { return QStringList{QString::number(p.x()), QString::number(p.y())}; };
+    xdotool(QStringList{QStringLiteral("mousemove")} + at(from) +
+            QStringList{QStringLiteral("mousedown"), QStringLiteral("1")});
+    Settle(2);
+    constexpr int kSteps = 4;
+    for (int step = 1; step <= kSteps; ++step) {
+        xdotool(QStringList{QStringLiteral("mousemove")} + at(from + (to - from) * step / kSteps));
+        Settle(2);
+    }
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
 QPoint TitleBarOf(const QWidget& window)
 {
     const QRect frame = window.frameGeometry();

@@ -85,6 +85,9 @@ bool RunDesktopTool(const QString& program, const QStringList& arguments, QByteA
 bool SetScreenSize(QSize size);
 // A left click at a point of the screen, through the X server.
 void ClickAt(QPoint global);
+// A drag with the left button from one point of the screen to another, through the X server, in
+// a few steps, each let through to the window manager before the next.
+void DragOnScreen(QPoint from, QPoint to);
 // The title bar's middle of a framed window, as the window manager drew it.
 QPoint TitleBarOf(const QWidget& window);
 

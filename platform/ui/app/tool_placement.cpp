@@ -1,6 +1,7 @@
 #include "platform/ui/app/tool_placement.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/ui/app/window_placement.h"
 
@@ -81,12 +82,19 @@ QRect ToolPlacement::Place(const QRect& wanted, const ToolSurroundings& around, 
     const std::vector<QRect> sight = Joined(bars, {inSight});
     const std::vector<QRect> all = Joined(sight, around.others);
     // Whole and clear of everything; else shorter, scrolling down, clear of everything still;
-    // only where no such place is, whole in front of the other tool windows, the bars and the
-    // object still in sight.
+    // only where no such place is, whole in front of the other tool windows, the bars, the object
+    // and what of those windows is to stay in sight (else shorter) still in sight.
     if (const std::optional<QRect> place = NearestFreePlace(whole, room, all)) {
         return *place;
     }
     if (const std::optional<QRect> cut = TallestFree(shape, tallest, least, room, all)) {
+        return *cut;
+    }
+    const std::vector<QRect> kept = Joined(sight, around.othersKept);
+    if (const std::optional<QRect> place = NearestFreePlace(whole, room, kept)) {
+        return *place;
+    }
+    if (const std::optional<QRect> cut = TallestFree(shape, tallest, least, room, kept)) {
         return *cut;
     }
     if (const std::optional<QRect> place = NearestFreePlace(whole, room, sight)) {
@@ -120,35 +128,57 @@ std::optional<QRect> ToolPlacement::Feed(const Event& event)
                               acted_ = true;
                               return std::optional<QRect>();
                           },
+                          [&](const Exposed&) {
+                              mapping_ = false;
+                              return std::optional<QRect>();
+                          },
                       },
                       event);
 }
 
 std::optional<QRect> ToolPlacement::OnGiven(const Given& given)
 {
-    user_ = given.rect;
-    beforeMoves_.reset();
+    // A client's rectangle takes the frame round it, the one known now (none before it is known).
+    const QRect rect = given.client ? given.rect.marginsAdded(frame_) : given.rect;
     inSight_ = given.inSight;
-    client_ = given.client;
-    if (client_ && framed_) {
-        user_ = user_->marginsAdded(frame_);
-        client_ = false;
-    }
     rounds_ = 0;
+    // The rectangle it has, given again with another object to keep in sight: shown, it stays
+    // where it stands, unless that is over the object; hidden, it is placed from it as it shows.
+    if (placed_ && user_ && !given.client && rect == *user_) {
+        if (!shown_) {
+            standing_ = false;
+            return std::nullopt;
+        }
+        return standing_ && Displaced(*placed_) ? Again() : std::nullopt;
+    }
+    user_ = rect;
+    client_ = given.client ? std::optional<QRect>(given.rect) : std::nullopt;
+    beforeMoves_.reset();
+    standing_ = false;
+    fitted_ = false;
+    roomFitted_ = false;
+    roomPlaced_ = false;
     if (shown_) {
         return Again();
     }
     // Placed once shown, where its room and the windows beside it are known; meanwhile it keeps
     // the rectangle, so that the window manager maps it there.
-    Ask(given.rect);
-    return given.rect;
+    return Ask(given.rect);
 }
 
 std::optional<QRect> ToolPlacement::OnShown(const Shown& shown)
 {
     shown_ = true;
+    mapping_ = true;
     around_ = shown.around;
     rounds_ = 0;
+    if (!user_) {
+        return std::nullopt;
+    }
+    // Shown again (after a drag, or by the user): where it stood.
+    if (standing_ && placed_ && !Displaced(*placed_)) {
+        return Ask(*placed_);
+    }
     return Again();
 }
 
@@ -159,65 +189,99 @@ std::optional<QRect> ToolPlacement::OnFramed(const Framed& framed)
     }
     frame_ = framed.frame;
     framed_ = true;
-    if (client_ && user_) {
-        user_ = user_->marginsAdded(frame_);
-        client_ = false;
-    }
     rounds_ = 0;
-    return Again();
+    // A window given by its client keeps the client's size whatever frame comes round it (a frame
+    // known as none at first, then another: the frame is never counted as the client).
+    if (client_) {
+        user_ = client_->marginsAdded(frame_);
+        if (shown_ && standing_) {
+            return Again();
+        }
+    }
+    // The first showing ends with a placement that knows the frame; a frame that changes while
+    // the program starts (one first known as none, then the window manager's) is taken in too,
+    // and after that moves nothing.
+    if (shown_ && (!placedFramed_ || (!acted_ && standing_))) {
+        return Again();
+    }
+    return std::nullopt;
 }
 
 std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
 {
-    const std::optional<QRect> before = reported_;
-    reported_ = reported.rect;
-    if (!shown_ || !user_) {
+    const QRect& rect = reported.rect;
+    if (!shown_ || !user_ || !placed_) {
         return std::nullopt;
     }
-    const bool moved = !before || before->topLeft() != reported.rect.topLeft();
-    const bool sized = !before || before->size() != reported.rect.size();
-    if (!moved && !sized) {
-        return std::nullopt;
-    }
-    // Until the user first clicks or types in the program the window manager is still mapping and
-    // framing the program's windows: an answer to a placement asked before the frame was known
-    // comes after the one asked with it, and a window is reported for a moment where it never
-    // stood. While the room is short of the user's rectangle, it keeps the window in the room.
-    const bool byUser = framed_ && acted_ && around_.room.contains(*user_) &&
-        ((moved && !CornerAnswers(reported.rect)) || (sized && !SizeAnswers(reported.rect)));
-    if (byUser) {
-        if (!beforeMoves_) {
-            beforeMoves_ = user_;
-        }
-        // Moved by the user, the window keeps the size the user gave, not one fitted to a short room.
-        user_ = sized ? reported.rect : QRect(reported.rect.topLeft(), user_->size());
-        inSight_ = QRect();
+    if (rect == *placed_) {
         rounds_ = 0;
-        asks_.clear();
-        return Again();
+        return std::nullopt;
     }
-    // A late answer to an older placement, or the window manager's own place: put back where the
-    // latest placement asked.
-    if (placed_ && reported.rect != *placed_ && ++rounds_ <= kAnswerRounds) {
-        Ask(*placed_);
-        return placed_;
+    // An answer off by the frame's edges, the window manager's own place as it maps the window
+    // (the first showing not over yet, or the program's start: the window manager still places
+    // its windows), or its push while the room is short of the user's rectangle: asked again
+    // where the placement stands.
+    if (AnswersAPlacement(rect) || mapping_ || !Settled() || !acted_ || !around_.room.contains(*user_)) {
+        if (++rounds_ <= kAnswerRounds) {
+            return Ask(*placed_);
+        }
+        return std::nullopt;
     }
+    // Moved or sized by the user: the window stays where the user left it. Moved, it keeps the
+    // size the user gave, not one fitted to a short room.
+    client_.reset();
+    if (!beforeMoves_) {
+        beforeMoves_ = user_;
+    }
+    const bool sized = rect.size() != placed_->size();
+    user_ = sized || !fitted_ ? rect : QRect(rect.topLeft(), user_->size());
+    fitted_ = *user_ != rect;
+    roomFitted_ = false;
+    roomPlaced_ = false;
+    placed_ = rect;
+    inSight_ = QRect();
+    asks_.clear();
+    rounds_ = 0;
     return std::nullopt;
 }
 
 std::optional<QRect> ToolPlacement::OnAround(const Around& changed)
 {
+    const bool roomChanged = changed.around.room != around_.room;
     // A window manager moves the windows a smaller screen leaves out into it, sometimes before the
     // program knows the screen's new size: that place was the room's, not the user's.
-    if (changed.around.room != around_.room) {
+    if (roomChanged) {
         if (beforeMoves_ && user_ && !changed.around.room.contains(*beforeMoves_)) {
             user_ = beforeMoves_;
+            roomFitted_ = true;
         }
         beforeMoves_.reset();
     }
     around_ = changed.around;
     rounds_ = 0;
-    return Again();
+    if (!shown_ || !standing_ || !placed_) {
+        return std::nullopt;
+    }
+    // The program still starting: placed clear of the owner's bars as they come to lie.
+    if (!acted_) {
+        return Again();
+    }
+    // Placed by a room that changed, it keeps clear of the windows fitted before it as they move,
+    // and of the owner's bars as the owner is laid out in the new room after it.
+    if (!roomChanged) {
+        const auto over = [&](const std::vector<QRect>& rects) {
+            return std::any_of(rects.begin(), rects.end(), [&](const QRect& r) { return r.intersects(*placed_); });
+        };
+        return (roomFitted_ || roomPlaced_) && (over(around_.others) || over(around_.bars)) ? Again() : std::nullopt;
+    }
+    // The room shrank past the window, or holds again what it was fitted down from.
+    if (!around_.room.contains(*placed_) || fitted_ || roomFitted_) {
+        const std::optional<QRect> place = Again();
+        roomFitted_ = place && place != user_;
+        roomPlaced_ = true;
+        return place;
+    }
+    return std::nullopt;
 }
 
 std::optional<QRect> ToolPlacement::Again()
@@ -225,38 +289,48 @@ std::optional<QRect> ToolPlacement::Again()
     if (!shown_ || !user_) {
         return std::nullopt;
     }
+    standing_ = true;
+    placedFramed_ = placedFramed_ || framed_;
     const QRect place = Place(*user_, around_, inSight_, frame_);
-    placed_ = place;
-    Ask(place);
-    return place;
+    fitted_ = place.width() < user_->width() || place.height() < user_->height();
+    return Ask(place);
 }
 
-void ToolPlacement::Ask(const QRect& rect)
+std::optional<QRect> ToolPlacement::Ask(const QRect& rect)
 {
     if (asks_.size() >= kAsksKept) {
         asks_.erase(asks_.begin());
     }
     asks_.push_back({rect, frame_});
+    placed_ = rect;
+    return rect;
 }
 
-bool ToolPlacement::CornerAnswers(const QRect& rect) const
+bool ToolPlacement::Displaced(const QRect& rect) const
 {
-    // The window manager puts the frame's corner where it was asked, or the window's (the frame's
-    // corner less its edges), the frame known or not when it was asked.
+    return (!around_.room.isEmpty() && !around_.room.contains(rect)) ||
+        (!inSight_.isEmpty() && rect.intersects(inSight_));
+}
+
+bool ToolPlacement::AnswersAPlacement(const QRect& rect) const
+{
     const QPoint edges(frame_.left(), frame_.top());
-    return std::any_of(asks_.begin(), asks_.end(), [&](const Asked& asked) {
-        const QPoint corner = asked.rect.topLeft();
-        return rect.topLeft() == corner ||
-            rect.topLeft() + edges == corner + QPoint(asked.frame.left(), asked.frame.top());
-    });
-}
-
-bool ToolPlacement::SizeAnswers(const QRect& rect) const
-{
-    const QSize client = rect.size() - Edges(frame_);
-    return std::any_of(asks_.begin(), asks_.end(), [&](const Asked& asked) {
-        return rect.size() == asked.rect.size() || client == asked.rect.size() - Edges(asked.frame);
-    });
+    const QSize sides = Edges(frame_);
+    // A window manager may carry out a move and a size one after the other: the corner of one
+    // placement and the size of another are an answer too.
+    bool corner = false, size = false;
+    for (const Asked& asked : asks_) {
+        // The frame's corner where the window's was asked (the frame known then or not), or the
+        // window's a frame's edges up and left of it, once or twice.
+        const QPoint then(asked.frame.left(), asked.frame.top());
+        const QPoint at = asked.rect.topLeft();
+        const std::array corners{at, at - edges, at - 2 * edges, at + edges, at + then - edges};
+        const QSize asks = asked.rect.size();
+        const std::array sizes{asks, asks - sides, asks + sides, asks - Edges(asked.frame) + sides};
+        corner = corner || std::find(corners.begin(), corners.end(), rect.topLeft()) != corners.end();
+        size = size || std::find(sizes.begin(), sizes.end(), rect.size()) != sizes.end();
+    }
+    return corner && size;
 }
 
 } // namespace platform

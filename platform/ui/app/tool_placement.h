@@ -5,17 +5,29 @@
 // The window is given a rectangle (the user's: kept in the settings, or a first place the program
 // chose) and something to keep in sight (the object it shows). It shows whole wherever the room
 // holds it clear of the owner's bars, the object in sight and the tool windows shown before it;
-// where nothing does, it stands in front of those windows, whole; only where no place clear of the
+// where nothing does, it stands in front of those windows, clear of what of them is to stay in
+// sight (whole, else shorter) where it can, else whole over them; only where no place clear of the
 // bars and the object holds it whole is it made shorter, and then wider by a scroll bar, so that
 // what it holds scrolls one way. Every rectangle here is a window's frame rectangle.
 //
-// The window system reports the window's rectangle late, and a window manager moves it on its
-// own: as it maps it, when the frame comes round it (openbox puts the frame's corner where the
-// window's was asked to go, less the frame's edges), when the screen shrinks. Only a report that
-// answers none of the recent placements, once the user has clicked or typed in the program, while
-// the room holds the user's rectangle, is the user's moving or sizing (until then an answer to a
-// placement asked before the frame was known can come after the one asked with it); the user's
-// rectangle changes with nothing else but a new one given.
+// Once shown, the window's place is the user's and the window manager's: it is placed as it
+// first shows (the first showing lasts until the window manager's frame is known and taken into
+// account, and while the program starts, until the user first clicks or types in it, it follows
+// the owner's layout too), shown again where it stood, and moved or sized after that only where the room shrinks
+// past it (and back to where it was given once the room holds that again), or where a window that
+// keeps an object in sight comes to stand over it. Nothing else round it (the owner moved or
+// sized, its bars, another window shown or hidden, a raise) moves it.
+//
+// The window system reports the window's rectangle late, and a window manager moves a window on
+// its own only as it maps it or when the screen's room changes; it answers a placement where it
+// was asked, or off by the frame's edges (openbox puts the frame's corner where the window's was
+// asked for, metacity brings a window shown again back a frame's edges up and left), once or twice
+// over. Such an answer is asked again until it lands. Every other report, on a shown window on the
+// screen (a report between a showing and the window coming on the screen is older than the
+// showing) whose first showing is over, once the user has acted in the program (until then the
+// window manager is still placing the program's windows), while the room holds the user's
+// rectangle, is the user's moving or sizing (a drag of the title bar or a border, a pager's move): it becomes the
+// user's rectangle, its size only where the size changed, and the window is left where the user put it.
 #include <QMargins>
 #include <QRect>
 #include <QSize>
@@ -33,6 +45,8 @@ struct ToolSurroundings {
     QSize least;               // the window's least size, the window manager's frame not included
     QSize most;                // the window's largest size, without the frame too (empty: no limit)
     int scrollBar = 0;         // a scroll bar's width, where the client scrolls; 0 where it does not
+    // What of `others` is to stay in sight where no place clears them whole (a palette's buttons).
+    std::vector<QRect> othersKept;
 };
 
 class ToolPlacement {
@@ -54,6 +68,11 @@ public:
     struct Around {
         ToolSurroundings around;
     };
+    // The user clicked or typed in the program: its start, with the owner's layout, is over.
+    struct Acted {};
+    // The window came on the screen: what the window system reported before came from before
+    // (a window hidden and shown at once hears only now where the window manager left it hidden).
+    struct Exposed {};
     // The window manager's frame came round the window, or changed.
     struct Framed {
         QMargins frame;
@@ -63,9 +82,7 @@ public:
     struct Reported {
         QRect rect;
     };
-    // The user clicked or typed in the program: the window manager is done placing its windows.
-    struct Acted {};
-    using Event = std::variant<Given, Shown, Hidden, Around, Framed, Reported, Acted>;
+    using Event = std::variant<Given, Shown, Hidden, Around, Framed, Reported, Acted, Exposed>;
 
     // The rectangle the window is to take now, where it is to move or be sized.
     std::optional<QRect> Feed(const Event& event);
@@ -88,12 +105,17 @@ private:
     std::optional<QRect> OnFramed(const Framed& framed);
     std::optional<QRect> OnReported(const Reported& reported);
     std::optional<QRect> OnAround(const Around& changed);
-    // Placed again from the user's rectangle, where shown.
+    // Placed from the user's rectangle into what lies round it now, where shown.
     std::optional<QRect> Again();
-    // Whether a recent placement put the window's corner (or made its size) as `rect`'s.
-    bool CornerAnswers(const QRect& rect) const;
-    bool SizeAnswers(const QRect& rect) const;
-    void Ask(const QRect& rect);
+    // The window asked to stand at `rect`.
+    std::optional<QRect> Ask(const QRect& rect);
+    // Where the place it stands is no longer one to keep: out of the room, or over the object in sight.
+    bool Displaced(const QRect& rect) const;
+    // Whether `rect` answers recent placements: its corner where one asked (or a frame's edges off,
+    // once or twice), its size one asked (or the frame's edges off).
+    bool AnswersAPlacement(const QRect& rect) const;
+    // The first showing is over: the frame is known and the window placed with it.
+    bool Settled() const { return shown_ && framed_ && placedFramed_; }
 
     // A placement, and the frame known when it was asked for: a window not framed yet is placed
     // by its client's corner and size.
@@ -109,17 +131,29 @@ private:
     // The user's rectangle before the moves taken as the user's since the room last changed.
     std::optional<QRect> beforeMoves_;
     std::optional<QRect> placed_;
-    std::optional<QRect> reported_;
     QRect inSight_;
-    // The user's rectangle is the client's until the frame is known.
-    bool client_ = false;
+    // The client's rectangle the window was given, while the user's rectangle is that and the frame.
+    std::optional<QRect> client_;
     bool framed_ = false;
+    // Placed once the frame was known.
+    bool placedFramed_ = false;
+    // Placed while shown: shown again, it stands where it stood.
+    bool standing_ = false;
+    // The user has acted in the program since the window was first shown.
+    bool acted_ = false;
+    // Shown, not on the screen yet.
+    bool mapping_ = false;
+    // Stands shorter or narrower than the user's rectangle.
+    bool fitted_ = false;
+    // Stands where a room that changed put it, not at the user's rectangle.
+    bool roomFitted_ = false;
+    // Placed by a room that changed since the user last moved it: the owner's layout in that room
+    // may come after.
+    bool roomPlaced_ = false;
     QMargins frame_;
     ToolSurroundings around_;
     std::vector<Asked> asks_;
     bool shown_ = false;
-    // The user has clicked or typed in the program.
-    bool acted_ = false;
     int rounds_ = 0;
 };
 

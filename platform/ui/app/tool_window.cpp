@@ -4,15 +4,19 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QShowEvent>
 #include <QStyle>
 #include <QVariant>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/ui/app/window_placement.h"
 #include "platform/ui/services/services.h"
@@ -27,6 +31,33 @@ bool IsMnemonic(const QKeyEvent& key)
     const int k = key.key();
     return (key.modifiers() & Qt::AltModifier) &&
         ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9));
+}
+
+// A user time of 0 on the window itself: Qt keeps the window's user time on a window of its own
+// where the window manager says it reads one there, and some (icewm) read it on the window alone,
+// so that a window shown without the activation took it.
+void ShowWithUserTimeZero(QWidget& window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) {
+        return;
+    }
+    xcb_connection_t* connection = x11->connection();
+    static const xcb_atom_t userTime = [connection] {
+        const char* name = "_NET_WM_USER_TIME";
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return atom;
+    }();
+    if (userTime == XCB_ATOM_NONE) {
+        return;
+    }
+    const uint32_t zero = 0;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), userTime,
+                        XCB_ATOM_CARDINAL, 32, 1, &zero);
+    xcb_flush(connection);
 }
 
 } // namespace
@@ -89,7 +120,9 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
         qApp->removeEventFilter(this);
         Feed(ToolPlacement::Acted{});
     }
-    if (watched == parentWidget()) {
+    if (watched == windowHandle() && type == QEvent::Expose && windowHandle()->isExposed()) {
+        Feed(ToolPlacement::Exposed{});
+    } else if (watched == parentWidget()) {
         // Sent once the owner's window is asked onto the screen: the window goes after it.
         if (type == QEvent::ShowToParent && waitsForOwner_) {
             ShowThoseWaitingFor(*parentWidget());
@@ -132,6 +165,14 @@ ToolSurroundings ToolWindow::Surroundings()
     }
     around.bars = OwnerBars(*this);
     around.others = OtherToolWindowsBefore(*this);
+    if (QWidget* owner = parentWidget()) {
+        for (const ToolWindow* other : owner->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
+            const QRect frame = other->WindowRect();
+            if (other != this && std::find(around.others.begin(), around.others.end(), frame) != around.others.end()) {
+                around.othersKept.push_back(other->KeptInSight());
+            }
+        }
+    }
     around.least = (layout() ? layout()->totalMinimumSize() : QSize()).expandedTo(minimumSize());
     if (const QWidget* client = centralWidget();
         client && client->maximumWidth() < QWIDGETSIZE_MAX && client->maximumHeight() < QWIDGETSIZE_MAX) {
@@ -165,26 +206,39 @@ void ToolWindow::Feed(const ToolPlacement::Event& event)
 
 void ToolWindow::Apply(const QRect& rect)
 {
-    const QRect was = WindowRect();
-    const QMargins frame = placement_.Frame();
+    const QRect client = rect.marginsRemoved(placement_.Frame());
     // One request for the corner and the size: a window manager answers each.
-    setGeometry(rect.marginsRemoved(frame));
-    // Over a tool window shown before it, where the room holds no place clear of it: in front.
+    setGeometry(client);
+    // As it is shown again the window system still has where the window manager left it when it
+    // was hidden (metacity: a frame's edges up and left), while Qt takes it for where it was:
+    // told twice, it maps where it is asked.
+    if (showing_ && windowHandle()) {
+        windowHandle()->setGeometry(client.translated(1, 0));
+        windowHandle()->setGeometry(client);
+    }
+    // Over a tool window shown before it, where the room holds no place clear of it: in front (a
+    // window manager maps a window that does not take the activation below the active one's
+    // other transients).
     if (isVisible()) {
         const std::vector<QRect> before = OtherToolWindowsBefore(*this);
         if (std::any_of(before.begin(), before.end(), [&](const QRect& r) { return r.intersects(rect); })) {
             raise();
         }
     }
-    // The tool windows shown after this one keep clear of it.
-    if (WindowRect() != was && isVisible() && parentWidget()) {
-        const QVariant mine = property(kShownOrder);
-        for (ToolWindow* other : parentWidget()->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
-            const QVariant theirs = other->property(kShownOrder);
-            if (other != this && other->isVisible() && mine.isValid() && theirs.isValid() &&
-                theirs.toULongLong() > mine.toULongLong()) {
-                other->PlaceAgainLater();
-            }
+    TellThoseShownAfter();
+}
+
+void ToolWindow::TellThoseShownAfter()
+{
+    if (!isVisible() || !parentWidget()) {
+        return;
+    }
+    const QVariant mine = property(kShownOrder);
+    for (ToolWindow* other : parentWidget()->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant theirs = other->property(kShownOrder);
+        if (other != this && other->isVisible() && mine.isValid() && theirs.isValid() &&
+            theirs.toULongLong() > mine.toULongLong()) {
+            other->PlaceAgainLater();
         }
     }
 }
@@ -216,14 +270,17 @@ void ToolWindow::ShowNoActivate(QWidget* keepActive)
     if (!previous && parentWidget()) {
         previous = parentWidget()->window();
     }
+    // The window manager is asked through the hints (user time 0, a utility window transient for
+    // its owner); one that activates the window all the same (icewm, where its owner is active)
+    // has the activation taken back.
     setAttribute(Qt::WA_ShowWithoutActivating);
+    ShowWithUserTimeZero(*this);
     keepActive_ = !isVisible() && previous != this ? previous : nullptr;
     show();
 }
 
 void ToolWindow::changeEvent(QEvent* event)
 {
-    // Not every window system honours showing without activation.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && keepActive_) {
         QWidget* previous = keepActive_;
         keepActive_.clear();
@@ -241,12 +298,18 @@ void ToolWindow::HideForNow()
 void ToolWindow::SetWindowRect(const QRect& rect, const QRect& inSight)
 {
     setProperty(kUnplaced, false);
+    if (isVisible()) {
+        Feed(ToolPlacement::Around{Surroundings()});
+    }
     Feed(ToolPlacement::Given{rect, inSight});
 }
 
 void ToolWindow::SetClientRect(const QRect& rect, const QRect& inSight)
 {
     setProperty(kUnplaced, false);
+    if (isVisible()) {
+        Feed(ToolPlacement::Around{Surroundings()});
+    }
     Feed(ToolPlacement::Given{rect, inSight, true});
 }
 
@@ -287,8 +350,15 @@ void ToolWindow::showEvent(QShowEvent* event)
             keepActive_.clear();
         });
     }
+    // Told when it comes on the screen.
+    if (QWindow* handle = windowHandle()) {
+        handle->removeEventFilter(this);
+        handle->installEventFilter(this);
+    }
     FeedFrame();
+    showing_ = true;
     Feed(ToolPlacement::Shown{Surroundings()});
+    showing_ = false;
     // Again once the owner is laid out.
     PlaceAgainLater();
 }
@@ -337,6 +407,9 @@ void ToolWindow::Reported(const QEvent& event)
     // A frame that came round the window moves its corner, not the window.
     FeedFrame();
     Feed(ToolPlacement::Reported{WindowRect()});
+    // The tool windows shown after this one hear where it stands: the window manager may move it
+    // after they were placed round where it stood.
+    TellThoseShownAfter();
 }
 
 void ToolWindow::FeedFrame()

@@ -1,6 +1,7 @@
 #pragma once
 // A floating tool window (a palette, the radar) owned by the main frame: it stays above its
-// owner (shown after it), closing it only hides it, it can be shown without taking the activation, it reports
+// owner (shown after it, and transient for it), closing it only hides it, it can be shown without
+// taking the activation, it reports
 // every move and resize of its rectangle (to be remembered in the settings), limits the size
 // of its client area, and may hold a toolbar whose commands it answers itself. Where it stands
 // is its placement's answer (tool_placement.h), which the window tells what happens to it and
@@ -54,7 +55,10 @@ public:
     QSize FrameGuess() const;
 
     // The window's rectangle on the screen, its frame included.
-    QRect WindowRect() const { return frameGeometry(); }
+    QRect WindowRect() const { return RoomOwner().FrameRect(); }
+    // What of the window is to stay in sight where a tool window shown after it stands in front
+    // of it: all of it, unless a window says less.
+    virtual QRect KeptInSight() const { return WindowRect(); }
     // Asks for a rectangle: the window takes it, or the place on the screen nearest to it,
     // keeping clear of `inSight` too (what the window is about) where the room allows.
     void SetWindowRect(const QRect& rect, const QRect& inSight = QRect());
@@ -90,6 +94,8 @@ private:
     void Apply(const QRect& rect);
     // The window system moved or sized the window.
     void Reported(const QEvent& event);
+    // The tool windows shown after this one hear where it went.
+    void TellThoseShownAfter();
     // The frame the window manager gives, once known.
     void FeedFrame();
     // Once the owner's layout has settled; one placement for all that changed meanwhile.
@@ -101,6 +107,8 @@ private:
     QPointer<QWidget> keepActive_;
     bool keepKeys_ = false;
     bool placeAgain_ = false;
+    // Being shown: what is asked now is where the window maps.
+    bool showing_ = false;
     // Asked to show while the owner was hidden.
     bool waitsForOwner_ = false;
     quint64 waitOrder_ = 0;

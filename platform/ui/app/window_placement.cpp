@@ -89,7 +89,8 @@ std::vector<QRect> OtherToolWindowsBefore(const QWidget& window)
         }
         const bool floating = w->windowType() == Qt::Tool || w->windowType() == Qt::Dialog;
         if (floating && (w->isVisible() || w->property(kHiddenForNow).toBool())) {
-            rects.push_back(w->frameGeometry());
+            const WindowRoom* room = w->findChild<WindowRoom*>(QString(), Qt::FindDirectChildrenOnly);
+            rects.push_back(room ? room->FrameRect() : w->frameGeometry());
         }
     }
     return rects;

@@ -73,6 +73,10 @@ public:
     QSize KnownFrameSize() const;
     // The available area of the window's own screen; empty without one.
     QRect ScreenRoom() const;
+    // The window's rectangle with its frame. Shown again, a window's frame may be read by Qt as
+    // none while the window manager frames it anew, and kept so: the frame the window manager
+    // says it put round the window stands for it, else the frame known.
+    QRect FrameRect() const;
 
 signals:
     // The frame became known or changed, the window went to another screen, or that screen's

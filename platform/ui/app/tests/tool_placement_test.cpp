@@ -1,6 +1,7 @@
-// Where a tool window stands after what happened to it and round it: one table of event sequences,
-// on the level editor's screens under openbox (a thin frame, no taskbar) and icewm (5-px borders,
-// a taskbar at the bottom), with the window managers' late and own answers.
+// Where a tool window stands after what happened to it and round it: tables of event sequences,
+// on the level editor's screens under openbox (a thin frame, no taskbar), icewm (5-px borders,
+// a taskbar at the bottom) and metacity (a window shown again comes back a frame's edges off),
+// with the window managers' late and own answers.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -39,19 +40,21 @@ const Desk kSmall = Maximised(QRect(0, 0, 1024, 768));
 const Desk kSmallIcewm = Maximised(QRect(0, 0, 1024, 743));
 
 // Object Characteristics' page: least a third as tall, most the page with its scroll bars.
-ToolSurroundings ObjectWindow(const Desk& desk, QSize page, std::vector<QRect> others)
+// `kept`: what of the others is to stay in sight (the palette's buttons, the radar).
+ToolSurroundings ObjectWindow(const Desk& desk, QSize page, std::vector<QRect> others, std::vector<QRect> kept = {})
 {
     return {desk.room,
             desk.bars,
             std::move(others),
             QSize(page.width(), page.height() / 3),
             page + QSize(kScrollBar, kScrollBar),
-            kScrollBar};
+            kScrollBar,
+            std::move(kept)};
 }
 
 ToolSurroundings Palette(const Desk& desk)
 {
-    return {desk.room, desk.bars, {}, QSize(120, 120), QSize(), 0};
+    return {desk.room, desk.bars, {}, QSize(120, 120), QSize(), 0, {}};
 }
 
 QRect ClientAt(QPoint topRight, QSize page)
@@ -83,10 +86,14 @@ TEST(ToolPlacementTest, EventSequences)
         // Where the window shows at the end, and the user's rectangle.
         QRect placed;
         std::optional<QRect> user;
-        // Kept clear of: the owner's bars always, and these.
+        // Kept clear of: the owner's bars (as they lay when it was placed), and these.
         std::vector<QRect> clearOf;
+        bool clearOfBars = true;
     };
     const QRect kept(300, 300, 275, 279);
+    // A tall window, where a smaller screen fits it, and a window shown before it come back over it.
+    const QRect tall(900, 100, 300, 800), backOver(700, 700, 573, 242);
+    const QRect tallSmall = ToolPlacement::Place(tall, Palette(Maximised(QRect(0, 0, 800, 600))), QRect(), kOpenbox);
     const Row rows[] = {
         {"shown whole at the view's corner where the palette and the object leave room",
          {P::Given{ClientAt(viewCorner, page), crate, true}, P::Shown{ObjectWindow(kLarge, page, {palette})},
@@ -113,6 +120,21 @@ TEST(ToolPlacementTest, EventSequences)
          QRect(497, 52, 343, 654),
          QRect(665, 30, 343, 654),
          {smallCrate}},
+        {"no place clear of the palette and the radar: in front of the palette, shorter, its buttons and the radar "
+         "in sight",
+         {P::Given{ClientAt(smallViewCorner, page), smallCrate, true},
+          P::Shown{ObjectWindow(kSmall, page, {QRect(300, 200, 500, 400), QRect(0, 52, 108, 143)},
+                                {QRect(300, 200, 500, 60), QRect(0, 52, 108, 143)})},
+          P::Framed{kOpenbox}},
+         QRect(480, 260, 360, 467),
+         QRect(665, 30, 343, 654),
+         {smallCrate, QRect(300, 200, 500, 60), QRect(0, 52, 108, 143)}},
+        {"a frame first known as none, then another: the client keeps its size, the frame round it",
+         {P::Given{ClientAt(viewCorner, page), crate, true}, P::Shown{ObjectWindow(kLarge, page, {palette})},
+          P::Framed{QMargins()}, P::Exposed{}, P::Framed{kOpenbox}},
+         QRect(920, 52, 343, 654),
+         QRect(921, 30, 343, 654),
+         {palette, crate}},
         {"cut by the room with no place beside the palette: shorter still, clear of it, scrolling down",
          {P::Given{ClientAt(smallViewCorner, largePage), smallCrate, true},
           P::Shown{ObjectWindow(kSmall, largePage, {QRect(300, 514, 708, 213)})}, P::Framed{kOpenbox}},
@@ -151,40 +173,54 @@ TEST(ToolPlacementTest, EventSequences)
          kept,
          kept,
          {}},
+        {"metacity's places as the program starts, the frame counted into the size, are not the user's",
+         {P::Given{QRect(755, 760, 511, 229)}, P::Shown{Palette(kLarge)}, P::Exposed{},
+          P::Reported{QRect(755, 752, 519, 272)}, P::Framed{QMargins(4, 39, 4, 4)},
+          P::Reported{QRect(755, 763, 519, 229)}, P::Reported{QRect(755, 752, 519, 272)}},
+         QRect(752, 754, 511, 229),
+         QRect(755, 760, 511, 229),
+         {}},
         {"the window manager's own place as it maps the window is not the user's",
          {P::Given{kept}, P::Shown{Palette(kLarge)}, P::Reported{QRect(QPoint(512, 384), kept.size())},
           P::Framed{kIcewm}},
          kept,
          kept,
          {}},
-        {"a late answer to an older placement: put back, the user's rectangle kept",
+        {"the owner's bars grown over it once the user acted: it stays, the user's rectangle kept",
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Acted{},
+          P::Around{{kLarge.room, {QRect(0, 0, 1280, 400)}, {}, QSize(120, 120), QSize(), 0, {}}}, P::Reported{kept}},
+         kept,
+         kept,
+         {},
+         false},
+        {"the owner still being laid out at start, its bars come over it: placed clear of them, the user's "
+         "rectangle kept",
          {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)},
-          P::Around{{kLarge.room, {QRect(0, 0, 1280, 400)}, {}, QSize(120, 120), QSize(), 0}}, P::Reported{kept}},
+          P::Around{{kLarge.room, {QRect(0, 0, 1280, 400)}, {}, QSize(120, 120), QSize(), 0, {}}}, P::Reported{kept}},
          QRect(300, 400, 275, 279),
          kept,
          {}},
         {"an answer to the placement asked before the frame was known, after the one asked with it: not the "
          "user's",
-         {P::Given{kept}, P::Shown{Palette(kLarge)}, P::Framed{kOpenbox},
+         {P::Given{kept}, P::Shown{Palette(kLarge)}, P::Framed{kOpenbox}, P::Exposed{},
           P::Reported{QRect(kept.topLeft() - QPoint(2, 25), kept.size() + QSize(2, 27))}},
          kept,
          kept,
          {}},
-        {"moved by the user while fitted: the user's place at the user's size",
-         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)},
-          P::Around{{kLarge.room, {QRect(0, 0, 1280, 400)}, {}, QSize(120, 120), QSize(), 0}}, P::Acted{},
-          P::Reported{QRect(QPoint(100, 500), kept.size())}},
-         QRect(QPoint(100, 500), kept.size()),
-         QRect(QPoint(100, 500), kept.size()),
-         {}},
         {"reported where it never stood, the window answered, before the user acted: put back",
-         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Reported{kept},
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Exposed{}, P::Reported{kept},
           P::Reported{QRect(QPoint(3, 4), kept.size())}},
          kept,
          kept,
          {}},
-        {"sized by the user once the user clicked or typed in the program",
-         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Acted{},
+        {"moved by the user: left where the user put it",
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Exposed{}, P::Acted{},
+          P::Reported{QRect(QPoint(100, 500), kept.size())}},
+         QRect(QPoint(100, 500), kept.size()),
+         QRect(QPoint(100, 500), kept.size()),
+         {}},
+        {"sized by the user",
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Exposed{}, P::Acted{},
           P::Reported{kept.adjusted(0, 0, 40, 20)}},
          kept.adjusted(0, 0, 40, 20),
          kept.adjusted(0, 0, 40, 20),
@@ -201,12 +237,42 @@ TEST(ToolPlacementTest, EventSequences)
          QRect(510, 302, 273, 257),
          QRect(990, 725, 273, 257),
          {}},
+        {"fitted to a smaller screen, the window fitted before it comes over it: clear of it again",
+         {P::Given{QRect(990, 725, 273, 257)}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Acted{},
+          P::Around{Palette(Maximised(QRect(0, 0, 800, 600)))},
+          P::Around{{QRect(0, 0, 800, 600),
+                     Maximised(QRect(0, 0, 800, 600)).bars,
+                     {QRect(400, 250, 300, 300)},
+                     QSize(120, 120),
+                     QSize(),
+                     0,
+                     {}}}},
+         QRect(127, 302, 273, 257),
+         QRect(990, 725, 273, 257),
+         {QRect(400, 250, 300, 300)}},
         {"the screen large again: the user's rectangle again",
          {P::Given{QRect(990, 725, 273, 257)}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)},
           P::Around{Palette(Maximised(QRect(0, 0, 800, 600)))}, P::Reported{QRect(527, 343, 273, 257)},
           P::Around{Palette(kLarge)}},
          QRect(990, 725, 273, 257),
          QRect(990, 725, 273, 257),
+         {}},
+        {"the screen large again, the size carried out before the move: not the user's; clear of the window "
+         "fitted before it as that comes back over it",
+         {P::Given{tall}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Exposed{}, P::Acted{},
+          P::Around{Palette(Maximised(QRect(0, 0, 800, 600)))}, P::Reported{tallSmall}, P::Around{Palette(kLarge)},
+          P::Reported{QRect(tallSmall.topLeft(), tall.size())}, P::Reported{tall},
+          P::Around{{kLarge.room, kLarge.bars, {backOver}, QSize(120, 120), QSize(), 0, {}}}},
+         QRect(400, 100, 300, 800),
+         tall,
+         {backOver}},
+        {"the screen large again before the owner is laid out in it: clear of its bars once they come over it",
+         {P::Given{QRect(1000, 300, 273, 257)}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Acted{},
+          P::Around{Palette(Maximised(QRect(0, 0, 800, 600)))},
+          P::Around{{kLarge.room, Maximised(QRect(0, 0, 800, 600)).bars, {}, QSize(120, 120), QSize(), 0, {}}},
+          P::Around{Palette(kLarge)}},
+         QRect(990, 300, 273, 257),
+         QRect(1000, 300, 273, 257),
          {}},
         {"kept from a larger font, almost wholly below the screen: moved in whole",
          {P::Given{QRect(944, 980, 639, 256)}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}},
@@ -215,9 +281,16 @@ TEST(ToolPlacementTest, EventSequences)
          {}},
         {"no place of its height clear of the bars: shorter, clear of them",
          {P::Given{QRect(724, 0, 300, 768)}, P::Framed{kOpenbox},
-          P::Shown{{kSmall.room, {QRect(0, 0, 1024, 20)}, {}, QSize(100, 100), QSize(), kScrollBar}}},
+          P::Shown{{kSmall.room, {QRect(0, 0, 1024, 20)}, {}, QSize(100, 100), QSize(), kScrollBar, {}}}},
          QRect(707, 20, 317, 748),
          QRect(724, 0, 300, 768),
+         {}},
+        {"hidden and shown again at once (a pick): where the window manager left it hidden, reported after the "
+         "showing, is not the user's",
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Exposed{}, P::Acted{}, P::Hidden{},
+          P::Shown{Palette(kLarge)}, P::Reported{QRect(QPoint(-1, -20), kept.size())}, P::Exposed{}},
+         kept,
+         kept,
          {}},
         {"hidden, what the window system reports is not the user's",
          {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Hidden{},
@@ -243,8 +316,105 @@ TEST(ToolPlacementTest, EventSequences)
         EXPECT_EQ(placed, row.placed);
         EXPECT_EQ(placement.User(), row.user);
         EXPECT_TRUE(around.room.contains(placed)) << testing::PrintToString(placed);
-        EXPECT_FALSE(Covers(placed, around.bars)) << testing::PrintToString(placed);
+        EXPECT_TRUE(!row.clearOfBars || !Covers(placed, around.bars)) << testing::PrintToString(placed);
         EXPECT_FALSE(Covers(placed, row.clearOf)) << testing::PrintToString(placed);
+    }
+}
+
+// How window managers answer a placement: where the window stands once the window manager has
+// dealt with a rectangle asked with the frame the program knew then, as it maps the window (first,
+// or shown again) or moves it.
+struct WindowManager {
+    const char* name;
+    QMargins frame;
+    // The window shown again stands this many times the frame's edges up and left of where it was
+    // asked (metacity: once); the first mapping too where `firstToo`.
+    int remapOff = 0;
+    bool firstToo = false;
+
+    QRect Answer(const QRect& asked, const QMargins& known, bool mapped, bool first) const
+    {
+        // The client where it was asked, the frame round it.
+        QRect rect = asked.marginsRemoved(known).marginsAdded(frame);
+        if (mapped && (!first || firstToo)) {
+            rect.translate(-remapOff * QPoint(frame.left(), frame.top()));
+        }
+        return rect;
+    }
+};
+
+// A user's session with the palette: it shows, three picks hide it for the drag and show it again
+// while Object Characteristics comes and the owner's bars change, then the user drags it by the
+// title bar, sizes it by its left border, a pager moves it, and it is hidden and shown again. The
+// window stands still through the picks, where it was first placed, and the user's rectangle is
+// the one given; after the user's moves it is where the user left it, never moved back.
+TEST(ToolPlacementTest, PicksAndTheUsersMovesUnderEachWindowManager)
+{
+    const WindowManager managers[] = {
+        {"openbox", kOpenbox},
+        {"icewm", kIcewm},
+        {"metacity", QMargins(4, 39, 4, 4), 1},
+        {"a window manager that counts the frame twice as it maps", QMargins(3, 24, 3, 3), 2, true},
+    };
+    const QRect given(990, 725, 273, 257);
+    const ToolSurroundings around = Palette(kLarge);
+    // Object Characteristics up, the owner restored: bars elsewhere, one over the palette.
+    ToolSurroundings changed = around;
+    changed.bars.push_back(QRect(900, 700, 200, 60));
+    for (const WindowManager& wm : managers) {
+        SCOPED_TRACE(wm.name);
+        ToolPlacement placement;
+        // What the placement asks is answered by the window manager, and that answer reported.
+        int rounds = 0;
+        std::vector<QRect> asked;
+        const auto feed = [&](const P::Event& event, bool mapped, bool first) {
+            std::optional<QRect> ask = placement.Feed(event);
+            while (ask && rounds++ < 20) {
+                asked.push_back(*ask);
+                const QRect answer = wm.Answer(*ask, placement.Frame(), mapped, first);
+                mapped = false;
+                ask = placement.Feed(P::Reported{answer});
+            }
+        };
+        feed(P::Given{given}, false, true);
+        asked.clear();
+        placement.Feed(P::Shown{around});
+        placement.Feed(P::Reported{wm.Answer(given, QMargins(), true, true)});
+        feed(P::Framed{wm.frame}, false, true);
+        placement.Feed(P::Exposed{});
+        // The palette's Objects button clicked.
+        placement.Feed(P::Acted{});
+        ASSERT_TRUE(placement.Placed());
+        const QRect home = *placement.Placed();
+        EXPECT_EQ(home, given);
+        EXPECT_EQ(placement.User(), given);
+
+        for (int pick = 1; pick <= 3; ++pick) {
+            SCOPED_TRACE(testing::Message() << "pick " << pick);
+            asked.clear();
+            placement.Feed(P::Hidden{});
+            feed(P::Shown{around}, true, false);
+            placement.Feed(P::Exposed{});
+            feed(P::Around{changed}, false, false);
+            feed(P::Around{around}, false, false);
+            for (const QRect& rect : asked) {
+                EXPECT_EQ(rect, home) << "asked to stand elsewhere";
+            }
+            EXPECT_EQ(placement.Placed(), home);
+            EXPECT_EQ(placement.User(), given);
+        }
+
+        // Dragged by the title bar, sized by the left border, moved by a pager: never moved back.
+        const QRect dragged(600, 500, 273, 257), sized = dragged.adjusted(-40, 0, 0, 30), paged(50, 60, 313, 287);
+        for (const QRect& rect : {QRect(980, 715, 273, 257), QRect(800, 600, 273, 257), dragged, sized, paged}) {
+            EXPECT_FALSE(placement.Feed(P::Reported{rect})) << testing::PrintToString(rect);
+            EXPECT_EQ(placement.User(), rect);
+        }
+        placement.Feed(P::Hidden{});
+        asked.clear();
+        feed(P::Shown{around}, true, false);
+        EXPECT_EQ(placement.Placed(), paged);
+        EXPECT_EQ(placement.User(), paged);
     }
 }
 
@@ -268,9 +438,18 @@ TEST(ToolPlacementTest, TheWindowShownFirstKeepsItsPlace)
     palette.Feed(P::Given{wanted});
     palette.Feed(P::Framed{kOpenbox});
     EXPECT_EQ(palette.Feed(P::Shown{Palette(kSmall)}), wanted);
-    // Object Characteristics shown over it: nothing round the palette changed.
-    EXPECT_EQ(palette.Feed(P::Around{Palette(kSmall)}), wanted);
+    palette.Feed(P::Acted{});
+    // Object Characteristics shown over it: the palette stays.
+    EXPECT_FALSE(palette.Feed(P::Around{Palette(kSmall)}));
     EXPECT_EQ(palette.User(), wanted);
+
+    // At start a frame first known as none, then the window manager's: asked again with it, so
+    // that the client is the frame's inside, not the frame's size.
+    ToolPlacement framedLate;
+    framedLate.Feed(P::Given{wanted});
+    framedLate.Feed(P::Shown{Palette(kSmall)});
+    framedLate.Feed(P::Framed{QMargins()});
+    EXPECT_EQ(framedLate.Feed(P::Framed{kOpenbox}), wanted);
 
     ToolPlacement radar;
     radar.Feed(P::Given{wanted});

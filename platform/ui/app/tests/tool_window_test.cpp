@@ -195,10 +195,10 @@ TEST_F(ToolWindowTest, ShownBeforeItsOwnerItGoesUpRightAfterTheOwnersWindowAtIts
     EXPECT_FALSE(radar->isVisible() || palette->isVisible());
 }
 
-// The room shrinks under a window and grows back, the user moves the window meanwhile: the window
-// shows fitted while the room is short, the rectangle reported (and kept) is the user's throughout,
-// and the window takes it again once the room allows.
-TEST_F(ToolWindowTest, FittedToAShortRoomTheWindowKeepsTheUsersRectangle)
+// The owner shrinks under a shown window and grows back, the user moves and sizes the window
+// meanwhile: the window stands where it was placed, then where the user left it, never moved by
+// the program, and the rectangle reported (and kept) is the user's throughout.
+TEST_F(ToolWindowTest, TheOwnerChangingMovesNothingAndTheUsersMovesAreKept)
 {
     const QRect room = palette->screen()->availableGeometry();
     frame->setGeometry(room);
@@ -211,88 +211,61 @@ TEST_F(ToolWindowTest, FittedToAShortRoomTheWindowKeepsTheUsersRectangle)
     QCoreApplication::processEvents();
     ASSERT_EQ(palette->WindowRect(), user);
     ASSERT_EQ(reported, std::vector<QRect>{user});
-    // The user's first click: the window manager is done placing the program's windows.
+    // The user's first click: the program's start is over.
     QTest::mouseClick(frame, Qt::LeftButton);
-    const auto settled = [&](const QRect& wanted) {
-        return QTest::qWaitFor([&] { return palette->WindowRect() == wanted; });
-    };
-    const auto clearOfBars = [&] {
-        const std::vector<QRect> bars = OwnerBars(*palette);
-        return std::none_of(bars.begin(), bars.end(),
-                            [&](const QRect& r) { return r.intersects(palette->WindowRect()); });
-    };
-    // A move the window system reports, seen by the window before it is checked.
-    struct MoveSeen : QObject {
-        QPoint at;
-        bool seen = false;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            seen |= event->type() == QEvent::Move && event->spontaneous() &&
-                static_cast<QWidget*>(watched)->frameGeometry().topLeft() == at;
-            return false;
+    // Whatever the owner did is dealt with (its events queued, the placement asked) and the
+    // window stands at `wanted`.
+    const auto stands = [&](const QRect& wanted) {
+        for (int round = 0; round < 5; ++round) {
+            QCoreApplication::processEvents();
         }
-    };
-    const auto lateAnswer = [&](QPoint to) {
-        MoveSeen move;
-        move.at = to;
-        palette->installEventFilter(&move);
-        palette->windowHandle()->setFramePosition(to);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return move.seen; }));
-        palette->removeEventFilter(&move);
-    };
-    struct Step {
-        const char* what;
-        std::function<void()> act;
-        // Shown fitted clear of the owner's bars, else at the user's rectangle.
-        bool fitted;
+        return palette->WindowRect() == wanted;
     };
     const auto shrinkOwner = [&] {
+        // Its bars come across the window.
         frame->setGeometry(QRect(room.topLeft(), QSize(room.width(), user.top() + 80 - room.top())));
     };
-    const Step steps[] = {
-        {"the owner shrunk: its bars across the window", shrinkOwner, true},
-        // The window system's answer to the placement before comes after the latest one.
-        {"put back by the window system where the user's rectangle was", [&] { lateAnswer(user.topLeft()); }, true},
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"the owner shrunk: its bars across the window", shrinkOwner},
         // What the window manager reports of the user's dragging.
         {"moved by the user",
          [&] {
              const QPoint to = palette->WindowRect().topLeft() - QPoint(200, 0);
              palette->windowHandle()->setFramePosition(to);
              EXPECT_TRUE(QTest::qWaitFor([&] { return palette->WindowRect().topLeft() == to; }));
-             // Where the user put it, at the size the user gave.
              user = QRect(to, user.size());
-         },
-         false},
+         }},
         {"sized by the user",
          [&] {
              const QSize to = palette->size() + QSize(20, 10);
              palette->windowHandle()->resize(to);
              EXPECT_TRUE(QTest::qWaitFor([&] { return palette->size() == to; }));
              user.setSize(palette->WindowRect().size());
-         },
-         false},
-        {"the owner back at its size", [&] { frame->setGeometry(room); }, false},
-        {"the owner shrunk again", shrinkOwner, true},
-        {"the owner back again", [&] { frame->setGeometry(room); }, false},
+         }},
+        {"the owner back at its size", [&] { frame->setGeometry(room); }},
+        {"the owner shrunk again", shrinkOwner},
+        {"the owner back again", [&] { frame->setGeometry(room); }},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.act();
-        if (step.fitted) {
-            EXPECT_TRUE(QTest::qWaitFor(clearOfBars)) << ::testing::PrintToString(palette->WindowRect());
-            EXPECT_NE(palette->WindowRect(), user);
-        } else {
-            EXPECT_TRUE(settled(user)) << ::testing::PrintToString(palette->WindowRect());
-        }
+    for (const auto& [what, act] : steps) {
+        SCOPED_TRACE(what);
+        act();
+        EXPECT_TRUE(stands(user)) << ::testing::PrintToString(palette->WindowRect());
         EXPECT_EQ(reported.back(), user);
         EXPECT_EQ(palette->Wanted(), user);
     }
 }
 
+// Shown without the activation: the window manager is asked through the hints (a utility window
+// transient for its owner), and the window system here, which activates every window it shows,
+// has the activation taken back.
 TEST_F(ToolWindowTest, ShowingWithoutActivationLeavesTheFrameActive)
 {
     palette->ShowNoActivate();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(palette));
+    EXPECT_TRUE(palette->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(palette->windowType(), Qt::Tool);
+    ASSERT_TRUE(palette->windowHandle());
+    EXPECT_EQ(palette->windowHandle()->transientParent(), frame->windowHandle());
     // The window system's answer to the showing has come: the frame is active again.
     QCoreApplication::processEvents();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == frame; }));
@@ -300,6 +273,7 @@ TEST_F(ToolWindowTest, ShowingWithoutActivationLeavesTheFrameActive)
     // Past the time an activation is taken back, shown as usual, it takes the activation.
     palette->hide();
     services.timers.Fire(palette, ToolWindow::kActivationGraceTimerId);
+    palette->setAttribute(Qt::WA_ShowWithoutActivating, false);
     palette->show();
     palette->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(palette));
