@@ -11,14 +11,11 @@
 #include <QStyle>
 #include <QVariant>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 #include "platform/ui/app/window_placement.h"
+#include "platform/ui/app/x11_properties.h"
 #include "platform/ui/services/services.h"
 
 namespace platform {
@@ -38,26 +35,7 @@ bool IsMnemonic(const QKeyEvent& key)
 // so that a window shown without the activation took it.
 void ShowWithUserTimeZero(QWidget& window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) {
-        return;
-    }
-    xcb_connection_t* connection = x11->connection();
-    static const xcb_atom_t userTime = [connection] {
-        const char* name = "_NET_WM_USER_TIME";
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return atom;
-    }();
-    if (userTime == XCB_ATOM_NONE) {
-        return;
-    }
-    const uint32_t zero = 0;
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), userTime,
-                        XCB_ATOM_CARDINAL, 32, 1, &zero);
-    xcb_flush(connection);
+    WriteCardinals(window.winId(), "_NET_WM_USER_TIME", {0});
 }
 
 } // namespace

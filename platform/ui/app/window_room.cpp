@@ -6,13 +6,10 @@
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
-#include <cstring>
 
+#include "platform/ui/app/x11_properties.h"
 #include "platform/ui/layout/room_fit.h"
 
 namespace platform {
@@ -201,34 +198,12 @@ namespace {
 // The frame the window manager says it put round the window, read from the window itself.
 std::optional<QMargins> FrameExtentsOf(const QWindow& window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) {
+    const std::optional<std::vector<uint32_t>> v = ReadCardinals(window.winId(), "_NET_FRAME_EXTENTS", 4);
+    if (!v) {
         return std::nullopt;
     }
-    xcb_connection_t* connection = x11->connection();
-    static const xcb_atom_t extents = [connection] {
-        const char* name = "_NET_FRAME_EXTENTS";
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return atom;
-    }();
-    if (extents == XCB_ATOM_NONE) {
-        return std::nullopt;
-    }
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window.winId()), extents, XCB_ATOM_CARDINAL, 0, 4),
-        nullptr);
-    std::optional<QMargins> frame;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
-        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        // Left, right, top, bottom.
-        frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
-    }
-    std::free(reply);
-    return frame;
+    // Left, right, top, bottom.
+    return QMargins(int((*v)[0]), int((*v)[2]), int((*v)[1]), int((*v)[3]));
 }
 
 } // namespace
