@@ -27,8 +27,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name, bool make)
         return it->second;
     }
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, make ? 0 : 1, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr);
+        connection, xcb_intern_atom(connection, make ? 0 : 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     known.emplace(name, atom);
@@ -44,11 +43,11 @@ std::optional<std::vector<uint32_t>> ReadCardinals(WId window, const char* name,
     if (atom == XCB_ATOM_NONE) {
         return std::nullopt;
     }
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window), atom, XCB_ATOM_CARDINAL, 0,
-                         static_cast<uint32_t>(count)),
-        nullptr);
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, 0, static_cast<xcb_window_t>(window), atom,
+                                                XCB_ATOM_CARDINAL, 0, static_cast<uint32_t>(count)),
+                               nullptr);
     std::optional<std::vector<uint32_t>> values;
     if (reply && reply->format == 32 && std::size_t(xcb_get_property_value_length(reply)) == count * 4) {
         const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
@@ -65,8 +64,8 @@ void WriteCardinals(WId window, const char* name, const std::vector<uint32_t>& v
     if (atom == XCB_ATOM_NONE) {
         return;
     }
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), atom,
-                        XCB_ATOM_CARDINAL, 32, static_cast<uint32_t>(values.size()), values.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), atom, XCB_ATOM_CARDINAL,
+                        32, static_cast<uint32_t>(values.size()), values.data());
     xcb_flush(connection);
 }
 
