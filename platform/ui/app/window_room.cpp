@@ -214,15 +214,21 @@ QRect WindowRoom::FrameRect() const
         return QRect();
     }
     const QWindow* handle = window_->windowHandle();
-    if (handle && handle->frameMargins().isNull() && window_->isVisible()) {
-        if (const std::optional<QMargins> frame = FrameExtentsOf(*handle)) {
-            return window_->geometry().marginsAdded(*frame);
-        }
-        if (frame_) {
-            return window_->geometry().marginsAdded(*frame_);
+    if (!handle || !window_->isVisible()) {
+        return window_->frameGeometry();
+    }
+    // The window system's frame as it stands now: a widget takes its frame in only as it moves or
+    // is resized, so a window framed anew where it stood (shown again after a drag, its frame read
+    // while the window manager had let it go) kept none.
+    QMargins frame = handle->frameMargins();
+    if (frame.isNull()) {
+        if (const std::optional<QMargins> extents = FrameExtentsOf(*handle)) {
+            frame = *extents;
+        } else if (frame_) {
+            frame = *frame_;
         }
     }
-    return window_->frameGeometry();
+    return window_->geometry().marginsAdded(frame);
 }
 
 void WindowRoom::WatchScreen()
