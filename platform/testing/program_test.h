@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -37,6 +38,10 @@ protected:
     {
         Stop();
         platform::Resources::Install(previous_);
+        // Qt cannot remove a name that is no UTF-8, and some tests make one: the folder goes
+        // byte by byte instead of staying behind in the temporary folder.
+        std::error_code error;
+        std::filesystem::remove_all(platform::EncodeFileName(dir.path()), error);
         UiTest::TearDown();
     }
 
