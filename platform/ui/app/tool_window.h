@@ -1,9 +1,9 @@
 #pragma once
 // A floating tool window (a palette, the radar) owned by the main frame: it stays above its
 // owner (shown after it, and transient for it), closing it only hides it, it can be shown without
-// taking the activation, it reports
-// every move and resize of its rectangle (to be remembered in the settings), limits the size
-// of its client area, and may hold a toolbar whose commands it answers itself. Where it stands
+// taking the activation, it reports every move and resize of its rectangle (to be remembered in
+// the settings), limits the size of its client area, and may hold a toolbar whose commands it
+// answers itself. Where it stands
 // is its placement's answer (tool_placement.h), which the window tells what happens to it and
 // round it; a client larger than the room it is given scrolls.
 #include <QRect>

@@ -73,9 +73,9 @@ public:
     QSize KnownFrameSize() const;
     // The available area of the window's own screen; empty without one.
     QRect ScreenRoom() const;
-    // The window's rectangle with its frame. Shown again, a window's frame may be read by Qt as
-    // none while the window manager frames it anew, and kept so: the frame the window manager
-    // says it put round the window stands for it, else the frame known.
+    // The window's rectangle with the frame round it now, as the window system has it (a widget's
+    // own copy of its frame may be stale); where that reads as none, the frame the window manager
+    // says it put round the window, else the frame known.
     QRect FrameRect() const;
 
 signals:
