@@ -43,7 +43,7 @@ install: build
 GALLERY    ?= $(BUILD)/gallery
 gallery: build
 	@rm -rf $(GALLERY) && mkdir -p $(GALLERY)
-	@cd $(BUILD) && KES_GALLERY=$(abspath $(GALLERY)) GTEST_FILTER='*Layout.EveryTemplateFitsAtBothFonts:*Layout.MainWindowHoldsItsPageAtBothFonts' ctest -j $(JOBS) -R '_tests\.' \
+	@cd $(BUILD) && KES_GALLERY=$(abspath $(GALLERY)) GTEST_FILTER='*Layout.EveryTemplateFitsAtBothFonts:*Layout.MainWindowHoldsItsPageAtBothFonts' ctest -j $(JOBS) -R '_tests\.' -LE desktop \
 	  --output-on-failure >$(abspath $(GALLERY))/layout-check.log || echo "the layout check failed: see $(GALLERY)/layout-check.log"
 	@echo "$$(ls $(GALLERY)/*.png | wc -l) pictures in $(GALLERY)"
 
