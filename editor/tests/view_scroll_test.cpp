@@ -20,6 +20,7 @@
 #include "editor/grid_options_dialog.h"
 #include "editor/model/map_data.h"
 #include "editor/model/testing/catalogue_folder.h"
+#include "platform/testing/desktop.h"
 #include "editor/object_float_wnd.h"
 #include "editor/tile_float_wnd.h"
 #include "editor_fixture.h"
@@ -387,13 +388,12 @@ TEST_F(ViewRedrawTest, ABandFromWhereTheBorderStoodLeavesTheMapWindowAsItIs)
     // The pointer over the right border: the window shows it can be resized there once it knows
     // where its border is.
     const QPoint border(child->width() - 2, 150);
-    for (int round = 0; round < 400 && child->cursor().shape() != Qt::SizeHorCursor; ++round) {
-        QTest::qWait(5);
+    ASSERT_TRUE(platform::testing_support::TurnUntil([&] {
         QMouseEvent hover(QEvent::MouseMove, QPointF(border), QPointF(child->mapToGlobal(border)), Qt::NoButton,
                           Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(child, &hover);
-    }
-    ASSERT_EQ(child->cursor().shape(), Qt::SizeHorCursor);
+        return child->cursor().shape() == Qt::SizeHorCursor;
+    })) << "the pointer over the border shows no resize";
     QMouseEvent away(QEvent::MouseMove, QPointF(100, 100), QPointF(child->mapToGlobal(QPoint(100, 100))), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(child, &away);

@@ -120,7 +120,7 @@ protected:
         ASSERT_TRUE(StartOnSample(file));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
         // The room the window takes once shown, and the view's share of it, come in a few turns.
-        QTest::qWait(50);
+        ASSERT_TRUE(Settle());
         PressKeys(Tree(), keys);
         QWidget* shown = view->Embedded().Window(view->Embedded().Shown());
         ASSERT_NE(shown, nullptr);

@@ -10,6 +10,7 @@
 
 #include "editorui/tree_beside_panes.h"
 #include "platform/ui/controls/tree_control.h"
+#include "platform/testing/desktop.h"
 #include "platform/testing/qt_printers.h"
 
 namespace editorui {
@@ -116,7 +117,8 @@ TEST(TreeBesidePanesTest, TheTreeAtItsNamesWidthShowsEveryNameWhole)
         SCOPED_TRACE(width);
         tree.resize(width, 300);
         tree.expandAll();
-        QTest::qWait(1);
+        // The scroll bars come with the layout the resize and the expansion posted.
+        ASSERT_TRUE(platform::testing_support::Settle());
         EXPECT_FALSE(tree.horizontalScrollBar()->isVisible());
         for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
             if (depth >= 0 && (*it)->parent()) {

@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/testing/desktop.h"
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/services/file_path.h"
 #include "platform/ui/dialogs/room_source.h"
@@ -634,7 +635,7 @@ void ExpectMainWindowFits(const char* program, const std::function<QWidget*()>& 
             continue;
         }
         // The scroll bars and layouts the start posted.
-        QTest::qWait(50);
+        EXPECT_TRUE(Settle()) << program << " never went quiet after its start";
         QStringList faults = MainWindowFaults(*window);
         // A screen 1024 logical pixels wide holds every view whole across at the default font
         // under any frame up to 8 px a side, one as much wider at a larger font: a page grows only

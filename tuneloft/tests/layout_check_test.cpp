@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "editorui/display/graphic_display_profile.h"
+#include "platform/testing/desktop.h"
 #include "platform/testing/layout_check.h"
 #include "editorui/testing/tree_names_table.h"
 #include "platform/testing/qt_printers.h"
@@ -110,7 +111,8 @@ TEST_F(TuneloftMainWindowLayout, AtTheLargerFontTheWindowFitsAScreen1024WideAndT
     const ScopedApplicationFont large(LargeDialogFont());
     Start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
-    QTest::qWait(50);
+    // The room the window takes once shown, and the view's share of it, come in a few turns.
+    ASSERT_TRUE(Settle());
     PressKeys(Tree(), {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down});
     auto* area = qobject_cast<QScrollArea*>(Frame()->centralWidget());
     ASSERT_NE(area, nullptr);

@@ -12,6 +12,7 @@
 #include "library/shade_tables.h"
 #include "library/window_display.h"
 #include "platform/testing_core/test_dir.h"
+#include "platform/testing/desktop.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/controls/window_scroll_bars.h"
 #include "propwright/coord/coordinate_dialog.h"
@@ -248,7 +249,9 @@ TEST_F(CoordinateDialogTest, OverTheSampleLevel)
         const QString folder = qEnvironmentVariable("KES_GRAB_DIR");
         if (!folder.isEmpty()) {
             d.show();
-            QTest::qWait(200);
+            EXPECT_TRUE(platform::testing_support::TurnUntil(
+                [&] { return d.windowHandle() && d.windowHandle()->isExposed(); }));
+            EXPECT_TRUE(platform::testing_support::Settle());
             EXPECT_TRUE(d.grab().save(folder + "/coordinate_editor.png"));
         }
         QTest::keyClick(&d, Qt::Key_Escape);

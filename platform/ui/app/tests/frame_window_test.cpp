@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "platform/testing/desktop.h"
 #include "platform/testing/file_drop.h"
 #include "platform/ui/app/tests/framework_fixture.h"
 
@@ -234,9 +235,13 @@ TEST_F(FrameWindowTest, AViewLargerThanTheScreenScrollsInsideTheRoom)
         SCOPED_TRACE(c.client.width());
         frame->SizeClientWithin(c.client);
         Show();
-        QTest::qWait(50);
         auto* area = qobject_cast<QScrollArea*>(frame->centralWidget());
         ASSERT_NE(area, nullptr);
+        // The scroll bars come with the layout the showing posted.
+        EXPECT_TRUE(platform::testing_support::TurnUntil([&] {
+            const bool bars = area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
+            return view->size() == c.client.expandedTo(area->viewport()->size()) && bars == c.scrolls;
+        }));
         EXPECT_EQ(area->widget(), view);
         // As large as asked for, or as the room shown where that is larger.
         EXPECT_EQ(view->size(), c.client.expandedTo(area->viewport()->size()));
@@ -254,9 +259,9 @@ TEST_F(FrameWindowTest, AViewLargerThanTheScreenScrollsInsideTheRoom)
     // A window the user makes larger gives the view the room, as a window without scroll bars does.
     frame->SizeClientWithin(QSize(300, 200));
     frame->resize(frame->size() + QSize(120, 80));
-    QTest::qWait(50);
     auto* area = qobject_cast<QScrollArea*>(frame->centralWidget());
     ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(platform::testing_support::TurnUntil([&] { return view->width() > 300 && view->height() > 200; }));
     EXPECT_EQ(view->size(), area->viewport()->size());
     EXPECT_GT(view->width(), 300);
     EXPECT_GT(view->height(), 200);

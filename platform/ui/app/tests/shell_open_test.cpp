@@ -10,6 +10,7 @@
 #include <csignal>
 #include <optional>
 
+#include "platform/testing/desktop.h"
 #include "platform/testing/scoped_environment.h"
 #include "platform/ui/app/instance_channel.h"
 #include "platform/ui/app/shell_registration.h"
@@ -196,7 +197,9 @@ TEST_F(ShellOpenTest, APlainStartWithAFileOpensAWindowOfItsOwnBesideTheRunningIn
     ASSERT_TRUE(plain.InitInstance());
     ASSERT_NE(plain.MainWindow(), nullptr);
     EXPECT_EQ(plain.MainWindow()->GetActiveDocument()->PathName(), copy);
-    QTest::qWait(100);
+    // Nothing reaches the running instance while both turn their event loops.
+    EXPECT_FALSE(platform::testing_support::TurnUntil(
+        [&] { return running.MainWindow()->GetActiveDocument()->PathName() != first; }, 10));
     EXPECT_EQ(running.MainWindow()->GetActiveDocument()->PathName(), first);
 }
 

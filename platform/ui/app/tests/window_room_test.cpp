@@ -9,6 +9,7 @@
 #include <QTest>
 #include <optional>
 
+#include "platform/testing/desktop.h"
 #include "platform/testing/qt_printers.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/app/window_room.h"
@@ -118,8 +119,8 @@ TEST_F(WindowRoomLiveTest, TheFrameIsGuessedUntilTheWindowIsOnTheScreen)
     // Moving and resizing on one screen changes nothing the room depends on.
     window.move(window.pos() + QPoint(30, 20));
     window.resize(420, 310);
-    QTest::qWait(20);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(platform::testing_support::TurnUntil([&] { return changed.count() != 1; }, 10))
+        << changed.count() << " changes";
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/testing/desktop.h"
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/services/color_ref.h"
 #include "platform/ui/services/file_path.h"
@@ -512,12 +513,13 @@ TEST(QtTimerServiceTest, RunsHandlersByIdUntilStoppedOrTheOwnerEnds)
     EXPECT_TRUE(timers.IsRunning(owner.get(), 3000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return fired.size() == 2; }, 2000));
     EXPECT_FALSE(timers.IsRunning(owner.get(), 3000));
-    QTest::qWait(20);
+    // Stopped: a timer of a millisecond fires no more while the loop turns.
+    EXPECT_FALSE(platform::testing_support::TurnUntil([&] { return fired.size() > 2; }, 10));
     EXPECT_EQ(fired, (std::vector<int>{3000, 3000}));
 
     timers.Start(owner.get(), 4000, 1, [&](int id) { fired.push_back(id); });
     timers.Start(owner.get(), 4000, 100000, [&](int) { fired.push_back(-1); }); // restart replaces
-    QTest::qWait(20);
+    EXPECT_FALSE(platform::testing_support::TurnUntil([&] { return fired.size() != 2; }, 10));
     EXPECT_EQ(fired.size(), 2u);
     owner.reset();
     EXPECT_FALSE(timers.IsRunning(nullptr, 4000));
