@@ -103,7 +103,7 @@ endfunction()
 # start code (platform/testing/desktop.h: reading the stacking, the frames, clicking through the
 # server, waiting on conditions), then name the binary in the program's CMakeLists.txt:
 #   kes_add_desktop_tests(<test binary> [NAME <part>] [FILTER <gtest filter>] [SCREENS 1280x1024 1024x768 ...]
-#                         [FONTS default large] [WM openbox none] [STARTS <n>])
+#                         [FONTS default large] [WM openbox none] [STARTS <n>] [COST <seconds>])
 # NAME: a part of the entries' names, for a binary with more than one set of entries (another
 # FILTER); a check of the start (that the first window takes the keyboard) is a suite
 # "<Program>DesktopStart", entries of its own: `NAME start FILTER *DesktopStart.*`, few starts.
@@ -111,9 +111,10 @@ endfunction()
 # QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=120), "scaled" (QT_FONT_DPI=120 alone). WM: "openbox"
 # (default), "icewm" (another frame, a taskbar, other focus rules), "metacity" (its own gravity
 # for moves, its own focus rules), "none" for a bare server. STARTS: the number of starts (default 10), as
-# KES_DESKTOP_STARTS. Each start costs about a second: keep entries x starts small.
+# KES_DESKTOP_STARTS. Each start costs about a second: keep entries x starts small. COST: about
+# how long an entry runs, for an entry of minutes (ctest starts the costliest first).
 function(kes_add_desktop_tests target)
-  cmake_parse_arguments(D "" "NAME;FILTER;STARTS" "SCREENS;FONTS;WM" ${ARGN})
+  cmake_parse_arguments(D "" "NAME;FILTER;STARTS;COST" "SCREENS;FONTS;WM" ${ARGN})
   if(NOT D_FILTER)
     set(D_FILTER "*Desktop.*")
   endif()
@@ -156,9 +157,14 @@ function(kes_add_desktop_tests target)
         endif()
         add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tools/desktop_session.sh ${session} --
           $<TARGET_FILE:${target}> --gtest_brief=1 --gtest_filter=${D_FILTER})
-        # One desktop at a time: many X servers and window managers coming up at once on a
-        # loaded machine race for displays before any check runs.
-        set_tests_properties(${name} PROPERTIES LABELS desktop RESOURCE_LOCK desktop)
+        # Each entry has a desktop of its own, so they run side by side, as many as `ctest -j`
+        # allows; the checks wait on answers, not on time, and hold on busy cores, where an
+        # entry of minutes takes several times as long (past `make test`'s 600 s). COST: the
+        # longest start first, so that they do not all end up waiting on one.
+        set_tests_properties(${name} PROPERTIES LABELS desktop TIMEOUT 3600)
+        if(D_COST)
+          set_tests_properties(${name} PROPERTIES COST ${D_COST})
+        endif()
         if(env)
           set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
         endif()

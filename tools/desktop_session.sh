@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a command on a desktop of its own: an X server (Xvfb, on the first free display, so that
-# parallel runs never share one) at the given screen size, with a window manager (openbox, or the
+# parallel runs never share one, however many start at once) at the given screen size, with a window manager (openbox, or the
 # one --wm names: openbox, icewm or metacity) unless --no-wm, the command run with DISPLAY set and Qt on its
 # X11 platform. Everything started here is ended when the command ends, however the script ends.
 # Answers the command's exit code. KES_DESKTOP names the window manager to the command ("none").
@@ -45,10 +45,15 @@ trap 'exit 143' INT TERM HUP
 # not come up.
 start_desktop() {
   : >"$scratch/display"
+  # Many sessions start at once under `ctest -j`: Xvfb picks a free display itself (-displayfd),
+  # and one server at a time does so here, each holding the lock until it answered, so that no
+  # two ever try the same display number or remove each other's socket.
+  exec 9>"${TMPDIR:-/tmp}/kes-desktop-start-$(id -u).lock"
+  flock 9
   # Xvfb writes the display it took once it accepts clients. Without -noreset it starts over each
   # time its last client goes, dropping a client that connects meanwhile: the window manager, after
   # a probe of ours, or the program itself.
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$scratch/display" \
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$scratch/display" 9>&- \
     >"$scratch/xvfb.log" 2>&1 &
   xvfb=$!
   # Waits for its answer or its end, however long a busy machine takes to start it; the bound
@@ -61,6 +66,7 @@ start_desktop() {
     number=
     sleep 0.05
   done
+  exec 9>&-
   if [ -z "$number" ]; then
     echo "desktop_session.sh: Xvfb did not start" >&2
     cat "$scratch/xvfb.log" >&2

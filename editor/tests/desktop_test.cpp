@@ -219,6 +219,36 @@ protected:
                                QStringLiteral("0x%1").arg(WindowOf(*Frame()), 0, 16), action, value});
     }
 
+    // The main window is the active one, with the window manager too, and stays so once the tool
+    // windows are up and framed; an arrow key typed scrolls the map.
+    void ExpectTheMainWindowKeepsTheKeys()
+    {
+        const XWindow main = WindowOf(*Frame());
+        const auto active = [&] {
+            if (QApplication::activeWindow() != Frame()) {
+                return false;
+            }
+            if (!WithWindowManager()) {
+                return true;
+            }
+            QByteArray out;
+            return RunDesktopTool(QStringLiteral("xprop"),
+                                  {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}, &out) &&
+                out.trimmed().endsWith(QStringLiteral("0x%1").arg(main, 0, 16).toLatin1());
+        };
+        EXPECT_TRUE(TurnUntil(active)) << "active: "
+                                       << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle()
+                                                                        : QStringLiteral("none"));
+        EXPECT_FALSE(TurnUntil([&] { return !active(); }, 20));
+        const ViewGeometry before = View()->Geometry();
+        RunDesktopTool(QStringLiteral("xdotool"),
+                       {QStringLiteral("key"), QStringLiteral("Right"), QStringLiteral("Down")});
+        EXPECT_TRUE(TurnUntil([&] {
+            const ViewGeometry& now = View()->Geometry();
+            return now.columns.first != before.columns.first || now.rows.first != before.rows.first;
+        })) << "the map did not scroll";
+    }
+
     // The middle of the map on the screen.
     QPoint MapCentre() const
     {
@@ -325,37 +355,13 @@ TEST_F(EditorDesktop, EveryShowingKeepsTheObjectInSight)
 }
 
 // The palette and the radar come up without taking the activation: the main window is active at
-// start, and an arrow key typed then scrolls the map.
+// start, and an arrow key typed then scrolls the map. At the default font the start's own entries
+// check it (EditorDesktopStart.TheMainWindowTakesTheKeyboard), on the same screens and window
+// managers.
 TEST_F(EditorDesktop, TheMainWindowTakesTheKeysAtStart)
 {
     KES_DESKTOP_ONLY();
-    ForEachStart([&] {
-        const XWindow main = WindowOf(*Frame());
-        const auto active = [&] {
-            if (QApplication::activeWindow() != Frame()) {
-                return false;
-            }
-            if (!WithWindowManager()) {
-                return true;
-            }
-            QByteArray out;
-            return RunDesktopTool(QStringLiteral("xprop"),
-                                  {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}, &out) &&
-                out.trimmed().endsWith(QStringLiteral("0x%1").arg(main, 0, 16).toLatin1());
-        };
-        EXPECT_TRUE(TurnUntil(active)) << "active: "
-                                       << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle()
-                                                                        : QStringLiteral("none"));
-        // Still so once the tool windows are up and framed.
-        EXPECT_FALSE(TurnUntil([&] { return !active(); }, 20));
-        const ViewGeometry before = View()->Geometry();
-        RunDesktopTool(QStringLiteral("xdotool"),
-                       {QStringLiteral("key"), QStringLiteral("Right"), QStringLiteral("Down")});
-        EXPECT_TRUE(TurnUntil([&] {
-            const ViewGeometry& now = View()->Geometry();
-            return now.columns.first != before.columns.first || now.rows.first != before.rows.first;
-        })) << "the map did not scroll";
-    });
+    ForEachStart([&] { ExpectTheMainWindowKeepsTheKeys(); });
 }
 
 TEST_F(EditorDesktop, TheRadarIsAsWideAsItsPicture)
@@ -593,7 +599,7 @@ protected:
             ASSERT_TRUE(TurnUntil([&] { return FrameExtents(main) && Maximized(main) && Frame()->IsPlaced(); }))
                 << "the main window was never framed and maximised";
             if (settled) {
-                Settle();
+                ASSERT_TRUE(SettleWith(*Frame())) << "the main window never stood as the program held it";
             }
             Wmctrl(QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz"));
             ASSERT_TRUE(TurnUntil([&] { return !Maximized(main) && !Frame()->isMaximized(); }));
@@ -606,10 +612,20 @@ TEST_F(EditorDesktopStart, TheMainWindowTakesTheKeyboard)
 {
     KES_DESKTOP_ONLY();
     CopySample();
-    ExpectEachStartTakesTheKeyboard([&]() -> QWidget* {
-        StartAfresh();
-        return Frame();
-    });
+    // Then the tool windows up and framed leave it the keys.
+    ExpectEachStartTakesTheKeyboard(
+        [&]() -> QWidget* {
+            StartAfresh();
+            return Frame();
+        },
+        [&](QWidget&) {
+            ASSERT_TRUE(TurnUntil([&] { return Frame()->Palette()->isVisible() && Frame()->Radar()->isVisible(); }))
+                << "the tool windows never came up";
+            for (platform::ToolWindow* tool : ShownToolWindows()) {
+                ASSERT_TRUE(SettleWith(*tool)) << tool->windowTitle();
+            }
+            ExpectTheMainWindowKeepsTheKeys();
+        });
 }
 
 TEST_F(EditorDesktopStart, RestoredTheMainWindowIsWithinTheRoom)
@@ -619,7 +635,8 @@ TEST_F(EditorDesktopStart, RestoredTheMainWindowIsWithinTheRoom)
         GTEST_SKIP() << "no window manager maximises or restores the window";
     }
     ForEachRestore([&](XWindow main) {
-        Settle();
+        // Read once the window manager answered the restore and the program heard it.
+        ASSERT_TRUE(SettleWith(*Frame())) << "the restored window never stood as the program held it";
         const QRect room = Frame()->screen()->availableGeometry();
         const QRect framed = Frame()->geometry().marginsAdded(FrameExtents(main).value_or(QMargins()));
         EXPECT_TRUE(room.contains(framed))

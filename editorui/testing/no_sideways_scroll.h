@@ -30,13 +30,14 @@ inline void ExpectNoSidewaysScroll(const std::function<platform::FrameWindow*()>
         ASSERT_NE(frame, nullptr);
         const XWindow window = WindowOf(*frame);
         // Where it first stood framed is the window manager's answer: until the answer comes,
-        // the program holds the place it asked for, which the window manager may not give.
+        // the program holds the place it asked for, which the window manager may not give. The
+        // frame's extents come before the frame: the answer is the window put into its frame.
         QRect framed;
         ASSERT_TRUE(TurnUntil([&] {
             framed = frame->frameGeometry();
             return frame->windowHandle() && frame->windowHandle()->isExposed() &&
-                (!WithWindowManager() || FrameExtents(window)) && frame->RoomOwner().FrameKnown() &&
-                StandsAsHeld(*frame);
+                (!WithWindowManager() || (FrameExtents(window) && InItsFrame(window))) &&
+                frame->RoomOwner().FrameKnown() && StandsAsHeld(*frame);
         })) << "the window never came on the screen framed";
         auto* area = qobject_cast<QScrollArea*>(frame->centralWidget());
         ASSERT_NE(area, nullptr);

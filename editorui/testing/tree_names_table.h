@@ -67,7 +67,11 @@ inline void ExpectTheTreeKeepsItsNames(const std::function<StartedTreeView()>& s
             (!platform::testing_support::WithWindowManager() ||
              platform::testing_support::FrameExtents(platform::testing_support::WindowOf(*window)));
     })) << "the window never came on the screen framed";
-    platform::testing_support::Settle();
+    // The rectangles below are read once the window stands where the program holds it (on a
+    // desktop, the window manager answered) and the program went quiet.
+    ASSERT_TRUE(platform::testing_support::OnDesktop() ? platform::testing_support::SettleWith(*window)
+                                                       : platform::testing_support::Settle())
+        << "the window never stood as the program held it";
     const auto* frame = qobject_cast<const QMainWindow*>(window);
     const auto* area = frame ? qobject_cast<const QScrollArea*>(frame->centralWidget()) : nullptr;
     ASSERT_TRUE(area && area->widget());

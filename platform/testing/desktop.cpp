@@ -171,6 +171,16 @@ QSize WindowSize(XWindow window)
     return ServerRect(window).size();
 }
 
+bool InItsFrame(XWindow window)
+{
+    QByteArray out;
+    if (!RunDesktopTool(QStringLiteral("xwininfo"), Window(window) + QStringList{QStringLiteral("-children")}, &out)) {
+        return false;
+    }
+    const qsizetype at = out.indexOf("Parent window id:");
+    return at >= 0 && !out.mid(at).split('\n').front().contains("(the root window)");
+}
+
 QRect ServerRect(XWindow window)
 {
     QByteArray out;
@@ -373,13 +383,16 @@ void ExpectTakesTheKeyboard(QWidget& window)
     EXPECT_TRUE(TurnUntil([&] { return !bar->hasFocus(); })) << "F10 again did not give the keys back";
 }
 
-void ExpectEachStartTakesTheKeyboard(const std::function<QWidget*()>& start)
+void ExpectEachStartTakesTheKeyboard(const std::function<QWidget*()>& start, const std::function<void(QWidget&)>& then)
 {
     for (int i = 1; i <= DesktopStarts() && !::testing::Test::HasFailure(); ++i) {
         SCOPED_TRACE(::testing::Message() << "start " << i);
         QWidget* window = start();
         ASSERT_NE(window, nullptr) << "the program did not start";
         ExpectTakesTheKeyboard(*window);
+        if (then && !::testing::Test::HasFatalFailure()) {
+            then(*window);
+        }
     }
 }
 

@@ -45,6 +45,10 @@ bool StackedAbove(XWindow upper, XWindow lower);
 std::optional<QMargins> FrameExtents(XWindow window);
 // The window the window manager is told this one belongs to (WM_TRANSIENT_FOR); 0 without one.
 XWindow TransientFor(XWindow window);
+// Whether the window manager has put the window into its frame (the window's parent is no longer
+// the root): the frame extents may be announced before, while the window still stands where the
+// program put it.
+bool InItsFrame(XWindow window);
 // The window's size on the server, without the window manager's frame.
 QSize WindowSize(XWindow window);
 // Whether the window manager keeps the window maximised both ways.
@@ -103,8 +107,10 @@ void TypeKeys(const QString& keys);
 // an entry of their own (few starts, every window manager).
 void ExpectTakesTheKeyboard(QWidget& window);
 // Starts the program DesktopStarts() times by `start`, which answers the window it showed first
-// (null where it did not start), and checks each time that the window takes the keyboard.
-void ExpectEachStartTakesTheKeyboard(const std::function<QWidget*()>& start);
+// (null where it did not start), and checks each time that the window takes the keyboard, then
+// runs `then` on it where given (a program's own keys at start).
+void ExpectEachStartTakesTheKeyboard(const std::function<QWidget*()>& start,
+                                     const std::function<void(QWidget&)>& then = {});
 
 } // namespace platform::testing_support
 
