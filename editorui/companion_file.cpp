@@ -44,6 +44,7 @@ void CompanionFile::Forget()
     path_.clear();
     name_.clear();
     skipDefault_ = false;
+    refused_ = false;
 }
 
 void CompanionFile::Reject()
@@ -77,12 +78,14 @@ bool CompanionFile::AskForFile(QWidget* owner, const QString& cancelMessage, con
     request.title = title;
     request.filter = kind_.filter;
     std::optional<QString> chosen = platform::Services::FileDialogs().OpenFile(request);
+    refused_ = false;
     if (!chosen) {
         Stop(owner, cancelMessage);
         return false;
     }
     if (const std::optional<QString> refusal = platform::ReadRefusal(*chosen)) {
         Stop(owner, platform::FrameworkStrings::OpenFailed(*chosen, *refusal));
+        refused_ = true;
         return false;
     }
     path_ = *chosen;

@@ -58,6 +58,8 @@ public:
     const QString& Path() const { return path_; }
     const QString& Name() const { return name_; }
     bool IsChosen() const { return !path_.isEmpty(); }
+    // Whether the last file the user chose was refused, its reason said.
+    bool WasRefused() const { return refused_; }
     void Forget();
     // The remembered file could not be read: forgotten, and the next request asks with the
     // dialog even where the default exists.
@@ -88,6 +90,7 @@ private:
     QString path_;
     QString name_;
     bool skipDefault_ = false;
+    bool refused_ = false;
 };
 
 // Whether a companion's nested records bring the files they name into its set.

@@ -475,8 +475,9 @@ bool CTuneloftView::LoadSideFile(CompanionSet<Set>& side, const char* key, const
         }
         return true;
     }
-    // A file neither found nor chosen: both messages are shown.
-    if (!side.File().IsChosen())
+    // A file neither found nor chosen: both messages are shown. A chosen file that was refused
+    // had its reason said, and nothing is left unknown.
+    if (!side.File().IsChosen() && !side.File().WasRefused())
         side.File().ReportFailure(this);
     return false;
 }

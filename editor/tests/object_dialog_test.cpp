@@ -218,7 +218,7 @@ TEST_F(ObjectDialogTest, EditsReachOnlyTheObjectWhileItIsShownAndKeysStayInRange
         EXPECT_EQ(k.field(record), k.stored);
         EXPECT_EQ(edit->text(), QString::number(k.stored));
     }
-    // A paste keeps the longest start of the pasted number that the range takes, as typing does.
+    // A paste keeps what typing its keys keeps: the digits up to where the number leaves the range.
     QApplication::clipboard()->setText(QStringLiteral("98765432"));
     for (const Keys& k : {Keys{ids::kObjTimeDelta, "", [](auto& r) { return int(r.AnimationPhase()); }, 987},
                           Keys{ids::kObjAnimationTime, "", [](auto& r) { return int(r.AnimationTime()); }, 987},

@@ -219,7 +219,6 @@ TEST_F(SkillLogicPaneTest, AChosenFileThatCannotBeReadIsRefusedAndTheOneInUseSta
         {"a named pipe", pipe, "it is not a regular file"},
         {"a file the user may not read", secret, "permission denied"},
     };
-    const QString failure = QStringLiteral("We couldn't load the skill file (.rpg) for some unknown reason.");
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.what);
         // Under a name no start has stored, so that the start asks for it.
@@ -248,11 +247,11 @@ TEST_F(SkillLogicPaneTest, AChosenFileThatCannotBeReadIsRefusedAndTheOneInUseSta
             Select("Game", "StartCash");
             EXPECT_EQ(Help(), sentence);
 
-            // The key's skill file is not there: its request asks for one.
+            // The key's skill file is not there: its request asks for one. The refusal said why,
+            // and no box after it calls the reason unknown.
             const std::string skills = Stored("Level", "RpgFile");
             services.fileDialogs.ExpectOpen(kind.path);
             services.messages.Expect(refusal);
-            services.messages.Expect(failure);
             Select("Player", "ScoutLogic");
             services.messages.VerifyAllUsed();
             EXPECT_EQ(Pane(), nullptr);

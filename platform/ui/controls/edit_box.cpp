@@ -18,6 +18,14 @@ namespace platform {
 
 namespace {
 
+// The longest text a range holds: a sign and ten digits.
+constexpr qsizetype kLongestNumber = 11;
+
+bool AllDigits(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
 // A whole number from `lower` to `upper`, or on its way to one: empty, or a lone minus sign where
 // `lower` is negative.
 bool InRange(const QString& input, int lower, int upper)
@@ -62,7 +70,7 @@ public:
             edit_->refused_ = c;
             return Invalid;
         }
-        return edit_->WithinLimit(input) ? Acceptable : Invalid;
+        return edit_->WithinLimit(input.size(), edit_->shown_.size()) ? Acceptable : Invalid;
     }
 
 private:
@@ -184,17 +192,21 @@ void EditBox::dropEvent(QDropEvent* event)
     }
     // A drop goes in at the place it is let go, beside the whole text.
     const int at = cursorPositionAt(event->position().toPoint());
+    QChar refused;
     QMimeData fitted;
-    fitted.setText(Fitting(data->text(), at, at));
+    fitted.setText(Typed(data->text(), at, at, refused));
     if (fitted.text().isEmpty()) {
         event->ignore();
-        return;
+    } else {
+        QDropEvent drop(event->position(), event->possibleActions(), &fitted, event->buttons(), event->modifiers());
+        drop.setDropAction(event->dropAction());
+        UserEdit([&] { QLineEdit::dropEvent(&drop); });
+        event->setDropAction(drop.dropAction());
+        event->setAccepted(drop.isAccepted());
     }
-    QDropEvent drop(event->position(), event->possibleActions(), &fitted, event->buttons(), event->modifiers());
-    drop.setDropAction(event->dropAction());
-    UserEdit([&] { QLineEdit::dropEvent(&drop); });
-    event->setDropAction(drop.dropAction());
-    event->setAccepted(drop.isAccepted());
+    if (!refused.isNull()) {
+        RefuseCharacter(this, refused);
+    }
 }
 
 void EditBox::Paste(QClipboard::Mode mode)
@@ -205,14 +217,17 @@ void EditBox::Paste(QClipboard::Mode mode)
     }
     const int from = hasSelectedText() ? selectionStart() : cursorPosition();
     const int to = hasSelectedText() ? selectionEnd() : from;
-    const QString kept = Fitting(clip, from, to);
-    if (kept.isEmpty() && !clip.isEmpty()) {
-        // Nothing of it fits: the edit stays as it is, as after a refused key.
-        return;
+    QChar refused;
+    const QString kept = Typed(clip, from, to, refused);
+    // Where every key is refused the edit stays as it is, its selection too.
+    if (!kept.isEmpty() || clip.isEmpty()) {
+        SeparateUndo();
+        UserEdit([&] { insert(kept); });
+        SeparateUndo();
     }
-    SeparateUndo();
-    UserEdit([&] { insert(kept); });
-    SeparateUndo();
+    if (!refused.isNull()) {
+        RefuseCharacter(this, refused);
+    }
 }
 
 void EditBox::SeparateUndo()
@@ -233,40 +248,45 @@ void EditBox::SeparateUndo()
 
 bool EditBox::HoldsNumber(const QString& text) const
 {
-    if (digitsOnly_ && !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) {
+    if (digitsOnly_ && !AllDigits(text)) {
         return false;
     }
     return !ranged_ || InRange(text, lower_, upper_);
 }
 
-bool EditBox::WithinLimit(const QString& text) const
+bool EditBox::WithinLimit(qsizetype size, qsizetype before) const
 {
     // A longer text the program put there may stay, and be shortened.
-    return limit_ == 0 || text.size() <= limit_ || text.size() <= shown_.size();
+    return limit_ == 0 || size <= limit_ || size <= before;
 }
 
-QString EditBox::Fitting(const QString& text, int from, int to) const
+QString EditBox::Typed(QStringView text, int from, int to, QChar& refused) const
 {
-    if (!FitsFileText(QStringView(text))) {
-        return text;
-    }
+    const QString keys = FileTextKeys(text, refused);
     const QString shown = this->text();
-    const auto takes = [&](qsizetype n) {
-        const QString result = shown.left(from) + text.left(n) + shown.mid(to);
-        return HoldsNumber(result) && WithinLimit(result);
-    };
-    if (takes(text.size())) {
-        return text;
+    const QString before = shown.left(from);
+    const QString after = shown.mid(to);
+    // The keys kept are digits where the edit wants them: only the new key and what stands round
+    // it decide, so a long paste is checked key by key without building the text each time.
+    const bool digitsAround = !digitsOnly_ || (AllDigits(before) && AllDigits(after));
+    QString kept;
+    qsizetype size = shown.size(); // of the text after the keys typed so far
+    for (QChar key : keys) {
+        // The first key typed replaces the selection, the others go in after the keys kept.
+        const qsizetype next = before.size() + kept.size() + 1 + after.size();
+        if (next > maxLength() || !WithinLimit(next, size)) {
+            continue;
+        }
+        if (digitsOnly_ && !(digitsAround && key.isDigit())) {
+            continue;
+        }
+        if (ranged_ && (next > kLongestNumber || !HoldsNumber(before + kept + key + after))) {
+            continue;
+        }
+        kept += key;
+        size = next;
     }
-    // A start the edit refuses stays refused as it grows (longer, more digits, a number further
-    // from zero), so the starts it takes are those up to one length: halve down to it.
-    qsizetype taken = 0;
-    qsizetype refused = text.size();
-    while (refused - taken > 1) {
-        const qsizetype middle = taken + (refused - taken) / 2;
-        (takes(middle) ? taken : refused) = middle;
-    }
-    return text.left(taken);
+    return kept;
 }
 
 void EditBox::UserEdit(const std::function<void()>& edit)

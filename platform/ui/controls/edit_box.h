@@ -1,9 +1,9 @@
 #pragma once
 // A single-line edit. Every change of its text, typed or set by the program, is reported
 // (kChange). The typing limit stops the user from making the text longer than the limit but
-// never cuts a longer text that the program put there; a paste or a drop keeps the longest start
-// of its text that the edit takes (its limit, digits or range), as typing it would. A typed or
-// pasted character that a file text cannot hold is refused with a message.
+// never cuts a longer text that the program put there; a paste or a drop keeps what typing its
+// text key by key keeps (its limit, digits or range): a refused key is left out, the keys after it
+// still go in. A typed or pasted character that a file text cannot hold is refused with a message.
 #include <QClipboard>
 #include <QLineEdit>
 #include <functional>
@@ -52,11 +52,11 @@ private:
     // Whether the text is all digits in a digits-only edit, and a number of the range (or on its
     // way to one) in a ranged one.
     bool HoldsNumber(const QString& text) const;
-    bool WithinLimit(const QString& text) const;
-    // The longest start of `text` that, put in place of the characters from `from` to `to`, leaves
-    // a text the edit holds, as typing it would. A text holding a character a file text cannot
-    // hold stays whole, so that the check refuses it and says why.
-    QString Fitting(const QString& text, int from, int to) const;
+    // Whether a text of `size` characters may replace one of `before` characters.
+    bool WithinLimit(qsizetype size, qsizetype before) const;
+    // What typing `text` key by key in place of the characters from `from` to `to` keeps: each key
+    // the edit refuses is left out. `refused` gets the first character a file text cannot hold.
+    QString Typed(QStringView text, int from, int to, QChar& refused) const;
 
     QChar refused_;
     int userEdits_ = 0;

@@ -84,6 +84,21 @@ bool FitsFileText(QStringView text)
     return true;
 }
 
+QString FileTextKeys(QStringView text, QChar& refused)
+{
+    refused = QChar();
+    QString keys;
+    keys.reserve(text.size());
+    for (QChar c : text) {
+        if (FitsFileText(c)) {
+            keys += c;
+        } else if (refused.isNull()) {
+            refused = c;
+        }
+    }
+    return keys;
+}
+
 void RefuseCharacter(QWidget* control, QChar c)
 {
     ShowMessage(control ? control->window() : nullptr, FrameworkStrings::CharacterRefused(c), ProgramTitle(),

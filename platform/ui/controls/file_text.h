@@ -24,6 +24,10 @@ std::string ToFileText(QStringView text);
 bool FitsFileText(QChar c);
 bool FitsFileText(QStringView text);
 
+// The characters of a pasted or dropped text the encoding holds, in order, as typing them key by
+// key keeps them; `refused` gets the first one it cannot hold (null when none).
+QString FileTextKeys(QStringView text, QChar& refused);
+
 // Where a character was typed that the encoding cannot hold: the message that refuses it.
 void RefuseCharacter(QWidget* control, QChar c);
 

@@ -126,8 +126,17 @@ bool MultiLineEdit::Type(const QString& text)
 
 void MultiLineEdit::insertFromMimeData(const QMimeData* source)
 {
-    if (source->hasText() && Fits(source->text())) {
-        ReplaceSel(source->text());
+    if (!source->hasText()) {
+        return;
+    }
+    // As typing each key: a character a file text cannot hold is refused, the others go in.
+    QChar refused;
+    const QString keys = FileTextKeys(source->text(), refused);
+    if (!keys.isEmpty() || source->text().isEmpty()) {
+        ReplaceSel(keys);
+    }
+    if (!refused.isNull()) {
+        RefuseCharacter(this, refused);
     }
 }
 

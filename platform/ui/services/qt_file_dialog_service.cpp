@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "platform/ui/services/chooser_history.h"
+#include "platform/ui/services/chooser_sizes.h"
 #include "platform/ui/services/file_filter.h"
 #include "platform/ui/services/file_type_icon_provider.h"
 #include "platform/ui/services/modal_focus_return.h"
@@ -19,6 +20,7 @@ std::optional<QStringList> Run(const FileDialogRequest& request, bool save, bool
     QFileDialog dialog(request.owner, request.title);
     // Before any folder is listed under the request's name.
     FileTypeIconProvider::InstallOn(dialog);
+    ChooserSizes::InstallOn(dialog);
     ScreenCentring::WhenOwnerHidden(&dialog, request.owner);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : many ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);

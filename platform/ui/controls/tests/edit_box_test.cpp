@@ -146,11 +146,12 @@ TEST_F(EditBoxTest, TheTypingLimitNeverCutsExistingText)
     }
 }
 
-// A paste keeps the longest start of the pasted text that the edit takes, under each of the
-// suite's rules for an edit (a limit, digits only, a range, a signed range, a hexadecimal text,
-// several lines, a drop-down's edit field), in each way a user pastes, and one Undo takes it back.
-// A pasted character a file text cannot hold is refused with its message, as a typed one is.
-TEST_F(EditBoxTest, APasteKeepsTheLongestStartTheEditTakes)
+// A paste keeps what typing its text key by key keeps: a refused key is left out and the keys
+// after it still go in, under each of the suite's rules for an edit (a limit, digits only, a
+// range, a signed range, a hexadecimal text, several lines, a drop-down's edit field), in each way
+// a user pastes, and one Undo takes it back. A pasted character a file text cannot hold is refused
+// with its message, as a typed one is.
+TEST_F(EditBoxTest, APasteKeepsWhatTypingItsKeysKeeps)
 {
     const auto pasteByMenu = [](QWidget* edit) {
         QWidget* target = qobject_cast<QPlainTextEdit*>(edit) ? static_cast<QPlainTextEdit*>(edit)->viewport() : edit;
@@ -186,7 +187,7 @@ TEST_F(EditBoxTest, APasteKeepsTheLongestStartTheEditTakes)
     const std::vector<Case> limited = {
         {"", -1, "abcdef", "abcd"}, {"ab", -1, "cdef", "abcd"},        {"abcd", 2, "xyz", "abxy"},
         {"abcd", -1, "x", "abcd"},  {"abcdefgh", -1, "x", "abcdefgh"}, {"a", -1, "bc", "abc"},
-        {"a", -1, unfit, "a"},
+        {"a", -1, unfit, "aabc"},
     };
     struct Kind {
         const char* name;
@@ -203,27 +204,29 @@ TEST_F(EditBoxTest, APasteKeepsTheLongestStartTheEditTakes)
          {{"", -1, "abcdef", "abcd"},
           {"a", -1, "b\ncdef", "ab\nc"},
           {"abcd", 1, "xyz", "axyz"},
-          {"a", -1, unfit, "a"}}},
+          {"a", -1, unfit, "aabc"}}},
         {"digits only",
          [](EditBox* e) { e->SetDigitsOnly(true); },
          false,
-         {{"", -1, "12a3", "12"}, {"1", -1, "234", "1234"}, {"9", 0, "x", "9"}}},
+         {{"", -1, "12a3", "123"}, {"1", -1, "234", "1234"}, {"9", 0, "x", "9"}, {"", -1, "-12345", "12345"}}},
         {"a range, 0 to 8191",
          [](EditBox* e) { e->SetIntRange(0, 8191); },
          false,
          {{"", -1, "98765432", "987"},
           {"81", -1, "92", "819"},
           {"5000", 0, "98765432", "987"},
-          {"", -1, "-5", ""},
+          {"", -1, "-5", "5"},
+          {"", -1, "-12345", "1234"},
+          {"55", 0, "-7", "7"}, // the refused sign leaves the selection for the digit
           {"", -1, "8191", "8191"}}},
         {"a range, 0 to 100",
          [](EditBox* e) { e->SetIntRange(0, 100); },
          false,
-         {{"", -1, "98765432", "98"}, {"1", -1, "0000", "100"}}},
+         {{"", -1, "98765432", "98"}, {"1", -1, "0000", "100"}, {"", -1, "1x0", "10"}}},
         {"a signed range, -100 to 100",
          [](EditBox* e) { e->SetIntRange(-100, 100); },
          false,
-         {{"", -1, "-98765", "-98"}, {"", -1, "-", "-"}, {"-", -1, "1000", "-100"}, {"", -1, "+7", ""}}},
+         {{"", -1, "-98765", "-98"}, {"", -1, "-", "-"}, {"-", -1, "1000", "-100"}, {"", -1, "+7", "7"}}},
         {"a hexadecimal text with a limit",
          [](EditBox* e) { e->SetLimitText(8); },
          false,
@@ -303,13 +306,13 @@ TEST_F(EditBoxTest, APasteAfterTypingIsUndoneByItself)
     }
 }
 
-// A drop keeps what the edit takes, put in where it is let go.
-TEST_F(EditBoxTest, ADropKeepsTheLongestStartTheEditTakes)
+// A drop keeps what typing it keeps, put in where it is let go.
+TEST_F(EditBoxTest, ADropKeepsWhatTypingItsKeysKeeps)
 {
     single->SetIntRange(0, 8191);
     single->SetText("5");
     QMimeData data;
-    data.setText("98765432");
+    data.setText("-98765432");
     const QPoint at(1, single->height() / 2); // before the 5
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {}, QEvent::Drop);
     // Straight to the edit, as the drag in progress hands it to the widget it is let go on.

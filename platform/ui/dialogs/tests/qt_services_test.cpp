@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -298,6 +299,45 @@ TEST(QtFileChooserTest, ChoosersListAFolderWithoutOpeningItsFiles)
     writer.join();
     close(watch);
     EXPECT_FALSE(rescued);
+}
+
+// The size column gives a size to a regular file alone: a pipe, or a link to one, is listed with
+// no size, as a folder is, never "-1 bytes".
+TEST(QtFileChooserTest, TheSizeColumnSizesRegularFilesAlone)
+{
+    QTemporaryDir dir;
+    {
+        QFile file(dir.filePath("walk.bmp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BM\0", 3);
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("maps"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe.bmp")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(dir.filePath("walk.bmp"), dir.filePath("to walk.bmp")));
+    ASSERT_TRUE(QFile::link(dir.filePath("pipe.bmp"), dir.filePath("to pipe.bmp")));
+    const QStringList expected = {"maps: ", "pipe.bmp: ", "to pipe.bmp: ", "to walk.bmp: 3 bytes", "walk.bmp: 3 bytes"};
+    QStringList rows;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(view, nullptr);
+        // The rows as the detail view shows them, once the listing has found every name's kind.
+        const auto shown = [&] {
+            QStringList seen;
+            const QAbstractItemModel* model = view->model();
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+                const QModelIndex name = model->index(row, 0, view->rootIndex());
+                seen << name.data().toString() + ": " + name.siblingAtColumn(1).data().toString();
+            }
+            seen.sort();
+            return seen;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return shown().filter("walk.bmp: 3 bytes").size() == 2 && shown().size() == 5; }, 3000));
+        rows = shown();
+        dialog->reject();
+    });
+    QtFileDialogService().OpenFile({.folder = dir.path()});
+    EXPECT_EQ(rows, expected);
 }
 
 // What stands at `path` without following a link: its kind, inode, owner and device, and a
