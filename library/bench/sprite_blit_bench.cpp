@@ -4,9 +4,8 @@
 // pass over the picture's pixels. The raw frame and the run-length one without shades are also
 // timed beside SDL2's software blit of the same frame ("sdl_ratio", where the benchmark was built
 // with SDL2; the run-length frame's holes through SDL's colour key, its run-length acceleration
-// on). The blits run on the
-// widest path the processor has (argument 1: AVX-512, or without vectors where it lacks it) and
-// without vectors (0).
+// on). The blits run on the widest path the processor has (argument 1: AVX-512, or as without
+// it where it lacks it) and without it (0), as processors without AVX-512 draw.
 #include "library/testing/library_baseline.h"
 #include "library/bitmap_surface.h"
 #include "library/pixel_format.h"

@@ -42,8 +42,8 @@ std::ostream& operator<<(std::ostream& os, const Fields& f)
     return os << "(" << f.r << ", " << f.g << ", " << f.b << ")";
 }
 
-// Every test runs on every path of the blitter: without vectors, and AVX-512 where the processor
-// has it (else that run repeats the first).
+// Every test runs on every path of the blitter: without the wide path, and AVX-512 where the
+// processor has it (else that run repeats the first).
 class SpriteBlit : public ::testing::TestWithParam<BlitVectors> {
 protected:
     void SetUp() override { LimitBlitVectors(GetParam()); }
@@ -628,7 +628,7 @@ TEST_P(SpriteBlit, CodesThatRunShortOrLongDrawOnlyWhatTheRowAndBoxHold)
     }
 }
 
-// The wide paths against one pixel at a time on random frames: runs of every length, solid,
+// The wide paths against the path without them on random frames: runs of every length, solid,
 // light and shadow values, raw and coded, clipped at random, mirrored, in the modes the wide
 // paths take over, tinted or not.
 TEST(SpriteBlitPaths, EveryPathDrawsWhatOnePixelAtATimeDraws)
