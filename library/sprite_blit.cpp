@@ -14,6 +14,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
+
+#ifdef __SSE2__
+#define KES_SPREAD_ROWS 1
+#include <emmintrin.h>
+#endif
 
 namespace library {
 
@@ -42,6 +48,7 @@ enum BlitState {
 
 struct BlitContext {
     const uint8_t* code = nullptr; // the pixel data
+    const uint8_t* codeEnd = nullptr;
     const int32_t* starts = nullptr;
     Rect src; // in the unmirrored frame's coordinates
     int dstLeft = 0;
@@ -232,6 +239,158 @@ void BlitRows(const BlitContext& c)
     }
 }
 
+#ifdef KES_SPREAD_ROWS
+
+// Sixteen set bytes, then sixteen clear ones.
+constexpr uint8_t kLeadingSet[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0,    0,    0,    0,    0,    0,
+                                     0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
+
+// One row's groups laid out by source column: `values[x]` is the literal of column x where
+// `shown[x]` (`span` bytes on) is set. Each group moves sixteen bytes of both whatever its count,
+// so that no branch hangs on run lengths, which vary too much to be guessed; the bytes past its
+// count are marked hidden, or rewritten by the next group.
+struct RowLayout {
+    const uint8_t* p;
+    const uint8_t* end;
+    uint8_t* values;
+    int x = 0;
+
+    // The next group; false at the row's end.
+    __attribute__((always_inline)) bool Step(const uint8_t* const codeEnd, const int right, const size_t span)
+    {
+        if (p >= end)
+            return false;
+        const unsigned control = *p++;
+        x += static_cast<int>(control >> 4);
+        if (x >= right)
+            return false;
+        const int n = static_cast<int>(std::min<ptrdiff_t>(control & 15, end - p));
+        if (codeEnd - p >= 16)
+            std::memcpy(values + x, p, 16);
+        else
+            std::memcpy(values + x, p, static_cast<size_t>(n));
+        std::memcpy(values + span + x, kLeadingSet + 16 - n, 16);
+        p += n;
+        x += n;
+        return true;
+    }
+};
+
+// Two rows laid out at once, the columns [left, right) first hidden: each group's place hangs
+// on the one before it, and two rows give the processor two such chains to overlap. Their
+// arrays hold right + 16 bytes.
+inline void LayOutRows(RowLayout a, RowLayout b, const uint8_t* const codeEnd, const int left, const int right,
+                       const size_t span)
+{
+    std::memset(a.values + span + left, 0, static_cast<size_t>(right - left));
+    std::memset(b.values + span + left, 0, static_cast<size_t>(right - left));
+    bool moreA = true, moreB = true;
+    while (moreA && moreB) {
+        moreA = a.Step(codeEnd, right, span);
+        moreB = b.Step(codeEnd, right, span);
+    }
+    while (moreA)
+        moreA = a.Step(codeEnd, right, span);
+    while (moreB)
+        moreB = b.Step(codeEnd, right, span);
+}
+
+// The palette colours of the eight values at `v`, each put into its lane straight from the
+// palette, in two halves that the processor can fill side by side.
+__attribute__((always_inline)) inline __m128i Colours8(const uint8_t* v, const uint16_t* palette)
+{
+    __m128i low = _mm_cvtsi32_si128(palette[v[0]]), high = _mm_cvtsi32_si128(palette[v[4]]);
+    low = _mm_insert_epi16(low, palette[v[1]], 1);
+    high = _mm_insert_epi16(high, palette[v[5]], 1);
+    low = _mm_insert_epi16(low, palette[v[2]], 2);
+    high = _mm_insert_epi16(high, palette[v[6]], 2);
+    low = _mm_insert_epi16(low, palette[v[3]], 3);
+    high = _mm_insert_epi16(high, palette[v[7]], 3);
+    return _mm_unpacklo_epi64(low, high);
+}
+
+// The eight 16-bit lanes in reverse order.
+inline __m128i Reverse8(__m128i v)
+{
+    v = _mm_shufflelo_epi16(v, _MM_SHUFFLE(0, 1, 2, 3));
+    v = _mm_shufflehi_epi16(v, _MM_SHUFFLE(0, 1, 2, 3));
+    return _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2));
+}
+
+// The states that copy solid values through the palette, without the wide path: each row laid
+// out by column first, then drawn eight columns at a time, the hidden columns keeping the
+// destination and the values that are not solid shading it as the state says.
+template <int S, bool Mirror>
+void BlitSpreadRows(const BlitContext& c)
+{
+    constexpr bool kShades = S == kSolidAndShade || S == kSolidAndTint;
+    const int rows = c.src.Height(), width = c.src.Width();
+    const int left = c.src.left, right = c.src.right;
+    static thread_local std::vector<uint8_t> scratch;
+    const size_t span = static_cast<size_t>(right) + 16;
+    if (scratch.size() < 4 * span)
+        scratch.resize(4 * span);
+    // A value is solid when it is at most `highest`; none is when nothing is usable.
+    const bool anySolid = S == kOpaque || c.usable > 0;
+    const __m128i highest = _mm_set1_epi8(static_cast<char>(std::clamp(c.usable - 1, 0, 255)));
+    auto code = [&](int i) { return c.code + c.starts[c.src.top + i]; };
+    for (int i = 0; i < rows; ++i) {
+        // Rows are laid out two at a time, the second into the scratch's second half.
+        uint8_t* const values = scratch.data() + (i & 1) * 2 * span;
+        const uint8_t* const shown = values + span;
+        if ((i & 1) == 0) {
+            const bool pair = i + 1 < rows;
+            LayOutRows(RowLayout{code(i), code(i + 1), values},
+                       RowLayout{code(i + 1), pair ? code(i + 2) : code(i + 1), values + 2 * span}, c.codeEnd, left,
+                       right, span);
+        }
+        const int64_t y = c.firstRow + int64_t{i} * c.rowStep;
+        uint16_t* row = reinterpret_cast<uint16_t*>(c.bits + y * c.pitch);
+        uint16_t* const origin = Mirror ? row + c.dstLeft + width - 1 : row + c.dstLeft;
+        int x = left;
+        for (; x + 8 <= right; x += 8) {
+            const __m128i show = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(shown + x));
+            if (_mm_movemask_epi8(show) == 0)
+                continue;
+            const uint8_t* const v = values + x;
+            __m128i solid = show;
+            if constexpr (S != kOpaque) {
+                const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(v));
+                solid = anySolid ? _mm_and_si128(show, _mm_cmpeq_epi8(_mm_min_epu8(bytes, highest), bytes))
+                                 : _mm_setzero_si128();
+            }
+            __m128i colours = Colours8(v, c.palette);
+            __m128i lanes = _mm_unpacklo_epi8(solid, solid);
+            uint16_t* const at = Mirror ? origin - (x - left) - 7 : origin + (x - left);
+            if constexpr (Mirror) {
+                colours = Reverse8(colours);
+                lanes = Reverse8(lanes);
+            }
+            if (_mm_movemask_epi8(solid) != 0xFF) {
+                const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+                colours = _mm_or_si128(_mm_and_si128(lanes, colours), _mm_andnot_si128(lanes, under));
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at), colours);
+            if constexpr (kShades) {
+                for (unsigned rest = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(solid, show))) & 0xFF;
+                     rest; rest &= rest - 1) {
+                    const int j = std::countr_zero(rest);
+                    if (const ShadeTable* table = c.tables[v[j]]) {
+                        uint16_t& d = Mirror ? origin[-(x - left + j)] : origin[x - left + j];
+                        d = table->Shade(S == kSolidAndTint ? c.tint : d);
+                    }
+                }
+            }
+        }
+        for (; x < right; ++x)
+            if (shown[x])
+                Apply<S>(Mirror ? origin[-(x - left)] : origin[x - left], values[x], c, 0, 0, 0);
+    }
+}
+
+#endif
+
 template <int S>
 void BlitState(const BlitContext& c, bool mirror)
 {
@@ -282,6 +441,19 @@ void Blit(int state, const BlitContext& c, bool mirror)
         BlitWide(state, c, mirror);
         return;
     }
+#ifdef KES_SPREAD_ROWS
+    switch (state) {
+    case kOpaque: mirror ? BlitSpreadRows<kOpaque, true>(c) : BlitSpreadRows<kOpaque, false>(c); return;
+    case kSolidOnly: mirror ? BlitSpreadRows<kSolidOnly, true>(c) : BlitSpreadRows<kSolidOnly, false>(c); return;
+    case kSolidAndShade:
+        mirror ? BlitSpreadRows<kSolidAndShade, true>(c) : BlitSpreadRows<kSolidAndShade, false>(c);
+        return;
+    case kSolidAndTint:
+        mirror ? BlitSpreadRows<kSolidAndTint, true>(c) : BlitSpreadRows<kSolidAndTint, false>(c);
+        return;
+    default: break;
+    }
+#endif
     switch (state) {
     case kOpaque: BlitState<kOpaque>(c, mirror); break;
     case kShadeOnly: BlitState<kShadeOnly>(c, mirror); break;
@@ -390,6 +562,7 @@ void Sprite::BlitFrame(Surface& target, const Rect& sourceRect, const Rect& dest
 
     BlitContext c;
     c.code = pixels_.data();
+    c.codeEnd = pixels_.data() + pixels_.size();
     c.starts = starts;
     c.src = src;
     c.dstLeft = dst.left;

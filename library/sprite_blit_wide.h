@@ -1,8 +1,9 @@
 #pragma once
 // The sprite blitter's copies through the palette, 32 pixels at a time on processors with
 // 512-bit vectors of 16-bit lanes (AVX-512 BW and VL). Elsewhere, or switched off, the blitter
-// draws the same pixels without vectors: AVX2 has no look-up of 256 entries but gathers, which
-// load one value per lane as plain loads do and lose to them.
+// draws the same pixels with plain loads from the palette (eight at a time into the 128-bit
+// vectors every x86-64 processor has, for run-length rows): AVX2 has no look-up of 256 entries
+// but gathers, which load one value per lane as plain loads do and lose to them.
 #include <cstddef>
 #include <cstdint>
 
@@ -19,7 +20,7 @@ BlitVectors ActiveBlitVectors();
 // Caps the paths blits may take (the widest by default), so that tests and benchmarks can
 // compare them.
 void LimitBlitVectors(BlitVectors most);
-// On: the widest path the processor has; off: without vectors.
+// On: the widest path the processor has; off: without the wide path.
 void SetWideBlits(bool on);
 
 // to[i] = palette[from[i]] for i below n.

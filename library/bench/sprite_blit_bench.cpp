@@ -1,10 +1,11 @@
 // Drawing large sprite frames and finding the dominant colours of a large picture, each timed
 // beside a baseline on the same data in the same run. The counter "ratio" is the drawing time
 // over the baseline's: a copy of the destination rows with the C library's memcpy, or one plain
-// pass over the picture's pixels. The raw frame is also timed beside SDL2's software blit of
-// the same frame ("sdl_ratio", where the benchmark was built with SDL2). The blits run on the
-// widest path the processor has (argument 1: AVX-512, or without vectors where it lacks it) and
-// without vectors (0).
+// pass over the picture's pixels. The raw frame and the run-length one without shades are also
+// timed beside SDL2's software blit of the same frame ("sdl_ratio", where the benchmark was built
+// with SDL2; the run-length frame's holes through SDL's colour key, its run-length acceleration
+// on). The blits run on the widest path the processor has (argument 1: AVX-512, or as without
+// it where it lacks it) and without it (0), as processors without AVX-512 draw.
 #include "library/testing/library_baseline.h"
 #include "library/bitmap_surface.h"
 #include "library/pixel_format.h"
@@ -35,9 +36,9 @@ constexpr int kSide = 1024;
 using Clock = std::chrono::steady_clock;
 
 // One frame of kSide x kSide: raw, or run-length coded with a ring of transparent pixels and
-// a speckled fill (about a third transparent); `shades` of every 3 solid pixels take light and
-// shadow values.
-std::unique_ptr<Sprite> LargeFrame(bool raw, int shades)
+// a speckled fill (about half transparent); `shades` of every 3 solid pixels take light and
+// shadow values. `values` receives the frame's pixel values, 0 where it is transparent.
+std::unique_ptr<Sprite> LargeFrame(bool raw, int shades, std::vector<uint8_t>& values)
 {
     SpriteFixture f;
     f.frameWidth = f.frameHeight = kSide;
@@ -61,18 +62,19 @@ std::unique_ptr<Sprite> LargeFrame(bool raw, int shades)
         f.compileFlags = 0;
         f.frames.push_back(AddRleFrame(f.pixels, 0, 0, box, kSide, kSide));
     }
+    values = box;
     return std::make_unique<Sprite>(f.Build(), false);
 }
 
 #ifdef KES_BENCH_SDL2
-// SDL2's software blit of a raw frame: an 8-bit surface of the frame's values with the sprite's
-// palette onto a 5-6-5 surface, through the colour table SDL builds at the first blit.
+// SDL2's software blit of a frame: an 8-bit surface of the frame's values with the sprite's
+// palette onto a 5-6-5 surface, through the colour table SDL builds at the first blit. With
+// `keyed`, value 0 is SDL's colour key and the surface asks for SDL's run-length acceleration.
 class SdlBlit {
 public:
-    explicit SdlBlit(const Sprite& sprite)
+    SdlBlit(const Sprite& sprite, std::vector<uint8_t>& values, bool keyed)
     {
-        from_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(sprite.PixelData().data()), kSide, kSide, 8,
-                                                   kSide, SDL_PIXELFORMAT_INDEX8);
+        from_ = SDL_CreateRGBSurfaceWithFormatFrom(values.data(), kSide, kSide, 8, kSide, SDL_PIXELFORMAT_INDEX8);
         to_ = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 16, SDL_PIXELFORMAT_RGB565);
         if (!from_ || !to_)
             return;
@@ -82,7 +84,8 @@ public:
         for (size_t i = 0; i < rgb.size(); ++i)
             colours[i] = SDL_Color{static_cast<uint8_t>(rgb[i] >> 16), static_cast<uint8_t>(rgb[i] >> 8),
                                    static_cast<uint8_t>(rgb[i]), 255};
-        ok_ = SDL_SetPaletteColors(from_->format->palette, colours.data(), 0, 256) == 0 && Draw();
+        ok_ = SDL_SetPaletteColors(from_->format->palette, colours.data(), 0, 256) == 0 &&
+            (!keyed || (SDL_SetColorKey(from_, SDL_TRUE, 0) == 0 && SDL_SetSurfaceRLE(from_, 1) == 0)) && Draw();
     }
     ~SdlBlit()
     {
@@ -112,13 +115,16 @@ private:
 #endif
 
 // Draws the frame with `flags` into a kSide x kSide surface, and copies as many rows with memcpy;
-// a raw frame is also blit by SDL2 where the benchmark has it.
-void DrawAgainstCopy(benchmark::State& state, bool raw, int shades, uint32_t flags, bool tint = false)
+// with `sdlToo` SDL2 also blits the frame where the benchmark has it (transparent pixels through
+// its colour key).
+void DrawAgainstCopy(benchmark::State& state, bool raw, int shades, uint32_t flags, bool tint = false,
+                     bool sdlToo = false)
 {
     InitShadeTables(kPixelFormat565);
     LimitBlitVectors(static_cast<BlitVectors>(state.range(0)));
     {
-        auto sprite = LargeFrame(raw, shades);
+        std::vector<uint8_t> values;
+        auto sprite = LargeFrame(raw, shades, values);
         sprite->SetTint(tint, 0x4080C0);
         PixelBuffer memory(kSide, kSide, kPixelFormat565), from(kSide, kSide, kPixelFormat565);
         std::memset(from.Bits(), 0x5A, static_cast<size_t>(from.Pitch()) * kSide);
@@ -126,13 +132,15 @@ void DrawAgainstCopy(benchmark::State& state, bool raw, int shades, uint32_t fla
         target.SetClip(0, 0, -1, -1);
 #ifdef KES_BENCH_SDL2
         std::unique_ptr<SdlBlit> sdl;
-        if (raw) {
-            sdl = std::make_unique<SdlBlit>(*sprite);
+        if (sdlToo) {
+            sdl = std::make_unique<SdlBlit>(*sprite, values, !raw);
             sprite->Draw(0, target, 0, 0, flags);
             // A skipped benchmark runs no round; the tables are still freed below.
             if (!sdl->Ok() || !sdl->Same(memory))
                 state.SkipWithError("SDL2's blit did not draw the same frame");
         }
+#else
+        (void)sdlToo;
 #endif
         double drawSeconds = 0, copySeconds = 0, sdlSeconds = 0;
         for (auto _ : state) {
@@ -165,12 +173,12 @@ void DrawAgainstCopy(benchmark::State& state, bool raw, int shades, uint32_t fla
 
 void BM_OpaqueRawBlit(benchmark::State& state)
 {
-    DrawAgainstCopy(state, true, 0, 3);
+    DrawAgainstCopy(state, true, 0, 3, false, true);
 }
 
 void BM_TransparentRunLengthBlit(benchmark::State& state)
 {
-    DrawAgainstCopy(state, false, 0, 3);
+    DrawAgainstCopy(state, false, 0, 3, false, true);
 }
 
 void BM_LightAndShadowBlit(benchmark::State& state)

@@ -42,8 +42,8 @@ std::ostream& operator<<(std::ostream& os, const Fields& f)
     return os << "(" << f.r << ", " << f.g << ", " << f.b << ")";
 }
 
-// Every test runs on every path of the blitter: without vectors, and AVX-512 where the processor
-// has it (else that run repeats the first).
+// Every test runs on every path of the blitter: without the wide path, and AVX-512 where the
+// processor has it (else that run repeats the first).
 class SpriteBlit : public ::testing::TestWithParam<BlitVectors> {
 protected:
     void SetUp() override { LimitBlitVectors(GetParam()); }
@@ -322,6 +322,62 @@ TEST_P(SpriteBlit, ClipsAtEveryEdgeMirroredOrNot)
         }
 }
 
+TEST_P(SpriteBlit, RunsOfEveryLengthDrawWhereverCutAndMirrored)
+{
+    ScopedShadeTables tables(kPixelFormat565);
+    // Each row: runs of one length parted by gaps of another, lengths about the groups' 15
+    // literals and the eight or sixteen pixels drawn at once. Light and shadow values sit
+    // inside runs in every other row; the last row ends the sprite's data with literals.
+    struct Pattern {
+        int run, gap;
+    };
+    const Pattern patterns[] = {{1, 1},   {7, 1},   {8, 8},  {9, 2}, {15, 1}, {16, 3},
+                                {17, 15}, {31, 16}, {1, 30}, {2, 0}, {40, 1}};
+    OneFrame f;
+    f.w = 75;
+    f.h = static_cast<int>(std::size(patterns));
+    for (int j = 0; j < f.h; ++j) {
+        const Pattern& p = patterns[j];
+        for (int i = 0; i < f.w; ++i) {
+            const int k = i % (p.run + p.gap);
+            const bool shade = j % 2 == 1 && i % 5 == 2;
+            f.box.push_back(static_cast<uint8_t>(k >= p.run ? 0 : shade ? 216 + i % 40 : 1 + (i * 7 + j) % 215));
+        }
+    }
+    // Cut through the first or last eight columns at every place, on both sides, and an odd
+    // or even count of rows.
+    struct Cut {
+        int left, right, top, bottom; // columns and rows of the box kept off each edge
+    };
+    const Cut cuts[] = {{0, 0, 0, 0}, {1, 0, 1, 0}, {7, 0, 0, 1}, {8, 0, 0, 0},   {9, 1, 0, 0},  {0, 7, 2, 0},
+                        {0, 8, 0, 3}, {0, 9, 0, 0}, {3, 5, 1, 1}, {16, 17, 0, 0}, {60, 1, 0, 0}, {1, 68, 0, 0}};
+    const uint16_t back = 0x0841;
+    const int at = 8;
+    for (uint32_t mirror :
+         {0u, BlitFlags::kHorizontalMirror, BlitFlags::kHorizontalMirror | BlitFlags::kVerticalMirror})
+        for (const Cut& cut : cuts) {
+            const bool mx = mirror & BlitFlags::kHorizontalMirror, my = mirror & BlitFlags::kVerticalMirror;
+            SCOPED_TRACE("cut " + std::to_string(cut.left) + " " + std::to_string(cut.right) + " " +
+                         std::to_string(cut.top) + " " + std::to_string(cut.bottom) + ", mirrored " +
+                         std::to_string(mx) + std::to_string(my));
+            auto sprite = f.Make();
+            TestSurface t(f.w + 2 * at, f.h + 2, kPixelFormat565);
+            t.Fill(back);
+            const Rect clip{at + cut.left, 1 + cut.top, at + f.w - cut.right, 1 + f.h - cut.bottom};
+            t.surface.SetClipRect(clip);
+            sprite->DrawFrameAt(0, t.surface, at, 1, 3 | mirror);
+            for (int y = 0; y < f.h + 2; ++y)
+                for (int x = 0; x < f.w + 2 * at; ++x) {
+                    const bool inClip = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+                    const int v = inClip ? BoxValue(f, x - at, y - 1, mx, my) : 0;
+                    const uint32_t expected = v == 0 ? back
+                        : v < 216                    ? FixturePixel(kPixelFormat565, v)
+                                                     : Shaded(v, back);
+                    ASSERT_EQ(t.At(x, y), expected) << x << ", " << y;
+                }
+        }
+}
+
 TEST_P(SpriteBlit, MirroredFrameCutOnTheLeftLosesItsRightmostColumns)
 {
     ScopedShadeTables tables(kPixelFormat555);
@@ -572,7 +628,7 @@ TEST_P(SpriteBlit, CodesThatRunShortOrLongDrawOnlyWhatTheRowAndBoxHold)
     }
 }
 
-// The wide paths against one pixel at a time on random frames: runs of every length, solid,
+// The wide paths against the path without them on random frames: runs of every length, solid,
 // light and shadow values, raw and coded, clipped at random, mirrored, in the modes the wide
 // paths take over, tinted or not.
 TEST(SpriteBlitPaths, EveryPathDrawsWhatOnePixelAtATimeDraws)
