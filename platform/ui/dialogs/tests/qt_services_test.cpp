@@ -7,11 +7,13 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +30,7 @@
 #include <unistd.h>
 
 #include "platform/testing/desktop.h"
+#include "platform/testing/layout_check.h"
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/services/color_ref.h"
 #include "platform/ui/services/file_path.h"
@@ -118,6 +121,108 @@ TEST(QtMessageServiceTest, EnterPressesTheDefaultButton)
         request.defaultAnswer = c.defaultAnswer;
         EXPECT_EQ(service.Show(request), c.answer);
     }
+}
+
+// A box is as wide as its longest line and as its title needs, within the screen: no line wraps
+// while the screen holds it, the title has the room a title bar wants beside its buttons, and a
+// box of short texts stays small. At the default font and at one a quarter larger.
+TEST(QtMessageServiceTest, ABoxIsAsWideAsItsLongestLineAndItsTitleWithinTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // A line of words `share` of the screen wide in `fm`.
+    const auto words = [&](const QFontMetrics& fm, double share) {
+        QString line = QStringLiteral("The");
+        while (fm.horizontalAdvance(line) < share * screen.width())
+            line += QStringLiteral(" help file and");
+        return line;
+    };
+    const struct {
+        const char* what;
+        std::function<QString(const QFontMetrics&)> title, text;
+        bool wraps;
+    } cases[] = {
+        {"a short text under a longer title", [](auto&) { return QStringLiteral("Spriteforge (Complete)"); },
+         [](auto&) { return QStringLiteral("Output File Created"); }, false},
+        {"three lines", [](auto&) { return QStringLiteral("Tuneloft"); },
+         [](auto&) {
+             return QStringLiteral("This program doesn't function very well without the help file.\nThe help file is "
+                                   "neccessary for obtaining type information and\nhelp descriptions about the key "
+                                   "values in the .cfg file.");
+         },
+         false},
+        {"three lines, the longest most of the screen", [](auto&) { return QStringLiteral("Tuneloft"); },
+         [&](auto& fm) { return words(fm, 0.3) + "\n" + words(fm, 0.8) + "\n" + words(fm, 0.2); }, false},
+        {"a line longer than the screen", [](auto&) { return QStringLiteral("Gearsmith"); },
+         [&](auto& fm) { return words(fm, 1.6); }, true},
+        {"a title longer than the screen", [&](auto& fm) { return words(fm, 1.6); },
+         [](auto&) { return QStringLiteral("No blob pathname."); }, false},
+        {"short texts", [](auto&) { return QStringLiteral("Error"); },
+         [](auto&) { return QStringLiteral("Out of memory"); }, false},
+    };
+    for (const QFont& font : {testing_support::DefaultDialogFont(), testing_support::LargeDialogFont()}) {
+        testing_support::ScopedApplicationFont scoped(font);
+        const QFontMetrics fm(font);
+        QFont bold = font;
+        bold.setBold(true);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.what << " at " << font.pointSizeF() << " pt");
+            const QString title = c.title(fm), text = c.text(fm);
+            QRect box, label;
+            int titleBar = 0;
+            WhenModal<QMessageBox>([&](QMessageBox* shown) {
+                // The layout requests the showing raised are handled first, as on screen.
+                QCoreApplication::sendPostedEvents();
+                box = shown->frameGeometry();
+                for (QLabel* l : shown->findChildren<QLabel*>())
+                    if (l->text() == text)
+                        label = l->contentsRect();
+                titleBar = shown->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, shown);
+                shown->reject();
+            });
+            QtMessageService().Show({.text = text, .caption = title, .icon = MessageIcon::kStop});
+            ASSERT_FALSE(label.isEmpty()) << "no label shows the text";
+            EXPECT_LE(box.width(), screen.width());
+            // Every line in sight, wrapped at word breaks where the screen cannot hold it.
+            const QRect wrapped = fm.boundingRect(QRect(0, 0, label.width(), 100000), Qt::TextWordWrap, text);
+            EXPECT_GE(label.height(), wrapped.height());
+            const QStringList lines = text.split('\n');
+            if (c.wraps) {
+                EXPECT_GT(wrapped.height(), fm.lineSpacing() * lines.size());
+                continue;
+            }
+            for (const QString& line : lines)
+                EXPECT_GE(label.width(), fm.horizontalAdvance(line)) << line.toStdString();
+            // The title in a title bar's bold face, beside the window's icon and three buttons.
+            const int titleWidth = QFontMetrics(bold).horizontalAdvance(title) + 4 * titleBar;
+            EXPECT_GE(box.width(), std::min(titleWidth, screen.width() - 2 * titleBar));
+            // Neither the text nor the title asks for much: nor does the box.
+            if (QStringLiteral("short texts") == c.what) {
+                EXPECT_LT(box.width(), screen.width() / 3);
+            }
+        }
+    }
+}
+
+// Widened past what Qt gave it, a box still sits in the middle of the window it belongs to.
+TEST(QtMessageServiceTest, AWidenedBoxSitsOverItsShownOwner)
+{
+    QWidget owner;
+    owner.setGeometry(QGuiApplication::primaryScreen()->availableGeometry().adjusted(40, 40, -40, -40));
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    QRect box;
+    WhenModal<QMessageBox>([&](QMessageBox* shown) {
+        QCoreApplication::sendPostedEvents();
+        box = shown->frameGeometry();
+        shown->reject();
+    });
+    QtMessageService().Show({.owner = &owner,
+                             .text = QStringLiteral("This program doesn't function very well without the help file. "
+                                                    "The help file is neccessary for obtaining type information."),
+                             .caption = QStringLiteral("Tuneloft")});
+    EXPECT_GT(box.width(), 500);
+    EXPECT_LE((box.center() - owner.frameGeometry().center()).manhattanLength(), 2)
+        << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
 }
 
 TEST(QtFileDialogServiceTest, TakesFilterExtensionNameFolderAndOkText)
