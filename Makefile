@@ -13,7 +13,7 @@ OPTIMISE   ?= -O3 -g -DNDEBUG
 BENCH_ARGS ?=
 
 DEB_PACKAGES := cmake ninja-build g++ clang lld libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev \
-                qt6-base-dev qt6-multimedia-dev libpulse-dev libqt6svg6 adwaita-icon-theme libclang-rt-14-dev ccache xvfb openbox icewm metacity x11-apps x11-utils \
+                qt6-base-dev libpulse-dev libqt6svg6 adwaita-icon-theme libclang-rt-14-dev ccache xvfb openbox icewm metacity x11-apps x11-utils \
                 imagemagick xdotool wmctrl x11-xserver-utils clang-format locales python3 shared-mime-info xdg-utils libfile-mimeinfo-perl \
                 libglib2.0-bin desktop-file-utils
 

@@ -33,6 +33,8 @@ SoundDevice::SoundDevice(int32_t sampleRate, int32_t bits, int32_t channels, boo
     bool opened = false;
     while (!opened && static_cast<int64_t>(startup.centiseconds()) - t0 <= kStartupCentiseconds) {
         opened = startup.open();
+        if (!opened && !startup.retry)
+            break;
         if (!opened)
             startup.sleep(kRetryMilliseconds);
     }

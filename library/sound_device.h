@@ -28,6 +28,9 @@ public:
         std::function<bool()> open;
         std::function<int32_t()> centiseconds;
         std::function<void(int milliseconds)> sleep;
+        // False for an output no other program can hold: a refusal is final, and the start-up
+        // tries once, without a pause.
+        bool retry = true;
     };
 
     SoundDevice(int32_t sampleRate, int32_t bits, int32_t channels, bool threeD, bool softwareVolume);

@@ -16,6 +16,9 @@ SoundOutput::SoundOutput(std::unique_ptr<platform::AudioSink> sink, int32_t samp
         format = platform::AudioFormat{};
     format.channels = 2;
     startup.open = [this, format] { return sink_->Open(format); };
+    // The sinks play through a sound server, which a closing program does not hold: a refusal is
+    // final, and a pause before another try would be waited on the window's thread.
+    startup.retry = false;
     device_ = std::make_unique<SoundDevice>(sampleRate, bits, channels, threeD, softwareVolume, std::move(startup));
     sink_->Attach(device_->Mixer());
 }

@@ -13,7 +13,7 @@ namespace editorui::display {
 class SoundOutput {
 public:
     // The device's arguments as SoundDevice takes them. `startup` gives the clock and the pause
-    // of the start-up; its `open` is the sink's.
+    // of the start-up; its `open` is the sink's, tried once.
     SoundOutput(std::unique_ptr<platform::AudioSink> sink, int32_t sampleRate, int32_t bits, int32_t channels,
                 bool threeD, bool softwareVolume, library::SoundDevice::Startup startup = {});
     ~SoundOutput();

@@ -127,6 +127,15 @@ TEST(SoundDevice, StartUpRetriesForAWhileThenGivesUp)
     EXPECT_EQ(third.sleeps, 2);
     EXPECT_TRUE(late.IsReady());
     EXPECT_TRUE(late.IsAudible());
+
+    // An output whose refusal is final is tried once, with no pause after it.
+    ScriptedStartup once;
+    SoundDevice::Startup finalRefusal = once.Make();
+    finalRefusal.retry = false;
+    SoundDevice refused(22050, 8, 1, false, false, finalRefusal);
+    EXPECT_EQ(once.tries, 1);
+    EXPECT_EQ(once.sleeps, 0);
+    EXPECT_FALSE(refused.IsReady());
 }
 
 TEST(SoundDevice, MixesInTheProgramsFormat)

@@ -13,10 +13,15 @@
 #include "platform/ui/services/profile.h"
 #include "platform/ui/controls/up_down.h"
 #include "platform/ui/controls/slider_control.h"
+#include "platform/testing/fake_sound_server.h"
+#include "platform/testing/scoped_environment.h"
+#include "platform/ui/services/audio_sink_choice.h"
 
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <csignal>
 #include <cstdlib>
 
 using namespace library;
@@ -140,6 +145,39 @@ TEST_F(PreviewTest, RowsOfTheSameNamePlayTheirOwnSound)
     EXPECT_EQ(Heard(), reversed);
     SelectAndPoll({0});
     EXPECT_EQ(Heard(), kSamples);
+}
+
+// The system's sound output on a server that accepts the connection and never answers: the first
+// sound selected neither holds the selection nor the program's ending, and waits unheard.
+TEST_F(PreviewTest, ServerThatNeverAnswersHoldsNeitherTheSelectionNorTheEnding)
+{
+    platform::testing_support::FakeSoundServer server;
+    const platform::testing_support::ScopedEnvironment pulse("PULSE_SERVER", server.Address());
+    StartWith({{"boom.wav", Wave()}, {"TUNE.WAV", Wave()}});
+    Sound().SetSinkFactory([] { return platform::ChooseSystemAudioSink(); });
+    SelectAndPoll({0});
+    EXPECT_EQ(View()->ShownPane(), &Sound());
+    ASSERT_TRUE(Sound().LoadedSound());
+    EXPECT_TRUE(server.WaitForClient());
+    EXPECT_TRUE(Sound().LoadedSound()->IsPlaying(-1));
+    SelectAndPoll({1});
+    EXPECT_TRUE(Sound().LoadedSound()->IsPlaying(-1));
+
+    // Run as its command line runs it, a sound selected as the event loop first turns and SIGTERM
+    // at once, the connection still being made: the program ends by the signal.
+    Stop();
+    app = std::make_unique<CPackwrightApp>();
+    app->audioSinkFactory = [] { return platform::ChooseSystemAudioSink(); };
+    app->SetArguments({Path("preview.blo")});
+    bool played = false;
+    QTimer::singleShot(0, app.get(), [&] {
+        SelectAndPoll({0});
+        played = Sound().LoadedSound() && Sound().LoadedSound()->IsPlaying(-1);
+        std::raise(SIGTERM);
+    });
+    EXPECT_EQ(app->Run(), 128 + SIGTERM);
+    EXPECT_TRUE(played);
+    Stop();
 }
 
 TEST_F(PreviewTest, WithPlayOnSelectOffTheSoundWaitsForPlayAtTheSliderSettings)

@@ -162,9 +162,8 @@ TEST(SoundOutputTest, OutputThatCannotOpenLeavesTheDeviceNotReady)
     EXPECT_FALSE(out.Device().IsReady());
     EXPECT_FALSE(out.Device().IsAudible());
     EXPECT_EQ(out.Device().Mixer(), nullptr);
-    // The start-up kept trying, 250 ms apart, until 154 centiseconds had gone by.
-    EXPECT_EQ(clock.pauses, 7);
-    EXPECT_GT(clock.now, SoundDevice::kStartupCentiseconds);
+    // A sink's refusal is final: the window's thread does not pause for another try.
+    EXPECT_EQ(clock.pauses, 0);
 
     Sound sound(&out.Device(), wave_image::Simple(1, 22050, 8, kSamples));
     EXPECT_EQ(sound.Play(0, 0, false, 0), -1);

@@ -23,14 +23,11 @@ PulseAudioSink::~PulseAudioSink()
     Close();
 }
 
-void PulseAudioSink::OnContextState(pa_context*, void* loop)
+void PulseAudioSink::OnContextState(pa_context* context, void* sink)
 {
-    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
-}
-
-void PulseAudioSink::OnStreamState(pa_stream*, void* loop)
-{
-    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(loop), 0);
+    // A server that fails later, or never answers, leaves the sink silent: the mix waits unread.
+    if (pa_context_get_state(context) == PA_CONTEXT_READY)
+        static_cast<PulseAudioSink*>(sink)->StartStream();
 }
 
 void PulseAudioSink::OnWritable(pa_stream* stream, size_t bytes, void* sink)
@@ -41,6 +38,27 @@ void PulseAudioSink::OnWritable(pa_stream* stream, size_t bytes, void* sink)
     const qint64 read = source.read(frames.data(), qint64(bytes));
     if (read > 0)
         pa_stream_write(stream, frames.data(), size_t(read), nullptr, 0, PA_SEEK_RELATIVE);
+}
+
+void PulseAudioSink::StartStream()
+{
+    if (stream_)
+        return;
+    const AudioFormat format = source_->Format();
+    const pa_sample_spec spec{format.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, uint32_t(format.rate),
+                              uint8_t(format.channels)};
+    stream_ = pa_stream_new(context_, "Sound", &spec, nullptr);
+    if (!stream_)
+        return;
+    pa_stream_set_write_callback(stream_, &OnWritable, this);
+    pa_buffer_attr buffer{};
+    buffer.maxlength = uint32_t(-1);
+    buffer.tlength = uint32_t(format.rate * format.BlockAlign() * kQueuedMilliseconds / 1000);
+    buffer.prebuf = uint32_t(-1);
+    buffer.minreq = uint32_t(-1);
+    buffer.fragsize = uint32_t(-1);
+    // A refusal leaves the stream failed, and the sink silent.
+    pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr);
 }
 
 bool PulseAudioSink::Open(const AudioFormat& format)
@@ -57,49 +75,15 @@ bool PulseAudioSink::Open(const AudioFormat& format)
         Close();
         return false;
     }
-    pa_context_set_state_callback(context_, &OnContextState, loop_);
-    // No server is started for us: without one the program is silent.
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+    pa_context_set_state_callback(context_, &OnContextState, this);
+    // No server is started for us, and where none runs the connection fails here, before the
+    // loop's thread starts: the program is silent.
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 ||
+        pa_threaded_mainloop_start(loop_) < 0) {
         Close();
         return false;
     }
-    pa_threaded_mainloop_lock(loop_);
-    bool ready = pa_threaded_mainloop_start(loop_) >= 0;
-    for (pa_context_state_t state; ready && (state = pa_context_get_state(context_)) != PA_CONTEXT_READY;) {
-        if (!PA_CONTEXT_IS_GOOD(state)) {
-            ready = false;
-            break;
-        }
-        pa_threaded_mainloop_wait(loop_);
-    }
-    if (ready) {
-        const pa_sample_spec spec{format.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, uint32_t(format.rate),
-                                  uint8_t(format.channels)};
-        stream_ = pa_stream_new(context_, "Sound", &spec, nullptr);
-        ready = stream_ != nullptr;
-    }
-    if (ready) {
-        pa_stream_set_state_callback(stream_, &OnStreamState, loop_);
-        pa_stream_set_write_callback(stream_, &OnWritable, this);
-        pa_buffer_attr buffer{};
-        buffer.maxlength = uint32_t(-1);
-        buffer.tlength = uint32_t(format.rate * format.BlockAlign() * kQueuedMilliseconds / 1000);
-        buffer.prebuf = uint32_t(-1);
-        buffer.minreq = uint32_t(-1);
-        buffer.fragsize = uint32_t(-1);
-        ready = pa_stream_connect_playback(stream_, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) >= 0;
-        for (pa_stream_state_t state; ready && (state = pa_stream_get_state(stream_)) != PA_STREAM_READY;) {
-            if (!PA_STREAM_IS_GOOD(state)) {
-                ready = false;
-                break;
-            }
-            pa_threaded_mainloop_wait(loop_);
-        }
-    }
-    pa_threaded_mainloop_unlock(loop_);
-    if (!ready)
-        Close();
-    return ready;
+    return true;
 }
 
 void PulseAudioSink::Attach(std::shared_ptr<AudioMixer> mixer)
@@ -111,10 +95,11 @@ void PulseAudioSink::Close()
 {
     if (!loop_)
         return;
+    // Nothing here waits for the server: a disconnect only sends, or drops a connection still
+    // being made.
     pa_threaded_mainloop_lock(loop_);
     if (stream_) {
         pa_stream_set_write_callback(stream_, nullptr, nullptr);
-        pa_stream_set_state_callback(stream_, nullptr, nullptr);
         pa_stream_disconnect(stream_);
         pa_stream_unref(stream_);
         stream_ = nullptr;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/testing/capture_audio_sink.h"
+#include "platform/testing/fake_sound_server.h"
+#include "platform/testing/scoped_environment.h"
 #include "platform/ui/services/audio_sink_choice.h"
 #include "platform/ui/services/mixer_source.h"
 #include "platform/ui/services/pulse_audio_sink.h"
@@ -128,19 +130,8 @@ int Threads()
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
-// Sets an environment variable for the scope, then puts it back.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment() { old_.isNull() ? qunsetenv(name_) : qputenv(name_, old_); }
-
-private:
-    const char* name_;
-    QByteArray old_;
-};
+using testing_support::FakeSoundServer;
+using testing_support::ScopedEnvironment;
 
 // Without a sound server the system's sink does not open, starts none, and leaves no thread.
 TEST(PulseAudioSinkTest, WithoutASoundServerItDoesNotOpenAndLeavesNoThread)
@@ -182,6 +173,53 @@ TEST(PulseAudioSinkTest, PlaysTheMixAndItsCloseEndsItsThread)
     EXPECT_EQ(Threads(), before);
     // Open again after a close, and closed by its destruction.
     EXPECT_TRUE(sink.Open(format));
+}
+
+// A server that accepts the connection and never answers: the open returns at once, the sound
+// waits unheard, and the close ends the connection still being made and the sink's thread.
+TEST(PulseAudioSinkTest, ServerThatNeverAnswersNeitherHoldsTheOpenNorTheClose)
+{
+    FakeSoundServer server;
+    const ScopedEnvironment pulse("PULSE_SERVER", server.Address());
+    const AudioFormat format{22050, 8, 2};
+    const int before = Threads();
+    PulseAudioSink sink;
+    for (int open = 0; open < 2; ++open) {
+        SCOPED_TRACE(open);
+        auto mixer = std::make_shared<AudioMixer>(format);
+        const int voice = mixer->CreateVoice(AudioFormat{22050, 8, 1}, std::vector<uint8_t>(64, 0xC0));
+        ASSERT_TRUE(mixer->Play(voice, false));
+        sink.Attach(mixer);
+        ASSERT_TRUE(sink.Open(format));
+        if (open == 0) {
+            ASSERT_TRUE(server.WaitForClient());
+        }
+        sink.Close();
+        EXPECT_EQ(Threads(), before);
+        EXPECT_TRUE(mixer->Status(voice).playing);
+    }
+}
+
+// A server that stops mid-sound: what it took was the mix, the rest waits unheard, and the close
+// does not wait on it.
+TEST(PulseAudioSinkTest, ServerThatStopsMidSoundDoesNotHoldTheClose)
+{
+    // A tenth of a second of 8-bit stereo, of a sound lasting a second.
+    constexpr uint32_t kTaken = 4410;
+    FakeSoundServer server(kTaken);
+    const ScopedEnvironment pulse("PULSE_SERVER", server.Address());
+    const AudioFormat format{22050, 8, 2};
+    const int before = Threads();
+    PulseAudioSink sink;
+    auto mixer = std::make_shared<AudioMixer>(format);
+    const int voice = mixer->CreateVoice(AudioFormat{22050, 8, 1}, std::vector<uint8_t>(22050, 0xC0));
+    ASSERT_TRUE(mixer->Play(voice, false));
+    sink.Attach(mixer);
+    ASSERT_TRUE(sink.Open(format));
+    EXPECT_EQ(server.WaitForSound(), std::vector<uint8_t>(kTaken, 0xC0));
+    EXPECT_TRUE(mixer->Status(voice).playing);
+    sink.Close();
+    EXPECT_EQ(Threads(), before);
 }
 
 } // namespace
