@@ -101,12 +101,21 @@ void PinToFoot(QScrollArea& area)
     }
     const int viewHeight = area.viewport()->height();
     const int viewFoot = -inner->y() + viewHeight;
-    for (const Foot& foot : FeetIn(*inner)) {
+    const std::vector<Foot> feet = FeetIn(*inner);
+    for (const Foot& foot : feet) {
         QWidget* window = foot.widget->parentWidget();
         QPoint to = foot.home;
         if (Pinned(foot, viewHeight)) {
-            const int hidden = window->mapTo(inner, QPoint(0, window->height())).y() - viewFoot;
-            to.ry() -= std::clamp(hidden, 0, foot.home.y());
+            // The lowest of its window's feet down against the view's foot, so that nothing scrolls
+            // past under them, the others where they stand over it, until their places come into sight.
+            int lowest = 0;
+            for (const Foot& other : feet) {
+                if (other.widget->parentWidget() == window && Pinned(other, viewHeight)) {
+                    lowest = std::max(lowest, other.home.y() + other.widget->height());
+                }
+            }
+            const int footInWindow = window->mapFrom(inner, QPoint(0, viewFoot)).y();
+            to.setY(std::max(foot.home.y() + std::min(footInWindow - lowest, 0), 0));
         }
         foot.widget->setProperty(kFootHome, foot.home);
         foot.widget->setProperty(kFootPinned, to);

@@ -11,9 +11,9 @@ namespace platform {
 void KeepInSight(QWidget& w);
 
 // Marks `w` (a help line, a message at its window's foot) as what stands at the foot of a view
-// that scrolls round its window, whatever part of the window the view shows: it keeps from the
-// view's foot the distance it has from its window's foot, over what scrolls beneath it, and a
-// control the focus comes to scrolls into the room above it. Where the foot would take more than
+// that scrolls round its window, whatever part of the window the view shows: against the view's
+// foot, over what scrolls beneath it, until its own place comes into sight; a control the focus
+// comes to scrolls into the room above it. Where the foot would take more than
 // half the view it stays in its place, kept in sight down (not across) as KeepInSight keeps.
 void KeepAtFoot(QWidget& w);
 bool KeptAtFoot(const QWidget& w);

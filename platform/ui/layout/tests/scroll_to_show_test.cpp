@@ -148,14 +148,15 @@ TEST(ScrollToShowTest, WhatIsKeptAtTheFootStaysInSightUnderEveryField)
             EXPECT_EQ(area.horizontalScrollBar()->value(), field->x() < 300 ? 0 : 250) << field->y();
             if (c.pinned) {
                 EXPECT_TRUE(h.top() >= view.top() && h.bottom() <= view.bottom()) << field->y();
-                EXPECT_EQ(view.bottom() - h.bottom(), 5) << field->y();
+                // Against the view's foot, nothing seen under it, until its own place is in sight.
+                EXPECT_TRUE(h.bottom() == view.bottom() || help->geometry() == home) << field->y();
             } else {
                 EXPECT_EQ(help->geometry(), home);
             }
         }
         // Scrolled back to the top by the mouse, the help line comes along.
         area.verticalScrollBar()->setValue(0);
-        EXPECT_EQ(help->y(), c.pinned ? 200 - c.helpHeight - 5 : home.y());
+        EXPECT_EQ(help->y(), c.pinned ? 200 - c.helpHeight : home.y());
     }
 }
 
