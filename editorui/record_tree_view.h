@@ -246,8 +246,10 @@ private:
     {
         // What the sheets want is what they take in the most room the frame gives the view: it does
         // not shrink with the view, the tree gives way to it first.
-        const TreeBesidePanes share = ShareViewWidth(width, TreeLeast(), kTreeWidth,
-                                                     SheetsBeside(std::max(RecordViewClientWidth(*this), width)).panes);
+        const PanesBesideTree beside = SheetsBeside(std::max(RecordViewClientWidth(*this), width));
+        // While a label of the sheets wraps, the tree takes no more than its names beside them.
+        const int most = beside.whole ? kTreeWidth : std::clamp(NamesWidth(*tree_), TreeLeast(), kTreeWidth);
+        const TreeBesidePanes share = ShareViewWidth(width, TreeLeast(), most, beside.panes);
         const bool relays = embedded_.Relays(share.panes);
         if (!relays && share.tree == tree_->width()) {
             return;

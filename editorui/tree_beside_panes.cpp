@@ -36,22 +36,23 @@ PanesBesideTree PanesWidthBeside(int client, TreeWidths tree, const std::functio
     const int top = std::min(tree.top, tree.most);
     const int names = std::clamp(tree.names, top, tree.most);
     auto roomBeside = [client](int width) { return std::max(client - kTreeViewMargins - width, 1); };
-    // Beside the tree at its most, panes squeezed to their least while the tree at its names would
-    // let them grow are not at their own width: the tree gives way to them.
-    const int least = own(1);
-    const int mostRoom = roomBeside(tree.most);
-    const int atMost = own(mostRoom);
-    if (std::max(atMost, tabs) <= mostRoom && (atMost > least || own(roomBeside(names)) == least)) {
-        return {mostRoom, std::max(atMost, tabs)};
+    // Every label on one line comes first: beside the tree at its most where that leaves the room,
+    // else beside the tree as wide as it may be down to its names, then its top-level names.
+    const int whole = std::max(own(kUnboundedRoom), tabs);
+    for (const int least : {tree.most, names, top}) {
+        if (whole <= roomBeside(least)) {
+            return {std::max(roomBeside(tree.most), whole), whole, true};
+        }
     }
-    // Beside its names, as the panes hold them there; else the tree gives way down to its top-level
-    // names for the panes at their least, their tabs scrolling.
+    // Where some label wraps however narrow the tree, the panes are laid out in the room the tree at
+    // its names leaves, where they fit there; else the tree gives way down to its top-level names
+    // for the panes at their least, their tabs scrolling.
     const int namesRoom = roomBeside(names);
     if (const int panes = std::max(own(namesRoom), tabs); panes <= namesRoom) {
-        return {namesRoom, panes};
+        return {namesRoom, panes, false};
     }
-    // Where even those leave them short, the room says so: the panes cannot be narrower.
-    return {std::min(roomBeside(top), least), least};
+    const int least = own(1);
+    return {std::min(roomBeside(top), least), least, false};
 }
 
 int TopLevelNamesWidth(const platform::TreeControl& tree)

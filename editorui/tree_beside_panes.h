@@ -1,7 +1,7 @@
 #pragma once
 // How a view with a tree down its left side and its panes beside it shares its width: the tree
-// at its most wherever the room holds it beside the panes at their own width (the panes grow
-// into the room beside it, not past it at the tree's cost); where it does not, the tree gives way
+// at its most wherever the room holds it beside the panes at their own width, every label on one
+// line (the panes do not grow past that at the tree's cost); where it does not, the tree gives way
 // first, down to the least that shows every name whole, then down to the least that shows its
 // top-level names whole; then the panes, down to their own least (past which the view scrolls).
 #include <QPoint>
@@ -35,14 +35,19 @@ struct TreeWidths {
 };
 
 // What the panes take beside the tree in a view with `client` of room at most: `own(room)`
-// answers the panes' own width where they may grow to `room` (own(1): their least), and `tabs`
-// the width their rows of tabs take whole. The panes are laid out in the room the tree at its most
-// leaves where they fit there, grown past their least or with nothing to grow for; else in the
-// room it leaves at the least that shows its names, where they fit there; else at their least,
-// the tree giving way down to its top-level names and their tabs scrolling.
+// answers the panes' own width where they may grow to `room` (own(1): their least;
+// own(kUnboundedRoom): their width with every label on one line), and `tabs` the width their rows
+// of tabs take whole. Every label on one line comes first: the panes take that width beside the
+// tree at its most where they fit there (grown no further), else beside the tree as wide as it
+// may be down to its names, else down to its top-level names. Where a label wraps even then, the
+// panes are laid out in the room the tree at its names leaves, where they fit there, and the tree
+// takes no more than its names beside them; else they are at their least, the tree giving way
+// down to its top-level names and their tabs scrolling.
+inline constexpr int kUnboundedRoom = 1 << 20;
 struct PanesBesideTree {
-    int room = 0;  // what the panes may grow to
-    int panes = 0; // their width
+    int room = 0;       // what the panes may grow to
+    int panes = 0;      // their width
+    bool whole = false; // every label on one line
 };
 PanesBesideTree PanesWidthBeside(int client, TreeWidths tree, const std::function<int(int room)>& own, int tabs = 0);
 

@@ -361,17 +361,19 @@ void BlitSpreadRows(const BlitContext& c)
                                  : _mm_setzero_si128();
             }
             __m128i colours = Colours8(v, c.palette);
-            __m128i lanes = _mm_unpacklo_epi8(solid, solid);
             uint16_t* const at = Mirror ? origin - (x - left) - 7 : origin + (x - left);
-            if constexpr (Mirror) {
+            if constexpr (Mirror)
                 colours = Reverse8(colours);
+            if (_mm_movemask_epi8(solid) == 0xFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(at), colours);
+                continue;
+            }
+            __m128i lanes = _mm_unpacklo_epi8(solid, solid);
+            if constexpr (Mirror)
                 lanes = Reverse8(lanes);
-            }
-            if (_mm_movemask_epi8(solid) != 0xFF) {
-                const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-                colours = _mm_or_si128(_mm_and_si128(lanes, colours), _mm_andnot_si128(lanes, under));
-            }
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(at), colours);
+            const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at),
+                             _mm_or_si128(_mm_and_si128(lanes, colours), _mm_andnot_si128(lanes, under)));
             if constexpr (kShades) {
                 for (unsigned rest = static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(solid, show))) & 0xFF;
                      rest; rest &= rest - 1) {

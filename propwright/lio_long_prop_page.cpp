@@ -153,9 +153,9 @@ void LioLongPropPage::OnInitDialog()
 {
     LioGeneralPage::OnInitDialog();
     slots_.OnInitDialog();
-    // Why the coordinates cannot be edited stays in sight with the field, as the help line does.
+    // Why the coordinates cannot be edited stays in sight over the help line where the page scrolls.
     if (QWidget* message = Item(kCoordinateMessage)) {
-        platform::KeepInSight(*message);
+        platform::KeepAtFoot(*message);
     }
 }
 

@@ -142,8 +142,10 @@ protected:
                 if (!StartOnSample(file)) {
                     return editorui::testing::StartedTreeView{};
                 }
-                return editorui::testing::StartedTreeView{frame, view->Tree(),
-                                                          [this] { return view->Embedded().WidthWithin(1); }};
+                return editorui::testing::StartedTreeView{
+                    frame, view->Tree(), [this] { return view->Embedded().WidthWithin(1); },
+                    [this] { return view->Embedded().WidthWithin(editorui::kUnboundedRoom); },
+                    [this] { return view->Embedded().Size().width(); }};
             },
             editorui::kRecordViewTreeWidth);
     }

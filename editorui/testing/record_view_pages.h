@@ -51,7 +51,7 @@ inline PanesBesideTree RecordViewPageShare(const QStringList& topNames, const QF
     const int top = TopLevelNamesWidth(tree);
     const PanesBesideTree share = PanesWidthBeside(client, {kRecordViewTreeWidth, top, top}, own);
     return {platform::PropertySheet::PageRoom(share.room, false),
-            std::max(share.panes - platform::SheetWindow::FrameWidth(false), 1)};
+            std::max(share.panes - platform::SheetWindow::FrameWidth(false), 1), share.whole};
 }
 
 // The top folders of a program's record kinds (each names its `folder`), with `other` where given.

@@ -4,9 +4,11 @@
 // and on one scaled to match. The program started as a user starts it shows every name of its tree
 // whole where the screen allows, its tree shows no sideways bar where its names fit, and its
 // window is no wider than the tree and the panes need: the tree narrower than its most only where
-// the window takes the screen's whole width.
+// the window takes the screen's whole width; and no label of any pane wraps while the tree is
+// wider than its names need.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
@@ -35,6 +37,10 @@ struct StartedTreeView {
     QWidget* window = nullptr;
     platform::TreeControl* tree = nullptr;
     std::function<int()> leastPanes = {};
+    // The width the panes take with every label on one line, and the width they take now (empty
+    // both: panes of a fixed size).
+    std::function<int()> wholePanes = {};
+    std::function<int()> panesNow = {};
 };
 
 // `start` starts the program (a null window where it did not start); the tree takes `most` at its
@@ -93,8 +99,26 @@ inline void ExpectTheTreeKeepsItsNames(const std::function<StartedTreeView()>& s
                              .arg(tree->horizontalScrollBar()->isVisible() ? "yes" : "no");
     // What was measured, in the test's report (--gtest_output).
     ::testing::Test::RecordProperty("measured", ::testing::PrintToString(what));
+    // Panes whose labels are whole beside a tree narrower than its names have that width to fit.
+    const bool whole = started.wholePanes && started.panesNow && started.panesNow() >= started.wholePanes();
     if (tree->width() < names) {
-        EXPECT_GT(names + panes + kTreeViewMargins, forView) << "names cut where the screen holds them: " << what;
+        EXPECT_GT(names + (whole ? started.wholePanes() : panes) + kTreeViewMargins, forView)
+            << "names cut where the screen holds them: " << what;
+    }
+    if (tree->width() > names) {
+        if (started.wholePanes && started.panesNow) {
+            EXPECT_GE(started.panesNow(), started.wholePanes())
+                << "a label wraps beside a tree wider than its names: " << what;
+        }
+        // On the page in sight: a field's label as wide as its text.
+        for (const QLabel* label : area->widget()->findChildren<QLabel*>()) {
+            const QString text = QString(label->text()).remove(QLatin1Char('&'));
+            if (label->buddy() && label->isVisibleTo(area->widget()) && !text.contains(QLatin1Char('\n')) &&
+                label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width()) {
+                ADD_FAILURE() << "the label \"" << text.toStdString() << "\" wraps in " << label->contentsRect().width()
+                              << " beside a tree wider than its names: " << what;
+            }
+        }
     }
     if (tree->width() >= NamesWidth(*tree)) {
         EXPECT_FALSE(tree->horizontalScrollBar()->isVisible()) << what;

@@ -1,6 +1,6 @@
 // A view's width shared between its tree and its panes: the tree gives way first, then (where the
-// view lets it) the space beside the panes, then the panes; the panes grow beside the tree at its
-// most where they fit there, not at its cost.
+// view lets it) the space beside the panes, then the panes; the panes take the width that sets
+// every label on one line before the tree takes its most.
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
@@ -50,8 +50,8 @@ TEST(TreeBesidePanesTest, TheTreeGivesWayFirstThenTheSpaceBesideThePanesThenTheP
     }
 }
 
-// Panes whose own width grows in steps with their room, as sheets do whose pages show a text at
-// its limit whole once the room allows: 638 at their least, 708, 767, then 1146.
+// Panes whose own width grows in steps with their room, as sheets do whose pages set a label on
+// one line once the room allows: 638 at their least, 708, 767, then 1146 with every label whole.
 int SteppedPanes(int room)
 {
     for (const int step : {1146, 767, 708}) {
@@ -62,7 +62,7 @@ int SteppedPanes(int room)
     return 638;
 }
 
-TEST(TreeBesidePanesTest, ThePanesGrowBesideTheTreeAtItsMostWhereTheyFitThere)
+TEST(TreeBesidePanesTest, ThePanesTakeEveryLabelOnOneLineBeforeTheTreeTakesItsMost)
 {
     constexpr TreeWidths kTree{350, 147, 96};
     struct Case {
@@ -74,25 +74,47 @@ TEST(TreeBesidePanesTest, ThePanesGrowBesideTheTreeAtItsMostWhereTheyFitThere)
     };
     const auto fixed = [](int) { return 700; };
     const Case cases[] = {
-        {"beside the tree at its most, not grown past what that leaves", 1272, 0, SteppedPanes, {892, 767}},
-        {"a wide room: grown as far as they go", 1600, 0, SteppedPanes, {1220, 1146}},
-        {"short beside the tree at its most: beside its names", 1016, 0, SteppedPanes, {839, 767}},
-        {"at their least beside its most while its names leave them room to grow", 1022, 0, SteppedPanes, {845, 767}},
-        {"nothing to grow for: beside the tree at its most", 1100, 0, fixed, {720, 700}},
-        {"nothing to grow for, short beside its most", 1000, 0, fixed, {823, 700}},
-        {"their tabs whole: beside its names", 1272, 900, SteppedPanes, {1095, 900}},
-        {"short beside its names: at their least, not grown at the tree's cost", 790, 0, SteppedPanes, {638, 638}},
+        {"every label whole beside the tree at its most, not grown past that",
+         1600,
+         0,
+         SteppedPanes,
+         {1220, 1146, true}},
+        {"every label whole beside the tree between its most and its names", 1400, 0, SteppedPanes, {1146, 1146, true}},
+        {"every label whole beside its top-level names, not wrapped beside its names",
+         1272,
+         0,
+         SteppedPanes,
+         {1146, 1146, true}},
+        {"a label wraps however narrow the tree: beside its names", 1016, 0, SteppedPanes, {839, 767, false}},
+        {"at their least beside its most while its names leave them room to grow",
+         1022,
+         0,
+         SteppedPanes,
+         {845, 767, false}},
+        {"nothing to grow for: beside the tree at its most", 1100, 0, fixed, {720, 700, true}},
+        {"nothing to grow for, short beside its most: the tree gives way no further than they need",
+         1000,
+         0,
+         fixed,
+         {700, 700, true}},
+        {"their tabs whole: beside its names", 1200, 900, SteppedPanes, {1023, 900, false}},
+        {"short beside its names: at their least, not grown at the tree's cost",
+         790,
+         0,
+         SteppedPanes,
+         {638, 638, false}},
         {"short even beside its top-level names: at their least, the tabs scrolling",
          700,
          900,
          SteppedPanes,
-         {574, 638}},
+         {574, 638, false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const PanesBesideTree beside = PanesWidthBeside(c.client, kTree, c.own, c.tabs);
         EXPECT_EQ(beside.room, c.beside.room);
         EXPECT_EQ(beside.panes, c.beside.panes);
+        EXPECT_EQ(beside.whole, c.beside.whole);
     }
 }
 

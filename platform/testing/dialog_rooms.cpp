@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <set>
 
@@ -20,6 +21,7 @@
 #include "platform/ui/dialogs/room_source.h"
 #include "platform/ui/layout/control_lookup.h"
 #include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/layout/scroll_to_show.h"
 #include "platform/ui/services/modal_runner.h"
 #include "platform/ui/services/services.h"
 
@@ -107,6 +109,53 @@ QList<QAction*> MenuBarActions(QWidget& window)
     return bar ? bar->actions() : QList<QAction*>();
 }
 
+// Brought into sight in turn as the focus brings them, each field of what `area` scrolls shows
+// with what explains it (a help line, a message kept at the foot) whole and clear of it, the view
+// never sliding sideways further than the field needs.
+QStringList ScrollFaults(QScrollArea& area)
+{
+    QStringList faults;
+    QWidget* body = area.widget();
+    const auto inside = body->findChildren<QWidget*>();
+    std::vector<QWidget*> feet;
+    std::copy_if(inside.begin(), inside.end(), std::back_inserter(feet),
+                 [body](QWidget* w) { return KeptAtFoot(*w) && w->isVisibleTo(body); });
+    QScrollBar* across = area.horizontalScrollBar();
+    const int viewWidth = area.viewport()->width();
+    for (QWidget* field : inside) {
+        if (!(field->focusPolicy() & Qt::TabFocus) || !field->isEnabled() || !field->isVisibleTo(body)) {
+            continue;
+        }
+        const int before = across->value();
+        ScrollToShow(*field);
+        const QRect view = area.viewport()->rect();
+        const QRect shown(field->mapTo(area.viewport(), QPoint(0, 0)), field->size());
+        const int left = shown.left() + across->value();
+        const int needed =
+            shown.width() <= viewWidth ? std::clamp(before, left + shown.width() - viewWidth, left) : left;
+        if (across->value() != needed) {
+            faults << QStringLiteral("for %1 the view slides sideways to %2, where it needs %3")
+                          .arg(Described(*field))
+                          .arg(across->value())
+                          .arg(needed);
+        }
+        if (!view.intersects(shown)) {
+            faults << QStringLiteral("%1 is out of sight at %2").arg(Described(*field), Described(shown));
+        }
+        for (const QWidget* foot : feet) {
+            const QRect at(foot->mapTo(area.viewport(), QPoint(0, 0)), foot->size());
+            if (at.top() < view.top() || at.bottom() > view.bottom() || !view.intersects(at)) {
+                faults << QStringLiteral("with %1 in sight, %2 is out of sight at %3")
+                              .arg(Described(*field), Described(*foot), Described(at));
+            } else if (at.intersects(shown) && !foot->isAncestorOf(field) && shown.height() <= at.top() - view.top()) {
+                // A field taller than the room over the foot shows from its start.
+                faults << QStringLiteral("%1 lies under %2").arg(Described(*field), Described(*foot));
+            }
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 QStringList RoomFaults(const QWidget& window)
@@ -143,6 +192,12 @@ QStringList RoomFaults(const QWidget& window)
         if (fields && !(focus && body->isAncestorOf(focus))) {
             faults << QStringLiteral("it opens scrolling with the focus on %1, not in its first field")
                           .arg(focus ? Described(*focus) : QStringLiteral("nothing"));
+        }
+    }
+    for (QScrollArea* area : window.findChildren<QScrollArea*>()) {
+        if (area->widget() && area->isVisibleTo(&window) &&
+            (area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0)) {
+            faults << ScrollFaults(*area);
         }
     }
     // Each control is in the window, or in what a scroll area in it scrolls.

@@ -131,9 +131,9 @@ void Dialog::BuildWindow(QWidget* parent, DialogWindow::Kind kind)
         CenterWindow(parent);
     }
     OnInitDialog();
-    // The help for the focused field stays in sight beside it where the window scrolls.
+    // The help for the focused field stays in sight at the view's foot where the window scrolls.
     if (QWidget* help = helpLine_ != kNoControlId ? Item(helpLine_) : nullptr) {
-        KeepInSight(*help);
+        KeepAtFoot(*help);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QScrollBar>
 
 #include "platform/ui/layout/scroll_to_show.h"
 
@@ -11,16 +12,27 @@ FocusScrollArea::FocusScrollArea(QWidget* parent) : QScrollArea(parent)
 {
     // The focus comes into any control of the widget, made now or later.
     qApp->installEventFilter(this);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] { PinToFoot(*this); });
+        connect(bar, &QScrollBar::rangeChanged, this, [this] { PinToFoot(*this); });
+    }
 }
 
 bool FocusScrollArea::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && widget() && watched->isWidgetType()) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusIn && widget() && watched->isWidgetType()) {
         const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
         auto* focused = static_cast<QWidget*>(watched);
         if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
             reason != Qt::NoFocusReason && widget()->isAncestorOf(focused)) {
             ScrollToShow(*focused);
+        }
+    } else if ((type == QEvent::Show || type == QEvent::Resize) && widget() && watched->isWidgetType()) {
+        // A page shown or laid out anew, or the view resized: its foot goes to the view's foot.
+        auto* w = static_cast<QWidget*>(watched);
+        if (w == viewport() || w == widget() || widget()->isAncestorOf(w)) {
+            PinToFoot(*this);
         }
     }
     return QScrollArea::eventFilter(watched, event);

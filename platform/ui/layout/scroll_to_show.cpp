@@ -5,12 +5,46 @@
 #include <QTabBar>
 #include <QVariant>
 #include <algorithm>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
 constexpr const char* kKeptInSight = "platform.keptInSight";
+constexpr const char* kKeptAtFoot = "platform.keptAtFoot";
+// Where a widget kept at the foot stands in its window with the window's foot in sight, and where
+// PinToFoot last put it: moved elsewhere since, its window laid it out anew.
+constexpr const char* kFootHome = "platform.footHome";
+constexpr const char* kFootPinned = "platform.footPinned";
+
+struct Foot {
+    QWidget* widget;
+    QPoint home;
+    // From its top to its window's foot, at home.
+    int band;
+};
+
+std::vector<Foot> FeetIn(const QWidget& inner)
+{
+    std::vector<Foot> feet;
+    for (QWidget* w : inner.findChildren<QWidget*>()) {
+        if (!w->property(kKeptAtFoot).toBool() || !w->isVisibleTo(&inner)) {
+            continue;
+        }
+        const QVariant pinned = w->property(kFootPinned);
+        const QPoint home =
+            pinned.isValid() && pinned.toPoint() == w->pos() ? w->property(kFootHome).toPoint() : w->pos();
+        feet.push_back({w, home, w->parentWidget()->height() - home.y()});
+    }
+    return feet;
+}
+
+// The foot stands over a view where it leaves the view at least half its height.
+bool Pinned(const Foot& foot, int viewHeight)
+{
+    return 2 * foot.band <= viewHeight;
+}
 
 // One axis: where a view `room` long standing at `at` goes; spans are [from, to).
 int ScrolledTo(int at, int room, int from, int to, int keepFrom, int keepTo)
@@ -49,6 +83,51 @@ void KeepInSight(QWidget& w)
     w.setProperty(kKeptInSight, true);
 }
 
+void KeepAtFoot(QWidget& w)
+{
+    w.setProperty(kKeptAtFoot, true);
+}
+
+bool KeptAtFoot(const QWidget& w)
+{
+    return w.property(kKeptAtFoot).toBool();
+}
+
+void PinToFoot(QScrollArea& area)
+{
+    QWidget* inner = area.widget();
+    if (!inner) {
+        return;
+    }
+    const int viewHeight = area.viewport()->height();
+    const int viewFoot = -inner->y() + viewHeight;
+    const std::vector<Foot> feet = FeetIn(*inner);
+    for (const Foot& foot : feet) {
+        QWidget* window = foot.widget->parentWidget();
+        QPoint to = foot.home;
+        if (Pinned(foot, viewHeight)) {
+            // The lowest of its window's feet down against the view's foot, so that nothing scrolls
+            // past under them, the others where they stand over it, until their places come into sight.
+            int lowest = 0;
+            for (const Foot& other : feet) {
+                if (other.widget->parentWidget() == window && Pinned(other, viewHeight)) {
+                    lowest = std::max(lowest, other.home.y() + other.widget->height());
+                }
+            }
+            const int footInWindow = window->mapFrom(inner, QPoint(0, viewFoot)).y();
+            to.setY(std::max(foot.home.y() + std::min(footInWindow - lowest, 0), 0));
+        }
+        foot.widget->setProperty(kFootHome, foot.home);
+        foot.widget->setProperty(kFootPinned, to);
+        if (to != foot.widget->pos()) {
+            // Over the fields that scroll beneath it.
+            foot.widget->setAutoFillBackground(true);
+            foot.widget->raise();
+            foot.widget->move(to);
+        }
+    }
+}
+
 void ScrollToShow(const QWidget& control)
 {
     for (QWidget* w = control.parentWidget(); w; w = w->parentWidget()) {
@@ -74,10 +153,26 @@ void ScrollToShow(const QWidget& control)
                 }
             }
         }
+        // What stands at the view's foot over the control's columns takes its room there; a foot
+        // that stays in its place is kept in sight down only: the view never slides sideways to it.
+        int footBand = 0;
+        for (const Foot& foot : FeetIn(*inner)) {
+            if (foot.widget == &control || foot.widget->isAncestorOf(&control)) {
+                continue;
+            }
+            const QRect r(foot.widget->parentWidget()->mapTo(inner, foot.home), foot.widget->size());
+            if (Pinned(foot, shown.height())) {
+                if (r.left() <= part.right() && part.left() <= r.right()) {
+                    footBand = std::max(footBand, foot.band);
+                }
+            } else if (r.bottom() < part.top() || part.bottom() < r.top()) {
+                down |= r;
+            }
+        }
         area->horizontalScrollBar()->setValue(ScrolledTo(shown.left(), shown.width(), part.left(), part.right() + 1,
                                                          across.left(), across.left() + across.width()));
-        area->verticalScrollBar()->setValue(ScrolledTo(shown.top(), shown.height(), part.top(), part.bottom() + 1,
-                                                       down.top(), down.top() + down.height()));
+        area->verticalScrollBar()->setValue(ScrolledTo(shown.top(), shown.height() - footBand, part.top(),
+                                                       part.bottom() + 1, down.top(), down.top() + down.height()));
         return;
     }
 }

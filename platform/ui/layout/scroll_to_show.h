@@ -2,6 +2,7 @@
 // Scrolling a view to the control that took the focus, one way everywhere: only as far as the
 // control needs, the whole control where it fits (its start where it is larger than the view),
 // and what is marked kept in sight (the tree beside a page) with it where the room allows.
+class QScrollArea;
 class QWidget;
 
 namespace platform {
@@ -9,13 +10,24 @@ namespace platform {
 // Marks `w` as what a view that scrolls round it keeps in sight beside the control it scrolls to.
 void KeepInSight(QWidget& w);
 
+// Marks `w` (a help line, a message at its window's foot) as what stands at the foot of a view
+// that scrolls round its window, whatever part of the window the view shows: against the view's
+// foot, over what scrolls beneath it, until its own place comes into sight; a control the focus
+// comes to scrolls into the room above it. Where the foot would take more than
+// half the view it stays in its place, kept in sight down (not across) as KeepInSight keeps.
+void KeepAtFoot(QWidget& w);
+bool KeptAtFoot(const QWidget& w);
+
+// Moves what is kept at the foot inside `area`'s widget to the foot of the part the view shows.
+void PinToFoot(QScrollArea& area);
+
 // The nearest scroll area round `control` moves to the nearest place to where it stands that
 // shows, in this order of choice: the control and what is marked kept in sight, both whole; for a
 // control too wide to be whole beside what is kept, what is kept and as much of the control from
 // its start as fits; the control whole, what is kept giving way; its start. The control always
-// comes into sight. What is kept counts on an axis only where it lies before or after the control
-// there (a tree beside a page counts across, not down; a help line under the fields down, not
-// across). A tab bar shows its current tab.
+// comes into sight, above what stands at the view's foot over it. What is kept counts on an axis
+// only where it lies before or after the control there (a tree beside a page counts across, not
+// down; a help line under the fields down, not across). A tab bar shows its current tab.
 void ScrollToShow(const QWidget& control);
 
 } // namespace platform

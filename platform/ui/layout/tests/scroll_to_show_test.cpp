@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <memory>
@@ -92,6 +93,70 @@ TEST(ScrollToShowTest, TheViewMovesOnlyAsFarAsTheFocusedControlNeeds)
         ASSERT_TRUE(control->hasFocus());
         EXPECT_EQ(area.horizontalScrollBar()->value(), c.to.x());
         EXPECT_EQ(area.verticalScrollBar()->value(), c.to.y());
+    }
+}
+
+// A view 300x200 onto a page of 600x800: a column of fields down it and a help line along its
+// foot, kept there; the focus goes down the fields by Tab.
+TEST(ScrollToShowTest, WhatIsKeptAtTheFootStaysInSightUnderEveryField)
+{
+    struct Case {
+        const char* what;
+        int helpHeight;
+        bool pinned;
+    };
+    const Case cases[] = {
+        {"a help line", 40, true},
+        // Taking more than half the view, it stays where it is, shown with the field where they fit.
+        {"a help box taller than half the view", 120, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FocusScrollArea area;
+        area.setFrameShape(QFrame::NoFrame);
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area.resize(300, 200);
+        auto* body = new QWidget;
+        body->setFixedSize(600, 800);
+        auto* page = new QWidget(body);
+        page->setGeometry(0, 0, 600, 800);
+        std::vector<QLineEdit*> fields;
+        for (int y = 10; y + 30 < 800 - c.helpHeight - 10; y += 60) {
+            fields.push_back(new QLineEdit(page));
+            // Every other field stands right of the view: the view slides to it, not back to the help.
+            fields.back()->setGeometry(fields.size() % 2 ? 0 : 400, y, 150, 30);
+        }
+        auto* help = new QLabel(QStringLiteral("help"), page);
+        help->setGeometry(5, 800 - c.helpHeight - 5, 590, c.helpHeight);
+        KeepAtFoot(*help);
+        area.setWidget(body);
+        area.show();
+        area.activateWindow();
+        for (int step = 0; step < 100 && !area.isActiveWindow(); ++step) {
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(area.isActiveWindow());
+        const QRect view = area.viewport()->rect();
+        const QRect home = help->geometry();
+        for (QLineEdit* field : fields) {
+            field->setFocus(Qt::TabFocusReason);
+            const QRect f(field->mapTo(area.viewport(), QPoint(0, 0)), field->size());
+            const QRect h(help->mapTo(area.viewport(), QPoint(0, 0)), help->size());
+            EXPECT_TRUE(view.contains(f)) << field->y();
+            EXPECT_FALSE(f.intersects(h)) << field->y();
+            EXPECT_EQ(area.horizontalScrollBar()->value(), field->x() < 300 ? 0 : 250) << field->y();
+            if (c.pinned) {
+                EXPECT_TRUE(h.top() >= view.top() && h.bottom() <= view.bottom()) << field->y();
+                // Against the view's foot, nothing seen under it, until its own place is in sight.
+                EXPECT_TRUE(h.bottom() == view.bottom() || help->geometry() == home) << field->y();
+            } else {
+                EXPECT_EQ(help->geometry(), home);
+            }
+        }
+        // Scrolled back to the top by the mouse, the help line comes along.
+        area.verticalScrollBar()->setValue(0);
+        EXPECT_EQ(help->y(), c.pinned ? 200 - c.helpHeight : home.y());
     }
 }
 
