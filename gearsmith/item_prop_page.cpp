@@ -17,7 +17,7 @@ constexpr platform::ControlSpec kControls[] = {
     Combo(ItemPropPage::kCategoryCombo, "Category", kDropDown | kSort),
     Edit(ItemPropPage::kSkillLogicEdit, "Skill Logic"),
     Button(ItemPropPage::kEditSkillLogicButton, "Edit Skill Logic"),
-    Edit(ItemPropPage::kDescriptionEdit, "Description", kMultiLine | kVScroll | kHoldsTabs),
+    Edit(ItemPropPage::kDescriptionEdit, "Description", kMultiLine | kVScroll),
     Edit(ItemPropPage::kWeightEdit, "Weight"),
     Edit(ItemPropPage::kBuyPriceEdit, "Buy Price"),
     Edit(ItemPropPage::kSellPriceEdit, "Sell Price"),

@@ -27,7 +27,7 @@ constexpr platform::ControlSpec kControls[] = {
     editorui::VehiclePicker(P::kVehicleCombo),
     Edit(P::kSkillLogicEdit, "Skill Logic"),
     Button(P::kEditSkillLogicButton, "Edit Skill Logic"),
-    Edit(P::kDescriptionEdit, "Description", kMultiLine | kVScroll | kHoldsTabs),
+    Edit(P::kDescriptionEdit, "Description", kMultiLine | kVScroll),
     Edit(P::kWeightEdit, "Weight"),
     Edit(P::kBuyPriceEdit, "Price"),
     Edit(P::kSellPriceEdit, "Sell Price"),

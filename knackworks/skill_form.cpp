@@ -48,7 +48,7 @@ constexpr platform::ControlSpec kFieldControls[] = {
     Static(SkillForm::kVehicleLabel, "Default Vehicle ID").At(7, 135, 212, 8),
     editorui::VehiclePicker(SkillForm::kVehicle).At(7, 145, 212, 14),
     Label("Description").At(7, 165, 212, 8),
-    Edit(SkillForm::kDescription, "", kMultiLine | kVScroll | kHoldsTabs).At(7, 175, 212, 58),
+    Edit(SkillForm::kDescription, "", kMultiLine | kVScroll).At(7, 175, 212, 58),
     Group("Thumbnail Graphic").At(7, 239, 212, 64),
     Button(SkillForm::kEditThumb, "Edit Thumb Graphic").At(14, 251, 90, 14),
     Label("Blob Name").At(14, 270, 40, 8),

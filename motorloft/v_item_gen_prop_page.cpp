@@ -33,7 +33,7 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(P::kIdEdit, "Vehicle ID#").At(56, 7, 50, 14),
     Edit(P::kNameEdit, "Name").At(140, 7, 140, 14),
     Edit(P::kClassIdEdit, "Class Id").At(316, 7, 37, 14),
-    Edit(P::kDescriptionEdit, "Description", kMultiLine | kVScroll | kHoldsTabs).At(56, 25, 297, 30),
+    Edit(P::kDescriptionEdit, "Description", kMultiLine | kVScroll).At(56, 25, 297, 30),
     Label("Hit Points").At(7, 58, 58, 16),
     Edit(P::kHitPointsEdit).At(67, 59, 36, 14),
     Label("Barrel Length").At(7, 73, 58, 16),

@@ -41,7 +41,7 @@ constexpr platform::ControlSpec kControls[] = {
     Edit(P::kTurretInverseEdit, "Turret Inverse State"),
     Edit(P::kClumpRadiusEdit, "Clump Radius"),
     Edit(P::kClumpQuantityEdit, "Clump Quantity"),
-    Edit(P::kMessageEdit, "Hide Announce Message", kMultiLine | kVScroll | kHoldsTabs | kLabelAbove).Size(150, 36),
+    Edit(P::kMessageEdit, "Hide Announce Message", kMultiLine | kVScroll | kLabelAbove).Size(150, 36),
     HelpLine(P::kHelpLine),
 };
 

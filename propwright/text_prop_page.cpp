@@ -19,7 +19,7 @@ constexpr const char* kColors[] = {"Gray",      "Red",         "Green",       "B
 constexpr platform::ControlSpec kControls[] = {
     Combo(P::kColorCombo, "Font Color").Lines(kColors),
     Edit(P::kFrequencyEdit, "Frequency"),
-    Edit(P::kMessageEdit, "Message", kMultiLine | kVScroll | kHoldsTabs | kLabelAbove),
+    Edit(P::kMessageEdit, "Message", kMultiLine | kVScroll | kLabelAbove),
     HelpLine(P::kHelpLine),
 };
 

@@ -22,6 +22,7 @@
 #include "editor/terrain_dialog.h"
 #include "editor_fixture.h"
 #include "levels/level_map.h"
+#include "platform/testing/active_tool_window.h"
 #include "platform/testing/scripted_messages.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/control_text.h"
@@ -301,6 +302,57 @@ TEST_F(PaletteTest, AfterADropFromTheHiddenPaletteTheKeysGoToTheMap)
     TypeKey(Frame(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_FALSE(Doc()->IsModified());
+}
+
+// A keyboard user chooses a category in the palette: the arrows move along its buttons, and
+// Space, Return and the keypad's Enter press the one reached, though the map's own keys hold
+// Space (the next object layer) for the frame the palette stands for.
+TEST_F(PaletteTest, TheKeysPressTheCategoryButtonTheyReach)
+{
+    ShowActive(*Frame());
+    palette->ShowCategoryPane(ids::kToolFloor);
+    Frame()->Tools().Switch(Session(), ids::kToolTile);
+    // Past the time after its showing in which the palette gives an activation back.
+    services.timers.Fire(palette, platform::ToolWindow::kActivationGraceTimerId);
+    ASSERT_TRUE(platform::testing_support::ActivateToolWindow(*palette));
+    const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        TypeKey(palette, key, modifiers);
+    };
+    const struct {
+        CFSViewerPane::Kind kind;
+        int tool;
+    } order[] = {{CFSViewerPane::kFloors, ids::kToolTile},
+                 {CFSViewerPane::kObjects, ids::kToolObject},
+                 {CFSViewerPane::kPhysics, ids::kToolTile},
+                 {CFSViewerPane::kVision, ids::kToolTile}};
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    } keys[] = {{Qt::Key_Space, Qt::NoModifier, "Space"},
+                {Qt::Key_Return, Qt::NoModifier, "Return"},
+                {Qt::Key_Enter, Qt::KeypadModifier, "Enter"}};
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.name);
+        palette->Button(CFSViewerPane::kFloors)->setFocus(Qt::TabFocusReason);
+        for (size_t i = 1; i < std::size(order); ++i) {
+            press(Qt::Key_Right);
+            ASSERT_EQ(QApplication::focusWidget(), palette->Button(order[i].kind));
+            press(key.key, key.modifiers);
+            EXPECT_EQ(palette->CurrentPane(), palette->Pane(order[i].kind));
+            EXPECT_TRUE(palette->Button(order[i].kind)->isChecked());
+            EXPECT_EQ(Frame()->Tools().Current(), order[i].tool);
+            EXPECT_EQ(QApplication::focusWidget(), palette->Button(order[i].kind));
+        }
+        // Back to floors from the left, for the next key.
+        for (size_t i = 1; i < std::size(order); ++i)
+            press(Qt::Key_Left);
+        ASSERT_EQ(QApplication::focusWidget(), palette->Button(CFSViewerPane::kFloors));
+        press(key.key, key.modifiers);
+        EXPECT_EQ(palette->CurrentPane(), palette->Pane(CFSViewerPane::kFloors));
+        EXPECT_EQ(Frame()->Tools().Current(), ids::kToolTile);
+    }
+    EXPECT_TRUE(palette->isVisible());
 }
 
 TEST_F(PaletteTest, TheMiddleButtonAndTheDefaultsButtonEditTheSelectedObjectsDefaultFlags)

@@ -47,6 +47,7 @@
 #include "platform/testing/page_keys.h"
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/controls/file_text.h"
+#include "platform/ui/controls/multi_line_edit.h"
 #include "platform/ui/controls/tree_control.h"
 #include "platform/ui/dialogs/sheet_window.h"
 
@@ -198,6 +199,31 @@ protected:
         EXPECT_TRUE(first->grab().toImage() == reached)
             << where << ": the " << first->metaObject()->className() << " draws its focus otherwise after Tab";
     }
+    // Clicks in the tree, in turn, the first record that shows each sheet with a row of tabs, and
+    // hands that sheet and the record's name to `visit`.
+    void ForEachSheetOnce(const std::function<void(platform::SheetWindow&, const std::string&)>& visit)
+    {
+        platform::TreeControl& tree = this->Tree();
+        std::set<platform::SheetWindow*> met;
+        std::function<void(platform::TreeItem*)> walk = [&](platform::TreeItem* under) {
+            for (platform::TreeItem* node = tree.GetChildItem(under); node; node = tree.GetNextSiblingItem(node)) {
+                if (tree.ItemHasChildren(node)) {
+                    walk(node);
+                    continue;
+                }
+                for (platform::TreeItem* up = node->parent(); up; up = up->parent()) {
+                    up->setExpanded(true);
+                }
+                tree.scrollToItem(node);
+                QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
+                platform::SheetWindow* sheet = ShownSheet();
+                if (sheet && sheet->Tabs() && met.insert(sheet).second) {
+                    visit(*sheet, platform::ToFileText(tree.GetItemText(node)));
+                }
+            }
+        };
+        walk(nullptr);
+    }
     // Tab to the page's next control where it has one.
     void MoveOnInPage(platform::SheetWindow& sheet)
     {
@@ -324,36 +350,83 @@ TYPED_TEST_P(SheetKeysTest, PageKeysKeepEveryValue)
     this->TypeKey(this->frame, Qt::Key_S, Qt::ControlModifier);
     const QByteArray saved = this->ReadFile(path);
     ASSERT_FALSE(saved.isEmpty());
-    platform::TreeControl& tree = this->Tree();
-    std::set<platform::SheetWindow*> met;
     int tried = 0;
-    std::function<void(platform::TreeItem*)> walk = [&](platform::TreeItem* under) {
-        for (platform::TreeItem* node = tree.GetChildItem(under); node; node = tree.GetNextSiblingItem(node)) {
-            if (tree.ItemHasChildren(node)) {
-                walk(node);
-                continue;
-            }
-            for (platform::TreeItem* up = node->parent(); up; up = up->parent()) {
-                up->setExpanded(true);
-            }
-            tree.scrollToItem(node);
-            QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(node).center());
-            platform::SheetWindow* sheet = this->ShownSheet();
-            if (!sheet || !sheet->Tabs() || !met.insert(sheet).second) {
-                continue;
-            }
-            const std::string name = platform::ToFileText(tree.GetItemText(node));
-            for (int page = 0; page < sheet->Tabs()->count(); ++page) {
-                sheet->Tabs()->setCurrentIndex(page);
-                tried += platform::testing_support::ExpectPageKeysKeepValues(*sheet->PageArea(),
-                                                                             name + ", page " + std::to_string(page));
-            }
+    this->ForEachSheetOnce([&](platform::SheetWindow& sheet, const std::string& name) {
+        for (int page = 0; page < sheet.Tabs()->count(); ++page) {
+            sheet.Tabs()->setCurrentIndex(page);
+            tried += platform::testing_support::ExpectPageKeysKeepValues(*sheet.PageArea(),
+                                                                         name + ", page " + std::to_string(page));
         }
-    };
-    walk(nullptr);
+    });
     EXPECT_GT(tried, 0) << "no drop-down met";
     this->TypeKey(this->frame, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(this->ReadFile(path) == saved) << "the save after the page keys wrote another file";
 }
 
-REGISTER_TYPED_TEST_SUITE_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl, PageKeysKeepEveryValue);
+// The page keys typed in a multi-line field of any page (a description, a message, a skill
+// logic) turn the page as from any other control and type nothing into it: Ctrl+Tab and
+// Ctrl+Shift+Tab no tab. The page key back returns to the field's page with the focus on its
+// first control, and the field, left, shows no caret of its own: one caret, where the keys go.
+TYPED_TEST_P(SheetKeysTest, PageKeysInAMultiLineFieldTurnThePageAndLeaveNoCaret)
+{
+    this->StartOnEveryKind();
+    this->ShowActive(*this->frame);
+    platform::TreeControl& tree = this->Tree();
+    int tried = 0;
+    this->ForEachSheetOnce([&](platform::SheetWindow& shown, const std::string& name) {
+        platform::SheetWindow* sheet = &shown;
+        if (sheet->Tabs()->count() < 2) {
+            return;
+        }
+        QTabBar& tabs = *sheet->Tabs();
+        const int count = tabs.count();
+        for (int page = 0; page < count; ++page) {
+            tabs.setCurrentIndex(page);
+            for (auto* field : sheet->PageArea()->template findChildren<platform::MultiLineEdit*>()) {
+                if (!field->isVisible() || !field->isEnabled() || field->isReadOnly()) {
+                    continue;
+                }
+                const std::string where = name + ", page " + std::to_string(page);
+                SCOPED_TRACE(where);
+                ++tried;
+                tree.setFocus(Qt::MouseFocusReason);
+                const QString text = field->Text();
+                const QImage left = field->grab().toImage();
+                const struct {
+                    Qt::Key key;
+                    Qt::Key back;
+                    Qt::KeyboardModifiers modifiers;
+                    Qt::KeyboardModifiers backModifiers;
+                    int step;
+                    const char* what;
+                } turns[] = {
+                    {Qt::Key_Tab, Qt::Key_Backtab, Qt::ControlModifier, Qt::ControlModifier | Qt::ShiftModifier, 1,
+                     "Ctrl+Tab"},
+                    {Qt::Key_Backtab, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, Qt::ControlModifier, -1,
+                     "Ctrl+Shift+Tab"},
+                    {Qt::Key_PageDown, Qt::Key_PageUp, Qt::ControlModifier, Qt::ControlModifier, 1, "Ctrl+PageDown"},
+                    {Qt::Key_PageUp, Qt::Key_PageDown, Qt::ControlModifier, Qt::ControlModifier, -1, "Ctrl+PageUp"},
+                };
+                for (const auto& t : turns) {
+                    field->setFocus(Qt::TabFocusReason);
+                    ASSERT_EQ(this->Focus(), field) << t.what;
+                    this->Press(t.key, t.modifiers);
+                    EXPECT_EQ(tabs.currentIndex(), (page + t.step + count) % count) << t.what;
+                    EXPECT_TRUE(sheet->PageArea()->isAncestorOf(this->Focus()) && this->Focus() != field)
+                        << t.what << ": the focus is not on the new page";
+                    this->Press(t.back, t.backModifiers);
+                    EXPECT_EQ(tabs.currentIndex(), page) << t.what << " and back";
+                    EXPECT_EQ(field->Text(), text) << t.what << " typed into the field";
+                    if (this->Focus() != field) {
+                        EXPECT_TRUE(field->grab().toImage() == left)
+                            << t.what << " and back: the field left shows a caret";
+                    }
+                }
+            }
+        }
+    });
+    EXPECT_GT(tried, 0) << "no multi-line field met";
+}
+
+REGISTER_TYPED_TEST_SUITE_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl, PageKeysKeepEveryValue,
+                            PageKeysInAMultiLineFieldTurnThePageAndLeaveNoCaret);

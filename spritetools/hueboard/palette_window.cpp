@@ -99,20 +99,22 @@ void PaletteWindow::zSaveIMGFile()
     request.defaultExtension = QStringLiteral("bmp");
     request.fileName = fileName_;
     const auto chosen = platform::ChooseSaveTarget(request, platform::Application::Instance()->Title());
-    if (!chosen)
-        return;
-    fileName_ = *chosen;
-    zQuickSave(fileName_);
+    // The name is the picture's only once it was written there: after a refusal Quick Save
+    // still writes to the file the picture came from.
+    if (chosen && zQuickSave(*chosen))
+        fileName_ = *chosen;
 }
 
-void PaletteWindow::zQuickSave(const QString& fileName)
+bool PaletteWindow::zQuickSave(const QString& fileName)
 {
     const auto& bytes = image_.Bytes();
     std::string refusal;
-    if (!platform::SafeSave(platform::ToFilePath(fileName),
-                            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &refusal))
-        platform::ShowSaveRefused(Window(), fileName, platform::DecodeFileName(refusal),
-                                  platform::Application::Instance()->Title());
+    if (platform::SafeSave(platform::ToFilePath(fileName),
+                           std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &refusal))
+        return true;
+    platform::ShowSaveRefused(Window(), fileName, platform::DecodeFileName(refusal),
+                              platform::Application::Instance()->Title());
+    return false;
 }
 
 void PaletteWindow::UpdatePalBtn(int id)

@@ -29,7 +29,8 @@ public:
     void zErrorMessage(const QString& text);
     bool zLoadIMGFile();
     void zSaveIMGFile();
-    void zQuickSave(const QString& fileName);
+    // False, the refusal said, when the file was not written.
+    bool zQuickSave(const QString& fileName);
     void UpdatePalBtn(int id);
     void UpdatePaletteView();
     void DrawButton(int id, QPainter& painter, QRect rect);

@@ -6,6 +6,7 @@
 
 #include "platform/core/safe_save.h"
 #include "platform/ui/app/button_icons.h"
+#include "platform/ui/controls/button_keys.h"
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/app/command_line_info.h"
 #include "platform/ui/dialogs/dialog.h"
@@ -69,6 +70,9 @@ Application::Application(const QString& title) : title_(title)
     RoomSource::Install([](const QWidget* near) { return WindowRoom::WidthBeforeShown(near); });
     RoomSource::InstallArea([](const QWidget* near) { return WindowRoom::AreaBeforeShown(near); });
     if (QCoreApplication::instance()) {
+        // A focused button takes Space (and Return where no default button does) before the
+        // shortcuts of its window and of the frame its tool windows stand for.
+        InstallButtonKeys();
         arguments_ = QCoreApplication::arguments().mid(1);
         // Qt names a window or box without a caption of its own after the program, and boxes are
         // captioned with that name: it is the program's title, not the name of its file.

@@ -76,13 +76,10 @@ void MultiLineEdit::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    // Tab and Shift+Tab never get here: they move the focus.
-    if (key == Qt::Key_Tab && mods == Qt::ControlModifier) {
-        if (holdsTabs_ && !isReadOnly()) {
-            Type(QStringLiteral("\t"));
-        } else {
-            event->ignore();
-        }
+    // Tab and Shift+Tab never get here: they move the focus. Ctrl+Tab and Ctrl+Shift+Tab are the
+    // window's (a sheet turns its page), never a tab typed into the text.
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && (mods & Qt::ControlModifier)) {
+        event->ignore();
         return;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

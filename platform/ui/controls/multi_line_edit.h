@@ -3,7 +3,7 @@
 // program does not. The typing limit and the refusal of a character that a file text cannot hold
 // work as the single-line edit's do. In a dialog it keeps the dialog's keys: Tab and Shift+Tab
 // move to the next and previous control, and Return presses the default button unless the edit
-// wants Return; Ctrl+Return types a line break, and Ctrl+Tab a tab where the text may hold one.
+// wants Return; Ctrl+Return types a line break. Ctrl+Tab and Ctrl+Shift+Tab go to the window.
 #include <QPlainTextEdit>
 
 namespace platform {
@@ -23,8 +23,6 @@ public:
 
     // Return types a line break instead of going to the window.
     void SetWantReturn(bool want) { wantReturn_ = want; }
-    // The text may hold a tab: Ctrl+Tab types one (otherwise the key goes to the window).
-    void SetHoldsTabs(bool holds) { holdsTabs_ = holds; }
 
     // Replaces the selection (or inserts at the caret); undoable, reported as a change.
     void ReplaceSel(const QString& text);
@@ -46,7 +44,6 @@ private:
 
     int limit_ = 0;
     bool wantReturn_ = false;
-    bool holdsTabs_ = false;
     bool settingText_ = false;
 };
 

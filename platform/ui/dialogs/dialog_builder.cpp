@@ -115,7 +115,6 @@ QWidget* DialogBuilder::MakeDefaultControl(const ControlSpec& spec, QWidget* par
             edit->setVerticalScrollBarPolicy(spec.Has(dlg::kVScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             edit->setLineWrapMode(spec.Has(dlg::kHScroll) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
             edit->SetWantReturn(spec.Has(dlg::kWantReturn));
-            edit->SetHoldsTabs(spec.Has(dlg::kHoldsTabs));
             return edit;
         }
         auto* edit = new EditBox(parent);

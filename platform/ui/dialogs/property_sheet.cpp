@@ -162,8 +162,11 @@ bool PropertySheet::SetActivePage(int index)
     if (old && old != page && old->HasWindow()) {
         // A page hidden with the focus in it passes the focus on, and a view round the sheet
         // scrolls to wherever that lands: the row of tabs holds it meanwhile, for no reason a
-        // view follows.
-        if (window_->Tabs() && old->Window()->isAncestorOf(QApplication::focusWidget())) {
+        // view follows. A move for no reason tells the control left nothing, so it is told
+        // first that it lost the focus: an edit would go on blinking its caret, hidden and
+        // shown again.
+        if (QWidget* focused = QApplication::focusWidget(); window_->Tabs() && old->Window()->isAncestorOf(focused)) {
+            focused->clearFocus();
             window_->Tabs()->setFocus(Qt::NoFocusReason);
         }
         old->Window()->hide();

@@ -77,7 +77,6 @@ inline constexpr uint64_t kVertical = 1ull << 28;      // slider
 inline constexpr uint64_t kAutoTicks = 1ull << 29;     // slider
 inline constexpr uint64_t kGreyFrame = 1ull << 30;     // frame
 inline constexpr uint64_t kEtched = 1ull << 31;        // frame
-inline constexpr uint64_t kHoldsTabs = 1ull << 32;     // multi-line edit: its text may hold a tab, which Ctrl+Tab types
 inline constexpr uint64_t kOwnerDraw = 1ull << 33;     // push button: drawn by its dialog (kDrawItem)
 // Layout hints.
 inline constexpr uint64_t kSameRow = 1ull << 40;    // at the right of the control before it

@@ -310,16 +310,34 @@ TEST_F(HueboardTest, SaveFileWritesTheChosenNameAndReportsAFailure)
     services.messages.Expect(path + " already exists.\nDo you want to replace it?", platform::kIdNo);
     Click(kSaveFile);
     EXPECT_EQ(window->FileName(), Path("b.bmp"));
+}
 
-    // A save into a folder that is not there says so, with the reason; Quick Save then tries the
-    // same name again.
-    services.fileDialogs.ExpectSave(Path("gone/c.bmp"));
-    const QString failed =
-        platform::FrameworkStrings::SaveFailed(Path("gone/c.bmp"), Path("gone/c.bmp") + ": No such file or directory");
-    services.messages.Expect({failed, QStringLiteral("Hueboard")}).Expect({failed, QStringLiteral("Hueboard")});
-    Click(kSaveFile);
-    Click(kQuickSave);
-    EXPECT_FALSE(QFile::exists(Path("gone/c.bmp")));
+// A Save File the new name refuses says so with the reason and changes no name: Quick Save, by
+// keys as by the mouse, writes the picture back to the file it came from.
+TEST_F(HueboardTest, ARefusedSaveFileLeavesQuickSaveOnTheFileLoaded)
+{
+    const QString path = WriteFile("a.bmp", Bytes(EightBitImage()));
+    LoadFile(path);
+    ShowActive(*window->Window());
+    const auto press = [this](int id) {
+        Control(window->Window(), id)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    };
+    const QString gone = Path("gone/c.bmp");
+    services.fileDialogs.ExpectSave(gone);
+    services.messages.Expect({platform::FrameworkStrings::SaveFailed(gone, gone + ": No such file or directory"),
+                              QStringLiteral("Hueboard")});
+    press(kSaveFile);
+    services.Verify();
+    EXPECT_EQ(window->FileName(), path);
+
+    ClickCell(0);
+    ClickCell(5);
+    press(kQuickSave);
+    services.Verify();
+    EXPECT_EQ(ReadFile(path), Bytes(window->Image().Bytes()));
+    EXPECT_NE(ReadFile(path), Bytes(EightBitImage()));
+    EXPECT_FALSE(QFileInfo::exists(Path("gone")));
 }
 
 // A save the file refuses names the file and the reason; the picture held stays as it was

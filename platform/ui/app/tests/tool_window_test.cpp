@@ -5,11 +5,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 #include <functional>
 
+#include "platform/testing/active_tool_window.h"
 #include "platform/ui/app/tests/framework_fixture.h"
 #include "platform/ui/app/window_placement.h"
 
@@ -312,6 +316,68 @@ TEST_F(ToolWindowTest, ItsToolbarCommandsAndTicksAreItsOwn)
     EXPECT_TRUE(floors->isChecked());
     EXPECT_FALSE(objects->isChecked());
     EXPECT_FALSE(defaults->isEnabled());
+}
+
+} // namespace
+} // namespace platform::framework_test
+
+namespace platform::framework_test {
+namespace {
+
+// The owner's keys reach through a tool window, Space among them; a button the keys reach in it
+// is pressed by Space all the same, and by Return where no default button takes Return. A check
+// box answers Space alone.
+TEST_F(ToolWindowTest, AFocusedButtonTakesSpaceAndReturnBeforeTheOwnersKeys)
+{
+    int layers = 0;
+    view->OnCommand(kNextLayer, [&layers] { ++layers; });
+    auto* client = new QWidget;
+    auto* tool = new QToolButton(client);
+    tool->setText("Floors");
+    tool->setCheckable(true);
+    auto* push = new QPushButton("Defaults", client);
+    auto* check = new QCheckBox("Grid", client);
+    tool->setFocusPolicy(Qt::StrongFocus);
+    tool->move(0, 0);
+    push->move(0, 30);
+    check->move(0, 60);
+    palette->SetClient(client);
+    ASSERT_TRUE(platform::testing_support::ActivateToolWindow(*palette));
+
+    const struct {
+        QAbstractButton* button;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool presses;
+    } cases[] = {
+        {tool, Qt::Key_Space, Qt::NoModifier, true},     {tool, Qt::Key_Return, Qt::NoModifier, true},
+        {tool, Qt::Key_Enter, Qt::KeypadModifier, true}, {push, Qt::Key_Space, Qt::NoModifier, true},
+        {push, Qt::Key_Return, Qt::NoModifier, true},    {check, Qt::Key_Space, Qt::NoModifier, true},
+        {check, Qt::Key_Return, Qt::NoModifier, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button->text().toStdString() + " " + QKeySequence(c.key | c.modifiers).toString().toStdString());
+        int clicks = 0;
+        const QMetaObject::Connection counted =
+            QObject::connect(c.button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+        c.button->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), c.button);
+        layers = 0;
+        QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
+        QObject::disconnect(counted);
+        EXPECT_EQ(clicks, c.presses ? 1 : 0);
+        if (c.key == Qt::Key_Space) {
+            EXPECT_EQ(layers, 0) << "the owner's key took it";
+        }
+    }
+    // Away from the buttons the owner's Space is there as before.
+    palette->hide();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    view->setFocus();
+    layers = 0;
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(layers, 1);
 }
 
 } // namespace

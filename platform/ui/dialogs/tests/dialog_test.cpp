@@ -136,7 +136,7 @@ TEST_F(DialogTest, SwallowedKeysNeitherCloseNorType)
 
 constexpr ControlSpec kNoteControls[] = {
     Edit(1001, "Message", kMultiLine | kVScroll),
-    Edit(1002, "Notes", kMultiLine | kVScroll | kWantReturn | kHoldsTabs),
+    Edit(1002, "Notes", kMultiLine | kVScroll | kWantReturn),
     Edit(1003, "Name"),
     DefButton(1, "OK"),
     Button(2, "Cancel"),
@@ -144,7 +144,7 @@ constexpr ControlSpec kNoteControls[] = {
 constexpr DialogTemplate kNote{151, "Note", 0, 0, kPopup | kCaption | kModalFrame, kNoteControls};
 
 // A multi-line edit keeps the dialog's keys: Tab and Shift+Tab move between the controls,
-// Ctrl+Tab types a tab only where the text may hold one, and Return presses the default button
+// Ctrl+Tab and Ctrl+Shift+Tab type nothing, and Return presses the default button
 // unless the edit wants Return; Ctrl+Return types a line break everywhere.
 TEST_F(DialogTest, AMultiLineEditLeavesTabAndReturnToTheDialog)
 {
@@ -168,10 +168,13 @@ TEST_F(DialogTest, AMultiLineEditLeavesTabAndReturnToTheDialog)
         QTest::keyClicks(QApplication::focusWidget(), "a");
         TypeKey(&d, Qt::Key_Tab, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), "b");
+        TypeKey(&d, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        TypeKey(&d, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), notes);
         TypeKey(&d, Qt::Key_Return);
         QTest::keyClicks(QApplication::focusWidget(), "c");
         TypeKey(&d, Qt::Key_Enter, Qt::KeypadModifier);
-        EXPECT_EQ(notes->Text(), "a\tb\nc\n");
+        EXPECT_EQ(notes->Text(), "ab\nc\n");
         EXPECT_TRUE(d.isVisible());
 
         TypeKey(&d, Qt::Key_Tab, Qt::ShiftModifier);
