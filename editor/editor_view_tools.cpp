@@ -233,8 +233,12 @@ void CEditorView::OnMouse(QEvent::Type type, const QMouseEvent& event)
 {
     const ToolMouse mouse = ToolEvent(event);
     const QPoint point(mouse.x, mouse.y);
-    if (type == QEvent::MouseButtonPress)
+    if (type == QEvent::MouseButtonPress) {
+        // A click on the map gives the main window the keys, from a tool window that had them too.
+        if (!isActiveWindow())
+            activateWindow();
         setFocus();
+    }
     if (!CurrentSession())
         return;
     if (type == QEvent::MouseMove) {

@@ -94,15 +94,12 @@ void ViewPalettes::Show(bool show)
     }
     // A drag begun in the palette left no window active once the palette went: the map's takes
     // the keys, before the palettes come back without taking them.
-    QWidget* keepActive = nullptr;
-    if (paletteHidden_ || radarHidden_) {
+    if (paletteHidden_ || radarHidden_)
         view_.activateWindow();
-        keepActive = &view_;
-    }
     if (paletteHidden_ && palette)
-        palette->ShowNoActivate(keepActive);
+        palette->ShowNoActivate();
     if (radarHidden_ && radar)
-        radar->ShowNoActivate(keepActive);
+        radar->ShowNoActivate();
     paletteHidden_ = radarHidden_ = false;
     screen_.setFocus();
 }

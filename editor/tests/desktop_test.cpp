@@ -445,10 +445,10 @@ TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
 
 // A user's start: the palette's Objects button and three picks of the crate, clicked on the map
 // through the X server, each hiding the palette and the radar for the drag and showing them again
-// as Object Characteristics comes up. At every pick the palette and the radar stand where they were
-// first placed, above the main window and inactive; File > Exit by keys then keeps the places
-// they were first given. With a window manager, the user then drags the palette by its title bar,
-// sizes it by its left border and a pager moves the radar: kept as the user left them.
+// as Object Characteristics comes up. At every pick the palette and the radar stand where they
+// stood, above the main window and inactive; File > Exit by keys then keeps those places. With a
+// window manager, the user then drags the palette by its title bar, sizes it by its left border
+// and a pager moves the radar: kept as the user left them.
 TEST_F(EditorDesktop, PicksLeaveTheToolWindowsWhereTheyStood)
 {
     KES_DESKTOP_ONLY();
@@ -472,6 +472,25 @@ TEST_F(EditorDesktop, PicksLeaveTheToolWindowsWhereTheyStood)
             return !KeptPaletteRect().isEmpty() && palette->isVisible() && radar->isVisible() && framed(*Frame()) &&
                 framed(*palette) && framed(*radar) && (!WithWindowManager() || Maximized(main));
         })) << "the main window and its tool windows never came up";
+        ASSERT_TRUE(SettleWith(*palette) && SettleWith(*radar)) << "the window manager did not answer" << Arrangement();
+        // A drag of the palette's title bar: where the user left it, kept.
+        const auto dragged = [&](const QRect& from, QPoint by) {
+            ASSERT_TRUE(SettleWith(*palette)) << Arrangement();
+            const QPoint title = TitleBarOf(*palette);
+            DragOnScreen(title, title + by);
+            ASSERT_TRUE(TurnUntil([&] { return palette->WindowRect().topLeft() != from.topLeft(); }))
+                << "the palette was not dragged" << Arrangement();
+            ASSERT_TRUE(SettleWith(*palette));
+            const QRect left = palette->WindowRect();
+            EXPECT_FALSE(TurnUntil([&] { return palette->WindowRect() != left; }, 20)) << "moved back" << Arrangement();
+            EXPECT_EQ(KeptPaletteRect(), left) << Arrangement();
+        };
+        // Back to the main window as a user goes (the window manager's switch).
+        const auto toMain = [&] {
+            RunDesktopTool(QStringLiteral("wmctrl"),
+                           {QStringLiteral("-i"), QStringLiteral("-a"), QStringLiteral("0x%1").arg(main, 0, 16)});
+            ASSERT_TRUE(TurnUntil([&] { return QApplication::activeWindow() == Frame(); }));
+        };
         Settle();
         const QRect givenPalette = KeptPaletteRect(), givenRadar = KeptRadarRect();
         const QRect paletteAt = palette->WindowRect(), radarAt = radar->WindowRect();
@@ -535,15 +554,14 @@ TEST_F(EditorDesktop, PicksLeaveTheToolWindowsWhereTheyStood)
         QRect leftPalette = givenPalette, leftRadar = givenRadar;
         if (WithWindowManager()) {
             // Dragged by the title bar, sized by the left border: where the user left it.
-            const QPoint title = TitleBarOf(*palette);
-            DragOnScreen(title, title - QPoint(150, 100));
-            ASSERT_TRUE(TurnUntil([&] { return palette->WindowRect().topLeft() != paletteAt.topLeft(); }))
-                << "the palette was not dragged";
-            Settle();
+            ASSERT_NO_FATAL_FAILURE(dragged(paletteAt, QPoint(-150, -100)));
+            // The left border's middle (openbox's is a pixel wide).
             const QRect frame = palette->WindowRect();
-            const QPoint border(frame.left() + 1, palette->geometry().center().y());
+            const QPoint border((frame.left() + palette->geometry().left()) / 2, palette->geometry().center().y());
             DragOnScreen(border, border - QPoint(60, 0));
-            TurnUntil([&] { return palette->WindowRect().width() != frame.width(); });
+            ASSERT_TRUE(TurnUntil([&] { return palette->WindowRect().width() > frame.width(); }))
+                << "the palette was not sized" << Arrangement();
+            ASSERT_TRUE(SettleWith(*palette));
             // A pager's move of the radar.
             RunDesktopTool(QStringLiteral("wmctrl"),
                            {QStringLiteral("-i"), QStringLiteral("-r"),
@@ -562,9 +580,7 @@ TEST_F(EditorDesktop, PicksLeaveTheToolWindowsWhereTheyStood)
         }
 
         // File > Exit by keys, to the main window.
-        RunDesktopTool(QStringLiteral("wmctrl"),
-                       {QStringLiteral("-i"), QStringLiteral("-a"), QStringLiteral("0x%1").arg(main, 0, 16)});
-        ASSERT_TRUE(TurnUntil([&] { return QApplication::activeWindow() == Frame(); }));
+        ASSERT_NO_FATAL_FAILURE(toMain());
         // The picks moved the crate where it was: the question to save answered No.
         if (Doc()->IsModified()) {
             services.messages.Expect(platform::FrameworkStrings::AskToSave(QStringLiteral("sample.map")),

@@ -252,8 +252,8 @@ TEST_F(MapKeysTest, TheObjectWindowTakesTheKeysTypedInIt)
     int fired = 0;
     for (QShortcut* shortcut : Frame()->findChildren<QShortcut*>())
         QObject::connect(shortcut, &QShortcut::activated, shortcut, [&fired] { ++fired; });
-    // The user's click comes after the window showed, and takes the activation.
-    services.timers.Fire(platform::ToolWindow::kActivationGraceTimerId);
+    // The user's click comes once the window is on the screen, and takes the activation.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     // (A tool window counts as active while its owner is, until the activation moves.)
     QWidget elsewhere;
     const auto moveActivation = [&](QWidget& to) {

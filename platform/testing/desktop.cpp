@@ -325,8 +325,12 @@ void DragOnScreen(QPoint from, QPoint to)
 
 QPoint TitleBarOf(const QWidget& window)
 {
-    const QRect frame = window.frameGeometry();
-    const int title = window.geometry().top() - frame.top();
+    // The frame the window manager says it drew: Qt's copy of it is stale on a window shown again
+    // where it stood (framed anew, not moved).
+    const std::optional<QMargins> stated = window.internalWinId() ? FrameExtents(window.internalWinId()) : std::nullopt;
+    const QRect client = window.geometry();
+    const QRect frame = stated ? client.marginsAdded(*stated) : window.frameGeometry();
+    const int title = client.top() - frame.top();
     return {frame.center().x(), frame.top() + std::max(title / 2, 1)};
 }
 

@@ -92,7 +92,7 @@ void ClickAt(QPoint global);
 // A drag with the left button from one point of the screen to another, through the X server, in
 // a few steps, each let through to the window manager before the next.
 void DragOnScreen(QPoint from, QPoint to);
-// The title bar's middle of a framed window, as the window manager drew it.
+// The title bar's middle of a framed window, as the window manager says it drew it.
 QPoint TitleBarOf(const QWidget& window);
 
 // Types keys through the server as a user does (xdotool's names: "alt+f", "F10", "Tab"), to the

@@ -95,19 +95,19 @@ std::optional<FramePlacement::Answer> FramePlacement::OnMaximiseAsked(const Maxi
     }
     // Shown, its rectangle is the window manager's; without one the room is given below.
     maximiseAsked_ = true;
-    if (std::optional<Answer> room = RoomWhereNothingFrames()) {
+    if (std::optional<Answer> room = RoomWithoutWindowManager()) {
         return room;
     }
     return Answer{std::nullopt, std::nullopt, true};
 }
 
-std::optional<FramePlacement::Answer> FramePlacement::RoomWhereNothingFrames()
+std::optional<FramePlacement::Answer> FramePlacement::RoomWithoutWindowManager()
 {
     if (!maximiseAsked_ || !visible_ || !facts_.frame) {
         return std::nullopt;
     }
     maximiseAsked_ = false;
-    if (!facts_.frame->isNull()) {
+    if (facts_.windowManager) {
         return std::nullopt;
     }
     awaitingMaximised_ = false;
@@ -135,7 +135,7 @@ std::optional<FramePlacement::Answer> FramePlacement::OnShown(const Shown& shown
     visible_ = true;
     geometry_ = shown.geometry;
     maximised_ = shown.maximised;
-    if (std::optional<Answer> room = RoomWhereNothingFrames()) {
+    if (std::optional<Answer> room = RoomWithoutWindowManager()) {
         return room;
     }
     if (!first || maximised_ || maximiseAsked_) {
@@ -154,7 +154,7 @@ std::optional<FramePlacement::Answer> FramePlacement::OnRoomChanged(const RoomCh
 {
     facts_ = changed.facts;
     geometry_ = changed.geometry;
-    if (std::optional<Answer> room = RoomWhereNothingFrames()) {
+    if (std::optional<Answer> room = RoomWithoutWindowManager()) {
         return room;
     }
     SeeMaximised();

@@ -115,9 +115,9 @@ private:
     std::optional<Answer> OnStateChanged(const StateChanged& changed);
     std::optional<Answer> OnReported(const Reported& reported);
     std::optional<Answer> OnTook(const Took& took);
-    // The room itself for a window the program maximised, once the room tells that nothing
-    // frames it: no window manager maximises it.
-    std::optional<Answer> RoomWhereNothingFrames();
+    // The room itself for a window the program maximised, once it is on the screen, where the
+    // window system says no window manager runs: none maximises it.
+    std::optional<Answer> RoomWithoutWindowManager();
     // The window manager's maximised rectangle seen: over the whole room.
     void SeeMaximised();
     // The rectangle of a window restored from maximised judged; the normal one where it is none.

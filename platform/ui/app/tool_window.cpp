@@ -16,7 +16,6 @@
 
 #include "platform/ui/app/window_placement.h"
 #include "platform/ui/app/x11_properties.h"
-#include "platform/ui/services/services.h"
 
 namespace platform {
 
@@ -28,14 +27,6 @@ bool IsMnemonic(const QKeyEvent& key)
     const int k = key.key();
     return (key.modifiers() & Qt::AltModifier) &&
         ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9));
-}
-
-// A user time of 0 on the window itself: Qt keeps the window's user time on a window of its own
-// where the window manager says it reads one there, and some (icewm) read it on the window alone,
-// so that a window shown without the activation took it.
-void ShowWithUserTimeZero(QWidget& window)
-{
-    WriteCardinals(window.winId(), "_NET_WM_USER_TIME", {0});
 }
 
 } // namespace
@@ -99,6 +90,11 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
         Feed(ToolPlacement::Acted{});
     }
     if (watched == windowHandle() && type == QEvent::Expose && windowHandle()->isExposed()) {
+        // Mapped: the window manager has taken it on without the keyboard.
+        if (inputOff_) {
+            inputOff_ = false;
+            SetTakesInput(winId(), true);
+        }
         Feed(ToolPlacement::Exposed{});
     } else if (watched == parentWidget()) {
         // Sent once the owner's window is asked onto the screen: the window goes after it.
@@ -241,28 +237,27 @@ void ToolWindow::SetClientSizeLimits(QSize minimum, QSize maximum)
     }
 }
 
-void ToolWindow::ShowNoActivate(QWidget* keepActive)
+void ToolWindow::ShowNoActivate()
 {
-    // At start no window is active yet: the owner is to be.
-    QWidget* previous = keepActive ? keepActive->window() : QApplication::activeWindow();
-    if (!previous && parentWidget()) {
-        previous = parentWidget()->window();
-    }
-    // The window manager is asked through the hints (user time 0, a utility window transient for
-    // its owner); one that activates the window all the same (icewm, where its owner is active)
-    // has the activation taken back.
+    // Said to the window manager through the hints: a utility window transient for its owner,
+    // shown with no act of the user behind it, taking no keyboard while it maps (a window manager
+    // may give every new window the focus whatever its user time); once on the screen it takes the
+    // keyboard again as any window does.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    ShowWithUserTimeZero(*this);
-    keepActive_ = !isVisible() && previous != this ? previous : nullptr;
+    if (!isVisible()) {
+        ShowUnasked(winId());
+        SetTakesInput(winId(), false);
+        inputOff_ = true;
+    }
     show();
 }
 
 void ToolWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && keepActive_) {
-        QWidget* previous = keepActive_;
-        keepActive_.clear();
-        previous->activateWindow();
+    // Given the keyboard while it says it takes none (a window system that activates every window
+    // it shows, with no window manager to read the hints): back to its owner.
+    if (event->type() == QEvent::ActivationChange && inputOff_ && isActiveWindow() && parentWidget()) {
+        parentWidget()->window()->activateWindow();
     }
     FrameWindow::changeEvent(event);
 }
@@ -275,20 +270,21 @@ void ToolWindow::HideForNow()
 
 void ToolWindow::SetWindowRect(const QRect& rect, const QRect& inSight)
 {
-    setProperty(kUnplaced, false);
-    if (isVisible()) {
-        Feed(ToolPlacement::Around{Surroundings()});
-    }
-    Feed(ToolPlacement::Given{rect, inSight});
+    Give(ToolPlacement::Given{rect, inSight});
 }
 
 void ToolWindow::SetClientRect(const QRect& rect, const QRect& inSight)
+{
+    Give(ToolPlacement::Given{rect, inSight, true});
+}
+
+void ToolWindow::Give(const ToolPlacement::Given& given)
 {
     setProperty(kUnplaced, false);
     if (isVisible()) {
         Feed(ToolPlacement::Around{Surroundings()});
     }
-    Feed(ToolPlacement::Given{rect, inSight, true});
+    Feed(given);
 }
 
 QSize ToolWindow::WindowSizeFor(QSize client)
@@ -319,14 +315,6 @@ void ToolWindow::showEvent(QShowEvent* event)
     static quint64 shown = 0;
     if (!forNow || !property(kShownOrder).isValid()) {
         setProperty(kShownOrder, ++shown);
-    }
-    if (keepActive_) {
-        // An activation the window system gives anyway comes soon after the window is on the
-        // screen (it may have waited for its owner); a later one is the user's.
-        Services::Timers().Start(this, kActivationGraceTimerId, kActivationGraceMs, [this](int id) {
-            Services::Timers().Stop(this, id);
-            keepActive_.clear();
-        });
     }
     // Told when it comes on the screen.
     if (QWindow* handle = windowHandle()) {

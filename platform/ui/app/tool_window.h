@@ -18,10 +18,6 @@ namespace platform {
 class ToolWindow : public FrameWindow {
     Q_OBJECT
 public:
-    // The timer that ends the time after ShowNoActivate in which an activation is taken back.
-    static constexpr int kActivationGraceTimerId = 0x7FFD;
-    static constexpr int kActivationGraceMs = 250;
-
     explicit ToolWindow(QWidget* owner);
 
     // Every key typed in the window goes to its controls, as in a dialog's own window: the
@@ -35,9 +31,8 @@ public:
     QWidget* Client() const { return centralWidget(); }
     void SetClientSizeLimits(QSize minimum, QSize maximum);
 
-    // Shows the window and leaves the active window active, or `keepActive`'s window where one
-    // is given (it may have asked for the activation that has not come yet).
-    void ShowNoActivate(QWidget* keepActive = nullptr);
+    // Shows the window and leaves the active window active.
+    void ShowNoActivate();
 
     // Hides the window for a while (a drag): the windows shown meanwhile keep clear of its place.
     void HideForNow();
@@ -89,6 +84,8 @@ protected:
 private:
     // What lies round the window now; the owner's scroll bars are watched from now on.
     ToolSurroundings Surroundings();
+    // Gives the placement a rectangle, with what lies round the window now where it is shown.
+    void Give(const ToolPlacement::Given& given);
     // Tells the placement what happened, and takes the rectangle it answers.
     void Feed(const ToolPlacement::Event& event);
     void Apply(const QRect& rect);
@@ -104,7 +101,8 @@ private:
 
     ToolPlacement placement_;
     std::function<void(const QRect&)> rectListener_;
-    QPointer<QWidget> keepActive_;
+    // Shown taking no keyboard, until it is on the screen.
+    bool inputOff_ = false;
     bool keepKeys_ = false;
     bool placeAgain_ = false;
     // Being shown: what is asked now is where the window maps.

@@ -78,7 +78,14 @@ QRect WindowRoom::AreaBeforeShown(const QWidget* near)
     return screen ? screen->availableGeometry().marginsRemoved(GuessedFrame()) : QRect();
 }
 
-std::optional<QMargins> WindowRoom::FrameFrom(const QMargins& reported, bool exposed,
+bool WindowRoom::WindowManagerRuns()
+{
+    // Without X11 the platform frames and places the windows itself (a compositor, the offscreen
+    // platform's frames).
+    return platform::WindowManagerRuns().value_or(true);
+}
+
+std::optional<QMargins> WindowRoom::FrameFrom(const QMargins& reported, bool frameless,
                                               const std::optional<QMargins>& known)
 {
     // While the window manager builds its frame round the window, the frame may still be smaller
@@ -86,7 +93,7 @@ std::optional<QMargins> WindowRoom::FrameFrom(const QMargins& reported, bool exp
     if (reported.left() < 0 || reported.top() < 0 || reported.right() < 0 || reported.bottom() < 0) {
         return known;
     }
-    if (!reported.isNull() || (exposed && !known)) {
+    if (!reported.isNull() || (frameless && !known)) {
         return reported;
     }
     return known;
@@ -130,6 +137,7 @@ RoomFacts WindowRoom::Facts(QSize bars) const
     facts.frame = frame_;
     facts.guessedFrame = GuessedFrame();
     facts.bars = bars;
+    facts.windowManager = WindowManagerRuns();
     if (const QStyle* style = window_ ? window_->style() : QApplication::style()) {
         facts.scrollExtent = style->pixelMetric(QStyle::PM_ScrollBarExtent);
     }
@@ -175,10 +183,15 @@ void WindowRoom::Follow(bool exposed)
         changed = true;
     }
     // A frame is known once the window manager has put one round the shown window. A window on
-    // the screen with none has none: no window manager frames it. A frame may still come later.
+    // the screen with none has none where no window manager runs, or where the one that runs says
+    // it put none round it. A frame may still come later.
     const QWindow* handle = window_->windowHandle();
     if (window_->isVisible() && handle) {
-        if (const std::optional<QMargins> frame = FrameFrom(handle->frameMargins(), exposed, frame_); frame != frame_) {
+        // Without X11 none reported on a window on the screen is none.
+        const std::optional<bool> manager = platform::WindowManagerRuns();
+        const bool frameless = exposed && (!manager || !*manager || StatedFrame(handle->winId()) == QMargins());
+        if (const std::optional<QMargins> frame = FrameFrom(handle->frameMargins(), frameless, frame_);
+            frame != frame_) {
             frame_ = frame;
             changed = true;
         }
@@ -193,21 +206,6 @@ void WindowRoom::Follow(bool exposed)
     }
 }
 
-namespace {
-
-// The frame the window manager says it put round the window, read from the window itself.
-std::optional<QMargins> FrameExtentsOf(const QWindow& window)
-{
-    const std::optional<std::vector<uint32_t>> v = ReadCardinals(window.winId(), "_NET_FRAME_EXTENTS", 4);
-    if (!v) {
-        return std::nullopt;
-    }
-    // Left, right, top, bottom.
-    return QMargins(int((*v)[0]), int((*v)[2]), int((*v)[1]), int((*v)[3]));
-}
-
-} // namespace
-
 QRect WindowRoom::FrameRect() const
 {
     if (!window_) {
@@ -220,10 +218,14 @@ QRect WindowRoom::FrameRect() const
     // The window system's frame as it stands now: a widget takes its frame in only as it moves or
     // is resized, so a window framed anew where it stood (shown again after a drag, its frame read
     // while the window manager had let it go) kept none.
+    // Where Qt reads none, the frame the window manager says it put round the window (in the
+    // screen's pixels), else the one known.
     QMargins frame = handle->frameMargins();
     if (frame.isNull()) {
-        if (const std::optional<QMargins> extents = FrameExtentsOf(*handle)) {
-            frame = *extents;
+        if (const std::optional<QMargins> stated = StatedFrame(handle->winId())) {
+            const qreal ratio = handle->devicePixelRatio();
+            frame = QMargins(qRound(stated->left() / ratio), qRound(stated->top() / ratio),
+                             qRound(stated->right() / ratio), qRound(stated->bottom() / ratio));
         } else if (frame_) {
             frame = *frame_;
         }

@@ -25,6 +25,7 @@ struct RoomFacts {
     QMargins guessedFrame;         // what is taken for it until then
     QSize bars;                    // what the window's menu, toolbars and status bar take round its client
     int scrollExtent = 0;          // a scroll bar's width
+    bool windowManager = true;     // a window manager runs, as the window system says
 
     QMargins Frame() const { return frame.value_or(guessedFrame); }
     // The room of the window's client area, its bars and frame taken off the screen's room.
@@ -55,12 +56,15 @@ public:
     // it); empty without a screen.
     static QRect RoomUnder(const QRect& rect);
 
-    // The frame known once the window system reports `reported` round the window (`exposed`:
-    // reported as it came on the screen), `known` the frame known before: none reported on a
-    // window that came on the screen is no frame at all; a frame still being built round the
-    // window, a side of it negative, tells nothing.
-    static std::optional<QMargins> FrameFrom(const QMargins& reported, bool exposed,
+    // The frame known once the window system reports `reported` round the window, `known` the
+    // frame known before; `frameless`: the window came on the screen where nothing frames it (no
+    // window manager runs, or the one that runs says it put no frame round it). None reported is
+    // no frame at all only so; a frame still being built round the window, a side of it negative,
+    // tells nothing.
+    static std::optional<QMargins> FrameFrom(const QMargins& reported, bool frameless,
                                              const std::optional<QMargins>& known);
+    // Whether a window manager runs, as the window system says.
+    static bool WindowManagerRuns();
 
     // What the room is reckoned from, now; `bars` is what the window's bars take round its client.
     RoomFacts Facts(QSize bars = QSize()) const;

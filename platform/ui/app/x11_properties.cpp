@@ -4,10 +4,12 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -18,8 +20,8 @@ xcb_connection_t* Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-// The atom of `name`, asked of the server once: a property is read only where its atom exists,
-// and written with it made.
+// The atom of `name`, asked of the server once it exists: a property is read only where its atom
+// exists, and written with it made.
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name, bool make)
 {
     static std::map<std::string, xcb_atom_t> known;
@@ -30,43 +32,108 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name, bool make)
         connection, xcb_intern_atom(connection, make ? 0 : 1, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
-    known.emplace(name, atom);
+    if (atom != XCB_ATOM_NONE) {
+        known.emplace(name, atom);
+    }
     return atom;
 }
 
-} // namespace
-
-std::optional<std::vector<uint32_t>> ReadCardinals(WId window, const char* name, std::size_t count)
+// The 32-bit values of the window's property `atom` of `type`, at most `most` of them; none where
+// the property is not so set.
+std::optional<std::vector<uint32_t>> Read(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t atom,
+                                          xcb_atom_t type, uint32_t most)
 {
-    xcb_connection_t* connection = Connection();
-    const xcb_atom_t atom = connection ? Atom(connection, name, false) : xcb_atom_t(XCB_ATOM_NONE);
-    if (atom == XCB_ATOM_NONE) {
-        return std::nullopt;
-    }
     xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, static_cast<xcb_window_t>(window), atom,
-                                                XCB_ATOM_CARDINAL, 0, static_cast<uint32_t>(count)),
-                               nullptr);
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, atom, type, 0, most), nullptr);
     std::optional<std::vector<uint32_t>> values;
-    if (reply && reply->format == 32 && std::size_t(xcb_get_property_value_length(reply)) == count * 4) {
+    if (reply && reply->format == 32 && reply->type == type) {
         const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        values.emplace(v, v + count);
+        values.emplace(v, v + xcb_get_property_value_length(reply) / 4);
     }
     std::free(reply);
     return values;
 }
 
-void WriteCardinals(WId window, const char* name, const std::vector<uint32_t>& values)
+void Write(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t atom, xcb_atom_t type,
+           const std::vector<uint32_t>& values)
+{
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom, type, 32, static_cast<uint32_t>(values.size()),
+                        values.data());
+    xcb_flush(connection);
+}
+
+} // namespace
+
+std::optional<QMargins> StatedFrame(WId window)
 {
     xcb_connection_t* connection = Connection();
-    const xcb_atom_t atom = connection ? Atom(connection, name, true) : xcb_atom_t(XCB_ATOM_NONE);
+    const xcb_atom_t atom = connection ? Atom(connection, "_NET_FRAME_EXTENTS", false) : xcb_atom_t(XCB_ATOM_NONE);
     if (atom == XCB_ATOM_NONE) {
+        return std::nullopt;
+    }
+    const std::optional<std::vector<uint32_t>> v =
+        Read(connection, static_cast<xcb_window_t>(window), atom, XCB_ATOM_CARDINAL, 4);
+    if (!v || v->size() != 4) {
+        return std::nullopt;
+    }
+    // Left, right, top, bottom.
+    return QMargins(int((*v)[0]), int((*v)[2]), int((*v)[1]), int((*v)[3]));
+}
+
+void ShowUnasked(WId window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection) {
         return;
     }
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window), atom, XCB_ATOM_CARDINAL,
-                        32, static_cast<uint32_t>(values.size()), values.data());
-    xcb_flush(connection);
+    const auto id = static_cast<xcb_window_t>(window);
+    Write(connection, id, Atom(connection, "_NET_WM_USER_TIME", true), XCB_ATOM_CARDINAL, {0});
+    // Added to the states Qt sets as it maps the window, which it keeps.
+    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE", true);
+    const xcb_atom_t skip = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR", true);
+    std::vector<uint32_t> states = Read(connection, id, state, XCB_ATOM_ATOM, 64).value_or(std::vector<uint32_t>());
+    if (std::find(states.begin(), states.end(), skip) == states.end()) {
+        states.push_back(skip);
+        Write(connection, id, state, XCB_ATOM_ATOM, states);
+    }
+}
+
+void SetTakesInput(WId window, bool takes)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection) {
+        return;
+    }
+    // Flags, input, initial state, icon pixmap, icon window, icon x and y, icon mask, window
+    // group: the input field counts where the flags' first bit is set.
+    constexpr uint32_t kInputHint = 1;
+    const auto id = static_cast<xcb_window_t>(window);
+    std::vector<uint32_t> hints =
+        Read(connection, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 9).value_or(std::vector<uint32_t>());
+    hints.resize(9, 0);
+    hints[0] |= kInputHint;
+    hints[1] = takes ? 1 : 0;
+    Write(connection, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, hints);
+}
+
+std::optional<bool> WindowManagerRuns()
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection) {
+        return std::nullopt;
+    }
+    const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK", false);
+    if (check == XCB_ATOM_NONE) {
+        return false;
+    }
+    // The root's window names itself: a window manager that ended leaves a stale one behind.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::optional<std::vector<uint32_t>> own = Read(connection, root, check, XCB_ATOM_WINDOW, 1);
+    if (!own || own->size() != 1) {
+        return false;
+    }
+    const std::optional<std::vector<uint32_t>> self = Read(connection, (*own)[0], check, XCB_ATOM_WINDOW, 1);
+    return self && self->size() == 1 && (*self)[0] == (*own)[0];
 }
 
 } // namespace platform

@@ -1,16 +1,30 @@
 #pragma once
-// A window's X properties that the window manager reads or writes, where the program runs on X11.
+// What the program tells the window manager and reads from it through a window's X properties,
+// where the program runs on X11; the property names stand here alone. Elsewhere (Wayland, the
+// offscreen platform) nothing is told and nothing read.
+#include <QMargins>
 #include <QtGui/qwindowdefs.h>
-#include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace platform {
 
-// The 32-bit values of the window's CARDINAL property `name`, where it holds `count` of them; none
-// where the program does not run on X11 or the property is not so set.
-std::optional<std::vector<uint32_t>> ReadCardinals(WId window, const char* name, std::size_t count);
-// Sets the window's CARDINAL property `name` to `values`; nothing where the program does not run on X11.
-void WriteCardinals(WId window, const char* name, const std::vector<uint32_t>& values);
+// The frame the window manager says it put round the window (_NET_FRAME_EXTENTS); none where it
+// says nothing.
+std::optional<QMargins> StatedFrame(WId window);
+
+// Tells the window manager that the window is about to show with no act of the user behind it
+// (a user time of 0), and that it has no taskbar button of its own. Before the window is mapped:
+// a window manager reads the state as it takes the window on.
+void ShowUnasked(WId window);
+
+// Whether the window manager may give the window the keyboard (the WM_HINTS input hint): off for
+// the moment of a showing, where a window manager gives every newly mapped window the focus
+// whatever its user time.
+void SetTakesInput(WId window, bool takes);
+
+// Whether a window manager runs on the screen, as it says on the root window
+// (_NET_SUPPORTING_WM_CHECK, answered on its own window); none where the program does not run on
+// X11.
+std::optional<bool> WindowManagerRuns();
 
 } // namespace platform

@@ -29,6 +29,13 @@ RoomFacts Room(const QRect& screen, std::optional<QMargins> frame = std::nullopt
     return RoomFacts{screen, frame, kGuess, kBars, 16};
 }
 
+RoomFacts NoWindowManager(const QRect& screen)
+{
+    RoomFacts facts = Room(screen, QMargins());
+    facts.windowManager = false;
+    return facts;
+}
+
 // What happens to the window, as the window would tell its placement: the program's asks, the
 // window manager's answers and the user's moves as reports of the window's rectangle.
 struct Ask {
@@ -194,8 +201,14 @@ TEST(FramePlacementTest, EventSequences)
          false},
         {"no window manager: the room itself once the window shows unframed",
          made,
-         {Maximise{}, Framed{Room(kLarge, QMargins())}},
+         {Maximise{}, Framed{NoWindowManager(kLarge)}},
          {normal, kLarge},
+         kLarge,
+         true},
+        {"a window manager that draws no frame maximises the window itself",
+         made,
+         {Maximise{}, Framed{Room(kLarge, QMargins())}, State{true}, Report{kLarge}},
+         {normal},
          kLarge,
          true},
         {"a frame still being built is none yet: nothing given until the frame is known",

@@ -259,9 +259,10 @@ TEST_F(ToolWindowTest, TheOwnerChangingMovesNothingAndTheUsersMovesAreKept)
     }
 }
 
-// Shown without the activation: the window manager is asked through the hints (a utility window
-// transient for its owner), and the window system here, which activates every window it shows,
-// has the activation taken back.
+// Shown without the activation: the window manager is told through the hints (a utility window
+// transient for its owner, taking no keyboard while it maps), and the window system here, which
+// activates every window it shows, has the activation given back to the owner as it comes; once on
+// the screen the window takes the keyboard where it is given it.
 TEST_F(ToolWindowTest, ShowingWithoutActivationLeavesTheFrameActive)
 {
     palette->ShowNoActivate();
@@ -270,13 +271,11 @@ TEST_F(ToolWindowTest, ShowingWithoutActivationLeavesTheFrameActive)
     EXPECT_EQ(palette->windowType(), Qt::Tool);
     ASSERT_TRUE(palette->windowHandle());
     EXPECT_EQ(palette->windowHandle()->transientParent(), frame->windowHandle());
-    // The window system's answer to the showing has come: the frame is active again.
     QCoreApplication::processEvents();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == frame; }));
     EXPECT_FALSE(palette->isActiveWindow());
-    // Past the time an activation is taken back, shown as usual, it takes the activation.
+    // Shown as usual, it takes the activation.
     palette->hide();
-    services.timers.Fire(palette, ToolWindow::kActivationGraceTimerId);
     palette->setAttribute(Qt::WA_ShowWithoutActivating, false);
     palette->show();
     palette->activateWindow();

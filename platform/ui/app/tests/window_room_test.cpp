@@ -69,12 +69,13 @@ TEST(WindowRoomTest, AFrameStillBeingBuiltTellsNothing)
         const char* what;
         std::optional<QMargins> known;
         QMargins reported;
-        bool exposed;
+        // On the screen where nothing frames it (no window manager, or one that says so).
+        bool frameless;
         std::optional<QMargins> frame;
     };
     const Case cases[] = {
         {"a frame reported", std::nullopt, openbox, false, openbox},
-        {"none reported before the window is on the screen", std::nullopt, none, false, std::nullopt},
+        {"none reported where a window manager runs and stated no frame yet", std::nullopt, none, false, std::nullopt},
         {"none reported as it comes on the screen: nothing frames it", std::nullopt, none, true, none},
         {"a frame after none: a window manager framed it late", none, openbox, false, openbox},
         {"none after a frame, while the window manager frames it anew", openbox, none, true, openbox},
@@ -85,7 +86,7 @@ TEST(WindowRoomTest, AFrameStillBeingBuiltTellsNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(WindowRoom::FrameFrom(c.reported, c.exposed, c.known), c.frame);
+        EXPECT_EQ(WindowRoom::FrameFrom(c.reported, c.frameless, c.known), c.frame);
     }
 }
 
