@@ -312,8 +312,6 @@ TEST_F(PaletteTest, TheKeysPressTheCategoryButtonTheyReach)
     ShowActive(*Frame());
     palette->ShowCategoryPane(ids::kToolFloor);
     Frame()->Tools().Switch(Session(), ids::kToolTile);
-    // Past the time after its showing in which the palette gives an activation back.
-    services.timers.Fire(palette, platform::ToolWindow::kActivationGraceTimerId);
     ASSERT_TRUE(platform::testing_support::ActivateToolWindow(*palette));
     const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         TypeKey(palette, key, modifiers);
