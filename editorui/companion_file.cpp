@@ -2,11 +2,19 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <cerrno>
+#include <map>
+#include <optional>
+#include <sys/stat.h>
 #include <utility>
+#include <vector>
 
 #include "platform/core/path_resolver.h"
 #include "platform/ui/app/document.h"
+#include "platform/ui/services/after_layout.h"
 #include "platform/ui/services/file_path.h"
 #include "platform/ui/services/read_refusal.h"
 #include "platform/ui/services/framework_strings.h"
@@ -29,14 +37,70 @@ void Stop(QWidget* owner, const QString& text)
                           platform::MessageIcon::kStop);
 }
 
+// Whether anything stands at `path`, of whatever kind; a name the user may not look up counts as
+// there, to be refused with its reason rather than asked for anew.
+bool IsThere(const QString& path)
+{
+    struct stat st {};
+    if (::stat(platform::ToFilePath(path).c_str(), &st) == 0) {
+        return true;
+    }
+    return errno != ENOENT && errno != ENOTDIR;
+}
+
+// What a request made while a layout ran waits under: one dialog per companion kind.
+QString AskKey(const QString& noun)
+{
+    return QStringLiteral("companion file dialog: ") + noun;
+}
+
+// A kind's dialog asked for after a layout: what the pages would have said of the file they lack
+// while it waited, said after a Cancel; and a Cancel holds until everything asked for with it
+// has run, so that a page shown again meanwhile neither asks nor says it again.
+struct AskAfterLayoutState {
+    std::vector<std::pair<QPointer<QWidget>, QString>> lacking;
+    bool declined = false;
+};
+
+AskAfterLayoutState& AskState(const QString& noun)
+{
+    static std::map<QString, AskAfterLayoutState> states;
+    return states[noun];
+}
+
+// Said now, or once the dialog the kind waits for was cancelled; nothing while a Cancel holds.
+void SayOfLackingFile(const QString& noun, QWidget* owner, const QString& text)
+{
+    AskAfterLayoutState& state = AskState(noun);
+    if (platform::WaitsAfterLayout(AskKey(noun))) {
+        for (const auto& said : state.lacking) {
+            if (said.second == text) {
+                return;
+            }
+        }
+        state.lacking.emplace_back(owner, text);
+        return;
+    }
+    if (!state.declined) {
+        Stop(owner, text);
+    }
+}
+
 } // namespace
+
+std::string UnreadableText(const QString& path)
+{
+    const std::optional<QString> refusal = platform::ReadRefusal(path);
+    return refusal ? QFile::encodeName(platform::FrameworkStrings::OpenFailed(path, *refusal)).toStdString()
+                   : std::string();
+}
 
 void ReportUnreadableCompanion(QWidget* owner, const QString& fileNoun, const QString& idNoun)
 {
-    Stop(owner,
-         QStringLiteral("Since we couldn't open the %1 file for some reason,\nno %2 id's will appear in the "
-                        "drop down list box.\nYou might want to try and fix this before you continue.")
-             .arg(fileNoun, idNoun));
+    SayOfLackingFile(fileNoun, owner,
+                     QStringLiteral("Since we couldn't open the %1 file for some reason,\nno %2 id's will appear in "
+                                    "the drop down list box.\nYou might want to try and fix this before you continue.")
+                         .arg(fileNoun, idNoun));
 }
 
 void CompanionFile::Forget()
@@ -104,17 +168,53 @@ bool CompanionFile::LocateAt(const QString& path, const QString& name, QWidget* 
     if (IsChosen()) {
         return true;
     }
-    if (!skipDefault_ && !path.isEmpty() && QFileInfo(path).isFile()) {
+    if (AskState(kind_.noun).declined) {
+        return false;
+    }
+    // A file that is there is taken whatever it is: what keeps it from being read is said as it
+    // is read. The dialog is for a file that is missing.
+    if (!skipDefault_ && !path.isEmpty() && IsThere(path)) {
         path_ = path;
         name_ = name;
         return true;
     }
-    return AskForFile(owner, kind_.pickMessage, kind_.locateTitle.isEmpty() ? kind_.dialogTitle : kind_.locateTitle);
+    if (platform::InLayout()) {
+        AskAfterLayout(owner);
+        return false;
+    }
+    return AskForFile(owner, kind_.pickMessage, LocateTitle());
+}
+
+bool CompanionFile::AskWaits() const
+{
+    return platform::WaitsAfterLayout(AskKey(kind_.noun));
+}
+
+void CompanionFile::AskAfterLayout(QWidget* owner)
+{
+    const QPointer<QWidget> kept(owner);
+    platform::AfterLayout(owner, AskKey(kind_.noun), [this, kept] {
+        AskAfterLayoutState& state = AskState(kind_.noun);
+        const auto lacking = std::exchange(state.lacking, {});
+        if (!IsChosen() && !AskForFile(kept, kind_.pickMessage, LocateTitle())) {
+            state.declined = true;
+            platform::WhenSettled([noun = kind_.noun] { AskState(noun).declined = false; });
+            for (const auto& [owner, text] : lacking) {
+                Stop(owner, text);
+            }
+            return;
+        }
+        answering_ = true;
+        if (onAnswer_) {
+            onAnswer_();
+        }
+        answering_ = false;
+    });
 }
 
 void CompanionFile::ReportFailure(QWidget* owner) const
 {
-    Stop(owner, kind_.failMessage);
+    SayOfLackingFile(kind_.noun, owner, kind_.failMessage);
 }
 
 CompanionFileKind NamedFileKind(const QString& noun, const QString& extension, QString filter, QString pickMessage,
@@ -125,7 +225,9 @@ CompanionFileKind NamedFileKind(const QString& noun, const QString& extension, Q
             QStringLiteral("Select the %1 file (%2) to open").arg(noun, extension),
             std::move(keepMessage),
             std::move(pickMessage),
-            QStringLiteral("We couldn't load the %1 file (%2) for some unknown reason.").arg(noun, extension)};
+            QStringLiteral("We couldn't load the %1 file (%2) for some unknown reason.").arg(noun, extension),
+            QString(),
+            noun};
 }
 
 CompanionFileKind ItemFileKind(QString pickMessage, QString keepMessage)
@@ -148,7 +250,9 @@ CompanionFileKind SkillFileKind()
             QStringLiteral("Select the skill file (.rpg) to open"),
             QStringLiteral("The current skill file will not be changed."),
             QStringLiteral("You have to pick a skill file to be able to edit the skill logic."),
-            QStringLiteral("We couldn't load the skills file (.rpg) for some unknown reason.")};
+            QStringLiteral("We couldn't load the skills file (.rpg) for some unknown reason."),
+            QString(),
+            QStringLiteral("skill")};
 }
 
 } // namespace editorui

@@ -5,8 +5,10 @@
 // every request.
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,6 +33,7 @@ struct CompanionFileKind {
     QString pickMessage;      // a request's dialog was cancelled
     QString failMessage;      // no set could be made
     QString locateTitle = {}; // the dialog of a request, when it differs from the change command's
+    QString noun = {};        // "skill": the pages' own messages name the file so
 };
 
 // A kind named by its noun and extension ("item", ".itm"): the dialog's title and the failure
@@ -43,12 +46,17 @@ CompanionFileKind VehicleFileKind(QString pickMessage, QString keepMessage = QSt
 CompanionFileKind SkillFileKind();
 
 // The stop message of a page whose drop down list stays without ids: the `fileNoun` file
-// ("item") could not be read, so no `idNoun` ids ("item", "use ammo") are listed.
+// ("item") could not be read, so no `idNoun` ids ("item", "use ammo") are listed. Nothing is said
+// while the file is still to be asked for: the page is told again once it was answered.
 void ReportUnreadableCompanion(QWidget* owner, const QString& fileNoun, const QString& idNoun);
 inline void ReportUnreadableCompanion(QWidget* owner, const QString& noun)
 {
     ReportUnreadableCompanion(owner, noun, noun);
 }
+
+// Why the file at `path` cannot be read, as a library report line in the file system's encoding
+// ("The file ... could not be opened: permission denied."); empty when it can.
+std::string UnreadableText(const QString& path);
 
 class CompanionFile {
 public:
@@ -80,17 +88,34 @@ public:
     // The same with the default given: `path` (none: empty) and the `name` it is known by.
     bool LocateAt(const QString& path, const QString& name, QWidget* owner);
 
-    // Shows the fail message.
+    // Shows the fail message (after the dialog, where one waits).
     void ReportFailure(QWidget* owner) const;
+
+    // A request made while a layout runs (a page being built or shown) asks for no file then: the
+    // dialog comes once the layout has ended, once however many requests were made meanwhile.
+    // A file chosen: `onAnswer` runs, so that the page on show asks again and lists what the file
+    // holds. Cancel: what the pages said they lack meanwhile (ReportUnreadableCompanion,
+    // ReportFailure) is said after the dialog's own message, and requests answer false without a
+    // dialog until everything asked for with it has run.
+    void SetOnAnswer(std::function<void()> onAnswer) { onAnswer_ = std::move(onAnswer); }
+    // Whether a request made while a layout ran waits for its dialog.
+    bool AskWaits() const;
+    // Whether the file was chosen in a dialog that a request made while a layout ran brought, and
+    // its answer is being told (onAnswer runs).
+    bool AnsweredAfterLayout() const { return answering_; }
 
 private:
     bool AskForFile(QWidget* owner, const QString& cancelMessage, const QString& title);
+    void AskAfterLayout(QWidget* owner);
+    const QString& LocateTitle() const { return kind_.locateTitle.isEmpty() ? kind_.dialogTitle : kind_.locateTitle; }
 
     CompanionFileKind kind_;
     QString path_;
     QString name_;
     bool skipDefault_ = false;
     bool refused_ = false;
+    bool answering_ = false; // onAnswer runs
+    std::function<void()> onAnswer_;
 };
 
 // Whether a companion's nested records bring the files they name into its set.
@@ -113,6 +138,7 @@ public:
     // Whether the set was read from its file: a file that was refused (damaged, or one the user
     // may not read) leaves an empty set, and is no file to name anywhere.
     bool WasRead() const { return set_ && read_; }
+    void SetOnAnswer(std::function<void()> onAnswer) { file_.SetOnAnswer(std::move(onAnswer)); }
     void Forget()
     {
         set_.reset();
@@ -168,17 +194,28 @@ private:
         return set_.get();
     }
 
+    // A file that is there but cannot be read (no regular file, or one the user may not read)
+    // leaves the set empty and unread, said with its name and the reason once while it stays as
+    // it is.
     void Read(QWidget* owner)
     {
         set_ = std::make_unique<Set>();
         std::vector<library::KeptValue> kept;
         std::ostringstream reported;
         const platform::FileStamp stamp = platform::StampOf(-1, platform::ToFilePath(file_.Path()));
-        read_ = set_->ReadFile(platform::ToFilePath(file_.Path()), reported, &kept);
-        if constexpr (requires { set_->ReadNestedFiles(reported, &kept); }) {
-            if (nested_ == NestedFiles::kRead) {
-                set_->ReadNestedFiles(reported, &kept);
+        if (const std::string refusal = UnreadableText(file_.Path()); !refusal.empty()) {
+            reported << refusal << "\n";
+            read_ = false;
+        } else {
+            read_ = set_->ReadFile(platform::ToFilePath(file_.Path()), reported, &kept);
+            if constexpr (requires { set_->ReadNestedFiles(reported, &kept); }) {
+                if (nested_ == NestedFiles::kRead) {
+                    set_->ReadNestedFiles(reported, &kept);
+                }
             }
+        }
+        if (!read_) {
+            set_->MarkUnread();
         }
         refusedLines_.Report(owner, file_.Path(), stamp, kept, reported.str());
     }

@@ -8,6 +8,7 @@
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/dialogs/property_sheet.h"
 #include "platform/ui/dialogs/sheet_window.h"
+#include "platform/ui/services/after_layout.h"
 
 namespace editorui {
 
@@ -21,7 +22,7 @@ void EmbeddedSheets::Add(platform::PropertySheet* sheet)
                                }
                                sheet->ShowWindow(show);
                            },
-                           sheet});
+                           [sheet] { sheet->ShowActivePageAgain(); }, sheet});
     if (arranged_) {
         Entry& e = panes_.back();
         Build(e, largest_.width());
@@ -50,12 +51,18 @@ void EmbeddedSheets::Add(QWidget* pane, std::function<void()> onShow)
 {
     pane->setParent(view_);
     pane->hide();
-    panes_.push_back(Entry{pane, pane, [pane, onShow = std::move(onShow)](bool show) {
+    panes_.push_back(Entry{pane, pane,
+                           [pane, onShow](bool show) {
                                if (show && onShow) {
                                    onShow();
                                }
                                pane->setAttribute(Qt::WA_ShowWithoutActivating, true);
                                pane->setVisible(show);
+                           },
+                           [onShow] {
+                               if (onShow) {
+                                   onShow();
+                               }
                            }});
 }
 
@@ -63,11 +70,13 @@ void EmbeddedSheets::Add(platform::Dialog* pane)
 {
     QWidget* window = pane->Window();
     window->hide();
-    panes_.push_back(Entry{window, window, [pane](bool show) { pane->ShowWindow(show); }});
+    panes_.push_back(
+        Entry{window, window, [pane](bool show) { pane->ShowWindow(show); }, [pane] { pane->ShowWindow(true); }});
 }
 
 void EmbeddedSheets::Arrange(QPoint origin, Pane blank)
 {
+    const platform::LayoutScope layout;
     int width = 0;
     for (const Entry& e : panes_) {
         width = std::max(width,
@@ -147,6 +156,7 @@ bool EmbeddedSheets::Relayout(int width)
     if (!Relays(width)) {
         return false;
     }
+    const platform::LayoutScope layout;
     laidAt_ = width;
     room_ = width;
     int widest = 0;
@@ -181,6 +191,7 @@ bool EmbeddedSheets::Relayout(int width)
 
 void EmbeddedSheets::Show(Pane pane, QWidget* focusBack)
 {
+    const platform::LayoutScope layout;
     if (pane != shown_) {
         if (const Entry* old = Find(shown_)) {
             old->show(false);
@@ -193,6 +204,16 @@ void EmbeddedSheets::Show(Pane pane, QWidget* focusBack)
     if (focusBack) {
         focusBack->setFocus();
     }
+}
+
+void EmbeddedSheets::ShowAgain()
+{
+    const Entry* e = Find(shown_);
+    if (!e || !e->window || !e->window->isVisible()) {
+        return;
+    }
+    const platform::LayoutScope layout;
+    e->showAgain();
 }
 
 QWidget* EmbeddedSheets::Window(Pane pane) const

@@ -57,6 +57,9 @@ public:
     QPoint Origin() const { return origin_; }
     // The width the sheets were last laid out at: asked for, or that of the widest when arranged.
     int LaidAt() const { return laidAt_; }
+    // The pane on show lists anew what it reads from other files, as when it was shown: a sheet's
+    // active page, a widget's `onShow`, a dialog's OnShowWindow.
+    void ShowAgain();
     // Shows `pane` alone; the one already shown keeps its state (a sheet the page the user had
     // open). The focus goes back to `focusBack` when given.
     void Show(Pane pane, QWidget* focusBack = nullptr);
@@ -72,6 +75,7 @@ private:
         Pane pane;
         QWidget* window;
         std::function<void(bool)> show;
+        std::function<void()> showAgain;
         platform::PropertySheet* sheet = nullptr; // a sheet's window is built `width` wide
         int width = 0;                            // ... the width it was built at
     };

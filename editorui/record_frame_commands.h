@@ -8,10 +8,12 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "editorui/find_record_dialog.h"
 #include "editorui/import_records_dialog.h"
+#include "editorui/kept_values_report.h"
 #include "editorui/record_commands.h"
 #include "platform/ui/services/command_ids.h"
 #include "platform/ui/app/command_target.h"
@@ -145,7 +147,11 @@ int RunRecordImport(QWidget* parent, RecordCommands<Set>& commands, const platfo
         return 0;
     }
     Set source;
-    source.ReadFile(platform::ToFilePath(*path));
+    // The lines whose ids the set cannot hold are said in one message, as a companion's are.
+    std::vector<library::KeptValue> kept;
+    std::ostringstream reported;
+    source.ReadFile(platform::ToFilePath(*path), reported, &kept);
+    RefusedLinesReport().Report(parent, *path, platform::FileStamp{}, kept, reported.str());
     std::vector<ImportSource> listed;
     for (int i = 0; i < source.Count(); ++i) {
         listed.push_back(import.describe(*source.At(i)));

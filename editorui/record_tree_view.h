@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editorui/add_record_wizard.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/layout/scroll_to_show.h"
 #include "platform/ui/controls/notification_sink.h"
 #include "platform/ui/controls/tree_control.h"
+#include "platform/ui/services/after_layout.h"
 
 namespace editorui {
 
@@ -80,6 +83,8 @@ public:
         });
         On(kTreeId, platform::Notification::kSelChanged, [this] {
             if (host_) {
+                // The record's page is built: a file it lacks is asked for once that is over.
+                const platform::LayoutScope layout;
                 host_->ShowSelection();
             }
         });
@@ -241,8 +246,22 @@ private:
 
     // The view `width` wide shared between the tree and the sheets: the sheets laid out again where
     // their share changed, what they hold stored first (a value refused leaves everything as it is),
-    // and the control that had the focus in the sheet shown has it again.
+    // and the control that had the focus in the sheet shown has it again. A width given while the
+    // sheets are being shared out is taken after that, never inside it.
     void ShareWidth(int width)
+    {
+        if (sharing_) {
+            nextWidth_ = width;
+            return;
+        }
+        sharing_ = true;
+        for (std::optional<int> next = width; next; next = std::exchange(nextWidth_, std::nullopt)) {
+            ShareWidthOnce(*next);
+        }
+        sharing_ = false;
+    }
+
+    void ShareWidthOnce(int width)
     {
         // What the sheets want is what they take in the most room the frame gives the view: it does
         // not shrink with the view, the tree gives way to it first.
@@ -257,6 +276,7 @@ private:
         if (relays && host_ && !host_->CommitSelection()) {
             return;
         }
+        const platform::LayoutScope layout;
         QWidget* shown = embedded_.Window(embedded_.Shown());
         QWidget* focus = QApplication::focusWidget();
         const int focusId = shown && focus && shown->isAncestorOf(focus) ? platform::ControlIdOf(focus) : 0;
@@ -290,6 +310,8 @@ private:
     platform::TreeControl* tree_ = nullptr; // a child of the view
     std::unique_ptr<Host> host_;
     std::unique_ptr<Commands> commands_;
+    bool sharing_ = false;
+    std::optional<int> nextWidth_;
 };
 
 } // namespace editorui

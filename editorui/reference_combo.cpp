@@ -83,7 +83,21 @@ void ReferenceCombo::TakeSelection(const platform::Dialog& page, int& field) con
 
 QString ReferenceCombo::MissingText(int value) const
 {
-    return QString::asprintf(value < 0 && negativeMissingFormat_ ? negativeMissingFormat_ : missingFormat_, value);
+    QString text =
+        QString::asprintf(value < 0 && negativeMissingFormat_ ? negativeMissingFormat_ : missingFormat_, value);
+    const QString missing = QStringLiteral("Missing from current ");
+    const qsizetype at = text.indexOf(missing);
+    if (!unread_ || at < 0) {
+        return text;
+    }
+    // "* 00003 Missing from current item file." as "* 00003 Current item file not read."
+    QString file = text.mid(at + missing.size());
+    const bool stop = file.endsWith(QLatin1Char('.'));
+    if (stop) {
+        file.chop(1);
+    }
+    return text.left(at) + QStringLiteral("Current ") + file + QStringLiteral(" not read") +
+        (stop ? QStringLiteral(".") : QString());
 }
 
 } // namespace editorui

@@ -86,6 +86,10 @@ public:
     template <typename Set, typename Keep>
     void Build(const Set& set, Keep keep, int noneId = 0, const char* noneText = kNoneSelected)
     {
+        unread_ = false;
+        if constexpr (requires { set.Unread(); }) {
+            unread_ = set.Unread();
+        }
         entries_.clear();
         for (int32_t i = 0; i < set.Count(); ++i) {
             if (keep(*set.At(i)) && Holds(set.At(i)->id)) {
@@ -97,6 +101,7 @@ public:
     // Entries built by the caller (from more than one set, with texts of its own), in list order.
     void SetEntries(std::vector<Entry> entries)
     {
+        unread_ = false;
         std::erase_if(entries, [this](const Entry& e) { return !Holds(e.id); });
         entries_ = std::move(entries);
     }
@@ -119,6 +124,8 @@ public:
     // The user chose a line: `field` takes its id (no line chosen: the no-match value).
     void TakeSelection(const platform::Dialog& page, int& field) const;
 
+    // The line of an id no entry holds: missing from the file, or, where the list was built from
+    // a file that could not be read, not known to be ("* 00003 Current item file not read.").
     QString MissingText(int value) const;
 
 private:
@@ -138,6 +145,7 @@ private:
     // Fill's own id, so that Select knows a value naming the skipped record.
     int skippedId_ = 0;
     bool skipping_ = false;
+    bool unread_ = false; // built from a set whose file could not be read
 };
 
 } // namespace editorui

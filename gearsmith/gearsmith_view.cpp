@@ -41,6 +41,8 @@ CGearsmithView::CGearsmithView()
                                 QStringLiteral("The current vehicle file will not be changed.")),
                 NestedFiles::kRead)
 {
+    skills_.SetOnAnswer([this] { Embedded().ShowAgain(); });
+    vehicles_.SetOnAnswer([this] { Embedded().ShowAgain(); });
 }
 
 CGearsmithView::~CGearsmithView() = default;

@@ -10,6 +10,7 @@
 #include "knackworks/skill_tree.h"
 #include "library/skill_set.h"
 #include "platform/ui/layout/control_lookup.h"
+#include "platform/ui/services/after_layout.h"
 #include "platform/ui/layout/scroll_to_show.h"
 #include "platform/ui/controls/control_text.h"
 #include "platform/ui/layout/dialog_result.h"
@@ -49,9 +50,13 @@ CKnackworksView::CKnackworksView()
     });
     On(kTreeId, platform::Notification::kSelChanged, [this] {
         if (skills_ && set_) {
+            // The form is filled: a file it lacks is asked for once that is over.
+            const platform::LayoutScope layout;
             skills_->ShowSelection();
         }
     });
+    items_.SetOnAnswer([this] { embedded_.ShowAgain(); });
+    vehicles_.SetOnAnswer([this] { embedded_.ShowAgain(); });
 }
 
 CKnackworksView::~CKnackworksView()

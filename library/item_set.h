@@ -87,6 +87,8 @@ public:
     using RecordFile::At;
     using RecordFile::Count;
     using RecordFile::IsFull;
+    using RecordFile::MarkUnread;
+    using RecordFile::Unread;
 };
 
 } // namespace library

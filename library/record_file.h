@@ -358,6 +358,10 @@ public:
 
     int32_t Count() const { return static_cast<int32_t>(records_.size()); }
     bool IsFull() const { return Count() >= Traits::kCapacity; }
+    // A set that stands for a file that could not be read: an id it lacks is not known to be
+    // missing from that file.
+    void MarkUnread() { unread_ = true; }
+    bool Unread() const { return unread_; }
     Record* At(int32_t index) const { return records_[static_cast<size_t>(index)].get(); }
 
 protected:
@@ -416,6 +420,7 @@ private:
     // The folder of the file each nested record was read from, and the files read so far.
     std::unordered_map<const Record*, std::filesystem::path> nestedFolders_;
     std::set<std::filesystem::path> filesRead_;
+    bool unread_ = false;
 };
 
 } // namespace library

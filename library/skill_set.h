@@ -65,6 +65,8 @@ public:
 
     using RecordFile::Count;
     using RecordFile::IsFull;
+    using RecordFile::MarkUnread;
+    using RecordFile::Unread;
     const SkillRecord* At(int32_t index) const { return RecordFile::At(index); }
     SkillRecord* At(int32_t index) { return RecordFile::At(index); }
 

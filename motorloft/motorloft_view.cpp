@@ -31,6 +31,8 @@ CMotorloftView::CMotorloftView()
              NestedFiles::kRead)
     , skills_(SkillFileKind())
 {
+    items_.SetOnAnswer([this] { Embedded().ShowAgain(); });
+    skills_.SetOnAnswer([this] { Embedded().ShowAgain(); });
 }
 
 CMotorloftView::~CMotorloftView() = default;

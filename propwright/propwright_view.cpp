@@ -27,7 +27,9 @@ CompanionFileKind LioSkillFileKind()
             QStringLiteral("Select the skill file (.rpg) to open"),
             QString(),
             QStringLiteral("You have to pick a skill file to be able to edit the skill logic."),
-            QStringLiteral("We couldn't load the skills file for some unknown reason.")};
+            QStringLiteral("We couldn't load the skills file for some unknown reason."),
+            QString(),
+            QStringLiteral("skill")};
 }
 
 CompanionFileKind LevelFileKind()
@@ -37,7 +39,9 @@ CompanionFileKind LevelFileKind()
             QStringLiteral("Select the level file (.lvl) to open"),
             QString(),
             QStringLiteral("You have to pick a level file to be able to visually edit the objects location."),
-            QStringLiteral("We couldn't load the level file for some unknown reason.")};
+            QStringLiteral("We couldn't load the level file for some unknown reason."),
+            QString(),
+            QStringLiteral("level")};
 }
 
 } // namespace
@@ -55,6 +59,9 @@ CPropwrightView::CPropwrightView()
     , skills_(LioSkillFileKind())
     , level_(LevelFileKind())
 {
+    items_.SetOnAnswer([this] { Embedded().ShowAgain(); });
+    vehicles_.SetOnAnswer([this] { Embedded().ShowAgain(); });
+    skills_.SetOnAnswer([this] { Embedded().ShowAgain(); });
 }
 
 CPropwrightView::~CPropwrightView() = default;

@@ -16,6 +16,7 @@
 #include "platform/ui/layout/scroll_to_show.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/after_layout.h"
 #include "platform/ui/services/file_path.h"
 #include "platform/ui/services/read_refusal.h"
 #include "platform/ui/services/framework_strings.h"
@@ -91,6 +92,9 @@ CTuneloftView::CTuneloftView()
     platform::NotificationSink::Attach(this, this);
     On(tl::kTree, platform::Notification::kSelChanging, [this](platform::NotifyEvent&) { CommitPane(); });
     On(tl::kTree, platform::Notification::kSelChanged, [this] { OnSelchangedTree(); });
+    items_.SetOnAnswer([this] { embedded_.ShowAgain(); });
+    vehicles_.SetOnAnswer([this] { embedded_.ShowAgain(); });
+    skills_.SetOnAnswer([this] { embedded_.ShowAgain(); });
 }
 
 CTuneloftView::~CTuneloftView()
@@ -443,15 +447,19 @@ void CTuneloftView::CommitPane()
 
 void CTuneloftView::OfferToRecord(const char* key, const QString& name, const QString& question)
 {
-    if (platform::ShowMessage(window(), question, platform::ProgramTitle(), platform::MessageButtons::kYesNo,
-                              platform::MessageIcon::kQuestion) != platform::kIdYes)
-        return;
-    // With no configuration open there is nothing to record the file in.
-    if (!model_)
-        return;
-    model_->SetString(kLevel, key, platform::ToFileText(name));
-    if (CTuneloftDoc* doc = GetDocument())
-        doc->SetModifiedFlag(true);
+    // Asked when a pane's showing (the file was asked for on its behalf) has ended.
+    platform::AfterLayout(
+        this, QStringLiteral("record the file: ") + QString::fromLatin1(key), [this, key, name, question] {
+            if (platform::ShowMessage(window(), question, platform::ProgramTitle(), platform::MessageButtons::kYesNo,
+                                      platform::MessageIcon::kQuestion) != platform::kIdYes)
+                return;
+            // With no configuration open there is nothing to record the file in.
+            if (!model_)
+                return;
+            model_->SetString(kLevel, key, platform::ToFileText(name));
+            if (CTuneloftDoc* doc = GetDocument())
+                doc->SetModifiedFlag(true);
+        });
 }
 
 template <typename Set>
@@ -466,7 +474,8 @@ bool CTuneloftView::LoadSideFile(CompanionSet<Set>& side, const char* key, const
         if (!name.isEmpty())
             path = QFileInfo(doc->PathName()).dir().filePath(name);
     }
-    const bool known = side.File().IsChosen();
+    // A file chosen in the dialog a pane's showing brought is new to the configuration too.
+    const bool known = side.File().IsChosen() && !side.File().AnsweredAfterLayout();
     if (side.RequestAt(path, name, this)) {
         if (!known && side.File().Path() != path) {
             TakeFolderOf(side.File().Path());

@@ -113,6 +113,8 @@ public:
     using RecordFile::At;
     using RecordFile::Count;
     using RecordFile::IsFull;
+    using RecordFile::MarkUnread;
+    using RecordFile::Unread;
 };
 
 } // namespace vehicles

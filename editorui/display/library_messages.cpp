@@ -28,9 +28,9 @@ platform::MessageIcon IconOf(MessageIcon icon)
 // The library's texts name files: they are in the file system's encoding.
 int ShowReport(const char* text)
 {
-    return platform::Services::Messages().Show({platform::Application::MessageOwner(), QFile::decodeName(text),
-                                                platform::ProgramTitle(), platform::MessageIcon::kExclamation,
-                                                platform::MessageButtons::kOk});
+    return platform::ShowMessage(platform::Application::MessageOwner(), QFile::decodeName(text),
+                                 platform::ProgramTitle(), platform::MessageButtons::kOk,
+                                 platform::MessageIcon::kExclamation);
 }
 
 void ShowLibraryBox(const char* text, const char* caption, MessageIcon icon)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +17,9 @@
 #include "library/message_sink.h"
 #include "library/nested_item.h"
 #include "platform/core/regular_file.h"
+#include "platform/testing_core/ordinary_user.h"
+#include "platform/ui/services/after_layout.h"
+#include "platform/ui/services/framework_strings.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/app/document.h"
 #include "platform/ui/services/file_path.h"
@@ -174,7 +178,8 @@ TEST_F(CompanionSetTest, AFileThatCannotBeReadIsSaidOnceWhileItStaysAsItIs)
     });
     const QString path = Write("items.itm", ItemLine(12, "Near"));
     const std::string notRead =
-        library::DamagedFileText("item", platform::ToFilePath(path).string(), platform::kNotARegularFile);
+        QFile::encodeName(platform::FrameworkStrings::OpenFailed(path, QString::fromLatin1(platform::kNotARegularFile)))
+            .toStdString();
     const auto Clear = [&] { ASSERT_TRUE(QFile::remove(path) || QDir().rmdir(path)); };
     const std::function<void()> pipe = [&] {
         Clear();
@@ -215,9 +220,131 @@ TEST_F(CompanionSetTest, AFileThatCannotBeReadIsSaidOnceWhileItStaysAsItIs)
         EXPECT_EQ(reports, r.said);
         ASSERT_NE(set, nullptr);
         EXPECT_EQ(items.WasRead(), r.read);
+        EXPECT_EQ(set->Unread(), !r.read);
         EXPECT_EQ(set->Count(), r.read ? 1 : 0);
     }
     library::SetMessageSink(previous);
+}
+
+// At the first request the dialog is for a file that is missing; one that is there but cannot be
+// read (no regular file, or one the user may not read) is refused with its name and the reason,
+// once while it stays as it is, and no dialog comes.
+TEST_F(CompanionSetTest, TheFirstRequestAsksOnlyForAMissingFile)
+{
+    std::vector<std::string> reports;
+    const library::MessageSink previous = library::SetMessageSink([&reports](const char* text) {
+        reports.emplace_back(text);
+        return 0;
+    });
+    const auto refused = [](const QString& path, const char* reason) {
+        return QFile::encodeName(platform::FrameworkStrings::OpenFailed(path, QString::fromLatin1(reason)))
+            .toStdString();
+    };
+    const QString path = dir.filePath(QStringLiteral("items.itm"));
+    const struct {
+        const char* standing;
+        std::function<void()> make;
+        std::string said; // empty: a dialog, cancelled
+        bool asUser = false;
+    } rows[] = {
+        {"nothing", [] {}, {}},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+         refused(path, platform::kNotARegularFile)},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkdir(path)); }, refused(path, platform::kNotARegularFile)},
+        {"a file of mode 000",
+         [&] {
+             Write(QStringLiteral("items.itm"), ItemLine(12, "Near"));
+             ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0), 0);
+         },
+         refused(path, "permission denied"), true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.standing);
+        r.make();
+        platform::testing_support::GiveToOrdinaryUser(platform::ToFilePath(dir.path()));
+        const auto row = [&] {
+            CompanionSet<library::ItemSet> items(ItemFileKind(QStringLiteral("pick")));
+            for (int request = 0; request < 3; ++request) {
+                SCOPED_TRACE(request);
+                reports.clear();
+                if (r.said.empty()) {
+                    services.fileDialogs.ExpectOpen(std::nullopt);
+                    services.messages.Expect(QStringLiteral("pick"));
+                }
+                const library::ItemSet* set = items.RequestAt(path, QStringLiteral("items.itm"), nullptr);
+                services.fileDialogs.VerifyAllUsed();
+                services.messages.VerifyAllUsed();
+                if (r.said.empty()) {
+                    EXPECT_EQ(set, nullptr);
+                    continue;
+                }
+                ASSERT_NE(set, nullptr);
+                EXPECT_TRUE(set->Unread());
+                EXPECT_FALSE(items.WasRead());
+                EXPECT_EQ(items.File().Path(), path);
+                EXPECT_EQ(reports, request == 0 ? std::vector<std::string>{r.said} : std::vector<std::string>{});
+            }
+        };
+        if (r.asUser) {
+            EXPECT_TRUE(platform::testing_support::RunAsOrdinaryUser(row));
+        } else {
+            row();
+        }
+        ASSERT_TRUE(QFile::remove(path) || QDir().rmdir(path) || !QFileInfo::exists(path));
+    }
+    library::SetMessageSink(previous);
+}
+
+// A request made while a layout runs opens no dialog then: the dialog comes once the layout has
+// ended, once for every request made meanwhile. A file chosen: the page is told, and its request
+// then reads the file. Cancel: what the page said it lacks meanwhile is said after the dialog's
+// own message, once; the next layout's request asks again.
+TEST_F(CompanionSetTest, ARequestInALayoutAsksOnceAfterIt)
+{
+    PlainDoc doc;
+    doc.SetPathName(dir.filePath(QStringLiteral("doc.lio")), false);
+    doc.SetTitle(QStringLiteral("doc.lio"));
+    const QString chosen = Write(QStringLiteral("chosen.itm"), ItemLine(12, "Near"));
+    QWidget owner;
+    CompanionSet<library::ItemSet> items(ItemFileKind(QStringLiteral("pick")));
+    std::vector<const library::ItemSet*> told;
+    items.SetOnAnswer([&] { told.push_back(items.Request(doc, &owner)); });
+
+    for (const std::optional<QString>& answer : {std::optional<QString>(), std::optional<QString>(chosen)}) {
+        SCOPED_TRACE(answer ? "chosen" : "cancelled");
+        told.clear();
+        const size_t before = services.fileDialogs.Requests().size();
+        {
+            const platform::LayoutScope layout;
+            for (int request = 0; request < 3; ++request) {
+                EXPECT_EQ(items.Request(doc, &owner), nullptr);
+            }
+            EXPECT_TRUE(items.File().AskWaits());
+            // What a page says of a file it lacks waits with the dialog, said once.
+            ReportUnreadableCompanion(&owner, QStringLiteral("item"));
+            ReportUnreadableCompanion(&owner, QStringLiteral("item"));
+        }
+        EXPECT_EQ(services.fileDialogs.Requests().size(), before);
+        services.fileDialogs.ExpectOpen(answer);
+        if (!answer) {
+            services.messages.Expect(QStringLiteral("pick"));
+            services.messages.Expect(
+                QStringLiteral("Since we couldn't open the item file for some reason,\nno item id's will appear in "
+                               "the drop down list box.\nYou might want to try and fix this before you continue."));
+        }
+        for (int round = 0; round < 3; ++round) {
+            QCoreApplication::processEvents();
+        }
+        services.fileDialogs.VerifyAllUsed();
+        services.messages.VerifyAllUsed();
+        ASSERT_EQ(told.size(), answer ? 1u : 0u);
+        if (answer) {
+            EXPECT_NE(told[0], nullptr);
+        }
+        EXPECT_FALSE(items.File().AskWaits());
+    }
+    EXPECT_EQ(services.fileDialogs.Requests().size(), 2u);
+    EXPECT_EQ(items.File().Path(), chosen);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "editorui/reference_combo.h"
+#include "library/item_set.h"
 #include "platform/testing/ui_test.h"
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/dialogs/dialog.h"
@@ -170,6 +171,32 @@ TEST_F(ReferenceComboTest, ChoosingALineStoresItsId)
     EXPECT_EQ(refs.MissingText(5), "* 00005 Missing from current vehicle file.");
     ReferenceCombo noStop(1180, ReferenceCombo::kItemMissingNoStop);
     EXPECT_EQ(noStop.MissingText(-3), "* -0003 Missing from current item file");
+}
+
+// A list built from a file that could not be read does not call an id it lacks missing from the
+// file: nothing is known of it.
+TEST_F(ReferenceComboTest, AnIdAnUnreadFileLacksIsNotCalledMissing)
+{
+    library::ItemSet unread;
+    unread.MarkUnread();
+    const library::ItemSet read;
+    const struct {
+        const char* format;
+        const library::ItemSet& set;
+        const char* shown;
+    } rows[] = {
+        {ReferenceCombo::kItemMissing, unread, "* 00003 Current item file not read."},
+        {ReferenceCombo::kItemMissingNoStop, unread, "* 00003 Current item file not read"},
+        {ReferenceCombo::kVehicleMissing, unread, "* 00003 Current vehicle file not read."},
+        {ReferenceCombo::kItemMissing, read, "* 00003 Missing from current item file."},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.shown);
+        ReferenceCombo refs(1180, r.format);
+        refs.Build(r.set);
+        refs.Show(page, 0, 3);
+        EXPECT_EQ(combo->GetLBText(combo->GetCurSel()), r.shown);
+    }
 }
 
 // A picker's template is laid out for the widest line of its format: the line the program shows

@@ -254,6 +254,37 @@ TEST_F(ImportItemsTest, OutOfRangeIdsAndCapacity)
     EXPECT_TRUE(Set()->IsFull());
 }
 
+// A source whose lines the set cannot hold says so in one message that lists them, before its
+// dialog; the lines it can hold are listed there.
+TEST_F(ImportItemsTest, TheSourcesRefusedLinesAreSaidInOneMessage)
+{
+    StartOnItems();
+    std::vector<std::unique_ptr<ItemRecord>> records;
+    for (int id : {6000, 6001, 6002, 6003, 6004}) {
+        records.push_back(Variant(1000, id, "Far " + std::to_string(id)));
+    }
+    records.push_back(Variant(1000, 1500, "Zapper"));
+    const QString source = WriteSource(records);
+    QString said = "The file " + source + " holds values this editor cannot take as they are:";
+    for (int line = 1; line <= 5; ++line) {
+        const int id = 5999 + line;
+        said += QStringLiteral("\nLine %1, item %2 \"Far %2\": the id is outside 0 to 5100, the line was not read.")
+                    .arg(line)
+                    .arg(id);
+    }
+    services.fileDialogs.ExpectOpen(source);
+    services.messages.Expect(said);
+    services.modal.Expect("Import Items", [&](QDialog& d) {
+        EXPECT_EQ(services.messages.Shown().size(), 1u) << "the dialog came before the message";
+        platform::TreeControl* tree = TreeOf(d);
+        ASSERT_NE(tree, nullptr);
+        EXPECT_EQ(platform::testing_support::ChildTextsAt(*tree, {"Projectile Items"}), QStringList{"Zapper"});
+        d.reject();
+    });
+    ASSERT_TRUE(frame->SendCommand(kImportItems));
+    services.Verify();
+}
+
 // A full file takes no more entries into the import list.
 TEST_F(ImportItemsTest, AddIsDisabledWhileTheFileIsFull)
 {

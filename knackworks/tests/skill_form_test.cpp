@@ -88,14 +88,16 @@ TEST_F(SkillFormTest, MissingAndNoneLines)
     EXPECT_EQ(Chosen(SkillForm::kInventoryItem), "* None Selected");
 }
 
-// Without the companion files each pick is asked for; cancelled, the lists stay empty and the
-// skill keeps its item ids.
+// Without the companion files each pick is asked for once the skill is shown, each file's
+// messages together; cancelled, the lists stay empty and the skill keeps its item ids.
 TEST_F(SkillFormTest, MissingCompanionFilesKeepTheIds)
 {
     StartOnGun(true);
     ExpectItemFileCancelled();
     ExpectVehicleFileCancelled();
     ASSERT_TRUE(Select({"A", "000001 Gun"}));
+    EXPECT_TRUE(services.fileDialogs.Requests().empty()) << "asked while the form was filled";
+    RunPosted();
     services.Verify();
     ASSERT_TRUE(Select({"A"}));
     EXPECT_EQ(Gun().inventoryItemIds[0], 1234);

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/ui/services/after_layout.h"
+
 namespace platform::testing_support {
 
 // `text` in double quotes, for the descriptions in failure messages. Built by appending: gcc 12
@@ -18,6 +20,13 @@ inline std::string Quoted(const QString& text)
     quoted += text.toStdString();
     quoted += '"';
     return quoted;
+}
+
+// A modal window opened while a layout runs fails the test: its event loop would run posted
+// layout work over windows half built.
+inline void ExpectNoLayout(const std::string& what)
+{
+    EXPECT_FALSE(platform::InLayout()) << what << " opened while a layout runs";
 }
 
 template <typename Answer>

@@ -10,6 +10,7 @@ ScriptedFolderDialogs& ScriptedFolderDialogs::Expect(std::optional<QString> answ
 
 std::optional<QString> ScriptedFolderDialogs::ChooseFolder(const FolderDialogRequest& request)
 {
+    ExpectNoLayout("folder dialog");
     requests_.push_back(request);
     std::optional<QString> answer;
     script_.Take("folder dialog \"" + request.title.toStdString() + "\" at \"" + request.folder.toStdString() + "\"",

@@ -17,6 +17,7 @@ ScriptedModalRunner& ScriptedModalRunner::ExpectClose(const QString& title, int 
 
 int ScriptedModalRunner::Run(QDialog& dialog)
 {
+    ExpectNoLayout("modal dialog \"" + dialog.windowTitle().toStdString() + "\"");
     const QString title = dialog.windowTitle();
     titles_.push_back(title);
     Scripted scripted;

@@ -145,9 +145,10 @@ TEST_F(HidePageTest, AFileThatCannotBeHadKeepsThePreviousList)
     other.hideId = -12;
     KindPageTest<HidePropPage>::Sheet fresh(&host);
     host.vehicles.reset();
-    // Once as the page is shown, once as the record is loaded.
+    // Once as the page is shown (said once its building has ended), once as the record is loaded.
     ExpectStop(kNoVehicleFile);
     fresh.Create(&view);
+    RunPosted();
     services.Verify();
     ExpectStop(kNoVehicleFile);
     fresh.LoadRecord(other);
@@ -173,7 +174,10 @@ TEST_F(HidePageTest, TheAnnounceMessageHoldsNoCommaAndIsCut)
     }
     Type(H::kMessageEdit, QString(126, 'a') + "\"");
     EXPECT_EQ(Store(kStoreWrite), 1);
-    EXPECT_EQ(hide.announceMessage, std::string(126, 'a') + "'");
+    // Built by appending: gcc 12 warns of an overlapping copy (a false positive) on string + "'".
+    std::string cut(126, 'a');
+    cut += '\'';
+    EXPECT_EQ(hide.announceMessage, cut);
 }
 
 TEST_F(HidePageTest, ValuesAreCheckedAgainstTheirFields)

@@ -13,6 +13,7 @@
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/layout/scroll_to_show.h"
 #include "platform/ui/services/modal_focus_return.h"
+#include "platform/ui/services/after_layout.h"
 #include "platform/ui/dialogs/property_page.h"
 #include "platform/ui/services/services.h"
 #include "platform/ui/dialogs/sheet_window.h"
@@ -51,6 +52,7 @@ QWidget* PropertySheet::Window() const
 
 void PropertySheet::Build(QWidget* parent)
 {
+    const LayoutScope layout;
     DestroyWindow();
     QStringList tabs;
     for (PropertyPage* page : pages_) {
@@ -112,9 +114,20 @@ void PropertySheet::ShowWindow(bool show)
     if (!window_) {
         return;
     }
+    const LayoutScope layout;
     OnShowWindow(show);
     window_->setAttribute(Qt::WA_ShowWithoutActivating, true);
     window_->setVisible(show);
+}
+
+void PropertySheet::ShowActivePageAgain()
+{
+    PropertyPage* page = GetPage(active_);
+    if (!window_ || !page || !page->HasWindow() || !window_->isVisible()) {
+        return;
+    }
+    const LayoutScope layout;
+    page->OnShowWindow(true);
 }
 
 void PropertySheet::DestroyWindow()
@@ -147,6 +160,8 @@ bool PropertySheet::SetActivePage(int index)
     if (old && old->HasWindow() && !old->OnKillActive()) {
         return false;
     }
+    // The page is built and shown: what it asks of the user waits till that has ended.
+    const LayoutScope layout;
     if (!page->HasWindow()) {
         page->activatedBefore_ = false;
         page->Create(window_->PageArea());

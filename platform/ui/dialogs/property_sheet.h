@@ -79,6 +79,9 @@ public:
     void ShowWindow(bool show);
     void DestroyWindow();
     QWidget* Window() const;
+    // Tells the active page it is shown again (OnShowWindow), so that it lists anew what it reads
+    // from other files: after a file it asked for was chosen.
+    void ShowActivePageAgain();
 
     // Wizard.
     void SetWizardMode() { wizard_ = true; }

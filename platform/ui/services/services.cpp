@@ -1,7 +1,10 @@
 #include "platform/ui/services/services.h"
 
+#include <QPointer>
+
 #include "platform/core/safe_save.h"
 #include "platform/ui/layout/dialog_result.h"
+#include "platform/ui/services/after_layout.h"
 #include "platform/ui/services/file_path.h"
 #include "platform/ui/services/framework_strings.h"
 #include "platform/ui/services/qt_activation_service.h"
@@ -96,6 +99,16 @@ ServiceSet Services::Current()
 int ShowMessage(QWidget* owner, const QString& text, const QString& caption, MessageButtons buttons, MessageIcon icon,
                 int defaultAnswer)
 {
+    // A box with nothing to choose is said once a layout has ended; one that asks cannot wait.
+    if (InLayout() && buttons == MessageButtons::kOk) {
+        const QPointer<QWidget> kept(owner);
+        AfterLayout(nullptr, QStringLiteral("message:") + caption + QLatin1Char('\n') + text,
+                    [kept, hadOwner = owner != nullptr, text, caption, icon, defaultAnswer] {
+                        Services::Messages().Show({hadOwner ? kept.data() : nullptr, text, caption, icon,
+                                                   MessageButtons::kOk, defaultAnswer});
+                    });
+        return kIdOk;
+    }
     return Services::Messages().Show({owner, text, caption, icon, buttons, defaultAnswer});
 }
 
