@@ -5,6 +5,7 @@
 // already holds is refused with a message before the record takes it, on a commit as on an
 // insert. What the host knows of the set (kinds, id range, lookups) comes from its traits.
 #include <QCoreApplication>
+#include <QTabBar>
 #include <climits>
 #include <QString>
 #include <map>
@@ -22,6 +23,7 @@
 #include "platform/ui/controls/file_text.h"
 #include "platform/ui/services/services.h"
 #include "platform/ui/controls/tree_control.h"
+#include "platform/ui/layout/scroll_to_show.h"
 
 namespace editorui {
 
@@ -173,6 +175,9 @@ public:
                 kind->load(*record);
                 bool already = sheets_.Shown() == kind->pane;
                 sheets_.Show(kind->pane, already ? nullptr : &tree_);
+                if (!already) {
+                    ShowTabsOf(kind->pane);
+                }
                 return;
             }
             if (!policy_.FindKind(KindOf(*record))) {
@@ -182,6 +187,10 @@ public:
         }
         if (blank_ && sheets_.Shown() != blank_) {
             sheets_.Show(blank_, &tree_);
+        }
+        // The blank sheet has nothing further down to keep in sight.
+        if (blank_ && sheets_.Shown() == blank_) {
+            ShowTabsOf(blank_);
         }
     }
 
@@ -257,6 +266,16 @@ protected:
     }
 
 private:
+    // Another sheet shown where the view scrolls: its row of tabs comes into sight, the view moving
+    // no further than it needs, rather than the sheet showing from where the last one was scrolled.
+    void ShowTabsOf(EmbeddedSheets::Pane pane)
+    {
+        QWidget* window = sheets_.Window(pane);
+        if (QTabBar* tabs = window ? window->findChild<QTabBar*>() : nullptr) {
+            platform::ScrollToShow(*tabs);
+        }
+    }
+
     static constexpr int kOtherKind = INT_MIN;
 
     struct Group {

@@ -268,7 +268,11 @@ private:
         const PanesBesideTree beside = SheetsBeside(std::max(RecordViewClientWidth(*this), width));
         // While a label of the sheets wraps, the tree takes no more than its names beside them.
         const int most = beside.whole ? kTreeWidth : std::clamp(NamesWidth(*tree_), TreeLeast(), kTreeWidth);
-        const TreeBesidePanes share = ShareViewWidth(width, TreeLeast(), most, beside.panes);
+        TreeBesidePanes share = ShareViewWidth(width, TreeLeast(), most, beside.panes);
+        if (!beside.whole) {
+            // What the tree leaves past its names stays empty: the pages keep the width they take.
+            share.panes = std::min(share.panes, beside.panes);
+        }
         const bool relays = embedded_.Relays(share.panes);
         if (!relays && share.tree == tree_->width()) {
             return;

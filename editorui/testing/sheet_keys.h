@@ -4,7 +4,8 @@
 // key sent to the focused control (Ctrl+Tab round every page, then Ctrl+PageDown, Ctrl+Shift+Tab
 // and Ctrl+PageUp), once from the page's first control and once from a later one, then
 // Ctrl+PageDown and Ctrl+PageUp from the record tree, which keeps its record (and a group of
-// records, which shows a sheet of one page, keeps the focus too). Each key turns
+// records, which shows a sheet of one page, keeps the focus too; chosen with the view scrolled
+// down, that sheet shows with its row of tabs). Each key turns
 // to the next (previous) page, round the ends, and puts the focus on the new page's first
 // control, which draws its focus frame as it does after Tab: Shift+Tab from it reaches the
 // sheet's row of tabs and Tab comes back to it, looking the same. Every sheet of more than one
@@ -320,7 +321,20 @@ TYPED_TEST_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl)
     platform::TreeItem* group = tree.GetChildItem(nullptr);
     ASSERT_TRUE(group && tree.ItemHasChildren(group));
     tree.scrollToItem(group);
+    // Chosen with the view scrolled down past a page's row of tabs, the group's sheet shows with
+    // its own.
+    QScrollArea* area = this->ViewArea();
+    if (area) {
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    }
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(group).center());
+    if (platform::SheetWindow* blank = this->ShownSheet(); area && blank && blank->Tabs()) {
+        const QRect row = this->InView(*area, *blank->Tabs(), blank->Tabs()->rect());
+        const QRect shown = this->Shown(*area);
+        EXPECT_TRUE(shown.top() <= row.top() && row.bottom() <= shown.bottom())
+            << "the group's sheet shows its row of tabs at " << ::testing::PrintToString(row) << " out of sight in "
+            << ::testing::PrintToString(shown);
+    }
     for (const auto& [key, what] :
          {std::pair{Qt::Key_PageDown, "Ctrl+PageDown"}, std::pair{Qt::Key_PageUp, "Ctrl+PageUp"}}) {
         this->Press(key, Qt::ControlModifier);
