@@ -158,13 +158,15 @@ std::optional<FramePlacement::Answer> FramePlacement::OnRoomChanged(const RoomCh
         return room;
     }
     SeeMaximised();
+    // Sized again below, a centred window is centred again once its layout took the size.
+    std::optional<Answer> back = TitleBarBack();
     if (!visible_ || maximised_ || maximiseAsked_ || !wanted_) {
-        return std::nullopt;
+        return back;
     }
     // Only a window still at the size it was given: one the user sized is left as it is. A window
     // the user cannot size at another size has the window manager's answer to an older one.
     if (sizable_ && geometry_.size() != sized_) {
-        return std::nullopt;
+        return back;
     }
     sizing_ = true;
     centreAfterTook_ = centred_.has_value();
@@ -198,6 +200,9 @@ std::optional<FramePlacement::Answer> FramePlacement::OnReported(const Reported&
         return std::nullopt;
     }
     const QMargins frame = *facts_.frame;
+    if (std::optional<Answer> back = TitleBarBack()) {
+        return back;
+    }
     if (centred_) {
         // The window manager puts the window where it was asked, or its frame's corner there; any
         // other place is the user's.
@@ -208,6 +213,21 @@ std::optional<FramePlacement::Answer> FramePlacement::OnReported(const Reported&
         }
     }
     return restoring_ ? Restored(frame) : std::nullopt;
+}
+
+std::optional<FramePlacement::Answer> FramePlacement::TitleBarBack()
+{
+    // While it maps the window, openbox may stand it with its view at the screen's corner and its
+    // title bar above it, a place never asked for.
+    if (!centred_ || !visible_ || maximised_ || maximiseAsked_ || restoring_ || !facts_.frame ||
+        facts_.screen.isEmpty() || geometry_.marginsAdded(*facts_.frame).top() >= facts_.screen.top()) {
+        return std::nullopt;
+    }
+    centred_ = Centred(geometry_, facts_);
+    if (*centred_ == geometry_) {
+        return std::nullopt;
+    }
+    return Answer{std::nullopt, *centred_, false};
 }
 
 std::optional<FramePlacement::Answer> FramePlacement::Restored(const QMargins& frame)

@@ -120,6 +120,9 @@ private:
     std::optional<Answer> RoomWithoutWindowManager();
     // The window manager's maximised rectangle seen: over the whole room.
     void SeeMaximised();
+    // A centred window centred again where its frame stands above the room: its title bar out of
+    // the user's reach is the window manager's doing, never the user's.
+    std::optional<Answer> TitleBarBack();
     // The rectangle of a window restored from maximised judged; the normal one where it is none.
     std::optional<Answer> Restored(const QMargins& frame);
 
