@@ -12,6 +12,22 @@
 namespace platform {
 namespace {
 
+// A view of `size` without a frame or scroll bars, showing `page`, made the active window so that
+// the focus moves in it.
+void ShowActive(FocusScrollArea& area, QSize size, QWidget* page)
+{
+    area.setFrameShape(QFrame::NoFrame);
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.resize(size);
+    area.setWidget(page);
+    area.show();
+    area.activateWindow();
+    for (int step = 0; step < 100 && !area.isActiveWindow(); ++step) {
+        QApplication::processEvents();
+    }
+}
+
 // A view of 400x200 onto a page of 1200x600 with a tree down its left side, 150 wide: the
 // focus comes to a control by Tab (or as the case says), the view standing at `from` before.
 TEST(ScrollToShowTest, TheViewMovesOnlyAsFarAsTheFocusedControlNeeds)
@@ -60,10 +76,6 @@ TEST(ScrollToShowTest, TheViewMovesOnlyAsFarAsTheFocusedControlNeeds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FocusScrollArea area;
-        area.setFrameShape(QFrame::NoFrame);
-        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area.resize(400, 200);
         auto* page = new QWidget;
         page->setFixedSize(1200, 600);
         auto* kept = new QLineEdit(page);
@@ -76,12 +88,7 @@ TEST(ScrollToShowTest, TheViewMovesOnlyAsFarAsTheFocusedControlNeeds)
             control = new QLineEdit(page);
             control->setGeometry(c.control);
         }
-        area.setWidget(page);
-        area.show();
-        area.activateWindow();
-        for (int step = 0; step < 100 && !area.isActiveWindow(); ++step) {
-            QApplication::processEvents();
-        }
+        ShowActive(area, QSize(400, 200), page);
         ASSERT_TRUE(area.isActiveWindow());
         ASSERT_EQ(area.viewport()->size(), QSize(400, 200));
         if (QWidget* focus = QApplication::focusWidget()) {
@@ -113,10 +120,6 @@ TEST(ScrollToShowTest, WhatIsKeptAtTheFootStaysInSightUnderEveryField)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         FocusScrollArea area;
-        area.setFrameShape(QFrame::NoFrame);
-        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area.resize(300, 200);
         auto* body = new QWidget;
         body->setFixedSize(600, 800);
         auto* page = new QWidget(body);
@@ -130,12 +133,7 @@ TEST(ScrollToShowTest, WhatIsKeptAtTheFootStaysInSightUnderEveryField)
         auto* help = new QLabel(QStringLiteral("help"), page);
         help->setGeometry(5, 800 - c.helpHeight - 5, 590, c.helpHeight);
         KeepAtFoot(*help);
-        area.setWidget(body);
-        area.show();
-        area.activateWindow();
-        for (int step = 0; step < 100 && !area.isActiveWindow(); ++step) {
-            QApplication::processEvents();
-        }
+        ShowActive(area, QSize(300, 200), body);
         ASSERT_TRUE(area.isActiveWindow());
         const QRect view = area.viewport()->rect();
         const QRect home = help->geometry();
