@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "platform/testing/test_services.h"
+#include "platform/testing/qt_printers.h"
 
 namespace editorui::testing {
 
@@ -67,7 +68,7 @@ inline void ClickTab(QWidget* pane, const QString& caption)
     for (int i = 0; i < tabs->count(); ++i) {
         captions << tabs->tabText(i);
     }
-    ADD_FAILURE() << "no tab " << caption.toStdString() << " among " << captions.join(", ").toStdString();
+    ADD_FAILURE() << "no tab " << caption << " among " << captions.join(", ");
 }
 
 inline void ExpectAskedOnceAfterLayout(platform::testing_support::TestServices& services, const CompanionAsk& ask)
@@ -99,7 +100,7 @@ inline void ExpectAskedOnceAfterLayout(platform::testing_support::TestServices& 
     EXPECT_EQ(services.fileDialogs.Requests().back().title, ask.title);
     const QWidget* pane = ask.shownPane();
     ASSERT_NE(pane, nullptr);
-    EXPECT_TRUE(PaneShows(*pane, ask.listed)) << "the page does not show " << ask.listed.toStdString();
+    EXPECT_TRUE(PaneShows(*pane, ask.listed)) << "the page does not show " << ask.listed;
 }
 
 } // namespace editorui::testing

@@ -115,7 +115,7 @@ inline void ExpectTheTreeKeepsItsNames(const std::function<StartedTreeView()>& s
             const QString text = QString(label->text()).remove(QLatin1Char('&'));
             if (label->buddy() && label->isVisibleTo(area->widget()) && !text.contains(QLatin1Char('\n')) &&
                 label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width()) {
-                ADD_FAILURE() << "the label \"" << text.toStdString() << "\" wraps in " << label->contentsRect().width()
+                ADD_FAILURE() << "the label \"" << text << "\" wraps in " << label->contentsRect().width()
                               << " beside a tree wider than its names: " << what;
             }
         }

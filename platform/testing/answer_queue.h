@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/ui/services/after_layout.h"
+#include "platform/testing/qt_printers.h"
 
 namespace platform::testing_support {
 
@@ -24,9 +25,11 @@ inline std::string Quoted(const QString& text)
 
 // A modal window opened while a layout runs fails the test: its event loop would run posted
 // layout work over windows half built.
-inline void ExpectNoLayout(const std::string& what)
+inline void ExpectNoLayout(const char* kind, const QString& name = {})
 {
-    EXPECT_FALSE(platform::InLayout()) << what << " opened while a layout runs";
+    EXPECT_FALSE(platform::InLayout()) << kind << (name.isEmpty() ? "" : " ")
+                                       << (name.isEmpty() ? std::string() : ::testing::PrintToString(name))
+                                       << " opened while a layout runs";
 }
 
 template <typename Answer>

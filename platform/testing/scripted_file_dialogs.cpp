@@ -71,7 +71,7 @@ std::optional<QString> ScriptedFileDialogs::AnswerOne(const FileDialogRequest& r
 
 std::optional<QStringList> ScriptedFileDialogs::Answer(const FileDialogRequest& request, Kind kind)
 {
-    ExpectNoLayout("file dialog \"" + request.title.toStdString() + "\"");
+    ExpectNoLayout("file dialog", request.title);
     requests_.push_back(request);
     behind_.push_back(VisibleWindowTitles());
     std::string shown = std::string(KindName(kind == Kind::kSave, kind == Kind::kOpenMany)) + " dialog \"" +

@@ -64,7 +64,7 @@ ScriptedMessages& ScriptedMessages::Allow(const QString& text, int answer)
 
 int ScriptedMessages::Show(const MessageRequest& request)
 {
-    ExpectNoLayout("message box \"" + request.text.toStdString() + "\"");
+    ExpectNoLayout("message box", request.text);
     shown_.push_back(request);
     behind_.push_back(VisibleWindowTitles());
     if (script_.Pending() == 0) {

@@ -17,7 +17,7 @@ ScriptedModalRunner& ScriptedModalRunner::ExpectClose(const QString& title, int 
 
 int ScriptedModalRunner::Run(QDialog& dialog)
 {
-    ExpectNoLayout("modal dialog \"" + dialog.windowTitle().toStdString() + "\"");
+    ExpectNoLayout("modal dialog", dialog.windowTitle());
     const QString title = dialog.windowTitle();
     titles_.push_back(title);
     Scripted scripted;

@@ -16,6 +16,7 @@
 #include "platform/testing/active_tool_window.h"
 #include "platform/ui/app/tests/framework_fixture.h"
 #include "platform/ui/app/window_placement.h"
+#include "platform/testing/qt_printers.h"
 
 namespace platform::framework_test {
 namespace {
@@ -355,7 +356,7 @@ TEST_F(ToolWindowTest, AFocusedButtonTakesSpaceAndReturnBeforeTheOwnersKeys)
         {check, Qt::Key_Return, Qt::NoModifier, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.button->text().toStdString() + " " + QKeySequence(c.key | c.modifiers).toString().toStdString());
+        SCOPED_TRACE(c.button->text() + " " + QKeySequence(c.key | c.modifiers).toString());
         int clicks = 0;
         const QMetaObject::Connection counted =
             QObject::connect(c.button, &QAbstractButton::clicked, [&clicks] { ++clicks; });

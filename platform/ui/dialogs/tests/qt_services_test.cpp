@@ -191,7 +191,7 @@ TEST(QtMessageServiceTest, ABoxIsAsWideAsItsLongestLineAndItsTitleWithinTheScree
                 continue;
             }
             for (const QString& line : lines)
-                EXPECT_GE(label.width(), fm.horizontalAdvance(line)) << line.toStdString();
+                EXPECT_GE(label.width(), fm.horizontalAdvance(line)) << line;
             // The title in a title bar's bold face, beside the window's icon and three buttons.
             const int titleWidth = QFontMetrics(bold).horizontalAdvance(title) + 4 * titleBar;
             EXPECT_GE(box.width(), std::min(titleWidth, screen.width() - 2 * titleBar));
