@@ -199,8 +199,11 @@ void CompanionFile::AskAfterLayout(QWidget* owner)
         if (!IsChosen() && !AskForFile(kept, kind_.pickMessage, LocateTitle())) {
             state.declined = true;
             platform::WhenSettled([noun = kind_.noun] { AskState(noun).declined = false; });
-            for (const auto& [owner, text] : lacking) {
-                Stop(owner, text);
+            // A refusal has just said why the file cannot be read: no box after it guesses.
+            if (!refused_) {
+                for (const auto& [owner, text] : lacking) {
+                    Stop(owner, text);
+                }
             }
             return;
         }

@@ -98,10 +98,11 @@ public:
         }
         entries_.push_back({noneText, noneId});
     }
-    // Entries built by the caller (from more than one set, with texts of its own), in list order.
-    void SetEntries(std::vector<Entry> entries)
+    // Entries built by the caller (from more than one set, with texts of its own), in list order;
+    // `unread` where a file they come from could not be read.
+    void SetEntries(std::vector<Entry> entries, bool unread = false)
     {
-        unread_ = false;
+        unread_ = unread;
         std::erase_if(entries, [this](const Entry& e) { return !Holds(e.id); });
         entries_ = std::move(entries);
     }

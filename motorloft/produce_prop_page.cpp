@@ -277,7 +277,9 @@ void ProducePropPage::BuildLists()
         produced.push_back({"I " + item.name, item.id});
         plain.push_back({item.name, item.id});
     }
+    bool vehiclesUnread = false;
     if (const VehicleSet* vehicles = host_->PageVehicles()) {
+        vehiclesUnread = vehicles->Unread();
         for (int i = 0; i < vehicles->Count(); ++i) {
             const VehicleRecord& vehicle = *vehicles->At(i);
             produced.push_back({"V " + vehicle.name, -vehicle.id});
@@ -285,9 +287,9 @@ void ProducePropPage::BuildLists()
     }
     produced.push_back({kNoneSelected, 0});
     plain.push_back({kNoneSelected, 0});
-    produced_.SetEntries(std::move(produced));
-    playerItem_.SetEntries(plain);
-    teamItem_.SetEntries(std::move(plain));
+    produced_.SetEntries(std::move(produced), items->Unread() || vehiclesUnread);
+    playerItem_.SetEntries(plain, items->Unread());
+    teamItem_.SetEntries(std::move(plain), items->Unread());
 }
 
 void ProducePropPage::FillPickers()

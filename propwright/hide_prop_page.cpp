@@ -186,7 +186,7 @@ void HidePropPage::RebuildPicker()
         entries.push_back({"I " + items->At(i)->name, items->At(i)->id});
     }
     entries.push_back({ReferenceCombo::kNoneSelected, 0});
-    hides_.SetEntries(std::move(entries));
+    hides_.SetEntries(std::move(entries), vehicles->Unread() || items->Unread());
 }
 
 } // namespace propwright

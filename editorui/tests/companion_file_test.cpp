@@ -310,8 +310,27 @@ TEST_F(CompanionSetTest, ARequestInALayoutAsksOnceAfterIt)
     std::vector<const library::ItemSet*> told;
     items.SetOnAnswer([&] { told.push_back(items.Request(doc, &owner)); });
 
-    for (const std::optional<QString>& answer : {std::optional<QString>(), std::optional<QString>(chosen)}) {
-        SCOPED_TRACE(answer ? "chosen" : "cancelled");
+    const QString folder = dir.filePath(QStringLiteral("folder.itm"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString lacking =
+        QStringLiteral("Since we couldn't open the item file for some reason,\nno item id's will appear in "
+                       "the drop down list box.\nYou might want to try and fix this before you continue.");
+    const struct {
+        const char* answer;
+        std::optional<QString> chosen;
+        QStringList said;
+        bool read;
+    } answers[] = {
+        {"cancelled", std::nullopt, {QStringLiteral("pick"), lacking}, false},
+        // The refusal names the reason: no box after it says it is unknown.
+        {"a folder chosen",
+         folder,
+         {platform::FrameworkStrings::OpenFailed(folder, QString::fromLatin1(platform::kNotARegularFile))},
+         false},
+        {"chosen", chosen, {}, true},
+    };
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.answer);
         told.clear();
         const size_t before = services.fileDialogs.Requests().size();
         {
@@ -325,25 +344,22 @@ TEST_F(CompanionSetTest, ARequestInALayoutAsksOnceAfterIt)
             ReportUnreadableCompanion(&owner, QStringLiteral("item"));
         }
         EXPECT_EQ(services.fileDialogs.Requests().size(), before);
-        services.fileDialogs.ExpectOpen(answer);
-        if (!answer) {
-            services.messages.Expect(QStringLiteral("pick"));
-            services.messages.Expect(
-                QStringLiteral("Since we couldn't open the item file for some reason,\nno item id's will appear in "
-                               "the drop down list box.\nYou might want to try and fix this before you continue."));
+        services.fileDialogs.ExpectOpen(a.chosen);
+        for (const QString& text : a.said) {
+            services.messages.Expect(text);
         }
         for (int round = 0; round < 3; ++round) {
             QCoreApplication::processEvents();
         }
         services.fileDialogs.VerifyAllUsed();
         services.messages.VerifyAllUsed();
-        ASSERT_EQ(told.size(), answer ? 1u : 0u);
-        if (answer) {
+        ASSERT_EQ(told.size(), a.read ? 1u : 0u);
+        if (a.read) {
             EXPECT_NE(told[0], nullptr);
         }
         EXPECT_FALSE(items.File().AskWaits());
     }
-    EXPECT_EQ(services.fileDialogs.Requests().size(), 2u);
+    EXPECT_EQ(services.fileDialogs.Requests().size(), 3u);
     EXPECT_EQ(items.File().Path(), chosen);
 }
 

@@ -122,6 +122,38 @@ TEST_F(HidePageTest, HideIdsNameVehiclesAndItems)
     EXPECT_EQ(hide.hideId, -3);
 }
 
+// A file that is there but could not be read lists nothing, and says so of an id it cannot name:
+// the id is not known to be missing from it.
+TEST_F(HidePageTest, AnIdOfAFileNotReadIsNotCalledMissing)
+{
+    const struct {
+        const char* notRead;
+        bool vehicles, items;
+        int hideId;
+        const char* shown;
+    } rows[] = {
+        {"vehicles", true, false, -7, "* -0007 Current hide id files not read."},
+        {"items", false, true, 123, "* 00123 Current hide id files not read."},
+        {"none", false, false, 123, "* 00123 Missing from current hide id files."},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.notRead);
+        host.vehicles = std::make_unique<vehicles::VehicleSet>();
+        host.items = std::make_unique<library::ItemSet>();
+        if (r.vehicles) {
+            host.vehicles->MarkUnread();
+        }
+        if (r.items) {
+            host.items->MarkUnread();
+        }
+        HideLio hide;
+        hide.hideId = r.hideId;
+        Open(hide);
+        services.Verify();
+        EXPECT_EQ(Shown(H::kHideIdCombo), r.shown);
+    }
+}
+
 TEST_F(HidePageTest, AFileThatCannotBeHadKeepsThePreviousList)
 {
     HideLio hide;
