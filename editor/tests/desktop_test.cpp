@@ -644,6 +644,50 @@ TEST_F(EditorDesktopStart, TheMainWindowTakesTheKeyboard)
         });
 }
 
+// The palette and the radar at start and shown again after each pick's drag, and Object
+// Characteristics at each pick, come on the screen offering the window manager no keyboard: some
+// window managers focus every window they map whatever its user time, or name it the active one
+// where it offers to be told it has the focus. Once on the screen each takes the keyboard again,
+// has no taskbar button, and the main window keeps the keys.
+TEST_F(EditorDesktopStart, ToolWindowsComeUpOfferingNoKeyboard)
+{
+    KES_DESKTOP_ONLY();
+    CopySample();
+    MapWatch watch;
+    for (int start = 1; start <= DesktopStarts() && !HasFailure(); ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        StartAfresh();
+        ASSERT_TRUE(TurnUntil([&] { return Frame()->Palette()->isVisible() && Frame()->Radar()->isVisible(); }));
+        for (int pick = 1; pick <= 3; ++pick) {
+            SCOPED_TRACE(testing::Message() << "pick " << pick);
+            QTest::mouseClick(Frame()->Palette()->Button(CFSViewerPane::kObjects), Qt::LeftButton);
+            Click(View()->Geometry().MapToClient(QRect(800, 624, 1, 1)).topLeft());
+            ASSERT_TRUE(TurnUntil([&] { return ObjectCharacteristics()->isVisible(); }));
+            for (platform::ToolWindow* tool : ShownToolWindows()) {
+                ASSERT_TRUE(SettleWith(*tool)) << tool->windowTitle();
+            }
+        }
+        const std::vector<MapWatch::Mapped> mapped = watch.Take();
+        ASSERT_EQ(ShownToolWindows().size(), 3U);
+        for (platform::ToolWindow* tool : ShownToolWindows()) {
+            const XWindow window = WindowOf(*tool);
+            // The palette and the radar at start and again at each pick's drag, Object
+            // Characteristics at the first pick at least.
+            const auto times = std::count_if(mapped.begin(), mapped.end(),
+                                             [&](const MapWatch::Mapped& m) { return m.window == window; });
+            EXPECT_GE(times, tool == ObjectCharacteristics() ? 1 : 4) << tool->windowTitle();
+            for (const MapWatch::Mapped& m : mapped) {
+                EXPECT_FALSE(m.window == window && m.offeredTheKeyboard)
+                    << tool->windowTitle() << " offered the keyboard as it was mapped";
+            }
+            EXPECT_TRUE(OffersTheKeyboard(window)) << tool->windowTitle() << " takes no keyboard on the screen";
+            EXPECT_TRUE(TurnUntil([&] { return SkipsTheTaskbar(window); }))
+                << tool->windowTitle() << " has a taskbar button of its own";
+        }
+        ExpectTheMainWindowKeepsTheKeys();
+    }
+}
+
 TEST_F(EditorDesktopStart, RestoredTheMainWindowIsWithinTheRoom)
 {
     KES_DESKTOP_ONLY();

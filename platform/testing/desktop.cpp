@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <xcb/xcb.h>
 
 namespace platform::testing_support {
 
@@ -164,6 +166,57 @@ XWindow TransientFor(XWindow window)
 {
     const std::vector<quint64> v = PropertyValues(Window(window), "WM_TRANSIENT_FOR");
     return v.empty() ? 0 : v.front();
+}
+
+bool OffersTheKeyboard(XWindow window)
+{
+    // The flags and the input field as numbers; a window without hints takes the keyboard.
+    const std::vector<quint64> hints =
+        PropertyValues(Window(window) +
+                           QStringList{QStringLiteral("-f"), QStringLiteral("WM_HINTS"), QStringLiteral("32i"),
+                                       QStringLiteral(" = $0, $1\n")},
+                       "WM_HINTS");
+    const bool input = hints.size() < 2 || !(hints[0] & 1) || hints[1] != 0;
+    QByteArray out;
+    RunDesktopTool(QStringLiteral("xprop"), Window(window) + QStringList{QStringLiteral("WM_PROTOCOLS")}, &out);
+    return input || out.contains("WM_TAKE_FOCUS");
+}
+
+bool SkipsTheTaskbar(XWindow window)
+{
+    QByteArray out;
+    RunDesktopTool(QStringLiteral("xprop"), Window(window) + QStringList{QStringLiteral("_NET_WM_STATE")}, &out);
+    return out.contains("_NET_WM_STATE_SKIP_TASKBAR");
+}
+
+MapWatch::MapWatch()
+{
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+MapWatch::~MapWatch()
+{
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+std::vector<MapWatch::Mapped> MapWatch::Take()
+{
+    return std::exchange(mapped_, {});
+}
+
+bool MapWatch::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
+{
+    if (type != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+        const auto* map = static_cast<const xcb_map_notify_event_t*>(message);
+        if (map->event == map->window && !map->override_redirect) {
+            mapped_.push_back({map->window, OffersTheKeyboard(map->window)});
+        }
+    }
+    return false;
 }
 
 QSize WindowSize(XWindow window)

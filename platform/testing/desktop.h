@@ -10,6 +10,7 @@
 // starts the program DesktopStarts() times through its own start code, and waits on what it
 // expects with TurnUntil, in rounds of the event loop (below says what bounds them). cmake's
 // kes_add_desktop_tests runs it on each screen, font and window manager asked for.
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QMargins>
 #include <QPoint>
@@ -45,6 +46,34 @@ bool StackedAbove(XWindow upper, XWindow lower);
 std::optional<QMargins> FrameExtents(XWindow window);
 // The window the window manager is told this one belongs to (WM_TRANSIENT_FOR); 0 without one.
 XWindow TransientFor(XWindow window);
+// Whether the window offers the window manager the keyboard in a way a window manager reads as it
+// maps it: the input hint on (or not given), or WM_TAKE_FOCUS among its protocols.
+bool OffersTheKeyboard(XWindow window);
+// Whether the window says it has no taskbar button (_NET_WM_STATE_SKIP_TASKBAR).
+bool SkipsTheTaskbar(XWindow window);
+// Watches, while it lives, the program's windows as the server maps them, and reads for each
+// whether it offered the window manager the keyboard then: what the window manager read as it took
+// the window on, before the program hears that the window is on the screen.
+class MapWatch : public QAbstractNativeEventFilter {
+public:
+    MapWatch();
+    ~MapWatch() override;
+    MapWatch(const MapWatch&) = delete;
+    MapWatch& operator=(const MapWatch&) = delete;
+
+    struct Mapped {
+        XWindow window = 0;
+        bool offeredTheKeyboard = false;
+    };
+    // The windows mapped since the last call, in the order they were.
+    std::vector<Mapped> Take();
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+
+private:
+    std::vector<Mapped> mapped_;
+};
+
 // Whether the window manager has put the window into its frame (the window's parent is no longer
 // the root): the frame extents may be announced before, while the window still stands where the
 // program put it.

@@ -94,6 +94,7 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
         if (inputOff_) {
             inputOff_ = false;
             SetTakesInput(winId(), true);
+            KeepOffTaskbar(winId());
         }
         Feed(ToolPlacement::Exposed{});
     } else if (watched == parentWidget()) {

@@ -98,6 +98,35 @@ void ShowUnasked(WId window)
     }
 }
 
+void KeepOffTaskbar(WId window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window);
+    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE", true);
+    const xcb_atom_t skip = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR", true);
+    const std::vector<uint32_t> states =
+        Read(connection, id, state, XCB_ATOM_ATOM, 64).value_or(std::vector<uint32_t>());
+    if (std::find(states.begin(), states.end(), skip) != states.end()) {
+        return;
+    }
+    // Add the state, asked by an application.
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = state;
+    message.data.data32[0] = 1;
+    message.data.data32[1] = skip;
+    message.data.data32[3] = 1;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
 void SetTakesInput(WId window, bool takes)
 {
     xcb_connection_t* connection = Connection();
@@ -114,6 +143,22 @@ void SetTakesInput(WId window, bool takes)
     hints[0] |= kInputHint;
     hints[1] = takes ? 1 : 0;
     Write(connection, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, hints);
+    // A window that takes no input but offers to be told it has the focus (WM_TAKE_FOCUS) is still
+    // one the window manager focuses: it names it the active window. Without the offer it takes
+    // none at all; the other protocols stay as they were.
+    const xcb_atom_t protocols = Atom(connection, "WM_PROTOCOLS", true);
+    const xcb_atom_t takeFocus = Atom(connection, "WM_TAKE_FOCUS", true);
+    std::vector<uint32_t> offered =
+        Read(connection, id, protocols, XCB_ATOM_ATOM, 32).value_or(std::vector<uint32_t>());
+    const auto at = std::find(offered.begin(), offered.end(), takeFocus);
+    if (!takes && at != offered.end()) {
+        offered.erase(at);
+    } else if (takes && at == offered.end()) {
+        offered.push_back(takeFocus);
+    } else {
+        return;
+    }
+    Write(connection, id, protocols, XCB_ATOM_ATOM, offered);
 }
 
 std::optional<bool> WindowManagerRuns()

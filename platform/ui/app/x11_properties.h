@@ -17,9 +17,15 @@ std::optional<QMargins> StatedFrame(WId window);
 // a window manager reads the state as it takes the window on.
 void ShowUnasked(WId window);
 
-// Whether the window manager may give the window the keyboard (the WM_HINTS input hint): off for
-// the moment of a showing, where a window manager gives every newly mapped window the focus
-// whatever its user time.
+// Once the window is on the screen, asks the window manager as a shown window asks (a message to the
+// root) for the taskbar state ShowUnasked gave it, where the window manager took the window on
+// without it: one that clears the state of a window it withdrew may do so after the window was
+// asked onto the screen again.
+void KeepOffTaskbar(WId window);
+
+// Whether the window manager may give the window the keyboard or name it the active window (the
+// WM_HINTS input hint, and WM_TAKE_FOCUS among its protocols): off for the moment of a showing,
+// where a window manager gives every newly mapped window the focus whatever its user time.
 void SetTakesInput(WId window, bool takes);
 
 // Whether a window manager runs on the screen, as it says on the root window
