@@ -124,6 +124,9 @@ void PropertySheet::ShowWindow(bool show)
     }
     const LayoutScope layout;
     OnShowWindow(show);
+    if (PropertyPage* page = GetActivePage(); show && page && page->HasWindow()) {
+        window_->FitPage(*page->Window());
+    }
     window_->setAttribute(Qt::WA_ShowWithoutActivating, true);
     window_->setVisible(show);
 }

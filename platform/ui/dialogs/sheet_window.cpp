@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QSignalBlocker>
@@ -248,6 +250,17 @@ void SheetWindow::FitPage(QWidget& page)
 {
     if (scroll_) {
         area_->resize(area_->width(), page.y() + CloseUpToFoot(page));
+        return;
+    }
+    // An embedded sheet keeps the size its host gave it; in a view that scrolls down, a short
+    // page's help still stands under its fields.
+    for (QWidget* w = parentWidget(); tabs_ && w; w = w->parentWidget()) {
+        if (auto* view = qobject_cast<QScrollArea*>(w); view && view->widget() && view->widget()->isAncestorOf(this)) {
+            if (view->verticalScrollBar()->maximum() > 0) {
+                CloseUpToFoot(page);
+            }
+            return;
+        }
     }
 }
 

@@ -37,7 +37,8 @@ public:
     int RoomBesideScrollBar() const;
     // A page about to show in a wizard that scrolls takes its own height, and what scrolls with
     // it: a short page shows its help under its fields, not past an empty band. The window keeps
-    // its size from page to page.
+    // its size from page to page; an embedded sheet in a view that scrolls keeps its own size,
+    // its short page's help moving up under its fields.
     void FitPage(QWidget& page);
 
     void reject() override;
