@@ -122,6 +122,37 @@ QStringList ScrollFaults(QScrollArea& area)
                  [body](QWidget* w) { return KeptAtFoot(*w) && w->isVisibleTo(body); });
     QScrollBar* across = area.horizontalScrollBar();
     const int viewWidth = area.viewport()->width();
+    // Scrolled to its foot, what is kept there stands in its place: a short page shows it under
+    // its last control, and what scrolls ends under it, not past an empty band.
+    QScrollBar* down = area.verticalScrollBar();
+    if (!feet.empty() && down->maximum() > 0) {
+        down->setValue(down->maximum());
+        const int most = 3 * area.fontMetrics().height();
+        int footTop = body->height();
+        int footBottom = 0;
+        for (const QWidget* foot : feet) {
+            const QRect at(foot->mapTo(body, QPoint(0, 0)), foot->size());
+            footTop = std::min(footTop, at.top());
+            footBottom = std::max(footBottom, at.bottom() + 1);
+        }
+        int above = 0;
+        for (const QWidget* w : inside) {
+            const QRect at(w->mapTo(body, QPoint(0, 0)), w->size());
+            if (ControlIdOf(w) != kNoControlId && w->isVisibleTo(body) && !KeptAtFoot(*w) && at.top() < footTop) {
+                above = std::max(above, at.bottom() + 1);
+            }
+        }
+        if (footTop - above > most) {
+            faults << QStringLiteral("%1 px lie empty between the last control and the help, past %2")
+                          .arg(footTop - above)
+                          .arg(most);
+        }
+        if (body->height() - footBottom > most) {
+            faults << QStringLiteral("what scrolls goes on %1 px under the help, past %2")
+                          .arg(body->height() - footBottom)
+                          .arg(most);
+        }
+    }
     for (QWidget* field : inside) {
         if (!(field->focusPolicy() & Qt::TabFocus) || !field->isEnabled() || !field->isVisibleTo(body)) {
             continue;
@@ -197,6 +228,10 @@ QStringList RoomFaults(const QWidget& window)
     for (QScrollArea* area : window.findChildren<QScrollArea*>()) {
         if (area->widget() && area->isVisibleTo(&window) &&
             (area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0)) {
+            // A window scrolls down only: it is as wide as what it shows, or that narrows to it.
+            if (const int across = area->horizontalScrollBar()->maximum(); across > 0) {
+                faults << QStringLiteral("it scrolls sideways by %1 px").arg(across);
+            }
             faults << ScrollFaults(*area);
         }
     }

@@ -5,7 +5,8 @@
 // button that answers it (OK, Cancel, Help, Back, Next, Finish...) wholly on the screen and in
 // sight; every control inside the window or inside a scroll area in it; where it scrolls, each
 // field brought into sight with what explains it (its help line, a message kept at the foot) in
-// sight and clear of it, never sliding sideways further than the field needs. The table runs on the test's
+// sight and clear of it, never sliding sideways further than the field needs; no page leaving an
+// empty band (more than three lines) over its help, or under it. The table runs on the test's
 // screen and again in the smallest rooms the programs are used in: a 1024x768 screen with the
 // fonts at 120 dots per inch and the desktop unscaled, and a 1280x1024 one scaled to 120.
 #include <QString>

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <set>
 
@@ -412,6 +413,29 @@ TEST_F(LioSheetsTest, AScrolledGeneralPageKeepsItsHelpInSight)
     ASSERT_TRUE(frame->SendCommand(kAddDoor));
     services.Verify();
     EXPECT_GT(fields, 3);
+}
+
+// In the least room the main window's view scrolls down; a record whose general page is short (a
+// text) shows its help line under its last control, not at the foot of the tallest page.
+TEST_F(LioSheetsTest, AShortPageInTheScrolledViewShowsItsHelpUnderItsFields)
+{
+    if (platform::testing_support::RunAgainWith(QStringLiteral("1024x768"),
+                                                {{QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0")},
+                                                 {QStringLiteral("QT_FONT_DPI"), QStringLiteral("120")}})) {
+        return;
+    }
+    StartOnSample();
+    LioPropSheet* sheet = Select({"Text", "Welcome Sign"}, records::TextLio::kTypeCode);
+    ASSERT_NE(sheet, nullptr);
+    QWidget* page = sheet->GetActivePage()->Window();
+    auto* view = qobject_cast<QScrollArea*>(frame->centralWidget());
+    ASSERT_TRUE(view && view->verticalScrollBar()->maximum() > 0) << "the view does not scroll";
+    const QWidget* last = platform::FindControl(page, LioGeneralPage::kEditCoordinates);
+    const QWidget* help = platform::FindControl(page, LioShortPropPage::kHelpLine);
+    ASSERT_TRUE(last && help);
+    const int gap = help->y() - (last->y() + last->height());
+    EXPECT_GE(gap, 0);
+    EXPECT_LE(gap, last->height());
 }
 
 } // namespace

@@ -323,6 +323,11 @@ void TreeControl::updateGeometries()
     }
 }
 
+int TreeControl::WidthAtNames() const
+{
+    return NamesWidth() + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
 int TreeControl::NamesWidth(int depth) const
 {
     const int decoration = rootIsDecorated() ? 1 : 0;

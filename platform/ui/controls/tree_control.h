@@ -73,6 +73,8 @@ public:
     // it: `depth` levels down at most (0: the root nodes alone; -1: every level). Children not
     // made yet count without being made.
     int NamesWidth(int depth = -1) const;
+    // The tree's own width with every name whole: its names, its frame and a scroll bar down.
+    int WidthAtNames() const;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

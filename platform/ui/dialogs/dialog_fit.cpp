@@ -2,8 +2,10 @@
 
 #include <QPushButton>
 #include <QScrollArea>
+#include <QVariant>
 #include <algorithm>
 
+#include "platform/ui/controls/tree_control.h"
 #include "platform/ui/dialogs/room_source.h"
 #include "platform/ui/layout/dialog_units.h"
 #include "platform/ui/layout/focus_scroll_area.h"
@@ -17,6 +19,8 @@ namespace {
 // In dialog units, as the templates space their buttons.
 constexpr int kMargin = 7;
 constexpr int kGap = 4;
+
+constexpr const char* kClosedUp = "platform.closedUp";
 
 } // namespace
 
@@ -78,6 +82,65 @@ QScrollArea* ScrollInside(QWidget& window, QWidget& body, const QRect& view)
     area->lower();
     area->show();
     return area;
+}
+
+int CloseUpToFoot(QWidget& page)
+{
+    if (page.property(kClosedUp).toBool()) {
+        return page.height();
+    }
+    page.setProperty(kClosedUp, true);
+    const DialogUnits du = DialogUnits::FromFont(page.font());
+    const auto children = page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    int footTop = page.height();
+    for (const QWidget* w : children) {
+        if (KeptAtFoot(*w) && !w->isHidden()) {
+            footTop = std::min(footTop, w->y());
+        }
+    }
+    // A control hidden now may be shown later: it keeps its room too.
+    int above = 0;
+    for (const QWidget* w : children) {
+        if (!KeptAtFoot(*w) && w->y() < footTop) {
+            above = std::max(above, w->geometry().bottom() + 1);
+        }
+    }
+    const int lift = footTop < page.height() ? std::max(footTop - above - du.ToPixelsY(kGap), 0) : 0;
+    int lowest = 0;
+    for (QWidget* w : children) {
+        if (w->y() >= footTop) {
+            w->move(w->x(), w->y() - lift);
+        }
+        lowest = std::max(lowest, w->geometry().bottom() + 1);
+    }
+    const QSize size(page.width(), std::min(lowest + du.ToPixelsY(kMargin), page.height()));
+    if (page.minimumSize() == page.maximumSize()) {
+        page.setFixedSize(size);
+    } else {
+        page.resize(size);
+    }
+    return size.height();
+}
+
+int NarrowInto(QWidget& body, int width)
+{
+    for (TreeControl* tree : body.findChildren<TreeControl*>(Qt::FindDirectChildrenOnly)) {
+        const int give = std::min(body.width() - width, tree->width() - tree->WidthAtNames());
+        if (give <= 0) {
+            continue;
+        }
+        const int cut = tree->geometry().right() + 1;
+        for (QWidget* w : body.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->x() >= cut) {
+                w->move(w->x() - give, w->y());
+            } else if (w->geometry().right() + 1 >= cut) {
+                // The tree, and what spans its side (a help line under it).
+                w->resize(std::max(w->width() - give, 1), w->height());
+            }
+        }
+        body.resize(body.width() - give, body.height());
+    }
+    return body.width();
 }
 
 int ButtonRowHeight(const QWidget& window, const std::vector<QPushButton*>& buttons)

@@ -34,6 +34,16 @@ void GiveFocusBack(QWidget* focus);
 // top `view` and follows the focus; the keys move among the controls as before.
 QScrollArea* ScrollInside(QWidget& window, QWidget& body, const QRect& view);
 
+// A page of a window that scrolls takes its own height: what is kept at its foot (its help line, a
+// message) moves up to stand a row's gap under its last control, and the page ends a margin under
+// its lowest control. Once a page; answers the height the page took.
+int CloseUpToFoot(QWidget& page);
+
+// A window scrolls down only: a body wider than `width` narrows where a tree has room to spare
+// past its names, the tree giving it up and what stands right of it moving left. Answers the
+// body's width, wider than `width` still where no tree had the room.
+int NarrowInto(QWidget& body, int width);
+
 // A row of buttons along the foot of `window` (each its own size, in the order given), at its
 // right: the room it takes in height, and where the buttons go.
 int ButtonRowHeight(const QWidget& window, const std::vector<QPushButton*>& buttons);

@@ -138,9 +138,12 @@ void DialogWindow::FitRoom()
         w->setParent(body_);
         w->setHidden(hidden);
     }
+    // The answers leave the body: it ends under its own controls.
+    CloseUpToFoot(*body_);
     const int strip = answers.empty() ? 0 : ButtonRowHeight(*this, answers);
-    const QSize client =
-        ScrolledClientSize(whole, strip, area.size(), style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    NarrowInto(*body_, area.width() - (body_->height() + strip > area.height() ? extent : 0));
+    const QSize client = ScrolledClientSize(body_->size(), strip, area.size(), extent);
     // Centred where it was placed (over its owner, as its template asks), now at its new size.
     QRect placed(QPoint(0, 0), client);
     placed.moveCenter(geometry().center());

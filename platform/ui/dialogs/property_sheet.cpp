@@ -58,8 +58,16 @@ void PropertySheet::Build(QWidget* parent)
     for (PropertyPage* page : pages_) {
         tabs << page->Caption();
     }
-    const QSize pageSize = LayPages(parent ? parent->font() : QFont());
-    window_ = new SheetWindow(this, parent, wizard_, pageSize, tabs);
+    const QFont font = parent ? parent->font() : QFont();
+    window_ = new SheetWindow(this, parent, wizard_, LayPages(font), tabs);
+    // A wizard scrolls down only: its pages are laid out in the room its scroll bar leaves.
+    if (const int room = room_ > 0 ? 0 : window_->RoomBesideScrollBar(); room > 0) {
+        DestroyWindow();
+        room_ = room;
+        const QSize pageSize = LayPages(font);
+        room_ = 0;
+        window_ = new SheetWindow(this, parent, wizard_, pageSize, tabs);
+    }
     int first = active_;
     active_ = -1;
     SetActivePage(std::clamp(first, 0, std::max(0, GetPageCount() - 1)));
@@ -116,6 +124,9 @@ void PropertySheet::ShowWindow(bool show)
     }
     const LayoutScope layout;
     OnShowWindow(show);
+    if (PropertyPage* page = GetActivePage(); show && page && page->HasWindow()) {
+        window_->FitPage(*page->Window());
+    }
     window_->setAttribute(Qt::WA_ShowWithoutActivating, true);
     window_->setVisible(show);
 }
@@ -187,6 +198,7 @@ bool PropertySheet::SetActivePage(int index)
         old->Window()->hide();
         old->OnShowWindow(false);
     }
+    window_->FitPage(*page->Window());
     ShowPage(page);
     return true;
 }

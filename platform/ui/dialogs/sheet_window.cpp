@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QSignalBlocker>
@@ -16,6 +18,7 @@
 #include "platform/ui/layout/dialog_result.h"
 #include "platform/ui/layout/dialog_units.h"
 #include "platform/ui/dialogs/dialog_fit.h"
+#include "platform/ui/dialogs/property_page.h"
 #include "platform/ui/dialogs/property_sheet.h"
 #include "platform/ui/dialogs/room_source.h"
 
@@ -226,8 +229,39 @@ void SheetWindow::FitRoom()
         }
     }
     setFixedSize(client);
-    ScrollInside(*this, *area_, QRect(0, 0, client.width(), client.height() - strip));
+    scroll_ = ScrollInside(*this, *area_, QRect(0, 0, client.width(), client.height() - strip));
+    if (PropertyPage* page = sheet_ ? sheet_->GetActivePage() : nullptr; page && page->Window()) {
+        FitPage(*page->Window());
+    }
     GiveFocusBack(focus);
+}
+
+int SheetWindow::RoomBesideScrollBar() const
+{
+    const QRect area = RoomSource::AreaFor(this);
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (tabs_ || area.isEmpty() || height() <= area.height() || width() + extent <= area.width()) {
+        return 0;
+    }
+    return std::max(area.width() - extent, 1);
+}
+
+void SheetWindow::FitPage(QWidget& page)
+{
+    if (scroll_) {
+        area_->resize(area_->width(), page.y() + CloseUpToFoot(page));
+        return;
+    }
+    // An embedded sheet keeps the size its host gave it; in a view that scrolls down, a short
+    // page's help still stands under its fields.
+    for (QWidget* w = parentWidget(); tabs_ && w; w = w->parentWidget()) {
+        if (auto* view = qobject_cast<QScrollArea*>(w); view && view->widget() && view->widget()->isAncestorOf(this)) {
+            if (view->verticalScrollBar()->maximum() > 0) {
+                CloseUpToFoot(page);
+            }
+            return;
+        }
+    }
 }
 
 void SheetWindow::showEvent(QShowEvent* event)

@@ -7,6 +7,7 @@
 
 class QTabBar;
 class QPushButton;
+class QScrollArea;
 
 namespace platform {
 
@@ -31,6 +32,14 @@ public:
     // A page's window goes into the Tab order right after the row of tabs.
     void TakeIntoTabOrder(QWidget* page);
     void Forget() { sheet_ = nullptr; }
+    // The room its pages are laid out in where the wizard scrolls down and its scroll bar would
+    // push them past the room's side; 0 where they stand as they are.
+    int RoomBesideScrollBar() const;
+    // A page about to show in a wizard that scrolls takes its own height, and what scrolls with
+    // it: a short page shows its help under its fields, not past an empty band. The window keeps
+    // its size from page to page; an embedded sheet in a view that scrolls keeps its own size,
+    // its short page's help moving up under its fields.
+    void FitPage(QWidget& page);
 
     void reject() override;
     void setVisible(bool visible) override;
@@ -44,6 +53,7 @@ private:
 
     PropertySheet* sheet_;
     bool fitted_ = false;
+    QScrollArea* scroll_ = nullptr;
     QTabBar* tabs_ = nullptr;
     QWidget* area_ = nullptr;
     QPoint origin_;

@@ -11,6 +11,7 @@
 
 #include "platform/testing/qt_printers.h"
 #include "platform/testing/ui_test.h"
+#include "platform/ui/controls/tree_control.h"
 #include "platform/ui/dialogs/dialog.h"
 #include "platform/ui/dialogs/dialog_fit.h"
 #include "platform/ui/dialogs/property_page.h"
@@ -80,6 +81,39 @@ public:
     }
     PropertyPage one{kTallPage, QStringLiteral("One")};
     PropertyPage two{kTallPage, QStringLiteral("Two")};
+};
+
+// A page of a few fields over its help line, and one whose fields reach down to its help.
+constexpr ControlSpec kShortControls[] = {
+    Edit(1001, "Value").At(7, 7, 100, 12),
+    Edit(1002, "Other").At(7, 25, 100, 12),
+    HelpLine(1090, 380),
+};
+constexpr ControlSpec kFullControls[] = {
+    Edit(1001, "Value").At(7, 7, 100, 12),
+    Edit(1002, "Far").At(7, 360, 100, 12),
+    HelpLine(1090, 380),
+};
+constexpr DialogTemplate kShortPage{142, "Short", 360, 420, kChild, kShortControls};
+constexpr DialogTemplate kFullPage{143, "Full", 360, 420, kChild, kFullControls};
+
+class HelpedPage : public PropertyPage {
+public:
+    HelpedPage(const DialogTemplate& t, const char* caption) : PropertyPage(t, QString::fromLatin1(caption))
+    {
+        SetHelpLine(1090);
+    }
+};
+
+class ShortAndFullSheet : public PropertySheet {
+public:
+    ShortAndFullSheet() : PropertySheet("Add Mixed")
+    {
+        AddPage(&shortPage);
+        AddPage(&fullPage);
+    }
+    HelpedPage shortPage{kShortPage, "Short"};
+    HelpedPage fullPage{kFullPage, "Full"};
 };
 
 class DialogFitTest : public testing_support::UiTest {
@@ -186,6 +220,65 @@ TEST_F(DialogFitTest, ATallWizardScrollsItsPagesUnderItsButtons)
         w.Button(kIdCancel)->click();
     });
     EXPECT_EQ(sheet.DoModal(), kIdCancel);
+}
+
+// Where the wizard scrolls, each page takes its own height: the short page's help stands under its
+// last field and nothing scrolls past it; the window keeps its size as the pages turn.
+TEST_F(DialogFitTest, AScrollingWizardsShortPageShowsItsHelpUnderItsFields)
+{
+    ShortAndFullSheet sheet;
+    sheet.SetWizardMode();
+    services.modal.Expect("Add Mixed", [&](QDialog& d) {
+        auto& w = static_cast<SheetWindow&>(d);
+        RunPosted();
+        auto* area = d.findChild<QScrollArea*>();
+        ASSERT_NE(area, nullptr);
+        const QSize size = d.size();
+        const int row = FindControl(sheet.shortPage.Window(), 1001)->height();
+        auto expectOwnHeight = [&](PropertyPage& page, int lastField, const char* what) {
+            // Scrolled to its foot, the help stands in its place.
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+            const QWidget* field = FindControl(page.Window(), lastField);
+            const QWidget* help = FindControl(page.Window(), 1090);
+            const int gap = help->y() - (field->y() + field->height());
+            EXPECT_GE(gap, 0) << what;
+            EXPECT_LE(gap, row) << what;
+            EXPECT_LE(area->widget()->height() - (help->y() + help->height()), row) << what;
+            EXPECT_EQ(d.size(), size) << what;
+        };
+        expectOwnHeight(sheet.shortPage, 1002, "the short page");
+        w.Button(kIdWizNext)->click();
+        expectOwnHeight(sheet.fullPage, 1002, "the full page");
+        EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+        w.Button(kIdWizBack)->click();
+        expectOwnHeight(sheet.shortPage, 1002, "the short page again");
+        w.Button(kIdCancel)->click();
+    });
+    EXPECT_EQ(sheet.DoModal(), kIdCancel);
+}
+
+// A body wider than its room narrows where a tree has room to spare past its names, what stands
+// right of it moving left; a tree its names fill gives nothing.
+TEST_F(DialogFitTest, ABodyNarrowsByWhatItsTreeHasToSpare)
+{
+    QWidget body;
+    body.resize(600, 300);
+    auto* tree = new TreeControl(true, &body);
+    tree->setGeometry(10, 10, 400, 200);
+    tree->InsertItem(QStringLiteral("Short"), nullptr, TreeControl::Insert::kLast);
+    auto* right = new QWidget(&body);
+    right->setGeometry(420, 10, 170, 200);
+    auto* under = new QWidget(&body);
+    under->setGeometry(10, 220, 580, 40);
+    const int spare = tree->width() - tree->WidthAtNames();
+    ASSERT_GT(spare, 150);
+    EXPECT_EQ(NarrowInto(body, 450), 450);
+    EXPECT_EQ(tree->width(), 250);
+    EXPECT_EQ(right->geometry(), QRect(270, 10, 170, 200));
+    EXPECT_EQ(under->geometry(), QRect(10, 220, 430, 40));
+    // Down to its names and no further.
+    EXPECT_EQ(NarrowInto(body, 10), 450 - (250 - tree->WidthAtNames()));
+    EXPECT_EQ(tree->width(), tree->WidthAtNames());
 }
 
 } // namespace
