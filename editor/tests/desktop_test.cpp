@@ -380,7 +380,7 @@ TEST_F(EditorDesktop, TheRadarIsAsWideAsItsPicture)
 
 // The room of the tool windows changes (Object Characteristics comes up, the main window is made
 // small and large again, the screen too): they keep clear of each other, the palette's size comes back, and the
-// rectangle kept, and taken at the next start, is the one it was given, never one fitted meanwhile.
+// rectangle kept, and taken at the next start, is the frame it first stood in, never one fitted meanwhile.
 TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
 {
     KES_DESKTOP_ONLY();
@@ -391,11 +391,11 @@ TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
     }
     ForEachStart([&] {
         platform::ToolWindow* palette = Frame()->Palette();
-        const QRect given = palette->Wanted();
-        EXPECT_EQ(KeptPaletteRect(), given);
+        const QRect stood = palette->WindowRect();
+        EXPECT_EQ(KeptPaletteRect(), stood) << Arrangement();
         ASSERT_NO_FATAL_FAILURE(PickTheCrate());
         ExpectToolWindowsClear("with Object Characteristics shown");
-        EXPECT_EQ(KeptPaletteRect(), given);
+        EXPECT_EQ(KeptPaletteRect(), stood);
         const QSize shown = palette->WindowRect().size();
 
         Wmctrl(QStringLiteral("-b"), QStringLiteral("remove,maximized_vert,maximized_horz"));
@@ -406,14 +406,14 @@ TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
         ASSERT_TRUE(TurnUntil([&] {
             return Frame()->size() == QSize(800, 600).expandedTo(Frame()->minimumSize()).boundedTo(Frame()->size());
         }));
-        EXPECT_EQ(KeptPaletteRect(), given);
+        EXPECT_EQ(KeptPaletteRect(), stood);
         Wmctrl(QStringLiteral("-b"), QStringLiteral("add,maximized_vert,maximized_horz"));
         ASSERT_TRUE(TurnUntil([&] { return Maximized(WindowOf(*Frame())); }));
         EXPECT_TRUE(TurnUntil([&] { return palette->WindowRect().size() == shown; }))
             << testing::PrintToString(palette->WindowRect()) << " was " << testing::PrintToString(shown)
             << Arrangement();
         ExpectToolWindowsClear("back at the main window's full size");
-        EXPECT_EQ(KeptPaletteRect(), given);
+        EXPECT_EQ(KeptPaletteRect(), stood);
 
         // The screen made smaller and large again: whole within the room while it is short.
         const QSize full = Frame()->screen()->size();
@@ -428,7 +428,7 @@ TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
                                    [&](const platform::ToolWindow* w) { return room.contains(w->WindowRect()); });
             };
             EXPECT_TRUE(TurnUntil(whole)) << Arrangement();
-            EXPECT_EQ(KeptPaletteRect(), given);
+            EXPECT_EQ(KeptPaletteRect(), stood);
         }
         EXPECT_TRUE(TurnUntil([&] { return palette->WindowRect().size() == shown; }))
             << testing::PrintToString(palette->WindowRect()) << " was " << testing::PrintToString(shown)
@@ -439,7 +439,10 @@ TEST_F(EditorDesktop, ToolWindowsKeepTheirSizeAsTheRoomChanges)
         Stop();
         Start({Path(QStringLiteral("sample.map"))});
         ASSERT_TRUE(TurnUntil([&] { return Settled(); }));
-        EXPECT_EQ(Frame()->Palette()->Wanted(), given);
+        EXPECT_EQ(Frame()->Palette()->Wanted(), stood);
+        ASSERT_TRUE(TurnUntil([&] { return Frame()->Palette()->isVisible() && Settled(); }));
+        EXPECT_TRUE(SettleWith(*Frame()->Palette()));
+        EXPECT_EQ(Frame()->Palette()->WindowRect(), stood) << Arrangement();
     });
 }
 

@@ -298,8 +298,9 @@ TEST_F(FrameWindowsTest, AClosedPaletteComesBackFromTheViewMenuAndTheToolbar)
 
 // Places kept by an earlier session at another scale or on a larger screen: the windows come
 // back whole on the screen, moved rather than shrunk, clear of each other and of the map
-// view's scroll bars, the palette's toolbar whole; what stays kept is what the user gave, since
-// fitting a window to the room changes only what shows.
+// view's scroll bars, the palette's toolbar whole; a place the screen cut off stays kept as the
+// user gave it, since fitting a window to the room changes only what shows, and one the screen
+// holds is kept as the window shows there.
 TEST_F(FrameWindowsTest, KeptPlacesOffTheScreenComeBackWholeOnIt)
 {
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
@@ -314,11 +315,16 @@ TEST_F(FrameWindowsTest, KeptPlacesOffTheScreenComeBackWholeOnIt)
         QRect radar;
         // The palette's size as it shows: the one kept where that fits.
         QSize shownSize;
+        // The palette's place is kept as it shows, where the screen holds the kept one (moved clear
+        // of the radar or the bars, at the least size it takes), not the one the screen cut off.
+        bool keptAsShown;
     };
     const Case cases[] = {
-        {"almost wholly below the screen", QRect(944, 980, 639, 256), QRect(1250, 300, 200, 200), QSize(639, 256)},
-        {"narrower than the toolbar, over the radar", QRect(100, 100, 60, 300), QRect(90, 90, 120, 120), QSize()},
-        {"over the ends of the view's scroll bars", QRect(630, 760, 639, 256), QRect(0, 0, 0, 0), QSize(639, 256)},
+        {"almost wholly below the screen", QRect(944, 980, 639, 256), QRect(1250, 300, 200, 200), QSize(639, 256),
+         false},
+        {"narrower than the toolbar, over the radar", QRect(100, 100, 60, 300), QRect(90, 90, 120, 120), QSize(), true},
+        {"over the ends of the view's scroll bars", QRect(630, 760, 639, 256), QRect(0, 0, 0, 0), QSize(639, 256),
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -351,7 +357,7 @@ TEST_F(FrameWindowsTest, KeptPlacesOffTheScreenComeBackWholeOnIt)
         QWidget* box = palette->Categories();
         ASSERT_TRUE(box->isVisible());
         EXPECT_TRUE(palette->rect().contains(QRect(box->mapTo(palette, QPoint(0, 0)), box->size())));
-        EXPECT_EQ(kept(Frame()->Settings().viewerRect), c.palette);
+        EXPECT_EQ(kept(Frame()->Settings().viewerRect), c.keptAsShown ? palette->WindowRect() : c.palette);
         if (!c.radar.isEmpty()) {
             EXPECT_EQ(kept(Frame()->Settings().radarRect), c.radar);
         } else {

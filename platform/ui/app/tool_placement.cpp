@@ -114,6 +114,24 @@ QRect ToolPlacement::Place(const QRect& wanted, const ToolSurroundings& around, 
 
 std::optional<QRect> ToolPlacement::Feed(const Event& event)
 {
+    const std::optional<QRect> user = user_, before = beforeMoves_;
+    const std::optional<QRect> place = Take(event);
+    if (beforeMoves_ && !before) {
+        keptBeforeMoves_ = kept_;
+    }
+    // Given anew, or moved by the user: that rectangle, until the window stands placed from it;
+    // moves a smaller room made, taken back, take back what was kept before them.
+    if (user_ != user) {
+        kept_ = before && !beforeMoves_ && user_ == before ? keptBeforeMoves_ : user_;
+    }
+    if (StandsAsGiven()) {
+        kept_ = placed_;
+    }
+    return place;
+}
+
+std::optional<QRect> ToolPlacement::Take(const Event& event)
+{
     return std::visit(Overloaded{
                           [&](const Given& given) { return OnGiven(given); },
                           [&](const Shown& shown) { return OnShown(shown); },
@@ -282,6 +300,20 @@ std::optional<QRect> ToolPlacement::OnAround(const Around& changed)
         return place;
     }
     return std::nullopt;
+}
+
+bool ToolPlacement::StandsAsGiven() const
+{
+    if (!placedFramed_ || !placed_ || !user_ || roomFitted_) {
+        return false;
+    }
+    // The user's rectangle at the size the window takes (its least or largest, the frame known),
+    // in a room that holds it, moved clear of what lies round it as it may be.
+    ToolSurroundings unbounded;
+    unbounded.least = around_.least;
+    unbounded.most = around_.most;
+    const QRect whole = Place(*user_, unbounded, QRect(), frame_);
+    return (around_.room.isEmpty() || around_.room.contains(whole)) && placed_->size() == whole.size();
 }
 
 std::optional<QRect> ToolPlacement::Again()

@@ -91,6 +91,11 @@ public:
     const std::optional<QRect>& User() const { return user_; }
     // The rectangle last answered.
     const std::optional<QRect>& Placed() const { return placed_; }
+    // The rectangle to keep for the next start: the frame the window last stood in placed from
+    // the user's rectangle with its frame known (at the size it takes, clear of what lies round
+    // it), else the user's rectangle; never a place a room short of the user's rectangle cut the
+    // window down or moved it to.
+    const std::optional<QRect>& Kept() const { return kept_; }
     const QMargins& Frame() const { return frame_; }
     bool IsShown() const { return shown_; }
 
@@ -100,6 +105,8 @@ public:
                        const QMargins& frame);
 
 private:
+    // What the event does to the window's place.
+    std::optional<QRect> Take(const Event& event);
     std::optional<QRect> OnGiven(const Given& given);
     std::optional<QRect> OnShown(const Shown& shown);
     std::optional<QRect> OnFramed(const Framed& framed);
@@ -114,6 +121,9 @@ private:
     // Whether `rect` answers recent placements: its corner where one asked (or a frame's edges off,
     // once or twice), its size one asked (or the frame's edges off).
     bool AnswersAPlacement(const QRect& rect) const;
+    // Placed with the frame known from the user's rectangle at the size it takes, whole in a room
+    // that holds it.
+    bool StandsAsGiven() const;
     // The first showing is over: the frame is known and the window placed with it.
     bool Settled() const { return shown_ && framed_ && placedFramed_; }
 
@@ -128,6 +138,9 @@ private:
     static constexpr int kAnswerRounds = 3;
 
     std::optional<QRect> user_;
+    std::optional<QRect> kept_;
+    // What was kept before the moves taken as the user's since the room last changed.
+    std::optional<QRect> keptBeforeMoves_;
     // The user's rectangle before the moves taken as the user's since the room last changed.
     std::optional<QRect> beforeMoves_;
     std::optional<QRect> placed_;

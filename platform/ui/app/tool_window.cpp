@@ -169,13 +169,13 @@ ToolSurroundings ToolWindow::Surroundings()
 
 void ToolWindow::Feed(const ToolPlacement::Event& event)
 {
-    const std::optional<QRect> user = placement_.User();
+    const std::optional<QRect> kept = placement_.Kept();
     const std::optional<QRect> place = placement_.Feed(event);
     if (place) {
         Apply(*place);
     }
-    if (placement_.User() != user && placement_.User() && rectListener_) {
-        rectListener_(*placement_.User());
+    if (const std::optional<QRect> now = placement_.Kept(); now != kept && now && rectListener_) {
+        rectListener_(*now);
     }
 }
 

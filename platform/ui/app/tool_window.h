@@ -59,9 +59,10 @@ public:
     void SetWindowRect(const QRect& rect, const QRect& inSight = QRect());
     // Asks for the client area at `rect`, the frame round it once the window manager gives one.
     void SetClientRect(const QRect& rect, const QRect& inSight = QRect());
-    // Called with the user's rectangle whenever it changes: the one asked for, or the one the user
-    // moved or sized the window to; never one the window was fitted to while the room is short
-    // (a smaller screen, another window or the object in sight in the way).
+    // Called with the rectangle to keep whenever it changes: the frame the window was placed in
+    // from the one asked for, or the one the user moved or sized the window to; never one the
+    // window was fitted to while the room is short (a smaller screen, another window or the
+    // object in sight in the way).
     void SetRectListener(std::function<void(const QRect&)> listener) { rectListener_ = std::move(listener); }
     // The rectangle the user gave, which the window takes again as the room allows.
     QRect Wanted() const { return placement_.User().value_or(WindowRect()); }

@@ -8,6 +8,7 @@
 
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/app/tool_placement.h"
+#include "platform/ui/layout/room_fit.h"
 
 namespace platform {
 namespace {
@@ -331,6 +332,9 @@ struct WindowManager {
     // asked (metacity: once); the first mapping too where `firstToo`.
     int remapOff = 0;
     bool firstToo = false;
+    // The frames the window system tells of as it frames the window, in turn, where that is not the
+    // frame alone (none first, a frame without its title first, the frame told twice).
+    std::vector<QMargins> told = {};
 
     QRect Answer(const QRect& asked, const QMargins& known, bool mapped, bool first) const
     {
@@ -415,6 +419,91 @@ TEST(ToolPlacementTest, PicksAndTheUsersMovesUnderEachWindowManager)
         feed(P::Shown{around}, true, false);
         EXPECT_EQ(placement.Placed(), paged);
         EXPECT_EQ(placement.User(), paged);
+    }
+}
+
+// What is kept for the next start is the frame the window stood in, under each window manager's
+// frame and way of telling it, for the palette (given at the view's corner by its client's width
+// and a guessed title bar) and the radar (given by its client at the view's top left): the next
+// start, given what was kept, shows the window in the same frame. A room that shrinks past the
+// window meanwhile changes nothing kept.
+TEST(ToolPlacementTest, WhatIsKeptIsTheFrameShownUnderEachWindowManager)
+{
+    const WindowManager managers[] = {
+        {"openbox", QMargins(1, 20, 1, 5)},
+        {"icewm", QMargins(5, 24, 5, 5)},
+        {"metacity, none told first", QMargins(4, 39, 4, 4), 1, false, {QMargins(), QMargins(4, 39, 4, 4)}},
+        {"fluxbox, the frame told without its title first",
+         QMargins(1, 22, 1, 1),
+         0,
+         false,
+         {QMargins(1, 1, 1, 1), QMargins(1, 22, 1, 1)}},
+        {"a window manager that tells its frame twice",
+         QMargins(3, 24, 3, 3),
+         2,
+         true,
+         {QMargins(3, 24, 3, 3), QMargins(3, 24, 3, 3)}},
+    };
+    const QSize paletteClient(511, 204), radarClient(100, 100);
+    const QPoint viewCorner(1262, 982);
+    struct Tool {
+        const char* what;
+        QRect given;
+        QSize least;
+    };
+    const Tool tools[] = {
+        {"the palette", QRect(viewCorner - QPoint(510, 223), paletteClient + QSize(0, 20)), paletteClient},
+        {"the radar", QRect(QPoint(0, 52), radarClient), radarClient},
+    };
+    for (const WindowManager& wm : managers) {
+        for (const Tool& tool : tools) {
+            SCOPED_TRACE(testing::Message() << tool.what << " under " << wm.name);
+            ToolSurroundings around = Palette(kLarge);
+            around.least = tool.least;
+            // One start on fresh settings: the frame the window stands in, and what is kept.
+            const auto start = [&](const QRect& given) {
+                ToolPlacement placement;
+                std::optional<QRect> shown;
+                int rounds = 0;
+                const auto feed = [&](const P::Event& event, bool mapped) {
+                    std::optional<QRect> ask = placement.Feed(event);
+                    while (ask && rounds++ < 20) {
+                        shown = wm.Answer(*ask, placement.Frame(), mapped, true);
+                        mapped = false;
+                        ask = placement.Feed(P::Reported{*shown});
+                    }
+                };
+                feed(P::Given{given}, false);
+                if (!shown) {
+                    shown = wm.Answer(given, QMargins(), true, true);
+                }
+                feed(P::Shown{around}, true);
+                placement.Feed(P::Reported{*shown});
+                for (const QMargins& frame : wm.told.empty() ? std::vector<QMargins>{wm.frame} : wm.told) {
+                    feed(P::Framed{frame}, false);
+                }
+                placement.Feed(P::Exposed{});
+                placement.Feed(P::Acted{});
+                EXPECT_TRUE(around.room.contains(*shown)) << testing::PrintToString(*shown);
+                EXPECT_FALSE(Covers(*shown, around.bars)) << testing::PrintToString(*shown);
+                EXPECT_EQ(shown->size(), tool.least.grownBy(wm.frame));
+                EXPECT_EQ(placement.Kept(), shown);
+                const std::optional<QRect> kept = placement.Kept();
+                // A screen made smaller, the window manager moving the window into it before the
+                // program hears of the new room, and large again: fitted meanwhile, nothing else kept.
+                const QRect small(0, 0, 640, 480);
+                feed(P::Reported{FitIntoRoom(*shown, small)}, false);
+                feed(P::Around{Palette(Maximised(small))}, false);
+                EXPECT_EQ(placement.Kept(), kept);
+                feed(P::Around{around}, false);
+                EXPECT_EQ(placement.Kept(), kept);
+                return std::pair(*shown, kept.value_or(QRect()));
+            };
+            const auto [first, kept] = start(tool.given);
+            const auto [again, keptAgain] = start(kept);
+            EXPECT_EQ(again, first);
+            EXPECT_EQ(keptAgain, kept);
+        }
     }
 }
 
