@@ -22,6 +22,7 @@
 #include "platform/testing/desktop.h"
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/app/status_bar.h"
+#include "platform/ui/app/tool_bar.h"
 #include "platform/ui/app/tool_window.h"
 #include "platform/ui/app/window_placement.h"
 
@@ -249,6 +250,29 @@ protected:
         })) << "the map did not scroll";
     }
 
+    // Starts the editor afresh on its sample, with a window manager or without, until the main
+    // window and the palette and the radar are up, framed, and the window manager has answered.
+    void StartWithToolWindows()
+    {
+        StartAfresh();
+        ASSERT_TRUE(View());
+        RadarWnd* radar = Frame()->Radar();
+        CFSPaletteWnd* palette = Frame()->Palette();
+        // Framed, and the frame taken in by the program: its rectangle is the frame round the window.
+        const auto framed = [&](QWidget& w) {
+            if (!WithWindowManager()) {
+                return true;
+            }
+            const std::optional<QMargins> frame = FrameExtents(WindowOf(w));
+            return frame && w.geometry().marginsAdded(*frame) == w.frameGeometry();
+        };
+        ASSERT_TRUE(TurnUntil([&] {
+            return !KeptPaletteRect().isEmpty() && palette->isVisible() && radar->isVisible() && framed(*Frame()) &&
+                framed(*palette) && framed(*radar) && (!WithWindowManager() || Maximized(WindowOf(*Frame())));
+        })) << "the main window and its tool windows never came up";
+        ASSERT_TRUE(SettleWith(*palette) && SettleWith(*radar)) << "the window manager did not answer" << Arrangement();
+    }
+
     // The middle of the map on the screen.
     QPoint MapCentre() const
     {
@@ -455,24 +479,10 @@ TEST_F(EditorDesktop, PicksLeaveTheToolWindowsWhereTheyStood)
     CopySample();
     for (int start = 1; start <= DesktopStarts() && !HasFailure(); ++start) {
         SCOPED_TRACE(testing::Message() << "start " << start);
-        StartAfresh();
-        ASSERT_TRUE(View());
+        ASSERT_NO_FATAL_FAILURE(StartWithToolWindows());
         RadarWnd* radar = Frame()->Radar();
         CFSPaletteWnd* palette = Frame()->Palette();
         const XWindow main = WindowOf(*Frame());
-        // Framed, and the frame taken in by the program: its rectangle is the frame round the window.
-        const auto framed = [&](QWidget& w) {
-            if (!WithWindowManager()) {
-                return true;
-            }
-            const std::optional<QMargins> frame = FrameExtents(WindowOf(w));
-            return frame && w.geometry().marginsAdded(*frame) == w.frameGeometry();
-        };
-        ASSERT_TRUE(TurnUntil([&] {
-            return !KeptPaletteRect().isEmpty() && palette->isVisible() && radar->isVisible() && framed(*Frame()) &&
-                framed(*palette) && framed(*radar) && (!WithWindowManager() || Maximized(main));
-        })) << "the main window and its tool windows never came up";
-        ASSERT_TRUE(SettleWith(*palette) && SettleWith(*radar)) << "the window manager did not answer" << Arrangement();
         // A drag of the palette's title bar: where the user left it, kept.
         const auto dragged = [&](const QRect& from, QPoint by) {
             ASSERT_TRUE(SettleWith(*palette)) << Arrangement();
@@ -595,6 +605,105 @@ TEST_F(EditorDesktop, PicksLeaveTheToolWindowsWhereTheyStood)
         Start({Path(QStringLiteral("sample.map"))});
         EXPECT_EQ(KeptPaletteRect(), leftPalette);
         EXPECT_EQ(KeptRadarRect(), leftRadar);
+    }
+}
+
+// Objects picked one after another on the map, clicked through the X server: first the one nearest
+// the map's top right corner, where Object Characteristics is first given its place (so that it
+// stands aside from it), then the one farthest from there and one beside where the window stands;
+// on a small screen with the palette hidden, as it covers most of the map.
+// The first pick shows the whole page where the room holds it (1280x1024); at a later pick whose
+// object is in sight where the window stands it does not move, and where it must move it keeps
+// clear of the object picked before.
+TEST_F(EditorDesktop, PicksInSightLeaveObjectCharacteristicsWhereItStands)
+{
+    KES_DESKTOP_ONLY();
+    const bool large = QGuiApplication::primaryScreen()->size().height() >= 1024;
+    CopySample();
+    for (int start = 1; start <= DesktopStarts() && !HasFailure(); ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        ASSERT_NO_FATAL_FAILURE(StartWithToolWindows());
+        CFSPaletteWnd* palette = Frame()->Palette();
+        RadarWnd* radar = Frame()->Radar();
+        QAbstractButton* objects = palette->Button(CFSViewerPane::kObjects);
+        ClickAt(objects->mapToGlobal(objects->rect().center()));
+        ASSERT_TRUE(TurnUntil([&] { return Frame()->Tools().Current() == ids::kToolObject; }));
+        // A point of each object on the map in sight, clear of the palette and the radar.
+        QWidget* map = View()->Screen();
+        const QRect mapOnScreen(map->mapToGlobal(QPoint()), map->size());
+        const auto clickable = [&](QPoint at) {
+            return mapOnScreen.adjusted(2, 2, -2, -2).contains(at) &&
+                !(palette->isVisible() && palette->WindowRect().contains(at)) && !radar->WindowRect().contains(at);
+        };
+        std::vector<QPoint> points;
+        const auto enoughInSight = [&] {
+            points.clear();
+            for (const levels::LevelObjectRecord& r : Session()->Map().Objects().GetRecords()) {
+                const QPoint at = CrateOnScreenAt(QRect(r.X(), r.Y(), 1, 1)).center();
+                if (clickable(at)) {
+                    points.push_back(at);
+                }
+            }
+            return points.size() >= 3;
+        };
+        // On a small screen the palette covers most of them: hidden by its toolbar button.
+        if (!enoughInSight()) {
+            platform::ToolBar* bar = Frame()->FindToolBar(ids::kToolsBar);
+            QWidget* button = bar ? bar->widgetForAction(bar->ButtonAction(ids::kCfsPalette)) : nullptr;
+            ASSERT_TRUE(button);
+            ClickAt(button->mapToGlobal(button->rect().center()));
+            ASSERT_TRUE(TurnUntil([&] { return !palette->isVisible(); })) << "the palette was not hidden";
+        }
+        ASSERT_TRUE(enoughInSight()) << "too few objects in sight";
+        const auto distance = [](QPoint a, QPoint b) { return (a - b).manhattanLength(); };
+        const auto pick = [&](QPoint at) {
+            ClickAt(at);
+            ASSERT_TRUE(TurnUntil([&] {
+                return ObjectCharacteristics()->isVisible() && Session()->Objects().Count() == 1 &&
+                    CrateOnScreen().contains(at);
+            })) << "the object at "
+                << testing::PrintToString(at) << " was not picked";
+            ASSERT_TRUE(SettleWith(*ObjectCharacteristics())) << ObjectWindowState();
+        };
+
+        const QPoint corner = mapOnScreen.topRight();
+        const QPoint first = *std::min_element(points.begin(), points.end(), [&](QPoint a, QPoint b) {
+            return distance(a, corner) < distance(b, corner);
+        });
+        ASSERT_NO_FATAL_FAILURE(pick(first));
+        const auto [across, down] = Scrolls();
+        EXPECT_TRUE(!across && (!large || !down)) << "not whole at the first pick" << ObjectWindowState();
+        QRect picked = CrateOnScreen();
+
+        int inSight = 0;
+        for (int later = 2; later <= 3; ++later) {
+            SCOPED_TRACE(testing::Message() << "pick " << later);
+            const QRect stood = ObjectCharacteristics()->WindowRect();
+            // The farthest from the corner, then the nearest to the window clear of it.
+            std::vector<QPoint> free;
+            std::copy_if(points.begin(), points.end(), std::back_inserter(free),
+                         [&](QPoint at) { return clickable(at) && !stood.contains(at) && !picked.contains(at); });
+            ASSERT_FALSE(free.empty()) << "no object left to pick" << ObjectWindowState();
+            const QPoint towards = later == 2 ? corner : stood.center();
+            const auto by = [&](QPoint a, QPoint b) { return distance(a, towards) < distance(b, towards); };
+            const QPoint at = later == 2 ? *std::max_element(free.begin(), free.end(), by)
+                                         : *std::min_element(free.begin(), free.end(), by);
+            ASSERT_NO_FATAL_FAILURE(pick(at));
+            const QRect object = CrateOnScreen();
+            if (!stood.intersects(object)) {
+                ++inSight;
+                EXPECT_EQ(ObjectCharacteristics()->WindowRect(), stood)
+                    << "moved though the object was in sight" << ObjectWindowState();
+                EXPECT_FALSE(TurnUntil([&] { return ObjectCharacteristics()->WindowRect() != stood; }, 20))
+                    << "moved once settled" << ObjectWindowState();
+            } else {
+                EXPECT_FALSE(ObjectCharacteristics()->WindowRect().intersects(object)) << ObjectWindowState();
+                EXPECT_FALSE(ObjectCharacteristics()->WindowRect().intersects(picked))
+                    << "over the object picked before at " << testing::PrintToString(picked) << ObjectWindowState();
+            }
+            picked = object;
+        }
+        EXPECT_GT(inSight, 0) << "no later pick had its object in sight";
     }
 }
 
