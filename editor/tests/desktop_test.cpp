@@ -10,6 +10,9 @@
 #include <QTest>
 #include <sstream>
 
+#include <QComboBox>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -220,23 +223,26 @@ protected:
                                QStringLiteral("0x%1").arg(WindowOf(*Frame()), 0, 16), action, value});
     }
 
+    // The main window is the active one, in the program and with the window manager.
+    bool MainWindowActive() const
+    {
+        if (QApplication::activeWindow() != Frame()) {
+            return false;
+        }
+        if (!WithWindowManager()) {
+            return true;
+        }
+        QByteArray out;
+        return RunDesktopTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")},
+                              &out) &&
+            out.trimmed().endsWith(QStringLiteral("0x%1").arg(WindowOf(*Frame()), 0, 16).toLatin1());
+    }
+
     // The main window is the active one, with the window manager too, and stays so once the tool
     // windows are up and framed; an arrow key typed scrolls the map.
     void ExpectTheMainWindowKeepsTheKeys()
     {
-        const XWindow main = WindowOf(*Frame());
-        const auto active = [&] {
-            if (QApplication::activeWindow() != Frame()) {
-                return false;
-            }
-            if (!WithWindowManager()) {
-                return true;
-            }
-            QByteArray out;
-            return RunDesktopTool(QStringLiteral("xprop"),
-                                  {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}, &out) &&
-                out.trimmed().endsWith(QStringLiteral("0x%1").arg(main, 0, 16).toLatin1());
-        };
+        const auto active = [&] { return MainWindowActive(); };
         EXPECT_TRUE(TurnUntil(active)) << "active: "
                                        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle()
                                                                         : QStringLiteral("none"));
@@ -271,6 +277,21 @@ protected:
                 framed(*palette) && framed(*radar) && (!WithWindowManager() || Maximized(WindowOf(*Frame())));
         })) << "the main window and its tool windows never came up";
         ASSERT_TRUE(SettleWith(*palette) && SettleWith(*radar)) << "the window manager did not answer" << Arrangement();
+    }
+
+    // Starts the editor DesktopStarts() times as StartWithToolWindows() does, each time clicking the
+    // palette's Objects button (the object tool) and running `check`; stops at the first failure.
+    void ForEachStartWithTheObjectTool(const std::function<void()>& check)
+    {
+        CopySample();
+        for (int start = 1; start <= DesktopStarts() && !HasFailure(); ++start) {
+            SCOPED_TRACE(testing::Message() << "start " << start);
+            ASSERT_NO_FATAL_FAILURE(StartWithToolWindows());
+            QAbstractButton* objects = Frame()->Palette()->Button(CFSViewerPane::kObjects);
+            ClickAt(objects->mapToGlobal(objects->rect().center()));
+            ASSERT_TRUE(TurnUntil([&] { return Frame()->Tools().Current() == ids::kToolObject; }));
+            check();
+        }
     }
 
     // The middle of the map on the screen.
@@ -619,15 +640,9 @@ TEST_F(EditorDesktop, PicksInSightLeaveObjectCharacteristicsWhereItStands)
 {
     KES_DESKTOP_ONLY();
     const bool large = QGuiApplication::primaryScreen()->size().height() >= 1024;
-    CopySample();
-    for (int start = 1; start <= DesktopStarts() && !HasFailure(); ++start) {
-        SCOPED_TRACE(testing::Message() << "start " << start);
-        ASSERT_NO_FATAL_FAILURE(StartWithToolWindows());
+    ForEachStartWithTheObjectTool([&] {
         CFSPaletteWnd* palette = Frame()->Palette();
         RadarWnd* radar = Frame()->Radar();
-        QAbstractButton* objects = palette->Button(CFSViewerPane::kObjects);
-        ClickAt(objects->mapToGlobal(objects->rect().center()));
-        ASSERT_TRUE(TurnUntil([&] { return Frame()->Tools().Current() == ids::kToolObject; }));
         // A point of each object on the map in sight, clear of the palette and the radar.
         QWidget* map = View()->Screen();
         const QRect mapOnScreen(map->mapToGlobal(QPoint()), map->size());
@@ -679,10 +694,12 @@ TEST_F(EditorDesktop, PicksInSightLeaveObjectCharacteristicsWhereItStands)
         for (int later = 2; later <= 3; ++later) {
             SCOPED_TRACE(testing::Message() << "pick " << later);
             const QRect stood = ObjectCharacteristics()->WindowRect();
-            // The farthest from the corner, then the nearest to the window clear of it.
+            // The farthest from the corner, then the nearest to the window clear of it (by more
+            // than an object's size: the point is the object's corner).
             std::vector<QPoint> free;
-            std::copy_if(points.begin(), points.end(), std::back_inserter(free),
-                         [&](QPoint at) { return clickable(at) && !stood.contains(at) && !picked.contains(at); });
+            std::copy_if(points.begin(), points.end(), std::back_inserter(free), [&](QPoint at) {
+                return clickable(at) && !stood.adjusted(-80, -80, 80, 80).contains(at) && !picked.contains(at);
+            });
             ASSERT_FALSE(free.empty()) << "no object left to pick" << ObjectWindowState();
             const QPoint towards = later == 2 ? corner : stood.center();
             const auto by = [&](QPoint a, QPoint b) { return distance(a, towards) < distance(b, towards); };
@@ -704,7 +721,86 @@ TEST_F(EditorDesktop, PicksInSightLeaveObjectCharacteristicsWhereItStands)
             picked = object;
         }
         EXPECT_GT(inSight, 0) << "no later pick had its object in sight";
-    }
+    });
+}
+
+// Sprites dragged from the palette's Used Objects onto the map through the X server, with the
+// palettes hidden for the drag and with that hiding switched off in the settings: each drop shows
+// Object Characteristics for the new object, which stays where it stands while the object is in
+// sight there, and the main window has the keys after each drop (the palette, where the drag began,
+// gives them back; Object Characteristics never takes them).
+TEST_F(EditorDesktop, PicksByDropsFromThePaletteLeaveTheKeysToTheMainWindow)
+{
+    KES_DESKTOP_ONLY();
+    ForEachStartWithTheObjectTool([&] {
+        CFSPaletteWnd* palette = Frame()->Palette();
+        RadarWnd* radar = Frame()->Radar();
+        // The sprites the map uses: the second of the pane's categories, chosen in its list.
+        QComboBox* categories = nullptr;
+        for (QComboBox* combo : palette->findChildren<QComboBox*>()) {
+            if (combo->isVisible() && combo->count() > 1) {
+                categories = combo;
+            }
+        }
+        ASSERT_TRUE(categories) << "no list of categories";
+        ClickAt(categories->mapToGlobal(categories->rect().center()));
+        ASSERT_TRUE(TurnUntil([&] { return QApplication::activePopupWidget() != nullptr; })) << "the list did not open";
+        const auto* list = QApplication::activePopupWidget()->findChild<QAbstractItemView*>();
+        ASSERT_TRUE(list);
+        const QRect item = list->visualRect(list->model()->index(1, 0));
+        ClickAt(list->viewport()->mapToGlobal(item.center()));
+        ASSERT_TRUE(TurnUntil([&] { return categories->currentIndex() == 1 && !QApplication::activePopupWidget(); }));
+
+        QWidget* map = View()->Screen();
+        const QRect mapOnScreen(map->mapToGlobal(QPoint()), map->size());
+        // Where a sprite is let go: on the map, clear of the tool windows and of the drops before.
+        std::vector<QPoint> dropped;
+        const auto freePoint = [&]() -> std::optional<QPoint> {
+            for (int y = mapOnScreen.top() + 60; y < mapOnScreen.bottom() - 60; y += 50) {
+                for (int x = mapOnScreen.left() + 60; x < mapOnScreen.right() - 60; x += 50) {
+                    const QPoint at(x, y);
+                    const auto near = [&](QPoint d) { return (d - at).manhattanLength() < 120; };
+                    const auto covers = [&](QWidget& w) {
+                        return w.isVisible() && w.frameGeometry().adjusted(-40, -40, 40, 40).contains(at);
+                    };
+                    if (!covers(*palette) && !covers(*radar) && !covers(*ObjectCharacteristics()) &&
+                        std::none_of(dropped.begin(), dropped.end(), near)) {
+                        return at;
+                    }
+                }
+            }
+            return std::nullopt;
+        };
+        for (const bool hide : {true, false}) {
+            SCOPED_TRACE(hide ? "the palettes hidden for the drag" : "the palettes kept for the drag");
+            Frame()->Settings().hidePalettesOnDrag = hide;
+            for (int drop = 1; drop <= 2; ++drop) {
+                SCOPED_TRACE(testing::Message() << "drop " << drop);
+                const bool shown = ObjectCharacteristics()->isVisible();
+                const QRect stood = ObjectCharacteristics()->WindowRect();
+                const std::optional<QPoint> to = freePoint();
+                ASSERT_TRUE(to) << "no place left on the map" << ObjectWindowState();
+                dropped.push_back(*to);
+                QWidget* pane = palette->Pane(CFSViewerPane::kObjects)->Screen();
+                DragOnScreen(pane->mapToGlobal(QPoint(20, 20)), *to);
+                ASSERT_TRUE(TurnUntil([&] {
+                    return ObjectCharacteristics()->isVisible() && Session()->Objects().Count() == 1 &&
+                        CrateOnScreen().adjusted(-8, -8, 8, 8).contains(*to) && palette->isVisible();
+                })) << "nothing was dropped at "
+                    << testing::PrintToString(*to) << ObjectWindowState();
+                ASSERT_TRUE(SettleWith(*ObjectCharacteristics())) << ObjectWindowState();
+                if (shown && !stood.intersects(CrateOnScreen())) {
+                    EXPECT_EQ(ObjectCharacteristics()->WindowRect(), stood)
+                        << "moved though the object was in sight" << ObjectWindowState();
+                }
+                EXPECT_FALSE(ObjectCharacteristics()->WindowRect().intersects(CrateOnScreen())) << ObjectWindowState();
+                EXPECT_TRUE(TurnUntil([&] { return MainWindowActive(); }))
+                    << "active: "
+                    << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle()
+                                                     : QStringLiteral("none"));
+            }
+        }
+    });
 }
 
 // Started by a user, with a window manager or without: the main window takes the keyboard, and a
