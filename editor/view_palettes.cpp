@@ -1,5 +1,6 @@
 #include "editor/view_palettes.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include "editor/cfs_palette_wnd.h"
@@ -92,9 +93,12 @@ void ViewPalettes::Show(bool show)
             radar->HideForNow();
         return;
     }
-    // A drag begun in the palette left no window active once the palette went: the map's takes
-    // the keys, before the palettes come back without taking them.
-    if (paletteHidden_ || radarHidden_)
+    // A drag begun in the palette left no window active once the palette went, or, the palettes
+    // kept for the drag, left one of the tool windows active: the map's takes the keys, before
+    // the palettes come back without taking them.
+    const QWidget* active = QApplication::activeWindow();
+    const bool toolActive = active && active != view_.window() && active->parentWidget() == view_.window();
+    if (paletteHidden_ || radarHidden_ || toolActive)
         view_.activateWindow();
     if (paletteHidden_ && palette)
         palette->ShowNoActivate();

@@ -10,6 +10,9 @@
 #include <QTest>
 #include <sstream>
 
+#include <QComboBox>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -22,6 +25,7 @@
 #include "platform/testing/desktop.h"
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/app/status_bar.h"
+#include "platform/ui/app/tool_bar.h"
 #include "platform/ui/app/tool_window.h"
 #include "platform/ui/app/window_placement.h"
 
@@ -219,23 +223,26 @@ protected:
                                QStringLiteral("0x%1").arg(WindowOf(*Frame()), 0, 16), action, value});
     }
 
+    // The main window is the active one, in the program and with the window manager.
+    bool MainWindowActive() const
+    {
+        if (QApplication::activeWindow() != Frame()) {
+            return false;
+        }
+        if (!WithWindowManager()) {
+            return true;
+        }
+        QByteArray out;
+        return RunDesktopTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")},
+                              &out) &&
+            out.trimmed().endsWith(QStringLiteral("0x%1").arg(WindowOf(*Frame()), 0, 16).toLatin1());
+    }
+
     // The main window is the active one, with the window manager too, and stays so once the tool
     // windows are up and framed; an arrow key typed scrolls the map.
     void ExpectTheMainWindowKeepsTheKeys()
     {
-        const XWindow main = WindowOf(*Frame());
-        const auto active = [&] {
-            if (QApplication::activeWindow() != Frame()) {
-                return false;
-            }
-            if (!WithWindowManager()) {
-                return true;
-            }
-            QByteArray out;
-            return RunDesktopTool(QStringLiteral("xprop"),
-                                  {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}, &out) &&
-                out.trimmed().endsWith(QStringLiteral("0x%1").arg(main, 0, 16).toLatin1());
-        };
+        const auto active = [&] { return MainWindowActive(); };
         EXPECT_TRUE(TurnUntil(active)) << "active: "
                                        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle()
                                                                         : QStringLiteral("none"));
@@ -247,6 +254,44 @@ protected:
             const ViewGeometry& now = View()->Geometry();
             return now.columns.first != before.columns.first || now.rows.first != before.rows.first;
         })) << "the map did not scroll";
+    }
+
+    // Starts the editor afresh on its sample, with a window manager or without, until the main
+    // window and the palette and the radar are up, framed, and the window manager has answered.
+    void StartWithToolWindows()
+    {
+        StartAfresh();
+        ASSERT_TRUE(View());
+        RadarWnd* radar = Frame()->Radar();
+        CFSPaletteWnd* palette = Frame()->Palette();
+        // Framed, and the frame taken in by the program: its rectangle is the frame round the window.
+        const auto framed = [&](QWidget& w) {
+            if (!WithWindowManager()) {
+                return true;
+            }
+            const std::optional<QMargins> frame = FrameExtents(WindowOf(w));
+            return frame && w.geometry().marginsAdded(*frame) == w.frameGeometry();
+        };
+        ASSERT_TRUE(TurnUntil([&] {
+            return !KeptPaletteRect().isEmpty() && palette->isVisible() && radar->isVisible() && framed(*Frame()) &&
+                framed(*palette) && framed(*radar) && (!WithWindowManager() || Maximized(WindowOf(*Frame())));
+        })) << "the main window and its tool windows never came up";
+        ASSERT_TRUE(SettleWith(*palette) && SettleWith(*radar)) << "the window manager did not answer" << Arrangement();
+    }
+
+    // Starts the editor DesktopStarts() times as StartWithToolWindows() does, each time clicking the
+    // palette's Objects button (the object tool) and running `check`; stops at the first failure.
+    void ForEachStartWithTheObjectTool(const std::function<void()>& check)
+    {
+        CopySample();
+        for (int start = 1; start <= DesktopStarts() && !HasFailure(); ++start) {
+            SCOPED_TRACE(testing::Message() << "start " << start);
+            ASSERT_NO_FATAL_FAILURE(StartWithToolWindows());
+            QAbstractButton* objects = Frame()->Palette()->Button(CFSViewerPane::kObjects);
+            ClickAt(objects->mapToGlobal(objects->rect().center()));
+            ASSERT_TRUE(TurnUntil([&] { return Frame()->Tools().Current() == ids::kToolObject; }));
+            check();
+        }
     }
 
     // The middle of the map on the screen.
@@ -458,24 +503,10 @@ TEST_F(EditorDesktop, PicksLeaveTheToolWindowsWhereTheyStood)
     CopySample();
     for (int start = 1; start <= DesktopStarts() && !HasFailure(); ++start) {
         SCOPED_TRACE(testing::Message() << "start " << start);
-        StartAfresh();
-        ASSERT_TRUE(View());
+        ASSERT_NO_FATAL_FAILURE(StartWithToolWindows());
         RadarWnd* radar = Frame()->Radar();
         CFSPaletteWnd* palette = Frame()->Palette();
         const XWindow main = WindowOf(*Frame());
-        // Framed, and the frame taken in by the program: its rectangle is the frame round the window.
-        const auto framed = [&](QWidget& w) {
-            if (!WithWindowManager()) {
-                return true;
-            }
-            const std::optional<QMargins> frame = FrameExtents(WindowOf(w));
-            return frame && w.geometry().marginsAdded(*frame) == w.frameGeometry();
-        };
-        ASSERT_TRUE(TurnUntil([&] {
-            return !KeptPaletteRect().isEmpty() && palette->isVisible() && radar->isVisible() && framed(*Frame()) &&
-                framed(*palette) && framed(*radar) && (!WithWindowManager() || Maximized(main));
-        })) << "the main window and its tool windows never came up";
-        ASSERT_TRUE(SettleWith(*palette) && SettleWith(*radar)) << "the window manager did not answer" << Arrangement();
         // A drag of the palette's title bar: where the user left it, kept.
         const auto dragged = [&](const QRect& from, QPoint by) {
             ASSERT_TRUE(SettleWith(*palette)) << Arrangement();
@@ -599,6 +630,190 @@ TEST_F(EditorDesktop, PicksLeaveTheToolWindowsWhereTheyStood)
         EXPECT_EQ(KeptPaletteRect(), leftPalette);
         EXPECT_EQ(KeptRadarRect(), leftRadar);
     }
+}
+
+// Objects picked one after another on the map, clicked through the X server: first the one nearest
+// the map's top right corner, where Object Characteristics is first given its place (so that it
+// stands aside from it), then the one farthest from there and one beside where the window stands;
+// on a small screen with the palette hidden, as it covers most of the map.
+// The first pick shows the whole page where the room holds it (1280x1024); at a later pick whose
+// object is in sight where the window stands it does not move, and where it must move it keeps
+// clear of the object picked before.
+TEST_F(EditorDesktop, PicksInSightLeaveObjectCharacteristicsWhereItStands)
+{
+    KES_DESKTOP_ONLY();
+    const bool large = QGuiApplication::primaryScreen()->size().height() >= 1024;
+    ForEachStartWithTheObjectTool([&] {
+        CFSPaletteWnd* palette = Frame()->Palette();
+        RadarWnd* radar = Frame()->Radar();
+        // A point of each object on the map in sight, clear of the palette and the radar.
+        QWidget* map = View()->Screen();
+        const QRect mapOnScreen(map->mapToGlobal(QPoint()), map->size());
+        const auto clickable = [&](QPoint at) {
+            return mapOnScreen.adjusted(2, 2, -2, -2).contains(at) &&
+                !(palette->isVisible() && palette->WindowRect().contains(at)) && !radar->WindowRect().contains(at);
+        };
+        std::vector<QPoint> points;
+        const auto enoughInSight = [&] {
+            points.clear();
+            for (const levels::LevelObjectRecord& r : Session()->Map().Objects().GetRecords()) {
+                const QPoint at = CrateOnScreenAt(QRect(r.X(), r.Y(), 1, 1)).center();
+                if (clickable(at)) {
+                    points.push_back(at);
+                }
+            }
+            return points.size() >= 3;
+        };
+        // On a small screen the palette covers most of them: hidden by its toolbar button.
+        if (!enoughInSight()) {
+            platform::ToolBar* bar = Frame()->FindToolBar(ids::kToolsBar);
+            QWidget* button = bar ? bar->widgetForAction(bar->ButtonAction(ids::kCfsPalette)) : nullptr;
+            ASSERT_TRUE(button);
+            ClickAt(button->mapToGlobal(button->rect().center()));
+            ASSERT_TRUE(TurnUntil([&] { return !palette->isVisible(); })) << "the palette was not hidden";
+        }
+        ASSERT_TRUE(enoughInSight()) << "too few objects in sight";
+        const auto distance = [](QPoint a, QPoint b) { return (a - b).manhattanLength(); };
+        const auto pick = [&](QPoint at) {
+            ClickAt(at);
+            ASSERT_TRUE(TurnUntil([&] {
+                return ObjectCharacteristics()->isVisible() && Session()->Objects().Count() == 1 &&
+                    CrateOnScreen().contains(at);
+            })) << "the object at "
+                << testing::PrintToString(at) << " was not picked";
+            ASSERT_TRUE(SettleWith(*ObjectCharacteristics())) << ObjectWindowState();
+        };
+
+        const QPoint corner = mapOnScreen.topRight();
+        const QPoint first = *std::min_element(points.begin(), points.end(), [&](QPoint a, QPoint b) {
+            return distance(a, corner) < distance(b, corner);
+        });
+        ASSERT_NO_FATAL_FAILURE(pick(first));
+        const auto [across, down] = Scrolls();
+        EXPECT_TRUE(!across && (!large || !down)) << "not whole at the first pick" << ObjectWindowState();
+        QRect picked = CrateOnScreen();
+
+        int inSight = 0;
+        for (int later = 2; later <= 3; ++later) {
+            SCOPED_TRACE(testing::Message() << "pick " << later);
+            const QRect stood = ObjectCharacteristics()->WindowRect();
+            // The farthest from the corner, then the nearest to the window clear of it, by more
+            // than an object's size where one is (the point is the object's corner).
+            std::vector<QPoint> free;
+            for (const int margin : {80, 0}) {
+                std::copy_if(points.begin(), points.end(), std::back_inserter(free), [&](QPoint at) {
+                    return clickable(at) && !stood.adjusted(-margin, -margin, margin, margin).contains(at) &&
+                        !picked.contains(at);
+                });
+                if (!free.empty()) {
+                    break;
+                }
+            }
+            // A small screen may leave only the first ones in sight.
+            if (free.empty()) {
+                break;
+            }
+            const QPoint towards = later == 2 ? corner : stood.center();
+            const auto by = [&](QPoint a, QPoint b) { return distance(a, towards) < distance(b, towards); };
+            const QPoint at = later == 2 ? *std::max_element(free.begin(), free.end(), by)
+                                         : *std::min_element(free.begin(), free.end(), by);
+            ASSERT_NO_FATAL_FAILURE(pick(at));
+            const QRect object = CrateOnScreen();
+            if (!stood.intersects(object)) {
+                ++inSight;
+                EXPECT_EQ(ObjectCharacteristics()->WindowRect(), stood)
+                    << "moved though the object was in sight" << ObjectWindowState();
+                EXPECT_FALSE(TurnUntil([&] { return ObjectCharacteristics()->WindowRect() != stood; }, 20))
+                    << "moved once settled" << ObjectWindowState();
+            } else {
+                EXPECT_FALSE(ObjectCharacteristics()->WindowRect().intersects(object)) << ObjectWindowState();
+                EXPECT_FALSE(ObjectCharacteristics()->WindowRect().intersects(picked))
+                    << "over the object picked before at " << testing::PrintToString(picked) << ObjectWindowState();
+            }
+            picked = object;
+        }
+        EXPECT_GT(inSight, 0) << "no later pick had its object in sight";
+    });
+}
+
+// Sprites dragged from the palette's Used Objects onto the map through the X server, with the
+// palettes hidden for the drag and with that hiding switched off in the settings: each drop shows
+// Object Characteristics for the new object, which stays where it stands while the object is in
+// sight there, and the main window has the keys after each drop (the palette, where the drag began,
+// gives them back; Object Characteristics never takes them).
+TEST_F(EditorDesktop, PicksByDropsFromThePaletteLeaveTheKeysToTheMainWindow)
+{
+    KES_DESKTOP_ONLY();
+    ForEachStartWithTheObjectTool([&] {
+        CFSPaletteWnd* palette = Frame()->Palette();
+        RadarWnd* radar = Frame()->Radar();
+        // The sprites the map uses: the second of the pane's categories, chosen in its list.
+        QComboBox* categories = nullptr;
+        for (QComboBox* combo : palette->findChildren<QComboBox*>()) {
+            if (combo->isVisible() && combo->count() > 1) {
+                categories = combo;
+            }
+        }
+        ASSERT_TRUE(categories) << "no list of categories";
+        ClickAt(categories->mapToGlobal(categories->rect().center()));
+        ASSERT_TRUE(TurnUntil([&] { return QApplication::activePopupWidget() != nullptr; })) << "the list did not open";
+        const auto* list = QApplication::activePopupWidget()->findChild<QAbstractItemView*>();
+        ASSERT_TRUE(list);
+        const QRect item = list->visualRect(list->model()->index(1, 0));
+        ClickAt(list->viewport()->mapToGlobal(item.center()));
+        ASSERT_TRUE(TurnUntil([&] { return categories->currentIndex() == 1 && !QApplication::activePopupWidget(); }));
+
+        QWidget* map = View()->Screen();
+        const QRect mapOnScreen(map->mapToGlobal(QPoint()), map->size());
+        // Where a sprite is let go: on the map, clear of the tool windows and of the drops before.
+        std::vector<QPoint> dropped;
+        const auto freePoint = [&]() -> std::optional<QPoint> {
+            for (int y = mapOnScreen.top() + 60; y < mapOnScreen.bottom() - 60; y += 50) {
+                for (int x = mapOnScreen.left() + 60; x < mapOnScreen.right() - 60; x += 50) {
+                    const QPoint at(x, y);
+                    const auto near = [&](QPoint d) { return (d - at).manhattanLength() < 120; };
+                    const auto covers = [&](QWidget& w) {
+                        return w.isVisible() && w.frameGeometry().adjusted(-40, -40, 40, 40).contains(at);
+                    };
+                    if (!covers(*palette) && !covers(*radar) && !covers(*ObjectCharacteristics()) &&
+                        std::none_of(dropped.begin(), dropped.end(), near)) {
+                        return at;
+                    }
+                }
+            }
+            return std::nullopt;
+        };
+        for (const bool hide : {true, false}) {
+            SCOPED_TRACE(hide ? "the palettes hidden for the drag" : "the palettes kept for the drag");
+            Frame()->Settings().hidePalettesOnDrag = hide;
+            for (int drop = 1; drop <= 2; ++drop) {
+                SCOPED_TRACE(testing::Message() << "drop " << drop);
+                const bool shown = ObjectCharacteristics()->isVisible();
+                const QRect stood = ObjectCharacteristics()->WindowRect();
+                // Let go there, the sprite snapped to the grid round it.
+                const std::optional<QPoint> to = freePoint();
+                ASSERT_TRUE(to) << "no place left on the map" << ObjectWindowState();
+                dropped.push_back(*to);
+                QWidget* pane = palette->Pane(CFSViewerPane::kObjects)->Screen();
+                DragOnScreen(pane->mapToGlobal(QPoint(20, 20)), *to);
+                ASSERT_TRUE(TurnUntil([&] {
+                    return ObjectCharacteristics()->isVisible() && Session()->Objects().Count() == 1 &&
+                        CrateOnScreen().adjusted(-48, -48, 48, 48).contains(*to) && palette->isVisible();
+                })) << "nothing was dropped at "
+                    << testing::PrintToString(*to) << ObjectWindowState();
+                ASSERT_TRUE(SettleWith(*ObjectCharacteristics())) << ObjectWindowState();
+                if (shown && !stood.intersects(CrateOnScreen())) {
+                    EXPECT_EQ(ObjectCharacteristics()->WindowRect(), stood)
+                        << "moved though the object was in sight" << ObjectWindowState();
+                }
+                EXPECT_FALSE(ObjectCharacteristics()->WindowRect().intersects(CrateOnScreen())) << ObjectWindowState();
+                EXPECT_TRUE(TurnUntil([&] { return MainWindowActive(); }))
+                    << "active: "
+                    << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle()
+                                                     : QStringLiteral("none"));
+            }
+        }
+    });
 }
 
 // Started by a user, with a window manager or without: the main window takes the keyboard, and a

@@ -158,16 +158,20 @@ std::optional<QRect> ToolPlacement::OnGiven(const Given& given)
 {
     // A client's rectangle takes the frame round it, the one known now (none before it is known).
     const QRect rect = given.client ? given.rect.marginsAdded(frame_) : given.rect;
+    if (given.inSight != inSight_) {
+        inSightBefore_ = inSight_;
+    }
     inSight_ = given.inSight;
     rounds_ = 0;
-    // The rectangle it has, given again with another object to keep in sight: shown, it stays
-    // where it stands, unless that is over the object; hidden, it is placed from it as it shows.
+    // The rectangle it has, given again with another object to keep in sight (a pick): it stays
+    // where it stands, unless that is over the object, hidden too (it stands there again as it
+    // shows). Given again hidden with nothing to keep in sight, it is placed from it as it shows.
     if (placed_ && user_ && !given.client && rect == *user_) {
         if (!shown_) {
-            standing_ = false;
+            standing_ = standing_ && !inSight_.isEmpty();
             return std::nullopt;
         }
-        return standing_ && Displaced(*placed_) ? Again() : std::nullopt;
+        return standing_ && Displaced(*placed_) ? Aside() : std::nullopt;
     }
     user_ = rect;
     client_ = given.client ? std::optional<QRect>(given.rect) : std::nullopt;
@@ -193,9 +197,10 @@ std::optional<QRect> ToolPlacement::OnShown(const Shown& shown)
     if (!user_) {
         return std::nullopt;
     }
-    // Shown again (after a drag, or by the user): where it stood.
-    if (standing_ && placed_ && !Displaced(*placed_)) {
-        return Ask(*placed_);
+    // Shown again (after a drag, a pick, or by the user): where it stood, or the least away from
+    // there that brings the object in sight.
+    if (standing_ && placed_) {
+        return Displaced(*placed_) ? Aside() : Ask(*placed_);
     }
     return Again();
 }
@@ -316,14 +321,14 @@ bool ToolPlacement::StandsAsGiven() const
     return (around_.room.isEmpty() || around_.room.contains(whole)) && placed_->size() == whole.size();
 }
 
-std::optional<QRect> ToolPlacement::Again()
+std::optional<QRect> ToolPlacement::Again(const std::optional<QRect>& from)
 {
     if (!shown_ || !user_) {
         return std::nullopt;
     }
     standing_ = true;
     placedFramed_ = placedFramed_ || framed_;
-    const QRect place = Place(*user_, around_, inSight_, frame_);
+    const QRect place = Place(from.value_or(*user_), around_, inSight_, frame_);
     fitted_ = place.width() < user_->width() || place.height() < user_->height();
     return Ask(place);
 }
@@ -336,6 +341,24 @@ std::optional<QRect> ToolPlacement::Ask(const QRect& rect)
     asks_.push_back({rect, frame_});
     placed_ = rect;
     return rect;
+}
+
+std::optional<QRect> ToolPlacement::Aside()
+{
+    // Out of the room, it goes back into it from the user's rectangle, as at any change of room.
+    if (!shown_ || !user_ || !placed_ || (!around_.room.isEmpty() && !around_.room.contains(*placed_))) {
+        return Again();
+    }
+    // Over the object: the nearest place clear of it, at the user's size, never onto the object
+    // kept in sight before (where the user looked a moment ago).
+    const ToolSurroundings around = around_;
+    if (!inSightBefore_.isEmpty()) {
+        around_.others.push_back(inSightBefore_);
+        around_.othersKept.push_back(inSightBefore_);
+    }
+    const std::optional<QRect> place = Again(QRect(placed_->topLeft(), user_->size()));
+    around_ = around;
+    return place;
 }
 
 bool ToolPlacement::Displaced(const QRect& rect) const

@@ -15,7 +15,9 @@
 // account, and while the program starts, until the user first clicks or types in it, it follows
 // the owner's layout too), shown again where it stood, and moved or sized after that only where the room shrinks
 // past it (and back to where it was given once the room holds that again), or where a window that
-// keeps an object in sight comes to stand over it. Nothing else round it (the owner moved or
+// keeps an object in sight comes to stand over it (given the same rectangle with another object,
+// as at each pick, it moves the least that brings the object in sight, never onto the one kept in
+// sight before). Nothing else round it (the owner moved or
 // sized, its bars, another window shown or hidden, a raise) moves it.
 //
 // The window system reports the window's rectangle late, and a window manager moves a window on
@@ -112,8 +114,10 @@ private:
     std::optional<QRect> OnFramed(const Framed& framed);
     std::optional<QRect> OnReported(const Reported& reported);
     std::optional<QRect> OnAround(const Around& changed);
-    // Placed from the user's rectangle into what lies round it now, where shown.
-    std::optional<QRect> Again();
+    // Placed from the user's rectangle (or `from`) into what lies round it now, where shown.
+    std::optional<QRect> Again(const std::optional<QRect>& from = std::nullopt);
+    // Moved the least from where it stands that brings the object in sight.
+    std::optional<QRect> Aside();
     // The window asked to stand at `rect`.
     std::optional<QRect> Ask(const QRect& rect);
     // Where the place it stands is no longer one to keep: out of the room, or over the object in sight.
@@ -145,6 +149,8 @@ private:
     std::optional<QRect> beforeMoves_;
     std::optional<QRect> placed_;
     QRect inSight_;
+    // The object kept in sight before this one: a move for this one never covers it.
+    QRect inSightBefore_;
     // The client's rectangle the window was given, while the user's rectangle is that and the frame.
     std::optional<QRect> client_;
     bool framed_ = false;

@@ -17,6 +17,7 @@ using P = ToolPlacement;
 
 const QMargins kOpenbox(1, 22, 1, 5);
 const QMargins kIcewm(5, 25, 5, 5);
+const QMargins kMetacity(4, 39, 4, 4);
 constexpr int kScrollBar = 17;
 
 // The level editor maximised on a screen: its menu and toolbar at the top, the map view's scroll
@@ -92,6 +93,14 @@ TEST(ToolPlacementTest, EventSequences)
         bool clearOfBars = true;
     };
     const QRect kept(300, 300, 275, 279);
+    // Objects picked one after the other: a tree under the view's corner, one far from it, a crate
+    // far from both; one under the place the window took beside the first tree.
+    const QRect tree(1000, 300, 66, 66), secondTree(200, 200, 66, 66), farCrate(300, 600, 40, 40),
+        underIt(700, 400, 40, 40), smallTree(800, 200, 66, 66);
+    const QRect userAtCorner = ClientAt(viewCorner, page).marginsAdded(kOpenbox),
+                smallUserAtCorner = ClientAt(smallViewCorner, page).marginsAdded(kOpenbox),
+                metacityUser = ClientAt(viewCorner, page).marginsAdded(kMetacity);
+    const QRect asideOfTree(657, 52, 343, 654);
     // A tall window, where a smaller screen fits it, and a window shown before it come back over it.
     const QRect tall(900, 100, 300, 800), backOver(700, 700, 573, 242);
     const QRect tallSmall = ToolPlacement::Place(tall, Palette(Maximised(QRect(0, 0, 800, 600))), QRect(), kOpenbox);
@@ -168,6 +177,44 @@ TEST(ToolPlacementTest, EventSequences)
          QRect(657, 52, 343, 654),
          QRect(920, 30, 343, 654),
          {palette, QRect(1000, 100, 40, 40)}},
+        // Picks: the window hidden for each and given the user's rectangle again with the new object.
+        {"a later pick whose object is in sight where it stands: it stays, not back onto the one picked before",
+         {P::Given{ClientAt(viewCorner, page), tree, true}, P::Shown{ObjectWindow(kLarge, page, {palette})},
+          P::Framed{kOpenbox}, P::Exposed{}, P::Acted{}, P::Hidden{}, P::Given{userAtCorner, secondTree},
+          P::Shown{ObjectWindow(kLarge, page, {palette})}, P::Exposed{}, P::Hidden{}, P::Given{userAtCorner, farCrate},
+          P::Shown{ObjectWindow(kLarge, page, {palette})}},
+         asideOfTree,
+         userAtCorner,
+         {palette, tree, secondTree, farCrate}},
+        {"a later pick whose object is under it: the least move that shows it, never onto the one picked before",
+         {P::Given{ClientAt(viewCorner, page), tree, true}, P::Shown{ObjectWindow(kLarge, page, {palette})},
+          P::Framed{kOpenbox}, P::Exposed{}, P::Acted{}, P::Hidden{}, P::Given{userAtCorner, underIt},
+          P::Shown{ObjectWindow(kLarge, page, {palette})}},
+         QRect(357, 52, 343, 654),
+         userAtCorner,
+         {palette, tree, underIt}},
+        {"a drop under it while it stays shown: the least move that shows it, never onto the one picked before",
+         {P::Given{ClientAt(viewCorner, page), tree, true}, P::Shown{ObjectWindow(kLarge, page, {palette})},
+          P::Framed{kOpenbox}, P::Exposed{}, P::Acted{}, P::Given{userAtCorner, underIt}},
+         QRect(357, 52, 343, 654),
+         userAtCorner,
+         {palette, tree, underIt}},
+        {"under metacity, a drop with the palettes hidden and shown for it, the hidden window reported at its "
+         "frame's top and shown again a frame's edges off: it stays",
+         {P::Given{ClientAt(viewCorner, page), tree, true}, P::Shown{ObjectWindow(kLarge, page, {palette})},
+          P::Framed{kMetacity}, P::Exposed{}, P::Acted{}, P::Hidden{}, P::Reported{QRect(651, 13, 349, 670)},
+          P::Given{metacityUser, secondTree}, P::Shown{ObjectWindow(kLarge, page, {palette})},
+          P::Reported{QRect(647, 13, 349, 670)}, P::Exposed{}},
+         QRect(651, 52, 349, 670),
+         metacityUser,
+         {palette, tree, secondTree}},
+        {"on a small screen with the palette hidden, a later pick in sight: it stays",
+         {P::Given{ClientAt(smallViewCorner, page), smallTree, true}, P::Shown{ObjectWindow(kSmall, page, {})},
+          P::Framed{kOpenbox}, P::Exposed{}, P::Acted{}, P::Hidden{}, P::Given{smallUserAtCorner, secondTree},
+          P::Shown{ObjectWindow(kSmall, page, {})}},
+         QRect(457, 52, 343, 654),
+         smallUserAtCorner,
+         {smallTree, secondTree}},
         {"openbox's answer, the frame's corner the one asked for less its edges, is not the user's",
          {P::Given{kept}, P::Shown{Palette(kLarge)}, P::Reported{kept.translated(-1, -22).adjusted(0, 0, 2, 27)},
           P::Framed{kOpenbox}},
