@@ -11,9 +11,12 @@
 // sheet's row of tabs and Tab comes back to it, looking the same. Every sheet of more than one
 // page is met. Run again on a screen smaller than the window, where the view scrolls both ways:
 // each key is pressed with the view at one end or the other, and the view moves no further than
-// shows the control that took the focus, with the record tree beside it where the room allows
-// (the tree and the control's start, where the control is wider than the room beside the tree),
-// as Shift+Tab to the row of tabs moves it no further than shows the current tab. The same keys
+// shows the control that took the focus with, as far as the room holds them, the sheet's current
+// tab and the tree's selected record, so that the user sees where the key took them, and the
+// record tree beside it where the room allows (the tree and the control's start, where the
+// control is wider than the room beside the tree), as Shift+Tab to the row of tabs moves it no
+// further than shows the current tab. Run again on a 1024x768 screen at both larger fonts (on an
+// unscaled desktop and on one scaled to match), where the view scrolls down. The same keys
 // typed in a drop-down or a slider of any page turn the page and keep the value, and a save after
 // them writes what a save before them wrote.
 //
@@ -32,6 +35,7 @@
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QString>
 #include <QTabBar>
 #include <QTest>
 #include <algorithm>
@@ -94,10 +98,22 @@ protected:
     // and, beside it, `keep` (empty where they overlap on this axis): the nearest place that shows,
     // in this order of choice, the two whole; for a control too wide to be whole beside `keep`,
     // `keep` and the most of the control from its start; the control whole; the most of it from
-    // its start. Every place is tried.
+    // its start. With `also`, the control shows with as many of them, in their order, as a place
+    // shows whole with it, and that whole counts as the control. Every place is tried.
     static int ExpectedScroll(int before, int low, int high, int room, std::pair<int, int> control,
-                              std::pair<int, int> keep)
+                              std::pair<int, int> keep, const std::vector<std::pair<int, int>>& also = {})
     {
+        for (size_t n = also.size(); n > 0; --n) {
+            std::pair<int, int> whole = control;
+            for (size_t k = 0; k < n; ++k) {
+                whole = {std::min(whole.first, also[k].first), std::max(whole.second, also[k].second)};
+            }
+            for (int at = low; at <= high; ++at) {
+                if (at <= whole.first && whole.second <= at + room) {
+                    return ExpectedScroll(before, low, high, room, whole, keep);
+                }
+            }
+        }
         const auto [from, to] = control;
         const bool apart = keep.first < keep.second && (keep.second <= from || to <= keep.first);
         const auto shows = [&](int at, int a, int b) { return at <= a && b <= at + room; };
@@ -136,7 +152,8 @@ protected:
     }
     // A page key pressed with the view scrolled to its start or its end both ways: the view then
     // stands at the nearest place to where it was that shows the focused control (its start
-    // where it is larger than the view), with the record tree beside it where the room allows.
+    // where it is larger than the view) with the sheet's current tab and the selected record as
+    // far as the room holds them, and the record tree beside it where the room allows.
     void PressScrolled(Qt::Key key, Qt::KeyboardModifiers modifiers, bool atEnd, const std::string& what)
     {
         QScrollArea* area = ViewArea();
@@ -147,36 +164,59 @@ protected:
         }
         QScrollBar* bars[] = {area->horizontalScrollBar(), area->verticalScrollBar()};
         scrolling += bars[0]->maximum() > 0 && bars[1]->maximum() > 0 ? 1 : 0;
+        scrollingDown += bars[1]->maximum() > 0 ? 1 : 0;
         int before[2];
         for (int k : {0, 1}) {
             bars[k]->setValue(atEnd ? bars[k]->maximum() : bars[k]->minimum());
             before[k] = bars[k]->value();
         }
         PressFirstKey(key, modifiers);
-        ExpectFollowed(*area, {before[0], before[1]}, what);
+        platform::SheetWindow* sheet = ShownSheet();
+        ASSERT_TRUE(sheet && sheet->Tabs()) << what;
+        ExpectFollowed(*area, {before[0], before[1]}, what, sheet->Tabs());
     }
     // The view, which stood at `before` (across, down) as the focus moved, stands where
-    // ExpectedScroll says for the focused control (a row of tabs: its current tab) and the tree.
-    void ExpectFollowed(const QScrollArea& area, QPoint before, const std::string& what)
+    // ExpectedScroll says for the focused control (a row of tabs: its current tab) and the tree;
+    // after a page key turned `turned`, with its current tab and the tree's selected record (its
+    // row down, the tree across) in that order.
+    void ExpectFollowed(const QScrollArea& area, QPoint before, const std::string& what,
+                        const QTabBar* turned = nullptr)
     {
         const auto* tabs = qobject_cast<QTabBar*>(Focus());
         const QRect r = InView(area, *Focus(), tabs ? tabs->tabRect(tabs->currentIndex()) : Focus()->rect());
         const QRect tree = InView(area, this->Tree(), this->Tree().rect());
         const std::pair<int, int> spans[2][2] = {{{r.left(), r.right() + 1}, {tree.left(), tree.right() + 1}},
                                                  {{r.top(), r.bottom() + 1}, {tree.top(), tree.bottom() + 1}}};
+        std::vector<std::pair<int, int>> also[2];
+        QRect tab;
+        QRect record;
+        if (turned) {
+            tab = InView(area, *turned, turned->tabRect(turned->currentIndex()));
+            const QRect row =
+                InView(area, *this->Tree().viewport(), this->Tree().visualItemRect(this->Tree().GetSelectedItem()));
+            record = QRect(QPoint(tree.left(), row.top()), QPoint(tree.right(), row.bottom()));
+            for (const QRect& with : {tab, record}) {
+                also[0].emplace_back(with.left(), with.right() + 1);
+                also[1].emplace_back(with.top(), with.bottom() + 1);
+            }
+        }
         const QScrollBar* bars[] = {area.horizontalScrollBar(), area.verticalScrollBar()};
         const int from[] = {before.x(), before.y()};
         const int room[] = {area.viewport()->width(), area.viewport()->height()};
         for (int k : {0, 1}) {
-            EXPECT_EQ(
-                bars[k]->value(),
-                ExpectedScroll(from[k], bars[k]->minimum(), bars[k]->maximum(), room[k], spans[k][0], spans[k][1]))
+            EXPECT_EQ(bars[k]->value(),
+                      ExpectedScroll(from[k], bars[k]->minimum(), bars[k]->maximum(), room[k], spans[k][0], spans[k][1],
+                                     also[k]))
                 << what << ": the view stood " << (k == 0 ? "across at " : "down at ") << from[k] << " before it, "
                 << room[k] << " long, and a " << Focus()->metaObject()->className() << " at "
-                << ::testing::PrintToString(r) << " took the focus, the tree at " << ::testing::PrintToString(tree);
+                << ::testing::PrintToString(r) << " took the focus, the tree at " << ::testing::PrintToString(tree)
+                << (turned ? ", the current tab at " + ::testing::PrintToString(tab) + ", the selected record at " +
+                            ::testing::PrintToString(record)
+                           : std::string());
         }
     }
-    int scrolling = 0; // the page keys pressed in a view that scrolls both ways
+    int scrolling = 0;     // the page keys pressed in a view that scrolls both ways
+    int scrollingDown = 0; // and in one that scrolls down
 
     // The focus is on the first control of the active page: inside the page, right after the
     // row of tabs in the Tab order, and drawn as Tab draws it there. Shift+Tab to the row moves the
@@ -348,9 +388,20 @@ TYPED_TEST_P(SheetKeysTest, PageKeysTurnEverySheetFromAnyControl)
     EXPECT_EQ(int(met.size()), sheets) << "a sheet of several pages was not met";
     EXPECT_GT(sheets, 0);
     // Where the window is smaller than its view both ways: narrower than the tree at its least
-    // beside the pages at theirs.
-    if (!platform::testing_support::RunAgainOnScreen(QSize(640, 480))) {
+    // beside the pages at theirs; and on a 1024x768 screen at both larger fonts.
+    using Variables = std::vector<std::pair<QString, QString>>;
+    const QString screen = qEnvironmentVariable(platform::testing_support::kScreenVariable);
+    if (screen.isEmpty()) {
+        platform::testing_support::RunAgainOnScreen(QSize(640, 480));
+        for (const Variables& fonts : {Variables{{QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("0")},
+                                                 {QStringLiteral("QT_FONT_DPI"), QStringLiteral("120")}},
+                                       Variables{{QStringLiteral("QT_FONT_DPI"), QStringLiteral("120")}}}) {
+            platform::testing_support::RunAgainWith(QStringLiteral("1024x768"), fonts);
+        }
+    } else if (screen == QStringLiteral("640x480")) {
         EXPECT_GT(this->scrolling, 0) << "the view did not scroll both ways on the small screen";
+    } else {
+        EXPECT_GT(this->scrollingDown, 0) << "the view did not scroll down on the 1024x768 screen at the larger font";
     }
 }
 

@@ -31,6 +31,18 @@ QSize ScrolledClientSize(QSize body, int strip, QSize room, int scrollExtent)
     return QSize(std::max(shown.width(), 1), std::max(shown.height(), 1) + strip);
 }
 
+QRect FramedClient(const QRect& client, QSize body, int strip, const QMargins& frame, const QRect& screen,
+                   int scrollExtent)
+{
+    const QRect room = screen.marginsRemoved(frame);
+    if (client.height() <= room.height()) {
+        return FitIntoRoom(client, room);
+    }
+    // As wide as before, or as the scroll bar down it comes to need takes.
+    const QSize fitted = ScrolledClientSize(body, strip, room.size(), scrollExtent);
+    return FitIntoRoom(QRect(client.topLeft(), QSize(std::max(client.width(), fitted.width()), fitted.height())), room);
+}
+
 void MoveIntoRoom(QWidget& window)
 {
     const QPoint placed = FitIntoRoom(window.geometry(), RoomSource::AreaFor(&window)).topLeft();

@@ -2,6 +2,7 @@
 // A top-level dialog or wizard within the room its screen leaves it (RoomSource::AreaFor): it
 // opens whole where the room holds it; where it does not, what it shows scrolls inside a window
 // as large as the room, and its buttons stand in a row along the window's foot, always in sight.
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -17,6 +18,14 @@ namespace platform {
 // where the room holds it, else as much as the room holds, `body` scrolling inside, a scroll bar
 // `extent` wide taking its room from the other way.
 QSize ScrolledClientSize(QSize body, int strip, QSize room, int scrollExtent);
+
+// Where the client of a top-level window, standing at `client` and showing `body` above a row
+// `strip` high, goes once the window manager framed it with `frame` on a screen whose available
+// area is `screen`: whole on the screen with that frame, moved as little as it must. Where the
+// frame leaves less room than the window was placed for, the window gives up height only, `body`
+// scrolling down inside it (a scroll bar down taking its width beside it, never one across).
+QRect FramedClient(const QRect& client, QSize body, int strip, const QMargins& frame, const QRect& screen,
+                   int scrollExtent);
 
 // Moves a top-level window about to show into its room (RoomSource::AreaFor), as little as it
 // must; at the room's top left where it is larger (FitIntoRoom).

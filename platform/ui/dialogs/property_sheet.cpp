@@ -221,14 +221,22 @@ void PropertySheet::TurnPage(int step)
         return;
     }
     QWidget* page = GetActivePage()->Window();
-    // The toolkit shows focus frames once a key moved the focus; Tab alone sets that for its
-    // own moves, so a page key says it too.
-    FocusFirstControl(page, Qt::ShortcutFocusReason);
-    // A page without a control leaves the focus on its tab.
-    if (!page->isAncestorOf(QApplication::focusWidget()) && window_->Tabs()) {
-        window_->Tabs()->setFocus(Qt::ShortcutFocusReason);
+    {
+        // The view moves once, below, from where the user had it.
+        const ScrollHeld held(*page);
+        // The toolkit shows focus frames once a key moved the focus; Tab alone sets that for its
+        // own moves, so a page key says it too.
+        FocusFirstControl(page, Qt::ShortcutFocusReason);
+        // A page without a control leaves the focus on its tab.
+        if (!page->isAncestorOf(QApplication::focusWidget()) && window_->Tabs()) {
+            window_->Tabs()->setFocus(Qt::ShortcutFocusReason);
+        }
     }
-    if (QWidget* focus = QApplication::focusWidget()) {
+    // The view round the sheet shows where the key led: the row of tabs and what is kept in
+    // sight with the control (a view's record tree its selected record), as the room allows.
+    if (QWidget* focus = QApplication::focusWidget(); focus && window_->Tabs()) {
+        ScrollToShowTurned(*focus, *window_->Tabs());
+    } else if (focus) {
         ScrollToShow(*focus);
     }
 }

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -11,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QToolButton>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -209,18 +211,22 @@ void SheetWindow::setVisible(bool visible)
 void SheetWindow::FitRoom()
 {
     const QRect area = RoomSource::AreaFor(this);
+    strip_ = height() - area_->height();
     if (area.isEmpty() || (width() <= area.width() && height() <= area.height())) {
         return;
     }
     QPointer<QWidget> focus = FocusAsOpened(*this);
-    const QSize whole = size();
-    const int strip = whole.height() - area_->height();
-    const QSize client =
-        ScrolledClientSize(area_->size(), strip, area.size(), style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    SizeClient(
+        ScrolledClientSize(area_->size(), strip_, area.size(), style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+    GiveFocusBack(focus);
+}
+
+void SheetWindow::SizeClient(QSize client)
+{
     // The line and the buttons under the pages keep their places from the window's foot and right.
-    const QPoint shift(client.width() - whole.width(), client.height() - whole.height());
+    const QPoint shift(client.width() - width(), client.height() - height());
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w == area_) {
+        if (w == area_ || w == scroll_) {
             continue;
         }
         w->move(w->pos() + shift);
@@ -229,11 +235,40 @@ void SheetWindow::FitRoom()
         }
     }
     setFixedSize(client);
-    scroll_ = ScrollInside(*this, *area_, QRect(0, 0, client.width(), client.height() - strip));
+    const QRect view(0, 0, client.width(), client.height() - strip_);
+    if (scroll_) {
+        scroll_->setGeometry(view);
+    } else {
+        scroll_ = ScrollInside(*this, *area_, view);
+    }
     if (PropertyPage* page = sheet_ ? sheet_->GetActivePage() : nullptr; page && page->Window()) {
         FitPage(*page->Window());
     }
-    GiveFocusBack(focus);
+}
+
+void SheetWindow::FitFrame()
+{
+    const QWindow* handle = windowHandle();
+    const QScreen* screen = handle ? handle->screen() : nullptr;
+    if (tabs_ || !isVisible() || !screen) {
+        return;
+    }
+    // Till the window manager has framed it, the guess it was placed with holds.
+    const QMargins frame = handle->frameMargins();
+    if (frame.isNull() || frame == framed_) {
+        return;
+    }
+    framed_ = frame;
+    const QRect client = FramedClient(geometry(), area_->size(), strip_, frame, screen->availableGeometry(),
+                                      style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    if (client.size() != size()) {
+        QPointer<QWidget> focus = focusWidget();
+        SizeClient(client.size());
+        GiveFocusBack(focus);
+    }
+    if (client.topLeft() != geometry().topLeft()) {
+        setGeometry(client);
+    }
 }
 
 int SheetWindow::RoomBesideScrollBar() const
@@ -269,7 +304,20 @@ void SheetWindow::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!tabs_) {
         MoveIntoRoom(*this);
+        FitFrame();
     }
+}
+
+bool SheetWindow::event(QEvent* event)
+{
+    const bool done = QDialog::event(event);
+    // The window manager frames a window as it shows or soon after: a move or a resize of its own,
+    // or the activation it gives, tells the frame.
+    if (event->spontaneous() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::WindowActivate)) {
+        FitFrame();
+    }
+    return done;
 }
 
 void SheetWindow::reject()

@@ -4,6 +4,7 @@
 // sheet. A wizard opens within the room its screen leaves it: where its pages are larger, they
 // scroll inside it and its buttons stay along its foot (dialog_fit.h).
 #include <QDialog>
+#include <QMargins>
 
 class QTabBar;
 class QPushButton;
@@ -46,16 +47,24 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // A wizard larger than the room: the page area scrolls, the buttons under it stay in sight.
     void FitRoom();
+    // The wizard's client at `client`'s size: the line and the buttons along its foot, the page
+    // area scrolling above them where it is larger.
+    void SizeClient(QSize client);
+    // Once the window manager framed the wizard: whole on the screen with that frame.
+    void FitFrame();
 
     PropertySheet* sheet_;
     bool fitted_ = false;
-    QScrollArea* scroll_ = nullptr;
     QTabBar* tabs_ = nullptr;
     QWidget* area_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    int strip_ = 0; // the height of what stands under the page area
+    QMargins framed_;
     QPoint origin_;
 };
 

@@ -25,7 +25,7 @@ bool FocusScrollArea::eventFilter(QObject* watched, QEvent* event)
         const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
         auto* focused = static_cast<QWidget*>(watched);
         if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            reason != Qt::NoFocusReason && widget()->isAncestorOf(focused)) {
+            reason != Qt::NoFocusReason && widget()->isAncestorOf(focused) && !ScrollHeld::Holds(*this)) {
             ScrollToShow(*focused);
         }
     } else if ((type == QEvent::Show || type == QEvent::Resize) && widget() && watched->isWidgetType()) {

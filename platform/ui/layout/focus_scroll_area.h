@@ -3,8 +3,8 @@
 // radio group, a page key, a control given the focus back by the program) to the control that
 // took it, by ScrollToShow; a click is on what is in sight already, a window given back the
 // activation leaves its view where the user left it, and a focus given for no reason (held
-// meanwhile) moves nothing. What is kept at the foot of the windows it shows (KeepAtFoot) stands
-// at the view's foot as it scrolls.
+// meanwhile) moves nothing, nor any while the program holds the view (ScrollHeld). What is kept
+// at the foot of the windows it shows (KeepAtFoot) stands at the view's foot as it scrolls.
 #include <QScrollArea>
 
 namespace platform {

@@ -1,5 +1,6 @@
 #include "platform/ui/layout/scroll_to_show.h"
 
+#include <QAbstractItemView>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -13,6 +14,7 @@ namespace {
 
 constexpr const char* kKeptInSight = "platform.keptInSight";
 constexpr const char* kKeptAtFoot = "platform.keptAtFoot";
+constexpr const char* kHeld = "platform.scrollHeld";
 // Where a widget kept at the foot stands in its window with the window's foot in sight, and where
 // PinToFoot last put it: moved elsewhere since, its window laid it out anew.
 constexpr const char* kFootHome = "platform.footHome";
@@ -76,6 +78,40 @@ QRect ShownPart(const QWidget& w)
     return w.rect();
 }
 
+// The current row of an item view, where the view shows it; empty otherwise.
+QRect CurrentRow(const QWidget& w)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(&w);
+    if (!view || !view->currentIndex().isValid()) {
+        return QRect();
+    }
+    const QRect row = view->visualRect(view->currentIndex()) & view->viewport()->rect();
+    return row.isEmpty() ? QRect() : row.translated(view->viewport()->pos());
+}
+
+// The places a view may stand at, [low, high], to show a span whole.
+struct Places {
+    int low;
+    int high;
+};
+// For a span [from, to) that shows where the view's first `room` pixels are.
+Places PlacesFor(int from, int to, int room)
+{
+    return {to - room, from};
+}
+
+// Narrows `places` by each span's in turn, in their order of choice, as long as a place is left.
+void Narrow(Places& places, const std::vector<Places>& spans)
+{
+    for (const Places& span : spans) {
+        const Places both{std::max(places.low, span.low), std::min(places.high, span.high)};
+        if (both.low > both.high) {
+            return;
+        }
+        places = both;
+    }
+}
+
 } // namespace
 
 void KeepInSight(QWidget& w)
@@ -128,7 +164,9 @@ void PinToFoot(QScrollArea& area)
     }
 }
 
-void ScrollToShow(const QWidget& control)
+namespace {
+
+void Show(const QWidget& control, const QTabBar* tabs)
 {
     for (QWidget* w = control.parentWidget(); w; w = w->parentWidget()) {
         auto* area = qobject_cast<QScrollArea*>(w);
@@ -141,6 +179,11 @@ void ScrollToShow(const QWidget& control)
         // What is kept counts on each axis where it lies apart from the control there.
         QRect across;
         QRect down;
+        // After a turn, what shows the user where they are, on both axes.
+        std::vector<QRect> with;
+        if (tabs && inner->isAncestorOf(tabs) && tabs->isVisibleTo(inner)) {
+            with.push_back(ShownPart(*tabs).translated(tabs->mapTo(inner, QPoint(0, 0))));
+        }
         for (QWidget* kept : inner->findChildren<QWidget*>()) {
             if (kept->property(kKeptInSight).toBool() && kept->isVisibleTo(inner) && !kept->isAncestorOf(&control) &&
                 kept != &control) {
@@ -151,30 +194,92 @@ void ScrollToShow(const QWidget& control)
                 if (r.bottom() < part.top() || part.bottom() < r.top()) {
                     down |= r;
                 }
+                // Its current row down, the whole of it across as ever.
+                if (const QRect row = CurrentRow(*kept); tabs && !row.isEmpty()) {
+                    with.push_back(
+                        QRect(QPoint(r.left(), r.top() + row.top()), QPoint(r.right(), r.top() + row.bottom())));
+                }
             }
         }
         // What stands at the view's foot over the control's columns takes its room there; a foot
         // that stays in its place is kept in sight down only: the view never slides sideways to it.
-        int footBand = 0;
+        std::vector<std::pair<QRect, int>> pinned;
         for (const Foot& foot : FeetIn(*inner)) {
             if (foot.widget == &control || foot.widget->isAncestorOf(&control)) {
                 continue;
             }
             const QRect r(foot.widget->parentWidget()->mapTo(inner, foot.home), foot.widget->size());
             if (Pinned(foot, shown.height())) {
-                if (r.left() <= part.right() && part.left() <= r.right()) {
-                    footBand = std::max(footBand, foot.band);
-                }
+                pinned.emplace_back(r, foot.band);
             } else if (r.bottom() < part.top() || part.bottom() < r.top()) {
                 down |= r;
             }
         }
-        area->horizontalScrollBar()->setValue(ScrolledTo(shown.left(), shown.width(), part.left(), part.right() + 1,
-                                                         across.left(), across.left() + across.width()));
-        area->verticalScrollBar()->setValue(ScrolledTo(shown.top(), shown.height() - footBand, part.top(),
-                                                       part.bottom() + 1, down.top(), down.top() + down.height()));
+        const auto bandOver = [&pinned](const QRect& r) {
+            int band = 0;
+            for (const auto& [foot, height] : pinned) {
+                if (foot.left() <= r.right() && r.left() <= foot.right()) {
+                    band = std::max(band, height);
+                }
+            }
+            return band;
+        };
+        const int roomAcross = shown.width();
+        const int roomDown = shown.height() - bandOver(part);
+        // The control with what comes into sight with it, as far as a place shows them all.
+        Places placesAcross = PlacesFor(part.left(), part.right() + 1, roomAcross);
+        Places placesDown = PlacesFor(part.top(), part.bottom() + 1, roomDown);
+        std::vector<Places> withAcross;
+        std::vector<Places> withDown;
+        for (const QRect& r : with) {
+            withAcross.push_back(PlacesFor(r.left(), r.right() + 1, roomAcross));
+            withDown.push_back(PlacesFor(r.top(), r.bottom() + 1, shown.height() - bandOver(r)));
+        }
+        Narrow(placesAcross, withAcross);
+        Narrow(placesDown, withDown);
+        area->horizontalScrollBar()->setValue(ScrolledTo(shown.left(), roomAcross, placesAcross.high,
+                                                         placesAcross.low + roomAcross, across.left(),
+                                                         across.left() + across.width()));
+        area->verticalScrollBar()->setValue(ScrolledTo(
+            shown.top(), roomDown, placesDown.high, placesDown.low + roomDown, down.top(), down.top() + down.height()));
         return;
     }
+}
+
+} // namespace
+
+void ScrollToShow(const QWidget& control)
+{
+    Show(control, nullptr);
+}
+
+void ScrollToShowTurned(const QWidget& control, const QTabBar& tabs)
+{
+    Show(control, &tabs);
+}
+
+ScrollHeld::ScrollHeld(const QWidget& w)
+{
+    for (QWidget* up = w.parentWidget(); up; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up); area && !Holds(*area)) {
+            area->setProperty(kHeld, true);
+            areas_.emplace_back(area);
+        }
+    }
+}
+
+ScrollHeld::~ScrollHeld()
+{
+    for (const QPointer<QScrollArea>& area : areas_) {
+        if (area) {
+            area->setProperty(kHeld, QVariant());
+        }
+    }
+}
+
+bool ScrollHeld::Holds(const QScrollArea& area)
+{
+    return area.property(kHeld).toBool();
 }
 
 } // namespace platform

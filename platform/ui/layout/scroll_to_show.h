@@ -2,7 +2,11 @@
 // Scrolling a view to the control that took the focus, one way everywhere: only as far as the
 // control needs, the whole control where it fits (its start where it is larger than the view),
 // and what is marked kept in sight (the tree beside a page) with it where the room allows.
+#include <QPointer>
+#include <vector>
+
 class QScrollArea;
+class QTabBar;
 class QWidget;
 
 namespace platform {
@@ -29,5 +33,26 @@ void PinToFoot(QScrollArea& area);
 // only where it lies before or after the control there (a tree beside a page counts across, not
 // down; a help line under the fields down, not across). A tab bar shows its current tab.
 void ScrollToShow(const QWidget& control);
+
+// After a key turned the page of a sheet with the row `tabs`: as ScrollToShow, the control
+// brought into sight with, in this order of choice as far as the room holds them, the row's
+// current tab and the current row of what is kept in sight (a tree's selected record), so that
+// the user sees where the key took them.
+void ScrollToShowTurned(const QWidget& control, const QTabBar& tabs);
+
+// While it lives, the views round `w` stay where they stand as the focus moves in them, so that a
+// turn moves its view once, from where the user had it, to what ScrollToShowTurned shows.
+class ScrollHeld {
+public:
+    explicit ScrollHeld(const QWidget& w);
+    ~ScrollHeld();
+    ScrollHeld(const ScrollHeld&) = delete;
+    ScrollHeld& operator=(const ScrollHeld&) = delete;
+
+    static bool Holds(const QScrollArea& area);
+
+private:
+    std::vector<QPointer<QScrollArea>> areas_;
+};
 
 } // namespace platform

@@ -55,6 +55,46 @@ TEST(DialogFit, TheClientTakesTheRoomItNeedsAndNoMore)
     EXPECT_EQ(FitIntoRoom(QRect(50, 50, 1200, 800), area).topLeft(), QPoint(0, 30)) << "larger: from the top left";
 }
 
+// A wizard placed on a 1024x768 screen for the frame guessed before it showed (a title bar of 30,
+// sides of 4) and framed then by the window manager: its client moves and shrinks only as far as
+// the frame it got needs to lie whole on the screen, and where its pages come to scroll, they
+// scroll down only.
+TEST(DialogFit, AWizardFramedOtherwiseThanGuessedLiesOnTheScreen)
+{
+    constexpr int kBar = 16;
+    constexpr int kStrip = 40;
+    const QRect screen(0, 0, 1024, 768);
+    struct Case {
+        const char* what;
+        QRect client;
+        QSize body;
+        QMargins frame;
+        QRect placed;
+    } cases[] = {
+        {"framed as guessed", {212, 30, 616, 734}, {600, 900}, {4, 30, 4, 4}, {212, 30, 616, 734}},
+        {"a smaller frame", {212, 30, 616, 734}, {600, 900}, {1, 20, 1, 1}, {212, 30, 616, 734}},
+        {"a taller title bar: moved down and shorter",
+         {212, 30, 616, 734},
+         {600, 900},
+         {1, 37, 1, 1},
+         {212, 37, 616, 730}},
+        {"whole with the guess, scrolling with the frame: a bar down widens it",
+         {262, 30, 500, 730},
+         {500, 690},
+         {4, 37, 4, 4},
+         {262, 37, 516, 727}},
+        {"fits, placed low: moved up", {212, 200, 600, 540}, {600, 500}, {1, 37, 1, 1}, {212, 200, 600, 540}},
+        {"fits, placed lower: moved up as far as it must",
+         {212, 230, 600, 540},
+         {600, 500},
+         {1, 37, 1, 1},
+         {212, 227, 600, 540}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FramedClient(c.client, c.body, kStrip, c.frame, screen, kBar), c.placed) << c.what;
+    }
+}
+
 constexpr ControlSpec kTallControls[] = {
     Edit(1001, "First").At(7, 7, 100, 12),       Edit(1002, "Second").At(7, 300, 100, 12),
     Button(1003, "Browse").At(120, 300, 50, 14), Edit(1004, "Last").At(7, 580, 100, 12),

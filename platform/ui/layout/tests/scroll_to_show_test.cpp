@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollBar>
+#include <QTabBar>
 #include <memory>
 
 #include "platform/ui/layout/focus_scroll_area.h"
@@ -155,6 +157,89 @@ TEST(ScrollToShowTest, WhatIsKeptAtTheFootStaysInSightUnderEveryField)
         // Scrolled back to the top by the mouse, the help line comes along.
         area.verticalScrollBar()->setValue(0);
         EXPECT_EQ(help->y(), c.pinned ? 200 - c.helpHeight : home.y());
+    }
+}
+
+// A view of 400x200 onto a page of 1200x600: a list of records down its left side, kept in sight,
+// rows of 20 px from y 10, and a sheet beside it from x 170 with a row of tabs at its top and a
+// help line at its foot in some cases. A page key turned the sheet and put the focus on the
+// control: the view, standing at `from`, shows the control with the current tab and the selected
+// record as far as the room holds them, in that order.
+TEST(ScrollToShowTest, ATurnShowsTheTabAndTheSelectedRecordWithTheControl)
+{
+    struct Case {
+        const char* what;
+        QPoint from;
+        QRect control; // in the sheet
+        int record;    // the selected row
+        bool help;     // a help line 40 high at the sheet's foot, 60 from it
+        QPoint to;
+        bool recordShown;
+    };
+    const Case cases[] = {
+        {"scrolled down and across past them", QPoint(600, 300), QRect(30, 60, 100, 20), 1, false, QPoint(10, 10),
+         true},
+        {"the record just below the view", QPoint(0, 0), QRect(30, 60, 100, 20), 9, false, QPoint(0, 10), true},
+        {"the record too far down to show with the tab", QPoint(0, 300), QRect(30, 60, 100, 20), 20, false,
+         QPoint(0, 10), false},
+        // The help line covers the sheet's columns, not the records'.
+        {"the record beside the help line", QPoint(0, 0), QRect(30, 60, 100, 20), 9, true, QPoint(0, 10), true},
+        {"the control taller than the view", QPoint(0, 0), QRect(30, 100, 100, 300), 1, false, QPoint(0, 100), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FocusScrollArea area;
+        auto* page = new QWidget;
+        page->setFixedSize(1200, 600);
+        auto* records = new QListWidget(page);
+        records->setFrameShape(QFrame::NoFrame);
+        records->setGeometry(10, 10, 150, 580);
+        for (int i = 0; i < 25; ++i) {
+            auto* item = new QListWidgetItem(QStringLiteral("record %1").arg(i), records);
+            item->setSizeHint(QSize(140, 20));
+        }
+        records->setCurrentRow(c.record);
+        KeepInSight(*records);
+        auto* sheet = new QWidget(page);
+        sheet->setGeometry(170, 0, 1030, 600);
+        auto* tabs = new QTabBar(sheet);
+        for (const char* tab : {"One", "Two", "Three"}) {
+            tabs->addTab(QString::fromLatin1(tab));
+        }
+        tabs->move(0, 10);
+        tabs->resize(tabs->sizeHint());
+        tabs->setCurrentIndex(1);
+        auto* control = new QLineEdit(sheet);
+        control->setGeometry(c.control);
+        if (c.help) {
+            auto* help = new QLabel(QStringLiteral("help"), sheet);
+            help->setGeometry(5, 540, 1020, 40);
+            KeepAtFoot(*help);
+        }
+        ShowActive(area, QSize(400, 200), page);
+        ASSERT_TRUE(area.isActiveWindow());
+        ASSERT_EQ(records->visualItemRect(records->currentItem()).top(), 20 * c.record);
+        area.horizontalScrollBar()->setValue(c.from.x());
+        area.verticalScrollBar()->setValue(c.from.y());
+        {
+            // The focus moves while the view is held: it stays, to move once from where it stood.
+            const ScrollHeld held(*control);
+            control->setFocus(Qt::ShortcutFocusReason);
+        }
+        ASSERT_TRUE(control->hasFocus());
+        EXPECT_EQ(area.horizontalScrollBar()->value(), c.from.x());
+        EXPECT_EQ(area.verticalScrollBar()->value(), c.from.y());
+        ScrollToShowTurned(*control, *tabs);
+        EXPECT_EQ(area.horizontalScrollBar()->value(), c.to.x());
+        EXPECT_EQ(area.verticalScrollBar()->value(), c.to.y());
+        const QRect view = area.viewport()->rect();
+        const auto inView = [&](const QWidget& w, const QRect& r) {
+            return r.translated(w.mapTo(area.viewport(), QPoint(0, 0)));
+        };
+        EXPECT_TRUE(view.contains(inView(*control, control->rect())) || c.control.height() > view.height());
+        EXPECT_EQ(view.contains(inView(*records->viewport(), records->visualItemRect(records->currentItem()))),
+                  c.recordShown);
+        EXPECT_TRUE(view.contains(inView(*tabs, tabs->tabRect(1))) || c.control.height() > view.height());
     }
 }
 
