@@ -138,7 +138,10 @@ std::optional<QRect> ToolPlacement::Feed(const Event& event)
 
 std::optional<QRect> ToolPlacement::OnGiven(const Given& given)
 {
-    // A client's rectangle takes the frame round it, the one known now (none before it is known).
+    // A client's rectangle takes the frame round it, the one known now, else the one expected.
+    if (given.client && !framed_) {
+        frame_ = given.frame;
+    }
     const QRect rect = given.client ? given.rect.marginsAdded(frame_) : given.rect;
     inSight_ = given.inSight;
     rounds_ = 0;
@@ -163,7 +166,7 @@ std::optional<QRect> ToolPlacement::OnGiven(const Given& given)
     }
     // Placed once shown, where its room and the windows beside it are known; meanwhile it keeps
     // the rectangle, so that the window manager maps it there.
-    return Ask(given.rect);
+    return Ask(rect);
 }
 
 std::optional<QRect> ToolPlacement::OnShown(const Shown& shown)

@@ -52,11 +52,14 @@ struct ToolSurroundings {
 class ToolPlacement {
 public:
     // The program gives the window a rectangle (the user's), and what to keep in sight. A rectangle
-    // of the client's place and size (`client`) takes the frame round it once the frame is known.
+    // of the client's place and size (`client`) takes the frame round it: the one known, else
+    // `frame`, the one the window system is expected to give, so that the window is placed whole
+    // from its first showing.
     struct Given {
         QRect rect;
         QRect inSight = QRect();
         bool client = false;
+        QMargins frame = QMargins();
     };
     // The window is shown, and what lies round it now.
     struct Shown {

@@ -89,6 +89,8 @@ TEST(ToolPlacementTest, EventSequences)
         // Kept clear of: the owner's bars (as they lay when it was placed), and these.
         std::vector<QRect> clearOf;
         bool clearOfBars = true;
+        // Where it went as it first showed is where it stands at the end: nothing came after.
+        bool firstStands = false;
     };
     const QRect kept(300, 300, 275, 279);
     // A tall window, where a smaller screen fits it, and a window shown before it come back over it.
@@ -167,6 +169,23 @@ TEST(ToolPlacementTest, EventSequences)
          QRect(657, 52, 343, 654),
          QRect(920, 30, 343, 654),
          {palette, QRect(1000, 100, 40, 40)}},
+        {"a client given before the frame is known, with the frame expected: whole as it first shows, and the frame "
+         "known and a room change later move nothing",
+         {P::Given{ClientAt(viewCorner, largePage), crate, true, kOpenbox},
+          P::Shown{ObjectWindow(kLarge, largePage, {largePalette})}, P::Exposed{}, P::Framed{kOpenbox}, P::Acted{},
+          P::Around{ObjectWindow(kLarge, largePage, {largePalette})},
+          P::Around{ObjectWindow(Maximised(QRect(0, 0, 1280, 1000)), largePage, {largePalette})}},
+         QRect(266, 52, 424, 807),
+         QRect(840, 30, 424, 807),
+         {largePalette, crate},
+         true,
+         true},
+        {"a client given with a title bar expected, framed with borders too: the client keeps its size, whole",
+         {P::Given{ClientAt(viewCorner, largePage), crate, true, QMargins(0, 22, 0, 0)},
+          P::Shown{ObjectWindow(kLarge, largePage, {largePalette})}, P::Exposed{}, P::Framed{kIcewm}},
+         QRect(258, 52, 432, 810),
+         QRect(836, 27, 432, 810),
+         {largePalette, crate}},
         {"openbox's answer, the frame's corner the one asked for less its edges, is not the user's",
          {P::Given{kept}, P::Shown{Palette(kLarge)}, P::Reported{kept.translated(-1, -22).adjusted(0, 0, 2, 27)},
           P::Framed{kOpenbox}},
@@ -303,6 +322,7 @@ TEST(ToolPlacementTest, EventSequences)
         SCOPED_TRACE(row.what);
         ToolPlacement placement;
         ToolSurroundings around;
+        std::optional<QRect> firstShown;
         for (const P::Event& event : row.events) {
             if (const auto* shown = std::get_if<P::Shown>(&event)) {
                 around = shown->around;
@@ -310,9 +330,15 @@ TEST(ToolPlacementTest, EventSequences)
                 around = changed->around;
             }
             placement.Feed(event);
+            if (std::holds_alternative<P::Shown>(event) && !firstShown) {
+                firstShown = placement.Placed();
+            }
         }
         ASSERT_TRUE(placement.Placed());
         const QRect placed = *placement.Placed();
+        if (row.firstStands) {
+            EXPECT_EQ(firstShown, placed);
+        }
         EXPECT_EQ(placed, row.placed);
         EXPECT_EQ(placement.User(), row.user);
         EXPECT_TRUE(around.room.contains(placed)) << testing::PrintToString(placed);
