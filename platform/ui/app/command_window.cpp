@@ -441,7 +441,7 @@ void CommandWindow::FillRecentFiles(QMenu* menu)
 }
 
 std::vector<QAction*> CommandWindow::InsertMenuItems(QMenu* menu, QAction* before,
-                                                   const std::vector<std::pair<int, QString>>& items)
+                                                     const std::vector<std::pair<int, QString>>& items)
 {
     std::vector<QByteArray> texts;
     std::vector<MenuEntry> entries;

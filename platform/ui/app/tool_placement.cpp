@@ -118,7 +118,7 @@ std::optional<QRect> ToolPlacement::Feed(const Event& event)
                           [&](const Given& given) { return OnGiven(given); },
                           [&](const Shown& shown) { return OnShown(shown); },
                           [&](const Hidden&) {
-                              shown_ = false;
+                              phase_ = FirstShowingOver() ? Phase::kHidden : Phase::kUnshown;
                               return std::optional<QRect>();
                           },
                           [&](const Around& changed) { return OnAround(changed); },
@@ -129,7 +129,11 @@ std::optional<QRect> ToolPlacement::Feed(const Event& event)
                               return std::optional<QRect>();
                           },
                           [&](const Exposed&) {
-                              mapping_ = false;
+                              if (phase_ == Phase::kFirstMapping) {
+                                  phase_ = Phase::kFirstShowing;
+                              } else if (phase_ == Phase::kMapping) {
+                                  phase_ = Phase::kShown;
+                              }
                               return std::optional<QRect>();
                           },
                       },
@@ -148,7 +152,7 @@ std::optional<QRect> ToolPlacement::OnGiven(const Given& given)
     // The rectangle it has, given again with another object to keep in sight: shown, it stays
     // where it stands, unless that is over the object; hidden, it is placed from it as it shows.
     if (placed_ && user_ && !given.client && rect == *user_) {
-        if (!shown_) {
+        if (!IsShown()) {
             standing_ = false;
             return std::nullopt;
         }
@@ -161,7 +165,7 @@ std::optional<QRect> ToolPlacement::OnGiven(const Given& given)
     fitted_ = false;
     roomFitted_ = false;
     roomPlaced_ = false;
-    if (shown_) {
+    if (IsShown()) {
         return Again();
     }
     // Placed once shown, where its room and the windows beside it are known; meanwhile it keeps
@@ -171,8 +175,7 @@ std::optional<QRect> ToolPlacement::OnGiven(const Given& given)
 
 std::optional<QRect> ToolPlacement::OnShown(const Shown& shown)
 {
-    shown_ = true;
-    mapping_ = true;
+    phase_ = FirstShowingOver() ? Phase::kMapping : Phase::kFirstMapping;
     around_ = shown.around;
     rounds_ = 0;
     if (!user_) {
@@ -197,14 +200,14 @@ std::optional<QRect> ToolPlacement::OnFramed(const Framed& framed)
     // known as none at first, then another: the frame is never counted as the client).
     if (client_) {
         user_ = client_->marginsAdded(frame_);
-        if (shown_ && standing_) {
+        if (IsShown() && standing_) {
             return Again();
         }
     }
     // The first showing ends with a placement that knows the frame; a frame that changes while
     // the program starts (one first known as none, then the window manager's) is taken in too,
     // and after that moves nothing.
-    if (shown_ && (!placedFramed_ || (!acted_ && standing_))) {
+    if (IsShown() && (!FirstShowingOver() || (!acted_ && standing_))) {
         return Again();
     }
     return std::nullopt;
@@ -213,7 +216,7 @@ std::optional<QRect> ToolPlacement::OnFramed(const Framed& framed)
 std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
 {
     const QRect& rect = reported.rect;
-    if (!shown_ || !user_ || !placed_) {
+    if (!IsShown() || !user_ || !placed_) {
         return std::nullopt;
     }
     if (rect == *placed_) {
@@ -224,7 +227,7 @@ std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
     // (the first showing not over yet, or the program's start: the window manager still places
     // its windows), or its push while the room is short of the user's rectangle: asked again
     // where the placement stands.
-    if (AnswersAPlacement(rect) || mapping_ || !Settled() || !acted_ || !around_.room.contains(*user_)) {
+    if (AnswersAPlacement(rect) || phase_ != Phase::kShown || !acted_ || !around_.room.contains(*user_)) {
         if (++rounds_ <= kAnswerRounds) {
             return Ask(*placed_);
         }
@@ -262,7 +265,7 @@ std::optional<QRect> ToolPlacement::OnAround(const Around& changed)
     }
     around_ = changed.around;
     rounds_ = 0;
-    if (!shown_ || !standing_ || !placed_) {
+    if (!IsShown() || !standing_ || !placed_) {
         return std::nullopt;
     }
     // The program still starting: placed clear of the owner's bars as they come to lie.
@@ -289,11 +292,16 @@ std::optional<QRect> ToolPlacement::OnAround(const Around& changed)
 
 std::optional<QRect> ToolPlacement::Again()
 {
-    if (!shown_ || !user_) {
+    if (!IsShown() || !user_) {
         return std::nullopt;
     }
     standing_ = true;
-    placedFramed_ = placedFramed_ || framed_;
+    // Placed with the frame known: the first showing is over.
+    if (framed_ && phase_ == Phase::kFirstMapping) {
+        phase_ = Phase::kMapping;
+    } else if (framed_ && phase_ == Phase::kFirstShowing) {
+        phase_ = Phase::kShown;
+    }
     const QRect place = Place(*user_, around_, inSight_, frame_);
     fitted_ = place.width() < user_->width() || place.height() < user_->height();
     return Ask(place);

@@ -10,7 +10,8 @@
 // bars and the object holds it whole is it made shorter, and then wider by a scroll bar, so that
 // what it holds scrolls one way. Every rectangle here is a window's frame rectangle.
 //
-// Once shown, the window's place is the user's and the window manager's: it is placed as it
+// Once shown, the window's place is the user's and the window manager's (the phases of its life,
+// in the order the code takes it through them, are listed at `Phase` below): it is placed as it
 // first shows (the first showing lasts until the window manager's frame is known and taken into
 // account, and while the program starts, until the user first clicks or types in it, it follows
 // the owner's layout too), shown again where it stood, and moved or sized after that only where the room shrinks
@@ -95,7 +96,7 @@ public:
     // The rectangle last answered.
     const std::optional<QRect>& Placed() const { return placed_; }
     const QMargins& Frame() const { return frame_; }
-    bool IsShown() const { return shown_; }
+    bool IsShown() const { return phase_ != Phase::kUnshown && phase_ != Phase::kHidden; }
 
     // Where a window that asks for `wanted` goes in `around` with this frame, keeping `inSight` in
     // sight.
@@ -117,8 +118,11 @@ private:
     // Whether `rect` answers recent placements: its corner where one asked (or a frame's edges off,
     // once or twice), its size one asked (or the frame's edges off).
     bool AnswersAPlacement(const QRect& rect) const;
-    // The first showing is over: the frame is known and the window placed with it.
-    bool Settled() const { return shown_ && framed_ && placedFramed_; }
+    // The first showing is over: the frame is known and the window was placed with it.
+    bool FirstShowingOver() const
+    {
+        return phase_ == Phase::kHidden || phase_ == Phase::kMapping || phase_ == Phase::kShown;
+    }
 
     // A placement, and the frame known when it was asked for: a window not framed yet is placed
     // by its client's corner and size.
@@ -137,15 +141,22 @@ private:
     QRect inSight_;
     // The client's rectangle the window was given, while the user's rectangle is that and the frame.
     std::optional<QRect> client_;
+    // Where the window is in its life, in the order the code takes it through (Feed):
+    //   kUnshown --Shown--> kFirstMapping --Exposed--> kFirstShowing
+    //   the first placement with the frame known (Again) ends the first showing:
+    //       kFirstMapping -> kMapping, kFirstShowing -> kShown
+    //   after that: kShown --Hidden--> kHidden --Shown--> kMapping --Exposed--> kShown
+    //   (hidden during its first showing, it is kUnshown again).
+    // Shown and not on the screen yet (the mapping phases), what the window system reports came
+    // from before the showing.
+    enum class Phase { kUnshown, kFirstMapping, kFirstShowing, kHidden, kMapping, kShown };
+    Phase phase_ = Phase::kUnshown;
+    // The window manager's frame is known.
     bool framed_ = false;
-    // Placed once the frame was known.
-    bool placedFramed_ = false;
     // Placed while shown: shown again, it stands where it stood.
     bool standing_ = false;
     // The user has acted in the program since the window was first shown.
     bool acted_ = false;
-    // Shown, not on the screen yet.
-    bool mapping_ = false;
     // Stands shorter or narrower than the user's rectangle.
     bool fitted_ = false;
     // Stands where a room that changed put it, not at the user's rectangle.
@@ -156,7 +167,6 @@ private:
     QMargins frame_;
     ToolSurroundings around_;
     std::vector<Asked> asks_;
-    bool shown_ = false;
     int rounds_ = 0;
 };
 

@@ -119,8 +119,7 @@ std::vector<QRect> ToolWindowGroup::FramesBefore(const QWidget& window) const
             continue;
         }
         if (const Member* member = MemberOf(*w)) {
-            if (member->HasPlace() && (mine < 0 || Turn(*w) <= mine) &&
-                (w->isVisible() || Holds(hiddenForNow_, *w))) {
+            if (member->HasPlace() && (mine < 0 || Turn(*w) <= mine) && (w->isVisible() || Holds(hiddenForNow_, *w))) {
                 rects.push_back(member->WindowRect());
             }
             continue;
@@ -186,8 +185,8 @@ bool ToolWindowGroup::eventFilter(QObject* watched, QEvent* event)
                 }
             }
         }
-        placeAgain = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
-            type == QEvent::WindowStateChange;
+        placeAgain =
+            type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange;
     } else if (qobject_cast<const QScrollBar*>(watched)) {
         placeAgain = type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize;
     }
