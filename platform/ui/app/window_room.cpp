@@ -34,6 +34,20 @@ QSize Shrunk(QSize size, const QMargins& margins)
     return QSize(size.width() - margins.left() - margins.right(), size.height() - margins.top() - margins.bottom());
 }
 
+// The frame round the shown window now, in the window's pixels: Qt's, else the one the window
+// manager states; none where neither says.
+QMargins FrameNow(const QWindow& handle)
+{
+    // Qt reads none round a window framed anew until it hears of the frame again; the window
+    // manager's own word is in the screen's pixels, the window's rectangle in its own.
+    const QMargins frame = handle.frameMargins();
+    if (!frame.isNull()) {
+        return frame;
+    }
+    const std::optional<QMargins> stated = StatedFrame(handle.winId());
+    return stated ? WindowRoom::InWindowPixels(*stated, handle.devicePixelRatio()) : frame;
+}
+
 } // namespace
 
 QSize RoomFacts::Client() const
@@ -190,8 +204,7 @@ void WindowRoom::Follow(bool exposed)
         // Without X11 none reported on a window on the screen is none.
         const std::optional<bool> manager = platform::WindowManagerRuns();
         const bool frameless = exposed && (!manager || !*manager || StatedFrame(handle->winId()) == QMargins());
-        if (const std::optional<QMargins> frame = FrameFrom(handle->frameMargins(), frameless, frame_);
-            frame != frame_) {
+        if (const std::optional<QMargins> frame = FrameFrom(FrameNow(*handle), frameless, frame_); frame != frame_) {
             frame_ = frame;
             changed = true;
         }
@@ -217,20 +230,21 @@ QRect WindowRoom::FrameRect() const
     }
     // The window system's frame as it stands now: a widget takes its frame in only as it moves or
     // is resized, so a window framed anew where it stood (shown again after a drag, its frame read
-    // while the window manager had let it go) kept none.
-    // Where Qt reads none, the frame the window manager says it put round the window (in the
-    // screen's pixels), else the one known.
-    QMargins frame = handle->frameMargins();
-    if (frame.isNull()) {
-        if (const std::optional<QMargins> stated = StatedFrame(handle->winId())) {
-            const qreal ratio = handle->devicePixelRatio();
-            frame = QMargins(qRound(stated->left() / ratio), qRound(stated->top() / ratio),
-                             qRound(stated->right() / ratio), qRound(stated->bottom() / ratio));
-        } else if (frame_) {
-            frame = *frame_;
-        }
+    // while the window manager had let it go) kept none. Where it reads none, the frame known.
+    QMargins frame = FrameNow(*handle);
+    if (frame.isNull() && frame_) {
+        frame = *frame_;
     }
     return window_->geometry().marginsAdded(frame);
+}
+
+QMargins WindowRoom::InWindowPixels(const QMargins& stated, qreal ratio)
+{
+    if (ratio <= 0) {
+        return stated;
+    }
+    const auto side = [ratio](int pixels) { return qRound(qreal(pixels) / ratio); };
+    return QMargins(side(stated.left()), side(stated.top()), side(stated.right()), side(stated.bottom()));
 }
 
 void WindowRoom::WatchScreen()

@@ -65,6 +65,9 @@ public:
                                              const std::optional<QMargins>& known);
     // Whether a window manager runs, as the window system says.
     static bool WindowManagerRuns();
+    // A frame the window manager states in the screen's pixels, in the window's own (as Qt has
+    // its geometry) at `ratio` device pixels to one: each side rounded as Qt rounds its own.
+    static QMargins InWindowPixels(const QMargins& stated, qreal ratio);
 
     // What the room is reckoned from, now; `bars` is what the window's bars take round its client.
     RoomFacts Facts(QSize bars = QSize()) const;

@@ -90,6 +90,31 @@ TEST(WindowRoomTest, AFrameStillBeingBuiltTellsNothing)
     }
 }
 
+// The frame a window manager states is in the screen's pixels; the window's rectangle, and the
+// frame Qt reads, in the window's own. At a device pixel ratio of 1.25 (a larger font, scaled)
+// each side is what Qt reads round the same window under that window manager.
+TEST(WindowRoomTest, AStatedFrameIsTakenInTheWindowsPixels)
+{
+    struct Case {
+        const char* what;
+        QMargins stated;
+        qreal ratio;
+        QMargins frame;
+    };
+    const Case cases[] = {
+        {"openbox, unscaled", QMargins(1, 20, 1, 5), 1.0, QMargins(1, 20, 1, 5)},
+        {"openbox, scaled", QMargins(1, 20, 1, 5), 1.25, QMargins(1, 16, 1, 4)},
+        {"icewm, scaled", QMargins(5, 24, 5, 5), 1.25, QMargins(4, 19, 4, 4)},
+        {"metacity, scaled", QMargins(4, 39, 4, 4), 1.25, QMargins(3, 31, 3, 3)},
+        {"twice as many pixels", QMargins(2, 44, 2, 6), 2.0, QMargins(1, 22, 1, 3)},
+        {"none", QMargins(), 1.25, QMargins()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WindowRoom::InWindowPixels(c.stated, c.ratio), c.frame);
+    }
+}
+
 class WindowRoomLiveTest : public testing_support::UiTest {};
 
 // A window follows its own screen; its frame is guessed until the window is on the screen, then
