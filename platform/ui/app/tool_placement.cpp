@@ -223,18 +223,20 @@ std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
         rounds_ = 0;
         return std::nullopt;
     }
-    // An answer off by the frame's edges, the window manager's own place as it maps the window
-    // (the first showing not over yet, or the program's start: the window manager still places
-    // its windows), or its push while the room is short of the user's rectangle: asked again
-    // where the placement stands.
-    if (AnswersAPlacement(rect) || phase_ != Phase::kShown || !acted_ || !around_.room.contains(*user_)) {
+    // An answer off by the frame's edges, what is reported while the window is mapped or framed
+    // (its first showing not over, shown again and not on the screen yet, or a size that counts
+    // the frame's sides in or out of one asked: the frame being put round it), or the window
+    // manager's push while the room is short of the user's rectangle: asked again where the
+    // placement stands.
+    if (AnswersAPlacement(rect) || phase_ != Phase::kShown || BeingFramed(rect) || !around_.room.contains(*user_)) {
         if (++rounds_ <= kAnswerRounds) {
             return Ask(*placed_);
         }
         return std::nullopt;
     }
-    // Moved or sized by the user: the window stays where the user left it. Moved, it keeps the
-    // size the user gave, not one fitted to a short room.
+    // Moved or sized by someone other than the program (the user, a pager, the window manager):
+    // the window stands there. Moved, it keeps the size the user gave, not one fitted to a short
+    // room.
     client_.reset();
     if (!beforeMoves_) {
         beforeMoves_ = user_;
@@ -321,6 +323,24 @@ bool ToolPlacement::Displaced(const QRect& rect) const
 {
     return (!around_.room.isEmpty() && !around_.room.contains(rect)) ||
         (!inSight_.isEmpty() && rect.intersects(inSight_));
+}
+
+bool ToolPlacement::BeingFramed(const QRect& rect) const
+{
+    if (placed_ && rect.size() == placed_->size()) {
+        return false;
+    }
+    // Each way on its own: a window manager may count the frame into one side of the size only.
+    const QSize sides = Edges(frame_);
+    const auto near = [](int size, int asked, int frame) {
+        return size == asked || size == asked + frame || size == asked - frame;
+    };
+    return std::any_of(asks_.begin(), asks_.end(), [&](const Asked& asked) {
+        const QSize asks = asked.rect.size();
+        const QSize unframed = asks - Edges(asked.frame) + sides;
+        return (near(rect.width(), asks.width(), sides.width()) || rect.width() == unframed.width()) &&
+            (near(rect.height(), asks.height(), sides.height()) || rect.height() == unframed.height());
+    });
 }
 
 bool ToolPlacement::AnswersAPlacement(const QRect& rect) const
