@@ -9,7 +9,6 @@
 #include "platform/ui/controls/combo_box.h"
 #include "platform/ui/controls/edit_box.h"
 #include "platform/ui/app/tool_window.h"
-#include "platform/ui/app/window_placement.h"
 #include "platform/ui/services/resources.h"
 
 using namespace levels;
@@ -87,7 +86,7 @@ platform::ToolWindow* ObjectDialog::CreateToolWindow(QWidget* owner)
     frame->setWindowTitle(page->windowTitle());
     frame->SetClient(page);
     page->show();
-    frame->SizeClientWithin(page->size());
+    frame->ScrollClient(page->size());
     // Never larger than the page with its scroll bars, and at least a third as tall (its first
     // rows): it scrolls, and so finds a place clear of the palette on a small screen.
     const int bar = frame->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -111,7 +110,7 @@ void ObjectDialog::OnShowWindow(bool show)
     if (firstCorner_) {
         PlaceAt(*firstCorner_, inSight_);
         firstCorner_.reset();
-    } else if (!frame_->property(platform::kUnplaced).toBool()) {
+    } else if (frame_->HasPlace()) {
         frame_->SetWindowRect(frame_->Wanted(), inSight_);
     }
     frame_->ShowNoActivate();

@@ -30,7 +30,7 @@ SKIP_FOLDERS = {".git", "build", "build-clang"}
 KNOWN_CYCLES = {
     # Documents, views, frames and their templates reach one another, and all reach the application
     # that keeps them: the document/view framework itself.
-    ("platform_ui_app", frozenset({"application", "doc_template", "document", "frame", "frame_window", "view"})):
+    ("platform_ui_app", frozenset({"application", "command_window", "doc_template", "document", "frame", "frame_window", "view"})):
         "the document/view framework",
     # The MDI frame keeps and arranges its children; each child tells it of its activation and end.
     ("platform_ui_app", frozenset({"mdi_child_frame", "mdi_frame"})): "MDI frame and child",

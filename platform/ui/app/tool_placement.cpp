@@ -136,7 +136,7 @@ std::optional<QRect> ToolPlacement::Take(const Event& event)
                           [&](const Given& given) { return OnGiven(given); },
                           [&](const Shown& shown) { return OnShown(shown); },
                           [&](const Hidden&) {
-                              shown_ = false;
+                              phase_ = FirstShowingOver() ? Phase::kHidden : Phase::kUnshown;
                               return std::optional<QRect>();
                           },
                           [&](const Around& changed) { return OnAround(changed); },
@@ -147,7 +147,11 @@ std::optional<QRect> ToolPlacement::Take(const Event& event)
                               return std::optional<QRect>();
                           },
                           [&](const Exposed&) {
-                              mapping_ = false;
+                              if (phase_ == Phase::kFirstMapping) {
+                                  phase_ = Phase::kFirstShowing;
+                              } else if (phase_ == Phase::kMapping) {
+                                  phase_ = Phase::kShown;
+                              }
                               return std::optional<QRect>();
                           },
                       },
@@ -156,7 +160,10 @@ std::optional<QRect> ToolPlacement::Take(const Event& event)
 
 std::optional<QRect> ToolPlacement::OnGiven(const Given& given)
 {
-    // A client's rectangle takes the frame round it, the one known now (none before it is known).
+    // A client's rectangle takes the frame round it, the one known now, else the one expected.
+    if (given.client && !framed_) {
+        frame_ = given.frame;
+    }
     const QRect rect = given.client ? given.rect.marginsAdded(frame_) : given.rect;
     if (given.inSight != inSight_) {
         inSightBefore_ = inSight_;
@@ -167,7 +174,7 @@ std::optional<QRect> ToolPlacement::OnGiven(const Given& given)
     // where it stands, unless that is over the object, hidden too (it stands there again as it
     // shows). Given again hidden with nothing to keep in sight, it is placed from it as it shows.
     if (placed_ && user_ && !given.client && rect == *user_) {
-        if (!shown_) {
+        if (!IsShown()) {
             standing_ = standing_ && !inSight_.isEmpty();
             return std::nullopt;
         }
@@ -180,18 +187,17 @@ std::optional<QRect> ToolPlacement::OnGiven(const Given& given)
     fitted_ = false;
     roomFitted_ = false;
     roomPlaced_ = false;
-    if (shown_) {
+    if (IsShown()) {
         return Again();
     }
     // Placed once shown, where its room and the windows beside it are known; meanwhile it keeps
     // the rectangle, so that the window manager maps it there.
-    return Ask(given.rect);
+    return Ask(rect);
 }
 
 std::optional<QRect> ToolPlacement::OnShown(const Shown& shown)
 {
-    shown_ = true;
-    mapping_ = true;
+    phase_ = FirstShowingOver() ? Phase::kMapping : Phase::kFirstMapping;
     around_ = shown.around;
     rounds_ = 0;
     if (!user_) {
@@ -217,14 +223,14 @@ std::optional<QRect> ToolPlacement::OnFramed(const Framed& framed)
     // known as none at first, then another: the frame is never counted as the client).
     if (client_) {
         user_ = client_->marginsAdded(frame_);
-        if (shown_ && standing_) {
+        if (IsShown() && standing_) {
             return Again();
         }
     }
     // The first showing ends with a placement that knows the frame; a frame that changes while
     // the program starts (one first known as none, then the window manager's) is taken in too,
     // and after that moves nothing.
-    if (shown_ && (!placedFramed_ || (!acted_ && standing_))) {
+    if (IsShown() && (!FirstShowingOver() || (!acted_ && standing_))) {
         return Again();
     }
     return std::nullopt;
@@ -233,25 +239,27 @@ std::optional<QRect> ToolPlacement::OnFramed(const Framed& framed)
 std::optional<QRect> ToolPlacement::OnReported(const Reported& reported)
 {
     const QRect& rect = reported.rect;
-    if (!shown_ || !user_ || !placed_) {
+    if (!IsShown() || !user_ || !placed_) {
         return std::nullopt;
     }
     if (rect == *placed_) {
         rounds_ = 0;
         return std::nullopt;
     }
-    // An answer off by the frame's edges, the window manager's own place as it maps the window
-    // (the first showing not over yet, or the program's start: the window manager still places
-    // its windows), or its push while the room is short of the user's rectangle: asked again
-    // where the placement stands.
-    if (AnswersAPlacement(rect) || mapping_ || !Settled() || !acted_ || !around_.room.contains(*user_)) {
+    // An answer off by the frame's edges, what is reported while the window is mapped or framed
+    // (its first showing not over, shown again and not on the screen yet, or a size that counts
+    // the frame's sides in or out of one asked: the frame being put round it), or the window
+    // manager's push while the room is short of the user's rectangle: asked again where the
+    // placement stands.
+    if (AnswersAPlacement(rect) || phase_ != Phase::kShown || BeingFramed(rect) || !around_.room.contains(*user_)) {
         if (++rounds_ <= kAnswerRounds) {
             return Ask(*placed_);
         }
         return std::nullopt;
     }
-    // Moved or sized by the user: the window stays where the user left it. Moved, it keeps the
-    // size the user gave, not one fitted to a short room.
+    // Moved or sized by someone other than the program (the user, a pager, the window manager):
+    // the window stands there. Moved, it keeps the size the user gave, not one fitted to a short
+    // room.
     client_.reset();
     if (!beforeMoves_) {
         beforeMoves_ = user_;
@@ -282,7 +290,7 @@ std::optional<QRect> ToolPlacement::OnAround(const Around& changed)
     }
     around_ = changed.around;
     rounds_ = 0;
-    if (!shown_ || !standing_ || !placed_) {
+    if (!IsShown() || !standing_ || !placed_) {
         return std::nullopt;
     }
     // The program still starting: placed clear of the owner's bars as they come to lie.
@@ -309,7 +317,7 @@ std::optional<QRect> ToolPlacement::OnAround(const Around& changed)
 
 bool ToolPlacement::StandsAsGiven() const
 {
-    if (!placedFramed_ || !placed_ || !user_ || roomFitted_) {
+    if (!FirstShowingOver() || !placed_ || !user_ || roomFitted_) {
         return false;
     }
     // The user's rectangle at the size the window takes (its least or largest, the frame known),
@@ -323,11 +331,16 @@ bool ToolPlacement::StandsAsGiven() const
 
 std::optional<QRect> ToolPlacement::Again(const std::optional<QRect>& from)
 {
-    if (!shown_ || !user_) {
+    if (!IsShown() || !user_) {
         return std::nullopt;
     }
     standing_ = true;
-    placedFramed_ = placedFramed_ || framed_;
+    // Placed with the frame known: the first showing is over.
+    if (framed_ && phase_ == Phase::kFirstMapping) {
+        phase_ = Phase::kMapping;
+    } else if (framed_ && phase_ == Phase::kFirstShowing) {
+        phase_ = Phase::kShown;
+    }
     const QRect place = Place(from.value_or(*user_), around_, inSight_, frame_);
     fitted_ = place.width() < user_->width() || place.height() < user_->height();
     return Ask(place);
@@ -346,7 +359,7 @@ std::optional<QRect> ToolPlacement::Ask(const QRect& rect)
 std::optional<QRect> ToolPlacement::Aside()
 {
     // Out of the room, it goes back into it from the user's rectangle, as at any change of room.
-    if (!shown_ || !user_ || !placed_ || (!around_.room.isEmpty() && !around_.room.contains(*placed_))) {
+    if (!IsShown() || !user_ || !placed_ || (!around_.room.isEmpty() && !around_.room.contains(*placed_))) {
         return Again();
     }
     // Over the object: the nearest place clear of it, at the user's size, never onto the object
@@ -365,6 +378,24 @@ bool ToolPlacement::Displaced(const QRect& rect) const
 {
     return (!around_.room.isEmpty() && !around_.room.contains(rect)) ||
         (!inSight_.isEmpty() && rect.intersects(inSight_));
+}
+
+bool ToolPlacement::BeingFramed(const QRect& rect) const
+{
+    if (placed_ && rect.size() == placed_->size()) {
+        return false;
+    }
+    // Each way on its own: a window manager may count the frame into one side of the size only.
+    const QSize sides = Edges(frame_);
+    const auto near = [](int size, int asked, int frame) {
+        return size == asked || size == asked + frame || size == asked - frame;
+    };
+    return std::any_of(asks_.begin(), asks_.end(), [&](const Asked& asked) {
+        const QSize asks = asked.rect.size();
+        const QSize unframed = asks - Edges(asked.frame) + sides;
+        return (near(rect.width(), asks.width(), sides.width()) || rect.width() == unframed.width()) &&
+            (near(rect.height(), asks.height(), sides.height()) || rect.height() == unframed.height());
+    });
 }
 
 bool ToolPlacement::AnswersAPlacement(const QRect& rect) const

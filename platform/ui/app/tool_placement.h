@@ -10,7 +10,8 @@
 // bars and the object holds it whole is it made shorter, and then wider by a scroll bar, so that
 // what it holds scrolls one way. Every rectangle here is a window's frame rectangle.
 //
-// Once shown, the window's place is the user's and the window manager's: it is placed as it
+// Once shown, the window's place is the user's and the window manager's (the phases of its life,
+// in the order the code takes it through them, are listed at `Phase` below): it is placed as it
 // first shows (the first showing lasts until the window manager's frame is known and taken into
 // account, and while the program starts, until the user first clicks or types in it, it follows
 // the owner's layout too), shown again where it stood, and moved or sized after that only where the room shrinks
@@ -24,12 +25,13 @@
 // its own only as it maps it or when the screen's room changes; it answers a placement where it
 // was asked, or off by the frame's edges (openbox puts the frame's corner where the window's was
 // asked for, metacity brings a window shown again back a frame's edges up and left), once or twice
-// over. Such an answer is asked again until it lands. Every other report, on a shown window on the
+// over, or with a size that counts the frame's sides in or out of one asked (the frame being put
+// round the window). Such an answer is asked again until it lands. Every other report, on a shown window on the
 // screen (a report between a showing and the window coming on the screen is older than the
-// showing) whose first showing is over, once the user has acted in the program (until then the
-// window manager is still placing the program's windows), while the room holds the user's
-// rectangle, is the user's moving or sizing (a drag of the title bar or a border, a pager's move): it becomes the
-// user's rectangle, its size only where the size changed, and the window is left where the user put it.
+// showing) whose first showing is over, while the room holds the user's rectangle, is a move or
+// a size the program did not ask for (a drag of the title bar or a border, a pager's move),
+// whoever made it, from the first: it becomes the user's rectangle, its size only where the size
+// changed, and the window is left where it was put.
 #include <QMargins>
 #include <QRect>
 #include <QSize>
@@ -54,11 +56,14 @@ struct ToolSurroundings {
 class ToolPlacement {
 public:
     // The program gives the window a rectangle (the user's), and what to keep in sight. A rectangle
-    // of the client's place and size (`client`) takes the frame round it once the frame is known.
+    // of the client's place and size (`client`) takes the frame round it: the one known, else
+    // `frame`, the one the window system is expected to give, so that the window is placed whole
+    // from its first showing.
     struct Given {
         QRect rect;
         QRect inSight = QRect();
         bool client = false;
+        QMargins frame = QMargins();
     };
     // The window is shown, and what lies round it now.
     struct Shown {
@@ -99,7 +104,7 @@ public:
     // window down or moved it to.
     const std::optional<QRect>& Kept() const { return kept_; }
     const QMargins& Frame() const { return frame_; }
-    bool IsShown() const { return shown_; }
+    bool IsShown() const { return phase_ != Phase::kUnshown && phase_ != Phase::kHidden; }
 
     // Where a window that asks for `wanted` goes in `around` with this frame, keeping `inSight` in
     // sight.
@@ -122,14 +127,20 @@ private:
     std::optional<QRect> Ask(const QRect& rect);
     // Where the place it stands is no longer one to keep: out of the room, or over the object in sight.
     bool Displaced(const QRect& rect) const;
+    // Whether `rect`'s size is a recent placement's with the frame's sides counted in or out: the
+    // window manager putting its frame round the window, not a size anyone gave.
+    bool BeingFramed(const QRect& rect) const;
     // Whether `rect` answers recent placements: its corner where one asked (or a frame's edges off,
     // once or twice), its size one asked (or the frame's edges off).
     bool AnswersAPlacement(const QRect& rect) const;
     // Placed with the frame known from the user's rectangle at the size it takes, whole in a room
     // that holds it.
     bool StandsAsGiven() const;
-    // The first showing is over: the frame is known and the window placed with it.
-    bool Settled() const { return shown_ && framed_ && placedFramed_; }
+    // The first showing is over: the frame is known and the window was placed with it.
+    bool FirstShowingOver() const
+    {
+        return phase_ == Phase::kHidden || phase_ == Phase::kMapping || phase_ == Phase::kShown;
+    }
 
     // A placement, and the frame known when it was asked for: a window not framed yet is placed
     // by its client's corner and size.
@@ -153,15 +164,22 @@ private:
     QRect inSightBefore_;
     // The client's rectangle the window was given, while the user's rectangle is that and the frame.
     std::optional<QRect> client_;
+    // Where the window is in its life, in the order the code takes it through (Feed):
+    //   kUnshown --Shown--> kFirstMapping --Exposed--> kFirstShowing
+    //   the first placement with the frame known (Again) ends the first showing:
+    //       kFirstMapping -> kMapping, kFirstShowing -> kShown
+    //   after that: kShown --Hidden--> kHidden --Shown--> kMapping --Exposed--> kShown
+    //   (hidden during its first showing, it is kUnshown again).
+    // Shown and not on the screen yet (the mapping phases), what the window system reports came
+    // from before the showing.
+    enum class Phase { kUnshown, kFirstMapping, kFirstShowing, kHidden, kMapping, kShown };
+    Phase phase_ = Phase::kUnshown;
+    // The window manager's frame is known.
     bool framed_ = false;
-    // Placed once the frame was known.
-    bool placedFramed_ = false;
     // Placed while shown: shown again, it stands where it stood.
     bool standing_ = false;
     // The user has acted in the program since the window was first shown.
     bool acted_ = false;
-    // Shown, not on the screen yet.
-    bool mapping_ = false;
     // Stands shorter or narrower than the user's rectangle.
     bool fitted_ = false;
     // Stands where a room that changed put it, not at the user's rectangle.
@@ -172,7 +190,6 @@ private:
     QMargins frame_;
     ToolSurroundings around_;
     std::vector<Asked> asks_;
-    bool shown_ = false;
     int rounds_ = 0;
 };
 

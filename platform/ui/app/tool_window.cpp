@@ -1,6 +1,5 @@
 #include "platform/ui/app/tool_window.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -9,7 +8,6 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
-#include <QVariant>
 #include <QWindow>
 
 #include <algorithm>
@@ -31,15 +29,10 @@ bool IsMnemonic(const QKeyEvent& key)
 
 } // namespace
 
-ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
+ToolWindow::ToolWindow(QWidget* owner) : CommandWindow(owner), group_(ToolWindowGroup::Of(owner, *this))
 {
     setWindowFlags(Qt::Tool);
-    setProperty(kUnplaced, true);
-    if (owner) {
-        owner->installEventFilter(this);
-    }
-    // Until the user first clicks or types in the program.
-    qApp->installEventFilter(this);
+    group_.Join(*this, *this);
     // The frame may be known with no move nor size of the window (as it is exposed), and the
     // screen's room changes.
     connect(&RoomOwner(), &WindowRoom::Changed, this, [this] {
@@ -51,45 +44,31 @@ ToolWindow::ToolWindow(QWidget* owner) : FrameWindow(owner)
 void ToolWindow::setVisible(bool visible)
 {
     const QWidget* owner = parentWidget();
-    static quint64 asked = 0;
-    waitsForOwner_ = visible && owner && !owner->isVisible();
+    const bool waits = visible && owner && !owner->isVisible();
     if (visible && !testAttribute(Qt::WA_Resized)) {
         // Qt makes a window it sizes itself at least 200 pixels wide; a tool window is as large as
         // what it holds from its first showing, so that the window manager is never told two sizes.
         resize(sizeHint().expandedTo(minimumSizeHint()));
     }
-    if (waitsForOwner_) {
-        waitOrder_ = ++asked;
-    } else {
-        FrameWindow::setVisible(visible);
+    group_.WaitForOwner(*this, waits);
+    if (!waits) {
+        CommandWindow::setVisible(visible);
     }
 }
 
-void ToolWindow::ShowThoseWaitingFor(QWidget& owner)
+void ToolWindow::ShowNow()
 {
-    // In the order they were asked to show: the first placed takes its place first.
-    std::vector<ToolWindow*> waiting;
-    for (ToolWindow* tool : owner.findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
-        if (tool->waitsForOwner_) {
-            waiting.push_back(tool);
-        }
-    }
-    std::sort(waiting.begin(), waiting.end(),
-              [](const ToolWindow* a, const ToolWindow* b) { return a->waitOrder_ < b->waitOrder_; });
-    for (ToolWindow* tool : waiting) {
-        tool->waitsForOwner_ = false;
-        tool->FrameWindow::setVisible(true);
-    }
+    CommandWindow::setVisible(true);
+}
+
+void ToolWindow::UserActed()
+{
+    Feed(ToolPlacement::Acted{});
 }
 
 bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && watched->isWidgetType()) {
-        qApp->removeEventFilter(this);
-        Feed(ToolPlacement::Acted{});
-    }
-    if (watched == windowHandle() && type == QEvent::Expose && windowHandle()->isExposed()) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
         // Mapped: the window manager has taken it on without the keyboard.
         if (inputOff_) {
             inputOff_ = false;
@@ -97,20 +76,8 @@ bool ToolWindow::eventFilter(QObject* watched, QEvent* event)
             KeepOffTaskbar(winId());
         }
         Feed(ToolPlacement::Exposed{});
-    } else if (watched == parentWidget()) {
-        // Sent once the owner's window is asked onto the screen: the window goes after it.
-        if (type == QEvent::ShowToParent && waitsForOwner_) {
-            ShowThoseWaitingFor(*parentWidget());
-        }
-        if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
-            type == QEvent::WindowStateChange) {
-            PlaceAgainLater();
-        }
-    } else if (qobject_cast<const QScrollBar*>(watched) &&
-               (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize)) {
-        PlaceAgainLater();
     }
-    return FrameWindow::eventFilter(watched, event);
+    return CommandWindow::eventFilter(watched, event);
 }
 
 void ToolWindow::PlaceAgainLater()
@@ -139,7 +106,7 @@ ToolSurroundings ToolWindow::Surroundings()
         around.room &= shown->geometry();
     }
     around.bars = OwnerBars(*this);
-    around.others = OtherToolWindowsBefore(*this);
+    around.others = group_.FramesBefore(*this);
     if (QWidget* owner = parentWidget()) {
         for (const ToolWindow* other : owner->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
             const QRect frame = other->WindowRect();
@@ -156,14 +123,7 @@ ToolSurroundings ToolWindow::Surroundings()
     if (qobject_cast<const QScrollArea*>(centralWidget())) {
         around.scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     }
-    // The owner's scroll bars come and go inside it (a view laid out, maximised, resized).
-    if (QWidget* owner = parentWidget()) {
-        for (QScrollBar* bar : owner->findChildren<QScrollBar*>()) {
-            if (bar->window() == owner) {
-                bar->installEventFilter(this);
-            }
-        }
-    }
+    group_.WatchBars();
     return around;
 }
 
@@ -195,27 +155,12 @@ void ToolWindow::Apply(const QRect& rect)
     // window manager maps a window that does not take the activation below the active one's
     // other transients).
     if (isVisible()) {
-        const std::vector<QRect> before = OtherToolWindowsBefore(*this);
+        const std::vector<QRect> before = group_.FramesBefore(*this);
         if (std::any_of(before.begin(), before.end(), [&](const QRect& r) { return r.intersects(rect); })) {
             raise();
         }
     }
-    TellThoseShownAfter();
-}
-
-void ToolWindow::TellThoseShownAfter()
-{
-    if (!isVisible() || !parentWidget()) {
-        return;
-    }
-    const QVariant mine = property(kShownOrder);
-    for (ToolWindow* other : parentWidget()->findChildren<ToolWindow*>(Qt::FindDirectChildrenOnly)) {
-        const QVariant theirs = other->property(kShownOrder);
-        if (other != this && other->isVisible() && mine.isValid() && theirs.isValid() &&
-            theirs.toULongLong() > mine.toULongLong()) {
-            other->PlaceAgainLater();
-        }
-    }
+    group_.Moved(*this);
 }
 
 void ToolWindow::PreCreateWindow(FrameStyle& style)
@@ -228,6 +173,12 @@ void ToolWindow::PreCreateWindow(FrameStyle& style)
 void ToolWindow::SetClient(QWidget* client)
 {
     setCentralWidget(client);
+}
+
+void ToolWindow::ScrollClient(QSize client)
+{
+    CommandWindow::ScrollClient(client);
+    LayOutClient(client);
 }
 
 void ToolWindow::SetClientSizeLimits(QSize minimum, QSize maximum)
@@ -260,12 +211,12 @@ void ToolWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange && inputOff_ && isActiveWindow() && parentWidget()) {
         parentWidget()->window()->activateWindow();
     }
-    FrameWindow::changeEvent(event);
+    CommandWindow::changeEvent(event);
 }
 
 void ToolWindow::HideForNow()
 {
-    setProperty(kHiddenForNow, isVisible());
+    group_.HideForNow(*this);
     hide();
 }
 
@@ -276,12 +227,12 @@ void ToolWindow::SetWindowRect(const QRect& rect, const QRect& inSight)
 
 void ToolWindow::SetClientRect(const QRect& rect, const QRect& inSight)
 {
-    Give(ToolPlacement::Given{rect, inSight, true});
+    Give(ToolPlacement::Given{rect, inSight, true, FrameMarginsGuess()});
 }
 
 void ToolWindow::Give(const ToolPlacement::Given& given)
 {
-    setProperty(kUnplaced, false);
+    hasPlace_ = true;
     if (isVisible()) {
         Feed(ToolPlacement::Around{Surroundings()});
     }
@@ -298,24 +249,25 @@ QSize ToolWindow::WindowSizeFor(QSize client)
 
 QSize ToolWindow::FrameGuess() const
 {
+    const QMargins frame = FrameMarginsGuess();
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+QMargins ToolWindow::FrameMarginsGuess() const
+{
     if (RoomOwner().FrameKnown()) {
-        return RoomOwner().KnownFrameSize();
+        return RoomOwner().Frame();
     }
-    return QSize(0, WindowRoom::GuessedFrame().top());
+    // The title bar a window manager puts over a window is what moves it most.
+    return QMargins(0, WindowRoom::GuessedFrame().top(), 0, 0);
 }
 
 void ToolWindow::showEvent(QShowEvent* event)
 {
-    FrameWindow::showEvent(event);
-    const bool forNow = property(kHiddenForNow).toBool();
-    setProperty(kHiddenForNow, false);
+    CommandWindow::showEvent(event);
+    group_.Shown(*this, !event->spontaneous());
     if (event->spontaneous()) {
         return;
-    }
-    // Back from a while away (a drag), it keeps its turn.
-    static quint64 shown = 0;
-    if (!forNow || !property(kShownOrder).isValid()) {
-        setProperty(kShownOrder, ++shown);
     }
     // Told when it comes on the screen.
     if (QWindow* handle = windowHandle()) {
@@ -332,7 +284,7 @@ void ToolWindow::showEvent(QShowEvent* event)
 
 void ToolWindow::hideEvent(QHideEvent* event)
 {
-    FrameWindow::hideEvent(event);
+    CommandWindow::hideEvent(event);
     if (!event->spontaneous()) {
         Feed(ToolPlacement::Hidden{});
     }
@@ -345,7 +297,7 @@ bool ToolWindow::event(QEvent* event)
         event->accept();
         return true;
     }
-    return FrameWindow::event(event);
+    return CommandWindow::event(event);
 }
 
 void ToolWindow::OnClose()
@@ -355,13 +307,13 @@ void ToolWindow::OnClose()
 
 void ToolWindow::moveEvent(QMoveEvent* event)
 {
-    FrameWindow::moveEvent(event);
+    CommandWindow::moveEvent(event);
     Reported(*event);
 }
 
 void ToolWindow::resizeEvent(QResizeEvent* event)
 {
-    FrameWindow::resizeEvent(event);
+    CommandWindow::resizeEvent(event);
     Reported(*event);
 }
 
@@ -376,7 +328,7 @@ void ToolWindow::Reported(const QEvent& event)
     Feed(ToolPlacement::Reported{WindowRect()});
     // The tool windows shown after this one hear where it stands: the window manager may move it
     // after they were placed round where it stood.
-    TellThoseShownAfter();
+    group_.Moved(*this);
 }
 
 void ToolWindow::FeedFrame()

@@ -10,12 +10,13 @@
 
 #include <functional>
 
-#include "platform/ui/app/frame_window.h"
+#include "platform/ui/app/command_window.h"
 #include "platform/ui/app/tool_placement.h"
+#include "platform/ui/app/tool_window_group.h"
 
 namespace platform {
 
-class ToolWindow : public FrameWindow {
+class ToolWindow : public CommandWindow, private ToolWindowGroup::Member {
     Q_OBJECT
 public:
     explicit ToolWindow(QWidget* owner);
@@ -30,12 +31,18 @@ public:
     void SetClient(QWidget* client);
     QWidget* Client() const { return centralWidget(); }
     void SetClientSizeLimits(QSize minimum, QSize maximum);
+    // The client scrolls where the window's placement makes the window smaller than `client`
+    // (a short room); the window is sized for all of it until it is placed.
+    void ScrollClient(QSize client);
 
     // Shows the window and leaves the active window active.
     void ShowNoActivate();
 
     // Hides the window for a while (a drag): the windows shown meanwhile keep clear of its place.
     void HideForNow();
+    // Given a place (a rectangle asked): until then the window shows where it may, and takes no
+    // place from the others.
+    bool HasPlace() const override { return hasPlace_; }
 
     // Shown before its owner is, the window goes up right after the owner: a window manager takes a
     // window as another's, and keeps it above it, only when it manages that other already.
@@ -50,7 +57,7 @@ public:
     QSize FrameGuess() const;
 
     // The window's rectangle on the screen, its frame included.
-    QRect WindowRect() const { return RoomOwner().FrameRect(); }
+    QRect WindowRect() const override { return RoomOwner().FrameRect(); }
     // What of the window is to stay in sight where a tool window shown after it stands in front
     // of it: all of it, unless a window says less.
     virtual QRect KeptInSight() const { return WindowRect(); }
@@ -78,8 +85,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
-    // The owner shown, moved, sized, maximised or restored, or one of its scroll bars shown, moved
-    // or sized: placed again, clear of the owner's bars as they now lie.
+    // The window came on the screen.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -90,16 +96,18 @@ private:
     // Tells the placement what happened, and takes the rectangle it answers.
     void Feed(const ToolPlacement::Event& event);
     void Apply(const QRect& rect);
+    // The frame known, else the one a window manager is taken to give.
+    QMargins FrameMarginsGuess() const;
     // The window system moved or sized the window.
     void Reported(const QEvent& event);
-    // The tool windows shown after this one hear where it went.
-    void TellThoseShownAfter();
     // The frame the window manager gives, once known.
     void FeedFrame();
     // Once the owner's layout has settled; one placement for all that changed meanwhile.
-    void PlaceAgainLater();
-    static void ShowThoseWaitingFor(QWidget& owner);
+    void PlaceAgainLater() override;
+    void UserActed() override;
+    void ShowNow() override;
 
+    ToolWindowGroup& group_;
     ToolPlacement placement_;
     std::function<void(const QRect&)> rectListener_;
     // Shown taking no keyboard, until it is on the screen.
@@ -108,9 +116,7 @@ private:
     bool placeAgain_ = false;
     // Being shown: what is asked now is where the window maps.
     bool showing_ = false;
-    // Asked to show while the owner was hidden.
-    bool waitsForOwner_ = false;
-    quint64 waitOrder_ = 0;
+    bool hasPlace_ = false;
 };
 
 } // namespace platform

@@ -1,12 +1,10 @@
 #include "platform/ui/app/window_placement.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <climits>
@@ -70,30 +68,6 @@ std::optional<QRect> NearestFreePlace(const QRect& rect, const QRect& room, std:
 QRect AvailableRoomFor(const QRect& rect)
 {
     return WindowRoom::RoomUnder(rect);
-}
-
-std::vector<QRect> OtherToolWindowsBefore(const QWidget& window)
-{
-    std::vector<QRect> rects;
-    const QWidget* owner = window.parentWidget();
-    if (!owner) {
-        return rects;
-    }
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == &window || w->parentWidget() != owner || w->isModal() || w->property(kUnplaced).toBool()) {
-            continue;
-        }
-        const QVariant mine = window.property(kShownOrder), theirs = w->property(kShownOrder);
-        if (mine.isValid() && theirs.isValid() && theirs.toULongLong() > mine.toULongLong()) {
-            continue;
-        }
-        const bool floating = w->windowType() == Qt::Tool || w->windowType() == Qt::Dialog;
-        if (floating && (w->isVisible() || w->property(kHiddenForNow).toBool())) {
-            const WindowRoom* room = w->findChild<WindowRoom*>(QString(), Qt::FindDirectChildrenOnly);
-            rects.push_back(room ? room->FrameRect() : w->frameGeometry());
-        }
-    }
-    return rects;
 }
 
 std::vector<QRect> OwnerBars(const QWidget& window)

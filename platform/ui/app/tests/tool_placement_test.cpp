@@ -91,6 +91,8 @@ TEST(ToolPlacementTest, EventSequences)
         // Kept clear of: the owner's bars (as they lay when it was placed), and these.
         std::vector<QRect> clearOf;
         bool clearOfBars = true;
+        // Where it went as it first showed is where it stands at the end: nothing came after.
+        bool firstStands = false;
     };
     const QRect kept(300, 300, 275, 279);
     // Objects picked one after the other: a tree under the view's corner, one far from it, a crate
@@ -215,6 +217,23 @@ TEST(ToolPlacementTest, EventSequences)
          QRect(457, 52, 343, 654),
          smallUserAtCorner,
          {smallTree, secondTree}},
+        {"a client given before the frame is known, with the frame expected: whole as it first shows, and the frame "
+         "known and a room change later move nothing",
+         {P::Given{ClientAt(viewCorner, largePage), crate, true, kOpenbox},
+          P::Shown{ObjectWindow(kLarge, largePage, {largePalette})}, P::Exposed{}, P::Framed{kOpenbox}, P::Acted{},
+          P::Around{ObjectWindow(kLarge, largePage, {largePalette})},
+          P::Around{ObjectWindow(Maximised(QRect(0, 0, 1280, 1000)), largePage, {largePalette})}},
+         QRect(266, 52, 424, 807),
+         QRect(840, 30, 424, 807),
+         {largePalette, crate},
+         true,
+         true},
+        {"a client given with a title bar expected, framed with borders too: the client keeps its size, whole",
+         {P::Given{ClientAt(viewCorner, largePage), crate, true, QMargins(0, 22, 0, 0)},
+          P::Shown{ObjectWindow(kLarge, largePage, {largePalette})}, P::Exposed{}, P::Framed{kIcewm}},
+         QRect(258, 52, 432, 810),
+         QRect(836, 27, 432, 810),
+         {largePalette, crate}},
         {"openbox's answer, the frame's corner the one asked for less its edges, is not the user's",
          {P::Given{kept}, P::Shown{Palette(kLarge)}, P::Reported{kept.translated(-1, -22).adjusted(0, 0, 2, 27)},
           P::Framed{kOpenbox}},
@@ -255,9 +274,22 @@ TEST(ToolPlacementTest, EventSequences)
          kept,
          kept,
          {}},
-        {"reported where it never stood, the window answered, before the user acted: put back",
+        {"moved before the user first clicked or typed anything, once shown and framed: where it was put, kept",
          {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Exposed{}, P::Reported{kept},
-          P::Reported{QRect(QPoint(3, 4), kept.size())}},
+          P::Reported{QRect(QPoint(100, 500), kept.size())}},
+         QRect(QPoint(100, 500), kept.size()),
+         QRect(QPoint(100, 500), kept.size()),
+         {}},
+        {"sized by a border before the user first clicked or typed anything: the size kept",
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Exposed{}, P::Reported{kept},
+          P::Reported{kept.adjusted(-60, 0, 0, 0)}},
+         kept.adjusted(-60, 0, 0, 0),
+         kept.adjusted(-60, 0, 0, 0),
+         {}},
+        {"the frame's sides counted into the size as the window manager frames it, the user having acted: not a "
+         "size anyone gave",
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Exposed{}, P::Acted{}, P::Reported{kept},
+          P::Reported{QRect(kept.topLeft(), kept.size() + QSize(2, 0))}},
          kept,
          kept,
          {}},
@@ -351,6 +383,7 @@ TEST(ToolPlacementTest, EventSequences)
         SCOPED_TRACE(row.what);
         ToolPlacement placement;
         ToolSurroundings around;
+        std::optional<QRect> firstShown;
         for (const P::Event& event : row.events) {
             if (const auto* shown = std::get_if<P::Shown>(&event)) {
                 around = shown->around;
@@ -358,9 +391,15 @@ TEST(ToolPlacementTest, EventSequences)
                 around = changed->around;
             }
             placement.Feed(event);
+            if (std::holds_alternative<P::Shown>(event) && !firstShown) {
+                firstShown = placement.Placed();
+            }
         }
         ASSERT_TRUE(placement.Placed());
         const QRect placed = *placement.Placed();
+        if (row.firstStands) {
+            EXPECT_EQ(firstShown, placed);
+        }
         EXPECT_EQ(placed, row.placed);
         EXPECT_EQ(placement.User(), row.user);
         EXPECT_TRUE(around.room.contains(placed)) << testing::PrintToString(placed);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -15,6 +16,7 @@
 
 #include "platform/testing/active_tool_window.h"
 #include "platform/ui/app/tests/framework_fixture.h"
+#include "platform/ui/app/tool_window_group.h"
 #include "platform/ui/app/window_placement.h"
 #include "platform/testing/qt_printers.h"
 
@@ -198,6 +200,85 @@ TEST_F(ToolWindowTest, ShownBeforeItsOwnerItGoesUpRightAfterTheOwnersWindowAtIts
     palette->hide();
     frame->show();
     EXPECT_FALSE(radar->isVisible() || palette->isVisible());
+}
+
+// The owner's tool windows as one group: the one shown first keeps its place, across a while
+// hidden for a drag but not across a hiding for good; a later window is placed again when an
+// earlier one comes over it; the user's first act is heard once, by every window.
+TEST_F(ToolWindowTest, TheGroupKeepsTheShownOrderAndTheFirstAct)
+{
+    ToolWindowGroup& group = ToolWindowGroup::Of(frame, *palette);
+    const QRect room = palette->screen()->availableGeometry();
+    frame->setGeometry(room);
+    const QRect first(room.left() + 300, room.top() + 300, 220, 200);
+    const auto taken = [&](const ToolWindow& by, const ToolWindow& of) {
+        const std::vector<QRect> before = group.FramesBefore(by);
+        return std::find(before.begin(), before.end(), of.WindowRect()) != before.end();
+    };
+    struct Case {
+        const char* what;
+        std::function<void(ToolWindow& a, ToolWindow& b)> steps;
+        // Whether `a` stands before `b` at the end, and `b` before `a`.
+        bool aBefore, bBefore;
+    };
+    const Case cases[] = {
+        {"shown one after the other", [](ToolWindow&, ToolWindow&) {}, true, false},
+        {"hidden for a drag: its place stays taken meanwhile", [](ToolWindow& a, ToolWindow&) { a.HideForNow(); }, true,
+         false},
+        {"hidden for a drag and shown again: its turn kept",
+         [](ToolWindow& a, ToolWindow&) {
+             a.HideForNow();
+             a.ShowNoActivate();
+         },
+         true, false},
+        {"hidden for good and shown again: the last turn",
+         [](ToolWindow& a, ToolWindow&) {
+             a.hide();
+             a.ShowNoActivate();
+         },
+         false, true},
+        {"hidden for good: no place taken", [](ToolWindow& a, ToolWindow&) { a.hide(); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* a = new Palette(frame);
+        auto* b = new Palette(frame);
+        ASSERT_TRUE(a->LoadFrame(0) && b->LoadFrame(0));
+        a->SetWindowRect(first);
+        a->ShowNoActivate();
+        b->SetWindowRect(first.translated(400, 0));
+        b->ShowNoActivate();
+        c.steps(*a, *b);
+        EXPECT_EQ(taken(*b, *a), c.aBefore);
+        EXPECT_EQ(taken(*a, *b), c.bBefore);
+        delete a;
+        delete b;
+    }
+
+    // The earlier window moved over the later one: the later one gives way.
+    auto* radar = new Palette(frame);
+    ASSERT_TRUE(radar->LoadFrame(0));
+    palette->SetWindowRect(first);
+    palette->ShowNoActivate();
+    radar->SetWindowRect(first.translated(400, 0));
+    radar->ShowNoActivate();
+    ASSERT_FALSE(radar->WindowRect().intersects(palette->WindowRect()));
+    palette->SetWindowRect(radar->WindowRect());
+    for (int round = 0; round < 5; ++round) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(palette->WindowRect().topLeft(), first.translated(400, 0).topLeft());
+    EXPECT_FALSE(radar->WindowRect().intersects(palette->WindowRect()))
+        << ::testing::PrintToString(radar->WindowRect());
+
+    // Heard once: the first click, not the key after it.
+    QSignalSpy acted(&group, &ToolWindowGroup::UserActed);
+    ASSERT_FALSE(group.Acted());
+    QTest::mouseClick(frame, Qt::LeftButton);
+    QTest::keyClick(frame, Qt::Key_Down);
+    EXPECT_TRUE(group.Acted());
+    EXPECT_EQ(acted.count(), 1);
+    EXPECT_EQ(&ToolWindowGroup::Of(frame, *radar), &group);
 }
 
 // The owner shrinks under a shown window and grows back, the user moves and sizes the window
