@@ -224,6 +224,16 @@ QStringList RoomFaults(const QWidget& window)
             faults << QStringLiteral("it opens scrolling with the focus on %1, not in its first field")
                           .arg(focus ? Described(*focus) : QStringLiteral("nothing"));
         }
+        // Nor scrolled down past what stands over that field where its start shows at the top
+        // (a tree's label, the buttons over it).
+        if (focus && body && body->isAncestorOf(focus) && area->verticalScrollBar()->value() > 0) {
+            const int start = focus->mapTo(body, QPoint(0, 0)).y() + 2 * focus->fontMetrics().height();
+            if (2 * start <= area->viewport()->height()) {
+                faults << QStringLiteral("it opens scrolled down by %1 px, though %2 shows from its top unscrolled")
+                              .arg(area->verticalScrollBar()->value())
+                              .arg(Described(*focus));
+            }
+        }
     }
     for (QScrollArea* area : window.findChildren<QScrollArea*>()) {
         if (area->widget() && area->isVisibleTo(&window) &&

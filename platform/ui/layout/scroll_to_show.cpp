@@ -69,15 +69,6 @@ int ScrolledTo(int at, int room, int from, int to, int keepFrom, int keepTo)
     return to - from <= room ? std::clamp(at, to - room, from) : from;
 }
 
-// The part of `w` a view shows of it.
-QRect ShownPart(const QWidget& w)
-{
-    if (const auto* tabs = qobject_cast<const QTabBar*>(&w); tabs && tabs->currentIndex() >= 0) {
-        return tabs->tabRect(tabs->currentIndex());
-    }
-    return w.rect();
-}
-
 // The current row of an item view, where the view shows it; empty otherwise.
 QRect CurrentRow(const QWidget& w)
 {
@@ -87,6 +78,28 @@ QRect CurrentRow(const QWidget& w)
     }
     const QRect row = view->visualRect(view->currentIndex()) & view->viewport()->rect();
     return row.isEmpty() ? QRect() : row.translated(view->viewport()->pos());
+}
+
+// The part of `w` a view shows of it: a tab bar's current tab; an item view's current row, else
+// its first (what the keys act on there), with the view's top; the whole control otherwise.
+QRect ShownPart(const QWidget& w)
+{
+    if (const auto* tabs = qobject_cast<const QTabBar*>(&w); tabs && tabs->currentIndex() >= 0) {
+        return tabs->tabRect(tabs->currentIndex());
+    }
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(&w); view && view->model()) {
+        QRect row = CurrentRow(w);
+        if (row.isEmpty() && !view->currentIndex().isValid()) {
+            const QModelIndex first = view->model()->index(0, 0, view->rootIndex());
+            const QRect top = first.isValid() ? view->visualRect(first) & view->viewport()->rect() : QRect();
+            row = top.isEmpty() ? QRect() : top.translated(view->viewport()->pos());
+        }
+        if (!row.isEmpty()) {
+            // From the control's top (its frame, a header), as wide as the control.
+            return QRect(0, 0, w.width(), row.bottom() + 1);
+        }
+    }
+    return w.rect();
 }
 
 // The places a view may stand at, [low, high], to show a span whole.
