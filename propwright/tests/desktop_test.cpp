@@ -58,17 +58,16 @@ TEST_F(PropwrightDesktopWizards, EveryAddWizardLiesOnTheScreenInItsFrame)
             const ts::XWindow x = ts::WindowOf(dialog);
             EXPECT_TRUE(ts::TurnUntil([&] {
                 return !ts::WithWindowManager() || (ts::FrameExtents(x) && ts::InItsFrame(x));
-            })) << dialog.windowTitle().toStdString()
+            })) << dialog.windowTitle()
                 << " was never framed";
-            EXPECT_TRUE(ts::SettleWith(dialog)) << dialog.windowTitle().toStdString();
+            EXPECT_TRUE(ts::SettleWith(dialog)) << dialog.windowTitle();
             const QRect framed = ts::ServerRect(x).marginsAdded(ts::FrameExtents(x).value_or(QMargins()));
             const QRect room = dialog.screen()->availableGeometry();
             EXPECT_TRUE(room.contains(framed))
-                << dialog.windowTitle().toStdString() << " framed at " << ::testing::PrintToString(framed)
+                << dialog.windowTitle() << " framed at " << ::testing::PrintToString(framed)
                 << ", past the screen's room " << ::testing::PrintToString(room);
             for (const QScrollArea* area : dialog.findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
-                EXPECT_FALSE(area->horizontalScrollBar()->isVisible())
-                    << dialog.windowTitle().toStdString() << " scrolls sideways";
+                EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << dialog.windowTitle() << " scrolls sideways";
             }
             dialog.done(platform::kIdCancel);
             return dialog.result();
@@ -84,7 +83,7 @@ TEST_F(PropwrightDesktopWizards, EveryAddWizardLiesOnTheScreenInItsFrame)
     const platform::ServiceSet previous = platform::Services::Install(set);
     const std::vector<ts::OpenedDialog> rows = ts::MenuRows(*frame, QStringLiteral("Lio"));
     for (const ts::OpenedDialog& row : rows) {
-        SCOPED_TRACE(row.name.toStdString());
+        SCOPED_TRACE(row.name);
         row.open();
     }
     platform::Services::Install(previous);
