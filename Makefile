@@ -29,8 +29,12 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# A core for each test that computes, and beside them three desktop entries a core, which mostly
+# wait (cmake/Modules.cmake, kes_test_computes).
 test: build
-	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 600
+	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"cpu": [{"id": "0", "slots": %s}], "desktops": [{"id": "0", "slots": %s}]}]}\n' \
+	  $(JOBS) $$((3 * $(JOBS))) >$(BUILD)/cores.json
+	@cd $(BUILD) && ctest -j $$((4 * $(JOBS))) --resource-spec-file cores.json --output-on-failure --timeout 600
 
 run: build
 	@bash tools/run_app.sh $(BUILD) $(APP)

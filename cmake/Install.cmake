@@ -95,4 +95,5 @@ if(WITH_QT)
   add_test(NAME run_copies
            COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/check_run_copies.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
   set_tests_properties(run_copies PROPERTIES LABELS programs)
+  kes_test_computes(install_tree install_desktop fixed_names run_copies)
 endif()

@@ -75,6 +75,16 @@ function(kes_unity_units out target)
   set(${out} ${units} PARENT_SCOPE)
 endfunction()
 
+# What a test takes of the machine, for `make test` (its cores.json): a test that computes the
+# whole time it runs (an offscreen test, a benchmark, a seed corpus, a script of programs) takes one
+# slot of the resource "cpu", one a core; a desktop entry one of "desktops", three a core, since it
+# mostly waits on its X server, its window manager and the quiet rounds it turns (a fifth of a core
+# on average). So the cores are kept busy from the start, the desktop entries beside the tests
+# that compute. A plain `ctest -j` ignores this.
+function(kes_test_computes)
+  set_tests_properties(${ARGN} PROPERTIES RESOURCE_GROUPS "cpu:1")
+endfunction()
+
 # A test binary runs as a few ctest entries, each one shard of its tests in one process (gtest's
 # own sharding): a process for every test spent most of the run starting processes and Qt. A
 # module with fewer test files than KES_TEST_SHARDS gets a shard a file.
@@ -90,6 +100,7 @@ function(kes_add_test_shards target label)
     add_test(NAME ${target}.${i}of${shards} COMMAND ${target} --gtest_brief=1)
     set_tests_properties(${target}.${i}of${shards} PROPERTIES LABELS ${label} ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+    kes_test_computes(${target}.${i}of${shards})
   endforeach()
 endfunction()
 
@@ -161,7 +172,7 @@ function(kes_add_desktop_tests target)
         # allows; the checks wait on answers, not on time, and hold on busy cores, where an
         # entry of minutes takes several times as long (past `make test`'s 600 s). COST: the
         # longest start first, so that they do not all end up waiting on one.
-        set_tests_properties(${name} PROPERTIES LABELS desktop TIMEOUT 3600)
+        set_tests_properties(${name} PROPERTIES LABELS desktop TIMEOUT 3600 RESOURCE_GROUPS "desktops:1")
         if(D_COST)
           set_tests_properties(${name} PROPERTIES COST ${D_COST})
         endif()
@@ -289,6 +300,7 @@ function(kes_module)
     add_test(NAME ${M_NAME}_bench COMMAND ${M_NAME}_bench --benchmark_min_time=0.001 --benchmark_repetitions=1)
     set_tests_properties(${M_NAME}_bench PROPERTIES LABELS "${M_LABEL};bench" ENVIRONMENT
       "QT_QPA_PLATFORM=offscreen;KES_BENCH_BRIEF=1")
+    kes_test_computes(${M_NAME}_bench)
   endif()
 
   # Fuzz targets: real libFuzzer binaries with FUZZ=ON; otherwise the same entry point driven
@@ -311,6 +323,7 @@ function(kes_module)
       target_compile_options(${target} PRIVATE ${KES_TEST_COMPILE_OPTIONS})
       add_test(NAME ${target}_seeds COMMAND ${target} ${corpus})
       set_tests_properties(${target}_seeds PROPERTIES LABELS ${M_LABEL})
+      kes_test_computes(${target}_seeds)
     endif()
   endforeach()
 endfunction()

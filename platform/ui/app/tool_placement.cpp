@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "platform/ui/app/window_placement.h"
 
@@ -385,16 +386,18 @@ bool ToolPlacement::BeingFramed(const QRect& rect) const
     if (placed_ && rect.size() == placed_->size()) {
         return false;
     }
-    // Each way on its own: a window manager may count the frame into one side of the size only.
+    // Each way on its own: a window manager may count the frame into one way of the size only, and
+    // one side of the frame only (openbox its bottom edge, as it puts the frame round a window).
     const QSize sides = Edges(frame_);
-    const auto near = [](int size, int asked, int frame) {
-        return size == asked || size == asked + frame || size == asked - frame;
+    const auto near = [](int size, int asked, int side, int otherSide) {
+        const int off = std::abs(size - asked);
+        return off == 0 || off == side || off == otherSide || off == side + otherSide;
     };
     return std::any_of(asks_.begin(), asks_.end(), [&](const Asked& asked) {
         const QSize asks = asked.rect.size();
         const QSize unframed = asks - Edges(asked.frame) + sides;
-        return (near(rect.width(), asks.width(), sides.width()) || rect.width() == unframed.width()) &&
-            (near(rect.height(), asks.height(), sides.height()) || rect.height() == unframed.height());
+        return (near(rect.width(), asks.width(), frame_.left(), frame_.right()) || rect.width() == unframed.width()) &&
+            (near(rect.height(), asks.height(), frame_.top(), frame_.bottom()) || rect.height() == unframed.height());
     });
 }
 

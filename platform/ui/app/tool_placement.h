@@ -25,7 +25,7 @@
 // its own only as it maps it or when the screen's room changes; it answers a placement where it
 // was asked, or off by the frame's edges (openbox puts the frame's corner where the window's was
 // asked for, metacity brings a window shown again back a frame's edges up and left), once or twice
-// over, or with a size that counts the frame's sides in or out of one asked (the frame being put
+// over, or with a size that counts the frame's sides, or one of them, in or out of one asked (the frame being put
 // round the window). Such an answer is asked again until it lands. Every other report, on a shown window on the
 // screen (a report between a showing and the window coming on the screen is older than the
 // showing) whose first showing is over, while the room holds the user's rectangle, is a move or
@@ -127,7 +127,7 @@ private:
     std::optional<QRect> Ask(const QRect& rect);
     // Where the place it stands is no longer one to keep: out of the room, or over the object in sight.
     bool Displaced(const QRect& rect) const;
-    // Whether `rect`'s size is a recent placement's with the frame's sides counted in or out: the
+    // Whether `rect`'s size is a recent placement's with the frame's sides (or one) counted in or out: the
     // window manager putting its frame round the window, not a size anyone gave.
     bool BeingFramed(const QRect& rect) const;
     // Whether `rect` answers recent placements: its corner where one asked (or a frame's edges off,

@@ -293,6 +293,13 @@ TEST(ToolPlacementTest, EventSequences)
          kept,
          kept,
          {}},
+        {"one side of the frame counted into the size, the corner moved by it, as the window manager frames it "
+         "late on a busy machine: not a place anyone gave",
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Exposed{}, P::Reported{kept},
+          P::Reported{kept.adjusted(0, -kOpenbox.bottom(), 0, 0)}},
+         kept,
+         kept,
+         {}},
         {"moved by the user: left where the user put it",
          {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Exposed{}, P::Acted{},
           P::Reported{QRect(QPoint(100, 500), kept.size())}},
