@@ -293,8 +293,14 @@ TEST(ToolPlacementTest, EventSequences)
          kept,
          kept,
          {}},
-        {"one side of the frame counted into the size, the corner moved by it, as the window manager frames it "
-         "late on a busy machine: not a place anyone gave",
+        {"one side of the frame counted into the size as the window manager frames it, late on a busy machine: "
+         "not a size anyone gave",
+         {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Exposed{}, P::Reported{kept},
+          P::Reported{kept.adjusted(0, 0, 0, kOpenbox.bottom())}},
+         kept,
+         kept,
+         {}},
+        {"the same with the corner moved by that side: not a place anyone gave",
          {P::Given{kept}, P::Framed{kOpenbox}, P::Shown{Palette(kLarge)}, P::Exposed{}, P::Reported{kept},
           P::Reported{kept.adjusted(0, -kOpenbox.bottom(), 0, 0)}},
          kept,
