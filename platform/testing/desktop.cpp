@@ -394,10 +394,15 @@ void TypeKeys(const QString& keys)
 
 void ExpectTakesTheKeyboard(QWidget& window)
 {
-    ASSERT_TRUE(TurnUntil([&] {
-        return window.windowHandle() && window.windowHandle()->isExposed() &&
-            (!WithWindowManager() || FrameExtents(WindowOf(window)));
-    })) << "the window never came on the screen";
+    // At a desktop's first start the window manager may still be reading its settings and theme
+    // on a busy machine (it names its check window before): its answer is waited for a minute.
+    ASSERT_TRUE(TurnUntil(
+        [&] {
+            return window.windowHandle() && window.windowHandle()->isExposed() &&
+                (!WithWindowManager() || FrameExtents(WindowOf(window)));
+        },
+        3000))
+        << "the window never came on the screen";
     Settle();
     if (!TurnUntil([&] { return QApplication::activeWindow() == &window; })) {
         QWidget* active = QApplication::activeWindow();
