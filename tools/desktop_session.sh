@@ -94,10 +94,13 @@ start_desktop() {
       ;;
   esac
   wmpid=$!
-  # It manages the screen once the root names its check window; as for the server, the wait ends
-  # at that answer or at the window manager's end.
+  # It manages the screen once the root names its check window and states the room it leaves the
+  # windows; as for the server, the wait ends at that answer or at the window manager's end. icewm
+  # names its check window before its taskbar takes its room, and Qt keeps for good the room it read
+  # as it connected where the window manager states it just then.
   for _ in $(seq 12000); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+      xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='; then
       return 0
     fi
     kill -0 "$wmpid" 2>/dev/null || break

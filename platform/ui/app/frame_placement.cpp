@@ -91,8 +91,10 @@ std::optional<FramePlacement::Answer> FramePlacement::OnMaximiseAsked(const Maxi
     if (!shown_) {
         // The rectangle a window manager restores it to by itself.
         maximiseAsked_ = true;
+        unmaximisedSize_ = NormalInRoom(facts_).size();
         return Answer{std::nullopt, NormalInRoom(facts_), true};
     }
+    unmaximisedSize_ = geometry_.size();
     // Shown, its rectangle is the window manager's; without one the room is given below.
     maximiseAsked_ = true;
     if (std::optional<Answer> room = RoomWithoutWindowManager()) {
@@ -120,8 +122,15 @@ std::optional<FramePlacement::Answer> FramePlacement::RoomWithoutWindowManager()
 void FramePlacement::SeeMaximised()
 {
     // The frame it had then is kept: a restore's frame may come before the restore is reported.
-    if (!seenMaximised_ && maximised_ && facts_.frame && !facts_.screen.isEmpty() &&
-        geometry_.marginsAdded(*facts_.frame).contains(facts_.screen)) {
+    // Asked for, it is maximised once it grew both ways: the window manager may keep room the
+    // program never heard of (a toolkit that connected while the window manager stated its room
+    // keeps the whole screen as the room), and the tool windows placed by its corners wait for it.
+    if (seenMaximised_ || !maximised_ || !facts_.frame || facts_.screen.isEmpty()) {
+        return;
+    }
+    const bool grown = awaitingMaximised_ && geometry_.width() > unmaximisedSize_.width() &&
+        geometry_.height() > unmaximisedSize_.height();
+    if (grown || geometry_.marginsAdded(*facts_.frame).contains(facts_.screen)) {
         awaitingMaximised_ = false;
         seenMaximised_ = true;
         maximisedFrame_ = *facts_.frame;
@@ -134,6 +143,10 @@ std::optional<FramePlacement::Answer> FramePlacement::OnShown(const Shown& shown
     shown_ = true;
     visible_ = true;
     geometry_ = shown.geometry;
+    if (first && awaitingMaximised_) {
+        // As its layout allowed the rectangle given: nothing the window manager answered yet.
+        unmaximisedSize_ = unmaximisedSize_.expandedTo(geometry_.size());
+    }
     maximised_ = shown.maximised;
     if (std::optional<Answer> room = RoomWithoutWindowManager()) {
         return room;

@@ -141,6 +141,9 @@ private:
     // manager frames the window.
     bool maximiseAsked_ = false;
     bool awaitingMaximised_ = false;
+    // The window's size as the maximised state was asked: the window manager's maximised one is
+    // larger both ways.
+    QSize unmaximisedSize_;
     bool maximisedOnce_ = false;
     bool seenMaximised_ = false;
     QMargins maximisedFrame_;

@@ -157,6 +157,8 @@ TEST(FramePlacementTest, EventSequences)
         QRect at;
         bool maximised;
         QRect screen = kLarge;
+        // Placed: where the tool windows may take their first places by its corners.
+        bool placed = true;
     };
     const Row rows[] = {
         // The level editor, maximised at start.
@@ -198,6 +200,21 @@ TEST(FramePlacementTest, EventSequences)
          {Maximise{}, Framed{Room(kLargeIcewm, kIcewm)}, Report{QRect(0, 20, 1280, 979)}, State{false}, Report{user}},
          {normal, QRect(165, 150, 950, 719)},
          user,
+         false},
+        {"icewm keeps its taskbar's room, which the program never heard of: placed once its maximised rectangle "
+         "came",
+         made,
+         {Maximise{}, Framed{Room(kLarge, kIcewm)}, Report{normal.translated(0, 13)}, Report{maxIcewm}},
+         {normal},
+         maxIcewm,
+         true},
+        {"the maximised state reported and the window only moved: its maximised rectangle is still to come",
+         made,
+         {Maximise{}, Framed{Room(kLarge, kIcewm)}, Report{normal.translated(0, 13)}},
+         {normal},
+         normal.translated(0, 13),
+         true,
+         kLarge,
          false},
         {"no window manager: the room itself once the window shows unframed",
          made,
@@ -344,6 +361,7 @@ TEST(FramePlacementTest, EventSequences)
         EXPECT_EQ(window.set, row.set);
         EXPECT_EQ(window.geometry, row.at);
         EXPECT_EQ(window.maximised, row.maximised);
+        EXPECT_EQ(window.placement.Placed(), row.placed);
     }
 }
 
