@@ -88,7 +88,7 @@ if(WITH_QT)
   set_tests_properties(install_tree PROPERTIES LABELS install)
   add_test(NAME install_desktop
            COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/check_desktop_install.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
-  set_tests_properties(install_desktop PROPERTIES LABELS install SKIP_RETURN_CODE 77 TIMEOUT 120)
+  set_tests_properties(install_desktop PROPERTIES LABELS install SKIP_RETURN_CODE 77 TIMEOUT 600)
   add_test(NAME fixed_names
            COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/check_fixed_names.sh ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
   set_tests_properties(fixed_names PROPERTIES LABELS programs SKIP_RETURN_CODE 77 TIMEOUT 1200)

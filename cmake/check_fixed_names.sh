@@ -91,8 +91,10 @@ run_case() {
     XDG_RUNTIME_DIR=$w/run XDG_CONFIG_DIRS=$w/sysconfig XDG_DATA_DIRS=$w/sysdata QT_QPA_PLATFORM=xcb \
     exec "$build/bin/$program" >"$w/output" 2>&1) &
   local pid=$! what="$program, $file as ${kind_words[$kind]}"
+  # The wait ends as the window shows or the program ends; its bound (minutes) only stops a hang:
+  # ten programs start side by side on a machine shared with other tests.
   local shown=
-  for _ in $(seq 150); do
+  for _ in $(seq 3000); do
     if [ -n "$(windows_of "$pid")" ]; then
       shown=yes
       break
@@ -104,7 +106,7 @@ run_case() {
   sleep 0.5
   kill -TERM "$pid" 2>/dev/null || true
   local ended=
-  for _ in $(seq 100); do
+  for _ in $(seq 1200); do
     kill -0 "$pid" 2>/dev/null || { ended=yes; break; }
     sleep 0.1
   done

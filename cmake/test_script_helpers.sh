@@ -26,8 +26,10 @@ trap cleanup EXIT
 start_display() {
   Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
-  for _ in $(seq 200); do
+  # Until it answered or ended; the bound (minutes) only stops a hang on a busy machine.
+  for _ in $(seq 3000); do
     [ -s "$work/display" ] && break
+    kill -0 $xvfb 2>/dev/null || break
     sleep 0.1
   done
   [ -s "$work/display" ] || { echo "FAILED: Xvfb did not start" >&2; exit 1; }

@@ -122,14 +122,15 @@ std::optional<FramePlacement::Answer> FramePlacement::RoomWithoutWindowManager()
 void FramePlacement::SeeMaximised()
 {
     // The frame it had then is kept: a restore's frame may come before the restore is reported.
-    // Asked for, it is maximised once it grew both ways: the window manager may keep room the
-    // program never heard of (a toolkit that connected while the window manager stated its room
-    // keeps the whole screen as the room), and the tool windows placed by its corners wait for it.
+    // Asked for, it is maximised once it grew both ways and the room holds the window (its size may
+    // come before its place): the window manager may keep room the program never heard of (a
+    // toolkit that connected while the window manager stated its room keeps the whole screen as the
+    // room), and the tool windows placed by its corners wait for it.
     if (seenMaximised_ || !maximised_ || !facts_.frame || facts_.screen.isEmpty()) {
         return;
     }
     const bool grown = awaitingMaximised_ && geometry_.width() > unmaximisedSize_.width() &&
-        geometry_.height() > unmaximisedSize_.height();
+        geometry_.height() > unmaximisedSize_.height() && facts_.screen.contains(geometry_);
     if (grown || geometry_.marginsAdded(*facts_.frame).contains(facts_.screen)) {
         awaitingMaximised_ = false;
         seenMaximised_ = true;
