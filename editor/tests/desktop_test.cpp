@@ -28,6 +28,7 @@
 #include "platform/ui/app/tool_bar.h"
 #include "platform/ui/app/tool_window.h"
 #include "platform/ui/app/window_placement.h"
+#include "platform/ui/app/x11_properties.h"
 
 namespace editor {
 namespace {
@@ -903,6 +904,57 @@ TEST_F(EditorDesktopStart, ToolWindowsComeUpOfferingNoKeyboard)
                 << tool->windowTitle() << " has a taskbar button of its own";
         }
         ExpectTheMainWindowKeepsTheKeys();
+    }
+}
+
+// A toolkit that read the work area as it connected and only then listened for its changes missed
+// one stated between the two, and holds the screen whole as its room: the program has the root
+// tell its listeners again where the window manager states less. Set here and asked at once, before
+// the event loop turns, the program holds what it had.
+TEST_F(EditorDesktopStart, AWorkAreaTheToolkitMissedIsToldAgain)
+{
+    KES_DESKTOP_ONLY();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect whole = screen->geometry();
+    const QRect less = whole.adjusted(0, 0, 0, -30);
+    QByteArray was;
+    RunDesktopTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}, &was);
+    const auto state = [](const QString& values) {
+        return RunDesktopTool(QStringLiteral("xprop"),
+                              {QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("_NET_WORKAREA"),
+                               QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WORKAREA"), values});
+    };
+    const auto values = [](const QRect& r) {
+        return QStringLiteral("%1, %2, %3, %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    RootPropertyWatch watch("_NET_WORKAREA");
+    struct Row {
+        const char* what;
+        QRect held, stated;
+        bool told;
+    };
+    const Row rows[] = {
+        {"the program holds the screen whole, the window manager states less: told again", whole, less, true},
+        {"both hold the screen whole: nothing told", whole, whole, false},
+        {"the program heard the work area: nothing told", less, less, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_TRUE(state(values(row.held)));
+        ASSERT_TRUE(TurnUntil([&] { return screen->availableGeometry() == row.held; }));
+        watch.TakeSent();
+        ASSERT_TRUE(state(values(row.stated)));
+        platform::HearStatedWorkArea();
+        EXPECT_EQ(watch.TakeSent() > 0, row.told);
+        EXPECT_TRUE(TurnUntil([&] { return screen->availableGeometry() == row.stated; }));
+    }
+    // The window manager's own, or none.
+    const int at = was.indexOf('=');
+    if (at < 0) {
+        RunDesktopTool(QStringLiteral("xprop"),
+                       {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("_NET_WORKAREA")});
+    } else {
+        state(QString::fromLatin1(was.mid(at + 1).trimmed()));
     }
 }
 

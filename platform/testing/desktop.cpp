@@ -17,6 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <cstring>
 #include <xcb/xcb.h>
 
 namespace platform::testing_support {
@@ -217,6 +220,50 @@ bool MapWatch::nativeEventFilter(const QByteArray& type, void* message, qintptr*
         }
     }
     return false;
+}
+
+struct RootPropertyWatch::Connection {
+    xcb_connection_t* x = nullptr;
+    xcb_window_t root = 0;
+    xcb_atom_t atom = XCB_ATOM_NONE;
+};
+
+RootPropertyWatch::RootPropertyWatch(const char* atom) : connection_(new Connection)
+{
+    connection_->x = xcb_connect(nullptr, nullptr);
+    connection_->root = xcb_setup_roots_iterator(xcb_get_setup(connection_->x)).data->root;
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection_->x, xcb_intern_atom(connection_->x, 0, static_cast<uint16_t>(std::strlen(atom)), atom), nullptr);
+    connection_->atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(connection_->x, connection_->root, XCB_CW_EVENT_MASK, &mask);
+    std::free(xcb_get_input_focus_reply(connection_->x, xcb_get_input_focus(connection_->x), nullptr));
+}
+
+RootPropertyWatch::~RootPropertyWatch()
+{
+    xcb_disconnect(connection_->x);
+    delete connection_;
+}
+
+int RootPropertyWatch::TakeSent()
+{
+    // The program's requests done, then this connection's answer: what the program sent comes
+    // before it.
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        std::free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
+    }
+    std::free(xcb_get_input_focus_reply(connection_->x, xcb_get_input_focus(connection_->x), nullptr));
+    int sent = 0;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_->x)) {
+        if (event->response_type == (XCB_PROPERTY_NOTIFY | 0x80)) {
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            sent += notify->window == connection_->root && notify->atom == connection_->atom ? 1 : 0;
+        }
+        std::free(event);
+    }
+    return sent;
 }
 
 QSize WindowSize(XWindow window)

@@ -74,6 +74,24 @@ private:
     std::vector<Mapped> mapped_;
 };
 
+// A connection of its own listening to the root window's properties: the changes of `atom` another
+// client sent as the server would (not the server's own), told once every request the program
+// made is done.
+class RootPropertyWatch {
+public:
+    explicit RootPropertyWatch(const char* atom);
+    ~RootPropertyWatch();
+    RootPropertyWatch(const RootPropertyWatch&) = delete;
+    RootPropertyWatch& operator=(const RootPropertyWatch&) = delete;
+
+    // The sent changes since the last call.
+    int TakeSent();
+
+private:
+    struct Connection;
+    Connection* connection_;
+};
+
 // Whether the window manager has put the window into its frame (the window's parent is no longer
 // the root): the frame extents may be announced before, while the window still stands where the
 // program put it.

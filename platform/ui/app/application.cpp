@@ -20,6 +20,7 @@
 #include "platform/ui/services/program_title.h"
 #include "platform/ui/services/profile.h"
 #include "platform/ui/app/recent_file_list.h"
+#include "platform/ui/app/x11_properties.h"
 #include "platform/ui/services/resources.h"
 #include "platform/ui/services/services.h"
 #include "platform/ui/services/settings_store.h"
@@ -70,6 +71,7 @@ Application::Application(const QString& title) : title_(title)
     RoomSource::Install([](const QWidget* near) { return WindowRoom::WidthBeforeShown(near); });
     RoomSource::InstallArea([](const QWidget* near) { return WindowRoom::AreaBeforeShown(near); });
     if (QCoreApplication::instance()) {
+        HearStatedWorkArea();
         // A focused button takes Space (and Return where no default button does) before the
         // shortcuts of its window and of the frame its tool windows stand for.
         InstallButtonKeys();

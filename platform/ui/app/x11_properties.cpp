@@ -1,6 +1,7 @@
 #include "platform/ui/app/x11_properties.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
@@ -159,6 +160,40 @@ void SetTakesInput(WId window, bool takes)
         return;
     }
     Write(connection, id, protocols, XCB_ATOM_ATOM, offered);
+}
+
+void HearStatedWorkArea()
+{
+    xcb_connection_t* connection = Connection();
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (!connection || screens.isEmpty() || !std::all_of(screens.begin(), screens.end(), [](const QScreen* s) {
+            return s->availableGeometry() == s->geometry();
+        })) {
+        return;
+    }
+    const xcb_atom_t workArea = Atom(connection, "_NET_WORKAREA", false);
+    if (workArea == XCB_ATOM_NONE) {
+        return;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    // Left, top, width and height of the first desktop, as Qt reads it.
+    const std::optional<std::vector<uint32_t>> area = Read(connection, screen->root, workArea, XCB_ATOM_CARDINAL, 4);
+    if (!area || area->size() != 4 ||
+        (*area == std::vector<uint32_t>{0, 0, screen->width_in_pixels, screen->height_in_pixels})) {
+        return;
+    }
+    // The event as the server sends it on a change: sent events are 32 bytes whatever their kind.
+    xcb_property_notify_event_t notify{};
+    notify.response_type = XCB_PROPERTY_NOTIFY;
+    notify.window = screen->root;
+    notify.atom = workArea;
+    notify.time = XCB_CURRENT_TIME;
+    notify.state = XCB_PROPERTY_NEW_VALUE;
+    char event[32] = {};
+    static_assert(sizeof(notify) <= sizeof(event));
+    std::memcpy(event, &notify, sizeof(notify));
+    xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_PROPERTY_CHANGE, event);
+    xcb_flush(connection);
 }
 
 std::optional<bool> WindowManagerRuns()

@@ -28,6 +28,13 @@ void KeepOffTaskbar(WId window);
 // where a window manager gives every newly mapped window the focus whatever its user time.
 void SetTakesInput(WId window, bool takes);
 
+// Where Qt took no work area (its screens' available areas are the screens whole) but the window
+// manager states one less than the screen (_NET_WORKAREA): Qt reads it only as it connects and then
+// hears its changes, so one stated between the two is never heard of (icewm's, stated after its
+// check window as its taskbar comes up). The root tells its listeners once more that the work
+// area is set, which has Qt read it.
+void HearStatedWorkArea();
+
 // Whether a window manager runs on the screen, as it says on the root window
 // (_NET_SUPPORTING_WM_CHECK, answered on its own window); none where the program does not run on
 // X11.
