@@ -43,13 +43,7 @@ start() {
   (cd "$work/cwd" && QT_QPA_PLATFORM=offscreen XDG_DATA_HOME=$data_home XDG_DATA_DIRS=$data_dirs \
     XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run exec "$program" >/dev/null 2>&1) &
   local pid=$!
-  # Until it registered or ended; the bound (minutes) only stops a hang on a busy machine.
-  for _ in $(seq 3000); do
-    compgen -G "$work/run/quillmarsh-$name-*" >/dev/null && break
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.1
-  done
-  compgen -G "$work/run/quillmarsh-$name-*" >/dev/null || fail "$program did not start"
+  wait_while_running $pid compgen -G "$work/run/quillmarsh-$name-*" >/dev/null || fail "$program did not start"
   sleep 1
   kill -TERM $pid
   wait $pid || true

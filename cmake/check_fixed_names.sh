@@ -56,8 +56,8 @@ state() {
   if [ -f "$1" ] && [ ! -L "$1" ]; then sha256sum <"$1"; fi
   return 0
 }
-# The visible windows of a process, one a line.
-windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
+# Whether a process shows a window.
+has_window() { [ -n "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null || true)" ]; }
 # The scratch file a link names: its bytes and time.
 scratch_state() { stat -c '%s %Y %i' -- "$1" && sha256sum -- "$1"; }
 
@@ -91,17 +91,9 @@ run_case() {
     XDG_RUNTIME_DIR=$w/run XDG_CONFIG_DIRS=$w/sysconfig XDG_DATA_DIRS=$w/sysdata QT_QPA_PLATFORM=xcb \
     exec "$build/bin/$program" >"$w/output" 2>&1) &
   local pid=$! what="$program, $file as ${kind_words[$kind]}"
-  # The wait ends as the window shows or the program ends; its bound (minutes) only stops a hang:
-  # ten programs start side by side on a machine shared with other tests.
+  # Ten programs start side by side on a machine shared with other tests.
   local shown=
-  for _ in $(seq 3000); do
-    if [ -n "$(windows_of "$pid")" ]; then
-      shown=yes
-      break
-    fi
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  wait_while_running "$pid" has_window "$pid" && shown=yes
   # A moment in the event loop, so that what the start left for it runs too.
   sleep 0.5
   kill -TERM "$pid" 2>/dev/null || true

@@ -11,6 +11,21 @@ need_tools() {
   done
 }
 
+# Runs COMMAND every tenth of a second until it succeeds or process PID ends, and answers whether
+# it succeeded: the wait is for what comes, not for a time; its bound (minutes) only stops a hang on
+# a busy machine.
+#   wait_while_running PID COMMAND [ARG...]
+wait_while_running() {
+  local pid=$1
+  shift
+  for _ in $(seq 3000); do
+    "$@" && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  "$@"
+}
+
 # A scratch folder, $work, removed at the end with the display started there.
 work=$(mktemp -d)
 xvfb=
@@ -26,12 +41,6 @@ trap cleanup EXIT
 start_display() {
   Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
-  # Until it answered or ended; the bound (minutes) only stops a hang on a busy machine.
-  for _ in $(seq 3000); do
-    [ -s "$work/display" ] && break
-    kill -0 $xvfb 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || { echo "FAILED: Xvfb did not start" >&2; exit 1; }
+  wait_while_running "$xvfb" test -s "$work/display" || { echo "FAILED: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=:$(head -n1 "$work/display")
 }

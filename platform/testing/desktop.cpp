@@ -228,7 +228,7 @@ struct RootPropertyWatch::Connection {
     xcb_atom_t atom = XCB_ATOM_NONE;
 };
 
-RootPropertyWatch::RootPropertyWatch(const char* atom) : connection_(new Connection)
+RootPropertyWatch::RootPropertyWatch(const char* atom) : connection_(std::make_unique<Connection>())
 {
     connection_->x = xcb_connect(nullptr, nullptr);
     connection_->root = xcb_setup_roots_iterator(xcb_get_setup(connection_->x)).data->root;
@@ -244,7 +244,6 @@ RootPropertyWatch::RootPropertyWatch(const char* atom) : connection_(new Connect
 RootPropertyWatch::~RootPropertyWatch()
 {
     xcb_disconnect(connection_->x);
-    delete connection_;
 }
 
 int RootPropertyWatch::TakeSent()

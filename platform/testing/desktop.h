@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <memory>
 #include <vector>
 
 namespace platform::testing_support {
@@ -89,7 +90,7 @@ public:
 
 private:
     struct Connection;
-    Connection* connection_;
+    std::unique_ptr<Connection> connection_;
 };
 
 // Whether the window manager has put the window into its frame (the window's parent is no longer

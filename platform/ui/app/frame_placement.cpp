@@ -91,8 +91,9 @@ std::optional<FramePlacement::Answer> FramePlacement::OnMaximiseAsked(const Maxi
     if (!shown_) {
         // The rectangle a window manager restores it to by itself.
         maximiseAsked_ = true;
-        unmaximisedSize_ = NormalInRoom(facts_).size();
-        return Answer{std::nullopt, NormalInRoom(facts_), true};
+        const QRect normal = NormalInRoom(facts_);
+        unmaximisedSize_ = normal.size();
+        return Answer{std::nullopt, normal, true};
     }
     unmaximisedSize_ = geometry_.size();
     // Shown, its rectangle is the window manager's; without one the room is given below.
